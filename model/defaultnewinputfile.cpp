@@ -1,0 +1,193 @@
+#include "model/defaultnewinputfile.h"
+
+#include <string>
+
+#include "model/calculatetotalvellisontforce.h"
+#include "model/clearmodel.h"
+#include "model/inputpara.h"
+#include "model/pilesectionproperties.h"
+#include "model/vellisontunit.h"
+#include "model/view3dstate.h"
+#include "toolkit/base/colour.h"
+#include "toolkit/base/datetime.h"
+
+namespace {
+
+struct NewLayer {
+    double thickness;
+    const char* name;
+    int colour;
+    int water;
+    int soilClass;
+    double pypara[PYPARAROWS];
+};
+
+void setLayer(int k, const NewLayer& l) {
+    LAYERTHK(k) = l.thickness;
+    LAYERNAME(k) = l.name;
+    LAYERCOLOR(k) = l.colour;
+    WATERTABLE(k) = l.water;
+    LAYERTYPE(k) = l.soilClass;
+    for (int r = 1; r <= PYPARAROWS; ++r) PYPARA(r, k) = l.pypara[r - 1];
+    DEFAULTSTIFFNESS(k) = 1;
+    DEFAULTSTRENGTH(k) = 1;
+    DEFAULTPYPARA(k) = 1;
+}
+
+}  // namespace
+
+void DEFAULTNEWINPUTFILE() {
+    // Nothing of an earlier project may leak into the new one.
+    clearModel();
+
+    PROJECTTITLE = "Project Name Put Here";
+    JOBNUMBER = "Job AA0001-2014";
+    DESIGNENGINEER = "Engineer Name Put Here";
+    PROJECTDESCRIPTION = "Notes";
+    CLIENTNAME = "Client Name Put Here";
+
+    int year, month, day, hour, minute, second;
+    IOsDateGet(year, month, day);
+    IOsTimeGet(hour, minute, second);
+    std::string text;
+    IDateToString(text, year, month, day, 17, " ");
+    PROJECTDATE = text;
+    ITimeToString(text, hour, minute, second);
+    PROJECTTIME = text;
+
+    NLOAD = 100;
+    NSTEP = 50;
+    MAXDISP = 1.2;
+    TOL = 1.0E-05;
+    STINC = 0.1;
+    NE = 50;
+    UNITTYPE = 1;
+
+    PL = 25.0;
+    PILETOPRL = 10.0;
+    PILEBATTER = 0;
+    SURFACEANGLE = 0;
+    PILED = 0.6;
+
+    PILESECNUM = 1;
+    PILETYPE = BOREDPILE;
+    PTSECTION(1) = BOREDPILE;
+    SECTIONTYPE = 1;
+    STSECTION(1) = 1;
+
+    P1 = 0.6;
+    P2 = P3 = P4 = P5 = 0;
+    PILEE = 3.5E+07;
+    PILELS = 0;
+    PILEAS = 0;
+    double netArea = 0, Ixx = 0, Izz = 0;
+    PILESECTIONPROPERTIES(SECTIONTYPE, P1, P2, P3, P4, P5, PILELS, PILEAS, netArea, Ixx, Izz);
+
+    P1SECTION(1) = P1;
+    P2SECTION(1) = P2;
+    P3SECTION(1) = P3;
+    P4SECTION(1) = P4;
+    P5SECTION(1) = P5;
+    PILEDXSECTION(1) = PILED;
+    PILEDZSECTION(1) = PILED;
+    PILEESECTION(1) = PILEE;
+    PILEIXXSECTION(1) = Ixx;
+    PILEIZZSECTION(1) = Izz;
+    PILELSSECTION(1) = PILELS;
+    PILEASSECTION(1) = PILEAS;
+
+    PILEN = 4;
+    const double offset = 3 * P1;
+    const double headX[4] = {-offset, -offset, offset, offset};
+    const double headZ[4] = {-offset, offset, -offset, offset};
+    for (int i = 1; i <= 4; ++i) {
+        PILELG(i) = PL;
+        PILEXBG(i) = 0;
+        PILEZBG(i) = 0;
+        PILEALPHAG(i) = 0;
+        PILEBETAG(i) = 0;
+        PILEXG(i) = headX[i - 1];
+        PILEZG(i) = headZ[i - 1];
+        PILETYPEG(i) = 1;
+    }
+
+    PILECAPTHICKNESS = 1.5;
+
+    // The first segment carries the elastic bending stiffness of the new section, so that the
+    // bending-stiffness page shows a meaningful EI rather than 0.
+    NONLINEARPILE = 0;
+    PILESEGNUM = 1;
+    PILESEGLENGTH(1) = 25.0;
+    SECTIONYIELDMOMENT(1) = PILEE * Ixx;
+
+    BOUNDARYOPTION = RIGID;
+    PILEHEADSPRING = 5000.0;
+    BOUNDARYOPTIONARRAY.fill(RIGID);
+    PILEHEADSPRINGARRAY.fill(5000.0);
+
+    PILECOLOR = IGrRGB(0, 0, 160);
+    PILECAPCOLOR = IGrRGB(192, 192, 192);
+
+    NX = 2;
+    NZ = 2;
+    SPACINGXG.fill(2.0);
+    SPACINGZG.fill(2.0);
+    PILE3DSELECT.fill(1);
+
+    LAYERNO = 2;
+    setLayer(1, {5.0, "New First Layer - Sand", IGrRGB(224, 244, 246), 1, GRANULARSOIL,
+                 {17.0, 35.0, 0, 0, static_cast<double>(20373.2f), 32.0, 0, 0}});
+    setLayer(2, {25.0, "New Second Layer - Clay", IGrRGB(236, 232, 156), 1, COHESIVESOIL,
+                 {18.0, 30.0, static_cast<double>(0.01f), 0.25, 0, 23.0, 0, 0}});
+
+    LOADNUM = 1;
+    LOADCASENAME.fill(FixedText<256>("Load Case 1"));
+    FY(1) = 0;
+    FX(1) = 1500.0;
+    MX(1) = 0;
+    FZ(1) = 1000.0;
+    MZ(1) = 0;
+    MY(1) = 0;
+    XCOORD(1) = 0;
+    ZCOORD(1) = 0;
+    updateLoadResultant();
+
+    DEFAULTCYCLELOADING = 1;
+    CYCLELOADNUMBER = 1;
+    PMOPTION = IGNOREGROUPEFFECTS;
+    CPROPTION = 1;
+    PMXC.fill(1.0);
+    PMZC.fill(1.0);
+    CPR.fill(1.0);
+    // Members a new project does not otherwise name start from their fresh-program values,
+    // so a new project never inherits distributed loads or group factors from an earlier one.
+    PMFX.fill(1.0);
+    PMFZ.fill(1.0);
+
+    RESULTSFLAG = 0;
+
+    PYPLOTNODENUM = 1;
+    PYPLOTNODE(1) = 2;
+
+    DisplayOptions3D& o = VIEW3DSTATE.options;
+    o.showGlobalAxes = 1;
+    o.showLocalAxes = 1;
+    o.showPileCap = 1;
+    o.contourOption = 2;
+    o.showPileNumbers = 1;
+    o.showPileLoads = 1;
+    CURRENTINPUTITEM = 1;
+    RESULTSDISPLAY = 0;
+    VIEW3DQUANTITY = 0;
+    o.displacementColour = IGrRGB(0, 0, 255);
+    o.bendingMomentColour = IGrRGB(255, 0, 0);
+    o.shearForceColour = IGrRGB(255, 0, 255);
+    o.soilReactionColour = IGrRGB(128, 0, 0);
+    o.axialForceColour = IGrRGB(0, 128, 0);
+    o.pileThickness = 2;
+    o.scalingFactor = 5;
+    VIEW3DSTATE.panX = 0.0f;
+    VIEW3DSTATE.panY = 0.0f;
+    CAPRESULTPILESELECTED = 0;
+    VIEW3DSTATE.View3DPreset = 0;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Perimeter, gross area, net area and second moments of area of a pile section from its shape
+// code (1..8) and its five dimensions. A shape code outside 1..8 leaves the outputs untouched.
+void PILESECTIONPROPERTIES(const int& shape, const double& P1, const double& P2, const double& P3,
+                           const double& P4, const double& P5, double& perimeter, double& grossArea,
+                           double& netArea, double& Ixx, double& Izz);

@@ -1,0 +1,6 @@
+#include "model/view3dstate.h"
+
+VIEW3DSTATE_T VIEW3DSTATE;
+int PILECOLOR;
+int PILECAPCOLOR;
+int VIEW3DQUANTITY;

@@ -1,0 +1,138 @@
+#include "model/defaultnewinputfile.h"
+#include "model/calculatetotalvellisontforce.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "model/view3dstate.h"
+#include "toolkit/base/datetime.h"
+
+namespace {
+
+class NewProject : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LocalDateTime t;
+        t.year = 2021; t.month = 9; t.day = 7; t.hour = 14; t.minute = 5; t.second = 9;
+        vl::setFixedClock(t);
+    }
+    void TearDown() override { vl::setFixedClock(std::nullopt); }
+};
+
+TEST_F(NewProject, HoldsTheDefaultModel) {
+    DEFAULTNEWINPUTFILE();
+
+    EXPECT_EQ(PROJECTTITLE.trimmed(), "Project Name Put Here");
+    EXPECT_EQ(PROJECTDESCRIPTION.trimmed(), "Notes");
+    EXPECT_EQ(PROJECTDATE.trimmed(), "07 Sep 2021");
+    EXPECT_EQ(PROJECTTIME.trimmed(), "14:05:09");
+    EXPECT_EQ(PROJECTTITLE.view().size(), 256u);
+    EXPECT_EQ(PROJECTTITLE.view().back(), ' ');
+
+    EXPECT_EQ(NLOAD, 100); EXPECT_EQ(NSTEP, 50); EXPECT_EQ(NE, 50); EXPECT_EQ(UNITTYPE, 1);
+    EXPECT_EQ(MAXDISP, 1.2); EXPECT_EQ(TOL, 1.0E-05); EXPECT_EQ(STINC, 0.1);
+
+    ASSERT_EQ(PILESECNUM, 1);
+    EXPECT_EQ(PTSECTION(1), 2);
+    EXPECT_EQ(STSECTION(1), 1);
+    EXPECT_EQ(P1SECTION(1), 0.6);
+    EXPECT_EQ(PILEESECTION(1), 3.5E+07);
+    EXPECT_NEAR(PILEIXXSECTION(1), std::numbers::pi * 0.1296 / 64, 1e-15);
+    EXPECT_NEAR(PILELSSECTION(1), std::numbers::pi * 0.6, 1e-15);
+    EXPECT_NEAR(PILEASSECTION(1), std::numbers::pi * 0.09, 1e-15);
+
+    ASSERT_EQ(PILEN, 4);
+    const double x[4] = {-1.8, -1.8, 1.8, 1.8}, z[4] = {-1.8, 1.8, -1.8, 1.8};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_NEAR(PILEXG(i), x[i - 1], 1e-15);
+        EXPECT_NEAR(PILEZG(i), z[i - 1], 1e-15);
+        EXPECT_EQ(PILELG(i), 25.0);
+        EXPECT_EQ(PILETYPEG(i), 1);
+    }
+    EXPECT_EQ(PILETOPRL, 10.0);
+    EXPECT_EQ(BOUNDARYOPTIONARRAY(500), 1);
+    EXPECT_EQ(PILEHEADSPRINGARRAY(500), 5000.0);
+    EXPECT_EQ(PILECOLOR, 10485760);
+    EXPECT_EQ(PILECAPCOLOR, 12632256);
+
+    ASSERT_EQ(LAYERNO, 2);
+    EXPECT_EQ(LAYERNAME(1).trimmed(), "New First Layer - Sand");
+    EXPECT_EQ(LAYERCOLOR(1), 16184544);
+    EXPECT_EQ(LAYERCOLOR(2), 10283244);
+    EXPECT_EQ(PYPARA(5, 1), 20373.19921875);
+    EXPECT_EQ(PYPARA(6, 1), 32.0);
+    EXPECT_EQ(PYPARA(3, 2), 0.009999999776482582);
+    EXPECT_EQ(PYPARA(6, 2), 23.0);
+    EXPECT_EQ(LAYERTYPE(2), 2);
+
+    EXPECT_EQ(LOADNUM, 1);
+    EXPECT_EQ(LOADCASENAME(50).trimmed(), "Load Case 1");
+    const double resultant[6] = {1500, 0, 1000, 0, 0, 0};
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(LOADRESULTANT(k), resultant[k - 1]);
+
+    EXPECT_EQ(DEFAULTCYCLELOADING, 1);
+    EXPECT_EQ(PMOPTION, 1);
+    EXPECT_EQ(PMXC(500), 1.0);
+    EXPECT_EQ(PYPLOTNODENUM, 1);
+    EXPECT_EQ(PYPLOTNODE(1), 2);
+    EXPECT_EQ(RESULTSFLAG, 0);
+    EXPECT_EQ(RESULTSDISPLAY, 0);
+    EXPECT_EQ(VIEW3DQUANTITY, 0);
+    EXPECT_EQ(VIEW3DSTATE.options.contourOption, 2);
+    EXPECT_EQ(VIEW3DSTATE.options.displacementColour, 16711680);
+}
+
+TEST_F(NewProject, KeepsNothingOfAnEarlierProject) {
+    LAYERNO = 5;
+    PYPARA(1, 5) = 99.0;
+    PILEXBG(2) = 0.5;
+    PMARRAY(3) = 0.0;
+    DISTRILOADNUM = 7;
+    PROJECTTITLE = "An earlier title that is long enough";
+    RESULTSFLAG = 1;
+
+    DEFAULTNEWINPUTFILE();
+
+    EXPECT_EQ(LAYERNO, 2);
+    EXPECT_EQ(PYPARA(1, 5), 0.0);
+    EXPECT_EQ(PILEXBG(2), 0.0);
+    EXPECT_EQ(PILEALPHAG(2), 0.0);
+    EXPECT_EQ(DISTRILOADNUM, 0);
+    EXPECT_EQ(RESULTSFLAG, 0);
+    EXPECT_EQ(PROJECTTITLE.trimmed(), "Project Name Put Here");
+    for (double pm : PMARRAY) EXPECT_EQ(pm, 1.0);  // a zero multiplier would remove the soil
+    for (char c : LAYERNAME(7).view()) ASSERT_EQ(c, ' ');
+}
+
+TEST(LoadResultant, MovesCasesToTheOrigin) {
+    const double fx[2] = {100, 0}, fy[2] = {0, 100}, fz[2] = {0, 0}, m0[2] = {0, 0};
+    const double xc[2] = {0, 3}, zc[2] = {2, 2};
+    double t[6];
+    CALCULATETOTALVELLISONTFORCE(fx, fy, fz, m0, m0, m0, xc, zc, 2, t[0], t[1], t[2], t[3], t[4], t[5]);
+    EXPECT_EQ(t[0], 100);
+    EXPECT_EQ(t[1], 100);
+    EXPECT_EQ(t[3], -200);  // MX = -FY·ZC
+    EXPECT_EQ(t[4], 200);   // MY = FX·ZC
+    EXPECT_EQ(t[5], 300);   // MZ = FY·XC
+    CALCULATETOTALVELLISONTFORCE(fx, fy, fz, m0, m0, m0, xc, zc, 0, t[0], t[1], t[2], t[3], t[4], t[5]);
+    for (double v : t) EXPECT_EQ(v, 0);
+}
+
+TEST(ModelArrays, BatterAngle) {
+    EXPECT_NEAR(batterAngle(0.5), -26.565051177, 1e-8);
+    EXPECT_NEAR(batterAngle(-0.5), 26.565051177, 1e-8);
+}
+
+#ifdef VL_BOUNDS_CHECK
+TEST(ModelArraysDeathTest, IndexPastCapacityIsCaught) {
+    volatile int i = MAXPILES + 1;
+    EXPECT_DEATH(PILEXG(i) = 1.0, "index 501 outside 1..500");
+    volatile int j = 0;
+    EXPECT_DEATH(PYPARA(1, j) = 1.0, "index 0 outside 1..50");
+}
+#endif
+
+}  // namespace
