@@ -1,0 +1,13 @@
+#pragma once
+// The p-y curves of the sixteen soil models: the soil reaction p (kN/m) at a lateral
+// displacement y (m) of one node, static (loadType 1) or cyclic (any other value), scaled by
+// the p-multiplier. The curve is taken at |y|, so p never changes sign with y. The node values
+// (PUPEAK, PURES, YREF, the equivalent depth z, the moduli KS and MU) come from the node soil
+// resistance computation and the node p-y property table, by way of the callers.
+//
+// Called at every node in every iteration of every lateral solve: pure arithmetic on its
+// arguments, no state, no allocation. An unknown model code gives p = 0.
+void PYCALCULATION(const int& modelCode, const int& loadType, const int& N, const double& b,
+                   const double& z, const double& KS, const double& MU, const double& EI,
+                   const double& PUPEAK, const double& PURES, const double& YREF, const double& y,
+                   const double& pMultiplier, double& p);
