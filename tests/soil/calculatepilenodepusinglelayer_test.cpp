@@ -1,0 +1,149 @@
+#include "soil/calculatepilenodepusinglelayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct Result {
+    double peak, residual, yref;
+};
+
+Result resistance(int code, int soilClass, double p1, double p2, double p3, double p4, int loadType,
+                  double b, double z, double slope = 0.0, double batter = 0.0, double dir = 0.0) {
+    // Start from values no rule produces, so that an output left unwritten shows.
+    Result r{-777.0, -777.0, -777.0};
+    CALCULATEPILENODEPUSINGLELAYER(code, soilClass, 0, p1, p2, p3, p4, loadType, slope, batter, dir, b, z,
+                                   r.peak, r.residual, r.yref);
+    return r;
+}
+
+struct ModelCase {
+    const char* what;
+    int code, soilClass;
+    double p1, p2, p3, p4, b, z;
+    Result statik, cyclic;
+};
+
+// Worked by hand from each model's published formula, flat ground, vertical pile.
+const ModelCase kModels[] = {
+    {"11 null above water", 11, 1, 18, 0, 0, 0, 0.6, 2, {0, 0, 0}, {0, 0, 0}},
+    {"12 null under water", 12, 1, 10, 0, 0, 0, 0.6, 2, {0, 0, 0}, {0, 0, 0}},
+    // (3 + 8*2/20 + 0.5*2/0.6) * 20 * 0.6 = 65.6 < 9 su b = 108; y50 = 2.5 * 0.02 * 0.6.
+    // Cyclic: 0.72 pu, residual scaled by z / zr, zr = 6 su b / (gamma b + J su) = 4.8649 m.
+    {"21 API soft clay", 21, 2, 8, 20, 0.02, 0.5, 0.6, 2, {65.6, 65.6, 0.03}, {47.232, 19.4176, 0.03}},
+    {"22 Matlock soft clay", 22, 2, 8, 20, 0.02, 0.5, 0.6, 2, {65.6, 65.6, 0.03}, {47.232, 19.4176, 0.03}},
+    // Below zr the deep value 108 governs: 0.72 * 108.
+    {"21 below zr", 21, 2, 8, 20, 0.02, 0.5, 0.6, 6, {108, 108, 0.03}, {77.76, 77.76, 0.03}},
+    {"23 stiff clay without water", 23, 2, 8, 20, 0.02, 0.5, 0.6, 2, {65.6, 65.6, 0.03}, {65.6, 65.6, 0.03}},
+    {"24 stiff clay with initial modulus", 24, 2, 8, 20, 0.02, 0.5, 0.6, 2, {65.6, 65.6, 0.03}, {65.6, 65.6, 0.03}},
+    // pct = 2*100 + 10*3 + 2.83*100*3 = 1079 < pcd = 1100; z/b = 3: As = 0.6, Ac = 0.3.
+    // Static residual 1079 (1.225 sqrt(0.6) - 0.45 - 0.411); cyclic 1079 (0.936*0.3 - 0.4182*0.6).
+    {"25 stiff clay with water", 25, 2, 10, 100, 0.005, 0, 1, 3, {1079, 94.8235124866619, 0.005},
+     {1079, 32.24052, 0.005}},
+    // Wedge at phi 35, gamma 10, b 1, z 1: 63.8963 (deep 537.93). Static A = 3 - 0.8 = 2.2.
+    {"31 API sand", 31, 3, 10, 35, 0, 0, 1, 1, {140.5718555100824, 140.5718555100824, 0.0375},
+     {57.50666816321553, 57.50666816321553, 0.0375}},
+    // A = 0.6 is raised to 0.9 at z = 3 m.
+    {"31 API sand deep", 31, 3, 10, 35, 0, 0, 1, 3, {332.9241704557237, 332.9241704557237, 0.0375},
+     {332.9241704557237, 332.9241704557237, 0.0375}},
+    // Chart at z/b = 1: As = 2.11, Ac = 1.07.
+    {"32 Reese sand", 32, 3, 10, 35, 0, 0, 1, 1, {134.82118869376083, 134.82118869376083, 0.0375},
+     {68.36903881626735, 68.36903881626735, 0.0375}},
+    // Curve at 150 mm 8.9822 kN/m times the diameter factor 5.6 at b = 1 m.
+    {"33 liquefied sand", 33, 3, 10, 0, 0, 0, 1, 0, {50.30020550035705, 50.30020550035705, 0.15},
+     {50.30020550035705, 50.30020550035705, 0.15}},
+    // Capped at 15 kN/m at z = 2 m; y where the curve reaches 15 kN/m.
+    {"33 liquefied sand capped", 33, 3, 10, 0, 0, 0, 1, 2, {84, 84, 0.1411511087931071},
+     {84, 84, 0.1411511087931071}},
+    // alpha = 1 - 2*60/300 = 0.6; 0.6 * 2000 * 1 * (1 + 1.4*2).
+    {"41 weak rock shallow", 41, 4, 20, 2, 60, 0.0005, 1, 2, {4560, 4560, 0.0005}, {4560, 4560, 0.0005}},
+    // Below three widths: 5.2 * 0.6 * 2000.
+    {"41 weak rock deep", 41, 4, 20, 2, 60, 0.0005, 1, 4, {6240, 6240, 0.0005}, {6240, 6240, 0.0005}},
+    {"42 strong rock", 42, 4, 20, 10, 0, 0, 1, 3, {5000, 5000, 0.0004}, {5000, 5000, 0.0004}},
+    // Hoek-Brown: mb 1.67677, s 0.0038659, phi 57.614 deg, c 184.81 kPa; wedge 42318 > deep 2983.38.
+    {"43 massive rock", 43, 4, 15, 20, 10, 50, 1, 5, {2983.3766301920896, 2983.3766301920896, 0},
+     {2983.3766301920896, 2983.3766301920896, 0}},
+    // 1000 * (0.3 + 0.1*2) = 500 < 0.9 * 1000.
+    {"44 calcareous rock shallow", 44, 4, 20, 1, 0, 0, 1, 2, {500, 500, 0}, {500, 500, 0}},
+    {"44 calcareous rock deep", 44, 4, 20, 1, 0, 0, 1, 7, {900, 900, 0}, {900, 900, 0}},
+    // Cohesive: the soft clay wedge with J fixed at 0.5 whatever parameter 4 holds.
+    {"51 elastic-plastic clay", 51, 2, 8, 20, 0.02, 99, 0.6, 2, {65.6, 65.6, 0}, {65.6, 65.6, 0}},
+    {"51 elastic-plastic sand", 51, 3, 10, 35, 0, 0, 1, 1, {63.89629795912836, 63.89629795912836, 0},
+     {63.89629795912836, 63.89629795912836, 0}},
+    {"51 elastic-plastic rock", 51, 4, 20, 2, 60, 0, 1, 2, {4560, 4560, 0}, {4560, 4560, 0}},
+    // 0.1 * 10000 * 0.5^2.
+    {"52 elastic", 52, 2, 18, 0, 0, 10000, 0.5, 3, {250, 250, 0}, {250, 250, 0}},
+};
+
+void expectResult(const Result& got, const Result& want) {
+    const auto tol = [](double v) { return 1e-9 * std::fmax(1.0, std::fabs(v)); };
+    EXPECT_NEAR(got.peak, want.peak, tol(want.peak));
+    EXPECT_NEAR(got.residual, want.residual, tol(want.residual));
+    EXPECT_NEAR(got.yref, want.yref, tol(want.yref));
+}
+
+TEST(UniformLayerResistance, SixteenModelsStaticAndCyclic) {
+    for (const auto& m : kModels) {
+        SCOPED_TRACE(m.what);
+        {
+            SCOPED_TRACE("static");
+            expectResult(resistance(m.code, m.soilClass, m.p1, m.p2, m.p3, m.p4, 1, m.b, m.z), m.statik);
+        }
+        for (int cyclic : {0, 2}) {
+            SCOPED_TRACE(cyclic);
+            expectResult(resistance(m.code, m.soilClass, m.p1, m.p2, m.p3, m.p4, cyclic, m.b, m.z), m.cyclic);
+        }
+    }
+}
+
+TEST(UniformLayerResistance, GroundSlopeAndBatter) {
+    // Strong rock: peak = GSF * 0.5 * 1000 * UCS * b, so the factor shows directly.
+    const double flat = 5000.0;
+    EXPECT_NEAR(resistance(42, 4, 20, 10, 0, 0, 1, 1, 3, 10, 0, 1).peak / flat, 1 / (1 + std::tan(10 * M_PI / 180)), 1e-12);
+    EXPECT_NEAR(resistance(42, 4, 20, 10, 0, 0, 1, 1, 3, 10, 0, 1).peak / flat, 0.85010, 1e-5);
+    EXPECT_NEAR(resistance(42, 4, 20, 10, 0, 0, 1, 1, 3, 10, 0, -1).peak / flat, 1.21407, 1e-5);
+    EXPECT_EQ(resistance(42, 4, 20, 10, 0, 0, 1, 1, 3, 10, 0, 0).peak, flat);
+
+    // Batter: 1 - 0.029 w + 0.0003 w^2 - 0.000005 w^3 on both resistances, not on yref.
+    Result r = resistance(42, 4, 20, 10, 0, 0, 1, 1, 3, 0, 10, 1);
+    EXPECT_NEAR(r.peak, 0.735 * flat, 1e-9);
+    EXPECT_NEAR(r.residual, 0.735 * flat, 1e-9);
+    EXPECT_NEAR(r.yref, 0.0004, 1e-15);
+    EXPECT_NEAR(resistance(42, 4, 20, 10, 0, 0, 1, 1, 3, 0, 10, -1).peak, 1.325 * flat, 1e-9);
+    EXPECT_NEAR(resistance(42, 4, 20, 10, 0, 0, 1, 1, 3, 0, 20, 1).peak, 0.5 * flat, 1e-9);
+
+    // Sands have their own slope rule in the wedge (phi 35, z 1 m, b 1 m).
+    EXPECT_NEAR(resistance(31, 3, 10, 35, 0, 0, 1, 1, 1, 10, 0, 1).peak, 2.2 * 43.63656855925714, 1e-9);
+    EXPECT_NEAR(resistance(31, 3, 10, 35, 0, 0, 1, 1, 1, 10, 0, -1).peak, 2.2 * 109.61667602199671, 1e-9);
+    // 40 degrees is steeper than the sand stands: cut to 0.99 phi.
+    EXPECT_NEAR(resistance(31, 3, 10, 35, 0, 0, 1, 1, 1, 40, 0, 1).peak, 2.2 * 18.773227760261882, 1e-9);
+    // The granular elastic-plastic model keeps the flat-ground active pressure on a slope.
+    EXPECT_NEAR(resistance(51, 3, 10, 35, 0, 0, 1, 1, 1, 10, 0, 1).peak, 43.744176682100814, 1e-9);
+}
+
+TEST(UniformLayerResistance, EveryOutputIsANumber) {
+    // Unknown codes, and code 51 in a null layer, give zeros.
+    for (int code : {0, 13, 60}) {
+        SCOPED_TRACE(code);
+        expectResult(resistance(code, 2, 18, 20, 0.02, 0.5, 1, 0.6, 2, 0, 10, 1), {0, 0, 0});
+    }
+    expectResult(resistance(51, 1, 18, 20, 0.02, 0.5, 1, 0.6, 2), {0, 0, 0});
+    // A zero strength gives no resistance rather than NaN, at the surface and below.
+    for (int code : {21, 23, 25, 41, 43, 44}) {
+        for (double z : {0.0, 2.0}) {
+            SCOPED_TRACE(code);
+            const Result r = resistance(code, code / 10 == 2 ? 2 : 4, 18, 0, 0.02, 50, 0, 0.6, z);
+            EXPECT_EQ(r.peak, 0.0);
+            EXPECT_EQ(r.residual, 0.0);
+            EXPECT_TRUE(std::isfinite(r.yref));
+        }
+    }
+    // Massive rock of GSI < 25 at the surface: the wedge is undefined and the deep value
+    // 2/3 * 0.45 sqrt(UCS) 1000 * b governs.
+    const Result m = resistance(43, 4, 20, 2, 5, 20, 1, 0.8, 0);
+    EXPECT_NEAR(m.peak, 339.4112549695429, 1e-9);
+}
+
+}  // namespace
