@@ -5,6 +5,8 @@
 // the last trial profile) and must not be taken as results.
 #include <cmath>
 
+#include "model/capacities.h"
+
 enum class AxialStatus {
     Ok = 0,
     BadElementCount,   // NE outside 1..MAXNODES - 1
@@ -47,4 +49,16 @@ inline const char* axialStatusText(AxialStatus s) {
 // Zero, negative, infinite and NaN values all fail this test.
 inline bool isPositiveFinite(double x) {
     return x > 0.0 && std::isfinite(x);
+}
+
+// The checks every routine that walks down a pile makes first: an element count the node
+// arrays can hold, a positive pile length, at least one and at most MAXLAYERS soil layers,
+// and every layer of a known soil class.
+inline AxialStatus checkPileAndSoil(int NE, double PL, int LAYERNO, const int* LAYERTYPE) {
+    if (NE < 1 || NE + 1 > MAXNODES) return AxialStatus::BadElementCount;
+    if (!isPositiveFinite(PL)) return AxialStatus::BadLength;
+    if (LAYERNO < 1 || LAYERNO > MAXLAYERS) return AxialStatus::BadLayerCount;
+    for (int j = 0; j < LAYERNO; ++j)
+        if (LAYERTYPE[j] < 1 || LAYERTYPE[j] > 4) return AxialStatus::BadSoilClass;
+    return AxialStatus::Ok;
 }

@@ -1,0 +1,91 @@
+#include "soil/calculatepileultimateendbearing.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Up to two layers; the toe of a pile of length PL lies in one of them (or below both).
+struct BearingCase {
+    const char* what;
+    int installation;
+    double PL, D, A;
+    int classes[2];
+    double thk[2];
+    double S2[2], S7[2];
+    double gamma;  // both layers, dry
+    double expected;  // kN, by hand from the Nc, Nq, table and UCS rules
+};
+
+double Nq(double phi) {
+    const double r = M_PI / 180.0;
+    return std::exp(M_PI * std::tan(phi * r)) * std::pow(std::tan((45 + phi / 2) * r), 2);
+}
+
+const double kCircle06 = M_PI * 0.36 / 4.0;
+
+const BearingCase kBearing[] = {
+    {"driven clay, su 50 + 2/m at 5 m", 1, 25, 0.6, kCircle06, {1, 2}, {20, 30}, {0, 50}, {0, 2}, 18,
+     9 * 60 * kCircle06},  // 152.68
+    {"bored clay, PL/D = 2: Nc 8.4", 2, 2, 1.0, 1.0, {2, 2}, {1, 10}, {50, 50}, {0, 0}, 18, 8.4 * 50},
+    {"bored clay, PL/D = 1: Nc 7.2", 2, 1, 1.0, 1.0, {2, 2}, {0.5, 10}, {50, 50}, {0, 0}, 18, 7.2 * 50},
+    {"bored clay, PL/D = 2.5: Nc 9", 2, 2.5, 1.0, 1.0, {2, 2}, {1, 10}, {50, 50}, {0, 0}, 18, 9 * 50},
+    {"driven sand φ 30, σ' 200", 1, 10, 0.6, 0.5, {3, 3}, {5, 10}, {30, 30}, {0, 0}, 20, 1840.1122218708667},
+    {"driven sand φ 35", 1, 10, 0.6, 0.5, {3, 3}, {5, 10}, {35, 35}, {3, 3}, 20, Nq(35) * 200 * 0.5},
+    {"driven sand φ 0 still carries σ'·A", 1, 10, 0.6, 0.5, {3, 3}, {5, 10}, {0, 0}, {0, 0}, 20, 100},
+    {"bored sand φ 30", 2, 10, 0.6, 1, {3, 3}, {5, 10}, {30, 30}, {0, 0}, 20, 0},
+    {"bored sand φ 30.5", 2, 10, 0.6, 1, {3, 3}, {5, 10}, {30.5, 30.5}, {0, 0}, 20, 1530},
+    {"bored sand φ 36", 2, 10, 0.6, 1, {3, 3}, {5, 10}, {36, 36}, {0, 0}, 20, 1530},
+    {"bored sand φ 36.5", 2, 10, 0.6, 1, {3, 3}, {5, 10}, {36.5, 36.5}, {0, 0}, 20, 3830},
+    {"bored sand φ 41", 2, 10, 0.6, 1, {3, 3}, {5, 10}, {41, 41}, {0, 0}, 20, 3830},
+    {"bored sand φ 41.5", 2, 10, 0.6, 1, {3, 3}, {5, 10}, {41.5, 41.5}, {0, 0}, 20, 4300},
+    {"driven rock UCS 2", 1, 10, 0.6, 1, {2, 4}, {5, 10}, {50, 2}, {0, 0}, 20, 9000},
+    {"bored rock UCS 2", 2, 10, 0.6, 1, {2, 4}, {5, 10}, {50, 2}, {0, 0}, 20, 5000},
+    {"installation 0 is bored", 0, 10, 0.6, 1, {2, 4}, {5, 10}, {50, 2}, {0, 0}, 20, 5000},
+    {"installation 3 is bored", 3, 10, 0.6, 1, {2, 4}, {5, 10}, {50, 2}, {0, 0}, 20, 5000},
+    {"toe on a boundary takes the lower sand", 2, 5, 0.6, 1, {2, 3}, {5, 10}, {50, 38}, {0, 0}, 20, 3830},
+    {"toe below the profile takes the last layer", 1, 20, 0.6, 1, {3, 2}, {5, 10}, {38, 40}, {0, 1}, 20,
+     9 * (40 + 15) * 1},
+    {"null toe", 1, 10, 0.6, 1, {2, 1}, {5, 10}, {50, 0}, {0, 0}, 20, 0},
+};
+
+TEST(UltimateEndBearing, RulesBySoilClassAndInstallation) {
+    for (const BearingCase& c : kBearing) {
+        SCOPED_TRACE(c.what);
+        int type[2] = {c.classes[0], c.classes[1]};
+        int water[2] = {0, 0};
+        double pypara[16] = {c.gamma, c.S2[0], 0, 0, 0, 21, c.S7[0], 0,
+                             c.gamma, c.S2[1], 0, 0, 0, 21, c.S7[1], 0};
+        double Q = -1.0;
+        EXPECT_EQ(CALCULATEPILEULTIMATEENDBEARING(20, c.D, c.PL, c.installation, 1, c.A, 2, type, water,
+                                                  c.thk, pypara, Q),
+                  AxialStatus::Ok);
+        EXPECT_NEAR(Q, c.expected, 1e-9 * (1 + c.expected));
+    }
+}
+
+TEST(UltimateEndBearing, RefusesBadInput) {
+    int type[1] = {2};
+    int water[1] = {0};
+    double thk[1] = {30};
+    double pypara[8] = {18, 50, 0, 0, 0, 21, -5, 0};  // su 50 - 5/m: negative below 10 m
+    double Q = 0;
+    auto run = [&](int NE, double D, double PL, double A) {
+        Q = -1.0;
+        return CALCULATEPILEULTIMATEENDBEARING(NE, D, PL, 2, 1, A, 1, type, water, thk, pypara, Q);
+    };
+    EXPECT_EQ(run(20, 0.6, 5, 0.3), AxialStatus::Ok);
+    EXPECT_NEAR(Q, 9 * 25 * 0.3, 1e-9);  // Nc = 6·(1 + 0.2·5/0.6) = 16, held at 9
+    EXPECT_EQ(run(0, 0.6, 5, 0.3), AxialStatus::BadElementCount);
+    EXPECT_EQ(Q, 0.0);
+    EXPECT_EQ(run(20, 0.0, 5, 0.3), AxialStatus::BadWidth);
+    EXPECT_EQ(run(20, 0.6, -5, 0.3), AxialStatus::BadLength);
+    EXPECT_EQ(run(20, 0.6, 5, 0.0), AxialStatus::BadArea);
+    EXPECT_EQ(run(20, 0.6, 15, 0.3), AxialStatus::BadStrength);
+    EXPECT_EQ(Q, 0.0);
+    type[0] = 0;
+    EXPECT_EQ(run(20, 0.6, 5, 0.3), AxialStatus::BadSoilClass);
+}
+
+}  // namespace
