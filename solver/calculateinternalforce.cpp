@@ -1,0 +1,13 @@
+#include "solver/calculateinternalforce.h"
+
+#include <algorithm>
+
+void CALCULATEINTERNALFORCE(const PileBandMatrix& A, const EquationArray& U, EquationArray& F, int NE) {
+    const int n = 2 * NE + 2;
+    for (int j = 1; j <= n; ++j) F(j) = 0.0;
+    // Entries outside the band are zero and would add nothing.
+    for (int i = 1; i <= n; ++i) {
+        const int last = std::min(n, i + PileBandMatrix::HALFBAND);
+        for (int j = std::max(1, i - PileBandMatrix::HALFBAND); j <= last; ++j) F(j) = A(j, i) * U(i) + F(j);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Active-column (skyline) LDL^T solution of the beam model's equations, without pivoting.
+// Column j of the model may be non-zero from row MM(j) down: both columns of node k start at
+// the displacement row of node k - 1. Only the upper triangle inside that profile is read.
+#include "solver/pilefemodel.h"
+
+// The factors of one matrix, owned by the solve that uses them (allocate once, reuse).
+struct SkylineWork {
+    vl::Array1<int, MAXEQUATIONS> MM;                                    // column profile
+    vl::Array2<double, PileBandMatrix::HALFBAND + 1, MAXEQUATIONS> L;    // multipliers (r - c + 4, c)
+    EquationArray D;                                                     // pivots
+    EquationArray V, VV;                                                 // reduced right-hand sides
+    int n = 0;
+    bool factorised = false;
+};
+
+// Factorises K of the model with NE elements. Returns false, leaving no usable factors, when a
+// pivot is zero or not finite (a singular or corrupted matrix).
+bool colsolFactorise(const PileBandMatrix& K, int NE, SkylineWork& work);
+
+// Solves with the factors of the last successful colsolFactorise. Returns false, with C all
+// zero, when there are no factors or the solution is not finite.
+bool colsolSolve(SkylineWork& work, const EquationArray& B, EquationArray& C);
+
+// Factorises K and solves K C = B; K and B are not changed. Returns false, with C all zero, on
+// a zero or non-finite pivot or a non-finite solution.
+bool COLSOL_SOLVER(const PileBandMatrix& K, const EquationArray& B, EquationArray& C, int NE,
+                   SkylineWork& work);

@@ -1,0 +1,8 @@
+#pragma once
+// Residual of an iterate of an arc-length solve.
+#include "solver/pilefemodel.h"
+
+// RESFORCE = LF EXTFORCE - INTFORCE over the 2 NE + 2 equations; ratio = |RESFORCE| / |EXTFORCE|,
+// or |RESFORCE| itself when there is no external force.
+void CONVERCHECK(int NE, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
+                 EquationArray& RESFORCE, double LF, double& ratio);
