@@ -1,5 +1,7 @@
 #include "soil/calculateclayreeseasc.h"
 
+#include "soil/threepointchart.h"
+
 namespace {
 
 // Chart points x/b and the coefficients read off the published curves; static and cyclic
@@ -15,22 +17,5 @@ constexpr double ENDCYCLIC = 0.3;
 
 void CALCULATECLAYREESEASC(const double& b, const double& x, const int& loadType, double& A) {
     const double Y = x / b;
-    const bool isStatic = loadType == 1;
-    const double* X = isStatic ? XS : XC;
-    const double* F = isStatic ? FS : FC;
-    const double endValue = isStatic ? ENDSTATIC : ENDCYCLIC;
-
-    // Zero-based: interval I runs from X[I] to X[I+1]; the last interval reuses the parabola
-    // of the one before, so no point beyond the chart is ever needed.
-    for (int I = 0; I < 6; ++I) {
-        if (X[I] <= Y && Y < X[I + 1]) {
-            const int k = I < 5 ? I : 4;
-            const double L0 = ((Y - X[k + 1]) * (Y - X[k + 2])) / ((X[k] - X[k + 1]) * (X[k] - X[k + 2]));
-            const double L1 = ((Y - X[k]) * (Y - X[k + 2])) / ((X[k + 1] - X[k]) * (X[k + 1] - X[k + 2]));
-            const double L2 = ((Y - X[k]) * (Y - X[k + 1])) / ((X[k + 2] - X[k]) * (X[k + 2] - X[k + 1]));
-            A = L0 * F[k] + L1 * F[k + 1] + L2 * F[k + 2];
-        } else if (X[I + 1] <= Y) {
-            A = endValue;
-        }
-    }
+    A = loadType == 1 ? readThreePointChart(XS, FS, ENDSTATIC, Y) : readThreePointChart(XC, FC, ENDCYCLIC, Y);
 }

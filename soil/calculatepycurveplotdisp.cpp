@@ -65,9 +65,8 @@ void CALCULATEPYCURVEPLOTDISP(const int& modelCode, const int& loadType, const d
         scaled(STIFFCLAY, YREF, PYDISP);
         break;
     case 25: {
-        // The static coefficient under both loadings. A depth outside the chart (never from
-        // the analysis) leaves it at 1: plain multiples of YREF.
-        double AS = 1.0;
+        // The static coefficient under both loadings.
+        double AS = 0.0;
         const int staticChart = 1;
         CALCULATECLAYREESEASC(b, z, staticChart, AS);
         for (int J = 1; J <= PYCURVEPOINTS; ++J) {

@@ -5,17 +5,12 @@
 #include "soil/calculatesandreesebsc.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
 // The smaller of two curve values, as the curves define it: a first operand that is not a
 // number yields the second (the initial straight line wins where a parabola is undefined).
 inline double minCurve(double P1, double P2) { return P2 > P1 ? P1 : P2; }
-
-// A chart coefficient not yet read: a depth outside its chart leaves it so, and the curve then
-// follows its initial straight line KS·z·y.
-constexpr double NOTREAD = std::numeric_limits<double>::quiet_NaN();
 
 // Soft clay, cyclic, beyond 3·YREF (models 21 and 22 alike): down from the plateau 0.72·pu to
 // the residual at 15·YREF when the residual is lower.
@@ -44,7 +39,7 @@ double stiffClayWithWater(double y, int loadType, double b, double z, double KS,
                           double YREF) {
     double P1;
     if (loadType == 1) {
-        double ASC = NOTREAD;
+        double ASC = 0.0;
         CALCULATECLAYREESEASC(b, z, loadType, ASC);
         const double ya = ASC * YREF;
         if (y <= ya) {
@@ -58,7 +53,7 @@ double stiffClayWithWater(double y, int loadType, double b, double z, double KS,
             P1 = 0.5 * PUPEAK * std::sqrt(6.0 * ASC) - 0.411 * PUPEAK - 0.75 * PUPEAK * ASC;
         }
     } else {
-        double AS = NOTREAD, AC = NOTREAD;
+        double AS = 0.0, AC = 0.0;
         const int staticChart = 1, cyclicChart = 0;
         CALCULATECLAYREESEASC(b, z, staticChart, AS);
         CALCULATECLAYREESEASC(b, z, cyclicChart, AC);
@@ -75,7 +70,7 @@ double stiffClayWithWater(double y, int loadType, double b, double z, double KS,
 }
 
 double reeseSand(double y, int loadType, double b, double z, double KS, double PUPEAK) {
-    double ASC = NOTREAD, BSC = NOTREAD;
+    double ASC = 0.0, BSC = 0.0;
     CALCULATESANDREESEASC(b, z, loadType, ASC);
     CALCULATESANDREESEBSC(b, z, loadType, BSC);
     const double PU = PUPEAK;

@@ -38,9 +38,12 @@ TEST(CalculateClayReeseAs, EveryLoadTypeButOneIsCyclic) {
     for (int t : {0, 2, -1}) EXPECT_NEAR(chart(1.0, 0.25, t), 0.233, 1e-12);
 }
 
-TEST(CalculateClayReeseAs, OutsideTheChartLeavesTheCallersValue) {
-    EXPECT_EQ(chart(1.0, -0.1, 1, 0.777), 0.777);
-    EXPECT_EQ(chart(0.0, 0.0, 1, 0.777), 0.777);  // 0/0
+// Above the surface, or zero depth over zero width, the chart gives its surface value rather
+// than leaving the caller's variable as it was.
+TEST(CalculateClayReeseAs, OutsideTheChartGivesANumber) {
+    EXPECT_EQ(chart(1.0, -0.1, 1, 0.777), 0.235);
+    EXPECT_EQ(chart(1.0, -0.1, 0, 0.777), 0.2);
+    EXPECT_EQ(chart(0.0, 0.0, 1, 0.777), 0.235);  // 0/0
     EXPECT_EQ(chart(0.0, 2.0, 0, 0.777), 0.3);    // infinite ratio: end value
 }
 

@@ -204,7 +204,7 @@ TEST(PyCalculation, SurfaceNodesAndOddInput) {
     // Reese sand with no resistance: the parabola is undefined, the initial line (0 at z = 0) wins.
     const PyCase sand{32, 1, 1, 1, 0, 1e6, 0, 0, 0, 0, 0, 0.01, 0};
     EXPECT_EQ(py(sand, 0.01), 0.0);
-    // A depth outside the stiff clay chart: the curve follows its initial line.
+    // Above the surface the initial line k z y is negative and governs.
     const PyCase above{25, 1, 1, 1, -0.5, 1000, 0, 0, 100, 50, 0.01, 0.01, 0};
     EXPECT_DOUBLE_EQ(py(above, 0.01), 1000 * -0.5 * 0.01);
     // An unknown model code gives nothing.
