@@ -1,0 +1,34 @@
+#pragma once
+// Message boxes and their last answer, as far as they need no window. The window layer binds
+// the real box (shown modally over the toolkit's windows); tests bind scripted answers. With
+// nothing bound a box answers with its default button, as pressing Enter would.
+#include <functional>
+#include <string_view>
+
+namespace vl {
+
+// Shows a box and gives the button pressed: 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes,
+// 7 No; -1 when the box could not be shown. Button sets: 1 OK/Cancel, 2 Retry/Cancel, 3 Yes/No,
+// 4 Yes/No/Cancel, 5 Abort/Retry/Ignore, any other OK. Icons: 1 stop, 2 question, 3 exclamation,
+// 4 information, any other none. The default position counts from 1, left to right. Text and
+// title come without trailing blanks.
+using MessageBoxHandler =
+    std::function<int(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title)>;
+void setMessageBoxHandler(MessageBoxHandler handler);
+
+// The answer of the last message box or common dialog (the selection dialogs write it too).
+int lastAnswer();
+void setLastAnswer(int answer);
+
+// The codes of WInfoDialog other than 4 and 15 belong to the dialog layer, which binds them here.
+void setInfoDialogHandler(std::function<int(int code)> handler);
+
+}  // namespace vl
+
+// Shows the box with the default position 1 to 3 and returns the answer (-1: not shown).
+int YYMessageBoxShow(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title);
+// Asks the user; the answer becomes the last answer. A box that cannot be shown reports 1004.
+void WMessageBox(int buttonSet, int icon, int defaultButton, std::string_view text, std::string_view title);
+// 4: the last answer reduced to 1 (OK, Yes, Retry), 2 (Abort, No) or 0; 15: the raw answer;
+// other codes through the dialog layer's handler (0 while none is bound).
+int WInfoDialog(int code);

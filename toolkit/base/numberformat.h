@@ -1,0 +1,44 @@
+#pragma once
+// Numbers to text by Fortran-style edit descriptors: "(I3)", "(I2.2)", "(I0)", "(F10.2)",
+// "(E11.1)", "(E12.4E3)", "(ES24.14)", "(1PE12.4)", "(G15.5E2)", "(A)", "(A20)". This is the one
+// writer of numbers for the toolkit, the files and the report: nothing else formats numbers.
+//
+// Blanks inside a format are ignored and letters may be of either case, so formats built at run
+// time ("(F 9. 3)") work. The field is right-justified in w characters; a value that does not
+// fit fills the w characters with asterisks. Exponents above 99 are written as the sign and
+// three digits without the letter ("-1.0-100") unless the format gives the exponent digits.
+// A value that rounds to zero is written without a minus sign.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vl {
+
+// The formatted field, or nullopt when the format is malformed or does not take this kind of
+// value (an I descriptor for a real, F, E, ES or G for an integer, A for a number).
+std::optional<std::string> formatInteger(long long value, std::string_view format);
+std::optional<std::string> formatReal(double value, std::string_view format);
+std::optional<std::string> formatText(std::string_view text, std::string_view format);
+
+// The decimal-character option of the conversions: when on, every "." that the double and real
+// conversions write becomes the replacement, and the parsers accept it as a decimal separator.
+// Off (with a blank replacement) from start-up.
+void setDecimalCharacter(bool on, char replacement);
+bool decimalCharacterOn();
+char decimalCharacter();
+
+}  // namespace vl
+
+// Public conversions into a fixed-length text: the field, then blanks. When the format fails
+// or the value does not fit, the text becomes ten asterisks (cut or blank-padded) and error 18
+// is reported.
+void IntegerToString(int value, std::span<char> text, std::string_view format);
+void IDoubleToString(double value, std::span<char> text, std::string_view format);
+void IRealToString(float value, std::span<char> text, std::string_view format);
+
+// Internal conversions for the dialog and grid layer: the field's content left-justified,
+// a zero character, then blanks. yyint2st picks its own width from the text's length.
+void yyint2st(int value, std::span<char> text);
+void yydbl2st(double value, std::span<char> text, std::string_view format);
+void yyrea2st(float value, std::span<char> text, std::string_view format);
