@@ -206,7 +206,7 @@ void CALCULATEPILENODEPUSINGLELAYER(const int& code, const int& soilClass, const
         const double PCT = groundSlopeFactor(GSFI, THETA) * (2.0 * CA * b + SIGMA * b + 2.83 * CA * z);
         const double PCD = 11.0 * su * b;
         const double PC = governing(PCT, PCD);
-        double ASC = 0.0, AS = 0.0;  // the chart leaves them alone only for z < 0
+        double ASC, AS;
         CALCULATECLAYREESEASC(b, z, loadType, ASC);
         CALCULATECLAYREESEASC(b, z, 1, AS);
         peak = PC;
