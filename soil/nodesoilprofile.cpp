@@ -6,6 +6,9 @@ constexpr double GAMMAWATER = 10.0;
 double effectiveUnitWeight(double unitWeight, int water) {
     return water == 1 ? unitWeight - GAMMAWATER : unitWeight;
 }
+
+// The model code held as a real, truncated; a value no integer can hold names no model.
+int modelCode(double v) { return v > -1.0e6 && v < 1.0e6 ? static_cast<int>(v) : 0; }
 }  // namespace
 
 bool buildNodeSoilProfile(int NE, double pileLength, int LAYERNO, const int* LAYERTYPE,
@@ -39,7 +42,7 @@ bool buildNodeSoilProfile(int NE, double pileLength, int LAYERNO, const int* LAY
         for (int k = 1; k <= PYPARAROWS; ++k) p.NDPYPROP(i, k) = row[k - 1];
         p.NODEM(i) = LAYERTYPE[j - 1];
         p.NODEW(i) = WATERTABLE[j - 1];
-        p.NODEPY(i) = static_cast<int>(p.NDPYPROP(i, 6));
+        p.NODEPY(i) = modelCode(p.NDPYPROP(i, 6));
         p.NODELAYER(i) = j;
         p.NDEPTHFROMLYT(i) = depthBelowLayerTop(p.DEPTH(i), p, j);
         p.SIGMA(i) = p.SIGMALAYERTOP(j) + p.NDEPTHFROMLYT(i) * effectiveUnitWeight(p.NDPYPROP(i, 1), p.NODEW(i));

@@ -57,6 +57,10 @@ TEST(NodeSoilProfile, NoLayersAndBadCounts) {
     EXPECT_FALSE(buildNodeSoilProfile(0, 10.0, 2, s.type, s.water, s.thk, s.pypara, p));
     EXPECT_FALSE(buildNodeSoilProfile(201, 10.0, 2, s.type, s.water, s.thk, s.pypara, p));
     EXPECT_FALSE(buildNodeSoilProfile(10, 10.0, 51, s.type, s.water, s.thk, s.pypara, p));
+    // A code field no integer can hold names no model.
+    s.pypara[5] = 1e300;
+    ASSERT_TRUE(buildNodeSoilProfile(10, 10.0, 2, s.type, s.water, s.thk, s.pypara, p));
+    EXPECT_EQ(p.NODEPY(1), 0);
 }
 
 }  // namespace
