@@ -1,0 +1,366 @@
+#include "solver/toveksolvergrpmodelstiffnessv2.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// One pile in uniform soil. The defaults: a 25 m pile, E I = 1e5 kN m2, on elastic springs
+// Kh = 1e4 kN/m2 (beta L about 10, a long pile), pinned head pushed 10 mm.
+struct PileCase {
+    int NE = 50;
+    double L = 25.0, b = 1.0, E = 2.5e7, I = 0.004;
+    int headCode = HEADPINNED;
+    double spring = 0.0, LH = 0.01, LM = 0.0;
+    int model = 52;
+    double modulus = 1.0e4, second = 0.0, peak = 1.0, yref = 0.0, pm = 1.0;
+    int NSTEP = 100, stepLimit = 150;
+    double TOL = 1e-6, MAXDISP = 1.0, first = 0.1;
+    std::vector<int> node{1};
+    std::vector<double> load{0.0}, moment{0.0}, soil{0.0};
+    std::vector<double> segL, segEI;  // empty: one segment of E I
+    int eiSwitch = 0;
+};
+
+struct PileResult {
+    NodeArray disp, rot, bm, sf, sr, kss, ei;
+    int steps = -1, status = -1;
+};
+
+PileResult solve(const PileCase& c) {
+    NodeArray PUPEAK, PURES, YREF, DEPTH;
+    NodePyTable PY;
+    for (int i = 1; i <= c.NE + 1 && i <= MAXNODES; ++i) {
+        DEPTH(i) = c.L * (i - 1) / c.NE;
+        PUPEAK(i) = c.peak;
+        YREF(i) = c.yref;
+        PY(i, 4) = c.modulus;
+        PY(i, 5) = c.second;
+        PY(i, 6) = c.model;
+    }
+    const std::vector<double> segL = c.segL.empty() ? std::vector<double>{c.L} : c.segL;
+    const std::vector<double> segEI = c.segEI.empty() ? std::vector<double>{c.E * c.I} : c.segEI;
+    PileResult r;
+    r.disp.fill(NAN);  // whatever the caller left there must not come back
+    r.bm.fill(7.0);
+    TOVEKSOLVERGRPMODELSTIFFNESSV2(c.NE, c.NSTEP, c.stepLimit, c.TOL, c.MAXDISP, c.first, c.L, c.b, c.I, c.E,
+                                   c.eiSwitch, segL, segEI, c.headCode, c.spring, 1, 1, c.LH, c.LM, c.node,
+                                   c.load, c.moment, c.soil, c.pm, PUPEAK, PURES, YREF, DEPTH, PY, r.disp,
+                                   r.rot, r.bm, r.sf, r.sr, r.kss, r.ei, r.steps, r.status);
+    return r;
+}
+
+bool allFinite(const PileResult& r, int nodes) {
+    for (const NodeArray* a : {&r.disp, &r.rot, &r.bm, &r.sf, &r.sr, &r.kss, &r.ei})
+        for (int i = 1; i <= nodes; ++i)
+            if (!std::isfinite((*a)(i))) return false;
+    return true;
+}
+
+bool resultsZero(const PileResult& r, int nodes) {
+    for (const NodeArray* a : {&r.disp, &r.rot, &r.bm, &r.sf, &r.sr})
+        for (int i = 1; i <= nodes; ++i)
+            if ((*a)(i) != 0.0) return false;
+    return true;
+}
+
+// Head shear, head moment and head rotation of a semi-infinite beam on a Winkler foundation
+// (k per metre of beam) for a prescribed head displacement y0.
+struct Winkler {
+    double shear, moment, rotation;
+};
+Winkler winkler(const PileCase& c, bool fixedHead) {
+    const double k = c.modulus * c.pm;
+    const double beta = std::pow(k / (4.0 * c.E * c.I), 0.25);
+    if (fixedHead) return {k * c.LH / beta, -k * c.LH / (2.0 * beta * beta), 0.0};
+    return {k * c.LH / (2.0 * beta), 0.0, -beta * c.LH};
+}
+
+TEST(LateralSolver, LongElasticPileMatchesTheWinklerBeam) {
+    for (bool fixedHead : {false, true}) {
+        PileCase c;
+        c.headCode = fixedHead ? HEADRIGID : HEADPINNED;
+        c.pm = 0.8;
+        const Winkler exact = winkler(c, fixedHead);
+        double previous = INFINITY;
+        for (int NE : {25, 50, 100, 200}) {
+            c.NE = NE;
+            const PileResult r = solve(c);
+            ASSERT_EQ(r.status, PILESOLVE_CONVERGED) << NE;
+            const double shearError = std::fabs(r.sf(1) / exact.shear - 1.0);
+            const double error = fixedHead ? std::max(shearError, std::fabs(r.bm(1) / exact.moment - 1.0))
+                                           : std::max(shearError, std::fabs(r.rot(1) / exact.rotation - 1.0));
+            // The lumped springs make the error shrink with the square of the element length.
+            if (NE > 25) {
+                EXPECT_NEAR(previous / error, 4.0, 0.5) << "fixed " << fixedHead << " NE " << NE;
+            }
+            previous = error;
+            if (NE == 200) {
+                EXPECT_LT(error, 1e-3) << "fixed " << fixedHead;
+            }
+            EXPECT_NEAR(r.disp(1), c.LH, 1e-6 * c.LH);
+            if (fixedHead) {
+                EXPECT_NEAR(r.rot(1), 0.0, 1e-12);
+            } else {
+                EXPECT_NEAR(r.bm(1), 0.0, 1e-6 * std::fabs(exact.shear));
+            }
+            EXPECT_NEAR(r.disp(NE + 1), 0.0, 1e-3 * c.LH);  // the toe of a long pile stays put
+        }
+    }
+}
+
+// A short, practically rigid pile on linear springs: statics of the lumped springs by hand.
+TEST(LateralSolver, ShortRigidPileOnLinearSprings) {
+    PileCase c;
+    c.NE = 4;
+    c.L = 2.0;
+    c.E = 1.0e9;
+    c.I = 1.0;
+    c.modulus = 1000.0;
+    const double k = c.modulus, y0 = c.LH, h = c.L / c.NE;
+    double sw = 0.0, swz = 0.0, swzz = 0.0;
+    for (int i = 1; i <= c.NE + 1; ++i) {
+        const double w = (i == 1 || i == c.NE + 1) ? h / 2 : h;
+        const double z = h * (i - 1);
+        sw += w;
+        swz += w * z;
+        swzz += w * z * z;
+    }
+    // Pinned: no moment about the head, so the pile turns about a point below it.
+    c.headCode = HEADPINNED;
+    PileResult r = solve(c);
+    ASSERT_EQ(r.status, PILESOLVE_CONVERGED);
+    const double theta = -y0 * swz / swzz;
+    EXPECT_NEAR(r.rot(1), theta, 1e-4 * std::fabs(theta));
+    EXPECT_NEAR(r.sf(1), k * (y0 * sw + theta * swz), 1e-4 * k * y0 * sw);
+    EXPECT_NEAR(r.disp(c.NE + 1), y0 + theta * c.L, 1e-4 * y0);
+
+    // Rigid head: the pile translates, the head takes the whole spring force and its moment.
+    c.headCode = HEADRIGID;
+    r = solve(c);
+    ASSERT_EQ(r.status, PILESOLVE_CONVERGED);
+    EXPECT_NEAR(r.sf(1), k * y0 * c.L, 1e-4 * k * y0 * c.L);
+    EXPECT_NEAR(r.bm(1), -k * y0 * c.L * c.L / 2, 1e-4 * k * y0 * c.L * c.L / 2);
+    for (int i = 1; i <= c.NE + 1; ++i) EXPECT_NEAR(r.disp(i), y0, 1e-4 * y0);
+}
+
+// The soil reactions balance the head force and moment, also where the soil has yielded.
+TEST(LateralSolver, SoilReactionsBalanceTheHead) {
+    struct Case {
+        const char* what;
+        int headCode;
+        double spring, LH, LM;
+    };
+    const Case cases[] = {
+        {"pinned", HEADPINNED, 0.0, 0.05, 0.0},
+        {"rigid", HEADRIGID, 0.0, 0.05, -0.004},
+        {"spring", HEADSPRING, 2.0e4, 0.05, 0.003},
+    };
+    for (const Case& k : cases) {
+        PileCase c;
+        c.NE = 30;
+        c.L = 15.0;
+        c.model = 51;  // elastic-plastic: KIR = 0.65 E / (1 - nu^2)
+        c.modulus = 2.0e4;
+        c.second = 0.3;
+        c.peak = 60.0;  // yields within the top metres at 50 mm
+        c.headCode = k.headCode;
+        c.spring = k.spring;
+        c.LH = k.LH;
+        c.LM = k.LM;
+        const PileResult r = solve(c);
+        ASSERT_EQ(r.status, PILESOLVE_CONVERGED) << k.what;
+        const double h = c.L / c.NE;
+        double force = r.sf(1), moment = -r.bm(1);
+        int yielded = 0;
+        for (int i = 1; i <= c.NE + 1; ++i) {
+            const double w = (i == 1 || i == c.NE + 1) ? h / 2 : h;
+            force += r.sr(i) * w;
+            moment += r.sr(i) * w * h * (i - 1);
+            EXPECT_LE(std::fabs(r.sr(i)), c.peak * (1 + 1e-9)) << k.what << " node " << i;
+            if (std::fabs(r.sr(i)) > c.peak * (1 - 1e-9)) ++yielded;
+        }
+        EXPECT_GT(yielded, 0) << k.what;
+        // An accepted iterate is in equilibrium to 1e-8 of the load vector, whose norm the moved
+        // head columns (12 E I / h^3 LH) dominate.
+        EXPECT_NEAR(force, 0.0, 1e-5 * std::fabs(r.sf(1))) << k.what;
+        EXPECT_NEAR(moment, 0.0, 1e-5 * std::fabs(r.sf(1)) * c.L) << k.what;
+        if (k.headCode == HEADSPRING) {  // the spring acts on the rotation relative to the cap
+            EXPECT_NEAR(r.bm(1), k.spring * (r.rot(1) - k.LM), 1e-6 * std::fabs(r.bm(1))) << k.what;
+        }
+    }
+}
+
+// The head spring between pile and cap: stiff, it is the rigid connection with the cap's
+// rotation; zero, the pinned head, whatever the cap does.
+TEST(LateralSolver, HeadSpringActsOnTheRotationRelativeToTheCap) {
+    struct Case {
+        double LH, capRotation;
+    };
+    for (const Case& k : {Case{0.02, 0.0}, Case{0.02, 0.003}, Case{0.0, 0.003}, Case{0.02, -0.01}}) {
+        PileCase c;
+        c.NE = 40;
+        c.L = 20.0;
+        c.model = 51;
+        c.modulus = 2.0e4;
+        c.second = 0.3;
+        c.peak = 40.0;
+        c.LH = k.LH;
+
+        PileCase rigid = c, stiff = c, pinned = c, zero = c;
+        rigid.headCode = HEADRIGID;
+        rigid.LM = k.capRotation;
+        stiff.headCode = HEADSPRING;
+        stiff.spring = 1.0e12;
+        stiff.LM = k.capRotation;
+        pinned.headCode = HEADPINNED;
+        zero.headCode = HEADSPRING;
+        zero.LM = k.capRotation;
+
+        const PileResult rr = solve(rigid), rs = solve(stiff), rp = solve(pinned), rz = solve(zero);
+        for (const PileResult* r : {&rr, &rs, &rp, &rz}) ASSERT_EQ(r->status, PILESOLVE_CONVERGED);
+        const double scale = std::fabs(rr.sf(1)) + std::fabs(rr.bm(1)) + 1.0;
+        EXPECT_NEAR(rs.sf(1), rr.sf(1), 1e-4 * scale) << k.LH << " " << k.capRotation;
+        EXPECT_NEAR(rs.bm(1), rr.bm(1), 1e-4 * scale) << k.LH << " " << k.capRotation;
+        EXPECT_NEAR(rs.rot(1), k.capRotation, 1e-6);
+        // Both reach the full head displacement only to within the tolerance, each by its own
+        // load steps.
+        for (int i = 1; i <= c.NE + 1; ++i) {
+            EXPECT_NEAR(rz.sf(i), rp.sf(i), 1e-5 * scale) << i;
+            EXPECT_NEAR(rz.bm(i), rp.bm(i), 1e-5 * scale) << i;
+            EXPECT_NEAR(rz.disp(i), rp.disp(i), 1e-7) << i;
+        }
+    }
+}
+
+TEST(LateralSolver, NodeLoadsAndSoilDisplacement) {
+    // A lateral load in the middle of a long pile whose head stays put: far from both ends the
+    // pile is the infinite Winkler beam, deflecting P beta / (2k) under the load.
+    PileCase c;
+    c.NE = 200;
+    c.L = 50.0;
+    c.LH = 0.0;
+    const int mid = 101;
+    c.node = {1, mid};
+    c.load = {0.0, 100.0};
+    c.moment = {0.0, 0.0};
+    c.soil = {0.0, 0.0};
+    PileResult r = solve(c);
+    ASSERT_EQ(r.status, PILESOLVE_CONVERGED);
+    const double k = c.modulus, beta = std::pow(k / (4 * c.E * c.I), 0.25);
+    EXPECT_NEAR(r.disp(mid), 100.0 * beta / (2 * k), 2e-3 * 100.0 * beta / (2 * k));
+    EXPECT_NEAR(r.rot(mid), 0.0, 1e-9);
+
+    // Soil moving 20 mm everywhere with the head moved as much: the pile rides along and the
+    // soil pushes nowhere.
+    PileCase s;
+    s.NE = 10;
+    s.headCode = HEADRIGID;
+    s.LH = 0.02;
+    s.peak = 1.0e6;
+    s.node.clear();
+    s.load.clear();
+    s.moment.clear();
+    s.soil.clear();
+    for (int i = 1; i <= s.NE + 1; ++i) {
+        s.node.push_back(i);
+        s.load.push_back(0.0);
+        s.moment.push_back(0.0);
+        s.soil.push_back(20.0);
+    }
+    r = solve(s);
+    ASSERT_EQ(r.status, PILESOLVE_CONVERGED);
+    for (int i = 1; i <= s.NE + 1; ++i) {
+        EXPECT_NEAR(r.disp(i), 0.02, 1e-6) << i;
+        EXPECT_NEAR(r.sr(i), 0.0, 1e-3) << i;
+    }
+}
+
+// Every way a solve can fail ends with its status, zero results and only numbers.
+TEST(LateralSolver, SolvesDrivenPastTheirLimits) {
+    struct Case {
+        const char* what;
+        PileCase c;
+        int status;
+        int steps;  // -1: not checked
+    };
+    std::vector<Case> cases;
+    auto add = [&](const char* what, int status, int steps, auto change) {
+        Case k{what, PileCase{}, status, steps};
+        k.c.NE = 10;
+        k.c.L = 10.0;
+        change(k.c);
+        cases.push_back(k);
+    };
+    add("displacement limit", PILESOLVE_DISPLIMIT, -1, [](PileCase& c) { c.MAXDISP = 0.005; });
+    add("step limit 1", PILESOLVE_STEPLIMIT, 1, [](PileCase& c) { c.stepLimit = 1; });
+    add("one iteration per step in yielding soil", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) {
+        c.model = 51;
+        c.second = 0.3;
+        c.peak = 5.0;
+        c.NSTEP = 1;
+    });
+    add("no iterations", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) { c.NSTEP = 0; });
+    add("exactly singular tangent: no soil under a pinned head", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) {
+        c.NE = 1;
+        c.L = 2.0;
+        c.E = 1.0e5;
+        c.I = 1.0;
+        c.model = 11;
+    });
+    add("p-y curve without a reference displacement", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) {
+        c.model = 21;
+        c.peak = 50.0;
+        c.yref = 0.0;
+    });
+    add("no load at all", PILESOLVE_CONVERGED, 1, [](PileCase& c) { c.LH = 0.0; });
+    for (const Case& k : cases) {
+        const PileResult r = solve(k.c);
+        EXPECT_EQ(r.status, k.status) << k.what;
+        if (k.steps >= 0) {
+            EXPECT_EQ(r.steps, k.steps) << k.what;
+        }
+        EXPECT_TRUE(allFinite(r, k.c.NE + 1)) << k.what;
+        if (r.status != PILESOLVE_CONVERGED || k.c.LH == 0.0) {
+            EXPECT_TRUE(resultsZero(r, k.c.NE + 1)) << k.what;
+        }
+    }
+}
+
+TEST(LateralSolver, RefusesInputItCannotSolve) {
+    struct Case {
+        const char* what;
+        void (*change)(PileCase&);
+    };
+    const Case cases[] = {
+        {"no elements", [](PileCase& c) { c.NE = 0; }},
+        {"more elements than nodes", [](PileCase& c) { c.NE = MAXELEMENTS + 1; }},
+        {"zero length", [](PileCase& c) { c.L = 0.0; }},
+        {"negative width", [](PileCase& c) { c.b = -1.0; }},
+        {"zero modulus", [](PileCase& c) { c.E = 0.0; }},
+        {"negative inertia", [](PileCase& c) { c.I = -0.004; }},
+        {"zero segment stiffness", [](PileCase& c) { c.segEI = {0.0}; }},
+        {"negative segment length", [](PileCase& c) { c.segL = {-25.0}; c.segEI = {1e5}; }},
+        {"negative head spring", [](PileCase& c) { c.headCode = HEADSPRING; c.spring = -1.0; }},
+        {"unknown head code", [](PileCase& c) { c.headCode = HEADUNCONSTRAINED; }},
+        {"step limit 0", [](PileCase& c) { c.stepLimit = 0; }},
+        {"node below the toe", [](PileCase& c) { c.node = {1, 52}; c.load = {0, 1}; c.moment = {0, 0}; c.soil = {0, 0}; }},
+        {"lists of unequal length", [](PileCase& c) { c.load = {0.0, 1.0}; }},
+        {"head displacement not a number", [](PileCase& c) { c.LH = NAN; }},
+        {"negative p-multiplier", [](PileCase& c) { c.pm = -0.5; }},
+        {"zero first step", [](PileCase& c) { c.first = 0.0; }},
+    };
+    for (const Case& k : cases) {
+        PileCase c;
+        k.change(c);
+        const PileResult r = solve(c);
+        EXPECT_EQ(r.status, PILESOLVE_REFUSED) << k.what;
+        EXPECT_EQ(r.steps, 0) << k.what;
+        EXPECT_TRUE(resultsZero(r, MAXNODES)) << k.what;
+        EXPECT_TRUE(allFinite(r, MAXNODES)) << k.what;
+    }
+}
+
+}  // namespace
