@@ -1,0 +1,99 @@
+#include "model/atomicfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+std::string_view trimmedFileName(std::string_view name) {
+    std::size_t first = 0;
+    while (first < name.size() && (name[first] == ' ' || name[first] == '\0')) ++first;
+    std::size_t last = name.size();
+    while (last > first && (name[last - 1] == ' ' || name[last - 1] == '\0')) --last;
+    return name.substr(first, last - first);
+}
+
+namespace {
+
+FileStatus saveFailed(const std::string& path, const std::string& reason) {
+    return FileStatus::failure("Could not save the file\r\n" + path + "\r\n" + reason +
+                               "\r\nThe file on the disk has not been changed.");
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool writeAll(int fd, std::string_view content) {
+    const char* p = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileStatus writeFileAtomically(std::string_view name, std::string_view content) {
+    std::string target(trimmedFileName(name));
+    if (target.empty()) return FileStatus::failure("Could not save the file: the file name is empty.");
+
+    // Through a symbolic link the file it points to is replaced, and the link stays.
+    struct stat st {};
+    char resolved[PATH_MAX];
+    if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(target.c_str(), resolved))
+        target = resolved;
+
+    mode_t mode = 0;
+    if (::stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return saveFailed(target, "The name is that of a folder.");
+        // A file without any write permission is read-only for everybody, administrators included:
+        // renaming over it would get round the protection the engineer put on it.
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
+            return saveFailed(target, "The file is read-only.");
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+
+    std::string pattern = target + ".saving-XXXXXX";
+    std::vector<char> temp(pattern.begin(), pattern.end());
+    temp.push_back('\0');
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return saveFailed(target, std::strerror(errno));
+
+    int error = 0;
+    if (!writeAll(fd, content) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp.data(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temp.data());
+        return saveFailed(target, std::strerror(error));
+    }
+
+    // The rename is on the disk only once the folder is.
+    const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return FileStatus::success();
+}

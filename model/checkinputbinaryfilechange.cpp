@@ -1,0 +1,217 @@
+#include "model/checkinputbinaryfilechange.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "model/inputpara.h"
+#include "model/projectfile.h"
+#include "model/saveinputbinaryfile.h"
+#include "model/vellisontunit.h"
+#include "toolkit/base/debugfile.h"
+#include "toolkit/base/messagebox.h"
+
+using namespace projectfile;
+
+namespace {
+
+constexpr double EPS = 0.001;
+constexpr double PYPARATHRESHOLD = 1.0E-05;
+
+// Reads one item after another and compares it with its model value; the first item that differs
+// (or that the file cannot give) sets the code, and every comparison after it does nothing.
+class Comparison {
+public:
+    explicit Comparison(std::string_view bytes) : r(bytes) {}
+
+    bool changed() const { return code != FILEUNCHANGED; }
+
+    // Integers must be equal.
+    void integer(int model, int itemCode) {
+        if (changed()) return;
+        const int file = r.integer("");
+        if (!r.ok() || file != model) code = itemCode;
+    }
+    // Reals may differ by EPS in absolute terms.
+    void absolute(double model, int itemCode) {
+        if (changed()) return;
+        const double file = r.real("");
+        if (!r.ok() || std::fabs(file - model) > EPS) code = itemCode;
+    }
+    // ... or relative to the model value. Model and file both 0 give 0/0, which is no difference;
+    // a model value of 0 against any other value gives an infinite quotient, which is one.
+    void relative(double model, int itemCode) {
+        if (changed()) return;
+        const double file = r.real("");
+        if (!r.ok() || std::fabs(file - model) / std::fabs(model) > EPS) code = itemCode;
+    }
+    // Small p-y parameters are compared absolutely: relative to nearly nothing, any change is large.
+    void pyParameter(double model, int itemCode) {
+        if (model > PYPARATHRESHOLD) relative(model, itemCode);
+        else absolute(model, itemCode);
+    }
+    // A text field as long as the file keeps it; the model's text beyond that is not compared.
+    void text(std::string_view model, int length, int itemCode) {
+        if (changed()) return;
+        char file[LAYERNAMELENGTH];
+        r.text(file, length, "");
+        if (!r.ok() || std::memcmp(file, model.data(), static_cast<std::size_t>(length)) != 0) code = itemCode;
+    }
+    void skip(std::size_t size) { r.skip(size, ""); }
+    // Diagnostic lines of the second shape dimension, the file's value and the model's, written
+    // before the two are compared.
+    void debugP2(double model) {
+        if (changed()) return;
+        ByteReader peek = r;
+        const double file = peek.real("");
+        if (!peek.ok()) return;
+        WDebugDouble("P2SectionB(i) ", file);
+        WDebugDouble("P2Section(i) ", model);
+    }
+    // A keyword must stand where the layout puts it; if it does not, the next item cannot be read.
+    void keyword(std::string_view word) { r.keyword(word); }
+
+    ByteReader r;
+    int code = FILEUNCHANGED;
+};
+
+void compareModel(Comparison& c, bool currentLayout) {
+    c.keyword(TITLEKEYWORD);
+    c.text(PROJECTTITLE.view(), TITLEFIELDLENGTH, 11);
+    c.text(JOBNUMBER.view(), TITLEFIELDLENGTH, 12);
+    c.text(DESIGNENGINEER.view(), TITLEFIELDLENGTH, 13);
+    c.text(CLIENTNAME.view(), TITLEFIELDLENGTH, 14);
+    c.skip(currentLayout ? 2 * TITLEFIELDLENGTH : TITLEFIELDLENGTH);  // date and time: stamps of the save
+    c.text(PROJECTDESCRIPTION.view(), TITLEFIELDLENGTH, 15);
+
+    c.keyword(OPTIONKEYWORD);
+    c.integer(NLOAD, 21);
+    c.integer(NSTEP, 22);
+    c.relative(MAXDISP, 23);
+    c.relative(TOL, 24);
+    c.relative(STINC, 25);
+    c.integer(NE, 26);
+    c.integer(UNITTYPE, 27);
+
+    // From here on every count has been found equal to the model's before its loop runs, so the
+    // loops run over the model's own counts.
+    c.keyword(PILEKEYWORD);
+    c.integer(PILEN, 28);
+    c.integer(PILESECNUM, 29);
+    if (c.changed()) return;
+    for (int i = 1; i <= PILEN && !c.changed(); ++i) {
+        c.integer(PILETYPEG(i), 30);
+        c.absolute(PILEXG(i), 31);
+        c.absolute(PILEZG(i), 32);
+        c.absolute(PILEXBG(i), 33);
+        c.absolute(PILEZBG(i), 34);
+        c.absolute(PILELG(i), 35);
+    }
+    c.absolute(PILETOPRL, 36);
+    for (int s = 1; s <= PILESECNUM && !c.changed(); ++s) {
+        c.integer(PTSECTION(s), 37);
+        c.integer(STSECTION(s), 38);
+        c.absolute(PILEDXSECTION(s), 39);
+        c.absolute(PILEDZSECTION(s), 40);
+        c.absolute(PILEIXXSECTION(s), 41);
+        c.absolute(PILEIZZSECTION(s), 42);
+        c.absolute(PILEESECTION(s), 43);
+        c.absolute(P1SECTION(s), 44);
+        c.debugP2(P2SECTION(s));
+        c.absolute(P2SECTION(s), 45);
+        c.absolute(P3SECTION(s), 46);
+        c.absolute(P4SECTION(s), 47);
+        c.absolute(P5SECTION(s), 48);
+    }
+    if (currentLayout) {
+        for (int i = 1; i <= PILEN && !c.changed(); ++i) {
+            c.integer(BOUNDARYOPTIONARRAY(i), 49);
+            if (BOUNDARYOPTIONARRAY(i) == PARTIALLYRESTRAINED) c.absolute(PILEHEADSPRINGARRAY(i), 50);
+        }
+    } else {
+        c.integer(BOUNDARYOPTION, 49);
+        if (BOUNDARYOPTION == PARTIALLYRESTRAINED) c.absolute(PILEHEADSPRING, 50);
+    }
+
+    c.keyword(SOILKEYWORD);
+    c.integer(LAYERNO, 51);
+    if (c.changed()) return;
+    for (int l = 1; l <= LAYERNO && !c.changed(); ++l) {
+        c.text(LAYERNAME(l).view(), LAYERNAMELENGTH, 52);
+        c.integer(WATERTABLE(l), 53);
+        c.relative(LAYERTHK(l), 54);
+        c.integer(LAYERTYPE(l), 55);
+        for (int k = 1; k <= PYPARAROWS; ++k) c.pyParameter(PYPARA(k, l), 56);
+    }
+
+    c.keyword(LOADKEYWORD);
+    c.integer(DEFAULTCYCLELOADING, 57);
+    if (DEFAULTCYCLELOADING != 1) c.integer(CYCLELOADNUMBER, 58);
+    c.integer(LOADNUM, 59);
+    if (c.changed()) return;
+    for (int n = 1; n <= LOADNUM && !c.changed(); ++n) {
+        c.absolute(FX(n), 60);
+        c.absolute(FY(n), 61);
+        c.absolute(FZ(n), 62);
+        c.absolute(MX(n), 63);
+        c.absolute(MY(n), 64);
+        c.absolute(MZ(n), 65);
+        c.absolute(XCOORD(n), 66);
+        c.absolute(ZCOORD(n), 67);
+    }
+    c.integer(PMOPTION, 68);
+    if (PMOPTION == USERPMULTIPLIERS)
+        for (int i = 1; i <= PILEN && !c.changed(); ++i) {
+            c.absolute(PMXC(i), 69);
+            c.absolute(PMZC(i), 70);
+        }
+}
+
+// The model's counts are compared with the file's before their loops, but a count beyond its
+// capacity in memory must not drive a loop over the arrays at all.
+bool countsWithinCapacity() {
+    return PILEN >= 0 && PILEN <= MAXPILES && PILESECNUM >= 0 && PILESECNUM <= MAXSECTIONS && LAYERNO >= 0 &&
+           LAYERNO <= MAXLAYERS && LOADNUM >= 0 && LOADNUM <= MAXLOADCASES;
+}
+
+void reportMissingFile(std::string_view INPUTFILENAME) {
+    const std::string text =
+        "Vellisont\r\n"
+        "The project file of this model is missing or cannot be read.\r\n" +
+        std::string(55, '_') +
+        "\r\n \r\n"
+        "         Input file cannot be accessed by the users\r\n"
+        " \r\n"
+        "For any question regarding Vellisont, please contact\r\n"
+        "the Vellisont support team by e-mail: support@vellisont.example\r\n"
+        "or on the web: https://www.vellisont.example/support";
+    WMessageBox(0, 3, 1, text, "Vellisont");
+    if (WInfoDialog(4) != 1) return;
+    const FileStatus saved = SAVEINPUTBINARYFILE(INPUTFILENAME);
+    if (!saved.ok) WMessageBox(0, 1, 1, saved.message, "Vellisont");
+}
+
+}  // namespace
+
+void CHECKINPUTBINARYFILECHANGE(std::string_view INPUTFILENAME, int& code) {
+    code = FILEUNCHANGED;
+    std::string bytes;
+    bool opened = false;
+    (void)readWholeFile(INPUTFILENAME, bytes, opened);
+    if (!opened) {
+        // The results cannot belong to a file that is not there; the file written now holds none.
+        RESULTSFLAG = 0;
+        reportMissingFile(INPUTFILENAME);
+        code = FILENOTOPENED;
+        return;
+    }
+
+    Comparison c(bytes);
+    char version[VERSIONLENGTH];
+    c.r.text(version, VERSIONLENGTH, "");
+    const bool currentLayout = c.r.ok() && isCurrentVersion(std::string_view(version, VERSIONLENGTH));
+    if (countsWithinCapacity()) compareModel(c, currentLayout);
+    else c.code = 28;
+    code = c.code;
+    if (code != FILEUNCHANGED) RESULTSFLAG = 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Compares the model in memory with its project file after an input change.
+#include <string_view>
+
+// The change codes: 0 when every compared item matches, otherwise the first item that differs in
+// file order (11-15 title fields, 21-27 options, 28-48 piles and sections, 49-50 connections,
+// 51-56 soil layers, 57-70 loads and p-multipliers), or 111 when the file could not be opened.
+constexpr int FILEUNCHANGED = 0;
+constexpr int FILENOTOPENED = 111;
+
+// Re-reads the project file item by item in file order and compares every input item with the
+// model. An item the file cannot give (the file ends, the value is not a number) counts as
+// changed. Results, the display block and the date and time stamps are not compared; of the title
+// and the description only the 64 characters the file keeps are. When the file cannot be opened,
+// the engineer is told and, after OK, the model is written to it (code 111). Any code of 1 or more
+// means the results in memory no longer belong to the project file, so RESULTSFLAG becomes 0.
+void CHECKINPUTBINARYFILECHANGE(std::string_view INPUTFILENAME, int& code);

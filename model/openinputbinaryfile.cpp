@@ -1,0 +1,402 @@
+#include "model/openinputbinaryfile.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/atomicfile.h"
+#include "model/calculatetotalvellisontforce.h"
+#include "model/defaultnewinputfile.h"
+#include "model/inputpara.h"
+#include "model/pilesectionproperties.h"
+#include "model/projectfile.h"
+#include "model/vellisontunit.h"
+#include "model/view3dstate.h"
+#include "toolkit/base/messagebox.h"
+
+using namespace projectfile;
+
+namespace {
+
+const char* const PYPARANAMES[PYPARAROWS] = {"p-y parameter 1", "p-y parameter 2", "p-y parameter 3",
+                                             "p-y parameter 4", "p-y parameter 5", "p-y model code",
+                                             "p-y parameter 7", "p-y parameter 8"};
+
+const char* const NODEVALUENAMES[NODEVALUES] = {
+    "peak resistance in x", "residual resistance in x", "reference displacement in x",
+    "equivalent depth in x", "peak resistance in z", "residual resistance in z",
+    "reference displacement in z", "equivalent depth in z", "displacement UV", "rotation UV",
+    "bending moment UV", "shear force UV", "soil reaction UV", "displacement UW", "rotation UW",
+    "bending moment UW", "shear force UW", "soil reaction UW", "axial force"};
+
+const char* const HEADCURVENAMES[HEADCURVEVALUES] = {"settlement", "compression load", "uplift",
+                                                     "tension load", "twist", "torque"};
+
+// Reads an integer that must lie in low..high and names the set in the message.
+int codeIn(ByteReader& r, const char* item, int low, int high, const char* set) {
+    const int value = r.integer(item);
+    if (r.ok() && (value < low || value > high)) r.fail(std::to_string(value) + " is not " + set);
+    return value;
+}
+
+void readText(ByteReader& r, vl::FixedText<64>& text, const char* item) {
+    r.text(text.chars, TITLEFIELDLENGTH, item);
+}
+
+void readPiles(ByteReader& r, ProjectFileData& d) {
+    r.at("pile block");
+    r.keyword(PILEKEYWORD);
+    const int piles = r.count("number of piles", 0, MAXPILES);
+    const int sections = r.count("number of sections", 0, MAXSECTIONS);
+    d.piles.resize(static_cast<std::size_t>(piles));
+    for (int i = 1; i <= piles && r.ok(); ++i) {
+        ProjectFileData::Pile& p = d.piles[i - 1];
+        r.at("pile", i);
+        p.section = r.integer("section number");
+        if (r.ok() && (p.section < 1 || p.section > sections))
+            r.fail("section " + std::to_string(p.section) + " is not one of the " + std::to_string(sections) +
+                   " sections");
+        p.x = r.real("head x");
+        p.z = r.real("head z");
+        p.xBatter = r.real("batter in XY");
+        p.zBatter = r.real("batter in ZY");
+        p.length = r.real("length");
+    }
+    r.at("pile block");
+    d.pileTopLevel = r.real("pile-top level");
+    d.sections.resize(static_cast<std::size_t>(sections));
+    for (int s = 1; s <= sections && r.ok(); ++s) {
+        ProjectFileData::Section& c = d.sections[s - 1];
+        r.at("section", s);
+        c.installation = codeIn(r, "installation type", DRIVENPILE, BOREDPILE, "1 (driven) or 2 (bored)");
+        c.shape = codeIn(r, "shape", 1, 8, "a section shape 1 to 8");
+        c.widthX = r.real("width across x");
+        c.widthZ = r.real("width across z");
+        c.ixx = r.real("second moment about x");
+        c.izz = r.real("second moment about z");
+        c.youngsModulus = r.real("Young's modulus");
+        for (int k = 0; k < 5; ++k) c.p[k] = r.real("dimension");
+    }
+    if (d.currentLayout) {
+        for (int i = 1; i <= piles && r.ok(); ++i) {
+            ProjectFileData::Pile& p = d.piles[i - 1];
+            r.at("pile", i);
+            p.connection = codeIn(r, "connection code", PINNED, PARTIALLYRESTRAINED, "a connection code 0 to 2");
+            p.hasSpring = p.connection == PARTIALLYRESTRAINED;
+            if (p.hasSpring) p.spring = r.real("rotational spring");
+        }
+    } else {
+        r.at("pile block");
+        d.boundaryOption = codeIn(r, "connection code", PINNED, PARTIALLYRESTRAINED, "a connection code 0 to 2");
+        d.hasHeadSpring = d.boundaryOption == PARTIALLYRESTRAINED;
+        if (d.hasHeadSpring) d.headSpring = r.real("rotational spring");
+    }
+}
+
+void readSoil(ByteReader& r, ProjectFileData& d) {
+    r.at("soil block");
+    r.keyword(SOILKEYWORD);
+    const int layers = r.count("number of layers", 0, MAXLAYERS);
+    d.layers.resize(static_cast<std::size_t>(layers));
+    for (int l = 1; l <= layers && r.ok(); ++l) {
+        ProjectFileData::Layer& y = d.layers[l - 1];
+        r.at("layer", l);
+        r.text(y.name.chars, LAYERNAMELENGTH, "name");
+        y.water = codeIn(r, "water state", 0, 1, "0 (above the water table) or 1 (below)");
+        y.thickness = r.real("thickness");
+        y.soilClass = codeIn(r, "soil class", SOILNULL, ROCK, "a soil class 1 to 4");
+        for (int k = 0; k < PYPARAROWS; ++k) {
+            y.pypara[k] = r.real(PYPARANAMES[k]);
+            // The model code is held as a real and selects the soil model by truncation.
+            if (k == 5 && r.ok() && !(std::fabs(y.pypara[k]) < 100.0 && isPyModelCode(static_cast<int>(y.pypara[k]))))
+                r.fail(std::to_string(y.pypara[k]) + " is not a p-y model code");
+        }
+    }
+}
+
+void readLoads(ByteReader& r, ProjectFileData& d) {
+    r.at("load block");
+    r.keyword(LOADKEYWORD);
+    d.cycleLoading = r.integer("static or cyclic loading");
+    // Any value but 1 means cyclic loading, and only then the cycle count follows.
+    d.hasCycles = r.ok() && d.cycleLoading != 1;
+    if (d.hasCycles) d.cycles = r.integer("number of load cycles");
+    const int cases = r.count("number of load cases", 0, MAXLOADCASES);
+    d.loadCases.resize(static_cast<std::size_t>(cases));
+    for (int c = 1; c <= cases && r.ok(); ++c) {
+        ProjectFileData::LoadCase& q = d.loadCases[c - 1];
+        r.at("load case", c);
+        q.fx = r.real("force FX");
+        q.fy = r.real("force FY");
+        q.fz = r.real("force FZ");
+        q.mx = r.real("moment MX");
+        q.my = r.real("moment MY");
+        q.mz = r.real("moment MZ");
+        q.x = r.real("x of the point of application");
+        q.z = r.real("z of the point of application");
+    }
+    r.at("load block");
+    d.pmOption = codeIn(r, "p-multiplier option", IGNOREGROUPEFFECTS, GENERATEDPMULTIPLIERS,
+                        "a p-multiplier option 1 to 3");
+    if (r.ok() && d.pmOption == USERPMULTIPLIERS)
+        for (std::size_t i = 0; i < d.piles.size() && r.ok(); ++i) {
+            r.at("pile", static_cast<int>(i + 1));
+            d.piles[i].pmx = r.real("p-multiplier in x");
+            d.piles[i].pmz = r.real("p-multiplier in z");
+        }
+}
+
+void readDisplay(ByteReader& r, ProjectFileData& d) {
+    r.at("display block");
+    r.keyword(GUIKEYWORD);
+    for (std::size_t l = 0; l < d.layers.size() && r.ok(); ++l) {
+        ProjectFileData::Layer& y = d.layers[l];
+        r.at("layer", static_cast<int>(l + 1));
+        y.colour = r.integer("colour");
+        y.defaultStiffness = r.integer("default stiffness flag");
+        y.defaultStrength = r.integer("default strength flag");
+        y.defaultPypara = r.integer("default p-y parameter flag");
+    }
+    r.at("display block");
+    const int nodes = r.count("number of p-y output nodes", 0, MAXPYPLOTNODES);
+    d.pyPlotNodes.resize(static_cast<std::size_t>(nodes));
+    for (int n = 1; n <= nodes && r.ok(); ++n) {
+        r.at("p-y output node", n);
+        // Checked against the node capacity, not against NE + 1: lowering the number of elements
+        // keeps the chosen nodes, and such a project must still open.
+        d.pyPlotNodes[n - 1] = codeIn(r, "node number", 1, MAXNODES, "a pile node 1 to 201");
+    }
+}
+
+void readResults(ByteReader& r, ProjectFileData& d) {
+    r.at("results");
+    d.resultsFlag = codeIn(r, "results flag", 0, 1, "0 (no results) or 1 (results follow)");
+    if (!r.ok() || d.resultsFlag != 1) return;
+
+    const int piles = static_cast<int>(d.piles.size());
+    const int nodes = d.ne + 1;
+    const int nodeValues = d.currentLayout ? NODEVALUES : NODEVALUES - 1;
+    for (double& v : d.cap) v = r.real("cap displacement");
+    d.pileTop.resize(static_cast<std::size_t>(piles) * 12);
+    d.pyFactor.resize(static_cast<std::size_t>(piles));
+    d.nodeValues.resize(static_cast<std::size_t>(piles) * nodes * NODEVALUES);
+    d.headCurves.resize(static_cast<std::size_t>(piles) * HEADCURVEPOINTS * HEADCURVEVALUES);
+
+    for (int i = 1; i <= piles && r.ok(); ++i) {
+        r.at("pile", i);
+        for (int k = 0; k < 12; ++k)
+            d.pileTop[(i - 1) * 12 + k] = r.real(k % 2 == 0 ? "pile-top displacement" : "pile-top force");
+    }
+    double* node = d.nodeValues.data();
+    for (int i = 1; i <= piles && r.ok(); ++i) {
+        r.at("pile", i);
+        d.pyFactor[i - 1] = r.real("p-y factor");
+        for (int j = 1; j <= nodes && r.ok(); ++j, node += NODEVALUES) {
+            r.at("pile", i, "node", j);
+            for (int v = 0; v < nodeValues; ++v) node[v] = r.real(NODEVALUENAMES[v]);
+        }
+    }
+    double* point = d.headCurves.data();
+    for (int i = 1; i <= piles && r.ok(); ++i)
+        for (int k = 1; k <= HEADCURVEPOINTS && r.ok(); ++k, point += HEADCURVEVALUES) {
+            r.at("pile", i, "head-curve point", k);
+            for (int v = 0; v < HEADCURVEVALUES; ++v) point[v] = r.real(HEADCURVENAMES[v]);
+        }
+}
+
+}  // namespace
+
+FileStatus decodeProjectFile(std::string_view bytes, ProjectFileData& d) {
+    d = ProjectFileData{};
+    ByteReader r(bytes);
+
+    r.at("version field");
+    char version[VERSIONLENGTH];
+    r.text(version, VERSIONLENGTH, "version text");
+    d.currentLayout = r.ok() && isCurrentVersion(std::string_view(version, VERSIONLENGTH));
+
+    r.at("title block");
+    r.keyword(TITLEKEYWORD);
+    readText(r, d.title, "project title");
+    readText(r, d.jobNumber, "job number");
+    readText(r, d.designEngineer, "design engineer");
+    readText(r, d.clientName, "client");
+    readText(r, d.date, "date");
+    if (d.currentLayout) readText(r, d.time, "time");
+    readText(r, d.description, "description");
+
+    r.at("analysis options");
+    r.keyword(OPTIONKEYWORD);
+    d.nload = r.integer("maximum number of load steps");
+    d.nstep = r.integer("maximum number of iterations");
+    d.maxDisp = r.real("maximum displacement at the pile head");
+    d.tol = r.real("convergence tolerance");
+    d.stinc = r.real("initial load step");
+    d.ne = r.count("number of pile elements", 1, MAXNODES - 1);
+    d.unitType = r.integer("unit system");
+
+    readPiles(r, d);
+    readSoil(r, d);
+    readLoads(r, d);
+    readDisplay(r, d);
+    readResults(r, d);
+
+    if (r.ok() && !r.atEnd()) {
+        r.at("end of the project");
+        r.failHere("", "the file goes on for " + std::to_string(bytes.size() - r.position()) + " more bytes");
+    }
+    return r.ok() ? FileStatus::success() : FileStatus::failure(r.problem());
+}
+
+void applyProjectFile(const ProjectFileData& d) {
+    DEFAULTNEWINPUTFILE();
+
+    // The file keeps 64 characters of the title and the description; the rest is blank.
+    PROJECTTITLE = d.title.view();
+    JOBNUMBER = d.jobNumber;
+    DESIGNENGINEER = d.designEngineer;
+    CLIENTNAME = d.clientName;
+    PROJECTDATE = d.date;
+    PROJECTTIME = d.currentLayout ? d.time : vl::FixedText<64>();
+    PROJECTDESCRIPTION = d.description.view();
+
+    NLOAD = d.nload;
+    NSTEP = d.nstep;
+    MAXDISP = d.maxDisp;
+    TOL = d.tol;
+    STINC = d.stinc;
+    NE = d.ne;
+    UNITTYPE = d.unitType;
+
+    PILEN = static_cast<int>(d.piles.size());
+    for (int i = 1; i <= PILEN; ++i) {
+        const ProjectFileData::Pile& p = d.piles[i - 1];
+        PILETYPEG(i) = p.section;
+        PILEXG(i) = p.x;
+        PILEZG(i) = p.z;
+        PILEXBG(i) = p.xBatter;
+        PILEZBG(i) = p.zBatter;
+        PILEALPHAG(i) = batterAngle(p.xBatter);
+        PILEBETAG(i) = batterAngle(p.zBatter);
+        PILELG(i) = p.length;
+    }
+    PILETOPRL = d.pileTopLevel;
+
+    PILESECNUM = static_cast<int>(d.sections.size());
+    for (int s = 1; s <= PILESECNUM; ++s) {
+        const ProjectFileData::Section& c = d.sections[s - 1];
+        PTSECTION(s) = c.installation;
+        STSECTION(s) = c.shape;
+        PILEDXSECTION(s) = c.widthX;
+        PILEDZSECTION(s) = c.widthZ;
+        PILEIXXSECTION(s) = c.ixx;
+        PILEIZZSECTION(s) = c.izz;
+        PILEESECTION(s) = c.youngsModulus;
+        P1SECTION(s) = c.p[0];
+        P2SECTION(s) = c.p[1];
+        P3SECTION(s) = c.p[2];
+        P4SECTION(s) = c.p[3];
+        P5SECTION(s) = c.p[4];
+        // The file's inertias stand; perimeter and area follow from the dimensions.
+        double netArea = 0, ixx = 0, izz = 0;
+        PILESECTIONPROPERTIES(STSECTION(s), P1SECTION(s), P2SECTION(s), P3SECTION(s), P4SECTION(s),
+                              P5SECTION(s), PILELSSECTION(s), PILEASSECTION(s), netArea, ixx, izz);
+    }
+
+    if (d.currentLayout) {
+        for (int i = 1; i <= PILEN; ++i) {
+            BOUNDARYOPTIONARRAY(i) = d.piles[i - 1].connection;
+            if (d.piles[i - 1].hasSpring) PILEHEADSPRINGARRAY(i) = d.piles[i - 1].spring;
+        }
+    } else {
+        BOUNDARYOPTION = d.boundaryOption;
+        if (d.hasHeadSpring) PILEHEADSPRING = d.headSpring;
+        BOUNDARYOPTIONARRAY.fill(BOUNDARYOPTION);
+        PILEHEADSPRINGARRAY.fill(PILEHEADSPRING);
+    }
+
+    LAYERNO = static_cast<int>(d.layers.size());
+    for (int l = 1; l <= LAYERNO; ++l) {
+        const ProjectFileData::Layer& y = d.layers[l - 1];
+        LAYERNAME(l) = y.name;
+        WATERTABLE(l) = y.water;
+        LAYERTHK(l) = y.thickness;
+        LAYERTYPE(l) = y.soilClass;
+        for (int k = 1; k <= PYPARAROWS; ++k) PYPARA(k, l) = y.pypara[k - 1];
+        LAYERCOLOR(l) = y.colour;
+        DEFAULTSTIFFNESS(l) = y.defaultStiffness;
+        DEFAULTSTRENGTH(l) = y.defaultStrength;
+        DEFAULTPYPARA(l) = y.defaultPypara;
+    }
+
+    DEFAULTCYCLELOADING = d.cycleLoading;
+    if (d.hasCycles) CYCLELOADNUMBER = d.cycles;
+    LOADNUM = static_cast<int>(d.loadCases.size());
+    for (int c = 1; c <= LOADNUM; ++c) {
+        const ProjectFileData::LoadCase& q = d.loadCases[c - 1];
+        FX(c) = q.fx;
+        FY(c) = q.fy;
+        FZ(c) = q.fz;
+        MX(c) = q.mx;
+        MY(c) = q.my;
+        MZ(c) = q.mz;
+        XCOORD(c) = q.x;
+        ZCOORD(c) = q.z;
+    }
+    updateLoadResultant();
+    PMOPTION = d.pmOption;
+    if (PMOPTION == USERPMULTIPLIERS)
+        for (int i = 1; i <= PILEN; ++i) {
+            PMXC(i) = d.piles[i - 1].pmx;
+            PMZC(i) = d.piles[i - 1].pmz;
+        }
+
+    PYPLOTNODENUM = static_cast<int>(d.pyPlotNodes.size());
+    for (int n = 1; n <= PYPLOTNODENUM; ++n) PYPLOTNODE(n) = d.pyPlotNodes[n - 1];
+
+    RESULTSFLAG = d.resultsFlag;
+    if (RESULTSFLAG != 1) return;
+    RESULTSDISPLAY = 1;
+    VIEW3DQUANTITY = 10;
+    for (int k = 1; k <= 6; ++k) DISPTPILECAPGC(k) = d.cap[k - 1];
+    for (int i = 1; i <= PILEN; ++i)
+        for (int k = 1; k <= 6; ++k) {
+            DISPPILEGC(i, k) = d.pileTop[(i - 1) * 12 + 2 * (k - 1)];
+            FORCEPILEGC(i, k) = d.pileTop[(i - 1) * 12 + 2 * (k - 1) + 1];
+        }
+    const double* node = d.nodeValues.data();
+    for (int i = 1; i <= PILEN; ++i) {
+        PYGC(i) = d.pyFactor[i - 1];
+        for (int j = 1; j <= NE + 1; ++j, node += NODEVALUES) {
+            int v = 0;
+            for (auto* a : {&PUPXGC, &PURXGC, &YRXGC, &EDEPTHXGC, &PUPZGC, &PURZGC, &YRZGC, &EDEPTHZGC, &DISPUV,
+                            &ROTUV, &BMUV, &SFUV, &SRUV, &DISPUW, &ROTUW, &BMUW, &SFUW, &SRUW, &PAFORCE})
+                (*a)(i, j) = node[v++];
+        }
+    }
+    const double* point = d.headCurves.data();
+    for (int i = 1; i <= PILEN; ++i)
+        for (int k = 1; k <= HEADCURVEPOINTS; ++k, point += HEADCURVEVALUES) {
+            int v = 0;
+            for (auto* a : {&MODE3DISPCG, &MODE3FORCECG, &MODE3DISPTG, &MODE3FORCETG, &MODE4TWISTG, &MODE4TORQUEG})
+                (*a)(i, k) = point[v++];
+        }
+}
+
+FileStatus OPENINPUTBINARYFILE(std::string_view INPUTFILENAME) {
+    std::string bytes;
+    bool opened = false;
+    FileStatus status = readWholeFile(INPUTFILENAME, bytes, opened);
+    if (status.ok) {
+        ProjectFileData data;
+        status = decodeProjectFile(bytes, data);
+        if (status.ok) {
+            applyProjectFile(data);
+            return status;
+        }
+        status.message = "The file was not opened: it is not a Vellisont project, or it is damaged.\r\n" +
+                         std::string(trimmedFileName(INPUTFILENAME)) + "\r\n" + status.message +
+                         "\r\nThe project in memory has not been changed.";
+    }
+    WMessageBox(0, 1, 1, status.message, "Vellisont");
+    return status;
+}

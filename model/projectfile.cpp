@@ -1,0 +1,150 @@
+#include "model/projectfile.h"
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "model/atomicfile.h"
+#include "toolkit/base/ifile.h"
+
+namespace projectfile {
+
+bool isCurrentVersion(std::string_view field) {
+    if (field.size() != VERSIONLENGTH || field.substr(0, VERSION.size()) != VERSION) return false;
+    return field.find_first_not_of(' ', VERSION.size()) == std::string_view::npos;
+}
+
+bool isPyModelCode(int code) {
+    switch (code) {
+    case 11: case 12:
+    case 21: case 22: case 23: case 24: case 25:
+    case 31: case 32: case 33:
+    case 41: case 42: case 43: case 44:
+    case 51: case 52:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ByteWriter::integer(int value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((u >> (8 * b)) & 0xFF));
+}
+
+void ByteWriter::real(double value) {
+    const auto u = std::bit_cast<std::uint64_t>(value);
+    for (int b = 0; b < 8; ++b) bytes.push_back(static_cast<char>((u >> (8 * b)) & 0xFF));
+}
+
+void ByteWriter::text(std::string_view value, int length) {
+    const std::size_t n = std::min<std::size_t>(value.size(), static_cast<std::size_t>(length));
+    bytes.append(value.substr(0, n));
+    bytes.append(static_cast<std::size_t>(length) - n, ' ');
+}
+
+bool ByteReader::take(std::size_t size, const char* item) {
+    if (!ok()) return false;
+    item_ = item;
+    itemPosition_ = position_;
+    if (bytes_.size() - position_ < size) {
+        fail(position_ == bytes_.size() ? "the file ends before it" : "the file ends inside it");
+        return false;
+    }
+    position_ += size;
+    return true;
+}
+
+int ByteReader::integer(const char* item) {
+    if (!take(4, item)) return 0;
+    std::uint32_t u = 0;
+    for (int b = 0; b < 4; ++b)
+        u |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[itemPosition_ + b])) << (8 * b);
+    return static_cast<int>(u);
+}
+
+double ByteReader::real(const char* item) {
+    if (!take(8, item)) return 0.0;
+    std::uint64_t u = 0;
+    for (int b = 0; b < 8; ++b)
+        u |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[itemPosition_ + b])) << (8 * b);
+    const double value = std::bit_cast<double>(u);
+    if (!std::isfinite(value)) {
+        fail("the value is not a finite number");
+        return 0.0;
+    }
+    return value;
+}
+
+void ByteReader::text(char* dest, int length, const char* item) {
+    if (take(static_cast<std::size_t>(length), item))
+        std::memcpy(dest, bytes_.data() + itemPosition_, static_cast<std::size_t>(length));
+}
+
+void ByteReader::keyword(std::string_view word) {
+    if (!take(word.size(), "keyword")) return;
+    if (bytes_.substr(itemPosition_, word.size()) != word)
+        fail("the keyword \"" + std::string(word) + "\" is missing");
+}
+
+int ByteReader::count(const char* item, int low, int high) {
+    const int value = integer(item);
+    if (ok() && (value < low || value > high)) {
+        fail(std::to_string(value) + " is outside " + std::to_string(low) + " to " + std::to_string(high));
+        return 0;
+    }
+    return ok() ? value : 0;
+}
+
+void ByteReader::fail(const std::string& problem) {
+    if (!ok()) return;
+    std::string subject = where_;
+    if (index_ > 0) subject += " " + std::to_string(index_);
+    if (part_ != nullptr) subject += std::string(", ") + part_ + " " + std::to_string(partIndex_);
+    if (*item_ != '\0') subject += subject.empty() ? std::string(item_) : std::string(", ") + item_;
+    if (!subject.empty()) subject[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(subject[0])));
+    problem_ = subject + ": " + problem + " (byte " + std::to_string(itemPosition_) + ").";
+}
+
+void ByteReader::failHere(const char* item, const std::string& problem) {
+    if (!ok()) return;
+    item_ = item;
+    itemPosition_ = position_;
+    fail(problem);
+}
+
+FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened) {
+    const std::string shown(trimmedFileName(name));
+    bytes.clear();
+    int handle = -1;
+    IFileOpen(name, 0, handle);
+    opened = handle != -1;
+    if (!opened) return FileStatus::failure("Could not open file:\r\n" + shown);
+
+    int size = 0;
+    IFileSeek(handle, size, 2);
+    int start = 0;
+    IFileSeek(handle, start, 0);
+    if (size < 0 || start != 0 || static_cast<std::size_t>(size) > MAXFILESIZE) {
+        IFileClose(handle);
+        return FileStatus::failure("The file is too large to be a Vellisont project:\r\n" + shown);
+    }
+
+    bytes.assign(static_cast<std::size_t>(size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const int chunk = static_cast<int>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+        int got = 0;
+        IFileReadText(handle, bytes.data() + done, chunk, got);
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    IFileClose(handle);
+    if (done != bytes.size()) return FileStatus::failure("Could not read file:\r\n" + shown);
+    return FileStatus::success();
+}
+
+}  // namespace projectfile

@@ -1,0 +1,107 @@
+#pragma once
+// What the project file's writer, reader and change check share: the version text, the block
+// keywords, and the little-endian byte stream they move the fields through. The file is one flat
+// stream of 4-byte integers, 8-byte reals, blank-padded texts and bare keywords, read in order.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "model/filestatus.h"
+
+namespace projectfile {
+
+inline constexpr std::string_view VERSION = "Vellisont 2.2";
+constexpr int VERSIONLENGTH = 256;
+constexpr int TITLEFIELDLENGTH = 64;     // every title field, the long title and description too
+constexpr int LAYERNAMELENGTH = 256;
+constexpr int NODEVALUES = 19;           // values of one node of the results (18 in the older layout)
+constexpr int HEADCURVEVALUES = 6;       // values of one head-curve point
+
+inline constexpr std::string_view TITLEKEYWORD = "Title";
+inline constexpr std::string_view OPTIONKEYWORD = "Option";
+inline constexpr std::string_view PILEKEYWORD = "Pile";
+inline constexpr std::string_view SOILKEYWORD = "Soil";
+inline constexpr std::string_view LOADKEYWORD = "Load";
+inline constexpr std::string_view GUIKEYWORD = "GUI";
+
+// Files larger than this cannot be project files: the largest model with results is about 17 MB.
+constexpr std::size_t MAXFILESIZE = 64u << 20;
+
+// True when the 256 bytes of a version field mark the current layout: "Vellisont 2.2" followed by
+// blanks only. Any other version text is a file of the older layout.
+bool isCurrentVersion(std::string_view field);
+
+// The p-y model codes a soil layer can carry.
+bool isPyModelCode(int code);
+
+// Appends fields to the file image.
+class ByteWriter {
+public:
+    void integer(int value);
+    void real(double value);
+    // Exactly `length` bytes: the text cut or padded with blanks.
+    void text(std::string_view value, int length);
+    void keyword(std::string_view word) { bytes.append(word); }
+
+    std::string bytes;
+};
+
+// Reads fields from the file image in order. The first problem (a short item, a value the caller
+// refuses) stops the reading: every later read returns 0 and changes nothing, so a caller may read
+// on and test ok() where it must, and loops bounded by refused counts never run.
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+
+    // Where the next items belong, for the message: at("pile", 3) gives "pile 3",
+    // at("pile", 3, "node", 12) "pile 3, node 12", at("soil block") just the name.
+    void at(const char* where, int index = 0, const char* part = nullptr, int partIndex = 0) {
+        where_ = where;
+        index_ = index;
+        part_ = part;
+        partIndex_ = partIndex;
+    }
+
+    int integer(const char* item);
+    // A real that must be a finite number.
+    double real(const char* item);
+    // Reads `length` bytes into dest (which holds at least that many).
+    void text(char* dest, int length, const char* item);
+    // The bare keyword that must stand here.
+    void keyword(std::string_view word);
+    // An integer within low..high; 0 when it is not.
+    int count(const char* item, int low, int high);
+
+    // Refuses the item read last, with what is wrong with it.
+    void fail(const std::string& problem);
+    // Passes over bytes whose content does not matter to the caller.
+    void skip(std::size_t size, const char* item) { take(size, item); }
+    // Refuses the file at the current position (used for bytes after the end).
+    void failHere(const char* item, const std::string& problem);
+
+    bool ok() const { return problem_.empty(); }
+    bool atEnd() const { return position_ == bytes_.size(); }
+    std::size_t position() const { return position_; }
+    // "Pile 3, section number: 7 is not one of the sections 1 to 2 (byte 823)."
+    const std::string& problem() const { return problem_; }
+
+private:
+    bool take(std::size_t size, const char* item);
+
+    std::string_view bytes_;
+    std::size_t position_ = 0;
+    const char* where_ = "";
+    int index_ = 0;
+    const char* part_ = nullptr;
+    int partIndex_ = 0;
+    const char* item_ = "";
+    std::size_t itemPosition_ = 0;
+    std::string problem_;
+};
+
+// Reads a whole file through the toolkit's file routines. A file that cannot be opened or read, or
+// that is too large to be a project file, gives a failure that names it.
+// `opened` tells a file that could not be opened at all from one that could not be read.
+FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened);
+
+}  // namespace projectfile

@@ -1,0 +1,178 @@
+#include "model/saveinputbinaryfile.h"
+
+#include "model/atomicfile.h"
+#include "model/inputpara.h"
+#include "model/openinputbinaryfile.h"
+#include "model/projectfile.h"
+#include "model/vellisontunit.h"
+#include "toolkit/base/datetime.h"
+
+using namespace projectfile;
+
+namespace {
+
+// The writer takes its loop counts from memory; one beyond its capacity would read past an array.
+FileStatus checkCounts() {
+    struct Count {
+        const char* name;
+        int value, low, high;
+    };
+    const Count counts[] = {
+        {"number of piles", PILEN, 0, MAXPILES},
+        {"number of sections", PILESECNUM, 0, MAXSECTIONS},
+        {"number of soil layers", LAYERNO, 0, MAXLAYERS},
+        {"number of load cases", LOADNUM, 0, MAXLOADCASES},
+        {"number of p-y output nodes", PYPLOTNODENUM, 0, MAXPYPLOTNODES},
+        {"number of pile elements", NE, 1, MAXNODES - 1},
+    };
+    for (const Count& c : counts)
+        if (c.value < c.low || c.value > c.high)
+            return FileStatus::failure("The " + std::string(c.name) + " " + std::to_string(c.value) + " is outside " +
+                                       std::to_string(c.low) + " to " + std::to_string(c.high) + ".");
+    return FileStatus::success();
+}
+
+void writeResults(ByteWriter& w) {
+    for (int k = 1; k <= 6; ++k) w.real(DISPTPILECAPGC(k));
+    for (int i = 1; i <= PILEN; ++i)
+        for (int k = 1; k <= 6; ++k) {
+            w.real(DISPPILEGC(i, k));
+            w.real(FORCEPILEGC(i, k));
+        }
+    for (int i = 1; i <= PILEN; ++i) {
+        w.real(PYGC(i));
+        for (int j = 1; j <= NE + 1; ++j) {
+            for (const auto* a : {&PUPXGC, &PURXGC, &YRXGC, &EDEPTHXGC, &PUPZGC, &PURZGC, &YRZGC, &EDEPTHZGC,
+                                  &DISPUV, &ROTUV, &BMUV, &SFUV, &SRUV, &DISPUW, &ROTUW, &BMUW, &SFUW, &SRUW,
+                                  &PAFORCE})
+                w.real((*a)(i, j));
+        }
+    }
+    for (int i = 1; i <= PILEN; ++i)
+        for (int k = 1; k <= HEADCURVEPOINTS; ++k)
+            for (const auto* a : {&MODE3DISPCG, &MODE3FORCECG, &MODE3DISPTG, &MODE3FORCETG, &MODE4TWISTG,
+                                  &MODE4TORQUEG})
+                w.real((*a)(i, k));
+}
+
+}  // namespace
+
+FileStatus encodeProjectFile(std::string& bytes) {
+    if (FileStatus counts = checkCounts(); !counts.ok) return counts;
+
+    ByteWriter w;
+    w.bytes.reserve(4096 + (RESULTSFLAG == 1 ? static_cast<std::size_t>(PILEN) * (NE + 1) * 160 + PILEN * 2500u : 0));
+
+    w.text(VERSION, VERSIONLENGTH);
+    w.keyword(TITLEKEYWORD);
+    w.text(PROJECTTITLE.view(), TITLEFIELDLENGTH);
+    w.text(JOBNUMBER.view(), TITLEFIELDLENGTH);
+    w.text(DESIGNENGINEER.view(), TITLEFIELDLENGTH);
+    w.text(CLIENTNAME.view(), TITLEFIELDLENGTH);
+    w.text(PROJECTDATE.view(), TITLEFIELDLENGTH);
+    w.text(PROJECTTIME.view(), TITLEFIELDLENGTH);
+    w.text(PROJECTDESCRIPTION.view(), TITLEFIELDLENGTH);
+
+    w.keyword(OPTIONKEYWORD);
+    w.integer(NLOAD);
+    w.integer(NSTEP);
+    w.real(MAXDISP);
+    w.real(TOL);
+    w.real(STINC);
+    w.integer(NE);
+    w.integer(UNITTYPE);
+
+    w.keyword(PILEKEYWORD);
+    w.integer(PILEN);
+    w.integer(PILESECNUM);
+    for (int i = 1; i <= PILEN; ++i) {
+        w.integer(PILETYPEG(i));
+        w.real(PILEXG(i));
+        w.real(PILEZG(i));
+        w.real(PILEXBG(i));
+        w.real(PILEZBG(i));
+        w.real(PILELG(i));
+    }
+    w.real(PILETOPRL);
+    for (int s = 1; s <= PILESECNUM; ++s) {
+        w.integer(PTSECTION(s));
+        w.integer(STSECTION(s));
+        w.real(PILEDXSECTION(s));
+        w.real(PILEDZSECTION(s));
+        w.real(PILEIXXSECTION(s));
+        w.real(PILEIZZSECTION(s));
+        w.real(PILEESECTION(s));
+        w.real(P1SECTION(s));
+        w.real(P2SECTION(s));
+        w.real(P3SECTION(s));
+        w.real(P4SECTION(s));
+        w.real(P5SECTION(s));
+    }
+    for (int i = 1; i <= PILEN; ++i) {
+        w.integer(BOUNDARYOPTIONARRAY(i));
+        if (BOUNDARYOPTIONARRAY(i) == PARTIALLYRESTRAINED) w.real(PILEHEADSPRINGARRAY(i));
+    }
+
+    w.keyword(SOILKEYWORD);
+    w.integer(LAYERNO);
+    for (int l = 1; l <= LAYERNO; ++l) {
+        w.text(LAYERNAME(l).view(), LAYERNAMELENGTH);
+        w.integer(WATERTABLE(l));
+        w.real(LAYERTHK(l));
+        w.integer(LAYERTYPE(l));
+        for (int r = 1; r <= PYPARAROWS; ++r) w.real(PYPARA(r, l));
+    }
+
+    w.keyword(LOADKEYWORD);
+    w.integer(DEFAULTCYCLELOADING);
+    if (DEFAULTCYCLELOADING != 1) w.integer(CYCLELOADNUMBER);
+    w.integer(LOADNUM);
+    for (int c = 1; c <= LOADNUM; ++c)
+        for (const auto* a : {&FX, &FY, &FZ, &MX, &MY, &MZ, &XCOORD, &ZCOORD}) w.real((*a)(c));
+    w.integer(PMOPTION);
+    if (PMOPTION == USERPMULTIPLIERS)
+        for (int i = 1; i <= PILEN; ++i) {
+            w.real(PMXC(i));
+            w.real(PMZC(i));
+        }
+
+    w.keyword(GUIKEYWORD);
+    for (int l = 1; l <= LAYERNO; ++l) {
+        w.integer(LAYERCOLOR(l));
+        w.integer(DEFAULTSTIFFNESS(l));
+        w.integer(DEFAULTSTRENGTH(l));
+        w.integer(DEFAULTPYPARA(l));
+    }
+    w.integer(PYPLOTNODENUM);
+    for (int n = 1; n <= PYPLOTNODENUM; ++n) w.integer(PYPLOTNODE(n));
+
+    w.integer(RESULTSFLAG);
+    if (RESULTSFLAG == 1) writeResults(w);
+
+    bytes = std::move(w.bytes);
+    return FileStatus::success();
+}
+
+FileStatus SAVEINPUTBINARYFILE(std::string_view INPUTFILENAME) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    std::string text;
+    IOsDateGet(year, month, day);
+    IDateToString(text, year, month, day);
+    PROJECTDATE = text;
+    IOsTimeGet(hour, minute, second);
+    ITimeToString(text, hour, minute, second);
+    PROJECTTIME = text;
+
+    std::string bytes;
+    FileStatus status = encodeProjectFile(bytes);
+    if (status.ok) {
+        // Whatever is written must open again: check it as the reader will.
+        ProjectFileData check;
+        status = decodeProjectFile(bytes, check);
+    }
+    if (!status.ok)
+        return FileStatus::failure("Could not save the file\r\n" + std::string(trimmedFileName(INPUTFILENAME)) +
+                                   "\r\nThe project holds a value that a project file cannot carry:\r\n" +
+                                   status.message + "\r\nThe file on the disk has not been changed.");
+    return writeFileAtomically(INPUTFILENAME, bytes);
+}

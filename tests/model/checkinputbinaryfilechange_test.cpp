@@ -1,0 +1,211 @@
+// The change check: each input item of the project file against its change code.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "model/checkinputbinaryfilechange.h"
+#include "model/openinputbinaryfile.h"
+#include "model/saveinputbinaryfile.h"
+#include "projectfixture.h"
+
+using namespace testproject;
+
+namespace {
+
+class ChangeCheck : public ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        path = dir.file("quay.grp");
+        fillEveryBlock();
+        ASSERT_TRUE(SAVEINPUTBINARYFILE(path).ok);
+    }
+    int check() {
+        int code = -1;
+        CHECKINPUTBINARYFILECHANGE(path, code);
+        return code;
+    }
+
+    std::string path;
+};
+
+struct Mutation {
+    const char* what;
+    std::function<void()> change;
+    int code;
+};
+
+TEST_F(ChangeCheck, EachChangedItemGivesItsCode) {
+    const Mutation mutations[] = {
+        {"nothing", [] {}, 0},
+        {"title", [] { PROJECTTITLE = "Quay wall, berth 5"; }, 11},
+        {"title letter case", [] { PROJECTTITLE = "quay wall, berth 4"; }, 11},
+        {"title leading blank", [] { PROJECTTITLE = " Quay wall, berth 4"; }, 11},
+        {"title beyond the 64 the file keeps", [] { PROJECTTITLE.chars[100] = 'x'; }, 0},
+        {"job number", [] { JOBNUMBER = "J-2"; }, 12},
+        {"design engineer", [] { DESIGNENGINEER = "B"; }, 13},
+        {"client", [] { CLIENTNAME = "C"; }, 14},
+        {"date and time are stamps", [] { PROJECTDATE = "x"; PROJECTTIME = "y"; }, 0},
+        {"description", [] { PROJECTDESCRIPTION.chars[0] = 'p'; }, 15},
+        {"description beyond 64", [] { PROJECTDESCRIPTION.chars[1000] = 'x'; }, 0},
+        {"load steps", [] { NLOAD = 121; }, 21},
+        {"iterations", [] { NSTEP = 61; }, 22},
+        {"displacement within 0.001 relative", [] { MAXDISP = 0.25 * 1.0009; }, 0},
+        {"displacement", [] { MAXDISP = 0.25 * 1.002; }, 23},
+        {"displacement of the other sign", [] { MAXDISP = -0.25; }, 23},
+        {"tolerance", [] { TOL = 2.2E-05; }, 24},
+        {"initial step", [] { STINC = 0.06; }, 25},
+        {"elements", [] { NE = 5; }, 26},
+        {"units", [] { UNITTYPE = 2; }, 27},
+        {"piles", [] { PILEN = 2; PILESECNUM = 1; }, 28},
+        {"sections", [] { PILESECNUM = 3; }, 29},
+        {"section of pile 3", [] { PILETYPEG(3) = 1; }, 30},
+        {"head x of pile 3", [] { PILEXG(3) += 0.01; }, 31},
+        {"head x by less than 0.001", [] { PILEXG(3) += 0.0009; }, 0},
+        {"head z", [] { PILEZG(2) = 7; }, 32},
+        {"batter x", [] { PILEXBG(1) = 0; }, 33},
+        {"batter z", [] { PILEZBG(1) = 0; }, 34},
+        {"length", [] { PILELG(3) = 30; }, 35},
+        {"pile-top level", [] { PILETOPRL = 0; }, 36},
+        {"installation", [] { PTSECTION(2) = 1; }, 37},
+        {"shape", [] { STSECTION(2) = 3; }, 38},
+        {"width x", [] { PILEDXSECTION(2) = 0; }, 39},
+        {"width z", [] { PILEDZSECTION(2) = 0; }, 40},
+        {"inertia x", [] { PILEIXXSECTION(1) = 1; }, 41},
+        {"inertia x by less than 0.001", [] { PILEIXXSECTION(1) += 0.0005; }, 0},
+        {"inertia z", [] { PILEIZZSECTION(1) = 1; }, 42},
+        {"modulus", [] { PILEESECTION(1) = 1; }, 43},
+        {"dimension 1", [] { P1SECTION(2) = 1; }, 44},
+        {"dimension 2", [] { P2SECTION(2) = 1; }, 45},
+        {"dimension 3", [] { P3SECTION(2) = 1; }, 46},
+        {"dimension 4", [] { P4SECTION(2) = 1; }, 47},
+        {"dimension 5", [] { P5SECTION(2) = 2; }, 48},
+        {"connection", [] { BOUNDARYOPTIONARRAY(3) = PINNED; }, 49},
+        {"spring of the restrained pile", [] { PILEHEADSPRINGARRAY(2) = 7600; }, 50},
+        {"spring of a rigid pile is not in the file", [] { PILEHEADSPRINGARRAY(3) = 1; }, 0},
+        {"layers", [] { LAYERNO = 2; }, 51},
+        {"layer name", [] { LAYERNAME(3) = "Clay"; }, 52},
+        {"water", [] { WATERTABLE(1) = 1; }, 53},
+        {"thickness", [] { LAYERTHK(2) = 4.1; }, 54},
+        {"soil class", [] { LAYERTYPE(2) = ROCK; }, 55},
+        {"p-y parameter", [] { PYPARA(8, 3) = 40; }, 56},
+        {"p-y parameter by 0.0005 relative", [] { PYPARA(2, 2) *= 1.0005; }, 0},
+        {"loading type", [] { DEFAULTCYCLELOADING = 1; }, 57},
+        {"cycles", [] { CYCLELOADNUMBER = 21; }, 58},
+        {"load cases", [] { LOADNUM = 1; }, 59},
+        {"FX", [] { FX(2) = 0; }, 60},
+        {"FY", [] { FY(2) = 0; }, 61},
+        {"FZ", [] { FZ(2) = 0; }, 62},
+        {"MX", [] { MX(2) = 0; }, 63},
+        {"MY", [] { MY(2) = 0; }, 64},
+        {"MZ", [] { MZ(2) = 0; }, 65},
+        {"XCOORD", [] { XCOORD(2) = 0; }, 66},
+        {"ZCOORD", [] { ZCOORD(2) = 0; }, 67},
+        {"p-multiplier option", [] { PMOPTION = GENERATEDPMULTIPLIERS; }, 68},
+        {"p-multiplier x", [] { PMXC(3) = 1; }, 69},
+        {"p-multiplier z", [] { PMZC(3) = 1; }, 70},
+        {"colours, names and distributed loads", [] { LAYERCOLOR(1) = 1; LOADCASENAME(1) = "x"; DISTRILOADNUM = 3; }, 0},
+        {"the first difference decides", [] { PILEN = 2; PILEXG(1) = 99; NLOAD = 1; }, 21},
+    };
+    for (const Mutation& m : mutations) {
+        fillEveryBlock();
+        m.change();
+        EXPECT_EQ(check(), m.code) << m.what;
+        EXPECT_EQ(RESULTSFLAG, m.code == 0 ? 1 : 0) << m.what;  // stale results are dropped at once
+    }
+}
+
+TEST_F(ChangeCheck, SmallPyParametersAreComparedAbsolutely) {
+    PYPARA(7, 2) = 0.0005;
+    ASSERT_TRUE(SAVEINPUTBINARYFILE(path).ok);
+    PYPARA(7, 2) = 0.0;  // relative to 0 any change would be infinite
+    EXPECT_EQ(check(), 0);
+    PYPARA(7, 2) = -0.001;
+    EXPECT_EQ(check(), 56);
+}
+
+TEST_F(ChangeCheck, OptionsOfTheFileDecideWhatIsCompared) {
+    // Static loading stores no cycle count, and options other than 2 store no p-multipliers.
+    fillEveryBlock();
+    DEFAULTCYCLELOADING = 1;
+    PMOPTION = IGNOREGROUPEFFECTS;
+    ASSERT_TRUE(SAVEINPUTBINARYFILE(path).ok);
+    CYCLELOADNUMBER = 99;
+    PMXC(1) = 0.123;
+    EXPECT_EQ(check(), 0);
+}
+
+TEST_F(ChangeCheck, DamagedFileCountsAsChanged) {
+    const std::string good = readFile(path);
+    writeFile(path, good.substr(0, 800));  // cut inside the z batter of pile 1 (bytes 795 to 802)
+    EXPECT_EQ(check(), 34);
+    writeFile(path, good.substr(0, 300));
+    EXPECT_EQ(check(), 11);
+    std::string nan = good;
+    putReal(nan, 723, std::nan(""));
+    writeFile(path, nan);
+    EXPECT_EQ(check(), 23);
+    // Damage past the compared items (the display block, the results) is not looked at.
+    writeFile(path, good.substr(0, good.size() - 10));
+    EXPECT_EQ(check(), 0);
+}
+
+TEST_F(ChangeCheck, MissingFileIsReportedAndWrittenFromTheModel) {
+    std::filesystem::remove(path);
+    EXPECT_EQ(check(), 111);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].buttonSet, 0);
+    EXPECT_EQ(boxes[0].icon, 3);
+    EXPECT_EQ(boxes[0].title, "Vellisont");
+    EXPECT_NE(boxes[0].text.find(std::string(55, '_') + "\r\n \r\n         Input file cannot be accessed by the users\r\n \r\n"
+                                 "For any question regarding Vellisont, please contact\r\n"),
+              std::string::npos);
+    EXPECT_EQ(boxes[0].text.rfind("Vellisont\r\n", 0), 0u);
+    // The results no longer belong to a file, and the file written now holds none.
+    EXPECT_EQ(RESULTSFLAG, 0);
+    EXPECT_EQ(intAt(readFile(path), static_cast<std::size_t>(std::filesystem::file_size(path)) - 4), 0);
+    EXPECT_EQ(check(), 0);
+
+    // Without an OK nothing is written.
+    std::filesystem::remove(path);
+    vl::setMessageBoxHandler([](int, int, int, std::string_view, std::string_view) { return 2; });
+    EXPECT_EQ(check(), 111);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(ChangeCheck, WritesTheSecondDimensionToTheDebugFile) {
+    P2SECTION(1) = 0.5;
+    EXPECT_EQ(check(), 45);
+    YYDebugFileName("");
+    const std::string debug = readFile(dir.file("debug"));
+    EXPECT_NE(debug.find("P2SectionB(i)"), std::string::npos) << debug;
+    EXPECT_NE(debug.find("P2Section(i)"), std::string::npos) << debug;
+}
+
+TEST_F(ChangeCheck, OlderLayoutComparesTheSingleConnection) {
+    // The same model written in the older layout: no time field, one connection for all piles.
+    fillEveryBlock();
+    for (int i = 1; i <= PILEN; ++i) BOUNDARYOPTIONARRAY(i) = RIGID;
+    RESULTSFLAG = 0;
+    ASSERT_TRUE(SAVEINPUTBINARYFILE(path).ok);
+    std::string b = readFile(path);
+    b.replace(0, 256, "Vellisont 2.1" + std::string(243, ' '));
+    b.erase(581, 64);
+    const std::size_t connections = 755 - 64 + 4 + 8 + 44 * 3 + 8 + 88 * 2;
+    b.replace(connections, 12, std::string("\x02\0\0\0", 4));
+    std::string spring;
+    appendReal(spring, 6000.0);
+    b.insert(connections + 4, spring);
+    writeFile(path, b);
+
+    BOUNDARYOPTION = PARTIALLYRESTRAINED;
+    PILEHEADSPRING = 6000.0;
+    EXPECT_EQ(check(), 0);
+    PILEHEADSPRING = 6100.0;
+    EXPECT_EQ(check(), 50);
+    BOUNDARYOPTION = RIGID;
+    EXPECT_EQ(check(), 49);
+}
+
+}  // namespace
