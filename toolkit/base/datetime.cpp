@@ -2,9 +2,14 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <cstdio>
+#include <cstring>
 #include <ctime>
+
+#include "toolkit/base/numberformat.h"
+#include "toolkit/base/stringutils.h"
 
 namespace vl {
 namespace {
@@ -49,58 +54,89 @@ void IOsTimeGet(int& hour, int& minute, int& second, int* milliseconds) {
 }
 
 namespace {
-// Month names from the user's locale (LC_TIME); in the C locale they are the English ones.
-std::string monthName(int month, bool full) {
-    if (month < 1 || month > 12) return "???";
-    const nl_item item = static_cast<nl_item>((full ? MON_1 : ABMON_1) + (month - 1));
-    return nl_langinfo(item);
+
+// A number by its descriptor; a value too wide for it shows as asterisks.
+std::string field(int value, const char* format) { return vl::formatInteger(value, format).value_or("**"); }
+
+std::string withoutLeadingZero(std::string s) {
+    if (!s.empty() && s[0] == '0') s.erase(0, 1);
+    return s;
 }
+
+// The locale's names come through LC_TIME; in the C locale they are the English ones.
+void localeName(nl_item item, int& error, int& osError, std::span<char> name) {
+    const char* text = nl_langinfo(item);
+    error = 0;
+    osError = 0;
+    if (text == nullptr || *text == '\0') {
+        error = 13;
+        osError = EINVAL;
+        return;
+    }
+    // The look-up passes a 40-byte buffer into a 30-character field.
+    std::string value(text, std::min<std::size_t>(std::strlen(text), 39));
+    vl::padCopy(value.substr(0, std::min<std::size_t>(value.size(), 30)), name);
+}
+
 }  // namespace
 
+void YYMonthName(int month, bool abbreviated, int& error, int& osError, std::span<char> name) {
+    if (month < 1 || month > 12) {
+        error = 13;
+        osError = EINVAL;
+        return;
+    }
+    localeName(static_cast<nl_item>((abbreviated ? ABMON_1 : MON_1) + (month - 1)), error, osError, name);
+}
+
+void YYDayName(int day, bool abbreviated, int& error, int& osError, std::span<char> name) {
+    if (day < 1 || day > 7) {
+        error = 13;
+        osError = EINVAL;
+        return;
+    }
+    // The locale counts its days from Sunday.
+    localeName(static_cast<nl_item>((abbreviated ? ABDAY_1 : DAY_1) + day % 7), error, osError, name);
+}
+
 void IDateToString(std::string& text, int year, int month, int day, int options, const char* separator) {
-    const std::string sep = separator ? separator : "/";
-    char buf[32];
-    const bool noZeros = options & 8;
-    std::snprintf(buf, sizeof buf, noZeros ? "%d" : "%02d", day);
-    const std::string d = buf;
+    const std::string sep(1, separator == nullptr ? '/' : (*separator == '\0' ? ' ' : *separator));
+    std::string y = field(year, "(I4)");
+    if (options & 4) y = y.substr(2, 2);
     std::string m;
-    if (options & 2) {
-        m = monthName(month, true);
-    } else if (options & 1) {
-        m = monthName(month, false);
+    if (options & 3) {
+        // A month without a name keeps a clear mark rather than an empty field.
+        char name[30];
+        int error = 0;
+        int osError = 0;
+        vl::padCopy("???", name);
+        YYMonthName(month, (options & 1) != 0, error, osError, name);
+        m = std::string(vl::trimmed(std::string_view(name, sizeof name)));
     } else {
-        std::snprintf(buf, sizeof buf, noZeros ? "%d" : "%02d", month);
-        m = buf;
+        m = field(month, "(I2.2)");
+        if (options & 8) m = withoutLeadingZero(m);
     }
-    if (options & 4) {
-        std::snprintf(buf, sizeof buf, "%02d", ((year % 100) + 100) % 100);
+    std::string d = field(day, "(I2.2)");
+    if (options & 8) d = withoutLeadingZero(d);
+    auto trimmedField = [](const std::string& s) { return std::string(vl::trimmed(s)); };
+    if (options & 64) {
+        text = trimmedField(y) + sep + m + sep + d;
+    } else if (options & 32) {
+        text = m + sep + d + sep + trimmedField(y);
     } else {
-        std::snprintf(buf, sizeof buf, "%04d", year);
-    }
-    const std::string y = buf;
-    if (options & 0x40) {
-        text = y + sep + m + sep + d;
-    } else if (options & 0x20) {
-        text = m + sep + d + sep + y;
-    } else {
-        text = d + sep + m + sep + y;
+        text = d + sep + m + sep + trimmedField(y);
     }
 }
 
 void ITimeToString(std::string& text, int hour, int minute, int second, int* milliseconds, int options) {
     int h = hour;
-    const char* suffix = "";
     if (options & 1) {
-        suffix = hour < 12 ? " AM" : " PM";
         h = hour % 12;
         if (h == 0) h = 12;
     }
-    char buf[48];
-    std::snprintf(buf, sizeof buf, (options & 2) ? "%d:%02d:%02d" : "%02d:%02d:%02d", h, minute, second);
-    text = buf;
-    if (milliseconds) {
-        std::snprintf(buf, sizeof buf, ".%03d", *milliseconds);
-        text += buf;
-    }
-    text += suffix;
+    std::string hourField = field(h, "(I2.2)");
+    if (options & 2) hourField = withoutLeadingZero(hourField);
+    text = hourField + ":" + field(minute, "(I2.2)") + ":" + field(second, "(I2.2)");
+    if (milliseconds) text += "." + vl::formatInteger(*milliseconds, "(I3.3)").value_or("***");
+    if (options & 1) text += hour >= 12 ? " PM" : " AM";
 }
