@@ -85,6 +85,7 @@ TEST_F(NumberFormat, RealDescriptors) {
         {"(ES10.3E3)", 5e-5, "5.000E-005"},
         {"(1PE12.4)", 1234.56, "  1.2346E+03"},
         {"(-1PE12.4)", 1234.56, "  0.0123E+05"},
+        {"(E14.4E5)", 1.0e100, " 0.1000E+00101"},
         // General: fixed point with blanks where the exponent would be, between 0.1 and 10^d
         // after rounding to d significant digits; exponential outside.
         {"(G15.5E2)", 1.5, "     1.5000    "},
@@ -187,7 +188,7 @@ TEST_F(NumberFormat, FormattedValuesReadBack) {
     const struct {
         const char* format;
         int digits;  // significant digits written
-    } formats[] = {{"(ES24.14)", 15}, {"(E15.6)", 6}, {"(G15.5E2)", 5}, {"(1PE12.4)", 5}, {"(ES13.3E3)", 4}};
+    } formats[] = {{"(ES24.14)", 15}, {"(ES40.30)", 31}, {"(E15.6)", 6}, {"(G15.5E2)", 5}, {"(1PE12.4)", 5}, {"(ES13.3E3)", 4}};
     for (const auto& f : formats) {
         for (double v : values) {
             const std::string text = vl::formatReal(v, f.format).value();

@@ -91,6 +91,15 @@ std::optional<Descriptor> parseDescriptor(std::string_view format) {
     return desc;
 }
 
+// A value printed with a precision; as long as the precision asks for.
+std::string printed(const char* conversion, int precision, double value) {
+    const int n = std::snprintf(nullptr, 0, conversion, precision, value);
+    std::string s(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(s.data(), s.size(), conversion, precision, value);
+    s.resize(static_cast<std::size_t>(n));
+    return s;
+}
+
 std::string stars(int w) { return std::string(static_cast<std::size_t>(w), '*'); }
 
 std::string rightJustified(const std::string& s, int w) {
@@ -113,9 +122,7 @@ std::string nonFinite(double value, int w) {
 // Fixed point with d decimals in w characters; the zero before the point is dropped when only
 // that makes the value fit.
 std::string fixedField(double value, int w, int d) {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", d, std::fabs(value));
-    std::string digits = buf;
+    std::string digits = printed("%.*f", d, std::fabs(value));
     if (d == 0) digits += '.';
     const std::string sign = (value < 0 && !allZeroDigits(digits)) ? "-" : "";
     if (static_cast<int>(sign.size() + digits.size()) > w && digits.size() > 2 && digits.compare(0, 2, "0.") == 0)
@@ -126,20 +133,13 @@ std::string fixedField(double value, int w, int d) {
 // The exponent part: "E+dd", the sign and three digits without the letter for exponents above
 // 99, or "E" with e digits when the format gives them. Empty when the exponent does not fit.
 std::string exponentText(int exponent, int e) {
-    const char sign = exponent < 0 ? '-' : '+';
-    const int magnitude = std::abs(exponent);
-    char buf[32];
-    if (e > 0) {
-        if (magnitude >= std::pow(10.0, e)) return {};
-        std::snprintf(buf, sizeof buf, "E%c%0*d", sign, e, magnitude);
-    } else if (magnitude <= 99) {
-        std::snprintf(buf, sizeof buf, "E%c%02d", sign, magnitude);
-    } else if (magnitude <= 999) {
-        std::snprintf(buf, sizeof buf, "%c%03d", sign, magnitude);
-    } else {
-        return {};
-    }
-    return buf;
+    const std::string sign = exponent < 0 ? "-" : "+";
+    const std::string digits = std::to_string(std::abs(exponent));
+    const auto padded = [&](std::size_t n) { return std::string(n - digits.size(), '0') + digits; };
+    if (e > 0) return digits.size() > static_cast<std::size_t>(e) ? std::string() : "E" + sign + padded(static_cast<std::size_t>(e));
+    if (digits.size() <= 2) return "E" + sign + padded(2);
+    if (digits.size() == 3) return sign + digits;
+    return {};
 }
 
 // Exponential form with scale factor k: k <= 0 gives "0." and d digits of which the first -k
@@ -150,9 +150,7 @@ std::optional<std::string> exponentialField(double value, int w, int d, int e, i
     std::string digits(static_cast<std::size_t>(significant), '0');
     int exponent10 = 0;  // value = digits[0].digits[1..] x 10^exponent10
     if (value != 0) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
-        std::string mantissa = buf;
+        std::string mantissa = printed("%.*e", significant - 1, std::fabs(value));
         const std::size_t ePos = mantissa.find('e');
         exponent10 = std::atoi(mantissa.c_str() + ePos + 1);
         mantissa.erase(ePos);
@@ -183,9 +181,8 @@ std::optional<std::string> generalField(double value, const Descriptor& f) {
     const int blanks = f.e > 0 ? f.e + 2 : 4;
     int before = 0;  // digits before the point in the fixed form
     if (value != 0) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(value));
-        const int exponent10 = std::atoi(std::string(buf).substr(std::string(buf).find('e') + 1).c_str());
+        const std::string rounded = printed("%.*e", d - 1, std::fabs(value));
+        const int exponent10 = std::atoi(rounded.c_str() + rounded.find('e') + 1);
         if (exponent10 < -1 || exponent10 > d - 1) return exponentialField(value, f.w, d, f.e, f.scale);
         before = exponent10 + 1;
     } else {
