@@ -15,7 +15,9 @@ enum FLAGGRPCODE {
     FLAGITERATIONLIMIT = 102,
     FLAGDISPLACEMENTLIMIT = 103,
     FLAGHEADCURVEEXHAUSTED = 104,
-    FLAGSINGULARTANGENT = 105
+    FLAGSINGULARTANGENT = 105,
+    FLAGPILESOLVEFAILED = 106,  // a lateral pile solve failed at the final cap displacement
+    FLAGMODELREFUSED = 107      // the model failed its check before the solve
 };
 
 // GROUPCAPRESULTS

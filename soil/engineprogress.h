@@ -6,10 +6,18 @@ class EngineProgress {
 public:
     virtual ~EngineProgress() = default;
     virtual void stepInfo(int pile, int iteration, int column, double value1, double value2) = 0;
+    virtual void resultsInfo(double maxDisplacement, double forceError) { (void)maxDisplacement; (void)forceError; }
+    virtual void summaryInfo(int inputCheckCode, int outcome) { (void)inputCheckCode; (void)outcome; }
 };
 
 void setEngineProgress(EngineProgress* sink);
 EngineProgress* engineProgress();
 
-// Progress of the analysis: with iteration -1 the soil resistance of pile `pile` is being set up.
+// What the engine is doing: stage -1 soil resistance of pile `pile`, stage 0 its head curves,
+// stage 1 or more the group iteration with the tangent column being formed (0 before the
+// reaction at the current displacement).
 void DISPLAYSTEPINFOGRP(int pile, int iteration, int column, double value1, double value2);
+// The running summary of the latest group iteration.
+void DISPLAYRESULTSINFOGRP(double maxDisplacement, double forceError);
+// The outcome of a run.
+void DISPLAYSUMMARYINFOGRP(int inputCheckCode, int outcome);

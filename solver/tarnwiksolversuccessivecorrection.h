@@ -1,0 +1,8 @@
+#pragma once
+// Finds the cap displacement at which the reaction of all piles balances the load resultant on
+// the cap, by a damped Newton-type successive correction on the six cap degrees of freedom, in
+// one pass or, for user or generated group p-multipliers, two. The outcome is run.FLAGGRP.
+#include "solver/groupengine.h"
+#include "solver/groupworkarrays.h"
+
+void TARNWIKSOLVERSUCCESSIVECORRECTION(GroupWorkArrays& run, GroupEngine& engine);

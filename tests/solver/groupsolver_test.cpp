@@ -1,0 +1,222 @@
+// The group iteration's decisions, on stand-in piles whose cap reaction is known in closed form.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "model/vellisontunit.h"
+#include "soil/engineprogress.h"
+#include "solver/gauss_solver.h"
+#include "solver/tarnwiksolversuccessivecorrection.h"
+
+namespace {
+
+// A cap on springs: R(u) = K·u + c·u³ (componentwise), one stand-in pile whose axial head
+// displacement is the cap's vertical displacement.
+class SpringCap : public GroupEngine {
+public:
+    double K[36] = {};  // column-major
+    double cubic = 0.0;
+    double headCurveEnd = 1.0;  // largest settlement of the axial head curve
+    int passes = 0;
+    int reactions = 0;
+    int failFinal = 0;  // status of a failed final lateral solve, 0 = none
+
+    void preparePass(GroupWorkArrays& run) override {
+        ++passes;
+        for (int p = 1; p <= run.POINTS; ++p) run.MODE3DISPC(1, p) = headCurveEnd * p / run.POINTS;
+    }
+    void capReaction(GroupWorkArrays&, const double u[6], double R[6], PileSolveFailures&) override {
+        ++reactions;
+        for (int i = 0; i < 6; ++i) {
+            R[i] = cubic * u[i] * u[i] * u[i];
+            for (int k = 0; k < 6; ++k) R[i] += K[i + 6 * k] * u[k];
+        }
+    }
+    void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override { run.DISPPILEG(1, 1) = u[1]; }
+    void pileTopReaction(GroupWorkArrays& run, const double u[6], PileSolveFailures& failed) override {
+        pileHeadDisplacements(run, u);
+        if (failFinal) failed.add({1, 2, failFinal});
+    }
+};
+
+GroupWorkArrays oneRun(const double F[6], int pmoption = 1) {
+    GroupWorkArrays run;
+    run.NE = 10;
+    run.NLOAD = 100;
+    run.TOL = 1.0e-8;
+    run.MAXDISP = 1.0;
+    run.PN = 1;
+    run.PS = 1;
+    run.PMOPTION = pmoption;
+    run.allocate();
+    run.PTG(1) = 1;
+    run.PDXS(1) = run.PDZS(1) = 0.6;
+    run.PMXX(1) = run.PMZZ(1) = 0.8;
+    for (int i = 0; i < 6; ++i) run.CAPFORCE[i] = F[i];
+    return run;
+}
+
+void diagonal(SpringCap& cap, const double k[6]) {
+    for (double& v : cap.K) v = 0.0;
+    for (int i = 0; i < 6; ++i) cap.K[i * 7] = k[i];
+}
+
+const double kStiff[6] = {2.0e5, 5.0e5, 3.0e5, 4.0e6, 1.0e6, 6.0e6};
+
+TEST(GroupSolver, LinearCapReachesTheExactSolution) {
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    // Couple translation and rotation as a raked group does.
+    cap.K[0 + 6 * 5] = cap.K[5 + 6 * 0] = 3.0e5;
+    cap.K[2 + 6 * 3] = cap.K[3 + 6 * 2] = -2.0e5;
+    const double F[6] = {1500, -3000, 1000, 200, 50, -400};
+    GroupWorkArrays run = oneRun(F);
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    double expected[6];
+    ASSERT_TRUE(GAUSS_SOLVER(cap.K, F, expected, 6));
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(run.CAPDISP[i], expected[i], 1e-9 * std::fabs(expected[i]) + 1e-15);
+    EXPECT_EQ(cap.passes, 1);
+}
+
+TEST(GroupSolver, MildlyNonlinearCapBalancesTheLoad) {
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    cap.cubic = 1.0e9;
+    const double F[6] = {1500, 0, 1000, 0, 0, 0};
+    GroupWorkArrays run = oneRun(F);
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    double R[6];
+    PileSolveFailures none;
+    cap.capReaction(run, run.CAPDISP, R, none);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(R[i], F[i], 1e-6 * 1803);
+}
+
+TEST(GroupSolver, ZeroLoadConvergesAtOnce) {
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    const double F[6] = {};
+    GroupWorkArrays run = oneRun(F, 3);
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    EXPECT_EQ(cap.reactions, 0);
+    for (double u : run.CAPDISP) EXPECT_EQ(u, 0.0);
+}
+
+struct FailureCase {
+    const char* name;
+    double k[6];
+    double headCurveEnd;
+    int failFinal;
+    int flag;
+};
+
+TEST(GroupSolver, FailureOutcomes) {
+    const FailureCase cases[] = {
+        // A cap free to rotate about the vertical: no stiffness in RY.
+        {"singular tangent", {2e5, 5e5, 3e5, 4e6, 0.0, 6e6}, 1.0, 0, FLAGSINGULARTANGENT},
+        // 1500 kN on 1000 kN/m moves the cap 1.5 m, beyond the allowable 1 m.
+        {"over-soft", {1e3, 5e5, 3e5, 4e6, 1e6, 6e6}, 1.0, 0, FLAGDISPLACEMENTLIMIT},
+        // The cap settles 6 mm; the head curve ends at 1 mm.
+        {"head curve exhausted", {2e5, 5e5, 3e5, 4e6, 1e6, 6e6}, 1.0e-3, 0, FLAGHEADCURVEEXHAUSTED},
+        {"pile solve failed", {2e5, 5e5, 3e5, 4e6, 1e6, 6e6}, 1.0, 3, FLAGPILESOLVEFAILED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpringCap cap;
+        diagonal(cap, c.k);
+        cap.headCurveEnd = c.headCurveEnd;
+        cap.failFinal = c.failFinal;
+        const double F[6] = {1500, -3000, 1000, 0, 0, 0};
+        GroupWorkArrays run = oneRun(F);
+        TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+        EXPECT_EQ(run.FLAGGRP, c.flag);
+    }
+}
+
+TEST(GroupSolver, IterationLimit) {
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    const double F[6] = {1500, 0, 0, 0, 0, 0};
+    GroupWorkArrays run = oneRun(F);
+    run.NLOAD = 1;  // the first iteration never converges: its force error is exactly 1
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    EXPECT_EQ(run.FLAGGRP, FLAGITERATIONLIMIT);
+}
+
+TEST(GroupSolver, GroupFactorsRunASecondPass) {
+    for (int option : {2, 3}) {
+        SpringCap cap;
+        diagonal(cap, kStiff);
+        const double F[6] = {1500, 0, 1000, 0, 0, 0};
+        GroupWorkArrays run = oneRun(F, option);
+        TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+        EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
+        EXPECT_EQ(cap.passes, 2);
+        EXPECT_NEAR(run.CAPDISP[0], 1500 / 2e5, 1e-12);
+    }
+}
+
+// A second pass starts without the first pass's head-curve mark: the first pass converges with
+// the mark set in its last iteration, yet the second pass converges too.
+TEST(GroupSolver, SecondPassStartsClean) {
+    class MarkOnce : public SpringCap {
+    public:
+        void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override {
+            run.DISPPILEG(1, 1) = passes == 1 ? 10.0 : u[1];
+        }
+    } cap;
+    diagonal(cap, kStiff);
+    const double F[6] = {1500, -3000, 0, 0, 0, 0};
+    GroupWorkArrays run = oneRun(F, 2);
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    EXPECT_EQ(cap.passes, 2);
+    EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
+}
+
+TEST(GroupSolver, ReportsProgressInOrder) {
+    struct Recorder : EngineProgress {
+        std::vector<int> columns;
+        int results = 0;
+        void stepInfo(int pile, int, int column, double, double) override {
+            EXPECT_EQ(pile, 1);
+            columns.push_back(column);
+        }
+        void resultsInfo(double, double) override { ++results; }
+    } recorder;
+    setEngineProgress(&recorder);
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    const double F[6] = {1500, 0, 0, 0, 0, 0};
+    GroupWorkArrays run = oneRun(F);
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    setEngineProgress(nullptr);
+    ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    ASSERT_EQ(recorder.columns.size(), 14u);  // two iterations of seven reactions
+    for (std::size_t i = 0; i < 14; ++i) EXPECT_EQ(recorder.columns[i], static_cast<int>(i % 7));
+    EXPECT_EQ(recorder.results, 2);
+}
+
+TEST(GaussSolver, PivotsAndLeavesInputs) {
+    // Equal magnitudes in column 1: the later row is the pivot.
+    const double A[9] = {1, -1, 2, 2, 3, 1, 1, 1, 4};  // column-major
+    const double b[3] = {4, 1, 9};
+    double x[3];
+    ASSERT_TRUE(GAUSS_SOLVER(A, b, x, 3));
+    for (int i = 0; i < 3; ++i) {
+        double s = 0;
+        for (int k = 0; k < 3; ++k) s += A[i + 3 * k] * x[k];
+        EXPECT_NEAR(s, b[i], 1e-12);
+    }
+    EXPECT_EQ(A[0], 1);
+    EXPECT_EQ(b[0], 4);
+    const double singular[4] = {1, 2, 2, 4};
+    double y[2] = {7, 7};
+    EXPECT_FALSE(GAUSS_SOLVER(singular, b, y, 2));
+    EXPECT_EQ(y[0], 7);
+    EXPECT_FALSE(GAUSS_SOLVER(A, b, y, 0));
+}
+
+}  // namespace
