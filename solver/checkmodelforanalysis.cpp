@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/inputpara.h"
+#include "solver/calculatepmallpiles.h"
 
 namespace {
 
@@ -78,11 +79,10 @@ bool checkModelForAnalysis(std::string& message) {
         if (code < 0 || code > 2) return fail(which + " has an unknown pile-to-cap connection " + std::to_string(code) + ".");
         if (code == 2 && (!(PILEHEADSPRINGARRAY(i) >= 0) || !std::isfinite(PILEHEADSPRINGARRAY(i))))
             return fail(which + " has a rotational head spring of " + num(PILEHEADSPRINGARRAY(i)) + "; it must not be negative.");
-        for (int j = 1; j < i; ++j)
-            if (PILEXG(j) == PILEXG(i) && PILEZG(j) == PILEZG(i))
-                return fail("Piles " + std::to_string(j) + " and " + std::to_string(i) +
-                            " have their heads at the same position (" + num(PILEXG(i)) + ", " + num(PILEZG(i)) + ").");
     }
+    int first = 0, second = 0;
+    if (findCoincidentPileHeads(PILEN, PILEXG, PILEZG, first, second))
+        return fail(coincidentPileHeadsMessage(first, second));
 
     for (int k = 1; k <= LAYERNO; ++k) {
         const std::string which = "Soil layer " + std::to_string(k);

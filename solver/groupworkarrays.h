@@ -1,8 +1,8 @@
 #pragma once
 // The work arrays of one analysis run: the model copied per pile, section and layer, and the
-// arrays the group solver fills. The driver builds them from the model, the group solver reads and
+// arrays the group solver fills; the counts below say how much of each is in use. The driver builds them from the model, the group solver reads and
 // fills them, the driver stores the results from them; nothing of them outlives the run.
-#include "toolkit/base/runarray.h"
+#include "solver/grouparrays.h"
 
 // A lateral pile solve that ended without a converged result.
 struct PileSolveFailure {
@@ -38,38 +38,38 @@ struct GroupWorkArrays {
     int CYCLES = 0;
 
     // Per pile.
-    vl::RunArray1<double> PXG, PZG, PAG, PBG, PLG, PMXX, PMZZ;
-    vl::RunArray1<int> PTG;
-    vl::RunArray1<int> PILEHBCARRAY;
-    vl::RunArray1<double> PILEHBCSPRINGARRAY;
+    PileArray PXG, PZG, PAG, PBG, PLG, PMXX, PMZZ;
+    PileCodeArray PTG;
+    PileCodeArray PILEHBCARRAY;
+    PileArray PILEHBCSPRINGARRAY;
     // Per section.
-    vl::RunArray1<int> PTS, STS;
-    vl::RunArray1<double> PDXS, PDZS, PIXXS, PIZZS, PES, P1S, P2S, P3S, P4S, P5S;
+    SectionCodeArray PTS, STS;
+    SectionArray PDXS, PDZS, PIXXS, PIZZS, PES, P1S, P2S, P3S, P4S, P5S;
     // Per layer.
-    vl::RunArray1<double> LTHK;
-    vl::RunArray1<int> LT, LW;
-    vl::RunArray2<double> SOILPROP;  // (parameter 1..8, layer)
+    vl::Array1<double, MAXLAYERS> LTHK;
+    vl::Array1<int, MAXLAYERS> LT, LW;
+    vl::Array2<double, PYPARAROWS, MAXLAYERS> SOILPROP;  // (parameter 1..8, layer)
 
     // Multipliers handed to the soil-resistance, lateral and axial routines.
-    vl::RunArray1<double> PMG, PYG, TZG;
+    PileArray PMG, PYG, TZG;
 
     double CAPFORCE[6] = {};
     double CAPDISP[6] = {};
 
     // Filled by the solver; (pile, k) with k the head dof, the node or the curve point.
-    vl::RunArray2<double> DISPPILEG, FORCEPILEG;
-    vl::RunArray2<double> PUPXG, PURXG, YREFXG, EDEPTHXG, SIGMAVXG;
-    vl::RunArray2<double> PUPZG, PURZG, YREFZG, EDEPTHZG, SIGMAVZG;
-    vl::RunArray2<double> PILEDISPUVG, PILEROTUVG, PILEBMUVG, PILESFUVG, PILESRUVG;
-    vl::RunArray2<double> PILEDISPUWG, PILEROTUWG, PILEBMUWG, PILESFUWG, PILESRUWG;
-    vl::RunArray2<double> MODE3DISPC, MODE3FORCEC, MODE3DISPT, MODE3FORCET, MODE4TWIST, MODE4TORQUE;
-    vl::RunArray2<double> PAFORCEG;
+    PileDofTable DISPPILEG, FORCEPILEG;
+    PileNodeTable PUPXG, PURXG, YREFXG, EDEPTHXG, SIGMAVXG;
+    PileNodeTable PUPZG, PURZG, YREFZG, EDEPTHZG, SIGMAVZG;
+    PileNodeTable PILEDISPUVG, PILEROTUVG, PILEBMUVG, PILESFUVG, PILESRUVG;
+    PileNodeTable PILEDISPUWG, PILEROTUWG, PILEBMUWG, PILESFUWG, PILESRUWG;
+    PileCurveTable MODE3DISPC, MODE3FORCEC, MODE3DISPT, MODE3FORCET, MODE4TWIST, MODE4TORQUE;
+    PileNodeTable PAFORCEG;
 
     int FLAGGRP = 0;
     // Lateral solves that failed at the final cap displacement (a failed run names the first).
     PileSolveFailures FAILEDSOLVES;
 
-    // Sizes every array for PN piles, PS sections, PLN layers and NE elements, all values zero
-    // (the multipliers 1.0), so that nothing the solver leaves unwritten holds garbage.
-    void allocate();
+    // Every value zero and the multipliers 1.0, so that nothing the solver leaves unwritten holds
+    // garbage. The arrays have the model's capacities: make the record with std::make_unique.
+    void clear();
 };

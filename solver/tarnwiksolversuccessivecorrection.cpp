@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "model/vellisontunit.h"
 #include "soil/engineprogress.h"
@@ -27,23 +28,23 @@ double correctionFactor(int J) { return J <= 5 ? 1.0 : std::pow(5.0 / J, 0.8); }
 // One p-multiplier per pile for the second pass, by the direction of the first-pass displacement.
 void groupMultipliers(GroupWorkArrays& run, const double u[6]) {
     const int PN = run.PN;
-    vl::RunArray1<double> PMX1(PN), PMX2(PN), PMZ1(PN), PMZ2(PN);
+    auto PMX1 = std::make_unique<PileArray>(), PMX2 = std::make_unique<PileArray>();
+    auto PMZ1 = std::make_unique<PileArray>(), PMZ2 = std::make_unique<PileArray>();
     if (run.PMOPTION == 2) {
         for (int i = 1; i <= PN; ++i) {
-            PMX1(i) = PMX2(i) = run.PMXX(i);
-            PMZ1(i) = PMZ2(i) = run.PMZZ(i);
+            (*PMX1)(i) = (*PMX2)(i) = run.PMXX(i);
+            (*PMZ1)(i) = (*PMZ2)(i) = run.PMZZ(i);
         }
     } else {
-        vl::RunArray1<double> PILEDX(PN), PILEDZ(PN);
+        auto PILEDX = std::make_unique<PileArray>(), PILEDZ = std::make_unique<PileArray>();
         for (int i = 1; i <= PN; ++i) {
-            PILEDX(i) = run.PDXS(run.PTG(i));
-            PILEDZ(i) = run.PDZS(run.PTG(i));
+            (*PILEDX)(i) = run.PDXS(run.PTG(i));
+            (*PILEDZ)(i) = run.PDZS(run.PTG(i));
         }
-        CALCULATEPMALLPILES(PN, PILEDX.data(), PILEDZ.data(), run.PXG.data(), run.PZG.data(), PMX1.data(),
-                            PMX2.data(), PMZ1.data(), PMZ2.data());
+        CALCULATEPMALLPILES(PN, *PILEDX, *PILEDZ, run.PXG, run.PZG, *PMX1, *PMX2, *PMZ1, *PMZ2);
     }
     const double UX = u[0], UZ = u[2];
-    CALCULATEPMSINGLEPILE(PN, PMX1.data(), PMX2.data(), PMZ1.data(), PMZ2.data(), UX, UZ, run.PYG.data());
+    CALCULATEPMSINGLEPILE(PN, *PMX1, *PMX2, *PMZ1, *PMZ2, UX, UZ, run.PYG);
 }
 
 enum class PassEnd { Converged, Failed };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "model/vellisontunit.h"
@@ -40,8 +41,10 @@ public:
     }
 };
 
-GroupWorkArrays oneRun(const double F[6], int pmoption = 1) {
-    GroupWorkArrays run;
+std::unique_ptr<GroupWorkArrays> oneRun(const double F[6], int pmoption = 1) {
+    auto work = std::make_unique<GroupWorkArrays>();
+    GroupWorkArrays& run = *work;
+    run.clear();
     run.NE = 10;
     run.NLOAD = 100;
     run.TOL = 1.0e-8;
@@ -49,12 +52,11 @@ GroupWorkArrays oneRun(const double F[6], int pmoption = 1) {
     run.PN = 1;
     run.PS = 1;
     run.PMOPTION = pmoption;
-    run.allocate();
     run.PTG(1) = 1;
     run.PDXS(1) = run.PDZS(1) = 0.6;
     run.PMXX(1) = run.PMZZ(1) = 0.8;
     for (int i = 0; i < 6; ++i) run.CAPFORCE[i] = F[i];
-    return run;
+    return work;
 }
 
 void diagonal(SpringCap& cap, const double k[6]) {
@@ -71,7 +73,8 @@ TEST(GroupSolver, LinearCapReachesTheExactSolution) {
     cap.K[0 + 6 * 5] = cap.K[5 + 6 * 0] = 3.0e5;
     cap.K[2 + 6 * 3] = cap.K[3 + 6 * 2] = -2.0e5;
     const double F[6] = {1500, -3000, 1000, 200, 50, -400};
-    GroupWorkArrays run = oneRun(F);
+    auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
     TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
     ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
     double expected[6];
@@ -85,7 +88,8 @@ TEST(GroupSolver, MildlyNonlinearCapBalancesTheLoad) {
     diagonal(cap, kStiff);
     cap.cubic = 1.0e9;
     const double F[6] = {1500, 0, 1000, 0, 0, 0};
-    GroupWorkArrays run = oneRun(F);
+    auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
     TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
     ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
     double R[6];
@@ -98,7 +102,8 @@ TEST(GroupSolver, ZeroLoadConvergesAtOnce) {
     SpringCap cap;
     diagonal(cap, kStiff);
     const double F[6] = {};
-    GroupWorkArrays run = oneRun(F, 3);
+    auto work = oneRun(F, 3);
+    GroupWorkArrays& run = *work;
     TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
     EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
     EXPECT_EQ(cap.reactions, 0);
@@ -130,7 +135,8 @@ TEST(GroupSolver, FailureOutcomes) {
         cap.headCurveEnd = c.headCurveEnd;
         cap.failFinal = c.failFinal;
         const double F[6] = {1500, -3000, 1000, 0, 0, 0};
-        GroupWorkArrays run = oneRun(F);
+        auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
         TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
         EXPECT_EQ(run.FLAGGRP, c.flag);
     }
@@ -140,7 +146,8 @@ TEST(GroupSolver, IterationLimit) {
     SpringCap cap;
     diagonal(cap, kStiff);
     const double F[6] = {1500, 0, 0, 0, 0, 0};
-    GroupWorkArrays run = oneRun(F);
+    auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
     run.NLOAD = 1;  // the first iteration never converges: its force error is exactly 1
     TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
     EXPECT_EQ(run.FLAGGRP, FLAGITERATIONLIMIT);
@@ -151,7 +158,8 @@ TEST(GroupSolver, GroupFactorsRunASecondPass) {
         SpringCap cap;
         diagonal(cap, kStiff);
         const double F[6] = {1500, 0, 1000, 0, 0, 0};
-        GroupWorkArrays run = oneRun(F, option);
+        auto work = oneRun(F, option);
+    GroupWorkArrays& run = *work;
         TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
         EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
         EXPECT_EQ(cap.passes, 2);
@@ -164,13 +172,16 @@ TEST(GroupSolver, GroupFactorsRunASecondPass) {
 TEST(GroupSolver, SecondPassStartsClean) {
     class MarkOnce : public SpringCap {
     public:
+        int calls = 0;
+        // The second iteration of pass 1 converges; only there the head runs off its curve.
         void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override {
-            run.DISPPILEG(1, 1) = passes == 1 ? 10.0 : u[1];
+            run.DISPPILEG(1, 1) = ++calls == 2 ? 10.0 : u[1];
         }
     } cap;
     diagonal(cap, kStiff);
     const double F[6] = {1500, -3000, 0, 0, 0, 0};
-    GroupWorkArrays run = oneRun(F, 2);
+    auto work = oneRun(F, 2);
+    GroupWorkArrays& run = *work;
     TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
     EXPECT_EQ(cap.passes, 2);
     EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
@@ -190,7 +201,8 @@ TEST(GroupSolver, ReportsProgressInOrder) {
     SpringCap cap;
     diagonal(cap, kStiff);
     const double F[6] = {1500, 0, 0, 0, 0, 0};
-    GroupWorkArrays run = oneRun(F);
+    auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
     TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
     setEngineProgress(nullptr);
     ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
