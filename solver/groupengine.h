@@ -11,9 +11,9 @@ public:
     // head curves (into run's arrays), with the multipliers run.PMG and run.TZG.
     virtual void preparePass(GroupWorkArrays& run) = 0;
     // The reaction of all piles on the cap at the cap displacement u (CAPDOF order).
-    virtual void capReaction(GroupWorkArrays& run, const double u[6], double R[6], PileSolveFailures& failed) = 0;
+    virtual void capReaction(GroupWorkArrays& run, const double u[6], double R[6], GroupSolveFailures& failed) = 0;
     // Every pile's head displacements in its own axes for the cap displacement u, into run.DISPPILEG.
     virtual void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) = 0;
     // The final pile results at u: head displacements and forces, profiles, axial forces.
-    virtual void pileTopReaction(GroupWorkArrays& run, const double u[6], PileSolveFailures& failed) = 0;
+    virtual void pileTopReaction(GroupWorkArrays& run, const double u[6], GroupSolveFailures& failed) = 0;
 };

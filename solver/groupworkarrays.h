@@ -5,17 +5,17 @@
 #include "solver/grouparrays.h"
 
 // A lateral pile solve that ended without a converged result.
-struct PileSolveFailure {
+struct GroupSolveFailure {
     int pile = 0;
     int plane = 0;   // 1 the UV plane, 2 the UW plane
     int status = 0;  // the single-pile solver's status
 };
 
-struct PileSolveFailures {
+struct GroupSolveFailures {
     int count = 0;
-    PileSolveFailure first;
+    GroupSolveFailure first;
     void clear() { count = 0; first = {}; }
-    void add(const PileSolveFailure& f) {
+    void add(const GroupSolveFailure& f) {
         if (count++ == 0) first = f;
     }
 };
@@ -67,7 +67,7 @@ struct GroupWorkArrays {
 
     int FLAGGRP = 0;
     // Lateral solves that failed at the final cap displacement (a failed run names the first).
-    PileSolveFailures FAILEDSOLVES;
+    GroupSolveFailures FAILEDSOLVES;
 
     // Every value zero and the multipliers 1.0, so that nothing the solver leaves unwritten holds
     // garbage. The arrays have the model's capacities: make the record with std::make_unique.

@@ -80,7 +80,7 @@ PassEnd runPass(GroupWorkArrays& run, GroupEngine& engine, double u[6]) {
         return PassEnd::Failed;
     }
 
-    PileSolveFailures failed;  // counted for every evaluation; only the final pile results decide
+    GroupSolveFailures failed;  // counted for every evaluation; only the final pile results decide
     for (int J = 1; J <= run.NLOAD; ++J) {
         DISPLAYSTEPINFOGRP(run.PN, J, 0, 0.1, 0.1);
         engine.capReaction(run, u, R, failed);

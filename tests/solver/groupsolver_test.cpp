@@ -27,7 +27,7 @@ public:
         ++passes;
         for (int p = 1; p <= run.POINTS; ++p) run.MODE3DISPC(1, p) = headCurveEnd * p / run.POINTS;
     }
-    void capReaction(GroupWorkArrays&, const double u[6], double R[6], PileSolveFailures&) override {
+    void capReaction(GroupWorkArrays&, const double u[6], double R[6], GroupSolveFailures&) override {
         ++reactions;
         for (int i = 0; i < 6; ++i) {
             R[i] = cubic * u[i] * u[i] * u[i];
@@ -35,7 +35,7 @@ public:
         }
     }
     void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override { run.DISPPILEG(1, 1) = u[1]; }
-    void pileTopReaction(GroupWorkArrays& run, const double u[6], PileSolveFailures& failed) override {
+    void pileTopReaction(GroupWorkArrays& run, const double u[6], GroupSolveFailures& failed) override {
         pileHeadDisplacements(run, u);
         if (failFinal) failed.add({1, 2, failFinal});
     }
@@ -93,7 +93,7 @@ TEST(GroupSolver, MildlyNonlinearCapBalancesTheLoad) {
     TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
     ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
     double R[6];
-    PileSolveFailures none;
+    GroupSolveFailures none;
     cap.capReaction(run, run.CAPDISP, R, none);
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(R[i], F[i], 1e-6 * 1803);
 }
