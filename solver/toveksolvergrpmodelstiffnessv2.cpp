@@ -79,12 +79,13 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
                                     const NodeArray& YREF, const NodeArray& EDEPTH, const NodePyTable& NDPYPROP,
                                     NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
                                     NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
-                                    int& steps, int& status) {
+                                    int& steps, int& status, int* iterations) {
     if (!acceptable(NE, stepLimit, firstStep, pileLength, b, I, E, PILESEGL, PILESEGBMEI, headCode, headSpring,
                     LH, LM, DLNODE, DLH, DLM, DLDISP, pMultiplier)) {
         for (NodeArray* a : {&PILEDISP, &PILEROT, &PILEBM, &PILESF, &PILESR, &KSS, &NODEEI}) a->fill(0.0);
         steps = 0;
         status = PILESOLVE_REFUSED;
+        if (iterations) *iterations = 0;
         return;
     }
 
@@ -122,6 +123,7 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
         for (int i = 1; i <= n; ++i) DISPTKST(i) = DISPT(i) - DISPTINILOAD(i);
     };
 
+    int iterationCount = 0;
     double LF = 0.0;
     for (int H = 1; H <= stepLimit; ++H) {
         // Every pass repeats the whole load history from rest.
@@ -210,6 +212,7 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
 
             double DL = 0.0;
             for (int K = 1; iterate && K <= NSTEP; ++K) {
+                ++iterationCount;
                 zero(DUS, n);
                 if (!colsolFactorise(KSTA, NE, skyline) || !colsolSolve(skyline, EXTFORCE, DU)) {
                     reject(PILESOLVE_NOROOT);
@@ -353,6 +356,7 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
         CALCULATEPILEDISPFORCE(NE, pileLength, absolute(DISPT, LF), NODEDISPLOAD, KSS, NODEEI, PILEDISP, PILEROT, PILEBM, PILESF,
                                PILESR);
     }
+    if (iterations) *iterations = iterationCount;
     // Springs from unusable soil data must not leave the solve as numbers that are not numbers.
     for (int i = 1; i <= nodes; ++i) {
         if (!std::isfinite(KSS(i))) KSS(i) = 0.0;

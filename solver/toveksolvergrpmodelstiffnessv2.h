@@ -31,6 +31,7 @@
 // code other than 3, 4, 5, a node outside the pile, unequal lists, or a value that is not a
 // number) leave the five result arrays zero. KSS and NODEEI return the secant spring moduli and
 // node bending stiffnesses of the last evaluation; steps the number of the last load step.
+// iterations, when given, counts the iterations of all load steps of the call.
 void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
                                     double firstStep, double pileLength, double b, double I, double E,
                                     int EISWITCH, std::span<const double> PILESEGL,
@@ -42,4 +43,4 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
                                     const NodeArray& YREF, const NodeArray& EDEPTH, const NodePyTable& NDPYPROP,
                                     NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
                                     NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
-                                    int& steps, int& status);
+                                    int& steps, int& status, int* iterations = nullptr);
