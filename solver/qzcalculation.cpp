@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "soil/defaultpyparameters.h"
+
 namespace {
 
 constexpr double PI = 3.141592653589793;
@@ -52,7 +54,8 @@ AxialStatus QZCALCULATION(const int& soilClass, const int& installationType, con
     } else {
         if (!(UCS >= 0.0) || !std::isfinite(UCS)) return AxialStatus::BadStrength;
         // Rigid circular base on an elastic medium, Poisson's ratio 0.3 (0.91 = 1 - 0.3²).
-        const double EROCK = 215.0 * std::sqrt(UCS) * 1000.0;
+        double EROCK = 0.0;
+        KIMODULUSROCK(UCS, EROCK);
         const double QB = 4.0 * EROCK * Y / (PI * 0.91 * D);
         Q = A * QB < Qmax ? A * QB : Qmax;
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "soil/defaultpyparameters.h"
+
 namespace {
 
 // API clay t-z on RR = Y/D, residual 0.9 beyond 2 % of the width.
@@ -55,7 +57,8 @@ AxialStatus TZCALCULATION(const int& soilClass, const int& installationType, con
         break;
     case 4: {
         if (!(UCS >= 0.0) || !std::isfinite(UCS)) return AxialStatus::BadStrength;
-        const double EROCK = 215.0 * std::sqrt(UCS) * 1000.0;
+        double EROCK = 0.0;
+        KIMODULUSROCK(UCS, EROCK);
         // Rock without strength or stiffness carries nothing (and the hyperbola has no value).
         if (tmax > 0.0 && EROCK > 0.0) t = Y / (Y / tmax + 2.5 * D / EROCK);
         break;

@@ -1,0 +1,103 @@
+#include "soil/calculatepiletorsion.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Layer {
+    int soilClass;
+    double thk, S2, S7, gamma;
+    int water;
+};
+
+struct TorsionCase {
+    const char* what;
+    int installation;
+    Layer layers[2];  // a second layer of zero thickness stands for none
+    int node;         // of a 25 m pile of 50 elements (0.5 m apart)
+    double twist;
+    double expected;  // kN·m
+};
+
+// One node's spring on a cylinder of radius r over its stretch ΔL: initial stiffness
+// 4π·r²·G·ΔL, limit 2π·r²·f·ΔL.
+double hyperbola(double G, double f, double dL, double twist) {
+    const double r = 0.3;
+    const double Ki = 4 * M_PI * r * r * G * dL;
+    const double Tmax = 2 * M_PI * r * r * f * dL;
+    return twist / (1 / Ki + twist / Tmax);
+}
+
+const double kTan25 = std::tan(25 * M_PI / 180);
+const double kSandWet30 = 8468.97, kSandDry30 = 12432.80;  // default sand moduli at φ 30°
+
+const TorsionCase kTorsion[] = {
+    // Clay su 50 at σ' 40 kPa: G = 1923.08, Ki = 1087.47, α = 0.472871, Tmax = 6.68505.
+    {"clay, small twist", 1, {{2, 30, 50, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 5, 0.01, 4.14004},
+    {"clay, large twist", 1, {{2, 30, 50, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 5, 0.2, 6.48570},
+    {"clay at the toe: half a stretch", 1, {{1, 23, 0, 0, 0, 0}, {2, 2, 50, 0, 20, 0}}, 51, 0.01, 4.14004 / 2},
+    {"zero twist", 1, {{2, 30, 50, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 5, 0.0, 0.0},
+    {"null soil", 1, {{1, 30, 50, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 5, 0.2, 0.0},
+    {"clay without strength", 1, {{2, 30, 0, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 5, 0.2, 0.0},
+    {"clay without strength, zero twist", 2, {{2, 30, 0, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 5, 0.0, 0.0},
+    {"sand below water, driven", 1, {{3, 30, 30, 0, 20, 1}, {2, 0, 0, 0, 0, 0}}, 9, 0.05,
+     hyperbola(0.5 * kSandWet30 * 4 / 1.3, kTan25 * 40, 0.5, 0.05)},
+    {"sand above water, driven", 1, {{3, 30, 30, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 9, 0.05,
+     hyperbola(0.5 * kSandDry30 * 4 / 1.3, kTan25 * 80, 0.5, 0.05)},
+    {"sand at the head: modulus at 0.1 m, friction floor", 1, {{3, 30, 30, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 1,
+     0.2, hyperbola(0.5 * kSandDry30 * 0.1 / 1.3, 0.001, 0.25, 0.2)},
+    {"sand under 2 m of free length, bored", 2, {{1, 2, 0, 0, 0, 0}, {3, 30, 30, 0, 20, 0}}, 7, 0.1,
+     hyperbola(0.5 * kSandDry30 * 3 / 1.3, (1.5 - 0.245 * std::sqrt(3.0)) * 20, 0.5, 0.1)},
+    {"rock UCS 10, bored", 2, {{4, 30, 10, 0, 22, 0}, {2, 0, 0, 0, 0, 0}}, 11, 0.02,
+     hyperbola(200000, 790.569, 0.5, 0.02)},
+    {"rock UCS 4 + 1/m, driven", 1, {{4, 30, 4, 1, 20, 0}, {2, 0, 0, 0, 0, 0}}, 3, 0.02,
+     hyperbola(25 * 5 * 1000 / 1.25, 0.5 * std::pow(125.0, -0.25) * 2500, 0.5, 0.02)},  // su 2500 over σ' 20
+};
+
+TEST(PileTorsion, NodeTorques) {
+    for (const TorsionCase& c : kTorsion) {
+        SCOPED_TRACE(c.what);
+        int type[2] = {c.layers[0].soilClass, c.layers[1].soilClass};
+        int water[2] = {c.layers[0].water, c.layers[1].water};
+        double thk[2] = {c.layers[0].thk, c.layers[1].thk};
+        double pypara[16];
+        for (int j = 0; j < 2; ++j) {
+            const Layer& l = c.layers[j];
+            const double row[8] = {l.gamma, l.S2, 0, 0, 0, 21, l.S7, 0};
+            for (int k = 0; k < 8; ++k) pypara[j * 8 + k] = row[k];
+        }
+        const int layers = c.layers[1].thk > 0 ? 2 : 1;
+        double T[MAXNODES];
+        ASSERT_EQ(CALCULATEPILETORSION(50, 0.6, 25.0, c.installation, 2, layers, type, water, thk, pypara,
+                                       c.twist, T),
+                  AxialStatus::Ok);
+        EXPECT_NEAR(T[c.node - 1], c.expected, 2e-6 * (1 + c.expected));
+        EXPECT_TRUE(std::isfinite(T[0]));
+    }
+}
+
+TEST(PileTorsion, RefusesBadInput) {
+    int type[1] = {2}, water[1] = {0};
+    double thk[1] = {30}, pypara[8] = {20, 50, 0, 0, 0, 21, 0, 0}, T[MAXNODES];
+    auto run = [&](int NE, double D, double PL, int layers, double twist) {
+        for (double& t : T) t = 4.0;
+        return CALCULATEPILETORSION(NE, D, PL, 1, 1, layers, type, water, thk, pypara, twist, T);
+    };
+    EXPECT_EQ(run(50, 0.0, 25, 1, 0.1), AxialStatus::BadWidth);
+    EXPECT_EQ(T[10], 0.0);
+    EXPECT_EQ(run(50, 0.6, 0.0, 1, 0.1), AxialStatus::BadLength);
+    EXPECT_EQ(run(50, 0.6, 25, 0, 0.1), AxialStatus::BadLayerCount);
+    EXPECT_EQ(run(50, 0.6, 25, 1, -0.1), AxialStatus::BadDisplacement);
+    EXPECT_EQ(run(50, 0.6, 25, 1, INFINITY), AxialStatus::BadDisplacement);
+    pypara[6] = -5;  // su below zero from 10 m down
+    EXPECT_EQ(run(50, 0.6, 25, 1, 0.1), AxialStatus::BadStrength);
+    EXPECT_EQ(T[0], 0.0);
+    type[0] = 9;
+    EXPECT_EQ(run(50, 0.6, 25, 1, 0.1), AxialStatus::BadSoilClass);
+    EXPECT_EQ(run(0, 0.6, 25, 1, 0.1), AxialStatus::BadElementCount);
+    EXPECT_EQ(T[0], 4.0);
+}
+
+}  // namespace
