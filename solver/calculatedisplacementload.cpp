@@ -5,6 +5,7 @@
 void CALCULATEDISPLACEMENTLOAD(int NE, double pileLength, const NodeArray& KSS, const NodeArray& PU,
                                const NodeArray& DISP, const EquationArray& SOILDISP,
                                EquationArray& DISPLOAD, std::span<const int> DLNODE) {
+    if (!elementCountFits(NE)) return;
     for (int k = 1; k <= 2 * NE + 2; ++k) DISPLOAD(k) = 0.0;
 
     for (const int n : DLNODE) {

@@ -5,6 +5,7 @@
 void CALCULATEEI(int NE, double pileLength, double E, double I, int EISWITCH,
                  std::span<const double> PILESEGL, std::span<const double> PILESEGBMEI,
                  const EquationArray& DISP, NodeArray& NODEEI) {
+    if (!elementCountFits(NE)) return;
     const double EIP = E * I;
     const double h = pileLength / NE;
     const int nseg = static_cast<int>(PILESEGL.size());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 void CALCULATEINTERNALFORCE(const PileBandMatrix& A, const EquationArray& U, EquationArray& F, int NE) {
+    if (!elementCountFits(NE)) return;
     const int n = 2 * NE + 2;
     for (int j = 1; j <= n; ++j) F(j) = 0.0;
     // Entries outside the band are zero and would add nothing.

@@ -9,6 +9,7 @@ void CALCULATEKSTKSS(int NE, int loadType, int cycles, const NodeArray& DEPTH, c
                      const NodeArray& PUPEAK, const NodeArray& PURES, const NodeArray& YREF, double b,
                      const NodeArray& NODEEI, const EquationArray& DISP, double pMultiplier, NodeArray& KST,
                      NodeArray& KSS) {
+    if (!elementCountFits(NE)) return;
     for (int i = 1; i <= NE + 1; ++i) {
         const int code = static_cast<int>(NDPYPROP(i, 6));
         const double z = DEPTH(i);

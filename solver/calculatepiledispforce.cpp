@@ -6,6 +6,7 @@ void CALCULATEPILEDISPFORCE(int NE, double pileLength, const EquationArray& DISP
                             const NodeArray& NODEDISPLOAD, const NodeArray& KSS, const NodeArray& NODEEI,
                             NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM, NodeArray& PILESF,
                             NodeArray& PILESR) {
+    if (!elementCountFits(NE)) return;
     const double h = pileLength / NE;
     double KE[4][4];
     double EPR[4] = {0.0, 0.0, 0.0, 0.0};  // end forces of the current element

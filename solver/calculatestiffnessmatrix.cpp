@@ -14,6 +14,7 @@ void beamElementMatrix(double EI, double h, double ks1, double ks2, double KE[4]
 
 void CALCULATESTIFFNESSMATRIX(const NodeArray& NODEEI, const NodeArray& KS, double pileLength,
                               int NE, PileBandMatrix& A, int headCode, double rotationalSpring) {
+    if (!elementCountFits(NE)) return;
     const int n = 2 * NE + 2;
     const double L = pileLength / NE;
     A.clear(n);

@@ -12,9 +12,13 @@ double& multiplier(SkylineWork& w, int r, int c) { return w.L(r - c + OFFSET, c)
 }  // namespace
 
 bool colsolFactorise(const PileBandMatrix& K, int NE, SkylineWork& work) {
+    work.factorised = false;
+    if (!elementCountFits(NE)) {
+        work.n = MAXEQUATIONS;  // a solve then clears its whole solution
+        return false;
+    }
     const int n = 2 * NE + 2;
     work.n = n;
-    work.factorised = false;
 
     auto& MM = work.MM;
     for (int j = 1; j <= 4; ++j) MM(j) = 1;

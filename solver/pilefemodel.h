@@ -16,6 +16,10 @@ using EquationArray = vl::Array1<double, MAXEQUATIONS>;
 // parameter, 6 the model code as a real.
 using NodePyTable = vl::Array2<double, MAXNODES, PYPARAROWS>;
 
+// The routines of the model work only on element counts their arrays can hold; given any
+// other count they write nothing (the equation solver reports failure).
+inline bool elementCountFits(int NE) { return NE >= 1 && NE <= MAXELEMENTS; }
+
 // Head condition of a lateral solve.
 enum PILEHEADCODE {
     HEADUNCONSTRAINED = 0,  // only to assemble the unconstrained matrix

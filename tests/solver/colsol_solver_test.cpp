@@ -128,6 +128,16 @@ TEST(ColsolSolver, ZeroOrNonFinitePivotIsReportedWithAZeroSolution) {
         EXPECT_FALSE(COLSOL_SOLVER(s.K, s.B, C, 3, work)) << c.what;
         for (int i = 1; i <= 8; ++i) EXPECT_EQ(C(i), 0.0) << c.what;
     }
+    // An element count the arrays cannot hold is a failure too.
+    {
+        RandomSystem s = randomSystem(3, rng, false);
+        EquationArray C;
+        C.fill(42.0);
+        SkylineWork work;
+        EXPECT_FALSE(COLSOL_SOLVER(s.K, s.B, C, MAXELEMENTS + 1, work));
+        EXPECT_FALSE(COLSOL_SOLVER(s.K, s.B, C, 0, work));
+        for (int i = 1; i <= MAXEQUATIONS; ++i) EXPECT_EQ(C(i), 0.0);
+    }
     // A later pivot that cancels exactly: [[1, 1], [1, 1]] in the first two equations.
     RandomSystem s = randomSystem(1, rng, false);
     s.K.upper(1, 1) = 1.0;

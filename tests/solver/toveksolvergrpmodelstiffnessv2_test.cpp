@@ -89,6 +89,10 @@ TEST(LateralSolver, LongElasticPileMatchesTheWinklerBeam) {
             c.NE = NE;
             const PileResult r = solve(c);
             ASSERT_EQ(r.status, PILESOLVE_CONVERGED) << NE;
+            // On linear springs every step is in equilibrium at once: the load factor runs 0.1,
+            // 0.32, 0.82 (arc length times sqrt 5), overshoots to 1.82, 1.32 and 1.07 (each
+            // rejected, arc length halved), then 0.95 and 1.
+            EXPECT_EQ(r.steps, 8) << NE;
             const double shearError = std::fabs(r.sf(1) / exact.shear - 1.0);
             const double error = fixedHead ? std::max(shearError, std::fabs(r.bm(1) / exact.moment - 1.0))
                                            : std::max(shearError, std::fabs(r.rot(1) / exact.rotation - 1.0));
