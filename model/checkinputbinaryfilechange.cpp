@@ -1,9 +1,9 @@
 #include "model/checkinputbinaryfilechange.h"
 
-#include <cmath>
 #include <cstring>
 #include <string>
 
+#include "model/changerules.h"
 #include "model/inputpara.h"
 #include "model/projectfile.h"
 #include "model/saveinputbinaryfile.h"
@@ -14,9 +14,6 @@
 using namespace projectfile;
 
 namespace {
-
-constexpr double EPS = 0.001;
-constexpr double PYPARATHRESHOLD = 1.0E-05;
 
 // Reads one item after another and compares it with its model value; the first item that differs
 // (or that the file cannot give) sets the code, and every comparison after it does nothing.
@@ -32,23 +29,14 @@ public:
         const int file = r.integer("");
         if (!r.ok() || file != model) code = itemCode;
     }
-    // Reals may differ by EPS in absolute terms.
-    void absolute(double model, int itemCode) {
+    // Reals by the rules of changerules.h.
+    void absolute(double model, int itemCode) { real(model, itemCode, changerules::differsAbsolute); }
+    void relative(double model, int itemCode) { real(model, itemCode, changerules::differsRelative); }
+    void pyParameter(double model, int itemCode) { real(model, itemCode, changerules::differsPyParameter); }
+    void real(double model, int itemCode, bool (*differs)(double, double)) {
         if (changed()) return;
         const double file = r.real("");
-        if (!r.ok() || std::fabs(file - model) > EPS) code = itemCode;
-    }
-    // ... or relative to the model value. Model and file both 0 give 0/0, which is no difference;
-    // a model value of 0 against any other value gives an infinite quotient, which is one.
-    void relative(double model, int itemCode) {
-        if (changed()) return;
-        const double file = r.real("");
-        if (!r.ok() || std::fabs(file - model) / std::fabs(model) > EPS) code = itemCode;
-    }
-    // Small p-y parameters are compared absolutely: relative to nearly nothing, any change is large.
-    void pyParameter(double model, int itemCode) {
-        if (model > PYPARATHRESHOLD) relative(model, itemCode);
-        else absolute(model, itemCode);
+        if (!r.ok() || differs(file, model)) code = itemCode;
     }
     // A text field as long as the file keeps it; the model's text beyond that is not compared.
     void text(std::string_view model, int length, int itemCode) {

@@ -30,12 +30,6 @@ protected:
     std::string path;
 };
 
-struct Mutation {
-    const char* what;
-    std::function<void()> change;
-    int code;
-};
-
 TEST_F(ChangeCheck, EachChangedItemGivesItsCode) {
     const Mutation mutations[] = {
         {"nothing", [] {}, 0},

@@ -224,7 +224,9 @@ TEST_F(ProjectFile, TwoSavesDifferOnlyInTheStamps) {
     const std::string second = readFile(save("c.grp"));
     ASSERT_EQ(second.size(), first.size());
     for (std::size_t k = 0; k < first.size(); ++k) {
-        if (k < 517 || k >= 645) ASSERT_EQ(first[k], second[k]) << "byte " << k;
+        if (k < 517 || k >= 645) {
+            ASSERT_EQ(first[k], second[k]) << "byte " << k;
+        }
     }
     EXPECT_EQ(second.substr(517, 10), "31/12/2022");
     EXPECT_EQ(second.substr(581, 8), "09:08:07");

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -86,6 +87,13 @@ inline void fixClock() {
     t.year = 2021; t.month = 9; t.day = 7; t.hour = 14; t.minute = 5; t.second = 9;
     vl::setFixedClock(t);
 }
+
+// One change to the model and the change code it must give.
+struct Mutation {
+    const char* what;
+    std::function<void()> change;
+    int code;
+};
 
 // Message boxes shown during a test, answered with OK.
 struct ShownBox {

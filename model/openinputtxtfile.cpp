@@ -1,0 +1,307 @@
+#include "model/openinputtxtfile.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/atomicfile.h"
+#include "model/inputpara.h"
+#include "model/pilesectionproperties.h"
+#include "model/projectfile.h"
+#include "model/textmodelfile.h"
+#include "model/vellisontunit.h"
+#include "toolkit/base/messagebox.h"
+
+using textmodel::TextReader;
+
+namespace {
+
+// What the file holds, read and checked before anything of the model is touched.
+struct TextModel {
+    vl::FixedText<256> title;
+    vl::FixedText<64> jobNumber, designEngineer, clientName, date;
+    vl::FixedText<1280> description;
+    int nload = 0, nstep = 0, ne = 0, unitType = 0;
+    double maxDisp = 0, tol = 0, stinc = 0;
+    struct Section {
+        int installation = 0, shape = 0;
+        double widthX = 0, ixx = 0, youngsModulus = 0, p[4] = {};
+    };
+    std::vector<Section> sections;
+    struct Pile {
+        int section = 0;
+        double x = 0, z = 0, alpha = 0, beta = 0, length = 0;
+    };
+    std::vector<Pile> piles;
+    double pileTopLevel = 0;
+    struct Layer {
+        vl::FixedText<256> name;
+        int water = 0, soilClass = 0;
+        double thickness = 0, pypara[8] = {}, pMultiplier = 1.0;
+        int colour = 0, defaultStiffness = 0, defaultStrength = 0, defaultPypara = 0;
+    };
+    std::vector<Layer> layers;
+    int cycleLoading = 0, cycles = 0;
+    bool hasCycles = false;
+    double loadVer = 0, loadHor = 0, loadBm = 0;
+    int distributedSwitch = 0;
+    struct Row {
+        int node = 0;
+        double shear = 0, moment = 0, displacement = 0;
+    };
+    std::vector<Row> rows;
+    int groupEffectsSwitch = 0;
+    std::vector<int> pyPlotNodes;
+};
+
+int codeLine(TextReader& r, int width, const char* item, int low, int high, const char* set) {
+    const int value = r.integerLine(width, item);
+    if (r.ok() && (value < low || value > high)) r.fail(std::to_string(value) + " is not " + set);
+    return value;
+}
+
+void readModel(TextReader& r, TextModel& m) {
+    r.at("title block");
+    r.skipLine("version line");
+    r.keyword("Title");
+    r.text(m.title.chars, 256, "project title");
+    r.text(m.jobNumber.chars, 64, "job number");
+    r.text(m.designEngineer.chars, 64, "design engineer");
+    r.text(m.clientName.chars, 64, "client");
+    r.text(m.date.chars, 64, "date");
+    r.text(m.description.chars, 1280, "description");
+
+    r.at("analysis options");
+    r.keyword("Option");
+    m.nload = r.integerLine(3, "maximum number of load steps");
+    m.nstep = r.integerLine(3, "maximum number of iterations");
+    m.maxDisp = r.realLine("maximum displacement at the pile head");
+    m.tol = r.realLine("convergence tolerance");
+    m.stinc = r.realLine("initial load step");
+    m.ne = r.countLine(3, "number of pile elements", 1, MAXNODES - 1);
+    m.unitType = r.integerLine(1, "unit system");
+
+    r.at("pile block");
+    r.keyword("Pile");
+    const int piles = r.countLine(3, "number of piles", 0, MAXPILES);
+    const int sections = r.countLine(3, "number of sections", 0, MAXSECTIONS);
+    m.sections.resize(static_cast<std::size_t>(sections));
+    for (int s = 1; s <= sections && r.ok(); ++s) {
+        TextModel::Section& c = m.sections[s - 1];
+        r.at("section", s);
+        c.installation = codeLine(r, 2, "installation type", DRIVENPILE, BOREDPILE, "1 (driven) or 2 (bored)");
+        c.shape = codeLine(r, 2, "shape", 1, 8, "a section shape 1 to 8");
+        c.widthX = r.realLine("width");
+        c.ixx = r.realLine("second moment of area");
+        c.youngsModulus = r.realLine("Young's modulus");
+        for (double& p : c.p) p = r.realLine("dimension");
+    }
+    m.piles.resize(static_cast<std::size_t>(piles));
+    for (int i = 1; i <= piles && r.ok(); ++i) {
+        TextModel::Pile& p = m.piles[i - 1];
+        r.at("pile", i);
+        // The line holds nothing else: a section number of two or three digits is read whole.
+        p.section = codeLine(r, 255, "section number", 1, sections, "one of the sections");
+        p.x = r.realLine("head x");
+        p.z = r.realLine("head z");
+        p.alpha = r.realLine("batter angle in XY");
+        p.beta = r.realLine("batter angle in ZY");
+        if (r.ok() && (std::fabs(p.alpha) >= 90.0 || std::fabs(p.beta) >= 90.0)) r.fail("a batter angle must lie within -90 and 90 degrees");
+        p.length = r.realLine("length");
+    }
+    r.at("pile block");
+    m.pileTopLevel = r.realLine("pile-top level");
+
+    r.at("soil block");
+    r.keyword("Soil");
+    const int layers = r.countLine(2, "number of layers", 0, MAXLAYERS);
+    m.layers.resize(static_cast<std::size_t>(layers));
+    for (int l = 1; l <= layers && r.ok(); ++l) {
+        TextModel::Layer& y = m.layers[l - 1];
+        r.at("layer", l);
+        r.text(y.name.chars, 256, "name");
+        y.water = codeLine(r, 2, "water state", 0, 1, "0 (above the water table) or 1 (below)");
+        y.thickness = r.realLine("thickness");
+        y.soilClass = codeLine(r, 2, "soil class", SOILNULL, ROCK, "a soil class 1 to 4");
+        r.nextLine("p-y parameters");
+        for (double& v : y.pypara) v = r.real("p-y parameters");
+        if (r.ok() && !(std::fabs(y.pypara[5]) < 100.0 && projectfile::isPyModelCode(static_cast<int>(y.pypara[5]))))
+            r.fail(std::to_string(y.pypara[5]) + " is not a p-y model code");
+    }
+
+    r.at("load block");
+    r.keyword("Load");
+    m.cycleLoading = r.integerLine(1, "static or cyclic loading");
+    m.hasCycles = r.ok() && m.cycleLoading != 1;
+    if (m.hasCycles) m.cycles = r.integerLine(5, "number of load cycles");
+    r.nextLine("single-pile loads");
+    m.loadVer = r.real("vertical load");
+    m.loadHor = r.real("horizontal load");
+    m.loadBm = r.real("moment");
+    m.distributedSwitch = r.integerLine(2, "distributed-load switch");
+    if (r.ok() && m.distributedSwitch != 1) {
+        const int rows = r.countLine(3, "number of distributed-load rows", 0, MAXDISTRILOADROWS);
+        m.rows.resize(static_cast<std::size_t>(rows));
+        for (int k = 1; k <= rows && r.ok(); ++k) {
+            TextModel::Row& w = m.rows[k - 1];
+            r.at("distributed-load row", k);
+            r.nextLine("node");
+            w.node = r.integer(4, "node");
+            if (r.ok() && (w.node < 1 || w.node > m.ne + 1))
+                r.fail("node " + std::to_string(w.node) + " is not one of the " + std::to_string(m.ne + 1) + " pile nodes");
+            w.shear = r.real("shear load");
+            w.moment = r.real("moment");
+            w.displacement = r.real("displacement");
+        }
+    }
+    r.at("load block");
+    m.groupEffectsSwitch = r.integerLine(2, "group-effects switch");
+    if (r.ok() && m.groupEffectsSwitch != 1)
+        for (int l = 1; l <= layers && r.ok(); ++l) {
+            r.at("layer", l);
+            m.layers[l - 1].pMultiplier = r.realLine("p-multiplier");
+        }
+
+    r.at("display block");
+    r.keyword("GUI");
+    for (int l = 1; l <= layers && r.ok(); ++l) {
+        TextModel::Layer& y = m.layers[l - 1];
+        r.at("layer", l);
+        y.colour = r.integerLine(10, "colour");
+        r.nextLine("default flags");
+        y.defaultStiffness = r.integer(3, "default stiffness flag");
+        y.defaultStrength = r.integer(3, "default strength flag");
+        y.defaultPypara = r.integer(3, "default p-y parameter flag");
+    }
+    r.at("display block");
+    const int nodes = r.countLine(3, "number of p-y output nodes", 0, MAXPYPLOTNODES);
+    m.pyPlotNodes.resize(static_cast<std::size_t>(nodes));
+    for (int n = 1; n <= nodes && r.ok(); ++n) {
+        r.at("p-y output node", n);
+        m.pyPlotNodes[n - 1] = codeLine(r, 3, "node number", 1, MAXNODES, "a pile node 1 to 201");
+    }
+    if (r.ok() && !r.atEnd()) {
+        r.at("end of the model");
+        r.nextLine("");
+        r.fail("the file goes on after the end of the model");
+    }
+}
+
+void applyModel(const TextModel& m) {
+    PROJECTTITLE = m.title;
+    JOBNUMBER = m.jobNumber;
+    DESIGNENGINEER = m.designEngineer;
+    CLIENTNAME = m.clientName;
+    PROJECTDATE = m.date;
+    PROJECTDESCRIPTION = m.description;
+    NLOAD = m.nload;
+    NSTEP = m.nstep;
+    MAXDISP = m.maxDisp;
+    TOL = m.tol;
+    STINC = m.stinc;
+    NE = m.ne;
+    UNITTYPE = m.unitType;
+
+    PILESECNUM = static_cast<int>(m.sections.size());
+    for (int s = 1; s <= PILESECNUM; ++s) {
+        const TextModel::Section& c = m.sections[s - 1];
+        PTSECTION(s) = c.installation;
+        STSECTION(s) = c.shape;
+        PILEDXSECTION(s) = c.widthX;
+        PILEIXXSECTION(s) = c.ixx;
+        PILEESECTION(s) = c.youngsModulus;
+        P1SECTION(s) = c.p[0];
+        P2SECTION(s) = c.p[1];
+        P3SECTION(s) = c.p[2];
+        P4SECTION(s) = c.p[3];
+        // Perimeter and area always follow from the dimensions.
+        double net = 0, ixx = 0, izz = 0;
+        PILESECTIONPROPERTIES(STSECTION(s), P1SECTION(s), P2SECTION(s), P3SECTION(s), P4SECTION(s), P5SECTION(s),
+                              PILELSSECTION(s), PILEASSECTION(s), net, ixx, izz);
+    }
+    PILEN = static_cast<int>(m.piles.size());
+    for (int i = 1; i <= PILEN; ++i) {
+        const TextModel::Pile& p = m.piles[i - 1];
+        PILETYPEG(i) = p.section;
+        PILEXG(i) = p.x;
+        PILEZG(i) = p.z;
+        PILEALPHAG(i) = p.alpha;
+        PILEBETAG(i) = p.beta;
+        // The file carries the angles; the batters the analysis uses follow from them.
+        PILEXBG(i) = std::tan(-p.alpha * M_PI / 180.0);
+        PILEZBG(i) = std::tan(-p.beta * M_PI / 180.0);
+        PILELG(i) = p.length;
+    }
+    PILETOPRL = m.pileTopLevel;
+
+    LAYERNO = static_cast<int>(m.layers.size());
+    for (int l = 1; l <= LAYERNO; ++l) {
+        const TextModel::Layer& y = m.layers[l - 1];
+        LAYERNAME(l) = y.name;
+        WATERTABLE(l) = y.water;
+        LAYERTHK(l) = y.thickness;
+        LAYERTYPE(l) = y.soilClass;
+        for (int k = 1; k <= PYPARAROWS; ++k) PYPARA(k, l) = y.pypara[k - 1];
+        LAYERCOLOR(l) = y.colour;
+        DEFAULTSTIFFNESS(l) = y.defaultStiffness;
+        DEFAULTSTRENGTH(l) = y.defaultStrength;
+        DEFAULTPYPARA(l) = y.defaultPypara;
+    }
+
+    DEFAULTCYCLELOADING = m.cycleLoading;
+    if (m.hasCycles) CYCLELOADNUMBER = m.cycles;
+    LOADVER = m.loadVer;
+    LOADHOR = m.loadHor;
+    LOADBM = m.loadBm;
+
+    DEFAULTDISTRIBUTEDLOAD = m.distributedSwitch;
+    DISTRIHORLOADARRAY.fill(0.0);
+    DISTRIBMARRAY.fill(0.0);
+    DISTRIDISPARRAY.fill(0.0);
+    if (DEFAULTDISTRIBUTEDLOAD == 1) {
+        DISTRILOADNUM = 1;
+        DISTRILOADNODEARRAY(1) = 1;
+    } else {
+        // The model holds the loads by node; each row names its node.
+        DISTRILOADNUM = static_cast<int>(m.rows.size());
+        for (int k = 1; k <= DISTRILOADNUM; ++k) {
+            const TextModel::Row& w = m.rows[k - 1];
+            DISTRILOADNODEARRAY(k) = w.node;
+            DISTRIHORLOADARRAY(w.node) = w.shear;
+            DISTRIBMARRAY(w.node) = w.moment;
+            DISTRIDISPARRAY(w.node) = w.displacement;
+        }
+    }
+    DEFAULTGROUPEFFECTS = m.groupEffectsSwitch;
+    if (DEFAULTGROUPEFFECTS == 1) PMARRAY.fill(1.0);
+    else
+        for (int l = 1; l <= LAYERNO; ++l) PMARRAY(l) = m.layers[l - 1].pMultiplier;
+
+    PYPLOTNODENUM = static_cast<int>(m.pyPlotNodes.size());
+    for (int n = 1; n <= PYPLOTNODENUM; ++n) PYPLOTNODE(n) = m.pyPlotNodes[n - 1];
+
+    // Results of an analysis describe the model they were computed for, not this one.
+    RESULTSFLAG = 0;
+}
+
+}  // namespace
+
+FileStatus OPENINPUTTXTFILE(std::string_view INPUTFILENAME) {
+    std::string bytes;
+    bool opened = false;
+    FileStatus status = projectfile::readWholeFile(INPUTFILENAME, bytes, opened);
+    if (!status.ok) return status;
+
+    TextReader reader(bytes);
+    TextModel model;
+    readModel(reader, model);
+    if (reader.ok()) {
+        applyModel(model);
+        return status;
+    }
+    status = FileStatus::failure("The text model file was not read: it is damaged or of another layout.\r\n" +
+                                 std::string(trimmedFileName(INPUTFILENAME)) + "\r\n" + reader.problem() +
+                                 "\r\nThe model in memory has not been changed.");
+    WMessageBox(0, 1, 1, status.message, "Vellisont");
+    return status;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Reads a text model file of the earlier companion layout into the model. The file is checked
+// whole first (every line there, every field a number, every count, index and code within its
+// range); a file that fails is refused with a message naming the line and the item, and the model
+// keeps every value it had. A file that passes overwrites the members the layout holds.
+#include <string_view>
+
+#include "model/filestatus.h"
+
+// A file that cannot be opened changes nothing and shows nothing; a refused file shows its
+// message in a box. Either way the status says what happened.
+FileStatus OPENINPUTTXTFILE(std::string_view INPUTFILENAME);

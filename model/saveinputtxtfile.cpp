@@ -1,0 +1,163 @@
+#include "model/saveinputtxtfile.h"
+
+#include <cctype>
+#include <initializer_list>
+
+#include "model/atomicfile.h"
+#include "model/inputpara.h"
+#include "toolkit/base/numberformat.h"
+
+namespace {
+
+// Lines of the companion, each ended by CR LF; every number goes through the edit-descriptor
+// formatter.
+class Lines {
+public:
+    void text(std::string_view s) {
+        out_ += s;
+        end();
+    }
+    void integer(int value, const char* format) {
+        field(value, format);
+        end();
+    }
+    void real(double value) {
+        field(value);
+        end();
+    }
+    void reals(std::initializer_list<double> values) {
+        for (double v : values) field(v);
+        end();
+    }
+    void field(int value, const char* format) { out_ += vl::formatInteger(value, format).value_or("*"); }
+    void field(double value) { out_ += vl::formatReal(value, "(ES24.14)").value_or(std::string(24, '*')); }
+    void end() { out_ += "\r\n"; }
+    std::string& content() { return out_; }
+
+private:
+    std::string out_;
+};
+
+// The loops run over counts in memory; one beyond its capacity would read past an array.
+FileStatus checkCounts() {
+    struct Count {
+        const char* name;
+        int value, high;
+    };
+    const Count counts[] = {{"number of piles", PILEN, MAXPILES},
+                            {"number of sections", PILESECNUM, MAXSECTIONS},
+                            {"number of soil layers", LAYERNO, MAXLAYERS},
+                            {"number of p-y output nodes", PYPLOTNODENUM, MAXPYPLOTNODES},
+                            {"number of distributed-load rows",
+                             DEFAULTDISTRIBUTEDLOAD != 1 ? DISTRILOADNUM : 0, MAXDISTRILOADROWS}};
+    for (const Count& c : counts)
+        if (c.value > c.high)
+            return FileStatus::failure("The " + std::string(c.name) + " " + std::to_string(c.value) +
+                                       " is more than " + std::to_string(c.high) + ".");
+    if (DEFAULTDISTRIBUTEDLOAD != 1)
+        for (int m = 1; m <= DISTRILOADNUM; ++m)
+            if (DISTRILOADNODEARRAY(m) < 1 || DISTRILOADNODEARRAY(m) > MAXDISTRILOADROWS)
+                return FileStatus::failure("Distributed-load row " + std::to_string(m) + " names node " +
+                                           std::to_string(DISTRILOADNODEARRAY(m)) + ", outside 1 to 301.");
+    return FileStatus::success();
+}
+
+}  // namespace
+
+std::string companionFileName(std::string_view projectFileName) {
+    std::string name(trimmedFileName(projectFileName));
+    if (name.size() >= 4) {
+        std::string extension = name.substr(name.size() - 4);
+        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extension == ".grp") name.resize(name.size() - 4);
+    }
+    return name + ".DAT";
+}
+
+FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME) {
+    if (FileStatus counts = checkCounts(); !counts.ok)
+        return FileStatus::failure("Could not save the file\r\n" + std::string(trimmedFileName(INPUTFILENAME)) +
+                                   "\r\n" + counts.message + "\r\nThe file on the disk has not been changed.");
+    Lines w;
+    w.text("Tarnwik 2015.06.22");
+    w.text("Title");
+    w.text(PROJECTTITLE.view());
+    w.text(JOBNUMBER.view());
+    w.text(DESIGNENGINEER.view());
+    w.text(CLIENTNAME.view());
+    w.text(PROJECTDATE.view());
+    w.text(PROJECTDESCRIPTION.view());
+
+    w.text("Option");
+    w.integer(NLOAD, "(I3)");
+    w.integer(NSTEP, "(I3)");
+    w.real(MAXDISP);
+    w.real(TOL);
+    w.real(STINC);
+    w.integer(NE, "(I3)");
+    w.integer(UNITTYPE, "(I1)");
+
+    w.text("Pile");
+    w.integer(PILEN, "(I3)");
+    w.integer(PILESECNUM, "(I3)");
+    for (int s = 1; s <= PILESECNUM; ++s) {
+        w.integer(PTSECTION(s), "(I2)");
+        w.integer(STSECTION(s), "(I2)");
+        for (double v : {PILEDXSECTION(s), PILEDZSECTION(s), PILEIXXSECTION(s), PILEIZZSECTION(s), PILEESECTION(s),
+                         P1SECTION(s), P2SECTION(s), P3SECTION(s), P4SECTION(s), P5SECTION(s)})
+            w.real(v);
+    }
+    for (int p = 1; p <= PILEN; ++p) {
+        // Sections 10 to 100 are written in full: a single asterisk would tell a reader nothing.
+        w.integer(PILETYPEG(p), PILETYPEG(p) >= 0 && PILETYPEG(p) <= 9 ? "(I1)" : "(I0)");
+        for (double v : {PILEXG(p), PILEZG(p), PILEALPHAG(p), PILEBETAG(p), PILELG(p)}) w.real(v);
+    }
+    w.real(PILETOPRL);
+    w.integer(BOUNDARYOPTION, "(I1)");
+    if (BOUNDARYOPTION == PARTIALLYRESTRAINED) w.real(PILEHEADSPRING);
+
+    w.text("Soil");
+    w.integer(LAYERNO, "(I2)");
+    for (int l = 1; l <= LAYERNO; ++l) {
+        w.text(LAYERNAME(l).view());
+        w.integer(WATERTABLE(l), "(I2)");
+        w.real(LAYERTHK(l));
+        w.integer(LAYERTYPE(l), "(I2)");
+        for (int r = 1; r <= PYPARAROWS; ++r) w.field(PYPARA(r, l));
+        w.end();
+    }
+
+    w.text("Load");
+    w.integer(DEFAULTCYCLELOADING, "(I1)");
+    if (DEFAULTCYCLELOADING != 1) w.integer(CYCLELOADNUMBER, "(I5)");
+    w.integer(PMOPTION, "(I1)");
+    for (int p = 1; p <= PILEN; ++p) w.reals({PMXC(p), PMZC(p)});
+    w.reals({LOADVER, LOADHOR, LOADBM});
+    w.integer(DEFAULTDISTRIBUTEDLOAD, "(I2)");
+    if (DEFAULTDISTRIBUTEDLOAD != 1) {
+        w.integer(DISTRILOADNUM, "(I3)");
+        for (int m = 1; m <= DISTRILOADNUM; ++m) {
+            // The loads are held by node; the row names the node.
+            const int n = DISTRILOADNODEARRAY(m);
+            w.field(n, "(I4)");
+            for (double v : {DISTRIHORLOADARRAY(n), DISTRIBMARRAY(n), DISTRIDISPARRAY(n)}) w.field(v);
+            w.end();
+        }
+    }
+    w.integer(DEFAULTGROUPEFFECTS, "(I2)");
+    if (DEFAULTGROUPEFFECTS != 1)
+        for (int l = 1; l <= LAYERNO; ++l) w.real(PMARRAY(l));
+
+    w.text("GUI");
+    for (int l = 1; l <= LAYERNO; ++l) {
+        w.integer(LAYERCOLOR(l), "(I10)");
+        w.field(DEFAULTSTIFFNESS(l), "(I3)");
+        w.field(DEFAULTSTRENGTH(l), "(I3)");
+        w.field(DEFAULTPYPARA(l), "(I3)");
+        w.end();
+    }
+    w.integer(PYPLOTNODENUM, "(I3)");
+    for (int k = 1; k <= PYPLOTNODENUM; ++k) w.integer(PYPLOTNODE(k), "(I3)");
+
+    return writeFileAtomically(INPUTFILENAME, w.content());
+}

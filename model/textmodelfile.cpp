@@ -1,0 +1,174 @@
+#include "model/textmodelfile.h"
+
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace textmodel {
+
+namespace {
+
+std::string withoutBlanks(std::string_view field) {
+    std::string s;
+    for (char c : field)
+        if (c != ' ') s += c;
+    return s;
+}
+
+bool allDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+}  // namespace
+
+bool parseIntegerField(std::string_view field, int& value) {
+    std::string s = withoutBlanks(field);
+    value = 0;
+    if (s.empty()) return true;
+    const bool negative = s[0] == '-';
+    if (s[0] == '+' || s[0] == '-') s.erase(0, 1);
+    if (!allDigits(s) || s.size() > 10) return false;
+    const long long v = std::stoll(s) * (negative ? -1 : 1);
+    if (v < INT_MIN || v > INT_MAX) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+bool parseRealField(std::string_view field, int decimals, double& value) {
+    std::string s = withoutBlanks(field);
+    value = 0.0;
+    if (s.empty()) return true;
+
+    std::string sign;
+    if (s[0] == '+' || s[0] == '-') {
+        if (s[0] == '-') sign = "-";
+        s.erase(0, 1);
+    }
+    // The exponent: a letter E or D (either case) with an optional sign, or a bare sign after the
+    // mantissa as in 1.0-120.
+    std::string exponent;
+    std::size_t mark = s.find_first_of("EeDd");
+    if (mark != std::string::npos) {
+        exponent = s.substr(mark + 1);
+        s.erase(mark);
+        if (exponent.empty()) exponent = "0";
+    } else if ((mark = s.find_first_of("+-")) != std::string::npos && mark > 0) {
+        exponent = s.substr(mark);
+        s.erase(mark);
+    }
+    if (!exponent.empty()) {
+        std::string digits = exponent;
+        if (digits[0] == '+' || digits[0] == '-') digits.erase(0, 1);
+        if (!allDigits(digits) || digits.size() > 4) return false;
+    }
+
+    if (s.empty()) return false;
+    std::string whole = s, fraction;
+    const std::size_t point = s.find('.');
+    if (point != std::string::npos) {
+        whole = s.substr(0, point);
+        fraction = s.substr(point + 1);
+    } else if (decimals > 0) {
+        // Without a decimal point the last digits are the fraction.
+        if (s.size() < static_cast<std::size_t>(decimals)) s.insert(0, static_cast<std::size_t>(decimals) - s.size(), '0');
+        whole = s.substr(0, s.size() - static_cast<std::size_t>(decimals));
+        fraction = s.substr(s.size() - static_cast<std::size_t>(decimals));
+    }
+    if ((whole.empty() && fraction.empty()) || (!whole.empty() && !allDigits(whole)) ||
+        (!fraction.empty() && !allDigits(fraction)))
+        return false;
+
+    const std::string text = sign + (whole.empty() ? "0" : whole) + "." + fraction + "e" + (exponent.empty() ? "0" : exponent);
+    value = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(value);
+}
+
+TextReader::TextReader(std::string_view bytes) {
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines_.push_back(line);
+        start = end + 1;
+    }
+}
+
+bool TextReader::nextLine(const char* item) {
+    if (!ok()) return false;
+    item_ = item;
+    if (next_ >= lines_.size()) {
+        ++next_;  // the line that is missing
+        fail("the file ends before it");
+        return false;
+    }
+    line_ = lines_[next_++];
+    column_ = 0;
+    return true;
+}
+
+void TextReader::keyword(std::string_view word) {
+    if (!nextLine("keyword")) return;
+    std::string_view line = line_;
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    if (line != word) fail("the keyword \"" + std::string(word) + "\" is missing");
+}
+
+void TextReader::text(char* dest, int length, const char* item) {
+    if (!nextLine(item)) return;
+    for (int k = 0; k < length; ++k) dest[k] = static_cast<std::size_t>(k) < line_.size() ? line_[k] : ' ';
+}
+
+std::string_view TextReader::field(int width, const char* item) {
+    item_ = item;
+    std::string_view f = column_ < line_.size() ? line_.substr(column_, static_cast<std::size_t>(width)) : std::string_view();
+    column_ += static_cast<std::size_t>(width);
+    return f;
+}
+
+int TextReader::integer(int width, const char* item) {
+    if (!ok()) return 0;
+    const std::string_view f = field(width, item);
+    int value = 0;
+    if (!parseIntegerField(f, value)) fail("\"" + std::string(f) + "\" is not a whole number");
+    return ok() ? value : 0;
+}
+
+double TextReader::real(const char* item) {
+    if (!ok()) return 0.0;
+    const std::string_view f = field(REALWIDTH, item);
+    double value = 0.0;
+    if (!parseRealField(f, REALDECIMALS, value)) fail("\"" + std::string(f) + "\" is not a finite number");
+    return ok() ? value : 0.0;
+}
+
+int TextReader::countLine(int width, const char* item, int low, int high) {
+    const int value = integerLine(width, item);
+    if (ok() && (value < low || value > high)) {
+        fail(std::to_string(value) + " is outside " + std::to_string(low) + " to " + std::to_string(high));
+        return 0;
+    }
+    return ok() ? value : 0;
+}
+
+void TextReader::fail(const std::string& problem) {
+    if (!ok()) return;
+    std::string subject = "Line " + std::to_string(next_);
+    if (*where_ != '\0') subject += std::string(", ") + where_;
+    if (index_ > 0) subject += " " + std::to_string(index_);
+    if (*item_ != '\0') subject += std::string(", ") + item_;
+    problem_ = subject + ": " + problem + ".";
+}
+
+bool TextReader::atEnd() const {
+    for (std::size_t k = next_; k < lines_.size(); ++k)
+        if (lines_[k].find_first_not_of(' ') != std::string_view::npos) return false;
+    return true;
+}
+
+}  // namespace textmodel

@@ -1,0 +1,71 @@
+#pragma once
+// What the text model files share: one record per line, values in fixed-width fields (Iw
+// integers, ES24.14 reals, A texts), keyword lines between the blocks. TextReader reads such a
+// file line by line and checks every field; the first problem stops the reading and names the
+// line and the item.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace textmodel {
+
+constexpr int REALWIDTH = 24;    // ES24.14
+constexpr int REALDECIMALS = 14; // digits taken as the fraction of a field without a decimal point
+
+// The number in one formatted input field, as a Fortran read takes it: blanks are ignored and an
+// all-blank field is 0. Gives false for anything that is not a number (or not a finite one).
+bool parseIntegerField(std::string_view field, int& value);
+bool parseRealField(std::string_view field, int decimals, double& value);
+
+class TextReader {
+public:
+    explicit TextReader(std::string_view bytes);
+
+    // Where the next items belong, for the message: at("layer", 2) gives "layer 2".
+    void at(const char* where, int index = 0) {
+        where_ = where;
+        index_ = index;
+    }
+
+    // Moves to the next line; fails when the file has no further line.
+    bool nextLine(const char* item);
+    // A line that must hold the keyword (trailing blanks aside).
+    void keyword(std::string_view word);
+    // A line passed over whatever it holds.
+    void skipLine(const char* item) { nextLine(item); }
+    // The whole next line as a text of `length` characters: a shorter line is filled with blanks,
+    // a longer one is cut.
+    void text(char* dest, int length, const char* item);
+
+    // Fields of the current line, left to right (a short line reads as blanks).
+    int integer(int width, const char* item);
+    double real(const char* item);
+    // One value on a line of its own.
+    int integerLine(int width, const char* item) { return nextLine(item) ? integer(width, item) : 0; }
+    double realLine(const char* item) { return nextLine(item) ? real(item) : 0.0; }
+    // An integer line whose value must lie within low..high; 0 when it does not.
+    int countLine(int width, const char* item, int low, int high);
+
+    // Refuses the item read last.
+    void fail(const std::string& problem);
+    // True when nothing but blank lines follows.
+    bool atEnd() const;
+
+    bool ok() const { return problem_.empty(); }
+    const std::string& problem() const { return problem_; }
+
+private:
+    std::string_view field(int width, const char* item);
+
+    std::vector<std::string_view> lines_;
+    std::size_t next_ = 0;    // index of the next line
+    std::string_view line_;   // the current line
+    std::size_t column_ = 0;  // next field of the current line
+    const char* where_ = "";
+    int index_ = 0;
+    const char* item_ = "";
+    std::string problem_;
+};
+
+}  // namespace textmodel

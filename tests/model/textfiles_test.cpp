@@ -1,0 +1,455 @@
+// The text companion file, the text model reader and its change check, and the soil verification.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "model/checkinputfilechange.h"
+#include "model/openinputtxtfile.h"
+#include "model/saveinputbinaryfile.h"
+#include "model/saveinputtxtfile.h"
+#include "model/textmodelfile.h"
+#include "model/verifyinputfile.h"
+#include "projectfixture.h"
+
+using namespace testproject;
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
+        if (end == std::string::npos) break;
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// ES24.14 by the C library, independent of the program's formatter (two-digit exponents only).
+std::string es(double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%24.14E", v);
+    return b;
+}
+
+class TextFiles : public ProjectTest {
+protected:
+    std::vector<std::string> companion() {
+        const std::string path = dir.file("quay.DAT");
+        const FileStatus s = SAVEINPUTTXTFILE(path);
+        EXPECT_TRUE(s.ok) << s.message;
+        return linesOf(readFile(path));
+    }
+};
+
+TEST_F(TextFiles, CompanionOfANewProjectLineByLine) {
+    DEFAULTNEWINPUTFILE();
+    DEFAULTDISTRIBUTEDLOAD = 1;
+    DEFAULTGROUPEFFECTS = 1;
+    const std::vector<std::string> l = companion();
+    // 43 + 7 P + 7 L + K lines for 4 piles, 2 layers and 1 output node.
+    ASSERT_EQ(l.size(), 43u + 7 * 4 + 7 * 2 + 1);
+
+    EXPECT_EQ(l[0], "Tarnwik 2015.06.22");
+    EXPECT_EQ(l[1], "Title");
+    EXPECT_EQ(l[2], "Project Name Put Here" + std::string(256 - 21, ' '));
+    EXPECT_EQ(l[3].size(), 64u);
+    EXPECT_EQ(l[6], "07 Sep 2021" + std::string(64 - 11, ' '));
+    EXPECT_EQ(l[7], "Notes" + std::string(1280 - 5, ' '));
+    EXPECT_EQ(l[8], "Option");
+    EXPECT_EQ(l[9], "100");
+    EXPECT_EQ(l[10], " 50");
+    EXPECT_EQ(l[11], "    1.20000000000000E+00");
+    EXPECT_EQ(l[12], "    1.00000000000000E-05");
+    EXPECT_EQ(l[13], "    1.00000000000000E-01");
+    EXPECT_EQ(l[14], " 50");
+    EXPECT_EQ(l[15], "1");
+    EXPECT_EQ(l[16], "Pile");
+    EXPECT_EQ(l[17], "  4");
+    EXPECT_EQ(l[18], "  1");
+    // The section: installation, shape, widths, inertias, modulus, five dimensions.
+    EXPECT_EQ(l[19], " 2");
+    EXPECT_EQ(l[20], " 1");
+    EXPECT_EQ(l[21], "    6.00000000000000E-01");
+    EXPECT_EQ(l[22], "    6.00000000000000E-01");
+    EXPECT_EQ(l[25], "    3.50000000000000E+07");
+    EXPECT_EQ(l[26], "    6.00000000000000E-01");
+    EXPECT_EQ(l[27], "    0.00000000000000E+00");
+    EXPECT_EQ(l[30], "    0.00000000000000E+00");
+    // Pile 1 at (-1.8, -1.8), vertical, 25 m long.
+    EXPECT_EQ(l[31], "1");
+    EXPECT_EQ(l[32], "   -1.80000000000000E+00");
+    EXPECT_EQ(l[33], "   -1.80000000000000E+00");
+    EXPECT_EQ(l[34], "    0.00000000000000E+00");
+    EXPECT_EQ(l[36], "    2.50000000000000E+01");
+    EXPECT_EQ(l[55], "    1.00000000000000E+01");  // pile-top level
+    EXPECT_EQ(l[56], "1");                         // rigid heads, no spring line
+    EXPECT_EQ(l[57], "Soil");
+    EXPECT_EQ(l[58], " 2");
+    EXPECT_EQ(l[59], "New First Layer - Sand" + std::string(256 - 22, ' '));
+    EXPECT_EQ(l[60], " 1");
+    EXPECT_EQ(l[61], "    5.00000000000000E+00");
+    EXPECT_EQ(l[62], " 3");
+    EXPECT_EQ(l[63], "    1.70000000000000E+01    3.50000000000000E+01    0.00000000000000E+00"
+                     "    0.00000000000000E+00    2.03731992187500E+04    3.20000000000000E+01"
+                     "    0.00000000000000E+00    0.00000000000000E+00");
+    EXPECT_EQ(l[69], "Load");
+    EXPECT_EQ(l[70], "1");  // static: no cycle line
+    EXPECT_EQ(l[71], "1");  // p-multiplier option
+    EXPECT_EQ(l[72], "    1.00000000000000E+00    1.00000000000000E+00");
+    EXPECT_EQ(l[76], "    0.00000000000000E+00    0.00000000000000E+00    0.00000000000000E+00");
+    EXPECT_EQ(l[77], " 1");
+    EXPECT_EQ(l[78], " 1");
+    EXPECT_EQ(l[79], "GUI");
+    EXPECT_EQ(l[80], "  16184544");
+    EXPECT_EQ(l[81], "  1  1  1");
+    EXPECT_EQ(l[84], "  1");
+    EXPECT_EQ(l[85], "  2");
+}
+
+TEST_F(TextFiles, CompanionWritesEveryOptionalGroup) {
+    fillEveryBlock();
+    BOUNDARYOPTION = PARTIALLYRESTRAINED;
+    PILEHEADSPRING = 250.5;
+    PILETYPEG(3) = 12;
+    PILESECNUM = 12;
+    PYPARA(7, 2) = 1.0E-120;
+    DEFAULTDISTRIBUTEDLOAD = 0;
+    DISTRILOADNUM = 3;
+    const int nodes[] = {2, 5, 4};
+    for (int m = 1; m <= 3; ++m) {
+        DISTRILOADNODEARRAY(m) = nodes[m - 1];
+        DISTRIHORLOADARRAY(nodes[m - 1]) = 10.0 * m;
+        DISTRIBMARRAY(nodes[m - 1]) = -1.5 * m;
+        DISTRIDISPARRAY(nodes[m - 1]) = 0.0;
+    }
+    DEFAULTGROUPEFFECTS = 0;
+    PMARRAY(2) = 0.75;
+    const std::vector<std::string> l = companion();
+    const std::string text = readFile(dir.file("quay.DAT"));
+
+    // 12 sections of 12 lines, 3 piles, 3 layers, cyclic loading, 3 distributed-load rows.
+    std::size_t pileAt = 19 + 12 * 12;
+    EXPECT_EQ(l[pileAt + 12], "12");  // a section number too wide for its one digit, in full
+    const std::size_t springAt = pileAt + 6 * 3 + 1;
+    EXPECT_EQ(l[springAt], "2");
+    EXPECT_EQ(l[springAt + 1], "    2.50500000000000E+02");
+    EXPECT_EQ(l[springAt + 2], "Soil");
+    EXPECT_NE(text.find("    1.00000000000000-120"), std::string::npos);
+    const std::size_t loadAt = springAt + 2 + 2 + 5 * 3;
+    EXPECT_EQ(l[loadAt], "Load");
+    EXPECT_EQ(l[loadAt + 1], "0");
+    EXPECT_EQ(l[loadAt + 2], "   20");
+    EXPECT_EQ(l[loadAt + 3], "2");
+    EXPECT_EQ(l[loadAt + 4], es(0.7) + es(0.9));
+    const std::size_t distributedAt = loadAt + 4 + 3 + 1;
+    EXPECT_EQ(l[distributedAt], " 0");
+    EXPECT_EQ(l[distributedAt + 1], "  3");
+    EXPECT_EQ(l[distributedAt + 2], "   2" + es(10.0) + es(-1.5) + es(0.0));
+    EXPECT_EQ(l[distributedAt + 3].size(), 76u);
+    EXPECT_EQ(l[distributedAt + 3].substr(0, 4), "   5");
+    EXPECT_EQ(l[distributedAt + 4].substr(0, 28), "   4" + es(30.0));
+    EXPECT_EQ(l[distributedAt + 5], " 0");
+    EXPECT_EQ(l[distributedAt + 7], es(0.75));
+    EXPECT_EQ(l[distributedAt + 9], "GUI");
+    EXPECT_EQ(l.back(), "  5");
+}
+
+TEST_F(TextFiles, CompanionNameAndAtomicWrite) {
+    EXPECT_EQ(companionFileName("/work/quay.grp"), "/work/quay.DAT");
+    EXPECT_EQ(companionFileName("  /work/quay.GRP  "), "/work/quay.DAT");
+    EXPECT_EQ(companionFileName("/work/quay"), "/work/quay.DAT");
+    EXPECT_EQ(companionFileName("/work/quay.dat"), "/work/quay.dat.DAT");
+    EXPECT_EQ(companionFileName("ab"), "ab.DAT");
+
+    DEFAULTNEWINPUTFILE();
+    const std::string path = dir.file("locked.DAT");
+    writeFile(path, "old");
+    ::chmod(path.c_str(), 0444);
+    const FileStatus s = SAVEINPUTTXTFILE(path);
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(readFile(path), "old");
+
+    PILEN = 501;
+    EXPECT_FALSE(SAVEINPUTTXTFILE(dir.file("big.DAT")).ok);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("big.DAT")));
+}
+
+// A text model file of the reader layout, line by line.
+std::vector<std::string> readerLayout() {
+    std::vector<std::string> l = {"Tarnwik 2013", "Title", "Old quay", "J-7", "Engineer", "Client", "01 Jan 2013",
+                                  "Notes", "Option", " 90", " 40", es(0.5), es(1.0E-04), es(0.2), " 10", "1", "Pile",
+                                  "  2", "  1",
+                                  // one section: installation, shape, width, inertia, modulus, P1 to P4
+                                  " 1", " 1", es(0.8), es(0.02), es(3.0E+07), es(0.8), es(0.0), es(0.0), es(0.0)};
+    for (int i = 1; i <= 2; ++i) {
+        l.push_back("1");
+        for (double v : {2.0 * i, -1.0, i == 1 ? -45.0 : 0.0, 0.0, 15.0}) l.push_back(es(v));
+    }
+    l.push_back(es(3.0));
+    l.insert(l.end(), {"Soil", " 1", "Sand", " 1", es(20.0), " 3",
+                       es(18.0) + es(33.0) + es(0.0) + es(0.0) + es(15000.0) + es(31.0) + es(0.0) + es(0.0),
+                       "Load", "0", "   12", es(5.0) + es(60.0) + es(-8.0), " 0", "  1", "   3" + es(7.0) + es(2.0) + es(0.1),
+                       " 0", es(0.6), "GUI", "    255", "  1  0  1", "  2", "  1", "  9"});
+    return l;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& line : lines) s += line + "\r\n";
+    return s;
+}
+
+TEST_F(TextFiles, TextReaderReadsItsLayout) {
+    fillEveryBlock();
+    const std::string path = dir.file("old.txt");
+    writeFile(path, joined(readerLayout()));
+    ASSERT_TRUE(OPENINPUTTXTFILE(path).ok) << (boxes.empty() ? "" : boxes.back().text);
+
+    EXPECT_EQ(PROJECTTITLE.trimmed(), "Old quay");
+    EXPECT_EQ(PROJECTDESCRIPTION.trimmed(), "Notes");
+    EXPECT_EQ(NLOAD, 90);
+    EXPECT_EQ(TOL, 1.0E-04);
+    EXPECT_EQ(NE, 10);
+    ASSERT_EQ(PILESECNUM, 1);
+    EXPECT_EQ(PILEESECTION(1), 3.0E+07);
+    ASSERT_EQ(PILEN, 2);
+    EXPECT_EQ(PILEXG(2), 4.0);
+    EXPECT_EQ(PILEALPHAG(1), -45.0);
+    EXPECT_NEAR(PILEXBG(1), 1.0, 1e-15);  // the batter follows from the angle
+    EXPECT_EQ(PILETOPRL, 3.0);
+    ASSERT_EQ(LAYERNO, 1);
+    EXPECT_EQ(PYPARA(6, 1), 31.0);
+    EXPECT_EQ(DEFAULTCYCLELOADING, 0);
+    EXPECT_EQ(CYCLELOADNUMBER, 12);
+    EXPECT_EQ(LOADHOR, 60.0);
+    EXPECT_EQ(DISTRILOADNUM, 1);
+    EXPECT_EQ(DISTRILOADNODEARRAY(1), 3);
+    EXPECT_EQ(DISTRIHORLOADARRAY(3), 7.0);  // held by node
+    EXPECT_EQ(DISTRIHORLOADARRAY(1), 0.0);
+    EXPECT_EQ(PMARRAY(1), 0.6);
+    EXPECT_EQ(LAYERCOLOR(1), 255);
+    EXPECT_EQ(DEFAULTSTRENGTH(1), 0);
+    EXPECT_EQ(PYPLOTNODENUM, 2);
+    EXPECT_EQ(PYPLOTNODE(2), 9);
+    EXPECT_EQ(RESULTSFLAG, 0);
+    EXPECT_EQ(LOADNUM, FILLEDCASES);  // the layout holds no load cases
+}
+
+TEST_F(TextFiles, MalformedTextFilesAreRefused) {
+    struct Malformed {
+        const char* what;
+        std::function<void(std::vector<std::string>&)> change;
+        const char* message;
+    };
+    const Malformed cases[] = {
+        {"cut short", [](auto& l) { l.resize(40); }, "the file ends before it"},
+        {"empty", [](auto& l) { l.clear(); }, "Line 1, title block, version line: the file ends before it"},
+        {"not a number", [](auto& l) { l[9] = "abc"; }, "Line 10, analysis options, maximum number of load steps: \"abc\" is not a whole number"},
+        {"real not a number", [](auto& l) { l[11] = "   1.2.3"; }, "maximum displacement at the pile head"},
+        {"too many piles", [](auto& l) { l[17] = "501"; }, "number of piles: 501 is outside 0 to 500"},
+        {"no elements", [](auto& l) { l[14] = "  0"; }, "number of pile elements: 0"},
+        {"section index", [](auto& l) { l[28] = "2"; }, "Line 29, pile 1, section number: 2 is not one of the sections"},
+        {"shape", [](auto& l) { l[20] = " 9"; }, "Line 21, section 1, shape: 9 is not"},
+        {"too many layers", [](auto& l) { l[42] = "51"; }, "number of layers: 51"},
+        {"soil class", [](auto& l) { l[46] = " 7"; }, "soil class: 7"},
+        {"p-y model", [](auto& l) { l[47].replace(5 * 24, 24, es(30.0)); }, "is not a p-y model code"},
+        {"distributed-load node", [](auto& l) { l[54].replace(0, 4, "  12"); }, "node 12 is not one of the 11 pile nodes"},
+        {"p-y output node", [](auto& l) { l.back() = "  0"; }, "node number: 0"},
+        {"keyword", [](auto& l) { l[41] = "Soils"; }, "Line 42, soil block, keyword: the keyword \"Soil\" is missing"},
+        {"companion layout", [](auto& l) { l.insert(l.begin() + 41, "1"); }, "the keyword \"Soil\" is missing"},
+        {"more after the end", [](auto& l) { l.push_back("  3"); }, "the file goes on after the end of the model"},
+        {"overflow", [](auto& l) { l[12] = "    1.0E+999"; }, "convergence tolerance"},
+    };
+    for (const Malformed& m : cases) {
+        std::vector<std::string> lines = readerLayout();
+        m.change(lines);
+        const std::string path = dir.file("bad.txt");
+        writeFile(path, joined(lines));
+        fillEveryBlock();
+        std::string before;
+        ASSERT_TRUE(encodeProjectFile(before).ok);
+        const FileStatus s = OPENINPUTTXTFILE(path);
+        EXPECT_FALSE(s.ok) << m.what;
+        EXPECT_NE(s.message.find(m.message), std::string::npos) << m.what << ": " << s.message;
+        std::string after;
+        ASSERT_TRUE(encodeProjectFile(after).ok);
+        EXPECT_EQ(after, before) << m.what;
+        EXPECT_EQ(DISTRILOADNUM, 0) << m.what;
+    }
+    // Trailing blank lines and LF line ends are fine.
+    writeFile(dir.file("lf.txt"), [] {
+        std::string s;
+        for (const std::string& line : readerLayout()) s += line + "\n";
+        return s + "\n   \n";
+    }());
+    EXPECT_TRUE(OPENINPUTTXTFILE(dir.file("lf.txt")).ok);
+    EXPECT_FALSE(OPENINPUTTXTFILE(dir.file("missing.txt")).ok);
+}
+
+TEST(TextFields, InputFieldsAsAFortranReadTakesThem) {
+    struct Real {
+        const char* field;
+        double value;
+    };
+    const Real reals[] = {{"    1.20000000000000E+00", 1.2}, {"   -1.50000000000000E+03", -1500.0},
+                          {"    1.00000000000000-120", 1.0E-120}, {"  1 . 5 E 2", 150.0}, {"5", 5.0E-14},
+                          {"", 0.0}, {"   2.5d1", 25.0}, {"-.5", -0.5}, {"3.", 3.0}};
+    for (const Real& r : reals) {
+        double v = -1;
+        EXPECT_TRUE(textmodel::parseRealField(r.field, 14, v)) << r.field;
+        EXPECT_DOUBLE_EQ(v, r.value) << r.field;
+    }
+    for (const char* bad : {"abc", "1.2.3", "E5", "1E+9999", "--1", "1.5E2.5", "1-"}) {
+        double v = 0;
+        EXPECT_FALSE(textmodel::parseRealField(bad, 14, v)) << bad;
+    }
+    int i = -1;
+    EXPECT_TRUE(textmodel::parseIntegerField("   ", i));
+    EXPECT_EQ(i, 0);
+    EXPECT_TRUE(textmodel::parseIntegerField(" 1 2", i));
+    EXPECT_EQ(i, 12);
+    EXPECT_TRUE(textmodel::parseIntegerField("-7", i));
+    EXPECT_EQ(i, -7);
+    EXPECT_FALSE(textmodel::parseIntegerField("3000000000", i));
+    EXPECT_FALSE(textmodel::parseIntegerField("1.0", i));
+}
+
+// A text model file of the single-pile layout that matches the model the test sets up.
+std::vector<std::string> singlePileLayout() {
+    return {"Tarnwik", "Title", "Pile A", "J", "E", "C", "date", "Notes", "Option", "100", " 50", es(1.2),
+            es(1.0E-05), es(0.1), " 50", "1", "Pile", "2", "2", es(0.6) + es(0.4), es(3.0E+07), es(0.005), es(20.0),
+            es(0.0), es(0.0), es(10.0), "0", " 1", es(20.0) + es(1.5E+05), "3", es(900.0), "Soil", " 1", "Clay",
+            " 1", es(25.0), " 2", es(18.0) + es(40.0) + es(0.01) + es(0.5) + es(0.0) + es(22.0) + es(0.0) + es(0.0),
+            "Load", "1", es(10.0) + es(50.0) + es(-5.0), " 0", "  1", "   2" + es(4.0) + es(1.0), " 0", es(0.8), "GUI",
+            "      1000", "  1  1  0", "  2", "  3", "  7"};
+}
+
+void setSinglePileModel() {
+    DEFAULTNEWINPUTFILE();
+    PROJECTTITLE = "Pile A"; JOBNUMBER = "J"; DESIGNENGINEER = "E"; CLIENTNAME = "C"; PROJECTDESCRIPTION = "Notes";
+    PILETYPE = 2; SECTIONTYPE = 2; P1 = 0.6; P2 = 0.4; PILED = 0.6;
+    PILEE = 3.0E+07; PILEI = 0.005; PL = 20.0; SURFACEANGLE = 0.0; PILEBATTER = 0.0; PILETOPRL = 10.0;
+    NONLINEARPILE = 0; PILESEGNUM = 1; PILESEGLENGTH(1) = 20.0; SECTIONYIELDMOMENT(1) = 1.5E+05;
+    BOUNDARYOPTION = 3; PILEHEADSPRING = 900.0;
+    LAYERNO = 1; LAYERNAME(1) = "Clay"; WATERTABLE(1) = 1; LAYERTHK(1) = 25.0; LAYERTYPE(1) = 2;
+    const double pypara[] = {18.0, 40.0, 0.01, 0.5, 0.0, 22.0, 0.0, 0.0};
+    for (int k = 1; k <= 8; ++k) PYPARA(k, 1) = pypara[k - 1];
+    DEFAULTCYCLELOADING = 1; LOADVER = 10.0; LOADHOR = 50.0; LOADBM = -5.0;
+    DEFAULTDISTRIBUTEDLOAD = 0; DISTRILOADNUM = 1; DISTRILOADNODEARRAY(1) = 2;
+    DISTRIHORLOADARRAY(2) = 4.0; DISTRIBMARRAY(2) = 1.0;
+    DEFAULTGROUPEFFECTS = 0; PMARRAY(1) = 0.8;
+    LAYERCOLOR(1) = 1000; DEFAULTSTIFFNESS(1) = 1; DEFAULTSTRENGTH(1) = 1; DEFAULTPYPARA(1) = 0;
+}
+
+TEST_F(TextFiles, TextChangeCheckCodes) {
+    const std::string path = dir.file("single.txt");
+    writeFile(path, joined(singlePileLayout()));
+    int code = -1;
+    setSinglePileModel();
+    CHECKINPUTFILECHANGE(path, code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(PYPLOTNODENUM, 2);  // the file's output nodes are taken over
+    EXPECT_EQ(PYPLOTNODE(2), 7);
+
+    const Mutation mutations[] = {
+        {"title beyond 64", [] { PROJECTTITLE.chars[70] = 'x'; }, 0},
+        {"title case", [] { PROJECTTITLE = "pile A"; }, 11},
+        {"description", [] { PROJECTDESCRIPTION = "Other"; }, 15},
+        {"displacement 0.0009 relative", [] { MAXDISP = 1.2 / 1.0009; }, 0},
+        {"displacement", [] { MAXDISP = 1.202; }, 23},
+        {"negative model value", [] { MAXDISP = -1.2; }, 23},
+        {"pile type", [] { PILETYPE = 1; }, 31},
+        {"section type", [] { SECTIONTYPE = 5; }, 32},
+        {"P2", [] { P2 = 0.5; }, 34},
+        {"diameter", [] { PILED = 0.7; }, 391},
+        {"modulus", [] { PILEE = 1.0; }, 392},
+        {"inertia", [] { PILEI = 1.0; }, 39},
+        {"length", [] { PL = 21.0; }, 393},
+        {"pile-top level", [] { PILETOPRL = 11.0; }, 396},
+        {"segments", [] { PILESEGNUM = 2; }, 397},
+        {"segment moment", [] { SECTIONYIELDMOMENT(1) = 1.0; }, 399},
+        {"head condition", [] { BOUNDARYOPTION = 1; }, 3991},
+        {"head spring", [] { PILEHEADSPRING = 1.0; }, 3992},
+        {"layer name", [] { LAYERNAME(1) = "Sand"; }, 42},
+        {"p-y parameter", [] { PYPARA(2, 1) = 41.0; }, 46},
+        {"zero model value against a number", [] { LOADVER = 0.0; }, 531},
+        {"horizontal load", [] { LOADHOR = 51.0; }, 532},
+        {"distributed node", [] { DISTRILOADNODEARRAY(1) = 3; }, 561},
+        {"distributed load", [] { DISTRIHORLOADARRAY(2) = 5.0; }, 562},
+        {"layer p-multiplier", [] { PMARRAY(1) = 0.9; }, 58},
+        {"colour", [] { LAYERCOLOR(1) = 1; }, 61},
+        {"default p-y flag", [] { DEFAULTPYPARA(1) = 1; }, 64},
+    };
+    for (const Mutation& m : mutations) {
+        setSinglePileModel();
+        m.change();
+        CHECKINPUTFILECHANGE(path, code);
+        EXPECT_EQ(code, m.code) << m.what;
+    }
+
+    setSinglePileModel();
+    std::vector<std::string> cut = singlePileLayout();
+    cut.resize(30);
+    writeFile(path, joined(cut));
+    CHECKINPUTFILECHANGE(path, code);
+    EXPECT_EQ(code, 3992);  // the spring line is missing: it counts as changed
+    CHECKINPUTFILECHANGE(dir.file("missing.txt"), code);
+    EXPECT_EQ(code, TEXTFILENOTOPENED);
+}
+
+TEST(VerifyInputFile, CodesOfTheSoilChecks) {
+    struct Case {
+        const char* what;
+        std::vector<int> classes;
+        std::vector<double> thickness;
+        std::vector<int> water;
+        double phi, PL, diameter, slope, loadHor;
+        int code;
+    };
+    const Case cases[] = {
+        {"no layers", {}, {}, {}, 35, 25, 0.5, 0, 0, 21},
+        {"all null", {1, 1}, {5, 30}, {0, 0}, 35, 25, 0.5, 0, 0, 21},
+        {"pile within the null layers", {1, 3}, {30, 10}, {0, 0}, 35, 25, 0.5, 0, 0, 22},
+        {"thin null layer", {1, 3}, {5, 30}, {0, 0}, 35, 25, 0.5, 0, 0, 0},
+        {"null under sand", {3, 1, 3}, {5, 5, 30}, {0, 0, 0}, 35, 25, 0.5, 0, 0, 23},
+        {"pile below the profile", {3, 3}, {5, 10}, {0, 0}, 35, 25, 0.5, 0, 0, 24},
+        {"pile exactly as long as the profile", {3, 3}, {5, 10}, {0, 0}, 35, 15, 0.5, 0, 0, 0},
+        {"dry under wet", {3, 3}, {5, 30}, {1, 0}, 35, 25, 0.5, 0, 0, 25},
+        {"wet under dry", {3, 3}, {5, 30}, {0, 1}, 35, 25, 0.5, 0, 0, 0},
+        {"down the slope, weak sand", {3}, {30}, {0}, 18, 25, 0.5, 20, 100, 26},
+        {"down the slope, strong sand", {3}, {30}, {0}, 35, 25, 0.5, 20, 100, 0},
+        {"up the slope, CPHI 27.5", {3}, {30}, {0}, 35, 25, 0.5, 20, -100, 0},
+        {"up the slope, CPHI 18", {3}, {30}, {0}, 18, 25, 0.5, 20, -100, 27},
+        {"other sign of the slope", {3}, {30}, {0}, 18, 25, 0.5, -20, 100, 27},
+        {"no head load", {3}, {30}, {0}, 5, 25, 0.5, 20, 0, 0},
+        {"five diameters", {3}, {30}, {0}, 35, 2.5, 0.5, 0, 0, 28},
+        {"just over five diameters", {3}, {30}, {0}, 35, 2.51, 0.5, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        DEFAULTNEWINPUTFILE();
+        LAYERNO = static_cast<int>(c.classes.size());
+        for (int l = 1; l <= LAYERNO; ++l) {
+            LAYERTYPE(l) = c.classes[l - 1];
+            LAYERTHK(l) = c.thickness[l - 1];
+            WATERTABLE(l) = c.water[l - 1];
+            PYPARA(2, l) = c.phi;
+        }
+        PL = c.PL;
+        PILED = c.diameter;
+        SURFACEANGLE = c.slope;
+        LOADHOR = c.loadHor;
+        int code = -1;
+        VERIFYINPUTFILE(code);
+        EXPECT_EQ(code, c.code) << c.what;
+    }
+}
+
+}  // namespace
