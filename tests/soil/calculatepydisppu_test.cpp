@@ -1,0 +1,176 @@
+#include "soil/calculatepydisppu.h"
+
+#include "model/clearmodel.h"
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "soil/pycalculation.h"
+#include "soil/pycurveoutputdialog.h"
+#include "toolkit/base/debugfile.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Stands in for the toolkit's dialog routines: answers the option it is given.
+struct FakeDialog : PyCurveOutputDialog {
+    int option = 0;
+    int selected = 0, field = 0;
+    void WDialogSelect(int dialog) override { selected = dialog; }
+    void WDialogGetMenu(int f, int& o) override { field = f; o = option; }
+};
+
+// Two piles of 10 m with four elements in 5 m of soft clay over weak rock whose modulus grows
+// by 1000 kPa per metre. Pile 2 has its own section and results; pile 1's play no part.
+class PyCurveOutput : public ::testing::Test {
+protected:
+    FakeDialog dialog;
+    std::filesystem::path dir;
+
+    void SetUp() override {
+        char pattern[] = "/tmp/vl_pycurves_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        YYDebugFileName((dir / "debug").string());
+
+        clearModel();
+        NE = 4;
+        PILEN = 2;
+        for (int p = 1; p <= 2; ++p) {
+            PILETYPEG(p) = p;
+            PILELG(p) = 10.0;
+        }
+        PILEDXSECTION(1) = 0.6;
+        PILEESECTION(1) = 3.0e7;
+        PILEIXXSECTION(1) = 0.006;
+        PILEDXSECTION(2) = 1.0;
+        PILEESECTION(2) = 2.5e7;
+        PILEIXXSECTION(2) = 0.049;
+        LAYERNO = 2;
+        LAYERTHK(1) = 5.0;
+        LAYERTYPE(1) = 2;
+        const double clay[8] = {18, 40, 0.01, 0.5, 0, 22, 0, 0};
+        LAYERTHK(2) = 10.0;
+        LAYERTYPE(2) = 4;
+        const double rock[8] = {22, 5, 0.0005, 2.0e5, 50, 41, 0, 1000};
+        for (int m = 1; m <= 8; ++m) {
+            PYPARA(m, 1) = clay[m - 1];
+            PYPARA(m, 2) = rock[m - 1];
+        }
+        DEFAULTCYCLELOADING = 1;
+        CYCLELOADNUMBER = 100;
+        PYGC(1) = 1.0;
+        PYGC(2) = 0.7;
+        for (int i = 1; i <= 5; ++i) {
+            const bool inClay = i <= 2;
+            PUPXGC(2, i) = 100.0 * i;
+            PURXGC(2, i) = 50.0 * i;
+            YRXGC(2, i) = inClay ? 0.02 : 0.0005;
+            EDEPTHXGC(2, i) = 2.5 * (i - 1) + 0.1;
+            PUPXGC(1, i) = PURXGC(1, i) = YRXGC(1, i) = EDEPTHXGC(1, i) = 999.0;
+        }
+        setPyCurveOutputDialog(&dialog);
+    }
+    void TearDown() override {
+        setPyCurveOutputDialog(nullptr);
+        YYDebugFileName("");
+        std::filesystem::remove_all(dir);
+    }
+    std::vector<std::string> debugLines() {
+        YYDebugFileName("");  // closes the file
+        std::ifstream in(dir / "debug");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
+TEST_F(PyCurveOutput, CurvesOfTheChosenPileByNode) {
+    dialog.option = 2;
+    PYDISPG.fill(-1.0);
+    PYPUG.fill(-1.0);
+    CALCULATEPYDISPPU();
+    EXPECT_EQ(dialog.selected, 103);
+    EXPECT_EQ(dialog.field, 1348);
+
+    // Soft clay nodes 1, 2: plateau from 8 YREF; weak rock nodes 3-5: multiples of YREF.
+    EXPECT_DOUBLE_EQ(PYDISPG(15, 1), 8 * 0.02);
+    EXPECT_DOUBLE_EQ(PYDISPG(2, 4), 0.8 * 0.0005);
+    EXPECT_DOUBLE_EQ(PYPUG(25, 2), 0.7 * 200.0);  // PUPEAK of node 2 times the pile's factor
+
+    // Every point is the curve of node i of pile 2 at its equivalent depth, with the rock
+    // modulus carried to the node's depth below the rock top and pile 2's width and EI.
+    const double EI = 2.5e7 * 0.049;
+    for (int i = 1; i <= 5; ++i) {
+        const int model = i <= 2 ? 22 : 41;
+        const double KS = i <= 2 ? 0.0 : 2.0e5 + 1000.0 * 2.5 * (i - 3);
+        const double MU = i <= 2 ? 0.0 : 50.0;
+        for (int J = 1; J <= 25; ++J) {
+            double p = -1;
+            PYCALCULATION(model, 1, 100, 1.0, EDEPTHXGC(2, i), KS, MU, EI, PUPXGC(2, i), PURXGC(2, i), YRXGC(2, i),
+                          PYDISPG(J, i), 0.7, p);
+            EXPECT_EQ(PYPUG(J, i), p) << "node " << i << " point " << J;
+        }
+        EXPECT_EQ(PYDISPG(1, i), 0.0);
+    }
+    // The columns past the last node are cleared.
+    for (int i = 6; i <= MAXNODES; ++i) {
+        for (int J = 1; J <= 25; ++J) {
+            ASSERT_EQ(PYDISPG(J, i), 0.0);
+            ASSERT_EQ(PYPUG(J, i), 0.0);
+        }
+    }
+}
+
+TEST_F(PyCurveOutput, DebugLinesInOrder) {
+    dialog.option = 2;
+    CALCULATEPYDISPPU();
+    const std::vector<std::string> lines = debugLines();
+    ASSERT_EQ(lines.size(), 2u + 54u * 5u);
+    EXPECT_EQ(lines[0], "PN ==2");
+    EXPECT_EQ(lines[1], "PYFactor ==0.70000");
+    EXPECT_EQ(lines[2], "PuPeak ==100.00");
+    EXPECT_EQ(lines[3], "PuRes ==50.000");
+    EXPECT_EQ(lines[4].rfind("YRef ==", 0), 0u);
+    EXPECT_EQ(lines[5].rfind("EDpeth ==", 0), 0u);
+    EXPECT_EQ(lines[2 + 4 * 5].rfind("PyPu ==", 0), 0u);
+    EXPECT_EQ(lines[3 + 4 * 5].rfind("PyPuG ==", 0), 0u);
+    EXPECT_EQ(lines.back().rfind("PyPuG ==", 0), 0u);
+}
+
+// A pile number the box cannot give (nothing chosen, an edited or empty text, no dialog) keeps
+// the curves shown before and reads nothing of any pile.
+TEST_F(PyCurveOutput, NoValidPileKeepsThePreviousCurves) {
+    dialog.option = 1;
+    CALCULATEPYDISPPU();
+    const auto disp = PYDISPG;
+    const auto pu = PYPUG;
+    for (int bad : {0, 3, -1, INT_MIN, INT_MAX}) {
+        dialog.option = bad;
+        CALCULATEPYDISPPU();
+        for (int J = 1; J <= 25; ++J) {
+            ASSERT_EQ(PYDISPG(J, 2), disp(J, 2)) << bad;
+            ASSERT_EQ(PYPUG(J, 2), pu(J, 2)) << bad;
+        }
+    }
+    setPyCurveOutputDialog(nullptr);
+    CALCULATEPYDISPPU();
+    EXPECT_EQ(PYPUG(25, 1), pu(25, 1));
+    // A pile whose section number lies outside the section table is refused too.
+    PILETYPEG(2) = MAXSECTIONS + 1;
+    setPyCurveOutputDialog(&dialog);
+    dialog.option = 2;
+    CALCULATEPYDISPPU();
+    EXPECT_EQ(PYPUG(25, 1), pu(25, 1));
+}
+
+}  // namespace
