@@ -1,0 +1,197 @@
+#pragma once
+// The answer source: every question the program puts to the user in a system dialog (message
+// boxes, file, colour, font, folder, print and page-setup dialogs) goes through it. The program
+// asks the user (InteractiveAnswers); tests script the answers (ScriptedAnswers), so a test
+// states what the user would click and nothing ever blocks.
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+// Message box buttons are named by the numbers the toolkit reports.
+enum MessageBoxButton { ButtonOk = 1, ButtonCancel = 2, ButtonAbort = 3, ButtonRetry = 4, ButtonIgnore = 5,
+                        ButtonYes = 6, ButtonNo = 7 };
+enum class MessageIcon { None, Stop, Question, Exclamation, Information };
+
+struct MessageBoxRequest {
+    std::string title, text;
+    std::vector<int> buttons;  // left to right, MessageBoxButton values
+    int defaultButton = ButtonOk;
+    MessageIcon icon = MessageIcon::None;
+};
+
+struct FileRequest {
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> filters;  // description, patterns ("*.grp")
+    int filterIndex = 1;         // 1-based, the filter shown first
+    std::string directory;       // where the dialog starts
+    std::string name;            // the name proposed
+    bool save = false;
+    bool multiple = false;       // open several files
+    bool mustExist = false;      // open: the file must exist
+    bool confirmOverwrite = false;
+    bool addFilterSuffix = false;  // a name typed without a suffix gets the filter's
+};
+struct FileAnswer {
+    bool confirmed = false;
+    std::vector<std::string> paths;  // full paths
+    int filterIndex = 1;
+};
+
+struct ColourRequest {
+    std::string title;
+    int colour = 0;              // red + 256 × green + 65536 × blue
+    std::vector<int> custom;     // 16 custom colours, same packing
+};
+struct ColourAnswer {
+    bool confirmed = false;
+    int colour = 0;
+    std::vector<int> custom;
+};
+
+struct FontRequest {
+    std::string title;
+    std::string face;
+    int pointSize = 10;
+    bool bold = false, italic = false;
+};
+struct FontAnswer {
+    bool confirmed = false;
+    std::string face;
+    int pointSize = 10;
+    bool bold = false, italic = false;
+};
+
+struct FolderRequest {
+    std::string title;
+    std::string directory;
+};
+struct FolderAnswer {
+    bool confirmed = false;
+    std::string directory;
+};
+
+struct PrintRequest {
+    std::string printer;         // the printer chosen before, empty for the default
+    int orientation = 0;         // 0 portrait, 1 landscape
+    int copies = 1;
+};
+struct PrintAnswer {
+    bool confirmed = false;
+    std::string printer;
+    int orientation = 0;
+    int copies = 1;
+};
+
+// Page set-up: sizes and margins in hundredths of a millimetre.
+struct PageSetupRequest {
+    std::string printer;
+    int paperWidth = 21000, paperHeight = 29700;
+    int left = 2000, top = 2000, right = 2000, bottom = 2000;
+    int orientation = 0;
+    int copies = 1;
+};
+struct PageSetupAnswer {
+    bool confirmed = false;
+    std::string printer;
+    int paperWidth = 21000, paperHeight = 29700;
+    int left = 2000, top = 2000, right = 2000, bottom = 2000;
+    int orientation = 0;
+    int copies = 1;
+};
+
+class AnswerSource {
+public:
+    virtual ~AnswerSource() = default;
+    virtual int messageBox(const MessageBoxRequest& r) = 0;  // the button pressed
+    virtual FileAnswer selectFile(const FileRequest& r) = 0;
+    virtual ColourAnswer selectColour(const ColourRequest& r) = 0;
+    virtual FontAnswer selectFont(const FontRequest& r) = 0;
+    virtual FolderAnswer selectFolder(const FolderRequest& r) = 0;
+    virtual PrintAnswer choosePrinter(const PrintRequest& r) = 0;
+    virtual PageSetupAnswer setUpPage(const PageSetupRequest& r) = 0;
+};
+
+// The source in use: the interactive one unless another was installed.
+AnswerSource& answers();
+void setAnswerSource(AnswerSource* source);  // nullptr goes back to the interactive one
+
+// Real dialogs, modal over the active window.
+class InteractiveAnswers : public AnswerSource {
+public:
+    int messageBox(const MessageBoxRequest& r) override;
+    FileAnswer selectFile(const FileRequest& r) override;
+    ColourAnswer selectColour(const ColourRequest& r) override;
+    FontAnswer selectFont(const FontRequest& r) override;
+    FolderAnswer selectFolder(const FolderRequest& r) override;
+    PrintAnswer choosePrinter(const PrintRequest& r) override;
+    PageSetupAnswer setUpPage(const PageSetupRequest& r) override;
+};
+
+// A queue of the answers a test expects to give, in order. A question without a matching
+// answer is reported through the failure handler and answered as the user cancelling, so a
+// test fails instead of waiting for a click that never comes.
+class ScriptedAnswers : public AnswerSource {
+public:
+    enum class Kind { MessageBox, File, Colour, Font, Folder, Print, PageSetup };
+
+    // What was asked, in order, for the test to check.
+    struct Question {
+        Kind kind;
+        std::string title;
+        std::string text;   // message boxes: the text; file dialogs: the proposed name
+    };
+
+    explicit ScriptedAnswers(std::function<void(const std::string&)> onFailure);
+    ~ScriptedAnswers() override;
+
+    void answerMessageBox(int button);
+    void answerFile(FileAnswer a);
+    void answerFile(const std::string& path) { answerFile(FileAnswer{true, {path}, 0}); }
+    void answerColour(ColourAnswer a);
+    void answerFont(FontAnswer a);
+    void answerFolder(FolderAnswer a);
+    void answerPrint(PrintAnswer a);
+    void answerPageSetup(PageSetupAnswer a);
+    void cancelNext(Kind kind);  // the user cancels the next dialog of this kind
+
+    const std::vector<Question>& asked() const { return asked_; }
+    std::vector<std::string> unused() const;  // answers no dialog took
+    void clear();
+
+    int messageBox(const MessageBoxRequest& r) override;
+    FileAnswer selectFile(const FileRequest& r) override;
+    ColourAnswer selectColour(const ColourRequest& r) override;
+    FontAnswer selectFont(const FontRequest& r) override;
+    FolderAnswer selectFolder(const FolderRequest& r) override;
+    PrintAnswer choosePrinter(const PrintRequest& r) override;
+    PageSetupAnswer setUpPage(const PageSetupRequest& r) override;
+
+private:
+    struct Scripted {
+        explicit Scripted(Kind k) : kind(k) {}
+        Kind kind;
+        bool cancel = false;
+        int button = 0;
+        FileAnswer file;
+        ColourAnswer colour;
+        FontAnswer font;
+        FolderAnswer folder;
+        PrintAnswer print;
+        PageSetupAnswer page;
+    };
+    // The next scripted answer when it is of this kind, else a failure report and nullptr.
+    const Scripted* take(Kind kind, const std::string& title, const std::string& text);
+
+    std::function<void(const std::string&)> onFailure_;
+    std::deque<Scripted> queue_;
+    Scripted current_{Kind::MessageBox};
+    std::vector<Question> asked_;
+};
+
+const char* kindName(ScriptedAnswers::Kind kind);
+
+}  // namespace plat

@@ -1,0 +1,38 @@
+#pragma once
+// Fonts by the names the resources and the toolkit use, and the one rule that turns dialog
+// units into pixels.
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// The installed face that stands for a face name ("MS Shell Dlg", "Arial", "Times New Roman",
+// "Courier New", ... map to the metric-compatible Liberation faces).
+std::string mappedFace(std::string_view face);
+
+struct FontSpec {
+    std::string face = "MS Shell Dlg";
+    int pointSize = 8;
+    int weight = 400;  // 400 normal, 700 bold
+    bool italic = false;
+};
+
+// Pixel height of the em square of a font of this point size on the screen.
+int fontPixelSize(int pointSize);
+
+// a × b / c rounded to the nearest integer (halves away from zero), in 64-bit arithmetic.
+int mulDiv(int a, int b, int c);
+
+// Dialog units: horizontally a quarter of the font's average character width, vertically an
+// eighth of its height. The average width is that of the 52 letters A-Z and a-z, rounded.
+struct DialogBaseUnits {
+    int x = 0, y = 0;
+};
+DialogBaseUnits dialogBaseUnits(const FontSpec& font);
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+PixelRect dialogUnitsToPixels(const DialogBaseUnits& base, int x, int y, int width, int height);
+
+}  // namespace plat

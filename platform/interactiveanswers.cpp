@@ -1,0 +1,205 @@
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+
+#include "platform/answers.h"
+#include "platform/fonts.h"
+#include "platform/qtfonts.h"
+
+namespace plat {
+
+namespace {
+
+InteractiveAnswers interactive;
+AnswerSource* installed = nullptr;
+
+QWidget* owner() { return QApplication::activeWindow(); }
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QColor unpack(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+int pack(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+
+QPrinter& printer(const std::string& name) {
+    static QPrinter p(QPrinter::HighResolution);
+    if (!name.empty()) p.setPrinterName(qs(name));
+    return p;
+}
+
+}  // namespace
+
+AnswerSource& answers() { return installed ? *installed : interactive; }
+void setAnswerSource(AnswerSource* source) { installed = source; }
+
+int InteractiveAnswers::messageBox(const MessageBoxRequest& r) {
+    QMessageBox box(owner());
+    box.setWindowTitle(qs(r.title));
+    box.setText(qs(r.text));
+    switch (r.icon) {
+        case MessageIcon::Stop: box.setIcon(QMessageBox::Critical); break;
+        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageIcon::None: break;
+    }
+    struct Named { int id; QMessageBox::StandardButton qt; };
+    const Named names[] = {{ButtonOk, QMessageBox::Ok}, {ButtonCancel, QMessageBox::Cancel},
+                           {ButtonAbort, QMessageBox::Abort}, {ButtonRetry, QMessageBox::Retry},
+                           {ButtonIgnore, QMessageBox::Ignore}, {ButtonYes, QMessageBox::Yes},
+                           {ButtonNo, QMessageBox::No}};
+    for (int b : r.buttons)
+        for (const auto& n : names)
+            if (n.id == b) {
+                QPushButton* button = box.addButton(n.qt);
+                if (b == r.defaultButton) box.setDefaultButton(button);
+            }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (const auto& n : names)
+        if (clicked && box.standardButton(clicked) == n.qt) return n.id;
+    // Closed without a button (Escape, the close box): the cancelling answer.
+    for (int b : {ButtonCancel, ButtonNo, ButtonAbort, ButtonOk})
+        for (int x : r.buttons)
+            if (x == b) return b;
+    return ButtonOk;
+}
+
+FileAnswer InteractiveAnswers::selectFile(const FileRequest& r) {
+    QFileDialog d(owner(), qs(r.title));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(r.save ? QFileDialog::AnyFile
+                         : r.multiple ? QFileDialog::ExistingFiles
+                         : r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (r.save && !r.confirmOverwrite) d.setOption(QFileDialog::DontConfirmOverwrite);
+    QStringList filters;
+    for (const auto& [desc, patterns] : r.filters) {
+        QString p = qs(patterns);
+        p.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << QStringLiteral("%1 (%2)").arg(qs(desc), p);
+    }
+    if (!filters.isEmpty()) {
+        d.setNameFilters(filters);
+        if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) d.selectNameFilter(filters[r.filterIndex - 1]);
+    }
+    if (!r.directory.empty()) d.setDirectory(qs(r.directory));
+    if (!r.name.empty()) d.selectFile(qs(r.name));
+    FileAnswer a;
+    a.filterIndex = r.filterIndex;
+    if (d.exec() != QDialog::Accepted) return a;
+    a.confirmed = true;
+    const int chosen = static_cast<int>(filters.indexOf(d.selectedNameFilter()));
+    if (chosen >= 0) a.filterIndex = chosen + 1;
+    for (QString path : d.selectedFiles()) {
+        if (r.addFilterSuffix && QFileInfo(path).suffix().isEmpty() && chosen >= 0) {
+            const QString first = qs(r.filters[static_cast<std::size_t>(chosen)].second).section(QLatin1Char(';'), 0, 0);
+            if (first.startsWith(QLatin1String("*.")) && first.size() > 2 && first.indexOf(QLatin1Char('*'), 1) < 0)
+                path += first.mid(1);
+        }
+        a.paths.push_back(path.toStdString());
+    }
+    return a;
+}
+
+ColourAnswer InteractiveAnswers::selectColour(const ColourRequest& r) {
+    for (int i = 0; i < static_cast<int>(r.custom.size()) && i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, unpack(r.custom[static_cast<std::size_t>(i)]));
+    QColorDialog d(unpack(r.colour), owner());
+    d.setWindowTitle(qs(r.title));
+    d.setOption(QColorDialog::DontUseNativeDialog);
+    ColourAnswer a{false, r.colour, r.custom};
+    if (d.exec() != QDialog::Accepted) return a;
+    a.confirmed = true;
+    a.colour = pack(d.selectedColor());
+    a.custom.clear();
+    for (int i = 0; i < QColorDialog::customCount() && i < 16; ++i) a.custom.push_back(pack(QColorDialog::customColor(i)));
+    return a;
+}
+
+FontAnswer InteractiveAnswers::selectFont(const FontRequest& r) {
+    FontSpec spec;
+    spec.face = r.face;
+    spec.pointSize = r.pointSize;
+    spec.weight = r.bold ? 700 : 400;
+    spec.italic = r.italic;
+    QFont initial = qtFont(spec);
+    initial.setPointSize(r.pointSize);
+    QFontDialog d(initial, owner());
+    d.setWindowTitle(qs(r.title));
+    d.setOption(QFontDialog::DontUseNativeDialog);
+    FontAnswer a{false, r.face, r.pointSize, r.bold, r.italic};
+    if (d.exec() != QDialog::Accepted) return a;
+    const QFont f = d.selectedFont();
+    a.confirmed = true;
+    a.face = f.family().toStdString();
+    a.pointSize = f.pointSize() > 0 ? f.pointSize() : r.pointSize;
+    a.bold = f.bold();
+    a.italic = f.italic();
+    return a;
+}
+
+FolderAnswer InteractiveAnswers::selectFolder(const FolderRequest& r) {
+    const QString dir = QFileDialog::getExistingDirectory(owner(), qs(r.title), qs(r.directory),
+                                                          QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (dir.isEmpty()) return FolderAnswer{false, r.directory};
+    return FolderAnswer{true, dir.toStdString()};
+}
+
+PrintAnswer InteractiveAnswers::choosePrinter(const PrintRequest& r) {
+    QPrinter& p = printer(r.printer);
+    p.setPageOrientation(r.orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    p.setCopyCount(std::max(1, r.copies));
+    QPrintDialog d(&p, owner());
+    PrintAnswer a{false, r.printer, r.orientation, r.copies};
+    if (d.exec() != QDialog::Accepted) return a;
+    a.confirmed = true;
+    a.printer = p.printerName().toStdString();
+    a.orientation = p.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
+    a.copies = p.copyCount();
+    return a;
+}
+
+PageSetupAnswer InteractiveAnswers::setUpPage(const PageSetupRequest& r) {
+    QPrinter& p = printer(r.printer);
+    const QPageSize size(QSizeF(r.paperWidth / 100.0, r.paperHeight / 100.0), QPageSize::Millimeter);
+    p.setPageLayout(QPageLayout(size, r.orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                QMarginsF(r.left / 100.0, r.top / 100.0, r.right / 100.0, r.bottom / 100.0),
+                                QPageLayout::Millimeter));
+    p.setCopyCount(std::max(1, r.copies));
+    QPageSetupDialog d(&p, owner());
+    PageSetupAnswer a;
+    a.printer = r.printer;
+    a.paperWidth = r.paperWidth;
+    a.paperHeight = r.paperHeight;
+    a.left = r.left;
+    a.top = r.top;
+    a.right = r.right;
+    a.bottom = r.bottom;
+    a.orientation = r.orientation;
+    a.copies = r.copies;
+    if (d.exec() != QDialog::Accepted) return a;
+    const QPageLayout l = p.pageLayout();
+    const QSizeF paper = l.pageSize().size(QPageSize::Millimeter);
+    const QMarginsF m = l.margins(QPageLayout::Millimeter);
+    a.confirmed = true;
+    a.printer = p.printerName().toStdString();
+    a.paperWidth = qRound(paper.width() * 100);
+    a.paperHeight = qRound(paper.height() * 100);
+    a.left = qRound(m.left() * 100);
+    a.top = qRound(m.top() * 100);
+    a.right = qRound(m.right() * 100);
+    a.bottom = qRound(m.bottom() * 100);
+    a.orientation = l.orientation() == QPageLayout::Landscape ? 1 : 0;
+    a.copies = p.copyCount();
+    return a;
+}
+
+}  // namespace plat

@@ -1,0 +1,119 @@
+#include "platform/userinput.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "platform/qtkeys.h"
+#include "platform/qtwidget.h"
+
+namespace plat {
+
+namespace {
+
+// The text a key types, as a keyboard would produce it.
+QString typedText(int k, unsigned modifiers) {
+    const bool shift = modifiers & key::ShiftModifier;
+    if ((modifiers & key::ControlModifier) && k >= 'A' && k <= 'Z') return QString(QChar(k - 'A' + 1));
+    if (modifiers & (key::ControlModifier | key::AltModifier)) return {};
+    if (k >= 'A' && k <= 'Z') return QString(QChar(shift ? k : k - 'A' + 'a'));
+    if (k >= 0x20 && k < 0x100) return QString(QChar(k));
+    switch (k) {
+        case key::Backspace: return QStringLiteral("\b");
+        case key::Tab: return shift ? QString() : QStringLiteral("\t");
+        case key::Return: case key::Enter: return QStringLiteral("\r");
+        case key::Escape: return QString(QChar(27));
+        default: return {};
+    }
+}
+
+Qt::MouseButton qtButton(int button) {
+    switch (button) {
+        case MiddleButton: return Qt::MiddleButton;
+        case RightButton: return Qt::RightButton;
+        default: return Qt::LeftButton;
+    }
+}
+
+void post(QWidget* w, QEvent* e) {
+    if (w) QCoreApplication::postEvent(w, e);
+    else delete e;
+}
+
+}  // namespace
+
+void postKey(Widget& target, int k, unsigned modifiers) { postKey(target, k, modifiers, typedText(k, modifiers).toStdString()); }
+
+void postKey(Widget& target, int k, unsigned modifiers, const std::string& text) {
+    QWidget* w = qtWidget(target);
+    const int qk = qtKeyFromKey(k);
+    const Qt::KeyboardModifiers m = qtModifiers(modifiers);
+    const QString t = QString::fromStdString(text);
+    post(w, new QKeyEvent(QEvent::KeyPress, qk, m, t));
+    post(w, new QKeyEvent(QEvent::KeyRelease, qk, m, t));
+}
+
+void postMouse(Widget& target, MouseAction action, int x, int y, int button, unsigned modifiers) {
+    QWidget* w = qtWidget(target);
+    if (!w) return;
+    const QPointF local(x, y);
+    const QPointF global = w->mapToGlobal(local);
+    const Qt::KeyboardModifiers m = qtModifiers(modifiers);
+    const Qt::MouseButton b = qtButton(button);
+    auto mouse = [&](QEvent::Type type, Qt::MouseButtons held) {
+        post(w, new QMouseEvent(type, local, global, type == QEvent::MouseMove ? Qt::NoButton : b, held, m));
+    };
+    switch (action) {
+        case MouseAction::Press: mouse(QEvent::MouseButtonPress, b); break;
+        case MouseAction::Release: mouse(QEvent::MouseButtonRelease, Qt::NoButton); break;
+        case MouseAction::Click:
+            mouse(QEvent::MouseButtonPress, b);
+            mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+            break;
+        case MouseAction::DoubleClick:
+            mouse(QEvent::MouseButtonPress, b);
+            mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+            mouse(QEvent::MouseButtonDblClick, b);
+            mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+            break;
+        case MouseAction::Move: mouse(QEvent::MouseMove, Qt::NoButton); break;
+        case MouseAction::WheelForward:
+        case MouseAction::WheelBack: {
+            const int delta = action == MouseAction::WheelForward ? 120 : -120;
+            post(w, new QWheelEvent(local, global, QPoint(), QPoint(0, delta), Qt::NoButton, m, Qt::NoScrollPhase, false));
+            break;
+        }
+    }
+}
+
+bool postMenuChoice(Widget& frame, int commandId) {
+    QWidget* w = qtWidget(frame);
+    if (!w) return false;
+    for (QAction* a : w->findChildren<QAction*>()) {
+        const QVariant id = a->property("vlCommand");
+        if (!id.isValid() || id.toInt() != commandId || a->isSeparator()) continue;
+        // A greyed item, or one inside a greyed popup, cannot be chosen.
+        bool enabled = a->isEnabled();
+        for (QObject* p = a->parent(); enabled && p && p != w; p = p->parent())
+            if (auto* menu = qobject_cast<QMenu*>(p)) enabled = menu->isEnabled() && menu->menuAction()->isEnabled();
+        if (!enabled) return false;
+        QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
+        return true;
+    }
+    return false;
+}
+
+void postCloseRequest(Widget& frame) { post(qtWidget(frame), new QCloseEvent); }
+
+void processPendingEvents() {
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+}  // namespace plat

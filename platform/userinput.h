@@ -1,0 +1,34 @@
+#pragma once
+// Input as a user gives it: events posted into the program's event loop, delivered when the
+// program next waits for events. Tests use them to drive the windows.
+#include <string>
+
+#include "platform/keys.h"
+#include "platform/widget.h"
+
+namespace plat {
+
+// A key pressed and released over the widget. The text the key types follows from the key and
+// the modifiers (a letter is lower case without Shift; Ctrl with a letter types its control
+// character); pass text to override it.
+void postKey(Widget& target, int key, unsigned modifiers = 0);
+void postKey(Widget& target, int key, unsigned modifiers, const std::string& text);
+
+enum class MouseAction { Press, Release, Click, DoubleClick, Move, WheelForward, WheelBack };
+enum MouseButton { LeftButton = 1, MiddleButton = 2, RightButton = 3 };
+
+// Mouse input at (x, y) in the widget's pixels. A double click arrives as press, release,
+// double click, release.
+void postMouse(Widget& target, MouseAction action, int x, int y, int button = LeftButton, unsigned modifiers = 0);
+
+// The user chooses the menu item with this command id from the window's menu bar; false when
+// the menu bar has no such item or the item is greyed.
+bool postMenuChoice(Widget& frame, int commandId);
+
+// The user asks the window manager to close the window.
+void postCloseRequest(Widget& frame);
+
+// Runs the event loop until no posted event is left (tests).
+void processPendingEvents();
+
+}  // namespace plat

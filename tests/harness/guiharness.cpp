@@ -1,0 +1,65 @@
+#include "tests/harness/guiharness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+#include "platform/application.h"
+
+namespace harness {
+
+namespace {
+
+std::unique_ptr<plat::ScriptedAnswers> scripted;
+std::string directory;
+std::filesystem::path startDirectory;
+
+class Isolation : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vellisont-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        directory = pattern;
+        std::filesystem::create_directories(std::filesystem::path(directory) / ".config");
+        std::filesystem::current_path(directory);
+        ::setenv("HOME", directory.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (std::filesystem::path(directory) / ".config").c_str(), 1);
+        scripted = std::make_unique<plat::ScriptedAnswers>([](const std::string& what) { ADD_FAILURE() << what; });
+        plat::setAnswerSource(scripted.get());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        plat::setAnswerSource(nullptr);
+        scripted.reset();
+        std::filesystem::current_path(startDirectory);
+        std::error_code ignored;
+        std::filesystem::remove_all(directory, ignored);
+        directory.clear();
+    }
+};
+
+}  // namespace
+
+plat::ScriptedAnswers& answers() { return *scripted; }
+const std::string& testDirectory() { return directory; }
+
+void GuiTest::TearDown() {
+    for (const std::string& u : answers().unused()) ADD_FAILURE() << "unused scripted answer: " << u;
+}
+
+int runGuiTests(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    startDirectory = std::filesystem::current_path();
+    plat::StartOptions options;
+    options.headless = true;
+    plat::startApplication(argc, argv, options);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
+    const int result = RUN_ALL_TESTS();
+    plat::stopApplication();
+    return result;
+}
+
+}  // namespace harness

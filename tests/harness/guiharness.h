@@ -1,0 +1,29 @@
+#pragma once
+// The headless harness of the GUI tests. A test folder's main calls runGuiTests. Every test
+// then runs without a screen (a simulated 1366 x 768 screen at scale factor 1, the Liberation
+// fonts), in a fresh temporary current directory that is also its HOME and holds its
+// XDG_CONFIG_HOME, and with scripted answers in place of the system dialogs: a dialog that the
+// test did not script fails the test instead of waiting for a click.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/answers.h"
+
+namespace harness {
+
+int runGuiTests(int argc, char** argv);
+
+// The scripted answers of the running test.
+plat::ScriptedAnswers& answers();
+
+// The running test's temporary directory (its current directory and HOME).
+const std::string& testDirectory();
+
+// A fixture that also fails the test when scripted answers were left unused.
+class GuiTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+};
+
+}  // namespace harness
