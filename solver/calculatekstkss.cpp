@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "soil/pycalculation.h"
+#include "solver/forwardslope.h"
 
 void CALCULATEKSTKSS(int NE, int loadType, int cycles, const NodeArray& DEPTH, const NodePyTable& NDPYPROP,
                      const NodeArray& PUPEAK, const NodeArray& PURES, const NodeArray& YREF, double b,
@@ -76,7 +77,7 @@ void CALCULATEKSTKSS(int NE, int loadType, int cycles, const NodeArray& DEPTH, c
             const double P3 = p(YS + 2.0 * DH);
             const double P4 = p(YS + 3.0 * DH);
             const double P5 = p(YS + 4.0 * DH);
-            KST(i) = (-25.0 * P1 + 48.0 * P2 - 36.0 * P3 + 16.0 * P4 - 3.0 * P5) / (12.0 * DH);
+            KST(i) = forwardSlope5(P1, P2, P3, P4, P5, DH);
             KSS(i) = P1 / YS;
         }
     }

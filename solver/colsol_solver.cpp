@@ -9,24 +9,11 @@ constexpr int OFFSET = PileBandMatrix::HALFBAND + 1;
 
 double& multiplier(SkylineWork& w, int r, int c) { return w.L(r - c + OFFSET, c); }
 
-}  // namespace
-
-bool colsolFactorise(const PileBandMatrix& K, int NE, SkylineWork& work) {
+// Factorises K within the profile work.MM of work.n equations.
+bool factoriseProfile(const PileBandMatrix& K, SkylineWork& work) {
+    const int n = work.n;
+    const auto& MM = work.MM;
     work.factorised = false;
-    if (!elementCountFits(NE)) {
-        work.n = MAXEQUATIONS;  // a solve then clears its whole solution
-        return false;
-    }
-    const int n = 2 * NE + 2;
-    work.n = n;
-
-    auto& MM = work.MM;
-    for (int j = 1; j <= 4; ++j) MM(j) = 1;
-    for (int i = 5; i <= n - 1; i += 2) {
-        MM(i) = i - 2;
-        MM(i + 1) = i - 2;
-    }
-
     auto& D = work.D;
     D(1) = K.upper(1, 1);
     if (D(1) == 0.0 || !std::isfinite(D(1))) return false;
@@ -57,6 +44,38 @@ bool colsolFactorise(const PileBandMatrix& K, int NE, SkylineWork& work) {
     }
     work.factorised = true;
     return true;
+}
+
+}  // namespace
+
+bool colsolFactorise(const PileBandMatrix& K, int NE, SkylineWork& work) {
+    work.factorised = false;
+    if (!elementCountFits(NE)) {
+        work.n = MAXEQUATIONS;  // a solve then clears its whole solution
+        return false;
+    }
+    const int n = 2 * NE + 2;
+    work.n = n;
+    auto& MM = work.MM;
+    for (int j = 1; j <= 4; ++j) MM(j) = 1;
+    for (int i = 5; i <= n - 1; i += 2) {
+        MM(i) = i - 2;
+        MM(i + 1) = i - 2;
+    }
+    return factoriseProfile(K, work);
+}
+
+bool colsolFactoriseAxl(const PileBandMatrix& K, int NE, SkylineWork& work) {
+    work.factorised = false;
+    if (!elementCountFits(NE)) {
+        work.n = MAXEQUATIONS;
+        return false;
+    }
+    const int n = NE + 1;
+    work.n = n;
+    work.MM(1) = 1;
+    for (int j = 2; j <= n; ++j) work.MM(j) = j - 1;
+    return factoriseProfile(K, work);
 }
 
 bool colsolSolve(SkylineWork& work, const EquationArray& B, EquationArray& C) {
@@ -94,4 +113,10 @@ bool COLSOL_SOLVER(const PileBandMatrix& K, const EquationArray& B, EquationArra
                    SkylineWork& work) {
     colsolFactorise(K, NE, work);
     return colsolSolve(work, B, C);  // without factors it zeroes C
+}
+
+bool COLSOL_SOLVERAXL(const PileBandMatrix& K, const EquationArray& B, EquationArray& C, int NE,
+                      SkylineWork& work) {
+    colsolFactoriseAxl(K, NE, work);
+    return colsolSolve(work, B, C);
 }

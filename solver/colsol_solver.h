@@ -1,7 +1,8 @@
 #pragma once
-// Active-column (skyline) LDL^T solution of the beam model's equations, without pivoting.
-// Column j of the model may be non-zero from row MM(j) down: both columns of node k start at
-// the displacement row of node k - 1. Only the upper triangle inside that profile is read.
+// Active-column (skyline) LDL^T solution of the single-pile models' equations, without
+// pivoting. Column j may be non-zero from row MM(j) down; only the upper triangle inside that
+// profile is read. Beam model: both columns of node k start at the displacement row of node
+// k - 1. Axial bar model (one equation per node): column j starts at row j - 1.
 #include "solver/pilefemodel.h"
 
 // The factors of one matrix, owned by the solve that uses them (allocate once, reuse).
@@ -14,9 +15,12 @@ struct SkylineWork {
     bool factorised = false;
 };
 
-// Factorises K of the model with NE elements. Returns false, leaving no usable factors, when a
-// pivot is zero or not finite (a singular or corrupted matrix).
+// Factorises K of the beam model with NE elements. Returns false, leaving no usable factors,
+// when a pivot is zero or not finite (a singular or corrupted matrix).
 bool colsolFactorise(const PileBandMatrix& K, int NE, SkylineWork& work);
+
+// The same for the axial bar model with NE elements (NE + 1 equations, tridiagonal).
+bool colsolFactoriseAxl(const PileBandMatrix& K, int NE, SkylineWork& work);
 
 // Solves with the factors of the last successful colsolFactorise. Returns false, with C all
 // zero, when there are no factors or the solution is not finite.
@@ -26,3 +30,7 @@ bool colsolSolve(SkylineWork& work, const EquationArray& B, EquationArray& C);
 // a zero or non-finite pivot or a non-finite solution.
 bool COLSOL_SOLVER(const PileBandMatrix& K, const EquationArray& B, EquationArray& C, int NE,
                    SkylineWork& work);
+
+// The same for the axial bar model with NE elements.
+bool COLSOL_SOLVERAXL(const PileBandMatrix& K, const EquationArray& B, EquationArray& C, int NE,
+                      SkylineWork& work);

@@ -3,13 +3,10 @@
 #include <cmath>
 #include <limits>
 
-void CONVERCHECK(int NE, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
-                 EquationArray& RESFORCE, double LF, double& ratio) {
-    if (!elementCountFits(NE)) {
-        ratio = std::numeric_limits<double>::infinity();  // never taken for equilibrium
-        return;
-    }
-    const int n = 2 * NE + 2;
+namespace {
+
+void residualRatio(int n, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
+                   EquationArray& RESFORCE, double LF, double& ratio) {
     double res = 0.0;
     double ext = 0.0;
     for (int i = 1; i <= n; ++i) {
@@ -18,4 +15,24 @@ void CONVERCHECK(int NE, const EquationArray& INTFORCE, const EquationArray& EXT
         ext += EXTFORCE(i) * EXTFORCE(i);
     }
     ratio = ext > 0.0 ? std::sqrt(res) / std::sqrt(ext) : std::sqrt(res);
+}
+
+}  // namespace
+
+void CONVERCHECK(int NE, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
+                 EquationArray& RESFORCE, double LF, double& ratio) {
+    if (!elementCountFits(NE)) {
+        ratio = std::numeric_limits<double>::infinity();  // never taken for equilibrium
+        return;
+    }
+    residualRatio(2 * NE + 2, INTFORCE, EXTFORCE, RESFORCE, LF, ratio);
+}
+
+void CONVERCHECKAXL(int NE, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
+                    EquationArray& RESFORCE, double LF, double& ratio) {
+    if (!elementCountFits(NE)) {
+        ratio = std::numeric_limits<double>::infinity();
+        return;
+    }
+    residualRatio(NE + 1, INTFORCE, EXTFORCE, RESFORCE, LF, ratio);
 }

@@ -6,3 +6,7 @@
 // or |RESFORCE| itself when there is no external force.
 void CONVERCHECK(int NE, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
                  EquationArray& RESFORCE, double LF, double& ratio);
+
+// The same over the NE + 1 equations of the axial bar model.
+void CONVERCHECKAXL(int NE, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
+                    EquationArray& RESFORCE, double LF, double& ratio);
