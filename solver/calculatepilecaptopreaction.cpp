@@ -56,11 +56,11 @@ void zero(NodeArray& a, int nodes) {
 
 void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWork& w,
                    PileHeadResult& r) {
-    const GroupModel& m = in.model;
+    const GroupWorkArrays& m = in.run;
     const int PN = m.PN;
     const int NE = m.NE;
     const int nodes = std::clamp(NE + 1, 1, MAXNODES);
-    const int points = std::clamp(in.HEADPOINTNUM, 0, HEADCURVEPOINTS);
+    const int points = std::clamp(m.POINTS, 0, HEADCURVEPOINTS);
 
     // Head displacements in the pile's axes.
     Matrix6 U;
@@ -75,15 +75,14 @@ void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWo
 
     // Axial force from the load-settlement curves, which hold magnitudes: uplift reads the
     // tension curve and gives a negative force.
-    const AXIALHEADCURVE& c = in.curves;
     if (DISPU >= 0.0) {
-        r.PILEFORCEL(1) = lookUp(c.MODE3DISPC, c.MODE3FORCEC, k, points, DISPU, w);
+        r.PILEFORCEL(1) = lookUp(m.MODE3DISPC, m.MODE3FORCEC, k, points, DISPU, w);
     } else {
-        r.PILEFORCEL(1) = -lookUp(c.MODE3DISPT, c.MODE3FORCET, k, points, std::fabs(DISPU), w);
+        r.PILEFORCEL(1) = -lookUp(m.MODE3DISPT, m.MODE3FORCET, k, points, std::fabs(DISPU), w);
     }
 
     // Torque from the torque-twist curve, with the sign of the twist.
-    const double torque = lookUp(c.MODE4TWIST, c.MODE4TORQUE, k, points, std::fabs(ROTU), w);
+    const double torque = lookUp(m.MODE4TWIST, m.MODE4TORQUE, k, points, std::fabs(ROTU), w);
     r.PILEFORCEL(4) = ROTU >= 0.0 ? torque : -torque;
 
     // Lateral planes. Along the pile the slope of the displacement along v is the rotation
@@ -114,18 +113,17 @@ void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWo
     const double PM = in.PMG(k);
 
     // Node soil rows of the pile; the p-y rows of the x widths serve both planes.
-    auto nodeValue = [&](const double* table, int j) { return table[(k - 1) + (j - 1) * PN]; };
     for (int j = 1; j <= nodes; ++j) {
-        w.PUPX(j) = nodeValue(in.soilX.PUP, j);
-        w.PURX(j) = nodeValue(in.soilX.PUR, j);
-        w.YREFX(j) = nodeValue(in.soilX.YREF, j);
-        w.EDEPTHX(j) = nodeValue(in.soilX.EDEPTH, j);
-        w.PUPZ(j) = nodeValue(in.soilZ.PUP, j);
-        w.PURZ(j) = nodeValue(in.soilZ.PUR, j);
-        w.YREFZ(j) = nodeValue(in.soilZ.YREF, j);
-        w.EDEPTHZ(j) = nodeValue(in.soilZ.EDEPTH, j);
+        w.PUPX(j) = m.PUPXG(k, j);
+        w.PURX(j) = m.PURXG(k, j);
+        w.YREFX(j) = m.YREFXG(k, j);
+        w.EDEPTHX(j) = m.EDEPTHXG(k, j);
+        w.PUPZ(j) = m.PUPZG(k, j);
+        w.PURZ(j) = m.PURZG(k, j);
+        w.YREFZ(j) = m.YREFZG(k, j);
+        w.EDEPTHZ(j) = m.EDEPTHZG(k, j);
         for (int col = 1; col <= PYPARAROWS; ++col)
-            w.NDPYPROP(j, col) = in.soilX.NDPYPROP[(k - 1) + (PYPARAROWS * (j - 1) + col - 1) * PN];
+            w.NDPYPROP(j, col) = in.NDPYPROPXG[(k - 1) + (PYPARAROWS * (j - 1) + col - 1) * PN];
     }
 
     // Constant bending stiffness in one segment, and no loads or soil movement along the pile.
@@ -141,7 +139,7 @@ void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWo
         int steps = 0, status = 0;
         TOVEKSOLVERGRPMODELSTIFFNESSV2(NE, m.NSTEP, LATERALSTEPLIMIT, m.TOL, m.MAXDISP, in.firstArc, PILEL,
                                        width, I, PILEE, 0, segmentLength, segmentEI, h.code, spring,
-                                       m.LOADTYPEOPTION, m.CYCLELOADNUMBER, h.LH, h.LM, loadNode, none, none,
+                                       m.LOADTYPE, m.CYCLES, h.LH, h.LM, loadNode, none, none,
                                        none, PM, PUP, PUR, YREF, EDEPTH, w.NDPYPROP, DISP, ROT, BM, SF, SR,
                                        w.KSS, w.NODEEI, steps, status);
         return status;
@@ -160,7 +158,7 @@ void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWo
 
 void CALCULATEPILECAPTOPREACTION(const PileHeadInputs& in, const Vector6& D, CapReactionWork& work,
                                  Vector6& CAPREACTION, PileSolveFailures& failures) {
-    const int PN = in.model.PN;
+    const int PN = in.run.PN;
     work.PILEDEFOR.fill(0.0);
     work.PILEFORCEL.fill(0.0);
     work.PILEFORCEG.fill(0.0);

@@ -9,33 +9,24 @@
 // Piles are independent for a given D: solvePileHead does one pile with the work arrays it is
 // handed and writes only its own results, so piles can run on several threads; the cap
 // reaction is always summed in pile order.
-#include "solver/axialheadcurve.h"
 #include "solver/grouparrays.h"
-#include "solver/groupmodel.h"
+#include "solver/groupworkarrays.h"
 #include "solver/pilefemodel.h"
 #include "solver/pilesolvefailure.h"
 
-// One loading direction's node soil data of all piles, as CALCULATEPILENODEPULAYEREDALL
-// writes it: pile index fastest with exactly PN rows, so node J of pile I is entry
-// (I - 1) + (J - 1) PN, and column K of its p-y row is entry (I - 1) + (8 (J - 1) + K - 1) PN.
-struct NodeSoilTables {
-    const double* PUP = nullptr;     // peak ultimate resistance (kN/m)
-    const double* PUR = nullptr;     // residual ultimate resistance (kN/m)
-    const double* YREF = nullptr;    // reference displacement (m)
-    const double* EDEPTH = nullptr;  // depth of the node's p-y curve (m)
-    const double* NDPYPROP = nullptr;
-};
-
 // What every pile-head evaluation of one pass reads.
 struct PileHeadInputs {
-    const GroupModel& model;
-    int HEADPOINTNUM;             // points of every head curve
-    double firstArc;              // first arc of the lateral solves, a fraction of the linear solution
-    const PileArray& PMG;         // lateral p-multiplier of each pile
-    NodeSoilTables soilX;         // node soil data for the widths across x (plane UV)
-    NodeSoilTables soilZ;         // ... across z (plane UW); its p-y rows are those of soilX
+    // The run: options (NE, NSTEP, TOL, MAXDISP, POINTS, LOADTYPE, CYCLES), piles, sections,
+    // the node soil data of both directions (PUPXG .. EDEPTHXG for plane UV, PUPZG .. EDEPTHZG
+    // for plane UW) and the head curves of the pass (MODE3DISPC .. MODE4TORQUE).
+    const GroupWorkArrays& run;
+    const PileArray& PMG;  // lateral p-multiplier of each pile
+    // The node p-y rows of all piles as CALCULATEPILENODEPULAYEREDALL writes them for the x
+    // widths, PN rows: column K of node J of pile I is entry (I - 1) + (8 (J - 1) + K - 1) PN.
+    // They do not depend on the width and serve both planes.
+    const double* NDPYPROPXG;
     const PileMatrixTable& UMATRIXALL;
-    const AXIALHEADCURVE& curves;
+    double firstArc = 0.1;  // first arc of the lateral solves, a fraction of the linear solution
 };
 
 // Work arrays of one pile's evaluation; one set per thread.

@@ -163,7 +163,7 @@ TEST(CapReaction, LinearGroupTangentIsSymmetricAndPositive) {
 // listed with its pile, plane and status.
 TEST(CapReaction, FailedSolvesAreListed) {
     PileHeadFixture f;
-    f.model->MAXDISP = 1.0e-4;  // the solves stop at this displacement: status 106
+    f.run->MAXDISP = 1.0e-4;  // the solves stop at this displacement: status 106
     f.addPile(0.0, 0.0);
     f.addPile(3.0, 0.0, 7);     // a connection code no project file holds
     const PileHeadInputs in = f.inputs();

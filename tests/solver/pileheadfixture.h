@@ -10,13 +10,11 @@
 #include "solver/calculateumatrixgrp.h"
 
 struct PileHeadFixture {
-    std::unique_ptr<GroupModel> model = std::make_unique<GroupModel>();
-    std::unique_ptr<PileArray> PMG = std::make_unique<PileArray>();
+    std::unique_ptr<GroupWorkArrays> run = std::make_unique<GroupWorkArrays>();
     std::unique_ptr<PileMatrixTable> UMATRIXALL = std::make_unique<PileMatrixTable>();
-    std::unique_ptr<AXIALHEADCURVE> curves = std::make_unique<AXIALHEADCURVE>();
     std::unique_ptr<CapReactionWork> work = std::make_unique<CapReactionWork>();
     std::unique_ptr<PileSolveFailures> failures = std::make_unique<PileSolveFailures>();
-    std::vector<double> pupX, purX, yrefX, edepthX, pyX, pupZ, purZ, yrefZ, edepthZ, pyZ;
+    std::vector<double> NDPYPROPXG;
 
     // Soil and section of every pile: EI = E I in both planes.
     double KS = 20000.0;      // kN/m^2
@@ -28,12 +26,14 @@ struct PileHeadFixture {
     double kc = 1.0e5, kt = 4.0e4, kr = 2.0e3;
 
     PileHeadFixture() {
-        GroupModel& m = *model;
+        GroupWorkArrays& m = *run;
+        m.clear();
         m.NE = 100;
         m.NSTEP = 100;
         m.TOL = 1.0e-8;
         m.MAXDISP = 1.0;
-        m.LOADTYPEOPTION = 1;
+        m.POINTS = HEADCURVEPOINTS;
+        m.LOADTYPE = 1;
         m.PS = 1;
         m.PDXS(1) = m.PDZS(1) = width;
         m.PIXXS(1) = m.PIZZS(1) = I;
@@ -45,7 +45,7 @@ struct PileHeadFixture {
     // Adds a pile with its head at (x, 0, z) and the given batters (horizontal per vertical).
     void addPile(double x, double z, int connection = 0, double spring = 0.0, double batterX = 0.0,
                  double batterZ = 0.0) {
-        GroupModel& m = *model;
+        GroupWorkArrays& m = *run;
         const int k = ++m.PN;
         m.PXG(k) = x;
         m.PZG(k) = z;
@@ -55,46 +55,34 @@ struct PileHeadFixture {
         m.PTG(k) = 1;
         m.PILEHBCARRAY(k) = connection;
         m.PILEHBCSPRINGARRAY(k) = spring;
-        (*PMG)(k) = 1.0;
     }
 
-    // Builds the soil tables, transforms and curves once the piles stand.
+    // Builds the soil data, transforms and curves once the piles stand.
     PileHeadInputs inputs() {
-        const GroupModel& m = *model;
+        GroupWorkArrays& m = *run;
         const int PN = m.PN, nodes = m.NE + 1;
-        for (auto* t : {&pupX, &purX, &yrefX, &edepthX, &pupZ, &purZ, &yrefZ, &edepthZ})
-            t->assign(static_cast<std::size_t>(PN) * nodes, 0.0);
-        pyX.assign(static_cast<std::size_t>(PN) * nodes * 8, 0.0);
-        pyZ = pyX;
+        NDPYPROPXG.assign(static_cast<std::size_t>(PN) * nodes * 8, 0.0);
         for (int k = 1; k <= PN; ++k) {
             for (int j = 1; j <= nodes; ++j) {
-                const std::size_t at = (k - 1) + static_cast<std::size_t>(j - 1) * PN;
-                pupX[at] = purX[at] = pupZ[at] = purZ[at] = 1.0e6;  // never reached
-                yrefX[at] = yrefZ[at] = 0.01;
-                edepthX[at] = edepthZ[at] = length * (j - 1) / m.NE;
+                m.PUPXG(k, j) = m.PURXG(k, j) = m.PUPZG(k, j) = m.PURZG(k, j) = 1.0e6;  // never reached
+                m.YREFXG(k, j) = m.YREFZG(k, j) = 0.01;
+                m.EDEPTHXG(k, j) = m.EDEPTHZG(k, j) = length * (j - 1) / m.NE;
                 auto py = [&](int col) { return (k - 1) + static_cast<std::size_t>(8 * (j - 1) + col - 1) * PN; };
-                pyX[py(4)] = KS;
-                pyX[py(5)] = 0.3;
-                pyX[py(6)] = 52;  // linear: p = KS y
+                NDPYPROPXG[py(4)] = KS;
+                NDPYPROPXG[py(5)] = 0.3;
+                NDPYPROPXG[py(6)] = 52;  // linear: p = KS y
             }
             for (int i = 1; i <= HEADCURVEPOINTS; ++i) {
                 const double d = 0.001 * (i - 1), twist = 0.2 * (i - 1) / (HEADCURVEPOINTS - 1);
-                curves->MODE3DISPC(k, i) = curves->MODE3DISPT(k, i) = d;
-                curves->MODE3FORCEC(k, i) = kc * d;
-                curves->MODE3FORCET(k, i) = kt * d;
-                curves->MODE4TWIST(k, i) = twist;
-                curves->MODE4TORQUE(k, i) = kr * twist;
+                m.MODE3DISPC(k, i) = m.MODE3DISPT(k, i) = d;
+                m.MODE3FORCEC(k, i) = kc * d;
+                m.MODE3FORCET(k, i) = kt * d;
+                m.MODE4TWIST(k, i) = twist;
+                m.MODE4TORQUE(k, i) = kr * twist;
             }
         }
         CALCULATEUMATRIXALLGRP(PN, 0.0, m.PXG, m.PZG, m.PAG, m.PBG, *UMATRIXALL);
-        return PileHeadInputs{m,
-                              HEADCURVEPOINTS,
-                              0.1,
-                              *PMG,
-                              {pupX.data(), purX.data(), yrefX.data(), edepthX.data(), pyX.data()},
-                              {pupZ.data(), purZ.data(), yrefZ.data(), edepthZ.data(), pyZ.data()},
-                              *UMATRIXALL,
-                              *curves};
+        return PileHeadInputs{m, m.PYG, NDPYPROPXG.data(), *UMATRIXALL, 0.1};
     }
 
     Vector6 reaction(const PileHeadInputs& in, const Vector6& D) {

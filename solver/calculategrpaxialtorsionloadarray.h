@@ -1,0 +1,24 @@
+#pragma once
+// The axial and torsion head curves of every pile, made once at the start of each pass of the
+// group solution and read off by every cap-reaction evaluation of that pass: per pile a
+// load-settlement curve in tension (uplift) and one in compression, and a torque-twist curve
+// from 0 to 0.2 rad in equal steps, run.POINTS points each, the first at the origin. The
+// curves hold magnitudes; the tension curve is stored as it comes, not negated.
+//
+// Reads from the run NE, NSTEP, POINTS, the piles' sections and lengths, the sections'
+// installation type, shape, width across x, Young's modulus and shape dimensions 1 to 4, and
+// the soil layers; writes MODE3DISPT, MODE3FORCET, MODE3DISPC, MODE3FORCEC, MODE4TWIST and
+// MODE4TORQUE whole. Progress goes out pile by pile through DISPLAYSTEPINFOGRP (phase 0).
+#include <string>
+
+#include "solver/groupworkarrays.h"
+
+// The first pile whose curves could not be made (pile 0 when all were), and why. Such a
+// pile's curves are left zero; the other piles' curves are made all the same.
+struct HeadCurveOutcome {
+    int pile = 0;
+    std::string message;
+    bool ok() const { return pile == 0; }
+};
+
+HeadCurveOutcome CALCULATEGRPAXIALTORSIONLOADARRAY(GroupWorkArrays& run);
