@@ -10,3 +10,7 @@ void CONVERCHECK(int NE, const EquationArray& INTFORCE, const EquationArray& EXT
 // The same over the NE + 1 equations of the axial bar model.
 void CONVERCHECKAXL(int NE, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
                     EquationArray& RESFORCE, double LF, double& ratio);
+
+// The same for the six cap degrees of freedom: residual = LF F - R, ratio = |residual| / |F|
+// (|residual| itself when F is zero), forces and moments unscaled alike.
+void CONVERCHECKGRP(const double R[6], const double F[6], double residual[6], double LF, double& ratio);
