@@ -36,11 +36,13 @@ struct PileHeadWork {
     NodeArray PILEDISPUV, PILEROTUV, PILEBMUV, PILESFUV, PILESRUV;
     NodeArray PILEDISPUW, PILEROTUW, PILEBMUW, PILESFUW, PILESRUW;
     NodeArray KSS, NODEEI;
+    NodeArray PAFORCE;  // axial force along the pile
     vl::Array1<double, HEADCURVEPOINTS> TCURVEX, TCURVEY;  // one curve row
 };
 
 // One pile's outcome: head displacements and forces in its own axes (PILEHEADDOF order), and
-// the status of each lateral solve (0 when the plane was not solved).
+// the status of each lateral solve (0 when the plane was not solved). The node results of
+// both planes are left in the pile's work arrays, zero in a plane that was not solved.
 struct PileHeadResult {
     Vector6 PILEDEFOR;
     Vector6 PILEFORCEL;

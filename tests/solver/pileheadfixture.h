@@ -40,6 +40,19 @@ struct PileHeadFixture {
         m.PES(1) = E;
         m.PTS(1) = 1;
         m.STS(1) = 1;
+        m.P1S(1) = width;
+    }
+
+    // One layer of dry sand (φ 35°, γ 18) for the axial solves along the piles; the lateral
+    // springs stay the linear ones of the node soil data.
+    void addSandLayer() {
+        GroupWorkArrays& m = *run;
+        m.PLN = 1;
+        m.LT(1) = 3;
+        m.LW(1) = 0;
+        m.LTHK(1) = 40.0;
+        const double row[8] = {18, 35, 0, 0, 0, 31, 0, 0};
+        for (int k = 1; k <= 8; ++k) m.SOILPROP(k, 1) = row[k - 1];
     }
 
     // Adds a pile with its head at (x, 0, z) and the given batters (horizontal per vertical).
