@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "solver/arclengthcontrol.h"
 #include "solver/calculatedisplacementload.h"
 #include "solver/calculateei.h"
 #include "solver/calculateinternalforce.h"
@@ -12,7 +13,6 @@
 #include "solver/calculatestiffnessmatrix.h"
 #include "solver/colsol_solver.h"
 #include "solver/convercheck.h"
-#include "solver/quadeqsolver.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ bool acceptable(int NE, int stepLimit, double firstStep, double pileLength, doub
 
 }  // namespace
 
-void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
+void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
                                     double firstStep, double pileLength, double b, double I, double E,
                                     int EISWITCH, std::span<const double> PILESEGL,
                                     std::span<const double> PILESEGBMEI, int headCode, double headSpring,
@@ -79,7 +79,8 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
                                     const NodeArray& YREF, const NodeArray& EDEPTH, const NodePyTable& NDPYPROP,
                                     NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
                                     NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
-                                    int& steps, int& status, int* iterations) {
+                                    int& steps, int& status, const LateralSolveOptions& options,
+                      int* iterations) {
     if (!acceptable(NE, stepLimit, firstStep, pileLength, b, I, E, PILESEGL, PILESEGBMEI, headCode, headSpring,
                     LH, LM, DLNODE, DLH, DLM, DLDISP, pMultiplier)) {
         for (NodeArray* a : {&PILEDISP, &PILEROT, &PILEBM, &PILESF, &PILESR, &KSS, &NODEEI}) a->fill(0.0);
@@ -93,7 +94,8 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
     const int nodes = NE + 1;
     const double ARCLMAXF = 10.0;
     const double EPSSTEP = 1e-8;
-    const int NITDES = 5;
+    const int NITDES = options.NITDES;
+    LateralStepRecorder* const recorder = options.recorder;
 
     auto work = std::make_unique<LateralSolveWork>();
     LateralSolveWork& w = *work;
@@ -138,6 +140,7 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
                                  &DISPTINILOAD})
             zero(*v, n);
         for (NodeArray* v : {&NODEDISPLOAD, &PILEDISP, &PILEROT, &PILEBM, &PILESF, &PILESR}) zero(*v, nodes);
+        if (recorder) recorder->passStarts();
 
         // Move the prescribed head columns of the unconstrained matrix to the right-hand side.
         // KSS takes the secant moduli only as scratch here: the steps overwrite it.
@@ -221,10 +224,7 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
                 if (K == 1) {
                     // Predictor along the direction of the last increment.
                     zero(DISPINC, n);
-                    const double s = dot(DU, DISPINCPREV, n);
-                    const double sign = s < 0.0 ? -1.0 : 1.0;
-                    const double duNorm = norm(DU, n);
-                    DL = duNorm > 0.0 ? sign * ARCL / duNorm : 0.0;
+                    DL = arcLengthPredictor(ARCL, norm(DU, n), dot(DU, DISPINCPREV, n));
                 } else {
                     // Corrector: the step's increment keeps the arc length.
                     if (!colsolSolve(skyline, RESFORCE, DUS)) {
@@ -240,22 +240,11 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
                     }
                     bq = 2.0 * bq;
                     c = c - ARCL * ARCL;
-                    double R1 = 0.0, R2 = 0.0, RLIN = 0.0;
-                    int IFAIL = 2;
-                    QUADEQSOLVER(a, bq, c, R1, R2, RLIN, IFAIL);
-                    if (IFAIL == 2) {
+                    const double P = dot(DISPINC, DISPINC, n) + dot(DUS, DISPINC, n);
+                    const double Q = dot(DU, DISPINC, n);
+                    if (!arcLengthCorrector(a, bq, c, P, Q, DL)) {
                         reject(PILESOLVE_NOROOT);
                         break;
-                    }
-                    if (IFAIL == 1) {
-                        DL = RLIN;
-                    } else {
-                        // The root whose increment keeps going the way the step went.
-                        const double P = dot(DISPINC, DISPINC, n) + dot(DUS, DISPINC, n);
-                        const double Q = dot(DU, DISPINC, n);
-                        const double AA4 = P + R1 * Q;
-                        const double AA5 = P + R2 * Q;
-                        DL = AA4 > AA5 ? R1 : R2;
                     }
                 }
 
@@ -276,19 +265,7 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
                 CONVERCHECK(NE, INTFORCE, EXTFORCE, RESFORCE, LF, TOLSTEP);
 
                 if (TOLSTEP <= EPSSTEP && LF <= 1.0) {
-                    double ARCLTEMP;
-                    if (LF > 0.85) {
-                        // Near the full load aim at LF = 1 at this step's rate; never grow.
-                        const double rate = LF - LFSAVE;
-                        ARCLTEMP = rate != 0.0 ? std::fabs(ARCL * (1.0 - LF) / rate) : ARCL;
-                        ARCL = std::min(std::min(ARCLTEMP, ARCL), ARCLMAX);
-                    } else {
-                        const int NITACT = K;
-                        const float factor =
-                            std::sqrt(static_cast<float>(NITDES) / static_cast<float>(NITACT));
-                        ARCLTEMP = ARCL * static_cast<double>(factor);
-                        ARCL = std::min(ARCLTEMP, ARCLMAX);
-                    }
+                    ARCL = nextArcLength(ARCL, ARCLMAX, LF, LFSAVE, NITDES, K);
                     status = PILESOLVE_STEPACCEPTED;
                     LFSAVE = LF;
                     DISPTSAVE = DISPT;
@@ -304,6 +281,13 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
                     reject(PILESOLVE_ITERATIONLIMIT);
                     break;
                 }
+            }
+
+            if (recorder) {
+                if (status == PILESOLVE_STEPACCEPTED)
+                    CALCULATEPILEDISPFORCE(NE, pileLength, absolute(DISPT, LF), NODEDISPLOAD, KSS, NODEEI, PILEDISP,
+                                           PILEROT, PILEBM, PILESF, PILESR);
+                recorder->stepEnds(J, status, LF, absolute(DISPT, LF), PILEDISP, PILEROT, PILEBM, PILESF);
             }
 
             // End of step: the residual for the full load.
@@ -352,7 +336,7 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
         }
     }
 
-    if (status == PILESOLVE_CONVERGED) {
+    if (status == PILESOLVE_CONVERGED && !recorder) {
         CALCULATEPILEDISPFORCE(NE, pileLength, absolute(DISPT, LF), NODEDISPLOAD, KSS, NODEEI, PILEDISP, PILEROT, PILEBM, PILESF,
                                PILESR);
     }
@@ -362,4 +346,22 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
         if (!std::isfinite(KSS(i))) KSS(i) = 0.0;
         if (!std::isfinite(NODEEI(i))) NODEEI(i) = 0.0;
     }
+}
+
+void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
+                                    double firstStep, double pileLength, double b, double I, double E,
+                                    int EISWITCH, std::span<const double> PILESEGL,
+                                    std::span<const double> PILESEGBMEI, int headCode, double headSpring,
+                                    int loadType, int cycles, double LH, double LM,
+                                    std::span<const int> DLNODE, std::span<const double> DLH,
+                                    std::span<const double> DLM, std::span<const double> DLDISP,
+                                    double pMultiplier, const NodeArray& PUPEAK, const NodeArray& PURES,
+                                    const NodeArray& YREF, const NodeArray& EDEPTH, const NodePyTable& NDPYPROP,
+                                    NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
+                                    NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
+                                    int& steps, int& status, int* iterations) {
+    solveLateralPile(NE, NSTEP, stepLimit, TOL, MAXDISP, firstStep, pileLength, b, I, E, EISWITCH, PILESEGL,
+                     PILESEGBMEI, headCode, headSpring, loadType, cycles, LH, LM, DLNODE, DLH, DLM, DLDISP,
+                     pMultiplier, PUPEAK, PURES, YREF, EDEPTH, NDPYPROP, PILEDISP, PILEROT, PILEBM, PILESF, PILESR,
+                     KSS, NODEEI, steps, status, LateralSolveOptions{}, iterations);
 }

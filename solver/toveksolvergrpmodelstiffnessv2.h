@@ -44,3 +44,37 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
                                     NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
                                     NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
                                     int& steps, int& status, int* iterations = nullptr);
+
+// What the older variant of the solve keeps beside the plain one: the pile head's response
+// after every load step.
+class LateralStepRecorder {
+public:
+    virtual ~LateralStepRecorder() = default;
+    // At the start of every pass, before its first load step.
+    virtual void passStarts() = 0;
+    // After the iterations of load step J of a pass, before the end-of-step tests: the step's
+    // outcome (101 accepted; 100, 102, 103 rejected, the state gone back to the last accepted
+    // one; 0 when no iteration ran), the load factor and the pile's displacement vector, and
+    // after an accepted step the node results of that state.
+    virtual void stepEnds(int J, int stepStatus, double LF, const EquationArray& DISPT, const NodeArray& PILEDISP,
+                          const NodeArray& PILEROT, const NodeArray& PILEBM, const NodeArray& PILESF) = 0;
+};
+
+struct LateralSolveOptions {
+    int NITDES = 5;  // iterations a load step should take; the arc length adapts to it
+    // With a recorder the node results are formed after every accepted step and not at the end:
+    // they are those of the last accepted step of the last pass (zeros when it had none).
+    LateralStepRecorder* recorder = nullptr;
+};
+
+// The solve of TOVEKSOLVERGRPMODELSTIFFNESSV2 with the options of its variants.
+void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP, double firstStep,
+                      double pileLength, double b, double I, double E, int EISWITCH,
+                      std::span<const double> PILESEGL, std::span<const double> PILESEGBMEI, int headCode,
+                      double headSpring, int loadType, int cycles, double LH, double LM,
+                      std::span<const int> DLNODE, std::span<const double> DLH, std::span<const double> DLM,
+                      std::span<const double> DLDISP, double pMultiplier, const NodeArray& PUPEAK,
+                      const NodeArray& PURES, const NodeArray& YREF, const NodeArray& EDEPTH,
+                      const NodePyTable& NDPYPROP, NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
+                      NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI, int& steps,
+                      int& status, const LateralSolveOptions& options, int* iterations = nullptr);
