@@ -12,6 +12,60 @@ constexpr double TWISTMAX = 0.2;  // rad, the last point of every torque-twist c
 
 }  // namespace
 
+HeadCurveOutcome pileAxialTorsionCurves(const GroupWorkArrays& run, int I, int NE, int n, PileCurveTable& MODE3DISPC,
+                                        PileCurveTable& MODE3FORCEC, PileCurveTable& MODE3DISPT,
+                                        PileCurveTable& MODE3FORCET, PileCurveTable& MODE4TWIST,
+                                        PileCurveTable& MODE4TORQUE) {
+    HeadCurveOutcome outcome;
+    auto fail = [&](const std::string& why) {
+        for (auto* a : {&MODE3DISPC, &MODE3FORCEC, &MODE3DISPT, &MODE3FORCET, &MODE4TWIST, &MODE4TORQUE})
+            for (int J = 1; J <= n; ++J) (*a)(I, J) = 0.0;
+        outcome.pile = I;
+        outcome.message = "Pile " + std::to_string(I) + ": " + why;
+        return outcome;
+    };
+
+    const int s = run.PTG(I);
+    if (s < 1 || s > run.PS || s > MAXSECTIONS) return fail("its section " + std::to_string(s) + " is not defined");
+    const int installation = run.PTS(s), shape = run.STS(s);
+    const double L = run.PLG(I), D = run.PDXS(s), E = run.PES(s);
+    const int* LAYERTYPE = run.LT.at(1);
+    const int* WATERTABLE = run.LW.at(1);
+    const double* LAYERTHK = run.LTHK.at(1);
+    const double* PYPARA = run.SOILPROP.column(1);
+    const double tension = 1.0, compression = -1.0;
+
+    vl::Array1<double, HEADCURVEPOINTS> TMODE3DISPT, TMODE3FORCET, TMODE3DISPC, TMODE3FORCEC;
+    vl::Array1<double, MAXNODES> TORQUE;
+    AxialStatus status = PILEAXLSOLVERGRP(NE, run.NSTEP, n, installation, L, D, E, run.P1S(s), run.P2S(s),
+                                          run.P3S(s), run.P4S(s), run.PLN, LAYERTYPE, shape, WATERTABLE, LAYERTHK,
+                                          PYPARA, tension, TMODE3FORCET.at(1), TMODE3DISPT.at(1));
+    if (status == AxialStatus::Ok)
+        status = PILEAXLSOLVERGRP(NE, run.NSTEP, n, installation, L, D, E, run.P1S(s), run.P2S(s), run.P3S(s),
+                                  run.P4S(s), run.PLN, LAYERTYPE, shape, WATERTABLE, LAYERTHK, PYPARA, compression,
+                                  TMODE3FORCEC.at(1), TMODE3DISPC.at(1));
+    if (status != AxialStatus::Ok) return fail(axialStatusText(status));
+    for (int J = 1; J <= n; ++J) {
+        MODE3DISPT(I, J) = TMODE3DISPT(J);
+        MODE3FORCET(I, J) = TMODE3FORCET(J);
+        MODE3DISPC(I, J) = TMODE3DISPC(J);
+        MODE3FORCEC(I, J) = TMODE3FORCEC(J);
+    }
+
+    // Torque-twist curve: the pile's torque at a twist is the sum of its node torques.
+    for (int J = 1; J <= n; ++J) {
+        const double twist = ((J - 1) * TWISTMAX) / (n - 1);
+        status = CALCULATEPILETORSION(NE, D, L, installation, shape, run.PLN, LAYERTYPE, WATERTABLE, LAYERTHK,
+                                      PYPARA, twist, TORQUE.at(1));
+        if (status != AxialStatus::Ok) return fail(axialStatusText(status));
+        double torque = 0.0;
+        for (int node = 1; node <= NE + 1; ++node) torque += TORQUE(node);
+        MODE4TWIST(I, J) = twist;
+        MODE4TORQUE(I, J) = torque;
+    }
+    return outcome;
+}
+
 HeadCurveOutcome CALCULATEGRPAXIALTORSIONLOADARRAY(GroupWorkArrays& run) {
     for (auto* a : {&run.MODE3DISPC, &run.MODE3FORCEC, &run.MODE3DISPT, &run.MODE3FORCET,
                     &run.MODE4TWIST, &run.MODE4TORQUE})
@@ -24,69 +78,12 @@ HeadCurveOutcome CALCULATEGRPAXIALTORSIONLOADARRAY(GroupWorkArrays& run) {
         outcome.message = "A pile-head curve needs 2 to " + std::to_string(HEADCURVEPOINTS) + " points";
         return outcome;
     }
-    auto fail = [&](int pile, const std::string& why) {
-        if (outcome.ok()) {
-            outcome.pile = pile;
-            outcome.message = "Pile " + std::to_string(pile) + ": " + why;
-        }
-    };
-
-    const int* LAYERTYPE = run.LT.at(1);
-    const int* WATERTABLE = run.LW.at(1);
-    const double* LAYERTHK = run.LTHK.at(1);
-    const double* PYPARA = run.SOILPROP.column(1);
-    const double tension = 1.0, compression = -1.0;
-
-    vl::Array1<double, HEADCURVEPOINTS> TMODE3DISPT, TMODE3FORCET, TMODE3DISPC, TMODE3FORCEC;
-    vl::Array1<double, MAXNODES> TORQUE;
-
     for (int I = 1; I <= run.PN; ++I) {
         DISPLAYSTEPINFOGRP(I, 0, 0, 0.0, 0.0);
-
-        const int s = run.PTG(I);
-        if (s < 1 || s > run.PS || s > MAXSECTIONS) {
-            fail(I, "its section " + std::to_string(s) + " is not defined");
-            continue;
-        }
-        const int installation = run.PTS(s), shape = run.STS(s);
-        const double L = run.PLG(I), D = run.PDXS(s), E = run.PES(s);
-
-        AxialStatus status = PILEAXLSOLVERGRP(run.NE, run.NSTEP, n, installation, L, D, E, run.P1S(s),
-                                              run.P2S(s), run.P3S(s), run.P4S(s), run.PLN, LAYERTYPE, shape,
-                                              WATERTABLE, LAYERTHK, PYPARA, tension, TMODE3FORCET.at(1),
-                                              TMODE3DISPT.at(1));
-        if (status == AxialStatus::Ok)
-            status = PILEAXLSOLVERGRP(run.NE, run.NSTEP, n, installation, L, D, E, run.P1S(s), run.P2S(s),
-                                      run.P3S(s), run.P4S(s), run.PLN, LAYERTYPE, shape, WATERTABLE,
-                                      LAYERTHK, PYPARA, compression, TMODE3FORCEC.at(1), TMODE3DISPC.at(1));
-        if (status != AxialStatus::Ok) {
-            fail(I, axialStatusText(status));
-            continue;
-        }
-        for (int J = 1; J <= n; ++J) {
-            run.MODE3DISPT(I, J) = TMODE3DISPT(J);
-            run.MODE3FORCET(I, J) = TMODE3FORCET(J);
-            run.MODE3DISPC(I, J) = TMODE3DISPC(J);
-            run.MODE3FORCEC(I, J) = TMODE3FORCEC(J);
-        }
-
-        // Torque-twist curve: the pile's torque at a twist is the sum of its node torques.
-        for (int J = 1; J <= n; ++J) {
-            const double twist = ((J - 1) * TWISTMAX) / (n - 1);
-            status = CALCULATEPILETORSION(run.NE, D, L, installation, shape, run.PLN, LAYERTYPE, WATERTABLE,
-                                          LAYERTHK, PYPARA, twist, TORQUE.at(1));
-            if (status != AxialStatus::Ok) break;
-            double torque = 0.0;
-            for (int node = 1; node <= run.NE + 1; ++node) torque += TORQUE(node);
-            run.MODE4TWIST(I, J) = twist;
-            run.MODE4TORQUE(I, J) = torque;
-        }
-        if (status != AxialStatus::Ok) {
-            for (auto* a : {&run.MODE3DISPC, &run.MODE3FORCEC, &run.MODE3DISPT, &run.MODE3FORCET,
-                            &run.MODE4TWIST, &run.MODE4TORQUE})
-                for (int J = 1; J <= n; ++J) (*a)(I, J) = 0.0;
-            fail(I, axialStatusText(status));
-        }
+        const HeadCurveOutcome pile = pileAxialTorsionCurves(run, I, run.NE, n, run.MODE3DISPC, run.MODE3FORCEC,
+                                                             run.MODE3DISPT, run.MODE3FORCET, run.MODE4TWIST,
+                                                             run.MODE4TORQUE);
+        if (outcome.ok() && !pile.ok()) outcome = pile;
     }
     return outcome;
 }

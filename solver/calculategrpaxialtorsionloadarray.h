@@ -22,3 +22,11 @@ struct HeadCurveOutcome {
 };
 
 HeadCurveOutcome CALCULATEGRPAXIALTORSIONLOADARRAY(GroupWorkArrays& run);
+
+// The three curves of pile I alone, for piles of NE elements and n points (2 ..
+// HEADCURVEPOINTS, which the caller sees to), into row I of the six tables. The row is zero when the curves cannot be
+// made, and the outcome names the pile and why.
+HeadCurveOutcome pileAxialTorsionCurves(const GroupWorkArrays& run, int I, int NE, int n, PileCurveTable& MODE3DISPC,
+                                        PileCurveTable& MODE3FORCEC, PileCurveTable& MODE3DISPT,
+                                        PileCurveTable& MODE3FORCET, PileCurveTable& MODE4TWIST,
+                                        PileCurveTable& MODE4TORQUE);
