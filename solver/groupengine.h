@@ -2,18 +2,21 @@
 // What the group solver asks of the piles: the per-pass set-up, the cap reaction at a trial cap
 // displacement, the pile-head displacements and the final pile results. The analysis binds the
 // pile-group routines (PileGroupEngine); tests bind simple stand-ins.
+#include <string>
+
 #include "solver/groupworkarrays.h"
 
 class GroupEngine {
 public:
     virtual ~GroupEngine() = default;
     // Start of a pass: soil resistance in x and in z, the pile transforms, the axial and torsion
-    // head curves (into run's arrays), with the multipliers run.PMG and run.TZG.
-    virtual void preparePass(GroupWorkArrays& run) = 0;
+    // head curves (into run's arrays), with the multipliers run.PMG and run.TZG. Returns what
+    // could not be prepared (a pile without soil data or head curves), empty when all was.
+    virtual std::string preparePass(GroupWorkArrays& run) = 0;
     // The reaction of all piles on the cap at the cap displacement u (CAPDOF order).
-    virtual void capReaction(GroupWorkArrays& run, const double u[6], double R[6], GroupSolveFailures& failed) = 0;
+    virtual void capReaction(GroupWorkArrays& run, const double u[6], double R[6], PileSolveFailures& failed) = 0;
     // Every pile's head displacements in its own axes for the cap displacement u, into run.DISPPILEG.
     virtual void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) = 0;
     // The final pile results at u: head displacements and forces, profiles, axial forces.
-    virtual void pileTopReaction(GroupWorkArrays& run, const double u[6], GroupSolveFailures& failed) = 0;
+    virtual void pileTopReaction(GroupWorkArrays& run, const double u[6], PileSolveFailures& failed) = 0;
 };

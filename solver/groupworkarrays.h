@@ -1,24 +1,10 @@
 #pragma once
 // The work arrays of one analysis run: the model copied per pile, section and layer, and the
-// arrays the group solver fills; the counts below say how much of each is in use. The driver builds them from the model, the group solver reads and
-// fills them, the driver stores the results from them; nothing of them outlives the run.
+// arrays the group solver fills; the counts below say how much of each is in use. The driver
+// builds them from the model, the group solver reads and fills them, the driver stores the
+// results from them; nothing of them outlives the run.
 #include "solver/grouparrays.h"
-
-// A lateral pile solve that ended without a converged result.
-struct GroupSolveFailure {
-    int pile = 0;
-    int plane = 0;   // 1 the UV plane, 2 the UW plane
-    int status = 0;  // the single-pile solver's status
-};
-
-struct GroupSolveFailures {
-    int count = 0;
-    GroupSolveFailure first;
-    void clear() { count = 0; first = {}; }
-    void add(const GroupSolveFailure& f) {
-        if (count++ == 0) first = f;
-    }
-};
+#include "solver/pilesolvefailure.h"
 
 struct GroupWorkArrays {
     // Options and counts, fixed for the run.
@@ -67,7 +53,7 @@ struct GroupWorkArrays {
 
     int FLAGGRP = 0;
     // Lateral solves that failed at the final cap displacement (a failed run names the first).
-    GroupSolveFailures FAILEDSOLVES;
+    PileSolveFailures FAILEDSOLVES;
 
     // Every value zero and the multipliers 1.0, so that nothing the solver leaves unwritten holds
     // garbage. The arrays have the model's capacities: make the record with std::make_unique.

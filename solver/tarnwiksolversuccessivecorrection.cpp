@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "model/vellisontunit.h"
 #include "soil/engineprogress.h"
@@ -50,8 +51,12 @@ void groupMultipliers(GroupWorkArrays& run, const double u[6]) {
 enum class PassEnd { Converged, Failed };
 
 // One pass of the iteration. On convergence u holds the solution.
-PassEnd runPass(GroupWorkArrays& run, GroupEngine& engine, double u[6]) {
-    engine.preparePass(run);
+PassEnd runPass(GroupWorkArrays& run, GroupEngine& engine, double u[6], std::string& problem) {
+    problem = engine.preparePass(run);
+    if (!problem.empty()) {
+        run.FLAGGRP = FLAGPILESOLVEFAILED;
+        return PassEnd::Failed;
+    }
 
     double MAXPILESETTLE = std::numeric_limits<double>::lowest();
     for (int i = 1; i <= run.PN; ++i)
@@ -80,10 +85,13 @@ PassEnd runPass(GroupWorkArrays& run, GroupEngine& engine, double u[6]) {
         return PassEnd::Failed;
     }
 
-    GroupSolveFailures failed;  // counted for every evaluation; only the final pile results decide
+    // Failed solves of the trial displacements are counted but do not decide: only those at the
+    // final cap displacement do.
+    auto failed = std::make_unique<PileSolveFailures>();
     for (int J = 1; J <= run.NLOAD; ++J) {
         DISPLAYSTEPINFOGRP(run.PN, J, 0, 0.1, 0.1);
-        engine.capReaction(run, u, R, failed);
+        failed->clear();
+        engine.capReaction(run, u, R, *failed);
         for (int i = 0; i < 6; ++i) r[i] = J == 1 ? F[i] : F[i] - R[i];
 
         // Tangent by forward differences, column k from a step in dof k.
@@ -95,7 +103,8 @@ PassEnd runPass(GroupWorkArrays& run, GroupEngine& engine, double u[6]) {
             const double d = std::fabs(u[k - 1]) > 1.0e-6 ? s * u[k - 1] / std::fabs(u[k - 1]) : s;
             Pk[k - 1] += d;
             DISPLAYSTEPINFOGRP(run.PN, J, k, 0.1, 0.1);
-            engine.capReaction(run, Pk, Rk, failed);
+            failed->clear();
+            engine.capReaction(run, Pk, Rk, *failed);
             for (int i = 0; i < 6; ++i) T[i + (k - 1) * 6] = (Rk[i] - R[i]) / d;
         }
 
@@ -148,7 +157,7 @@ PassEnd runPass(GroupWorkArrays& run, GroupEngine& engine, double u[6]) {
 
 }  // namespace
 
-void TARNWIKSOLVERSUCCESSIVECORRECTION(GroupWorkArrays& run, GroupEngine& engine) {
+void TARNWIKSOLVERSUCCESSIVECORRECTION(GroupWorkArrays& run, GroupEngine& engine, std::string& problem) {
     double u[6] = {};
     for (double& v : run.CAPDISP) v = 0.0;
     for (auto* a : {&run.PILEDISPUVG, &run.PILEROTUVG, &run.PILEBMUVG, &run.PILESFUVG, &run.PILESRUVG,
@@ -160,13 +169,13 @@ void TARNWIKSOLVERSUCCESSIVECORRECTION(GroupWorkArrays& run, GroupEngine& engine
     run.FAILEDSOLVES.clear();
 
     const bool twoPasses = run.PMOPTION == 2 || run.PMOPTION == 3;
-    if (runPass(run, engine, u) == PassEnd::Failed) return;
+    if (runPass(run, engine, u, problem) == PassEnd::Failed) return;
 
     const bool loaded = norm6(run.CAPFORCE) != 0.0;
     if (twoPasses && loaded) {
         for (int i = 0; i < 6; ++i) run.CAPDISP[i] = u[i];
         groupMultipliers(run, u);
-        if (runPass(run, engine, u) == PassEnd::Failed) return;
+        if (runPass(run, engine, u, problem) == PassEnd::Failed) return;
     }
 
     for (int i = 0; i < 6; ++i) run.CAPDISP[i] = u[i];

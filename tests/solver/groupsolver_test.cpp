@@ -23,11 +23,12 @@ public:
     int reactions = 0;
     int failFinal = 0;  // status of a failed final lateral solve, 0 = none
 
-    void preparePass(GroupWorkArrays& run) override {
+    std::string preparePass(GroupWorkArrays& run) override {
         ++passes;
         for (int p = 1; p <= run.POINTS; ++p) run.MODE3DISPC(1, p) = headCurveEnd * p / run.POINTS;
+        return "";
     }
-    void capReaction(GroupWorkArrays&, const double u[6], double R[6], GroupSolveFailures&) override {
+    void capReaction(GroupWorkArrays&, const double u[6], double R[6], PileSolveFailures&) override {
         ++reactions;
         for (int i = 0; i < 6; ++i) {
             R[i] = cubic * u[i] * u[i] * u[i];
@@ -35,9 +36,9 @@ public:
         }
     }
     void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override { run.DISPPILEG(1, 1) = u[1]; }
-    void pileTopReaction(GroupWorkArrays& run, const double u[6], GroupSolveFailures& failed) override {
+    void pileTopReaction(GroupWorkArrays& run, const double u[6], PileSolveFailures& failed) override {
         pileHeadDisplacements(run, u);
-        if (failFinal) failed.add({1, 2, failFinal});
+        if (failFinal) failed.add(1, PileSolvePart::lateralUW, failFinal);
     }
 };
 
@@ -75,7 +76,8 @@ TEST(GroupSolver, LinearCapReachesTheExactSolution) {
     const double F[6] = {1500, -3000, 1000, 200, 50, -400};
     auto work = oneRun(F);
     GroupWorkArrays& run = *work;
-    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
     ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
     double expected[6];
     ASSERT_TRUE(GAUSS_SOLVER(cap.K, F, expected, 6));
@@ -90,11 +92,12 @@ TEST(GroupSolver, MildlyNonlinearCapBalancesTheLoad) {
     const double F[6] = {1500, 0, 1000, 0, 0, 0};
     auto work = oneRun(F);
     GroupWorkArrays& run = *work;
-    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
     ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
     double R[6];
-    GroupSolveFailures none;
-    cap.capReaction(run, run.CAPDISP, R, none);
+    auto none = std::make_unique<PileSolveFailures>();
+    cap.capReaction(run, run.CAPDISP, R, *none);
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(R[i], F[i], 1e-6 * 1803);
 }
 
@@ -104,7 +107,8 @@ TEST(GroupSolver, ZeroLoadConvergesAtOnce) {
     const double F[6] = {};
     auto work = oneRun(F, 3);
     GroupWorkArrays& run = *work;
-    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
     EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
     EXPECT_EQ(cap.reactions, 0);
     for (double u : run.CAPDISP) EXPECT_EQ(u, 0.0);
@@ -137,7 +141,8 @@ TEST(GroupSolver, FailureOutcomes) {
         const double F[6] = {1500, -3000, 1000, 0, 0, 0};
         auto work = oneRun(F);
     GroupWorkArrays& run = *work;
-        TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    std::string problem;
+        TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
         EXPECT_EQ(run.FLAGGRP, c.flag);
     }
 }
@@ -148,8 +153,9 @@ TEST(GroupSolver, IterationLimit) {
     const double F[6] = {1500, 0, 0, 0, 0, 0};
     auto work = oneRun(F);
     GroupWorkArrays& run = *work;
+    std::string problem;
     run.NLOAD = 1;  // the first iteration never converges: its force error is exactly 1
-    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
     EXPECT_EQ(run.FLAGGRP, FLAGITERATIONLIMIT);
 }
 
@@ -160,7 +166,8 @@ TEST(GroupSolver, GroupFactorsRunASecondPass) {
         const double F[6] = {1500, 0, 1000, 0, 0, 0};
         auto work = oneRun(F, option);
     GroupWorkArrays& run = *work;
-        TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    std::string problem;
+        TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
         EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
         EXPECT_EQ(cap.passes, 2);
         EXPECT_NEAR(run.CAPDISP[0], 1500 / 2e5, 1e-12);
@@ -182,7 +189,8 @@ TEST(GroupSolver, SecondPassStartsClean) {
     const double F[6] = {1500, -3000, 0, 0, 0, 0};
     auto work = oneRun(F, 2);
     GroupWorkArrays& run = *work;
-    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
     EXPECT_EQ(cap.passes, 2);
     EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
 }
@@ -203,7 +211,8 @@ TEST(GroupSolver, ReportsProgressInOrder) {
     const double F[6] = {1500, 0, 0, 0, 0, 0};
     auto work = oneRun(F);
     GroupWorkArrays& run = *work;
-    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap);
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
     setEngineProgress(nullptr);
     ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
     ASSERT_EQ(recorder.columns.size(), 14u);  // two iterations of seven reactions

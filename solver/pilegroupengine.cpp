@@ -1,0 +1,86 @@
+#include "solver/pilegroupengine.h"
+
+#include "soil/calculatepilenodepulayeredall.h"
+#include "solver/calculategrpaxialtorsionloadarray.h"
+#include "solver/calculatepiletopreaction.h"
+#include "solver/calculateumatrixgrp.h"
+
+namespace {
+
+// The soil routine writes PN rows per node; the run's tables hold the model's capacity of rows.
+void copyRows(const double* flat, int PN, int nodes, PileNodeTable& table) {
+    for (int j = 1; j <= nodes; ++j)
+        for (int i = 1; i <= PN; ++i) table(i, j) = flat[(i - 1) + static_cast<std::size_t>(j - 1) * PN];
+}
+
+// Soil resistance of every pile for the section widths of one direction.
+bool soilResistance(GroupWorkArrays& run, const SectionArray& widths, std::vector<double>& flat,
+                    std::vector<double>& NDPYPROPG, PileNodeTable& PUP, PileNodeTable& PUR, PileNodeTable& YREF,
+                    PileNodeTable& EDEPTH, PileNodeTable& SIGMAV) {
+    const int PN = run.PN, nodes = run.NE + 1;
+    const std::size_t n = static_cast<std::size_t>(PN) * nodes;
+    flat.assign(5 * n, 0.0);
+    NDPYPROPG.assign(8 * n, 0.0);
+    const bool ok = CALCULATEPILENODEPULAYEREDALL(
+        run.NE, PN, run.PTG.data, run.PLG.data, run.PS, widths.data, run.PLN, run.LT.data, run.LW.data,
+        run.LTHK.data, run.SOILPROP.data, run.LOADTYPE, run.CYCLES, run.PMG.data, flat.data(), flat.data() + n,
+        flat.data() + 2 * n, flat.data() + 3 * n, flat.data() + 4 * n, NDPYPROPG.data());
+    copyRows(flat.data(), PN, nodes, PUP);
+    copyRows(flat.data() + n, PN, nodes, PUR);
+    copyRows(flat.data() + 2 * n, PN, nodes, YREF);
+    copyRows(flat.data() + 3 * n, PN, nodes, EDEPTH);
+    copyRows(flat.data() + 4 * n, PN, nodes, SIGMAV);
+    return ok;
+}
+
+Vector6 vector6(const double u[6]) {
+    Vector6 v;
+    for (int i = 1; i <= 6; ++i) v(i) = u[i - 1];
+    return v;
+}
+
+}  // namespace
+
+PileGroupEngine::PileGroupEngine()
+    : UMATRIXALL(std::make_unique<PileMatrixTable>()),
+      work(std::make_unique<CapReactionWork>()),
+      pileWork(std::make_unique<PileHeadWork>()) {}
+
+PileGroupEngine::~PileGroupEngine() = default;
+
+PileHeadInputs PileGroupEngine::inputs(const GroupWorkArrays& run) const {
+    return PileHeadInputs{run, run.PYG, NDPYPROPXG.data(), *UMATRIXALL, 0.1};
+}
+
+std::string PileGroupEngine::preparePass(GroupWorkArrays& run) {
+    if (!soilResistance(run, run.PDXS, flat, NDPYPROPXG, run.PUPXG, run.PURXG, run.YREFXG, run.EDEPTHXG,
+                        run.SIGMAVXG) ||
+        !soilResistance(run, run.PDZS, flat, NDPYPROPZG, run.PUPZG, run.PURZG, run.YREFZG, run.EDEPTHZG,
+                        run.SIGMAVZG))
+        return "The soil resistance along the piles could not be computed from this model.";
+    CALCULATEUMATRIXALLGRP(run.PN, run.HEADLEVEL, run.PXG, run.PZG, run.PAG, run.PBG, *UMATRIXALL);
+    const HeadCurveOutcome curves = CALCULATEGRPAXIALTORSIONLOADARRAY(run);
+    return curves.ok() ? std::string() : curves.message;
+}
+
+void PileGroupEngine::capReaction(GroupWorkArrays& run, const double u[6], double R[6], PileSolveFailures& failed) {
+    Vector6 reaction;
+    CALCULATEPILECAPTOPREACTION(inputs(run), vector6(u), *work, reaction, failed);
+    for (int i = 1; i <= 6; ++i) R[i - 1] = reaction(i);
+}
+
+void PileGroupEngine::pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) {
+    Matrix6 U;
+    for (int k = 1; k <= run.PN; ++k) {
+        CALCULATEMATRIXALLTOSINGLE(k, run.PN, *UMATRIXALL, U);
+        for (int j = 1; j <= 6; ++j) {
+            double s = 0.0;
+            for (int i = 1; i <= 6; ++i) s += U(i, j) * u[i - 1];
+            run.DISPPILEG(k, j) = s;
+        }
+    }
+}
+
+void PileGroupEngine::pileTopReaction(GroupWorkArrays& run, const double u[6], PileSolveFailures& failed) {
+    CALCULATEPILETOPREACTION(inputs(run), vector6(u), *pileWork, run, failed);
+}

@@ -1,0 +1,175 @@
+// Whole analyses of small models on the real piles, checked against closed forms and statics.
+#include "solver/runtarnwik.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "model/defaultnewinputfile.h"
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "model/view3dstate.h"
+#include "soil/engineprogress.h"
+#include "solver/pilegroupengine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double KH = 10000.0;  // Winkler modulus of the elastic soil (kN/m per m of deflection)
+
+class Analysis : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("vl_run_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        DEFAULTNEWINPUTFILE();
+        INPUTFILENAME = (dir / "run.grp").string();
+        // One thick elastic layer: p = KH·y at every depth, with a clay strength for the axial
+        // and torsional springs.
+        LAYERNO = 1;
+        LAYERTHK(1) = 40.0;
+        LAYERTYPE(1) = COHESIVESOIL;
+        WATERTABLE(1) = 0;
+        const double column[8] = {18.0, 50.0, 0, KH, 0, 52, 0, 0};
+        for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = column[r - 1];
+        LOADNUM = 1;
+        FX(1) = FY(1) = FZ(1) = MX(1) = MY(1) = MZ(1) = XCOORD(1) = ZCOORD(1) = 0.0;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void onePileAtOrigin() {
+        PILEN = 1;
+        PILEXG(1) = PILEZG(1) = 0.0;
+    }
+
+    fs::path dir;
+};
+
+// A long free-head pile on a Winkler foundation deflects 2Hβ/k at its head, β = (k/4EI)^¼.
+TEST_F(Analysis, SinglePileMatchesTheBeamOnElasticFoundation) {
+    onePileAtOrigin();
+    const double H = 100.0;
+    FX(1) = H;
+    const AnalysisOutcome outcome = RUNTARNWIK();
+    ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+    const double EI = PILEESECTION(1) * PILEIXXSECTION(1);
+    const double beta = std::pow(KH / (4 * EI), 0.25);
+    const double expected = 2 * H * beta / KH;
+    EXPECT_NEAR(DISPTPILECAPGC(1), expected, 0.01 * expected);
+    EXPECT_NEAR(DISPTPILECAPGC(3), 0.0, 1e-6 * expected);
+    EXPECT_EQ(RESULTSFLAG, 1);
+    EXPECT_EQ(RESULTSDISPLAY, 1);
+    EXPECT_EQ(VIEW3DQUANTITY, 1);
+    EXPECT_TRUE(outcome.save.ok) << outcome.save.message;
+    EXPECT_TRUE(fs::exists(dir / "run.grp"));
+}
+
+// Four piles on a square under a central vertical load only settle.
+TEST_F(Analysis, SymmetricGroupUnderCentralLoadOnlySettles) {
+    FY(1) = -2000.0;
+    FX(1) = FZ(1) = 0.0;
+    const AnalysisOutcome outcome = RUNTARNWIK();
+    ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+    const double settlement = std::fabs(DISPTPILECAPGC(2));
+    EXPECT_GT(settlement, 0.0);
+    for (int k : {1, 3, 4, 5, 6}) EXPECT_LT(std::fabs(DISPTPILECAPGC(k)), 1e-6 * settlement + 1e-12) << k;
+    for (int i = 1; i <= 4; ++i) EXPECT_NEAR(FORCEPILEGC(i, 1), FORCEPILEGC(1, 1), 1e-6 * 500.0);
+}
+
+// At the converged displacement the piles' reaction balances the load within the tolerance.
+TEST_F(Analysis, ConvergedCapIsInEquilibrium) {
+    FX(1) = 300.0;
+    FY(1) = -2000.0;
+    FZ(1) = 200.0;
+    MY(1) = 50.0;
+    XCOORD(1) = 0.5;
+    BOUNDARYOPTIONARRAY(2) = PINNED;
+    BOUNDARYOPTIONARRAY(3) = PARTIALLYRESTRAINED;
+    PILEXBG(4) = 0.1;
+    PILEALPHAG(4) = batterAngle(PILEXBG(4));
+    const AnalysisOutcome outcome = RUNTARNWIK();
+    ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+
+    auto work = std::make_unique<GroupWorkArrays>();
+    fillGroupWorkArrays(*work);
+    PileGroupEngine engine;
+    ASSERT_EQ(engine.preparePass(*work), "");
+    double u[6], R[6];
+    for (int k = 0; k < 6; ++k) u[k] = DISPTPILECAPGC(k + 1);
+    auto failed = std::make_unique<PileSolveFailures>();
+    engine.capReaction(*work, u, R, *failed);
+    EXPECT_EQ(failed->count, 0);
+    double residual = 0, load = 0;
+    for (int k = 0; k < 6; ++k) {
+        residual += (LOADRESULTANT(k + 1) - R[k]) * (LOADRESULTANT(k + 1) - R[k]);
+        load += LOADRESULTANT(k + 1) * LOADRESULTANT(k + 1);
+    }
+    // The last correction was made after the error was measured, so it is below TOL with room.
+    EXPECT_LT(std::sqrt(residual / load), 10 * TOL);
+}
+
+// Group factors that are all 1 change nothing.
+TEST_F(Analysis, UnitGroupFactorsEqualNoGroupEffect) {
+    FX(1) = 400.0;
+    FZ(1) = 100.0;
+    ASSERT_EQ(RUNTARNWIK().flag, FLAGCONVERGED);
+    double single[6];
+    for (int k = 0; k < 6; ++k) single[k] = DISPTPILECAPGC(k + 1);
+    PMOPTION = USERPMULTIPLIERS;
+    PMXC.fill(1.0);
+    PMZC.fill(1.0);
+    ASSERT_EQ(RUNTARNWIK().flag, FLAGCONVERGED);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(DISPTPILECAPGC(k + 1), single[k]);
+}
+
+TEST_F(Analysis, RefusedModelLeavesNoResults) {
+    RESULTSFLAG = 1;
+    PILEXG(2) = PILEXG(1);
+    PILEZG(2) = PILEZG(1);
+    AnalysisOutcome outcome = RUNTARNWIK();
+    EXPECT_EQ(outcome.flag, FLAGMODELREFUSED);
+    EXPECT_NE(outcome.message.find("1 and 2"), std::string::npos) << outcome.message;
+    EXPECT_EQ(RESULTSFLAG, 0);
+    EXPECT_EQ(RESULTSDISPLAY, 0);
+    EXPECT_TRUE(outcome.save.ok);
+
+    // A model the project file cannot hold is neither solved nor written over the old file.
+    PILEZG(2) = 1.8;
+    PILETYPEG(3) = 7;  // only one section exists
+    const auto before = fs::file_size(dir / "run.grp");
+    outcome = RUNTARNWIK();
+    EXPECT_EQ(outcome.flag, FLAGMODELREFUSED);
+    EXPECT_NE(outcome.message.find("Pile 3"), std::string::npos) << outcome.message;
+    EXPECT_FALSE(outcome.save.ok);
+    EXPECT_EQ(fs::file_size(dir / "run.grp"), before);
+}
+
+TEST_F(Analysis, ProgressComesInOrder) {
+    struct Recorder : EngineProgress {
+        std::vector<int> stages;
+        int summaries = 0, lastOutcome = 0;
+        void stepInfo(int, int iteration, int, double, double) override {
+            if (stages.empty() || stages.back() != std::min(iteration, 1)) stages.push_back(std::min(iteration, 1));
+        }
+        void summaryInfo(int code, int outcome) override {
+            EXPECT_EQ(code, 20);
+            ++summaries;
+            lastOutcome = outcome;
+        }
+    } recorder;
+    FX(1) = 400.0;
+    setEngineProgress(&recorder);
+    const AnalysisOutcome outcome = RUNTARNWIK();
+    setEngineProgress(nullptr);
+    ASSERT_EQ(outcome.flag, FLAGCONVERGED);
+    // Soil resistance (-1), head curves (0), then the iterations (1 and on).
+    EXPECT_EQ(recorder.stages, (std::vector<int>{-1, 0, 1}));
+    EXPECT_EQ(recorder.summaries, 1);
+    EXPECT_EQ(recorder.lastOutcome, FLAGCONVERGED);
+}
+
+}  // namespace
