@@ -89,6 +89,8 @@ extern int LOADNUM;
 extern Array1<FixedText<256>, MAXLOADCASES> LOADCASENAME;
 extern Array1<double, MAXLOADCASES> FX, FY, FZ, MX, MY, MZ, XCOORD, ZCOORD;
 extern Array1<double, 6> LOADRESULTANT;
+// The load totals of the load input and the analysis are the resultant itself.
+inline Array1<double, 6>& LOADTOTALS = LOADRESULTANT;
 
 // LOADOPTIONS
 extern int DEFAULTCYCLELOADING;
