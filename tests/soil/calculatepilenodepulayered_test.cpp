@@ -130,6 +130,25 @@ TEST(LayeredResistance, NullLayerDeeperDownLeavesTheSoilAboveAlone) {
     }
 }
 
+TEST(LayeredResistance, SoilWithoutResistanceStopsTheSearchAtItsStart) {
+    // Clay over an elastic layer of Kh 0: the lower soil's cumulative resistance is 0 at every
+    // depth, so the search has no slope to follow. It keeps its start a quarter element above
+    // the node: EDEPTH = DEPTH - NLT + DEPTH - 0.25 DPL = DEPTH + 0.25 m with DPL = 1 m.
+    TestLayers s;
+    s.add(2, 0, 2.0, clay23(20)).add(2, 0, 20.0, {18, 0, 0, 0, 0, 52, 0, 0});
+    const PileSoil r = layered(s, 10, 1.0, 10.0);
+    ASSERT_TRUE(r.ok);
+    for (int I = 3; I <= 11; ++I) {
+        SCOPED_TRACE(I);
+        EXPECT_DOUBLE_EQ(r.edepth(I), (I - 1) + 0.25);
+        EXPECT_EQ(r.peak(I), 0.0);
+        EXPECT_EQ(r.res(I), 0.0);
+        EXPECT_EQ(r.yref(I), 0.0);
+    }
+    // The clay above is untouched: 60 + 10 z at node 2 (1 m).
+    EXPECT_NEAR(r.peak(2), 70.0, 1e-6);
+}
+
 TEST(LayeredResistance, PileLongerThanTheProfile) {
     // 4 m of clay over 4 m of weak rock (UCS 2 MPa + 0.1 MPa/m, RQD 60, Em 50000 + 1000/m);
     // the 10 m pile reaches 2 m below the profile, where the rock simply goes on.
