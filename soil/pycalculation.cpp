@@ -146,6 +146,12 @@ void PYCALCULATION(const int& modelCode, const int& loadType, const int& N, cons
                    const double& PUPEAK, const double& PURES, const double& YREF, const double& yIn,
                    const double& pMultiplier, double& p) {
     const double y = std::fabs(yIn);
+    // Every curve starts at the origin. Said here once, so that a zero reference displacement
+    // (eps50 or Eps-rm entered as 0) gives 0 there rather than 0/0.
+    if (y == 0.0) {
+        p = 0.0;
+        return;
+    }
     const bool isStatic = loadType == 1;
     double TEMPPUDISP = 0.0;
 

@@ -210,6 +210,16 @@ TEST(PyCalculation, SurfaceNodesAndOddInput) {
     // An unknown model code gives nothing.
     const PyCase unknown{26, 1, 1, 1, 2, 1e6, 0.3, 1e6, 100, 100, 0.01, 0.01, 0};
     EXPECT_EQ(py(unknown, 0.01), 0.0);
+    // A zero reference displacement (eps50 or Eps-rm entered as 0) still starts every curve at
+    // the origin: the display draws such a node at y = 0 only, and must get 0, not 0/0. Away
+    // from the origin the curve is at its plateau at once.
+    for (int model : {21, 22, 23, 24, 41}) {
+        for (int load : {1, 0}) {
+            const PyCase c{model, load, 10, 1, 2, 1e4, 0, 0, 100, 50, 0.0, 0.0, 0};
+            EXPECT_EQ(py(c, 0.0), 0.0) << model << " " << load;
+            EXPECT_TRUE(std::isfinite(py(c, 0.01))) << model << " " << load;
+        }
+    }
     // Elastic: no limit.
     const PyCase elastic{52, 1, 1, 1, 2, 2000, 0.3, 0, 0, 0, 0, 0, 0};
     EXPECT_DOUBLE_EQ(py(elastic, 1e3), 2e6);
