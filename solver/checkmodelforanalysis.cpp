@@ -90,8 +90,14 @@ bool checkModelForAnalysis(std::string& message) {
         if (!(LAYERTHK(k) >= 0) || !std::isfinite(LAYERTHK(k))) return fail(which + " has a negative thickness.");
         for (int r = 1; r <= PYPARAROWS; ++r)
             if (!std::isfinite(PYPARA(r, k))) return fail(which + " has a soil parameter that is not a number.");
-        if (!isPyModelCode(static_cast<int>(PYPARA(6, k))))
-            return fail(which + " has the unknown p-y model code " + num(PYPARA(6, k)) + ".");
+        // Range first: converting a value no int can hold is undefined.
+        const double code = PYPARA(6, k);
+        if (!(code > 0 && code < 100) || !isPyModelCode(static_cast<int>(code)))
+            return fail(which + " has the unknown p-y model code " + num(code) + ".");
+        const int model = static_cast<int>(code);
+        // The clay and weak-rock curves scale with their strain parameter; without it they have no shape.
+        if (((model >= 21 && model <= 25) || model == 41) && !(PYPARA(3, k) > 0))
+            return fail(which + (model == 41 ? " needs a positive strain factor krm." : " needs a positive strain e50."));
     }
     for (int c = 1; c <= LOADNUM; ++c)
         for (double v : {FX(c), FY(c), FZ(c), MX(c), MY(c), MZ(c), XCOORD(c), ZCOORD(c)})

@@ -12,6 +12,7 @@
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "soil/engineprogress.h"
+#include "solver/checkmodelforanalysis.h"
 #include "solver/pilegroupengine.h"
 
 namespace {
@@ -170,6 +171,37 @@ TEST_F(Analysis, ProgressComesInOrder) {
     EXPECT_EQ(recorder.stages, (std::vector<int>{-1, 0, 1}));
     EXPECT_EQ(recorder.summaries, 1);
     EXPECT_EQ(recorder.lastOutcome, FLAGCONVERGED);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
+    struct Case {
+        const char* name;
+        void (*spoil)();
+        const char* words;
+    };
+    const Case cases[] = {
+        {"bad section index", [] { PILETYPEG(2) = 0; }, "Pile 2 refers to section 0"},
+        {"coincident heads", [] { PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }, "3 and 4"},
+        {"huge model code", [] { PYPARA(6, 2) = 1e300; }, "Soil layer 2 has the unknown p-y model code"},
+        {"no e50", [] { PYPARA(3, 2) = 0.0; }, "Soil layer 2 needs a positive strain e50"},
+        {"zero length", [] { PILELG(1) = 0.0; }, "Pile 1 has a length of 0"},
+        {"negative spring", [] { BOUNDARYOPTIONARRAY(1) = 2; PILEHEADSPRINGARRAY(1) = -1.0; }, "Pile 1 has a rotational head spring"},
+        {"no layers", [] { LAYERNO = 0; }, "soil layers 0"},
+        {"NaN load", [] { FX(1) = std::nan(""); }, "Load case 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DEFAULTNEWINPUTFILE();
+        std::string message;
+        ASSERT_TRUE(checkModelForAnalysis(message)) << message;
+        c.spoil();
+        EXPECT_FALSE(checkModelForAnalysis(message));
+        EXPECT_NE(message.find(c.words), std::string::npos) << message;
+    }
 }
 
 }  // namespace
