@@ -69,7 +69,11 @@ AxialStatus PILEAXLSOLVERDISPHEADTOPAFORCE(
         if ((s = tryToe(XX0, YY0, PAFORCE)) != AxialStatus::Ok) return s;
         EPS = YY0 - H;
     }
-    if (std::fabs(EPS) < TOLERANCE) return AxialStatus::Ok;
+    // The curves read displacements by magnitude, so a Newton step past zero can meet the head
+    // displacement with the toe moving against the load and the whole pile mobilised the wrong
+    // way round. Only a toe moving with the load is an answer; otherwise halve the bracket,
+    // which starts at a toe displacement of zero.
+    if (std::fabs(EPS) < TOLERANCE && XX0 >= 0.0) return AxialStatus::Ok;
 
     // Newton stalls when the samples, at least 5 mm apart, span far more than the working
     // range of a stiff pile. Halve the bracket instead: the head moves at least as far as the

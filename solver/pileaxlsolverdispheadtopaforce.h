@@ -9,12 +9,13 @@
 
 // Arguments 1 to 18 as for PILEAXLSOLVERGRP (the second and third are not read), then
 // headDisplacement (m; its sign is ignored) and out PAFORCE (kN), NE + 1 entries from the head.
-// Returns Ok only when the head displacement is met within 1e-6 m. NotConverged (the bracket
-// shrank to nothing without meeting it) and NonPositiveSlope (the head displacement stays
-// short of the one sought even at a toe displacement as large) leave in PAFORCE the profile at
-// the last trial toe displacement, which is not a result. Refuses (PAFORCE zero) a head displacement that is not finite and whatever the
-// axial pile model refuses (see prepareAxialPile); an element count outside 1..MAXNODES - 1
-// leaves PAFORCE unwritten.
+// Returns Ok only when the head displacement is met within 1e-6 m by a toe displacement in
+// the direction of loading (never a negative one). NotConverged (the bracket shrank to nothing
+// without meeting it) and NonPositiveSlope (the head displacement stays short of the one
+// sought even at a toe displacement as large) leave in PAFORCE the profile at the last trial
+// toe displacement, which is not a result. Refuses (PAFORCE zero) a head displacement that is
+// not finite and whatever the axial pile model refuses (see prepareAxialPile); an element
+// count outside 1..MAXNODES - 1 leaves PAFORCE unwritten.
 AxialStatus PILEAXLSOLVERDISPHEADTOPAFORCE(
     const int& NE, const int& NSTEP, const int& n, const int& installationType,
     const double& pileLength, const double& D, const double& E, const double& P1, const double& P2,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "solver/axialpilemodel.h"
 #include "solver/pileaxlsolverdispheadtopaforce.h"
 #include "solver/pileaxlsolvergrp.h"
 
@@ -109,9 +110,13 @@ TEST(AxialHeadCurve, RefusesBadInput) {
 }
 
 TEST(AxialForceProfile, HeadDisplacementFromTheCurveGivesBackItsForce) {
+    // A stiff pile, and one so compressible that Newton steps carry the toe far below zero and
+    // meet the small head displacements there, with the pile mobilised the wrong way round.
+    for (double E : {2.5e7, 2.5e6})
     for (double direction : {-1.0, +1.0}) {
-        SCOPED_TRACE(direction);
+        SCOPED_TRACE(testing::Message() << "E " << E << " direction " << direction);
         SandPile p;
+        p.E = E;
         double load[N], disp[N];
         ASSERT_EQ(p.curve(direction, load, disp), AxialStatus::Ok);
         // Every point, from the stiff start (where Newton with 5 mm samples stalls, near
@@ -134,6 +139,59 @@ TEST(AxialForceProfile, HeadDisplacementFromTheCurveGivesBackItsForce) {
         ASSERT_EQ(p.profile(direction, -disp[30], up), AxialStatus::Ok);
         for (int i = 0; i <= p.NE; ++i) EXPECT_EQ(up[i], down[i]);
     }
+}
+
+// The plain Newton search on the toe displacement with a five-point slope, without the
+// bracket: returns whether it met the head displacement H, and the toe displacement it ended at.
+bool plainNewton(const AxialPileModel& pile, double H, double& XX0) {
+    double head = 0, force = 0, PAFORCE[MAXNODES];
+    XX0 = 0.05000000074505806 * H;
+    const double XX0INCREM = H / 5.0 > 0.005 ? H / 5.0 : 0.005;
+    transferFromToe(pile, XX0, head, force, PAFORCE);
+    double EPS = head - H;
+    for (int M = 1; M <= 25 && std::fabs(EPS) >= 1e-6; ++M) {
+        double YY[5];
+        for (int I = 0; I < 5; ++I) transferFromToe(pile, XX0 + XX0INCREM * I, YY[I], force, PAFORCE);
+        const double DEF = (-25 * YY[0] + 48 * YY[1] - 36 * YY[2] + 16 * YY[3] - 3 * YY[4]) / (12 * XX0INCREM);
+        XX0 -= EPS / DEF;
+        transferFromToe(pile, XX0, head, force, PAFORCE);
+        EPS = head - H;
+    }
+    return std::fabs(EPS) < 1e-6;
+}
+
+TEST(AxialForceProfile, NewtonAnswerStandsWhereItsToeMovesWithTheLoad) {
+    int kept = 0, refused = 0;
+    for (int installation : {1, 2})
+    for (double E : {2.5e7, 2.5e6})
+    for (double direction : {-1.0, +1.0})
+    for (double H : {0.0005, 0.003, 0.006, 0.02, 0.05, 0.2}) {
+        SCOPED_TRACE(testing::Message() << installation << " " << E << " " << direction << " " << H);
+        SandPile p;
+        p.installation = installation;
+        p.E = E;
+        AxialPileModel pile;
+        ASSERT_EQ(prepareAxialPile(p.NE, installation, p.PL, p.D, E, p.P[0], p.P[1], p.P[2], p.P[3], p.NL,
+                                   p.type, p.shape, p.water, p.thk, p.pypara, direction, pile),
+                  AxialStatus::Ok);
+        double toe = 0;
+        if (!plainNewton(pile, H, toe)) continue;
+        double PAFORCE[MAXNODES], expected[MAXNODES], head = 0, force = 0;
+        ASSERT_EQ(p.profile(direction, H, PAFORCE), AxialStatus::Ok);
+        transferFromToe(pile, toe, head, force, expected);
+        bool same = true;
+        for (int i = 0; i <= p.NE; ++i) same = same && PAFORCE[i] == expected[i];
+        if (toe >= 0) {
+            ++kept;
+            EXPECT_TRUE(same);
+        } else {
+            // A toe moving against the load is no answer: the bracket finds the one moving with it.
+            ++refused;
+            EXPECT_FALSE(same);
+        }
+    }
+    EXPECT_GT(kept, 20);
+    EXPECT_GT(refused, 5);
 }
 
 TEST(AxialForceProfile, ZeroAndInvalidHeadDisplacement) {
