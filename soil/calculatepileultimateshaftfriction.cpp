@@ -46,6 +46,8 @@ double unitShaftFriction(int soilClass, int installationType, double strength, d
             const double KO = 1.0;
             const double THETA = strength - 5.0;
             BETA = KO * std::tan(THETA * PI / 180.0);
+            // At 5° and less the wall friction angle φ − 5° would drag the pile along.
+            if (BETA < 0.0) BETA = 0.0;
         } else {
             BETA = 1.5 - 0.245 * std::sqrt(depth);
             if (BETA < 0.25) BETA = 0.25;

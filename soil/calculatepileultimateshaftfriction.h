@@ -7,8 +7,8 @@
 //   cohesive  f = α·su; driven α = 0.5·ψ^-0.5 (ψ ≤ 1) or 0.5·ψ^-0.25, at most 1, with
 //             ψ = su/σ'v (σ'v at least 0.5 kPa); bored α = 0.55 up to su/pa = 1.5, falling
 //             by 0.1 per unit of su/pa to 0.4 at 3.0 (pa = 101.3 kPa)
-//   granular  f = β·σ'v; driven β = K·tan(φ − 5°), K = 1; bored β = 1.5 − 0.245·√z within
-//             0.25..1.2 (z the depth below the pile head)
+//   granular  f = β·σ'v; driven β = K·tan(φ − 5°), K = 1 (none for φ ≤ 5°); bored
+//             β = 1.5 − 0.245·√z within 0.25..1.2 (z the depth below the pile head)
 //   rock      driven: the driven clay rule on su = UCS/2; bored f = 0.25·√UCS (MPa)
 //   null      f = 0
 #include "model/capacities.h"

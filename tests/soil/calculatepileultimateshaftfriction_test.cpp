@@ -27,31 +27,37 @@ struct FrictionCase {
     double f;       // kPa, worked by hand from the alpha, beta and rock rules
 };
 
+// Driven clay α = 0.5·ψ^-0.5 for ψ = su/σ' ≤ 1, 0.5·ψ^-0.25 above, at most 1 (σ' at least
+// 0.5 kPa); bored clay α = 0.55, 0.55 − 0.1·(su/101.3 − 1.5), 0.4; driven sand β = tan(φ − 5°);
+// bored sand β = 1.5 − 0.245·√z within 0.25..1.2; rock su = UCS·1000/2 or f = 0.25·√UCS·1000.
+// A dry layer of γ 20 (18 for the sands) puts σ' = γ·z at the node.
 const FrictionCase kFriction[] = {
-    {"driven clay, su/σ' = 0.5", 2, 1, 50, 0, 20, 0, 5, 0.5 / std::sqrt(0.5) * 50},       // 35.36
-    {"driven clay, su/σ' = 2.5", 2, 1, 50, 0, 20, 0, 1, 0.5 * std::pow(2.5, -0.25) * 50},  // 19.88
-    {"driven clay, alpha capped at 1", 2, 1, 10, 0, 20, 0, 5, 10.0},
-    {"driven clay at the head, σ' floored at 0.5", 2, 1, 100, 0, 20, 0, 0, 13.295739742362473},
-    {"driven clay, su 20 + 2/m at 3 m", 2, 1, 20, 2, 20, 0, 3, 0.5 / std::sqrt(26.0 / 60.0) * 26},
-    {"driven clay, su/σ' = 1: both branches", 2, 1, 40, 0, 20, 0, 2, 0.5 * 40},
-    {"bored clay, su/pa = 1.5", 2, 2, 151.95, 0, 20, 0, 5, 0.55 * 151.95},
-    {"bored clay, su/pa = 2", 2, 2, 202.6, 0, 20, 0, 5, 101.3},
-    {"bored clay, su/pa = 3", 2, 2, 303.9, 0, 20, 0, 5, 0.4 * 303.9},
-    {"bored clay, su/pa above 3", 2, 2, 500, 0, 20, 0, 5, 0.4 * 500},
+    {"driven clay, su/σ' = 0.5", 2, 1, 50, 0, 20, 0, 5, 35.35534},         // 0.5/√0.5 = 0.707107 · 50
+    {"driven clay, su/σ' = 2.5", 2, 1, 50, 0, 20, 0, 1, 19.88177},         // 0.5·2.5^-0.25 = 0.397635 · 50
+    {"driven clay, alpha capped at 1", 2, 1, 10, 0, 20, 0, 5, 10.0},       // 0.5/√0.1 = 1.58 → 1
+    {"driven clay at the head, σ' floored at 0.5", 2, 1, 100, 0, 20, 0, 0, 13.29574},  // ψ 200: 0.132957 · 100
+    {"driven clay, su 20 + 2/m at 3 m", 2, 1, 20, 2, 20, 0, 3, 19.74842},  // ψ 26/60: 0.759555 · 26
+    {"driven clay, su/σ' = 1: both branches", 2, 1, 40, 0, 20, 0, 2, 20.0},
+    {"bored clay, su/pa = 1.5", 2, 2, 151.95, 0, 20, 0, 5, 83.5725},       // 0.55 · 151.95
+    {"bored clay, su/pa = 2", 2, 2, 202.6, 0, 20, 0, 5, 101.3},            // 0.5 · 202.6
+    {"bored clay, su/pa = 2.468", 2, 2, 250, 0, 20, 0, 5, 113.30207},      // 0.55 − 0.0968 = 0.453208 · 250
+    {"bored clay, su/pa = 3", 2, 2, 303.9, 0, 20, 0, 5, 121.56},           // 0.4 · 303.9
+    {"bored clay, su/pa above 3", 2, 2, 500, 0, 20, 0, 5, 200.0},
     {"driven clay without strength", 2, 1, 0, 0, 20, 0, 5, 0.0},
     {"bored clay without strength", 2, 2, 0, 0, 20, 0, 5, 0.0},
-    {"driven sand φ 35, σ' 72", 3, 1, 35, 0, 18, 0, 4, std::tan(30 * M_PI / 180) * 72},
-    {"driven sand below water, σ' 40", 3, 1, 35, 0, 20, 1, 4, std::tan(30 * M_PI / 180) * 40},
-    {"driven sand, no depth increase of φ", 3, 1, 35, 5, 18, 0, 4, std::tan(30 * M_PI / 180) * 72},
-    {"bored sand z 1 m, β capped at 1.2", 3, 2, 35, 0, 18, 0, 1, 1.2 * 18},
-    {"bored sand z 4 m, β 1.01", 3, 2, 35, 0, 18, 0, 4, 1.01 * 72},
-    {"bored sand z 9 m, β 0.765", 3, 2, 35, 0, 18, 0, 9, 0.765 * 162},
-    {"bored sand z 30 m, β floored at 0.25", 3, 2, 35, 0, 18, 0, 30, 0.25 * 540},
+    {"driven sand φ 35, σ' 72", 3, 1, 35, 0, 18, 0, 4, 41.56922},          // tan 30° = 0.577350 · 72
+    {"driven sand below water, σ' 40", 3, 1, 35, 0, 20, 1, 4, 23.09401},   // 0.577350 · (20 − 10)·4
+    {"driven sand, no depth increase of φ", 3, 1, 35, 5, 18, 0, 4, 41.56922},
+    {"driven sand φ 3: no negative wall friction", 3, 1, 3, 0, 18, 0, 4, 0.0},  // tan(−2°) < 0
+    {"bored sand z 1 m, β capped at 1.2", 3, 2, 35, 0, 18, 0, 1, 21.6},    // 1.255 → 1.2 · 18
+    {"bored sand z 4 m, β 1.01", 3, 2, 35, 0, 18, 0, 4, 72.72},            // 1.5 − 0.49 = 1.01 · 72
+    {"bored sand z 9 m, β 0.765", 3, 2, 35, 0, 18, 0, 9, 123.93},          // 1.5 − 0.735 = 0.765 · 162
+    {"bored sand z 30 m, β floored at 0.25", 3, 2, 35, 0, 18, 0, 30, 135.0},  // 0.158 → 0.25 · 540
     {"bored sand at the head, σ' 0", 3, 2, 35, 0, 18, 0, 0, 0.0},
-    {"bored rock UCS 4", 4, 2, 4, 0, 20, 0, 5, 500.0},
+    {"bored rock UCS 4", 4, 2, 4, 0, 20, 0, 5, 500.0},                     // 0.25·2·1000
     {"installation 3 takes the bored rules", 4, 3, 4, 0, 20, 0, 5, 500.0},
     {"installation 0 takes the bored rules", 4, 0, 4, 0, 20, 0, 5, 500.0},
-    {"driven rock UCS 1, σ' 100", 4, 1, 1, 0, 20, 0, 5, 0.5 * std::pow(5.0, -0.25) * 500},
+    {"driven rock UCS 1, σ' 100", 4, 1, 1, 0, 20, 0, 5, 167.18508},        // su 500, ψ 5: 0.334370 · 500
     {"null layer", 1, 1, 50, 0, 20, 0, 5, 0.0},
 };
 
@@ -70,7 +76,7 @@ TEST(UltimateShaftFriction, UnitFrictionByClassAndInstallation) {
                   AxialStatus::Ok);
         const int node = c.depth + 1;
         const double DL = (node == 1 || node == 31) ? 0.5 : 1.0;
-        EXPECT_NEAR(o.MAXSHAFTFRICTION[node - 1] / (DL * perimeter), c.f, 1e-9 * (1 + c.f));
+        EXPECT_NEAR(o.MAXSHAFTFRICTION[node - 1] / (DL * perimeter), c.f, 1e-6 * (1 + c.f));
         EXPECT_EQ(o.NODEM[node - 1], c.soilClass);
     }
 }
