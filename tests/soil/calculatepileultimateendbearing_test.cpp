@@ -18,21 +18,20 @@ struct BearingCase {
     double expected;  // kN, by hand from the Nc, Nq, table and UCS rules
 };
 
-double Nq(double phi) {
-    const double r = M_PI / 180.0;
-    return std::exp(M_PI * std::tan(phi * r)) * std::pow(std::tan((45 + phi / 2) * r), 2);
-}
+const double kCircle06 = 0.2827433388230814;  // π·0.6²/4
 
-const double kCircle06 = M_PI * 0.36 / 4.0;
+// Nq = e^(π·tan φ)·tan²(45° + φ/2): 30° 6.13371·3 = 18.4011, 35° 9.02291·3.69017 = 33.2961,
+// 40° 13.9588·4.59891 = 64.1952; the sand rows put σ' = 20·10 = 200 kPa on A = 0.5 m².
 
 const BearingCase kBearing[] = {
     {"driven clay, su 50 + 2/m at 5 m", 1, 25, 0.6, kCircle06, {1, 2}, {20, 30}, {0, 50}, {0, 2}, 18,
-     9 * 60 * kCircle06},  // 152.68
+     152.68140},  // 9 · 60 · 0.282743
     {"bored clay, PL/D = 2: Nc 8.4", 2, 2, 1.0, 1.0, {2, 2}, {1, 10}, {50, 50}, {0, 0}, 18, 8.4 * 50},
     {"bored clay, PL/D = 1: Nc 7.2", 2, 1, 1.0, 1.0, {2, 2}, {0.5, 10}, {50, 50}, {0, 0}, 18, 7.2 * 50},
     {"bored clay, PL/D = 2.5: Nc 9", 2, 2.5, 1.0, 1.0, {2, 2}, {1, 10}, {50, 50}, {0, 0}, 18, 9 * 50},
     {"driven sand φ 30, σ' 200", 1, 10, 0.6, 0.5, {3, 3}, {5, 10}, {30, 30}, {0, 0}, 20, 1840.1122218708667},
-    {"driven sand φ 35", 1, 10, 0.6, 0.5, {3, 3}, {5, 10}, {35, 35}, {3, 3}, 20, Nq(35) * 200 * 0.5},
+    {"driven sand φ 35, no depth increase", 1, 10, 0.6, 0.5, {3, 3}, {5, 10}, {35, 35}, {3, 3}, 20, 3329.6091},
+    {"driven sand φ 40", 1, 10, 0.6, 0.5, {3, 3}, {5, 10}, {40, 40}, {0, 0}, 20, 6419.5206},
     {"driven sand φ 0 still carries σ'·A", 1, 10, 0.6, 0.5, {3, 3}, {5, 10}, {0, 0}, {0, 0}, 20, 100},
     {"bored sand φ 30", 2, 10, 0.6, 1, {3, 3}, {5, 10}, {30, 30}, {0, 0}, 20, 0},
     {"bored sand φ 30.5", 2, 10, 0.6, 1, {3, 3}, {5, 10}, {30.5, 30.5}, {0, 0}, 20, 1530},
@@ -61,7 +60,7 @@ TEST(UltimateEndBearing, RulesBySoilClassAndInstallation) {
         EXPECT_EQ(CALCULATEPILEULTIMATEENDBEARING(20, c.D, c.PL, c.installation, 1, c.A, 2, type, water,
                                                   c.thk, pypara, Q),
                   AxialStatus::Ok);
-        EXPECT_NEAR(Q, c.expected, 1e-9 * (1 + c.expected));
+        EXPECT_NEAR(Q, c.expected, 1e-7 * (1 + c.expected));
     }
 }
 

@@ -24,9 +24,18 @@ struct CurveCase {
 // Break points of the published curves, and the sample values listed with the drilled-shaft
 // trend fits (five decimals).
 const CurveCase kCurves[] = {
+    // API clay: polyline (0, 0), (0.0016, 0.3), (0.0031, 0.5), (0.0057, 0.75), (0.008, 0.9),
+    // (0.01, 1), (0.02, 0.9) in Y/D; each segment at a mid point and at its upper end.
     {"API clay, first break", TZ, 2, 1, 0.6, 0.0016 * 0.6, 0.3, 1e-12},
-    {"API clay, third segment", TZ, 2, 1, 1.0, 0.004, 0.5 + 0.0009 * 0.25 / 0.0026, 1e-12},
+    {"API clay, second segment", TZ, 2, 1, 1.0, 0.00235, 0.4, 1e-12},
+    {"API clay, second break", TZ, 2, 1, 1.0, 0.0031, 0.5, 1e-12},
+    {"API clay, third segment", TZ, 2, 1, 1.0, 0.004, 0.586538461538, 1e-12},  // 0.5 + 0.25·0.9/2.6
+    {"API clay, third break", TZ, 2, 1, 1.0, 0.0057, 0.75, 1e-12},
+    {"API clay, fourth segment", TZ, 2, 1, 1.0, 0.00685, 0.825, 1e-12},
+    {"API clay, fourth break", TZ, 2, 1, 1.0, 0.008, 0.9, 1e-12},
+    {"API clay, fifth segment", TZ, 2, 1, 1.0, 0.009, 0.95, 1e-12},
     {"API clay, peak at 1 %", TZ, 2, 1, 1.0, 0.01, 1.0, 1e-12},
+    {"API clay, softening", TZ, 2, 1, 1.0, 0.015, 0.95, 1e-12},
     {"API clay, residual at 2 %", TZ, 2, 1, 1.0, 0.02, 0.9, 1e-12},
     {"API clay, residual beyond", TZ, 2, 1, 1.0, 0.3, 0.9, 1e-12},
     {"API clay, negative displacement", TZ, 2, 1, 1.0, -0.01, 1.0, 1e-12},
@@ -47,8 +56,16 @@ const CurveCase kCurves[] = {
     {"bored sand beyond", TZ, 3, 2, 1.0, 0.1, 0.978112, 1e-12},
     {"null soil", TZ, 1, 1, 1.0, 0.01, 0.0, 0.0},
     {"zero displacement", TZ, 2, 2, 1.0, 0.0, 0.0, 0.0},
+    // API Q-z: polyline (0, 0), (0.002, 0.25), (0.013, 0.5), (0.042, 0.75), (0.073, 0.9),
+    // (0.1, 1) in Y/D, for every soil class but null.
     {"API Q-z clay, 0.2 %", QZ, 2, 1, 0.6, 0.0012, 0.25, 1e-12},
-    {"API Q-z sand, 3 %", QZ, 3, 1, 1.0, 0.03, 0.5 + 0.017 * 0.25 / 0.029, 1e-12},
+    {"API Q-z clay, second segment", QZ, 2, 1, 1.0, 0.0075, 0.375, 1e-12},
+    {"API Q-z clay, 1.3 %", QZ, 2, 1, 1.0, 0.013, 0.5, 1e-12},
+    {"API Q-z sand, 3 %", QZ, 3, 1, 1.0, 0.03, 0.646551724138, 1e-12},  // 0.5 + 0.25·1.7/2.9
+    {"API Q-z sand, 4.2 %", QZ, 3, 1, 1.0, 0.042, 0.75, 1e-12},
+    {"API Q-z sand, fourth segment", QZ, 3, 1, 1.0, 0.0575, 0.825, 1e-12},
+    {"API Q-z rock, 7.3 %", QZ, 4, 1, 1.0, 0.073, 0.9, 1e-12},
+    {"API Q-z rock, fifth segment", QZ, 4, 1, 1.0, 0.0865, 0.95, 1e-12},
     {"API Q-z rock, 10 %", QZ, 4, 1, 0.5, 0.05, 1.0, 1e-12},
     {"API Q-z beyond", QZ, 3, 1, 0.5, 0.2, 1.0, 1e-12},
     {"bored clay base 1 %", QZ, 2, 2, 1.0, 0.01, 0.56034, 1e-5},
