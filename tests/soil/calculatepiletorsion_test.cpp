@@ -30,7 +30,6 @@ double hyperbola(double G, double f, double dL, double twist) {
     return twist / (1 / Ki + twist / Tmax);
 }
 
-const double kTan25 = std::tan(25 * M_PI / 180);
 const double kSandWet30 = 8468.97, kSandDry30 = 12432.80;  // default sand moduli at φ 30°
 
 const TorsionCase kTorsion[] = {
@@ -42,18 +41,21 @@ const TorsionCase kTorsion[] = {
     {"null soil", 1, {{1, 30, 50, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 5, 0.2, 0.0},
     {"clay without strength", 1, {{2, 30, 0, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 5, 0.2, 0.0},
     {"clay without strength, zero twist", 2, {{2, 30, 0, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 5, 0.0, 0.0},
+    // Sand φ 30 at 4 m: f = tan 25° · σ' = 0.466308 · 40 (below water) or · 80 (above).
     {"sand below water, driven", 1, {{3, 30, 30, 0, 20, 1}, {2, 0, 0, 0, 0, 0}}, 9, 0.05,
-     hyperbola(0.5 * kSandWet30 * 4 / 1.3, kTan25 * 40, 0.5, 0.05)},
+     hyperbola(0.5 * kSandWet30 * 4 / 1.3, 18.65231, 0.5, 0.05)},
     {"sand above water, driven", 1, {{3, 30, 30, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 9, 0.05,
-     hyperbola(0.5 * kSandDry30 * 4 / 1.3, kTan25 * 80, 0.5, 0.05)},
+     hyperbola(0.5 * kSandDry30 * 4 / 1.3, 37.30461, 0.5, 0.05)},
     {"sand at the head: modulus at 0.1 m, friction floor", 1, {{3, 30, 30, 0, 20, 0}, {2, 0, 0, 0, 0, 0}}, 1,
      0.2, hyperbola(0.5 * kSandDry30 * 0.1 / 1.3, 0.001, 0.25, 0.2)},
+    // 3 m below the head, 1 m into the sand: β = 1.5 − 0.245·√3 = 1.075648, f = β · 20.
     {"sand under 2 m of free length, bored", 2, {{1, 2, 0, 0, 0, 0}, {3, 30, 30, 0, 20, 0}}, 7, 0.1,
-     hyperbola(0.5 * kSandDry30 * 3 / 1.3, (1.5 - 0.245 * std::sqrt(3.0)) * 20, 0.5, 0.1)},
+     hyperbola(0.5 * kSandDry30 * 3 / 1.3, 21.51295, 0.5, 0.1)},
     {"rock UCS 10, bored", 2, {{4, 30, 10, 0, 22, 0}, {2, 0, 0, 0, 0, 0}}, 11, 0.02,
      hyperbola(200000, 790.569, 0.5, 0.02)},
+    // UCS 5 at 1 m: G = 25·5000/1.25; su = 2500 over σ' 20, α = 0.5·125^-0.25 = 0.149535.
     {"rock UCS 4 + 1/m, driven", 1, {{4, 30, 4, 1, 20, 0}, {2, 0, 0, 0, 0, 0}}, 3, 0.02,
-     hyperbola(25 * 5 * 1000 / 1.25, 0.5 * std::pow(125.0, -0.25) * 2500, 0.5, 0.02)},  // su 2500 over σ' 20
+     hyperbola(100000, 373.83720, 0.5, 0.02)},
 };
 
 TEST(PileTorsion, NodeTorques) {
