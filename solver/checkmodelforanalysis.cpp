@@ -90,6 +90,13 @@ bool checkModelForAnalysis(std::string& message) {
         if (!(LAYERTHK(k) >= 0) || !std::isfinite(LAYERTHK(k))) return fail(which + " has a negative thickness.");
         for (int r = 1; r <= PYPARAROWS; ++r)
             if (!std::isfinite(PYPARA(r, k))) return fail(which + " has a soil parameter that is not a number.");
+        // Below the water table the soil weighs its unit weight less that of water; a lighter
+        // soil would pull the piles up through negative stresses.
+        const double gammaWater = WATERTABLE(k) == 1 ? 10.0 : 0.0;
+        if (PYPARA(1, k) < gammaWater)
+            return fail(which + " has a unit weight of " + num(PYPARA(1, k)) +
+                        (WATERTABLE(k) == 1 ? " kN/m3; below the water table it must be at least 10 kN/m3."
+                                            : " kN/m3; it must not be negative."));
         // Range first: converting a value no int can hold is undefined.
         const double code = PYPARA(6, k);
         if (!(code > 0 && code < 100) || !isPyModelCode(static_cast<int>(code)))

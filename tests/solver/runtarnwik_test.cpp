@@ -191,6 +191,7 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"zero length", [] { PILELG(1) = 0.0; }, "Pile 1 has a length of 0"},
         {"negative spring", [] { BOUNDARYOPTIONARRAY(1) = 2; PILEHEADSPRINGARRAY(1) = -1.0; }, "Pile 1 has a rotational head spring"},
         {"no layers", [] { LAYERNO = 0; }, "soil layers 0"},
+        {"light soil under water", [] { PYPARA(1, 1) = 9.0; }, "below the water table it must be at least 10"},
         {"NaN load", [] { FX(1) = std::nan(""); }, "Load case 1"},
     };
     for (const Case& c : cases) {
