@@ -33,6 +33,29 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// The file a name stands for. A symbolic link is followed to the file it names, also when that
+// file does not exist yet, so the save writes through the link and the link stays a link.
+// Gives 0 or the error number.
+int followLinks(std::string& target) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+        std::vector<char> link(PATH_MAX);
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) return errno;
+        if (static_cast<std::size_t>(n) == link.size()) return ENAMETOOLONG;
+        const std::string to(link.data(), static_cast<std::size_t>(n));
+        if (to.empty()) return ENOENT;
+        if (to.front() == '/') {
+            target = to;
+        } else {
+            const std::string folder = folderOf(target);
+            target = (folder == "/" ? "" : folder) + "/" + to;
+        }
+    }
+    return ELOOP;
+}
+
 bool writeAll(int fd, std::string_view content) {
     const char* p = content.data();
     std::size_t left = content.size();
@@ -55,11 +78,9 @@ FileStatus writeFileAtomically(std::string_view name, std::string_view content) 
     if (target.empty()) return FileStatus::failure("Could not save the file: the file name is empty.");
 
     // Through a symbolic link the file it points to is replaced, and the link stays.
-    struct stat st {};
-    char resolved[PATH_MAX];
-    if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(target.c_str(), resolved))
-        target = resolved;
+    if (const int error = followLinks(target); error != 0) return saveFailed(target, std::strerror(error));
 
+    struct stat st {};
     mode_t mode = 0;
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return saveFailed(target, "The name is that of a folder.");

@@ -1,0 +1,78 @@
+// The save of a whole file: through symbolic links, into awkward folders and names, and never
+// leaving a temporary file behind.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "model/atomicfile.h"
+#include "model/openinputbinaryfile.h"
+#include "model/saveinputbinaryfile.h"
+#include "projectfixture.h"
+
+using namespace testproject;
+
+namespace {
+
+class AtomicSave : public ProjectTest {
+protected:
+    // Every entry of a folder, to see that no temporary file stayed.
+    static std::vector<std::string> entries(const std::filesystem::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(AtomicSave, WritesThroughASymbolicLinkAndKeepsTheLink) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dir.path() / "store");
+    const std::string real = dir.file("store/quay.grp");
+    writeFile(real, "old content");
+    ::chmod(real.c_str(), 0640);
+    fs::create_symlink("store/quay.grp", dir.path() / "quay.grp");  // relative, as users make them
+
+    fillEveryBlock();
+    const FileStatus s = SAVEINPUTBINARYFILE(dir.file("quay.grp"));
+    ASSERT_TRUE(s.ok) << s.message;
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "quay.grp"));
+    EXPECT_EQ(fs::read_symlink(dir.path() / "quay.grp"), "store/quay.grp");
+    EXPECT_NE(readFile(real), "old content");
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"quay.grp", "store"}));
+    EXPECT_EQ(entries(dir.path() / "store"), std::vector<std::string>{"quay.grp"});
+
+    DEFAULTNEWINPUTFILE();
+    ASSERT_TRUE(OPENINPUTBINARYFILE(dir.file("quay.grp")).ok);
+    EXPECT_EQ(PROJECTTITLE.trimmed(), "Quay wall, berth 4");
+}
+
+TEST_F(AtomicSave, LinkToAFileNotYetThereCreatesThatFile) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dir.path() / "store");
+    // A chain of two links, the last naming a file that does not exist yet.
+    fs::create_symlink("store/next.grp", dir.path() / "first.grp");
+    fs::create_symlink(dir.file("store/real.grp"), dir.path() / "store/next.grp");
+
+    DEFAULTNEWINPUTFILE();
+    const FileStatus s = SAVEINPUTBINARYFILE(dir.file("first.grp"));
+    ASSERT_TRUE(s.ok) << s.message;
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "first.grp"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "store/next.grp"));
+    EXPECT_EQ(readFile(dir.file("store/real.grp")).size(), 1862u);
+
+    // Links that name each other lead to no file: refused, nothing made.
+    fs::create_symlink("loop-b.grp", dir.path() / "loop-a.grp");
+    fs::create_symlink("loop-a.grp", dir.path() / "loop-b.grp");
+    const FileStatus loop = SAVEINPUTBINARYFILE(dir.file("loop-a.grp"));
+    EXPECT_FALSE(loop.ok);
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "loop-a.grp"));
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"first.grp", "loop-a.grp", "loop-b.grp", "store"}));
+}
+
+}  // namespace
