@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -56,6 +57,18 @@ int followLinks(std::string& target) {
     return ELOOP;
 }
 
+// The temporary file's name: the target's with a suffix, cut where the folder's name limit
+// requires (a long project name must not make every save fail).
+std::string temporaryPattern(const std::string& target) {
+    static constexpr std::string_view SUFFIX = ".saving-XXXXXX";
+    const std::size_t slash = target.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t room = NAME_MAX - SUFFIX.size();
+    std::string pattern = target.substr(0, nameStart + std::min(room, target.size() - nameStart));
+    pattern += SUFFIX;
+    return pattern;
+}
+
 bool writeAll(int fd, std::string_view content) {
     const char* p = content.data();
     std::size_t left = content.size();
@@ -95,7 +108,7 @@ FileStatus writeFileAtomically(std::string_view name, std::string_view content) 
         mode = 0666 & ~mask;
     }
 
-    std::string pattern = target + ".saving-XXXXXX";
+    const std::string pattern = temporaryPattern(target);
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
     const int fd = ::mkstemp(temp.data());

@@ -8,8 +8,10 @@
 #include <filesystem>
 
 #include "model/atomicfile.h"
+#include "model/checkinputbinaryfilechange.h"
 #include "model/openinputbinaryfile.h"
 #include "model/saveinputbinaryfile.h"
+#include "model/saveinputtxtfile.h"
 #include "projectfixture.h"
 
 using namespace testproject;
@@ -73,6 +75,35 @@ TEST_F(AtomicSave, LinkToAFileNotYetThereCreatesThatFile) {
     EXPECT_FALSE(loop.ok);
     EXPECT_TRUE(fs::is_symlink(dir.path() / "loop-a.grp"));
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"first.grp", "loop-a.grp", "loop-b.grp", "store"}));
+}
+
+TEST_F(AtomicSave, LongNamesSpacesAndAccentsAreSavedAndOpened) {
+    namespace fs = std::filesystem;
+    // A name at the folder's limit of 255 bytes leaves no room for a suffix of the temporary file.
+    const std::string longName = std::string(251, 'q') + ".grp";
+    // Blanks inside the path and non-ASCII letters (UTF-8) are part of the name.
+    const std::string folder = "Kai S\xc3\xbc" "d 4", name = "Br\xc3\xbc" "cke \xe2\x80\x93 Pfahl 7.grp";
+    fs::create_directory(dir.path() / folder);
+    const std::string accented = dir.file(folder + "/" + name);
+
+    fillEveryBlock();
+    for (const std::string& path : {dir.file(longName), accented}) {
+        const FileStatus s = SAVEINPUTBINARYFILE(path);
+        ASSERT_TRUE(s.ok) << s.message;
+        DEFAULTNEWINPUTFILE();
+        ASSERT_TRUE(OPENINPUTBINARYFILE(path).ok) << path;
+        EXPECT_EQ(PROJECTTITLE.trimmed(), "Quay wall, berth 4");
+        EXPECT_EQ(RESULTSFLAG, 1);
+        int code = -1;
+        CHECKINPUTBINARYFILECHANGE(path, code);
+        EXPECT_EQ(code, 0) << path;
+        EXPECT_TRUE(SAVEINPUTTXTFILE(companionFileName(path)).ok) << path;
+    }
+    // The change check leaves its diagnostic lines in the debug file of the current folder.
+    const std::string longCompanion = std::string(251, 'q') + ".DAT";
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{folder, "debug", longCompanion, longName}));
+    const std::string companion = "Br\xc3\xbc" "cke \xe2\x80\x93 Pfahl 7.DAT";
+    EXPECT_EQ(entries(dir.path() / folder), (std::vector<std::string>{companion, name}));
 }
 
 }  // namespace
