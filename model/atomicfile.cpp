@@ -112,7 +112,10 @@ FileStatus writeFileAtomically(std::string_view name, std::string_view content) 
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return saveFailed(target, std::strerror(errno));
+    // The file may well be writable while its folder takes no new file: say which one refuses.
+    if (fd < 0)
+        return saveFailed(target, "No new file can be made in the folder " + folderOf(target) + ": " +
+                                      std::strerror(errno));
 
     int error = 0;
     if (!writeAll(fd, content) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) error = errno;

@@ -1,10 +1,13 @@
 // The save of a whole file: through symbolic links, into awkward folders and names, and never
 // leaving a temporary file behind.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 #include "model/atomicfile.h"
@@ -104,6 +107,65 @@ TEST_F(AtomicSave, LongNamesSpacesAndAccentsAreSavedAndOpened) {
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{folder, "debug", longCompanion, longName}));
     const std::string companion = "Br\xc3\xbc" "cke \xe2\x80\x93 Pfahl 7.DAT";
     EXPECT_EQ(entries(dir.path() / folder), (std::vector<std::string>{companion, name}));
+}
+
+TEST_F(AtomicSave, FolderThatTakesNoNewFileIsReportedAndTheFileKept) {
+    namespace fs = std::filesystem;
+    // The file may be written but its folder takes no new file, so no temporary file can be made:
+    // the save is refused with a message that names the folder, and the file stays as it was.
+    fs::create_directory(dir.path() / "shared");
+    const std::string path = dir.file("shared/p.grp");
+    writeFile(path, "old content");
+    ::chmod(path.c_str(), 0666);
+    ::chmod(dir.file("shared").c_str(), 0555);
+    ::chmod(dir.path().c_str(), 0755);
+    DEFAULTNEWINPUTFILE();
+    const std::string folderNamed = "No new file can be made in the folder " + dir.file("shared") + ": Permission denied";
+
+    if (::geteuid() != 0) {
+        const FileStatus s = SAVEINPUTBINARYFILE(path);
+        EXPECT_FALSE(s.ok);
+        EXPECT_NE(s.message.find(folderNamed), std::string::npos) << s.message;
+    } else {
+        // An administrator may write anywhere: the save runs as an ordinary user in a child process.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::access(path.c_str(), W_OK) != 0) ::_exit(77);
+            const FileStatus s = SAVEINPUTBINARYFILE(path);
+            ::_exit(s.ok ? 1 : s.message.find(folderNamed) == std::string::npos ? 2 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no ordinary user can reach the test folder";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save succeeded, 2: the message does not name the folder";
+    }
+    EXPECT_EQ(readFile(path), "old content");
+    EXPECT_EQ(entries(dir.path() / "shared"), std::vector<std::string>{"p.grp"});
+}
+
+TEST_F(AtomicSave, FullDiskIsReportedAndLeavesNoTemporaryFile) {
+    const std::string path = dir.file("p.grp");
+    writeFile(path, "old content");
+    fillEveryBlock();
+
+    // A file size limit makes the disk "full" after 1000 bytes.
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const FileStatus s = SAVEINPUTBINARYFILE(path);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(s.ok);
+    EXPECT_NE(s.message.find("File too large"), std::string::npos) << s.message;
+    EXPECT_NE(s.message.find("The file on the disk has not been changed."), std::string::npos);
+    EXPECT_EQ(readFile(path), "old content");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"p.grp"});
 }
 
 }  // namespace
