@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +17,13 @@ namespace plat {
 
 namespace {
 QApplication* app = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+// The simulated screen has no window manager; its notes about that are noise.
+void quietHeadless(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
 QElapsedTimer clock;
 
 // The offscreen platform reads its screens from a file given with the platform name.
@@ -39,6 +47,7 @@ void startApplication(int& argc, char** argv, const StartOptions& options) {
     if (options.headless) {
         config = writeOffscreenConfig(options);
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+        previousHandler = qInstallMessageHandler(quietHeadless);
         for (const char* v : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                               "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_QPA_PLATFORMTHEME"})
             qunsetenv(v);
@@ -54,6 +63,8 @@ void startApplication(int& argc, char** argv, const StartOptions& options) {
 bool applicationStarted() { return QCoreApplication::instance() != nullptr; }
 
 void stopApplication() {
+    // Widgets the toolkit let go of inside their own handlers are deleted by the loop.
+    if (app) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete app;
     app = nullptr;
 }
@@ -77,6 +88,12 @@ ScreenInfo screenInfo(int index) {
     s.colourDepth = screen->depth();
     return s;
 }
+
+void beep() {
+    if (QCoreApplication::instance()) QApplication::beep();
+}
+
+void setCursorPosition(int x, int y) { QCursor::setPos(x, y); }
 
 long long elapsedMilliseconds() { return clock.isValid() ? clock.elapsed() : 0; }
 

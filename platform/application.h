@@ -29,6 +29,12 @@ struct ScreenInfo {
 int screenCount();
 ScreenInfo screenInfo(int index = 0);         // 0 = the primary screen
 
+// The window system's warning sound.
+void beep();
+
+// Moves the mouse pointer to a screen point.
+void setCursorPosition(int x, int y);
+
 // Milliseconds since start-up, for message times and the tick count.
 long long elapsedMilliseconds();
 

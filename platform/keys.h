@@ -13,3 +13,8 @@ enum : int {
 enum Modifier : unsigned { ShiftModifier = 1, ControlModifier = 2, AltModifier = 4, KeypadModifier = 8 };
 
 }  // namespace plat::key
+
+namespace plat {
+// The modifier keys held now (key::Modifier bits).
+unsigned keyboardModifiers();
+}  // namespace plat

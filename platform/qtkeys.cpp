@@ -58,3 +58,11 @@ Qt::KeyboardModifiers qtModifiers(unsigned modifiers) {
 }
 
 }  // namespace plat
+
+#include <QGuiApplication>
+
+namespace plat {
+unsigned keyboardModifiers() {
+    return QGuiApplication::instance() ? modifiersFromQt(QGuiApplication::queryKeyboardModifiers()) : 0;
+}
+}  // namespace plat

@@ -81,6 +81,7 @@ void postMouse(Widget& target, MouseAction action, int x, int y, int button, uns
             mouse(QEvent::MouseButtonRelease, Qt::NoButton);
             break;
         case MouseAction::Move: mouse(QEvent::MouseMove, Qt::NoButton); break;
+        case MouseAction::Drag: mouse(QEvent::MouseMove, b); break;
         case MouseAction::WheelForward:
         case MouseAction::WheelBack: {
             const int delta = action == MouseAction::WheelForward ? 120 : -120;

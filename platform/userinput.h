@@ -14,7 +14,8 @@ namespace plat {
 void postKey(Widget& target, int key, unsigned modifiers = 0);
 void postKey(Widget& target, int key, unsigned modifiers, const std::string& text);
 
-enum class MouseAction { Press, Release, Click, DoubleClick, Move, WheelForward, WheelBack };
+// Move goes with no button held, Drag with the button held.
+enum class MouseAction { Press, Release, Click, DoubleClick, Move, Drag, WheelForward, WheelBack };
 enum MouseButton { LeftButton = 1, MiddleButton = 2, RightButton = 3 };
 
 // Mouse input at (x, y) in the widget's pixels. A double click arrives as press, release,

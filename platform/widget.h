@@ -1,7 +1,10 @@
 #pragma once
 // Base of the platform's window-system objects (frames, clients, splitters, ...). The toolkit
-// owns them through these classes; only the platform sees the window system behind them.
+// owns them through these classes; only the platform sees the window system behind them. Every
+// event of a widget goes to the one handler the toolkit gives it.
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace plat {
 
@@ -12,12 +15,87 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+struct Point {
+    int x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+enum class ShowState { Hidden, Normal, Minimized, Maximized };
+
+enum class EventKind {
+    Paint,             // x, y, width, height: the area the window system needs shown again
+    Resize,            // width, height: the new size; state; visible
+    Close,             // the user asks to close the window
+    KeyDown,           // key, text, modifiers
+    MouseMove,         // x, y, buttons, modifiers
+    MouseDown,         // button, x, y, buttons, modifiers
+    MouseUp,
+    MouseDoubleClick,
+    Wheel,             // delta (positive forward), x, y (widget pixels)
+    FocusIn,
+    FocusOut,
+    Activate,          // the window became the active window
+    Deactivate,
+    Timer,             // id
+    CaptionDown,       // a button pressed on the caption or border of a frame: button
+    CaptionUp,
+    Command,           // id: a menu or toolbar command
+    DragStart,         // splitter: the user starts dragging it
+    DragMove,          // splitter: x, y the proposed position of the bar in its parent
+    DragEnd,
+    StateChange,       // state: the frame was minimised, maximised, restored by the user
+};
+
+enum MouseButtons : unsigned { LeftHeld = 1, MiddleHeld = 2, RightHeld = 4 };
+
+struct Event {
+    EventKind kind = EventKind::Paint;
+    int x = 0, y = 0, width = 0, height = 0;
+    int button = 0;          // 1 left, 2 middle, 3 right
+    unsigned buttons = 0;    // MouseButtons held
+    unsigned modifiers = 0;  // key::Modifier
+    int key = 0;
+    std::string text;        // the text a key types (UTF-8)
+    int delta = 0;
+    int id = 0;
+    ShowState state = ShowState::Normal;
+    bool visible = true;
+    int globalX = 0, globalY = 0;
+};
+
+class Widget;
+using EventHandler = std::function<void(Widget& source, const Event& e)>;
+
 class Widget {
 public:
     struct Private;
     virtual ~Widget();
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
+
+    // Position and size in the parent's pixels (on the screen for a top-level window). A size
+    // change reaches the handler as a Resize event at once, also while the widget is hidden.
+    Rect geometry() const;
+    void setGeometry(const Rect& r);
+    bool isVisible() const;        // shown, and its parents too
+    bool isShownToParent() const;  // not hidden itself, whatever its parents
+    void setVisible(bool visible);
+    bool isEnabled() const;
+    void setEnabled(bool enabled);
+    void raise();                  // to the top of its siblings, without activating it
+    bool contains(const Widget& other) const;  // other lies inside this widget (or is it)
+    void setFocus();
+    bool hasFocus() const;         // this widget or one inside it has the keyboard focus
+    Point mapToGlobal(Point p) const;
+    Point mapFromGlobal(Point p) const;
+    // Timers: a Timer event with the id every interval until stopped.
+    void startTimer(int id, int milliseconds);
+    void stopTimer(int id);
+
+    void setHandler(EventHandler handler);
+    // The toolkit's tag for the widget (its window number, ...).
+    int tag() const;
+    void setTag(int tag);
 
     Private& priv() const { return *d_; }
 
@@ -26,6 +104,23 @@ protected:
 
 private:
     std::unique_ptr<Private> d_;
+};
+
+}  // namespace plat
+
+namespace plat {
+
+// A plain area inside another widget, for the toolkit's stand-ins of controls it does not draw
+// itself (a placeholder status bar, an empty dialog).
+class Panel : public Widget {
+public:
+    static std::unique_ptr<Panel> create(Widget& parent);
+    void setColour(int colour);  // packed red + 256 x green + 65536 x blue; -1 the window colour
+    void setText(const std::string& text);
+    std::string text() const;
+
+private:
+    explicit Panel(std::unique_ptr<Private> d);
 };
 
 }  // namespace plat

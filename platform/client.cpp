@@ -1,0 +1,176 @@
+#include "platform/client.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "platform/qtkeys.h"
+#include "platform/qtsurface.h"
+#include "platform/qtwidget.h"
+
+namespace plat {
+
+namespace {
+
+struct ClientPrivate : Widget::Private {
+    std::unique_ptr<Surface> surface;
+    int background = -1;
+    QRegion shownByToolkit;  // areas the toolkit asked to show since the last paint
+};
+
+ClientPrivate& cp(const Widget& w) { return static_cast<ClientPrivate&>(w.priv()); }
+
+int fill(const ClientPrivate& d) { return d.background < 0 ? 0xFFFFFF : d.background; }
+
+int buttonOf(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return 1;
+        case Qt::MiddleButton: return 2;
+        case Qt::RightButton: return 3;
+        default: return 0;
+    }
+}
+
+unsigned held(Qt::MouseButtons b) {
+    unsigned r = 0;
+    if (b & Qt::LeftButton) r |= LeftHeld;
+    if (b & Qt::MiddleButton) r |= MiddleHeld;
+    if (b & Qt::RightButton) r |= RightHeld;
+    return r;
+}
+
+class ClientHost : public HostWidget {
+public:
+    ClientHost(ClientPrivate* d, QWidget* parent) : HostWidget(d, parent), cd_(d) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_StaticContents);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    void detach() override {
+        HostWidget::detach();
+        cd_ = nullptr;
+    }
+    void beforeGeometry(const QRect& to) override {
+        // The image follows at once, also while hidden (no resize event comes then).
+        if (cd_) cd_->surface->resize(to.width(), to.height(), fill(*cd_));
+    }
+
+protected:
+    bool focusNextPrevChild(bool) override { return false; }  // Tab is a key of the toolkit's
+
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        if (!cd_) return;
+        p.drawImage(e->rect(), qtImage(*cd_->surface), e->rect());
+        const QRegion needed = e->region() - cd_->shownByToolkit;
+        cd_->shownByToolkit = QRegion();
+        if (needed.isEmpty()) return;
+        const QRect r = needed.boundingRect();
+        Event x;
+        x.kind = EventKind::Paint;
+        x.x = r.x();
+        x.y = r.y();
+        x.width = r.width();
+        x.height = r.height();
+        send(x);
+    }
+
+    void resizeEvent(QResizeEvent* e) override {
+        if (cd_) cd_->surface->resize(width(), height(), fill(*cd_));
+        HostWidget::resizeEvent(e);
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        Event k;
+        k.kind = EventKind::KeyDown;
+        k.key = keyFromQt(e->key());
+        k.modifiers = modifiersFromQt(e->modifiers());
+        k.text = e->text().toStdString();
+        const QPoint c = mapFromGlobal(QCursor::pos());
+        k.x = c.x();
+        k.y = c.y();
+        send(k);
+    }
+
+    void mousePressEvent(QMouseEvent* e) override { mouse(EventKind::MouseDown, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { mouse(EventKind::MouseUp, e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mouse(EventKind::MouseDoubleClick, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouse(EventKind::MouseMove, e); }
+
+    void wheelEvent(QWheelEvent* e) override {
+        Event w;
+        w.kind = EventKind::Wheel;
+        w.delta = e->angleDelta().y();
+        w.x = qRound(e->position().x());
+        w.y = qRound(e->position().y());
+        w.globalX = qRound(e->globalPosition().x());
+        w.globalY = qRound(e->globalPosition().y());
+        w.buttons = held(e->buttons());
+        w.modifiers = modifiersFromQt(e->modifiers());
+        if (w.delta != 0) send(w);
+    }
+
+    void focusInEvent(QFocusEvent* e) override {
+        QWidget::focusInEvent(e);
+        Event f;
+        f.kind = EventKind::FocusIn;
+        send(f);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QWidget::focusOutEvent(e);
+        Event f;
+        f.kind = EventKind::FocusOut;
+        send(f);
+    }
+
+private:
+    void mouse(EventKind kind, QMouseEvent* e) {
+        Event m;
+        m.kind = kind;
+        m.button = kind == EventKind::MouseMove ? 0 : buttonOf(e->button());
+        m.buttons = held(e->buttons());
+        m.modifiers = modifiersFromQt(e->modifiers());
+        m.x = qRound(e->position().x());
+        m.y = qRound(e->position().y());
+        m.globalX = qRound(e->globalPosition().x());
+        m.globalY = qRound(e->globalPosition().y());
+        send(m);
+    }
+
+    ClientPrivate* cd_;
+};
+
+}  // namespace
+
+Client::Client(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
+
+std::unique_ptr<Client> Client::create(Widget& frame) {
+    auto d = std::make_unique<ClientPrivate>();
+    d->surface = std::make_unique<Surface>(1, 1, 0xFFFFFF);
+    ClientPrivate* raw = d.get();
+    auto* w = new ClientHost(raw, qtWidget(frame));
+    d->widget = w;
+    w->show();  // shown within its frame; the frame decides whether anything is on screen
+    return std::unique_ptr<Client>(new Client(std::move(d)));
+}
+
+void Client::setBackground(int colour) { cp(*this).background = colour; }
+int Client::background() const { return cp(*this).background; }
+Surface& Client::surface() { return *cp(*this).surface; }
+
+void Client::showArea(const Rect& r) {
+    ClientPrivate& d = cp(*this);
+    const QRect q(r.x, r.y, r.width, r.height);
+    d.shownByToolkit += q;
+    if (QWidget* w = qtWidget(*this)) w->update(q);
+}
+
+void Client::showAll() {
+    const Rect g = geometry();
+    showArea({0, 0, g.width, g.height});
+}
+
+}  // namespace plat

@@ -1,0 +1,22 @@
+#pragma once
+// The event loop as the toolkit runs it.
+#include <functional>
+
+namespace plat {
+
+// The toolkit's message wait: dispatches window-system events, blocking while there are none,
+// until stop() says the toolkit has its message. User input that arrives after that (keys,
+// mouse, wheel, close requests, timers) is held back and delivered, in order, by the next wait,
+// so that one wait consumes one piece of input and none is lost.
+void waitEvents(const std::function<bool()>& stop);
+
+// A nested loop that dispatches every event until done() (timed waits). Nothing is held back.
+void runEventsUntil(const std::function<bool()>& done);
+
+// Dispatches what is pending without waiting.
+void dispatchPendingEvents();
+
+// Events held back for the next wait.
+int heldEventCount();
+
+}  // namespace plat

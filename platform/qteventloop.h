@@ -1,0 +1,10 @@
+#pragma once
+// Platform-internal: events for the toolkit that arrive while its wait has its message already
+// are held back for the next wait.
+#include <QWidget>
+
+#include "platform/widget.h"
+
+namespace plat {
+bool holdForNextWait(QWidget* source, const Event& e);
+}  // namespace plat

@@ -1,0 +1,65 @@
+#include "tests/toolkit_core/toolkitfixture.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/eventloop.h"
+#include "platform/userinput.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windowopen.h"
+#include "toolkit/core/winitialise.h"
+
+namespace {
+constexpr int kMarkerKey = plat::key::F1 + 23;  // F24: code 135
+}
+
+void Toolkit::SetUp() {
+    vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
+    resetToolkitStart();
+    WInitialise();
+}
+
+void Toolkit::TearDown() {
+    WindowCloseAll();
+    plat::processPendingEvents();
+    vl::setProcessExitHandler(nullptr);
+    harness::GuiTest::TearDown();
+}
+
+void Toolkit::openMain(int flags) {
+    WindowOpen({.flags = flags, .width = 600, .height = 400, .title = "Test"});
+    settle();
+}
+
+void Toolkit::settle() {
+    for (int round = 0; round < 10; ++round)
+        if (messagesUntilMarker().empty() && plat::heldEventCount() == 0) return;
+    ADD_FAILURE() << "messages keep coming";
+}
+
+Message Toolkit::next() {
+    Message m;
+    WMessageGet(m.type, m.record);
+    return m;
+}
+
+std::vector<Message> Toolkit::messagesUntilMarker() {
+    plat::postKey(*WindowTable.client(0), kMarkerKey);
+    std::vector<Message> out;
+    for (int guard = 0; guard < 200; ++guard) {
+        Message m = next();
+        if (m.type == KeyPressed && m.record.value1 == 135) return out;
+        out.push_back(m);
+    }
+    ADD_FAILURE() << "the marker key never arrived";
+    return out;
+}
+
+std::string describe(const std::vector<Message>& m) {
+    std::ostringstream o;
+    for (const auto& x : m)
+        o << "[type " << x.type << " win " << x.record.win << " v " << x.record.value1 << "," << x.record.value2 << ","
+          << x.record.value3 << "," << x.record.value4 << " px " << x.record.pixelX << "," << x.record.pixelY << "] ";
+    return o.str();
+}

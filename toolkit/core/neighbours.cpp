@@ -1,0 +1,281 @@
+#include "toolkit/core/neighbours.h"
+
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "platform/fonts.h"
+#include "resources/resources.h"
+#include "toolkit/core/windowtable.h"
+
+DialogTableType DialogTable;
+GraphicsCoreState GraphicsState;
+HardcopyDefaultsType HardcopyDefaults;
+
+// The record completion the window core offers until the graphics layer binds its own.
+void defaultRecordCompletion(int type, MessageRecordType& record);
+
+namespace {
+
+// ---- the stand-in dialog layer: an empty panel of the template's size per loaded dialog ----
+
+struct StandInDialog {
+    int number = 0;
+    std::unique_ptr<plat::Panel> panel;
+    DialogMeasure size;
+};
+std::vector<StandInDialog> dialogs;  // slot k is dialogs[k - 1]
+
+bool namesResizingControl(const res::Dialog& d) {
+    if (!d.extraData) return false;
+    std::istringstream in(d.extraData);
+    std::string line;
+    bool inDialog = false;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first)) continue;
+        if (first[0] == '[') {
+            inDialog = first == "[Dialog]";
+            continue;
+        }
+        int stretch = 0;
+        if (inDialog && (words >> stretch))
+            for (const auto& c : d.items())
+                if (c.id == stretch && stretch != 0) return true;
+    }
+    return false;
+}
+
+DialogMeasure measureTemplate(int resourceId) {
+    DialogMeasure m;
+    const res::Dialog* d = res::findDialog(resourceId);
+    if (!d) {
+        m.error = 1007;
+        return m;
+    }
+    plat::FontSpec f;
+    f.face = d->fontFace;
+    f.pointSize = d->fontSize;
+    f.weight = d->fontWeight;
+    f.italic = d->fontItalic;
+    const plat::PixelRect px = plat::dialogUnitsToPixels(plat::dialogBaseUnits(f), 0, 0, d->width, d->height);
+    m.width = px.width;
+    m.height = px.height;
+    if (d->style.has(res::Style::Border) || d->style.has(res::Style::Caption)) m.width += 2, m.height += 2;
+    if (d->style.has(res::Style::Caption)) m.height += plat::Frame::captionHeight();
+    m.resizable = namesResizingControl(*d);
+    m.styleFits = d->style.has(res::Style::Child) && d->style.has(res::Style::Control) &&
+                  !d->style.has(res::Style::Caption) && !d->style.has(res::Style::SysMenu);
+    return m;
+}
+
+StandInDialog* slot(int s) {
+    if (s == -1) s = DialogTable.currentSlot;
+    return (s >= 1 && s <= static_cast<int>(dialogs.size())) ? &dialogs[static_cast<std::size_t>(s - 1)] : nullptr;
+}
+
+DialogHooks defaultDialogHooks() {
+    DialogHooks h;
+    h.measure = measureTemplate;
+    h.create = [](int resourceId, int number, int window, bool, int& error) {
+        error = 0;
+        if (dialogs.size() >= 100) { error = 1087; return; }
+        const DialogMeasure m = measureTemplate(resourceId);
+        if (m.error) { error = m.error; return; }
+        if (window < 0 || window > kMaxChildWindow || !WindowTable.client(window)) window = 0;
+        if (!WindowTable.client(window)) { error = 1088; return; }
+        StandInDialog d;
+        d.number = number;
+        d.size = m;
+        d.panel = plat::Panel::create(*WindowTable.client(window));
+        d.panel->setVisible(false);
+        d.panel->setGeometry({0, 0, m.width, m.height});
+        dialogs.push_back(std::move(d));
+        DialogTable.count = static_cast<int>(dialogs.size());
+        DialogTable.currentSlot = DialogTable.count;
+    };
+    h.find = [](int number) {
+        for (std::size_t k = 0; k < dialogs.size(); ++k)
+            if (dialogs[k].number == number) return static_cast<int>(k) + 1;
+        return -1;
+    };
+    h.widget = [](int s) -> plat::Widget* {
+        StandInDialog* d = slot(s);
+        return d ? d->panel.get() : nullptr;
+    };
+    h.dialogNumber = [](int s) {
+        StandInDialog* d = slot(s);
+        return d ? d->number : 0;
+    };
+    h.show = [](int x, int y, int, int, int, int& error) {
+        error = 0;
+        StandInDialog* d = slot(-1);
+        if (!d) { error = 1005; return; }
+        const plat::Rect g = d->panel->geometry();
+        d->panel->setGeometry({x, y, g.width, g.height});
+        d->panel->setVisible(true);
+    };
+    h.hide = [](int s, int& error) {
+        error = 0;
+        if (StandInDialog* d = slot(s)) d->panel->setVisible(false);
+    };
+    h.unload = [](int, int s) {
+        if (s == -1) s = DialogTable.currentSlot;
+        if (!slot(s)) return;
+        dialogs.erase(dialogs.begin() + (s - 1));
+        DialogTable.count = static_cast<int>(dialogs.size());
+        if (DialogTable.currentSlot == s || DialogTable.currentSlot > DialogTable.count) DialogTable.currentSlot = 0;
+        else if (DialogTable.currentSlot > s) --DialogTable.currentSlot;
+    };
+    h.detachChildren = [](plat::Widget*) {};
+    h.resizable = [](plat::Widget* w) {
+        for (const auto& d : dialogs)
+            if (d.panel.get() == w) return d.size.resizable;
+        return false;
+    };
+    h.owner = []() -> plat::Widget* {
+        if (DialogTable.activeModeless && DialogTable.activeModeless->isVisible()) return DialogTable.activeModeless;
+        return DialogTable.defaultOwnerFrame;
+    };
+    h.undefinedInteger = [](int) {};
+    h.modalDisable = [](plat::Widget*, int) {};
+    h.modalEnable = [](plat::Widget*, int) {};
+    h.selectFocusText = [](plat::Widget*) {};
+    h.usesMainAccelerators = [](int) { return false; };
+    h.snapshotActive = [] { return false; };
+    h.fieldSize = [](int number, int field, int& width, int& height) {
+        width = height = 0;
+        for (const auto& d : dialogs)
+            if (d.number == number && field == 0) {
+                const plat::Rect g = d.panel->geometry();
+                width = g.width;
+                height = g.height;
+            }
+    };
+    return h;
+}
+
+GraphicsHooks defaultGraphicsHooks() {
+    GraphicsHooks h;
+    h.createFonts = [](int, int, int, int& w, int& hgt) {
+        const plat::DialogBaseUnits b = plat::dialogBaseUnits(plat::FontSpec{"System", 10, 400, false});
+        w = b.x;
+        hgt = b.y;
+    };
+    h.defaultPalette = [] {};
+    h.initState = [] {};
+    h.refresh = defaultRecordCompletion;
+    h.reapplyArea = [] {};
+    h.deviceViewport = [] {};
+    h.screenElement = [](int) {};
+    h.scaleDashes = [] {};
+    h.hardcopyElement = [](int) {};
+    h.bitmapTable = [](int, int) {};
+    h.bitmapDestroy = [](int, int& error) { error = 0; };
+    h.bitmapInUse = [](int) { return false; };
+    return h;
+}
+
+OutputHooks defaultOutputHooks() {
+    OutputHooks h;
+    // No printer until the output drivers are there.
+    h.printerPageSize = [](int, int& s, int& l, int& c, int& error) {
+        s = l = c = 0;
+        error = 2;
+    };
+    h.pageMargins = [](int, int) {};
+    h.metafileTable = [](int, int) {};
+    h.metafileDelete = [](int) {};
+    h.metafileSelect = [](int, int&, int&, int& error) { error = 1; };
+    h.pictureElement = [](int) {};
+    h.pictureKind = [](int) { return 0; };
+    h.pictureSize = [](int, int& w, int& hgt) { w = hgt = 0; };
+    h.releasePictures = [] { GraphicsState.pictureCount = 0; };
+    h.releaseImageData = [] { GraphicsState.imageDataCount = 0; };
+    return h;
+}
+
+constexpr int kStandInStatusBarHeight = 22;
+
+BarHooks defaultBarHooks() {
+    BarHooks h;
+    h.loadMenu = [](int window, int menuId, int& error) {
+        error = res::findMenu(menuId) ? 0 : 1002;
+        if (!error) WindowTable.menuId(window) = menuId;
+    };
+    h.releaseMenu = [](int window) { WindowTable.menuId(window) = 0; };
+    h.createToolbar = [](int, int, int toolbarId, int& error) { error = res::findToolbar(toolbarId) ? 0 : 1002; };
+    h.createStatusBar = [](int window, bool) {
+        if (!WindowTable.frame(window)) return;
+        auto bar = plat::Panel::create(*WindowTable.frame(window));
+        const plat::Rect c = WindowTable.frame(window)->contentRect();
+        bar->setGeometry({c.x, c.bottom() - kStandInStatusBarHeight, c.width, kStandInStatusBarHeight});
+        WindowTable.statusBar(window) = std::move(bar);
+    };
+    h.statusBarHeight = [](int window) { return WindowTable.statusBar(window) ? kStandInStatusBarHeight : 0; };
+    h.statusBarLayout = [](int) {};
+    h.releaseStatusBar = [](int window) { WindowTable.statusBar(window).reset(); };
+    h.accelerators = [](int, int, unsigned) { return false; };
+    h.editorQueryClose = [](int) { return 1; };
+    h.editorRelease = [](int) {};
+    h.editorBuffersRelease = [](int) {};
+    h.gridQueryClose = [](int) { return 1; };
+    h.releaseRecord = [](int, WindowRecord&) {};
+    return h;
+}
+
+}  // namespace
+
+DialogHooks& dialogHooks() {
+    static DialogHooks h = defaultDialogHooks();
+    return h;
+}
+GraphicsHooks& graphicsHooks() {
+    static GraphicsHooks h = defaultGraphicsHooks();
+    return h;
+}
+OutputHooks& outputHooks() {
+    static OutputHooks h = defaultOutputHooks();
+    return h;
+}
+BarHooks& barHooks() {
+    static BarHooks h = defaultBarHooks();
+    return h;
+}
+
+#define VL_TAKE(field) \
+    if (next.field) current.field = std::move(next.field)
+
+void setDialogHooks(DialogHooks next) {
+    DialogHooks& current = dialogHooks();
+    VL_TAKE(measure); VL_TAKE(create); VL_TAKE(find); VL_TAKE(widget); VL_TAKE(dialogNumber); VL_TAKE(show);
+    VL_TAKE(hide); VL_TAKE(unload); VL_TAKE(detachChildren); VL_TAKE(resizable); VL_TAKE(owner);
+    VL_TAKE(undefinedInteger); VL_TAKE(modalDisable); VL_TAKE(modalEnable); VL_TAKE(selectFocusText);
+    VL_TAKE(usesMainAccelerators); VL_TAKE(snapshotActive); VL_TAKE(fieldSize);
+}
+
+void setGraphicsHooks(GraphicsHooks next) {
+    GraphicsHooks& current = graphicsHooks();
+    VL_TAKE(createFonts); VL_TAKE(defaultPalette); VL_TAKE(initState); VL_TAKE(refresh); VL_TAKE(reapplyArea);
+    VL_TAKE(deviceViewport); VL_TAKE(screenElement); VL_TAKE(scaleDashes); VL_TAKE(hardcopyElement);
+    VL_TAKE(bitmapTable); VL_TAKE(bitmapDestroy); VL_TAKE(bitmapInUse);
+}
+
+void setOutputHooks(OutputHooks next) {
+    OutputHooks& current = outputHooks();
+    VL_TAKE(printerPageSize); VL_TAKE(pageMargins); VL_TAKE(metafileTable); VL_TAKE(metafileDelete);
+    VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize);
+    VL_TAKE(releasePictures); VL_TAKE(releaseImageData);
+}
+
+void setBarHooks(BarHooks next) {
+    BarHooks& current = barHooks();
+    VL_TAKE(loadMenu); VL_TAKE(releaseMenu); VL_TAKE(createToolbar); VL_TAKE(createStatusBar);
+    VL_TAKE(statusBarHeight); VL_TAKE(statusBarLayout); VL_TAKE(releaseStatusBar); VL_TAKE(accelerators);
+    VL_TAKE(editorQueryClose); VL_TAKE(editorRelease); VL_TAKE(editorBuffersRelease); VL_TAKE(gridQueryClose);
+    VL_TAKE(releaseRecord);
+}
+
+#undef VL_TAKE
+

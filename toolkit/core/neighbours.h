@@ -1,0 +1,162 @@
+#pragma once
+// What the window core needs of the toolkit layers built on it: the dialog layer, the graphics
+// layer, the output drivers, and the menus, toolbars and status bars. Each layer binds its
+// hooks when it starts (setDialogHooks, ...). Until a layer is there the core runs on the
+// defaults below, which do the least that layer does: dialogs are empty panels of their
+// template's size, graphics calls do nothing, there is no printer, menus, toolbars and status
+// bars are checked against the resources and take no room (status bars show as plain strips).
+#include <functional>
+#include <string>
+
+#include "platform/widget.h"
+
+struct MessageRecordType;
+struct WindowRecord;
+
+// ---------------------------------------------------------------------------------------------
+// Dialog layer
+
+// The dialog table as far as the window core reads and writes it.
+struct DialogTableType {
+    int count = 0;                        // loaded dialogs
+    int currentSlot = 0;
+    int currentDialogId = 0;              // the dialog the field routines address, 0 none
+    plat::Widget* activeModeless = nullptr;
+    plat::Widget* defaultOwnerFrame = nullptr;
+    int modalCount = 0;                   // running modal dialogs
+    plat::Widget* innermostModal = nullptr;
+    int state1 = 0, state2 = 0, state3 = 0;
+};
+extern DialogTableType DialogTable;
+
+// What a dialog template measures as the content of a window (the template's outer size in
+// pixels, whether it names a resizing control, whether its style lets it sit in a window).
+struct DialogMeasure {
+    int error = 0;           // 1007 not in the resources
+    int width = 0, height = 0;
+    bool resizable = false;
+    bool styleFits = false;  // child and control style, no caption, no system menu
+};
+
+struct DialogHooks {
+    std::function<DialogMeasure(int resourceId)> measure{};
+    // YYDialogCreate: loads the dialog as a child of the window's client (window -1: of the
+    // owner); holder 1 makes the window's frame its holder. Error 1087, 1007 or 1088.
+    std::function<void(int resourceId, int dialogNumber, int window, bool holder, int& error)> create{};
+    std::function<int(int dialogNumber)> find{};                       // slot 1.., -1 not loaded
+    std::function<plat::Widget*(int slot)> widget{};                   // the dialog's window
+    std::function<int(int slot)> dialogNumber{};
+    std::function<void(int x, int y, int showType, int focus, int holderMode, int& error)> show{};  // current slot
+    std::function<void(int slot, int& error)> hide{};                  // slot -1: the current slot
+    std::function<void(int keepPages, int slot)> unload{};             // slot -1: the current slot
+    std::function<void(plat::Widget* dialog)> detachChildren{};
+    std::function<bool(plat::Widget* dialog)> resizable{};             // YYWindowRecordFlag
+    std::function<plat::Widget*()> owner{};                            // YYDialogOwner
+    std::function<void(int value)> undefinedInteger{};                 // YYDialogUndefinedInteger
+    std::function<void(plat::Widget* spare, int flag)> modalDisable{};
+    std::function<void(plat::Widget* window, int flag)> modalEnable{};
+    std::function<void(plat::Widget* dialog)> selectFocusText{};       // YYFieldSelectText on the focus field
+    std::function<bool(int dialogNumber)> usesMainAccelerators{};
+    std::function<bool()> snapshotActive{};                            // modal snapshots on
+    std::function<void(int dialogNumber, int field, int& width, int& height)> fieldSize{};
+};
+DialogHooks& dialogHooks();
+void setDialogHooks(DialogHooks hooks);  // absent hooks keep their defaults
+
+// ---------------------------------------------------------------------------------------------
+// Graphics layer
+
+// Members of the graphics state that the window core reads and writes.
+struct GraphicsCoreState {
+    int outputCount = 1;      // elements are carried out while above 0
+    int recording = 0;        // 1 while the drawable is a recorded picture
+    int quiet = 0;
+    int hardcopy = 0;
+    int hardcopyOpenCount = 0;
+    int contextFlags = 0;     // drawing-context state flags
+    int bitmapSlots = 1;      // memory-bitmap table
+    int bitmapCount = 0;
+    int pictureCount = 0;
+    int imageDataCount = 0;
+    int graphicsTextFromFile = 0;
+};
+extern GraphicsCoreState GraphicsState;
+
+struct GraphicsHooks {
+    std::function<void(int font, int bold, int italic, int& charWidth, int& charHeight)> createFonts{};
+    std::function<void()> defaultPalette{};
+    std::function<void()> initState{};
+    // Completes a message record after the wait, in the coordinates of its drawable.
+    std::function<void(int type, MessageRecordType& record)> refresh{};
+    std::function<void()> reapplyArea{};         // IGrArea with the current fractions
+    std::function<void()> deviceViewport{};
+    std::function<void(int element)> screenElement{};
+    std::function<void()> scaleDashes{};
+    std::function<void(int element)> hardcopyElement{};
+    std::function<void(int newCount, int oldCount)> bitmapTable{};
+    std::function<void(int slot, int& error)> bitmapDestroy{};
+    std::function<bool(int slot)> bitmapInUse{};
+};
+GraphicsHooks& graphicsHooks();
+void setGraphicsHooks(GraphicsHooks hooks);
+
+// ---------------------------------------------------------------------------------------------
+// Output drivers and image files
+
+struct OutputHooks {
+    // YYPrinterPageSize: the default printer's page in points, its colours; error out.
+    std::function<void(int selection, int& shortSide, int& longSide, int& colours, int& error)> printerPageSize{};
+    std::function<void(int mode, int pageCode)> pageMargins{};
+    std::function<void(int newCount, int oldCount)> metafileTable{};
+    std::function<void(int slot)> metafileDelete{};
+    std::function<void(int slot, int& width, int& height, int& error)> metafileSelect{};
+    std::function<void(int element)> pictureElement{};
+    // Memory pictures: kind of slot i (3 metafile, 6 recording, 0 free), its size.
+    std::function<int(int slot)> pictureKind{};
+    std::function<void(int slot, int& width, int& height)> pictureSize{};
+    std::function<void()> releasePictures{};   // the memory-picture table
+    std::function<void()> releaseImageData{};  // the image-data table
+};
+OutputHooks& outputHooks();
+void setOutputHooks(OutputHooks hooks);
+
+// The hardcopy settings the start-up sets (the output drivers read them).
+struct HardcopyDefaultsType {
+    int deviceType = 0;
+    int printerAvailable = 0;
+    int resolution[4] = {0, 0, 0, 0};
+    std::string dumpFileName;
+    int pageShortSide = 0, pageLongSide = 0, pageCode = 0;
+    int rasterMode = 0;
+    std::string printerName;       // the default printer's device name
+};
+extern HardcopyDefaultsType HardcopyDefaults;
+
+// ---------------------------------------------------------------------------------------------
+// Menus, toolbars, status bars and editor windows
+
+struct BarHooks {
+    // Loads menu id into window n (the frame shows it); error 1002 when missing.
+    std::function<void(int window, int menuId, int& error)> loadMenu{};
+    std::function<void(int window)> releaseMenu{};                      // YYMenuFreeData and the rest
+    // YYToolbarCreate for slot 0 to 3; error 1002 when missing.
+    std::function<void(int window, int slot, int toolbarId, int& error)> createToolbar{};
+    // A status bar of window n (flag 64: no size grip); its height in pixels.
+    std::function<void(int window, bool sizeGrip)> createStatusBar{};
+    std::function<int(int window)> statusBarHeight{};
+    std::function<void(int window)> statusBarLayout{};                  // YYStatusBarSetParts
+    std::function<void(int window)> releaseStatusBar{};
+    // Key translation through the accelerators of window n for a key; true when it became a
+    // command.
+    std::function<bool(int window, int key, unsigned modifiers)> accelerators{};
+    // Text editor windows: close question (1 may close), release of their parts and buffers.
+    std::function<int(int window)> editorQueryClose{};
+    std::function<void(int window)> editorRelease{};
+    std::function<void(int window)> editorBuffersRelease{};
+    std::function<int(int window)> gridQueryClose{};
+    // The owner of a special window of kind 1, 2 or 4 releases its parts when the window is
+    // reverted or destroyed.
+    std::function<void(int window, WindowRecord& record)> releaseRecord{};
+};
+BarHooks& barHooks();
+void setBarHooks(BarHooks hooks);

@@ -1,0 +1,37 @@
+#pragma once
+// The main window: opened once per run; opening it also prepares the window machinery of the
+// whole toolkit.
+#include <array>
+#include <optional>
+#include <string_view>
+
+struct WindowOpenArgs {
+    std::optional<int> flags{};              // WindowFlags, default 7
+    std::optional<int> x{}, y{};               // screen pixels of the frame, default centred
+    std::optional<int> width{}, height{};      // client pixels, default 8/10 of the screen
+    std::optional<int> menu{};
+    std::optional<std::array<int, 4>> toolbars{};  // top, left, right, bottom
+    std::optional<int> dialog{};             // a dialog that fills the window
+    std::optional<std::string_view> title{};
+    std::optional<int> paletteSize{};        // 16, 32, 64 or 128
+    std::optional<int> backgroundColour{};   // -1: none
+    std::optional<int> screen{};             // monitor 1 to the monitor count
+};
+
+void WindowOpen(const WindowOpenArgs& a = {});
+void YYMainWindowCreate(int& x, int& y, int& width, int& height, int flags, int menuId, const std::array<int, 4>& toolbars,
+                        int paletteSize, int dialogId, int backgroundColour, int screenIndex, int& error,
+                        std::string_view title);
+
+// Set by the main window: the level of the rich-text editor control (3 on this platform).
+extern int RichEditLevel;
+// The window layer's colour table: 16 basic colours, window text, window; and its current index.
+extern int WindowColourTable[18];
+extern int WindowColourIndex;
+
+// Shared by the opening routines: creates window n's toolbars (the frame grows by their sizes,
+// returned in growWidth and growHeight) and its status bar (flag 32).
+void YYCreateWindowBars(int n, const std::array<int, 4>& toolbars, int flags, int& growWidth, int& growHeight,
+                        int& error);
+// Creates window n's client in the frame and gives frame and client their procedures.
+void YYCreateClient(int n);

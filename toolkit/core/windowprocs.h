@@ -1,0 +1,20 @@
+#pragma once
+// The window procedures: every event of a frame and of a client area of a toolkit window comes
+// here from the platform and becomes what the toolkit makes of it (mostly a message in the
+// slot, see wmessageget.h).
+#include "platform/widget.h"
+
+void YYFrameWindowProc(plat::Widget& frame, const plat::Event& e);
+void YYClientWindowProc(plat::Widget& client, const plat::Event& e);
+
+// Lays out window n's frame: status bar at the bottom, then the top, bottom, left and right
+// toolbars, and the client in what remains.
+void YYFrameLayout(int n);
+// What window n's frame adds around its client (non-client parts, toolbars, status bar), as
+// width and height.
+plat::Rect YYFrameOuterForClient(int n);
+// Raising a window: its frame to the top of its siblings without activation, and the active
+// look on it.
+void YYWindowRaiseFrame(int n);
+// Gives window n's frame and client their procedures.
+void YYAttachProcedures(int n);

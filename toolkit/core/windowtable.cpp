@@ -1,0 +1,42 @@
+#include "toolkit/core/windowtable.h"
+
+WindowTableType WindowTable;
+CurrentDrawableType CurrentDrawable;
+MonitorTableType MonitorTable;
+int ModalWindowCount = 0;
+
+WindowRecord* windowRecord(int n) {
+    if (n < 0 || n > kMaxChildWindow || !WindowTable.frame(n)) return nullptr;
+    return WindowTable.record(n).get();
+}
+
+SplitRecord* splitRecord(int n) {
+    WindowRecord* r = windowRecord(n);
+    return r && r->kind == KindSplit ? static_cast<SplitRecord*>(r) : nullptr;
+}
+
+DialogWindowRecord* dialogRecord(int n) {
+    WindowRecord* r = windowRecord(n);
+    return r && r->kind == KindDialog ? static_cast<DialogWindowRecord*>(r) : nullptr;
+}
+
+int windowOfWidget(const plat::Widget* w) {
+    if (!w) return -1;
+    for (int n = 0; n <= kMaxChildWindow; ++n) {
+        if (!WindowTable.frame(n)) continue;
+        if (WindowTable.frame(n).get() == w || WindowTable.client(n).get() == w) return n;
+        if (const SplitRecord* s = splitRecord(n); s && s->bar() == w) return n;
+    }
+    return -1;
+}
+
+int splitWindowOfPane(int n) {
+    if (n < 1 || n > kMaxChildWindow || !WindowTable.frame(n)) return -1;
+    const int p = WindowTable.parentWindow(n);
+    return (p >= 0 && splitRecord(p)) ? p : -1;
+}
+
+int containingWindow(int n) {
+    if (n < 0 || n > kMaxChildWindow || !WindowTable.frame(n)) return -1;
+    return WindowTable.parentWindow(n);
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The window table: every toolkit window by its number (0 the main window, 1 to 50 child windows
+// and panes) with its parts, the record of a special window, and the current drawable that
+// drawing and WindowUnits refer to.
+#include <array>
+#include <memory>
+
+#include "platform/client.h"
+#include "platform/frame.h"
+#include "platform/splitter.h"
+#include "toolkit/base/fixedarray.h"
+
+constexpr int kMaxChildWindow = 50;
+
+// Per-window members, indexed by window number 0 to 50 (checked in the test build).
+template <class T>
+struct PerWindow {
+    T data[kMaxChildWindow + 1]{};
+    T& operator()(int n) { vl::checkIndex(n, 0, kMaxChildWindow); return data[n]; }
+    const T& operator()(int n) const { vl::checkIndex(n, 0, kMaxChildWindow); return data[n]; }
+};
+
+// WindowFlags, the options a window is opened with.
+enum WindowFlag : int {
+    FlagSystemMenu = 1, FlagMinimizeBox = 2, FlagMaximizeBox = 4, FlagMaximized = 8, FlagInsideParent = 16,
+    FlagStatusBar = 32, FlagFixedSize = 64, FlagHidden = 128, FlagOwned = 256, FlagAlwaysOnTop = 512,
+    FlagNoCaption = 1024, FlagToolWindow = 65536
+};
+
+// SplitFlags.
+enum SplitFlag : int { SplitAbove = 1, SplitProportional = 2, SplitSizeIsPane2 = 4 };
+
+enum WindowKind : int { KindPlain = 0, KindEditor = 1, KindBitmapViewer = 2, KindDialog = 3, KindGrid = 4, KindSplit = 5 };
+
+// The record of a special window; a plain window has none. The owners of kinds 1, 2 and 4
+// derive their records from it.
+struct WindowRecord {
+    int kind = KindPlain;
+    plat::Widget* mainControl = nullptr;  // given the focus when the window is raised
+    int modalUse = 0;                     // 3 while the window is used modally (kinds 1, 2, 4)
+    virtual ~WindowRecord() = default;
+};
+
+// Kind 3: a window combined with a dialog.
+struct DialogWindowRecord : WindowRecord {
+    int windowNumber = 0;
+    int dialogId = 0;          // the number the dialog is loaded under
+    int minFrameWidth = 0;     // the frame size that holds the whole dialog
+    int minFrameHeight = 0;
+    DialogWindowRecord() { kind = KindDialog; }
+};
+
+// Kind 5: a split window.
+struct SplitRecord : WindowRecord {
+    int splitWindow = 0;
+    int pane1 = 0, pane2 = 0;
+    int splitFlags = 0;
+    int paneFlags1 = 0, paneFlags2 = 0;
+    int size1 = 1, size2 = 1;         // client extents of the panes across the split
+    int dragAnchor = -999;            // the fixed coordinate of the bar while it moves
+    int frameWidth = 0, frameHeight = 0;
+    plat::Frame* commandPane = nullptr;  // receives commands (pane 1 at first)
+    plat::Frame* menuPane = nullptr;     // the pane whose menu the split window shows
+    bool resizing = false;
+    std::unique_ptr<plat::Splitter> splitter;
+    SplitRecord() { kind = KindSplit; }
+    plat::Splitter* bar() const { return splitter.get(); }
+};
+
+// The deferred expose or resize of a window, and the message slot, have this layout.
+struct SlotRecord {
+    int type = 0;
+    int value1 = 0, value2 = 0, value3 = 0, value4 = 0;
+    int x = 0, y = 0;
+    int window = 0;
+    int time = 0;
+};
+
+struct WindowTableType {
+    int currentWindow = 0;
+    int highestWindow = 0;
+    int menuWindow = 0;
+    PerWindow<std::unique_ptr<plat::Frame>> frame;     // a number is in use when its frame exists
+    PerWindow<std::unique_ptr<plat::Client>> client;
+    PerWindow<int> menuId;                             // the menu resource the window shows, 0 none
+    PerWindow<std::array<std::unique_ptr<plat::Widget>, 5>> toolbars;  // top, left, right, bottom, own
+    PerWindow<std::array<int, 5>> toolbarWidths;       // thickness of each toolbar in pixels
+    PerWindow<std::unique_ptr<plat::Widget>> statusBar;
+    PerWindow<int> backgroundColour;                   // -1: none (white shows)
+    PerWindow<int> windowFlags;                        // -1 after a child was closed while current
+    PerWindow<plat::Widget*> owner;                    // the frame re-enabled after a modal use
+    PerWindow<int> mediaDevice;
+    PerWindow<SlotRecord> pending;                     // deferred expose or resize
+    PerWindow<std::unique_ptr<WindowRecord>> record;
+    PerWindow<int> parentWindow;                       // the window whose client holds it, -1 none
+    PerWindow<int> ownedBy;                            // the window owning a top-level child, -1 none
+    plat::Frame* mainFrame = nullptr;                  // default owner of dialogs and children
+};
+extern WindowTableType WindowTable;
+
+// DrawableKind.
+enum DrawableKind : int { DrawableWindow = 1, DrawableBitmap = 2, DrawableField = 3, DrawablePicture = 4 };
+
+struct CurrentDrawableType {
+    int windowNumber = 0;
+    int kind = DrawableWindow;
+    int number = 0;
+    int width = 0, height = 0;     // pixels; the base of WindowUnits
+    bool mainWindowOpen = false;
+    int contextKind = 0;           // 0 none, 1 the current window's client image
+    plat::Surface* context = nullptr;
+};
+extern CurrentDrawableType CurrentDrawable;
+
+// The monitors, filled once at start-up.
+struct MonitorEntry {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+struct MonitorTableType {
+    int count = 1;
+    std::array<MonitorEntry, 16> entries{};
+    int primary = 0;
+    MonitorEntry virtualDesktop;
+};
+extern MonitorTableType MonitorTable;
+
+// The count of special windows in modal use; while above 0 new windows open disabled.
+extern int ModalWindowCount;
+
+// Helpers of the window core.
+WindowRecord* windowRecord(int n);  // nullptr for a plain or unused window
+SplitRecord* splitRecord(int n);    // nullptr unless window n is split
+DialogWindowRecord* dialogRecord(int n);
+// The window of a frame, client or splitter; -1 when none.
+int windowOfWidget(const plat::Widget* w);
+// The split window whose pane window n is; -1 when n is no pane.
+int splitWindowOfPane(int n);
+// The window whose client holds window n (windows inside a parent); -1 for top-level windows.
+int containingWindow(int n);
