@@ -423,6 +423,17 @@ void Frame::setSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeig
     w->setMaximumSize(maxWidth > 0 ? maxWidth : QWIDGETSIZE_MAX, maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
 }
 
+Frame::SizeLimits Frame::sizeLimits() const {
+    SizeLimits l;
+    QWidget* w = qtWidget(*this);
+    if (!w) return l;
+    l.minWidth = w->minimumWidth();
+    l.minHeight = w->minimumHeight();
+    l.maxWidth = w->maximumWidth() == QWIDGETSIZE_MAX ? 0 : w->maximumWidth();
+    l.maxHeight = w->maximumHeight() == QWIDGETSIZE_MAX ? 0 : w->maximumHeight();
+    return l;
+}
+
 int Frame::captionHeight() { return kCaption; }
 int Frame::borderWidth() { return kSizingBorder; }
 

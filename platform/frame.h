@@ -67,6 +67,10 @@ public:
     bool activeLook() const;
     // Outer sizes the user may not go below or beyond (0: no limit).
     void setSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight);
+    struct SizeLimits {
+        int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    };
+    SizeLimits sizeLimits() const;
 
     // The height of a caption bar, the width of a border, for the toolkit's size sums.
     static int captionHeight();

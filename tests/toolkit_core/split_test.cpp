@@ -107,6 +107,35 @@ TEST_F(Split, AFixedPaneCannotBeDragged) {
     EXPECT_EQ(YYSplitPaneFixed(*splitRecord(0), 0, 1), 0);
 }
 
+TEST_F(Split, PanesFixedAcrossTheSplitFixTheWindowsWidth) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.paneFlags = std::array<int, 2>{FlagFixedSize, FlagFixedSize}, .size = 3000});
+    plat::Frame::SizeLimits l = WindowTable.frame(0)->sizeLimits();
+    EXPECT_EQ(l.minWidth, frameOf(0).width);
+    EXPECT_EQ(l.maxWidth, frameOf(0).width);
+    EXPECT_EQ(l.maxHeight, 0);
+    // The user cannot change the width; the program still can.
+    WindowSelect(0);
+    WindowSizePos({.width = 650});
+    EXPECT_EQ(clientOf(0).width, 650);
+    l = WindowTable.frame(0)->sizeLimits();
+    EXPECT_EQ(l.maxWidth, frameOf(0).width);
+    // Without its panes the window is free again.
+    WindowCloseChild(panes[0]);
+    EXPECT_EQ(WindowTable.frame(0)->sizeLimits().maxWidth, 0);
+    // Stacked panes: one fixed pane leaves the window free, two fix its height.
+    WindowSplit(panes, {.splitFlags = SplitAbove, .paneFlags = std::array<int, 2>{FlagFixedSize, 0}, .size = 3000});
+    l = WindowTable.frame(0)->sizeLimits();
+    EXPECT_EQ(l.maxWidth, 0);
+    EXPECT_EQ(l.maxHeight, 0);
+    WindowCloseChild(panes[0]);
+    WindowSplit(panes, {.splitFlags = SplitAbove, .paneFlags = std::array<int, 2>{FlagFixedSize, FlagFixedSize}, .size = 3000});
+    l = WindowTable.frame(0)->sizeLimits();
+    EXPECT_EQ(l.maxWidth, 0);
+    EXPECT_EQ(l.maxHeight, frameOf(0).height);
+}
+
 TEST_F(Split, APaneSizedByWindowSizePosMovesTheBar) {
     openMain();
     std::array<int, 2> panes{};

@@ -203,6 +203,8 @@ void YYChildWindowClose(int n, int& currentDialogId, int& error) {
         YYWindowDestroy(q->pane1, currentDialogId);
         YYWindowDestroy(q->pane2, currentDialogId);
         q->splitter.reset();
+        plat::Frame& f = *WindowTable.frame(s);
+        if (f.isTopLevel() && f.options().sizable) f.setSizeLimits(0, 0, 0, 0);
         if (WindowTable.menuId(s) > 0) {
             int e = 0;
             barHooks().loadMenu(s, WindowTable.menuId(s), e);

@@ -142,7 +142,10 @@ void YYWindowPlace(int x, int y, int width, int height, int state, int& clientWi
     const int outerW = width + around.width, outerH = height + around.height;
 
     SplitRecord* split = splitRecord(n);
-    if (split) split->resizing = true;
+    if (split) {
+        split->resizing = true;
+        if (f.isTopLevel()) f.setSizeLimits(0, 0, 0, 0);  // the toolkit's own sizing is not limited
+    }
     const int s = splitWindowOfPane(n);
     if (s >= 0) {
         // A pane changes its size by moving the bar between the panes.
@@ -180,7 +183,10 @@ void YYWindowPlace(int x, int y, int width, int height, int state, int& clientWi
         if (state == 3) f.show(plat::ShowState::Hidden, false);
         else if (!f.isShownToParent()) f.show(plat::ShowState::Normal, false);
     }
-    if (split) split->resizing = false;
+    if (split) {
+        split->resizing = false;
+        YYSplitFrameLimits(n);
+    }
     const plat::Rect now = c.geometry();
     clientWidth = now.width;
     clientHeight = now.height;

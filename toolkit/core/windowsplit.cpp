@@ -83,6 +83,19 @@ void YYSplitLayout(int n) {
     placePane(q->pane2, ax.span(R, barAt + T, std::max(0, total - barAt - T)));
 }
 
+void YYSplitFrameLimits(int n) {
+    SplitRecord* q = splitRecord(n);
+    if (!q || !WindowTable.frame(n) || !WindowTable.frame(n)->isTopLevel()) return;
+    const bool above = q->splitFlags & SplitAbove, proportional = q->splitFlags & SplitProportional;
+    const bool widthFixed = above ? (YYSplitPaneFixed(*q, 0, 0) || YYSplitPaneFixed(*q, 1, 0))
+                                  : (!proportional && YYSplitPaneFixed(*q, 0, 0) && YYSplitPaneFixed(*q, 1, 0));
+    const bool heightFixed = !above ? (YYSplitPaneFixed(*q, 0, 1) || YYSplitPaneFixed(*q, 1, 1))
+                                    : (!proportional && YYSplitPaneFixed(*q, 0, 1) && YYSplitPaneFixed(*q, 1, 1));
+    const plat::Rect g = WindowTable.frame(n)->geometry();
+    const int w = widthFixed ? g.width : 0, h = heightFixed ? g.height : 0;
+    WindowTable.frame(n)->setSizeLimits(w, h, w, h);
+}
+
 void YYSplitterMove(int s, plat::Point to) {
     SplitRecord* q = splitRecord(s);
     if (!q || !q->splitter) return;
@@ -362,6 +375,7 @@ void YYSplitWindowCreate(std::array<int, 2>& panes, int splitFlags, std::array<i
         if (DialogWindowRecord* d = dialogRecord(p1)) dialogHooks().selectFocusText(d->mainControl);
     }
     qq->commandPane = WindowTable.frame(p1).get();
+    YYSplitFrameLimits(w);
     panes = {p1, p2};
 }
 

@@ -43,3 +43,7 @@ int YYSplitPaneFixed(const SplitRecord& q, int pane, int direction);
 int YYSplitQueryClose(int n);
 // Lays out the panes of split window n in its client (after a resize).
 void YYSplitLayout(int n);
+// A top-level split window whose panes cannot change their size along an axis cannot be
+// resized along it by the user: its frame's size limits say so (lifted while the toolkit
+// itself sizes it).
+void YYSplitFrameLimits(int n);
