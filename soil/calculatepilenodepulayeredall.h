@@ -2,7 +2,8 @@
 // Lateral soil properties of every pile of the group for one loading direction: for pile I the
 // width of its section in that direction, its length and its p-multiplier (acting in every
 // layer) go to CALCULATEPILENODEPULAYERED, and its node values fill row I of the group arrays.
-// Progress goes out pile by pile through DISPLAYSTEPINFOGRP(I, -1, -1, 0.1, 0.1).
+// Progress goes out pile by pile through DISPLAYSTEPINFOGRP(I, -1, -1, 0.1, 0.1), from the
+// calling thread in pile order, while the piles are computed on the thread pool.
 //
 // Arguments, in order:
 //   NE          elements per pile (1 .. MAXNODES - 1)

@@ -1,10 +1,13 @@
 #include "solver/calculategrpaxialtorsionloadarray.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "soil/calculatepiletorsion.h"
 #include "soil/engineprogress.h"
 #include "solver/pileaxlsolvergrp.h"
+#include "toolkit/base/threadpool.h"
 
 namespace {
 
@@ -78,12 +81,19 @@ HeadCurveOutcome CALCULATEGRPAXIALTORSIONLOADARRAY(GroupWorkArrays& run) {
         outcome.message = "A pile-head curve needs 2 to " + std::to_string(HEADCURVEPOINTS) + " points";
         return outcome;
     }
-    for (int I = 1; I <= run.PN; ++I) {
-        DISPLAYSTEPINFOGRP(I, 0, 0, 0.0, 0.0);
-        const HeadCurveOutcome pile = pileAxialTorsionCurves(run, I, run.NE, n, run.MODE3DISPC, run.MODE3FORCEC,
-                                                             run.MODE3DISPT, run.MODE3FORCET, run.MODE4TWIST,
-                                                             run.MODE4TORQUE);
-        if (outcome.ok() && !pile.ok()) outcome = pile;
-    }
+    // The piles run on the thread pool, each writing only its own rows; the progress goes out
+    // from this thread in pile order, and the first failure is the one of the lowest pile.
+    const int PN = std::max(run.PN, 0);
+    std::vector<HeadCurveOutcome> piles(static_cast<std::size_t>(PN));
+    vl::parallelFor(
+        PN,
+        [&](int item, int) {
+            piles[static_cast<std::size_t>(item)] =
+                pileAxialTorsionCurves(run, item + 1, run.NE, n, run.MODE3DISPC, run.MODE3FORCEC, run.MODE3DISPT,
+                                       run.MODE3FORCET, run.MODE4TWIST, run.MODE4TORQUE);
+        },
+        [](int item) { DISPLAYSTEPINFOGRP(item + 1, 0, 0, 0.0, 0.0); });
+    for (const HeadCurveOutcome& pile : piles)
+        if (!pile.ok()) return pile;
     return outcome;
 }

@@ -64,11 +64,11 @@ void CALCULATEKSTKSS(int NE, int loadType, int cycles, const NodeArray& DEPTH, c
         };
 
         const double YC = 0.0005;
-        const double P0 = p(YC);
         if (code == 11 || code == 12) {
             KST(i) = 0.0;
             KSS(i) = 0.0;
         } else if (YS <= YC) {
+            const double P0 = p(YC);
             KST(i) = P0 / YC;
             KSS(i) = P0 / YC;
         } else {

@@ -141,7 +141,7 @@ void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWo
                                        width, I, PILEE, 0, segmentLength, segmentEI, h.code, spring,
                                        m.LOADTYPE, m.CYCLES, h.LH, h.LM, loadNode, none, none,
                                        none, PM, PUP, PUR, YREF, EDEPTH, w.NDPYPROP, DISP, ROT, BM, SF, SR,
-                                       w.KSS, w.NODEEI, steps, status);
+                                       w.KSS, w.NODEEI, steps, status, w.lateral);
         return status;
     };
 
@@ -163,10 +163,13 @@ void CALCULATEPILECAPTOPREACTION(const PileHeadInputs& in, const Vector6& D, Cap
     work.PILEFORCEL.fill(0.0);
     work.PILEFORCEG.fill(0.0);
 
-    PileHeadResult r;
-    Matrix6 U;
-    for (int k = 1; k <= PN; ++k) {
-        solvePileHead(k, in, D, work.pile, r);
+    // Each pile writes only its own rows of the tables.
+    work.piles.prepare();
+    vl::parallelFor(PN, [&](int item, int slot) {
+        const int k = item + 1;
+        PileHeadResult r;
+        Matrix6 U;
+        solvePileHead(k, in, D, work.piles[slot], r);
         CALCULATEMATRIXALLTOSINGLE(k, PN, in.UMATRIXALL, U);
         for (int i = 1; i <= 6; ++i) {
             work.PILEDEFOR(k, i) = r.PILEDEFOR(i);
@@ -177,7 +180,7 @@ void CALCULATEPILECAPTOPREACTION(const PileHeadInputs& in, const Vector6& D, Cap
         }
         work.STATUSUV(k) = r.statusUV;
         work.STATUSUW(k) = r.statusUW;
-    }
+    });
 
     // Sums and the failure list in pile order, whatever order the piles were solved in.
     CAPREACTION.fill(0.0);

@@ -7,12 +7,15 @@
 // seven times per iteration; nothing survives from one call to the next.
 //
 // Piles are independent for a given D: solvePileHead does one pile with the work arrays it is
-// handed and writes only its own results, so piles can run on several threads; the cap
-// reaction is always summed in pile order.
+// handed and writes only its own results, so the piles run on the thread pool, each thread in
+// its own PileHeadWork; the cap reaction is always summed in pile order, so it is bit for bit
+// the same on any number of threads.
 #include "solver/grouparrays.h"
 #include "solver/groupworkarrays.h"
 #include "solver/pilefemodel.h"
 #include "solver/pilesolvefailure.h"
+#include "solver/toveksolvergrpmodelstiffnessv2.h"
+#include "toolkit/base/threadpool.h"
 
 // What every pile-head evaluation of one pass reads.
 struct PileHeadInputs {
@@ -29,7 +32,7 @@ struct PileHeadInputs {
     double firstArc = 0.1;  // first arc of the lateral solves, a fraction of the linear solution
 };
 
-// Work arrays of one pile's evaluation; one set per thread.
+// Work arrays of one pile's evaluation; one set per thread (PileHeadWorkSet).
 struct PileHeadWork {
     NodeArray PUPX, PURX, YREFX, EDEPTHX, PUPZ, PURZ, YREFZ, EDEPTHZ;
     NodePyTable NDPYPROP;
@@ -38,7 +41,10 @@ struct PileHeadWork {
     NodeArray KSS, NODEEI;
     NodeArray PAFORCE;  // axial force along the pile
     vl::Array1<double, HEADCURVEPOINTS> TCURVEX, TCURVEY;  // one curve row
+    LateralSolveWork lateral;                             // the lateral solves' own arrays
 };
+
+using PileHeadWorkSet = vl::PerThread<PileHeadWork>;
 
 // One pile's outcome: head displacements and forces in its own axes (PILEHEADDOF order), and
 // the status of each lateral solve (0 when the plane was not solved). The node results of
@@ -56,11 +62,11 @@ inline bool lateralSolveFailed(int status) { return status != 0 && status != PIL
 void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWork& work,
                    PileHeadResult& result);
 
-// Work arrays of one cap-reaction evaluation: the per-pile tables and one pile's work set.
+// Work arrays of one cap-reaction evaluation: the per-pile tables and each thread's pile work.
 struct CapReactionWork {
     PileDofTable PILEDEFOR, PILEFORCEL, PILEFORCEG;
     PileCodeArray STATUSUV, STATUSUW;
-    PileHeadWork pile;
+    PileHeadWorkSet piles;
 };
 
 // CAPREACTION, in the sign of the cap load (the group solver's residual is the load minus it),

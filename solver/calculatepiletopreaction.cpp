@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 #include "solver/pileaxlsolverdispheadtopaforce.h"
 
-void CALCULATEPILETOPREACTION(const PileHeadInputs& in, const Vector6& D, PileHeadWork& w,
+void CALCULATEPILETOPREACTION(const PileHeadInputs& in, const Vector6& D, PileHeadWorkSet& work,
                               GroupWorkArrays& results, PileSolveFailures& failures) {
     const GroupWorkArrays& m = in.run;
     const int PN = m.PN;
@@ -19,8 +20,16 @@ void CALCULATEPILETOPREACTION(const PileHeadInputs& in, const Vector6& D, PileHe
         a->fill(0.0);
     failures.clear();
 
-    PileHeadResult r;
-    for (int k = 1; k <= PN; ++k) {
+    // The piles run on the thread pool, each writing only its own rows; what failed is kept per
+    // pile and listed afterwards in pile order.
+    constexpr int NOAXIALSOLVE = -1;
+    auto statusUV = std::make_unique<PileCodeArray>(), statusUW = std::make_unique<PileCodeArray>();
+    auto statusAxial = std::make_unique<PileCodeArray>();
+    work.prepare();
+    vl::parallelFor(PN, [&](int item, int slot) {
+        const int k = item + 1;
+        PileHeadWork& w = work[slot];
+        PileHeadResult r;
         solvePileHead(k, in, D, w, r);
         for (int j = 1; j <= 6; ++j) {
             results.DISPPILEG(k, j) = r.PILEDEFOR(j);
@@ -38,13 +47,14 @@ void CALCULATEPILETOPREACTION(const PileHeadInputs& in, const Vector6& D, PileHe
             results.PILESFUWG(k, j) = w.PILESFUW(j);
             results.PILESRUWG(k, j) = w.PILESRUW(j);
         }
-        if (lateralSolveFailed(r.statusUV)) failures.add(k, PileSolvePart::lateralUV, r.statusUV);
-        if (lateralSolveFailed(r.statusUW)) failures.add(k, PileSolvePart::lateralUW, r.statusUW);
+        (*statusUV)(k) = r.statusUV;
+        (*statusUW)(k) = r.statusUW;
+        (*statusAxial)(k) = NOAXIALSOLVE;
 
         // Axial force along the pile for its head displacement: compression with the toe's end
         // bearing, uplift without it and with the sign of the uplift force.
         const int s = m.PTG(k);
-        if (s < 1 || s > m.PS || s > MAXSECTIONS) continue;  // already listed by its lateral planes
+        if (s < 1 || s > m.PS || s > MAXSECTIONS) return;  // already listed by its lateral planes
         const double DISPV0 = r.PILEDEFOR(1);
         const bool compression = DISPV0 >= 0.0;
         const double direction = compression ? -1.0 : 1.0;
@@ -52,8 +62,16 @@ void CALCULATEPILETOPREACTION(const PileHeadInputs& in, const Vector6& D, PileHe
             m.NE, m.NSTEP, m.POINTS, m.PTS(s), m.PLG(k), m.PDXS(s), m.PES(s), m.P1S(s), m.P2S(s), m.P3S(s),
             m.P4S(s), m.PLN, m.LT.at(1), m.STS(s), m.LW.at(1), m.LTHK.at(1), m.SOILPROP.column(1), direction,
             DISPV0, w.PAFORCE.at(1));
-        if (status != AxialStatus::Ok) failures.add(k, PileSolvePart::axialForce, static_cast<int>(status));
-        if (status == AxialStatus::BadElementCount) continue;  // nothing written
+        (*statusAxial)(k) = static_cast<int>(status);
+        if (status == AxialStatus::BadElementCount) return;  // nothing written
         for (int j = 1; j <= nodes; ++j) results.PAFORCEG(k, j) = compression ? w.PAFORCE(j) : -w.PAFORCE(j);
+    });
+
+    for (int k = 1; k <= PN; ++k) {
+        if (lateralSolveFailed((*statusUV)(k))) failures.add(k, PileSolvePart::lateralUV, (*statusUV)(k));
+        if (lateralSolveFailed((*statusUW)(k))) failures.add(k, PileSolvePart::lateralUW, (*statusUW)(k));
+        const int axial = (*statusAxial)(k);
+        if (axial != NOAXIALSOLVE && axial != static_cast<int>(AxialStatus::Ok))
+            failures.add(k, PileSolvePart::axialForce, axial);
     }
 }

@@ -10,8 +10,9 @@
 // positive in compression like the axial head force. `results` may be the run that `in`
 // reads: none of these arrays is an input. A plane that was not solved leaves its five
 // profiles zero. Failed lateral solves and failed axial-force searches are listed in pile
-// order; their arithmetic stands (zero profiles, or the axial search's last trial).
+// order; their arithmetic stands (zero profiles, or the axial search's last trial). The piles run
+// on the thread pool, one PileHeadWork per thread; the results do not depend on their number.
 #include "solver/calculatepilecaptopreaction.h"
 
-void CALCULATEPILETOPREACTION(const PileHeadInputs& in, const Vector6& D, PileHeadWork& work,
+void CALCULATEPILETOPREACTION(const PileHeadInputs& in, const Vector6& D, PileHeadWorkSet& work,
                               GroupWorkArrays& results, PileSolveFailures& failures);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -46,6 +47,167 @@ bool factoriseProfile(const PileBandMatrix& K, SkylineWork& work) {
     return true;
 }
 
+// The same factorisation for the beam profile, with the loop bounds written out: column J
+// starts at row J - 2 when J is odd and at row J - 3 when J is even (column 2 at row 1). Every
+// sum starts at 0 and runs over increasing rows as in factoriseProfile, so the factors are
+// bit for bit the same; this is the innermost loop of the lateral solves, and the pivots and
+// multipliers a column needs from the two before it stay in registers.
+bool factoriseBeam(const PileBandMatrix& K, SkylineWork& work) {
+    const int n = work.n;
+    work.factorised = false;
+    auto& D = work.D;
+    auto L = [&work](int r, int c) -> double& { return multiplier(work, r, c); };
+    auto singular = [](double d) { return d == 0.0 || !std::isfinite(d); };
+
+    D(1) = K.upper(1, 1);
+    if (singular(D(1))) return false;
+    const double g = K.upper(1, 2);
+    L(1, 2) = g / D(1);
+    double BB = 0.0;
+    BB += g * L(1, 2);
+    D(2) = K.upper(2, 2) - BB;
+    if (singular(D(2))) return false;
+
+    // d2, d1: the pivots of rows J - 2 and J - 1; last: L(J - 2, J - 1).
+    double d2 = D(1), d1 = D(2), last = L(1, 2);
+    for (int J = 3; J < n; J += 2) {
+        // Odd column J: rows J - 2 and J - 1.
+        const double g0 = K.upper(J - 2, J);
+        const double l0 = g0 / d2;
+        double AA = 0.0;
+        AA += last * g0;
+        const double g1 = K.upper(J - 1, J) - AA;
+        const double l1 = g1 / d1;
+        BB = 0.0;
+        BB += g0 * l0;
+        BB += g1 * l1;
+        const double dJ = K.upper(J, J) - BB;
+        L(J - 2, J) = l0;
+        L(J - 1, J) = l1;
+        D(J) = dJ;
+        if (singular(dJ)) return false;
+
+        // Even column J + 1: rows J - 2, J - 1 and J.
+        const double h0 = K.upper(J - 2, J + 1);
+        const double m0 = h0 / d2;
+        AA = 0.0;
+        AA += last * h0;
+        const double h1 = K.upper(J - 1, J + 1) - AA;
+        const double m1 = h1 / d1;
+        AA = 0.0;
+        AA += l0 * h0;
+        AA += l1 * h1;
+        const double h2 = K.upper(J, J + 1) - AA;
+        const double m2 = h2 / dJ;
+        BB = 0.0;
+        BB += h0 * m0;
+        BB += h1 * m1;
+        BB += h2 * m2;
+        const double dNext = K.upper(J + 1, J + 1) - BB;
+        L(J - 2, J + 1) = m0;
+        L(J - 1, J + 1) = m1;
+        L(J, J + 1) = m2;
+        D(J + 1) = dNext;
+        if (singular(dNext)) return false;
+
+        d2 = dJ;
+        d1 = dNext;
+        last = m2;
+    }
+    work.factorised = true;
+    return true;
+}
+
+// Forward reduction, scaling and back substitution for the beam profile, in the order of the
+// general loops of colsolSolve, for M right-hand sides at once: each is reduced exactly as
+// alone, but their dependency chains overlap. The values a column needs from the columns just
+// done stay in registers instead of going through memory.
+template <int M>
+void solveBeam(SkylineWork& work, const EquationArray* const (&B)[M], EquationArray* const (&VV)[M],
+               EquationArray* const (&C)[M]) {
+    const int n = work.n;
+    auto L = [&work](int r, int c) { return multiplier(work, r, c); };
+    const auto& D = work.D;
+
+    // Forward: V(I) = B(I) - sum of L(R, I) V(R) over the column's rows; v1 and v2 hold
+    // V(I - 1) and V(I - 2).
+    double v1[M], v2[M];
+    for (int m = 0; m < M; ++m) {
+        v1[m] = (*B[m])(1);
+        (*VV[m])(1) = v1[m] / D(1);
+        double s = 0.0;
+        s += L(1, 2) * v1[m];
+        v2[m] = v1[m];
+        v1[m] = (*B[m])(2) - s;
+        (*VV[m])(2) = v1[m] / D(2);
+    }
+    for (int I = 3; I < n; I += 2) {
+        // Odd column I: rows I - 2 and I - 1. Even column I + 1: rows I - 2, I - 1 and I.
+        const double a1 = L(I - 2, I), a2 = L(I - 1, I);
+        const double b1 = L(I - 2, I + 1), b2 = L(I - 1, I + 1), b3 = L(I, I + 1);
+        for (int m = 0; m < M; ++m) {
+            double s = 0.0;
+            s += a1 * v2[m];
+            s += a2 * v1[m];
+            const double vI = (*B[m])(I) - s;
+            s = 0.0;
+            s += b1 * v2[m];
+            s += b2 * v1[m];
+            s += b3 * vI;
+            const double vNext = (*B[m])(I + 1) - s;
+            (*VV[m])(I) = vI / D(I);
+            (*VV[m])(I + 1) = vNext / D(I + 1);
+            v2[m] = vI;
+            v1[m] = vNext;
+        }
+    }
+
+    // Back: column I takes L(R, I) C(I) off VV(R) for its rows, highest column first; w1, w2,
+    // w3 hold VV(I - 1), VV(I - 2), VV(I - 3) with every column above I already taken off.
+    double w1[M], w2[M], w3[M], c[M];
+    for (int m = 0; m < M; ++m) {
+        c[m] = (*VV[m])(n);
+        (*C[m])(n) = c[m];
+        w1[m] = (*VV[m])(n - 1);
+        w2[m] = (*VV[m])(n - 2);
+        w3[m] = (*VV[m])(n - 3);
+    }
+    for (int I = n; I >= 4; I -= 2) {
+        // Even column I: rows I - 3 .. I - 1. Odd column I - 1: rows I - 3 and I - 2.
+        const double a3 = L(I - 3, I), a2 = L(I - 2, I), a1 = L(I - 1, I);
+        const double b2 = L(I - 3, I - 1), b1 = L(I - 2, I - 1);
+        for (int m = 0; m < M; ++m) {
+            w3[m] = w3[m] - a3 * c[m];
+            w2[m] = w2[m] - a2 * c[m];
+            w1[m] = w1[m] - a1 * c[m];
+            c[m] = w1[m];
+            (*C[m])(I - 1) = c[m];
+            w3[m] = w3[m] - b2 * c[m];
+            w2[m] = w2[m] - b1 * c[m];
+            c[m] = w2[m];
+            (*C[m])(I - 2) = c[m];
+            w1[m] = w3[m];
+            if (I >= 6) {
+                w2[m] = (*VV[m])(I - 4);
+                w3[m] = (*VV[m])(I - 5);
+            }
+        }
+    }
+    // Column 2: row 1.
+    const double l12 = L(1, 2);
+    for (int m = 0; m < M; ++m) (*C[m])(1) = w1[m] - l12 * c[m];
+}
+
+bool allFinite(const EquationArray& C, int n) {
+    for (int i = 1; i <= n; ++i)
+        if (!std::isfinite(C(i))) return false;
+    return true;
+}
+
+void clear(EquationArray& C, int n) {
+    for (int i = 1; i <= n; ++i) C(i) = 0.0;
+}
+
 }  // namespace
 
 bool colsolFactorise(const PileBandMatrix& K, int NE, SkylineWork& work) {
@@ -62,7 +224,8 @@ bool colsolFactorise(const PileBandMatrix& K, int NE, SkylineWork& work) {
         MM(i) = i - 2;
         MM(i + 1) = i - 2;
     }
-    return factoriseProfile(K, work);
+    work.beamProfile = true;
+    return factoriseBeam(K, work);
 }
 
 bool colsolFactoriseAxl(const PileBandMatrix& K, int NE, SkylineWork& work) {
@@ -75,6 +238,7 @@ bool colsolFactoriseAxl(const PileBandMatrix& K, int NE, SkylineWork& work) {
     work.n = n;
     work.MM(1) = 1;
     for (int j = 2; j <= n; ++j) work.MM(j) = j - 1;
+    work.beamProfile = false;
     return factoriseProfile(K, work);
 }
 
@@ -85,6 +249,10 @@ bool colsolSolve(SkylineWork& work, const EquationArray& B, EquationArray& C) {
         return false;
     };
     if (!work.factorised) return zero();
+    if (work.beamProfile) {
+        solveBeam<1>(work, {&B}, {&work.VV}, {&C});
+        return allFinite(C, n) || zero();
+    }
 
     const auto& MM = work.MM;
     auto& V = work.V;
@@ -107,6 +275,25 @@ bool colsolSolve(SkylineWork& work, const EquationArray& B, EquationArray& C) {
     for (int i = 1; i <= n; ++i)
         if (!std::isfinite(C(i))) return zero();
     return true;
+}
+
+bool colsolSolvePair(SkylineWork& work, const EquationArray& B1, EquationArray& C1, const EquationArray& B2,
+                     EquationArray& C2) {
+    if (!work.factorised || !work.beamProfile) {
+        const bool first = colsolSolve(work, B1, C1);
+        const bool second = colsolSolve(work, B2, C2);
+        return first && second;
+    }
+    const int n = work.n;
+    solveBeam<2>(work, {&B1, &B2}, {&work.VV, &work.VV2}, {&C1, &C2});
+    bool ok = true;
+    for (EquationArray* C : {&C1, &C2}) {
+        if (!allFinite(*C, n)) {
+            clear(*C, n);
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 bool COLSOL_SOLVER(const PileBandMatrix& K, const EquationArray& B, EquationArray& C, int NE,

@@ -10,9 +10,10 @@ struct SkylineWork {
     vl::Array1<int, MAXEQUATIONS> MM;                                    // column profile
     vl::Array2<double, PileBandMatrix::HALFBAND + 1, MAXEQUATIONS> L;    // multipliers (r - c + 4, c)
     EquationArray D;                                                     // pivots
-    EquationArray V, VV;                                                 // reduced right-hand sides
+    EquationArray V, VV, VV2;                                            // reduced right-hand sides
     int n = 0;
     bool factorised = false;
+    bool beamProfile = false;  // the beam model's profile (solved by its own unrolled loops)
 };
 
 // Factorises K of the beam model with NE elements. Returns false, leaving no usable factors,
@@ -25,6 +26,11 @@ bool colsolFactoriseAxl(const PileBandMatrix& K, int NE, SkylineWork& work);
 // Solves with the factors of the last successful colsolFactorise. Returns false, with C all
 // zero, when there are no factors or the solution is not finite.
 bool colsolSolve(SkylineWork& work, const EquationArray& B, EquationArray& C);
+
+// Solves with the same factors for two right-hand sides at once, each solution bit for bit the
+// one colsolSolve gives. Returns false when either fails; a failed solution is all zero.
+bool colsolSolvePair(SkylineWork& work, const EquationArray& B1, EquationArray& C1, const EquationArray& B2,
+                     EquationArray& C2);
 
 // Factorises K and solves K C = B; K and B are not changed. Returns false, with C all zero, on
 // a zero or non-finite pivot or a non-finite solution.

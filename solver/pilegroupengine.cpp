@@ -44,7 +44,7 @@ Vector6 vector6(const double u[6]) {
 PileGroupEngine::PileGroupEngine()
     : UMATRIXALL(std::make_unique<PileMatrixTable>()),
       work(std::make_unique<CapReactionWork>()),
-      pileWork(std::make_unique<PileHeadWork>()) {}
+      pileWork(std::make_unique<PileHeadWorkSet>()) {}
 
 PileGroupEngine::~PileGroupEngine() = default;
 

@@ -27,5 +27,5 @@ private:
     std::vector<double> NDPYPROPXG, NDPYPROPZG, flat;
     std::unique_ptr<PileMatrixTable> UMATRIXALL;
     std::unique_ptr<CapReactionWork> work;
-    std::unique_ptr<PileHeadWork> pileWork;
+    std::unique_ptr<PileHeadWorkSet> pileWork;
 };

@@ -16,16 +16,6 @@
 
 namespace {
 
-// Work arrays of one solve, allocated once per call.
-struct LateralSolveWork {
-    NodeArray NODEEIPY, KST, KSSIN, NODEDISPLOAD;
-    EquationArray DISPT, DISPTSAVE, DISPTINILOAD, DISPTKST, DISPINC, DISPINCSAVE, DISPINCPREV, ITERDISP;
-    EquationArray DU, DUS, LOADB, EXTFORCE, INTFORCE, INTFORCESAVE, RESFORCE, SOILDISP, DISPLOADIN,
-        DISPLOADOUT, DISPTABS;
-    PileBandMatrix KSTA, KSSA;
-    SkylineWork skyline;
-};
-
 double dot(const EquationArray& u, const EquationArray& v, int n) {
     double s = 0.0;
     for (int i = 1; i <= n; ++i) s += u(i) * v(i);
@@ -97,15 +87,20 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
     const int NITDES = options.NITDES;
     LateralStepRecorder* const recorder = options.recorder;
 
-    auto work = std::make_unique<LateralSolveWork>();
-    LateralSolveWork& w = *work;
+    // A caller that solves many piles hands its own work arrays, so a solve allocates nothing.
+    std::unique_ptr<LateralSolveWork> ownWork;
+    if (!options.work) ownWork = std::make_unique<LateralSolveWork>();
+    LateralSolveWork& w = options.work ? *options.work : *ownWork;
     auto& [NODEEIPY, KST, KSSIN, NODEDISPLOAD, DISPT, DISPTSAVE, DISPTINILOAD, DISPTKST, DISPINC, DISPINCSAVE,
            DISPINCPREV, ITERDISP, DU, DUS, LOADB, EXTFORCE, INTFORCE, INTFORCESAVE, RESFORCE, SOILDISP,
-           DISPLOADIN, DISPLOADOUT, DISPTABS, KSTA, KSSA, skyline] = w;
+           DISPLOADIN, DISPLOADOUT, DISPTABS, KSTA, KSSA, skyline, bendingTerms, springEvaluations] = w;
+    springEvaluations = 0;
+    bendingTerms.forget();
 
     for (int i = 1; i <= nodes; ++i) NODEEIPY(i) = I * E;
 
     auto springs = [&](const EquationArray& disp, NodeArray& secant) {
+        ++springEvaluations;
         CALCULATEKSTKSS(NE, loadType, cycles, EDEPTH, NDPYPROP, PUPEAK, PURES, YREF, b, NODEEIPY, disp,
                         pMultiplier, KST, secant);
     };
@@ -118,8 +113,12 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
         DISPTABS(2) += LF * capRotation;
         return DISPTABS;
     };
+    // Elastic bending stiffness does not depend on the deflection: it is made once per solve.
+    bool elasticBendingMade = false;
     auto bending = [&](const EquationArray& disp, double LF) {
+        if (EISWITCH != 1 && elasticBendingMade) return;
         CALCULATEEI(NE, pileLength, E, I, EISWITCH, PILESEGL, PILESEGBMEI, absolute(disp, LF), NODEEI);
+        elasticBendingMade = true;
     };
     auto relativeDisplacement = [&] {
         for (int i = 1; i <= n; ++i) DISPTKST(i) = DISPT(i) - DISPTINILOAD(i);
@@ -146,7 +145,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
         // KSS takes the secant moduli only as scratch here: the steps overwrite it.
         springs(DISPTINILOAD, KSS);
         bending(DISPT, LF);
-        CALCULATESTIFFNESSMATRIX(NODEEI, KST, pileLength, NE, KSTA, HEADUNCONSTRAINED, headSpring);
+        CALCULATESTIFFNESSMATRIX(NODEEI, KST, pileLength, NE, KSTA, HEADUNCONSTRAINED, headSpring, bendingTerms);
         if (headCode == HEADPINNED) {
             LOADB(2) = LM - LH * KSTA(2, 1);
             LOADB(3) = LOADB(3) - LH * KSTA(3, 1);
@@ -183,12 +182,17 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
         EXTFORCE(1) = LOADB(1);
         const double extNorm = norm(EXTFORCE, n);
 
+        // Springs, bending stiffness and tangent are those of the state DISPT at LF after the
+        // last iteration of an accepted step: the next step starts from them as they are.
+        bool evaluatedAtDISPT = false;
         bool solveEnds = false;
         for (int J = 1; J <= stepLimit; ++J) {
-            relativeDisplacement();
-            springs(DISPTKST, KSS);
-            bending(DISPT, LF);
-            CALCULATESTIFFNESSMATRIX(NODEEI, KST, pileLength, NE, KSTA, headCode, headSpring);
+            if (!evaluatedAtDISPT) {
+                relativeDisplacement();
+                springs(DISPTKST, KSS);
+                bending(DISPT, LF);
+                CALCULATESTIFFNESSMATRIX(NODEEI, KST, pileLength, NE, KSTA, headCode, headSpring, bendingTerms);
+            }
 
             // A step that finds no usable solution (no arc-length root, a singular tangent)
             // goes back to the last accepted state with half the arc length.
@@ -199,14 +203,19 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                 DISPINCPREV = DISPINCSAVE;
                 INTFORCE = INTFORCESAVE;
                 status = code;
+                evaluatedAtDISPT = false;
             };
 
             bool iterate = true;
+            // The first step of a pass solves for the reference load once; its first iteration
+            // would factorise the same tangent for the same load again.
+            bool referenceSolved = false;
             if (!arcLengthSet) {
                 if (COLSOL_SOLVER(KSTA, EXTFORCE, DU, NE, skyline)) {
                     ARCL = firstStep * norm(DU, n);
                     ARCLMAX = ARCLMAXF * ARCL;
                     arcLengthSet = true;
+                    referenceSolved = true;
                 } else {
                     reject(PILESOLVE_NOROOT);
                     iterate = false;
@@ -217,17 +226,20 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
             for (int K = 1; iterate && K <= NSTEP; ++K) {
                 ++iterationCount;
                 zero(DUS, n);
-                if (!colsolFactorise(KSTA, NE, skyline) || !colsolSolve(skyline, EXTFORCE, DU)) {
-                    reject(PILESOLVE_NOROOT);
-                    break;
-                }
                 if (K == 1) {
+                    if (!referenceSolved &&
+                        (!colsolFactorise(KSTA, NE, skyline) || !colsolSolve(skyline, EXTFORCE, DU))) {
+                        reject(PILESOLVE_NOROOT);
+                        break;
+                    }
                     // Predictor along the direction of the last increment.
                     zero(DISPINC, n);
                     DL = arcLengthPredictor(ARCL, norm(DU, n), dot(DU, DISPINCPREV, n));
                 } else {
-                    // Corrector: the step's increment keeps the arc length.
-                    if (!colsolSolve(skyline, RESFORCE, DUS)) {
+                    // Corrector: the step's increment keeps the arc length. The reference load
+                    // and the residual share the tangent: one factorisation for both.
+                    if (!colsolFactorise(KSTA, NE, skyline) ||
+                        !colsolSolvePair(skyline, EXTFORCE, DU, RESFORCE, DUS)) {
                         reject(PILESOLVE_NOROOT);
                         break;
                     }
@@ -258,8 +270,9 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                 relativeDisplacement();
                 springs(DISPTKST, KSS);
                 bending(DISPT, LF);
-                CALCULATESTIFFNESSMATRIX(NODEEI, KSS, pileLength, NE, KSSA, headCode, headSpring);
-                CALCULATESTIFFNESSMATRIX(NODEEI, KST, pileLength, NE, KSTA, headCode, headSpring);
+                CALCULATESTIFFNESSMATRIX(NODEEI, KSS, pileLength, NE, KSSA, headCode, headSpring, bendingTerms);
+                CALCULATESTIFFNESSMATRIX(NODEEI, KST, pileLength, NE, KSTA, headCode, headSpring, bendingTerms);
+                evaluatedAtDISPT = true;
                 CALCULATEINTERNALFORCE(KSSA, DISPT, INTFORCE, NE);
                 double TOLSTEP = 0.0;
                 CONVERCHECK(NE, INTFORCE, EXTFORCE, RESFORCE, LF, TOLSTEP);
@@ -364,4 +377,24 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
                      PILESEGBMEI, headCode, headSpring, loadType, cycles, LH, LM, DLNODE, DLH, DLM, DLDISP,
                      pMultiplier, PUPEAK, PURES, YREF, EDEPTH, NDPYPROP, PILEDISP, PILEROT, PILEBM, PILESF, PILESR,
                      KSS, NODEEI, steps, status, LateralSolveOptions{}, iterations);
+}
+
+void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
+                                    double firstStep, double pileLength, double b, double I, double E,
+                                    int EISWITCH, std::span<const double> PILESEGL,
+                                    std::span<const double> PILESEGBMEI, int headCode, double headSpring,
+                                    int loadType, int cycles, double LH, double LM,
+                                    std::span<const int> DLNODE, std::span<const double> DLH,
+                                    std::span<const double> DLM, std::span<const double> DLDISP,
+                                    double pMultiplier, const NodeArray& PUPEAK, const NodeArray& PURES,
+                                    const NodeArray& YREF, const NodeArray& EDEPTH, const NodePyTable& NDPYPROP,
+                                    NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
+                                    NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
+                                    int& steps, int& status, LateralSolveWork& work, int* iterations) {
+    LateralSolveOptions options;
+    options.work = &work;
+    solveLateralPile(NE, NSTEP, stepLimit, TOL, MAXDISP, firstStep, pileLength, b, I, E, EISWITCH, PILESEGL,
+                     PILESEGBMEI, headCode, headSpring, loadType, cycles, LH, LM, DLNODE, DLH, DLM, DLDISP,
+                     pMultiplier, PUPEAK, PURES, YREF, EDEPTH, NDPYPROP, PILEDISP, PILEROT, PILEBM, PILESF, PILESR,
+                     KSS, NODEEI, steps, status, options, iterations);
 }

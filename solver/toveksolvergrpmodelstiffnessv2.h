@@ -6,7 +6,23 @@
 // through the arguments, and the work arrays are the call's own.
 #include <span>
 
+#include "solver/calculatestiffnessmatrix.h"
+#include "solver/colsol_solver.h"
 #include "solver/pilefemodel.h"
+
+// Work arrays of one solve. A caller that solves many piles keeps one set per thread and hands
+// it to every solve, so that the solves allocate nothing; nothing in it carries over from one
+// solve to the next.
+struct LateralSolveWork {
+    NodeArray NODEEIPY, KST, KSSIN, NODEDISPLOAD;
+    EquationArray DISPT, DISPTSAVE, DISPTINILOAD, DISPTKST, DISPINC, DISPINCSAVE, DISPINCPREV, ITERDISP;
+    EquationArray DU, DUS, LOADB, EXTFORCE, INTFORCE, INTFORCESAVE, RESFORCE, SOILDISP, DISPLOADIN,
+        DISPLOADOUT, DISPTABS;
+    PileBandMatrix KSTA, KSSA;
+    SkylineWork skyline;
+    BeamBendingTerms bendingTerms;
+    int springEvaluations = 0;  // spring-modulus evaluations (CALCULATEKSTKSS) of the last solve
+};
 
 // Head values by head code:
 //   HEADPINNED  LH the head displacement (m), LM a head moment (kN m);
@@ -45,6 +61,20 @@ void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL
                                     NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
                                     int& steps, int& status, int* iterations = nullptr);
 
+// The same solve in the caller's work arrays.
+void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
+                                    double firstStep, double pileLength, double b, double I, double E,
+                                    int EISWITCH, std::span<const double> PILESEGL,
+                                    std::span<const double> PILESEGBMEI, int headCode, double headSpring,
+                                    int loadType, int cycles, double LH, double LM,
+                                    std::span<const int> DLNODE, std::span<const double> DLH,
+                                    std::span<const double> DLM, std::span<const double> DLDISP,
+                                    double pMultiplier, const NodeArray& PUPEAK, const NodeArray& PURES,
+                                    const NodeArray& YREF, const NodeArray& EDEPTH, const NodePyTable& NDPYPROP,
+                                    NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
+                                    NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
+                                    int& steps, int& status, LateralSolveWork& work, int* iterations = nullptr);
+
 // What the older variant of the solve keeps beside the plain one: the pile head's response
 // after every load step.
 class LateralStepRecorder {
@@ -65,6 +95,7 @@ struct LateralSolveOptions {
     // With a recorder the node results are formed after every accepted step and not at the end:
     // they are those of the last accepted step of the last pass (zeros when it had none).
     LateralStepRecorder* recorder = nullptr;
+    LateralSolveWork* work = nullptr;  // the caller's work arrays; without them the solve makes its own
 };
 
 // The solve of TOVEKSOLVERGRPMODELSTIFFNESSV2 with the options of its variants.

@@ -14,7 +14,7 @@ namespace {
 // neither, and pile 3 (spring) bends in plane UV through its spring and is pulled up.
 struct FinalResults {
     PileHeadFixture f;
-    std::unique_ptr<PileHeadWork> work = std::make_unique<PileHeadWork>();
+    std::unique_ptr<PileHeadWorkSet> work = std::make_unique<PileHeadWorkSet>();
     Vector6 D = capVector(0.0, -0.0005, 0.0, 0.0008, 0.0, -0.0005);
 
     FinalResults() {
@@ -97,7 +97,7 @@ TEST(PileTopReaction, AxialForceAlongThePile) {
         const double P = c.uplift ? -run.MODE3FORCET(1, c.point) : run.MODE3FORCEC(1, c.point);
         // A vertical pile at the origin: DISPU = -UY.
         const Vector6 D = capVector(0, c.uplift ? d : -d, 0, 0, 0, 0);
-        PileHeadWork work;
+        PileHeadWorkSet work;
         PileSolveFailures failures;
         CALCULATEPILETOPREACTION(in, D, work, run, failures);
         EXPECT_EQ(failures.count, 0) << c.what;
@@ -117,7 +117,7 @@ TEST(PileTopReaction, FailuresAreListed) {
     f.run->MAXDISP = 1.0e-4;
     f.addPile(0.0, 0.0);
     const PileHeadInputs in = f.inputs();  // no soil layers: the axial solve refuses
-    PileHeadWork work;
+    PileHeadWorkSet work;
     PileSolveFailures failures;
     CALCULATEPILETOPREACTION(in, capVector(0, 0, 0.001, 0, 0, 0), work, *f.run, failures);
     ASSERT_EQ(failures.count, 2);

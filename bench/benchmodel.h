@@ -1,0 +1,8 @@
+#pragma once
+// The pile group the benchmarks analyse, written into the model in memory (a benchmark fixture,
+// not a program feature): nx × nz bored and driven 0.6 m piles at three diameters spacing,
+// 22 to 26 m long, the outer two rows and columns raked outwards by 5° and 10°, pinned, rigid
+// and partially restrained heads in turn, ten soil layers of eight p-y models, NE elements per
+// pile, group p-multipliers generated from the layout (two passes) and one load case with all
+// six components.
+void makeBenchmarkModel(int nx = 20, int nz = 25, int NE = 100);

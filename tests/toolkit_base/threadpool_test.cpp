@@ -1,0 +1,121 @@
+#include "toolkit/base/threadpool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Sets the thread count for one test and puts the default back.
+struct Threads {
+    explicit Threads(int n) { vl::setThreadCount(n); }
+    ~Threads() { vl::setThreadCount(0); }
+};
+
+TEST(ThreadPool, EveryItemRunsOnceInItsSlotAndReportsComeInOrderOnTheCaller) {
+    Threads threads(4);
+    const int count = 1000;
+    std::vector<std::atomic<int>> runs(count);
+    std::vector<int> slotOf(count, -1);
+    std::vector<int> reported;
+    const auto caller = std::this_thread::get_id();
+    bool reportedElsewhere = false;
+    vl::parallelFor(
+        count,
+        [&](int item, int slot) {
+            ++runs[item];
+            slotOf[item] = slot;
+        },
+        [&](int item) {
+            reported.push_back(item);
+            if (std::this_thread::get_id() != caller) reportedElsewhere = true;
+        });
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(runs[i].load(), 1) << i;
+        EXPECT_GE(slotOf[i], 0) << i;
+        EXPECT_LT(slotOf[i], 4) << i;
+    }
+    ASSERT_EQ(static_cast<int>(reported.size()), count);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(reported[i], i);
+    EXPECT_FALSE(reportedElsewhere);
+}
+
+TEST(ThreadPool, OneThreadRunsReportThenBodyInItemOrder) {
+    Threads threads(1);
+    std::vector<int> trace;
+    vl::parallelFor(
+        3, [&](int item, int slot) { trace.push_back(10 * item + slot); }, [&](int item) { trace.push_back(-item - 1); });
+    EXPECT_EQ(trace, (std::vector<int>{-1, 0, -2, 10, -3, 20}));
+}
+
+// A parallelFor inside a body runs on that body's thread, in its slot: per-slot work arrays
+// of the inner call are never shared between threads.
+TEST(ThreadPool, NestedCallsStayOnTheirThreadAndSlot) {
+    Threads threads(3);
+    std::atomic<int> mismatches{0}, inner{0};
+    vl::parallelFor(30, [&](int, int slot) {
+        const auto self = std::this_thread::get_id();
+        vl::parallelFor(5, [&](int, int innerSlot) {
+            ++inner;
+            if (innerSlot != slot || std::this_thread::get_id() != self) ++mismatches;
+        });
+    });
+    EXPECT_EQ(inner.load(), 150);
+    EXPECT_EQ(mismatches.load(), 0);
+}
+
+TEST(ThreadPool, AnExceptionStopsTheCallAndComesBack) {
+    Threads threads(4);
+    std::atomic<int> runs{0};
+    // Without the stop the other items would take a quarter of a second on four threads.
+    EXPECT_THROW(vl::parallelFor(1000,
+                                 [&](int item, int) {
+                                     if (item == 0) throw std::runtime_error("pile 1");
+                                     ++runs;
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                 }),
+                 std::runtime_error);
+    EXPECT_LT(runs.load(), 500);
+    // The pool works on afterwards.
+    std::atomic<int> again{0};
+    vl::parallelFor(100, [&](int, int) { ++again; });
+    EXPECT_EQ(again.load(), 100);
+}
+
+TEST(ThreadPool, ThreadCountComesFromTheSetterTheEnvironmentOrTheCores) {
+    vl::setThreadCount(0);
+    const char* old = std::getenv("VL_THREADS");
+    const std::string saved = old ? old : "";
+    ::setenv("VL_THREADS", "3", 1);
+    EXPECT_EQ(vl::threadCount(), 3);
+    vl::setThreadCount(2);
+    EXPECT_EQ(vl::threadCount(), 2);
+    vl::setThreadCount(0);
+    for (const char* bad : {"0", "-2", "many", ""}) {
+        ::setenv("VL_THREADS", bad, 1);
+        EXPECT_GE(vl::threadCount(), 1) << bad;
+        EXPECT_EQ(vl::threadCount(), static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) << bad;
+    }
+    if (old) ::setenv("VL_THREADS", saved.c_str(), 1);
+    else ::unsetenv("VL_THREADS");
+}
+
+TEST(ThreadPool, PerThreadHasAnItemForEverySlot) {
+    Threads threads(3);
+    vl::PerThread<std::vector<int>> work;
+    work.prepare();
+    EXPECT_EQ(work.size(), 3);
+    vl::parallelFor(60, [&](int item, int slot) { work[slot].push_back(item); });
+    std::size_t total = 0;
+    for (int s = 0; s < work.size(); ++s) total += work[s].size();
+    EXPECT_EQ(total, 60u);
+}
+
+}  // namespace
