@@ -13,11 +13,15 @@ bool CALCULATEPILENODEPULAYEREDALL(const int& NE, const int& NP, const int* PILE
                                    double* NDPYPROPG) {
     if (NE < 1 || NE + 1 > MAXNODES || NP < 0 || NP > MAXPILES) return false;
     const int N = NE + 1;
-    for (int i = 0; i < NP * N; ++i) PUPG[i] = PURG[i] = YREFG[i] = EDEPTHG[i] = SIGMAVG[i] = 0.0;
-    for (int i = 0; i < NP * PYPARAROWS * N; ++i) NDPYPROPG[i] = 0.0;
-    if (NL < 0 || NL > MAXLAYERS || NSEC < 0 || NSEC > MAXSECTIONS) return false;
-    for (int I = 1; I <= NP; ++I)
-        if (PILETYPEG[I - 1] < 1 || PILETYPEG[I - 1] > NSEC) return false;
+    bool acceptable = NL >= 0 && NL <= MAXLAYERS && NSEC >= 0 && NSEC <= MAXSECTIONS;
+    for (int I = 1; I <= NP && acceptable; ++I)
+        if (PILETYPEG[I - 1] < 1 || PILETYPEG[I - 1] > NSEC) acceptable = false;
+    if (!acceptable) {
+        for (int i = 0; i < NP * N; ++i) PUPG[i] = PURG[i] = YREFG[i] = EDEPTHG[i] = SIGMAVG[i] = 0.0;
+        for (int i = 0; i < NP * PYPARAROWS * N; ++i) NDPYPROPG[i] = 0.0;
+        return false;
+    }
+    // From here on every entry of every output is written, pile by pile.
 
     // A pile of the same width, length and multiplier as an earlier one takes that pile's rows.
     int sameAs[MAXPILES];
@@ -62,17 +66,20 @@ bool CALCULATEPILENODEPULAYEREDALL(const int& NE, const int& NP, const int* PILE
         },
         [](int item) { DISPLAYSTEPINFOGRP(item + 1, -1, -1, 0.1, 0.1); });
 
-    for (int I = 1; I <= NP; ++I) {
-        const int same = sameAs[I - 1];
-        if (same == 0) continue;
-        for (int J = 1; J <= N; ++J) {
+    // The piles that share rows, node by node so that the copies run along the storage.
+    for (int J = 1; J <= N; ++J) {
+        for (int I = 1; I <= NP; ++I) {
+            const int same = sameAs[I - 1];
+            if (same == 0) continue;
             PUPG[at(I, J)] = PUPG[at(same, J)];
             PURG[at(I, J)] = PURG[at(same, J)];
             YREFG[at(I, J)] = YREFG[at(same, J)];
             EDEPTHG[at(I, J)] = EDEPTHG[at(same, J)];
             SIGMAVG[at(I, J)] = SIGMAVG[at(same, J)];
         }
-        for (int c = 1; c <= PYPARAROWS * N; ++c) NDPYPROPG[at(I, c)] = NDPYPROPG[at(same, c)];
     }
+    for (int c = 1; c <= PYPARAROWS * N; ++c)
+        for (int I = 1; I <= NP; ++I)
+            if (sameAs[I - 1] > 0) NDPYPROPG[at(I, c)] = NDPYPROPG[at(sameAs[I - 1], c)];
     return true;
 }

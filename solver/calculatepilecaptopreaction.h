@@ -62,10 +62,21 @@ inline bool lateralSolveFailed(int status) { return status != 0 && status != PIL
 void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWork& work,
                    PileHeadResult& result);
 
-// Work arrays of one cap-reaction evaluation: the per-pile tables and each thread's pile work.
-struct CapReactionWork {
+// The tables of one cap displacement: per pile its head displacements and forces in its own
+// axes, its forces on the cap and the status of each lateral solve.
+struct CapTrialTables {
     PileDofTable PILEDEFOR, PILEFORCEL, PILEFORCEG;
     PileCodeArray STATUSUV, STATUSUW;
+};
+
+// The most cap displacements of one call: the group solver's current one and the six it
+// perturbs for its tangent.
+constexpr int MAXCAPTRIALS = 7;
+
+// Work arrays of cap-reaction evaluations: the tables of each displacement and each thread's
+// pile work.
+struct CapReactionWork {
+    CapTrialTables trial[MAXCAPTRIALS];
     PileHeadWorkSet piles;
 };
 
@@ -73,3 +84,11 @@ struct CapReactionWork {
 // and every failed lateral solve in pile order.
 void CALCULATEPILECAPTOPREACTION(const PileHeadInputs& in, const Vector6& D, CapReactionWork& work,
                                  Vector6& CAPREACTION, PileSolveFailures& failures);
+
+// The same for several cap displacements D[0 .. trials - 1] (at most MAXCAPTRIALS) in one
+// pass over the piles, each reaction bit for bit the one CALCULATEPILECAPTOPREACTION gives:
+// a lateral plane of a pile whose head values at one displacement are those at an earlier one
+// is not solved again (a cap displacement perturbed along one direction leaves many planes
+// where they were). The failed lateral solves listed are those at D[0].
+void capReactionsAtTrials(const PileHeadInputs& in, int trials, const Vector6* D, CapReactionWork& work,
+                          Vector6* CAPREACTION, PileSolveFailures& failures);

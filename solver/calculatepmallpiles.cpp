@@ -1,9 +1,11 @@
 #include "solver/calculatepmallpiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "toolkit/base/degreetrig.h"
+#include "toolkit/base/threadpool.h"
 
 namespace {
 
@@ -43,7 +45,9 @@ double pairFactor(double alongI, double alongJ, bool positive, double alongGap, 
 void CALCULATEPMALLPILES(int n, const PileArray& PILEDX, const PileArray& PILEDZ,
                          const PileArray& XCOORD, const PileArray& ZCOORD, PileArray& PMX1,
                          PileArray& PMX2, PileArray& PMZ1, PileArray& PMZ2) {
-    for (int i = 1; i <= n; ++i) {
+    // Every pile's products on the thread pool; each is formed over j in order, as on one thread.
+    vl::parallelFor(std::max(n, 0), [&](int item, int) {
+        const int i = item + 1;
         const double X0 = XCOORD(i);
         const double Z0 = ZCOORD(i);
         double productX1 = 1.0, productX2 = 1.0, productZ1 = 1.0, productZ2 = 1.0;
@@ -65,7 +69,7 @@ void CALCULATEPMALLPILES(int n, const PileArray& PILEDX, const PileArray& PILEDZ
         PMX2(i) = productX2;
         PMZ1(i) = productZ1;
         PMZ2(i) = productZ2;
-    }
+    });
 }
 
 bool findCoincidentPileHeads(int n, const PileArray& XCOORD, const PileArray& ZCOORD, int& first,

@@ -1,5 +1,7 @@
 #include "solver/pilegroupengine.h"
 
+#include <algorithm>
+
 #include "soil/calculatepilenodepulayeredall.h"
 #include "solver/calculategrpaxialtorsionloadarray.h"
 #include "solver/calculatepiletopreaction.h"
@@ -19,12 +21,17 @@ bool soilResistance(GroupWorkArrays& run, const SectionArray& widths, std::vecto
                     PileNodeTable& EDEPTH, PileNodeTable& SIGMAV) {
     const int PN = run.PN, nodes = run.NE + 1;
     const std::size_t n = static_cast<std::size_t>(PN) * nodes;
-    flat.assign(5 * n, 0.0);
-    NDPYPROPG.assign(8 * n, 0.0);
+    // The soil routine writes every entry of both (or refuses, and they are cleared).
+    flat.resize(5 * n);
+    NDPYPROPG.resize(8 * n);
     const bool ok = CALCULATEPILENODEPULAYEREDALL(
         run.NE, PN, run.PTG.data, run.PLG.data, run.PS, widths.data, run.PLN, run.LT.data, run.LW.data,
         run.LTHK.data, run.SOILPROP.data, run.LOADTYPE, run.CYCLES, run.PMG.data, flat.data(), flat.data() + n,
         flat.data() + 2 * n, flat.data() + 3 * n, flat.data() + 4 * n, NDPYPROPG.data());
+    if (!ok) {
+        std::fill(flat.begin(), flat.end(), 0.0);
+        std::fill(NDPYPROPG.begin(), NDPYPROPG.end(), 0.0);
+    }
     copyRows(flat.data(), PN, nodes, PUP);
     copyRows(flat.data() + n, PN, nodes, PUR);
     copyRows(flat.data() + 2 * n, PN, nodes, YREF);
@@ -67,6 +74,24 @@ void PileGroupEngine::capReaction(GroupWorkArrays& run, const double u[6], doubl
     Vector6 reaction;
     CALCULATEPILECAPTOPREACTION(inputs(run), vector6(u), *work, reaction, failed);
     for (int i = 1; i <= 6; ++i) R[i - 1] = reaction(i);
+}
+
+void PileGroupEngine::capReactions(GroupWorkArrays& run, int count, const double (*u)[6], double (*R)[6],
+                                   PileSolveFailures& failed) {
+    // In chunks the cap-reaction work holds; one chunk for the group solver's seven.
+    for (int first = 0; first < count; first += MAXCAPTRIALS) {
+        const int n = std::min(MAXCAPTRIALS, count - first);
+        Vector6 D[MAXCAPTRIALS], reaction[MAXCAPTRIALS];
+        for (int t = 0; t < n; ++t) D[t] = vector6(u[first + t]);
+        if (first == 0) {
+            capReactionsAtTrials(inputs(run), n, D, *work, reaction, failed);
+        } else {
+            auto others = std::make_unique<PileSolveFailures>();
+            capReactionsAtTrials(inputs(run), n, D, *work, reaction, *others);
+        }
+        for (int t = 0; t < n; ++t)
+            for (int i = 1; i <= 6; ++i) R[first + t][i - 1] = reaction[t](i);
+    }
 }
 
 void PileGroupEngine::pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) {

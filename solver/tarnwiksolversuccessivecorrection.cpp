@@ -89,24 +89,27 @@ PassEnd runPass(GroupWorkArrays& run, GroupEngine& engine, double u[6], std::str
     // final cap displacement do.
     auto failed = std::make_unique<PileSolveFailures>();
     for (int J = 1; J <= run.NLOAD; ++J) {
-        DISPLAYSTEPINFOGRP(run.PN, J, 0, 0.1, 0.1);
+        // The reaction at u and, for the tangent by forward differences, at u stepped in each
+        // dof: all seven in one evaluation, so that the piles can share what the steps leave
+        // unchanged.
+        double P[7][6], RP[7][6], d[7] = {};
+        for (int k = 0; k <= 6; ++k)
+            for (int i = 0; i < 6; ++i) P[k][i] = u[i];
+        for (int k = 1; k <= 6; ++k) {
+            const double s = k <= 3 ? 1.0e-4 : 1.0e-5;
+            d[k] = std::fabs(u[k - 1]) > 1.0e-6 ? s * u[k - 1] / std::fabs(u[k - 1]) : s;
+            P[k][k - 1] += d[k];
+        }
+        for (int k = 0; k <= 6; ++k) DISPLAYSTEPINFOGRP(run.PN, J, k, 0.1, 0.1);
         failed->clear();
-        engine.capReaction(run, u, R, *failed);
+        engine.capReactions(run, 7, P, RP, *failed);
+        for (int i = 0; i < 6; ++i) R[i] = RP[0][i];
         for (int i = 0; i < 6; ++i) r[i] = J == 1 ? F[i] : F[i] - R[i];
 
-        // Tangent by forward differences, column k from a step in dof k.
+        // Tangent column k from the step in dof k.
         double T[36];
-        for (int k = 1; k <= 6; ++k) {
-            double Pk[6], Rk[6];
-            for (int i = 0; i < 6; ++i) Pk[i] = u[i];
-            const double s = k <= 3 ? 1.0e-4 : 1.0e-5;
-            const double d = std::fabs(u[k - 1]) > 1.0e-6 ? s * u[k - 1] / std::fabs(u[k - 1]) : s;
-            Pk[k - 1] += d;
-            DISPLAYSTEPINFOGRP(run.PN, J, k, 0.1, 0.1);
-            failed->clear();
-            engine.capReaction(run, Pk, Rk, *failed);
-            for (int i = 0; i < 6; ++i) T[i + (k - 1) * 6] = (Rk[i] - R[i]) / d;
-        }
+        for (int k = 1; k <= 6; ++k)
+            for (int i = 0; i < 6; ++i) T[i + (k - 1) * 6] = (RP[k][i] - R[i]) / d[k];
 
         double Tcopy[36];
         for (int i = 0; i < 36; ++i) Tcopy[i] = T[i];

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "pileheadfixture.h"
 
@@ -29,8 +31,8 @@ TEST(CapReaction, TwoByTwoGroupOnLinearHeadCurves) {
     const Vector6 R = f.reaction(in, capVector(0, -0.001, 0, 0.002, 0, 0.001));
     expectVector(R, capVector(0, -550, 0, 650, 0, 675), 1e-9);
     EXPECT_EQ(f.failures->count, 0);
-    EXPECT_NEAR(f.work->PILEFORCEL(2, 1), -100.0, 1e-9);
-    EXPECT_NEAR(f.work->PILEDEFOR(2, 1), -0.0025, 1e-15);
+    EXPECT_NEAR(f.work->trial[0].PILEFORCEL(2, 1), -100.0, 1e-9);
+    EXPECT_NEAR(f.work->trial[0].PILEDEFOR(2, 1), -0.0025, 1e-15);
 
     // The same call again, into a reaction that held something: the same answer.
     Vector6 again = capVector(1, 2, 3, 4, 5, 6);
@@ -157,6 +159,35 @@ TEST(CapReaction, LinearGroupTangentIsSymmetricAndPositive) {
         for (int j = 0; j < i; ++j)
             EXPECT_NEAR(K[i][j], K[j][i], 1e-4 * std::sqrt(K[i][i] * K[j][j])) << i << "," << j;
     }
+}
+
+// The reactions at the group solver's seven displacements, evaluated together, are bit for bit
+// those of seven separate evaluations, although a step in one direction leaves many planes
+// where they were and those are not solved again. The first displacement moves the piles in
+// plane UV only, so plane UW is skipped there and solved at some steps; pile 5 is refused.
+TEST(CapReaction, SevenDisplacementsTogetherGiveTheSeparateReactionsBitForBit) {
+    PileHeadFixture f;
+    f.addPile(1.5, 1.0, 1, 0.0, 0.2, 0.0);
+    f.addPile(1.5, -1.0, 0, 0.0, 0.0, -0.15);
+    f.addPile(-1.5, 1.0, 2, 3.0e5, -0.1, 0.1);
+    f.addPile(-1.5, -1.0, 2, 5.0e4, 0.0, 0.0);
+    f.addPile(0.0, 0.0, 7);
+    const PileHeadInputs in = f.inputs();
+    const Vector6 u = capVector(0.004, -0.002, 0.0, 0.0, 0.0, 3.0e-4);
+    Vector6 D[MAXCAPTRIALS], together[MAXCAPTRIALS];
+    for (int t = 0; t < MAXCAPTRIALS; ++t) D[t] = u;
+    for (int k = 1; k <= 6; ++k) D[k](k) += k <= 3 ? 1.0e-4 : 1.0e-5;
+    capReactionsAtTrials(in, MAXCAPTRIALS, D, *f.work, together, *f.failures);
+    const int failedTogether = f.failures->count;
+
+    for (int t = 0; t < MAXCAPTRIALS; ++t) {
+        const Vector6 alone = f.reaction(in, D[t]);
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(together[t](i)), std::bit_cast<std::uint64_t>(alone(i)))
+                << "displacement " << t << " component " << i;
+        if (t == 0) EXPECT_EQ(failedTogether, f.failures->count);
+    }
+    EXPECT_EQ(failedTogether, 2);  // pile 5 in both planes
 }
 
 // A failed lateral solve keeps the arithmetic (no shear, no moment from that plane) but is

@@ -43,8 +43,8 @@ TEST(PileTopReaction, HeadValuesAndProfilesAgreeWithTheCapReaction) {
         for (int i = 1; i <= 6; ++i)
             for (int j = 1; j <= 6; ++j) sum(i) += U(i, j) * run.FORCEPILEG(k, j);
         for (int j = 1; j <= 6; ++j) {
-            EXPECT_EQ(run.DISPPILEG(k, j), t.f.work->PILEDEFOR(k, j));
-            EXPECT_EQ(run.FORCEPILEG(k, j), t.f.work->PILEFORCEL(k, j));
+            EXPECT_EQ(run.DISPPILEG(k, j), t.f.work->trial[0].PILEDEFOR(k, j));
+            EXPECT_EQ(run.FORCEPILEG(k, j), t.f.work->trial[0].PILEFORCEL(k, j));
         }
         // Head shears and moments are the profiles' head values; only the UV moment turns.
         EXPECT_EQ(run.FORCEPILEG(k, 2), run.PILESFUVG(k, 1));
