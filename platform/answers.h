@@ -103,6 +103,17 @@ struct PageSetupAnswer {
     int copies = 1;
 };
 
+// What a dialog the user cancelled answers: nothing confirmed, everything as the request had it.
+FileAnswer cancelledAnswer(const FileRequest& r);
+ColourAnswer cancelledAnswer(const ColourRequest& r);
+FontAnswer cancelledAnswer(const FontRequest& r);
+FolderAnswer cancelledAnswer(const FolderRequest& r);
+PrintAnswer cancelledAnswer(const PrintRequest& r);
+PageSetupAnswer cancelledAnswer(const PageSetupRequest& r);
+// The button that backs out of a message box: the first of Cancel, No, Abort and OK that it has;
+// 0 when it has none of them.
+int cancellingButton(const std::vector<int>& buttons);
+
 class AnswerSource {
 public:
     virtual ~AnswerSource() = default;

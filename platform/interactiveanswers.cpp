@@ -66,9 +66,7 @@ int InteractiveAnswers::messageBox(const MessageBoxRequest& r) {
     for (const auto& n : names)
         if (clicked && box.standardButton(clicked) == n.qt) return n.id;
     // Closed without a button (Escape, the close box): the cancelling answer.
-    for (int b : {ButtonCancel, ButtonNo, ButtonAbort, ButtonOk})
-        for (int x : r.buttons)
-            if (x == b) return b;
+    if (const int b = cancellingButton(r.buttons)) return b;
     return ButtonOk;
 }
 
@@ -92,8 +90,7 @@ FileAnswer InteractiveAnswers::selectFile(const FileRequest& r) {
     }
     if (!r.directory.empty()) d.setDirectory(qs(r.directory));
     if (!r.name.empty()) d.selectFile(qs(r.name));
-    FileAnswer a;
-    a.filterIndex = r.filterIndex;
+    FileAnswer a = cancelledAnswer(r);
     if (d.exec() != QDialog::Accepted) return a;
     a.confirmed = true;
     const int chosen = static_cast<int>(filters.indexOf(d.selectedNameFilter()));
@@ -115,7 +112,7 @@ ColourAnswer InteractiveAnswers::selectColour(const ColourRequest& r) {
     QColorDialog d(unpack(r.colour), owner());
     d.setWindowTitle(qs(r.title));
     d.setOption(QColorDialog::DontUseNativeDialog);
-    ColourAnswer a{false, r.colour, r.custom};
+    ColourAnswer a = cancelledAnswer(r);
     if (d.exec() != QDialog::Accepted) return a;
     a.confirmed = true;
     a.colour = pack(d.selectedColor());
@@ -135,7 +132,7 @@ FontAnswer InteractiveAnswers::selectFont(const FontRequest& r) {
     QFontDialog d(initial, owner());
     d.setWindowTitle(qs(r.title));
     d.setOption(QFontDialog::DontUseNativeDialog);
-    FontAnswer a{false, r.face, r.pointSize, r.bold, r.italic};
+    FontAnswer a = cancelledAnswer(r);
     if (d.exec() != QDialog::Accepted) return a;
     const QFont f = d.selectedFont();
     a.confirmed = true;
@@ -149,7 +146,7 @@ FontAnswer InteractiveAnswers::selectFont(const FontRequest& r) {
 FolderAnswer InteractiveAnswers::selectFolder(const FolderRequest& r) {
     const QString dir = QFileDialog::getExistingDirectory(owner(), qs(r.title), qs(r.directory),
                                                           QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    if (dir.isEmpty()) return FolderAnswer{false, r.directory};
+    if (dir.isEmpty()) return cancelledAnswer(r);
     return FolderAnswer{true, dir.toStdString()};
 }
 
@@ -158,7 +155,7 @@ PrintAnswer InteractiveAnswers::choosePrinter(const PrintRequest& r) {
     p.setPageOrientation(r.orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
     p.setCopyCount(std::max(1, r.copies));
     QPrintDialog d(&p, owner());
-    PrintAnswer a{false, r.printer, r.orientation, r.copies};
+    PrintAnswer a = cancelledAnswer(r);
     if (d.exec() != QDialog::Accepted) return a;
     a.confirmed = true;
     a.printer = p.printerName().toStdString();
@@ -175,16 +172,7 @@ PageSetupAnswer InteractiveAnswers::setUpPage(const PageSetupRequest& r) {
                                 QPageLayout::Millimeter));
     p.setCopyCount(std::max(1, r.copies));
     QPageSetupDialog d(&p, owner());
-    PageSetupAnswer a;
-    a.printer = r.printer;
-    a.paperWidth = r.paperWidth;
-    a.paperHeight = r.paperHeight;
-    a.left = r.left;
-    a.top = r.top;
-    a.right = r.right;
-    a.bottom = r.bottom;
-    a.orientation = r.orientation;
-    a.copies = r.copies;
+    PageSetupAnswer a = cancelledAnswer(r);
     if (d.exec() != QDialog::Accepted) return a;
     const QPageLayout l = p.pageLayout();
     const QSizeF paper = l.pageSize().size(QPageSize::Millimeter);

@@ -17,6 +17,18 @@ const char* kindName(ScriptedAnswers::Kind kind) {
     return "dialog";
 }
 
+namespace {
+
+// A scripted answer the user confirms, held in the slot of its kind.
+template <class Scripted, class Answer>
+Scripted confirmed(Scripted s, Answer Scripted::*slot, Answer a) {
+    a.confirmed = true;
+    s.*slot = std::move(a);
+    return s;
+}
+
+}  // namespace
+
 ScriptedAnswers::ScriptedAnswers(std::function<void(const std::string&)> onFailure)
     : onFailure_(std::move(onFailure)) {}
 
@@ -28,40 +40,22 @@ void ScriptedAnswers::answerMessageBox(int button) {
     queue_.push_back(s);
 }
 void ScriptedAnswers::answerFile(FileAnswer a) {
-    Scripted s(Kind::File);
-    a.confirmed = true;
-    s.file = std::move(a);
-    queue_.push_back(s);
+    queue_.push_back(confirmed(Scripted(Kind::File), &Scripted::file, std::move(a)));
 }
 void ScriptedAnswers::answerColour(ColourAnswer a) {
-    Scripted s(Kind::Colour);
-    a.confirmed = true;
-    s.colour = std::move(a);
-    queue_.push_back(s);
+    queue_.push_back(confirmed(Scripted(Kind::Colour), &Scripted::colour, std::move(a)));
 }
 void ScriptedAnswers::answerFont(FontAnswer a) {
-    Scripted s(Kind::Font);
-    a.confirmed = true;
-    s.font = std::move(a);
-    queue_.push_back(s);
+    queue_.push_back(confirmed(Scripted(Kind::Font), &Scripted::font, std::move(a)));
 }
 void ScriptedAnswers::answerFolder(FolderAnswer a) {
-    Scripted s(Kind::Folder);
-    a.confirmed = true;
-    s.folder = std::move(a);
-    queue_.push_back(s);
+    queue_.push_back(confirmed(Scripted(Kind::Folder), &Scripted::folder, std::move(a)));
 }
 void ScriptedAnswers::answerPrint(PrintAnswer a) {
-    Scripted s(Kind::Print);
-    a.confirmed = true;
-    s.print = std::move(a);
-    queue_.push_back(s);
+    queue_.push_back(confirmed(Scripted(Kind::Print), &Scripted::print, std::move(a)));
 }
 void ScriptedAnswers::answerPageSetup(PageSetupAnswer a) {
-    Scripted s(Kind::PageSetup);
-    a.confirmed = true;
-    s.page = std::move(a);
-    queue_.push_back(s);
+    queue_.push_back(confirmed(Scripted(Kind::PageSetup), &Scripted::page, std::move(a)));
 }
 void ScriptedAnswers::cancelNext(Kind kind) {
     Scripted s(kind);
@@ -102,14 +96,13 @@ int ScriptedAnswers::messageBox(const MessageBoxRequest& r) {
     if (s && std::find(r.buttons.begin(), r.buttons.end(), s->button) != r.buttons.end()) return s->button;
     if (s && onFailure_) onFailure_("the message box \"" + r.title + "\" has no button " + std::to_string(s->button));
     // Unanswered: the user backs out with the box's cancelling button.
-    for (int b : {ButtonCancel, ButtonNo, ButtonAbort, ButtonOk})
-        if (std::find(r.buttons.begin(), r.buttons.end(), b) != r.buttons.end()) return b;
+    if (const int b = cancellingButton(r.buttons)) return b;
     return r.buttons.empty() ? ButtonOk : r.buttons.back();
 }
 
 FileAnswer ScriptedAnswers::selectFile(const FileRequest& r) {
     const Scripted* s = take(Kind::File, r.title, r.name);
-    if (!s || s->cancel) return FileAnswer{false, {}, r.filterIndex};
+    if (!s || s->cancel) return cancelledAnswer(r);
     FileAnswer a = s->file;
     if (a.filterIndex == 0) a.filterIndex = r.filterIndex;
     return a;
@@ -117,7 +110,7 @@ FileAnswer ScriptedAnswers::selectFile(const FileRequest& r) {
 
 ColourAnswer ScriptedAnswers::selectColour(const ColourRequest& r) {
     const Scripted* s = take(Kind::Colour, r.title, {});
-    if (!s || s->cancel) return ColourAnswer{false, r.colour, r.custom};
+    if (!s || s->cancel) return cancelledAnswer(r);
     ColourAnswer a = s->colour;
     if (a.custom.empty()) a.custom = r.custom;
     return a;
@@ -125,37 +118,25 @@ ColourAnswer ScriptedAnswers::selectColour(const ColourRequest& r) {
 
 FontAnswer ScriptedAnswers::selectFont(const FontRequest& r) {
     const Scripted* s = take(Kind::Font, r.title, {});
-    if (!s || s->cancel) return FontAnswer{false, r.face, r.pointSize, r.bold, r.italic};
+    if (!s || s->cancel) return cancelledAnswer(r);
     return s->font;
 }
 
 FolderAnswer ScriptedAnswers::selectFolder(const FolderRequest& r) {
     const Scripted* s = take(Kind::Folder, r.title, r.directory);
-    if (!s || s->cancel) return FolderAnswer{false, r.directory};
+    if (!s || s->cancel) return cancelledAnswer(r);
     return s->folder;
 }
 
 PrintAnswer ScriptedAnswers::choosePrinter(const PrintRequest& r) {
     const Scripted* s = take(Kind::Print, "Print", {});
-    if (!s || s->cancel) return PrintAnswer{false, r.printer, r.orientation, r.copies};
+    if (!s || s->cancel) return cancelledAnswer(r);
     return s->print;
 }
 
 PageSetupAnswer ScriptedAnswers::setUpPage(const PageSetupRequest& r) {
     const Scripted* s = take(Kind::PageSetup, "Page Setup", {});
-    if (!s || s->cancel) {
-        PageSetupAnswer a;
-        a.printer = r.printer;
-        a.paperWidth = r.paperWidth;
-        a.paperHeight = r.paperHeight;
-        a.left = r.left;
-        a.top = r.top;
-        a.right = r.right;
-        a.bottom = r.bottom;
-        a.orientation = r.orientation;
-        a.copies = r.copies;
-        return a;
-    }
+    if (!s || s->cancel) return cancelledAnswer(r);
     return s->page;
 }
 
