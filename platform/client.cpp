@@ -24,15 +24,6 @@ ClientPrivate& cp(const Widget& w) { return static_cast<ClientPrivate&>(w.priv()
 
 int fill(const ClientPrivate& d) { return d.background < 0 ? 0xFFFFFF : d.background; }
 
-int buttonOf(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton: return 1;
-        case Qt::MiddleButton: return 2;
-        case Qt::RightButton: return 3;
-        default: return 0;
-    }
-}
-
 unsigned held(Qt::MouseButtons b) {
     unsigned r = 0;
     if (b & Qt::LeftButton) r |= LeftHeld;
@@ -115,22 +106,18 @@ protected:
 
     void focusInEvent(QFocusEvent* e) override {
         QWidget::focusInEvent(e);
-        Event f;
-        f.kind = EventKind::FocusIn;
-        send(f);
+        send(EventKind::FocusIn);
     }
     void focusOutEvent(QFocusEvent* e) override {
         QWidget::focusOutEvent(e);
-        Event f;
-        f.kind = EventKind::FocusOut;
-        send(f);
+        send(EventKind::FocusOut);
     }
 
 private:
     void mouse(EventKind kind, QMouseEvent* e) {
         Event m;
         m.kind = kind;
-        m.button = kind == EventKind::MouseMove ? 0 : buttonOf(e->button());
+        m.button = kind == EventKind::MouseMove ? 0 : buttonFromQt(e->button());
         m.buttons = held(e->buttons());
         m.modifiers = modifiersFromQt(e->modifiers());
         m.x = qRound(e->position().x());

@@ -29,15 +29,6 @@ struct FramePrivate : Widget::Private {
 
 FramePrivate& fp(const Widget& w) { return static_cast<FramePrivate&>(w.priv()); }
 
-int buttonOf(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton: return 1;
-        case Qt::MiddleButton: return 2;
-        case Qt::RightButton: return 3;
-        default: return 0;
-    }
-}
-
 class FrameHost : public HostWidget {
 public:
     FrameHost(FramePrivate* d, QWidget* parent, Qt::WindowFlags f) : HostWidget(d, parent, f), fd_(d) {}
@@ -100,7 +91,7 @@ protected:
         if (!fd_ || fd_->topLevel || inContent(e->position().toPoint())) return QWidget::mousePressEvent(e);
         Event c;
         c.kind = EventKind::CaptionDown;
-        c.button = buttonOf(e->button());
+        c.button = buttonFromQt(e->button());
         send(c);
         if (!fd_) return;
         if (e->button() == Qt::LeftButton) {
@@ -129,13 +120,9 @@ protected:
         dragging_ = closing_ = false;
         Event c;
         c.kind = EventKind::CaptionUp;
-        c.button = buttonOf(e->button());
+        c.button = buttonFromQt(e->button());
         send(c);
-        if (close) {
-            Event x;
-            x.kind = EventKind::Close;
-            send(x);
-        }
+        if (close) send(EventKind::Close);
     }
 
     void mouseDoubleClickEvent(QMouseEvent* e) override {
@@ -155,9 +142,7 @@ protected:
     void closeEvent(QCloseEvent* e) override {
         // The toolkit decides; the window stays until the program closes it.
         e->ignore();
-        Event c;
-        c.kind = EventKind::Close;
-        send(c);
+        send(EventKind::Close);
     }
 
     void changeEvent(QEvent* e) override {
@@ -176,9 +161,7 @@ protected:
 
     void focusInEvent(QFocusEvent* e) override {
         QWidget::focusInEvent(e);
-        Event f;
-        f.kind = EventKind::FocusIn;
-        send(f);
+        send(EventKind::FocusIn);
     }
 
 private:

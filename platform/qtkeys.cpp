@@ -65,4 +65,13 @@ namespace plat {
 unsigned keyboardModifiers() {
     return QGuiApplication::instance() ? modifiersFromQt(QGuiApplication::queryKeyboardModifiers()) : 0;
 }
+int buttonFromQt(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return 1;
+        case Qt::MiddleButton: return 2;
+        case Qt::RightButton: return 3;
+        default: return 0;
+    }
+}
+
 }  // namespace plat

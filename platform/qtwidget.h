@@ -48,6 +48,12 @@ protected:
     void send(const Event& e) {
         if (d_) d_->send(e);
     }
+    // An event that carries nothing but its kind.
+    void send(EventKind kind) {
+        Event e;
+        e.kind = kind;
+        send(e);
+    }
 
 private:
     Widget::Private* d_;

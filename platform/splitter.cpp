@@ -43,9 +43,7 @@ protected:
         if (sd_ && sd_->draggable && e->button() == Qt::LeftButton) {
             dragging_ = true;
             grab_ = e->position().toPoint();
-            Event s;
-            s.kind = EventKind::DragStart;
-            send(s);
+            send(EventKind::DragStart);
         }
     }
     void mouseMoveEvent(QMouseEvent* e) override {
@@ -60,9 +58,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override {
         if (!dragging_) return;
         dragging_ = false;
-        Event x;
-        x.kind = EventKind::DragEnd;
-        send(x);
+        send(EventKind::DragEnd);
     }
 
 private:
