@@ -43,6 +43,26 @@ void YYCreateClient(int n) {
     YYFrameLayout(n);
 }
 
+plat::FrameOptions frameOptionsOf(int flags, std::string_view title) {
+    plat::FrameOptions o;
+    o.title = std::string(title);
+    o.systemMenu = flags & FlagSystemMenu;
+    o.minimizeBox = flags & FlagMinimizeBox;
+    o.maximizeBox = flags & FlagMaximizeBox;
+    o.sizable = !(flags & FlagFixedSize);
+    o.alwaysOnTop = flags & FlagAlwaysOnTop;
+    return o;
+}
+
+void fitWindowToDialog(const DialogMeasure& m, int& width, int& height, int& flags) {
+    width = m.width;
+    height = m.height;
+    if (!m.resizable) {
+        flags |= FlagFixedSize;
+        flags &= ~(FlagMaximizeBox | FlagMaximized);
+    }
+}
+
 void YYMainWindowCreate(int& x, int& y, int& width, int& height, int flags, int menuId, const std::array<int, 4>& toolbars,
                         int paletteSize, int dialogId, int backgroundColour, int screenIndex, int& error,
                         std::string_view title) {
@@ -52,8 +72,7 @@ void YYMainWindowCreate(int& x, int& y, int& width, int& height, int flags, int 
     YYMessageEnableDefaults();
     RichEditLevel = 3;
 
-    // A dialog that fills the window decides the client size, and without a resizing control
-    // the window's size is fixed.
+    // A dialog that fills the window decides the client size.
     bool withDialog = false;
     if (dialogId > 0) {
         const DialogMeasure m = dialogHooks().measure(dialogId);
@@ -63,23 +82,11 @@ void YYMainWindowCreate(int& x, int& y, int& width, int& height, int flags, int 
             error = 1045;
         } else {
             withDialog = true;
-            width = m.width;
-            height = m.height;
-            if (!m.resizable) {
-                flags |= FlagFixedSize;
-                flags &= ~(FlagMaximizeBox | FlagMaximized);
-            }
+            fitWindowToDialog(m, width, height, flags);
         }
     }
 
-    plat::FrameOptions o;
-    o.title = std::string(title);
-    o.systemMenu = flags & FlagSystemMenu;
-    o.minimizeBox = flags & FlagMinimizeBox;
-    o.maximizeBox = flags & FlagMaximizeBox;
-    o.sizable = !(flags & FlagFixedSize);
-    o.alwaysOnTop = flags & FlagAlwaysOnTop;
-    WindowTable.frame(0) = plat::Frame::createTopLevel(o);
+    WindowTable.frame(0) = plat::Frame::createTopLevel(frameOptionsOf(flags, title));
     plat::Frame& f = *WindowTable.frame(0);
     WindowTable.parentWindow(0) = -1;
     WindowTable.ownedBy(0) = -1;

@@ -5,6 +5,10 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/frame.h"
+
+struct DialogMeasure;
+
 struct WindowOpenArgs {
     std::optional<int> flags{};              // WindowFlags, default 7
     std::optional<int> x{}, y{};               // screen pixels of the frame, default centred
@@ -35,3 +39,9 @@ void YYCreateWindowBars(int n, const std::array<int, 4>& toolbars, int flags, in
                         int& error);
 // Creates window n's client in the frame and gives frame and client their procedures.
 void YYCreateClient(int n);
+// The frame the window flags ask for: system menu, minimise and maximise boxes, sizing border,
+// always on top.
+plat::FrameOptions frameOptionsOf(int flags, std::string_view title);
+// A window that a dialog fills takes the dialog's size; without a resizing control in the dialog
+// the window's size is fixed and it cannot be maximised.
+void fitWindowToDialog(const DialogMeasure& m, int& width, int& height, int& flags);

@@ -66,26 +66,11 @@ void YYChildWindowCreate(int x, int y, int width, int height, int& n, int flags,
         else if (DialogTable.count >= 100) error = 1087;
         else if (m.error) error = m.error;
         else if (!m.styleFits) error = 1045;
-        if (error) {
-            dialogId = -1;
-        } else {
-            width = m.width;
-            height = m.height;
-            if (!m.resizable) {
-                flags |= FlagFixedSize;
-                flags &= ~(FlagMaximizeBox | FlagMaximized);
-            }
-        }
+        if (error) dialogId = -1;
+        else fitWindowToDialog(m, width, height, flags);
     }
 
-    plat::FrameOptions o;
-    o.title = std::string(title);
-    o.caption = true;
-    o.systemMenu = flags & FlagSystemMenu;
-    o.minimizeBox = flags & FlagMinimizeBox;
-    o.maximizeBox = flags & FlagMaximizeBox;
-    o.sizable = !(flags & FlagFixedSize);
-    o.alwaysOnTop = flags & FlagAlwaysOnTop;
+    plat::FrameOptions o = frameOptionsOf(flags, title);
     o.toolWindow = flags & FlagToolWindow;
     if (!inside && (flags & FlagOwned) && YYWindowIsOpen(parent)) o.owner = WindowTable.frame(parent).get();
     std::unique_ptr<plat::Frame> frame = inside ? plat::Frame::createInside(*WindowTable.client(parent), o)
