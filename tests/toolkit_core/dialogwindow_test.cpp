@@ -20,8 +20,6 @@ extern const Catalogue testToolkitResources;
 
 namespace {
 
-plat::Rect clientOf(int n) { return WindowTable.client(n)->geometry(); }
-
 // The template's size in pixels by the rule of dialog units.
 plat::PixelRect templateSize(int id) {
     const res::Dialog* d = res::findDialog(id);

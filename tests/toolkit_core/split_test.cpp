@@ -13,7 +13,6 @@
 
 namespace {
 
-plat::Rect clientOf(int n) { return WindowTable.client(n)->geometry(); }
 plat::Rect frameOf(int n) { return WindowTable.frame(n)->geometry(); }
 
 class Split : public Toolkit {};

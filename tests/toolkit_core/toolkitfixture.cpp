@@ -8,6 +8,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
+#include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 
 namespace {
@@ -63,3 +64,5 @@ std::string describe(const std::vector<Message>& m) {
           << x.record.value3 << "," << x.record.value4 << " px " << x.record.pixelX << "," << x.record.pixelY << "] ";
     return o.str();
 }
+
+plat::Rect clientOf(int n) { return WindowTable.client(n)->geometry(); }

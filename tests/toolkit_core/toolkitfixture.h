@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/harness/guiharness.h"
+#include "platform/widget.h"
 #include "toolkit/core/wmessageget.h"
 
 struct Message {
@@ -28,3 +29,5 @@ protected:
 };
 
 std::string describe(const std::vector<Message>& m);
+// Window n's client rectangle, in its frame's pixels.
+plat::Rect clientOf(int n);

@@ -14,8 +14,6 @@
 
 namespace {
 
-plat::Rect clientOf(int n) { return WindowTable.client(n)->geometry(); }
-
 class Windows : public Toolkit {};
 
 TEST_F(Windows, WindowOpenWithoutArgumentsTakesEightTenthsOfTheScreenCentred) {
