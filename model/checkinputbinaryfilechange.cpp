@@ -1,6 +1,5 @@
 #include "model/checkinputbinaryfilechange.h"
 
-#include <cstring>
 #include <string>
 
 #include "model/changerules.h"
@@ -15,35 +14,16 @@ using namespace projectfile;
 
 namespace {
 
-// Reads one item after another and compares it with its model value; the first item that differs
-// (or that the file cannot give) sets the code, and every comparison after it does nothing.
-class Comparison {
+// Items of the byte layout: integers and reals in turn, texts of fixed length, bare keywords.
+class Comparison : public changerules::FirstDifference<ByteReader> {
 public:
-    explicit Comparison(std::string_view bytes) : r(bytes) {}
-
-    bool changed() const { return code != FILEUNCHANGED; }
+    using FirstDifference::FirstDifference;
 
     // Integers must be equal.
     void integer(int model, int itemCode) {
         if (changed()) return;
         const int file = r.integer("");
         if (!r.ok() || file != model) code = itemCode;
-    }
-    // Reals by the rules of changerules.h.
-    void absolute(double model, int itemCode) { real(model, itemCode, changerules::differsAbsolute); }
-    void relative(double model, int itemCode) { real(model, itemCode, changerules::differsRelative); }
-    void pyParameter(double model, int itemCode) { real(model, itemCode, changerules::differsPyParameter); }
-    void real(double model, int itemCode, bool (*differs)(double, double)) {
-        if (changed()) return;
-        const double file = r.real("");
-        if (!r.ok() || differs(file, model)) code = itemCode;
-    }
-    // A text field as long as the file keeps it; the model's text beyond that is not compared.
-    void text(std::string_view model, int length, int itemCode) {
-        if (changed()) return;
-        char file[LAYERNAMELENGTH];
-        r.text(file, length, "");
-        if (!r.ok() || std::memcmp(file, model.data(), static_cast<std::size_t>(length)) != 0) code = itemCode;
     }
     void skip(std::size_t size) { r.skip(size, ""); }
     // Diagnostic lines of the second shape dimension, the file's value and the model's, written
@@ -56,12 +36,8 @@ public:
         WDebugDouble("P2SectionB(i) ", file);
         WDebugDouble("P2Section(i) ", model);
     }
-    // A keyword must stand where the layout puts it; if it does not, the next item cannot be read.
-    void keyword(std::string_view word) { r.keyword(word); }
-
-    ByteReader r;
-    int code = FILEUNCHANGED;
 };
+static_assert(FILEUNCHANGED == 0 && LAYERNAMELENGTH <= Comparison::MAXTEXTLENGTH);
 
 void compareModel(Comparison& c, bool currentLayout) {
     c.keyword(TITLEKEYWORD);

@@ -1,6 +1,5 @@
 #include "model/checkinputfilechange.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,27 +12,16 @@ using textmodel::TextReader;
 
 namespace {
 
-// Reads one item after another and compares it with its model value; the first item that differs
-// (or that the file cannot give) sets the code, and every comparison after it does nothing.
-class Comparison {
+// Items of the text layout: fields of a line, left to right, and lines of their own.
+class Comparison : public changerules::FirstDifference<TextReader> {
 public:
-    explicit Comparison(std::string_view bytes) : r(bytes) {}
+    using FirstDifference::FirstDifference;
 
-    bool changed() const { return code != 0; }
-
-    // Items on the current line, left to right.
+    // Items on the current line, left to right: integers here, reals through the base class.
     void integer(int width, int model, int itemCode) {
         if (changed()) return;
         const int file = r.integer(width, "");
         if (!r.ok() || file != model) code = itemCode;
-    }
-    void relative(double model, int itemCode) { real(model, itemCode, changerules::differsRelative); }
-    void pyParameter(double model, int itemCode) { real(model, itemCode, changerules::differsPyParameter); }
-    void real(double model, int itemCode, bool (*differs)(double, double)) {
-        if (changed()) return;
-        const double file = r.real("");
-        if (!r.ok() || differs(file, model)) code = itemCode;
-        lastFileValue = file;
     }
 
     // Items on a line of their own.
@@ -48,20 +36,11 @@ public:
     void relativeLine(double model, int itemCode) {
         if (line(itemCode)) relative(model, itemCode);
     }
-    // A text of `length` characters against the model's first `length` characters.
-    void textLine(std::string_view model, int length, int itemCode) {
-        if (changed()) return;
-        char file[256];
-        r.text(file, length, "");
-        if (!r.ok() || std::memcmp(file, model.data(), static_cast<std::size_t>(length)) != 0) code = itemCode;
-    }
-    // Lines passed over; a keyword that is missing makes the next item unreadable.
+    // A text of `length` characters against the model's first `length` characters: the reader
+    // takes a text as a whole line.
+    void textLine(std::string_view model, int length, int itemCode) { text(model, length, itemCode); }
+    // Lines passed over.
     void skipLine() { r.skipLine(""); }
-    void keyword(std::string_view word) { r.keyword(word); }
-
-    TextReader r;
-    int code = 0;
-    double lastFileValue = 0.0;
 };
 
 // Loops run over the model's counts once they have been found equal to the file's; a count
