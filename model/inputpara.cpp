@@ -93,3 +93,4 @@ Array2<double, PYCURVEPOINTS, MAXPYPLOTNODES> PYDISPG, PYPUG;
 Array1<int, MAXPILES> PILE3DSELECT;
 
 double batterAngle(double batter) { return -std::atan(batter) * 180.0 / std::numbers::pi; }
+double batterOfAngle(double angle) { return std::tan(-angle * std::numbers::pi / 180.0); }

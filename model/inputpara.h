@@ -123,3 +123,5 @@ extern Array1<int, MAXPILES> PILE3DSELECT;
 // The batter angle in degrees that belongs to a batter (horizontal over vertical):
 // PILEALPHAG = batterAngle(PILEXBG), PILEBETAG = batterAngle(PILEZBG).
 double batterAngle(double batter);
+// The batter that belongs to a batter angle in degrees: the inverse of batterAngle.
+double batterOfAngle(double angle);

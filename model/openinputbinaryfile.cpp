@@ -1,6 +1,5 @@
 #include "model/openinputbinaryfile.h"
 
-#include <cmath>
 #include <string>
 
 #include "model/atomicfile.h"
@@ -106,8 +105,7 @@ void readSoil(ByteReader& r, ProjectFileData& d) {
         y.soilClass = codeIn(r, "soil class", SOILNULL, ROCK, "a soil class 1 to 4");
         for (int k = 0; k < PYPARAROWS; ++k) {
             y.pypara[k] = r.real(PYPARANAMES[k]);
-            // The model code is held as a real and selects the soil model by truncation.
-            if (k == 5 && r.ok() && !(std::fabs(y.pypara[k]) < 100.0 && isPyModelCode(static_cast<int>(y.pypara[k]))))
+            if (k == 5 && r.ok() && !holdsPyModelCode(y.pypara[k]))
                 r.fail(std::to_string(y.pypara[k]) + " is not a p-y model code");
         }
     }
@@ -297,9 +295,7 @@ void applyProjectFile(const ProjectFileData& d) {
         P4SECTION(s) = c.p[3];
         P5SECTION(s) = c.p[4];
         // The file's inertias stand; perimeter and area follow from the dimensions.
-        double netArea = 0, ixx = 0, izz = 0;
-        PILESECTIONPROPERTIES(STSECTION(s), P1SECTION(s), P2SECTION(s), P3SECTION(s), P4SECTION(s),
-                              P5SECTION(s), PILELSSECTION(s), PILEASSECTION(s), netArea, ixx, izz);
+        updateSectionPerimeterAndArea(s);
     }
 
     if (d.currentLayout) {
@@ -368,17 +364,14 @@ void applyProjectFile(const ProjectFileData& d) {
         PYGC(i) = d.pyFactor[i - 1];
         for (int j = 1; j <= NE + 1; ++j, node += NODEVALUES) {
             int v = 0;
-            for (auto* a : {&PUPXGC, &PURXGC, &YRXGC, &EDEPTHXGC, &PUPZGC, &PURZGC, &YRZGC, &EDEPTHZGC, &DISPUV,
-                            &ROTUV, &BMUV, &SFUV, &SRUV, &DISPUW, &ROTUW, &BMUW, &SFUW, &SRUW, &PAFORCE})
-                (*a)(i, j) = node[v++];
+            for (auto* a : NODERESULTS) (*a)(i, j) = node[v++];
         }
     }
     const double* point = d.headCurves.data();
     for (int i = 1; i <= PILEN; ++i)
         for (int k = 1; k <= HEADCURVEPOINTS; ++k, point += HEADCURVEVALUES) {
             int v = 0;
-            for (auto* a : {&MODE3DISPCG, &MODE3FORCECG, &MODE3DISPTG, &MODE3FORCETG, &MODE4TWISTG, &MODE4TORQUEG})
-                (*a)(i, k) = point[v++];
+            for (auto* a : HEADCURVERESULTS) (*a)(i, k) = point[v++];
         }
 }
 

@@ -125,7 +125,7 @@ void readModel(TextReader& r, TextModel& m) {
         y.soilClass = codeLine(r, 2, "soil class", SOILNULL, ROCK, "a soil class 1 to 4");
         r.nextLine("p-y parameters");
         for (double& v : y.pypara) v = r.real("p-y parameters");
-        if (r.ok() && !(std::fabs(y.pypara[5]) < 100.0 && projectfile::isPyModelCode(static_cast<int>(y.pypara[5]))))
+        if (r.ok() && !projectfile::holdsPyModelCode(y.pypara[5]))
             r.fail(std::to_string(y.pypara[5]) + " is not a p-y model code");
     }
 
@@ -215,9 +215,7 @@ void applyModel(const TextModel& m) {
         P3SECTION(s) = c.p[2];
         P4SECTION(s) = c.p[3];
         // Perimeter and area always follow from the dimensions.
-        double net = 0, ixx = 0, izz = 0;
-        PILESECTIONPROPERTIES(STSECTION(s), P1SECTION(s), P2SECTION(s), P3SECTION(s), P4SECTION(s), P5SECTION(s),
-                              PILELSSECTION(s), PILEASSECTION(s), net, ixx, izz);
+        updateSectionPerimeterAndArea(s);
     }
     PILEN = static_cast<int>(m.piles.size());
     for (int i = 1; i <= PILEN; ++i) {
@@ -228,8 +226,8 @@ void applyModel(const TextModel& m) {
         PILEALPHAG(i) = p.alpha;
         PILEBETAG(i) = p.beta;
         // The file carries the angles; the batters the analysis uses follow from them.
-        PILEXBG(i) = std::tan(-p.alpha * M_PI / 180.0);
-        PILEZBG(i) = std::tan(-p.beta * M_PI / 180.0);
+        PILEXBG(i) = batterOfAngle(p.alpha);
+        PILEZBG(i) = batterOfAngle(p.beta);
         PILELG(i) = p.length;
     }
     PILETOPRL = m.pileTopLevel;

@@ -1,5 +1,7 @@
 #include "model/pilesectionproperties.h"
 
+#include "model/inputpara.h"
+
 namespace {
 constexpr double PI = 3.141592653589793;
 
@@ -78,4 +80,10 @@ void PILESECTIONPROPERTIES(const int& shape, const double& P1, const double& P2,
     default:
         break;
     }
+}
+
+void updateSectionPerimeterAndArea(int s) {
+    double netArea = 0, Ixx = 0, Izz = 0;
+    PILESECTIONPROPERTIES(STSECTION(s), P1SECTION(s), P2SECTION(s), P3SECTION(s), P4SECTION(s), P5SECTION(s),
+                          PILELSSECTION(s), PILEASSECTION(s), netArea, Ixx, Izz);
 }

@@ -4,3 +4,7 @@
 void PILESECTIONPROPERTIES(const int& shape, const double& P1, const double& P2, const double& P3,
                            const double& P4, const double& P5, double& perimeter, double& grossArea,
                            double& netArea, double& Ixx, double& Izz);
+
+// Section s of the model: its perimeter and gross area (PILELSSECTION, PILEASSECTION) from its
+// shape and dimensions. The second moments it holds stand.
+void updateSectionPerimeterAndArea(int s);

@@ -30,6 +30,8 @@ bool isPyModelCode(int code) {
     }
 }
 
+bool holdsPyModelCode(double value) { return std::fabs(value) < 100.0 && isPyModelCode(static_cast<int>(value)); }
+
 void ByteWriter::integer(int value) {
     const auto u = static_cast<std::uint32_t>(value);
     for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((u >> (8 * b)) & 0xFF));

@@ -2,11 +2,13 @@
 // What the project file's writer, reader and change check share: the version text, the block
 // keywords, and the little-endian byte stream they move the fields through. The file is one flat
 // stream of 4-byte integers, 8-byte reals, blank-padded texts and bare keywords, read in order.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "model/filestatus.h"
+#include "model/vellisontunit.h"
 
 namespace projectfile {
 
@@ -16,6 +18,13 @@ constexpr int TITLEFIELDLENGTH = 64;     // every title field, the long title an
 constexpr int LAYERNAMELENGTH = 256;
 constexpr int NODEVALUES = 19;           // values of one node of the results (18 in the older layout)
 constexpr int HEADCURVEVALUES = 6;       // values of one head-curve point
+
+// The result arrays in the order the file keeps the values of a node and of a head-curve point.
+inline constexpr std::array<Array2<double, MAXPILES, MAXNODES>*, NODEVALUES> NODERESULTS = {
+    &PUPXGC, &PURXGC, &YRXGC, &EDEPTHXGC, &PUPZGC, &PURZGC, &YRZGC, &EDEPTHZGC, &DISPUV, &ROTUV,
+    &BMUV, &SFUV, &SRUV, &DISPUW, &ROTUW, &BMUW, &SFUW, &SRUW, &PAFORCE};
+inline constexpr std::array<Array2<double, MAXPILES, HEADCURVEPOINTS>*, HEADCURVEVALUES> HEADCURVERESULTS = {
+    &MODE3DISPCG, &MODE3FORCECG, &MODE3DISPTG, &MODE3FORCETG, &MODE4TWISTG, &MODE4TORQUEG};
 
 inline constexpr std::string_view TITLEKEYWORD = "Title";
 inline constexpr std::string_view OPTIONKEYWORD = "Option";
@@ -33,6 +42,8 @@ bool isCurrentVersion(std::string_view field);
 
 // The p-y model codes a soil layer can carry.
 bool isPyModelCode(int code);
+// A layer holds its model code as a real, which selects the model by truncation.
+bool holdsPyModelCode(double value);
 
 // Appends fields to the file image.
 class ByteWriter {

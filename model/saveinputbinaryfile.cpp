@@ -41,18 +41,12 @@ void writeResults(ByteWriter& w) {
         }
     for (int i = 1; i <= PILEN; ++i) {
         w.real(PYGC(i));
-        for (int j = 1; j <= NE + 1; ++j) {
-            for (const auto* a : {&PUPXGC, &PURXGC, &YRXGC, &EDEPTHXGC, &PUPZGC, &PURZGC, &YRZGC, &EDEPTHZGC,
-                                  &DISPUV, &ROTUV, &BMUV, &SFUV, &SRUV, &DISPUW, &ROTUW, &BMUW, &SFUW, &SRUW,
-                                  &PAFORCE})
-                w.real((*a)(i, j));
-        }
+        for (int j = 1; j <= NE + 1; ++j)
+            for (const auto* a : NODERESULTS) w.real((*a)(i, j));
     }
     for (int i = 1; i <= PILEN; ++i)
         for (int k = 1; k <= HEADCURVEPOINTS; ++k)
-            for (const auto* a : {&MODE3DISPCG, &MODE3FORCECG, &MODE3DISPTG, &MODE3FORCETG, &MODE4TWISTG,
-                                  &MODE4TORQUEG})
-                w.real((*a)(i, k));
+            for (const auto* a : HEADCURVERESULTS) w.real((*a)(i, k));
 }
 
 }  // namespace
