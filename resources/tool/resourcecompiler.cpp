@@ -1292,12 +1292,7 @@ private:
         for (const auto& img : m_.images)
             if (img.kind == ImageKind::Bitmap) entries.emplace_back(img.id, writeImage(img));
         for (const auto& tb : m_.toolbars) entries.emplace_back(tb.id, writeImage(strip(tb)));
-        if (entries.empty()) return span("Bitmap", "", 0);
-        std::sort(entries.begin(), entries.end());
-        o_ << "const Bitmap bitmaps[] = {\n";
-        for (const auto& e : entries) o_ << "    {" << e.first << ", " << e.second << "},\n";
-        o_ << "};\n\n";
-        return span("Bitmap", "bitmaps", entries.size());
+        return writeImageTable("Bitmap", "bitmaps", std::move(entries));
     }
 
     std::string writeIcons() {
@@ -1327,12 +1322,19 @@ private:
         std::vector<std::pair<int, std::string>> entries;
         for (const auto& img : m_.images)
             if (img.kind == ImageKind::Cursor) entries.emplace_back(img.id, writeImage(img));
-        if (entries.empty()) return span("Cursor", "", 0);
+        return writeImageTable("Cursor", "cursors", std::move(entries));
+    }
+
+    // The table of images by id, in the order of their ids; entries pair an id with the
+    // initialiser writeImage gave.
+    std::string writeImageTable(const std::string& type, const std::string& array,
+                                std::vector<std::pair<int, std::string>> entries) {
+        if (entries.empty()) return span(type, "", 0);
         std::sort(entries.begin(), entries.end());
-        o_ << "const Cursor cursors[] = {\n";
+        o_ << "const " << type << " " << array << "[] = {\n";
         for (const auto& e : entries) o_ << "    {" << e.first << ", " << e.second << "},\n";
         o_ << "};\n\n";
-        return span("Cursor", "cursors", entries.size());
+        return span(type, array, entries.size());
     }
 
     Model& m_;
