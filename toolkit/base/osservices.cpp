@@ -101,6 +101,17 @@ void reportSystemError(int osError, const char* routine) {
     YYErrorReport(13, routine);
 }
 
+// The working directory. When the system cannot give it, the text is blanked and the error
+// reported for the routine.
+bool workingDirectory(std::filesystem::path& cwd, std::span<char> text, const char* routine) {
+    std::error_code ec;
+    cwd = std::filesystem::current_path(ec);
+    if (!ec) return true;
+    vl::padCopy("", text);
+    reportSystemError(ec.value(), routine);
+    return false;
+}
+
 bool hasWildcards(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
 
 struct Match {
@@ -289,14 +300,8 @@ void IOsVariable(std::string_view name, std::span<char> value) {
 }
 
 void IOsDirName(std::span<char> text) {
-    std::error_code ec;
-    const std::filesystem::path cwd = std::filesystem::current_path(ec);
-    if (ec) {
-        vl::padCopy("", text);
-        reportSystemError(ec.value(), "IOsDirName");
-        return;
-    }
-    putFitting(cwd.string(), text, "IOsDirName");
+    std::filesystem::path cwd;
+    if (workingDirectory(cwd, text, "IOsDirName")) putFitting(cwd.string(), text, "IOsDirName");
 }
 
 void IOsFullPathname(std::string_view name, std::span<char> text) {
@@ -306,13 +311,8 @@ void IOsFullPathname(std::string_view name, std::span<char> text) {
     }
     std::filesystem::path path = systemName(name);
     if (path.is_relative()) {
-        std::error_code ec;
-        const std::filesystem::path cwd = std::filesystem::current_path(ec);
-        if (ec) {
-            vl::padCopy("", text);
-            reportSystemError(ec.value(), "IOsFullPathname");
-            return;
-        }
+        std::filesystem::path cwd;
+        if (!workingDirectory(cwd, text, "IOsFullPathname")) return;
         path = cwd / path;
     }
     // A full path that the text cannot hold is refused rather than cut to another name.
