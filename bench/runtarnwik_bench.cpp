@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -33,6 +34,12 @@ void BM_Analysis(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / ("vl_bench_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     vl::setThreadCount(static_cast<int>(state.range(0)));
+    // The first large block a process takes costs page faults a later run no longer pays:
+    // every measured run starts from memory the process has held before.
+    {
+        auto warm = std::make_unique<GroupWorkArrays>();
+        benchmark::DoNotOptimize(warm.get());
+    }
     Progress progress;
     AnalysisOutcome outcome;
     for (auto _ : state) {

@@ -71,6 +71,24 @@ TEST(ThreadPool, NestedCallsStayOnTheirThreadAndSlot) {
     EXPECT_EQ(mismatches.load(), 0);
 }
 
+// A report may reach code that runs a parallelFor of its own (a progress sink that lets the
+// program react): that one runs on the calling thread instead of waiting for the pool.
+TEST(ThreadPool, ACallFromAReportRunsOnTheCaller) {
+    Threads threads(4);
+    const auto caller = std::this_thread::get_id();
+    std::atomic<int> inner{0}, elsewhere{0};
+    vl::parallelFor(
+        50, [](int, int) {},
+        [&](int) {
+            vl::parallelFor(3, [&](int, int) {
+                ++inner;
+                if (std::this_thread::get_id() != caller) ++elsewhere;
+            });
+        });
+    EXPECT_EQ(inner.load(), 150);
+    EXPECT_EQ(elsewhere.load(), 0);
+}
+
 TEST(ThreadPool, AnExceptionStopsTheCallAndComesBack) {
     Threads threads(4);
     std::atomic<int> runs{0};

@@ -51,7 +51,12 @@ public:
             if (!report) return;
             for (; reported <= upTo && reported < count; ++reported) report(reported);
         };
-        currentSlot = 0;
+        // The caller is slot 0 until it returns, its reports included: a parallelFor reached
+        // from a report runs on this thread instead of waiting for the job it is part of.
+        struct CallerSlot {
+            CallerSlot() { currentSlot = 0; }
+            ~CallerSlot() { currentSlot = -1; }
+        } callerSlot;
         try {
             for (int i; (i = next.fetch_add(1)) < count;) {
                 reportTaken(i);
@@ -60,7 +65,6 @@ public:
         } catch (...) {
             fail(std::current_exception());
         }
-        currentSlot = -1;
 
         std::exception_ptr thrown;
         {
