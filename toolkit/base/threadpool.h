@@ -27,7 +27,7 @@ class FunctionRef<R(Args...)> {
 public:
     FunctionRef() = default;
     template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, FunctionRef>>>
-    FunctionRef(F&& f)  // NOLINT: implicit on purpose, like a function pointer
+    FunctionRef(F&& f)  // implicit, like a function pointer
         : object(const_cast<void*>(static_cast<const void*>(&f))),
           call([](void* o, Args... a) -> R { return (*static_cast<std::remove_reference_t<F>*>(o))(std::forward<Args>(a)...); }) {}
     R operator()(Args... a) const { return call(object, std::forward<Args>(a)...); }
