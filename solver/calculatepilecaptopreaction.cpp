@@ -74,12 +74,7 @@ void pileHeadAt(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWork&
     const int points = std::clamp(m.POINTS, 0, HEADCURVEPOINTS);
 
     // Head displacements in the pile's axes.
-    Matrix6 U;
-    CALCULATEMATRIXALLTOSINGLE(k, m.PN, in.UMATRIXALL, U);
-    for (int j = 1; j <= 6; ++j) {
-        r.PILEDEFOR(j) = 0.0;
-        for (int i = 1; i <= 6; ++i) r.PILEDEFOR(j) += U(i, j) * D(i);
-    }
+    pileHeadDisplacementsOf(k, m.PN, in.UMATRIXALL, D.data, r.PILEDEFOR.data);
     const double DISPU = r.PILEDEFOR(1), DISPV = r.PILEDEFOR(2), DISPW = r.PILEDEFOR(3);
     const double ROTU = r.PILEDEFOR(4), ROTV = r.PILEDEFOR(5), ROTW = r.PILEDEFOR(6);
     r.PILEFORCEL.fill(0.0);

@@ -68,3 +68,14 @@ void CALCULATEMATRIXALLTOSINGLE(int pile, int /*pileCount*/, const PileMatrixTab
     for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 6; ++j) MATRIXSINGLE(i, j) = MATRIXALL(pile, 6 * (i - 1) + j);
 }
+
+void pileHeadDisplacementsOf(int pile, int pileCount, const PileMatrixTable& UMATRIXALL, const double* D,
+                             double* PILEDEFOR) {
+    Matrix6 U;
+    CALCULATEMATRIXALLTOSINGLE(pile, pileCount, UMATRIXALL, U);
+    for (int j = 1; j <= 6; ++j) {
+        double s = 0.0;
+        for (int i = 1; i <= 6; ++i) s += U(i, j) * D[i - 1];
+        PILEDEFOR[j - 1] = s;
+    }
+}

@@ -21,3 +21,8 @@ void CALCULATEUMATRIXALLGRP(int pileCount, double headLevel, const PileArray& PI
 // Pile `pile`'s 6 x 6 block out of an all-piles table such as UMATRIXALL.
 void CALCULATEMATRIXALLTOSINGLE(int pile, int pileCount, const PileMatrixTable& MATRIXALL,
                                 Matrix6& MATRIXSINGLE);
+
+// Pile `pile`'s head displacements in its own axes for the cap displacement D (CAPDOF order):
+// transpose(UMATRIX) x D, each component summed in cap order.
+void pileHeadDisplacementsOf(int pile, int pileCount, const PileMatrixTable& UMATRIXALL, const double* D,
+                             double* PILEDEFOR);

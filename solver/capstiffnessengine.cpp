@@ -36,14 +36,10 @@ void PileHeadStiffnessEngine::startStiffness(GroupWorkArrays& run, Matrix6& Kt) 
 }
 
 void PileHeadStiffnessEngine::stiffness(GroupWorkArrays& run, const double D[6], Matrix6& Ks, Matrix6& Kt) {
-    Matrix6 U;
+    double PILEDEFOR[6];
     for (int k = 1; k <= run.PN; ++k) {
-        CALCULATEMATRIXALLTOSINGLE(k, run.PN, *UMATRIXALL_, U);
-        for (int j = 1; j <= 6; ++j) {
-            double u = 0.0;
-            for (int i = 1; i <= 6; ++i) u += U(i, j) * D[i - 1];
-            run.DISPPILEG(k, j) = u;
-        }
+        pileHeadDisplacementsOf(k, run.PN, *UMATRIXALL_, D, PILEDEFOR);
+        for (int j = 1; j <= 6; ++j) run.DISPPILEG(k, j) = PILEDEFOR[j - 1];
         auto d = [&](int j) { return run.DISPPILEG(k, j); };
         (*DISPH_)(k) = std::sqrt(d(2) * d(2) + d(3) * d(3));
         (*DISPV_)(k) = d(1);

@@ -4,19 +4,10 @@
 #include <string>
 
 #include "model/inputpara.h"
+#include "model/projectfile.h"
 #include "solver/calculatepmallpiles.h"
 
 namespace {
-
-bool isPyModelCode(int code) {
-    switch (code) {
-    case 11: case 12: case 21: case 22: case 23: case 24: case 25: case 31: case 32: case 33:
-    case 41: case 42: case 43: case 44: case 51: case 52:
-        return true;
-    default:
-        return false;
-    }
-}
 
 std::string num(double v) {
     char buf[32];
@@ -97,9 +88,8 @@ bool checkModelForAnalysis(std::string& message) {
             return fail(which + " has a unit weight of " + num(PYPARA(1, k)) +
                         (WATERTABLE(k) == 1 ? " kN/m3; below the water table it must be at least 10 kN/m3."
                                             : " kN/m3; it must not be negative."));
-        // Range first: converting a value no int can hold is undefined.
         const double code = PYPARA(6, k);
-        if (!(code > 0 && code < 100) || !isPyModelCode(static_cast<int>(code)))
+        if (!projectfile::holdsPyModelCode(code))
             return fail(which + " has the unknown p-y model code " + num(code) + ".");
         const int model = static_cast<int>(code);
         // The clay and weak-rock curves scale with their strain parameter; without it they have no shape.

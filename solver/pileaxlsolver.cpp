@@ -12,17 +12,6 @@
 
 namespace {
 
-double dot(const EquationArray& u, const EquationArray& v, int n) {
-    double s = 0.0;
-    for (int i = 1; i <= n; ++i) s += u(i) * v(i);
-    return s;
-}
-
-double norm(const EquationArray& u, int n) { return std::sqrt(dot(u, u, n)); }
-
-void zero(EquationArray& u, int n) {
-    for (int i = 1; i <= n; ++i) u(i) = 0.0;
-}
 
 }  // namespace
 
@@ -47,7 +36,7 @@ int axialArcLengthRun(const AxialPileModel& pile, double referenceLoad, double s
 
     for (EquationArray* v : {&w.DISPT, &w.DISPTSAVE, &w.DISPINC, &w.DISPINCSAVE, &w.DISPINCPREV, &w.ITERDISP,
                              &w.DU, &w.DUS, &w.EXTFORCE, &w.INTFORCE, &w.INTFORCESAVE, &w.RESFORCE})
-        zero(*v, n);
+        clearEquations(*v, n);
     w.EXTFORCE(1) = referenceLoad;
     const double extNorm = std::fabs(referenceLoad);
 
@@ -61,7 +50,7 @@ int axialArcLengthRun(const AxialPileModel& pile, double referenceLoad, double s
         CALCULATESTIFFNESSMATRIXPILEAXL(pile.NODEEA, w.KST, w.KTEB, pile.PL, NE, w.KSTA);
         if (J == 1) {
             if (!COLSOL_SOLVERAXL(w.KSTA, w.EXTFORCE, w.DU, NE, w.skyline)) return AXIALSOLVE_NOCAPACITY;
-            ARCL = firstStep * norm(w.DU, n);
+            ARCL = firstStep * normEquations(w.DU, n);
             ARCLMAX = ARCLMAXF * ARCL;
         }
 
@@ -76,15 +65,15 @@ int axialArcLengthRun(const AxialPileModel& pile, double referenceLoad, double s
         };
 
         for (int K = 1; K <= NSTEP; ++K) {
-            zero(w.DUS, n);
+            clearEquations(w.DUS, n);
             if (!colsolFactoriseAxl(w.KSTA, NE, w.skyline) || !colsolSolve(w.skyline, w.EXTFORCE, w.DU)) {
                 reject();
                 break;
             }
             double DL = 0.0;
             if (K == 1) {
-                zero(w.DISPINC, n);
-                DL = arcLengthPredictor(ARCL, norm(w.DU, n), dot(w.DISPINCPREV, w.DU, n));
+                clearEquations(w.DISPINC, n);
+                DL = arcLengthPredictor(ARCL, normEquations(w.DU, n), dotEquations(w.DISPINCPREV, w.DU, n));
             } else {
                 if (!colsolSolve(w.skyline, w.RESFORCE, w.DUS)) {
                     reject();
@@ -99,8 +88,8 @@ int axialArcLengthRun(const AxialPileModel& pile, double referenceLoad, double s
                 }
                 A2 = 2.0 * A2;
                 A3 = A3 - ARCL * ARCL;
-                const double A4 = dot(w.DISPINC, w.DUS, n) + dot(w.DISPINC, w.DISPINC, n);
-                const double A5 = dot(w.DISPINC, w.DU, n);
+                const double A4 = dotEquations(w.DISPINC, w.DUS, n) + dotEquations(w.DISPINC, w.DISPINC, n);
+                const double A5 = dotEquations(w.DISPINC, w.DU, n);
                 if (!arcLengthCorrector(A1, A2, A3, A4, A5, DL)) {
                     reject();
                     break;

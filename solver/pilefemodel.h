@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 // The lateral beam model of one pile in one plane: NE equal elements, nodes 1 (head) to NE + 1
 // (toe); equation 2i - 1 is the lateral displacement and 2i the rotation (slope with depth) of
 // node i. Node arrays and equation vectors have the model's fixed capacities; the stiffness
@@ -12,6 +13,17 @@ constexpr int MAXEQUATIONS = 2 * MAXNODES;
 
 using NodeArray = vl::Array1<double, MAXNODES>;
 using EquationArray = vl::Array1<double, MAXEQUATIONS>;
+
+// Vector arithmetic over the first n equations.
+inline double dotEquations(const EquationArray& u, const EquationArray& v, int n) {
+    double s = 0.0;
+    for (int i = 1; i <= n; ++i) s += u(i) * v(i);
+    return s;
+}
+inline double normEquations(const EquationArray& u, int n) { return std::sqrt(dotEquations(u, u, n)); }
+inline void clearEquations(EquationArray& u, int n) {
+    for (int i = 1; i <= n; ++i) u(i) = 0.0;
+}
 // Node p-y property rows (node, column); column 4 the modulus at the node, 5 the fifth p-y
 // parameter, 6 the model code as a real.
 using NodePyTable = vl::Array2<double, MAXNODES, PYPARAROWS>;

@@ -95,14 +95,10 @@ void PileGroupEngine::capReactions(GroupWorkArrays& run, int count, const double
 }
 
 void PileGroupEngine::pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) {
-    Matrix6 U;
+    double PILEDEFOR[6];
     for (int k = 1; k <= run.PN; ++k) {
-        CALCULATEMATRIXALLTOSINGLE(k, run.PN, *UMATRIXALL, U);
-        for (int j = 1; j <= 6; ++j) {
-            double s = 0.0;
-            for (int i = 1; i <= 6; ++i) s += U(i, j) * u[i - 1];
-            run.DISPPILEG(k, j) = s;
-        }
+        pileHeadDisplacementsOf(k, run.PN, *UMATRIXALL, u, PILEDEFOR);
+        for (int j = 1; j <= 6; ++j) run.DISPPILEG(k, j) = PILEDEFOR[j - 1];
     }
 }
 

@@ -16,17 +16,6 @@
 
 namespace {
 
-double dot(const EquationArray& u, const EquationArray& v, int n) {
-    double s = 0.0;
-    for (int i = 1; i <= n; ++i) s += u(i) * v(i);
-    return s;
-}
-
-double norm(const EquationArray& u, int n) { return std::sqrt(dot(u, u, n)); }
-
-void zero(EquationArray& u, int n) {
-    for (int i = 1; i <= n; ++i) u(i) = 0.0;
-}
 
 void zero(NodeArray& u, int nodes) {
     for (int i = 1; i <= nodes; ++i) u(i) = 0.0;
@@ -137,7 +126,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
         for (EquationArray* v : {&DISPT, &INTFORCE, &EXTFORCE, &RESFORCE, &LOADB, &DISPTSAVE, &DISPINCPREV,
                                  &DISPINCSAVE, &DISPINC, &INTFORCESAVE, &DU, &DUS, &DISPLOADIN, &DISPLOADOUT,
                                  &DISPTINILOAD})
-            zero(*v, n);
+            clearEquations(*v, n);
         for (NodeArray* v : {&NODEDISPLOAD, &PILEDISP, &PILEROT, &PILEBM, &PILESF, &PILESR}) zero(*v, nodes);
         if (recorder) recorder->passStarts();
 
@@ -180,7 +169,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
         for (int i = 1; i <= n; ++i) EXTFORCE(i) = DISPLOADIN(i) + LOADB(i);
         // The head displacement is prescribed: a soil push there is a reaction, not a load.
         EXTFORCE(1) = LOADB(1);
-        const double extNorm = norm(EXTFORCE, n);
+        const double extNorm = normEquations(EXTFORCE, n);
 
         // Springs, bending stiffness and tangent are those of the state DISPT at LF after the
         // last iteration of an accepted step: the next step starts from them as they are.
@@ -212,7 +201,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
             bool referenceSolved = false;
             if (!arcLengthSet) {
                 if (COLSOL_SOLVER(KSTA, EXTFORCE, DU, NE, skyline)) {
-                    ARCL = firstStep * norm(DU, n);
+                    ARCL = firstStep * normEquations(DU, n);
                     ARCLMAX = ARCLMAXF * ARCL;
                     arcLengthSet = true;
                     referenceSolved = true;
@@ -225,7 +214,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
             double DL = 0.0;
             for (int K = 1; iterate && K <= NSTEP; ++K) {
                 ++iterationCount;
-                zero(DUS, n);
+                clearEquations(DUS, n);
                 if (K == 1) {
                     if (!referenceSolved &&
                         (!colsolFactorise(KSTA, NE, skyline) || !colsolSolve(skyline, EXTFORCE, DU))) {
@@ -233,8 +222,8 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                         break;
                     }
                     // Predictor along the direction of the last increment.
-                    zero(DISPINC, n);
-                    DL = arcLengthPredictor(ARCL, norm(DU, n), dot(DU, DISPINCPREV, n));
+                    clearEquations(DISPINC, n);
+                    DL = arcLengthPredictor(ARCL, normEquations(DU, n), dotEquations(DU, DISPINCPREV, n));
                 } else {
                     // Corrector: the step's increment keeps the arc length. The reference load
                     // and the residual share the tangent: one factorisation for both.
@@ -252,8 +241,8 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                     }
                     bq = 2.0 * bq;
                     c = c - ARCL * ARCL;
-                    const double P = dot(DISPINC, DISPINC, n) + dot(DUS, DISPINC, n);
-                    const double Q = dot(DU, DISPINC, n);
+                    const double P = dotEquations(DISPINC, DISPINC, n) + dotEquations(DUS, DISPINC, n);
+                    const double Q = dotEquations(DU, DISPINC, n);
                     if (!arcLengthCorrector(a, bq, c, P, Q, DL)) {
                         reject(PILESOLVE_NOROOT);
                         break;
@@ -336,7 +325,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
         SOILDISP = DISPT;
         for (int i = 1; i <= nodes; ++i) KSSIN(i) = 0.5 * (KSS(i) + KSSIN(i));
         CALCULATEDISPLACEMENTLOAD(NE, pileLength, KSSIN, PUPEAK, NODEDISPLOAD, SOILDISP, DISPLOADOUT, DLNODE);
-        const double inNorm = norm(DISPLOADIN, n);
+        const double inNorm = normEquations(DISPLOADIN, n);
         double EPSDISPLOAD = 0.0;
         if (inNorm >= TOL && inNorm > 0.0) {
             double change = 0.0;

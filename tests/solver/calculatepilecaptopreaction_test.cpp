@@ -185,7 +185,9 @@ TEST(CapReaction, SevenDisplacementsTogetherGiveTheSeparateReactionsBitForBit) {
         for (int i = 1; i <= 6; ++i)
             EXPECT_EQ(std::bit_cast<std::uint64_t>(together[t](i)), std::bit_cast<std::uint64_t>(alone(i)))
                 << "displacement " << t << " component " << i;
-        if (t == 0) EXPECT_EQ(failedTogether, f.failures->count);
+        if (t == 0) {
+            EXPECT_EQ(failedTogether, f.failures->count);
+        }
     }
     EXPECT_EQ(failedTogether, 2);  // pile 5 in both planes
 }
