@@ -93,6 +93,43 @@ TEST(CapReaction, SidewaysOnWinklerSoil) {
     }
 }
 
+// Plane UV of a vertical pile (v = -z, rotation about w = +x) on its own, against the long
+// Winkler pile's head stiffnesses: shear 4 EI β³ y0 and moment 2 EI β² y0 for a fixed head
+// moved sideways, shear 2 EI β² θ and moment 2 EI β θ for a head turned by θ in place. A head
+// that leans towards +z turns about +x, so a fixed head moved along +z needs a moment about -x,
+// and a head turned about +x pushes the soil towards -z. Plane UW has nothing to solve here.
+TEST(CapReaction, PlaneUVOnWinklerSoil) {
+    struct Case {
+        const char* what;
+        int connection;
+        Vector6 D;
+        double FZ, MX;  // in units of EI β³, EI β² (for UZ) and EI β², EI β (for RX)
+    };
+    const double y0 = 0.001, theta = 2.0e-4;
+    const Case cases[] = {
+        {"pinned, along z", 0, capVector(0, 0, y0, 0, 0, 0), 2.0, 0.0},
+        {"rigid, along z", 1, capVector(0, 0, y0, 0, 0, 0), 4.0, -2.0},
+        {"rigid, turned about x", 1, capVector(0, 0, 0, theta, 0, 0), -2.0, 2.0},
+    };
+    for (const Case& c : cases) {
+        PileHeadFixture f;
+        f.addPile(0.0, 0.0, c.connection);
+        const double EI = f.E * f.I, beta = std::pow(f.KS / (4.0 * EI), 0.25);
+        const bool turned = c.D(4) != 0.0;
+        const double FZ = turned ? c.FZ * EI * beta * beta * theta : c.FZ * EI * beta * beta * beta * y0;
+        const double MX = turned ? c.MX * EI * beta * theta : c.MX * EI * beta * beta * y0;
+        const PileHeadInputs in = f.inputs();
+        const Vector6 R = f.reaction(in, c.D);
+        EXPECT_EQ(f.failures->count, 0) << c.what;
+        EXPECT_EQ(f.work->trial[0].STATUSUV(1), PILESOLVE_CONVERGED) << c.what;
+        EXPECT_EQ(f.work->trial[0].STATUSUW(1), 0) << c.what;  // not solved
+        const double scale = std::max(std::fabs(FZ), std::fabs(MX));
+        EXPECT_NEAR(R(3), FZ, 0.01 * scale) << c.what;
+        EXPECT_NEAR(R(4), MX, 0.01 * scale) << c.what;
+        for (int i : {1, 2, 5, 6}) EXPECT_NEAR(R(i), 0.0, 1e-9) << c.what << " component " << i;
+    }
+}
+
 // The partially restrained head is held against the cap: a very stiff spring behaves as a
 // rigid connection and a zero spring as a pinned one, whatever the cap's rotation. A vertical
 // pile under the cap's centre that only rotates with it is loaded through its spring alone.

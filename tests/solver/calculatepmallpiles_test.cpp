@@ -56,6 +56,22 @@ TEST(GroupPMultipliers, TwoPilesInLineAlongX) {
     g.expectPile(2, 0.9314, 0.7287, 0.9298, 0.9298, 1e-4);
 }
 
+// Three piles of 0.5 m in a row along x, 1.5 m apart: neighbours at r = 3, the two ends at
+// r = 6. Worked by hand: leading 0.7·3^0.26 = 0.93143, trailing 0.48·3^0.38 = 0.72870,
+// side by side 0.64·3^0.34 = 0.92982; at r = 6 only the trailing law stays below 1
+// (0.48·6^0.38 = 0.94828). The middle pile leads one neighbour and trails the other.
+TEST(GroupPMultipliers, ThreePilesInLineAlongX) {
+    Layout g;
+    g.add(0.0, 0.0, 0.5, 0.5);
+    g.add(1.5, 0.0, 0.5, 0.5);
+    g.add(3.0, 0.0, 0.5, 0.5);
+    g.run();
+    const double tol = 5e-5;
+    g.expectPile(3, 0.93143, 0.72870 * 0.94828, 0.92982, 0.92982, tol);
+    g.expectPile(2, 0.93143 * 0.72870, 0.93143 * 0.72870, 0.92982 * 0.92982, 0.92982 * 0.92982, tol);
+    g.expectPile(1, 0.72870 * 0.94828, 0.93143, 0.92982, 0.92982, tol);
+}
+
 TEST(GroupPMultipliers, SquareOfFour) {
     Layout g;
     for (double px : {1.8, -1.8})

@@ -114,7 +114,7 @@ TEST(PileHeadTransform, WorkConjugacyForRandomRakes) {
         const int piles = 1 + trial % 5;
         for (int k = 0; k < piles; ++k) {
             const double bx = batter(gen), bz = batter(gen);
-            const Vec3 r{pos(gen), 0.0, pos(gen)};
+            const Vec3 r{pos(gen), 0.25 * pos(gen), pos(gen)};  // heads off the cap level too
             const Axes a = axesFromBatters(bx, bz);
             Matrix6 U;
             CALCULATEUMATRIXGRP(r.x, r.y, r.z, rakeAngle(bx), rakeAngle(bz), U);

@@ -1,8 +1,11 @@
 // The group iteration's decisions, on stand-in piles whose cap reaction is known in closed form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/vellisontunit.h"
@@ -144,6 +147,90 @@ TEST(GroupSolver, FailureOutcomes) {
     std::string problem;
         TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
         EXPECT_EQ(run.FLAGGRP, c.flag);
+    }
+}
+
+// A cap on springs K whose finite-difference tangent comes out as 2K: every correction goes
+// half the way, so the iteration can be followed by hand. With u* = K⁻¹F and the error
+// e = 1 - u/u* (the same in every component): the first correction replaces the start value
+// (e1 = 1/2), the next four are added in full (e halves), and from J = 6 on the correction is
+// damped by (5/J)^0.8, e_J = e_(J-1)·(1 - (5/J)^0.8 / 2). The force error measured at J is
+// e_(J-1), 1 at J = 1. The steps of the tangent are +1e-4 m and +1e-5 rad around 1e-6 at
+// J = 1, then take the sign of a component larger than 1e-6 in magnitude.
+TEST(GroupSolver, StartValuesStepsAndDamping) {
+    struct HalfWay : SpringCap {
+        std::vector<std::array<double, 6>> at;      // u of every iteration
+        std::vector<std::array<double, 6>> steps;   // the six tangent steps of every iteration
+        std::vector<std::array<double, 6>> after;   // u after every correction
+        void capReactions(GroupWorkArrays&, int count, const double (*u)[6], double (*R)[6],
+                          PileSolveFailures&) override {
+            ASSERT_EQ(count, 7);
+            std::array<double, 6> base{}, step{};
+            for (int i = 0; i < 6; ++i) {
+                base[i] = u[0][i];
+                R[0][i] = K[i * 7] * u[0][i];
+            }
+            for (int k = 1; k <= 6; ++k) {
+                for (int i = 0; i < 6; ++i) {
+                    if (i != k - 1) {
+                        EXPECT_EQ(u[k][i], u[0][i]);
+                    }
+                    R[k][i] = R[0][i] + 2.0 * K[i * 7] * (u[k][i] - u[0][i]);
+                }
+                step[k - 1] = u[k][k - 1] - u[0][k - 1];
+            }
+            at.push_back(base);
+            steps.push_back(step);
+        }
+        void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override {
+            SpringCap::pileHeadDisplacements(run, u);
+            after.push_back({u[0], u[1], u[2], u[3], u[4], u[5]});
+        }
+    } cap;
+    struct Errors : EngineProgress {
+        std::vector<double> force, largest;
+        void stepInfo(int, int, int, double, double) override {}
+        void resultsInfo(double YMAX, double TOLLOAD) override {
+            largest.push_back(YMAX);
+            force.push_back(TOLLOAD);
+        }
+    } progress;
+    diagonal(cap, kStiff);
+    // u* = (7.5e-3, -6e-3, 0, 5e-5, -1e-6, -6.67e-5): the fifth stays within 1e-6 of zero.
+    const double F[6] = {1500, -3000, 0, 200, -1.0, -400};
+    auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
+    run.NLOAD = 8;
+    std::string problem;
+    setEngineProgress(&progress);
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+    setEngineProgress(nullptr);
+    EXPECT_EQ(run.FLAGGRP, FLAGITERATIONLIMIT);
+    ASSERT_EQ(cap.at.size(), 8u);
+    ASSERT_EQ(cap.after.size(), 8u);
+
+    double e[9];
+    e[0] = 1.0;
+    e[1] = 0.5;
+    for (int J = 2; J <= 5; ++J) e[J] = e[J - 1] / 2.0;
+    for (int J = 6; J <= 8; ++J) e[J] = e[J - 1] * (1.0 - std::pow(5.0 / J, 0.8) / 2.0);
+    EXPECT_NEAR(e[6], 0.03125 * (1.0 - 0.8643 / 2.0), 1e-6);
+
+    for (int J = 1; J <= 8; ++J) {
+        SCOPED_TRACE("iteration " + std::to_string(J));
+        double ymax = 0.0;
+        for (int i = 0; i < 6; ++i) {
+            const double ustar = F[i] / kStiff[i];
+            const double start = J == 1 ? 1.0e-6 : ustar * (1.0 - e[J - 1]);
+            EXPECT_NEAR(cap.at[J - 1][i], start, 1e-9 * std::fabs(ustar) + 1e-18) << i;
+            EXPECT_NEAR(cap.after[J - 1][i], ustar * (1.0 - e[J]), 1e-9 * std::fabs(ustar)) << i;
+            const double s = i < 3 ? 1.0e-4 : 1.0e-5;
+            const double want = J > 1 && std::fabs(start) > 1.0e-6 && start < 0.0 ? -s : s;
+            EXPECT_NEAR(cap.steps[J - 1][i], want, 1e-12 * s) << i;
+            ymax = std::max(ymax, std::fabs(ustar * (1.0 - e[J])));
+        }
+        EXPECT_NEAR(progress.force[J - 1], e[J - 1], 1e-9);
+        EXPECT_NEAR(progress.largest[J - 1], ymax, 1e-12);
     }
 }
 

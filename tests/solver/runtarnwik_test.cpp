@@ -206,3 +206,34 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stored axial-force profile keeps its shape and signs and takes the magnitude of the
+// pile-head force of the group solution at its head: a head force of -300 kN over a first node
+// of 200 kN scales by 1.5. A head force of at most 1e-8 kN, or a profile without force at its
+// head, leaves the profile as it is; piles past the count are not touched.
+TEST(StoredResults, AxialForceProfileTakesTheHeadForce) {
+    auto work = std::make_unique<GroupWorkArrays>();
+    GroupWorkArrays& run = *work;
+    run.clear();
+    run.NE = 2;
+    run.PN = 3;
+    const double headForce[3] = {-300.0, 5.0e-9, 50.0};
+    const double profile[3][3] = {{200.0, 150.0, -20.0}, {10.0, 5.0, 0.0}, {0.0, 7.0, 3.0}};
+    const double stored[3][3] = {{300.0, 225.0, -30.0}, {10.0, 5.0, 0.0}, {0.0, 7.0, 3.0}};
+    for (int i = 1; i <= 3; ++i) {
+        run.FORCEPILEG(i, 1) = headForce[i - 1];
+        for (int j = 1; j <= 3; ++j) run.PAFORCEG(i, j) = profile[i - 1][j - 1];
+    }
+    PAFORCE(4, 1) = 99.0;
+    PAFORCE(1, 4) = 98.0;
+    EXPECT_TRUE(storeGroupResults(run));
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) EXPECT_DOUBLE_EQ(PAFORCE(i, j), stored[i - 1][j - 1]) << i << "," << j;
+    EXPECT_EQ(FORCEPILEGC(1, 1), -300.0);
+    EXPECT_EQ(PAFORCE(4, 1), 99.0);
+    EXPECT_EQ(PAFORCE(1, 4), 98.0);
+}
+
+}  // namespace
