@@ -121,6 +121,35 @@ TEST(LoadResultant, MovesCasesToTheOrigin) {
     for (double v : t) EXPECT_EQ(v, 0);
 }
 
+// Each case's own moments, plus r × F of its force at (XC, 0, ZC): (-ZC·FY, ZC·FX - XC·FZ, XC·FY).
+TEST(LoadResultant, MomentsOfEveryForceComponent) {
+    struct Case {
+        const char* what;
+        double fx, fy, fz, mx, my, mz, xc, zc;
+        double want[6];
+    };
+    const Case cases[] = {
+        {"own values at the origin", 1, 2, 3, 4, 5, 6, 0, 0, {1, 2, 3, 4, 5, 6}},
+        {"FY at x", 0, 100, 0, 0, 0, 0, 2, 0, {0, 100, 0, 0, 0, 200}},
+        {"FY at z", 0, 100, 0, 0, 0, 0, 0, 2, {0, 100, 0, -200, 0, 0}},
+        {"FX at z", 10, 0, 0, 0, 0, 0, 0, 3, {10, 0, 0, 0, 30, 0}},
+        {"FZ at x", 0, 0, 10, 0, 0, 0, 3, 0, {0, 0, 10, 0, -30, 0}},
+        {"all at once", 10, -50, 20, 7, 8, 9, 1.5, -2, {10, -50, 20, 7 - 100, 8 - 30 - 20, 9 - 75}},
+    };
+    for (const Case& c : cases) {
+        double t[6];
+        CALCULATETOTALVELLISONTFORCE(&c.fx, &c.fy, &c.fz, &c.mx, &c.my, &c.mz, &c.xc, &c.zc, 1, t[0], t[1], t[2],
+                                     t[3], t[4], t[5]);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(t[i], c.want[i]) << c.what << " component " << i + 1;
+    }
+    // Equal and opposite forces at different points leave a pure moment.
+    const double fz[2] = {10, -10}, zero[2] = {0, 0}, xc[2] = {1, 4};
+    double t[6];
+    CALCULATETOTALVELLISONTFORCE(zero, zero, fz, zero, zero, zero, xc, zero, 2, t[0], t[1], t[2], t[3], t[4], t[5]);
+    EXPECT_EQ(t[2], 0.0);
+    EXPECT_EQ(t[4], 30.0);
+}
+
 TEST(ModelArrays, BatterAngle) {
     EXPECT_NEAR(batterAngle(0.5), -26.565051177, 1e-8);
     EXPECT_NEAR(batterAngle(-0.5), 26.565051177, 1e-8);

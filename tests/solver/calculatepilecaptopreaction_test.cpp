@@ -130,6 +130,41 @@ TEST(CapReaction, PlaneUVOnWinklerSoil) {
     }
 }
 
+// Which planes of a vertical pile at the origin are solved: a plane whose head displacement and
+// imposed rotation are both at most 1e-8 is not (the test includes 1e-8). The rotation that
+// loads a plane is the cap's for a rigid head and for a spring with stiffness, none for a pin.
+TEST(CapReaction, PlanesLeftUnsolved) {
+    struct Case {
+        const char* what;
+        int connection;
+        double spring;
+        Vector6 D;
+        int statusUV, statusUW;
+    };
+    const int solved = PILESOLVE_CONVERGED;
+    const Case cases[] = {
+        {"pinned, 1e-8 along x", 0, 0.0, capVector(1.0e-8, 0, 0, 0, 0, 0), 0, 0},
+        {"pinned, 2e-8 along x", 0, 0.0, capVector(2.0e-8, 0, 0, 0, 0, 0), 0, solved},
+        {"pinned, 2e-8 along z", 0, 0.0, capVector(0, 0, 2.0e-8, 0, 0, 0), solved, 0},
+        {"pinned, turned", 0, 0.0, capVector(0, 0, 0, 0.001, 0, 0.001), 0, 0},
+        {"spring without stiffness, turned", 2, 0.0, capVector(0, 0, 0, 0.001, 0, 0.001), 0, 0},
+        {"spring, turned about x", 2, 1.0e4, capVector(0, 0, 0, 0.001, 0, 0), solved, 0},
+        {"rigid, turned about x", 1, 0.0, capVector(0, 0, 0, 0.001, 0, 0), solved, 0},
+        {"rigid, turned about z", 1, 0.0, capVector(0, 0, 0, 0, 0, 0.001), 0, solved},
+        {"rigid, turned by 1e-8 about z", 1, 0.0, capVector(0, 0, 0, 0, 0, 1.0e-8), 0, 0},
+    };
+    for (const Case& c : cases) {
+        PileHeadFixture f;
+        f.addPile(0.0, 0.0, c.connection, c.spring);
+        const PileHeadInputs in = f.inputs();
+        const Vector6 R = f.reaction(in, c.D);
+        EXPECT_EQ(f.work->trial[0].STATUSUV(1), c.statusUV) << c.what;
+        EXPECT_EQ(f.work->trial[0].STATUSUW(1), c.statusUW) << c.what;
+        if (c.statusUV == 0 && c.statusUW == 0)
+            expectVector(R, capVector(0, 0, 0, 0, 0, 0), 0.0, c.what);
+    }
+}
+
 // The partially restrained head is held against the cap: a very stiff spring behaves as a
 // rigid connection and a zero spring as a pinned one, whatever the cap's rotation. A vertical
 // pile under the cap's centre that only rotates with it is loaded through its spring alone.
