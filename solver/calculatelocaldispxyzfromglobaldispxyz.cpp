@@ -1,6 +1,7 @@
 #include "solver/calculatelocaldispxyzfromglobaldispxyz.h"
 
 #include "solver/calculateumatrixgrp.h"
+#include "toolkit/base/debugfile.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void CALCULATEPILEDEFORGLOBALAXESFROMLOCALAXES(
                 ROTW(I, J),  // rotation about v: the slope of plane UW
                 ROTV(I, J),  // rotation about w: the slope of plane UV
             };
+            if (I == 1) WDebugDouble("PileDeforDULocal ", B[0]);
             CALCULATEUMATRIXGRP(NODEXG(I, J), 0.0, -NODEYG(I, J), PILEALPHAG(I), PILEBETAG(I), U);
             double S[6];
             solveTransposedUmatrix(U, B, S);

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "solver/calculateumatrixgrp.h"
+#include "toolkit/base/debugfile.h"
 
 namespace {
 
@@ -85,7 +91,37 @@ struct NodeTables {
     }
 };
 
+// The debug file of a test, in a folder of its own that goes with the test.
+struct DebugFileInTemp {
+    std::filesystem::path dir;
+    DebugFileInTemp() {
+        char pattern[] = "/tmp/vl_localtoglobal_XXXXXX";
+        if (mkdtemp(pattern)) dir = pattern;
+        YYDebugFileName((dir / "debug").string());
+    }
+    ~DebugFileInTemp() {
+        YYDebugFileName("");
+        std::filesystem::remove_all(dir);
+    }
+    // The lines written so far; the next line starts a new file.
+    std::vector<std::string> lines() {
+        YYDebugFileName("");  // closes the file
+        std::vector<std::string> all;
+        {
+            std::ifstream in(dir / "debug");
+            for (std::string line; std::getline(in, line);) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                all.push_back(line);
+            }
+        }
+        std::filesystem::remove(dir / "debug");
+        YYDebugFileName((dir / "debug").string());
+        return all;
+    }
+};
+
 TEST(LocalToGlobal, NodeDeformationsOfAVerticalPile) {
+    DebugFileInTemp debug;
     Piles p;
     NodeTables t;
     const int NE = 4;
@@ -114,9 +150,25 @@ TEST(LocalToGlobal, NodeDeformationsOfAVerticalPile) {
     EXPECT_EQ((*t.out[0])(1, NE + 2), 0.0);
 }
 
+// One debug line per node of the first pile, its local axial displacement; none for the others.
+TEST(LocalToGlobal, AxialDisplacementsOfTheFirstPileGoToTheDebugFile) {
+    DebugFileInTemp debug;
+    Piles p;
+    NodeTables t;
+    (*t.top)(1, 1) = 0.01;
+    (*t.top)(2, 1) = 0.02;
+    t.run(p, 2, 4);
+    EXPECT_EQ(debug.lines(), (std::vector<std::string>{"PileDeforDULocal=0.10000E-01", "PileDeforDULocal=0.75000E-02",
+                                                       "PileDeforDULocal=0.50000E-02", "PileDeforDULocal=0.25000E-02",
+                                                       "PileDeforDULocal=0.0000"}));
+    t.run(p, 0, 4);
+    EXPECT_TRUE(debug.lines().empty());
+}
+
 // With rotations the translations are those of the reference point of the rigid motion that
 // has the node's deformation at (NODEXG, 0, -NODEYG): node motion = S_t + S_r x p.
 TEST(LocalToGlobal, RotationsCarryTheArm) {
+    DebugFileInTemp debug;
     Piles p;
     (*p.alpha)(1) = -8.0;
     (*p.beta)(1) = 5.0;
