@@ -87,6 +87,9 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
     bendingTerms.forget();
 
     for (int i = 1; i <= nodes; ++i) NODEEIPY(i) = I * E;
+    // The first pass pushes against a pile at rest; later passes find the last pass's pile here.
+    // Work arrays handed from solve to solve still hold the previous solve's pile.
+    clearEquations(SOILDISP, n);
 
     auto springs = [&](const EquationArray& disp, NodeArray& secant) {
         ++springEvaluations;

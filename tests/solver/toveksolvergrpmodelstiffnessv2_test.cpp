@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -29,7 +30,7 @@ struct PileResult {
     int steps = -1, status = -1;
 };
 
-PileResult solve(const PileCase& c) {
+PileResult solve(const PileCase& c, LateralSolveWork* work = nullptr, int* iterations = nullptr) {
     NodeArray PUPEAK, PURES, YREF, DEPTH;
     NodePyTable PY;
     for (int i = 1; i <= c.NE + 1 && i <= MAXNODES; ++i) {
@@ -45,10 +46,17 @@ PileResult solve(const PileCase& c) {
     PileResult r;
     r.disp.fill(NAN);  // whatever the caller left there must not come back
     r.bm.fill(7.0);
-    TOVEKSOLVERGRPMODELSTIFFNESSV2(c.NE, c.NSTEP, c.stepLimit, c.TOL, c.MAXDISP, c.first, c.L, c.b, c.I, c.E,
-                                   c.eiSwitch, segL, segEI, c.headCode, c.spring, 1, 1, c.LH, c.LM, c.node,
-                                   c.load, c.moment, c.soil, c.pm, PUPEAK, PURES, YREF, DEPTH, PY, r.disp,
-                                   r.rot, r.bm, r.sf, r.sr, r.kss, r.ei, r.steps, r.status);
+    if (work) {
+        TOVEKSOLVERGRPMODELSTIFFNESSV2(c.NE, c.NSTEP, c.stepLimit, c.TOL, c.MAXDISP, c.first, c.L, c.b, c.I, c.E,
+                                       c.eiSwitch, segL, segEI, c.headCode, c.spring, 1, 1, c.LH, c.LM, c.node,
+                                       c.load, c.moment, c.soil, c.pm, PUPEAK, PURES, YREF, DEPTH, PY, r.disp,
+                                       r.rot, r.bm, r.sf, r.sr, r.kss, r.ei, r.steps, r.status, *work, iterations);
+    } else {
+        TOVEKSOLVERGRPMODELSTIFFNESSV2(c.NE, c.NSTEP, c.stepLimit, c.TOL, c.MAXDISP, c.first, c.L, c.b, c.I, c.E,
+                                       c.eiSwitch, segL, segEI, c.headCode, c.spring, 1, 1, c.LH, c.LM, c.node,
+                                       c.load, c.moment, c.soil, c.pm, PUPEAK, PURES, YREF, DEPTH, PY, r.disp,
+                                       r.rot, r.bm, r.sf, r.sr, r.kss, r.ei, r.steps, r.status, iterations);
+    }
     return r;
 }
 
@@ -280,6 +288,185 @@ TEST(LateralSolver, NodeLoadsAndSoilDisplacement) {
         EXPECT_NEAR(r.disp(i), 0.02, 1e-6) << i;
         EXPECT_NEAR(r.sr(i), 0.0, 1e-3) << i;
     }
+}
+
+// Head values beside the pure push: a head moment on a pinned head and a prescribed head
+// rotation, alone and with a head displacement. The semi-infinite Winkler beam's head
+// flexibility, H and M the head force and moment in the directions of the displacement and the
+// rotation (slope with depth): y0 = 2 beta / k (H - beta M), theta0 = 2 beta^2 / k (2 beta M - H).
+TEST(LateralSolver, HeadMomentAndHeadRotationMatchTheWinklerBeam) {
+    struct Case {
+        const char* what;
+        int headCode;
+        double LH, LM;
+    };
+    const Case cases[] = {
+        {"pinned, head moment alone", HEADPINNED, 0.0, 50.0},
+        {"pinned, displacement and moment", HEADPINNED, 0.01, 50.0},
+        {"rigid, rotation alone", HEADRIGID, 0.0, 0.002},
+        {"rigid, displacement and a rotation against it", HEADRIGID, 0.01, -0.003},
+    };
+    for (const Case& k : cases) {
+        PileCase c;
+        c.NE = 200;
+        c.headCode = k.headCode;
+        c.LH = k.LH;
+        c.LM = k.LM;
+        const double ks = c.modulus, EI = c.E * c.I, beta = std::pow(ks / (4.0 * EI), 0.25);
+        double H, M, theta;
+        if (k.headCode == HEADPINNED) {
+            M = k.LM;
+            H = ks * k.LH / (2.0 * beta) + beta * M;
+            theta = 2.0 * beta * beta / ks * (2.0 * beta * M - H);
+        } else {
+            theta = k.LM;
+            M = ks * k.LH / (2.0 * beta * beta) + ks * theta / (2.0 * beta * beta * beta);
+            H = ks * k.LH / (2.0 * beta) + beta * M;
+        }
+        const PileResult r = solve(c);
+        ASSERT_EQ(r.status, PILESOLVE_CONVERGED) << k.what;
+        // The terms may cancel: each result is measured against the size of its terms.
+        const double forceScale = ks * std::fabs(k.LH) / beta + beta * std::fabs(M);
+        const double rotationScale = beta * std::fabs(k.LH) + std::fabs(theta) + std::fabs(M) / (EI * beta);
+        EXPECT_NEAR(r.sf(1), H, 1e-3 * forceScale) << k.what;
+        EXPECT_NEAR(-r.bm(1), M, 1e-3 * forceScale / beta) << k.what;
+        EXPECT_NEAR(r.rot(1), theta, 1e-3 * rotationScale) << k.what;
+        EXPECT_NEAR(r.disp(1), k.LH, 1e-6 * std::fabs(k.LH)) << k.what;
+        // What the head prescribes it gets to the equilibrium tolerance.
+        if (k.headCode == HEADPINNED) {
+            EXPECT_NEAR(r.bm(1), -k.LM, 1e-6 * std::fabs(k.LM)) << k.what;
+        } else {
+            EXPECT_NEAR(r.rot(1), k.LM, 1e-6 * std::fabs(k.LM)) << k.what;
+        }
+    }
+}
+
+// A stiff pile 2 m long in four elements on linear springs k, its head held in place (pinned,
+// no head displacement), pushed by the soil at its toe only. Stiff enough for statics by hand,
+// but not so stiff that rounding in its internal forces reaches the equilibrium tolerance of
+// the small soil push.
+PileCase toePushedPile(double peak) {
+    PileCase c;
+    c.NE = 4;
+    c.L = 2.0;
+    c.E = 1.0e8;
+    c.I = 1.0;
+    c.modulus = 1000.0;
+    c.peak = peak;
+    c.LH = 0.0;
+    c.node = {1, 5};
+    c.load = {0.0, 0.0};
+    c.moment = {0.0, 0.0};
+    c.soil = {0.0, 10.0};  // mm
+    return c;
+}
+
+// Statics of the lumped springs by hand (tributary lengths w, node depths z): the push F at the
+// toe turns the pile about its head by theta = F L / (k sum w z^2), and the head holds what the
+// springs do not. The push is w k d, d the soil displacement in m, unless the soil cannot give
+// that much: then it is w (pu + k y_toe), which the soil-displacement passes converge to,
+// F = w pu / (1 - w L^2 / sum w z^2).
+TEST(LateralSolver, SoilDisplacementAtTheToeTurnsAStiffPile) {
+    struct Case {
+        const char* what;
+        double peak;
+        bool capped;
+    };
+    for (const Case& k : {Case{"push within the resistance", 1.0e6, false}, Case{"push capped", 4.0, true}}) {
+        const PileCase c = toePushedPile(k.peak);
+        const double ks = c.modulus, h = c.L / c.NE, wToe = h / 2, d = c.soil[1] * 0.001;
+        double swz = 0.0, swzz = 0.0;
+        for (int i = 1; i <= c.NE + 1; ++i) {
+            const double w = (i == 1 || i == c.NE + 1) ? h / 2 : h;
+            const double z = h * (i - 1);
+            swz += w * z;
+            swzz += w * z * z;
+        }
+        const double F = k.capped ? wToe * k.peak / (1.0 - wToe * c.L * c.L / swzz) : wToe * ks * d;
+        ASSERT_LT(F, wToe * ks * d * (1 + 1e-12)) << k.what;  // the capped push is below w k d
+        const double theta = F * c.L / (ks * swzz);
+
+        const PileResult r = solve(c);
+        ASSERT_EQ(r.status, PILESOLVE_CONVERGED) << k.what;
+        const double tol = 1e-4;
+        EXPECT_NEAR(r.rot(1), theta, tol * theta) << k.what;
+        for (int i = 1; i <= c.NE + 1; ++i) {
+            const double z = h * (i - 1);
+            EXPECT_NEAR(r.disp(i), theta * z, tol * theta * c.L) << k.what << " node " << i;
+            const double soil = i == c.NE + 1 ? d : 0.0;
+            EXPECT_NEAR(r.sr(i), ks * (soil - theta * z), tol * ks * d) << k.what << " node " << i;
+        }
+        EXPECT_NEAR(r.sf(1), ks * theta * swz - F, tol * F) << k.what;
+        EXPECT_NEAR(r.bm(1), 0.0, tol * F * c.L) << k.what;
+    }
+}
+
+// Work arrays handed from solve to solve carry nothing over: a solve after another gives the
+// bits of the same solve in fresh arrays.
+TEST(LateralSolver, ReusedWorkArraysGiveTheBitsOfFreshOnes) {
+    PileCase before = toePushedPile(4.0);
+    before.node = {1};
+    before.load = before.moment = before.soil = {0.0};
+    before.LH = 0.05;  // the toe swings back
+    const PileCase after = toePushedPile(4.0);
+
+    int freshIterations = 0, reusedIterations = 0;
+    const PileResult fresh = solve(after, nullptr, &freshIterations);
+    auto work = std::make_unique<LateralSolveWork>();
+    ASSERT_EQ(solve(before, work.get()).status, PILESOLVE_CONVERGED);
+    const PileResult reused = solve(after, work.get(), &reusedIterations);
+
+    ASSERT_EQ(fresh.status, PILESOLVE_CONVERGED);
+    EXPECT_EQ(reused.status, fresh.status);
+    EXPECT_EQ(reused.steps, fresh.steps);
+    EXPECT_EQ(reusedIterations, freshIterations);
+    const NodeArray PileResult::*arrays[] = {&PileResult::disp, &PileResult::rot, &PileResult::bm, &PileResult::sf,
+                                             &PileResult::sr,   &PileResult::kss, &PileResult::ei};
+    for (auto a : arrays)
+        for (int i = 1; i <= after.NE + 1; ++i) EXPECT_EQ((reused.*a)(i), (fresh.*a)(i)) << i;
+}
+
+// Yield moments: a node whose elastic moment would exceed its yield moment gets the secant
+// stiffness that holds the moment there. A long pile pushed at a pinned head, whose elastic
+// moment peaks at 0.3224 H / beta, about 100 kN m, with a yield moment of 80 kN m.
+TEST(LateralSolver, YieldMomentBoundsTheBendingMoment) {
+    PileCase c;
+    c.NE = 50;
+    const double EI = c.E * c.I, ks = c.modulus, beta = std::pow(ks / (4.0 * EI), 0.25);
+    const double yield = 80.0;
+    ASSERT_GT(0.3224 * (ks * c.LH / (2.0 * beta)) / beta, 1.2 * yield);
+    const PileResult elastic = solve(c);
+    c.eiSwitch = 1;
+    c.segL = {c.L};
+    c.segEI = {yield};
+    const PileResult r = solve(c);
+    ASSERT_EQ(elastic.status, PILESOLVE_CONVERGED);
+    ASSERT_EQ(r.status, PILESOLVE_CONVERGED);
+
+    int yielded = 0;
+    for (int i = 1; i <= c.NE; ++i) {
+        if (r.ei(i) < EI) {
+            ++yielded;
+            EXPECT_NEAR(std::fabs(r.bm(i)), yield, 1e-9 * yield) << "node " << i;
+        } else {
+            EXPECT_EQ(r.ei(i), EI) << "node " << i;
+            EXPECT_LE(std::fabs(r.bm(i)), yield) << "node " << i;
+        }
+    }
+    EXPECT_GT(yielded, 0);
+    EXPECT_EQ(r.ei(c.NE + 1), r.ei(c.NE));
+    // The weakened pile takes less force for the same head displacement, and its reactions
+    // still balance the head.
+    EXPECT_LT(r.sf(1), elastic.sf(1));
+    const double h = c.L / c.NE;
+    double force = r.sf(1), moment = -r.bm(1);
+    for (int i = 1; i <= c.NE + 1; ++i) {
+        const double w = (i == 1 || i == c.NE + 1) ? h / 2 : h;
+        force += r.sr(i) * w;
+        moment += r.sr(i) * w * h * (i - 1);
+    }
+    EXPECT_NEAR(force, 0.0, 1e-5 * r.sf(1));
+    EXPECT_NEAR(moment, 0.0, 1e-5 * r.sf(1) * c.L);
 }
 
 // Every way a solve can fail ends with its status, zero results and only numbers.
