@@ -30,7 +30,8 @@ struct PileResult {
     int steps = -1, status = -1;
 };
 
-PileResult solve(const PileCase& c, LateralSolveWork* work = nullptr, int* iterations = nullptr) {
+PileResult solve(const PileCase& c, LateralSolveWork* work = nullptr, int* iterations = nullptr,
+                 LateralStepRecorder* recorder = nullptr) {
     NodeArray PUPEAK, PURES, YREF, DEPTH;
     NodePyTable PY;
     for (int i = 1; i <= c.NE + 1 && i <= MAXNODES; ++i) {
@@ -46,7 +47,15 @@ PileResult solve(const PileCase& c, LateralSolveWork* work = nullptr, int* itera
     PileResult r;
     r.disp.fill(NAN);  // whatever the caller left there must not come back
     r.bm.fill(7.0);
-    if (work) {
+    if (recorder) {
+        LateralSolveOptions options;
+        options.recorder = recorder;
+        options.work = work;
+        solveLateralPile(c.NE, c.NSTEP, c.stepLimit, c.TOL, c.MAXDISP, c.first, c.L, c.b, c.I, c.E, c.eiSwitch, segL,
+                         segEI, c.headCode, c.spring, 1, 1, c.LH, c.LM, c.node, c.load, c.moment, c.soil, c.pm,
+                         PUPEAK, PURES, YREF, DEPTH, PY, r.disp, r.rot, r.bm, r.sf, r.sr, r.kss, r.ei, r.steps,
+                         r.status, options, iterations);
+    } else if (work) {
         TOVEKSOLVERGRPMODELSTIFFNESSV2(c.NE, c.NSTEP, c.stepLimit, c.TOL, c.MAXDISP, c.first, c.L, c.b, c.I, c.E,
                                        c.eiSwitch, segL, segEI, c.headCode, c.spring, 1, 1, c.LH, c.LM, c.node,
                                        c.load, c.moment, c.soil, c.pm, PUPEAK, PURES, YREF, DEPTH, PY, r.disp,
@@ -120,6 +129,43 @@ TEST(LateralSolver, LongElasticPileMatchesTheWinklerBeam) {
             }
             EXPECT_NEAR(r.disp(NE + 1), 0.0, 1e-3 * c.LH);  // the toe of a long pile stays put
         }
+    }
+}
+
+// The load steps on linear springs, where every iterate is in equilibrium at once: the first
+// step reaches the first-step fraction, each acceptance below 0.85 multiplies the arc length by
+// sqrt(5 / 1) (in single precision) up to ten times the first, a step beyond 1.001 is rejected
+// with the load factor and state of the last accepted step and half the arc length, and above
+// 0.85 the arc length aims at 1.
+TEST(LateralSolver, LoadStepsOnLinearSprings) {
+    struct Steps : LateralStepRecorder {
+        std::vector<int> status;
+        std::vector<double> LF, head;
+        void passStarts() override {}
+        void stepEnds(int, int stepStatus, double lf, const EquationArray& DISPT, const NodeArray&,
+                      const NodeArray&, const NodeArray&, const NodeArray&) override {
+            status.push_back(stepStatus);
+            LF.push_back(lf);
+            head.push_back(DISPT(1));
+        }
+    } steps;
+    PileCase c;
+    c.NE = 10;
+    c.L = 10.0;
+    const PileResult r = solve(c, nullptr, nullptr, &steps);
+    ASSERT_EQ(r.status, PILESOLVE_CONVERGED);
+
+    const double grow = static_cast<double>(std::sqrt(5.0f));
+    const double a1 = 0.1 * grow, a2 = a1 * grow, accepted = 0.1 + a1 + a2;  // 0.82
+    const double a3 = 1.0;                                                  // ten times the first
+    const double back = accepted + a3 / 8;                                  // after three halvings
+    const std::vector<int> expectedStatus{101, 101, 101, 102, 102, 102, 101, 101};
+    const std::vector<double> expectedLF{0.1, 0.1 + a1, accepted, accepted, accepted, accepted, back, 1.0};
+    ASSERT_EQ(steps.status, expectedStatus);
+    ASSERT_EQ(r.steps, 8);
+    for (std::size_t j = 0; j < expectedLF.size(); ++j) {
+        EXPECT_NEAR(steps.LF[j], expectedLF[j], 1e-9) << "step " << j + 1;
+        EXPECT_NEAR(steps.head[j], expectedLF[j] * c.LH, 1e-9 * c.LH) << "step " << j + 1;
     }
 }
 
