@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 
+#include "soil/pycalculation.h"
+
 namespace {
 
 struct Node {
@@ -85,7 +87,26 @@ TEST(CalculateKstKss, DifferenceStepByModel) {
             return y >= 8 * yref ? pu : 0.72 * pu + 0.28 * pu * (y - 3 * yref) / (5 * yref);
         };
     };
+    // Liquefied sand: a power law up to its peak, flat beyond. The kink from the evaluator itself.
+    const double sandPeak = 50.0, sandDepth = 4.0;  // node 2 of the helper's model
+    auto liquefiedSand = [=](double y) {
+        double p = 0.0;
+        PYCALCULATION(33, 1, 1, 1.0, sandDepth, 0.0, 0.0, 1.0e5, sandPeak, 0.0, 0.0, y, 1.0, p);
+        return p;
+    };
+    double below = 0.0, above = 0.15;
+    while (above - below > 1e-12) {
+        const double mid = 0.5 * (below + above);
+        (liquefiedSand(mid) < sandPeak ? below : above) = mid;
+    }
+    const double sandKink = below;
     const Case cases[] = {
+        {"liquefied sand, reference displacement below 1 % of the width", Node{33, 0.0, 0.0, sandPeak, 0.005, 1.0},
+         liquefiedSand, sandKink, 0.001},
+        {"liquefied sand, reference displacement up to 10 % of the width", Node{33, 0.0, 0.0, sandPeak, 0.05, 1.0},
+         liquefiedSand, sandKink, 0.005},
+        {"liquefied sand, reference displacement beyond 10 % of the width", Node{33, 0.0, 0.0, sandPeak, 0.2, 1.0},
+         liquefiedSand, sandKink, 0.01},
         {"elastic-plastic, the width governs", Node{51, 2.0e4, 0.3, 300.0, 0.0, 0.5}, elasticPlastic(300.0),
          300.0 / KIR, 0.0005},
         {"elastic-plastic, the yield displacement governs", Node{51, 2.0e4, 0.3, 30.0, 0.0, 2.0},
