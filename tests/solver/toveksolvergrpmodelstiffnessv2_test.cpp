@@ -136,7 +136,8 @@ TEST(LateralSolver, LongElasticPileMatchesTheWinklerBeam) {
 // step reaches the first-step fraction, each acceptance below 0.85 multiplies the arc length by
 // sqrt(5 / 1) (in single precision) up to ten times the first, a step beyond 1.001 is rejected
 // with the load factor and state of the last accepted step and half the arc length, and above
-// 0.85 the arc length aims at 1.
+// 0.85 the arc length aims at 1. A load factor in equilibrium just above 1, up to 1.001, is
+// neither accepted nor rejected: the step iterates on to its iteration limit.
 TEST(LateralSolver, LoadStepsOnLinearSprings) {
     struct Steps : LateralStepRecorder {
         std::vector<int> status;
@@ -148,24 +149,45 @@ TEST(LateralSolver, LoadStepsOnLinearSprings) {
             LF.push_back(lf);
             head.push_back(DISPT(1));
         }
-    } steps;
-    PileCase c;
-    c.NE = 10;
-    c.L = 10.0;
-    const PileResult r = solve(c, nullptr, nullptr, &steps);
-    ASSERT_EQ(r.status, PILESOLVE_CONVERGED);
-
+    };
     const double grow = static_cast<double>(std::sqrt(5.0f));
     const double a1 = 0.1 * grow, a2 = a1 * grow, accepted = 0.1 + a1 + a2;  // 0.82
     const double a3 = 1.0;                                                  // ten times the first
     const double back = accepted + a3 / 8;                                  // after three halvings
-    const std::vector<int> expectedStatus{101, 101, 101, 102, 102, 102, 101, 101};
-    const std::vector<double> expectedLF{0.1, 0.1 + a1, accepted, accepted, accepted, accepted, back, 1.0};
-    ASSERT_EQ(steps.status, expectedStatus);
-    ASSERT_EQ(r.steps, 8);
-    for (std::size_t j = 0; j < expectedLF.size(); ++j) {
-        EXPECT_NEAR(steps.LF[j], expectedLF[j], 1e-9) << "step " << j + 1;
-        EXPECT_NEAR(steps.head[j], expectedLF[j] * c.LH, 1e-9 * c.LH) << "step " << j + 1;
+    struct Case {
+        const char* what;
+        double first;
+        int NSTEP;
+        std::vector<int> status;  // of the first steps
+        std::vector<double> LF;
+    };
+    const Case cases[] = {
+        {"growth, overshoot and the approach to 1", 0.1, 100, {101, 101, 101, 102, 102, 102, 101, 101},
+         {0.1, 0.1 + a1, accepted, accepted, accepted, accepted, back, 1.0}},
+        {"equilibrium just above the full load", 1.0005, 4, {103, 101}, {0.0, 0.50025}},
+    };
+    for (const Case& k : cases) {
+        PileCase c;
+        c.NE = 10;
+        c.L = 10.0;
+        c.first = k.first;
+        c.NSTEP = k.NSTEP;
+        Steps steps;
+        const PileResult r = solve(c, nullptr, nullptr, &steps);
+        ASSERT_EQ(r.status, PILESOLVE_CONVERGED) << k.what;
+        ASSERT_GE(steps.status.size(), k.status.size()) << k.what;
+        for (std::size_t j = 0; j < k.status.size(); ++j) {
+            EXPECT_EQ(steps.status[j], k.status[j]) << k.what << " step " << j + 1;
+            EXPECT_NEAR(steps.LF[j], k.LF[j], 1e-9) << k.what << " step " << j + 1;
+            EXPECT_NEAR(steps.head[j], k.LF[j] * c.LH, 1e-9 * c.LH) << k.what << " step " << j + 1;
+        }
+        if (k.status.front() == PILESOLVE_ITERATIONLIMIT) {  // the first step used every iteration
+            c.stepLimit = 1;
+            int iterations = 0;
+            const PileResult one = solve(c, nullptr, &iterations);
+            EXPECT_EQ(one.status, PILESOLVE_STEPLIMIT) << k.what;
+            EXPECT_EQ(iterations, c.NSTEP) << k.what;
+        }
     }
 }
 
