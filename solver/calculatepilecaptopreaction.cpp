@@ -136,7 +136,10 @@ int solvePlane(int k, const PileHeadInputs& in, Plane plane, const PlaneHead& h,
     const double PILEL = m.PLG(k);
     const double PILEE = m.PES(s);
     const bool uv = plane == Plane::UV;
-    const double width = uv ? m.PDXS(s) : m.PDZS(s);
+    // Plane UV moves the head along v, across global z (v = -z for a vertical pile), and bends
+    // the pile about w, global x: the soil bears on the width across z and the section bends
+    // about x. Plane UW moves it along w, in the x-y plane: width across x, bending about z.
+    const double width = uv ? m.PDZS(s) : m.PDXS(s);
     const double I = uv ? m.PIXXS(s) : m.PIZZS(s);
 
     // Constant bending stiffness in one segment, and no loads or soil movement along the pile.
@@ -148,8 +151,8 @@ int solvePlane(int k, const PileHeadInputs& in, Plane plane, const PlaneHead& h,
     TOVEKSOLVERGRPMODELSTIFFNESSV2(m.NE, m.NSTEP, LATERALSTEPLIMIT, m.TOL, m.MAXDISP, in.firstArc, PILEL, width, I,
                                    PILEE, 0, segmentLength, segmentEI, h.code, m.PILEHBCSPRINGARRAY(k), m.LOADTYPE,
                                    m.CYCLES, h.LH, h.LM, loadNode, none, none, none, in.PMG(k),
-                                   uv ? w.PUPX : w.PUPZ, uv ? w.PURX : w.PURZ, uv ? w.YREFX : w.YREFZ,
-                                   uv ? w.EDEPTHX : w.EDEPTHZ, w.NDPYPROP, uv ? w.PILEDISPUV : w.PILEDISPUW,
+                                   uv ? w.PUPZ : w.PUPX, uv ? w.PURZ : w.PURX, uv ? w.YREFZ : w.YREFX,
+                                   uv ? w.EDEPTHZ : w.EDEPTHX, w.NDPYPROP, uv ? w.PILEDISPUV : w.PILEDISPUW,
                                    uv ? w.PILEROTUV : w.PILEROTUW, uv ? w.PILEBMUV : w.PILEBMUW,
                                    uv ? w.PILESFUV : w.PILESFUW, uv ? w.PILESRUV : w.PILESRUW, w.KSS, w.NODEEI,
                                    steps, status, w.lateral);

@@ -20,8 +20,9 @@
 // What every pile-head evaluation of one pass reads.
 struct PileHeadInputs {
     // The run: options (NE, NSTEP, TOL, MAXDISP, POINTS, LOADTYPE, CYCLES), piles, sections,
-    // the node soil data of both directions (PUPXG .. EDEPTHXG for plane UV, PUPZG .. EDEPTHZG
-    // for plane UW) and the head curves of the pass (MODE3DISPC .. MODE4TORQUE).
+    // the node soil data of both directions (PUPZG .. EDEPTHZG, of the widths across z, for
+    // plane UV, which moves across z; PUPXG .. EDEPTHXG for plane UW, which moves across x) and
+    // the head curves of the pass (MODE3DISPC .. MODE4TORQUE).
     const GroupWorkArrays& run;
     const PileArray& PMG;  // lateral p-multiplier of each pile
     // The node p-y rows of all piles as CALCULATEPILENODEPULAYEREDALL writes them for the x

@@ -81,6 +81,48 @@ TEST_F(Analysis, SymmetricGroupUnderCentralLoadOnlySettles) {
     for (int i = 1; i <= 4; ++i) EXPECT_NEAR(FORCEPILEGC(i, 1), FORCEPILEGC(1, 1), 1e-6 * 500.0);
 }
 
+// The soil pushes on the face across the motion: a pile moved along x bears on its width across
+// x, moved along z on its width across z. One pinned pile in soft clay, of a section that is
+// equally stiff both ways but three times as wide across one axis as across the other, resists
+// the motion against its wide face far more: in this clay (cube-root curve, J = 0) the ultimate
+// resistance grows with the width b and the reference displacement with b as well, so the soil
+// reaction at a given deflection grows as b^(2/3).
+TEST_F(Analysis, TheSoilBearsOnTheWidthAcrossTheMotion) {
+    onePileAtOrigin();
+    const double clay[8] = {18.0, 40.0, 0.01, 0.0, 0, 22, 0, 0};
+    for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = clay[r - 1];
+    BOUNDARYOPTIONARRAY(1) = PINNED;
+    STSECTION(1) = 6;  // user defined: width, perimeter, area, Ixx, Izz
+    P1SECTION(1) = 1.2;
+    P2SECTION(1) = 3.2;
+    P3SECTION(1) = 0.48;
+    P4SECTION(1) = P5SECTION(1) = PILEIXXSECTION(1) = PILEIZZSECTION(1) = 0.02;
+    for (bool wideAcrossX : {true, false}) {
+        SCOPED_TRACE(wideAcrossX ? "wide across x" : "wide across z");
+        PILEDXSECTION(1) = wideAcrossX ? 1.2 : 0.4;
+        PILEDZSECTION(1) = wideAcrossX ? 0.4 : 1.2;
+        std::string message;
+        ASSERT_TRUE(checkModelForAnalysis(message)) << message;
+        auto work = std::make_unique<GroupWorkArrays>();
+        fillGroupWorkArrays(*work);
+        PileGroupEngine engine;
+        ASSERT_EQ(engine.preparePass(*work), "");
+        auto failed = std::make_unique<PileSolveFailures>();
+        const double alongX[6] = {0.005, 0, 0, 0, 0, 0}, alongZ[6] = {0, 0, 0.005, 0, 0, 0};
+        double RX[6], RZ[6];
+        engine.capReaction(*work, alongX, RX, *failed);
+        engine.capReaction(*work, alongZ, RZ, *failed);
+        EXPECT_EQ(failed->count, 0);
+        ASSERT_GT(RX[0], 0.0);
+        ASSERT_GT(RZ[2], 0.0);
+        if (wideAcrossX) {
+            EXPECT_GT(RX[0], 1.4 * RZ[2]);
+        } else {
+            EXPECT_GT(RZ[2], 1.4 * RX[0]);
+        }
+    }
+}
+
 // At the converged displacement the piles' reaction balances the load within the tolerance.
 TEST_F(Analysis, ConvergedCapIsInEquilibrium) {
     FX(1) = 300.0;
