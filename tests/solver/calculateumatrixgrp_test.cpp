@@ -98,6 +98,20 @@ TEST(PileHeadTransform, RakedAxes) {
     expectNear(column(U, 3, 3), {-0.196116, 0.980581, 0.392232}, 1e-6);
 }
 
+// A pile battered 0.75 in x (a 3-4-5 triangle) with its head at (2, 0, -1), worked by hand:
+// u = (0.75, -1, 0) / 1.25 = (0.6, -0.8, 0), w = (0.8, 0.6, 0), v = w x u = (0, 0, -1); the arms
+// r x u = (-0.8, -0.6, -1.6), r x v = (0, 2, 0), r x w = (0.6, -0.8, 1.2).
+TEST(PileHeadTransform, RakedPileWrittenOut) {
+    const double want[6][6] = {
+        {0.6, 0, 0.8, 0, 0, 0},        {-0.8, 0, 0.6, 0, 0, 0},         {0, -1, 0, 0, 0, 0},
+        {-0.8, 0, 0.6, 0.6, 0, 0.8},   {-0.6, 2, -0.8, -0.8, 0, 0.6},   {-1.6, 0, 1.2, 0, -1, 0},
+    };
+    Matrix6 U;
+    CALCULATEUMATRIXGRP(2.0, 0.0, -1.0, rakeAngle(0.75), 0.0, U);
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j) EXPECT_NEAR(U(i, j), want[i - 1][j - 1], 1e-14) << i << "," << j;
+}
+
 // For random positions, batters and cap displacements: the matrix holds the pile axes and
 // the rigid arm, turns the cap displacement into the head's own displacement resolved along
 // u, v, w, turns head forces into the cap load about the origin, and the two are
