@@ -1,0 +1,3 @@
+#include "toolkit/base/currentroutinename.h"
+
+vl::FixedText<32> CurrentRoutineName;
