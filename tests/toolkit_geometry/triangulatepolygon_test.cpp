@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "reportrecorder.h"
@@ -82,6 +83,62 @@ TEST(PolygonConvex, StraightAndNearlyStraightCornersByWinding) {
         bool convex = !c.convex;
         YYPolygonConvex(c.x, c.y, static_cast<int>(c.x.size()), convex);
         EXPECT_EQ(convex, c.convex) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+double signedArea(const std::vector<float>& x, const std::vector<float>& y, const std::vector<int>& corners) {
+    double twice = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const std::size_t a = static_cast<std::size_t>(corners[i] - 1);
+        const std::size_t b = static_cast<std::size_t>(corners[(i + 1) % corners.size()] - 1);
+        twice += double(x[a]) * y[b] - double(x[b]) * y[a];
+    }
+    return twice / 2;
+}
+
+// Star-shaped outlines with radii drawn from a fixed sequence are simple polygons of every shape
+// of corner: the split must cover the outline exactly (the triangles' areas add up to the
+// polygon's by the shoelace formula) with triangles of the polygon's own winding, and report
+// nothing.
+TEST(TriangulatePolygon, SimpleOutlinesAreCoveredExactlyByTrianglesOfTheirWinding) {
+    unsigned seed = 12345;
+    auto uniform = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return ((seed >> 8) & 0xffff) / 65536.0;
+    };
+    for (int trial = 0; trial < 200; ++trial) {
+        const int n = 3 + trial % 40;
+        const bool clockwise = trial % 2 == 1;
+        std::vector<float> x, y;
+        for (int i = 0; i < n; ++i) {
+            const double angle = 2 * 3.141592653589793 * (i + 0.5 * uniform()) / n * (clockwise ? -1 : 1);
+            const double r = 0.2 + uniform();
+            x.push_back(static_cast<float>(r * std::cos(angle)));
+            y.push_back(static_cast<float>(r * std::sin(angle)));
+        }
+        std::vector<int> all(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) all[static_cast<std::size_t>(i)] = i + 1;
+        const double area = signedArea(x, y, all);
+
+        ReportRecorder recorder;
+        std::vector<int> triangles(static_cast<std::size_t>(3 * n - 6));
+        int count = 0;
+        YYTriangulatePolygon(x, y, n, triangles, count);
+        SCOPED_TRACE(trial);
+        EXPECT_TRUE(recorder.reports.empty());
+        ASSERT_EQ(count, n - 2);
+        double sum = 0;
+        for (int t = 0; t < count; ++t) {
+            const std::vector<int> tri(triangles.begin() + 3 * t, triangles.begin() + 3 * t + 3);
+            const double a = signedArea(x, y, tri);
+            EXPECT_GE(a * area, 0.0) << "triangle " << t + 1 << " turns against the outline";
+            sum += a;
+        }
+        EXPECT_NEAR(sum, area, 1e-5 * std::fabs(area));
     }
 }
 

@@ -13,6 +13,7 @@ bool sameCorner(int v1, int v2) {
 }  // namespace
 
 bool verticesInCurrentPart(std::span<const int> v) {
+    if (Model3D.PartCount < 1) return false;  // no model yet
     const int first = Model3D.PartFirstVertex(Model3D.PartCount);
     for (const int number : v)
         if (number < first || number > Model3D.VertexCount) return false;

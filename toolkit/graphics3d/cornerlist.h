@@ -5,7 +5,7 @@
 
 namespace vl {
 
-// True when every number names a vertex of the current part.
+// True when every number names a vertex of the current part (false before the first model).
 bool verticesInCurrentPart(std::span<const int> v);
 
 // The entries of v without repeats: an entry is dropped when its vertex number, or its three
