@@ -10,7 +10,6 @@
 
 #include <unistd.h>
 
-#include "platform/launcher.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/whelp.h"
@@ -40,17 +39,8 @@ private:
 
 void touch(const fs::path& p) { std::ofstream(p) << "help\n"; }
 
-class Help : public Toolkit {
+class Help : public ToolkitWithLauncher {
 protected:
-    void SetUp() override {
-        Toolkit::SetUp();
-        plat::setLauncher(&launcher);
-    }
-    void TearDown() override {
-        plat::setLauncher(nullptr);
-        Toolkit::TearDown();
-    }
-    plat::RecordingLauncher launcher;
     const std::string dir = fs::current_path().string();
 };
 

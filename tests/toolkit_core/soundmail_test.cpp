@@ -4,25 +4,13 @@
 #include <fstream>
 #include <string>
 
-#include "platform/launcher.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/core/mail.h"
 #include "toolkit/core/sound.h"
 
 namespace {
 
-class SoundAndMail : public Toolkit {
-protected:
-    void SetUp() override {
-        Toolkit::SetUp();
-        plat::setLauncher(&launcher);
-    }
-    void TearDown() override {
-        plat::setLauncher(nullptr);
-        Toolkit::TearDown();
-    }
-    plat::RecordingLauncher launcher;
-};
+class SoundAndMail : public ToolkitWithLauncher {};
 
 TEST_F(SoundAndMail, SoundsPlayInTheFirstPlayerThere) {
     std::ofstream("end of run.wav") << "RIFF";
