@@ -62,9 +62,13 @@ TEST_F(Information, TheMainWindowInScreenPixelsAndAChildInItsParentsUnits) {
     EXPECT_EQ(WInfoWindow(6), units(child.y, 400));
     EXPECT_EQ(WInfoWindow(13), units(child.x, 600));
     EXPECT_EQ(WInfoWindow(15), 49);
-    // The parent was selected only for the conversion.
+    // The conversion selects nothing: the current window and a drawable of another size stay.
     EXPECT_EQ(WindowTable.currentWindow, 1);
     EXPECT_EQ(CurrentDrawable.width, clientOf(1).width);
+    CurrentDrawable.width = 123;
+    WInfoWindow(13);
+    EXPECT_EQ(CurrentDrawable.width, 123);
+    CurrentDrawable.width = clientOf(1).width;
     EXPECT_EQ(WInfoWindow(1), clientOf(1).width);
     EXPECT_EQ(WInfoWindow(2), clientOf(1).height);
     const int restoredWidth = clientOf(1).width, restoredHeight = clientOf(1).height;

@@ -30,10 +30,16 @@ int windowHolding(const plat::Widget& w) {
 }
 
 void pixelsToUnitsOf(int n, int& x, int& y) {
-    const int kept = WindowTable.currentWindow;
-    YYWindowSelect(n, 1);
+    if (!isOpen(n)) return;
+    // WindowUnits are those of the drawable's size; the drawable itself is left alone, so a
+    // query changes neither the current window nor the graphics area.
+    const plat::Rect c = WindowTable.client(n)->geometry();
+    const int keptWidth = CurrentDrawable.width, keptHeight = CurrentDrawable.height;
+    CurrentDrawable.width = c.width;
+    CurrentDrawable.height = c.height;
     YYPixelsToUnits(x, y, x, y);
-    YYWindowSelect(kept, 1);
+    CurrentDrawable.width = keptWidth;
+    CurrentDrawable.height = keptHeight;
 }
 
 void YYWindowRect(int what, int& first, int& second, int& isChild, int& parent) {

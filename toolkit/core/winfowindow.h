@@ -19,6 +19,6 @@ void YYWindowNormalRect(int& width, int& height, int& left, int& top, int& isChi
 void YYWindowScrollInfo(int window, int code, int& result);
 // The window whose client area holds the widget, the innermost one; -1 when none.
 int windowHolding(const plat::Widget& w);
-// A point or extent in pixels of window n's client as WindowUnits of that client (the current
-// window is kept).
+// A point or extent in pixels of window n's client as WindowUnits of that client; nothing is
+// selected.
 void pixelsToUnitsOf(int n, int& x, int& y);
