@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "resources/resources.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
@@ -17,9 +18,23 @@
 #include "toolkit/core/winfoscreen.h"
 #include "toolkit/core/winfowindow.h"
 
+namespace res {
+extern const Catalogue testToolkitResources;
+}
+
 namespace {
 
-class Information : public Toolkit {};
+class Information : public Toolkit {
+protected:
+    void SetUp() override {
+        Toolkit::SetUp();
+        res::useCatalogue(&res::testToolkitResources);
+    }
+    void TearDown() override {
+        Toolkit::TearDown();
+        res::useCatalogue(nullptr);
+    }
+};
 
 // A pixel position in the client of a window that is w pixels wide, as WindowUnits.
 int units(int pixels, int w) { return static_cast<int>(std::trunc((pixels + 0.5) * 9999.0 / w)); }
@@ -111,6 +126,25 @@ TEST_F(Information, DialogsWithNoneLoadedAndTheLastErrorStays) {
     WInfoWindow(5);
     WInfoBitmap(1, 3);
     EXPECT_EQ(WInfoError(1), 33);
+}
+
+TEST_F(Information, ADialogInsideAWindowInThatWindowsUnits) {
+    openMain();
+    int n = 0;
+    WindowOpenChild(n, {.flags = 7 | FlagInsideParent, .x = 0, .y = 0, .width = 9000, .height = 9000, .dialog = 501});
+    ASSERT_EQ(n, 1);
+    ASSERT_EQ(WInfoDialog(3), 501);
+    const plat::Widget* d = dialogHooks().widget(DialogTable.currentSlot);
+    const plat::Rect g = d->geometry();
+    const plat::Rect c = WindowTable.client(n)->geometry();
+    EXPECT_EQ(WInfoDialog(10), 2);
+    EXPECT_EQ(WInfoDialog(11), 99);
+    EXPECT_EQ(WInfoDialog(12), g.width);
+    EXPECT_EQ(WInfoDialog(14), 1);
+    EXPECT_EQ(WInfoDialog(6), units(g.x, c.width));
+    EXPECT_EQ(WInfoDialog(8), units(g.width, c.width));
+    EXPECT_EQ(WInfoDialog(9), units(g.height, c.height));
+    EXPECT_EQ(WInfoDialog(16), d->mapToGlobal({0, 0}).x);
 }
 
 TEST_F(Information, BitmapCodesWithoutBitmapsOrViewers) {
