@@ -46,13 +46,31 @@ TEST_F(Information, TheScreenOfTheHarness) {
     const Case cases[] = {{1, 1366}, {2, 768}, {3, 16777216}, {4, 1}, {5, 1}, {28, 0}, {29, 0}, {30, 0}, {31, 0},
                           {32, 1}, {33, 1}, {36, 1}, {37, 0}, {38, 0}, {39, 1366}, {40, 768}, {41, 1}, {42, 0}, {-1, 0}};
     for (const Case& c : cases) EXPECT_EQ(WInfoScreen(c.code), c.expected) << c.code;
-    // System colours are packed RGB; flat menus count as on.
+    // System colours are packed RGB: the edit colours of the palette for the window's, black
+    // on white.
     for (int code = 6; code <= 26; ++code) EXPECT_LT(static_cast<unsigned>(WInfoScreen(code)), 1u << 24) << code;
+    EXPECT_EQ(WInfoScreen(6), 0x000000);
+    EXPECT_EQ(WInfoScreen(7), 0xFFFFFF);
     int r = -5;
     YYMonitorRect(3, 2, r);
     EXPECT_EQ(r, -5);  // no second monitor: left as it was
     YYMonitorRect(4, 1, r);
     EXPECT_EQ(r, 768);
+}
+
+TEST_F(Information, FontsAndMouse) {
+    int size = 0, value = 0;
+    std::string face;
+    YYFontInfo(1, size, face);
+    EXPECT_EQ(face, "Liberation Sans");  // what the dialog font stands for
+    EXPECT_EQ(size, 8);
+    YYFontInfo(5, size, face);
+    EXPECT_FALSE(face.empty());
+    EXPECT_GT(size, 0);
+    YYMouseInfo(2, value);
+    EXPECT_EQ(value, 3);
+    YYMouseInfo(3, value);
+    EXPECT_GT(value, 0);
 }
 
 TEST_F(Information, TheMainWindowInScreenPixelsAndAChildInItsParentsUnits) {
