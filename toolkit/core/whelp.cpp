@@ -47,10 +47,6 @@ std::string locate(std::string_view name) {
     return IOsFileExists(beside) ? beside : std::string();
 }
 
-// Help files have no viewer of their own here: the file opens in the desktop's program for
-// it, which is not told the topic.
-bool helpEngineUsed = false;
-
 }  // namespace
 
 void YYBrowserShow(int command, int topic, int& error, std::string_view address, std::string_view topicText) {
@@ -67,11 +63,12 @@ void YYDocumentShow(int& error, std::string_view path) {
     error = plat::launcher().openUrl("file://" + std::string(path)) ? 0 : 1030;
 }
 
-void YYHelpClose() { helpEngineUsed = false; }
+// The help opens in programs of the desktop that the user closes; nothing is left to close.
+void YYHelpClose() {}
 
-void WHelpFile(std::string_view name, int topic, std::string_view topicText, int option, int mode) {
-    (void)option;
-    (void)mode;
+// Help files have no viewer of their own here: they open in the desktop's program for them,
+// which is told no topic, so the option and mode (requests of the old viewers) change nothing.
+void WHelpFile(std::string_view name, int topic, std::string_view topicText, int, int) {
     const std::string_view passed = vl::trimmed(name.substr(std::min(name.find_first_not_of(' '), name.size())));
     // The tests look at a lower-case copy; the help opens under the name as passed.
     std::string lower(passed.substr(0, 2048));
@@ -100,7 +97,6 @@ void WHelpFile(std::string_view name, int topic, std::string_view topicText, int
             file = locate(passed);
             if (file.empty()) error = 1;
             else YYDocumentShow(error, file);
-            if (kind == HelpKind::HelpFile && !error) helpEngineUsed = true;
             break;
     }
     if (error) YYErrorReport(error, "WHelpFile");
