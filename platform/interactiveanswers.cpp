@@ -12,8 +12,10 @@
 #include <QPushButton>
 
 #include "platform/answers.h"
+#include "platform/dialogowner.h"
 #include "platform/fonts.h"
 #include "platform/qtfonts.h"
+#include "platform/qtwidget.h"
 
 namespace plat {
 
@@ -22,7 +24,11 @@ namespace {
 InteractiveAnswers interactive;
 AnswerSource* installed = nullptr;
 
-QWidget* owner() { return QApplication::activeWindow(); }
+// The window the toolkit named, else the active one.
+QWidget* owner() {
+    if (Widget* w = dialogOwner(); w && qtWidget(*w)) return qtWidget(*w)->window();
+    return QApplication::activeWindow();
+}
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QColor unpack(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }

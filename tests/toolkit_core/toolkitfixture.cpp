@@ -28,6 +28,16 @@ void Toolkit::TearDown() {
     harness::GuiTest::TearDown();
 }
 
+void ToolkitWithLauncher::SetUp() {
+    Toolkit::SetUp();
+    plat::setLauncher(&launcher);
+}
+
+void ToolkitWithLauncher::TearDown() {
+    plat::setLauncher(nullptr);
+    Toolkit::TearDown();
+}
+
 void Toolkit::openMain(int flags) {
     WindowOpen({.flags = flags, .width = 600, .height = 400, .title = "Test"});
     settle();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/harness/guiharness.h"
+#include "platform/launcher.h"
 #include "platform/widget.h"
 #include "toolkit/core/wmessageget.h"
 
@@ -26,6 +27,14 @@ protected:
     // Reads messages until a round brings none: every window drawn, nothing held back.
     void settle();
     static Message next();
+};
+
+// The toolkit with a recording launcher in place of the desktop's: nothing is opened or run.
+class ToolkitWithLauncher : public Toolkit {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    plat::RecordingLauncher launcher;
 };
 
 std::string describe(const std::vector<Message>& m);

@@ -124,7 +124,8 @@ TEST_F(Startup, EnvironmentVariables) {
     write("home/dorvas.ini", "PRINTER=11\n");
     setenv("DORVAS", "home", 1);
     setenv("DORVDEBUG", "24", 1);
-    setenv("TEMP", harness::testDirectory().c_str(), 1);
+    setenv("TEMP", "/nowhere", 1);  // the temporary folder is TMPDIR
+    setenv("TMPDIR", harness::testDirectory().c_str(), 1);
     write("kzv$$00.plt", "");
     write("kzv$$01.plt", "");
     WInitialise();

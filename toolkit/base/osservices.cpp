@@ -193,11 +193,6 @@ std::vector<std::string> commandWords(std::string_view command) {
     return words;
 }
 
-std::string shellQuoted(const std::string& word) {
-    std::string out = "'";
-    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
 int exitStatus(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
@@ -450,7 +445,7 @@ void YYRunCommand(int options, int timeLimitMs, long long& processHandle, int& e
     error = 0;
     osError = 0;
     std::string line;
-    for (const std::string& word : commandWords(command)) line += (line.empty() ? "" : " ") + shellQuoted(word);
+    for (const std::string& word : commandWords(command)) line += (line.empty() ? "" : " ") + vl::shellQuoted(word);
     const std::string shell = "/bin/sh";
     const std::string dashC = "-c";
     char* argv[] = {const_cast<char*>(shell.c_str()), const_cast<char*>(dashC.c_str()), line.data(), nullptr};
@@ -509,4 +504,10 @@ void IOsCommand(std::string_view command, int options, std::optional<int> timeLi
     if (exitCode) *exitCode = code;
     if (error == 13) reportSystemError(osError, "IOsCommand");
     else if (error != 0) YYErrorReport(error, "IOsCommand");
+}
+
+std::string vl::shellQuoted(const std::string& word) {
+    std::string out = "'";
+    for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
 }

@@ -18,6 +18,8 @@ namespace vl {
 void setCommandLine(std::vector<std::string> arguments);
 // Called about every 100 ms while a command is waited for, so that windows can repaint.
 void setCommandWaitHook(std::function<void()> hook);
+// A word quoted for /bin/sh so that it reaches the program unchanged.
+std::string shellQuoted(const std::string& word);
 }  // namespace vl
 
 // 1 the value 6; 2 the number of command-line arguments; 3 the kernel version as major x 100 +

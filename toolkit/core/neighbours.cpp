@@ -6,6 +6,7 @@
 
 #include "platform/fonts.h"
 #include "resources/resources.h"
+#include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 
 DialogTableType DialogTable;
@@ -73,6 +74,25 @@ DialogMeasure measureTemplate(int resourceId) {
 StandInDialog* slot(int s) {
     if (s == -1) s = DialogTable.currentSlot;
     return (s >= 1 && s <= static_cast<int>(dialogs.size())) ? &dialogs[static_cast<std::size_t>(s - 1)] : nullptr;
+}
+
+// YYDialogInfo of the stand-in panels: each lies inside a window's client.
+int standInDialogInfo(int code) {
+    StandInDialog* d = slot(-1);
+    if (code == 11) return 100 - DialogTable.count;
+    if (!d) return 0;
+    const plat::Rect g = d->panel->geometry();
+    const plat::Point o = d->panel->mapToGlobal({0, 0});
+    switch (code) {
+        case 10: return 2;
+        case 12: return g.width;
+        case 13: return g.height;
+        case 14: return d->size.resizable ? 1 : 0;
+        case 16: return o.x;
+        case 17: return o.y;
+        case 18: return YYMonitorOfPoint(o.x, o.y);
+        default: return 0;
+    }
 }
 
 DialogHooks defaultDialogHooks() {
@@ -153,6 +173,8 @@ DialogHooks defaultDialogHooks() {
                 height = g.height;
             }
     };
+    h.info = standInDialogInfo;
+    h.modalSnapshot = [](int, int) {};
     return h;
 }
 
@@ -174,6 +196,10 @@ GraphicsHooks defaultGraphicsHooks() {
     h.bitmapTable = [](int, int) {};
     h.bitmapDestroy = [](int, int& error) { error = 0; };
     h.bitmapInUse = [](int) { return false; };
+    h.bitmapSurface = [](int) -> plat::Surface* { return nullptr; };
+    h.bitmapMode = [](int code) { return code == 7 ? 4 : 0; };  // halftone stretching, copy
+    h.viewerInfo = [](int, int) { return 0; };
+    h.strokeFontFile = [] { return std::string(); };
     return h;
 }
 
@@ -253,6 +279,7 @@ void setDialogHooks(DialogHooks next) {
     VL_TAKE(hide); VL_TAKE(unload); VL_TAKE(detachChildren); VL_TAKE(resizable); VL_TAKE(owner);
     VL_TAKE(undefinedInteger); VL_TAKE(modalDisable); VL_TAKE(modalEnable); VL_TAKE(selectFocusText);
     VL_TAKE(usesMainAccelerators); VL_TAKE(snapshotActive); VL_TAKE(fieldSize);
+    VL_TAKE(info); VL_TAKE(modalSnapshot);
 }
 
 void setGraphicsHooks(GraphicsHooks next) {
@@ -260,6 +287,7 @@ void setGraphicsHooks(GraphicsHooks next) {
     VL_TAKE(createFonts); VL_TAKE(defaultPalette); VL_TAKE(initState); VL_TAKE(refresh); VL_TAKE(reapplyArea);
     VL_TAKE(deviceViewport); VL_TAKE(screenElement); VL_TAKE(scaleDashes); VL_TAKE(hardcopyElement);
     VL_TAKE(bitmapTable); VL_TAKE(bitmapDestroy); VL_TAKE(bitmapInUse);
+    VL_TAKE(bitmapSurface); VL_TAKE(bitmapMode); VL_TAKE(viewerInfo); VL_TAKE(strokeFontFile);
 }
 
 void setOutputHooks(OutputHooks next) {

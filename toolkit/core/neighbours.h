@@ -12,6 +12,9 @@
 
 struct MessageRecordType;
 struct WindowRecord;
+namespace plat {
+class Surface;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Dialog layer
@@ -59,6 +62,11 @@ struct DialogHooks {
     std::function<bool(int dialogNumber)> usesMainAccelerators{};
     std::function<bool()> snapshotActive{};                            // modal snapshots on
     std::function<void(int dialogNumber, int field, int& width, int& height)> fieldSize{};
+    // YYDialogInfo: codes 10 to 14 and 16 to 18 about the current dialog (WInfoDialog).
+    std::function<int(int code)> info{};
+    // YYModalSnapshot: mode 1 begins a modal section (contents kept on screen), any other mode
+    // ends it; skip is a window number left out (-1 none).
+    std::function<void(int mode, int skip)> modalSnapshot{};
 };
 DialogHooks& dialogHooks();
 void setDialogHooks(DialogHooks hooks);  // absent hooks keep their defaults
@@ -96,6 +104,13 @@ struct GraphicsHooks {
     std::function<void(int newCount, int oldCount)> bitmapTable{};
     std::function<void(int slot, int& error)> bitmapDestroy{};
     std::function<bool(int slot)> bitmapInUse{};
+    // The memory bitmap in slot 0.. (nullptr: a free slot), WInfoBitmap 7 and 8 (stretch and
+    // bitwise mode), a bitmap viewer's codes 3 to 5 and 101 (YYWindowScrollInfo), and the
+    // stroke font file graphics text was loaded from (empty: none).
+    std::function<plat::Surface*(int slot)> bitmapSurface{};
+    std::function<int(int code)> bitmapMode{};
+    std::function<int(int window, int code)> viewerInfo{};
+    std::function<std::string()> strokeFontFile{};
 };
 GraphicsHooks& graphicsHooks();
 void setGraphicsHooks(GraphicsHooks hooks);

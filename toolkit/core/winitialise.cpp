@@ -4,7 +4,6 @@
 #include <cctype>
 #include <fstream>
 
-#include "platform/answers.h"
 #include "platform/application.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
@@ -12,7 +11,10 @@
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/core/modaldiscipline.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/winfodialog.h"
+#include "toolkit/core/winfofilename.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmessageget.h"
@@ -90,31 +92,6 @@ std::string upper(std::string s) {
     return s;
 }
 
-// The toolkit's message boxes go through the platform's answer source.
-int showMessageBox(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title) {
-    plat::MessageBoxRequest r;
-    r.text = std::string(text);
-    r.title = std::string(title);
-    switch (buttonSet) {
-        case 1: r.buttons = {plat::ButtonOk, plat::ButtonCancel}; break;
-        case 2: r.buttons = {plat::ButtonRetry, plat::ButtonCancel}; break;
-        case 3: r.buttons = {plat::ButtonYes, plat::ButtonNo}; break;
-        case 4: r.buttons = {plat::ButtonYes, plat::ButtonNo, plat::ButtonCancel}; break;
-        case 5: r.buttons = {plat::ButtonAbort, plat::ButtonRetry, plat::ButtonIgnore}; break;
-        default: r.buttons = {plat::ButtonOk}; break;
-    }
-    const std::size_t at = static_cast<std::size_t>(std::clamp(defaultPosition, 1, static_cast<int>(r.buttons.size())) - 1);
-    r.defaultButton = r.buttons[at];
-    switch (icon) {
-        case 1: r.icon = plat::MessageIcon::Stop; break;
-        case 2: r.icon = plat::MessageIcon::Question; break;
-        case 3: r.icon = plat::MessageIcon::Exclamation; break;
-        case 4: r.icon = plat::MessageIcon::Information; break;
-        default: r.icon = plat::MessageIcon::None; break;
-    }
-    return plat::answers().messageBox(r);
-}
-
 }  // namespace
 
 void YYDisplayInit() {
@@ -165,11 +142,7 @@ void YYToolkitHome() {
 }
 
 void YYTempFileNames() {
-    std::string dir = variable("TEMP");
-    if (dir.empty()) dir = variable("TMP");
-    if (dir.empty()) dir = variable("TMPDIR");
-    if (dir.empty()) dir = "/tmp";
-    if (dir.back() != '/') dir += '/';
+    const std::string dir = temporaryDirectory();
     for (const char* suffix : {".plt", ".dmp"}) {
         std::string name;
         for (int k = 0; k <= 99; ++k) {
@@ -321,7 +294,8 @@ void WUndefinedValues(std::optional<int> integer, std::optional<float> real, std
 void WInitialise(std::optional<std::string_view> settingsFile) {
     if (StartupSettings.started) return;
     StartupSettings.started = true;
-    vl::setMessageBoxHandler(showMessageBox);
+    vl::setMessageBoxHandler(showMessageBoxModal);
+    vl::setInfoDialogHandler(YYInfoDialogCodes);
     YYDisplayInit();
     YYToolkitHome();
 
