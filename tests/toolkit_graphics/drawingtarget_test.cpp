@@ -226,6 +226,45 @@ TEST_F(DrawingTarget, ExposeAndResizeMessages) {
     EXPECT_EQ(ClipWindow.iright, 299);
 }
 
+TEST_F(DrawingTarget, InputOverABitmapViewerIsTakenInTheViewedBitmap) {
+    // Window 0 shows bitmap 1 (400 x 300) scrolled by 30 across and 20 down.
+    setWindowScrollInfo([](int window, int code) {
+        if (window != 0) return 0;
+        return code == 3 ? 30 : code == 4 ? 1 : code == 5 ? 20 : 0;
+    });
+    IGrUnits(0, 0, 400, 300);
+    MessageRecordType r;
+    r.win = 0;
+    r.value3 = 2;
+    r.pixelX = 10;
+    r.pixelY = 5;
+    YYGrRefresh(MouseButtonDown, r);
+    EXPECT_EQ(r.pixelX, 40);
+    EXPECT_EQ(r.pixelY, 25);
+    EXPECT_NEAR(r.unitX, 400 * 40.5 / 399.99, 1e-3);
+    EXPECT_NEAR(r.unitY, 300 * (300 - 1 - 25 + 0.5) / 299.99, 1e-3);
+    int ux = 0, uy = 0;
+    YYPixelsToUnits(10, 5, ux, uy);  // the window's own 600 x 400
+    EXPECT_EQ(r.x, ux);
+    EXPECT_EQ(r.y, uy);
+
+    r = MessageRecordType{};
+    r.win = 0;
+    r.pixelX = 7;
+    YYGrRefresh(BitmapScrolled, r);
+    EXPECT_NEAR(r.unitX, 400 * 30.5 / 399.99, 1e-3);
+    EXPECT_NEAR(r.unitY, 300 * (300 - 1 - 20 + 0.5) / 299.99, 1e-3);
+    EXPECT_EQ(r.x, 0);
+    EXPECT_FLOAT_EQ(ScreenViewport.right, 599.99f);
+    setWindowScrollInfo(nullptr);
+}
+
+TEST_F(DrawingTarget, SelectingAWindowKeepsTheLastError) {
+    YYLastErrorSet(1234);
+    IGrSelect(1, 0);
+    EXPECT_EQ(WInfoError(1), 1234);
+}
+
 TEST_F(DrawingTarget, SelectingWhileRecordingAPictureResendsTheState) {
     GraphicsState.recording = 1;
     ElementRecorder::clear();
@@ -235,10 +274,12 @@ TEST_F(DrawingTarget, SelectingWhileRecordingAPictureResendsTheState) {
     EXPECT_EQ(GraphicsState.recording, 0);
 }
 
-TEST(PeekByte, ReadsUnsignedBytes) {
-    const unsigned char bytes[] = {0, 127, 200, 255};
-    EXPECT_EQ(YYPeekByte(bytes + 2), 200);
-    EXPECT_EQ(YYPeekByte(bytes + 3), 255);
+TEST(PeekByte, ReadsUnsignedBytesOfTheBufferOnly) {
+    const std::string bytes("\x00\x7f\xc8\xff", 4);
+    EXPECT_EQ(YYPeekByte(bytes, 0), 0);
+    EXPECT_EQ(YYPeekByte(bytes, 2), 200);
+    EXPECT_EQ(YYPeekByte(bytes, 3), 255);
+    EXPECT_EQ(YYPeekByte(bytes, 4), -1);
 }
 
 }  // namespace

@@ -91,4 +91,6 @@ void YYGrHardcopyElement(int element) {
     if (GraphicsState.hardcopyOpenCount > 0) outputHooks().driverRequest(element);
 }
 
-int YYPeekByte(const void* address) { return *static_cast<const unsigned char*>(address); }
+int YYPeekByte(std::string_view buffer, std::size_t index) {
+    return index < buffer.size() ? static_cast<unsigned char>(buffer[index]) : -1;
+}

@@ -171,5 +171,6 @@ void YYGrInitState(std::string_view options);
 // The element pipeline's hardcopy side: passes the element on to the open hardcopy driver.
 void YYGrHardcopyElement(int element);
 
-// The unsigned byte at an address.
-int YYPeekByte(const void* address);
+// Byte `index` (from 0) of a buffer the caller passes, as an unsigned value 0..255; -1 past
+// its end.
+int YYPeekByte(std::string_view buffer, std::size_t index);

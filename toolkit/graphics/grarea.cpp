@@ -55,22 +55,31 @@ void YYGrAreaDevice(float left, float bottom, float right, float top) {
     YYGraphicsOutput(24);
 }
 
-void YYDeviceViewport() {
+void screenViewportOver(int width, int height) {
+    const GrAreaGroup& a = GrState.area;
+    const double w = width, h = height;
     ScreenViewportType& v = ScreenViewport;
-    if (GraphicsState.outputCount > 0) {
-        v.left = DeviceArea.left, v.bottom = DeviceArea.bottom, v.right = DeviceArea.right, v.top = DeviceArea.top;
-        v.ileft = ClipWindow.ileft, v.ibottom = ClipWindow.ibottom, v.iright = ClipWindow.iright, v.itop = ClipWindow.itop;
-    } else {
+    v.left = std::max(static_cast<float>(a.x1 * w), 0.0f);
+    v.bottom = std::max(static_cast<float>(a.y1 * h), 0.0f);
+    v.right = std::min(static_cast<float>(a.x2 * w), static_cast<float>(w - 0.01));
+    v.top = std::min(static_cast<float>(a.y2 * h), static_cast<float>(h - 0.01));
+    v.ileft = static_cast<int>(v.left), v.ibottom = static_cast<int>(v.bottom);
+    v.iright = static_cast<int>(v.right), v.itop = static_cast<int>(v.top);
+    v.width = v.right - v.left;
+    v.height = v.top - v.bottom;
+    v.iwidth = v.iright - v.ileft + 1;
+    v.iheight = v.itop - v.ibottom + 1;
+}
+
+void YYDeviceViewport() {
+    if (GraphicsState.outputCount <= 0) {
         // Output goes to a hardcopy only: the screen's rectangle from the fractions.
-        const GrAreaGroup& a = GrState.area;
-        const double w = CurrentDrawable.width, h = CurrentDrawable.height;
-        v.left = std::max(static_cast<float>(a.x1 * w), 0.0f);
-        v.bottom = std::max(static_cast<float>(a.y1 * h), 0.0f);
-        v.right = std::min(static_cast<float>(a.x2 * w), static_cast<float>(w - 0.01));
-        v.top = std::min(static_cast<float>(a.y2 * h), static_cast<float>(h - 0.01));
-        v.ileft = static_cast<int>(v.left), v.ibottom = static_cast<int>(v.bottom);
-        v.iright = static_cast<int>(v.right), v.itop = static_cast<int>(v.top);
+        screenViewportOver(CurrentDrawable.width, CurrentDrawable.height);
+        return;
     }
+    ScreenViewportType& v = ScreenViewport;
+    v.left = DeviceArea.left, v.bottom = DeviceArea.bottom, v.right = DeviceArea.right, v.top = DeviceArea.top;
+    v.ileft = ClipWindow.ileft, v.ibottom = ClipWindow.ibottom, v.iright = ClipWindow.iright, v.itop = ClipWindow.itop;
     v.width = v.right - v.left;
     v.height = v.top - v.bottom;
     v.iwidth = v.iright - v.ileft + 1;

@@ -17,6 +17,8 @@ void IGrAreaClear();
 
 void YYGrAreaDevice(float left, float bottom, float right, float top);
 void YYDeviceViewport();
+// The screen viewport of the current area fractions over a drawable of that size.
+void screenViewportOver(int width, int height);
 void YYGrAreaAspect();
 void YYGrToDevice(float x, float y, float& dx, float& dy);
 void YYGrScreenToUnits(float dx, float dy, float& x, float& y);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/graphics/grarea.h"
@@ -6,6 +7,19 @@
 bool YYGrInsideArea(float dx, float dy) {
     return ClipWindow.left <= dx && dx <= ClipWindow.right && ClipWindow.bottom <= dy && dy <= ClipWindow.top;
 }
+
+namespace {
+
+// A segment in one pixel column (row) is cut along that axis alone, each end kept on its side;
+// false when it lies wholly beyond the range (or is not a number).
+bool clampAlong(float& a1, float& a2, float low, float high) {
+    if (!(std::min(a1, a2) <= high) || std::max(a1, a2) < low) return false;
+    if (a2 <= a1) a2 = std::max(a2, low), a1 = std::min(a1, high);
+    else a1 = std::max(a1, low), a2 = std::min(a2, high);
+    return true;
+}
+
+}  // namespace
 
 // Runs for every line element, hatch lines included: no allocation, no division in the
 // vertical and horizontal cases. Ends that fall in one pixel column or row take those cases,
@@ -16,23 +30,11 @@ void YYGrClipLine(float& x1, float& y1, float& x2, float& y2, bool& visible) {
     const float XA1 = DeviceArea.left, YA1 = DeviceArea.bottom, XA2 = DeviceArea.right, YA2 = DeviceArea.top;
 
     if (std::trunc(x1) == std::trunc(x2)) {
-        if (!(std::min(y1, y2) <= YA2) || std::max(y1, y2) < YA1) {
-            visible = false;
-            return;
-        }
-        if (y2 <= y1) y2 = std::max(y2, YA1), y1 = std::min(y1, YA2);
-        else y1 = std::max(y1, YA1), y2 = std::min(y2, YA2);
-        visible = YYGrInsideArea(x1, y1);
+        visible = clampAlong(y1, y2, YA1, YA2) && YYGrInsideArea(x1, y1);
         return;
     }
     if (std::trunc(y1) == std::trunc(y2)) {
-        if (!(std::min(x1, x2) <= XA2) || std::max(x1, x2) < XA1) {
-            visible = false;
-            return;
-        }
-        if (x2 < x1) x2 = std::max(x2, XA1), x1 = std::min(x1, XA2);
-        else x1 = std::max(x1, XA1), x2 = std::min(x2, XA2);
-        visible = YYGrInsideArea(x1, y1);
+        visible = clampAlong(x1, x2, XA1, XA2) && YYGrInsideArea(x1, y1);
         return;
     }
 

@@ -40,6 +40,8 @@ void setBitmapSelect(BitmapSelect select) {
     bitmapSelect() = std::move(select);
 }
 
+plat::Surface* bitmapSurface(int slot) { return bitmapSelect()(slot); }
+
 void IGrSelect(int kind, std::optional<int> number) {
     const int wasRecording = GraphicsState.recording;
     GraphicsState.recording = 0;
@@ -61,7 +63,7 @@ void IGrSelect(int kind, std::optional<int> number) {
         case DrawableBitmap: {
             const int n = number.value_or(1);
             plat::Surface* s = n >= 1 && n <= GraphicsState.bitmapCount && graphicsHooks().bitmapInUse(n)
-                                   ? bitmapSelect()(n - 1) : nullptr;
+                                   ? bitmapSurface(n - 1) : nullptr;
             if (!s) return selectionFailed();
             makeCurrent(DrawableBitmap, n);
             CurrentDrawable.contextKind = DrawableBitmap;

@@ -20,3 +20,5 @@ int WInfoGraphics(int code);
 // (from 0), null for a free slot. Until it is bound every bitmap selection fails.
 using BitmapSelect = std::function<plat::Surface*(int slot)>;
 void setBitmapSelect(BitmapSelect select);
+// The surface of bitmap slot n (from 0) through that binding, null for a free slot.
+plat::Surface* bitmapSurface(int slot);
