@@ -92,6 +92,12 @@ QRectF figureBox(const Rect& box) { return QRectF(box.x, box.y, box.width - 1, b
 
 }  // namespace
 
+struct Canvas::Cache {
+    QPen pen{Qt::black};
+    QBrush brush{Qt::white};
+    std::optional<QFont> font;  // made at its first use after a change: it is measured on the device
+};
+
 // One call's painter: its own on an image, the print job's (state saved around the call) on a page.
 class CanvasPainter {
 public:
@@ -110,13 +116,19 @@ public:
         if (!d.pagePainter) p_->setCompositionMode(compositionOf(c.rop_));
         if (c.clipped_) p_->setClipRect(QRect(c.clip_.x, c.clip_.y, c.clip_.width, c.clip_.height));
         if (c.yScale_ != 1.0) p_->setWorldTransform(QTransform(1, 0, 0, c.yScale_, 0, (1 - c.yScale_) * c.yScaleAbout_), true);
-        p_->setPen(qtPen(c.pen_));
-        p_->setBrush(qtBrush(c.brush_));
+        p_->setPen(c.cache_->pen);
+        p_->setBrush(c.cache_->brush);
         p_->setBrushOrigin(c.brushOrigin_.x, c.brushOrigin_.y);
     }
     ~CanvasPainter() {
         if (!own_) p_->restore();
     }
+    // The canvas's font, made for the device at its first use after a change.
+    static const QFont& font(const Canvas& c, QPaintDevice* device) {
+        if (!c.cache_->font) c.cache_->font = qtCanvasFont(c.font_, device);
+        return *c.cache_->font;
+    }
+
     QPainter& operator*() { return *p_; }
     QPainter* operator->() { return p_; }
 
@@ -125,15 +137,24 @@ private:
     QPainter* p_ = nullptr;
 };
 
-Canvas::Canvas(Surface& target) : target_(&target) {}
-Canvas::Canvas() = default;
+Canvas::Canvas(Surface& target) : target_(&target), cache_(std::make_unique<Cache>()) {
+    setPen(pen_);
+    setBrush(brush_);
+}
+Canvas::Canvas() : cache_(std::make_unique<Cache>()) {}
 Canvas::~Canvas() = default;
 
 int Canvas::width() const { return target_ ? target_->width() : ownWidth_; }
 int Canvas::height() const { return target_ ? target_->height() : ownHeight_; }
 
-void Canvas::setPen(const Pen& pen) { pen_ = pen; }
-void Canvas::setBrush(const Brush& brush) { brush_ = brush; }
+void Canvas::setPen(const Pen& pen) {
+    pen_ = pen;
+    cache_->pen = qtPen(pen);
+}
+void Canvas::setBrush(const Brush& brush) {
+    brush_ = brush;
+    cache_->brush = qtBrush(brush);
+}
 void Canvas::setBrushOrigin(Point origin) { brushOrigin_ = origin; }
 void Canvas::setRasterOp(RasterOp op) { rop_ = op; }
 void Canvas::setClip(const Rect& r) {
@@ -236,6 +257,7 @@ int Canvas::pixel(Point p) const { return target_->pixel(p.x, p.y); }
 
 void Canvas::fill(const Rect& r, int colour) {
     CanvasPainter q(*this, *target_, false);
+    if (clipped_) q->setClipRect(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
     q->fillRect(QRect(r.x, r.y, r.width, r.height), qtColour(colour));
 }
 
@@ -275,7 +297,12 @@ void Canvas::scroll(int dx, int dy, int colour) {
     p.drawImage(dx, dy, old);
 }
 
-void Canvas::setFont(const CanvasFont& font) { font_ = font; }
+void Canvas::setFont(const CanvasFont& font) {
+    if (font == font_) return;
+    font_ = font;
+    cache_->font.reset();
+}
+
 void Canvas::setTextColour(int colour) { textColour_ = colour; }
 void Canvas::setBackColour(int colour) { backColour_ = colour; }
 void Canvas::setOpaqueText(bool opaque) { opaqueText_ = opaque; }
@@ -283,7 +310,7 @@ void Canvas::setOpaqueText(bool opaque) { opaqueText_ = opaque; }
 void Canvas::text(Point at, std::string_view s, TextAlign align) {
     if (s.empty()) return;
     const QString t = QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-    const QFont f = qtCanvasFont(font_, deviceOf(*target_));
+    const QFont& f = CanvasPainter::font(*this, deviceOf(*target_));
     const QFontMetrics m(f, deviceOf(*target_));
     const int w = m.horizontalAdvance(t);
     const int left = align == TextAlign::Left ? 0 : align == TextAlign::Center ? -w / 2 : -w;
@@ -300,13 +327,13 @@ void Canvas::text(Point at, std::string_view s, TextAlign align) {
 
 TextMetrics Canvas::textMetrics() const {
     QPaintDevice* device = deviceOf(*target_);
-    const QFontMetrics m(qtCanvasFont(font_, device), device);
+    const QFontMetrics m(CanvasPainter::font(*this, device), device);
     return {m.height(), m.ascent(), m.descent(), (m.horizontalAdvance(kAverageSample) + 26) / 52};
 }
 
 int Canvas::textWidth(std::string_view s) const {
     QPaintDevice* device = deviceOf(*target_);
-    const QFontMetrics m(qtCanvasFont(font_, device), device);
+    const QFontMetrics m(CanvasPainter::font(*this, device), device);
     return m.horizontalAdvance(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
 }
 

@@ -12,6 +12,7 @@
 // Coordinates are pixels, x to the right and y down from the top-left corner. Colours are
 // packed as red + 256 x green + 65536 x blue.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,7 +110,8 @@ public:
     // A circular sector: the centre and the arc of angleArc, closed.
     virtual void sector(Point centre, int radius, double start, double sweep);
 
-    // Pixels and areas (not under the raster operation or transform, except copies).
+    // Pixels and areas, inside the clip rectangle; neither the raster operation nor the
+    // transform applies (copies take their own raster operation).
     virtual void setPixel(Point p, int colour);
     virtual int pixel(Point p) const;  // -1 outside or unreadable
     virtual void fill(const Rect& r, int colour);
@@ -147,6 +149,8 @@ protected:
     CanvasFont font_{};
     int textColour_ = 0, backColour_ = 0xFFFFFF;
     bool opaqueText_ = false;
+    struct Cache;  // the window system's pen, brush and font, made when the state changes
+    std::unique_ptr<Cache> cache_;
 };
 
 // A canvas that draws nothing and logs every call in a line of text, for tests that need the

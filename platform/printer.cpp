@@ -79,6 +79,8 @@ void PrintJob::abort() {
 
 int PrintJob::pageCount() const { return d_->pages; }
 
+int PrintJob::resolution() const { return isOpen() ? d_->printer->resolution() : 0; }
+
 std::string defaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
 
 std::vector<std::string> printerNames() {

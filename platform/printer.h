@@ -36,6 +36,7 @@ public:
     bool end();               // the document is complete (the file written)
     void abort();             // nothing is printed
     int pageCount() const;
+    int resolution() const;   // device pixels per inch of the open document
 
 private:
     struct Private;

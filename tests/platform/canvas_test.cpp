@@ -262,6 +262,7 @@ TEST(PrintJob, PageDrawnIntoAPdfFileGivesOnePageOfTheChosenPaper) {
         settings.paperHeightMm = 297;
         settings.landscape = true;
         ASSERT_TRUE(job.begin(settings));
+        EXPECT_EQ(job.resolution(), 300);
         plat::Surface& page = job.page();
         EXPECT_NEAR(page.width(), 297 / 25.4 * 300, 2);  // landscape A4 at 300 pixels per inch
         EXPECT_NEAR(page.height(), 210 / 25.4 * 300, 2);
