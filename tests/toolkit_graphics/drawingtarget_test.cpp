@@ -151,7 +151,8 @@ TEST_F(DrawingTarget, DialogFieldThroughTheDialogLayer) {
     EXPECT_EQ(WInfoError(1), 1019);
     EXPECT_EQ(WInfoDrawable(1), 1);
     EXPECT_EQ(WInfoDrawable(3), 0);
-    EXPECT_EQ(GrState.target.fieldSurface, nullptr);
+    EXPECT_EQ(CurrentDrawable.context, &WindowTable.client(0)->surface());
+    EXPECT_FALSE(GrState.target.fieldShow);
     DialogTable.currentSlot = 0;
     h.drawingField = keep;
     setDialogHooks(h);

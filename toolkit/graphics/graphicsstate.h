@@ -30,8 +30,8 @@ struct GrColour {
 struct GrTargetGroup {
     int dialogSlot = 0;               // of the current dialog while the drawable is a field
     vl::FixedText<32> routineName;    // the public routine in progress
-    // The drawn-on field's backing image and how to show what was drawn (empty for other targets).
-    plat::Surface* fieldSurface = nullptr;
+    // How the drawn-on field shows what was drawn into its image (CurrentDrawable.context);
+    // empty for other targets.
     std::function<void(const plat::Rect&)> fieldShow{};
 };
 

@@ -23,7 +23,6 @@ void selectionFailed() {
     YYReleaseDrawDC();
     CurrentDrawable.kind = DrawableWindow;
     GrState.target.dialogSlot = 0;
-    GrState.target.fieldSurface = nullptr;
     GrState.target.fieldShow = nullptr;
     if (windowOpen(WindowTable.currentWindow)) WindowSelect(WindowTable.currentWindow);
 }
@@ -47,7 +46,6 @@ void IGrSelect(int kind, std::optional<int> number) {
     GraphicsState.recording = 0;
     if (kind < 1 || kind > 4) return selectionFailed();
     YYReleaseDrawDC();
-    GrState.target.fieldSurface = nullptr;
     GrState.target.fieldShow = nullptr;
     GrState.target.dialogSlot = 0;
     switch (kind) {
@@ -111,7 +109,6 @@ void YYGrSelectField(int& number, int& width, int& height) {
     CurrentDrawable.context = f.surface;
     width = f.surface->width();
     height = f.surface->height();
-    GrState.target.fieldSurface = f.surface;
     GrState.target.fieldShow = f.show;
     graphicsHooks().scaleDashes();
 }
