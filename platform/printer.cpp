@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include <filesystem>
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -12,6 +14,7 @@ namespace plat {
 
 struct PrintJob::Private {
     std::unique_ptr<QPrinter> printer;
+    std::string file, partial;  // a PDF file, written beside it under another name until complete
     QPainter painter;
     Surface page{1, 1};
     int pages = 0;
@@ -27,9 +30,11 @@ bool PrintJob::begin(const PrintSettings& s) {
     if (isOpen()) return false;
     d_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrinter& p = *d_->printer;
+    d_->file = s.pdfFile;
+    d_->partial = s.pdfFile.empty() ? std::string() : s.pdfFile + ".partial";
     if (!s.pdfFile.empty()) {
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(QString::fromStdString(s.pdfFile));
+        p.setOutputFileName(QString::fromStdString(d_->partial));
     } else if (!s.printer.empty()) {
         p.setPrinterName(QString::fromStdString(s.printer));
     }
@@ -63,18 +68,29 @@ bool PrintJob::newPage() {
     return true;
 }
 
+// Ends the document; a PDF file replaces the named one only when complete.
 bool PrintJob::end() {
     if (!isOpen()) return false;
     d_->page.priv().pagePainter = nullptr;
-    const bool ok = d_->painter.end();
+    bool ok = d_->painter.end();
     d_->printer.reset();
+    if (!d_->partial.empty()) {
+        std::error_code e;
+        if (ok) std::filesystem::rename(d_->partial, d_->file, e);
+        if (!ok || e) std::filesystem::remove(d_->partial, e);
+        ok = ok && !e;
+    }
     return ok;
 }
 
 void PrintJob::abort() {
     if (!isOpen()) return;
     d_->printer->abort();
-    end();
+    d_->page.priv().pagePainter = nullptr;
+    d_->painter.end();
+    d_->printer.reset();
+    std::error_code e;
+    if (!d_->partial.empty()) std::filesystem::remove(d_->partial, e);
 }
 
 int PrintJob::pageCount() const { return d_->pages; }

@@ -12,7 +12,7 @@ namespace plat {
 
 struct PrintSettings {
     std::string printer;            // a printer of the system; blank: the default printer
-    std::string pdfFile;            // when given, the document goes into this file instead
+    std::string pdfFile;            // when given, the document goes into this file instead (whole or not at all)
     double paperWidthMm = 210.0;    // the paper, portrait
     double paperHeightMm = 297.0;
     bool landscape = false;

@@ -28,6 +28,19 @@ std::string litRuns(const plat::Surface& s, int x0, int y0, int dx, int dy, int 
     return out;
 }
 
+// What pdfinfo says of a file: the value of one of its fields ("Pages"), blank when absent.
+std::string pdfInfo(const std::string& file, const std::string& name) {
+    FILE* p = popen(("pdfinfo '" + file + "' 2>/dev/null").c_str(), "r");
+    std::string info;
+    char buf[256];
+    while (p && fgets(buf, sizeof buf, p)) info += buf;
+    if (p) pclose(p);
+    const std::size_t at = info.find(name + ":");
+    if (at == std::string::npos) return std::string();
+    const std::size_t from = info.find_first_not_of(' ', at + name.size() + 1);
+    return info.substr(from, info.find('\n', from) - from);
+}
+
 TEST(Canvas, OnePixelLineLeavesOutItsEndSoTheCallerLengthensItToLightBoth) {
     struct Case {
         const char* what;
@@ -274,20 +287,8 @@ TEST(PrintJob, PageDrawnIntoAPdfFileGivesOnePageOfTheChosenPaper) {
         k.text({200, 400}, "Page one", plat::TextAlign::Left);
         EXPECT_TRUE(job.end());
     }
-    FILE* p = popen(("pdfinfo '" + file + "' 2>&1").c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string info;
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) info += buf;
-    pclose(p);
-    auto field = [&](const std::string& name) {
-        const std::size_t at = info.find(name + ":");
-        if (at == std::string::npos) return std::string();
-        const std::size_t from = info.find_first_not_of(' ', at + name.size() + 1);
-        return info.substr(from, info.find('\n', from) - from);
-    };
-    EXPECT_EQ(field("Pages"), "1") << info;
-    EXPECT_EQ(field("Page size"), "842 x 595 pts (A4)") << info;  // landscape A4, in whole points
+    EXPECT_EQ(pdfInfo(file, "Pages"), "1");
+    EXPECT_EQ(pdfInfo(file, "Page size"), "842 x 595 pts (A4)");  // landscape A4, in whole points
     std::filesystem::remove(file);
 }
 
@@ -297,6 +298,40 @@ TEST(PrintJob, UnwritableFileIsRefused) {
     settings.pdfFile = "/nonexistent-folder/x.pdf";
     EXPECT_FALSE(job.begin(settings));
     EXPECT_FALSE(job.isOpen());
+}
+
+TEST(PrintJob, NewPagesAndAnAbortedJob) {
+    const std::string file = (std::filesystem::temp_directory_path() / "vellisont-canvas-pages.pdf").string();
+    std::filesystem::remove(file);
+    {
+        plat::PrintJob job;
+        plat::PrintSettings settings;
+        settings.pdfFile = file;
+        settings.paperWidthMm = 215.9;  // letter
+        settings.paperHeightMm = 279.4;
+        ASSERT_TRUE(job.begin(settings));
+        for (int page = 0; page < 3; ++page) {
+            if (page > 0) {
+                ASSERT_TRUE(job.newPage());
+            }
+            plat::Canvas(job.page()).fill({100, 100, 200, 200}, 0);
+        }
+        EXPECT_EQ(job.pageCount(), 3);
+    }  // ended by the destructor
+    EXPECT_EQ(pdfInfo(file, "Pages"), "3");
+    EXPECT_EQ(pdfInfo(file, "Page size"), "612 x 792 pts (letter)");
+    std::filesystem::remove(file);
+
+    plat::PrintJob job;
+    plat::PrintSettings settings;
+    settings.pdfFile = file;
+    ASSERT_TRUE(job.begin(settings));
+    plat::Canvas(job.page()).fill({100, 100, 200, 200}, 0);
+    job.abort();
+    EXPECT_FALSE(job.isOpen());
+    EXPECT_FALSE(std::filesystem::exists(file));  // nothing printed, nothing left behind
+    EXPECT_FALSE(std::filesystem::exists(file + ".partial"));
+    std::filesystem::remove(file);
 }
 
 }  // namespace
