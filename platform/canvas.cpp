@@ -96,6 +96,13 @@ struct Canvas::Cache {
     QPen pen{Qt::black};
     QBrush brush{Qt::white};
     std::optional<QFont> font;  // made at its first use after a change: it is measured on the device
+    QPolygon points;            // of the last polyline or polygon, its room kept for the next
+
+    const QPolygon& polygonOf(const std::vector<Point>& from) {
+        points.resize(static_cast<qsizetype>(from.size()));
+        for (std::size_t i = 0; i < from.size(); ++i) points[static_cast<qsizetype>(i)] = QPoint(from[i].x, from[i].y);
+        return points;
+    }
 };
 
 // One call's painter: its own on an image, the print job's (state saved around the call) on a page.
@@ -179,11 +186,8 @@ void Canvas::lineTo(Point p) {
 
 void Canvas::polyline(const std::vector<Point>& points) {
     if (points.size() < 2 || pen_.style == Pen::Style::Null) return;
-    QPolygon poly;
-    poly.reserve(static_cast<qsizetype>(points.size()));
-    for (const Point& p : points) poly.append(QPoint(p.x, p.y));
     CanvasPainter q(*this, *target_, true);
-    q->drawPolyline(poly);
+    q->drawPolyline(cache_->polygonOf(points));
 }
 
 void Canvas::angleArc(Point centre, int radius, double start, double sweep) {
@@ -201,11 +205,8 @@ void Canvas::angleArc(Point centre, int radius, double start, double sweep) {
 
 void Canvas::polygon(const std::vector<Point>& points) {
     if (points.size() < 2) return;
-    QPolygon poly;
-    poly.reserve(static_cast<qsizetype>(points.size()));
-    for (const Point& p : points) poly.append(QPoint(p.x, p.y));
     CanvasPainter q(*this, *target_, true);
-    q->drawPolygon(poly, Qt::OddEvenFill);
+    q->drawPolygon(cache_->polygonOf(points), Qt::OddEvenFill);
 }
 
 void Canvas::rectangle(const Rect& box) {
