@@ -1,14 +1,18 @@
 #pragma once
-// Platform-internal: the image behind a surface.
+// Platform-internal: the image behind a surface, or the painter of a printer page.
 #include <QColor>
 #include <QImage>
 
 #include "platform/surface.h"
 
+class QPainter;
+
 namespace plat {
 
 struct Surface::Private {
     QImage image;
+    QPainter* pagePainter = nullptr;  // a printer page: the print job's painter, open all along
+    int pageWidth = 0, pageHeight = 0;
 };
 
 inline QImage& qtImage(Surface& s) { return s.priv().image; }

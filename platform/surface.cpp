@@ -11,10 +11,12 @@ Surface::Surface(int width, int height, int fillColour) : d_(std::make_unique<Pr
 
 Surface::~Surface() = default;
 
-int Surface::width() const { return d_->image.width(); }
-int Surface::height() const { return d_->image.height(); }
+int Surface::width() const { return d_->pagePainter ? d_->pageWidth : d_->image.width(); }
+int Surface::height() const { return d_->pagePainter ? d_->pageHeight : d_->image.height(); }
+bool Surface::isPage() const { return d_->pagePainter != nullptr; }
 
 void Surface::resize(int width, int height, int fillColour) {
+    if (isPage()) return;
     width = std::max(1, width);
     height = std::max(1, height);
     if (width == d_->image.width() && height == d_->image.height()) return;
@@ -27,31 +29,8 @@ void Surface::resize(int width, int height, int fillColour) {
 }
 
 int Surface::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width() || y >= height()) return -1;
+    if (isPage() || x < 0 || y < 0 || x >= width() || y >= height()) return -1;
     return packedColour(d_->image.pixel(x, y));
-}
-
-Canvas::Canvas(Surface& target) : target_(target) {}
-Canvas::~Canvas() = default;
-
-void Canvas::fill(const Rect& r, int colour) {
-    QPainter p(&qtImage(target_));
-    p.fillRect(QRect(r.x, r.y, r.width, r.height), qtColour(colour));
-}
-
-void Canvas::blit(const Surface& source, const Rect& from, Point to) {
-    // From the same image: copy first, so that overlapping areas move correctly.
-    const QImage part = qtImage(source).copy(from.x, from.y, from.width, from.height);
-    QPainter p(&qtImage(target_));
-    p.drawImage(to.x, to.y, part);
-}
-
-void Canvas::scroll(int dx, int dy, int colour) {
-    QImage& img = qtImage(target_);
-    const QImage old = img.copy();
-    img.fill(qtColour(colour));
-    QPainter p(&img);
-    p.drawImage(dx, dy, old);
 }
 
 }  // namespace plat

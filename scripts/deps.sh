@@ -1,8 +1,29 @@
 # Installs the Debian packages the project needs, only those that are missing.
 # Sourced by scripts/test and scripts/run.
-VL_PACKAGES="build-essential cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri zlib1g-dev libjpeg-dev
-  fonts-liberation clang libclang-rt-14-dev xvfb xdg-utils"
+VL_PACKAGES="
+  build-essential
+  cmake
+  ninja-build
+  ccache
+  pkg-config
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  qt6-base-dev
+  libgl-dev
+  libegl-dev
+  libgles-dev
+  libegl-mesa0
+  libgl1-mesa-dri
+  zlib1g-dev
+  libjpeg-dev
+  fonts-liberation
+  clang
+  libclang-rt-14-dev
+  xvfb
+  xdg-utils
+  poppler-utils
+"
 
 vl_install_missing() {
   local missing=()

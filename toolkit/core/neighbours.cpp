@@ -164,6 +164,7 @@ DialogHooks defaultDialogHooks() {
     h.selectFocusText = [](plat::Widget*) {};
     h.usesMainAccelerators = [](int) { return false; };
     h.snapshotActive = [] { return false; };
+    h.drawingField = [](int, int) { return DrawingField{}; };
     h.fieldSize = [](int number, int field, int& width, int& height) {
         width = height = 0;
         for (const auto& d : dialogs)
@@ -219,6 +220,7 @@ OutputHooks defaultOutputHooks() {
     h.pictureSize = [](int, int& w, int& hgt) { w = hgt = 0; };
     h.releasePictures = [] { GraphicsState.pictureCount = 0; };
     h.releaseImageData = [] { GraphicsState.imageDataCount = 0; };
+    h.driverRequest = [](int) {};
     return h;
 }
 
@@ -279,7 +281,7 @@ void setDialogHooks(DialogHooks next) {
     VL_TAKE(hide); VL_TAKE(unload); VL_TAKE(detachChildren); VL_TAKE(resizable); VL_TAKE(owner);
     VL_TAKE(undefinedInteger); VL_TAKE(modalDisable); VL_TAKE(modalEnable); VL_TAKE(selectFocusText);
     VL_TAKE(usesMainAccelerators); VL_TAKE(snapshotActive); VL_TAKE(fieldSize);
-    VL_TAKE(info); VL_TAKE(modalSnapshot);
+    VL_TAKE(info); VL_TAKE(modalSnapshot); VL_TAKE(drawingField);
 }
 
 void setGraphicsHooks(GraphicsHooks next) {
@@ -295,6 +297,7 @@ void setOutputHooks(OutputHooks next) {
     VL_TAKE(printerPageSize); VL_TAKE(pageMargins); VL_TAKE(metafileTable); VL_TAKE(metafileDelete);
     VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize);
     VL_TAKE(releasePictures); VL_TAKE(releaseImageData);
+    VL_TAKE(driverRequest);
 }
 
 void setBarHooks(BarHooks next) {

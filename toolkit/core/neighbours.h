@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/surface.h"
 #include "platform/widget.h"
 
 struct MessageRecordType;
@@ -41,6 +42,12 @@ struct DialogMeasure {
     bool styleFits = false;  // child and control style, no caption, no system menu
 };
 
+// A dialog field drawn on: its backing image and how to show what was drawn into it.
+struct DrawingField {
+    plat::Surface* surface = nullptr;
+    std::function<void(const plat::Rect& area)> show{};
+};
+
 struct DialogHooks {
     std::function<DialogMeasure(int resourceId)> measure{};
     // YYDialogCreate: loads the dialog as a child of the window's client (window -1: of the
@@ -67,6 +74,11 @@ struct DialogHooks {
     // YYModalSnapshot: mode 1 begins a modal section (contents kept on screen), any other mode
     // ends it; skip is a window number left out (-1 none).
     std::function<void(int mode, int skip)> modalSnapshot{};
+    // Makes field `field` of the dialog in `slot` (0: the dialog itself) a drawing target: sets
+    // its drawn-on flag (it then reports mouse, expose and resize events) and gives its view a
+    // backing image of the field's client size, which it shows. Null when the dialog or the
+    // field has no window.
+    std::function<DrawingField(int slot, int field)> drawingField{};
 };
 DialogHooks& dialogHooks();
 void setDialogHooks(DialogHooks hooks);  // absent hooks keep their defaults
@@ -131,6 +143,8 @@ struct OutputHooks {
     std::function<void(int slot, int& width, int& height)> pictureSize{};
     std::function<void()> releasePictures{};   // the memory-picture table
     std::function<void()> releaseImageData{};  // the image-data table
+    // YYDriverRequest: one graphics element to the open hardcopy driver.
+    std::function<void(int element)> driverRequest{};
 };
 OutputHooks& outputHooks();
 void setOutputHooks(OutputHooks hooks);

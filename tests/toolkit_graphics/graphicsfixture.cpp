@@ -1,0 +1,58 @@
+#include "tests/toolkit_graphics/graphicsfixture.h"
+
+#include <stdexcept>
+
+#include "platform/userinput.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windowopen.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/igrselect.h"
+
+void Graphics::SetUp() {
+    vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
+    resetToolkitStart();
+    WInitialise();
+    YYGraphicsBind();
+    GrState = GrStateType{};
+    GrState.colours.defaultModel = 1;
+    ElementRecorder::start();
+    bitmaps[0] = std::make_unique<plat::Surface>(400, 300);
+    bitmaps[1].reset();
+    GraphicsHooks h;
+    h.bitmapInUse = [this](int n) { return n >= 1 && n <= 2 && bitmaps[n - 1] != nullptr; };
+    setGraphicsHooks(std::move(h));
+    setBitmapSelect([this](int slot) { return slot >= 0 && slot < 2 ? bitmaps[slot].get() : nullptr; });
+    WindowOpen({.flags = 7, .width = 600, .height = 400, .title = "Test"});
+    GraphicsState.bitmapCount = 2;
+    WInfoError(1);
+}
+
+void Graphics::TearDown() {
+    GraphicsState.bitmapCount = 0;
+    GraphicsState.hardcopyOpenCount = 0;
+    WindowCloseAll();
+    plat::processPendingEvents();
+    setBitmapSelect(nullptr);
+    GraphicsHooks h;
+    h.bitmapInUse = [](int) { return false; };
+    setGraphicsHooks(std::move(h));
+    ElementRecorder::stop();
+    vl::setProcessExitHandler(nullptr);
+    harness::GuiTest::TearDown();
+}
+
+void Graphics::drawOn(int width, int height) {
+    bitmaps[0] = std::make_unique<plat::Surface>(width, height);
+    IGrSelect(2, 1);
+    ElementRecorder::clear();
+}
+
+std::vector<RecordedElement> Graphics::recorded(int code, ElementRecorder::Channel channel) {
+    std::vector<RecordedElement> out;
+    for (const RecordedElement& e : ElementRecorder::elements())
+        if (e.code == code && e.channel == channel) out.push_back(e);
+    return out;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// A started toolkit with the graphics layer bound and its elements recorded, the main window
+// open (600 x 400 pixels of client) and two memory bitmaps standing in for the bitmap table.
+#include <memory>
+
+#include "platform/surface.h"
+#include "tests/harness/guiharness.h"
+#include "toolkit/graphics/elementrecorder.h"
+
+class Graphics : public harness::GuiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Selects stand-in bitmap 1 of the given size as the drawable.
+    void drawOn(int width, int height);
+    // The recorded elements with one code.
+    static std::vector<RecordedElement> recorded(int code, ElementRecorder::Channel channel = ElementRecorder::Screen);
+
+    std::unique_ptr<plat::Surface> bitmaps[2];
+};

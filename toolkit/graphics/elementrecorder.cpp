@@ -1,0 +1,51 @@
+#include "toolkit/graphics/elementrecorder.h"
+
+#include <algorithm>
+
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowtable.h"
+
+namespace {
+bool started = false;
+std::vector<RecordedElement> kept;
+}  // namespace
+
+void ElementRecorder::start() {
+    started = true;
+    kept.clear();
+    OutputHooks h;
+    h.driverRequest = [](int element) { take(Hardcopy, element); };
+    setOutputHooks(std::move(h));
+}
+
+void ElementRecorder::stop() {
+    started = false;
+    kept.clear();
+}
+
+void ElementRecorder::take(Channel channel, int element) {
+    if (!started) return;
+    RecordedElement e;
+    e.channel = channel;
+    e.code = element;
+    e.cells = ElementCells;
+    if (element == 15 || element == 32) {
+        const auto n = static_cast<std::size_t>(std::max(0, ElementCells.countB));
+        e.x.assign(PolygonWork.x.begin(), PolygonWork.x.begin() + static_cast<std::ptrdiff_t>(std::min(n, PolygonWork.x.size())));
+        e.y.assign(PolygonWork.y.begin(), PolygonWork.y.begin() + static_cast<std::ptrdiff_t>(std::min(n, PolygonWork.y.size())));
+    }
+    e.drawableKind = CurrentDrawable.kind;
+    e.drawableNumber = CurrentDrawable.number;
+    kept.push_back(std::move(e));
+}
+
+const std::vector<RecordedElement>& ElementRecorder::elements() { return kept; }
+
+std::string ElementRecorder::codes(Channel channel) {
+    std::string s;
+    for (const RecordedElement& e : kept)
+        if (e.channel == channel) s += (s.empty() ? "" : " ") + std::to_string(e.code);
+    return s;
+}
+
+void ElementRecorder::clear() { kept.clear(); }

@@ -1,0 +1,29 @@
+#pragma once
+// The element recorder: takes graphics elements, each with a copy of its cells and points,
+// where no back end carries them out yet, and lets tests read what the primitives emitted.
+// It keeps elements only while started; otherwise it drops them.
+#include <string>
+#include <vector>
+
+#include "toolkit/graphics/graphicsstate.h"
+
+struct RecordedElement {
+    int channel = 0;                // ElementRecorder::Screen or ::Hardcopy
+    int code = 0;                   // GraphicsElementCode
+    ElementCellsType cells;
+    std::vector<float> x, y;        // the PolygonWork points of polyline and polygon elements
+    int drawableKind = 0, drawableNumber = 0;
+};
+
+class ElementRecorder {
+public:
+    enum Channel { Screen = 1, Hardcopy = 2 };
+    // Starts keeping elements (clearing what was kept); binds the hardcopy driver's side too.
+    static void start();
+    static void stop();
+    static void take(Channel channel, int element);
+    static const std::vector<RecordedElement>& elements();
+    // The codes kept on one channel, in order ("24 1 18").
+    static std::string codes(Channel channel);
+    static void clear();
+};

@@ -1,0 +1,23 @@
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/elementrecorder.h"
+#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/grrefresh.h"
+
+void YYGraphicsBind() {
+    GraphicsHooks h;
+    h.initState = [] { YYGrInitState(" "); };
+    h.refresh = YYGrRefresh;
+    h.reapplyArea = [] {
+        GrState.area.drawableWidth = static_cast<float>(CurrentDrawable.width) - 0.01f;
+        GrState.area.drawableHeight = static_cast<float>(CurrentDrawable.height) - 0.01f;
+        GrState.area.temporaryArea = 0;
+        IGrArea(GrState.area.x1, GrState.area.y1, GrState.area.x2, GrState.area.y2);
+    };
+    h.deviceViewport = YYDeviceViewport;
+    h.hardcopyElement = YYGrHardcopyElement;
+    // Until the screen back end is there, screen elements go to the recorder.
+    h.screenElement = [](int element) { ElementRecorder::take(ElementRecorder::Screen, element); };
+    setGraphicsHooks(std::move(h));
+}
