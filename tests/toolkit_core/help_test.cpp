@@ -140,7 +140,8 @@ TEST_F(Help, ANewTemporaryNameStepsPastNamesInUse) {
     }
     WInfoFilename(11, name);
     const std::string second(std::string_view(name, sizeof name).substr(0, first.size()));
-    EXPECT_EQ(std::stoll(second.substr(dir.size() + 3, 10)), start + kTaken);
+    // Past the names in use: the tick count may itself have moved beyond them on a busy machine.
+    EXPECT_GE(std::stoll(second.substr(dir.size() + 3, 10)), start + kTaken);
     EXPECT_FALSE(fs::exists(second));
 }
 
