@@ -2,7 +2,7 @@
 # Sourced by scripts/test and scripts/run.
 VL_PACKAGES="build-essential cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri zlib1g-dev libjpeg-dev
-  fonts-liberation clang libclang-rt-14-dev xvfb"
+  fonts-liberation hershey-fonts-data clang libclang-rt-14-dev xvfb"
 
 vl_install_missing() {
   local missing=()

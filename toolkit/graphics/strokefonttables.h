@@ -1,0 +1,17 @@
+#pragma once
+// The table routines of the built-in 2D stroke fonts: each installs its font anew as the current
+// stroke font (the glyphs come from the generated font set). The six family tables are called
+// through the family installers, "symbols.chr" through YYGrSymbolFont, "symbol.chr" as the
+// stand-in for the symbol device font, "standard.chr" (the run's default stroke font) by the
+// graphics start-up; YYFontStandard with target 1 fills the OpenGL text font instead.
+#include <optional>
+
+void YYFontRoman();
+void YYFontRomanBold();
+void YYFontSwiss();
+void YYFontSwissBold();
+void YYFontFixed();
+void YYFontFixedBold();
+void YYFontSymbols();
+void YYFontSymbol();
+void YYFontStandard(std::optional<int> target = {});
