@@ -2,8 +2,8 @@
 // The built-in stroke fonts as constant tables, generated at build time (strokefontgen) from the
 // Hershey vector fonts (Debian's hershey-fonts-data). The Hershey Fonts were originally created
 // by Dr. A. V. Hershey while working at the U. S. National Bureau of Standards; the format of the
-// font data was originally created by James Hurt, Cognition, Inc. Each table is a glyph string in the stroke coding and its
-// two start tables, as the font installer takes them.
+// font data was originally created by James Hurt, Cognition, Inc. Each table is a glyph string
+// in the stroke coding and its two start tables, as the font installer takes them.
 //
 // Stroke coding: a glyph is one or more polylines of at least two points; a point is two
 // characters of the 56-character coding alphabet "0-9A-Za-t" (values 0 to 55), x then y, in glyph
