@@ -236,6 +236,19 @@ Shape slashed(const Source& f, char c) {
     return s;
 }
 
+Shape withCedilla(const Source& f, char base) {
+    Shape s = f[base];
+    const Box b = bounds(s);
+    add(s, cedilla(b.cx(), b.bottom));
+    return s;
+}
+
+// Signs that both the Latin-1 and the Symbol character sets have.
+Shape degreeSign() { return Shape{{circle(0, -9, 2.5, 10)}}; }
+Shape plusMinusSign() { return Shape{{{{0, -10}, {0, 2}}, {{-6, -4}, {6, -4}}, {{-6, 7}, {6, 7}}}}; }
+Shape timesSign() { return Shape{{{{-5, -6.5}, {5, 3.5}}, {{5, -6.5}, {-5, 3.5}}}}; }
+Shape divideSign() { return Shape{{{{-6, -1.5}, {6, -1.5}}, dot(0, -6.5), dot(0, 3.5)}}; }
+
 // A blank box: a glyph for a code whose sign no source has.
 Shape missingGlyph() {
     Shape s;
@@ -295,12 +308,8 @@ Shape latin1(const Source& f, int code) {
         case 172: add(s, Line{{-6, -3}, {6, -3}, {6, 2}}); return s;
         case 173: return f['-'];
         case 175: return accent(A::macron, 0, -12, true);
-        case 176: add(s, circle(0, -9, 2.5, 10)); return s;
-        case 177:
-            add(s, Line{{0, -10}, {0, 2}});
-            add(s, Line{{-6, -4}, {6, -4}});
-            add(s, Line{{-6, 7}, {6, 7}});
-            return s;
+        case 176: return degreeSign();
+        case 177: return plusMinusSign();
         case 178: return small(f, '2', 0.5, -12, 0);
         case 179: return small(f, '3', 0.5, -12, 0);
         case 180: return accent(A::acute, 0, -12, true);
@@ -326,12 +335,7 @@ Shape latin1(const Source& f, int code) {
         case 190: return fraction(f, '3', '4');
         case 191: return upsideDown(f['?']);
         case 198: return squeezedPair(f, 'A', 'E');
-        case 199: {
-            s = f['C'];
-            const Box b = bounds(s);
-            add(s, cedilla(b.cx(), b.bottom));
-            return s;
-        }
+        case 199: return withCedilla(f, 'C');
         case 208: {
             s = f['D'];
             const Box b = bounds(s);
@@ -339,10 +343,7 @@ Shape latin1(const Source& f, int code) {
             add(s, Line{{x - 3, -1.5}, {x + 4, -1.5}});
             return s;
         }
-        case 215:
-            add(s, Line{{-5, -6.5}, {5, 3.5}});
-            add(s, Line{{5, -6.5}, {-5, 3.5}});
-            return s;
+        case 215: return timesSign();
         case 216: return slashed(f, 'O');
         case 222:
             add(s, Line{{-5, -12}, {-5, 9}});
@@ -353,12 +354,7 @@ Shape latin1(const Source& f, int code) {
                         {6, -1}, {6, 5}, {4, 8}, {1, 9}});
             return s;
         case 230: return squeezedPair(f, 'a', 'e');
-        case 231: {
-            s = f['c'];
-            const Box b = bounds(s);
-            add(s, cedilla(b.cx(), b.bottom));
-            return s;
-        }
+        case 231: return withCedilla(f, 'c');
         case 240: {
             s = f['o'];
             const Box b = bounds(s);
@@ -366,11 +362,7 @@ Shape latin1(const Source& f, int code) {
             add(s, Line{{b.cx() - 2, -11}, {b.right, -8}});
             return s;
         }
-        case 247:
-            add(s, Line{{-6, -1.5}, {6, -1.5}});
-            add(s, dot(0, -6.5));
-            add(s, dot(0, 3.5));
-            return s;
+        case 247: return divideSign();
         case 248: return slashed(f, 'o');
         case 254: {
             s = f['p'];
@@ -459,12 +451,8 @@ Shape symbolHigh(const Source& greek, int code) {
             if (code == 173) add(s, Line{{-3, -9}, {0, -12}, {3, -9}});
             else add(s, Line{{-3, 6}, {0, 9}, {3, 6}});
             return s;
-        case 176: add(s, circle(0, -9, 2.5, 10)); return s;
-        case 177:
-            add(s, Line{{0, -10}, {0, 2}});
-            add(s, Line{{-6, -4}, {6, -4}});
-            add(s, Line{{-6, 7}, {6, 7}});
-            return s;
+        case 176: return degreeSign();
+        case 177: return plusMinusSign();
         case 178:
             add(s, Line{{-1, -12}, {-3, -7}});
             add(s, Line{{3, -12}, {1, -7}});
@@ -473,16 +461,9 @@ Shape symbolHigh(const Source& greek, int code) {
             add(s, Line{{-6, -10}, {6, -4}, {-6, 2}});
             add(s, Line{{-6, 6}, {6, 6}});
             return s;
-        case 180:
-            add(s, Line{{-5, -6.5}, {5, 3.5}});
-            add(s, Line{{5, -6.5}, {-5, 3.5}});
-            return s;
+        case 180: return timesSign();
         case 183: add(s, circle(0, -1.5, 2, 8)); add(s, circle(0, -1.5, 1, 6)); return s;
-        case 184:
-            add(s, Line{{-6, -1.5}, {6, -1.5}});
-            add(s, dot(0, -6.5));
-            add(s, dot(0, 3.5));
-            return s;
+        case 184: return divideSign();
         case 185:
             add(s, Line{{-6, -4}, {6, -4}});
             add(s, Line{{-6, 1}, {6, 1}});

@@ -3,25 +3,40 @@
 #include "toolkit/fontdata/fonttables.h"
 #include "toolkit/graphics/yyfontinstall.h"
 
-namespace {
+namespace vl {
 
-// Flags: bit value 1 line font, bit value 2 a glyph for code 128 in position 127.
-void install(const vl::StrokeFontTable& t, float cellWidth, float cellHeight, float designWidth, float designHeight,
-             int flags, int defaultSpacing, std::string_view name, std::optional<int> target = {}) {
+void installFontTable(const StrokeFontTable& t, float cellWidth, float cellHeight, float designWidth,
+                      float designHeight, int flags, int defaultSpacing, std::string_view name, int target) {
     YYFontInstall(cellWidth, cellHeight, designWidth, designHeight, 8, flags, defaultSpacing, name, t.glyphs, t.low,
                   t.high, target);
 }
 
-}  // namespace
+}  // namespace vl
 
-void YYFontRoman() { install(vl::romanFontTable, 36.3f, 55, 55, 55, 2, 1, "roman.chr"); }
-void YYFontRomanBold() { install(vl::romanBoldFontTable, 36.3f, 55, 55, 55, 2, 1, "romanbld.chr"); }
-void YYFontSwiss() { install(vl::swissFontTable, 36.3f, 55, 55, 55, 2, 1, "swiss.chr"); }
-void YYFontSwissBold() { install(vl::swissBoldFontTable, 36.3f, 55, 55, 55, 2, 1, "swissbld.chr"); }
-void YYFontFixed() { install(vl::fixedFontTable, 36.3f, 55, 55, 55, 2, 0, "fixed.chr"); }
-void YYFontFixedBold() { install(vl::fixedBoldFontTable, 36.3f, 55, 55, 55, 2, 0, "fixedbld.chr"); }
-void YYFontSymbols() { install(vl::symbolsFontTable, 36.75f, 36.75f, 35, 35, 1, 0, "symbols.chr"); }
-void YYFontSymbol() { install(vl::symbolFontTable, 30.25f, 55, 55, 55, 0, 0, "symbol.chr"); }
+void YYFontRoman() {
+    vl::installFontTable(vl::romanFontTable, 36.3f, 55, 55, 55, 2, 1, "roman.chr");
+}
+void YYFontRomanBold() {
+    vl::installFontTable(vl::romanBoldFontTable, 36.3f, 55, 55, 55, 2, 1, "romanbld.chr");
+}
+void YYFontSwiss() {
+    vl::installFontTable(vl::swissFontTable, 36.3f, 55, 55, 55, 2, 1, "swiss.chr");
+}
+void YYFontSwissBold() {
+    vl::installFontTable(vl::swissBoldFontTable, 36.3f, 55, 55, 55, 2, 1, "swissbld.chr");
+}
+void YYFontFixed() {
+    vl::installFontTable(vl::fixedFontTable, 36.3f, 55, 55, 55, 2, 0, "fixed.chr");
+}
+void YYFontFixedBold() {
+    vl::installFontTable(vl::fixedBoldFontTable, 36.3f, 55, 55, 55, 2, 0, "fixedbld.chr");
+}
+void YYFontSymbols() {
+    vl::installFontTable(vl::symbolsFontTable, 36.75f, 36.75f, 35, 35, 1, 0, "symbols.chr");
+}
+void YYFontSymbol() {
+    vl::installFontTable(vl::symbolFontTable, 30.25f, 55, 55, 55, 0, 0, "symbol.chr");
+}
 void YYFontStandard(std::optional<int> target) {
-    install(vl::standardFontTable, 7.68f, 11.88f, 6, 11, 3, 0, "standard.chr", target == 1 ? 1 : 0);
+    vl::installFontTable(vl::standardFontTable, 7.68f, 11.88f, 6, 11, 3, 0, "standard.chr", target == 1 ? 1 : 0);
 }
