@@ -23,6 +23,7 @@ VL_PACKAGES="
   xvfb
   xdg-utils
   poppler-utils
+  hershey-fonts-data
 "
 
 vl_install_missing() {

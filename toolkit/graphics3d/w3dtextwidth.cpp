@@ -38,20 +38,23 @@ constexpr std::array<float, kTextWidthEntries> defaultWidths = {
 }  // namespace
 
 namespace vl {
-int textWidthEntry(int code) { return code <= 127 ? code - 32 : 96 + code - 161; }
-}  // namespace vl
 
-void W3dTextWidth(int code) {
-    auto& widths = Model3D.TextWidth;
+int textWidthEntry(int code) { return code <= 127 ? code - 32 : 96 + code - 161; }
+
+const std::array<float, kTextWidthEntries>& defaultTextWidths() { return defaultWidths; }
+
+void restoreTextWidths(std::array<float, kTextWidthEntries>& widths, const std::array<float, kTextWidthEntries>& defaults,
+                       int code, std::string_view routine) {
     if (code == 0) {
-        widths = defaultWidths;
-    } else if ((code >= 32 && code <= 126) || (code >= 161 && code <= 255)) {
-        const int k = vl::textWidthEntry(code);
-        widths[static_cast<std::size_t>(k)] = defaultWidths[static_cast<std::size_t>(k)];
-    } else if (code == 128) {
-        const int k = vl::textWidthEntry(127);
-        widths[static_cast<std::size_t>(k)] = defaultWidths[static_cast<std::size_t>(k)];
+        widths = defaults;
+    } else if ((code >= 32 && code <= 126) || (code >= 161 && code <= 255) || code == 128) {
+        const auto k = static_cast<std::size_t>(textWidthEntry(code == 128 ? 127 : code));
+        widths[k] = defaults[k];
     } else {
-        YYErrorReport(66, "W3dTextWidth");
+        YYErrorReport(66, routine);
     }
 }
+
+}  // namespace vl
+
+void W3dTextWidth(int code) { vl::restoreTextWidths(Model3D.TextWidth, defaultWidths, code, "W3dTextWidth"); }

@@ -1,0 +1,3 @@
+#include "toolkit/graphics/textstate.h"
+
+TextStateType TextState;

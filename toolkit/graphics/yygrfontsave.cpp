@@ -1,0 +1,19 @@
+#include "toolkit/graphics/yygrfontsave.h"
+
+#include "toolkit/graphics/strokefont.h"
+#include "toolkit/graphics/textstate.h"
+
+namespace {
+StrokeFontType savedFont;
+int savedStrokeOn = 0;
+}  // namespace
+
+void YYGrFontSave(int mode) {
+    if (mode % 2 != 0) {
+        savedFont = StrokeFont;
+        savedStrokeOn = TextState.strokeOn;
+    } else {
+        StrokeFont = savedFont;
+        TextState.strokeOn = savedStrokeOn;
+    }
+}
