@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "model/inputpara.h"
+#include "model/codesets.h"
 #include "solver/axial/calculatemode3pileload.h"
 #include "solver/group/calculateumatrixgrp.h"
 #include "solver/lateral/toveksolvergrpmodelstiffnessv2.h"
