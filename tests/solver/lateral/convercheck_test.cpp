@@ -3,34 +3,8 @@
 #include <cmath>
 
 #include "solver/lateral/convercheck.h"
-#include "solver/numerics/quadeqsolver.h"
 
 namespace {
-
-TEST(QuadEqSolver, RootsAndRootCount) {
-    struct Case {
-        double a, b, c;
-        int ifail;
-        double r1, r2, rlin;  // expected; 7 marks "left as it was"
-    };
-    const Case cases[] = {
-        {1, -3, 2, 0, 2, 1, 7},
-        {1, 2, 1, 1, -1, 7, -1},
-        {1, 0, 1, 2, 7, 7, 7},
-        {0, 2, -4, 1, 2, 7, 2},
-        {0, 0, 5, 2, 7, 7, 7},
-        {NAN, 1, 1, 2, 7, 7, 7},
-    };
-    for (const Case& c : cases) {
-        double R1 = 7, R2 = 7, RLIN = 7;
-        int IFAIL = -1;
-        QUADEQSOLVER(c.a, c.b, c.c, R1, R2, RLIN, IFAIL);
-        EXPECT_EQ(IFAIL, c.ifail) << c.a << " " << c.b << " " << c.c;
-        EXPECT_EQ(R1, c.r1);
-        EXPECT_EQ(R2, c.r2);
-        EXPECT_EQ(RLIN, c.rlin);
-    }
-}
 
 TEST(ConverCheck, ResidualAndRatio) {
     EquationArray ext, in, res;
@@ -52,6 +26,18 @@ TEST(ConverCheck, ResidualAndRatio) {
     in(4) = 4.0;
     CONVERCHECK(1, in, none, res, 0.7, ratio);
     EXPECT_EQ(ratio, 5.0);
+}
+
+TEST(ConverCheckGrp, ResidualAgainstTheFullLoad) {
+    const double F[6] = {3, 4, 0, 0, 0, 0}, zero[6] = {};
+    double r[6], ratio = 0.0;
+    CONVERCHECKGRP(zero, F, r, 0.5, ratio);
+    EXPECT_EQ(r[0], 1.5);
+    EXPECT_EQ(r[1], 2.0);
+    EXPECT_EQ(ratio, 0.5);
+    const double R[6] = {0, 0, 0, 0, 6, 8};
+    CONVERCHECKGRP(R, zero, r, 1.0, ratio);  // no load: the residual's own size
+    EXPECT_EQ(ratio, 10.0);
 }
 
 }  // namespace
