@@ -5,17 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "axialcurvecase.h"
 
-struct CurveCase {
-    const char* what;
-    int soilClass;
-    int installation;  // 1 driven, 2 bored
-    double D;          // m
-    double Y;          // m
-    double ratio;      // expected t/tmax
-    double tol;
-};
+namespace {
 
 // Break points of the published curves, and the sample values listed with the drilled-shaft
 // trend fits (five decimals).
