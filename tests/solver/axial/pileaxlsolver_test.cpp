@@ -1,32 +1,13 @@
-// The single-pile axial solver and the load-settlement curve built on it.
+// The single-pile axial solver.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "solver/axial/calculatepileloadsettlementcurve.h"
+#include "claypile.h"
 #include "solver/axial/pileaxlsolver.h"
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
-
-// A bored pile of 1 m diameter and 20 m in one clay layer of su = 50 kPa: unit shaft friction
-// 0.55 su and end bearing 9 su times the toe area.
-struct ClayPile {
-    int NE = 100;
-    double L = 20.0, D = 1.0, E = 2.5e7;
-    int LT[1] = {2}, LW[1] = {0};
-    double THK[1] = {30.0};
-    double PYPARA[8] = {18.0, 50.0, 0.01, 0.5, 0.0, 21.0, 0.0, 0.0};
-    double su = 50.0;
-    double EA() const { return E * PI * D * D / 4.0; }
-    double shaftCapacity() const { return 0.55 * su * PI * D * L; }
-    double endBearing() const { return 9.0 * su * PI * D * D / 4.0; }
-    // The t-z curve of bored piles in clay is straight up to 0.12 % of the width, with
-    // 0.593157 of the ultimate friction there; per metre of pile that is this spring.
-    double springPerMetre() const { return 0.55 * su * (0.593157 / (0.0012 * D)) * PI * D; }
-};
 
 struct AxialRun {
     NodeArray SIGMAV, PILEVDISP, PILESKINF, PILEAXLF, KSS, NODEEA, MAXSHAFTFRICTION;
@@ -155,54 +136,6 @@ TEST(PileAxlSolver, NothingToSolveEndsWithAStatus) {
                   p.PYPARA, 300.0, r.SIGMAV, r.PILEVDISP, r.PILESKINF, r.PILETOEB, r.PILEAXLF, r.KSS, r.KSEB,
                   r.NODEEA, shortPath, shortPath, r.MAXSHAFTFRICTION, r.MAXENDBEARING, r.steps, r.status);
     EXPECT_EQ(r.status, AXIALSOLVE_REFUSED);
-}
-
-struct Curve {
-    std::vector<double> load, disp;
-    int steps = -1, status = -1;
-};
-
-Curve curve(const ClayPile& p, double direction, int layerType = 2) {
-    Curve c;
-    const int stepLimit = 200;
-    c.load.assign(stepLimit, 7.0);
-    c.disp.assign(stepLimit, 7.0);
-    const int LT[1] = {layerType};
-    CALCULATEPILELOADSETTLEMENTCURVE(p.NE, 30, stepLimit, 1e-3, 0.5, 0.1, 2, p.L, p.D, p.E, p.D, 0.0, 0.0, 0.0, 1,
-                                     LT, 1, p.LW, p.THK, p.PYPARA, direction, c.load, c.disp, c.steps, c.status);
-    return c;
-}
-
-TEST(LoadSettlementCurve, RisesTo85PercentOfTheCapacity) {
-    ClayPile p;
-    p.NE = 40;
-    const double C = p.shaftCapacity() + p.endBearing();
-    const Curve c = curve(p, -1.0);
-    ASSERT_EQ(c.status, AXIALSOLVE_LOADREACHED);
-    EXPECT_NEAR(c.load[c.steps - 1], 0.85 * C, 1e-3 * 0.85 * C);
-    for (int j = 1; j < c.steps; ++j) {
-        EXPECT_GE(c.load[j], c.load[j - 1]);
-        EXPECT_GE(c.disp[j], c.disp[j - 1]);
-    }
-    EXPECT_EQ(c.load[c.steps], 0.0);
-
-    // Only the sign of the direction counts.
-    const Curve again = curve(p, -7.0);
-    EXPECT_EQ(again.steps, c.steps);
-    for (int j = 0; j < c.steps; ++j) EXPECT_EQ(again.load[j], c.load[j]);
-
-    // Pulled, the shaft alone cannot carry 85 % of shaft and toe together.
-    const Curve pulled = curve(p, 1.0);
-    EXPECT_TRUE(pulled.status == AXIALSOLVE_STEPLIMIT || pulled.status == AXIALSOLVE_DISPLIMIT) << pulled.status;
-    for (int j = 0; j < pulled.steps; ++j) EXPECT_LT(pulled.load[j], p.shaftCapacity());
-}
-
-TEST(LoadSettlementCurve, PileWithoutCapacityEndsWithAStatus) {
-    const ClayPile p;
-    const Curve c = curve(p, -1.0, 1);
-    EXPECT_EQ(c.status, AXIALSOLVE_NOCAPACITY);
-    EXPECT_EQ(c.steps, 0);
-    EXPECT_EQ(c.load[0], 0.0);
 }
 
 }  // namespace
