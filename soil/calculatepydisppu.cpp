@@ -4,7 +4,6 @@
 #include "model/vellisontunit.h"
 #include "soil/calculatepilenodepyprop.h"
 #include "soil/calculatepycurvesforselectednodes.h"
-#include "soil/pycurveoutputdialog.h"
 #include "toolkit/base/debugfile.h"
 
 #include <memory>
@@ -23,21 +22,10 @@ struct PileCurves {
     vl::Array2<double, PYCURVEPOINTS, MAXNODES> PYDISP, PYPU;
 };
 
-// The pile chosen in the output dialog, 0 when none can be read.
-int chosenPile() {
-    int PN = 0;
-    if (PyCurveOutputDialog* dialog = pyCurveOutputDialog()) {
-        dialog->WDialogSelect(PYCURVEOUTPUTDIALOG);
-        dialog->WDialogGetMenu(PYCURVEPILENUMBERFIELD, PN);
-    }
-    return PN;
-}
-
 }  // namespace
 
-void CALCULATEPYDISPPU() {
+void CALCULATEPYDISPPU(int PN) {
     const int NODENUM = NE + 1;
-    int PN = chosenPile();
     WDebugInteger("PN = ", PN);
 
     // Only a pile of the model, with its section and nodes inside the capacities, is read.

@@ -4,7 +4,6 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "soil/pycalculation.h"
-#include "soil/pycurveoutputdialog.h"
 #include "toolkit/base/debugfile.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +17,10 @@
 
 namespace {
 
-// Stands in for the toolkit's dialog routines: answers the option it is given.
-struct FakeDialog : PyCurveOutputDialog {
-    int option = 0;
-    int selected = 0, field = 0;
-    void WDialogSelect(int dialog) override { selected = dialog; }
-    void WDialogGetMenu(int f, int& o) override { field = f; o = option; }
-};
-
 // Two piles of 10 m with four elements in 5 m of soft clay over weak rock whose modulus grows
 // by 1000 kPa per metre. Pile 2 has its own section and results; pile 1's play no part.
 class PyCurveOutput : public ::testing::Test {
 protected:
-    FakeDialog dialog;
     std::filesystem::path dir;
 
     void SetUp() override {
@@ -75,10 +65,8 @@ protected:
             EDEPTHXGC(2, i) = 2.5 * (i - 1) + 0.1;
             PUPXGC(1, i) = PURXGC(1, i) = YRXGC(1, i) = EDEPTHXGC(1, i) = 999.0;
         }
-        setPyCurveOutputDialog(&dialog);
     }
     void TearDown() override {
-        setPyCurveOutputDialog(nullptr);
         YYDebugFileName("");
         std::filesystem::remove_all(dir);
     }
@@ -95,12 +83,9 @@ protected:
 };
 
 TEST_F(PyCurveOutput, CurvesOfTheChosenPileByNode) {
-    dialog.option = 2;
     PYDISPG.fill(-1.0);
     PYPUG.fill(-1.0);
-    CALCULATEPYDISPPU();
-    EXPECT_EQ(dialog.selected, 103);
-    EXPECT_EQ(dialog.field, 1348);
+    CALCULATEPYDISPPU(2);
 
     // Soft clay nodes 1, 2: plateau from 8 YREF; weak rock nodes 3-5: multiples of YREF.
     EXPECT_DOUBLE_EQ(PYDISPG(15, 1), 8 * 0.02);
@@ -132,8 +117,7 @@ TEST_F(PyCurveOutput, CurvesOfTheChosenPileByNode) {
 }
 
 TEST_F(PyCurveOutput, DebugLinesInOrder) {
-    dialog.option = 2;
-    CALCULATEPYDISPPU();
+    CALCULATEPYDISPPU(2);
     const std::vector<std::string> lines = debugLines();
     ASSERT_EQ(lines.size(), 2u + 54u * 5u);
     EXPECT_EQ(lines[0], "PN ==2");
@@ -147,29 +131,23 @@ TEST_F(PyCurveOutput, DebugLinesInOrder) {
     EXPECT_EQ(lines.back().rfind("PyPuG ==", 0), 0u);
 }
 
-// A pile number the box cannot give (nothing chosen, an edited or empty text, no dialog) keeps
-// the curves shown before and reads nothing of any pile.
+// A pile number the box cannot give (nothing chosen, an edited or empty text) keeps the curves
+// shown before and reads nothing of any pile.
 TEST_F(PyCurveOutput, NoValidPileKeepsThePreviousCurves) {
-    dialog.option = 1;
-    CALCULATEPYDISPPU();
+    CALCULATEPYDISPPU(1);
     const auto disp = PYDISPG;
     const auto pu = PYPUG;
     for (int bad : {0, 3, -1, INT_MIN, INT_MAX}) {
-        dialog.option = bad;
-        CALCULATEPYDISPPU();
+        CALCULATEPYDISPPU(bad);
         for (int J = 1; J <= 25; ++J) {
             ASSERT_EQ(PYDISPG(J, 2), disp(J, 2)) << bad;
             ASSERT_EQ(PYPUG(J, 2), pu(J, 2)) << bad;
         }
     }
-    setPyCurveOutputDialog(nullptr);
-    CALCULATEPYDISPPU();
     EXPECT_EQ(PYPUG(25, 1), pu(25, 1));
     // A pile whose section number lies outside the section table is refused too.
     PILETYPEG(2) = MAXSECTIONS + 1;
-    setPyCurveOutputDialog(&dialog);
-    dialog.option = 2;
-    CALCULATEPYDISPPU();
+    CALCULATEPYDISPPU(2);
     EXPECT_EQ(PYPUG(25, 1), pu(25, 1));
 }
 
