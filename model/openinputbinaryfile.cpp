@@ -11,6 +11,7 @@
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/messagebox.h"
+#include "toolkit/base/numberformat.h"
 
 using namespace projectfile;
 
@@ -106,7 +107,7 @@ void readSoil(ByteReader& r, ProjectFileData& d) {
         for (int k = 0; k < PYPARAROWS; ++k) {
             y.pypara[k] = r.real(PYPARANAMES[k]);
             if (k == 5 && r.ok() && !holdsPyModelCode(y.pypara[k]))
-                r.fail(std::to_string(y.pypara[k]) + " is not a p-y model code");
+                r.fail(vl::shortestText(y.pypara[k]) + " is not a p-y model code");
         }
     }
 }
@@ -117,7 +118,11 @@ void readLoads(ByteReader& r, ProjectFileData& d) {
     d.cycleLoading = r.integer("static or cyclic loading");
     // Any value but 1 means cyclic loading, and only then the cycle count follows.
     d.hasCycles = r.ok() && d.cycleLoading != 1;
-    if (d.hasCycles) d.cycles = r.integer("number of load cycles");
+    // The cyclic curves take the logarithm of the count: fewer than one cycle has no meaning.
+    if (d.hasCycles) {
+        d.cycles = r.integer("number of load cycles");
+        if (r.ok() && d.cycles < 1) r.fail(std::to_string(d.cycles) + " is not a number of load cycles (at least 1)");
+    }
     const int cases = r.count("number of load cases", 0, MAXLOADCASES);
     d.loadCases.resize(static_cast<std::size_t>(cases));
     for (int c = 1; c <= cases && r.ok(); ++c) {
@@ -246,7 +251,11 @@ FileStatus decodeProjectFile(std::string_view bytes, ProjectFileData& d) {
 }
 
 void applyProjectFile(const ProjectFileData& d) {
+    // What the file does not hold starts as in a new project, apart from the display settings,
+    // which are the program's rather than the project's.
+    const DisplaySettings3D display = currentDisplaySettings3D();
     DEFAULTNEWINPUTFILE();
+    restoreDisplaySettings3D(display);
 
     // The file keeps 64 characters of the title and the description; the rest is blank.
     PROJECTTITLE = d.title.view();

@@ -11,6 +11,7 @@
 #include "model/textmodelfile.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/messagebox.h"
+#include "toolkit/base/numberformat.h"
 
 using textmodel::TextReader;
 
@@ -100,8 +101,7 @@ void readModel(TextReader& r, TextModel& m) {
     for (int i = 1; i <= piles && r.ok(); ++i) {
         TextModel::Pile& p = m.piles[i - 1];
         r.at("pile", i);
-        // The line holds nothing else: a section number of two or three digits is read whole.
-        p.section = codeLine(r, 255, "section number", 1, sections, "one of the sections");
+        p.section = codeLine(r, 1, "section number", 1, sections, "one of the sections");
         p.x = r.realLine("head x");
         p.z = r.realLine("head z");
         p.alpha = r.realLine("batter angle in XY");
@@ -126,14 +126,15 @@ void readModel(TextReader& r, TextModel& m) {
         r.nextLine("p-y parameters");
         for (double& v : y.pypara) v = r.real("p-y parameters");
         if (r.ok() && !projectfile::holdsPyModelCode(y.pypara[5]))
-            r.fail(std::to_string(y.pypara[5]) + " is not a p-y model code");
+            r.fail(vl::shortestText(y.pypara[5]) + " is not a p-y model code");
     }
 
     r.at("load block");
     r.keyword("Load");
     m.cycleLoading = r.integerLine(1, "static or cyclic loading");
     m.hasCycles = r.ok() && m.cycleLoading != 1;
-    if (m.hasCycles) m.cycles = r.integerLine(5, "number of load cycles");
+    // The cyclic curves take the logarithm of the count: fewer than one cycle has no meaning.
+    if (m.hasCycles) m.cycles = codeLine(r, 5, "number of load cycles", 1, 99999, "a number of load cycles (at least 1)");
     r.nextLine("single-pile loads");
     m.loadVer = r.real("vertical load");
     m.loadHor = r.real("horizontal load");

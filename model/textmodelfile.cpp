@@ -1,9 +1,9 @@
 #include "model/textmodelfile.h"
 
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 
 namespace textmodel {
 
@@ -83,8 +83,17 @@ bool parseRealField(std::string_view field, int decimals, double& value) {
         return false;
 
     const std::string text = sign + (whole.empty() ? "0" : whole) + "." + fraction + "e" + (exponent.empty() ? "0" : exponent);
-    value = std::strtod(text.c_str(), nullptr);
-    return std::isfinite(value);
+    // from_chars reads a decimal point whatever locale the program runs in.
+    double read = 0.0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), read);
+    // A value too small for a double reads as zero, as it always has.
+    if (result.ec == std::errc::result_out_of_range && !exponent.empty() && exponent[0] == '-') {
+        read = 0.0;
+        result.ec = std::errc();
+    }
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(read)) return false;
+    value = read;
+    return true;
 }
 
 TextReader::TextReader(std::string_view bytes) {

@@ -2,7 +2,7 @@
 # Sourced by scripts/test and scripts/run.
 VL_PACKAGES="build-essential cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri zlib1g-dev libjpeg-dev
-  fonts-liberation clang libclang-rt-14-dev xvfb"
+  fonts-liberation clang libclang-rt-14-dev xvfb locales"
 
 vl_install_missing() {
   local missing=()
@@ -16,4 +16,15 @@ vl_install_missing() {
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
+  vl_generate_locale
+}
+
+# A locale with a decimal comma, for the tests that numbers read and write the same in every locale.
+vl_generate_locale() {
+  locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' && return
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo locale-gen >/dev/null
 }

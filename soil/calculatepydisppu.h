@@ -1,8 +1,9 @@
 #pragma once
 // The p-y curves behind the p-y curve output: for the pile chosen in the dialog's "Pile Number"
-// box, the 25-point curve of every node in the x loading plane, from the current soil layers
-// and the node resistances of the last analysis, stored by node number in PYDISPG and PYPUG
-// (columns past the pile's last node cleared). Writes its trace to the debug file.
+// box, the 25-point curve of every node in plane UV, from the current soil layers and the
+// width, inertia and node resistances that plane took in the last analysis, stored by node
+// number in PYDISPG and PYPUG (columns past the pile's last node cleared). Writes its trace to
+// the debug file.
 //
 // A pile number outside 1..PILEN (nothing chosen, an edited or empty box, no dialog bound) or a
 // pile whose section or node count lies outside the capacities leaves the stored curves as

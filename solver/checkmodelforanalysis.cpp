@@ -6,14 +6,11 @@
 #include "model/inputpara.h"
 #include "model/projectfile.h"
 #include "solver/calculatepmallpiles.h"
+#include "toolkit/base/numberformat.h"
 
 namespace {
 
-std::string num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
+std::string num(double v) { return vl::shortestText(v); }
 
 }  // namespace
 
@@ -45,7 +42,7 @@ bool checkModelForAnalysis(std::string& message) {
 
     for (int s = 1; s <= PILESECNUM; ++s) {
         const std::string which = "Section " + std::to_string(s);
-        if (PTSECTION(s) < 1 || PTSECTION(s) > 2) return fail(which + " has an unknown installation type.");
+        // Installation type 1 is driven; any other is bored.
         if (STSECTION(s) < 1 || STSECTION(s) > 8) return fail(which + " has an unknown shape.");
         const double positive[] = {PILEDXSECTION(s), PILEDZSECTION(s), PILEESECTION(s), PILEIXXSECTION(s),
                                    PILEIZZSECTION(s)};
@@ -71,8 +68,10 @@ bool checkModelForAnalysis(std::string& message) {
         if (code == 2 && (!(PILEHEADSPRINGARRAY(i) >= 0) || !std::isfinite(PILEHEADSPRINGARRAY(i))))
             return fail(which + " has a rotational head spring of " + num(PILEHEADSPRINGARRAY(i)) + "; it must not be negative.");
     }
+    // Two heads at one point are a sound model (a battered pair meeting at the cap), except where
+    // the p-multipliers come from the spacing: a spacing of zero leaves no soil to either pile.
     int first = 0, second = 0;
-    if (findCoincidentPileHeads(PILEN, PILEXG, PILEZG, first, second))
+    if (PMOPTION == GENERATEDPMULTIPLIERS && findCoincidentPileHeads(PILEN, PILEXG, PILEZG, first, second))
         return fail(coincidentPileHeadsMessage(first, second));
 
     for (int k = 1; k <= LAYERNO; ++k) {
@@ -92,6 +91,10 @@ bool checkModelForAnalysis(std::string& message) {
         if (!projectfile::holdsPyModelCode(code))
             return fail(which + " has the unknown p-y model code " + num(code) + ".");
         const int model = static_cast<int>(code);
+        // Cyclic stiff clay softens with the logarithm of the number of cycles.
+        if (DEFAULTCYCLELOADING != 1 && (model == 23 || model == 24) && CYCLELOADNUMBER < 1)
+            return fail(which + " has a cyclic p-y model that takes the number of load cycles, " +
+                        std::to_string(CYCLELOADNUMBER) + "; it must be at least 1.");
         // The clay and weak-rock curves scale with their strain parameter; without it they have no shape.
         if (((model >= 21 && model <= 25) || model == 41) && !(PYPARA(3, k) > 0))
             return fail(which + (model == 41 ? " needs a positive strain factor krm." : " needs a positive strain e50."));

@@ -292,6 +292,7 @@ TEST_F(ProjectFile, ModelThatCouldNotBeOpenedAgainIsNotSaved) {
         [] { PYPARA(6, 1) = 13.0; },       // no such p-y model
         [] { MAXDISP = std::nan(""); },
         [] { NE = 0; },
+        [] { DEFAULTCYCLELOADING = 0; CYCLELOADNUMBER = 0; },
     };
     for (const auto& fault : faults) {
         DEFAULTNEWINPUTFILE();
@@ -368,6 +369,59 @@ TEST_F(ProjectFile, DamagedOrForeignFileIsRefusedAndTheModelKept) {
         EXPECT_EQ(RESULTSFLAG, 1) << d.what;
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back().text, s.message);
+    }
+}
+
+// Cyclic loading needs at least one cycle: the curves take the logarithm of the count.
+TEST_F(ProjectFile, CyclicLoadingWithoutCyclesIsRefused) {
+    DEFAULTNEWINPUTFILE();
+    DEFAULTCYCLELOADING = 0;
+    CYCLELOADNUMBER = 5;
+    std::string bytes = readFile(save("cyclic.grp"));
+    ASSERT_EQ(intAt(bytes, LOADAT + 8), 5);
+    for (int cycles : {0, -3}) {
+        putInt(bytes, LOADAT + 8, cycles);
+        writeFile(dir.file("cyclic.grp"), bytes);
+        fillEveryBlock();
+        const std::string before = modelImage();
+        const FileStatus s = OPENINPUTBINARYFILE(dir.file("cyclic.grp"));
+        EXPECT_FALSE(s.ok);
+        EXPECT_NE(s.message.find("number of load cycles: " + std::to_string(cycles) + " is not a number of load cycles"),
+                  std::string::npos)
+            << s.message;
+        EXPECT_EQ(modelImage(), before);
+    }
+}
+
+// The 3D display settings are the program's: opening a project keeps them, apart from the
+// deformed view that a project with results switches to.
+TEST_F(ProjectFile, OpeningKeepsTheDisplaySettings) {
+    for (bool results : {false, true}) {
+        SCOPED_TRACE(results ? "with results" : "without results");
+        if (results) fillEveryBlock();
+        else DEFAULTNEWINPUTFILE();
+        const std::string path = save("shown.grp");
+        DEFAULTNEWINPUTFILE();
+        PILECOLOR = 0x00FF00;
+        PILECAPCOLOR = 0x123456;
+        VIEW3DSTATE.options.pileThickness = 7;
+        VIEW3DSTATE.options.scalingFactor = 9;
+        VIEW3DSTATE.options.showPileNumbers = 0;
+        VIEW3DSTATE.options.bendingMomentColour = 0x0000AA;
+        VIEW3DSTATE.View3DPreset = 3;
+        VIEW3DQUANTITY = 4;
+        PILE3DSELECT(2) = 0;
+        ASSERT_TRUE(OPENINPUTBINARYFILE(path).ok);
+        EXPECT_EQ(PILECOLOR, 0x00FF00);
+        EXPECT_EQ(PILECAPCOLOR, 0x123456);
+        EXPECT_EQ(VIEW3DSTATE.options.pileThickness, 7);
+        EXPECT_EQ(VIEW3DSTATE.options.scalingFactor, 9);
+        EXPECT_EQ(VIEW3DSTATE.options.showPileNumbers, 0);
+        EXPECT_EQ(VIEW3DSTATE.options.bendingMomentColour, 0x0000AA);
+        EXPECT_EQ(VIEW3DSTATE.View3DPreset, 3);
+        EXPECT_EQ(PILE3DSELECT(2), 0);
+        EXPECT_EQ(PILE3DSELECT(1), 1);
+        EXPECT_EQ(VIEW3DQUANTITY, results ? 10 : 4);
     }
 }
 
