@@ -1,5 +1,6 @@
 #include "model/openinputbinaryfile.h"
 
+#include <cctype>
 #include <string>
 
 #include "model/atomicfile.h"
@@ -36,6 +37,24 @@ int codeIn(ByteReader& r, const char* item, int low, int high, const char* set) 
     const int value = r.integer(item);
     if (r.ok() && (value < low || value > high)) r.fail(std::to_string(value) + " is not " + set);
     return value;
+}
+
+// Whether a version field starts with our program's name (or its predecessor's), whatever the
+// letter case, blanks or NULs around it.
+bool namesOurProgram(std::string_view version) {
+    const std::size_t first = version.find_first_not_of(std::string_view(" \0", 2));
+    if (first == std::string_view::npos) return false;
+    std::string start;
+    for (char c : version.substr(first, 9)) start += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return start.starts_with("vellisont") || start.starts_with("tarnwik");
+}
+
+// The first characters of a version field as a message can show them.
+std::string shownVersion(std::string_view version) {
+    std::string shown;
+    for (char c : version.substr(0, 40)) shown += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+    while (!shown.empty() && (shown.back() == ' ' || shown.back() == '?')) shown.pop_back();
+    return shown;
 }
 
 void readText(ByteReader& r, vl::FixedText<64>& text, const char* item) {
@@ -247,7 +266,13 @@ FileStatus decodeProjectFile(std::string_view bytes, ProjectFileData& d) {
         r.at("end of the project");
         r.failHere("", "the file goes on for " + std::to_string(bytes.size() - r.position()) + " more bytes");
     }
-    return r.ok() ? FileStatus::success() : FileStatus::failure(r.problem());
+    if (r.ok()) return FileStatus::success();
+    // Any version text but ours is read as the older layout; when that fails too and the text is
+    // none of our program's, the file was never a project file of ours.
+    if (!d.currentLayout && bytes.size() >= VERSIONLENGTH && !namesOurProgram(bytes.substr(0, VERSIONLENGTH)))
+        return FileStatus::failure("It is not a project file of a known version: its version text reads \"" +
+                                   shownVersion(bytes.substr(0, VERSIONLENGTH)) + "\".");
+    return FileStatus::failure(r.problem());
 }
 
 void applyProjectFile(const ProjectFileData& d) {

@@ -1,6 +1,7 @@
 #include "model/openinputtxtfile.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,7 @@ void readModel(TextReader& r, TextModel& m) {
         r.at("p-y output node", n);
         m.pyPlotNodes[n - 1] = codeLine(r, 3, "node number", 1, MAXNODES, "a pile node 1 to 201");
     }
+    r.checkLineEnd();
     if (r.ok() && !r.atEnd()) {
         r.at("end of the model");
         r.nextLine("");
@@ -285,21 +287,25 @@ void applyModel(const TextModel& m) {
 
 }  // namespace
 
+FileStatus decodeTextModel(std::string_view bytes) {
+    TextReader reader(bytes);
+    auto model = std::make_unique<TextModel>();
+    readModel(reader, *model);
+    if (!reader.ok()) return FileStatus::failure(reader.problem());
+    applyModel(*model);
+    return FileStatus::success();
+}
+
 FileStatus OPENINPUTTXTFILE(std::string_view INPUTFILENAME) {
     std::string bytes;
     bool opened = false;
     FileStatus status = projectfile::readWholeFile(INPUTFILENAME, bytes, opened);
     if (!status.ok) return status;
 
-    TextReader reader(bytes);
-    TextModel model;
-    readModel(reader, model);
-    if (reader.ok()) {
-        applyModel(model);
-        return status;
-    }
+    status = decodeTextModel(bytes);
+    if (status.ok) return status;
     status = FileStatus::failure("The text model file was not read: it is damaged or of another layout.\r\n" +
-                                 std::string(trimmedFileName(INPUTFILENAME)) + "\r\n" + reader.problem() +
+                                 std::string(trimmedFileName(INPUTFILENAME)) + "\r\n" + status.message +
                                  "\r\nThe model in memory has not been changed.");
     WMessageBox(0, 1, 1, status.message, "Vellisont");
     return status;

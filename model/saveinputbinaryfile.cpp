@@ -147,16 +147,10 @@ FileStatus encodeProjectFile(std::string& bytes) {
     return FileStatus::success();
 }
 
-FileStatus SAVEINPUTBINARYFILE(std::string_view INPUTFILENAME) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    std::string text;
-    IOsDateGet(year, month, day);
-    IDateToString(text, year, month, day);
-    PROJECTDATE = text;
-    IOsTimeGet(hour, minute, second);
-    ITimeToString(text, hour, minute, second);
-    PROJECTTIME = text;
+namespace {
 
+// The encoded model, checked as the reader will check it, written whole or not at all.
+FileStatus saveStamped(std::string_view INPUTFILENAME) {
     std::string bytes;
     FileStatus status = encodeProjectFile(bytes);
     if (status.ok) {
@@ -170,3 +164,26 @@ FileStatus SAVEINPUTBINARYFILE(std::string_view INPUTFILENAME) {
                                    status.message + "\r\nThe file on the disk has not been changed.");
     return writeFileAtomically(INPUTFILENAME, bytes);
 }
+
+}  // namespace
+
+FileStatus SAVEINPUTBINARYFILE(std::string_view INPUTFILENAME) {
+    // The file carries the date and time of the save; the model takes them only once the file is
+    // written, so a failed save leaves the project as it was.
+    const vl::FixedText<64> oldDate = PROJECTDATE, oldTime = PROJECTTIME;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    std::string text;
+    IOsDateGet(year, month, day);
+    IDateToString(text, year, month, day);
+    PROJECTDATE = text;
+    IOsTimeGet(hour, minute, second);
+    ITimeToString(text, hour, minute, second);
+    PROJECTTIME = text;
+    FileStatus status = saveStamped(INPUTFILENAME);
+    if (!status.ok) {
+        PROJECTDATE = oldDate;
+        PROJECTTIME = oldTime;
+    }
+    return status;
+}
+

@@ -12,6 +12,9 @@ namespace {
 
 std::string num(double v) { return vl::shortestText(v); }
 
+// atand(1), with room for the rounding of an angle computed from a batter of 1.
+constexpr double MAXBATTERANGLE = 45.0 + 1e-9;
+
 }  // namespace
 
 bool checkModelForAnalysis(std::string& message) {
@@ -27,6 +30,8 @@ bool checkModelForAnalysis(std::string& message) {
     if (!(TOL > 0) || !std::isfinite(TOL)) return fail("The convergence tolerance must be a positive number.");
     if (!(MAXDISP > 0) || !std::isfinite(MAXDISP))
         return fail("The maximum displacement at the pile head must be a positive number.");
+    // A step that is no positive number still converges, but leaves a project that cannot be saved.
+    if (!(STINC > 0) || !std::isfinite(STINC)) return fail("The initial load step " + num(STINC) + " must be a positive number.");
     if (PILEN < 1 || PILEN > MAXPILES)
         return fail("The number of piles " + std::to_string(PILEN) + " is outside 1 to " + std::to_string(MAXPILES) + ".");
     if (PILESECNUM < 1 || PILESECNUM > MAXSECTIONS)
@@ -63,6 +68,12 @@ bool checkModelForAnalysis(std::string& message) {
         if (!(PILELG(i) > 0) || !std::isfinite(PILELG(i))) return fail(which + " has a length of " + num(PILELG(i)) + "; it must be positive.");
         for (double v : {PILEXG(i), PILEZG(i), PILEALPHAG(i), PILEBETAG(i), PMXC(i), PMZC(i)})
             if (!std::isfinite(v)) return fail(which + " has a position, batter or multiplier that is not a number.");
+        // The pile input takes batters of -1 to 1: angles of at most 45 degrees either way.
+        for (double angle : {PILEALPHAG(i), PILEBETAG(i)})
+            if (std::fabs(angle) > MAXBATTERANGLE)
+                return fail(which + " has a batter angle of " + num(angle) + " degrees; it must lie within -45 and 45.");
+        if (PMOPTION == USERPMULTIPLIERS && (PMXC(i) < 0 || PMZC(i) < 0))
+            return fail(which + " has a negative p-multiplier; a p-multiplier must not be negative.");
         const int code = BOUNDARYOPTIONARRAY(i);
         if (code < 0 || code > 2) return fail(which + " has an unknown pile-to-cap connection " + std::to_string(code) + ".");
         if (code == 2 && (!(PILEHEADSPRINGARRAY(i) >= 0) || !std::isfinite(PILEHEADSPRINGARRAY(i))))
@@ -77,7 +88,8 @@ bool checkModelForAnalysis(std::string& message) {
     for (int k = 1; k <= LAYERNO; ++k) {
         const std::string which = "Soil layer " + std::to_string(k);
         if (LAYERTYPE(k) < 1 || LAYERTYPE(k) > 4) return fail(which + " has an unknown soil class.");
-        if (!(LAYERTHK(k) >= 0) || !std::isfinite(LAYERTHK(k))) return fail(which + " has a negative thickness.");
+        if (!std::isfinite(LAYERTHK(k))) return fail(which + " has a thickness that is not a number.");
+        if (LAYERTHK(k) < 0) return fail(which + " has a negative thickness.");
         for (int r = 1; r <= PYPARAROWS; ++r)
             if (!std::isfinite(PYPARA(r, k))) return fail(which + " has a soil parameter that is not a number.");
         // Below the water table the soil weighs its unit weight less that of water; a lighter

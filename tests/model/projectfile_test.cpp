@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "model/openinputbinaryfile.h"
 #include "model/pilesectionproperties.h"
@@ -350,8 +351,9 @@ TEST_F(ProjectFile, DamagedOrForeignFileIsRefusedAndTheModelKept) {
         {"trailing bytes", [](std::string& b) { b += "junk"; }, "the file goes on for 4 more bytes (byte 1862)"},
         {"cut in an item", [](std::string& b) { b.resize(1860); }, "Results, results flag: the file ends inside it (byte 1858)"},
         {"empty", [](std::string& b) { b.clear(); }, "Version field, version text: the file ends before it (byte 0)"},
-        {"foreign text", [](std::string& b) { b = std::string(3000, 'A'); }, "keyword"},
-        {"foreign image", [](std::string& b) { b = "\x89PNG\r\n\x1a\n" + std::string(5000, '\0'); }, "keyword"},
+        {"foreign text", [](std::string& b) { b = std::string(3000, 'A'); }, "not a project file of a known version: its version text reads \"AAAA"},
+        {"foreign image", [](std::string& b) { b = "\x89PNG\r\n\x1a\n" + std::string(5000, '\0'); }, "not a project file of a known version: its version text reads \"?PNG"},
+        {"damaged older file", [](std::string& b) { b[0] = 'v'; }, "Analysis options, keyword: the keyword \"Option\" is missing (byte 645)"},
     };
     for (const Damage& d : damages) {
         std::string bytes = good;
@@ -454,12 +456,32 @@ TEST_F(ProjectFile, MissingFileIsRefusedAndTheModelKept) {
     const std::string before = modelImage();
     const FileStatus s = OPENINPUTBINARYFILE(dir.file("nothing.grp"));
     EXPECT_FALSE(s.ok);
-    EXPECT_EQ(s.message, "Could not open file:\r\n" + dir.file("nothing.grp"));
+    EXPECT_EQ(s.message, "Could not open file:\r\n" + dir.file("nothing.grp") + "\r\nNo such file or directory.");
     EXPECT_EQ(modelImage(), before);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, 1);
     EXPECT_EQ(boxes[0].title, "Vellisont");
     EXPECT_EQ(boxes[0].text, s.message);
+}
+
+// What is not a project file says why: a pipe (which a plain open would wait on for ever), a
+// folder, and a file of /proc, whose size no seek finds, read to its end and refused by its content.
+TEST_F(ProjectFile, WhatIsNoProjectFileIsRefusedWithTheReason) {
+    ASSERT_EQ(::mkfifo(dir.file("pipe.grp").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir.path() / "folder.grp");
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("pipe.grp"), "It is not a file but a pipe, a device or a socket."},
+        {dir.file("folder.grp"), "Is a directory."},
+        {"/proc/self/status", "It is not a project file of a known version: its version text reads \"Name:"},
+    };
+    for (const auto& [path, why] : cases) {
+        fillEveryBlock();
+        const std::string before = modelImage();
+        const FileStatus s = OPENINPUTBINARYFILE(path);
+        EXPECT_FALSE(s.ok) << path;
+        EXPECT_NE(s.message.find(why), std::string::npos) << s.message;
+        EXPECT_EQ(modelImage(), before) << path;
+    }
 }
 
 // An older-layout file built field by field: no time field, one connection for all piles, and

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cfloat>
 #include <clocale>
 #include <cstdio>
 #include <functional>
@@ -271,6 +272,12 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
         {"more after the end", [](auto& l) { l.push_back("  3"); }, "the file goes on after the end of the model"},
         {"overflow", [](auto& l) { l[12] = "    1.0E+999"; }, "convergence tolerance"},
         {"no load cycles", [](auto& l) { l[50] = "    0"; }, "Line 51, load block, number of load cycles: 0 is not a number of load cycles"},
+        {"blank field", [](auto& l) { l[9] = "   "; }, "Line 10, analysis options, maximum number of load steps: the field is blank"},
+        {"cut in its last line", [](auto& l) { l.back() = " "; }, "p-y output node 2, node number: the line ends before it"},
+        {"cut in a line of fields", [](auto& l) { l[47].resize(100); }, "Line 48, layer 1, p-y parameters: the line ends before it"},
+        {"digits past the field", [](auto& l) { l[28] = "12"; }, "Line 29, pile 1, section number: the line goes on past its last field, at column 2"},
+        {"text after a count", [](auto& l) { l[17] = "  2 piles"; }, "Line 18, pile block, number of piles: the line goes on past its last field, at column 5"},
+        {"digits after the last line", [](auto& l) { l.back() = "  91"; }, "p-y output node 2, node number: the line goes on past its last field, at column 4"},
     };
     for (const Malformed& m : cases) {
         std::vector<std::string> lines = readerLayout();
@@ -363,13 +370,15 @@ TEST(TextFields, InputFieldsAsAFortranReadTakesThem) {
     };
     const Real reals[] = {{"    1.20000000000000E+00", 1.2}, {"   -1.50000000000000E+03", -1500.0},
                           {"    1.00000000000000-120", 1.0E-120}, {"  1 . 5 E 2", 150.0}, {"5", 5.0E-14},
-                          {"", 0.0}, {"   2.5d1", 25.0}, {"-.5", -0.5}, {"3.", 3.0}};
+                          {"", 0.0}, {"   2.5d1", 25.0}, {"-.5", -0.5}, {"3.", 3.0},
+                          {"    1.79769313486232+308", DBL_MAX}, {"   -1.79769313486232+308", -DBL_MAX},
+                          {"    1.00000000000000-400", 0.0}};
     for (const Real& r : reals) {
         double v = -1;
         EXPECT_TRUE(textmodel::parseRealField(r.field, 14, v)) << r.field;
         EXPECT_DOUBLE_EQ(v, r.value) << r.field;
     }
-    for (const char* bad : {"abc", "1.2.3", "E5", "1E+9999", "--1", "1.5E2.5", "1-"}) {
+    for (const char* bad : {"abc", "1.2.3", "E5", "1E+9999", "--1", "1.5E2.5", "1-", "1.79769313486233+308"}) {
         double v = 0;
         EXPECT_FALSE(textmodel::parseRealField(bad, 14, v)) << bad;
     }

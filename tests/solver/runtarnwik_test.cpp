@@ -270,6 +270,11 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"no layers", [] { LAYERNO = 0; }, "soil layers 0"},
         {"light soil under water", [] { PYPARA(1, 1) = 9.0; }, "below the water table it must be at least 10"},
         {"NaN load", [] { FX(1) = std::nan(""); }, "Load case 1"},
+        {"batter beyond the input's range", [] { PILEBETAG(3) = batterAngle(-1.5); }, "Pile 3 has a batter angle of 56.3"},
+        {"negative user p-multiplier", [] { PMOPTION = USERPMULTIPLIERS; PMZC(2) = -0.5; }, "Pile 2 has a negative p-multiplier"},
+        {"zero load step", [] { STINC = 0.0; }, "The initial load step 0 must be a positive number"},
+        {"load step not a number", [] { STINC = std::nan(""); }, "The initial load step nan must be a positive number"},
+        {"thickness not a number", [] { LAYERTHK(2) = std::nan(""); }, "Soil layer 2 has a thickness that is not a number"},
         {"no load cycles", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; },
          "Soil layer 2 has a cyclic p-y model that takes the number of load cycles, 0"},
     };
@@ -290,6 +295,8 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
 TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
     const std::pair<const char*, void (*)()> cases[] = {
         {"installation type 3", [] { PTSECTION(1) = 3; }},
+        {"batters of the input's limits", [] { PILEALPHAG(1) = batterAngle(1.0); PILEBETAG(2) = batterAngle(-1.0); }},
+        {"negative multipliers left unused", [] { PMXC(1) = -1.0; }},
         {"no cycles under static loading", [] { DEFAULTCYCLELOADING = 1; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; }},
         {"no cycles for soft clay", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 21; }},
         {"shared head, user multipliers", [] { PMOPTION = USERPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }},
