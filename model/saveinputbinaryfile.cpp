@@ -2,6 +2,7 @@
 
 #include "model/atomicfile.h"
 #include "model/inputpara.h"
+#include "model/modelblocks.h"
 #include "model/openinputbinaryfile.h"
 #include "model/projectfile.h"
 #include "model/vellisontunit.h"
@@ -91,16 +92,7 @@ FileStatus encodeProjectFile(std::string& bytes) {
     for (int s = 1; s <= PILESECNUM; ++s) {
         w.integer(PTSECTION(s));
         w.integer(STSECTION(s));
-        w.real(PILEDXSECTION(s));
-        w.real(PILEDZSECTION(s));
-        w.real(PILEIXXSECTION(s));
-        w.real(PILEIZZSECTION(s));
-        w.real(PILEESECTION(s));
-        w.real(P1SECTION(s));
-        w.real(P2SECTION(s));
-        w.real(P3SECTION(s));
-        w.real(P4SECTION(s));
-        w.real(P5SECTION(s));
+        for (const auto* a : SECTIONREALS) w.real((*a)(s));
     }
     for (int i = 1; i <= PILEN; ++i) {
         w.integer(BOUNDARYOPTIONARRAY(i));
@@ -122,7 +114,7 @@ FileStatus encodeProjectFile(std::string& bytes) {
     if (DEFAULTCYCLELOADING != 1) w.integer(CYCLELOADNUMBER);
     w.integer(LOADNUM);
     for (int c = 1; c <= LOADNUM; ++c)
-        for (const auto* a : {&FX, &FY, &FZ, &MX, &MY, &MZ, &XCOORD, &ZCOORD}) w.real((*a)(c));
+        for (const auto* a : LOADCASEREALS) w.real((*a)(c));
     w.integer(PMOPTION);
     if (PMOPTION == USERPMULTIPLIERS)
         for (int i = 1; i <= PILEN; ++i) {
