@@ -111,6 +111,10 @@ bool checkModelForAnalysis(std::string& message) {
         if (((model >= 21 && model <= 25) || model == 41) && !(PYPARA(3, k) > 0))
             return fail(which + (model == 41 ? " needs a positive strain factor krm." : " needs a positive strain e50."));
     }
+    // Any other layer: the project file refuses such a count too, so the results could not be saved.
+    if (DEFAULTCYCLELOADING != 1 && CYCLELOADNUMBER < 1)
+        return fail("The number of load cycles " + std::to_string(CYCLELOADNUMBER) +
+                    " must be at least 1 under cyclic loading.");
     for (int c = 1; c <= LOADNUM; ++c)
         for (double v : {FX(c), FY(c), FZ(c), MX(c), MY(c), MZ(c), XCOORD(c), ZCOORD(c)})
             if (!std::isfinite(v)) return fail("Load case " + std::to_string(c) + " holds a value that is not a number.");

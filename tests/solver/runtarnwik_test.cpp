@@ -277,6 +277,8 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"thickness not a number", [] { LAYERTHK(2) = std::nan(""); }, "Soil layer 2 has a thickness that is not a number"},
         {"no load cycles", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; },
          "Soil layer 2 has a cyclic p-y model that takes the number of load cycles, 0"},
+        {"no load cycles, soft clay", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = -1; PYPARA(6, 2) = 21; },
+         "The number of load cycles -1 must be at least 1 under cyclic loading"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,7 +292,7 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
 }
 
 // What the analysis takes, though it looks odd: any installation type other than 1 is bored, a
-// cycle count matters only to cyclic stiff clay, and heads may share a point unless the
+// cycle count matters only to cyclic loading, and heads may share a point unless the
 // p-multipliers come from the layout.
 TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
     const std::pair<const char*, void (*)()> cases[] = {
@@ -298,7 +300,6 @@ TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
         {"batters of the input's limits", [] { PILEALPHAG(1) = batterAngle(1.0); PILEBETAG(2) = batterAngle(-1.0); }},
         {"negative multipliers left unused", [] { PMXC(1) = -1.0; }},
         {"no cycles under static loading", [] { DEFAULTCYCLELOADING = 1; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; }},
-        {"no cycles for soft clay", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 21; }},
         {"shared head, user multipliers", [] { PMOPTION = USERPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }},
     };
     for (const auto& [name, change] : cases) {
