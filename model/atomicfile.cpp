@@ -119,7 +119,8 @@ FileStatus writeFileAtomically(std::string_view name, std::string_view content) 
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return saveFailed(target, "The file is read-only.");
         if (::access(target.c_str(), W_OK) != 0)
             return saveFailed(target, errno == EROFS ? std::string("The disk or folder is read-only.")
-                                                     : "You may not write to this file: " + std::string(std::strerror(errno)) + ".");
+                                                     : "You may not write to this file: " +
+                                                           std::string(std::strerror(errno)) + ".");
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);

@@ -110,7 +110,8 @@ void compareModel(Comparison& c, bool currentLayout) {
     if (c.changed()) return;
     // Codes 60 to 67 in file order.
     for (int n = 1; n <= LOADNUM && !c.changed(); ++n)
-        for (std::size_t k = 0; k < LOADCASEREALS.size(); ++k) c.absolute((*LOADCASEREALS[k])(n), 60 + static_cast<int>(k));
+        for (std::size_t k = 0; k < LOADCASEREALS.size(); ++k)
+            c.absolute((*LOADCASEREALS[k])(n), 60 + static_cast<int>(k));
     c.integer(PMOPTION, 68);
     if (PMOPTION == USERPMULTIPLIERS)
         for (int i = 1; i <= PILEN && !c.changed(); ++i) {

@@ -133,7 +133,8 @@ void readModel(TextReader& r, TextModel& m) {
     m.cycleLoading = r.integerLine(1, "static or cyclic loading");
     m.hasCycles = r.ok() && m.cycleLoading != 1;
     // The cyclic curves take the logarithm of the count: fewer than one cycle has no meaning.
-    if (m.hasCycles) m.cycles = codeLine(r, 5, "number of load cycles", 1, 99999, "a number of load cycles (at least 1)");
+    if (m.hasCycles)
+        m.cycles = codeLine(r, 5, "number of load cycles", 1, 99999, "a number of load cycles (at least 1)");
     r.nextLine("single-pile loads");
     m.loadVer = r.real("vertical load");
     m.loadHor = r.real("horizontal load");
@@ -148,7 +149,8 @@ void readModel(TextReader& r, TextModel& m) {
             r.nextLine("node");
             w.node = r.integer(4, "node");
             if (r.ok() && (w.node < 1 || w.node > m.options.ne + 1))
-                r.fail("node " + std::to_string(w.node) + " is not one of the " + std::to_string(m.options.ne + 1) + " pile nodes");
+                r.fail("node " + std::to_string(w.node) + " is not one of the " + std::to_string(m.options.ne + 1) +
+                       " pile nodes");
             w.shear = r.real("shear load");
             w.moment = r.real("moment");
             w.displacement = r.real("displacement");

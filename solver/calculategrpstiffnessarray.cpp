@@ -45,7 +45,8 @@ HeadCurveOutcome CALCULATEGRPSTIFFNESSARRAY(int NE, int NSTEP, int HEADPOINTNUM,
         if (pile.ok()) {
             const int s = run.PTG(k);  // a valid section: the axial curves have used it
             // The lateral modes are tabulated in plane UV, with that plane's width and inertia.
-            const PlaneSection section = planeSection(LateralPlane::UV, run.PDXS(s), run.PDZS(s), run.PIXXS(s), run.PIZZS(s));
+            const PlaneSection section =
+                planeSection(LateralPlane::UV, run.PDXS(s), run.PDZS(s), run.PIXXS(s), run.PIZZS(s));
             const double L = run.PLG(k), width = section.width, I = section.inertia, E = run.PES(s);
             const double segL[1] = {L}, segEI[1] = {I * E};
 

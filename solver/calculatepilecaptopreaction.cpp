@@ -149,7 +149,8 @@ int solvePlane(int k, const PileHeadInputs& in, LateralPlane plane, const PlaneH
                                    PILEE, 0, segmentLength, segmentEI, h.code, m.PILEHBCSPRINGARRAY(k), m.LOADTYPE,
                                    m.CYCLES, h.LH, h.LM, loadNode, none, none, none, in.PMG(k),
                                    planeSoil(plane, w.PUPX, w.PUPZ), planeSoil(plane, w.PURX, w.PURZ),
-                                   planeSoil(plane, w.YREFX, w.YREFZ), planeSoil(plane, w.EDEPTHX, w.EDEPTHZ), w.NDPYPROP, uv ? w.PILEDISPUV : w.PILEDISPUW,
+                                   planeSoil(plane, w.YREFX, w.YREFZ), planeSoil(plane, w.EDEPTHX, w.EDEPTHZ),
+                                   w.NDPYPROP, uv ? w.PILEDISPUV : w.PILEDISPUW,
                                    uv ? w.PILEROTUV : w.PILEROTUW, uv ? w.PILEBMUV : w.PILEBMUW,
                                    uv ? w.PILESFUV : w.PILESFUW, uv ? w.PILESRUV : w.PILESRUW, w.KSS, w.NODEEI,
                                    steps, status, w.lateral);

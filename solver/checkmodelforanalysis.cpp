@@ -31,7 +31,8 @@ bool checkModelForAnalysis(std::string& message) {
     if (!(MAXDISP > 0) || !std::isfinite(MAXDISP))
         return fail("The maximum displacement at the pile head must be a positive number.");
     // A step that is no positive number still converges, but leaves a project that cannot be saved.
-    if (!(STINC > 0) || !std::isfinite(STINC)) return fail("The initial load step " + num(STINC) + " must be a positive number.");
+    if (!(STINC > 0) || !std::isfinite(STINC))
+        return fail("The initial load step " + num(STINC) + " must be a positive number.");
     if (PILEN < 1 || PILEN > MAXPILES)
         return fail("The number of piles " + std::to_string(PILEN) + " is outside 1 to " + std::to_string(MAXPILES) + ".");
     if (PILESECNUM < 1 || PILESECNUM > MAXSECTIONS)
@@ -71,7 +72,8 @@ bool checkModelForAnalysis(std::string& message) {
         // The pile input takes batters of -1 to 1: angles of at most 45 degrees either way.
         for (double angle : {PILEALPHAG(i), PILEBETAG(i)})
             if (std::fabs(angle) > MAXBATTERANGLE)
-                return fail(which + " has a batter angle of " + num(angle) + " degrees; it must lie within -45 and 45.");
+                return fail(which + " has a batter angle of " + num(angle) +
+                            " degrees; it must lie within -45 and 45.");
         if (PMOPTION == USERPMULTIPLIERS && (PMXC(i) < 0 || PMZC(i) < 0))
             return fail(which + " has a negative p-multiplier; a p-multiplier must not be negative.");
         const int code = BOUNDARYOPTIONARRAY(i);
