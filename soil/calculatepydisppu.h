@@ -1,8 +1,8 @@
 #pragma once
 // The p-y curves behind the p-y curve output: for pile PN, the 25-point curve of every node in
-// the x loading plane, from the current soil layers and the node resistances of the last
-// analysis, stored by node number in PYDISPG and PYPUG (columns past the pile's last node
-// cleared). Writes its trace to the debug file. The output dialog calls it through
+// plane UV, from the current soil layers and the width, inertia and node resistances that plane
+// took in the last analysis, stored by node number in PYDISPG and PYPUG (columns past the pile's
+// last node cleared). Writes its trace to the debug file. The output dialog calls it through
 // CALCULATEPYDISPPU() of soil/pycurveoutputdialog.h, which reads the pile from its "Pile Number"
 // box; the engine itself knows nothing of the dialog.
 //

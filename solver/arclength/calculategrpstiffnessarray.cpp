@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "model/lateralplane.h"
 #include "solver/arclength/toveksolvergrpmodelstiffness.h"
 
 namespace {
@@ -43,7 +44,10 @@ HeadCurveOutcome CALCULATEGRPSTIFFNESSARRAY(int NE, int NSTEP, int HEADPOINTNUM,
                                                        T.MODE3FORCET, T.MODE4TWIST, T.MODE4TORQUE);
         if (pile.ok()) {
             const int s = run.PTG(k);  // a valid section: the axial curves have used it
-            const double L = run.PLG(k), width = run.PDXS(s), I = run.PIXXS(s), E = run.PES(s);
+            // The lateral modes are tabulated in plane UV, with that plane's width and inertia.
+            const PlaneSection section =
+                planeSection(LateralPlane::UV, run.PDXS(s), run.PDZS(s), run.PIXXS(s), run.PIZZS(s));
+            const double L = run.PLG(k), width = section.width, I = section.inertia, E = run.PES(s);
             const double segL[1] = {L}, segEI[1] = {I * E};
 
             // One lateral run with both head values imposed, its series of the mode into row k.

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "model/codesets.h"
+#include "model/lateralplane.h"
 #include "solver/axial/calculatemode3pileload.h"
 #include "solver/group/calculateumatrixgrp.h"
 #include "solver/lateral/toveksolvergrpmodelstiffnessv2.h"
@@ -126,21 +127,17 @@ void loadPileSoil(int k, const PileHeadInputs& in, PileHeadWork& w) {
     }
 }
 
-enum class Plane { UV, UW };
-
 // The lateral solve of one plane of pile k (its soil rows loaded), into that plane's node
 // results in the work arrays; returns the solve's status.
-int solvePlane(int k, const PileHeadInputs& in, Plane plane, const PlaneHead& h, PileHeadWork& w) {
+int solvePlane(int k, const PileHeadInputs& in, LateralPlane plane, const PlaneHead& h, PileHeadWork& w) {
     const GroupWorkArrays& m = in.run;
     const int s = m.PTG(k);
     const double PILEL = m.PLG(k);
     const double PILEE = m.PES(s);
-    const bool uv = plane == Plane::UV;
-    // Plane UV moves the head along v, across global z (v = -z for a vertical pile), and bends
-    // the pile about w, global x: the soil bears on the width across z and the section bends
-    // about x. Plane UW moves it along w, in the x-y plane: width across x, bending about z.
-    const double width = uv ? m.PDZS(s) : m.PDXS(s);
-    const double I = uv ? m.PIXXS(s) : m.PIZZS(s);
+    const bool uv = plane == LateralPlane::UV;
+    const PlaneSection section = planeSection(plane, m.PDXS(s), m.PDZS(s), m.PIXXS(s), m.PIZZS(s));
+    const double width = section.width;
+    const double I = section.inertia;
 
     // Constant bending stiffness in one segment, and no loads or soil movement along the pile.
     const double segmentLength[1] = {PILEL};
@@ -151,8 +148,9 @@ int solvePlane(int k, const PileHeadInputs& in, Plane plane, const PlaneHead& h,
     TOVEKSOLVERGRPMODELSTIFFNESSV2(m.NE, m.NSTEP, LATERALSTEPLIMIT, m.TOL, m.MAXDISP, in.firstArc, PILEL, width, I,
                                    PILEE, 0, segmentLength, segmentEI, h.code, m.PILEHBCSPRINGARRAY(k), m.LOADTYPE,
                                    m.CYCLES, h.LH, h.LM, loadNode, none, none, none, in.PMG(k),
-                                   uv ? w.PUPZ : w.PUPX, uv ? w.PURZ : w.PURX, uv ? w.YREFZ : w.YREFX,
-                                   uv ? w.EDEPTHZ : w.EDEPTHX, w.NDPYPROP, uv ? w.PILEDISPUV : w.PILEDISPUW,
+                                   planeSoil(plane, w.PUPX, w.PUPZ), planeSoil(plane, w.PURX, w.PURZ),
+                                   planeSoil(plane, w.YREFX, w.YREFZ), planeSoil(plane, w.EDEPTHX, w.EDEPTHZ),
+                                   w.NDPYPROP, uv ? w.PILEDISPUV : w.PILEDISPUW,
                                    uv ? w.PILEROTUV : w.PILEROTUW, uv ? w.PILEBMUV : w.PILEBMUW,
                                    uv ? w.PILESFUV : w.PILESFUW, uv ? w.PILESRUV : w.PILESRUW, w.KSS, w.NODEEI,
                                    steps, status, w.lateral);
@@ -162,8 +160,8 @@ int solvePlane(int k, const PileHeadInputs& in, Plane plane, const PlaneHead& h,
 // The head shear and moment of a plane's solve in the pile's axes: plane UV gives the shear
 // along v and, with its sign turned, the moment about w; plane UW the shear along w and the
 // moment about v.
-void planeForces(Plane plane, double shear, double moment, PileHeadResult& r) {
-    if (plane == Plane::UV) {
+void planeForces(LateralPlane plane, double shear, double moment, PileHeadResult& r) {
+    if (plane == LateralPlane::UV) {
         r.PILEFORCEL(2) = shear;
         r.PILEFORCEL(6) = -moment;
     } else {
@@ -173,8 +171,8 @@ void planeForces(Plane plane, double shear, double moment, PileHeadResult& r) {
 }
 
 // The same from the plane's node results in the work arrays.
-void planeForces(Plane plane, const PileHeadWork& w, PileHeadResult& r) {
-    if (plane == Plane::UV) planeForces(plane, w.PILESFUV(1), w.PILEBMUV(1), r);
+void planeForces(LateralPlane plane, const PileHeadWork& w, PileHeadResult& r) {
+    if (plane == LateralPlane::UV) planeForces(plane, w.PILESFUV(1), w.PILEBMUV(1), r);
     else planeForces(plane, w.PILESFUW(1), w.PILEBMUW(1), r);
 }
 
@@ -195,10 +193,10 @@ void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWo
         return;
     }
     loadPileSoil(k, in, w);
-    if (!negligible(headUV)) r.statusUV = solvePlane(k, in, Plane::UV, headUV, w);
-    planeForces(Plane::UV, w, r);
-    if (!negligible(headUW)) r.statusUW = solvePlane(k, in, Plane::UW, headUW, w);
-    planeForces(Plane::UW, w, r);
+    if (!negligible(headUV)) r.statusUV = solvePlane(k, in, LateralPlane::UV, headUV, w);
+    planeForces(LateralPlane::UV, w, r);
+    if (!negligible(headUW)) r.statusUW = solvePlane(k, in, LateralPlane::UW, headUW, w);
+    planeForces(LateralPlane::UW, w, r);
 }
 
 void capReactionsAtTrials(const PileHeadInputs& in, int trials, const Vector6* D, CapReactionWork& work,
@@ -225,10 +223,10 @@ void capReactionsAtTrials(const PileHeadInputs& in, int trials, const Vector6* D
             solvable = solvable && lateralSolvable(k, in.run, head[0][t], head[1][t]);
         }
         bool soilLoaded = false;
-        for (Plane plane : {Plane::UV, Plane::UW}) {
-            const int p = plane == Plane::UV ? 0 : 1;
+        for (LateralPlane plane : {LateralPlane::UV, LateralPlane::UW}) {
+            const int p = plane == LateralPlane::UV ? 0 : 1;
             for (int t = 0; t < trials; ++t) {
-                int& status = plane == Plane::UV ? r[t].statusUV : r[t].statusUW;
+                int& status = plane == LateralPlane::UV ? r[t].statusUV : r[t].statusUW;
                 if (!solvable) {
                     status = PILESOLVE_REFUSED;  // nothing to hand a lateral solve
                     continue;
@@ -241,8 +239,8 @@ void capReactionsAtTrials(const PileHeadInputs& in, int trials, const Vector6* D
                 for (int e = 0; e < t && same < 0; ++e)
                     if (!negligible(head[p][e]) && sameHead(head[p][e], head[p][t])) same = e;
                 if (same >= 0) {
-                    status = plane == Plane::UV ? r[same].statusUV : r[same].statusUW;
-                    const int a = plane == Plane::UV ? 2 : 3, b = plane == Plane::UV ? 6 : 5;
+                    status = plane == LateralPlane::UV ? r[same].statusUV : r[same].statusUW;
+                    const int a = plane == LateralPlane::UV ? 2 : 3, b = plane == LateralPlane::UV ? 6 : 5;
                     r[t].PILEFORCEL(a) = r[same].PILEFORCEL(a);
                     r[t].PILEFORCEL(b) = r[same].PILEFORCEL(b);
                     continue;

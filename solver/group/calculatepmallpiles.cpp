@@ -93,5 +93,6 @@ bool findCoincidentPileHeads(int n, const PileArray& XCOORD, const PileArray& ZC
 
 std::string coincidentPileHeadsMessage(int first, int second) {
     return "Piles " + std::to_string(first) + " and " + std::to_string(second) +
-           " have their heads at the same position. Move one of them before running the analysis.";
+           " have their heads at the same position, which leaves no soil to either under p-multipliers from the "
+           "pile layout. Move one of them, or choose another group factor option, before running the analysis.";
 }

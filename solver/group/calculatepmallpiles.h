@@ -13,8 +13,8 @@ void CALCULATEPMALLPILES(int n, const PileArray& PILEDX, const PileArray& PILEDZ
                          const PileArray& XCOORD, const PileArray& ZCOORD, PileArray& PMX1,
                          PileArray& PMX2, PileArray& PMZ1, PileArray& PMZ2);
 
-// Two pile heads at one plan position make a group the analysis cannot take (zero group
-// multipliers, a singular lateral model). Finds the first such pair in pile order
+// Two pile heads at one plan position leave the p-multipliers from the layout at zero, so a
+// group whose multipliers come from the layout cannot take them. Finds the first such pair in pile order
 // (first < second) and returns true; false, with both set to 0, when there is none.
 bool findCoincidentPileHeads(int n, const PileArray& XCOORD, const PileArray& ZCOORD, int& first,
                              int& second);

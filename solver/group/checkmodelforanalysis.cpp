@@ -6,14 +6,14 @@
 #include "model/inputpara.h"
 #include "model/projectfile.h"
 #include "solver/group/calculatepmallpiles.h"
+#include "toolkit/base/numberformat.h"
 
 namespace {
 
-std::string num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
+std::string num(double v) { return vl::shortestText(v); }
+
+// atand(1), with room for the rounding of an angle computed from a batter of 1.
+constexpr double MAXBATTERANGLE = 45.0 + 1e-9;
 
 }  // namespace
 
@@ -30,6 +30,9 @@ bool checkModelForAnalysis(std::string& message) {
     if (!(TOL > 0) || !std::isfinite(TOL)) return fail("The convergence tolerance must be a positive number.");
     if (!(MAXDISP > 0) || !std::isfinite(MAXDISP))
         return fail("The maximum displacement at the pile head must be a positive number.");
+    // A step that is no positive number still converges, but leaves a project that cannot be saved.
+    if (!(STINC > 0) || !std::isfinite(STINC))
+        return fail("The initial load step " + num(STINC) + " must be a positive number.");
     if (PILEN < 1 || PILEN > MAXPILES)
         return fail("The number of piles " + std::to_string(PILEN) + " is outside 1 to " + std::to_string(MAXPILES) + ".");
     if (PILESECNUM < 1 || PILESECNUM > MAXSECTIONS)
@@ -45,7 +48,7 @@ bool checkModelForAnalysis(std::string& message) {
 
     for (int s = 1; s <= PILESECNUM; ++s) {
         const std::string which = "Section " + std::to_string(s);
-        if (PTSECTION(s) < 1 || PTSECTION(s) > 2) return fail(which + " has an unknown installation type.");
+        // Installation type 1 is driven; any other is bored.
         if (STSECTION(s) < 1 || STSECTION(s) > 8) return fail(which + " has an unknown shape.");
         const double positive[] = {PILEDXSECTION(s), PILEDZSECTION(s), PILEESECTION(s), PILEIXXSECTION(s),
                                    PILEIZZSECTION(s)};
@@ -66,19 +69,29 @@ bool checkModelForAnalysis(std::string& message) {
         if (!(PILELG(i) > 0) || !std::isfinite(PILELG(i))) return fail(which + " has a length of " + num(PILELG(i)) + "; it must be positive.");
         for (double v : {PILEXG(i), PILEZG(i), PILEALPHAG(i), PILEBETAG(i), PMXC(i), PMZC(i)})
             if (!std::isfinite(v)) return fail(which + " has a position, batter or multiplier that is not a number.");
+        // The pile input takes batters of -1 to 1: angles of at most 45 degrees either way.
+        for (double angle : {PILEALPHAG(i), PILEBETAG(i)})
+            if (std::fabs(angle) > MAXBATTERANGLE)
+                return fail(which + " has a batter angle of " + num(angle) +
+                            " degrees; it must lie within -45 and 45.");
+        if (PMOPTION == USERPMULTIPLIERS && (PMXC(i) < 0 || PMZC(i) < 0))
+            return fail(which + " has a negative p-multiplier; a p-multiplier must not be negative.");
         const int code = BOUNDARYOPTIONARRAY(i);
         if (code < 0 || code > 2) return fail(which + " has an unknown pile-to-cap connection " + std::to_string(code) + ".");
         if (code == 2 && (!(PILEHEADSPRINGARRAY(i) >= 0) || !std::isfinite(PILEHEADSPRINGARRAY(i))))
             return fail(which + " has a rotational head spring of " + num(PILEHEADSPRINGARRAY(i)) + "; it must not be negative.");
     }
+    // Two heads at one point are a sound model (a battered pair meeting at the cap), except where
+    // the p-multipliers come from the spacing: a spacing of zero leaves no soil to either pile.
     int first = 0, second = 0;
-    if (findCoincidentPileHeads(PILEN, PILEXG, PILEZG, first, second))
+    if (PMOPTION == GENERATEDPMULTIPLIERS && findCoincidentPileHeads(PILEN, PILEXG, PILEZG, first, second))
         return fail(coincidentPileHeadsMessage(first, second));
 
     for (int k = 1; k <= LAYERNO; ++k) {
         const std::string which = "Soil layer " + std::to_string(k);
         if (LAYERTYPE(k) < 1 || LAYERTYPE(k) > 4) return fail(which + " has an unknown soil class.");
-        if (!(LAYERTHK(k) >= 0) || !std::isfinite(LAYERTHK(k))) return fail(which + " has a negative thickness.");
+        if (!std::isfinite(LAYERTHK(k))) return fail(which + " has a thickness that is not a number.");
+        if (LAYERTHK(k) < 0) return fail(which + " has a negative thickness.");
         for (int r = 1; r <= PYPARAROWS; ++r)
             if (!std::isfinite(PYPARA(r, k))) return fail(which + " has a soil parameter that is not a number.");
         // Below the water table the soil weighs its unit weight less that of water; a lighter
@@ -92,10 +105,18 @@ bool checkModelForAnalysis(std::string& message) {
         if (!projectfile::holdsPyModelCode(code))
             return fail(which + " has the unknown p-y model code " + num(code) + ".");
         const int model = static_cast<int>(code);
+        // Cyclic stiff clay softens with the logarithm of the number of cycles.
+        if (DEFAULTCYCLELOADING != 1 && (model == 23 || model == 24) && CYCLELOADNUMBER < 1)
+            return fail(which + " has a cyclic p-y model that takes the number of load cycles, " +
+                        std::to_string(CYCLELOADNUMBER) + "; it must be at least 1.");
         // The clay and weak-rock curves scale with their strain parameter; without it they have no shape.
         if (((model >= 21 && model <= 25) || model == 41) && !(PYPARA(3, k) > 0))
             return fail(which + (model == 41 ? " needs a positive strain factor krm." : " needs a positive strain e50."));
     }
+    // Any other layer: the project file refuses such a count too, so the results could not be saved.
+    if (DEFAULTCYCLELOADING != 1 && CYCLELOADNUMBER < 1)
+        return fail("The number of load cycles " + std::to_string(CYCLELOADNUMBER) +
+                    " must be at least 1 under cyclic loading.");
     for (int c = 1; c <= LOADNUM; ++c)
         for (double v : {FX(c), FY(c), FZ(c), MX(c), MY(c), MZ(c), XCOORD(c), ZCOORD(c)})
             if (!std::isfinite(v)) return fail("Load case " + std::to_string(c) + " holds a value that is not a number.");

@@ -53,6 +53,26 @@ int lastPoint(const PileCurveTable& X, int k) {
     return last;
 }
 
+// The lateral modes are those of plane UV, as the cap reaction solves it: the soil bears on the
+// width across z and the section bends about x. In soft clay, whose curves scale with the width, a
+// section 3 m across x and 1 m across z, nine times as stiff about z, answers as the 1 m square
+// stiff about x alone; the head shear of a pushed head in the linear springs is k y0 / beta.
+TEST(GrpStiffnessArray, LateralModesAreThoseOfPlaneUV) {
+    Group square(1), rectangle(1);
+    rectangle.run->PDXS(1) = 3.0;
+    rectangle.run->PIZZS(1) = 9.0 * rectangle.I;
+    const double clay[8] = {18, 50, 0.01, 0, 0, 22, 0, 0};
+    for (Group* g : {&square, &rectangle}) {
+        for (int k = 1; k <= 8; ++k) g->run->SOILPROP(k, 1) = clay[k - 1];
+        ASSERT_TRUE(g->tabulate().ok());
+    }
+    for (int j = 1; j <= HEADCURVEPOINTS; ++j) {
+        EXPECT_EQ(rectangle.tables->MODE1SHEAR(1, j), square.tables->MODE1SHEAR(1, j)) << j;
+        EXPECT_EQ(rectangle.tables->MODE2BM(1, j), square.tables->MODE2BM(1, j)) << j;
+    }
+    EXPECT_NE(square.tables->MODE1SHEAR(1, 2), 0.0);
+}
+
 // A long pile with its head held in rotation and pushed y0 answers with the shear k y0 / beta
 // and the moment k y0 / (2 beta²); turned by theta0 with its head held in place, with the shear
 // 2 EI beta² theta0 and the moment 2 EI beta theta0 (k = 4 EI beta⁴).

@@ -151,8 +151,9 @@ TEST(GroupPMultipliers, CoincidentHeadsAreFound) {
         EXPECT_EQ(second, c.second);
     }
     EXPECT_EQ(coincidentPileHeadsMessage(2, 4),
-              "Piles 2 and 4 have their heads at the same position. Move one of them before "
-              "running the analysis.");
+              "Piles 2 and 4 have their heads at the same position, which leaves no soil to either under "
+              "p-multipliers from the pile layout. Move one of them, or choose another group factor option, "
+              "before running the analysis.");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <filesystem>
 #include <numbers>
 
@@ -123,6 +124,38 @@ TEST_F(Analysis, TheSoilBearsOnTheWidthAcrossTheMotion) {
     }
 }
 
+// Two piles battered apart from one head point are a sound model: without group factors and with
+// the user's p-multipliers it runs, and by symmetry a vertical load shares out equally and moves
+// the cap neither sideways nor round. Only p-multipliers from the layout, which are zero at no
+// spacing, refuse it.
+TEST_F(Analysis, BatteredPairSharingAHeadPoint) {
+    PILEN = 2;
+    for (int i = 1; i <= 2; ++i) {
+        PILEXG(i) = PILEZG(i) = 0.0;
+        PILEXBG(i) = i == 1 ? 0.25 : -0.25;
+        PILEALPHAG(i) = batterAngle(PILEXBG(i));
+        PMXC(i) = PMZC(i) = 0.8;
+    }
+    FY(1) = -1500.0;
+    for (int option : {IGNOREGROUPEFFECTS, USERPMULTIPLIERS, GENERATEDPMULTIPLIERS}) {
+        SCOPED_TRACE(option);
+        PMOPTION = option;
+        const AnalysisOutcome outcome = RUNTARNWIK();
+        if (option == GENERATEDPMULTIPLIERS) {
+            EXPECT_EQ(outcome.flag, FLAGMODELREFUSED);
+            EXPECT_NE(outcome.message.find("Piles 1 and 2 have their heads at the same position"), std::string::npos)
+                << outcome.message;
+            continue;
+        }
+        ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+        const double settlement = -DISPTPILECAPGC(2);
+        EXPECT_GT(settlement, 0.0);
+        for (int k : {1, 3, 4, 5, 6}) EXPECT_NEAR(DISPTPILECAPGC(k), 0.0, 1e-6 * settlement) << k;
+        EXPECT_NEAR(FORCEPILEGC(1, 1), FORCEPILEGC(2, 1), 1e-6 * 1500.0);
+        EXPECT_GT(std::fabs(FORCEPILEGC(1, 1)), 0.0);
+    }
+}
+
 // At the converged displacement the piles' reaction balances the load within the tolerance.
 TEST_F(Analysis, ConvergedCapIsInEquilibrium) {
     FX(1) = 300.0;
@@ -171,6 +204,7 @@ TEST_F(Analysis, UnitGroupFactorsEqualNoGroupEffect) {
 
 TEST_F(Analysis, RefusedModelLeavesNoResults) {
     RESULTSFLAG = 1;
+    PMOPTION = GENERATEDPMULTIPLIERS;
     PILEXG(2) = PILEXG(1);
     PILEZG(2) = PILEZG(1);
     AnalysisOutcome outcome = RUNTARNWIK();
@@ -227,7 +261,8 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
     };
     const Case cases[] = {
         {"bad section index", [] { PILETYPEG(2) = 0; }, "Pile 2 refers to section 0"},
-        {"coincident heads", [] { PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }, "3 and 4"},
+        {"coincident heads under layout multipliers",
+         [] { PMOPTION = GENERATEDPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }, "3 and 4"},
         {"huge model code", [] { PYPARA(6, 2) = 1e300; }, "Soil layer 2 has the unknown p-y model code"},
         {"no e50", [] { PYPARA(3, 2) = 0.0; }, "Soil layer 2 needs a positive strain e50"},
         {"zero length", [] { PILELG(1) = 0.0; }, "Pile 1 has a length of 0"},
@@ -235,6 +270,15 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"no layers", [] { LAYERNO = 0; }, "soil layers 0"},
         {"light soil under water", [] { PYPARA(1, 1) = 9.0; }, "below the water table it must be at least 10"},
         {"NaN load", [] { FX(1) = std::nan(""); }, "Load case 1"},
+        {"batter beyond the input's range", [] { PILEBETAG(3) = batterAngle(-1.5); }, "Pile 3 has a batter angle of 56.3"},
+        {"negative user p-multiplier", [] { PMOPTION = USERPMULTIPLIERS; PMZC(2) = -0.5; }, "Pile 2 has a negative p-multiplier"},
+        {"zero load step", [] { STINC = 0.0; }, "The initial load step 0 must be a positive number"},
+        {"load step not a number", [] { STINC = std::nan(""); }, "The initial load step nan must be a positive number"},
+        {"thickness not a number", [] { LAYERTHK(2) = std::nan(""); }, "Soil layer 2 has a thickness that is not a number"},
+        {"no load cycles", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; },
+         "Soil layer 2 has a cyclic p-y model that takes the number of load cycles, 0"},
+        {"no load cycles, soft clay", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = -1; PYPARA(6, 2) = 21; },
+         "The number of load cycles -1 must be at least 1 under cyclic loading"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,6 +288,26 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         c.spoil();
         EXPECT_FALSE(checkModelForAnalysis(message));
         EXPECT_NE(message.find(c.words), std::string::npos) << message;
+    }
+}
+
+// What the analysis takes, though it looks odd: any installation type other than 1 is bored, a
+// cycle count matters only to cyclic loading, and heads may share a point unless the
+// p-multipliers come from the layout.
+TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
+    const std::pair<const char*, void (*)()> cases[] = {
+        {"installation type 3", [] { PTSECTION(1) = 3; }},
+        {"batters of the input's limits", [] { PILEALPHAG(1) = batterAngle(1.0); PILEBETAG(2) = batterAngle(-1.0); }},
+        {"negative multipliers left unused", [] { PMXC(1) = -1.0; }},
+        {"no cycles under static loading", [] { DEFAULTCYCLELOADING = 1; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; }},
+        {"shared head, user multipliers", [] { PMOPTION = USERPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        DEFAULTNEWINPUTFILE();
+        change();
+        std::string message;
+        EXPECT_TRUE(checkModelForAnalysis(message)) << message;
     }
 }
 
