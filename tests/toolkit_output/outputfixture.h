@@ -11,13 +11,13 @@ class Output : public harness::GuiTest {
 public:
     // Elements the stand-in drivers took, as "device:element".
     static std::vector<std::string> taken;
+    // The whole content of a file of the test directory ("" when it is missing).
+    static std::string fileText(const std::string& name);
 
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The whole content of a file of the test directory ("" when it is missing).
-    static std::string fileText(const std::string& name);
     // The last error, its file code and kind, and its system code, each read once.
     struct Reported {
         int number = 0, fileCode = 0, fileKind = 0, systemCode = 0;
