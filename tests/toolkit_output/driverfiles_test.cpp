@@ -108,7 +108,7 @@ TEST_F(Output, PrintCommandRunsOnTheScratchFileAndRemovesIt) {
     EXPECT_EQ(reported().number, 0);
     EXPECT_EQ(fileText("out.ps"), "%!PS\r\n");
     EXPECT_FALSE(fs::exists(scratch));
-    EXPECT_EQ(HardcopyState.PrintCommand.trimmed(), "");
+    EXPECT_EQ(PrintCommand().trimmed(), "");
 }
 
 TEST_F(Output, AFileNameWithAnAtSignIsWrittenAndRunsNothing) {

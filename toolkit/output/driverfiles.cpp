@@ -92,7 +92,7 @@ void YYPrintCommandOnFile(std::string_view command, std::string_view file) {
 
 void setHardcopyDestination(std::string_view destination) {
     if ((HardcopyState.DriverFlags & DriverFlagBits::PrintCommand) && isPrintCommand(destination)) {
-        HardcopyState.PrintCommand = destination;
+        PrintCommand() = destination;
         OutputName() = TempPlotName();
     } else {
         OutputName() = destination;
@@ -100,8 +100,8 @@ void setHardcopyDestination(std::string_view destination) {
 }
 
 void runPendingPrintCommand() {
-    const std::string command = HardcopyState.PrintCommand.trimmed();
+    const std::string command = PrintCommand().trimmed();
     if (IStringFirstNonBlank(command) == 0) return;
-    HardcopyState.PrintCommand = "";
+    PrintCommand() = "";
     YYPrintCommandOnFile(command, TempPlotName().view());
 }

@@ -12,6 +12,7 @@ HardcopyStateType HardcopyState;
 vl::FixedText<260>& OutputName() { return StartupSettings.hardcopyOutputFile; }
 vl::FixedText<260>& ImagePrintName() { return StartupSettings.imageDumpFile; }
 vl::FixedText<260>& TempPlotName() { return StartupSettings.plotScratch; }
+vl::FixedText<260>& PrintCommand() { return StartupSettings.printCommand; }
 
 int rasterResolutionCount() {
     const auto& r = RasterPrinterModel.resolutions;

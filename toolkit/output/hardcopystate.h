@@ -79,16 +79,17 @@ struct HardcopyStateType {
     int MarginMode = 0, ImageMarginMode = 0;
     vl::FixedText<260> DefaultOutputName;
     vl::FixedText<200> PictureTitle;
-    vl::FixedText<260> PrintCommand;
 };
 extern HardcopyStateType HardcopyState;
 
-// The names the window core keeps, since WInfoFilename answers with them: the file the drivers
-// open (`OutputName`), the image-print destination (`ImagePrintName`) and the scratch file of a
-// print command (`TempPlotName`).
+// The names the window core keeps (WInfoFilename answers with the first two, the start-up sets
+// them): the file the drivers open (`OutputName`), the image-print destination
+// (`ImagePrintName`), the scratch file of a print command (`TempPlotName`) and the print command
+// run when the hard copy ends, in which " @ " stands for that file (`PrintCommand`).
 vl::FixedText<260>& OutputName();
 vl::FixedText<260>& ImagePrintName();
 vl::FixedText<260>& TempPlotName();
+vl::FixedText<260>& PrintCommand();
 
 // The raster printer model's resolution count and the limit of its dump option.
 int rasterResolutionCount();
