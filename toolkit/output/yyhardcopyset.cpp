@@ -6,8 +6,7 @@
 
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/output/hardcopystate.h"
-#include "toolkit/output/papertable.h"
-#include "toolkit/output/yypagemargins.h"
+#include "toolkit/output/pageoptions.h"
 
 void setOutputExtension(vl::FixedText<260>& name, std::string_view extension) {
     std::string text = name.trimmed();
@@ -18,24 +17,7 @@ void setOutputExtension(vl::FixedText<260>& name, std::string_view extension) {
     name = text + std::string(extension);
 }
 
-void storeOrientation(HardcopyOptionSet& o, int value) {
-    using namespace HardcopyOptionCode;
-    o(Orientation) = value % 2;
-    const int small = std::min(o(PictureWidth), o(PictureHeight));
-    const int large = std::max(o(PictureWidth), o(PictureHeight));
-    if (value == 2) o(PictureWidth) = small, o(PictureHeight) = large;
-    if (value == 3) o(PictureWidth) = large, o(PictureHeight) = small;
-}
-
 namespace {
-
-HardcopyOptionSet& options() { return HardcopyState.HardcopyOption; }
-
-// Picture and margins follow each other by the mode last used.
-void applyMode(int mode) {
-    HardcopyState.MarginMode = mode;
-    YYPageMargins(options(), HardcopyState.PaperWidth, HardcopyState.PaperHeight, mode, HardcopyState.DriverFlags);
-}
 
 bool within(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -43,26 +25,14 @@ bool within(int value, int low, int high) { return value >= low && value <= high
 
 void YYHardcopySet(int code, int value) {
     using namespace HardcopyOptionCode;
-    HardcopyOptionSet& o = options();
+    HardcopyOptionSet& o = HardcopyState.HardcopyOption;
     const int device = HardcopyDeviceType;
+    if ((code == PictureWidth || code == PictureHeight) && value <= 0) return;
+    if (setPageOption(pagedHardcopyOptions(), code, value)) {
+        if (code == PictureWidth || code == PictureHeight) YYHardcopyAspect();
+        return;
+    }
     switch (code) {
-        case PictureWidth:
-        case PictureHeight:
-            if (value <= 0) return;
-            o(code) = value;
-            applyMode(1);
-            YYHardcopyAspect();
-            return;
-        case PictureX:
-        case PictureY:
-            o(code) = value;
-            applyMode(1);
-            return;
-        case Orientation:
-            if (!within(value, 0, 3)) return;
-            storeOrientation(o, value);
-            if (HardcopyState.MarginMode != 0) applyMode(HardcopyState.MarginMode);
-            return;
         case ColourChange:
         case LineJoinOption:
         case LineCapOption:
@@ -122,19 +92,6 @@ void YYHardcopySet(int code, int value) {
             return;
         case ImageDpi:
             if (value > 0) o(code) = value;
-            return;
-        case PaperSize:
-            if (!within(value, 1, 22) || value == o(PaperSize) || !(HardcopyState.DriverFlags & DriverFlagBits::Paper))
-                return;
-            YYHardcopyPaper(1, value);
-            applyMode(2);
-            return;
-        case MarginLeft:
-        case MarginTop:
-        case MarginRight:
-        case MarginBottom:
-            o(code) = value;
-            applyMode(2);
             return;
         case AlphaBlend:
             if (within(value, 0, 1)) o(code) = value;

@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "toolkit/output/hardcopystate.h"
-#include "toolkit/output/papertable.h"
+#include "toolkit/output/pageoptions.h"
 #include "toolkit/output/yyhardcopyset.h"
-#include "toolkit/output/yypagemargins.h"
 
 namespace {
-
-void applyMode(int mode) {
-    HardcopyStateType& s = HardcopyState;
-    s.ImageMarginMode = mode;
-    YYPageMargins(s.ImagePrintOption, s.ImagePaperWidth, s.ImagePaperHeight, mode, s.ImagePrintFlags);
-}
 
 bool within(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -22,19 +15,8 @@ bool within(int value, int low, int high) { return value >= low && value <= high
 void YYPrintImageSet(int code, int value) {
     using namespace HardcopyOptionCode;
     HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
+    if (setPageOption(pagedImagePrintOptions(), code, value)) return;
     switch (code) {
-        case PictureWidth:
-        case PictureHeight:
-        case PictureX:
-        case PictureY:
-            o(code) = value;
-            applyMode(1);
-            return;
-        case Orientation:
-            if (!within(value, 0, 3)) return;
-            storeOrientation(o, value);
-            if (HardcopyState.ImageMarginMode != 0) applyMode(HardcopyState.ImageMarginMode);
-            return;
         case ColourChange:
             if (within(value, 0, 2)) o(code) = value;
             return;
@@ -59,20 +41,6 @@ void YYPrintImageSet(int code, int value) {
             return;
         case DumpOption:
             if (within(value, 0, rasterDumpOptionLimit())) o(code) = value;
-            return;
-        case PaperSize:
-            if (!within(value, 1, 22) || value == o(PaperSize) ||
-                !(HardcopyState.ImagePrintFlags & DriverFlagBits::Paper))
-                return;
-            YYHardcopyPaper(2, value);
-            applyMode(2);
-            return;
-        case MarginLeft:
-        case MarginTop:
-        case MarginRight:
-        case MarginBottom:
-            o(code) = value;
-            applyMode(2);
             return;
         default:
             return;
