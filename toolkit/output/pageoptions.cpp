@@ -45,12 +45,12 @@ bool setPageOption(const PagedOptions& set, int code, int value) {
             applyMode(set, 1);
             return true;
         case Orientation:
-            if (value < 0 || value > 3) return true;
+            if (!inRange(value, 0, 3)) return true;
             storeOrientation(o, value);
             if (set.lastMode != 0) applyMode(set, set.lastMode);
             return true;
         case PaperSize:
-            if (value < 1 || value > 22 || value == o(PaperSize) || !(set.flags & DriverFlagBits::Paper)) return true;
+            if (!inRange(value, 1, 22) || value == o(PaperSize) || !(set.flags & DriverFlagBits::Paper)) return true;
             YYHardcopyPaper(set.paperSet, value);
             applyMode(set, 2);
             return true;

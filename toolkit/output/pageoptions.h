@@ -19,6 +19,8 @@ PagedOptions pagedImagePrintOptions();
 // dropped); false for any other code, which the caller handles.
 bool setPageOption(const PagedOptions& set, int code, int value);
 
+inline bool inRange(int value, int low, int high) { return value >= low && value <= high; }
+
 // Orientation 0 to 3 into a set: stored modulo 2; 2 makes the picture's width the smaller of
 // its two sides, 3 the larger.
 void storeOrientation(HardcopyOptionSet& options, int value);

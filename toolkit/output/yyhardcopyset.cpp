@@ -17,12 +17,6 @@ void setOutputExtension(vl::FixedText<260>& name, std::string_view extension) {
     name = text + std::string(extension);
 }
 
-namespace {
-
-bool within(int value, int low, int high) { return value >= low && value <= high; }
-
-}  // namespace
-
 void YYHardcopySet(int code, int value) {
     using namespace HardcopyOptionCode;
     HardcopyOptionSet& o = HardcopyState.HardcopyOption;
@@ -36,7 +30,7 @@ void YYHardcopySet(int code, int value) {
         case ColourChange:
         case LineJoinOption:
         case LineCapOption:
-            if (!within(value, 0, 2)) return;
+            if (!inRange(value, 0, 2)) return;
             o(code) = value;
             if (code == LineJoinOption) YYGrHardcopyElement(36);
             if (code == LineCapOption) YYGrHardcopyElement(37);
@@ -53,15 +47,15 @@ void YYHardcopySet(int code, int value) {
             o(code) = std::max(value, 100);
             return;
         case PrintDensity:
-            if (!within(value, 1, rasterResolutionCount())) return;
+            if (!inRange(value, 1, rasterResolutionCount())) return;
             o(code) = value;
             HardcopyState.ResolutionIndex = value;
             return;
         case StrokeFrequency:
-            if (within(value, 10, 255)) o(code) = value;
+            if (inRange(value, 10, 255)) o(code) = value;
             return;
         case LabelTerminator:
-            if (within(value, 1, 127)) o(code) = value;
+            if (inRange(value, 1, 127)) o(code) = value;
             return;
         case EpsOutput:
             o(code) = value;
@@ -78,23 +72,23 @@ void YYHardcopySet(int code, int value) {
                 o(code) = value;
             return;
         case DumpOption:
-            if (within(value, 0, rasterDumpOptionLimit())) o(code) = value;
+            if (inRange(value, 0, rasterDumpOptionLimit())) o(code) = value;
             return;
         case ImageFormat: {
-            if (!within(value, 0, 5)) return;
+            if (!inRange(value, 0, 5)) return;
             o(code) = value;
             constexpr const char* extensions[6] = {".pcx", ".bmp", ".bmp", ".png", ".jpg", ".png"};
             if (device == 6) setOutputExtension(HardcopyState.DefaultOutputName, extensions[value]);
             return;
         }
         case JpegQuality:
-            if (within(value, 1, 100)) o(code) = value;
+            if (inRange(value, 1, 100)) o(code) = value;
             return;
         case ImageDpi:
             if (value > 0) o(code) = value;
             return;
         case AlphaBlend:
-            if (within(value, 0, 1)) o(code) = value;
+            if (inRange(value, 0, 1)) o(code) = value;
             return;
         case ColourUse: case CtrlDTerminator: case 17: case ReplayInfo: case DeviceOnOff: case TransparencyMode:
         case MetafileFormat: case CgmFontNames: case Win9xCompatible: case GeometricPens: case R13Polylines:
@@ -105,7 +99,7 @@ void YYHardcopySet(int code, int value) {
             if (value > 0) o(code) = value;
             return;
         case 105:
-            if (within(value, 1, 4)) o(code) = value;
+            if (inRange(value, 1, 4)) o(code) = value;
             return;
         default:
             return;  // 14, 25 and codes outside the table

@@ -6,29 +6,23 @@
 #include "toolkit/output/pageoptions.h"
 #include "toolkit/output/yyhardcopyset.h"
 
-namespace {
-
-bool within(int value, int low, int high) { return value >= low && value <= high; }
-
-}  // namespace
-
 void YYPrintImageSet(int code, int value) {
     using namespace HardcopyOptionCode;
     HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
     if (setPageOption(pagedImagePrintOptions(), code, value)) return;
     switch (code) {
         case ColourChange:
-            if (within(value, 0, 2)) o(code) = value;
+            if (inRange(value, 0, 2)) o(code) = value;
             return;
         case ColourUse:
-            if (within(value, 0, 3)) o(code) = value;
+            if (inRange(value, 0, 3)) o(code) = value;
             return;
         case 8:
         case Copies:
             o(Copies) = std::max(value, 1);
             return;
         case PrintDensity:
-            if (within(value, 0, rasterResolutionCount())) o(code) = value;
+            if (inRange(value, 0, rasterResolutionCount())) o(code) = value;
             return;
         case DeviceOnOff:
         case TransparencyMode:
@@ -40,7 +34,7 @@ void YYPrintImageSet(int code, int value) {
             if (HardcopyState.ImagePrintDevice == 2) setOutputExtension(ImagePrintName(), value != 0 ? ".eps" : ".ps");
             return;
         case DumpOption:
-            if (within(value, 0, rasterDumpOptionLimit())) o(code) = value;
+            if (inRange(value, 0, rasterDumpOptionLimit())) o(code) = value;
             return;
         default:
             return;
