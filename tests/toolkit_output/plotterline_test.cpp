@@ -84,4 +84,19 @@ TEST_F(Output, DitherWordsOfTheCurrentColour) {
     EXPECT_EQ(grey[1], grey[0]);
     EXPECT_EQ(grey[2], grey[0]);
     EXPECT_EQ(std::popcount(grey[0]), 16);
+
+    // With palette numbers the entry is a slot of the palette.
+    GrState.colours.model = 1;
+    GrState.colours.palette[7] = 0xFF0000;  // blue
+    GrState.colours.current.slot = 7;
+    HardcopyState.Device.colours = 256;
+    unsigned r = 1, g = 1, b = 0;
+    YYDitherWords(1, r, g, b);
+    EXPECT_EQ(r, 0u);
+    EXPECT_EQ(g, 0u);
+    EXPECT_EQ(b, 0xFFFFFFFFu);
+    // Mode 2 inverts once more on a colour device.
+    YYDitherWords(2, r, g, b);
+    EXPECT_EQ(r, 0xFFFFFFFFu);
+    EXPECT_EQ(b, 0u);
 }
