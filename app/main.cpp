@@ -12,10 +12,12 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialoglayer.h"
 
 int main(int argc, char** argv) {
     vl::setCommandLine(std::vector<std::string>(argv, argv + argc));
     plat::startApplication(argc, argv);
+    bindDialogLayer();
     WInitialise();
     WErrorReportMode(2);
     // 1366 x 768 where the screen allows it, else 8/10 of the screen.

@@ -44,6 +44,10 @@ enum class EventKind {
     DragMove,          // splitter: x, y the proposed position of the bar in its parent
     DragEnd,
     StateChange,       // state: the frame was minimised, maximised, restored by the user
+    Clicked,           // dialog controls: a button pressed; delta +1 / -1 an up-down arrow
+    Edited,            // text: the user changed a control's text
+    SelectionChanged,  // x: the item, position or tab the user chose (0-based, -1 none)
+    ContextMenu,       // x, y: the context menu was asked for over a control
 };
 
 enum MouseButtons : unsigned { LeftHeld = 1, MiddleHeld = 2, RightHeld = 4 };

@@ -11,6 +11,9 @@
 #include "platform/widget.h"
 
 struct MessageRecordType;
+namespace res {
+struct Dialog;
+}
 struct WindowRecord;
 
 // ---------------------------------------------------------------------------------------------
@@ -61,6 +64,8 @@ struct DialogHooks {
     std::function<void(int dialogNumber, int field, int& width, int& height)> fieldSize{};
 };
 DialogHooks& dialogHooks();
+// The id of the resizing control a template's "[Dialog]" extra-data line names, 0 none.
+int templateStretchField(const res::Dialog& d);
 void setDialogHooks(DialogHooks hooks);  // absent hooks keep their defaults
 
 // ---------------------------------------------------------------------------------------------
