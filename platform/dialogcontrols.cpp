@@ -56,21 +56,17 @@ protected:
         const QRect handle = style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, this);
         QPainter p(this);
         const QColor blue(0, 120, 215);
-        if (orientation() == Qt::Horizontal) {
-            const int span = groove.width() - handle.width();
-            const int a = groove.x() + handle.width() / 2 +
-                          QStyle::sliderPositionFromValue(minimum(), maximum(), d_->selMin, span);
-            const int b = groove.x() + handle.width() / 2 +
-                          QStyle::sliderPositionFromValue(minimum(), maximum(), d_->selMax, span);
-            p.fillRect(QRect(a, groove.center().y() - 2, b - a, 5), blue);
-        } else {
-            const int span = groove.height() - handle.height();
-            const int a = groove.y() + handle.height() / 2 +
-                          QStyle::sliderPositionFromValue(minimum(), maximum(), d_->selMin, span);
-            const int b = groove.y() + handle.height() / 2 +
-                          QStyle::sliderPositionFromValue(minimum(), maximum(), d_->selMax, span);
-            p.fillRect(QRect(groove.center().x() - 2, a, 5, b - a), blue);
-        }
+        const bool across = orientation() == Qt::Horizontal;
+        // Pixel offset of a value along the groove, at the centre of the handle.
+        const auto at = [&](int value) {
+            const int handleLength = across ? handle.width() : handle.height();
+            const int span = (across ? groove.width() : groove.height()) - handleLength;
+            return (across ? groove.x() : groove.y()) + handleLength / 2 +
+                   QStyle::sliderPositionFromValue(minimum(), maximum(), value, span);
+        };
+        const int a = at(d_->selMin), b = at(d_->selMax);
+        if (across) p.fillRect(QRect(a, groove.center().y() - 2, b - a, 5), blue);
+        else p.fillRect(QRect(groove.center().x() - 2, a, 5, b - a), blue);
     }
 
 private:
@@ -404,6 +400,7 @@ void UpDownArrows::paintEvent(QPaintEvent*) {
         const bool down = pressed_ == (k == 0 ? 1 : -1);
         p.fillRect(r, palette().color(down ? QPalette::Mid : QPalette::Button));
         p.setPen(palette().color(QPalette::Dark));
+        p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setBrush(palette().color(isEnabled() ? QPalette::ButtonText : QPalette::Mid));
         p.setPen(Qt::NoPen);

@@ -154,22 +154,15 @@ bool DialogKeyFilter::forward(QWidget* box, ControlPrivate* d, QEvent* e) {
 }
 
 void DialogKeyFilter::forget(ControlPrivate* d) {
-    for (auto it = boxes_.begin(); it != boxes_.end();) {
-        if (it.value() == d) {
-            it.key()->removeEventFilter(this);
-            it = boxes_.erase(it);
-        } else {
-            ++it;
+    for (QHash<QObject*, ControlPrivate*>* table : {&boxes_, &watched_})
+        for (auto it = table->begin(); it != table->end();) {
+            if (it.value() == d) {
+                it.key()->removeEventFilter(this);
+                it = table->erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
-    for (auto it = watched_.begin(); it != watched_.end();) {
-        if (it.value() == d) {
-            it.key()->removeEventFilter(this);
-            it = watched_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
