@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QSlider>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -30,6 +31,7 @@ namespace {
 
 struct HostPrivate : Widget::Private {
     std::vector<std::unique_ptr<Control>> controls;
+    QPointer<QSizeGrip> grip;
     QPointer<DialogKeyFilter> filter;
     FontSpec font;
 };
@@ -39,9 +41,22 @@ ControlPrivate& cp(const Widget& w) { return static_cast<ControlPrivate&>(w.priv
 
 class DialogWindow : public HostWidget {
 public:
-    DialogWindow(Widget::Private* d, QWidget* parent, Qt::WindowFlags f) : HostWidget(d, parent, f) {}
+    DialogWindow(HostPrivate* d, QWidget* parent, Qt::WindowFlags f) : HostWidget(d, parent, f), hd_(d) {}
+    void detach() override {
+        HostWidget::detach();
+        hd_ = nullptr;
+    }
+    void placeGrip() {
+        if (!hd_ || !hd_->grip) return;
+        const QSize s = hd_->grip->sizeHint();
+        hd_->grip->setGeometry(width() - s.width(), height() - s.height(), s.width(), s.height());
+    }
 
 protected:
+    void resizeEvent(QResizeEvent* e) override {
+        placeGrip();
+        HostWidget::resizeEvent(e);
+    }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         send(EventKind::Close);
@@ -54,6 +69,9 @@ protected:
         e.text = k->text().toStdString();
         send(e);
     }
+
+private:
+    HostPrivate* hd_;
 };
 
 // The box a control lives in: placed at the template's pixels, it lays out and paints its
@@ -286,6 +304,23 @@ Control& DialogHost::addControl(const ControlSpec& spec) {
 void DialogHost::setCaption(const std::string& caption) {
     if (QWidget* w = qtWidget(*this)) w->setWindowTitle(QString::fromStdString(caption));
 }
+
+void DialogHost::addSizeGrip() {
+    HostPrivate& h = hp(*this);
+    auto* w = static_cast<DialogWindow*>(qtWidget(*this));
+    if (!w || h.grip) return;
+    h.grip = new QSizeGrip(w);
+    h.grip->show();
+    h.grip->raise();
+    w->placeGrip();
+    // A resizable pop-up is no longer of fixed size.
+    if (w->isWindow()) {
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+bool DialogHost::hasSizeGrip() const { return hp(*this).grip; }
 
 void DialogHost::activate() {
     QWidget* w = qtWidget(*this);

@@ -37,6 +37,9 @@ public:
 
     Control& addControl(const struct ControlSpec& spec);
     void setCaption(const std::string& caption);
+    // A size grip in the bottom-right corner of the client area (resizable dialogs).
+    void addSizeGrip();
+    bool hasSizeGrip() const;
     // A pop-up becomes the active window (a child dialog: nothing).
     void activate();
     // Gives the host another parent (nullptr: top-level), hidden.

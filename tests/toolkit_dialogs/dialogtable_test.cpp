@@ -7,6 +7,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
+#include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/wdialog.h"
@@ -198,6 +199,16 @@ TEST_F(DialogTableTest, OptionsSetTheWarningSoundAndTheEmptyValueDefault) {
     EXPECT_EQ(field(10).record.valueMayBeEmpty, 0);
 }
 
+TEST_F(DialogTableTest, AResizableDialogGetsASizeGrip) {
+    WDialogLoad(104);
+    EXPECT_EQ(currentDialog()->record.stretchField, 10);
+    EXPECT_TRUE(currentDialog()->host->hasSizeGrip());
+    EXPECT_TRUE(dialogHooks().resizable(currentDialog()->host.get()));
+    WDialogLoad(102);
+    EXPECT_EQ(currentDialog()->record.stretchField, 0);
+    EXPECT_FALSE(currentDialog()->host->hasSizeGrip());
+}
+
 // Dialogs that the window core combines with its windows.
 class CombinedDialogs : public Dialogs {
 protected:
@@ -230,6 +241,18 @@ TEST_F(CombinedDialogs, ADialogCombinedWithAWindowIsNotUnloadedByTheProgram) {
     EXPECT_EQ(dialogCount(), 2);
     WindowCloseAll();
     EXPECT_EQ(dialogCount(), 0);
+}
+
+TEST_F(CombinedDialogs, NoSizeGripWhereTheWindowHasAStatusBar) {
+    WindowOpen({.flags = 7 | FlagStatusBar, .width = 300, .height = 200, .dialog = 105});
+    ASSERT_EQ(WInfoError(1), 0);
+    const Dialog* d = findDialogById(105);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->record.stretchField, 10);
+    EXPECT_FALSE(d->host->hasSizeGrip());
+    WindowCloseAll();
+    WindowOpen({.width = 300, .height = 200, .dialog = 105});
+    EXPECT_TRUE(findDialogById(105)->host->hasSizeGrip());
 }
 
 }  // namespace

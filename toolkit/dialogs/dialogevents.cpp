@@ -4,6 +4,7 @@
 
 #include "platform/dialoghost.h"
 #include "platform/keys.h"
+#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/yybeep.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
@@ -250,6 +251,7 @@ Field* nextTabStop(Dialog& d, const Field* from, bool backwards) {
 
 void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
     using plat::EventKind;
+    if (DialogCreating) return;  // a dialog being made produces no events
     switch (e.kind) {
         case EventKind::Clicked:
             if (f.cls == FieldClass::UpDown || isSpinClass(f.cls)) raiseFrom(d, FieldEventKind::Clicked, f.id, e);
@@ -308,6 +310,7 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
 }
 
 void handleHostEvent(Dialog& d, const plat::Event& e) {
+    if (DialogCreating) return;
     switch (e.kind) {
         case plat::EventKind::Close: pressId(d, 2); return;
         case plat::EventKind::KeyDown: keyDown(d, nullptr, e); return;

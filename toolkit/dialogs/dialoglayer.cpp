@@ -11,9 +11,6 @@ void bindDialogLayer() {
     DialogHooks h;
     h.create = [](int resourceId, int number, int window, bool holder, int& error) {
         YYDialogCreate(resourceId, number, window, holder, error);
-        if (error) return;
-        // Until the extra data is parsed here, the stretch field comes from the template.
-        if (Dialog* d = findDialogById(number); d && d->templ) d->record.stretchField = templateStretchField(*d->templ);
     };
     h.find = YYDialogFind;
     h.widget = [](int slot) -> plat::Widget* {
@@ -54,10 +51,7 @@ void bindDialogLayer() {
                         detachDialogView(*p);
                     }
     };
-    h.resizable = [](plat::Widget* w) {
-        const Dialog* d = dialogOfHost(w);
-        return d && d->record.stretchField != 0;
-    };
+    h.resizable = YYWindowRecordFlag;
     h.selectFocusText = [](plat::Widget* w) {
         if (Dialog* d = dialogOfHost(w))
             if (Field* f = d->field(d->record.currentField)) YYFieldSelectText(*f);

@@ -2,7 +2,9 @@
 
 #include "resources/resources.h"
 #include "toolkit/base/stringtonumber.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/wdialog.h"
 
 using res::Style;
 
@@ -120,5 +122,12 @@ void YYDialogInitFields(Dialog& d) {
 void setExtraDataParser(std::function<void(Dialog&)> parser) { extraDataParser() = std::move(parser); }
 
 void applyExtraData(Dialog& d) {
-    if (extraDataParser() && d.templ && d.templ->extraData) extraDataParser()(d);
+    if (!d.templ || !d.templ->extraData) return;
+    if (extraDataParser()) {
+        extraDataParser()(d);
+        return;
+    }
+    // Until the parser is bound, only the resizing control of the "[Dialog]" line is taken.
+    d.record.stretchField = templateStretchField(*d.templ);
+    YYDialogSizeGrip(d);
 }

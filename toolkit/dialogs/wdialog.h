@@ -7,6 +7,8 @@
 
 #include "platform/widget.h"
 
+struct Dialog;
+
 // Loads dialog resourceId under newId (default: the resource id) as a child or pop-up of the
 // client of toolkit window `window` (default 0; -1: the owner the dialog layer chooses), hidden,
 // and makes it current. Loading an id that is loaded already only selects it.
@@ -29,5 +31,10 @@ void YYDialogUnload(int keepPages, int slot);
 // The least of hiding that unloading needs: 1047 for a dialog combined with a window, 1069 for
 // a tab page; otherwise the dialog is hidden.
 void YYDialogHide(int slot, int& error);
+// A resizable dialog (its stretch field set) gets a size grip, unless the window it is combined
+// with has a status bar of its own or is a pane of a split window.
+void YYDialogSizeGrip(Dialog& d);
+// Whether the dialog is resizable.
+bool YYWindowRecordFlag(const plat::Widget* dialog);
 // The owner the layer chooses for window -1: the active modeless dialog, else the fallback.
 plat::Widget* YYDialogOwner();
