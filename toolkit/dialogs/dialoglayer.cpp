@@ -43,13 +43,7 @@ void bindDialogLayer() {
     };
     h.unload = YYDialogUnload;
     h.detachChildren = [](plat::Widget* w) {
-        if (Dialog* d = dialogOfHost(w))
-            for (const Field& f : d->fields)
-                for (const TabItem& t : f.tabItems)
-                    if (Dialog* p = findDialogById(t.pageId); p && p != d) {
-                        if (p->parent == d) p->parent = nullptr;
-                        detachDialogView(*p);
-                    }
+        if (Dialog* d = dialogOfHost(w)) YYDialogDetachChildren(*d);
     };
     h.resizable = YYWindowRecordFlag;
     h.selectFocusText = [](plat::Widget* w) {

@@ -28,6 +28,11 @@ int YYDialogCreate(int resourceId, int dialogId, int window, bool combine, int& 
 void YYDialogSelect(int dialogId, int& error);
 // Slot -1: the current slot.
 void YYDialogUnload(int keepPages, int slot);
+// Takes the tab pages out of the dialog before it is destroyed.
+void YYDialogDetachChildren(Dialog& d);
+// Destroys the dialog: its pages first (unless kept), then the dialogs that sit in it or that
+// it owns, from the last slot down; then the dialog, its slot and its view.
+void YYDialogDestroy(Dialog& d, int keepPages);
 // The least of hiding that unloading needs: 1047 for a dialog combined with a window, 1069 for
 // a tab page; otherwise the dialog is hidden.
 void YYDialogHide(int slot, int& error);

@@ -28,20 +28,22 @@ std::vector<Dialog*> pagesOf(const Dialog& d) {
     return pages;
 }
 
+}  // namespace
+
 // Pages sit in their dialog; before it goes they are taken out (back to the root window's
 // client, hidden), so that they live on when the unload keeps them.
-void detachPages(Dialog& d) {
+void YYDialogDetachChildren(Dialog& d) {
     for (Dialog* p : pagesOf(d)) {
         if (p->parent == &d) p->parent = nullptr;
         detachDialogView(*p);
     }
 }
 
-void destroy(Dialog& d, int keepPages) {
+void YYDialogDestroy(Dialog& d, int keepPages) {
     // Pages first, unless kept; they go without the page check of the public routine.
     if (!keepPages)
         for (Dialog* p : pagesOf(d))
-            if (slotOf(p)) destroy(*p, 0);
+            if (slotOf(p)) YYDialogDestroy(*p, 0);
     // Tool tips go with their controls (the view). Then every dialog that sits in this one or
     // is owned through a chain that reaches it, from the last slot down.
     for (int s = dialogCount(); s >= 1; --s) {
@@ -49,7 +51,7 @@ void destroy(Dialog& d, int keepPages) {
         if (!other || other == &d || !descendsFrom(*other, d)) continue;
         int error = 0;
         YYDialogHide(s, error);
-        if (!error) destroy(*other, 0);
+        if (!error) YYDialogDestroy(*other, 0);
     }
     std::unique_ptr<Dialog> gone = removeDialog(&d);
     if (DialogTable.activeModeless && gone && gone->host.get() == DialogTable.activeModeless)
@@ -59,8 +61,6 @@ void destroy(Dialog& d, int keepPages) {
     if (dialogCount() == 0 && WindowTable.frame(0) && !WindowTable.frame(0)->isVisible())
         DialogTable.defaultOwnerFrame = WindowTable.frame(0).get();
 }
-
-}  // namespace
 
 void YYDialogHide(int slot, int& error) {
     error = 0;
@@ -81,8 +81,8 @@ void YYDialogHide(int slot, int& error) {
 void YYDialogUnload(int keepPages, int slot) {
     Dialog* d = dialogAtSlot(slot);
     if (!d) return;
-    detachPages(*d);
-    destroy(*d, keepPages);
+    YYDialogDetachChildren(*d);
+    YYDialogDestroy(*d, keepPages);
 }
 
 void WDialogUnload(std::optional<int> keepPages) {
