@@ -41,6 +41,16 @@ void sendKind(ControlPrivate& d, EventKind kind, int x = 0, const std::string& t
     d.send(e);
 }
 
+// The text selection of an edit the user changed: x its start, y its end (characters).
+void sendSelection(ControlPrivate& d, int start, int end) {
+    Event e;
+    e.kind = EventKind::TextSelected;
+    e.x = start;
+    e.y = end;
+    e.id = d.spec.id;
+    d.send(e);
+}
+
 // A trackbar that paints its selection range over the groove.
 class TrackSlider : public QSlider {
 public:
@@ -92,7 +102,7 @@ QLineEdit* makeLine(ControlPrivate& d, QWidget* box) {
     e->setAlignment(alignment(d.spec.align));
     if (d.spec.password) e->setEchoMode(QLineEdit::Password);
     ControlPrivate* p = &d;
-    QObject::connect(e, &QLineEdit::textEdited, e, [p](const QString& t) {
+    QObject::connect(e, &QLineEdit::textEdited, p->context.get(), [p](const QString& t) {
         QString text = t;
         if (p->spec.upperCase) text = text.toUpper();
         if (p->spec.lowerCase) text = text.toLower();
@@ -104,6 +114,12 @@ QLineEdit* makeLine(ControlPrivate& d, QWidget* box) {
         p->text = text.toStdString();
         sendKind(*p, EventKind::Edited, 0, p->text);
     });
+    const auto selection = [p, e] {
+        const int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+        sendSelection(*p, start, e->hasSelectedText() ? e->selectionEnd() : start);
+    };
+    QObject::connect(e, &QLineEdit::selectionChanged, p->context.get(), selection);
+    QObject::connect(e, &QLineEdit::cursorPositionChanged, p->context.get(), selection);
     return e;
 }
 
@@ -141,7 +157,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
                 b = r;
             }
             d.button = b;
-            QObject::connect(b, &QAbstractButton::clicked, b, [p] { sendKind(*p, EventKind::Clicked); });
+            QObject::connect(b, &QAbstractButton::clicked, p->context.get(), [p] { sendKind(*p, EventKind::Clicked); });
             watchInput(d, b, filter);
             break;
         }
@@ -158,27 +174,34 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.plain = new QPlainTextEdit(box);
             d.plain->setPlainText(QString::fromStdString(d.text));
             d.plain->setTabChangesFocus(true);
-            QObject::connect(d.plain, &QPlainTextEdit::textChanged, d.plain, [p] {
+            QObject::connect(d.plain, &QPlainTextEdit::textChanged, p->context.get(), [p] {
                 if (!p->plain) return;
                 p->text = p->plain->toPlainText().toStdString();
                 sendKind(*p, EventKind::Edited, 0, p->text);
             });
+            const auto selection = [p] {
+                if (!p->plain) return;
+                const QTextCursor c = p->plain->textCursor();
+                sendSelection(*p, c.selectionStart(), c.selectionEnd());
+            };
+            QObject::connect(d.plain, &QPlainTextEdit::selectionChanged, p->context.get(), selection);
+            QObject::connect(d.plain, &QPlainTextEdit::cursorPositionChanged, p->context.get(), selection);
             watchInput(d, d.plain, filter);
             break;
         }
         case ControlKind::ListBox:
             d.list = new QListWidget(box);
-            QObject::connect(d.list, &QListWidget::currentRowChanged, d.list,
+            QObject::connect(d.list, &QListWidget::currentRowChanged, p->context.get(),
                              [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
             watchInput(d, d.list, filter);
             break;
         case ControlKind::DropDown: case ControlKind::DropDownList: {
             d.combo = new QComboBox(box);
             d.combo->setEditable(s.kind == ControlKind::DropDown);
-            QObject::connect(d.combo, &QComboBox::activated, d.combo,
+            QObject::connect(d.combo, &QComboBox::activated, p->context.get(),
                              [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
             if (d.combo->lineEdit())
-                QObject::connect(d.combo->lineEdit(), &QLineEdit::textEdited, d.combo, [p](const QString& t) {
+                QObject::connect(d.combo->lineEdit(), &QLineEdit::textEdited, p->context.get(), [p](const QString& t) {
                     p->text = t.toStdString();
                     sendKind(*p, EventKind::Edited, 0, p->text);
                 });
@@ -190,14 +213,14 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.line = makeLine(d, box);
             d.list = new QListWidget(box);
             d.list->setFocusPolicy(Qt::NoFocus);
-            QObject::connect(d.list, &QListWidget::currentRowChanged, d.list,
+            QObject::connect(d.list, &QListWidget::currentRowChanged, p->context.get(),
                              [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
             watchInput(d, d.line, filter);
             break;
         case ControlKind::Trackbar:
             d.slider = new TrackSlider(&d, s.vertical ? Qt::Vertical : Qt::Horizontal, box);
             d.slider->setTickPosition(QSlider::TicksBelow);
-            QObject::connect(d.slider, &QSlider::valueChanged, d.slider,
+            QObject::connect(d.slider, &QSlider::valueChanged, p->context.get(),
                              [p](int v) { sendKind(*p, EventKind::SelectionChanged, v); });
             watchInput(d, d.slider, filter);
             break;
@@ -209,7 +232,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             break;
         case ControlKind::ScrollBar:
             d.scroll = new QScrollBar(s.vertical ? Qt::Vertical : Qt::Horizontal, box);
-            QObject::connect(d.scroll, &QScrollBar::valueChanged, d.scroll,
+            QObject::connect(d.scroll, &QScrollBar::valueChanged, p->context.get(),
                              [p](int v) { sendKind(*p, EventKind::SelectionChanged, v); });
             break;
         case ControlKind::UpDown:
@@ -218,7 +241,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
         case ControlKind::TreeView:
             d.tree = new QTreeWidget(box);
             d.tree->setHeaderHidden(true);
-            QObject::connect(d.tree, &QTreeWidget::currentItemChanged, d.tree, [p](QTreeWidgetItem* item) {
+            QObject::connect(d.tree, &QTreeWidget::currentItemChanged, p->context.get(), [p](QTreeWidgetItem* item) {
                 int n = 0, found = -1;
                 for (QTreeWidgetItemIterator it(p->tree); *it; ++it, ++n)
                     if (*it == item) found = n;
@@ -229,7 +252,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
         case ControlKind::TabBar:
             d.tabs = new QTabBar(box);
             d.tabs->setDrawBase(false);
-            QObject::connect(d.tabs, &QTabBar::currentChanged, d.tabs,
+            QObject::connect(d.tabs, &QTabBar::currentChanged, p->context.get(),
                              [p](int i) { sendKind(*p, EventKind::SelectionChanged, i); });
             watchInput(d, d.tabs, filter);
             break;

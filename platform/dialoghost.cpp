@@ -127,6 +127,7 @@ bool dialogKey(const ControlSpec& s, int k, unsigned mods) {
 }  // namespace
 
 ControlPrivate::~ControlPrivate() {
+    context.reset();
     if (filter) filter->forget(this);
     if (arrows) arrows->detach();
 }

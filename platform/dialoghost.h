@@ -86,7 +86,7 @@ struct TreeEntry {
 
 // Event ids a control raises besides the widget events: Clicked (a button, an up-down arrow:
 // delta +1 or -1), Edited (text), SelectionChanged (x the 0-based item, position or tab;
-// -1 none), ContextMenu (x, y).
+// -1 none), TextSelected (x, y: the selection in an edit), ContextMenu (x, y).
 class Control : public Widget {
 public:
     ControlKind kind() const;

@@ -1,6 +1,8 @@
 #pragma once
 // Platform-internal: the Qt side of dialog controls. Each control is a ControlBox (the platform
 // widget's own Qt widget, at the template's place) holding the Qt widgets of its kind.
+#include <memory>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -51,6 +53,9 @@ struct ControlPrivate : Widget::Private {
     QPointer<QTabBar> tabs;
     QPointer<UpDownArrows> arrows;
     QPointer<DialogKeyFilter> filter;
+    // The receiver of the widgets' signals: gone with the control, so that no signal of a
+    // widget still being taken down reaches it.
+    std::unique_ptr<QObject> context = std::make_unique<QObject>();
     ~ControlPrivate() override;
 };
 

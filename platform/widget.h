@@ -48,6 +48,7 @@ enum class EventKind {
     Edited,            // text: the user changed a control's text
     SelectionChanged,  // x: the item, position or tab the user chose (0-based, -1 none)
     ContextMenu,       // x, y: the context menu was asked for over a control
+    TextSelected,      // x, y: the start and end of the text the user selected in an edit
 };
 
 enum MouseButtons : unsigned { LeftHeld = 1, MiddleHeld = 2, RightHeld = 4 };

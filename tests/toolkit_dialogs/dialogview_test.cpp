@@ -154,6 +154,11 @@ TEST_F(DialogView, EditsKeepTheirTextAndCtrlASelectsAll) {
     EXPECT_EQ(field(10).text, "xhello");  // swallowed: no "a" typed
     key(10, 'Q');                          // the selection is replaced, so it was shown too
     EXPECT_EQ(field(10).text, "q");
+    EXPECT_EQ(field(10).selectionStart, 1);  // the caret after it, as the user left it
+    EXPECT_EQ(field(10).selectionEnd, 1);
+    key(10, Home, ShiftModifier);
+    EXPECT_EQ(field(10).selectionStart, 0);
+    EXPECT_EQ(field(10).selectionEnd, 1);
 }
 
 TEST_F(DialogView, RadioArrowsStayInTheirGroupAndButtonsChangeTheModel) {

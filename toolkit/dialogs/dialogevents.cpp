@@ -262,6 +262,10 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
             f.modified = true;
             raiseFrom(d, FieldEventKind::Edited, f.id, e);
             return;
+        case EventKind::TextSelected:  // kept, with no event of its own
+            f.selectionStart = e.x;
+            f.selectionEnd = e.y;
+            return;
         case EventKind::SelectionChanged:
             if (f.cls == FieldClass::Trackbar || f.cls == FieldClass::ScrollBar) f.position = e.x;
             else f.current = e.x + 1;
