@@ -21,6 +21,7 @@
 
 #include "platform/qtdialogcontrols.h"
 #include "platform/qtfonts.h"
+#include "platform/qtimages.h"
 #include "platform/keys.h"
 #include "platform/qtkeys.h"
 #include "platform/qtsurface.h"
@@ -326,6 +327,10 @@ bool DialogHost::hasSizeGrip() const { return hp(*this).grip; }
 void DialogHost::activate() {
     QWidget* w = qtWidget(*this);
     if (w && w->isWindow()) w->activateWindow();
+}
+
+void DialogHost::setIcon(const res::Icon* icon) {
+    if (QWidget* w = qtWidget(*this)) w->setWindowIcon(icon ? qtIcon(*icon) : QIcon());
 }
 
 void DialogHost::reparent(Widget* parent) {

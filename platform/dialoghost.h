@@ -31,12 +31,13 @@ struct DialogSpec {
 class DialogHost : public Widget {
 public:
     // A child dialog sits in parent; a pop-up is a window of its own, owned by parent when
-    // there is one, carrying the program icon.
+    // there is one.
     static std::unique_ptr<DialogHost> create(Widget* parent, const DialogSpec& spec);
     ~DialogHost() override;
 
     Control& addControl(const struct ControlSpec& spec);
     void setCaption(const std::string& caption);
+    void setIcon(const res::Icon* icon);  // a pop-up's window icon; nullptr none
     // A size grip in the bottom-right corner of the client area (resizable dialogs).
     void addSizeGrip();
     bool hasSizeGrip() const;

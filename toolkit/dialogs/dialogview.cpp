@@ -115,6 +115,7 @@ bool createDialogView(Dialog& d, plat::Widget* parent) {
     spec.child = d.isChild();
     spec.closeBox = d.templ->style.has(Style::SysMenu);
     d.host = plat::DialogHost::create(parent, spec);
+    if (!spec.child) d.host->setIcon(res::findIcon("icon1"));  // dialogs carry the program icon
     Dialog* self = &d;
     d.host->setHandler([self](plat::Widget&, const plat::Event& e) { handleHostEvent(*self, e); });
     for (std::size_t k = 0; k < d.fields.size(); ++k) {
