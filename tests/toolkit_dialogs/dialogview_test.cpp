@@ -10,6 +10,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/yydialogcolour.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ TEST_F(DialogView, SampledPixelsShowWhatTheTemplateAsks) {
     field(40).selectionMin = 20;
     field(40).selectionMax = 80;
     mirrorField(*d, field(40));
+    int error = 0;
+    YYDialogColour(14, -1, 0xFF0000, error);  // a blue background behind the label "Right"
+    YYDialogColour(10, -1, 0x00FFFF, error);  // a yellow edit
     const std::unique_ptr<plat::Surface> s = d->host->render();
     const auto at = [&](int id, int dx, int dy) {
         const plat::Rect g = field(id).geometry;
@@ -69,7 +73,8 @@ TEST_F(DialogView, SampledPixelsShowWhatTheTemplateAsks) {
     EXPECT_EQ(at(48, 7, 3), 0x0000FF);
     EXPECT_EQ(at(49, 0, 0), 0x000000);                 // a black frame
     EXPECT_EQ(at(49, -1, -1), 0x000000);
-    EXPECT_EQ(at(10, -6, field(10).geometry.height / 2), 0xFFFFFF) << "edit base, right of its text";
+    EXPECT_EQ(at(14, 1, 1), 0xFF0000);
+    EXPECT_EQ(at(10, -6, field(10).geometry.height / 2 + 1), 0x00FFFF);
     EXPECT_EQ(at(47, 3, 3), 0xFFFFFF);                 // the grid placeholder
     EXPECT_NE(at(47, 0, 0), 0xFFFFFF);                 // and its border
     // The group box is a frame drawn around its buttons: its left edge is dark, its inside not.

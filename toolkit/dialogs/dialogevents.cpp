@@ -170,7 +170,10 @@ bool trackbarKey(Dialog& d, Field& f, const plat::Event& e) {
 
 void keyDown(Dialog& d, Field* focus, const plat::Event& e) {
     using namespace plat::key;
-    if (focus) raiseFrom(d, FieldEventKind::Key, focus->id, e);
+    if (focus) {
+        raiseFrom(d, FieldEventKind::Key, focus->id, e);
+        if (slotOf(&d) == 0) return;  // the program unloaded the dialog on the key
+    }
     if (focus && trackbarKey(d, *focus, e)) return;
     const bool ctrl = e.modifiers & ControlModifier, alt = e.modifiers & AltModifier;
     switch (e.key) {

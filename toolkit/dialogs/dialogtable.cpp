@@ -6,6 +6,7 @@
 #include "toolkit/core/neighbours.h"
 
 DialogOptionsType DialogOptions;
+PendingShowType DialogPendingShow;
 bool DialogAlreadyLoaded = false;
 bool DialogCreating = false;
 
@@ -112,6 +113,7 @@ void clearDialogTable() {
     }
     current = nullptr;
     DialogAlreadyLoaded = DialogCreating = false;
+    DialogPendingShow = {};
     DialogOptions = {};
     publish();
 }

@@ -17,6 +17,14 @@ struct DialogOptionsType {
 };
 extern DialogOptionsType DialogOptions;
 
+// Where and with which focus field the next show places a dialog; cleared before each
+// creation.
+struct PendingShowType {
+    int focusField = 0;
+    int x = 0, y = 0;
+};
+extern PendingShowType DialogPendingShow;
+
 // The already-loaded flag of the last WDialogLoad, and the creating flag.
 extern bool DialogAlreadyLoaded;
 extern bool DialogCreating;

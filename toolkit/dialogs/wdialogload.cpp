@@ -66,6 +66,7 @@ int YYDialogCreate(int resourceId, int dialogId, int window, bool combine, int& 
         parent = clientOfWindow(window);
     }
     plat::Widget* activeBefore = DialogTable.activeModeless;
+    DialogPendingShow = {};
     DialogCreating = true;
     YYDialogInitFields(*d);
     const bool created = createDialogView(*d, parent);
