@@ -41,6 +41,14 @@ void sendKind(ControlPrivate& d, EventKind kind, int x = 0, const std::string& t
     d.send(e);
 }
 
+// The 0-based place of a tree entry in the order the entries were given, -1 none.
+int entryIndex(QTreeWidget* tree, QTreeWidgetItem* item) {
+    int n = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++n)
+        if (*it == item) return n;
+    return -1;
+}
+
 // The text selection of an edit the user changed: x its start, y its end (characters).
 void sendSelection(ControlPrivate& d, int start, int end) {
     Event e;
@@ -193,6 +201,15 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.list = new QListWidget(box);
             QObject::connect(d.list, &QListWidget::currentRowChanged, p->context.get(),
                              [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
+            if (s.multipleChoice) {
+                d.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+                QObject::connect(d.list, &QListWidget::itemSelectionChanged, p->context.get(), [p] {
+                    if (!p->list) return;
+                    std::string flags;
+                    for (int k = 0; k < p->list->count(); ++k) flags += p->list->item(k)->isSelected() ? '1' : '0';
+                    sendKind(*p, EventKind::ItemsChosen, 0, flags);
+                });
+            }
             watchInput(d, d.list, filter);
             break;
         case ControlKind::DropDown: case ControlKind::DropDownList: {
@@ -241,11 +258,21 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
         case ControlKind::TreeView:
             d.tree = new QTreeWidget(box);
             d.tree->setHeaderHidden(true);
-            QObject::connect(d.tree, &QTreeWidget::currentItemChanged, p->context.get(), [p](QTreeWidgetItem* item) {
-                int n = 0, found = -1;
-                for (QTreeWidgetItemIterator it(p->tree); *it; ++it, ++n)
-                    if (*it == item) found = n;
-                sendKind(*p, EventKind::SelectionChanged, found);
+            QObject::connect(d.tree, &QTreeWidget::currentItemChanged, p->context.get(),
+                             [p](QTreeWidgetItem* item) { sendKind(*p, EventKind::SelectionChanged, entryIndex(p->tree, item)); });
+            QObject::connect(d.tree, &QTreeWidget::itemExpanded, p->context.get(), [p](QTreeWidgetItem* item) {
+                Event e;
+                e.kind = EventKind::Expanded;
+                e.x = entryIndex(p->tree, item);
+                e.y = 1;
+                p->send(e);
+            });
+            QObject::connect(d.tree, &QTreeWidget::itemCollapsed, p->context.get(), [p](QTreeWidgetItem* item) {
+                Event e;
+                e.kind = EventKind::Expanded;
+                e.x = entryIndex(p->tree, item);
+                e.y = 0;
+                p->send(e);
             });
             watchInput(d, d.tree, filter);
             break;

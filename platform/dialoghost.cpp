@@ -451,6 +451,14 @@ void Control::setCurrent(int index) {
     });
 }
 
+void Control::setChosen(const std::vector<int>& chosen) {
+    ControlPrivate& d = cp(*this);
+    quietly(d.list.data(), [&](QListWidget* w) {
+        for (int k = 0; k < w->count(); ++k)
+            w->item(k)->setSelected(static_cast<std::size_t>(k) < chosen.size() && chosen[static_cast<std::size_t>(k)] != 0);
+    });
+}
+
 void Control::setTextSelection(int start, int end) {
     ControlPrivate& d = cp(*this);
     quietly(d.line.data(), [&](QLineEdit* w) {
@@ -540,9 +548,9 @@ void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
             while (parents.size() >= level) parents.pop_back();
             auto* item = parents.empty() ? new QTreeWidgetItem(w) : new QTreeWidgetItem(parents.back());
             item->setText(0, QString::fromStdString(e.text));
+            item->setExpanded(e.expanded);
             parents.push_back(item);
         }
-        w->expandAll();
     });
 }
 

@@ -77,17 +77,20 @@ struct ControlSpec {
     bool enableSelRange = false;
     bool sunken = false;
     bool wantReturn = false;   // multi-line edits: Return types a line break
+    bool multipleChoice = false;  // list boxes: several items may be chosen
     int frameStyle = 0;        // FrameLine: 1 black, 2 gray, 3 white, 4 etched, 5 etched horizontal, 6 vertical
 };
 
 struct TreeEntry {
     std::string text;
     int level = 1;
+    bool expanded = false;
 };
 
 // Event ids a control raises besides the widget events: Clicked (a button, an up-down arrow:
 // delta +1 or -1), Edited (text), SelectionChanged (x the 0-based item, position or tab;
-// -1 none), TextSelected (x, y: the selection in an edit), ContextMenu (x, y).
+// -1 none), TextSelected (x, y: the selection in an edit), ItemsChosen (list boxes of several
+// choices), Expanded (tree entries), ContextMenu (x, y).
 class Control : public Widget {
 public:
     ControlKind kind() const;
@@ -96,6 +99,7 @@ public:
     void setCheck(int state);
     void setItems(const std::vector<std::string>& items);
     void setCurrent(int index);              // 0-based item, tab, tree entry; -1 none
+    void setChosen(const std::vector<int>& chosen);  // list boxes of several choices: 1 per chosen item
     void setTextSelection(int start, int end);
     void setRange(int minimum, int maximum);
     void setPosition(int position);

@@ -49,6 +49,8 @@ enum class EventKind {
     SelectionChanged,  // x: the item, position or tab the user chose (0-based, -1 none)
     ContextMenu,       // x, y: the context menu was asked for over a control
     TextSelected,      // x, y: the start and end of the text the user selected in an edit
+    ItemsChosen,       // text: one character per item of a list, '1' for a chosen one
+    Expanded,          // x: the 0-based tree entry, y: 1 expanded, 0 collapsed
 };
 
 enum MouseButtons : unsigned { LeftHeld = 1, MiddleHeld = 2, RightHeld = 4 };

@@ -264,6 +264,24 @@ TEST_F(DialogView, ListAndComboChoicesReachTheModel) {
     plat::processPendingEvents();
     EXPECT_EQ(list.current, now + 1);
     EXPECT_EQ(eventsOf(FieldEventKind::SelectionChanged).back().value, now + 1);
+    // Several choices: Shift+Up takes the item above as well.
+    plat::postKey(*list.control, Up, ShiftModifier);
+    plat::processPendingEvents();
+    std::vector<int> expected(3, 0);
+    expected[static_cast<std::size_t>(now - 1)] = expected[static_cast<std::size_t>(now)] = 1;
+    EXPECT_EQ(list.chosen, expected);
+    // A tree entry the user opens stays open in the model.
+    Field& tree = field(43);
+    tree.treeItems = {{"Piles", 1, false}, {"Pile 1", 2, false}, {"Soil", 1, false}};
+    tree.current = 1;
+    mirrorField(*d, tree);
+    focus(43);
+    plat::postKey(*tree.control, Right);
+    plat::processPendingEvents();
+    EXPECT_TRUE(tree.treeItems[0].expanded);
+    plat::postKey(*tree.control, Down);
+    plat::processPendingEvents();
+    EXPECT_EQ(tree.current, 2);
 }
 
 }  // namespace

@@ -265,6 +265,15 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
             f.modified = true;
             raiseFrom(d, FieldEventKind::Edited, f.id, e);
             return;
+        case EventKind::ItemsChosen:
+            f.chosen.assign(e.text.size(), 0);
+            for (std::size_t k = 0; k < e.text.size(); ++k) f.chosen[k] = e.text[k] == '1' ? 1 : 0;
+            raise(d, FieldEventKind::SelectionChanged, f.id, f.current);
+            return;
+        case EventKind::Expanded:
+            if (e.x >= 0 && e.x < static_cast<int>(f.treeItems.size()))
+                f.treeItems[static_cast<std::size_t>(e.x)].expanded = e.y != 0;
+            return;
         case EventKind::TextSelected:  // kept, with no event of its own
             f.selectionStart = e.x;
             f.selectionEnd = e.y;

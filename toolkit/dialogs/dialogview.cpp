@@ -82,6 +82,7 @@ plat::ControlSpec controlSpec(const Field& f) {
     c.sunken = f.style.has(Style::Sunken) || f.style.has(Style::ClientEdge) || f.style.has(Style::Border);
     c.frameStyle = frameStyle(f.style);
     c.wantReturn = f.style.has(Style::WantReturn);
+    c.multipleChoice = f.style.has(Style::ExtendedSel) || f.style.has(Style::MultipleSel);
     return c;
 }
 
@@ -139,8 +140,12 @@ void mirrorField(Dialog&, Field& f) {
             c->setText(f.text);
             c->setCheck(f.check);
             break;
-        case plat::ControlKind::ListBox: case plat::ControlKind::DropDownList:
-        case plat::ControlKind::Header:
+        case plat::ControlKind::ListBox:
+            c->setItems(f.options);
+            c->setCurrent(f.current - 1);
+            c->setChosen(f.chosen);
+            break;
+        case plat::ControlKind::DropDownList: case plat::ControlKind::Header:
             c->setItems(f.options);
             c->setCurrent(f.current - 1);
             break;
@@ -158,7 +163,7 @@ void mirrorField(Dialog&, Field& f) {
         }
         case plat::ControlKind::TreeView: {
             std::vector<plat::TreeEntry> entries;
-            for (const TreeItem& t : f.treeItems) entries.push_back({t.text, t.level});
+            for (const TreeItem& t : f.treeItems) entries.push_back({t.text, t.level, t.expanded});
             c->setTreeEntries(entries);
             c->setCurrent(f.current - 1);
             break;
