@@ -260,20 +260,17 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.tree->setHeaderHidden(true);
             QObject::connect(d.tree, &QTreeWidget::currentItemChanged, p->context.get(),
                              [p](QTreeWidgetItem* item) { sendKind(*p, EventKind::SelectionChanged, entryIndex(p->tree, item)); });
-            QObject::connect(d.tree, &QTreeWidget::itemExpanded, p->context.get(), [p](QTreeWidgetItem* item) {
-                Event e;
-                e.kind = EventKind::Expanded;
-                e.x = entryIndex(p->tree, item);
-                e.y = 1;
-                p->send(e);
-            });
-            QObject::connect(d.tree, &QTreeWidget::itemCollapsed, p->context.get(), [p](QTreeWidgetItem* item) {
-                Event e;
-                e.kind = EventKind::Expanded;
-                e.x = entryIndex(p->tree, item);
-                e.y = 0;
-                p->send(e);
-            });
+            for (const bool open : {true, false}) {
+                const auto report = [p, open](QTreeWidgetItem* item) {
+                    Event e;
+                    e.kind = EventKind::Expanded;
+                    e.x = entryIndex(p->tree, item);
+                    e.y = open ? 1 : 0;
+                    p->send(e);
+                };
+                if (open) QObject::connect(d.tree, &QTreeWidget::itemExpanded, p->context.get(), report);
+                else QObject::connect(d.tree, &QTreeWidget::itemCollapsed, p->context.get(), report);
+            }
             watchInput(d, d.tree, filter);
             break;
         case ControlKind::TabBar:
