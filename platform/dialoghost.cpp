@@ -560,6 +560,18 @@ void Control::focusInput() {
     else if (QWidget* w = qtWidget(*this)) w->setFocus(Qt::OtherFocusReason);
 }
 
+void Control::setCursorImage(const res::Image* cursor) {
+    ControlPrivate& d = cp(*this);
+    if (d.cursor == cursor) return;
+    d.cursor = cursor;
+    if (QWidget* w = qtWidget(*this)) {
+        if (cursor) w->setCursor(qtCursor(*cursor));
+        else w->unsetCursor();
+    }
+}
+
+const res::Image* cursorImageOf(const Control& c) { return cp(c).cursor; }
+
 std::string toolTipOf(const Control& c) { return cp(c).toolTip; }
 int toolTipWidthOf(const Control& c) { return cp(c).toolTipWidth; }
 

@@ -109,6 +109,8 @@ public:
     void setImage(const res::Image* image);  // nullptr: none (the text shows)
     void setToolTip(const std::string& text, int maxWidth);
     void setTreeEntries(const std::vector<TreeEntry>& entries);
+    // The cursor over the control (a drawing field's); nullptr the usual one.
+    void setCursorImage(const res::Image* cursor);
     // The part of the control the focus goes to (the edit of a spin field or combo box).
     void focusInput();
 
@@ -120,5 +122,6 @@ private:
 // The text of a control's tool tip, empty when it has none (tests).
 std::string toolTipOf(const Control& c);
 int toolTipWidthOf(const Control& c);
+const res::Image* cursorImageOf(const Control& c);
 
 }  // namespace plat

@@ -34,6 +34,7 @@ struct ControlPrivate : Widget::Private {
     int check = 0;
     int foreground = -1, background = -1;
     const res::Image* image = nullptr;
+    const res::Image* cursor = nullptr;
     std::string toolTip;
     int toolTipWidth = 0;
     int selMin = 0, selMax = 0;

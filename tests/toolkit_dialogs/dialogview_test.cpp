@@ -246,6 +246,13 @@ TEST_F(DialogView, DrawingFieldsReportTheMouseAndHoldIt) {
     ASSERT_EQ(eventsOf(FieldEventKind::MouseDown).size(), 1u);
     EXPECT_EQ(eventsOf(FieldEventKind::MouseDown)[0].x, 4);
     EXPECT_EQ(eventsOf(FieldEventKind::MouseUp).size(), 1u);
+    // Its own cursor shows over it while it is a drawing field.
+    f.record.cursor = 70;
+    mirrorField(*d, f);
+    EXPECT_EQ(plat::cursorImageOf(*f.control), res::findCursor(70));
+    f.record.drawable = 0;
+    mirrorField(*d, f);
+    EXPECT_EQ(plat::cursorImageOf(*f.control), nullptr);
     field(14).record.drawable = 0;
     plat::postMouse(*field(14).control, plat::MouseAction::Click, 2, 2);
     plat::processPendingEvents();

@@ -188,6 +188,9 @@ void mirrorField(Dialog&, Field& f) {
             break;
     }
     c->setImage(fieldImage(f));
+    // Over a drawing field the pointer takes the field's own cursor, when it has one.
+    const bool ownCursor = f.cls == FieldClass::Static && f.record.drawable && f.record.cursor > 0;
+    c->setCursorImage(ownCursor ? res::findCursor(f.record.cursor) : nullptr);
     c->setToolTip(f.record.hasTooltip ? f.record.tooltipText : std::string(), f.record.tooltipMaxWidth);
     c->setColours(f.record.foreground, f.record.background);
     c->setGeometry(f.geometry);
