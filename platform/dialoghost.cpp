@@ -205,6 +205,18 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
             d->send(out);
             return true;
         }
+        case QEvent::KeyRelease: {
+            // A trackbar with a selection range hears when Shift is let go.
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (d->spec.kind != ControlKind::Trackbar || !d->spec.enableSelRange || k->isAutoRepeat() ||
+                keyFromQt(k->key()) != key::Shift)
+                return false;
+            out.kind = EventKind::KeyUp;
+            out.key = key::Shift;
+            out.modifiers = modifiersFromQt(k->modifiers());
+            d->send(out);
+            return false;
+        }
         case QEvent::ShortcutOverride: {
             // Keeps Ctrl+A and friends from becoming shortcuts before the filter sees them.
             auto* k = static_cast<QKeyEvent*>(e);

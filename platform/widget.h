@@ -51,6 +51,7 @@ enum class EventKind {
     TextSelected,      // x, y: the start and end of the text the user selected in an edit
     ItemsChosen,       // text: one character per item of a list, '1' for a chosen one
     Expanded,          // x: the 0-based tree entry, y: 1 expanded, 0 collapsed
+    KeyUp,             // key, modifiers: a key released over a control that asks for it
 };
 
 enum MouseButtons : unsigned { LeftHeld = 1, MiddleHeld = 2, RightHeld = 4 };

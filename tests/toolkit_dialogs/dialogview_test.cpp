@@ -227,8 +227,12 @@ TEST_F(DialogView, TrackbarSelectionKeys) {
     key(40, Delete);
     EXPECT_EQ(t.selectionMax, 0);
     EXPECT_EQ(eventsOf(FieldEventKind::FieldChanged).size(), 2u);
-    key(40, Shift);
+    t.selectionMin = t.selectionMax = 40;  // an empty selection
+    mirrorField(*d, t);
+    key(40, Shift);  // pressed and released
     EXPECT_EQ(t.anchor, 30);
+    EXPECT_EQ(t.selectionMin, 0);
+    EXPECT_EQ(t.selectionMax, 0);
     focus(10);
     EXPECT_EQ(t.anchor, -1);  // forgotten with the focus
 }

@@ -298,6 +298,14 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
         case EventKind::KeyDown:
             keyDown(d, &f, e);
             return;
+        case EventKind::KeyUp:
+            // Shift let go on a trackbar whose selection is empty clears it.
+            if (f.cls == FieldClass::Trackbar && e.key == plat::key::Shift && f.selectionMin == f.selectionMax &&
+                (f.selectionMin != 0 || f.selectionMax != 0)) {
+                f.selectionMin = f.selectionMax = 0;
+                mirrorField(d, f);
+            }
+            return;
         case EventKind::ContextMenu:
             raiseFrom(d, FieldEventKind::ContextMenu, f.id, e);
             return;
