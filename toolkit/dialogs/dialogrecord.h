@@ -102,7 +102,7 @@ struct Dialog {
     DialogRecord record;
     int resourceId = 0;
     const res::Dialog* templ = nullptr;
-    int window = 0;               // the toolkit window that holds or owns it; -1 a dialog
+    int window = 0;               // the toolkit window that holds or owns it; -1 the owner chosen here
     Dialog* parent = nullptr;     // the dialog it sits in (child) or that owns it (pop-up)
     std::vector<Field> fields;    // window order
     std::unique_ptr<plat::DialogHost> host;

@@ -17,7 +17,7 @@ plat::Widget* clientOfWindow(int window) {
     return WindowTable.client(window).get();
 }
 
-// Step 8 of loading: the initial state of every field and the tool tips of image buttons.
+// The last stage of loading: the initial state of every field and the tool tips of image buttons.
 void recordInitialStates(Dialog& d) {
     for (Field& f : d.fields) {
         f.record.state = !f.visible ? 3 : !f.enabled ? 0 : f.readOnly ? 2 : 1;
