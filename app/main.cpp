@@ -12,12 +12,14 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/output/outputbind.h"
 
 int main(int argc, char** argv) {
     vl::setCommandLine(std::vector<std::string>(argv, argv + argc));
     plat::startApplication(argc, argv);
+    bindDialogLayer();
     WInitialise();
     YYGraphicsBind();
     YYOutputBind();
