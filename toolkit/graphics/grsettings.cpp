@@ -4,6 +4,7 @@
 
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/textwidths.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/grcolour.h"
@@ -21,24 +22,6 @@ struct SavedSettings {
     int fillStyle = 0, fillAngle = 3, fillDensity = 2;
 };
 SavedSettings saved;
-
-// Proportional widths relative to the nominal character width.
-constexpr std::array<float, 96> kWidths32 = {
-    0.70f, 0.56f, 0.69f, 0.84f, 0.84f, 1.39f, 1.30f, 0.56f, 0.56f, 0.56f, 0.84f, 0.94f, 0.42f, 0.56f, 0.42f, 0.47f,
-    0.84f, 0.84f, 0.84f, 0.84f, 0.84f, 0.84f, 0.84f, 0.84f, 0.84f, 0.84f, 0.47f, 0.47f, 0.94f, 0.94f, 0.94f, 0.74f,
-    1.54f, 1.11f, 1.11f, 1.11f, 1.20f, 1.02f, 0.93f, 1.20f, 1.05f, 0.56f, 0.65f, 1.20f, 0.98f, 1.30f, 1.20f, 1.20f,
-    0.93f, 1.20f, 1.11f, 0.93f, 1.02f, 1.11f, 1.02f, 1.50f, 1.20f, 1.20f, 1.02f, 0.56f, 0.47f, 0.56f, 0.78f, 0.84f,
-    0.56f, 0.74f, 0.84f, 0.74f, 0.84f, 0.74f, 0.56f, 0.84f, 0.84f, 0.46f, 0.46f, 0.84f, 0.46f, 1.30f, 0.84f, 0.84f,
-    0.84f, 0.84f, 0.56f, 0.65f, 0.50f, 0.84f, 0.84f, 1.20f, 0.84f, 0.84f, 0.74f, 0.80f, 0.33f, 0.80f, 0.90f, 0.74f,
-};
-constexpr std::array<float, 95> kWidths161 = {
-    0.55f, 0.83f, 0.83f, 0.83f, 0.83f, 0.33f, 0.83f, 0.55f, 1.27f, 0.46f, 0.83f, 0.94f, 0.55f, 1.27f, 0.55f, 0.67f,
-    0.94f, 0.50f, 0.50f, 0.55f, 0.83f, 0.75f, 0.42f, 0.55f, 0.50f, 0.52f, 0.83f, 1.25f, 1.25f, 1.25f, 0.74f, 1.20f,
-    1.20f, 1.20f, 1.20f, 1.20f, 1.20f, 1.49f, 1.11f, 1.02f, 1.02f, 1.02f, 1.02f, 0.55f, 0.55f, 0.55f, 0.55f, 1.20f,
-    1.20f, 1.20f, 1.20f, 1.20f, 1.20f, 1.20f, 0.94f, 1.20f, 1.20f, 1.20f, 1.20f, 1.20f, 1.20f, 0.93f, 0.83f, 0.74f,
-    0.74f, 0.74f, 0.74f, 0.74f, 0.74f, 1.11f, 0.74f, 0.74f, 0.74f, 0.74f, 0.74f, 0.46f, 0.46f, 0.46f, 0.46f, 0.83f,
-    0.83f, 0.83f, 0.83f, 0.83f, 0.83f, 0.83f, 0.94f, 0.83f, 0.83f, 0.83f, 0.83f, 0.83f, 0.83f, 0.83f, 0.83f,
-};
 
 constexpr PaperSize kPapers[kPaperCount] = {
     {"A0", 2384, 3370},       {"A1", 1684, 2384},       {"A2", 1190, 1684},       {"A3", 842, 1190},
@@ -111,15 +94,16 @@ void YYGrTextSizeStore(float width, float height) {
 }
 
 void YYGrTextWidthTable(int code, std::array<float, 96>& table32, std::array<float, 95>& table161) {
+    const auto& builtIn = kBuiltInTextWidths;
     if (code == 0) {
-        table32 = kWidths32;
-        table161 = kWidths161;
+        std::copy(builtIn.begin(), builtIn.begin() + 96, table32.begin());
+        std::copy(builtIn.begin() + 96, builtIn.end(), table161.begin());
     } else if (code >= 32 && code <= 126) {
-        table32[static_cast<std::size_t>(code - 32)] = kWidths32[static_cast<std::size_t>(code - 32)];
+        table32[static_cast<std::size_t>(code - 32)] = builtIn[static_cast<std::size_t>(code - 32)];
     } else if (code == 128) {
-        table32[95] = 0.74f;
+        table32[95] = builtIn[95];
     } else if (code >= 161 && code <= 255) {
-        table161[static_cast<std::size_t>(code - 161)] = kWidths161[static_cast<std::size_t>(code - 161)];
+        table161[static_cast<std::size_t>(code - 161)] = builtIn[static_cast<std::size_t>(96 + code - 161)];
     } else {
         YYErrorReport(66, CurrentRoutineName.trimmed());
     }

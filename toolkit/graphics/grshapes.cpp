@@ -18,7 +18,6 @@ constexpr float kDegree = 0.017453292f;
 
 int trunc(float v) { return static_cast<int>(v); }
 
-void moveTo(float x, float y) { GrState.area.pointX = x, GrState.area.pointY = y; }
 
 // The device radii of an ellipse of half width r along user x and height ratio `ratio`, in the
 // pass in progress: rx along device x, ry along device y.
@@ -86,7 +85,7 @@ void ellipseWorker(float x, float y, float r, float ratio, float tilt) {
             YYGrPolygonOut(outputsOf(pass), ShapeOutline.x.data(), ShapeOutline.y.data(), ShapeOutline.n, 1);
     };
     shapePasses(1, 5, build, cells, outline);
-    moveTo(x, y);
+    IGrMoveTo(x, y);
 }
 
 }  // namespace
@@ -173,7 +172,7 @@ void IGrArc(float x, float y, float r, float start, float sweep, std::optional<f
         }
     };
     shapePasses(5, 13, build, cells, outline);
-    moveTo(x, y);
+    IGrMoveTo(x, y);
 }
 
 void IGrRectangle(float x1, float y1, float x2, float y2) {
@@ -204,7 +203,7 @@ void IGrRectangle(float x1, float y1, float x2, float y2) {
         YYGrPolygonOut(outputsOf(pass), ShapeOutline.x.data(), ShapeOutline.y.data(), 5, 1);
     };
     shapePasses(3, 9, build, cells, outline);
-    moveTo(x1, y1);
+    IGrMoveTo(x1, y1);
 }
 
 namespace {
@@ -238,7 +237,7 @@ void triangleWorker(float x1, float y1, float x2, float y2, float x3, float y3) 
         YYGrPolygonOut(outputsOf(pass), ShapeOutline.x.data(), ShapeOutline.y.data(), 4, 1);
     };
     shapePasses(4, 11, build, cells, outline);
-    moveTo(x1, y1);
+    IGrMoveTo(x1, y1);
 }
 
 }  // namespace
@@ -252,5 +251,5 @@ void IGrTriangleRel(float dx1, float dy1, float dx2, float dy2) {
     CurrentRoutineName = "IGrTriangleRel";
     const float x = GrState.area.pointX, y = GrState.area.pointY;
     triangleWorker(x, y, x + dx1, y + dy1, x + dx2, y + dy2);
-    moveTo(x, y);
+    IGrMoveTo(x, y);
 }
