@@ -243,9 +243,13 @@ TEST_F(Shapes, SimplePolygonAsTrianglesOrOutline) {
     EXPECT_EQ(recorded(32).size(), 1u);
 
     const float bx[] = {10, 60, 10, 60}, by[] = {10, 60, 60, 10};  // crossing borders
-    IGrFillPattern(4);
+    IGrFillPattern(1);  // neither hatching nor outline
+    ElementRecorder::clear();
     IGrPolygonSimple(bx, by, 4);
     EXPECT_EQ(reports, "28 IGrPolygonSimple;");
+    EXPECT_EQ(WInfoError(1), 28);
+    EXPECT_EQ(ElementRecorder::codes(ElementRecorder::Screen), "");
+    EXPECT_FLOAT_EQ(GrState.area.pointX, 10);
 }
 
 TEST_F(Shapes, ErrorsLeaveTheCurrentPoint) {

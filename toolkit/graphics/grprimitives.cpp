@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "toolkit/base/currentroutinename.h"
+#include "toolkit/base/errorreport.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/geometry/triangulatepolygon.h"
@@ -56,8 +57,13 @@ void IGrPolygonSimple(const float* x, const float* y, int n) {
         corners.assign(static_cast<std::size_t>(3 * n - 6), 0);
         int count = 0;
         CurrentRoutineName = "IGrPolygonSimple";
+        // Crossing borders leave a partial split behind; the polygon then draws nothing. The
+        // last error is set aside to tell the triangulation's own apart, and kept for the caller.
+        const int earlier = WInfoError(1);
         YYTriangulatePolygon({x, static_cast<std::size_t>(n)}, {y, static_cast<std::size_t>(n)}, n, corners, count);
-        if (count == 0) {
+        const bool crossing = WInfoError(1) == 28;
+        YYLastErrorSet(crossing ? 28 : earlier);
+        if (count == 0 || crossing) {
             moveTo(x[0], y[0]);
             return;
         }
