@@ -18,7 +18,6 @@ constexpr float kDegree = 0.017453292f;
 
 int trunc(float v) { return static_cast<int>(v); }
 
-
 // The device radii of an ellipse of half width r along user x and height ratio `ratio`, in the
 // pass in progress: rx along device x, ry along device y.
 void deviceRadii(int pass, float r, float ratio, float& rx, float& ry) {
@@ -32,7 +31,8 @@ void deviceRadii(int pass, float r, float ratio, float& rx, float& ry) {
     ry = static_cast<float>(turned ? alongX : alongY);
 }
 
-// Device radii, angles (radians) and closure of the curve being drawn.
+// The curve being drawn in device coordinates: centre, radii, tilt (radians), height ratio and
+// the number of outline points per half turn.
 struct Curve {
     float cx = 0, cy = 0, rx = 0, ry = 0, tilt = 0, ratio = 1;
     int m = 25;
