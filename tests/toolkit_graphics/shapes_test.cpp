@@ -2,6 +2,7 @@
 // back ends, curve point counts, closures, clipping, markers and errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -102,6 +103,24 @@ TEST_F(Shapes, CircleRadiiFollowTheUnitWidthsOnly) {
     EXPECT_FLOAT_EQ(GrState.hardcopy.solidSpacing, 100);
     EXPECT_EQ(GraphicsState.hardcopyOpenCount, 1);
     EXPECT_EQ(GraphicsState.outputCount, 1);
+}
+
+TEST_F(Shapes, TiltedEllipseTurnsItsAxes) {
+    drawOn(400, 400);
+    IGrUnits(0, 0, 100, 100);
+    IGrFillPattern(4);
+    answerShapes(3);
+    IGrEllipse(50, 50, 20, 0.5f, 90);  // 80 by 40 pixels, the long axis turned upright
+    const auto polygon = recorded(15);
+    ASSERT_EQ(polygon.size(), 1u);
+    const auto [xlo, xhi] = std::minmax_element(polygon[0].x.begin(), polygon[0].x.end());
+    const auto [ylo, yhi] = std::minmax_element(polygon[0].y.begin(), polygon[0].y.end());
+    EXPECT_NEAR(*xhi - *xlo, 2 * 40, 0.1);
+    EXPECT_NEAR(*yhi - *ylo, 2 * 80, 0.1);
+    const auto cells = recorded(41)[0].cells;
+    EXPECT_FLOAT_EQ(cells.fx[4], 90);
+    EXPECT_NEAR(cells.fy[4], M_PI / 2, 1e-6);
+    EXPECT_FLOAT_EQ(cells.fx[5], 0.5f);
 }
 
 TEST_F(Shapes, ShapeAnswersChooseTheFill) {
