@@ -1,5 +1,7 @@
 // The option routines of the hardcopy drivers and of image printing, the page margins, driver
 // dispatch and selection, and the set-up every window asks for.
+#include <utility>
+
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowcloseall.h"
@@ -67,6 +69,18 @@ TEST_F(Output, OptionRangesByCodeAndDevice) {
     EXPECT_EQ(HardcopyState.ResolutionIndex, 4);
     EXPECT_EQ(HardcopyState.PaperWidth, 842);  // A3 upright
     EXPECT_EQ(HardcopyState.PaperHeight, 1190);
+}
+
+TEST_F(Output, PaperOfEachOptionSetAndRowsOutsideTheTableRefused) {
+    YYHardcopyPaper(2, 5);
+    EXPECT_EQ(HardcopyState.ImagePrintOption(HardcopyOptionCode::PaperSize), 5);
+    EXPECT_EQ(HardcopyState.ImagePaperWidth, 595);
+    EXPECT_EQ(HardcopyState.ImagePaperHeight, 842);
+    YYHardcopyPaper(1, 22);
+    EXPECT_EQ(HardcopyState.PaperWidth, 516);
+    for (const auto& [set, row] : {std::pair{1, 0}, std::pair{1, 23}, std::pair{3, 5}, std::pair{0, 1}}) YYHardcopyPaper(set, row);
+    EXPECT_EQ(HardcopyState.HardcopyOption(HardcopyOptionCode::PaperSize), 22);
+    EXPECT_EQ(HardcopyState.ImagePrintOption(HardcopyOptionCode::PaperSize), 5);
 }
 
 TEST_F(Output, OrientationThreePutsTheLongerSideAcrossAndPlacesTheMarginsAgain) {

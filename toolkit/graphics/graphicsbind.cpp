@@ -3,10 +3,12 @@
 #include "toolkit/graphics/elementrecorder.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/grcolour.h"
 #include "toolkit/graphics/grrefresh.h"
 
 void YYGraphicsBind() {
     GraphicsHooks h;
+    h.defaultPalette = YYGrDefaultPalette;
     h.initState = [] { YYGrInitState(" "); };
     h.refresh = YYGrRefresh;
     h.reapplyArea = [] {
