@@ -47,8 +47,10 @@ struct WaitScope {
 
 }  // namespace
 
+bool waitHasMessage() { return !waits.empty() && waits.back() && (*waits.back())(); }
+
 bool holdForNextWait(QWidget* source, const Event& e) {
-    if (waits.empty() || !waits.back() || !(*waits.back())()) return false;
+    if (!waitHasMessage()) return false;
     if (!mergeWithHeld(source, e)) held.push_back({QPointer<QWidget>(source), e});
     return true;
 }

@@ -7,4 +7,6 @@
 
 namespace plat {
 bool holdForNextWait(QWidget* source, const Event& e);
+// The innermost wait has its message: input now belongs to the next wait.
+bool waitHasMessage();
 }  // namespace plat

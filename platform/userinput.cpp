@@ -5,10 +5,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
 #include "platform/qtkeys.h"
+#include "platform/qtmenus.h"
 #include "platform/qtwidget.h"
 
 namespace plat {
@@ -91,21 +94,35 @@ void postMouse(Widget& target, MouseAction action, int x, int y, int button, uns
     }
 }
 
+namespace {
+
+// The item with the command id that a user can reach: enabled, in popups that open.
+QAction* reachableItem(const QList<QAction*>& actions, int commandId) {
+    for (QAction* a : actions) {
+        if (!a->isEnabled() || a->isSeparator()) continue;
+        if (a->menu()) {
+            if (QAction* inner = reachableItem(a->menu()->actions(), commandId)) return inner;
+        } else if (commandOf(a) == commandId) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool postMenuChoice(Widget& frame, int commandId) {
     QWidget* w = qtWidget(frame);
-    if (!w) return false;
-    for (QAction* a : w->findChildren<QAction*>()) {
-        const QVariant id = a->property("vlCommand");
-        if (!id.isValid() || id.toInt() != commandId || a->isSeparator()) continue;
-        // A greyed item, or one inside a greyed popup, cannot be chosen.
-        bool enabled = a->isEnabled();
-        for (QObject* p = a->parent(); enabled && p && p != w; p = p->parent())
-            if (auto* menu = qobject_cast<QMenu*>(p)) enabled = menu->isEnabled() && menu->menuAction()->isEnabled();
-        if (!enabled) return false;
-        QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
-        return true;
-    }
-    return false;
+    auto* bar = w ? w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    QAction* a = bar ? reachableItem(bar->actions(), commandId) : nullptr;
+    if (!a) return false;
+    // As a click does: the item triggers, and so does the bar it was chosen from.
+    QMetaObject::invokeMethod(bar, [bar, a = QPointer<QAction>(a)] {
+        if (!a) return;
+        a->trigger();
+        emit bar->triggered(a);
+    }, Qt::QueuedConnection);
+    return true;
 }
 
 void postCloseRequest(Widget& frame) { post(qtWidget(frame), new QCloseEvent); }

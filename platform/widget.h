@@ -44,6 +44,9 @@ enum class EventKind {
     DragMove,          // splitter: x, y the proposed position of the bar in its parent
     DragEnd,
     StateChange,       // state: the frame was minimised, maximised, restored by the user
+    MenuLoop,          // menu bar: visible true when a menu of it opened, false when the last one closed
+    MenuHover,         // menu bar: id the item highlighted; button 1 when it opens a popup
+    ContextMenu,       // toolbar, status bar: right click; id the button or part, globalX/Y, modifiers
 };
 
 enum MouseButtons : unsigned { LeftHeld = 1, MiddleHeld = 2, RightHeld = 4 };

@@ -1,14 +1,15 @@
 #pragma once
 // What the window core needs of the toolkit layers built on it: the dialog layer, the graphics
-// layer, the output drivers, and the menus, toolbars and status bars. Each layer binds its
-// hooks when it starts (setDialogHooks, ...). Until a layer is there the core runs on the
-// defaults below, which do the least that layer does: dialogs are empty panels of their
-// template's size, graphics calls do nothing, there is no printer, menus, toolbars and status
-// bars are checked against the resources and take no room (status bars show as plain strips).
+// layer, the output drivers, and the menus, toolbars and status bars with the special windows.
+// Each layer binds its hooks when it starts (setDialogHooks, ...). Until a layer is there the
+// core runs on the defaults below, which do the least that layer does: dialogs are empty panels
+// of their template's size, graphics calls do nothing, there is no printer. Menus, toolbars and
+// status bars live in this library: their hooks are bound to them from the start.
 #include <functional>
 #include <string>
 
 #include "platform/widget.h"
+#include "resources/resourcedata.h"
 
 struct MessageRecordType;
 struct WindowRecord;
@@ -146,9 +147,11 @@ struct BarHooks {
     std::function<int(int window)> statusBarHeight{};
     std::function<void(int window)> statusBarLayout{};                  // YYStatusBarSetParts
     std::function<void(int window)> releaseStatusBar{};
-    // Key translation through the accelerators of window n for a key; true when it became a
-    // command.
-    std::function<bool(int window, int key, unsigned modifiers)> accelerators{};
+    // A text editor's (its find dialog, its two tables) or a grid window's (its two tables) own
+    // key translation; true when the key was consumed.
+    std::function<bool(int window, int key, unsigned modifiers)> specialAccelerators{};
+    // A grid window takes the accelerators loaded with its menu into its record.
+    std::function<void(int window, const res::AcceleratorTable* table)> gridTakeAccelerators{};
     // Text editor windows: close question (1 may close), release of their parts and buffers.
     std::function<int(int window)> editorQueryClose{};
     std::function<void(int window)> editorRelease{};

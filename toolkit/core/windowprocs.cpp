@@ -3,6 +3,7 @@
 #include "platform/keys.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/wdelay.h"
+#include "toolkit/core/wmenu.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowsplit.h"
 #include "toolkit/core/windowtable.h"
@@ -39,7 +40,6 @@ void keyMessage(int n, const plat::Event& e) {
             return;
         default: break;
     }
-    if (barHooks().accelerators(n, e.key, e.modifiers)) return;
     const bool ctrl = e.modifiers & ControlModifier;
     const bool keypad = e.modifiers & KeypadModifier;
     const bool keypadKey = keypad && ((e.key >= '0' && e.key <= '9') || e.key == '*' || e.key == '+' || e.key == '-' ||
@@ -189,6 +189,9 @@ void YYClientWindowProc(plat::Widget& source, const plat::Event& e) {
         case plat::EventKind::MouseMove:
             YYMessageTranslate(MouseMove, -1, static_cast<int>(e.buttons), e.x, e.y, n, -1, e.modifiers);
             break;
+        case plat::EventKind::Command:  // the choice of a floating menu
+            YYMessageTranslate(MenuSelect, -1, e.id, 0, 0, n);
+            break;
         case plat::EventKind::MouseDown:
         case plat::EventKind::MouseDoubleClick: {
             const int type = (e.kind == plat::EventKind::MouseDoubleClick && MessageEnabled[MouseDoubleClick])
@@ -220,6 +223,7 @@ void YYClientWindowProc(plat::Widget& source, const plat::Event& e) {
             // Every enclosing split window takes the pane as its command pane.
             for (int s = splitWindowOfPane(n), pane = n; s >= 0; pane = s, s = splitWindowOfPane(s))
                 splitRecord(s)->commandPane = WindowTable.frame(pane).get();
+            YYMenuShowPaneMenu(n);
             if (DialogWindowRecord* r = dialogRecord(n); r && r->mainControl) {
                 const int keep = MessageEnabled[FieldChanged];
                 MessageEnabled[FieldChanged] = 0;
