@@ -165,6 +165,7 @@ public:
         Kind kind;
         std::string title;
         std::string text;   // message boxes: the text; file dialogs: the proposed name
+        int x = 0, y = 0;   // floating menus: the screen point
     };
 
     explicit ScriptedAnswers(std::function<void(const std::string&)> onFailure);

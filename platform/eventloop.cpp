@@ -63,6 +63,7 @@ void waitEvents(const std::function<bool()>& stop) {
         Held next = std::move(held.front());
         held.pop_front();
         auto* host = dynamic_cast<HostWidget*>(next.source.data());
+        if (next.event.kind == EventKind::KeyDown && offerHeldKey(next.source.data(), next.event)) continue;
         if (host && host->d()) host->d()->deliver(next.event);
     }
     while (!stop()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);

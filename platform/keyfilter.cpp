@@ -24,11 +24,12 @@ Frame* frameAround(QWidget* w) {
 class Filter : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyRelease) last_ = nullptr;
         if (e->type() != QEvent::KeyPress || !current) return false;
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) return false;
         // A key not consumed travels up to the receiver's parents: it is offered once.
-        if (e == last_ && lastReceiver_ && w->isAncestorOf(lastReceiver_)) return false;
+        if (e == last_ && lastReceiver_ && w != lastReceiver_ && w->isAncestorOf(lastReceiver_)) return false;
         last_ = e;
         lastReceiver_ = w;
         if (waitHasMessage()) return false;
@@ -42,6 +43,10 @@ private:
 };
 
 }  // namespace
+
+bool offerHeldKey(QWidget* source, const Event& e) {
+    return current && source && current(frameAround(source), e.key, e.modifiers);
+}
 
 void setKeyFilter(KeyFilter filter) {
     static QPointer<Filter> installed;

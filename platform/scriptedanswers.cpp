@@ -163,6 +163,8 @@ PageSetupAnswer ScriptedAnswers::setUpPage(const PageSetupRequest& r) {
 
 int ScriptedAnswers::trackMenu(const MenuRequest& r) {
     const Scripted* s = take(Kind::Menu, "menu", {});
+    asked_.back().x = r.x;
+    asked_.back().y = r.y;
     if (!s || s->cancel || !r.menu) return 0;
     if (choosable(*r.menu, s->button)) return s->button;
     if (onFailure_) onFailure_("the floating menu offers no item " + std::to_string(s->button) + " to choose");

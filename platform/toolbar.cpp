@@ -88,8 +88,9 @@ protected:
         c.globalX = global.x();
         c.globalY = global.y();
         c.modifiers = modifiersFromQt(e->modifiers());
+        const QPoint local = e->position().toPoint();
         for (const Button& b : td_->buttons)
-            if (b.widget && QRect(mapToGlobal(b.rect.topLeft()), b.rect.size()).contains(global)) c.id = b.spec.id;
+            if (b.widget && b.rect.contains(local)) c.id = b.spec.id;
         send(c);
     }
 

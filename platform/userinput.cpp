@@ -1,5 +1,6 @@
 #include "platform/userinput.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include "platform/qtkeys.h"
 #include "platform/qtmenus.h"
 #include "platform/qtwidget.h"
+#include "platform/toolbar.h"
 
 namespace plat {
 
@@ -123,6 +125,53 @@ bool postMenuChoice(Widget& frame, int commandId) {
         emit bar->triggered(a);
     }, Qt::QueuedConnection);
     return true;
+}
+
+bool postToolButtonClick(Widget& toolbar, int commandId) {
+    auto* bar = dynamic_cast<ToolBar*>(&toolbar);
+    QWidget* w = qtWidget(toolbar);
+    for (int k = 0; bar && w && k < bar->buttonCount(); ++k) {
+        if (bar->buttonId(k) != commandId) continue;
+        const Rect r = bar->buttonRect(k);
+        auto* button = qobject_cast<QAbstractButton*>(w->childAt(r.x + r.width / 2, r.y + r.height / 2));
+        if (!button) return false;
+        QMetaObject::invokeMethod(button, [button] { button->click(); }, Qt::QueuedConnection);
+        return true;
+    }
+    return false;
+}
+
+bool postMenuHighlight(Widget& frame, int commandId) {
+    QWidget* w = qtWidget(frame);
+    auto* bar = w ? w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!bar) return false;
+    for (QAction* title : bar->actions()) {
+        QAction* item = nullptr;
+        if (commandOf(title) != commandId) {
+            if (!title->menu()) continue;
+            for (QAction* a : title->menu()->actions())
+                if (!a->isSeparator() && commandOf(a) == commandId) item = a;
+            if (!item) continue;
+        }
+        QMetaObject::invokeMethod(bar, [bar, title = QPointer<QAction>(title), item = QPointer<QAction>(item)] {
+            if (!title) return;
+            if (!item && bar->activeAction() == title) bar->setActiveAction(nullptr);  // to move onto it again
+            bar->setActiveAction(title);  // opens the title's menu
+            if (item && title->menu()) title->menu()->setActiveAction(item);
+        }, Qt::QueuedConnection);
+        return true;
+    }
+    return false;
+}
+
+void postMenuClose() {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
+        for (int guard = 0; guard < 20; ++guard) {
+            QWidget* p = QApplication::activePopupWidget();
+            if (!p) break;
+            p->close();
+        }
+    }, Qt::QueuedConnection);
 }
 
 void postCloseRequest(Widget& frame) { post(qtWidget(frame), new QCloseEvent); }
