@@ -18,10 +18,6 @@
 #include "toolkit/core/wmenusetstate.h"
 #include "toolkit/core/wmenutoolbar.h"
 
-namespace res {
-extern const Catalogue testToolkitResources;
-}
-
 namespace {
 
 struct ItemState {
@@ -292,16 +288,8 @@ TEST_F(Menus, APaneMenuShowsOnTheTopFrameAndItsRemovalBringsBackTheMenuAlongTheP
 }
 
 // The fixture's menu 600 with its prompts and accelerators.
-class FixtureMenus : public Toolkit {
+class FixtureMenus : public FixtureToolkit {
 protected:
-    void SetUp() override {
-        Toolkit::SetUp();
-        res::useCatalogue(&res::testToolkitResources);
-    }
-    void TearDown() override {
-        Toolkit::TearDown();
-        res::useCatalogue(nullptr);
-    }
     std::vector<Message> keys(std::initializer_list<std::pair<int, unsigned>> ks) {
         for (auto [k, mods] : ks) plat::postKey(*WindowTable.client(0), k, mods);
         return messagesUntilMarker();

@@ -15,10 +15,6 @@
 #include "toolkit/core/wmenusetstate.h"
 #include "toolkit/core/wmenutoolbar.h"
 
-namespace res {
-extern const Catalogue testToolkitResources;
-}
-
 namespace {
 
 int indexOf(plat::ToolBar& bar, int id) {
@@ -54,17 +50,7 @@ int expectCell(plat::ToolBar& bar, int k, int cell) {
 class Toolbars : public Toolkit {};
 
 // The fixture's menu 600 and toolbars 700 (16 x 16) and 701 (20 x 20).
-class FixtureToolbars : public Toolkit {
-protected:
-    void SetUp() override {
-        Toolkit::SetUp();
-        res::useCatalogue(&res::testToolkitResources);
-    }
-    void TearDown() override {
-        Toolkit::TearDown();
-        res::useCatalogue(nullptr);
-    }
-};
+class FixtureToolbars : public FixtureToolkit {};
 
 TEST_F(Toolbars, EveryButtonShowsItsCellOfTheStrip) {
     openMain();

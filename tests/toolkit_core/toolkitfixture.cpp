@@ -5,6 +5,7 @@
 
 #include "platform/eventloop.h"
 #include "platform/userinput.h"
+#include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
@@ -26,6 +27,20 @@ void Toolkit::TearDown() {
     plat::processPendingEvents();
     vl::setProcessExitHandler(nullptr);
     harness::GuiTest::TearDown();
+}
+
+namespace res {
+extern const Catalogue testToolkitResources;
+}
+
+void FixtureToolkit::SetUp() {
+    Toolkit::SetUp();
+    res::useCatalogue(&res::testToolkitResources);
+}
+
+void FixtureToolkit::TearDown() {
+    Toolkit::TearDown();
+    res::useCatalogue(nullptr);
 }
 
 void Toolkit::openMain(int flags) {

@@ -17,6 +17,14 @@ int& promptCount() {
     return FloatingMenu.prepared ? FloatingMenu.promptCount : BarTable.menus(addressedWindow()).promptCount;
 }
 
+// The addressed menu's item with the command id (its position in holder); error 1001 when none.
+int addressedItem(int commandId, plat::PopupMenu*& holder, int& error) {
+    error = 0;
+    const int at = YYMenuFindItem(addressedMenu(), commandId, holder);
+    if (at < 0) error = 1001;
+    return at;
+}
+
 // After an item of the top level came or went, the bar that shows the menu shows it again.
 void redrawTopLevel(const plat::PopupMenu* holder, plat::PopupMenu* menu) {
     if (holder != menu || FloatingMenu.prepared) return;
@@ -92,13 +100,9 @@ void WMenuSetState(int commandId, int property, int state) {
 }
 
 void YYMenuStringSet(int commandId, int& error, std::string_view text) {
-    error = 0;
     plat::PopupMenu* holder = nullptr;
-    const int at = YYMenuFindItem(addressedMenu(), commandId, holder);
-    if (at < 0) {
-        error = 1001;
-        return;
-    }
+    const int at = addressedItem(commandId, holder, error);
+    if (at < 0) return;
     holder->setText(at, trimmed(text));
     if (!FloatingMenu.prepared) YYMenuBarRedraw(commandId, addressedWindow());
 }
@@ -110,14 +114,10 @@ void WMenuSetString(int commandId, std::string_view text) {
 }
 
 void YYMenuItemDelete(int commandId, int& error) {
-    error = 0;
     plat::PopupMenu* holder = nullptr;
     plat::PopupMenu* menu = addressedMenu();
-    const int at = YYMenuFindItem(menu, commandId, holder);
-    if (at < 0) {
-        error = 1001;
-        return;
-    }
+    const int at = addressedItem(commandId, holder, error);
+    if (at < 0) return;
     std::string prompt;
     if (holder->prompt(at, prompt)) --promptCount();
     holder->remove(at);
@@ -125,14 +125,10 @@ void YYMenuItemDelete(int commandId, int& error) {
 }
 
 void YYMenuItemInsert(int referenceId, int offset, int newId, int& error, std::string_view text) {
-    error = 0;
     plat::PopupMenu* holder = nullptr;
     plat::PopupMenu* menu = addressedMenu();
-    const int at = YYMenuFindItem(menu, referenceId, holder);
-    if (at < 0) {
-        error = 1001;
-        return;
-    }
+    const int at = addressedItem(referenceId, holder, error);
+    if (at < 0) return;
     const int pos = std::max(0, at + offset - 1);
     if (newId == 0) holder->insertSeparator(pos);
     else holder->insertItem(pos, newId, trimmed(text));
@@ -140,13 +136,9 @@ void YYMenuItemInsert(int referenceId, int offset, int newId, int& error, std::s
 }
 
 void YYMenuItemPromptSet(int commandId, int& error, std::string_view text) {
-    error = 0;
     plat::PopupMenu* holder = nullptr;
-    const int at = YYMenuFindItem(addressedMenu(), commandId, holder);
-    if (at < 0) {
-        error = 1001;
-        return;
-    }
+    const int at = addressedItem(commandId, holder, error);
+    if (at < 0) return;
     std::string old;
     const bool had = holder->prompt(at, old);
     if (text.empty()) {
