@@ -14,10 +14,14 @@ namespace {
 
 KeyFilter current;
 
+// The frame the widget lies in; none for a window of its own (a message box, a menu), which
+// keeps its keys from the accelerators of the frame that owns it.
 Frame* frameAround(QWidget* w) {
-    for (; w; w = w->parentWidget())
+    for (; w; w = w->parentWidget()) {
         if (auto* h = dynamic_cast<HostWidget*>(w); h && h->d() && h->d()->owner)
             if (auto* f = dynamic_cast<Frame*>(h->d()->owner)) return f;
+        if (w->isWindow()) break;
+    }
     return nullptr;
 }
 

@@ -267,30 +267,42 @@ void MenuBar::refresh() {
         return;
     }
     MenuBarPrivate* raw = &d;
-    for (QAction* a : qtMenu(*d.menu)->actions()) {
-        bar->addAction(a);
-        QMenu* popup = a->menu();
-        if (!popup) continue;
-        // The loop starts with the first menu opened and ends when no menu is open any more.
-        d.popupWatch.push_back(QObject::connect(popup, &QMenu::aboutToShow, bar, [raw] {
-            if (raw->open) return;
-            raw->open = true;
-            Event e;
-            e.kind = EventKind::MenuLoop;
-            e.visible = true;
-            raw->send(e);
-        }));
-        d.popupWatch.push_back(QObject::connect(popup, &QMenu::aboutToHide, bar, [raw, bar] {
-            QTimer::singleShot(0, bar, [raw] {
-                if (!raw->open || QApplication::activePopupWidget()) return;
-                raw->open = false;
-                Event e;
-                e.kind = EventKind::MenuLoop;
-                e.visible = false;
-                raw->send(e);
-            });
-        }));
-    }
+    // Every popup, nested ones too, says when it opens; the loop starts with the first one
+    // opened and ends when no menu is open any more.
+    std::function<void(const QList<QAction*>&)> watch = [&](const QList<QAction*>& actions) {
+        for (QAction* a : actions) {
+            QMenu* popup = a->menu();
+            if (!popup) continue;
+            const int id = commandOf(a);
+            d.popupWatch.push_back(QObject::connect(popup, &QMenu::aboutToShow, bar, [raw, id] {
+                if (!raw->open) {
+                    raw->open = true;
+                    Event e;
+                    e.kind = EventKind::MenuLoop;
+                    e.visible = true;
+                    raw->send(e);
+                }
+                Event p;
+                p.kind = EventKind::MenuPopup;
+                p.id = id;
+                raw->send(p);
+            }));
+            d.popupWatch.push_back(QObject::connect(popup, &QMenu::aboutToHide, bar, [raw, bar] {
+                QTimer::singleShot(0, bar, [raw] {
+                    if (!raw->open || QApplication::activePopupWidget()) return;
+                    raw->open = false;
+                    Event e;
+                    e.kind = EventKind::MenuLoop;
+                    e.visible = false;
+                    raw->send(e);
+                });
+            }));
+            watch(popup->actions());
+        }
+    };
+    const QList<QAction*> top = qtMenu(*d.menu)->actions();
+    bar->addActions(top);
+    watch(top);
     d.frame->setMenuBarHeight(bar->sizeHint().height());
     FrameWatch::place(d);
     bar->show();

@@ -65,7 +65,8 @@ private:
 // The menu bar of a frame. It takes the frame's menu-bar room (Frame::setMenuBarHeight) while it
 // shows a menu and follows the frame's width. Events to its handler: Command (id) when an item
 // is chosen; MenuLoop (visible) when its first menu opens and after the last one closed;
-// MenuHover (id, button 1 for a popup title) for the item highlighted.
+// MenuPopup (id of the popup's title) whenever one of its popups is about to open; MenuHover
+// (id, button 1 for a popup title) for the item highlighted.
 class MenuBar : public Widget {
 public:
     static std::unique_ptr<MenuBar> create(Frame& frame);

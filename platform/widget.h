@@ -46,6 +46,7 @@ enum class EventKind {
     StateChange,       // state: the frame was minimised, maximised, restored by the user
     MenuLoop,          // menu bar: visible true when a menu of it opened, false when the last one closed
     MenuHover,         // menu bar: id the item highlighted; button 1 when it opens a popup
+    MenuPopup,         // menu bar: a popup is about to open; id its title's command id
     ContextMenu,       // toolbar, status bar: right click; id the button or part, globalX/Y, modifiers
 };
 

@@ -1,6 +1,7 @@
 #include "toolkit/core/menuprompts.h"
 
 #include "toolkit/core/bartable.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowprocs.h"
 
 namespace {
@@ -63,6 +64,9 @@ void YYMenuPromptShow(int n, int commandId, bool popupTitle, bool floating) {
         if (!found && floating && FloatingMenu.twoStage) found = lookUp(popup, commandId, text) || lookUp(own, commandId, text);
         else if (!found) found = lookUp(own, commandId, text) || lookUp(popup, commandId, text);
     }
+    // A text editor or grid window may have help of its own for the item.
+    const WindowRecord* r = windowRecord(owner);
+    if (!found && r && (r->kind == KindEditor || r->kind == KindGrid) && barHooks().menuHelp(owner, commandId)) return;
     showSimple(*bar, found ? text : "");
 }
 
@@ -80,6 +84,12 @@ void YYMenuBarProc(plat::Widget& bar, const plat::Event& e) {
             else YYMenuLoopEnd(n);
             break;
         case plat::EventKind::MenuHover: YYMenuPromptShow(n, e.id, e.button == 1, false); break;
+        case plat::EventKind::MenuPopup: {
+            const int target = YYCommandTarget(n);
+            const WindowRecord* r = windowRecord(target);
+            if (r && (r->kind == KindEditor || r->kind == KindGrid)) barHooks().menuPopupOpening(target, e.id);
+            break;
+        }
         default: break;
     }
 }

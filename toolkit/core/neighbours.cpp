@@ -216,6 +216,8 @@ BarHooks defaultBarHooks() {
     h.releaseStatusBar = YYStatusBarRelease;
     h.specialAccelerators = [](int, int, unsigned) { return false; };
     h.gridTakeAccelerators = [](int, const res::AcceleratorTable*) {};
+    h.menuPopupOpening = [](int, int) {};
+    h.menuHelp = [](int, int) { return false; };
     h.editorQueryClose = [](int) { return 1; };
     h.editorRelease = [](int) {};
     h.editorBuffersRelease = [](int) {};
@@ -272,7 +274,7 @@ void setBarHooks(BarHooks next) {
     BarHooks& current = barHooks();
     VL_TAKE(loadMenu); VL_TAKE(releaseMenu); VL_TAKE(createToolbar); VL_TAKE(createStatusBar);
     VL_TAKE(statusBarHeight); VL_TAKE(statusBarLayout); VL_TAKE(releaseStatusBar); VL_TAKE(specialAccelerators);
-    VL_TAKE(gridTakeAccelerators);
+    VL_TAKE(gridTakeAccelerators); VL_TAKE(menuPopupOpening); VL_TAKE(menuHelp);
     VL_TAKE(editorQueryClose); VL_TAKE(editorRelease); VL_TAKE(editorBuffersRelease); VL_TAKE(gridQueryClose);
     VL_TAKE(releaseRecord);
 }

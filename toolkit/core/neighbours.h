@@ -150,6 +150,12 @@ struct BarHooks {
     // A text editor's (its find dialog, its two tables) or a grid window's (its two tables) own
     // key translation; true when the key was consumed.
     std::function<bool(int window, int key, unsigned modifiers)> specialAccelerators{};
+    // A popup of the menu shown for a text editor or grid window is about to open (it updates its
+    // menu states).
+    std::function<void(int window, int popupId)> menuPopupOpening{};
+    // A text editor or grid window shows its own help for a menu item that has no prompt; false
+    // when it has none either.
+    std::function<bool(int window, int commandId)> menuHelp{};
     // A grid window takes the accelerators loaded with its menu into its record.
     std::function<void(int window, const res::AcceleratorTable* table)> gridTakeAccelerators{};
     // Text editor windows: close question (1 may close), release of their parts and buffers.

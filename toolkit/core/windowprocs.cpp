@@ -9,11 +9,7 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmessageget.h"
 
-namespace {
-
-// The pane that receives a command of window n: at every split window its menu pane when set,
-// else its command pane.
-int commandTarget(int n) {
+int YYCommandTarget(int n) {
     for (int guard = 0; guard <= kMaxChildWindow; ++guard) {
         const SplitRecord* s = splitRecord(n);
         if (!s) return n;
@@ -25,9 +21,11 @@ int commandTarget(int n) {
     return n;
 }
 
+namespace {
+
 // The chain of command panes below a split window is marked active.
 void activateCommandChain(int n) {
-    int pane = commandTarget(n);
+    int pane = YYCommandTarget(n);
     if (pane != n && WindowTable.frame(pane)) YYWindowActivate(WindowTable.frame(pane).get());
 }
 
@@ -165,7 +163,7 @@ void YYFrameWindowProc(plat::Widget& source, const plat::Event& e) {
             if (splitRecord(n)) activateCommandChain(n);
             break;
         case plat::EventKind::Command: {
-            const int target = commandTarget(n);
+            const int target = YYCommandTarget(n);
             YYMessageTranslate(MenuSelect, -1, e.id, 0, 0, target);
             break;
         }
