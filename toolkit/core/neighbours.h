@@ -134,7 +134,9 @@ struct HardcopyDefaultsType {
 extern HardcopyDefaultsType HardcopyDefaults;
 
 // ---------------------------------------------------------------------------------------------
-// Menus, toolbars, status bars and editor windows
+// Menus, toolbars, status bars and editor windows. The menu, toolbar and status-bar hooks are
+// bound from the start to this library's own (wmenu.h, wmenutoolbar.h, statusbar.h); the text
+// editor and grid hooks wait for their windows.
 
 struct BarHooks {
     // Loads menu id into window n (the frame shows it); error 1002 when missing.
