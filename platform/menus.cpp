@@ -274,13 +274,21 @@ void MenuBar::refresh() {
             QMenu* popup = a->menu();
             if (!popup) continue;
             const int id = commandOf(a);
-            d.popupWatch.push_back(QObject::connect(popup, &QMenu::aboutToShow, bar, [raw, id] {
+            d.popupWatch.push_back(QObject::connect(popup, &QMenu::aboutToShow, bar, [raw, bar, id] {
                 if (!raw->open) {
                     raw->open = true;
                     Event e;
                     e.kind = EventKind::MenuLoop;
                     e.visible = true;
                     raw->send(e);
+                    // The title was highlighted just before its menu opened: again, inside the loop.
+                    if (QAction* title = bar->activeAction()) {
+                        Event h;
+                        h.kind = EventKind::MenuHover;
+                        h.id = commandOf(title);
+                        h.button = title->menu() ? 1 : 0;
+                        raw->send(h);
+                    }
                 }
                 Event p;
                 p.kind = EventKind::MenuPopup;
