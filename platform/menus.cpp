@@ -258,6 +258,10 @@ void MenuBar::refresh() {
     MenuBarPrivate& d = mp(*this);
     auto* bar = qobject_cast<QMenuBar*>(d.widget.data());
     if (!bar || !d.frame) return;
+    if (d.menu && !bar->isHidden() && bar->actions() == qtMenu(*d.menu)->actions()) {
+        bar->update();  // the same items: states and texts follow by themselves
+        return;
+    }
     for (auto& c : d.popupWatch) QObject::disconnect(c);
     d.popupWatch.clear();
     bar->clear();
