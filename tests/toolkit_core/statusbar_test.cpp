@@ -134,8 +134,11 @@ TEST_F(StatusBars, ARightClickIsAContextRequestForThePart) {
     WindowStatusBarLayout(3, widths, {}, 1);
     WMessageEnable(ContextRequest, 1);
     settle();
-    plat::postMouse(bar(), plat::MouseAction::Press, 250, 10, plat::RightButton, plat::key::ShiftModifier);
     plat::postMouse(bar(), plat::MouseAction::Press, 50, 10, plat::LeftButton);  // left clicks: nothing
+    EXPECT_TRUE(messagesUntilMarker().empty());
+    // Posted mouse events share their point until delivered: one at a time.
+    const plat::Point global = bar().mapToGlobal({250, 10});
+    plat::postMouse(bar(), plat::MouseAction::Press, 250, 10, plat::RightButton, plat::key::ShiftModifier);
     const std::vector<Message> m = messagesUntilMarker();
     ASSERT_EQ(m.size(), 1u) << describe(m);
     EXPECT_EQ(m[0].type, ContextRequest);
@@ -144,6 +147,8 @@ TEST_F(StatusBars, ARightClickIsAContextRequestForThePart) {
     EXPECT_EQ(m[0].record.value2, 2);
     EXPECT_EQ(m[0].record.value3, 102);
     EXPECT_EQ(m[0].record.value4, 2);
+    EXPECT_EQ(m[0].record.pixelX, global.x);  // on the screen
+    EXPECT_EQ(m[0].record.pixelY, global.y);
 }
 
 }  // namespace

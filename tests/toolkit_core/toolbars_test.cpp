@@ -158,23 +158,30 @@ TEST_F(Toolbars, AClickIsTheCommandAndARightClickAContextRequest) {
     plat::ToolBar& bar = *toolbarOf(0, 0);
     const int open = indexOf(bar, 40118);
     ASSERT_TRUE(plat::postToolButtonClick(bar, 40118));
-    const plat::Point c = centreOf(bar, open);
-    plat::postMouse(bar, plat::MouseAction::Press, c.x, c.y, plat::RightButton, plat::key::ShiftModifier);
-    const plat::Point gap = centreOf(bar, 2);  // the separator
-    plat::postMouse(bar, plat::MouseAction::Press, gap.x, gap.y, plat::RightButton, plat::key::ControlModifier);
-    const std::vector<Message> m = messagesUntilMarker();
-    ASSERT_EQ(m.size(), 3u) << describe(m);
+    std::vector<Message> m = messagesUntilMarker();
+    ASSERT_EQ(m.size(), 1u) << describe(m);
     EXPECT_EQ(m[0].type, MenuSelect);
     EXPECT_EQ(m[0].record.value1, 40118);
     EXPECT_EQ(m[0].record.win, 0);
-    EXPECT_EQ(m[1].type, ContextRequest);
-    EXPECT_EQ(m[1].record.win, 0);
-    EXPECT_EQ(m[1].record.value1, 40118);
-    EXPECT_EQ(m[1].record.value2, 2);
-    EXPECT_EQ(m[1].record.value3, 101);
-    EXPECT_EQ(m[1].record.value4, 30101);
-    EXPECT_EQ(m[2].record.value1, 0);
-    EXPECT_EQ(m[2].record.value2, 1);
+    // Posted mouse events share their point until delivered: one at a time.
+    const plat::Point c = centreOf(bar, open), global = bar.mapToGlobal(c);
+    plat::postMouse(bar, plat::MouseAction::Press, c.x, c.y, plat::RightButton, plat::key::ShiftModifier);
+    m = messagesUntilMarker();
+    ASSERT_EQ(m.size(), 1u) << describe(m);
+    EXPECT_EQ(m[0].type, ContextRequest);
+    EXPECT_EQ(m[0].record.win, 0);
+    EXPECT_EQ(m[0].record.value1, 40118);
+    EXPECT_EQ(m[0].record.value2, 2);
+    EXPECT_EQ(m[0].record.value3, 101);
+    EXPECT_EQ(m[0].record.value4, 30101);
+    EXPECT_EQ(m[0].record.pixelX, global.x);
+    EXPECT_EQ(m[0].record.pixelY, global.y);
+    const plat::Point gap = centreOf(bar, 2);  // the separator
+    plat::postMouse(bar, plat::MouseAction::Press, gap.x, gap.y, plat::RightButton, plat::key::ControlModifier);
+    m = messagesUntilMarker();
+    ASSERT_EQ(m.size(), 1u) << describe(m);
+    EXPECT_EQ(m[0].record.value1, 0);
+    EXPECT_EQ(m[0].record.value2, 1);
     // A greyed button gives nothing.
     WMenuSetState(40118, 1, 0);
     EXPECT_TRUE(plat::postToolButtonClick(bar, 40118));
