@@ -29,20 +29,6 @@ void Toolkit::TearDown() {
     harness::GuiTest::TearDown();
 }
 
-namespace res {
-extern const Catalogue testToolkitResources;
-}
-
-void FixtureToolkit::SetUp() {
-    Toolkit::SetUp();
-    res::useCatalogue(&res::testToolkitResources);
-}
-
-void FixtureToolkit::TearDown() {
-    Toolkit::TearDown();
-    res::useCatalogue(nullptr);
-}
-
 void Toolkit::openMain(int flags) {
     WindowOpen({.flags = flags, .width = 600, .height = 400, .title = "Test"});
     settle();
@@ -81,3 +67,17 @@ std::string describe(const std::vector<Message>& m) {
 }
 
 plat::Rect clientOf(int n) { return WindowTable.client(n)->geometry(); }
+
+namespace res {
+extern const Catalogue testToolkitResources;
+}
+
+void FixtureToolkit::SetUp() {
+    Toolkit::SetUp();
+    res::useCatalogue(&res::testToolkitResources);
+}
+
+void FixtureToolkit::TearDown() {
+    Toolkit::TearDown();
+    res::useCatalogue(nullptr);
+}

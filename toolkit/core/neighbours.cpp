@@ -6,9 +6,10 @@
 
 #include "platform/fonts.h"
 #include "resources/resources.h"
+#include "toolkit/core/windowtable.h"
+// The bar hooks are bound to this library's menus, toolbars and status bars.
 #include "toolkit/core/bartable.h"
 #include "toolkit/core/statusbar.h"
-#include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmenu.h"
 #include "toolkit/core/wmenutoolbar.h"
 
