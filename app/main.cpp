@@ -7,10 +7,13 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/osservices.h"
+#include "toolkit/core/statusbar.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/core/wmenu.h"
+#include "toolkit/core/wmenutoolbar.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/graphics/graphicsstate.h"
@@ -33,6 +36,12 @@ int main(int argc, char** argv) {
                 .height = height,
                 .title = "Zozuvovi ver Oruv Arevo ruruz Erodidu Divuved",
                 .backgroundColour = IGrRGB(239, 239, 239)});
+    // The main menu, the main toolbar and the status bar's two parts with the version label.
+    WMenu(30001);
+    WMenuToolbar(30101);
+    const int statusWidths[2] = {2250, 2500};
+    WindowStatusBarLayout(2, statusWidths);
+    WindowOutStatusBar(2, "Vellisont 2.3");
     for (;;) {
         int type = 0;
         MessageRecordType record;

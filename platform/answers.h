@@ -11,6 +11,8 @@
 
 namespace plat {
 
+class PopupMenu;
+
 // Message box buttons are named by the numbers the toolkit reports.
 enum MessageBoxButton { ButtonOk = 1, ButtonCancel = 2, ButtonAbort = 3, ButtonRetry = 4, ButtonIgnore = 5,
                         ButtonYes = 6, ButtonNo = 7 };
@@ -103,6 +105,13 @@ struct PageSetupAnswer {
     int copies = 1;
 };
 
+// A floating menu tracked at a screen point; the answer is the command id of the item chosen, 0
+// when the user dismissed the menu.
+struct MenuRequest {
+    const PopupMenu* menu = nullptr;
+    int x = 0, y = 0;
+};
+
 // What a dialog the user cancelled answers: nothing confirmed, everything as the request had it.
 FileAnswer cancelledAnswer(const FileRequest& r);
 ColourAnswer cancelledAnswer(const ColourRequest& r);
@@ -124,6 +133,7 @@ public:
     virtual FolderAnswer selectFolder(const FolderRequest& r) = 0;
     virtual PrintAnswer choosePrinter(const PrintRequest& r) = 0;
     virtual PageSetupAnswer setUpPage(const PageSetupRequest& r) = 0;
+    virtual int trackMenu(const MenuRequest& r) = 0;
 };
 
 // The source in use: the interactive one unless another was installed.
@@ -140,6 +150,7 @@ public:
     FolderAnswer selectFolder(const FolderRequest& r) override;
     PrintAnswer choosePrinter(const PrintRequest& r) override;
     PageSetupAnswer setUpPage(const PageSetupRequest& r) override;
+    int trackMenu(const MenuRequest& r) override;
 };
 
 // A queue of the answers a test expects to give, in order. A question without a matching
@@ -147,13 +158,14 @@ public:
 // test fails instead of waiting for a click that never comes.
 class ScriptedAnswers : public AnswerSource {
 public:
-    enum class Kind { MessageBox, File, Colour, Font, Folder, Print, PageSetup };
+    enum class Kind { MessageBox, File, Colour, Font, Folder, Print, PageSetup, Menu };
 
     // What was asked, in order, for the test to check.
     struct Question {
         Kind kind;
         std::string title;
         std::string text;   // message boxes: the text; file dialogs: the proposed name
+        int x = 0, y = 0;   // floating menus: the screen point
     };
 
     explicit ScriptedAnswers(std::function<void(const std::string&)> onFailure);
@@ -167,7 +179,10 @@ public:
     void answerFolder(FolderAnswer a);
     void answerPrint(PrintAnswer a);
     void answerPageSetup(PageSetupAnswer a);
-    void cancelNext(Kind kind);  // the user cancels the next dialog of this kind
+    // The user chooses the item with this command id from the next floating menu; an item that
+    // the menu lacks or shows greyed cannot be chosen (a failure, and the menu is dismissed).
+    void answerMenu(int commandId);
+    void cancelNext(Kind kind);  // the user cancels the next dialog of this kind (dismisses a menu)
 
     const std::vector<Question>& asked() const { return asked_; }
     std::vector<std::string> unused() const;  // answers no dialog took
@@ -180,6 +195,7 @@ public:
     FolderAnswer selectFolder(const FolderRequest& r) override;
     PrintAnswer choosePrinter(const PrintRequest& r) override;
     PageSetupAnswer setUpPage(const PageSetupRequest& r) override;
+    int trackMenu(const MenuRequest& r) override;
 
 private:
     struct Scripted {

@@ -47,8 +47,10 @@ struct WaitScope {
 
 }  // namespace
 
+bool waitHasMessage() { return !waits.empty() && waits.back() && (*waits.back())(); }
+
 bool holdForNextWait(QWidget* source, const Event& e) {
-    if (waits.empty() || !waits.back() || !(*waits.back())()) return false;
+    if (!waitHasMessage()) return false;
     if (!mergeWithHeld(source, e)) held.push_back({QPointer<QWidget>(source), e});
     return true;
 }
@@ -61,6 +63,7 @@ void waitEvents(const std::function<bool()>& stop) {
         Held next = std::move(held.front());
         held.pop_front();
         auto* host = dynamic_cast<HostWidget*>(next.source.data());
+        if (next.event.kind == EventKind::KeyDown && offerHeldKey(next.source.data(), next.event)) continue;
         if (host && host->d()) host->d()->deliver(next.event);
     }
     while (!stop()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);

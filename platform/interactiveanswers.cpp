@@ -14,6 +14,7 @@
 #include "platform/answers.h"
 #include "platform/dialogowner.h"
 #include "platform/fonts.h"
+#include "platform/qtmenus.h"
 #include "platform/qtfonts.h"
 #include "platform/qtwidget.h"
 
@@ -194,6 +195,13 @@ PageSetupAnswer InteractiveAnswers::setUpPage(const PageSetupRequest& r) {
     a.orientation = l.orientation() == QPageLayout::Landscape ? 1 : 0;
     a.copies = p.copyCount();
     return a;
+}
+
+int InteractiveAnswers::trackMenu(const MenuRequest& r) {
+    if (!r.menu) return 0;
+    // exec runs the menu's own loop; the command comes back as the call's answer.
+    const QAction* chosen = qtMenu(*r.menu)->exec(QPoint(r.x, r.y));
+    return chosen && !chosen->menu() ? commandOf(chosen) : 0;
 }
 
 }  // namespace plat

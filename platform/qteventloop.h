@@ -7,4 +7,9 @@
 
 namespace plat {
 bool holdForNextWait(QWidget* source, const Event& e);
+// The innermost wait has its message: input now belongs to the next wait.
+bool waitHasMessage();
+// A key held back for the next wait is offered to the key filter before its widget sees it;
+// true when the filter consumed it.
+bool offerHeldKey(QWidget* source, const Event& e);
 }  // namespace plat

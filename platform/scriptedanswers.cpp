@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/menus.h"
+
 namespace plat {
 
 const char* kindName(ScriptedAnswers::Kind kind) {
@@ -13,11 +15,25 @@ const char* kindName(ScriptedAnswers::Kind kind) {
         case ScriptedAnswers::Kind::Folder: return "folder dialog";
         case ScriptedAnswers::Kind::Print: return "print dialog";
         case ScriptedAnswers::Kind::PageSetup: return "page-setup dialog";
+        case ScriptedAnswers::Kind::Menu: return "floating menu";
     }
     return "dialog";
 }
 
 namespace {
+
+// Whether the user can choose the command from the menu: an item, enabled, in popups that open.
+bool choosable(const PopupMenu& m, int id) {
+    for (int k = 0; k < m.count(); ++k) {
+        if (!m.isEnabled(k)) continue;
+        if (m.kind(k) == MenuEntry::Popup) {
+            if (choosable(*m.submenu(k), id)) return true;
+        } else if (m.kind(k) == MenuEntry::Item && m.id(k) == id) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // A scripted answer the user confirms, held in the slot of its kind.
 template <class Scripted, class Answer>
@@ -56,6 +72,11 @@ void ScriptedAnswers::answerPrint(PrintAnswer a) {
 }
 void ScriptedAnswers::answerPageSetup(PageSetupAnswer a) {
     queue_.push_back(confirmed(Scripted(Kind::PageSetup), &Scripted::page, std::move(a)));
+}
+void ScriptedAnswers::answerMenu(int commandId) {
+    Scripted s(Kind::Menu);
+    s.button = commandId;
+    queue_.push_back(s);
 }
 void ScriptedAnswers::cancelNext(Kind kind) {
     Scripted s(kind);
@@ -138,6 +159,16 @@ PageSetupAnswer ScriptedAnswers::setUpPage(const PageSetupRequest& r) {
     const Scripted* s = take(Kind::PageSetup, "Page Setup", {});
     if (!s || s->cancel) return cancelledAnswer(r);
     return s->page;
+}
+
+int ScriptedAnswers::trackMenu(const MenuRequest& r) {
+    const Scripted* s = take(Kind::Menu, "menu", {});
+    asked_.back().x = r.x;
+    asked_.back().y = r.y;
+    if (!s || s->cancel || !r.menu) return 0;
+    if (choosable(*r.menu, s->button)) return s->button;
+    if (onFailure_) onFailure_("the floating menu offers no item " + std::to_string(s->button) + " to choose");
+    return 0;
 }
 
 }  // namespace plat

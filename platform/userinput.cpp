@@ -1,15 +1,20 @@
 #include "platform/userinput.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
 #include "platform/qtkeys.h"
+#include "platform/qtmenus.h"
 #include "platform/qtwidget.h"
+#include "platform/toolbar.h"
 
 namespace plat {
 
@@ -91,21 +96,82 @@ void postMouse(Widget& target, MouseAction action, int x, int y, int button, uns
     }
 }
 
+namespace {
+
+// The item with the command id that a user can reach: enabled, in popups that open.
+QAction* reachableItem(const QList<QAction*>& actions, int commandId) {
+    for (QAction* a : actions) {
+        if (!a->isEnabled() || a->isSeparator()) continue;
+        if (a->menu()) {
+            if (QAction* inner = reachableItem(a->menu()->actions(), commandId)) return inner;
+        } else if (commandOf(a) == commandId) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool postMenuChoice(Widget& frame, int commandId) {
     QWidget* w = qtWidget(frame);
-    if (!w) return false;
-    for (QAction* a : w->findChildren<QAction*>()) {
-        const QVariant id = a->property("vlCommand");
-        if (!id.isValid() || id.toInt() != commandId || a->isSeparator()) continue;
-        // A greyed item, or one inside a greyed popup, cannot be chosen.
-        bool enabled = a->isEnabled();
-        for (QObject* p = a->parent(); enabled && p && p != w; p = p->parent())
-            if (auto* menu = qobject_cast<QMenu*>(p)) enabled = menu->isEnabled() && menu->menuAction()->isEnabled();
-        if (!enabled) return false;
-        QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
+    auto* bar = w ? w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    QAction* a = bar ? reachableItem(bar->actions(), commandId) : nullptr;
+    if (!a) return false;
+    // As a click does: the item triggers, and so does the bar it was chosen from.
+    QMetaObject::invokeMethod(bar, [bar, a = QPointer<QAction>(a)] {
+        if (!a) return;
+        a->trigger();
+        emit bar->triggered(a);
+    }, Qt::QueuedConnection);
+    return true;
+}
+
+bool postToolButtonClick(Widget& toolbar, int commandId) {
+    auto* bar = dynamic_cast<ToolBar*>(&toolbar);
+    QWidget* w = qtWidget(toolbar);
+    for (int k = 0; bar && w && k < bar->buttonCount(); ++k) {
+        if (bar->buttonId(k) != commandId) continue;
+        const Rect r = bar->buttonRect(k);
+        auto* button = qobject_cast<QAbstractButton*>(w->childAt(r.x + r.width / 2, r.y + r.height / 2));
+        if (!button) return false;
+        QMetaObject::invokeMethod(button, [button] { button->click(); }, Qt::QueuedConnection);
         return true;
     }
     return false;
+}
+
+bool postMenuHighlight(Widget& frame, int commandId) {
+    QWidget* w = qtWidget(frame);
+    auto* bar = w ? w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!bar) return false;
+    for (QAction* title : bar->actions()) {
+        QAction* item = nullptr;
+        if (commandOf(title) != commandId) {
+            if (!title->menu()) continue;
+            for (QAction* a : title->menu()->actions())
+                if (!a->isSeparator() && commandOf(a) == commandId) item = a;
+            if (!item) continue;
+        }
+        QMetaObject::invokeMethod(bar, [bar, title = QPointer<QAction>(title), item = QPointer<QAction>(item)] {
+            if (!title) return;
+            if (!item && bar->activeAction() == title) bar->setActiveAction(nullptr);  // to move onto it again
+            bar->setActiveAction(title);  // opens the title's menu
+            if (item && title->menu()) title->menu()->setActiveAction(item);
+        }, Qt::QueuedConnection);
+        return true;
+    }
+    return false;
+}
+
+void postMenuClose() {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
+        for (int guard = 0; guard < 20; ++guard) {
+            QWidget* p = QApplication::activePopupWidget();
+            if (!p) break;
+            p->close();
+        }
+    }, Qt::QueuedConnection);
 }
 
 void postCloseRequest(Widget& frame) { post(qtWidget(frame), new QCloseEvent); }

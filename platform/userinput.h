@@ -26,6 +26,16 @@ void postMouse(Widget& target, MouseAction action, int x, int y, int button = Le
 // the menu bar has no such item or the item is greyed.
 bool postMenuChoice(Widget& frame, int commandId);
 
+// The user clicks the toolbar's button with this command id (nothing happens when it is
+// greyed); false when the toolbar has no such button.
+bool postToolButtonClick(Widget& toolbar, int commandId);
+
+// The user opens the window's menu bar and highlights the item with this command id: a title of
+// the bar, or an item in the menu a title opens. False when the bar has no such item.
+bool postMenuHighlight(Widget& frame, int commandId);
+// The user closes every open menu (Escape until none is left).
+void postMenuClose();
+
 // The user asks the window manager to close the window.
 void postCloseRequest(Widget& frame);
 

@@ -47,11 +47,15 @@ enum class EventKind {
     Clicked,           // dialog controls: a button pressed; delta +1 / -1 an up-down arrow
     Edited,            // text: the user changed a control's text
     SelectionChanged,  // x: the item, position or tab the user chose (0-based, -1 none)
-    ContextMenu,       // x, y: the context menu was asked for over a control
+    ContextMenu,       // dialog controls: x, y where it was asked for; toolbar, status bar (right
+                       // click): id the button or part, globalX/Y, modifiers
     TextSelected,      // x, y: the start and end of the text the user selected in an edit
     ItemsChosen,       // text: one character per item of a list, '1' for a chosen one
     Expanded,          // x: the 0-based tree entry, y: 1 expanded, 0 collapsed
     KeyUp,             // key, modifiers: a key released over a control that asks for it
+    MenuLoop,          // menu bar: visible true when a menu of it opened, false when the last one closed
+    MenuHover,         // menu bar: id the item highlighted; button 1 when it opens a popup
+    MenuPopup,         // menu bar: a popup is about to open; id its title's command id
 };
 
 enum MouseButtons : unsigned { LeftHeld = 1, MiddleHeld = 2, RightHeld = 4 };

@@ -27,17 +27,7 @@ plat::PixelRect templateSize(int id) {
                                      d->width, d->height);
 }
 
-class DialogWindow : public Toolkit {
-protected:
-    void SetUp() override {
-        Toolkit::SetUp();
-        res::useCatalogue(&res::testToolkitResources);
-    }
-    void TearDown() override {
-        Toolkit::TearDown();
-        res::useCatalogue(nullptr);
-    }
-};
+class DialogWindow : public FixtureToolkit {};
 
 TEST_F(DialogWindow, AFixedDialogGivesTheMainWindowItsSizeAndFixesIt) {
     WindowOpen({.flags = 7 | FlagMaximized, .width = 900, .height = 700, .dialog = 500});

@@ -5,6 +5,7 @@
 
 #include "platform/eventloop.h"
 #include "platform/userinput.h"
+#include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
@@ -76,3 +77,17 @@ std::string describe(const std::vector<Message>& m) {
 }
 
 plat::Rect clientOf(int n) { return WindowTable.client(n)->geometry(); }
+
+namespace res {
+extern const Catalogue testToolkitResources;
+}
+
+void FixtureToolkit::SetUp() {
+    Toolkit::SetUp();
+    res::useCatalogue(&res::testToolkitResources);
+}
+
+void FixtureToolkit::TearDown() {
+    Toolkit::TearDown();
+    res::useCatalogue(nullptr);
+}

@@ -40,3 +40,10 @@ protected:
 std::string describe(const std::vector<Message>& m);
 // Window n's client rectangle, in its frame's pixels.
 plat::Rect clientOf(int n);
+
+// The toolkit on the resources of this test folder (fixtures.vlr) in place of the program's.
+class FixtureToolkit : public Toolkit {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

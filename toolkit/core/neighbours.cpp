@@ -8,6 +8,11 @@
 #include "resources/resources.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
+// The bar hooks are bound to this library's menus, toolbars and status bars.
+#include "toolkit/core/bartable.h"
+#include "toolkit/core/statusbar.h"
+#include "toolkit/core/wmenu.h"
+#include "toolkit/core/wmenutoolbar.h"
 
 DialogTableType DialogTable;
 GraphicsCoreState GraphicsState;
@@ -203,27 +208,24 @@ OutputHooks defaultOutputHooks() {
     return h;
 }
 
-constexpr int kStandInStatusBarHeight = 22;
-
 BarHooks defaultBarHooks() {
     BarHooks h;
-    h.loadMenu = [](int window, int menuId, int& error) {
-        error = res::findMenu(menuId) ? 0 : 1002;
-        if (!error) WindowTable.menuId(window) = menuId;
+    h.loadMenu = [](int window, int menuId, int& error) { YYMenuLoadBody(menuId, window, error); };
+    h.releaseMenu = YYFrameBarsRelease;
+    h.createToolbar = [](int window, int slot, int toolbarId, int& error) {
+        int width = 0, height = 0;
+        YYToolbarCreate(toolbarId, window, slot, width, height, 0, nullptr, error);
     };
-    h.releaseMenu = [](int window) { WindowTable.menuId(window) = 0; };
-    h.createToolbar = [](int, int, int toolbarId, int& error) { error = res::findToolbar(toolbarId) ? 0 : 1002; };
-    h.createStatusBar = [](int window, bool) {
-        if (!WindowTable.frame(window)) return;
-        auto bar = plat::Panel::create(*WindowTable.frame(window));
-        const plat::Rect c = WindowTable.frame(window)->contentRect();
-        bar->setGeometry({c.x, c.bottom() - kStandInStatusBarHeight, c.width, kStandInStatusBarHeight});
-        WindowTable.statusBar(window) = std::move(bar);
+    h.createStatusBar = YYStatusBarCreate;
+    h.statusBarHeight = YYStatusBarHeight;
+    h.statusBarLayout = [](int window) {
+        if (plat::StatusBar* bar = statusBarOf(window)) YYStatusBarSetParts(window, bar->partCount());
     };
-    h.statusBarHeight = [](int window) { return WindowTable.statusBar(window) ? kStandInStatusBarHeight : 0; };
-    h.statusBarLayout = [](int) {};
-    h.releaseStatusBar = [](int window) { WindowTable.statusBar(window).reset(); };
-    h.accelerators = [](int, int, unsigned) { return false; };
+    h.releaseStatusBar = YYStatusBarRelease;
+    h.specialAccelerators = [](int, int, unsigned) { return false; };
+    h.gridTakeAccelerators = [](int, const res::AcceleratorTable*) {};
+    h.menuPopupOpening = [](int, int) {};
+    h.menuHelp = [](int, int) { return false; };
     h.editorQueryClose = [](int) { return 1; };
     h.editorRelease = [](int) {};
     h.editorBuffersRelease = [](int) {};
@@ -303,7 +305,8 @@ void setOutputHooks(OutputHooks next) {
 void setBarHooks(BarHooks next) {
     BarHooks& current = barHooks();
     VL_TAKE(loadMenu); VL_TAKE(releaseMenu); VL_TAKE(createToolbar); VL_TAKE(createStatusBar);
-    VL_TAKE(statusBarHeight); VL_TAKE(statusBarLayout); VL_TAKE(releaseStatusBar); VL_TAKE(accelerators);
+    VL_TAKE(statusBarHeight); VL_TAKE(statusBarLayout); VL_TAKE(releaseStatusBar); VL_TAKE(specialAccelerators);
+    VL_TAKE(gridTakeAccelerators); VL_TAKE(menuPopupOpening); VL_TAKE(menuHelp);
     VL_TAKE(editorQueryClose); VL_TAKE(editorRelease); VL_TAKE(editorBuffersRelease); VL_TAKE(gridQueryClose);
     VL_TAKE(releaseRecord);
 }

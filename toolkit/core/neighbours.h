@@ -1,15 +1,16 @@
 #pragma once
 // What the window core needs of the toolkit layers built on it: the dialog layer, the graphics
-// layer, the output drivers, and the menus, toolbars and status bars. Each layer binds its
-// hooks when it starts (setDialogHooks, ...). Until a layer is there the core runs on the
-// defaults below, which do the least that layer does: dialogs are empty panels of their
-// template's size, graphics calls do nothing, there is no printer, menus, toolbars and status
-// bars are checked against the resources and take no room (status bars show as plain strips).
+// layer, the output drivers, and the menus, toolbars and status bars with the special windows.
+// Each layer binds its hooks when it starts (setDialogHooks, ...). Until a layer is there the
+// core runs on the defaults below, which do the least that layer does: dialogs are empty panels
+// of their template's size, graphics calls do nothing, there is no printer. Menus, toolbars and
+// status bars live in this library: their hooks are bound to them from the start.
 #include <functional>
 #include <string>
 
 #include "platform/surface.h"
 #include "platform/widget.h"
+#include "resources/resourcedata.h"
 
 struct MessageRecordType;
 namespace res {
@@ -167,7 +168,9 @@ struct HardcopyDefaultsType {
 extern HardcopyDefaultsType HardcopyDefaults;
 
 // ---------------------------------------------------------------------------------------------
-// Menus, toolbars, status bars and editor windows
+// Menus, toolbars, status bars and editor windows. The menu, toolbar and status-bar hooks are
+// bound from the start to this library's own (wmenu.h, wmenutoolbar.h, statusbar.h); the text
+// editor and grid hooks wait for their windows.
 
 struct BarHooks {
     // Loads menu id into window n (the frame shows it); error 1002 when missing.
@@ -180,9 +183,17 @@ struct BarHooks {
     std::function<int(int window)> statusBarHeight{};
     std::function<void(int window)> statusBarLayout{};                  // YYStatusBarSetParts
     std::function<void(int window)> releaseStatusBar{};
-    // Key translation through the accelerators of window n for a key; true when it became a
-    // command.
-    std::function<bool(int window, int key, unsigned modifiers)> accelerators{};
+    // A text editor's (its find dialog, its two tables) or a grid window's (its two tables) own
+    // key translation; true when the key was consumed.
+    std::function<bool(int window, int key, unsigned modifiers)> specialAccelerators{};
+    // A popup of the menu shown for a text editor or grid window is about to open (it updates its
+    // menu states).
+    std::function<void(int window, int popupId)> menuPopupOpening{};
+    // A text editor or grid window shows its own help for a menu item that has no prompt; false
+    // when it has none either.
+    std::function<bool(int window, int commandId)> menuHelp{};
+    // A grid window takes the accelerators loaded with its menu into its record.
+    std::function<void(int window, const res::AcceleratorTable* table)> gridTakeAccelerators{};
     // Text editor windows: close question (1 may close), release of their parts and buffers.
     std::function<int(int window)> editorQueryClose{};
     std::function<void(int window)> editorRelease{};

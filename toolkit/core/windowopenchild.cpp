@@ -190,10 +190,6 @@ void YYChildWindowClose(int n, int& currentDialogId, int& error) {
         q->splitter.reset();
         plat::Frame& f = *WindowTable.frame(s);
         if (f.isTopLevel() && f.options().sizable) f.setSizeLimits(0, 0, 0, 0);
-        if (WindowTable.menuId(s) > 0) {
-            int e = 0;
-            barHooks().loadMenu(s, WindowTable.menuId(s), e);
-        }
     } else {
         YYWindowDestroy(n, currentDialogId);
     }

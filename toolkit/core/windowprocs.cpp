@@ -3,16 +3,13 @@
 #include "platform/keys.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/wdelay.h"
+#include "toolkit/core/wmenu.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowsplit.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmessageget.h"
 
-namespace {
-
-// The pane that receives a command of window n: at every split window its menu pane when set,
-// else its command pane.
-int commandTarget(int n) {
+int YYCommandTarget(int n) {
     for (int guard = 0; guard <= kMaxChildWindow; ++guard) {
         const SplitRecord* s = splitRecord(n);
         if (!s) return n;
@@ -24,9 +21,11 @@ int commandTarget(int n) {
     return n;
 }
 
+namespace {
+
 // The chain of command panes below a split window is marked active.
 void activateCommandChain(int n) {
-    int pane = commandTarget(n);
+    int pane = YYCommandTarget(n);
     if (pane != n && WindowTable.frame(pane)) YYWindowActivate(WindowTable.frame(pane).get());
 }
 
@@ -39,7 +38,6 @@ void keyMessage(int n, const plat::Event& e) {
             return;
         default: break;
     }
-    if (barHooks().accelerators(n, e.key, e.modifiers)) return;
     const bool ctrl = e.modifiers & ControlModifier;
     const bool keypad = e.modifiers & KeypadModifier;
     const bool keypadKey = keypad && ((e.key >= '0' && e.key <= '9') || e.key == '*' || e.key == '+' || e.key == '-' ||
@@ -165,7 +163,7 @@ void YYFrameWindowProc(plat::Widget& source, const plat::Event& e) {
             if (splitRecord(n)) activateCommandChain(n);
             break;
         case plat::EventKind::Command: {
-            const int target = commandTarget(n);
+            const int target = YYCommandTarget(n);
             YYMessageTranslate(MenuSelect, -1, e.id, 0, 0, target);
             break;
         }
@@ -188,6 +186,9 @@ void YYClientWindowProc(plat::Widget& source, const plat::Event& e) {
             break;
         case plat::EventKind::MouseMove:
             YYMessageTranslate(MouseMove, -1, static_cast<int>(e.buttons), e.x, e.y, n, -1, e.modifiers);
+            break;
+        case plat::EventKind::Command:  // the choice of a floating menu
+            YYMessageTranslate(MenuSelect, -1, e.id, 0, 0, n);
             break;
         case plat::EventKind::MouseDown:
         case plat::EventKind::MouseDoubleClick: {
@@ -220,6 +221,7 @@ void YYClientWindowProc(plat::Widget& source, const plat::Event& e) {
             // Every enclosing split window takes the pane as its command pane.
             for (int s = splitWindowOfPane(n), pane = n; s >= 0; pane = s, s = splitWindowOfPane(s))
                 splitRecord(s)->commandPane = WindowTable.frame(pane).get();
+            YYMenuShowPaneMenu(n);
             if (DialogWindowRecord* r = dialogRecord(n); r && r->mainControl) {
                 const int keep = MessageEnabled[FieldChanged];
                 MessageEnabled[FieldChanged] = 0;

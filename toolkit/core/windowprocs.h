@@ -16,5 +16,8 @@ plat::Rect YYFrameOuterForClient(int n);
 // Raising a window: its frame to the top of its siblings without activation, and the active
 // look on it.
 void YYWindowRaiseFrame(int n);
+// The pane that receives a command of window n: at every split window its menu pane when set,
+// else its command pane.
+int YYCommandTarget(int n);
 // Gives window n's frame and client their procedures.
 void YYAttachProcedures(int n);

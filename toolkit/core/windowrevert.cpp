@@ -84,10 +84,7 @@ void YYWindowDestroy(int n, int& currentDialogId) {
         if (i == n || !WindowTable.frame(i)) continue;
         if (SplitRecord* s = splitRecord(i)) {
             if (s->commandPane == frame) s->commandPane = nullptr;
-            if (s->menuPane == frame) {
-                s->menuPane = nullptr;
-                WindowTable.menuId(i) = 0;
-            }
+            if (s->menuPane == frame) s->menuPane = nullptr;
         }
         if (!dependsOn(i, n)) continue;
         if (DialogWindowRecord* r = dialogRecord(i)) {

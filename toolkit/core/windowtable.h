@@ -82,7 +82,7 @@ struct WindowTableType {
     int menuWindow = 0;
     PerWindow<std::unique_ptr<plat::Frame>> frame;     // a number is in use when its frame exists
     PerWindow<std::unique_ptr<plat::Client>> client;
-    PerWindow<int> menuId;                             // the menu resource the window shows, 0 none
+    PerWindow<int> menuId;                             // the menu resource loaded into the window, 0 none
     PerWindow<std::array<std::unique_ptr<plat::Widget>, 5>> toolbars;  // top, left, right, bottom, own
     PerWindow<std::array<int, 5>> toolbarWidths;       // thickness of each toolbar in pixels
     PerWindow<std::unique_ptr<plat::Widget>> statusBar;

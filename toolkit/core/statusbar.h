@@ -1,0 +1,24 @@
+#pragma once
+// Status bars: the bar of a window opened with one, divided into parts with pixel edges; texts
+// written into a part with the part's border.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/widget.h"
+
+// Divides the current window's bar: widths in WindowUnits, or pixels with flags bit 0; -1 marks
+// the one stretch part; styles 0 no border, 1 sunken (absent: all sunken), 2 raised.
+void WindowStatusBarLayout(int parts, std::span<const int> widths, std::span<const int> styles = {},
+                           std::optional<int> flags = {});
+// Writes the text into part 1 to 255 of window n's bar (absent: the current window).
+void WindowOutStatusBar(int part, std::string_view text, std::optional<int> n = {});
+void YYStatusBarAlloc(int parts);
+void YYStatusBarSetParts(int n, int parts);
+void YYStatusBarText(int part, int n, int& error, std::string_view text);
+void YYStatusBarProc(plat::Widget& bar, const plat::Event& e);
+
+// The window core's uses: a bar of one sunken stretch part for window n, its height, its end.
+void YYStatusBarCreate(int n, bool sizeGrip);
+int YYStatusBarHeight(int n);
+void YYStatusBarRelease(int n);

@@ -1,0 +1,22 @@
+#pragma once
+// Window menus: a menu resource loaded into a window with its accelerators and prompts, shown
+// by the frame that carries the window's menu bar.
+#include <memory>
+
+#include "platform/menus.h"
+
+// Loads menu id into window n (default the main window); id 0 removes the window's menu.
+void WMenu(int id, int n = 0);
+void YYMenuLoadBody(int id, int n, int& error);
+// The menu of resource id with its companion ids applied and disabled items greyed; nullptr
+// when the resources hold no such menu.
+std::unique_ptr<plat::PopupMenu> YYMenuLoad(int id);
+void YYMenuApplyIds(plat::PopupMenu& menu, int id);
+// Items the resource marks disabled are greyed too, as the menu has no other way to show them.
+void YYMenuGrayDisabled(plat::PopupMenu& menu, int id);
+// Forgets window n's menu, accelerators and prompts (its window is destroyed); a frame that
+// showed the menu shows what is left along its panes.
+void YYMenuRelease(int n);
+// A pane received the focus: the outermost frame shows the pane's menu, else the menu of the
+// nearest enclosing window that has one.
+void YYMenuShowPaneMenu(int pane);
