@@ -5,17 +5,10 @@
 #include <new>
 
 #include "platform/surface.h"
+#include "toolkit/output/littleendian.h"
 
 namespace {
 
-void put16(std::uint8_t* at, std::uint32_t v) {
-    at[0] = static_cast<std::uint8_t>(v);
-    at[1] = static_cast<std::uint8_t>(v >> 8);
-}
-void put32(std::uint8_t* at, std::uint32_t v) {
-    put16(at, v);
-    put16(at + 2, v >> 16);
-}
 int get16(std::span<const std::uint8_t> b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
 
 int paletteEntries(int bitCount) {
@@ -32,17 +25,17 @@ constexpr std::uint8_t kWhite = 0xFF;
 }  // namespace
 
 void dibHeaderBytes(const DibHeader& h, std::uint8_t* b) {
-    put32(b, static_cast<std::uint32_t>(h.size));
-    put32(b + 4, static_cast<std::uint32_t>(h.width));
-    put32(b + 8, static_cast<std::uint32_t>(h.height));
-    put16(b + 12, h.planes);
-    put16(b + 14, h.bitCount);
-    put32(b + 16, h.compression);
-    put32(b + 20, h.imageSize);
-    put32(b + 24, static_cast<std::uint32_t>(h.xPelsPerMetre));
-    put32(b + 28, static_cast<std::uint32_t>(h.yPelsPerMetre));
-    put32(b + 32, h.coloursUsed);
-    put32(b + 36, h.coloursImportant);
+    putLittleEndian32(b, static_cast<std::uint32_t>(h.size));
+    putLittleEndian32(b + 4, static_cast<std::uint32_t>(h.width));
+    putLittleEndian32(b + 8, static_cast<std::uint32_t>(h.height));
+    putLittleEndian16(b + 12, h.planes);
+    putLittleEndian16(b + 14, h.bitCount);
+    putLittleEndian32(b + 16, h.compression);
+    putLittleEndian32(b + 20, h.imageSize);
+    putLittleEndian32(b + 24, static_cast<std::uint32_t>(h.xPelsPerMetre));
+    putLittleEndian32(b + 28, static_cast<std::uint32_t>(h.yPelsPerMetre));
+    putLittleEndian32(b + 32, h.coloursUsed);
+    putLittleEndian32(b + 36, h.coloursImportant);
 }
 
 int YYDibColourTableSize(std::span<const std::uint8_t> header) {

@@ -90,6 +90,22 @@ void beginOperation() {
     jpeg.errors.output_message = YYJpegOutputMessage;
 }
 
+// Opens the file and reads its header into a new decoder; false when the file cannot be
+// opened (status 1) or the library gave up.
+bool readHeader(const char* name, int& status, int& secondary) {
+    beginOperation();
+    status = secondary = 0;
+    jpeg.input = openFile(name, "rb", status, secondary);
+    if (!jpeg.input) return false;
+    jpeg.decoder.err = &jpeg.errors;
+    return guarded([] {
+        jpeg_create_decompress(&jpeg.decoder);
+        jpeg.decoderMade = true;
+        jpeg_stdio_src(&jpeg.decoder, jpeg.input);
+        jpeg_read_header(&jpeg.decoder, TRUE);
+    });
+}
+
 int densityInDotsPerInch(int unit, int density) {
     if (unit == 1) return density;
     if (unit == 2) return static_cast<int>(density * 2.54);
@@ -161,17 +177,12 @@ void YYJpegWriteFinish(int& status, int& secondary) {
 }
 
 void YYJpegReadStart(const char* name, int& width, int& height, int& components, int& status, int& secondary) {
-    beginOperation();
-    status = secondary = 0;
     width = height = components = 0;
-    jpeg.input = openFile(name, "rb", status, secondary);
-    if (!jpeg.input) return;
-    jpeg.decoder.err = &jpeg.errors;
+    if (!readHeader(name, status, secondary)) {
+        if (status != 1) status = recordedStatus(secondary);
+        return;
+    }
     guarded([&] {
-        jpeg_create_decompress(&jpeg.decoder);
-        jpeg.decoderMade = true;
-        jpeg_stdio_src(&jpeg.decoder, jpeg.input);
-        jpeg_read_header(&jpeg.decoder, TRUE);
         jpeg.decoder.do_fancy_upsampling = FALSE;
         jpeg.decoder.do_block_smoothing = FALSE;
         jpeg_start_decompress(&jpeg.decoder);
@@ -209,28 +220,18 @@ void YYJpegReadFinish(int& status, int& secondary) {
 
 void YYJpegFileInfo(int& width, int& height, int& components, int& xResolution, int& yResolution, int& status,
                     int& secondary, const char* name) {
-    beginOperation();
-    status = secondary = 0;
     width = height = components = xResolution = yResolution = 0;
-    jpeg.input = openFile(name, "rb", status, secondary);
-    if (!jpeg.input) return;
-    jpeg.decoder.err = &jpeg.errors;
-    guarded([&] {
-        jpeg_create_decompress(&jpeg.decoder);
-        jpeg.decoderMade = true;
-        jpeg_stdio_src(&jpeg.decoder, jpeg.input);
-        jpeg_read_header(&jpeg.decoder, TRUE);
-        xResolution = densityInDotsPerInch(jpeg.decoder.density_unit, jpeg.decoder.X_density);
-        yResolution = densityInDotsPerInch(jpeg.decoder.density_unit, jpeg.decoder.Y_density);
-        jpeg_calc_output_dimensions(&jpeg.decoder);
-        width = static_cast<int>(jpeg.decoder.output_width);
-        height = static_cast<int>(jpeg.decoder.output_height);
-        components = jpeg.decoder.output_components;
-    });
-    if (jpeg.decoderMade) guarded([] { jpeg_destroy_decompress(&jpeg.decoder); });
-    jpeg.decoderMade = false;
-    closeFile(jpeg.input, status, secondary);
-    if (status == 0) status = recordedStatus(secondary);
+    if (readHeader(name, status, secondary)) {
+        guarded([&] {
+            xResolution = densityInDotsPerInch(jpeg.decoder.density_unit, jpeg.decoder.X_density);
+            yResolution = densityInDotsPerInch(jpeg.decoder.density_unit, jpeg.decoder.Y_density);
+            jpeg_calc_output_dimensions(&jpeg.decoder);
+            width = static_cast<int>(jpeg.decoder.output_width);
+            height = static_cast<int>(jpeg.decoder.output_height);
+            components = jpeg.decoder.output_components;
+        });
+    }
+    if (status != 1) YYJpegReadFinish(status, secondary);
 }
 
 void YYJpegDecode(std::span<int> pixels, int& status, int& secondary, const char* name) {

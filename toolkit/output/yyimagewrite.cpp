@@ -15,6 +15,7 @@
 #include "toolkit/output/dib.h"
 #include "toolkit/output/imagefileout.h"
 #include "toolkit/output/jpegcodec.h"
+#include "toolkit/output/littleendian.h"
 #include "toolkit/output/pngbytes.h"
 #include "toolkit/output/yycrc32.h"
 #include "toolkit/output/yypcxrunwrite.h"
@@ -27,20 +28,11 @@ constexpr int kToolkitColourCount = 256;
 
 int pelsPerMetre(int dotsPerInch) { return static_cast<int>(dotsPerInch / 0.0254); }
 
-void put16(std::uint8_t* at, std::uint32_t v) {
-    at[0] = static_cast<std::uint8_t>(v);
-    at[1] = static_cast<std::uint8_t>(v >> 8);
-}
-void put32(std::uint8_t* at, std::uint32_t v) {
-    put16(at, v);
-    put16(at + 2, v >> 16);
-}
-
 int writeBmp(ImageFileOut& file, const Dib& dib, int resolution) {
     const std::uint32_t table = static_cast<std::uint32_t>(dib.colourTable.size());
     std::uint8_t head[14] = {'B', 'M'};
-    put32(head + 2, 54 + table + dib.header.imageSize);
-    put32(head + 10, 54 + table);
+    putLittleEndian32(head + 2, 54 + table + dib.header.imageSize);
+    putLittleEndian32(head + 10, 54 + table);
     DibHeader info = dib.header;
     info.xPelsPerMetre = info.yPelsPerMetre = pelsPerMetre(resolution);
     std::uint8_t infoBytes[40];

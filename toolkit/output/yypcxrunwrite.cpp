@@ -7,15 +7,11 @@
 
 #include "toolkit/output/dib.h"
 #include "toolkit/output/imagefileout.h"
+#include "toolkit/output/littleendian.h"
 
 namespace {
 
 constexpr int kLongestRun = 63;
-
-void put16(std::uint8_t* at, int v) {
-    at[0] = static_cast<std::uint8_t>(v);
-    at[1] = static_cast<std::uint8_t>(v >> 8);
-}
 
 int encodePlane(const std::uint8_t* plane, int n, ImageFileOut& file) {
     if (n <= 0) return 0;
@@ -55,15 +51,15 @@ void pcxHeader(int width, int height, int planes, int bytesPerPlane, int resolut
     h[1] = 5;   // version
     h[2] = 1;   // run-length encoding
     h[3] = 8;   // bits per pixel and plane
-    put16(h + 8, width - 1);
-    put16(h + 10, height - 1);
-    put16(h + 12, resolution);
-    put16(h + 14, resolution);
+    putLittleEndian16(h + 8, static_cast<std::uint32_t>(width - 1));
+    putLittleEndian16(h + 10, static_cast<std::uint32_t>(height - 1));
+    putLittleEndian16(h + 12, static_cast<std::uint32_t>(resolution));
+    putLittleEndian16(h + 14, static_cast<std::uint32_t>(resolution));
     h[65] = static_cast<std::uint8_t>(planes);
-    put16(h + 66, bytesPerPlane);
-    put16(h + 68, 1);  // palette information
-    put16(h + 70, bytesPerPlane);
-    put16(h + 72, height);
+    putLittleEndian16(h + 66, static_cast<std::uint32_t>(bytesPerPlane));
+    putLittleEndian16(h + 68, 1);  // palette information
+    putLittleEndian16(h + 70, static_cast<std::uint32_t>(bytesPerPlane));
+    putLittleEndian16(h + 72, static_cast<std::uint32_t>(height));
 }
 
 int pcxRowsWrite(ImageFileOut& file, const Dib& dib, int planes) {
