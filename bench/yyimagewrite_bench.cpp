@@ -19,8 +19,8 @@ constexpr int kWidth = 1366, kHeight = 768;
 // What the program saves: a ground profile of 50 hatched-looking bands above a grid, and a
 // smoothly shaded quarter like a rendered 3D view.
 plat::Surface& picture() {
-    static plat::Surface s = [] {
-        plat::Surface p(kWidth, kHeight, 0xFFFFFF);
+    static plat::Surface p(kWidth, kHeight, 0xFFFFFF);
+    static const bool drawn = [] {
         plat::Canvas c(p);
         for (int k = 0; k < 50; ++k) {
             const int colour = (k * 53 % 256) + 256 * (k * 97 % 256) + 65536 * (k * 29 % 256);
@@ -31,9 +31,10 @@ plat::Surface& picture() {
         for (int y = 0; y < kHeight; y += 40) c.fill({700, y, kWidth - 700, 1}, 0xC0C0C0);
         for (int y = 420; y < kHeight; ++y)
             for (int x = 700; x < kWidth; ++x) c.setPixel({x, y}, (x - 700) / 3 + 256 * ((y - 420) * 255 / 348) + 65536 * 160);
-        return p;
+        return true;
     }();
-    return s;
+    (void)drawn;
+    return p;
 }
 
 void BM_SavePicture(benchmark::State& state) {
