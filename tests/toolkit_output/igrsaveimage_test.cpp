@@ -8,6 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include <jpeglib.h>
+#include <jerror.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/canvas.h"
@@ -287,6 +290,32 @@ TEST_F(SaveImage, AFileThatCannotBeWrittenKeepsTheOldOne) {
     // Nothing is left beside the target.
     for (const auto& e : std::filesystem::directory_iterator("."))
         EXPECT_EQ(e.path().filename().string().find(".bmp."), std::string::npos) << e.path();
+}
+
+// A file-size limit (ulimit -f) stands for a full disk: the write fails half-way.
+TEST_F(SaveImage, AFullDiskKeepsTheOldFile) {
+    selectPicture();
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 300;
+    const auto before = std::distance(std::filesystem::directory_iterator("."), {});
+    struct Case {
+        const char* name;
+        int error, code;
+    };
+    for (const Case c : {Case{"full.bmp", 2, EFBIG}, Case{"full.jpg", 1120, JERR_FILE_WRITE}}) {
+        std::ofstream(c.name) << "old picture";
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        IGrSaveImage(c.name);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        const Reported r = reported();
+        EXPECT_EQ(r.number, c.error) << c.name;
+        EXPECT_EQ(c.error == 2 ? r.fileCode : r.systemCode, c.code) << c.name;
+        EXPECT_EQ(fileBytes(c.name).size(), 11u) << c.name;
+    }
+    // The two old files and no temporary one.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), before + 2);
 }
 
 TEST_F(SaveImage, AnExistingFileIsReplaced) {

@@ -1,6 +1,7 @@
 #include "toolkit/output/imagefileout.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -35,6 +36,9 @@ int ImageFileOut::create(const std::string& target, int& osError) {
         mode_ = static_cast<int>(newFileMode());
     }
     if (error_ == 0) {
+        // A write past the file-size limit (ulimit -f) would raise SIGXFSZ and end the program
+        // with the temporary file left behind; ignored, the write fails like any other.
+        std::signal(SIGXFSZ, SIG_IGN);
         temporary_ = target + ".XXXXXX";
         fd_ = ::mkstemp(temporary_.data());
         if (fd_ < 0) error_ = errno;
