@@ -4,6 +4,7 @@
 // (platform/canvas.h) draws on one. Colours are packed as red + 256 x green + 65536 x blue, as
 // the toolkit keeps them.
 #include <memory>
+#include <span>
 
 #include "platform/canvas.h"
 #include "platform/widget.h"
@@ -25,6 +26,14 @@ public:
     void resize(int width, int height, int fillColour);
     int pixel(int x, int y) const;  // packed colour; -1 outside and on printer pages
     bool isPage() const;            // a printer page: no pixels to read
+    // The pixels of a rectangle, packed, row by row from its top row, into out (width x height
+    // values); pixels of the rectangle outside the surface keep what out held. False on a
+    // printer page or when out is too small.
+    bool readPixels(const Rect& r, std::span<int> out) const;
+    // Sets the pixels of a rectangle from packed values given row by row from its top row;
+    // pixels outside the surface are left out. False on a printer page or when the values are
+    // too few.
+    bool writePixels(const Rect& r, std::span<const int> pixels);
 
     Private& priv() const { return *d_; }
 

@@ -25,6 +25,9 @@ VL_PACKAGES="
   poppler-utils
   hershey-fonts-data
   locales
+  pngcheck
+  libjpeg-turbo-progs
+  imagemagick
 "
 
 vl_install_missing() {

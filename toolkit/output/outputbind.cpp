@@ -5,6 +5,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/output/hardcopystate.h"
+#include "toolkit/output/igrsaveimage.h"
 #include "toolkit/output/yydriverrequest.h"
 #include "toolkit/output/yyimageprintdefaults.h"
 
@@ -20,6 +21,8 @@ void YYOutputBind() {
         HardcopyDeviceType = HardcopyDefaults.deviceType;
         YYImagePrintDefaults(HardcopyDefaults.deviceType);
     };
+    // Memory bitmaps below this layer save themselves through it.
+    h.saveImage = [](std::string_view fileName) { IGrSaveImage(fileName); };
     setOutputHooks(std::move(h));
     if (StartupSettings.started) outputHooks().pageMargins(2, HardcopyDefaults.pageCode);
 }

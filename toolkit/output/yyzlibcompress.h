@@ -1,0 +1,12 @@
+#pragma once
+// Whole-buffer compression and decompression through zlib, for callers that pass everything by
+// reference. destinationLength: in the capacity, out the bytes written. status: zlib's own
+// return code (0 success, -3 data error, -4 out of memory, -5 destination too small).
+#include <cstdint>
+
+void YYZlibCompress(const std::uint8_t* source, std::uint8_t* destination, const int& sourceLength,
+                    int& destinationLength, int& status);
+void YYZlibUncompress(const std::uint8_t* source, std::uint8_t* destination, const int& sourceLength,
+                      int& destinationLength, int& status);
+// The capacity zlib's compress needs for sourceLength bytes in the worst case.
+int zlibCompressBound(int sourceLength);
