@@ -24,6 +24,7 @@ public:
     // page keeps its size.
     void resize(int width, int height, int fillColour);
     int pixel(int x, int y) const;  // packed colour; -1 outside and on printer pages
+    int fillColour() const;         // the colour the surface was made with
     bool isPage() const;            // a printer page: no pixels to read
 
     Private& priv() const { return *d_; }
