@@ -68,6 +68,8 @@ const PictureCase pictureCases[] = {
      400, 200},
 };
 
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+
 class Pictures : public Render, public ::testing::WithParamInterface<PictureCase> {};
 
 std::string caseName(const ::testing::TestParamInfo<PictureCase>& info) {

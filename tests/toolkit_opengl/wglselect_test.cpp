@@ -84,6 +84,13 @@ TEST_F(Render, WindowSelection) {
     const plat::Surface& client = WindowTable.client(0)->surface();
     EXPECT_EQ(centreTone(client), "red");
     EXPECT_EQ(toneName(toneOf(client.pixel(5, 5))), "white");
+    // A refused field selection keeps the window bound, at the window's size.
+    WglSelect(3, 5);
+    EXPECT_EQ(WInfoError(1), 1019);
+    plat::Canvas(WindowTable.client(0)->surface()).fill({0, 0, 600, 400}, 0x00FF00);
+    W3dDraw(2);
+    EXPECT_EQ(centreTone(client), "red");
+    EXPECT_EQ(toneName(toneOf(client.pixel(5, 5))), "white");
 
     // A child window clears to its background colour.
     int child = 0;

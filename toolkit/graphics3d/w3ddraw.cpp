@@ -271,12 +271,14 @@ void W3dDraw(std::optional<int> styleArgument) {
     if (view[0] == 0.0f && view[1] == 0.0f && view[2] == 0.0f) return;
     r.listsCompiled = 0;
 
+    // The size of what is bound, which a selection refused since has not changed.
     int width = 0, height = 0;
-    if (OpenGLDrawable.kind == 2) {
+    if (GlContext.kind == 2) {
         width = target.surface->width();
         height = target.surface->height();
     } else {
-        YYGlDrawableSize(OpenGLDrawable.kind, OpenGLDrawable.number, OpenGLDrawable.dialog, width, height);
+        const int number = GlContext.kind == 1 ? GlContext.windowNumber : GlContext.field;
+        YYGlDrawableSize(GlContext.kind, number, GlContext.dialog, width, height);
     }
     const int vx = m.ViewportX, vy = m.ViewportY;
     const int vw = m.ViewportWidth < 0 ? width - vx : m.ViewportWidth;
