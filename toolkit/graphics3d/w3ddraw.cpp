@@ -11,7 +11,6 @@
 
 #include "platform/surface.h"
 #include "toolkit/base/colour.h"
-#include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics3d/model3d.h"
 #include "toolkit/graphics3d/opengldrawable.h"
 #include "toolkit/graphics3d/yyfacetplane.h"
