@@ -13,6 +13,7 @@ struct Surface::Private {
     QImage image;
     QPainter* pagePainter = nullptr;  // a printer page: the print job's painter, open all along
     int pageWidth = 0, pageHeight = 0;
+    int fillColour = 0xFFFFFF;
 };
 
 inline QImage& qtImage(Surface& s) { return s.priv().image; }

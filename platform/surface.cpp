@@ -7,6 +7,7 @@ namespace plat {
 Surface::Surface(int width, int height, int fillColour) : d_(std::make_unique<Private>()) {
     d_->image = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
     d_->image.fill(qtColour(fillColour));
+    d_->fillColour = fillColour;
 }
 
 Surface::~Surface() = default;
@@ -14,6 +15,7 @@ Surface::~Surface() = default;
 int Surface::width() const { return d_->pagePainter ? d_->pageWidth : d_->image.width(); }
 int Surface::height() const { return d_->pagePainter ? d_->pageHeight : d_->image.height(); }
 bool Surface::isPage() const { return d_->pagePainter != nullptr; }
+int Surface::fillColour() const { return d_->fillColour; }
 
 void Surface::resize(int width, int height, int fillColour) {
     if (isPage()) return;

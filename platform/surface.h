@@ -25,6 +25,7 @@ public:
     // page keeps its size.
     void resize(int width, int height, int fillColour);
     int pixel(int x, int y) const;  // packed colour; -1 outside and on printer pages
+    int fillColour() const;         // the colour the surface was made with
     bool isPage() const;            // a printer page: no pixels to read
     // The pixels of a rectangle, packed, row by row from its top row, into out (width x height
     // values); pixels of the rectangle outside the surface keep what out held. False on a

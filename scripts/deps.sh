@@ -11,6 +11,8 @@ VL_PACKAGES="
   libbenchmark-dev
   qt6-base-dev
   libgl-dev
+  libopengl-dev
+  libglu1-mesa-dev
   libegl-dev
   libgles-dev
   libegl-mesa0

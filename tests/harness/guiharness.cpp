@@ -51,6 +51,8 @@ void GuiTest::TearDown() {
 }
 
 int runGuiTests(int argc, char** argv) {
+    // Mesa's shader cache would go to each test's temporary HOME: no use, only writes.
+    ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     ::testing::InitGoogleTest(&argc, argv);
     startDirectory = std::filesystem::current_path();
     plat::StartOptions options;

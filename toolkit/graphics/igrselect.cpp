@@ -41,6 +41,11 @@ void setBitmapSelect(BitmapSelect select) {
 
 plat::Surface* bitmapSurface(int slot) { return bitmapSelect()(slot); }
 
+plat::Surface* selectableBitmap(int number) {
+    return number >= 1 && number <= GraphicsState.bitmapCount && graphicsHooks().bitmapInUse(number)
+               ? bitmapSurface(number - 1) : nullptr;
+}
+
 void IGrSelect(int kind, std::optional<int> number) {
     const int wasRecording = GraphicsState.recording;
     GraphicsState.recording = 0;
@@ -60,8 +65,7 @@ void IGrSelect(int kind, std::optional<int> number) {
         }
         case DrawableBitmap: {
             const int n = number.value_or(1);
-            plat::Surface* s = n >= 1 && n <= GraphicsState.bitmapCount && graphicsHooks().bitmapInUse(n)
-                                   ? bitmapSurface(n - 1) : nullptr;
+            plat::Surface* s = selectableBitmap(n);
             if (!s) return selectionFailed();
             makeCurrent(DrawableBitmap, n);
             CurrentDrawable.contextKind = DrawableBitmap;

@@ -22,3 +22,5 @@ using BitmapSelect = std::function<plat::Surface*(int slot)>;
 void setBitmapSelect(BitmapSelect select);
 // The surface of bitmap slot n (from 0) through that binding, null for a free slot.
 plat::Surface* bitmapSurface(int slot);
+// The surface of memory bitmap `number` (from 1) when it may be drawn on: in the table and in use.
+plat::Surface* selectableBitmap(int number);

@@ -1,0 +1,36 @@
+#pragma once
+// GlContext: an OpenGL rendering context bound to a surface. Mesa renders without a display
+// (one surfaceless EGL display per process): each context is a new compatibility context made
+// current on the calling thread, drawing into a framebuffer object of the surface's size (RGBA,
+// 32-bit depth or 24 where refused, the stencil bits asked for) that starts with the surface's
+// pixels, so that a drawing changes only what it draws. The pixels reach the surface only when
+// read back. OpenGL calls between creation and destruction go to this context.
+#include <memory>
+
+namespace plat {
+
+class Surface;
+
+class GlContext {
+public:
+    // Null when no context can be made: `error` then holds the EGL error code (or the
+    // framebuffer status where the framebuffer was refused) and no context is current.
+    static std::unique_ptr<GlContext> create(const Surface& target, int stencilBits, int& error);
+    ~GlContext();  // no context is current afterwards
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The framebuffer into the surface's image, top-left corners together; a surface of another
+    // size takes what the two have in common.
+    void readBack(Surface& target) const;
+
+private:
+    GlContext() = default;
+    void* context_ = nullptr;  // EGLContext
+    unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace plat
