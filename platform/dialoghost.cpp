@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include "platform/qtdialogcontrols.h"
 #include "platform/qtfonts.h"
@@ -35,10 +36,23 @@ struct HostPrivate : Widget::Private {
     QPointer<QSizeGrip> grip;
     QPointer<DialogKeyFilter> filter;
     FontSpec font;
+    std::unique_ptr<DrawingImage> drawing;  // drawn on by the toolkit
 };
 
 HostPrivate& hp(const Widget& w) { return static_cast<HostPrivate&>(w.priv()); }
 ControlPrivate& cp(const Widget& w) { return static_cast<ControlPrivate&>(w.priv()); }
+
+// The Paint event of the part of a drawn-on widget the window system needs.
+void sendPaint(Widget::Private* d, const QRect& r) {
+    if (!d || r.isEmpty()) return;
+    Event p;
+    p.kind = EventKind::Paint;
+    p.x = r.x();
+    p.y = r.y();
+    p.width = r.width();
+    p.height = r.height();
+    d->send(p);
+}
 
 class DialogWindow : public HostWidget {
 public:
@@ -53,10 +67,33 @@ public:
         hd_->grip->setGeometry(width() - s.width(), height() - s.height(), s.width(), s.height());
     }
 
+    void beforeGeometry(const QRect& to) override {
+        if (hd_) followSize(hd_->drawing.get(), this, to.size());
+    }
+
 protected:
     void resizeEvent(QResizeEvent* e) override {
         placeGrip();
+        if (hd_) followSize(hd_->drawing.get(), this, e->size());
         HostWidget::resizeEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (hd_ && hd_->drawing) sendPaint(hd_, paintDrawingImage(*hd_->drawing, this, e));
+    }
+    // A dialog drawn on reports the mouse over its own surface.
+    void mousePressEvent(QMouseEvent* e) override { mouse(EventKind::MouseDown, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { mouse(EventKind::MouseUp, e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mouse(EventKind::MouseDoubleClick, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouse(EventKind::MouseMove, e); }
+    void wheelEvent(QWheelEvent* e) override {
+        if (!hd_ || !hd_->drawing) return QWidget::wheelEvent(e);
+        Event w;
+        w.kind = EventKind::Wheel;
+        w.delta = e->angleDelta().y();
+        w.x = qRound(e->position().x());
+        w.y = qRound(e->position().y());
+        w.modifiers = modifiersFromQt(e->modifiers());
+        if (w.delta != 0) send(w);
     }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
@@ -72,6 +109,20 @@ protected:
     }
 
 private:
+    void mouse(EventKind kind, QMouseEvent* e) {
+        if (!hd_ || !hd_->drawing) return;
+        Event m;
+        m.kind = kind;
+        m.button = kind == EventKind::MouseMove ? 0 : buttonFromQt(e->button());
+        const Qt::MouseButtons b = e->buttons();
+        m.buttons = (b & Qt::LeftButton ? LeftHeld : 0u) | (b & Qt::MiddleButton ? MiddleHeld : 0u) |
+                    (b & Qt::RightButton ? RightHeld : 0u);
+        m.modifiers = modifiersFromQt(e->modifiers());
+        m.x = qRound(e->position().x());
+        m.y = qRound(e->position().y());
+        send(m);
+    }
+
     HostPrivate* hd_;
 };
 
@@ -85,13 +136,19 @@ public:
         cd_ = nullptr;
     }
 
+    void beforeGeometry(const QRect& to) override {
+        if (cd_) followSize(cd_->drawing.get(), this, to.size());
+    }
+
 protected:
     void resizeEvent(QResizeEvent* e) override {
         if (cd_) layoutControl(*cd_, this);
+        if (cd_) followSize(cd_->drawing.get(), this, e->size());
         HostWidget::resizeEvent(e);
     }
     void paintEvent(QPaintEvent* e) override {
         if (!cd_) return;
+        if (cd_->drawing) return sendPaint(cd_, paintDrawingImage(*cd_->drawing, this, e));
         paintControl(*cd_, this);
         Event p;
         p.kind = EventKind::Paint;
@@ -369,6 +426,16 @@ std::unique_ptr<Surface> DialogHost::render() const {
     return s;
 }
 
+Surface& DialogHost::drawingImage() { return makeDrawingImage(hp(*this).drawing, qtWidget(*this), false); }
+
+Surface* DialogHost::drawnImage() const {
+    const HostPrivate& d = hp(*this);
+    return d.drawing ? d.drawing->image.get() : nullptr;
+}
+
+void DialogHost::showDrawing(const Rect& area) { showDrawingArea(hp(*this).drawing.get(), qtWidget(*this), area); }
+
+
 // ---- Control ----
 
 Control::Control(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
@@ -581,6 +648,22 @@ void Control::setCursorImage(const res::Image* cursor) {
         else w->unsetCursor();
     }
 }
+
+Surface& Control::drawingImage() {
+    ControlPrivate& d = cp(*this);
+    const bool made = d.drawing != nullptr;
+    Surface& s = makeDrawingImage(d.drawing, qtWidget(*this), true);
+    // The image took the label's text; what is drawn now goes over it.
+    if (!made && d.label) d.label->hide();
+    return s;
+}
+
+Surface* Control::drawnImage() const {
+    const ControlPrivate& d = cp(*this);
+    return d.drawing ? d.drawing->image.get() : nullptr;
+}
+
+void Control::showDrawing(const Rect& area) { showDrawingArea(cp(*this).drawing.get(), qtWidget(*this), area); }
 
 const res::Image* cursorImageOf(const Control& c) { return cp(c).cursor; }
 
