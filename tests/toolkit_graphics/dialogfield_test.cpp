@@ -55,10 +55,7 @@ protected:
     }
     // Fills a rectangle of the current drawable and shows it, as the screen back end does.
     static void fill(const plat::Rect& r, int colour) {
-        plat::Canvas c(*CurrentDrawable.context);
-        c.setPen({.style = plat::Pen::Style::Null});
-        c.setBrush({.colour = colour});
-        c.rectangle(r);
+        plat::Canvas(*CurrentDrawable.context).fill(r, colour);
         GrState.target.fieldShow(r);
         plat::processPendingEvents();
     }
