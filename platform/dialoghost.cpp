@@ -44,14 +44,7 @@ ControlPrivate& cp(const Widget& w) { return static_cast<ControlPrivate&>(w.priv
 
 // The Paint event of the part of a drawn-on widget the window system needs.
 void sendPaint(Widget::Private* d, const QRect& r) {
-    if (!d || r.isEmpty()) return;
-    Event p;
-    p.kind = EventKind::Paint;
-    p.x = r.x();
-    p.y = r.y();
-    p.width = r.width();
-    p.height = r.height();
-    d->send(p);
+    if (d && !r.isEmpty()) d->send(paintRequest(r));
 }
 
 class DialogWindow : public HostWidget {
@@ -150,13 +143,7 @@ protected:
         if (!cd_) return;
         if (cd_->drawing) return sendPaint(cd_, paintDrawingImage(*cd_->drawing, this, e));
         paintControl(*cd_, this);
-        Event p;
-        p.kind = EventKind::Paint;
-        p.x = e->rect().x();
-        p.y = e->rect().y();
-        p.width = e->rect().width();
-        p.height = e->rect().height();
-        send(p);
+        send(paintRequest(e->rect()));
     }
 
 private:
