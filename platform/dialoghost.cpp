@@ -281,7 +281,8 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
         case QEvent::MouseMove: {
             // Statics and grids report the mouse (drawing fields); the others handle it.
             const ControlKind k = d->spec.kind;
-            if (k != ControlKind::Label && k != ControlKind::Picture && k != ControlKind::Grid) return false;
+            if (k != ControlKind::Label && k != ControlKind::Picture && k != ControlKind::FrameLine && k != ControlKind::Grid)
+                return false;
             auto* m = static_cast<QMouseEvent*>(e);
             out.kind = e->type() == QEvent::MouseButtonPress     ? EventKind::MouseDown
                        : e->type() == QEvent::MouseButtonRelease ? EventKind::MouseUp
@@ -296,7 +297,7 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
         }
         case QEvent::Wheel: {
             const ControlKind k = d->spec.kind;
-            if (k != ControlKind::Label && k != ControlKind::Picture) return false;
+            if (k != ControlKind::Label && k != ControlKind::Picture && k != ControlKind::FrameLine) return false;
             auto* w = static_cast<QWheelEvent*>(e);
             out.kind = EventKind::Wheel;
             out.delta = w->angleDelta().y();

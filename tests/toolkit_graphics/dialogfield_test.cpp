@@ -158,6 +158,17 @@ TEST_F(DialogField, DrawingIntoAFieldShowsInItAndItsInputBecomesMessages) {
     EXPECT_EQ(shown(g.x + 2, g.y + 2), kRed);
 }
 
+TEST_F(DialogField, AFrameDrawnOnReportsTheMouseToo) {
+    IGrSelect(3, 6);
+    ASSERT_EQ(WInfoError(1), 0);
+    plat::postMouse(*d->field(6)->control, plat::MouseAction::Press, 4, 5);
+    plat::processPendingEvents();
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, MouseButtonDown);
+    EXPECT_EQ(MessageSlot.value4, 6);
+    EXPECT_EQ(MessageSlot.x, 4);
+}
+
 TEST_F(DialogField, TheDialogItselfIsFieldZero) {
     IGrSelect(3);
     ASSERT_EQ(WInfoError(1), 0);
