@@ -59,14 +59,7 @@ protected:
         const QRegion needed = e->region() - cd_->shownByToolkit;
         cd_->shownByToolkit = QRegion();
         if (needed.isEmpty()) return;
-        const QRect r = needed.boundingRect();
-        Event x;
-        x.kind = EventKind::Paint;
-        x.x = r.x();
-        x.y = r.y();
-        x.width = r.width();
-        x.height = r.height();
-        send(x);
+        send(paintRequest(needed.boundingRect()));
     }
 
     void resizeEvent(QResizeEvent* e) override {

@@ -147,7 +147,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             if (filter) filter->watch(box, &d);
             break;
         }
-        case ControlKind::Picture: case ControlKind::Grid:
+        case ControlKind::Picture: case ControlKind::FrameLine: case ControlKind::Grid:
             if (filter) filter->watch(box, &d);
             break;
         case ControlKind::PushButton: case ControlKind::CheckBox: case ControlKind::RadioButton: {
@@ -280,7 +280,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
                              [p](int i) { sendKind(*p, EventKind::SelectionChanged, i); });
             watchInput(d, d.tabs, filter);
             break;
-        case ControlKind::GroupBox: case ControlKind::FrameLine: case ControlKind::Header:
+        case ControlKind::GroupBox: case ControlKind::Header:
             break;
     }
     if (d.button) d.button->setText(QString::fromStdString(d.text).remove(QRegularExpression("&(?!&)")));

@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include "platform/qtdialogcontrols.h"
 #include "platform/qtfonts.h"
@@ -35,10 +36,16 @@ struct HostPrivate : Widget::Private {
     QPointer<QSizeGrip> grip;
     QPointer<DialogKeyFilter> filter;
     FontSpec font;
+    std::unique_ptr<DrawingImage> drawing;  // drawn on by the toolkit
 };
 
 HostPrivate& hp(const Widget& w) { return static_cast<HostPrivate&>(w.priv()); }
 ControlPrivate& cp(const Widget& w) { return static_cast<ControlPrivate&>(w.priv()); }
+
+// The Paint event of the part of a drawn-on widget the window system needs.
+void sendPaint(Widget::Private* d, const QRect& r) {
+    if (d && !r.isEmpty()) d->send(paintRequest(r));
+}
 
 class DialogWindow : public HostWidget {
 public:
@@ -53,10 +60,33 @@ public:
         hd_->grip->setGeometry(width() - s.width(), height() - s.height(), s.width(), s.height());
     }
 
+    void beforeGeometry(const QRect& to) override {
+        if (hd_) followSize(hd_->drawing.get(), this, to.size());
+    }
+
 protected:
     void resizeEvent(QResizeEvent* e) override {
         placeGrip();
+        if (hd_) followSize(hd_->drawing.get(), this, e->size());
         HostWidget::resizeEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (hd_ && hd_->drawing) sendPaint(hd_, paintDrawingImage(*hd_->drawing, this, e));
+    }
+    // A dialog drawn on reports the mouse over its own surface.
+    void mousePressEvent(QMouseEvent* e) override { mouse(EventKind::MouseDown, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { mouse(EventKind::MouseUp, e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mouse(EventKind::MouseDoubleClick, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouse(EventKind::MouseMove, e); }
+    void wheelEvent(QWheelEvent* e) override {
+        if (!hd_ || !hd_->drawing) return QWidget::wheelEvent(e);
+        Event w;
+        w.kind = EventKind::Wheel;
+        w.delta = e->angleDelta().y();
+        w.x = qRound(e->position().x());
+        w.y = qRound(e->position().y());
+        w.modifiers = modifiersFromQt(e->modifiers());
+        if (w.delta != 0) send(w);
     }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
@@ -72,6 +102,20 @@ protected:
     }
 
 private:
+    void mouse(EventKind kind, QMouseEvent* e) {
+        if (!hd_ || !hd_->drawing) return;
+        Event m;
+        m.kind = kind;
+        m.button = kind == EventKind::MouseMove ? 0 : buttonFromQt(e->button());
+        const Qt::MouseButtons b = e->buttons();
+        m.buttons = (b & Qt::LeftButton ? LeftHeld : 0u) | (b & Qt::MiddleButton ? MiddleHeld : 0u) |
+                    (b & Qt::RightButton ? RightHeld : 0u);
+        m.modifiers = modifiersFromQt(e->modifiers());
+        m.x = qRound(e->position().x());
+        m.y = qRound(e->position().y());
+        send(m);
+    }
+
     HostPrivate* hd_;
 };
 
@@ -85,21 +129,21 @@ public:
         cd_ = nullptr;
     }
 
+    void beforeGeometry(const QRect& to) override {
+        if (cd_) followSize(cd_->drawing.get(), this, to.size());
+    }
+
 protected:
     void resizeEvent(QResizeEvent* e) override {
         if (cd_) layoutControl(*cd_, this);
+        if (cd_) followSize(cd_->drawing.get(), this, e->size());
         HostWidget::resizeEvent(e);
     }
     void paintEvent(QPaintEvent* e) override {
         if (!cd_) return;
+        if (cd_->drawing) return sendPaint(cd_, paintDrawingImage(*cd_->drawing, this, e));
         paintControl(*cd_, this);
-        Event p;
-        p.kind = EventKind::Paint;
-        p.x = e->rect().x();
-        p.y = e->rect().y();
-        p.width = e->rect().width();
-        p.height = e->rect().height();
-        send(p);
+        send(paintRequest(e->rect()));
     }
 
 private:
@@ -237,7 +281,8 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
         case QEvent::MouseMove: {
             // Statics and grids report the mouse (drawing fields); the others handle it.
             const ControlKind k = d->spec.kind;
-            if (k != ControlKind::Label && k != ControlKind::Picture && k != ControlKind::Grid) return false;
+            if (k != ControlKind::Label && k != ControlKind::Picture && k != ControlKind::FrameLine && k != ControlKind::Grid)
+                return false;
             auto* m = static_cast<QMouseEvent*>(e);
             out.kind = e->type() == QEvent::MouseButtonPress     ? EventKind::MouseDown
                        : e->type() == QEvent::MouseButtonRelease ? EventKind::MouseUp
@@ -252,7 +297,7 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
         }
         case QEvent::Wheel: {
             const ControlKind k = d->spec.kind;
-            if (k != ControlKind::Label && k != ControlKind::Picture) return false;
+            if (k != ControlKind::Label && k != ControlKind::Picture && k != ControlKind::FrameLine) return false;
             auto* w = static_cast<QWheelEvent*>(e);
             out.kind = EventKind::Wheel;
             out.delta = w->angleDelta().y();
@@ -368,6 +413,16 @@ std::unique_ptr<Surface> DialogHost::render() const {
     w->render(&img);
     return s;
 }
+
+Surface& DialogHost::drawingImage() { return makeDrawingImage(hp(*this).drawing, qtWidget(*this), false); }
+
+Surface* DialogHost::drawnImage() const {
+    const HostPrivate& d = hp(*this);
+    return d.drawing ? d.drawing->image.get() : nullptr;
+}
+
+void DialogHost::showDrawing(const Rect& area) { showDrawingArea(hp(*this).drawing.get(), qtWidget(*this), area); }
+
 
 // ---- Control ----
 
@@ -581,6 +636,22 @@ void Control::setCursorImage(const res::Image* cursor) {
         else w->unsetCursor();
     }
 }
+
+Surface& Control::drawingImage() {
+    ControlPrivate& d = cp(*this);
+    const bool made = d.drawing != nullptr;
+    Surface& s = makeDrawingImage(d.drawing, qtWidget(*this), true);
+    // The image took the label's text; what is drawn now goes over it.
+    if (!made && d.label) d.label->hide();
+    return s;
+}
+
+Surface* Control::drawnImage() const {
+    const ControlPrivate& d = cp(*this);
+    return d.drawing ? d.drawing->image.get() : nullptr;
+}
+
+void Control::showDrawing(const Rect& area) { showDrawingArea(cp(*this).drawing.get(), qtWidget(*this), area); }
 
 const res::Image* cursorImageOf(const Control& c) { return cp(c).cursor; }
 

@@ -49,6 +49,14 @@ public:
     Rect clientRect() const;
     // The dialog with its controls as they look now, drawn into a new surface (tests, pictures).
     std::unique_ptr<Surface> render() const;
+    // Drawn on by the toolkit: a backing image of the client size, made on the first call from
+    // what the dialog shows, which the dialog paints under its controls. From then on the
+    // dialog reports the mouse and asks for content (Paint) only where the window system needs
+    // it. The image follows every size change, keeping its picture at the top left.
+    Surface& drawingImage();
+    Surface* drawnImage() const;  // that image, nullptr before it was made
+    // The toolkit drew into the image there: the dialog shows it.
+    void showDrawing(const Rect& area);
 
 private:
     explicit DialogHost(std::unique_ptr<Private> d);
@@ -113,6 +121,11 @@ public:
     void setCursorImage(const res::Image* cursor);
     // The part of the control the focus goes to (the edit of a spin field or combo box).
     void focusInput();
+    // A drawing field: as DialogHost::drawingImage, the image painted in place of the control's
+    // own face.
+    Surface& drawingImage();
+    Surface* drawnImage() const;
+    void showDrawing(const Rect& area);
 
 private:
     friend class DialogHost;

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/dialoghost.h"
 #include "platform/qtwidget.h"
 
 class QAbstractButton;
+class QPaintEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -25,6 +27,23 @@ namespace plat {
 
 class UpDownArrows;
 class DialogKeyFilter;
+
+// The backing image of a dialog or control drawn on by the toolkit: the widget paints it in
+// place of its own face, and asks the toolkit for content only where the window system needs
+// it, never for areas the toolkit showed itself.
+struct DrawingImage {
+    std::unique_ptr<Surface> image;
+    QRegion shownByToolkit;  // since the last paint
+};
+// Makes the widget's drawing image (first call: of its size, showing what the widget shows now,
+// with or without its children).
+Surface& makeDrawingImage(std::unique_ptr<DrawingImage>& drawing, QWidget* w, bool withChildren);
+// The image follows the widget's new size, keeping its picture at the top left.
+void followSize(DrawingImage* drawing, QWidget* w, const QSize& size);
+// Paints the image for a paint event and says which part the toolkit must be told of (empty:
+// none).
+QRect paintDrawingImage(DrawingImage& drawing, QWidget* w, const QPaintEvent* e);
+void showDrawingArea(DrawingImage* drawing, QWidget* w, const Rect& area);
 
 struct ControlPrivate : Widget::Private {
     ControlSpec spec;
@@ -54,6 +73,7 @@ struct ControlPrivate : Widget::Private {
     QPointer<QTabBar> tabs;
     QPointer<UpDownArrows> arrows;
     QPointer<DialogKeyFilter> filter;
+    std::unique_ptr<DrawingImage> drawing;  // a drawing field's backing image
     // The receiver of the widgets' signals: gone with the control, so that no signal of a
     // widget still being taken down reaches it.
     std::unique_ptr<QObject> context = std::make_unique<QObject>();

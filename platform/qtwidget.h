@@ -3,6 +3,7 @@
 // widgets, which hand their events to the platform widget's handler.
 #include <QHash>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -30,6 +31,17 @@ struct Widget::Private {
 };
 
 inline QWidget* qtWidget(const Widget& w) { return w.priv().widget.data(); }
+
+// The Paint event asking the toolkit for the content of an area.
+inline Event paintRequest(const QRect& r) {
+    Event p;
+    p.kind = EventKind::Paint;
+    p.x = r.x();
+    p.y = r.y();
+    p.width = r.width();
+    p.height = r.height();
+    return p;
+}
 
 // Base of the platform's Qt widgets: timers and size reports go to the platform widget.
 class HostWidget : public QWidget {

@@ -37,6 +37,7 @@ void raiseFrom(const Dialog& d, FieldEventKind kind, int field, const plat::Even
     e.width = p.width;
     e.height = p.height;
     e.button = p.button;
+    e.buttons = p.buttons;
     e.key = p.key;
     e.modifiers = p.modifiers;
     e.text = p.text;
@@ -205,18 +206,19 @@ void keyDown(Dialog& d, Field* focus, const plat::Event& e) {
     if (alt && !mnemonic(d, e.key)) YYBeep(1);
 }
 
-void drawingMouse(Dialog& d, Field& f, const plat::Event& e) {
+// The mouse over a drawing field, or over the dialog's own surface (f nullptr).
+void drawingMouse(Dialog& d, Field* f, const plat::Event& e) {
     static const FieldEventKind kinds[] = {FieldEventKind::MouseMove, FieldEventKind::MouseDown, FieldEventKind::MouseUp,
                                            FieldEventKind::MouseDoubleClick, FieldEventKind::Wheel};
     int k = 0;
     switch (e.kind) {
         case plat::EventKind::MouseMove: k = 0; d.record.mouseButton = 0; break;
-        case plat::EventKind::MouseDown: k = 1; d.record.mouseButton = e.button; f.captured = true; break;
-        case plat::EventKind::MouseUp: k = 2; d.record.mouseButton = e.button; f.captured = false; break;
+        case plat::EventKind::MouseDown: k = 1; d.record.mouseButton = e.button; if (f) f->captured = true; break;
+        case plat::EventKind::MouseUp: k = 2; d.record.mouseButton = e.button; if (f) f->captured = false; break;
         case plat::EventKind::MouseDoubleClick: k = 3; d.record.mouseButton = e.button; break;
         default: k = 4; d.record.mouseButton = e.delta > 0 ? 4 : 5; break;
     }
-    raiseFrom(d, kinds[k], f.id, e);
+    raiseFrom(d, kinds[k], f ? f->id : 0, e);
 }
 
 }  // namespace
@@ -323,7 +325,7 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
             }
             [[fallthrough]];
         case EventKind::MouseMove: case EventKind::MouseUp: case EventKind::MouseDoubleClick: case EventKind::Wheel:
-            if (f.record.drawable && f.cls == FieldClass::Static) drawingMouse(d, f, e);
+            if (f.record.drawable && f.cls == FieldClass::Static) drawingMouse(d, &f, e);
             return;
         case EventKind::Paint: case EventKind::Resize:
             if (f.record.drawable) raiseFrom(d, e.kind == EventKind::Paint ? FieldEventKind::Paint : FieldEventKind::Resize, f.id, e);
@@ -338,6 +340,14 @@ void handleHostEvent(Dialog& d, const plat::Event& e) {
     switch (e.kind) {
         case plat::EventKind::Close: pressId(d, 2); return;
         case plat::EventKind::KeyDown: keyDown(d, nullptr, e); return;
+        // A dialog drawn on reports the mouse, paint and size of its own surface as field 0.
+        case plat::EventKind::MouseMove: case plat::EventKind::MouseDown: case plat::EventKind::MouseUp:
+        case plat::EventKind::MouseDoubleClick: case plat::EventKind::Wheel:
+            if (d.record.drawnOn) drawingMouse(d, nullptr, e);
+            return;
+        case plat::EventKind::Paint: case plat::EventKind::Resize:
+            if (d.record.drawnOn) raiseFrom(d, e.kind == plat::EventKind::Paint ? FieldEventKind::Paint : FieldEventKind::Resize, 0, e);
+            return;
         default: return;
     }
 }

@@ -29,6 +29,7 @@ struct FieldEvent {
     int field = 0;
     int x = 0, y = 0, width = 0, height = 0;
     int button = 0;
+    unsigned buttons = 0;  // plat::MouseButtons held
     int key = 0;
     unsigned modifiers = 0;
     int value = 0;

@@ -4,7 +4,10 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/dialogview.h"
+#include "toolkit/dialogs/drawingfield.h"
+#include "toolkit/dialogs/modalstate.h"
 #include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/yydialoginfo.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
 
 void bindDialogLayer() {
@@ -63,5 +66,13 @@ void bindDialogLayer() {
             height = f->geometry.height;
         }
     };
+    h.drawingField = YYDialogDrawingField;
+    h.info = YYDialogInfo;
+    h.modalSnapshot = YYModalSnapshot;
+    h.modalDisable = YYModalDisable;
+    h.modalEnable = YYModalEnable;
     setDialogHooks(std::move(h));
+    // Until the dialog procedure hands every field event on, the events of drawing fields
+    // become messages here.
+    setFieldEventSink(YYDrawingFieldMessage);
 }

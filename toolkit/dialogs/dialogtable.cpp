@@ -4,6 +4,7 @@
 
 #include "platform/dialoghost.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/dialogs/drawingfield.h"
 
 DialogOptionsType DialogOptions;
 PendingShowType DialogPendingShow;
@@ -24,6 +25,7 @@ void publish() {
 }  // namespace
 
 Dialog::~Dialog() {
+    YYDialogDrawableRelease(*this);
     for (Field& f : fields) f.control = nullptr;
     host.reset();
 }
