@@ -4,6 +4,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/dialogview.h"
+#include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
 
@@ -46,6 +47,7 @@ void bindDialogLayer() {
         if (Dialog* d = dialogOfHost(w)) YYDialogDetachChildren(*d);
     };
     h.resizable = YYWindowRecordFlag;
+    h.undefinedInteger = YYDialogUndefinedInteger;
     h.selectFocusText = [](plat::Widget* w) {
         if (Dialog* d = dialogOfHost(w))
             if (Field* f = d->field(d->record.currentField)) YYFieldSelectText(*f);

@@ -125,6 +125,10 @@ bool createDialogView(Dialog& d, plat::Widget* parent) {
         f.control->setHandler([self, k](plat::Widget&, const plat::Event& e) {
             if (k < self->fields.size()) handleControlEvent(*self, self->fields[k], e);
         });
+        if (f.cls == FieldClass::Edit || isNumericClass(f.cls))
+            f.control->setCharFilter([self, k](int ch) {
+                return k < self->fields.size() ? typedChar(*self, self->fields[k], ch) : ch;
+            });
     }
     const plat::Rect g = d.host->geometry();
     d.record.minWidth = g.width;
