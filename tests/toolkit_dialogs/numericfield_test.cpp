@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "platform/desktop.h"
 #include "platform/dialoghost.h"
 #include "platform/userinput.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
@@ -16,6 +17,9 @@
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yybeep.h"
+#include "toolkit/dialogs/yybitmapfacebackground.h"
+#include "toolkit/dialogs/yytreeview.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -63,7 +67,9 @@ TEST_F(NumericFields, KeyTableByClass) {
         beepRecord() = {};
         EXPECT_EQ(numericFieldChar(field(c.field), c.ch), c.out) << c.field << " " << char(c.ch);
         EXPECT_EQ(beepRecord().count, c.out ? 0 : 1);
-        if (!c.out) EXPECT_EQ(beepRecord().lastKind, 1);
+        if (!c.out) {
+            EXPECT_EQ(beepRecord().lastKind, 1);
+        }
     }
     vl::setDecimalCharacter(true, ',');
     EXPECT_EQ(numericFieldChar(field(12), ','), ',');
@@ -405,6 +411,74 @@ TEST_F(NumericFieldView, EnterPressesTheDefaultButton) {
     const auto clicks = eventsOf(FieldEventKind::Clicked);
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].field, 1);
+    // A disabled default button is not pressed.
+    WDialogFieldState(1, 0);
+    YYDialogPressDefault(*d);
+    EXPECT_EQ(eventsOf(FieldEventKind::Clicked).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Tree items by their levels: a(1) [b(2) c(2) [d(3)]] e(1) f(1), values 10 20 30 20 50 60.
+Field treeField() {
+    Field t;
+    t.cls = FieldClass::TreeView;
+    const std::pair<const char*, int> items[] = {{"a", 1}, {"b", 2}, {"c", 2}, {"d", 3}, {"e", 1}, {"f", 1}};
+    const int values[] = {10, 20, 30, 20, 50, 60};
+    for (int k = 0; k < 6; ++k) t.treeItems.push_back({items[k].first, items[k].second, false, values[k], 0});
+    return t;
+}
+
+TEST(TreeItems, SearchesFindTheFirstInDepthFirstOrder) {
+    const Field t = treeField();
+    EXPECT_EQ(YYTreeviewFindItem(t, 20), 2);
+    EXPECT_EQ(YYTreeviewFindItem(t, 60), 6);
+    EXPECT_EQ(YYTreeviewFindItem(t, 99), 0);
+    EXPECT_EQ(YYTreeviewFindBelow(t, 3, 20), 4);   // c, then its child d
+    EXPECT_EQ(YYTreeviewFindBelow(t, 3, 50), 0);   // e lies above the run of c
+    EXPECT_EQ(YYTreeviewFindBelow(t, 5, 10), 0);
+}
+
+TEST(TreeItems, CopyPutsTheRunBelowTheParentAndKeepsTheSelection) {
+    Field from = treeField();
+    from.current = 4;  // d
+    Field to;
+    to.treeItems = {{"x", 1, false, 1, 0}, {"y", 2, false, 2, 0}, {"z", 1, false, 3, 0}};
+    YYTreeviewCopy(to, 1, from, 2);  // b, c and d below x, after y
+    std::string shape;
+    for (const TreeItem& i : to.treeItems) shape += i.text + std::to_string(i.level) + " ";
+    EXPECT_EQ(shape, "x1 y2 b2 c2 d3 z1 ");
+    EXPECT_EQ(to.current, 5);
+}
+
+TEST(TreeItems, SaveWalksDepthFirstWithLevelsAndCodes) {
+    Field t = treeField();
+    t.treeItems[2].expanded = true;    // c, with a child
+    t.treeItems[4].expanded = true;    // e, without one: code 0
+    t.treeItems[3].stateImage = 1;
+    t.current = 6;
+    std::string out;
+    int level = 0;
+    YYTreeviewSave(t, 1, level, [&](int l, int v, int code, bool checked, const std::string& text) {
+        out += text + ":" + std::to_string(l) + "," + std::to_string(v) + "," + std::to_string(code) + (checked ? "" : "u") + " ";
+    });
+    EXPECT_EQ(out, "a:1,10,0 b:2,20,0 c:2,30,1 d:3,20,0u e:1,50,0 f:1,60,2 ");
+    EXPECT_EQ(level, 0);
+}
+
+TEST_F(NumericFields, ImageBackgroundTakesTheButtonFace) {
+    Field& f = field(26);
+    ASSERT_EQ(f.imageKind, 2);
+    YYBitmapFaceBackground(*d, f);
+    const int face = plat::systemColour(plat::SystemColour::Button);
+    const std::uint32_t faceArgb = 0xff000000u | ((face & 0xff) << 16) | (face & 0xff00) | ((face >> 16) & 0xff);
+    const res::Image* image = fieldImage(f);
+    EXPECT_EQ(image->pixel(0, 0), faceArgb);
+    EXPECT_EQ(image->pixel(1, 1), faceArgb);   // every white pixel
+    EXPECT_EQ(image->pixel(1, 0), 0xff0000ffu);  // blue stays
+    EXPECT_EQ(res::findBitmap(26)->pixel(0, 0), 0xffffffffu);  // the resource itself is untouched
 }
 
 }  // namespace

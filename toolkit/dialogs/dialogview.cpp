@@ -86,7 +86,10 @@ plat::ControlSpec controlSpec(const Field& f) {
     return c;
 }
 
+}  // namespace
+
 const res::Image* fieldImage(const Field& f) {
+    if (!f.facePalette.empty()) return &f.facedImage;
     if (f.imageKind == 1) {
         const res::Icon* icon = res::findIcon(f.imageId);
         return icon ? &res::iconImage(*icon, 32) : nullptr;
@@ -94,6 +97,8 @@ const res::Image* fieldImage(const Field& f) {
     if (f.imageKind == 2) return res::findBitmap(f.imageId);
     return nullptr;
 }
+
+namespace {
 
 }  // namespace
 
