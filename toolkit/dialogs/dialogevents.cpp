@@ -46,7 +46,6 @@ void raiseFrom(const Dialog& d, FieldEventKind kind, int field, const plat::Even
     if (sink()) sink()(e);
 }
 
-bool isEditLike(const Field& f) { return f.cls == FieldClass::Edit || isNumericClass(f.cls); }
 bool isRadio(const Field& f) { return f.cls == FieldClass::Button && fieldKindCode(f.cls, f.style) == 10; }
 bool isCheckBox(const Field& f) {
     return f.cls == FieldClass::Button && fieldKindCode(f.cls, f.style) == 9 && !f.style.has(Style::OwnerDraw);
@@ -210,7 +209,7 @@ void keyDown(Dialog& d, Field* focus, const plat::Event& e) {
             return;
         default: break;
     }
-    if (focus && isEditLike(*focus) && ctrl && e.key == 'A') {
+    if (focus && isEditLikeField(*focus) && ctrl && e.key == 'A') {
         focus->selectionStart = 0;
         focus->selectionEnd = static_cast<int>(focus->text.size());
         mirrorField(d, *focus);

@@ -4,6 +4,7 @@
 // routines (YY) return the error number, 0 for success.
 #include <optional>
 #include <span>
+#include <utility>
 #include <string>
 
 #include "toolkit/dialogs/dialogrecord.h"
@@ -45,6 +46,8 @@ int YYDialogSetField(int field, int caret);
 int YYDialogGetSelection(int field, int& start, int& end);
 int YYDialogSetSelection(int field, int start, int end);
 
+// The indexes in d.fields of the first and last field of the radio group of f.
+std::pair<std::size_t, std::size_t> radioGroupOf(const Dialog& d, const Field& f);
 // The first and last field of a radio button's group in the current dialog (0, 0 when the
 // field is no radio button).
 void YYRadioGroupRange(int field, int& first, int& last);

@@ -231,7 +231,7 @@ int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, in
 }
 
 void YYSpinStep(Dialog& d, Field& f, int delta) {
-    if (!isSpinClass(f.cls)) return;
+    if (!isSpinClass(f.cls) || !f.enabled || f.readOnly) return;  // the arrows of a read-only field are off
     FieldRecord& r = f.record;
     if (f.modified) r.value = readNumber(f.text);
     const double step = delta == 5 || delta == -5 ? r.largeStep : r.smallStep;

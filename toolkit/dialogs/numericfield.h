@@ -10,7 +10,7 @@ struct NumericFieldStateType {
     // Fields named by dialog and field id, so that an unloaded dialog leaves nothing dangling.
     int deferredDialog = 0, deferredField = 0;    // left for a push button: the click decides
     int tabChangeDialog = 0, tabChangeField = 0;  // left for a tab control
-    int valueAccepted = 0;          // set when a leave was accepted (and by the root window)
+    int valueAccepted = 1;          // a leave was accepted (set from the start: the root window is open)
     std::string savedText;          // restore point: the field that gained the focus after it
     double savedValue = 0;
     bool checking = false;          // the check is running

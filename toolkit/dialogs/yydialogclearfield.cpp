@@ -9,14 +9,12 @@ int YYDialogClearField(int field) {
     const int kind = fieldKindCode(f->cls, f->style);
     int error = 0;
     if (isAutoRadio(*f)) {
-        int first = 0, last = 0;
-        YYRadioGroupRange(field, first, last);
-        bool in = false;
-        for (Field& g : d->fields) {
-            if (&g == YYDialogFindField(first)) in = true;
-            if (in && isAutoRadio(g)) g.check = 0, mirrorField(*d, g);
-            if (&g == YYDialogFindField(last)) break;
-        }
+        const auto [first, last] = radioGroupOf(*d, *f);
+        for (std::size_t k = first; k <= last; ++k)
+            if (Field& g = d->fields[k]; isAutoRadio(g)) {
+                g.check = 0;
+                mirrorField(*d, g);
+            }
         return 0;
     }
     if (isEditLikeField(*f) || f->cls == FieldClass::Static ||

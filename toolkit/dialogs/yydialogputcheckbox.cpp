@@ -33,18 +33,18 @@ std::pair<std::size_t, std::size_t> groupOf(const Dialog& d, std::size_t at) {
     return {a, b};
 }
 
-std::pair<std::size_t, std::size_t> groupOf(const Dialog& d, const Field* f) {
-    return groupOf(d, static_cast<std::size_t>(f - d.fields.data()));
-}
-
 }  // namespace
+
+std::pair<std::size_t, std::size_t> radioGroupOf(const Dialog& d, const Field& f) {
+    return groupOf(d, static_cast<std::size_t>(&f - d.fields.data()));
+}
 
 void YYRadioGroupRange(int field, int& first, int& last) {
     first = last = 0;
     Dialog* d = currentDialog();
     Field* b = YYDialogFindField(field);
     if (!d || !b) return;
-    const auto [i, j] = groupOf(*d, b);
+    const auto [i, j] = radioGroupOf(*d, *b);
     first = d->fields[i].id;
     last = d->fields[j].id;
 }
@@ -53,7 +53,7 @@ int YYDialogPutRadioButton(int field) {
     Dialog* d = currentDialog();
     Field* f = YYDialogFindField(field);
     if (!f || !isAutoRadio(*f)) return 1006;
-    const auto [a, b] = groupOf(*d, f);
+    const auto [a, b] = radioGroupOf(*d, *f);
     for (std::size_t k = a; k <= b; ++k) {
         Field& g = d->fields[k];
         if (!isAutoRadio(g)) continue;
@@ -67,7 +67,7 @@ int YYDialogGetRadioButton(int field, int& position, int& identifier) {
     Dialog* d = currentDialog();
     Field* f = YYDialogFindField(field);
     if (!f || !isAutoRadio(*f)) return 1006;
-    const auto [a, b] = groupOf(*d, f);
+    const auto [a, b] = radioGroupOf(*d, *f);
     position = identifier = 0;
     for (std::size_t k = a; k <= b; ++k)
         if (d->fields[k].check) {
