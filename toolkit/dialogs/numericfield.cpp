@@ -86,29 +86,30 @@ std::string YYDialogPutNumber(const Field& f, const std::string& format) {
     return kDefaultFormat;
 }
 
-int YYDialogSpinnerStep(int field, double smallStep, double largeStep) {
+namespace {
+
+int setSteps(int field, FieldClass cls, double smallStep, double largeStep) {
     Field* f = YYDialogFindField(field);
-    if (!f || f->cls != FieldClass::RealSpin) return 1006;
+    if (!f || f->cls != cls) return 1006;
     f->record.smallStep = smallStep;
     f->record.largeStep = largeStep;
     return 0;
+}
+
+}  // namespace
+
+int YYDialogSpinnerStep(int field, double smallStep, double largeStep) {
+    return setSteps(field, FieldClass::RealSpin, smallStep, largeStep);
 }
 
 int YYDialogDoubleSpinStep(int field, double smallStep, double largeStep) {
-    Field* f = YYDialogFindField(field);
-    if (!f || f->cls != FieldClass::DoubleSpin) return 1006;
-    f->record.smallStep = smallStep;
-    f->record.largeStep = largeStep;
-    return 0;
+    return setSteps(field, FieldClass::DoubleSpin, smallStep, largeStep);
 }
 
 int YYDialogIntegerSpinStep(int field, int smallStep, int largeStep, int origin) {
-    Field* f = YYDialogFindField(field);
-    if (!f || f->cls != FieldClass::IntegerSpin) return 1006;
-    f->record.smallStep = smallStep;
-    f->record.largeStep = largeStep == 0 ? smallStep : largeStep;
-    f->record.stepOrigin = origin;
-    return 0;
+    const int e = setSteps(field, FieldClass::IntegerSpin, smallStep, largeStep == 0 ? smallStep : largeStep);
+    if (!e) YYDialogFindField(field)->record.stepOrigin = origin;
+    return e;
 }
 
 void WDialogRangeInteger(int field, std::optional<int> minimum, std::optional<int> maximum) {

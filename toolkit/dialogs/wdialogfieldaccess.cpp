@@ -66,34 +66,35 @@ void WDialogGetRadioButton(int field, int* position, int* identifier) {
     });
 }
 
-void WDialogGetInteger(int field, int& value) {
-    run("WDialogGetInteger", [&] {
+namespace {
+
+// A number read from the field, converted; an empty field gives the undefined value.
+template <class T, class Convert>
+void getNumber(const char* routine, int field, T& value, T undefined, Convert convert) {
+    run(routine, [&] {
         double v = 0;
         const int e = YYDialogGetNumber(field, v);
-        if (e == 1010) value = UndefinedValues.integer;
-        else if (e == 0) value = std::abs(v) < 2147483648.0 ? static_cast<int>(std::trunc(v)) : v < 0 ? -2147483647 : 2147483647;
+        if (e == 1010) value = undefined;
+        else if (e == 0) value = convert(v);
         return e;
+    });
+}
+
+}  // namespace
+
+void WDialogGetInteger(int field, int& value) {
+    // Truncated toward zero; beyond the integers, the largest of them.
+    getNumber("WDialogGetInteger", field, value, UndefinedValues.integer, [](double v) {
+        return std::abs(v) < 2147483648.0 ? static_cast<int>(std::trunc(v)) : v < 0 ? -2147483647 : 2147483647;
     });
 }
 
 void WDialogGetReal(int field, float& value) {
-    run("WDialogGetReal", [&] {
-        double v = 0;
-        const int e = YYDialogGetNumber(field, v);
-        if (e == 1010) value = UndefinedValues.real;
-        else if (e == 0) value = static_cast<float>(v);
-        return e;
-    });
+    getNumber("WDialogGetReal", field, value, UndefinedValues.real, [](double v) { return static_cast<float>(v); });
 }
 
 void WDialogGetDouble(int field, double& value) {
-    run("WDialogGetDouble", [&] {
-        double v = 0;
-        const int e = YYDialogGetNumber(field, v);
-        if (e == 1010) value = UndefinedValues.dbl;
-        else if (e == 0) value = v;
-        return e;
-    });
+    getNumber("WDialogGetDouble", field, value, UndefinedValues.dbl, [](double v) { return v; });
 }
 
 void WDialogFieldState(int field, int state) {
