@@ -310,8 +310,11 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
         case EventKind::FocusOut:
             if (NumericFieldState.checking) return;
             f.anchor = -1;
-            // A refused leave has put the focus back: the program hears nothing of it.
-            if (isNumericClass(f.cls) && YYNumericFieldValidate(d, f, e.x ? d.field(e.id) : nullptr, e.y != 0, 0)) return;
+            // A refused leave has put the focus back: the program hears nothing of it. A field
+            // that is being hidden or disabled, or whose dialog goes, is let go.
+            if (isNumericClass(f.cls) && f.visible && f.enabled && d.host && d.host->isVisible() &&
+                YYNumericFieldValidate(d, f, e.x ? d.field(e.id) : nullptr, e.y != 0, 0))
+                return;
             raise(d, FieldEventKind::FocusOut, f.id);
             return;
         case EventKind::KeyDown:

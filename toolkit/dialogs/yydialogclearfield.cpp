@@ -36,8 +36,7 @@ int YYDialogClearField(int field) {
     } else if (f->cls == FieldClass::TreeView) {
         f->treeItems.clear();
         f->current = 0;
-    } else {
-        // A grid's cells belong to the grid layer, which empties them itself.
+    } else if (f->cls != FieldClass::Grid) {  // a grid's cells are the grid layer's to empty
         error = 1006;
     }
     f->record.value = 0;
