@@ -401,6 +401,12 @@ TEST_F(NumericFieldView, ArrowsOfASpinFieldStepIt) {
     key(11, plat::key::Down);
     EXPECT_EQ(field(11).text, "6");
     EXPECT_EQ(eventsOf(FieldEventKind::Clicked).size(), 3u);
+    // The mouse on the lower arrow of the real spin field: 9.5 less the small step.
+    const plat::Rect g = field(13).geometry;
+    plat::postMouse(*field(13).control, plat::MouseAction::Click, g.width - 4, g.height - 3);
+    plat::processPendingEvents();
+    EXPECT_EQ(field(13).record.value, 8.5);
+    EXPECT_EQ(field(13).text, "8.5000");
 }
 
 TEST_F(NumericFieldView, EnterPressesTheDefaultButton) {
