@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "platform/qtdialogcontrols.h"
@@ -458,9 +459,26 @@ void UpDownArrows::paintEvent(QPaintEvent*) {
     }
 }
 
+UpDownArrows::UpDownArrows(ControlPrivate* d, QWidget* parent) : QWidget(parent), d_(d) {
+    setFocusPolicy(Qt::NoFocus);
+    timer_ = new QTimer(this);
+    QObject::connect(timer_, &QTimer::timeout, this, [this] { repeat(); });
+}
+
+// A held arrow steps on every tick, by 5 once it has been held two seconds.
+void UpDownArrows::repeat() {
+    if (!d_ || pressed_ == 0) return timer_->stop();
+    timer_->setInterval(100);
+    ++repeats_;
+    const int step = repeats_ * 100 + 400 >= 2000 ? 5 : 1;
+    sendKind(*d_, EventKind::Clicked, 0, {}, pressed_ * step);
+}
+
 void UpDownArrows::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !d_) return;
     pressed_ = e->position().y() < height() / 2 ? 1 : -1;
+    repeats_ = 0;
+    timer_->start(500);
     update();
     // The press first gives the focus to the buddy (the dialog layer decides which).
     Event m;
@@ -473,8 +491,10 @@ void UpDownArrows::mousePressEvent(QMouseEvent* e) {
 void UpDownArrows::mouseReleaseEvent(QMouseEvent* e) {
     const int step = pressed_;
     pressed_ = 0;
+    timer_->stop();
     update();
-    if (!d_ || e->button() != Qt::LeftButton || step == 0 || !rect().contains(e->position().toPoint())) return;
+    if (!d_ || e->button() != Qt::LeftButton || step == 0 || repeats_ > 0 || !rect().contains(e->position().toPoint()))
+        return;
     sendKind(*d_, EventKind::Clicked, 0, {}, step);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/dialoghost.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -162,7 +163,8 @@ bool dialogKey(const ControlSpec& s, int k, unsigned mods) {
     if (key == Tab || key == Backtab || key == Escape || key == F1) return true;
     if ((mods & AltModifier) && key < 0x1000) return true;
     if (key == Return || key == Enter) return !(s.kind == ControlKind::MultiLineEdit && s.wantReturn);
-    if (key == Up || key == Down || key == Left || key == Right) return s.kind == ControlKind::RadioButton;
+    if (key == Up || key == Down) return s.kind == ControlKind::RadioButton || s.kind == ControlKind::SpinEdit;
+    if (key == Left || key == Right) return s.kind == ControlKind::RadioButton;
     const bool ctrlA = key == 'A' && (mods & ControlModifier);
     if (ctrlA && isEditKind(s.kind)) return true;
     if (s.kind == ControlKind::Trackbar && s.enableSelRange) return ctrlA || key == Delete || key == Shift;
@@ -229,6 +231,26 @@ void DialogKeyFilter::forget(ControlPrivate* d) {
         }
 }
 
+// A character typed into a control with a character filter: dropped, typed as it is, or
+// typed as the filter's answer.
+bool DialogKeyFilter::typedChar(QObject* o, ControlPrivate* d, QKeyEvent* k) {
+    if (!d->charFilter || typing_) return false;
+    const QString text = k->text();
+    if (text.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    const uint ch = text.toUcs4().value(0);
+    if (ch < 0x20 || ch == 0x7f) return false;
+    const int answer = d->charFilter(static_cast<int>(ch));
+    if (answer == static_cast<int>(ch)) return false;
+    if (answer > 0) {
+        const char32_t c = static_cast<char32_t>(answer);
+        QKeyEvent copy(k->type(), k->key(), k->modifiers(), QString::fromUcs4(&c, 1), k->isAutoRepeat());
+        typing_ = true;
+        QCoreApplication::sendEvent(o, &copy);
+        typing_ = false;
+    }
+    return true;
+}
+
 bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
     ControlPrivate* d = watched_.value(o, nullptr);
     if (!d) {
@@ -241,7 +263,8 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
             auto* k = static_cast<QKeyEvent*>(e);
             const int code = keyFromQt(k->key());
             const unsigned mods = modifiersFromQt(k->modifiers());
-            if (!dialogKey(d->spec, code, mods) || (code == key::Shift && k->isAutoRepeat())) return false;
+            if (!dialogKey(d->spec, code, mods)) return typedChar(o, d, k);
+            if (code == key::Shift && k->isAutoRepeat()) return false;
             out.kind = EventKind::KeyDown;
             out.key = code;
             out.modifiers = mods;
@@ -268,7 +291,21 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
             return false;
         }
         case QEvent::FocusIn: out.kind = EventKind::FocusIn; d->send(out); return false;
-        case QEvent::FocusOut: out.kind = EventKind::FocusOut; d->send(out); return false;
+        case QEvent::FocusOut: {
+            out.kind = EventKind::FocusOut;
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            out.y = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ? 1 : 0;
+            // By now the application's focus widget is the one that gets the focus.
+            for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+                if (ControlPrivate* to = watched_.value(w, nullptr)) {
+                    out.id = to->spec.id;
+                    out.x = 1;
+                    break;
+                }
+            d->send(out);
+            // Given the focus back by the handler, the control keeps its text selected.
+            return o == QApplication::focusWidget();
+        }
         case QEvent::ContextMenu: {
             auto* c = static_cast<QContextMenuEvent*>(e);
             out.kind = EventKind::ContextMenu;
@@ -620,6 +657,8 @@ void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
         }
     });
 }
+
+void Control::setCharFilter(std::function<int(int)> filter) { cp(*this).charFilter = std::move(filter); }
 
 void Control::focusInput() {
     ControlPrivate& d = cp(*this);

@@ -6,6 +6,7 @@
 // them. The host reports Close (the close box) and the keys a dialog handles itself (Tab,
 // Return, Escape, F1, arrows on radio buttons, Alt with a letter, Ctrl+A in edits, the
 // selection keys of trackbars) as KeyDown events of the control that has the focus, swallowed.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,7 +99,10 @@ struct TreeEntry {
 // Event ids a control raises besides the widget events: Clicked (a button, an up-down arrow:
 // delta +1 or -1), Edited (text), SelectionChanged (x the 0-based item, position or tab;
 // -1 none), TextSelected (x, y: the selection in an edit), ItemsChosen (list boxes of several
-// choices), Expanded (tree entries), ContextMenu (x, y).
+// choices), Expanded (tree entries), ContextMenu (x, y). An up-down arrow held down repeats,
+// by 5 (delta +5 or -5) once it has been held two seconds. FocusOut tells where the focus
+// goes: id the control of the same dialog (x 1; x 0 another window), y 1 when it leaves the
+// program's windows.
 class Control : public Widget {
 public:
     ControlKind kind() const;
@@ -126,6 +130,9 @@ public:
     Surface& drawingImage();
     Surface* drawnImage() const;
     void showDrawing(const Rect& area);
+    // Edits: asked for every character typed (a Unicode code point, no Ctrl or Alt held);
+    // answers the character to type in its place, 0 to drop it.
+    void setCharFilter(std::function<int(int ch)> filter);
 
 private:
     friend class DialogHost;

@@ -12,6 +12,8 @@
 
 class QAbstractButton;
 class QPaintEvent;
+class QKeyEvent;
+class QTimer;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -74,6 +76,7 @@ struct ControlPrivate : Widget::Private {
     QPointer<UpDownArrows> arrows;
     QPointer<DialogKeyFilter> filter;
     std::unique_ptr<DrawingImage> drawing;  // a drawing field's backing image
+    std::function<int(int)> charFilter;
     // The receiver of the widgets' signals: gone with the control, so that no signal of a
     // widget still being taken down reaches it.
     std::unique_ptr<QObject> context = std::make_unique<QObject>();
@@ -104,16 +107,18 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool typedChar(QObject* o, ControlPrivate* d, QKeyEvent* k);
     QHash<QObject*, ControlPrivate*> watched_;
     QHash<QObject*, ControlPrivate*> boxes_;
     bool forwarding_ = false;
+    bool typing_ = false;
     bool forward(QWidget* box, ControlPrivate* d, QEvent* e);
 };
 
 // The two arrows of an up-down control (free-standing or beside a spin field's edit).
 class UpDownArrows : public QWidget {
 public:
-    UpDownArrows(ControlPrivate* d, QWidget* parent) : QWidget(parent), d_(d) { setFocusPolicy(Qt::NoFocus); }
+    UpDownArrows(ControlPrivate* d, QWidget* parent);
     void detach() { d_ = nullptr; }
 
 protected:
@@ -122,8 +127,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void repeat();
     ControlPrivate* d_;
     int pressed_ = 0;  // +1 upper arrow, -1 lower
+    int repeats_ = 0;  // steps sent while held
+    QTimer* timer_ = nullptr;
 };
 
 }  // namespace plat

@@ -6,6 +6,8 @@
 #include "platform/keys.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/dialogview.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/yybeep.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
 
@@ -45,7 +47,6 @@ void raiseFrom(const Dialog& d, FieldEventKind kind, int field, const plat::Even
     if (sink()) sink()(e);
 }
 
-bool isEditLike(const Field& f) { return f.cls == FieldClass::Edit || isNumericClass(f.cls); }
 bool isRadio(const Field& f) { return f.cls == FieldClass::Button && fieldKindCode(f.cls, f.style) == 10; }
 bool isCheckBox(const Field& f) {
     return f.cls == FieldClass::Button && fieldKindCode(f.cls, f.style) == 9 && !f.style.has(Style::OwnerDraw);
@@ -86,7 +87,9 @@ void press(Dialog& d, Field& f) {
     raise(d, FieldEventKind::Clicked, f.id);
 }
 
-void pressId(Dialog& d, int id) {
+}  // namespace
+
+void pressButtonId(Dialog& d, int id) {
     Field* f = d.field(id);
     if (f && f->cls == FieldClass::Button) {
         if (f->enabled && f->visible) press(d, *f);
@@ -94,6 +97,10 @@ void pressId(Dialog& d, int id) {
     }
     raise(d, FieldEventKind::Clicked, id);  // ids 1 and 2 are pressed even without a button
 }
+
+namespace {
+
+void pressId(Dialog& d, int id) { pressButtonId(d, id); }
 
 void moveInRadioGroup(Dialog& d, Field& f, bool forward) {
     const auto [first, last] = groupRun(d, indexOf(d, &f));
@@ -148,6 +155,7 @@ bool mnemonic(Dialog& d, int key) {
 
 void returnKey(Dialog& d, Field* focus) {
     if (focus && isPushButton(*focus)) pressId(d, focus->id);
+    else if (focus && isNumericClass(focus->cls)) YYDialogPressDefault(d);
     else pressId(d, defaultButtonId(d));
 }
 
@@ -193,11 +201,16 @@ void keyDown(Dialog& d, Field* focus, const plat::Event& e) {
         case Escape: pressId(d, 2); return;
         case F1: raise(d, FieldEventKind::Help, focus ? focus->id : 0); return;
         case Up: case Left: case Down: case Right:
+            if (focus && isSpinClass(focus->cls) && (e.key == Up || e.key == Down)) {
+                YYSpinStep(d, *focus, e.key == Up ? 1 : -1);
+                raise(d, FieldEventKind::Clicked, focus->id, e.key == Up ? 1 : -1);
+                return;
+            }
             if (focus && isRadio(*focus)) moveInRadioGroup(d, *focus, e.key == Down || e.key == Right);
             return;
         default: break;
     }
-    if (focus && isEditLike(*focus) && ctrl && e.key == 'A') {
+    if (focus && isEditLikeField(*focus) && ctrl && e.key == 'A') {
         focus->selectionStart = 0;
         focus->selectionEnd = static_cast<int>(focus->text.size());
         mirrorField(d, *focus);
@@ -259,6 +272,7 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
     if (DialogCreating) return;  // a dialog being made produces no events
     switch (e.kind) {
         case EventKind::Clicked:
+            if (isSpinClass(f.cls)) YYSpinStep(d, f, e.delta);
             if (f.cls == FieldClass::UpDown || isSpinClass(f.cls)) raiseFrom(d, FieldEventKind::Clicked, f.id, e);
             else press(d, f);
             return;
@@ -288,13 +302,21 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
             raise(d, FieldEventKind::SelectionChanged, f.id, f.cls == FieldClass::Trackbar ? f.position : f.current);
             return;
         case EventKind::FocusIn:
+            if (NumericFieldState.checking) return;  // the leave check gives the focus back
             f.record.leftByTab = 0;
+            if (isNumericClass(f.cls)) numericFieldFocusIn(f);
             if (d.record.currentField != f.id) d.record.previousField = d.record.currentField;
             d.record.currentField = f.id;
             raise(d, FieldEventKind::FocusIn, f.id);
             return;
         case EventKind::FocusOut:
+            if (NumericFieldState.checking) return;
             f.anchor = -1;
+            // A refused leave has put the focus back: the program hears nothing of it. A field
+            // that is being hidden or disabled, or whose dialog goes, is let go.
+            if (isNumericClass(f.cls) && f.visible && f.enabled && d.host && d.host->isVisible() &&
+                YYNumericFieldValidate(d, f, e.x ? d.field(e.id) : nullptr, e.y != 0, 0))
+                return;
             raise(d, FieldEventKind::FocusOut, f.id);
             return;
         case EventKind::KeyDown:
@@ -333,6 +355,14 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
         default:
             return;
     }
+}
+
+int typedChar(Dialog&, Field& f, int ch) {
+    if (isNumericClass(f.cls)) return numericFieldChar(f, ch);
+    // A plain edit only keeps to its text limit.
+    const int selected = std::abs(f.selectionEnd - f.selectionStart);
+    if (f.record.textLimit > 0 && static_cast<int>(f.text.size()) - selected >= f.record.textLimit) return 0;
+    return ch;
 }
 
 void handleHostEvent(Dialog& d, const plat::Event& e) {

@@ -42,6 +42,12 @@ void setFieldEventSink(std::function<void(const FieldEvent&)> sink);
 void handleControlEvent(Dialog& d, Field& f, const plat::Event& e);
 void handleHostEvent(Dialog& d, const plat::Event& e);
 
+// A press of the button with the id, as a click would make it (nothing for a disabled or
+// hidden button; ids without a button are pressed all the same).
+void pressButtonId(Dialog& d, int id);
+// The character typed into an edit-like field becomes (0: refused).
+int typedChar(Dialog& d, Field& f, int ch);
+
 // The button Return presses: the default push button, else id 1.
 int defaultButtonId(const Dialog& d);
 // Keyboard navigation, as the dialog keyboard does it (tests drive it directly too).

@@ -5,6 +5,7 @@
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/drawingfield.h"
+#include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/modalstate.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yydialoginfo.h"
@@ -49,6 +50,7 @@ void bindDialogLayer() {
         if (Dialog* d = dialogOfHost(w)) YYDialogDetachChildren(*d);
     };
     h.resizable = YYWindowRecordFlag;
+    h.undefinedInteger = YYDialogUndefinedInteger;
     h.selectFocusText = [](plat::Widget* w) {
         if (Dialog* d = dialogOfHost(w))
             if (Field* f = d->field(d->record.currentField)) YYFieldSelectText(*f);

@@ -3,6 +3,7 @@
 // with its FieldRecord and everything its control shows. The field routines read and write
 // these records only; the view (platform DialogHost and its controls) mirrors them and reports
 // what the user does, and nothing is ever read back from a widget.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ struct TreeItem {
     std::string text;
     int level = 1;
     bool expanded = false;
+    int value = 0;       // the item's data: its id for the tree-view routines
+    int stateImage = 0;  // 1 an unchecked check box
 };
 
 struct TabItem {
@@ -74,6 +77,9 @@ struct Field {
     bool enabled = true, visible = true, readOnly = false;
     int imageKind = 0;        // 1 icon, 2 bitmap of the resources
     int imageId = 0;
+    // The image with its background in the button-face colour: its own palette, empty none.
+    std::vector<std::uint32_t> facePalette;
+    res::Image facedImage{};
     bool captured = false;    // a drawing field holds the mouse
     plat::Control* control = nullptr;  // its view
 };

@@ -86,7 +86,10 @@ plat::ControlSpec controlSpec(const Field& f) {
     return c;
 }
 
+}  // namespace
+
 const res::Image* fieldImage(const Field& f) {
+    if (!f.facePalette.empty()) return &f.facedImage;
     if (f.imageKind == 1) {
         const res::Icon* icon = res::findIcon(f.imageId);
         return icon ? &res::iconImage(*icon, 32) : nullptr;
@@ -94,6 +97,8 @@ const res::Image* fieldImage(const Field& f) {
     if (f.imageKind == 2) return res::findBitmap(f.imageId);
     return nullptr;
 }
+
+namespace {
 
 }  // namespace
 
@@ -125,6 +130,10 @@ bool createDialogView(Dialog& d, plat::Widget* parent) {
         f.control->setHandler([self, k](plat::Widget&, const plat::Event& e) {
             if (k < self->fields.size()) handleControlEvent(*self, self->fields[k], e);
         });
+        if (f.cls == FieldClass::Edit || isNumericClass(f.cls))
+            f.control->setCharFilter([self, k](int ch) {
+                return k < self->fields.size() ? typedChar(*self, self->fields[k], ch) : ch;
+            });
     }
     const plat::Rect g = d.host->geometry();
     d.record.minWidth = g.width;

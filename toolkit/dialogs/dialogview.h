@@ -7,6 +7,8 @@
 // Creates the host (a child of `parent`, or top-level when it is nullptr) and its controls,
 // hidden. False when the window cannot be made (a child template without a parent).
 bool createDialogView(Dialog& d, plat::Widget* parent);
+// The image a field shows, nullptr none.
+const res::Image* fieldImage(const Field& f);
 // Shows the field's state in its control.
 void mirrorField(Dialog& d, Field& f);
 void showDialogView(Dialog& d, int x, int y);

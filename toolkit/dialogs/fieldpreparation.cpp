@@ -1,6 +1,7 @@
 #include "toolkit/dialogs/fieldpreparation.h"
 
 #include "resources/resources.h"
+#include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/dialogtable.h"
@@ -18,6 +19,9 @@ std::function<void(Dialog&)>& extraDataParser() {
 // The record a numeric field makes for itself when it is created.
 void makeNumericRecord(Field& f) {
     FieldRecord& r = f.record;
+    if (vl::decimalCharacterOn())
+        for (char& c : f.text)
+            if (c == '.') c = vl::decimalCharacter();
     r.smallStep = 1;
     r.largeStep = 5;
     r.valueDefined = f.text.empty() ? 0 : 1;

@@ -1,0 +1,40 @@
+#include "platform/dialoghost.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/dialogview.h"
+#include "toolkit/dialogs/fieldaccess.h"
+
+int YYDialogFieldOptions(int field, int code, int value) {
+    if (code == 6) return 0;  // kept for old programs: no effect
+    Field* f = YYDialogFindField(field);
+    if (!f || code < 1 || code > 7) return 1006;
+    const bool on = value != 0;
+    const bool grid = f->cls == FieldClass::Grid, combo = f->cls == FieldClass::ComboBox;
+    switch (code) {
+        case 1: case 2: {
+            if (!grid) return 1006;
+            const int bit = code == 1 ? 0x1000 : 0x4000;
+            f->record.optionBits = on ? f->record.optionBits | bit : f->record.optionBits & ~bit;
+            return 0;
+        }
+        case 3:
+            if (!isEditLikeField(*f) && !grid && !combo) return 1006;
+            f->record.changeReport = on ? 1 : 0;
+            return 0;
+        case 4:
+            if (!isNumericClass(f->cls) && !grid) return 1006;
+            f->record.valueMayBeEmpty = on ? 1 : 0;
+            return 0;
+        case 5: {
+            const bool simpleCombo = combo && f->style.has(res::Style::Simple);
+            if (!grid && f->cls != FieldClass::Tab && f->cls != FieldClass::TreeView && f->cls != FieldClass::ListBox &&
+                !simpleCombo)
+                return 1006;
+            f->record.optionBits = on ? f->record.optionBits | 8 : f->record.optionBits & ~8;
+            return 0;
+        }
+        default:  // 7: the text limit
+            if (!isEditLikeField(*f) && !combo) return 1006;
+            f->record.textLimit = value;
+            return 0;
+    }
+}

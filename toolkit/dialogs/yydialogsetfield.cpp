@@ -1,0 +1,26 @@
+#include "platform/dialoghost.h"
+#include "toolkit/dialogs/dialogevents.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/yyfieldselecttext.h"
+
+int YYDialogSetField(int field, int caret) {
+    Dialog* d = currentDialog();
+    Field* f = YYDialogFindField(field);
+    if (!f) return 1006;
+    if (!d->host || !d->host->isVisible()) return 0;
+    focusField(*d, *f);
+    if (isEditLikeField(*f) || f->cls == FieldClass::ComboBox) {
+        if (caret == -1) {
+            YYFieldSelectText(*f);
+        } else {
+            const int n = static_cast<int>(f->text.size());
+            f->selectionStart = f->selectionEnd = caret < 0 || caret > n ? n : caret;
+            if (f->control) f->control->setTextSelection(f->selectionStart, f->selectionEnd);
+        }
+    }
+    // The remembered focus field of this dialog and of those it sits in.
+    if (d->record.currentField != f->id) d->record.previousField = d->record.currentField;
+    d->record.currentField = f->id;
+    return 0;
+}
