@@ -175,6 +175,7 @@ DialogHooks defaultDialogHooks() {
     };
     h.info = standInDialogInfo;
     h.modalSnapshot = [](int, int) {};
+    h.fieldWidget = [](int, int) -> plat::Widget* { return nullptr; };
     return h;
 }
 
@@ -280,6 +281,7 @@ void setDialogHooks(DialogHooks next) {
     VL_TAKE(undefinedInteger); VL_TAKE(modalDisable); VL_TAKE(modalEnable); VL_TAKE(selectFocusText);
     VL_TAKE(usesMainAccelerators); VL_TAKE(snapshotActive); VL_TAKE(fieldSize);
     VL_TAKE(info); VL_TAKE(modalSnapshot);
+    VL_TAKE(fieldWidget);
 }
 
 void setGraphicsHooks(GraphicsHooks next) {
@@ -295,6 +297,7 @@ void setOutputHooks(OutputHooks next) {
     VL_TAKE(printerPageSize); VL_TAKE(pageMargins); VL_TAKE(metafileTable); VL_TAKE(metafileDelete);
     VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize);
     VL_TAKE(releasePictures); VL_TAKE(releaseImageData);
+    VL_TAKE(pageSetupDialog);
 }
 
 void setBarHooks(BarHooks next) {

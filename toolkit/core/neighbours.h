@@ -67,6 +67,8 @@ struct DialogHooks {
     // YYModalSnapshot: mode 1 begins a modal section (contents kept on screen), any other mode
     // ends it; skip is a window number left out (-1 none).
     std::function<void(int mode, int skip)> modalSnapshot{};
+    // The window of a field of a loaded dialog (its cursor is set there); nullptr when none.
+    std::function<plat::Widget*(int dialogNumber, int field)> fieldWidget{};
 };
 DialogHooks& dialogHooks();
 void setDialogHooks(DialogHooks hooks);  // absent hooks keep their defaults
@@ -131,6 +133,14 @@ struct OutputHooks {
     std::function<void(int slot, int& width, int& height)> pictureSize{};
     std::function<void()> releasePictures{};   // the memory-picture table
     std::function<void()> releaseImageData{};  // the image-data table
+    // YYPageSetupDialog, the toolkit's own Page Setup dialog (32010) for the current page-setup
+    // record: paper, margins, orientation (0 portrait, 1 landscape) and copies in and out in the
+    // unit of the unit code (0 thousandths of an inch, 2 hundredths of a millimetre), the
+    // printer's device name in and out; answer 1 when confirmed. Unbound until the output
+    // drivers bind it; the system page set-up serves meanwhile.
+    std::function<void(int& paperWidth, int& paperHeight, int& left, int& top, int& right, int& bottom,
+                       int& orientation, int& copies, int unitCode, int& answer, std::string& printer)>
+        pageSetupDialog{};
 };
 OutputHooks& outputHooks();
 void setOutputHooks(OutputHooks hooks);
