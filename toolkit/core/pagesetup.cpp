@@ -84,7 +84,10 @@ int systemPageSetup(PageSetupRecord& record) {
     const int shortSide = std::min(a.paperWidth, a.paperHeight) / 10, longSide = std::max(a.paperWidth, a.paperHeight) / 10;
     d.paperSize = 256;
     for (const plat::PaperSize& p : plat::printerPapers(record.names.device))
-        if (std::abs(p.width - shortSide) <= 1 && std::abs(p.height - longSide) <= 1) d.paperSize = p.number;
+        if (std::abs(p.width - shortSide) <= 1 && std::abs(p.height - longSide) <= 1) {
+            d.paperSize = p.number;  // the first of equal sizes (A4, not A4 Small)
+            break;
+        }
     d.paperWidth = d.paperSize == 256 ? shortSide : 0;
     d.paperLength = d.paperSize == 256 ? longSide : 0;
     d.fields |= FieldOrientation | FieldCopies | FieldPaperSize;
