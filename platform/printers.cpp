@@ -76,17 +76,17 @@ bool printerMetrics(const std::string& printer, PrinterMetrics& m) {
     p.setPageSize(QPageSize(QPageSize::A4));
     if (!isPdfPrinter(printer)) p.setPageSize(QPrinterInfo::printerInfo(qs(printer)).defaultPageSize());
     p.setPageOrientation(QPageLayout::Portrait);
-    const QPageLayout layout = p.pageLayout();
-    const QMarginsF least = layout.minimumMargins();  // the unprintable edges, in the layout's units
-    const QRectF full = layout.fullRect(QPageLayout::Point);
-    const double toPoints = layout.units() == QPageLayout::Point ? 1.0 : full.width() / layout.fullRect().width();
+    QPageLayout layout = p.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF least = layout.minimumMargins();  // the unprintable edges
+    const QRectF full = layout.fullRect();
     m.dpiX = p.resolution();
     m.dpiY = p.resolution();
-    auto pixels = [&](double inLayoutUnits) { return qRound(inLayoutUnits * toPoints * p.resolution() / 72.0); };
+    auto pixels = [&](double mm) { return qRound(mm * p.resolution() / 25.4); };
     m.offsetX = pixels(least.left());
     m.offsetY = pixels(least.top());
-    m.physicalWidth = qRound(full.width() * p.resolution() / 72.0);
-    m.physicalHeight = qRound(full.height() * p.resolution() / 72.0);
+    m.physicalWidth = pixels(full.width());
+    m.physicalHeight = pixels(full.height());
     m.printableWidth = m.physicalWidth - m.offsetX - pixels(least.right());
     m.printableHeight = m.physicalHeight - m.offsetY - pixels(least.bottom());
     m.colours = p.colorMode() == QPrinter::Color ? 16777216 : 2;
