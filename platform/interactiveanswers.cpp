@@ -63,6 +63,21 @@ std::string printerNameOf(const QPrinter& p) {
     return p.outputFileName().isEmpty() ? std::string(kPdfPrinterName) : p.outputFileName().toStdString();
 }
 
+// A folder dialog that returns a folder that does not exist as well: the toolkit decides what
+// becomes of it (it may offer to create it).
+class FolderDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (!chosen.isEmpty() && !QFileInfo::exists(chosen.first())) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 }  // namespace
 
 AnswerSource& answers() { return installed ? *installed : interactive; }
@@ -173,9 +188,15 @@ FontAnswer InteractiveAnswers::selectFont(const FontRequest& r) {
 }
 
 FolderAnswer InteractiveAnswers::selectFolder(const FolderRequest& r) {
-    QFileDialog d(owner(), qs(r.title), qs(r.directory));
+    FolderDialog d(owner(), qs(r.title));
     d.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     d.setFileMode(QFileDialog::Directory);
+    // The folder passed in is the one selected, shown among its neighbours.
+    if (!r.directory.empty()) {
+        const QFileInfo folder(qs(r.directory));
+        d.setDirectory(folder.absolutePath());
+        d.selectFile(folder.fileName());
+    }
     if (run(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return cancelledAnswer(r);
     return FolderAnswer{true, d.selectedFiles().first().toStdString()};
 }

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -80,6 +81,26 @@ TEST(SelectionDialogs, FilterPatternsMatchRegardlessOfCase) {
     EXPECT_FALSE(a.confirmed);
     EXPECT_EQ(title, r.title);
     EXPECT_EQ(listed, (std::set<std::string>{"ResultCopy.bmp", "plan.BMP"}));
+}
+
+TEST(SelectionDialogs, TheFolderDialogShowsTheFolderAndReturnsOneThatDoesNotExist) {
+    const std::filesystem::path dir = std::filesystem::path(harness::testDirectory()) / "jobs";
+    std::filesystem::create_directory(dir);
+    std::string shown;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+        auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        shown = edit->text().toStdString();
+        // The user clicks off the folder selected and types another name.
+        d.findChild<QAbstractItemView*>("listView")->clearSelection();
+        edit->setText("results");
+        Q_EMIT edit->textEdited(edit->text());  // as typing it does
+        QMetaObject::invokeMethod(&d, "accept");  // as the Choose button does
+    });
+    const plat::FolderAnswer a = plat::InteractiveAnswers().selectFolder(plat::FolderRequest{"Select Directory", dir.string()});
+    EXPECT_EQ(shown, "jobs");
+    ASSERT_TRUE(a.confirmed);
+    EXPECT_EQ(a.directory, (dir.parent_path() / "results").string());
 }
 
 TEST(SelectionDialogs, PlacedDialogsGoWhereTheToolkitSays) {
