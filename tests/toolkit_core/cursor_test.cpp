@@ -6,6 +6,7 @@
 #include "platform/userinput.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/wcursorshape.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowselect.h"
@@ -92,6 +93,43 @@ TEST_F(Cursors, AWindowOpenedLaterTakesTheGlobalCursorWhenTheMouseMovesOverIt) {
     plat::postMouse(*WindowTable.client(n), plat::MouseAction::Move, 20, 20);
     settle();
     EXPECT_EQ(shown(n), 6);
+}
+
+TEST_F(Cursors, WindowsOfOtherKindsThanTheBitmapViewerKeepTheirOwnCursors) {
+    const int editor = child();
+    WindowTable.record(editor) = std::make_unique<WindowRecord>();
+    WindowTable.record(editor)->kind = KindEditor;
+    const int viewer = child();
+    WindowTable.record(viewer) = std::make_unique<WindowRecord>();
+    WindowTable.record(viewer)->kind = KindBitmapViewer;
+    WCursorShape(12);
+    EXPECT_EQ(shown(editor), -1);
+    EXPECT_EQ(shown(viewer), 12);
+}
+
+TEST_F(Cursors, AFieldSelectedAsDrawableTakesItsOwnCursorUntilMode0) {
+    std::unique_ptr<plat::Panel> field = plat::Panel::create(*WindowTable.client(0));
+    const DialogHooks saved = dialogHooks();
+    dialogHooks().fieldWidget = [&](int dialog, int id) -> plat::Widget* {
+        return dialog == 300 && id == 1200 ? field.get() : nullptr;
+    };
+    const CurrentDrawableType drawable = CurrentDrawable;
+    const int dialog = DialogTable.currentDialogId;
+    DialogTable.currentDialogId = 300;
+    CurrentDrawable.kind = DrawableField;
+    CurrentDrawable.number = 1200;
+    WCursorShape(3, 1);
+    EXPECT_EQ(plat::widgetCursor(*field), 3);
+    EXPECT_EQ(info(3, 1), 3);
+    EXPECT_EQ(shown(0), -1);  // the window keeps what it had
+    WCursorShape(12, 2);
+    EXPECT_EQ(plat::widgetCursor(*field), 3);
+    WCursorShape(4);
+    EXPECT_EQ(plat::widgetCursor(*field), -1);
+    EXPECT_EQ(info(3, 1), 4);
+    CurrentDrawable = drawable;
+    DialogTable.currentDialogId = dialog;
+    dialogHooks() = saved;
 }
 
 TEST_F(Cursors, AWindowGivesUpItsOwnCursorWhenItCloses) {

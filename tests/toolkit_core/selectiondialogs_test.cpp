@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogowner.h"
+#include "platform/dialogplace.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/fixedtext.h"
@@ -16,6 +18,7 @@
 #include "toolkit/core/fontdialog.h"
 #include "toolkit/core/selectcolour.h"
 #include "toolkit/core/selectfile.h"
+#include "toolkit/core/windowtable.h"
 
 namespace fs = std::filesystem;
 
@@ -27,10 +30,14 @@ public:
     Recorder() : plat::ScriptedAnswers([](const std::string& what) { ADD_FAILURE() << what; }) {}
     plat::FileAnswer selectFile(const plat::FileRequest& r) override {
         files.push_back(r);
+        places.push_back(plat::dialogPlace());
+        owners.push_back(plat::dialogOwner());
         return plat::ScriptedAnswers::selectFile(r);
     }
     plat::ColourAnswer selectColour(const plat::ColourRequest& r) override {
         colours.push_back(r);
+        places.push_back(plat::dialogPlace());
+        owners.push_back(plat::dialogOwner());
         return plat::ScriptedAnswers::selectColour(r);
     }
     plat::FolderAnswer selectFolder(const plat::FolderRequest& r) override {
@@ -50,6 +57,8 @@ public:
     std::vector<plat::FolderRequest> folders;
     std::vector<plat::FontRequest> fonts;
     std::vector<plat::MessageBoxRequest> boxes;
+    std::vector<std::optional<plat::Point>> places;
+    std::vector<plat::Widget*> owners;
 };
 
 class SelectionDialogs : public Toolkit {
@@ -284,6 +293,24 @@ TEST_F(SelectionDialogs, ColourDialogKeepsTheEditedCustomColoursButNotTheCallers
     EXPECT_EQ(colour, 0x00A0FF);
     EXPECT_EQ(WInfoDialog(15), 2);
     EXPECT_EQ(WInfoError(1), 0);
+}
+
+TEST_F(SelectionDialogs, TheColourDialogIsPlacedAtTheCommonDialogOffsetAndOwnedLikeAMessageBox) {
+    openMain();
+    int colour = 0;
+    user.cancelNext(plat::ScriptedAnswers::Kind::Colour);
+    WSelectColour(colour, "Displacement Color");
+    vl::FixedText<256> name;
+    user.cancelNext(plat::ScriptedAnswers::Kind::File);
+    WSelectFileEntry("", 0, name.chars);
+    ASSERT_EQ(user.places.size(), 2u);
+    const plat::Point origin = WindowTable.client(0)->mapToGlobal({0, 0});
+    EXPECT_EQ(user.places[0], (plat::Point{origin.x + 20, origin.y + 20}));
+    EXPECT_EQ(user.places[1], std::nullopt);  // the file dialog places itself
+    EXPECT_EQ(plat::dialogPlace(), std::nullopt);
+    EXPECT_EQ(user.owners[0], WindowTable.frame(0).get());
+    EXPECT_EQ(user.owners[1], WindowTable.frame(0).get());
+    EXPECT_TRUE(user.files[0].filters.empty());
 }
 
 TEST_F(SelectionDialogs, FolderFlag64CreatesTheFolderTheUserAgreesTo) {
