@@ -47,7 +47,7 @@ int pack(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue();
 
 QPrinter& printer(const std::string& name) {
     static QPrinter p(QPrinter::HighResolution);
-    const std::string chosen = name.empty() ? defaultPrinterName() : name;
+    const std::string chosen = name.empty() ? defaultPrintTarget() : name;
     if (isPdfPrinter(chosen)) {
         p.setOutputFormat(QPrinter::PdfFormat);
         if (chosen.size() > 4 && chosen.ends_with(".pdf")) p.setOutputFileName(qs(chosen));

@@ -37,7 +37,7 @@ std::vector<PaperSize> pdfPapers() {
 
 }  // namespace
 
-std::string defaultPrinterName() {
+std::string defaultPrintTarget() {
     if (const QString d = QPrinterInfo::defaultPrinterName(); !d.isEmpty()) return d.toStdString();
     const QStringList all = QPrinterInfo::availablePrinterNames();
     return all.isEmpty() ? std::string(kPdfPrinterName) : all.first().toStdString();

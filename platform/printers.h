@@ -11,8 +11,9 @@ namespace plat {
 // The name of the PDF printer that stands in when CUPS has none.
 extern const char* const kPdfPrinterName;
 
-// The default CUPS printer, else the first one, else the PDF printer.
-std::string defaultPrinterName();
+// Where printing goes unless the user chooses: the default CUPS printer, else the first one,
+// else the PDF printer.
+std::string defaultPrintTarget();
 // Not a CUPS printer: the PDF printer, a path ending in ".pdf", or a name CUPS does not know.
 bool isPdfPrinter(const std::string& name);
 

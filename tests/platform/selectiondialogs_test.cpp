@@ -152,7 +152,7 @@ TEST(Printers, ThePdfPrinterPrintsTheWholePageInColour) {
     const std::string file = harness::testDirectory() + "/report.pdf";
     EXPECT_TRUE(plat::isPdfPrinter(file));
     EXPECT_TRUE(plat::isPdfPrinter(plat::kPdfPrinterName));
-    EXPECT_FALSE(plat::defaultPrinterName().empty());
+    EXPECT_FALSE(plat::defaultPrintTarget().empty());
     plat::PrinterMetrics m;
     ASSERT_TRUE(plat::printerMetrics(file, m));
     EXPECT_GE(m.dpiX, 300);

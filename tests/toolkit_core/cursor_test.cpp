@@ -108,28 +108,23 @@ TEST_F(Cursors, WindowsOfOtherKindsThanTheBitmapViewerKeepTheirOwnCursors) {
 }
 
 TEST_F(Cursors, AFieldSelectedAsDrawableTakesItsOwnCursorUntilMode0) {
-    std::unique_ptr<plat::Panel> field = plat::Panel::create(*WindowTable.client(0));
-    const DialogHooks saved = dialogHooks();
-    dialogHooks().fieldWidget = [&](int dialog, int id) -> plat::Widget* {
-        return dialog == 300 && id == 1200 ? field.get() : nullptr;
-    };
     const CurrentDrawableType drawable = CurrentDrawable;
     const int dialog = DialogTable.currentDialogId;
     DialogTable.currentDialogId = 300;
     CurrentDrawable.kind = DrawableField;
     CurrentDrawable.number = 1200;
     WCursorShape(3, 1);
-    EXPECT_EQ(plat::widgetCursor(*field), 3);
+    EXPECT_EQ(dialogHooks().fieldCursor(300, 1200), 3);
     EXPECT_EQ(info(3, 1), 3);
-    EXPECT_EQ(shown(0), -1);  // the window keeps what it had
+    EXPECT_EQ(info(3, 0), 0);  // number 0: the global cursor
+    EXPECT_EQ(shown(0), -1);   // the window keeps what it had
     WCursorShape(12, 2);
-    EXPECT_EQ(plat::widgetCursor(*field), 3);
+    EXPECT_EQ(dialogHooks().fieldCursor(300, 1200), 3);
     WCursorShape(4);
-    EXPECT_EQ(plat::widgetCursor(*field), -1);
+    EXPECT_EQ(dialogHooks().fieldCursor(300, 1200), -1);
     EXPECT_EQ(info(3, 1), 4);
     CurrentDrawable = drawable;
     DialogTable.currentDialogId = dialog;
-    dialogHooks() = saved;
 }
 
 TEST_F(Cursors, AWindowGivesUpItsOwnCursorWhenItCloses) {

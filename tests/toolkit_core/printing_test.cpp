@@ -156,7 +156,7 @@ TEST_F(Printing, PapersAndTheOneBinOfThePdfPrinter) {
 }
 
 TEST_F(Printing, ImagePageSetupHandsOverThePaperTurnedToTheOrientation) {
-    const plat::PaperSize paper = plat::defaultPaper(plat::defaultPrinterName());
+    const plat::PaperSize paper = plat::defaultPaper(plat::defaultPrintTarget());
     int l = 2000, t = 2000, r = 2000, b = 2000, w = 0, h = 0, orientation = 1, copies = 1, colours = -1, answer = 0;
     user.cancelNext(plat::ScriptedAnswers::Kind::PageSetup);
     YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 2, colours, answer);

@@ -1,7 +1,9 @@
 #include "toolkit/core/neighbours.h"
 
+#include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -175,7 +177,14 @@ DialogHooks defaultDialogHooks() {
     };
     h.info = standInDialogInfo;
     h.modalSnapshot = [](int, int) {};
-    h.fieldWidget = [](int, int) -> plat::Widget* { return nullptr; };
+    // Without the dialog layer the shapes are only kept.
+    static std::map<std::pair<int, int>, int> fieldCursors;
+    h.setFieldCursor = [](int number, int field, int shape) { fieldCursors[{number, field}] = shape; };
+    h.fieldCursor = [](int number, int field) {
+        const auto it = fieldCursors.find({number, field});
+        return it == fieldCursors.end() ? -1 : it->second;
+    };
+    h.clearFieldCursors = [] { fieldCursors.clear(); };
     return h;
 }
 
@@ -281,7 +290,7 @@ void setDialogHooks(DialogHooks next) {
     VL_TAKE(undefinedInteger); VL_TAKE(modalDisable); VL_TAKE(modalEnable); VL_TAKE(selectFocusText);
     VL_TAKE(usesMainAccelerators); VL_TAKE(snapshotActive); VL_TAKE(fieldSize);
     VL_TAKE(info); VL_TAKE(modalSnapshot);
-    VL_TAKE(fieldWidget);
+    VL_TAKE(setFieldCursor); VL_TAKE(fieldCursor); VL_TAKE(clearFieldCursors);
 }
 
 void setGraphicsHooks(GraphicsHooks next) {

@@ -67,8 +67,12 @@ struct DialogHooks {
     // YYModalSnapshot: mode 1 begins a modal section (contents kept on screen), any other mode
     // ends it; skip is a window number left out (-1 none).
     std::function<void(int mode, int skip)> modalSnapshot{};
-    // The window of a field of a loaded dialog (its cursor is set there); nullptr when none.
-    std::function<plat::Widget*(int dialogNumber, int field)> fieldWidget{};
+    // The own cursors of dialog fields, kept in their field records: set (shape -1 clears) and
+    // shown over the field; the shape (-1 none); all of them cleared (every control of every
+    // loaded dialog but child dialogs, up-down controls and scroll bars).
+    std::function<void(int dialogNumber, int field, int shape)> setFieldCursor{};
+    std::function<int(int dialogNumber, int field)> fieldCursor{};
+    std::function<void()> clearFieldCursors{};
 };
 DialogHooks& dialogHooks();
 void setDialogHooks(DialogHooks hooks);  // absent hooks keep their defaults

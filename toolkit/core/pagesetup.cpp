@@ -27,7 +27,7 @@ int fromHundredthsMm(int value, bool inches) { return inches ? static_cast<int>(
 PageSetupRecord& choiceRecord() {
     static PageSetupRecord r = [] {
         PageSetupRecord d;
-        d.names.device = plat::defaultPrinterName();
+        d.names.device = plat::defaultPrintTarget();
         d.deviceMode.paperSize = plat::defaultPaper(d.names.device).number;
         return d;
     }();
@@ -131,7 +131,7 @@ void YYPageSetupImage(int& left, int& top, int& right, int& bottom, int& paperWi
     if (!s.held) {
         record = PageSetupRecord{};
         record.inches = inches;
-        record.names.device = plat::defaultPrinterName();
+        record.names.device = plat::defaultPrintTarget();
         const plat::PaperSize paper = plat::defaultPaper(record.names.device);
         record.deviceMode.paperSize = paper.number;
         defaults(record, paper);

@@ -17,10 +17,6 @@ void showOn(plat::Widget* w, int shape) {
     if (w) plat::setWidgetCursor(*w, shape, shape >= plat::kSystemCursorCount ? res::findCursor(shape) : nullptr);
 }
 
-void showOnField(const std::pair<int, int>& field, int shape) {
-    showOn(dialogHooks().fieldWidget(field.first, field.second), shape);
-}
-
 void showEverywhere() {
     for (int n = 0; n <= kMaxChildWindow; ++n) YYClientCursor(n);
 }
@@ -57,16 +53,13 @@ void WCursorShape(int shape, std::optional<int> mode) {
             CursorState.window[n] = shape;
             YYClientCursor(n);
         } else {
-            const std::pair<int, int> field{DialogTable.currentDialogId, CurrentDrawable.number};
-            CursorState.field[field] = shape;
-            showOnField(field, shape);
+            dialogHooks().setFieldCursor(DialogTable.currentDialogId, CurrentDrawable.number, shape);
         }
         return;
     }
     if (m != 2) {
         std::fill(std::begin(CursorState.window), std::end(CursorState.window), -1);
-        for (const auto& [field, own] : CursorState.field) showOnField(field, -1);
-        CursorState.field.clear();
+        dialogHooks().clearFieldCursors();
     }
     CursorState.global = shape;
     showEverywhere();
@@ -77,7 +70,7 @@ void YYCursorInfo(int& result, int code, int number) {
     if (code == 1 && number >= 0 && number <= kMaxChildWindow && CursorState.window[number] >= 0) {
         result = CursorState.window[number];
     } else if (code == 3 && number != 0 && CurrentDrawable.kind == DrawableField) {
-        const auto it = CursorState.field.find({DialogTable.currentDialogId, CurrentDrawable.number});
-        if (it != CursorState.field.end()) result = it->second;
+        const int own = dialogHooks().fieldCursor(DialogTable.currentDialogId, CurrentDrawable.number);
+        if (own >= 0) result = own;
     }
 }

@@ -1,16 +1,14 @@
 #pragma once
 // The mouse cursor: a global cursor, and cursors of their own for windows and dialog fields.
 // Over the client of a toolkit window the window's own cursor shows, else the global one.
-#include <map>
 #include <optional>
-#include <utility>
 
 #include "toolkit/core/windowtable.h"
 
+// The fields' own cursors live in their field records (the dialog layer keeps them).
 struct CursorStateType {
-    int global = -1;                           // the shape of the global cursor, -1 none set
-    int window[kMaxChildWindow + 1];           // per window its own shape, -1 none
-    std::map<std::pair<int, int>, int> field;  // per (dialog number, field) its own shape
+    int global = -1;                  // the shape of the global cursor, -1 none set
+    int window[kMaxChildWindow + 1];  // per window its own shape, -1 none
     CursorStateType();
 };
 extern CursorStateType CursorState;
