@@ -14,8 +14,8 @@
 #include "platform/answers.h"
 #include "platform/dialogowner.h"
 #include "platform/dialogplace.h"
-#include "platform/fonts.h"
 #include "platform/printers.h"
+#include "platform/fonts.h"
 #include "platform/qtfonts.h"
 #include "platform/qtwidget.h"
 
