@@ -13,6 +13,8 @@
 
 #include "platform/answers.h"
 #include "platform/dialogowner.h"
+#include "platform/dialogplace.h"
+#include "platform/printers.h"
 #include "platform/fonts.h"
 #include "platform/qtmenus.h"
 #include "platform/qtfonts.h"
@@ -32,14 +34,50 @@ QWidget* owner() {
 }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+// The dialogs the toolkit places go where it asked.
+int run(QDialog& d) {
+    if (const std::optional<Point> at = dialogPlace()) {
+        d.adjustSize();
+        d.move(at->x, at->y);
+    }
+    return d.exec();
+}
+
 QColor unpack(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 int pack(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
 
 QPrinter& printer(const std::string& name) {
     static QPrinter p(QPrinter::HighResolution);
-    if (!name.empty()) p.setPrinterName(qs(name));
+    const std::string chosen = name.empty() ? defaultPrintTarget() : name;
+    if (isPdfPrinter(chosen)) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        if (chosen.size() > 4 && chosen.ends_with(".pdf")) p.setOutputFileName(qs(chosen));
+    } else {
+        p.setPrinterName(qs(chosen));
+    }
     return p;
 }
+
+// The name the toolkit keeps for the printer chosen: the PDF printer by its file when it has one.
+std::string printerNameOf(const QPrinter& p) {
+    if (p.outputFormat() == QPrinter::NativeFormat) return p.printerName().toStdString();
+    return p.outputFileName().isEmpty() ? std::string(kPdfPrinterName) : p.outputFileName().toStdString();
+}
+
+// A folder dialog that returns a folder that does not exist as well: the toolkit decides what
+// becomes of it (it may offer to create it).
+class FolderDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (!chosen.isEmpty() && !QFileInfo::exists(chosen.first())) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 }  // namespace
 
@@ -120,7 +158,7 @@ ColourAnswer InteractiveAnswers::selectColour(const ColourRequest& r) {
     d.setWindowTitle(qs(r.title));
     d.setOption(QColorDialog::DontUseNativeDialog);
     ColourAnswer a = cancelledAnswer(r);
-    if (d.exec() != QDialog::Accepted) return a;
+    if (run(d) != QDialog::Accepted) return a;
     a.confirmed = true;
     a.colour = pack(d.selectedColor());
     a.custom.clear();
@@ -140,7 +178,7 @@ FontAnswer InteractiveAnswers::selectFont(const FontRequest& r) {
     d.setWindowTitle(qs(r.title));
     d.setOption(QFontDialog::DontUseNativeDialog);
     FontAnswer a = cancelledAnswer(r);
-    if (d.exec() != QDialog::Accepted) return a;
+    if (run(d) != QDialog::Accepted) return a;
     const QFont f = d.selectedFont();
     a.confirmed = true;
     a.face = f.family().toStdString();
@@ -151,10 +189,17 @@ FontAnswer InteractiveAnswers::selectFont(const FontRequest& r) {
 }
 
 FolderAnswer InteractiveAnswers::selectFolder(const FolderRequest& r) {
-    const QString dir = QFileDialog::getExistingDirectory(owner(), qs(r.title), qs(r.directory),
-                                                          QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    if (dir.isEmpty()) return cancelledAnswer(r);
-    return FolderAnswer{true, dir.toStdString()};
+    FolderDialog d(owner(), qs(r.title));
+    d.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    d.setFileMode(QFileDialog::Directory);
+    // The folder passed in is the one selected, shown among its neighbours.
+    if (!r.directory.empty()) {
+        const QFileInfo folder(qs(r.directory));
+        d.setDirectory(folder.absolutePath());
+        d.selectFile(folder.fileName());
+    }
+    if (run(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return cancelledAnswer(r);
+    return FolderAnswer{true, d.selectedFiles().first().toStdString()};
 }
 
 PrintAnswer InteractiveAnswers::choosePrinter(const PrintRequest& r) {
@@ -163,9 +208,9 @@ PrintAnswer InteractiveAnswers::choosePrinter(const PrintRequest& r) {
     p.setCopyCount(std::max(1, r.copies));
     QPrintDialog d(&p, owner());
     PrintAnswer a = cancelledAnswer(r);
-    if (d.exec() != QDialog::Accepted) return a;
+    if (run(d) != QDialog::Accepted) return a;
     a.confirmed = true;
-    a.printer = p.printerName().toStdString();
+    a.printer = printerNameOf(p);
     a.orientation = p.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
     a.copies = p.copyCount();
     return a;
@@ -185,7 +230,7 @@ PageSetupAnswer InteractiveAnswers::setUpPage(const PageSetupRequest& r) {
     const QSizeF paper = l.pageSize().size(QPageSize::Millimeter);
     const QMarginsF m = l.margins(QPageLayout::Millimeter);
     a.confirmed = true;
-    a.printer = p.printerName().toStdString();
+    a.printer = printerNameOf(p);
     a.paperWidth = qRound(paper.width() * 100);
     a.paperHeight = qRound(paper.height() * 100);
     a.left = qRound(m.left() * 100);

@@ -1,7 +1,9 @@
 #include "toolkit/core/neighbours.h"
 
+#include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -143,6 +145,14 @@ DialogHooks defaultDialogHooks() {
         return DialogTable.defaultOwnerFrame;
     };
     h.undefinedInteger = [](int) {};
+    // Without the dialog layer the shapes are only kept.
+    static std::map<std::pair<int, int>, int> fieldCursors;
+    h.setFieldCursor = [](int number, int field, int shape) { fieldCursors[{number, field}] = shape; };
+    h.fieldCursor = [](int number, int field) {
+        const auto it = fieldCursors.find({number, field});
+        return it == fieldCursors.end() ? -1 : it->second;
+    };
+    h.clearFieldCursors = [] { fieldCursors.clear(); };
     h.modalDisable = [](plat::Widget*, int) {};
     h.modalEnable = [](plat::Widget*, int) {};
     h.selectFocusText = [](plat::Widget*) {};
@@ -281,6 +291,7 @@ BarHooks& barHooks() {
 void setDialogHooks(DialogHooks next) {
     DialogHooks& current = dialogHooks();
     VL_TAKE(measure); VL_TAKE(create); VL_TAKE(find); VL_TAKE(widget); VL_TAKE(dialogNumber); VL_TAKE(show);
+    VL_TAKE(setFieldCursor); VL_TAKE(fieldCursor); VL_TAKE(clearFieldCursors);
     VL_TAKE(hide); VL_TAKE(unload); VL_TAKE(detachChildren); VL_TAKE(resizable); VL_TAKE(owner);
     VL_TAKE(undefinedInteger); VL_TAKE(modalDisable); VL_TAKE(modalEnable); VL_TAKE(selectFocusText);
     VL_TAKE(usesMainAccelerators); VL_TAKE(snapshotActive); VL_TAKE(fieldSize);
@@ -298,6 +309,7 @@ void setGraphicsHooks(GraphicsHooks next) {
 void setOutputHooks(OutputHooks next) {
     OutputHooks& current = outputHooks();
     VL_TAKE(printerPageSize); VL_TAKE(pageMargins); VL_TAKE(metafileTable); VL_TAKE(metafileDelete);
+    VL_TAKE(pageSetupDialog);
     VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize);
     VL_TAKE(releasePictures); VL_TAKE(releaseImageData);
     VL_TAKE(driverRequest); VL_TAKE(saveImage);

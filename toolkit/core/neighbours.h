@@ -74,6 +74,12 @@ struct DialogHooks {
     std::function<bool(int dialogNumber)> usesMainAccelerators{};
     std::function<bool()> snapshotActive{};                            // modal snapshots on
     std::function<void(int dialogNumber, int field, int& width, int& height)> fieldSize{};
+    // The own cursors of dialog fields, kept in their field records: set (shape -1 clears) and
+    // shown over the field; the shape (-1 none); all of them cleared (every control of every
+    // loaded dialog but child dialogs, up-down controls and scroll bars).
+    std::function<void(int dialogNumber, int field, int shape)> setFieldCursor{};
+    std::function<int(int dialogNumber, int field)> fieldCursor{};
+    std::function<void()> clearFieldCursors{};
     // YYDialogInfo: codes 10 to 14 and 16 to 18 about the current dialog (WInfoDialog).
     std::function<int(int code)> info{};
     // YYModalSnapshot: mode 1 begins a modal section (contents kept on screen), any other mode
@@ -141,6 +147,14 @@ struct OutputHooks {
     // YYPrinterPageSize: the default printer's page in points, its colours; error out.
     std::function<void(int selection, int& shortSide, int& longSide, int& colours, int& error)> printerPageSize{};
     std::function<void(int mode, int pageCode)> pageMargins{};
+    // YYPageSetupDialog, the toolkit's own Page Setup dialog (32010) for the current page-setup
+    // record: paper, margins, orientation (0 portrait, 1 landscape) and copies in and out in the
+    // unit of the unit code (0 thousandths of an inch, 2 hundredths of a millimetre), the
+    // printer's device name in and out; answer 1 when confirmed. Unbound until the output
+    // drivers bind it; the system page set-up serves meanwhile.
+    std::function<void(int& paperWidth, int& paperHeight, int& left, int& top, int& right, int& bottom,
+                       int& orientation, int& copies, int unitCode, int& answer, std::string& printer)>
+        pageSetupDialog{};
     std::function<void(int newCount, int oldCount)> metafileTable{};
     std::function<void(int slot)> metafileDelete{};
     std::function<void(int slot, int& width, int& height, int& error)> metafileSelect{};

@@ -2,6 +2,7 @@
 
 #include "platform/keys.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/wcursorshape.h"
 #include "toolkit/core/wdelay.h"
 #include "toolkit/core/wmenu.h"
 #include "toolkit/core/windowselect.h"
@@ -185,6 +186,7 @@ void YYClientWindowProc(plat::Widget& source, const plat::Event& e) {
             keyMessage(n, e);
             break;
         case plat::EventKind::MouseMove:
+            YYClientCursor(n);
             YYMessageTranslate(MouseMove, -1, static_cast<int>(e.buttons), e.x, e.y, n, -1, e.modifiers);
             break;
         case plat::EventKind::Command:  // the choice of a floating menu

@@ -2,6 +2,7 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/wcursorshape.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowtable.h"
 
@@ -31,6 +32,7 @@ void unloadDialog(int dialogNumber, int& currentDialogId) {
 
 void clearEntries(int i) {
     WindowTable.menuId(i) = 0;
+    YYWindowCursorClear(i);
     if (WindowTable.frame(i).get() == WindowTable.mainFrame) WindowTable.mainFrame = WindowTable.frame(0).get();
     if (WindowTable.statusBar(i)) barHooks().releaseStatusBar(i);
     for (auto& t : WindowTable.toolbars(i)) t.reset();

@@ -274,7 +274,8 @@ void YYClientToScreen(int number, int dialogFlag, int& x, int& y) {
         for (int n = 0; n <= WindowTable.highestWindow && d; ++n)
             if (DialogWindowRecord* r = dialogRecord(n); r && r->mainControl == d) w = n;
         if (w >= 0) {
-            while (WindowTable.parentWindow(w) >= 0) w = WindowTable.parentWindow(w);
+            // Before the main window opens there is nothing to walk (nor to refer to).
+            while (isOpen(w) && WindowTable.parentWindow(w) >= 0) w = WindowTable.parentWindow(w);
             reference = WindowTable.client(w).get();
         } else {
             reference = d;

@@ -1,0 +1,18 @@
+#include "toolkit/core/commondialogplace.h"
+
+#include "platform/dialogplace.h"
+#include "toolkit/core/modaldiscipline.h"
+#include "toolkit/core/windowselect.h"
+
+plat::Point YYCommonDialogPlace(int reference) {
+    int x = CommonDialogOffset.x, y = CommonDialogOffset.y;
+    YYClientToScreen(reference, 0, x, y);
+    return {x, y};
+}
+
+void runPlacedModal(const std::function<void()>& dialog) {
+    const auto previous = plat::dialogPlace();
+    plat::setDialogPlace(YYCommonDialogPlace(-1));
+    runModal(dialog);
+    plat::setDialogPlace(previous);
+}
