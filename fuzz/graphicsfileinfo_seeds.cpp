@@ -22,12 +22,7 @@ int main(int argc, char** argv) {
     int status = 0, secondary = 0;
     YYJpegEncode(pixels, 16, 8, 75, 96, 0, status, secondary, (folder + "picture.jpg").c_str());
 
-    Bytes bmp(54 + 4);
-    bmp[0] = 'B', bmp[1] = 'M';
-    putLe32(bmp, 10, 54);
-    const Bytes info = bitmapInfoHeader(1, -1, 32, 0, 2952, 2952);
-    std::copy(info.begin(), info.end(), bmp.begin() + 14);
-    write("picture.bmp", bmp);
+    write("picture.bmp", bmpFile(bitmapInfoHeader(1, -1, 32, 0, 2952, 2952), 4));
     Bytes pcx(128);
     pcx[0] = 10, pcx[1] = 5, pcx[2] = 1, pcx[3] = 8, pcx[65] = 3;
     putLe16(pcx, 8, 15);

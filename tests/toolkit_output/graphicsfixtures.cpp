@@ -109,6 +109,15 @@ Bytes bitmapInfoHeader(int width, int height, int bits, int compression, int xPe
     return b;
 }
 
+Bytes bmpFile(const Bytes& infoHeader, std::size_t pixelBytes) {
+    Bytes b(14);
+    b[0] = 'B', b[1] = 'M';
+    putLe32(b, 10, 14 + static_cast<long long>(infoHeader.size()));
+    b = b + infoHeader + Bytes(pixelBytes);
+    putLe32(b, 2, static_cast<long long>(b.size()));
+    return b;
+}
+
 Bytes iconFile(int type, const std::vector<std::pair<int, int>>& sizes, const std::vector<Bytes>& images) {
     const int count = static_cast<int>(sizes.size());
     Bytes b(6 + 16 * sizes.size());

@@ -41,6 +41,8 @@ Bytes png(int width, int height, int depth, int colourType, int interlace,
           const std::vector<std::pair<std::string, Bytes>>& chunks = {});
 // A bitmap info header of 40 bytes.
 Bytes bitmapInfoHeader(int width, int height, int bits, int compression, int xPerMetre, int yPerMetre);
+// A BMP file of the info header and that many zero pixel bytes after it.
+Bytes bmpFile(const Bytes& infoHeader, std::size_t pixelBytes);
 // An icon (type 1) or cursor (type 2) of images with these sizes, each a bitmap info header or
 // the image bytes given; hot spot (entry + 1, entry + 2) for a cursor.
 Bytes iconFile(int type, const std::vector<std::pair<int, int>>& sizes, const std::vector<Bytes>& images = {});

@@ -137,11 +137,7 @@ TEST_F(WrittenFiles, TheProgramsImageFiles) {
 }
 
 TEST(FileInfo, BitmapValues) {
-    Bytes topDown(54 + 16);
-    topDown[0] = 'B', topDown[1] = 'M';
-    putLe32(topDown, 10, 54);
-    const Bytes header = bitmapInfoHeader(7, -5, 32, 3, 3937, 11811);
-    std::copy(header.begin(), header.end(), topDown.begin() + 14);
+    const Bytes topDown = bmpFile(bitmapInfoHeader(7, -5, 32, 3, 3937, 11811), 16);
     writeFile("top.bmp", topDown);
     std::vector<int> v = infoOf("top.bmp");
     EXPECT_EQ(v[2], 7);
