@@ -4,9 +4,11 @@
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/grrefresh.h"
+#include "toolkit/graphics/textattributes.h"
 
 void YYGraphicsBind() {
     GraphicsHooks h;
+    h.createFonts = YYGrWindowFont;
     h.initState = [] { YYGrInitState(" "); };
     h.refresh = YYGrRefresh;
     h.reapplyArea = [] {

@@ -9,6 +9,9 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/strokefonttables.h"
+#include "toolkit/graphics/textsizeangle.h"
+#include "toolkit/graphics/textstate.h"
 
 GrStateType GrState;
 DeviceAreaType DeviceArea;
@@ -51,6 +54,10 @@ void YYGrInitState(std::string_view options) {
     a.unitWidth = a.unitHeight = 1;
     a.rotation = 0;
 
+    // Device fonts in fixed pitch, the standard stroke font installed for the fallbacks.
+    TextState = TextStateType{};
+    vl::storeTextSize(1.0f / 75, 1.0f / 30);
+
     GrColourGroup& c = GrState.colours;
     c.model = c.defaultModel;
     c.previous = defaultColour(c.model, true);
@@ -69,6 +76,10 @@ void YYGrInitState(std::string_view options) {
         for (int element : {27, 29, 30, 36, 37, 21}) YYGraphicsOutput(element);
     }
 
+    YYFontStandard(0);
+    TextState.strokeOn = 0;
+    TextState.pitchState = 0;
+
     // The hardcopy driver is set up afresh; with "P" it keeps the settings in force, which
     // count A = -998 tells it.
     if (holds(options, 'P')) {
@@ -82,6 +93,7 @@ void YYGrInitState(std::string_view options) {
     ElementCells.countA = 0;
 
     IGrUnits(0, 0, 1, 1);
+    vl::recomputeTextForArea();
     a.pointX = a.pointY = 0;
     GrState.fill = GrFillGroup{};
     ElementCells.hatch = 0;

@@ -49,6 +49,21 @@ void YYGrScreenToUnits(float dx, float dy, float& x, float& y) {
     }
 }
 
+void YYGrDeviceToUnits(float dx, float dy, float& x, float& y) {
+    const GrAreaGroup& a = GrState.area;
+    const DeviceAreaType& d = DeviceArea;
+    const double DW = d.width, DH = d.height, UW = a.unitWidth, UH = a.unitHeight;
+    if (DW == 0 || DH == 0) return;
+    const double px = dx, py = dy;
+    switch (a.rotation) {
+        case 0: x = static_cast<float>(a.xmin + UW * (px - d.left) / DW), y = static_cast<float>(a.ymin + UH * (py - d.bottom) / DH); break;
+        case 90: x = static_cast<float>(a.xmin + UW * (py - d.bottom) / DH), y = static_cast<float>(a.ymin + UH * (d.right - px) / DW); break;
+        case 180: x = static_cast<float>(a.xmin + UW * (d.right - px) / DW), y = static_cast<float>(a.ymin + UH * (d.top - py) / DH); break;
+        case 270: x = static_cast<float>(a.xmin + UW * (d.top - py) / DH), y = static_cast<float>(a.ymin + UH * (px - d.left) / DW); break;
+        default: break;
+    }
+}
+
 void IGrUnitsToPixels(float x, float y, int& ix, int& iy, std::optional<int> fromtop) {
     float dx = 0, dy = 0;
     YYGrToDevice(x, y, dx, dy);
