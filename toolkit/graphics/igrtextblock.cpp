@@ -111,12 +111,7 @@ private:
             toUser(rs[i], ss[i], ux, uy);
             YYGrToDevice(ux, uy, X[i], Y[i]);
         }
-        vl::textSwapColours();
-        const int style = GrState.fill.style;
-        GrState.fill.style = 4;
-        vl::textPolygonFill(X, Y, 4);
-        GrState.fill.style = style;
-        vl::textSwapColours();
+        vl::textBackgroundFill(X, Y, 4);
     }
 
     void drawLine(int from, int to, float s, bool mayJustify) {

@@ -418,11 +418,6 @@ void YYGrTextBox(float x, float y, std::string_view text, bool screen, bool hard
     const int screenCount = GraphicsState.outputCount, hardcopyCount = GraphicsState.hardcopyOpenCount;
     if (!screen) GraphicsState.outputCount = 0;
     if (!hardcopy) GraphicsState.hardcopyOpenCount = 0;
-    vl::textSwapColours();
-    const int fillStyle = GrState.fill.style;
-    GrState.fill.style = 4;
-    vl::textPolygonFill(X, Y, 4);
-    GrState.fill.style = fillStyle;
-    vl::textSwapColours();
+    vl::textBackgroundFill(X, Y, 4);
     GraphicsState.outputCount = screenCount, GraphicsState.hardcopyOpenCount = hardcopyCount;
 }

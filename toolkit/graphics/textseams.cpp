@@ -28,10 +28,21 @@ void textPolygonFill(const float* x, const float* y, int n) {
     PolygonWork.release();
 }
 
-void textSwapColours() {
+namespace {
+void swapColours() {
     std::swap(GrState.colours.current, GrState.colours.previous);
     if (GraphicsState.outputCount > 0) YYGraphicsOutput(3);
     YYGrHardcopyElement(3);
+}
+}  // namespace
+
+void textBackgroundFill(const float* x, const float* y, int n) {
+    swapColours();
+    const int style = GrState.fill.style;
+    GrState.fill.style = 4;
+    textPolygonFill(x, y, n);
+    GrState.fill.style = style;
+    swapColours();
 }
 
 void textLineType(int type) {

@@ -9,8 +9,9 @@ namespace vl {
 // element to each open output; nothing when fewer than 3 points or when it lies wholly outside
 // the clip window.
 void textPolygonFill(const float* x, const float* y, int n);
-// Exchanges the current and the previous colour and tells both outputs.
-void textSwapColours();
+// Fills the closed device polygon of n points solid in the background colour (the previous
+// colour), leaving the colours and the fill style as they were.
+void textBackgroundFill(const float* x, const float* y, int n);
 // Sets the line type and tells both outputs when it changes.
 void textLineType(int type);
 // The width of a character code in cells, from the proportional width table (codes 32 to 128 and
