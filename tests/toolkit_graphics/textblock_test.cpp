@@ -20,10 +20,7 @@ class TextBlock : public Graphics {
 protected:
     void SetUp() override {
         Graphics::SetUp();
-        IGrUnits(0, 0, DeviceArea.width, DeviceArea.height);
-        WGrTextFont(101, std::nullopt, 10 / DeviceArea.width, 20 / DeviceArea.height);
-        IGrTextAttributes(0);
-        ElementRecorder::clear();
+        textInPixels(10, 20);
     }
     struct Line {
         std::string text;

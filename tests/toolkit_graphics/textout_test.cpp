@@ -26,9 +26,7 @@ class TextOut : public Graphics {
 protected:
     void SetUp() override {
         Graphics::SetUp();
-        IGrUnits(0, 0, DeviceArea.width, DeviceArea.height);
-        WGrTextFont(101, std::nullopt, 8 / DeviceArea.width, 16 / DeviceArea.height);
-        ElementRecorder::clear();
+        textInPixels(8, 16);
     }
     static std::vector<RecordedElement> texts() { return recorded(22); }
     // Every point the stroke text drew, from lines, polylines and filled polygons.
@@ -80,6 +78,23 @@ TEST_F(TextOut, AlignmentPlacesTheTextAndTheCurrentPointFollows) {
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0].text.text, "D ");
     EXPECT_NEAR(texts()[0].text.x, 308, 1e-3);
+}
+
+TEST_F(TextOut, ProportionalTextPlacedByTheToolkitGoesCharacterByCharacter) {
+    WGrTextFont(102, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
+    ASSERT_EQ(TextState.pitchState, 1);
+    IGrTextOut(100, 200, "ABC");
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 3u);
+    // The text starts 0.14 of its first character in; each next one a character's width on.
+    float x = 100 + 0.14f * 8;
+    const int flags[] = {1, 0, 2};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(t[i].text.text, std::string(1, "ABC"[i]));
+        EXPECT_EQ(t[i].text.firstLast, flags[i]);
+        EXPECT_NEAR(t[i].text.x, x, 1e-3);
+        x += 8;
+    }
 }
 
 TEST_F(TextOut, StackedTextEndsAtTheColumnsEnd) {
