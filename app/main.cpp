@@ -12,13 +12,17 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/output/outputbind.h"
 
 int main(int argc, char** argv) {
     vl::setCommandLine(std::vector<std::string>(argv, argv + argc));
     plat::startApplication(argc, argv);
+    bindDialogLayer();
     WInitialise();
     YYGraphicsBind();
+    YYOutputBind();
     WErrorReportMode(2);
     // 1366 x 768 where the screen allows it, else 8/10 of the screen.
     const plat::ScreenInfo s = plat::screenInfo();

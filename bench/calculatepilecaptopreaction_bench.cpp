@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "bench/benchmodel.h"
-#include "solver/pilegroupengine.h"
-#include "solver/runtarnwik.h"
+#include "solver/group/pilegroupengine.h"
+#include "solver/group/runtarnwik.h"
 #include "toolkit/base/threadpool.h"
 
 namespace {

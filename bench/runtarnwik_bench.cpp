@@ -15,8 +15,8 @@
 #include "bench/benchmodel.h"
 #include "model/vellisontunit.h"
 #include "soil/engineprogress.h"
-#include "solver/pilegroupengine.h"
-#include "solver/runtarnwik.h"
+#include "solver/group/pilegroupengine.h"
+#include "solver/group/runtarnwik.h"
 #include "toolkit/base/threadpool.h"
 
 namespace {

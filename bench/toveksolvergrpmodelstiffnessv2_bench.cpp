@@ -3,7 +3,7 @@
 // Beside it the solve's floor: its spring-modulus evaluations alone (the p-y curves, five
 // points per node), replayed as many times as the solve makes them, on the solve's final
 // deflected shape scaled from 1/N to N/N of itself as the load steps would bring it.
-#include "solver/toveksolvergrpmodelstiffnessv2.h"
+#include "solver/lateral/toveksolvergrpmodelstiffnessv2.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "soil/calculatepilenodepusinglelayer.h"
-#include "solver/calculatekstkss.h"
+#include "solver/lateral/calculatekstkss.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +85,18 @@ bool writeAll(int fd, std::string_view content) {
     return true;
 }
 
+// A write beyond the file-size limit (ulimit -f) raises SIGXFSZ, which would end the program
+// with the temporary file left behind; ignored, the write fails like any other.
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+// Gives the open file the owner and group of the file it replaces. An ordinary user may keep the
+// group when a member of it; another owner only an administrator can give.
+bool keepOwner(int fd, const struct stat& old) {
+    if (old.st_uid == ::geteuid() && old.st_gid == ::getegid()) return true;
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return true;
+    return old.st_uid == ::geteuid() && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
 }  // namespace
 
 FileStatus writeFileAtomically(std::string_view name, std::string_view content) {
@@ -93,14 +106,21 @@ FileStatus writeFileAtomically(std::string_view name, std::string_view content) 
     // Through a symbolic link the file it points to is replaced, and the link stays.
     if (const int error = followLinks(target); error != 0) return saveFailed(target, std::strerror(error));
 
+    ignoreFileSizeSignal();
+
     struct stat st {};
     mode_t mode = 0;
-    if (::stat(target.c_str(), &st) == 0) {
+    const bool replacing = ::stat(target.c_str(), &st) == 0;
+    if (replacing) {
         if (S_ISDIR(st.st_mode)) return saveFailed(target, "The name is that of a folder.");
+        if (!S_ISREG(st.st_mode)) return saveFailed(target, "The name is that of a pipe, a device or a socket.");
         // A file without any write permission is read-only for everybody, administrators included:
         // renaming over it would get round the protection the engineer put on it.
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0)
-            return saveFailed(target, "The file is read-only.");
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return saveFailed(target, "The file is read-only.");
+        if (::access(target.c_str(), W_OK) != 0)
+            return saveFailed(target, errno == EROFS ? std::string("The disk or folder is read-only.")
+                                                     : "You may not write to this file: " +
+                                                           std::string(std::strerror(errno)) + ".");
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -116,6 +136,17 @@ FileStatus writeFileAtomically(std::string_view name, std::string_view content) 
     if (fd < 0)
         return saveFailed(target, "No new file can be made in the folder " + folderOf(target) + ": " +
                                       std::strerror(errno));
+
+    // The new file takes the old one's owner and group, or the save is refused: a shared project
+    // must not quietly become the saver's.
+    if (replacing && !keepOwner(fd, st)) {
+        const int why = errno;
+        ::close(fd);
+        ::unlink(temp.data());
+        return saveFailed(target, "The file belongs to user " + std::to_string(st.st_uid) + " and group " +
+                                      std::to_string(st.st_gid) + ", which the saved file could not keep (" +
+                                      std::strerror(why) + "). Save the project under another name.");
+    }
 
     int error = 0;
     if (!writeAll(fd, content) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) error = errno;

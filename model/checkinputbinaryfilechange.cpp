@@ -4,6 +4,7 @@
 
 #include "model/changerules.h"
 #include "model/inputpara.h"
+#include "model/modelblocks.h"
 #include "model/projectfile.h"
 #include "model/saveinputbinaryfile.h"
 #include "model/vellisontunit.h"
@@ -75,17 +76,11 @@ void compareModel(Comparison& c, bool currentLayout) {
     for (int s = 1; s <= PILESECNUM && !c.changed(); ++s) {
         c.integer(PTSECTION(s), 37);
         c.integer(STSECTION(s), 38);
-        c.absolute(PILEDXSECTION(s), 39);
-        c.absolute(PILEDZSECTION(s), 40);
-        c.absolute(PILEIXXSECTION(s), 41);
-        c.absolute(PILEIZZSECTION(s), 42);
-        c.absolute(PILEESECTION(s), 43);
-        c.absolute(P1SECTION(s), 44);
-        c.debugP2(P2SECTION(s));
-        c.absolute(P2SECTION(s), 45);
-        c.absolute(P3SECTION(s), 46);
-        c.absolute(P4SECTION(s), 47);
-        c.absolute(P5SECTION(s), 48);
+        // Codes 39 to 48 in file order.
+        for (std::size_t k = 0; k < SECTIONREALS.size(); ++k) {
+            if (SECTIONREALS[k] == &P2SECTION) c.debugP2(P2SECTION(s));
+            c.absolute((*SECTIONREALS[k])(s), 39 + static_cast<int>(k));
+        }
     }
     if (currentLayout) {
         for (int i = 1; i <= PILEN && !c.changed(); ++i) {
@@ -113,16 +108,10 @@ void compareModel(Comparison& c, bool currentLayout) {
     if (DEFAULTCYCLELOADING != 1) c.integer(CYCLELOADNUMBER, 58);
     c.integer(LOADNUM, 59);
     if (c.changed()) return;
-    for (int n = 1; n <= LOADNUM && !c.changed(); ++n) {
-        c.absolute(FX(n), 60);
-        c.absolute(FY(n), 61);
-        c.absolute(FZ(n), 62);
-        c.absolute(MX(n), 63);
-        c.absolute(MY(n), 64);
-        c.absolute(MZ(n), 65);
-        c.absolute(XCOORD(n), 66);
-        c.absolute(ZCOORD(n), 67);
-    }
+    // Codes 60 to 67 in file order.
+    for (int n = 1; n <= LOADNUM && !c.changed(); ++n)
+        for (std::size_t k = 0; k < LOADCASEREALS.size(); ++k)
+            c.absolute((*LOADCASEREALS[k])(n), 60 + static_cast<int>(k));
     c.integer(PMOPTION, 68);
     if (PMOPTION == USERPMULTIPLIERS)
         for (int i = 1; i <= PILEN && !c.changed(); ++i) {

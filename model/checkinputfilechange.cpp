@@ -169,6 +169,7 @@ void readPyPlotNodes(TextReader& r) {
         n = r.integerLine(3, "p-y output node");
         if (r.ok() && (n < 1 || n > MAXNODES)) r.fail("not a pile node");
     }
+    r.checkLineEnd();
     if (!r.ok()) return;
     PYPLOTNODENUM = count;
     for (int k = 1; k <= count; ++k) PYPLOTNODE(k) = nodes[k - 1];

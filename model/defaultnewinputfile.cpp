@@ -5,6 +5,7 @@
 #include "model/calculatetotalvellisontforce.h"
 #include "model/clearmodel.h"
 #include "model/inputpara.h"
+#include "model/modelblocks.h"
 #include "model/pilesectionproperties.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
@@ -13,25 +14,18 @@
 
 namespace {
 
-struct NewLayer {
-    double thickness;
-    const char* name;
-    int colour;
-    int water;
-    int soilClass;
-    double pypara[PYPARAROWS];
-};
-
-void setLayer(int k, const NewLayer& l) {
-    LAYERTHK(k) = l.thickness;
-    LAYERNAME(k) = l.name;
-    LAYERCOLOR(k) = l.colour;
-    WATERTABLE(k) = l.water;
-    LAYERTYPE(k) = l.soilClass;
-    for (int r = 1; r <= PYPARAROWS; ++r) PYPARA(r, k) = l.pypara[r - 1];
-    DEFAULTSTIFFNESS(k) = 1;
-    DEFAULTSTRENGTH(k) = 1;
-    DEFAULTPYPARA(k) = 1;
+// A layer of the new project, with every default flag set.
+void setLayer(int k, double thickness, const char* name, int colour, int water, int soilClass,
+              const double (&pypara)[PYPARAROWS]) {
+    LayerBlock l;
+    l.thickness = thickness;
+    l.name = name;
+    l.colour = colour;
+    l.water = water;
+    l.soilClass = soilClass;
+    for (int r = 0; r < PYPARAROWS; ++r) l.pypara[r] = pypara[r];
+    l.defaultStiffness = l.defaultStrength = l.defaultPypara = 1;
+    applyLayer(k, l);
 }
 
 }  // namespace
@@ -135,10 +129,10 @@ void DEFAULTNEWINPUTFILE() {
     PILE3DSELECT.fill(1);
 
     LAYERNO = 2;
-    setLayer(1, {5.0, "New First Layer - Sand", IGrRGB(224, 244, 246), 1, GRANULARSOIL,
-                 {17.0, 35.0, 0, 0, static_cast<double>(20373.2f), 32.0, 0, 0}});
-    setLayer(2, {25.0, "New Second Layer - Clay", IGrRGB(236, 232, 156), 1, COHESIVESOIL,
-                 {18.0, 30.0, static_cast<double>(0.01f), 0.25, 0, 23.0, 0, 0}});
+    setLayer(1, 5.0, "New First Layer - Sand", IGrRGB(224, 244, 246), 1, GRANULARSOIL,
+             {17.0, 35.0, 0, 0, static_cast<double>(20373.2f), 32.0, 0, 0});
+    setLayer(2, 25.0, "New Second Layer - Clay", IGrRGB(236, 232, 156), 1, COHESIVESOIL,
+             {18.0, 30.0, static_cast<double>(0.01f), 0.25, 0, 23.0, 0, 0});
 
     LOADNUM = 1;
     LOADCASENAME.fill(FixedText<256>("Load Case 1"));

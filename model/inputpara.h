@@ -2,18 +2,13 @@
 // The model the engineer describes: one instance of every member, shared by the whole program.
 // Arrays are 1-based with the first index fastest; texts are fixed-length and blank-padded.
 #include "model/capacities.h"
+#include "model/codesets.h"
 #include "toolkit/base/fixedarray.h"
 #include "toolkit/base/fixedtext.h"
 
 using vl::Array1;
 using vl::Array2;
 using vl::FixedText;
-
-// Code sets.
-enum PILEHEADCONNECTION { PINNED = 0, RIGID = 1, PARTIALLYRESTRAINED = 2 };
-enum SOILCLASS { SOILNULL = 1, COHESIVESOIL = 2, GRANULARSOIL = 3, ROCK = 4 };
-enum INSTALLATIONTYPE { DRIVENPILE = 1, BOREDPILE = 2 };
-enum GROUPFACTOROPTION { IGNOREGROUPEFFECTS = 1, USERPMULTIPLIERS = 2, GENERATEDPMULTIPLIERS = 3 };
 
 // TITLEBLOCK
 extern FixedText<256> PROJECTTITLE;

@@ -1,5 +1,6 @@
 #include "model/openinputbinaryfile.h"
 
+#include <cctype>
 #include <string>
 
 #include "model/atomicfile.h"
@@ -11,6 +12,7 @@
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/messagebox.h"
+#include "toolkit/base/numberformat.h"
 
 using namespace projectfile;
 
@@ -27,6 +29,10 @@ const char* const NODEVALUENAMES[NODEVALUES] = {
     "bending moment UV", "shear force UV", "soil reaction UV", "displacement UW", "rotation UW",
     "bending moment UW", "shear force UW", "soil reaction UW", "axial force"};
 
+const char* const LOADCASEREALNAMES[LOADCASEREALS.size()] = {
+    "force FX", "force FY", "force FZ", "moment MX", "moment MY", "moment MZ", "x of the point of application",
+    "z of the point of application"};
+
 const char* const HEADCURVENAMES[HEADCURVEVALUES] = {"settlement", "compression load", "uplift",
                                                      "tension load", "twist", "torque"};
 
@@ -35,6 +41,24 @@ int codeIn(ByteReader& r, const char* item, int low, int high, const char* set) 
     const int value = r.integer(item);
     if (r.ok() && (value < low || value > high)) r.fail(std::to_string(value) + " is not " + set);
     return value;
+}
+
+// Whether a version field starts with our program's name (or its predecessor's), whatever the
+// letter case, blanks or NULs around it.
+bool namesOurProgram(std::string_view version) {
+    const std::size_t first = version.find_first_not_of(std::string_view(" \0", 2));
+    if (first == std::string_view::npos) return false;
+    std::string start;
+    for (char c : version.substr(first, 9)) start += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return start.starts_with("vellisont") || start.starts_with("tarnwik");
+}
+
+// The first characters of a version field as a message can show them.
+std::string shownVersion(std::string_view version) {
+    std::string shown;
+    for (char c : version.substr(0, 40)) shown += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+    while (!shown.empty() && (shown.back() == ' ' || shown.back() == '?')) shown.pop_back();
+    return shown;
 }
 
 void readText(ByteReader& r, vl::FixedText<64>& text, const char* item) {
@@ -58,22 +82,19 @@ void readPiles(ByteReader& r, ProjectFileData& d) {
         p.z = r.real("head z");
         p.xBatter = r.real("batter in XY");
         p.zBatter = r.real("batter in ZY");
+        p.alpha = batterAngle(p.xBatter);
+        p.beta = batterAngle(p.zBatter);
         p.length = r.real("length");
     }
     r.at("pile block");
     d.pileTopLevel = r.real("pile-top level");
     d.sections.resize(static_cast<std::size_t>(sections));
     for (int s = 1; s <= sections && r.ok(); ++s) {
-        ProjectFileData::Section& c = d.sections[s - 1];
+        SectionBlock& c = d.sections[s - 1];
         r.at("section", s);
         c.installation = codeIn(r, "installation type", DRIVENPILE, BOREDPILE, "1 (driven) or 2 (bored)");
         c.shape = codeIn(r, "shape", 1, 8, "a section shape 1 to 8");
-        c.widthX = r.real("width across x");
-        c.widthZ = r.real("width across z");
-        c.ixx = r.real("second moment about x");
-        c.izz = r.real("second moment about z");
-        c.youngsModulus = r.real("Young's modulus");
-        for (int k = 0; k < 5; ++k) c.p[k] = r.real("dimension");
+        for (std::size_t k = 0; k < SECTIONREALS.size(); ++k) c.reals[k] = r.real(SECTIONREALNAMES[k]);
     }
     if (d.currentLayout) {
         for (int i = 1; i <= piles && r.ok(); ++i) {
@@ -97,7 +118,7 @@ void readSoil(ByteReader& r, ProjectFileData& d) {
     const int layers = r.count("number of layers", 0, MAXLAYERS);
     d.layers.resize(static_cast<std::size_t>(layers));
     for (int l = 1; l <= layers && r.ok(); ++l) {
-        ProjectFileData::Layer& y = d.layers[l - 1];
+        LayerBlock& y = d.layers[l - 1];
         r.at("layer", l);
         r.text(y.name.chars, LAYERNAMELENGTH, "name");
         y.water = codeIn(r, "water state", 0, 1, "0 (above the water table) or 1 (below)");
@@ -106,7 +127,7 @@ void readSoil(ByteReader& r, ProjectFileData& d) {
         for (int k = 0; k < PYPARAROWS; ++k) {
             y.pypara[k] = r.real(PYPARANAMES[k]);
             if (k == 5 && r.ok() && !holdsPyModelCode(y.pypara[k]))
-                r.fail(std::to_string(y.pypara[k]) + " is not a p-y model code");
+                r.fail(vl::shortestText(y.pypara[k]) + " is not a p-y model code");
         }
     }
 }
@@ -117,20 +138,17 @@ void readLoads(ByteReader& r, ProjectFileData& d) {
     d.cycleLoading = r.integer("static or cyclic loading");
     // Any value but 1 means cyclic loading, and only then the cycle count follows.
     d.hasCycles = r.ok() && d.cycleLoading != 1;
-    if (d.hasCycles) d.cycles = r.integer("number of load cycles");
+    // The cyclic curves take the logarithm of the count: fewer than one cycle has no meaning.
+    if (d.hasCycles) {
+        d.cycles = r.integer("number of load cycles");
+        if (r.ok() && d.cycles < 1) r.fail(std::to_string(d.cycles) + " is not a number of load cycles (at least 1)");
+    }
     const int cases = r.count("number of load cases", 0, MAXLOADCASES);
     d.loadCases.resize(static_cast<std::size_t>(cases));
     for (int c = 1; c <= cases && r.ok(); ++c) {
         ProjectFileData::LoadCase& q = d.loadCases[c - 1];
         r.at("load case", c);
-        q.fx = r.real("force FX");
-        q.fy = r.real("force FY");
-        q.fz = r.real("force FZ");
-        q.mx = r.real("moment MX");
-        q.my = r.real("moment MY");
-        q.mz = r.real("moment MZ");
-        q.x = r.real("x of the point of application");
-        q.z = r.real("z of the point of application");
+        for (std::size_t k = 0; k < LOADCASEREALS.size(); ++k) q.reals[k] = r.real(LOADCASEREALNAMES[k]);
     }
     r.at("load block");
     d.pmOption = codeIn(r, "p-multiplier option", IGNOREGROUPEFFECTS, GENERATEDPMULTIPLIERS,
@@ -147,7 +165,7 @@ void readDisplay(ByteReader& r, ProjectFileData& d) {
     r.at("display block");
     r.keyword(GUIKEYWORD);
     for (std::size_t l = 0; l < d.layers.size() && r.ok(); ++l) {
-        ProjectFileData::Layer& y = d.layers[l];
+        LayerBlock& y = d.layers[l];
         r.at("layer", static_cast<int>(l + 1));
         y.colour = r.integer("colour");
         y.defaultStiffness = r.integer("default stiffness flag");
@@ -171,7 +189,7 @@ void readResults(ByteReader& r, ProjectFileData& d) {
     if (!r.ok() || d.resultsFlag != 1) return;
 
     const int piles = static_cast<int>(d.piles.size());
-    const int nodes = d.ne + 1;
+    const int nodes = d.options.ne + 1;
     const int nodeValues = d.currentLayout ? NODEVALUES : NODEVALUES - 1;
     for (double& v : d.cap) v = r.real("cap displacement");
     d.pileTop.resize(static_cast<std::size_t>(piles) * 12);
@@ -224,13 +242,13 @@ FileStatus decodeProjectFile(std::string_view bytes, ProjectFileData& d) {
 
     r.at("analysis options");
     r.keyword(OPTIONKEYWORD);
-    d.nload = r.integer("maximum number of load steps");
-    d.nstep = r.integer("maximum number of iterations");
-    d.maxDisp = r.real("maximum displacement at the pile head");
-    d.tol = r.real("convergence tolerance");
-    d.stinc = r.real("initial load step");
-    d.ne = r.count("number of pile elements", 1, MAXNODES - 1);
-    d.unitType = r.integer("unit system");
+    d.options.nload = r.integer("maximum number of load steps");
+    d.options.nstep = r.integer("maximum number of iterations");
+    d.options.maxDisp = r.real("maximum displacement at the pile head");
+    d.options.tol = r.real("convergence tolerance");
+    d.options.stinc = r.real("initial load step");
+    d.options.ne = r.count("number of pile elements", 1, MAXNODES - 1);
+    d.options.unitType = r.integer("unit system");
 
     readPiles(r, d);
     readSoil(r, d);
@@ -242,11 +260,21 @@ FileStatus decodeProjectFile(std::string_view bytes, ProjectFileData& d) {
         r.at("end of the project");
         r.failHere("", "the file goes on for " + std::to_string(bytes.size() - r.position()) + " more bytes");
     }
-    return r.ok() ? FileStatus::success() : FileStatus::failure(r.problem());
+    if (r.ok()) return FileStatus::success();
+    // Any version text but ours is read as the older layout; when that fails too and the text is
+    // none of our program's, the file was never a project file of ours.
+    if (!d.currentLayout && bytes.size() >= VERSIONLENGTH && !namesOurProgram(bytes.substr(0, VERSIONLENGTH)))
+        return FileStatus::failure("It is not a project file of a known version: its version text reads \"" +
+                                   shownVersion(bytes.substr(0, VERSIONLENGTH)) + "\".");
+    return FileStatus::failure(r.problem());
 }
 
 void applyProjectFile(const ProjectFileData& d) {
+    // What the file does not hold starts as in a new project, apart from the display settings,
+    // which are the program's rather than the project's.
+    const DisplaySettings3D display = currentDisplaySettings3D();
     DEFAULTNEWINPUTFILE();
+    restoreDisplaySettings3D(display);
 
     // The file keeps 64 characters of the title and the description; the rest is blank.
     PROJECTTITLE = d.title.view();
@@ -257,46 +285,14 @@ void applyProjectFile(const ProjectFileData& d) {
     PROJECTTIME = d.currentLayout ? d.time : vl::FixedText<64>();
     PROJECTDESCRIPTION = d.description.view();
 
-    NLOAD = d.nload;
-    NSTEP = d.nstep;
-    MAXDISP = d.maxDisp;
-    TOL = d.tol;
-    STINC = d.stinc;
-    NE = d.ne;
-    UNITTYPE = d.unitType;
+    applyOptions(d.options);
 
     PILEN = static_cast<int>(d.piles.size());
-    for (int i = 1; i <= PILEN; ++i) {
-        const ProjectFileData::Pile& p = d.piles[i - 1];
-        PILETYPEG(i) = p.section;
-        PILEXG(i) = p.x;
-        PILEZG(i) = p.z;
-        PILEXBG(i) = p.xBatter;
-        PILEZBG(i) = p.zBatter;
-        PILEALPHAG(i) = batterAngle(p.xBatter);
-        PILEBETAG(i) = batterAngle(p.zBatter);
-        PILELG(i) = p.length;
-    }
+    for (int i = 1; i <= PILEN; ++i) applyPile(i, d.piles[i - 1]);
     PILETOPRL = d.pileTopLevel;
-
+    // The file's inertias stand.
     PILESECNUM = static_cast<int>(d.sections.size());
-    for (int s = 1; s <= PILESECNUM; ++s) {
-        const ProjectFileData::Section& c = d.sections[s - 1];
-        PTSECTION(s) = c.installation;
-        STSECTION(s) = c.shape;
-        PILEDXSECTION(s) = c.widthX;
-        PILEDZSECTION(s) = c.widthZ;
-        PILEIXXSECTION(s) = c.ixx;
-        PILEIZZSECTION(s) = c.izz;
-        PILEESECTION(s) = c.youngsModulus;
-        P1SECTION(s) = c.p[0];
-        P2SECTION(s) = c.p[1];
-        P3SECTION(s) = c.p[2];
-        P4SECTION(s) = c.p[3];
-        P5SECTION(s) = c.p[4];
-        // The file's inertias stand; perimeter and area follow from the dimensions.
-        updateSectionPerimeterAndArea(s);
-    }
+    for (int s = 1; s <= PILESECNUM; ++s) applySection(s, d.sections[s - 1]);
 
     if (d.currentLayout) {
         for (int i = 1; i <= PILEN; ++i) {
@@ -311,33 +307,13 @@ void applyProjectFile(const ProjectFileData& d) {
     }
 
     LAYERNO = static_cast<int>(d.layers.size());
-    for (int l = 1; l <= LAYERNO; ++l) {
-        const ProjectFileData::Layer& y = d.layers[l - 1];
-        LAYERNAME(l) = y.name;
-        WATERTABLE(l) = y.water;
-        LAYERTHK(l) = y.thickness;
-        LAYERTYPE(l) = y.soilClass;
-        for (int k = 1; k <= PYPARAROWS; ++k) PYPARA(k, l) = y.pypara[k - 1];
-        LAYERCOLOR(l) = y.colour;
-        DEFAULTSTIFFNESS(l) = y.defaultStiffness;
-        DEFAULTSTRENGTH(l) = y.defaultStrength;
-        DEFAULTPYPARA(l) = y.defaultPypara;
-    }
+    for (int l = 1; l <= LAYERNO; ++l) applyLayer(l, d.layers[l - 1]);
 
     DEFAULTCYCLELOADING = d.cycleLoading;
     if (d.hasCycles) CYCLELOADNUMBER = d.cycles;
     LOADNUM = static_cast<int>(d.loadCases.size());
-    for (int c = 1; c <= LOADNUM; ++c) {
-        const ProjectFileData::LoadCase& q = d.loadCases[c - 1];
-        FX(c) = q.fx;
-        FY(c) = q.fy;
-        FZ(c) = q.fz;
-        MX(c) = q.mx;
-        MY(c) = q.my;
-        MZ(c) = q.mz;
-        XCOORD(c) = q.x;
-        ZCOORD(c) = q.z;
-    }
+    for (int c = 1; c <= LOADNUM; ++c)
+        for (std::size_t k = 0; k < LOADCASEREALS.size(); ++k) (*LOADCASEREALS[k])(c) = d.loadCases[c - 1].reals[k];
     updateLoadResultant();
     PMOPTION = d.pmOption;
     if (PMOPTION == USERPMULTIPLIERS)

@@ -1,13 +1,15 @@
 #pragma once
 // Opens a project file. The file is read whole into a staging copy and every count, index, code and
 // number is checked there; only a file that passes replaces the model and results in memory, after
-// the model has been reset to the new-project defaults, so nothing of the previous project survives.
+// the model has been reset to the new-project defaults, so nothing of the previous project survives
+// (the 3D display settings, which are the program's, stay).
 // A file that fails is refused with a message that says what is wrong and where, and the program
 // goes on with the model it had.
 #include <string_view>
 #include <vector>
 
 #include "model/filestatus.h"
+#include "model/modelblocks.h"
 #include "toolkit/base/fixedtext.h"
 
 // Everything a project file holds, as read from it, in the file's own grouping.
@@ -16,12 +18,9 @@ struct ProjectFileData {
 
     vl::FixedText<64> title, jobNumber, designEngineer, clientName, date, time, description;
 
-    int nload = 0, nstep = 0, ne = 0, unitType = 0;
-    double maxDisp = 0, tol = 0, stinc = 0;
+    OptionsBlock options;
 
-    struct Pile {
-        int section = 0;
-        double x = 0, z = 0, xBatter = 0, zBatter = 0, length = 0;
+    struct Pile : PileBlock {
         int connection = 0;           // current layout only
         bool hasSpring = false;       // a spring follows code 2
         double spring = 0;
@@ -30,33 +29,21 @@ struct ProjectFileData {
     std::vector<Pile> piles;
     double pileTopLevel = 0;
 
-    struct Section {
-        int installation = 0, shape = 0;
-        double widthX = 0, widthZ = 0, ixx = 0, izz = 0, youngsModulus = 0;
-        double p[5] = {};
-    };
-    std::vector<Section> sections;
+    std::vector<SectionBlock> sections;
 
     // Older layout: one connection for all piles.
     int boundaryOption = 0;
     bool hasHeadSpring = false;
     double headSpring = 0;
 
-    struct Layer {
-        vl::FixedText<256> name;
-        int water = 0, soilClass = 0;
-        double thickness = 0;
-        double pypara[8] = {};
-        int colour = 0, defaultStiffness = 0, defaultStrength = 0, defaultPypara = 0;
-    };
-    std::vector<Layer> layers;
+    std::vector<LayerBlock> layers;
 
     int cycleLoading = 0;
     bool hasCycles = false;           // the cycle count follows cyclic loading only
     int cycles = 0;
 
     struct LoadCase {
-        double fx = 0, fy = 0, fz = 0, mx = 0, my = 0, mz = 0, x = 0, z = 0;
+        double reals[LOADCASEREALS.size()] = {};  // in the order of LOADCASEREALS
     };
     std::vector<LoadCase> loadCases;
     int pmOption = 0;

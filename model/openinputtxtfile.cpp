@@ -1,16 +1,18 @@
 #include "model/openinputtxtfile.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/atomicfile.h"
 #include "model/inputpara.h"
-#include "model/pilesectionproperties.h"
+#include "model/modelblocks.h"
 #include "model/projectfile.h"
 #include "model/textmodelfile.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/messagebox.h"
+#include "toolkit/base/numberformat.h"
 
 using textmodel::TextReader;
 
@@ -21,24 +23,14 @@ struct TextModel {
     vl::FixedText<256> title;
     vl::FixedText<64> jobNumber, designEngineer, clientName, date;
     vl::FixedText<1280> description;
-    int nload = 0, nstep = 0, ne = 0, unitType = 0;
-    double maxDisp = 0, tol = 0, stinc = 0;
-    struct Section {
-        int installation = 0, shape = 0;
-        double widthX = 0, ixx = 0, youngsModulus = 0, p[4] = {};
-    };
-    std::vector<Section> sections;
-    struct Pile {
-        int section = 0;
-        double x = 0, z = 0, alpha = 0, beta = 0, length = 0;
-    };
-    std::vector<Pile> piles;
+    OptionsBlock options;
+    // The layout holds seven of a section's reals: no width across z, second moment about z or
+    // fifth dimension, which keep what the model holds.
+    std::vector<SectionBlock> sections;
+    std::vector<PileBlock> piles;
     double pileTopLevel = 0;
-    struct Layer {
-        vl::FixedText<256> name;
-        int water = 0, soilClass = 0;
-        double thickness = 0, pypara[8] = {}, pMultiplier = 1.0;
-        int colour = 0, defaultStiffness = 0, defaultStrength = 0, defaultPypara = 0;
+    struct Layer : LayerBlock {
+        double pMultiplier = 1.0;
     };
     std::vector<Layer> layers;
     int cycleLoading = 0, cycles = 0;
@@ -53,6 +45,11 @@ struct TextModel {
     int groupEffectsSwitch = 0;
     std::vector<int> pyPlotNodes;
 };
+
+// Where the reals the layout holds stand among a section's reals.
+enum SectionReal { WIDTHX, WIDTHZ, IXX, IZZ, YOUNG, P1, P2, P3, P4, P5 };
+static_assert(SECTIONREALS[WIDTHZ] == &PILEDZSECTION && SECTIONREALS[YOUNG] == &PILEESECTION &&
+              SECTIONREALS[P5] == &P5SECTION);
 
 int codeLine(TextReader& r, int width, const char* item, int low, int high, const char* set) {
     const int value = r.integerLine(width, item);
@@ -73,13 +70,13 @@ void readModel(TextReader& r, TextModel& m) {
 
     r.at("analysis options");
     r.keyword("Option");
-    m.nload = r.integerLine(3, "maximum number of load steps");
-    m.nstep = r.integerLine(3, "maximum number of iterations");
-    m.maxDisp = r.realLine("maximum displacement at the pile head");
-    m.tol = r.realLine("convergence tolerance");
-    m.stinc = r.realLine("initial load step");
-    m.ne = r.countLine(3, "number of pile elements", 1, MAXNODES - 1);
-    m.unitType = r.integerLine(1, "unit system");
+    m.options.nload = r.integerLine(3, "maximum number of load steps");
+    m.options.nstep = r.integerLine(3, "maximum number of iterations");
+    m.options.maxDisp = r.realLine("maximum displacement at the pile head");
+    m.options.tol = r.realLine("convergence tolerance");
+    m.options.stinc = r.realLine("initial load step");
+    m.options.ne = r.countLine(3, "number of pile elements", 1, MAXNODES - 1);
+    m.options.unitType = r.integerLine(1, "unit system");
 
     r.at("pile block");
     r.keyword("Pile");
@@ -87,26 +84,28 @@ void readModel(TextReader& r, TextModel& m) {
     const int sections = r.countLine(3, "number of sections", 0, MAXSECTIONS);
     m.sections.resize(static_cast<std::size_t>(sections));
     for (int s = 1; s <= sections && r.ok(); ++s) {
-        TextModel::Section& c = m.sections[s - 1];
+        SectionBlock& c = m.sections[s - 1];
         r.at("section", s);
         c.installation = codeLine(r, 2, "installation type", DRIVENPILE, BOREDPILE, "1 (driven) or 2 (bored)");
         c.shape = codeLine(r, 2, "shape", 1, 8, "a section shape 1 to 8");
-        c.widthX = r.realLine("width");
-        c.ixx = r.realLine("second moment of area");
-        c.youngsModulus = r.realLine("Young's modulus");
-        for (double& p : c.p) p = r.realLine("dimension");
+        c.reals[WIDTHX] = r.realLine("width");
+        c.reals[IXX] = r.realLine("second moment of area");
+        c.reals[YOUNG] = r.realLine("Young's modulus");
+        for (int k = P1; k <= P4; ++k) c.reals[k] = r.realLine("dimension");
     }
     m.piles.resize(static_cast<std::size_t>(piles));
     for (int i = 1; i <= piles && r.ok(); ++i) {
-        TextModel::Pile& p = m.piles[i - 1];
+        PileBlock& p = m.piles[i - 1];
         r.at("pile", i);
-        // The line holds nothing else: a section number of two or three digits is read whole.
-        p.section = codeLine(r, 255, "section number", 1, sections, "one of the sections");
+        p.section = codeLine(r, 1, "section number", 1, sections, "one of the sections");
         p.x = r.realLine("head x");
         p.z = r.realLine("head z");
         p.alpha = r.realLine("batter angle in XY");
         p.beta = r.realLine("batter angle in ZY");
         if (r.ok() && (std::fabs(p.alpha) >= 90.0 || std::fabs(p.beta) >= 90.0)) r.fail("a batter angle must lie within -90 and 90 degrees");
+        // The file carries the angles; the batters follow from them.
+        p.xBatter = batterOfAngle(p.alpha);
+        p.zBatter = batterOfAngle(p.beta);
         p.length = r.realLine("length");
     }
     r.at("pile block");
@@ -126,14 +125,16 @@ void readModel(TextReader& r, TextModel& m) {
         r.nextLine("p-y parameters");
         for (double& v : y.pypara) v = r.real("p-y parameters");
         if (r.ok() && !projectfile::holdsPyModelCode(y.pypara[5]))
-            r.fail(std::to_string(y.pypara[5]) + " is not a p-y model code");
+            r.fail(vl::shortestText(y.pypara[5]) + " is not a p-y model code");
     }
 
     r.at("load block");
     r.keyword("Load");
     m.cycleLoading = r.integerLine(1, "static or cyclic loading");
     m.hasCycles = r.ok() && m.cycleLoading != 1;
-    if (m.hasCycles) m.cycles = r.integerLine(5, "number of load cycles");
+    // The cyclic curves take the logarithm of the count: fewer than one cycle has no meaning.
+    if (m.hasCycles)
+        m.cycles = codeLine(r, 5, "number of load cycles", 1, 99999, "a number of load cycles (at least 1)");
     r.nextLine("single-pile loads");
     m.loadVer = r.real("vertical load");
     m.loadHor = r.real("horizontal load");
@@ -147,8 +148,9 @@ void readModel(TextReader& r, TextModel& m) {
             r.at("distributed-load row", k);
             r.nextLine("node");
             w.node = r.integer(4, "node");
-            if (r.ok() && (w.node < 1 || w.node > m.ne + 1))
-                r.fail("node " + std::to_string(w.node) + " is not one of the " + std::to_string(m.ne + 1) + " pile nodes");
+            if (r.ok() && (w.node < 1 || w.node > m.options.ne + 1))
+                r.fail("node " + std::to_string(w.node) + " is not one of the " + std::to_string(m.options.ne + 1) +
+                       " pile nodes");
             w.shear = r.real("shear load");
             w.moment = r.real("moment");
             w.displacement = r.real("displacement");
@@ -180,6 +182,7 @@ void readModel(TextReader& r, TextModel& m) {
         r.at("p-y output node", n);
         m.pyPlotNodes[n - 1] = codeLine(r, 3, "node number", 1, MAXNODES, "a pile node 1 to 201");
     }
+    r.checkLineEnd();
     if (r.ok() && !r.atEnd()) {
         r.at("end of the model");
         r.nextLine("");
@@ -194,57 +197,20 @@ void applyModel(const TextModel& m) {
     CLIENTNAME = m.clientName;
     PROJECTDATE = m.date;
     PROJECTDESCRIPTION = m.description;
-    NLOAD = m.nload;
-    NSTEP = m.nstep;
-    MAXDISP = m.maxDisp;
-    TOL = m.tol;
-    STINC = m.stinc;
-    NE = m.ne;
-    UNITTYPE = m.unitType;
+    applyOptions(m.options);
 
     PILESECNUM = static_cast<int>(m.sections.size());
     for (int s = 1; s <= PILESECNUM; ++s) {
-        const TextModel::Section& c = m.sections[s - 1];
-        PTSECTION(s) = c.installation;
-        STSECTION(s) = c.shape;
-        PILEDXSECTION(s) = c.widthX;
-        PILEIXXSECTION(s) = c.ixx;
-        PILEESECTION(s) = c.youngsModulus;
-        P1SECTION(s) = c.p[0];
-        P2SECTION(s) = c.p[1];
-        P3SECTION(s) = c.p[2];
-        P4SECTION(s) = c.p[3];
-        // Perimeter and area always follow from the dimensions.
-        updateSectionPerimeterAndArea(s);
+        SectionBlock c = m.sections[s - 1];
+        for (int k : {WIDTHZ, IZZ, P5}) c.reals[k] = (*SECTIONREALS[k])(s);
+        applySection(s, c);
     }
     PILEN = static_cast<int>(m.piles.size());
-    for (int i = 1; i <= PILEN; ++i) {
-        const TextModel::Pile& p = m.piles[i - 1];
-        PILETYPEG(i) = p.section;
-        PILEXG(i) = p.x;
-        PILEZG(i) = p.z;
-        PILEALPHAG(i) = p.alpha;
-        PILEBETAG(i) = p.beta;
-        // The file carries the angles; the batters the analysis uses follow from them.
-        PILEXBG(i) = batterOfAngle(p.alpha);
-        PILEZBG(i) = batterOfAngle(p.beta);
-        PILELG(i) = p.length;
-    }
+    for (int i = 1; i <= PILEN; ++i) applyPile(i, m.piles[i - 1]);
     PILETOPRL = m.pileTopLevel;
 
     LAYERNO = static_cast<int>(m.layers.size());
-    for (int l = 1; l <= LAYERNO; ++l) {
-        const TextModel::Layer& y = m.layers[l - 1];
-        LAYERNAME(l) = y.name;
-        WATERTABLE(l) = y.water;
-        LAYERTHK(l) = y.thickness;
-        LAYERTYPE(l) = y.soilClass;
-        for (int k = 1; k <= PYPARAROWS; ++k) PYPARA(k, l) = y.pypara[k - 1];
-        LAYERCOLOR(l) = y.colour;
-        DEFAULTSTIFFNESS(l) = y.defaultStiffness;
-        DEFAULTSTRENGTH(l) = y.defaultStrength;
-        DEFAULTPYPARA(l) = y.defaultPypara;
-    }
+    for (int l = 1; l <= LAYERNO; ++l) applyLayer(l, m.layers[l - 1]);
 
     DEFAULTCYCLELOADING = m.cycleLoading;
     if (m.hasCycles) CYCLELOADNUMBER = m.cycles;
@@ -284,21 +250,25 @@ void applyModel(const TextModel& m) {
 
 }  // namespace
 
+FileStatus decodeTextModel(std::string_view bytes) {
+    TextReader reader(bytes);
+    auto model = std::make_unique<TextModel>();
+    readModel(reader, *model);
+    if (!reader.ok()) return FileStatus::failure(reader.problem());
+    applyModel(*model);
+    return FileStatus::success();
+}
+
 FileStatus OPENINPUTTXTFILE(std::string_view INPUTFILENAME) {
     std::string bytes;
     bool opened = false;
     FileStatus status = projectfile::readWholeFile(INPUTFILENAME, bytes, opened);
     if (!status.ok) return status;
 
-    TextReader reader(bytes);
-    TextModel model;
-    readModel(reader, model);
-    if (reader.ok()) {
-        applyModel(model);
-        return status;
-    }
+    status = decodeTextModel(bytes);
+    if (status.ok) return status;
     status = FileStatus::failure("The text model file was not read: it is damaged or of another layout.\r\n" +
-                                 std::string(trimmedFileName(INPUTFILENAME)) + "\r\n" + reader.problem() +
+                                 std::string(trimmedFileName(INPUTFILENAME)) + "\r\n" + status.message +
                                  "\r\nThe model in memory has not been changed.");
     WMessageBox(0, 1, 1, status.message, "Vellisont");
     return status;

@@ -10,3 +10,7 @@
 // A file that cannot be opened changes nothing and shows nothing; a refused file shows its
 // message in a box. Either way the status says what happened.
 FileStatus OPENINPUTTXTFILE(std::string_view INPUTFILENAME);
+
+// The same for the bytes of such a file, without a box: the model takes them when they pass,
+// else the status names the line and the item and the model is as it was.
+FileStatus decodeTextModel(std::string_view bytes);

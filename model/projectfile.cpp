@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "model/atomicfile.h"
+#include "toolkit/base/errorreport.h"
 #include "toolkit/base/ifile.h"
 
 namespace projectfile {
@@ -124,28 +125,36 @@ FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened
     int handle = -1;
     IFileOpen(name, 0, handle);
     opened = handle != -1;
-    if (!opened) return FileStatus::failure("Could not open file:\r\n" + shown);
+    if (!opened) {
+        WInfoError(1);  // the open's error, reported to the debug file already
+        const int code = WInfoError(2);
+        const std::string why = code == NOTAREGULARFILE ? "It is not a file but a pipe, a device or a socket."
+                                : code != 0             ? std::string(std::strerror(code)) + "."
+                                                        : std::string("The name is empty.");
+        return FileStatus::failure("Could not open file:\r\n" + shown + "\r\n" + why);
+    }
 
-    int size = 0;
-    IFileSeek(handle, size, 2);
-    int start = 0;
-    IFileSeek(handle, start, 0);
-    if (size < 0 || start != 0 || static_cast<std::size_t>(size) > MAXFILESIZE) {
-        IFileClose(handle);
+    // Read to the end rather than trust a size found by seeking: some files (those of /proc)
+    // report none.
+    std::size_t done = 0;
+    int got = 0;
+    do {
+        if (bytes.size() - done < (1u << 20)) bytes.resize(std::min(MAXFILESIZE + 1, done + (1u << 20)));
+        const int chunk = static_cast<int>(bytes.size() - done);
+        if (chunk == 0) break;
+        IFileReadText(handle, bytes.data() + done, chunk, got);
+        if (got > 0) done += static_cast<std::size_t>(got);
+    } while (got > 0);
+    IFileClose(handle);
+    bytes.resize(done);
+    if (got < 0) {
+        WInfoError(1);
+        return FileStatus::failure("Could not read file:\r\n" + shown + "\r\n" + std::strerror(WInfoError(2)) + ".");
+    }
+    if (done > MAXFILESIZE) {
+        bytes.clear();
         return FileStatus::failure("The file is too large to be a Vellisont project:\r\n" + shown);
     }
-
-    bytes.assign(static_cast<std::size_t>(size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const int chunk = static_cast<int>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
-        int got = 0;
-        IFileReadText(handle, bytes.data() + done, chunk, got);
-        if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    IFileClose(handle);
-    if (done != bytes.size()) return FileStatus::failure("Could not read file:\r\n" + shown);
     return FileStatus::success();
 }
 

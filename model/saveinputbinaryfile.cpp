@@ -2,6 +2,7 @@
 
 #include "model/atomicfile.h"
 #include "model/inputpara.h"
+#include "model/modelblocks.h"
 #include "model/openinputbinaryfile.h"
 #include "model/projectfile.h"
 #include "model/vellisontunit.h"
@@ -91,16 +92,7 @@ FileStatus encodeProjectFile(std::string& bytes) {
     for (int s = 1; s <= PILESECNUM; ++s) {
         w.integer(PTSECTION(s));
         w.integer(STSECTION(s));
-        w.real(PILEDXSECTION(s));
-        w.real(PILEDZSECTION(s));
-        w.real(PILEIXXSECTION(s));
-        w.real(PILEIZZSECTION(s));
-        w.real(PILEESECTION(s));
-        w.real(P1SECTION(s));
-        w.real(P2SECTION(s));
-        w.real(P3SECTION(s));
-        w.real(P4SECTION(s));
-        w.real(P5SECTION(s));
+        for (const auto* a : SECTIONREALS) w.real((*a)(s));
     }
     for (int i = 1; i <= PILEN; ++i) {
         w.integer(BOUNDARYOPTIONARRAY(i));
@@ -122,7 +114,7 @@ FileStatus encodeProjectFile(std::string& bytes) {
     if (DEFAULTCYCLELOADING != 1) w.integer(CYCLELOADNUMBER);
     w.integer(LOADNUM);
     for (int c = 1; c <= LOADNUM; ++c)
-        for (const auto* a : {&FX, &FY, &FZ, &MX, &MY, &MZ, &XCOORD, &ZCOORD}) w.real((*a)(c));
+        for (const auto* a : LOADCASEREALS) w.real((*a)(c));
     w.integer(PMOPTION);
     if (PMOPTION == USERPMULTIPLIERS)
         for (int i = 1; i <= PILEN; ++i) {
@@ -147,16 +139,10 @@ FileStatus encodeProjectFile(std::string& bytes) {
     return FileStatus::success();
 }
 
-FileStatus SAVEINPUTBINARYFILE(std::string_view INPUTFILENAME) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    std::string text;
-    IOsDateGet(year, month, day);
-    IDateToString(text, year, month, day);
-    PROJECTDATE = text;
-    IOsTimeGet(hour, minute, second);
-    ITimeToString(text, hour, minute, second);
-    PROJECTTIME = text;
+namespace {
 
+// The encoded model, checked as the reader will check it, written whole or not at all.
+FileStatus saveStamped(std::string_view INPUTFILENAME) {
     std::string bytes;
     FileStatus status = encodeProjectFile(bytes);
     if (status.ok) {
@@ -170,3 +156,26 @@ FileStatus SAVEINPUTBINARYFILE(std::string_view INPUTFILENAME) {
                                    status.message + "\r\nThe file on the disk has not been changed.");
     return writeFileAtomically(INPUTFILENAME, bytes);
 }
+
+}  // namespace
+
+FileStatus SAVEINPUTBINARYFILE(std::string_view INPUTFILENAME) {
+    // The file carries the date and time of the save; the model takes them only once the file is
+    // written, so a failed save leaves the project as it was.
+    const vl::FixedText<64> oldDate = PROJECTDATE, oldTime = PROJECTTIME;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    std::string text;
+    IOsDateGet(year, month, day);
+    IDateToString(text, year, month, day);
+    PROJECTDATE = text;
+    IOsTimeGet(hour, minute, second);
+    ITimeToString(text, hour, minute, second);
+    PROJECTTIME = text;
+    FileStatus status = saveStamped(INPUTFILENAME);
+    if (!status.ok) {
+        PROJECTDATE = oldDate;
+        PROJECTTIME = oldTime;
+    }
+    return status;
+}
+

@@ -1,9 +1,12 @@
 #include "model/textmodelfile.h"
 
 #include <cctype>
+#include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
+
+#include "toolkit/base/stringtonumber.h"
 
 namespace textmodel {
 
@@ -83,8 +86,21 @@ bool parseRealField(std::string_view field, int decimals, double& value) {
         return false;
 
     const std::string text = sign + (whole.empty() ? "0" : whole) + "." + fraction + "e" + (exponent.empty() ? "0" : exponent);
-    value = std::strtod(text.c_str(), nullptr);
-    return std::isfinite(value);
+    // from_chars reads a decimal point whatever locale the program runs in.
+    double read = 0.0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), read);
+    // A value too small for a double reads as zero, as it always has; one that rounds to the
+    // largest double in its last digit is the largest double, as written.
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool tooSmall = !exponent.empty() && exponent[0] == '-';
+        if (tooSmall || vl::withinLastDigitOfLargestDouble(text.substr(sign.size()))) {
+            read = tooSmall ? 0.0 : sign.empty() ? DBL_MAX : -DBL_MAX;
+            result.ec = std::errc();
+        }
+    }
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(read)) return false;
+    value = read;
+    return true;
 }
 
 TextReader::TextReader(std::string_view bytes) {
@@ -100,6 +116,7 @@ TextReader::TextReader(std::string_view bytes) {
 }
 
 bool TextReader::nextLine(const char* item) {
+    checkLineEnd();
     if (!ok()) return false;
     item_ = item;
     if (next_ >= lines_.size()) {
@@ -109,7 +126,15 @@ bool TextReader::nextLine(const char* item) {
     }
     line_ = lines_[next_++];
     column_ = 0;
+    fieldsOnLine_ = false;
     return true;
+}
+
+void TextReader::checkLineEnd() {
+    if (!ok() || !fieldsOnLine_ || column_ >= line_.size()) return;
+    const std::size_t extra = line_.find_first_not_of(' ', column_);
+    if (extra != std::string_view::npos)
+        fail("the line goes on past its last field, at column " + std::to_string(extra + 1));
 }
 
 void TextReader::keyword(std::string_view word) {
@@ -126,14 +151,19 @@ void TextReader::text(char* dest, int length, const char* item) {
 
 std::string_view TextReader::field(int width, const char* item) {
     item_ = item;
+    fieldsOnLine_ = true;
     std::string_view f = column_ < line_.size() ? line_.substr(column_, static_cast<std::size_t>(width)) : std::string_view();
     column_ += static_cast<std::size_t>(width);
+    // A field that must hold a number holds one: a blank one is a line cut short or a value lost.
+    if (f.find_first_not_of(' ') == std::string_view::npos)
+        fail(f.size() < static_cast<std::size_t>(width) ? "the line ends before it" : "the field is blank");
     return f;
 }
 
 int TextReader::integer(int width, const char* item) {
     if (!ok()) return 0;
     const std::string_view f = field(width, item);
+    if (!ok()) return 0;
     int value = 0;
     if (!parseIntegerField(f, value)) fail("\"" + std::string(f) + "\" is not a whole number");
     return ok() ? value : 0;
@@ -142,6 +172,7 @@ int TextReader::integer(int width, const char* item) {
 double TextReader::real(const char* item) {
     if (!ok()) return 0.0;
     const std::string_view f = field(REALWIDTH, item);
+    if (!ok()) return 0.0;
     double value = 0.0;
     if (!parseRealField(f, REALDECIMALS, value)) fail("\"" + std::string(f) + "\" is not a finite number");
     return ok() ? value : 0.0;

@@ -38,7 +38,9 @@ public:
     // a longer one is cut.
     void text(char* dest, int length, const char* item);
 
-    // Fields of the current line, left to right (a short line reads as blanks).
+    // Fields of the current line, left to right. A blank field, or one the line ends before, is
+    // refused; so is anything but blanks after the last field read, once the next line is taken
+    // or checkLineEnd is called.
     int integer(int width, const char* item);
     double real(const char* item);
     // One value on a line of its own.
@@ -47,6 +49,8 @@ public:
     // An integer line whose value must lie within low..high; 0 when it does not.
     int countLine(int width, const char* item, int low, int high);
 
+    // Refuses characters past the last field read on the current line.
+    void checkLineEnd();
     // Refuses the item read last.
     void fail(const std::string& problem);
     // True when nothing but blank lines follows.
@@ -62,6 +66,7 @@ private:
     std::size_t next_ = 0;    // index of the next line
     std::string_view line_;   // the current line
     std::size_t column_ = 0;  // next field of the current line
+    bool fieldsOnLine_ = false;  // whether fields have been read from the current line
     const char* where_ = "";
     int index_ = 0;
     const char* item_ = "";

@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 
 #include <unistd.h>
+#include <clocale>
 
 #include "platform/qtfonts.h"
 
@@ -53,6 +54,9 @@ void startApplication(int& argc, char** argv, const StartOptions& options) {
             qunsetenv(v);
     }
     app = new QApplication(argc, argv);
+    // Qt hands the user's locale to the C library. Our own conversions ignore it; pinning the
+    // decimal point keeps any library that does not from writing a decimal comma.
+    std::setlocale(LC_NUMERIC, "C");
     if (!config.isEmpty()) QFile::remove(config);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFaceSubstitutions();

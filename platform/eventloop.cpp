@@ -79,6 +79,11 @@ void dispatchPendingEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void servePaintRequests() {
+    if (!QCoreApplication::instance()) return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 int heldEventCount() { return static_cast<int>(held.size()); }
 
 }  // namespace plat

@@ -16,6 +16,10 @@ void runEventsUntil(const std::function<bool()>& done);
 // Dispatches what is pending without waiting.
 void dispatchPendingEvents();
 
+// Repaints what is waiting to be painted and nothing else: input, timers and other posted
+// events stay queued (windows kept painted while the toolkit waits for a command).
+void servePaintRequests();
+
 // Events held back for the next wait.
 int heldEventCount();
 

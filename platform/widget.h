@@ -44,6 +44,14 @@ enum class EventKind {
     DragMove,          // splitter: x, y the proposed position of the bar in its parent
     DragEnd,
     StateChange,       // state: the frame was minimised, maximised, restored by the user
+    Clicked,           // dialog controls: a button pressed; delta +1 / -1 an up-down arrow
+    Edited,            // text: the user changed a control's text
+    SelectionChanged,  // x: the item, position or tab the user chose (0-based, -1 none)
+    ContextMenu,       // x, y: the context menu was asked for over a control
+    TextSelected,      // x, y: the start and end of the text the user selected in an edit
+    ItemsChosen,       // text: one character per item of a list, '1' for a chosen one
+    Expanded,          // x: the 0-based tree entry, y: 1 expanded, 0 collapsed
+    KeyUp,             // key, modifiers: a key released over a control that asks for it
 };
 
 enum MouseButtons : unsigned { LeftHeld = 1, MiddleHeld = 2, RightHeld = 4 };

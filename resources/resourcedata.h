@@ -88,6 +88,10 @@ struct StyleSet {
         const unsigned i = static_cast<unsigned>(s);
         bits[i / 64] |= std::uint64_t{1} << (i % 64);
     }
+    constexpr void remove(Style s) {
+        const unsigned i = static_cast<unsigned>(s);
+        bits[i / 64] &= ~(std::uint64_t{1} << (i % 64));
+    }
 };
 
 // Dialog templates: positions and sizes in dialog units (see plat::dialogUnitsToPixels).

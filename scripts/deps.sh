@@ -24,6 +24,7 @@ VL_PACKAGES="
   xdg-utils
   poppler-utils
   hershey-fonts-data
+  locales
 "
 
 vl_install_missing() {
@@ -38,4 +39,15 @@ vl_install_missing() {
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
+  vl_generate_locale
+}
+
+# A locale with a decimal comma, for the tests that numbers read and write the same in every locale.
+vl_generate_locale() {
+  locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' && return
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo locale-gen >/dev/null
 }

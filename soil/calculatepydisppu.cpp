@@ -1,10 +1,10 @@
 #include "soil/calculatepydisppu.h"
 
 #include "model/inputpara.h"
+#include "model/lateralplane.h"
 #include "model/vellisontunit.h"
 #include "soil/calculatepilenodepyprop.h"
 #include "soil/calculatepycurvesforselectednodes.h"
-#include "soil/pycurveoutputdialog.h"
 #include "toolkit/base/debugfile.h"
 
 #include <memory>
@@ -23,21 +23,10 @@ struct PileCurves {
     vl::Array2<double, PYCURVEPOINTS, MAXNODES> PYDISP, PYPU;
 };
 
-// The pile chosen in the output dialog, 0 when none can be read.
-int chosenPile() {
-    int PN = 0;
-    if (PyCurveOutputDialog* dialog = pyCurveOutputDialog()) {
-        dialog->WDialogSelect(PYCURVEOUTPUTDIALOG);
-        dialog->WDialogGetMenu(PYCURVEPILENUMBERFIELD, PN);
-    }
-    return PN;
-}
-
 }  // namespace
 
-void CALCULATEPYDISPPU() {
+void CALCULATEPYDISPPU(int PN) {
     const int NODENUM = NE + 1;
-    int PN = chosenPile();
     WDebugInteger("PN = ", PN);
 
     // Only a pile of the model, with its section and nodes inside the capacities, is read.
@@ -56,8 +45,16 @@ void CALCULATEPYDISPPU() {
     const double pileLength = PILELG(PN);
     const double pyFactor = PYGC(PN);
     WDebugDouble("PYFactor = ", pyFactor);
-    const double b = PILEDXSECTION(k);
-    const double PILEIXXPY = PILEIXXSECTION(k);
+    // The curves of plane UV, with the width, inertia and node resistances the analysis used there.
+    const LateralPlane plane = LateralPlane::UV;
+    const PlaneSection section =
+        planeSection(plane, PILEDXSECTION(k), PILEDZSECTION(k), PILEIXXSECTION(k), PILEIZZSECTION(k));
+    const double b = section.width;
+    const double PILEIXXPY = section.inertia;
+    const auto& PUP = planeSoil(plane, PUPXGC, PUPZGC);
+    const auto& PUR = planeSoil(plane, PURXGC, PURZGC);
+    const auto& YR = planeSoil(plane, YRXGC, YRZGC);
+    const auto& ED = planeSoil(plane, EDEPTHXGC, EDEPTHZGC);
 
     if (!CALCULATEPILENODEPYPROP(NE, pileLength, LAYERNO, w->LT.at(1), w->LW.at(1), w->LTHK.at(1),
                                  w->SOILPROP.column(1), w->NODEROWS)) {
@@ -68,13 +65,13 @@ void CALCULATEPYDISPPU() {
     }
 
     for (int i = 1; i <= NODENUM; ++i) {
-        w->PUPEAK(i) = PUPXGC(PN, i);
+        w->PUPEAK(i) = PUP(PN, i);
         WDebugDouble("PuPeak = ", w->PUPEAK(i));
-        w->PURES(i) = PURXGC(PN, i);
+        w->PURES(i) = PUR(PN, i);
         WDebugDouble("PuRes = ", w->PURES(i));
-        w->YREF(i) = YRXGC(PN, i);
+        w->YREF(i) = YR(PN, i);
         WDebugDouble("YRef = ", w->YREF(i));
-        w->EDEPTH(i) = EDEPTHXGC(PN, i);
+        w->EDEPTH(i) = ED(PN, i);
         WDebugDouble("EDpeth = ", w->EDEPTH(i));
         w->PLOTNODEARRAY(i) = i;
         w->NODEEI(i) = PILEESECTION(k) * PILEIXXPY;

@@ -1,7 +1,9 @@
 #pragma once
-// How the p-y curve output reads the pile chosen in its dialog without knowing about windows:
-// the program binds the toolkit's dialog routines here, tests bind a fake. With nothing bound no
-// pile is chosen and the output keeps the curves it has.
+// The p-y curve output's entry point and how it reads the pile chosen in its dialog without
+// knowing about windows: the program binds the toolkit's dialog routines here, tests bind a
+// fake. With nothing bound no pile is chosen and the output keeps the curves it has. This is the
+// dialog's side, not the engine's: it moves up beside the dialog once the program's input
+// dialogs exist, and the engine's CALCULATEPYDISPPU(PN) stays below.
 class PyCurveOutputDialog {
 public:
     virtual ~PyCurveOutputDialog() = default;
@@ -17,3 +19,7 @@ PyCurveOutputDialog* pyCurveOutputDialog();
 // The dialog "P-Y Curves Output" and its combo box "Pile Number".
 constexpr int PYCURVEOUTPUTDIALOG = 103;
 constexpr int PYCURVEPILENUMBERFIELD = 1348;
+
+// The curves of the pile chosen in the "Pile Number" box of "P-Y Curves Output":
+// CALCULATEPYDISPPU(PN) of soil/calculatepydisppu.h with that pile, 0 when none can be read.
+void CALCULATEPYDISPPU();

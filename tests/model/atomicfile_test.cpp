@@ -150,22 +150,87 @@ TEST_F(AtomicSave, FullDiskIsReportedAndLeavesNoTemporaryFile) {
     writeFile(path, "old content");
     fillEveryBlock();
 
-    // A file size limit makes the disk "full" after 1000 bytes.
+    PROJECTDATE = "07 Sep 2021";
+    PROJECTTIME = "14:05:09";
+
+    // A file size limit (ulimit -f) makes the disk "full" after 1000 bytes. Its signal, left at
+    // its default, would end the process: the save must fail like any other instead.
     rlimit old {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     rlimit small = old;
     small.rlim_cur = 1000;
-    const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_DFL);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const FileStatus s = SAVEINPUTBINARYFILE(path);
     ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, oldSignal);
 
     EXPECT_FALSE(s.ok);
+    // The model keeps the date and time of its last save.
+    EXPECT_EQ(PROJECTDATE.trimmed(), "07 Sep 2021");
+    EXPECT_EQ(PROJECTTIME.trimmed(), "14:05:09");
     EXPECT_NE(s.message.find("File too large"), std::string::npos) << s.message;
     EXPECT_NE(s.message.find("The file on the disk has not been changed."), std::string::npos);
     EXPECT_EQ(readFile(path), "old content");
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"p.grp"});
+}
+
+// A save keeps the owner and group of a shared file (as an administrator may give any; an
+// ordinary user keeps the group of which he is a member).
+TEST_F(AtomicSave, OwnerAndGroupOfTheFileAreKept) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only an administrator can make a file of another owner";
+    const std::string path = dir.file("shared.grp");
+    writeFile(path, "old content");
+    ASSERT_EQ(::chown(path.c_str(), 1001, 1234), 0);
+    ::chmod(path.c_str(), 0664);
+    fillEveryBlock();
+    const FileStatus s = SAVEINPUTBINARYFILE(path);
+    ASSERT_TRUE(s.ok) << s.message;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 1001u);
+    EXPECT_EQ(st.st_gid, 1234u);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_NE(readFile(path), "old content");
+}
+
+// A file the user may not write is refused as such, not as read-only, and one whose owner the new
+// file could not keep is refused with that reason; both stay as they were.
+TEST_F(AtomicSave, FilesTheUserMayNotChangeAreRefusedWithTheReason) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dir.path() / "shared");
+    ::chmod(dir.file("shared").c_str(), 0777);
+    ::chmod(dir.path().c_str(), 0755);
+    const std::string theirs = dir.file("shared/theirs.grp"), open = dir.file("shared/open.grp");
+    writeFile(theirs, "old content");
+    writeFile(open, "old content");
+    ::chmod(theirs.c_str(), 0644);
+    ::chmod(open.c_str(), 0666);
+    if (::geteuid() != 0) GTEST_SKIP() << "the files of another user are made by an administrator";
+    ASSERT_EQ(::chown(theirs.c_str(), 1001, 1001), 0);
+    ASSERT_EQ(::chown(open.c_str(), 1001, 1001), 0);
+    DEFAULTNEWINPUTFILE();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
+        const FileStatus a = SAVEINPUTBINARYFILE(theirs);
+        if (a.ok || a.message.find("You may not write to this file: Permission denied.") == std::string::npos ||
+            a.message.find("read-only") != std::string::npos)
+            ::_exit(1);
+        const FileStatus b = SAVEINPUTBINARYFILE(open);
+        if (b.ok || b.message.find("The file belongs to user 1001 and group 1001, which the saved file could not keep") ==
+                        std::string::npos)
+            ::_exit(2);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the unwritable file, 2: the file of another owner";
+    EXPECT_EQ(readFile(theirs), "old content");
+    EXPECT_EQ(readFile(open), "old content");
+    EXPECT_EQ(entries(dir.path() / "shared"), (std::vector<std::string>{"open.grp", "theirs.grp"}));
 }
 
 }  // namespace

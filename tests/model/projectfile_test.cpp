@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "model/openinputbinaryfile.h"
 #include "model/pilesectionproperties.h"
@@ -292,6 +293,7 @@ TEST_F(ProjectFile, ModelThatCouldNotBeOpenedAgainIsNotSaved) {
         [] { PYPARA(6, 1) = 13.0; },       // no such p-y model
         [] { MAXDISP = std::nan(""); },
         [] { NE = 0; },
+        [] { DEFAULTCYCLELOADING = 0; CYCLELOADNUMBER = 0; },
     };
     for (const auto& fault : faults) {
         DEFAULTNEWINPUTFILE();
@@ -349,8 +351,9 @@ TEST_F(ProjectFile, DamagedOrForeignFileIsRefusedAndTheModelKept) {
         {"trailing bytes", [](std::string& b) { b += "junk"; }, "the file goes on for 4 more bytes (byte 1862)"},
         {"cut in an item", [](std::string& b) { b.resize(1860); }, "Results, results flag: the file ends inside it (byte 1858)"},
         {"empty", [](std::string& b) { b.clear(); }, "Version field, version text: the file ends before it (byte 0)"},
-        {"foreign text", [](std::string& b) { b = std::string(3000, 'A'); }, "keyword"},
-        {"foreign image", [](std::string& b) { b = "\x89PNG\r\n\x1a\n" + std::string(5000, '\0'); }, "keyword"},
+        {"foreign text", [](std::string& b) { b = std::string(3000, 'A'); }, "not a project file of a known version: its version text reads \"AAAA"},
+        {"foreign image", [](std::string& b) { b = "\x89PNG\r\n\x1a\n" + std::string(5000, '\0'); }, "not a project file of a known version: its version text reads \"?PNG"},
+        {"damaged older file", [](std::string& b) { b[0] = 'v'; }, "Analysis options, keyword: the keyword \"Option\" is missing (byte 645)"},
     };
     for (const Damage& d : damages) {
         std::string bytes = good;
@@ -368,6 +371,59 @@ TEST_F(ProjectFile, DamagedOrForeignFileIsRefusedAndTheModelKept) {
         EXPECT_EQ(RESULTSFLAG, 1) << d.what;
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back().text, s.message);
+    }
+}
+
+// Cyclic loading needs at least one cycle: the curves take the logarithm of the count.
+TEST_F(ProjectFile, CyclicLoadingWithoutCyclesIsRefused) {
+    DEFAULTNEWINPUTFILE();
+    DEFAULTCYCLELOADING = 0;
+    CYCLELOADNUMBER = 5;
+    std::string bytes = readFile(save("cyclic.grp"));
+    ASSERT_EQ(intAt(bytes, LOADAT + 8), 5);
+    for (int cycles : {0, -3}) {
+        putInt(bytes, LOADAT + 8, cycles);
+        writeFile(dir.file("cyclic.grp"), bytes);
+        fillEveryBlock();
+        const std::string before = modelImage();
+        const FileStatus s = OPENINPUTBINARYFILE(dir.file("cyclic.grp"));
+        EXPECT_FALSE(s.ok);
+        EXPECT_NE(s.message.find("number of load cycles: " + std::to_string(cycles) + " is not a number of load cycles"),
+                  std::string::npos)
+            << s.message;
+        EXPECT_EQ(modelImage(), before);
+    }
+}
+
+// The 3D display settings are the program's: opening a project keeps them, apart from the
+// deformed view that a project with results switches to.
+TEST_F(ProjectFile, OpeningKeepsTheDisplaySettings) {
+    for (bool results : {false, true}) {
+        SCOPED_TRACE(results ? "with results" : "without results");
+        if (results) fillEveryBlock();
+        else DEFAULTNEWINPUTFILE();
+        const std::string path = save("shown.grp");
+        DEFAULTNEWINPUTFILE();
+        PILECOLOR = 0x00FF00;
+        PILECAPCOLOR = 0x123456;
+        VIEW3DSTATE.options.pileThickness = 7;
+        VIEW3DSTATE.options.scalingFactor = 9;
+        VIEW3DSTATE.options.showPileNumbers = 0;
+        VIEW3DSTATE.options.bendingMomentColour = 0x0000AA;
+        VIEW3DSTATE.View3DPreset = 3;
+        VIEW3DQUANTITY = 4;
+        PILE3DSELECT(2) = 0;
+        ASSERT_TRUE(OPENINPUTBINARYFILE(path).ok);
+        EXPECT_EQ(PILECOLOR, 0x00FF00);
+        EXPECT_EQ(PILECAPCOLOR, 0x123456);
+        EXPECT_EQ(VIEW3DSTATE.options.pileThickness, 7);
+        EXPECT_EQ(VIEW3DSTATE.options.scalingFactor, 9);
+        EXPECT_EQ(VIEW3DSTATE.options.showPileNumbers, 0);
+        EXPECT_EQ(VIEW3DSTATE.options.bendingMomentColour, 0x0000AA);
+        EXPECT_EQ(VIEW3DSTATE.View3DPreset, 3);
+        EXPECT_EQ(PILE3DSELECT(2), 0);
+        EXPECT_EQ(PILE3DSELECT(1), 1);
+        EXPECT_EQ(VIEW3DQUANTITY, results ? 10 : 4);
     }
 }
 
@@ -400,12 +456,32 @@ TEST_F(ProjectFile, MissingFileIsRefusedAndTheModelKept) {
     const std::string before = modelImage();
     const FileStatus s = OPENINPUTBINARYFILE(dir.file("nothing.grp"));
     EXPECT_FALSE(s.ok);
-    EXPECT_EQ(s.message, "Could not open file:\r\n" + dir.file("nothing.grp"));
+    EXPECT_EQ(s.message, "Could not open file:\r\n" + dir.file("nothing.grp") + "\r\nNo such file or directory.");
     EXPECT_EQ(modelImage(), before);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, 1);
     EXPECT_EQ(boxes[0].title, "Vellisont");
     EXPECT_EQ(boxes[0].text, s.message);
+}
+
+// What is not a project file says why: a pipe (which a plain open would wait on for ever), a
+// folder, and a file of /proc, whose size no seek finds, read to its end and refused by its content.
+TEST_F(ProjectFile, WhatIsNoProjectFileIsRefusedWithTheReason) {
+    ASSERT_EQ(::mkfifo(dir.file("pipe.grp").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir.path() / "folder.grp");
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("pipe.grp"), "It is not a file but a pipe, a device or a socket."},
+        {dir.file("folder.grp"), "Is a directory."},
+        {"/proc/self/status", "It is not a project file of a known version: its version text reads \"Name:"},
+    };
+    for (const auto& [path, why] : cases) {
+        fillEveryBlock();
+        const std::string before = modelImage();
+        const FileStatus s = OPENINPUTBINARYFILE(path);
+        EXPECT_FALSE(s.ok) << path;
+        EXPECT_NE(s.message.find(why), std::string::npos) << s.message;
+        EXPECT_EQ(modelImage(), before) << path;
+    }
 }
 
 // An older-layout file built field by field: no time field, one connection for all piles, and

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cfloat>
+#include <clocale>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -13,6 +15,8 @@
 #include "model/saveinputtxtfile.h"
 #include "model/textmodelfile.h"
 #include "model/verifyinputfile.h"
+#include "toolkit/base/numberformat.h"
+#include "toolkit/base/stringtonumber.h"
 #include "projectfixture.h"
 
 using namespace testproject;
@@ -267,6 +271,13 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
         {"companion layout", [](auto& l) { l.insert(l.begin() + 41, "1"); }, "the keyword \"Soil\" is missing"},
         {"more after the end", [](auto& l) { l.push_back("  3"); }, "the file goes on after the end of the model"},
         {"overflow", [](auto& l) { l[12] = "    1.0E+999"; }, "convergence tolerance"},
+        {"no load cycles", [](auto& l) { l[50] = "    0"; }, "Line 51, load block, number of load cycles: 0 is not a number of load cycles"},
+        {"blank field", [](auto& l) { l[9] = "   "; }, "Line 10, analysis options, maximum number of load steps: the field is blank"},
+        {"cut in its last line", [](auto& l) { l.back() = " "; }, "p-y output node 2, node number: the line ends before it"},
+        {"cut in a line of fields", [](auto& l) { l[47].resize(100); }, "Line 48, layer 1, p-y parameters: the line ends before it"},
+        {"digits past the field", [](auto& l) { l[28] = "12"; }, "Line 29, pile 1, section number: the line goes on past its last field, at column 2"},
+        {"text after a count", [](auto& l) { l[17] = "  2 piles"; }, "Line 18, pile block, number of piles: the line goes on past its last field, at column 5"},
+        {"digits after the last line", [](auto& l) { l.back() = "  91"; }, "p-y output node 2, node number: the line goes on past its last field, at column 4"},
     };
     for (const Malformed& m : cases) {
         std::vector<std::string> lines = readerLayout();
@@ -294,6 +305,64 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
     EXPECT_FALSE(OPENINPUTTXTFILE(dir.file("missing.txt")).ok);
 }
 
+// The program runs in the user's locale, which Qt hands to the C library: under a decimal comma
+// every number we write and read must stay as in the C locale.
+class CommaLocale {
+public:
+    CommaLocale() { active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr; }
+    ~CommaLocale() { std::setlocale(LC_ALL, "C"); }
+    bool active() const { return active_ && std::string(std::localeconv()->decimal_point) == ","; }
+
+private:
+    bool active_ = false;
+};
+
+TEST_F(TextFiles, NumbersAreTheSameUnderADecimalComma) {
+    struct Field {
+        const char* format;
+        double value;
+        const char* expected;
+    };
+    const Field fields[] = {
+        {"(ES24.14)", 1.2, "    1.20000000000000E+00"}, {"(F9.5)", 0.01234, "  0.01234"},
+        {"(E12.4E3)", -3.5e-7, "-0.3500E-006"},          {"(1PE12.4)", 1234.5, "  1.2345E+03"},
+        {"(G15.5E2)", 2.5, "     2.5000    "},           {"(ES24.14)", 1.0e-120, "    1.00000000000000-120"},
+        {"(F11.2)", -1e6, "-1000000.00"},
+    };
+    fillEveryBlock();
+    const std::string inC = dir.file("c.DAT"), inComma = dir.file("comma.DAT");
+    ASSERT_TRUE(SAVEINPUTTXTFILE(inC).ok);
+    const std::string layout = joined(readerLayout());
+
+    CommaLocale comma;
+    ASSERT_TRUE(comma.active()) << "the locale de_DE.UTF-8 is missing: scripts/deps.sh generates it";
+    for (const Field& f : fields) {
+        const auto field = vl::formatReal(f.value, f.format);
+        ASSERT_TRUE(field) << f.format;
+        EXPECT_EQ(*field, f.expected) << f.format;
+    }
+    double value = 0;
+    IStringToDouble("1.20000000000000E+00", value);
+    EXPECT_EQ(value, 1.2);
+    IStringToDouble("2,5", value);
+    EXPECT_EQ(value, 2.5);
+    double field = 0;
+    EXPECT_TRUE(textmodel::parseRealField("    1.20000000000000E+00", textmodel::REALDECIMALS, field));
+    EXPECT_EQ(field, 1.2);
+
+    ASSERT_TRUE(SAVEINPUTTXTFILE(inComma).ok);
+    EXPECT_EQ(readFile(inComma), readFile(inC));
+
+    const std::string path = dir.file("old.txt");
+    writeFile(path, layout);
+    ASSERT_TRUE(OPENINPUTTXTFILE(path).ok) << (boxes.empty() ? "" : boxes.back().text);
+    EXPECT_EQ(MAXDISP, 0.5);
+    EXPECT_EQ(TOL, 1.0E-04);
+    EXPECT_EQ(PILEDXSECTION(1), 0.8);
+    EXPECT_EQ(PILEESECTION(1), 3.0E+07);
+    EXPECT_EQ(PMARRAY(1), 0.6);
+}
+
 TEST(TextFields, InputFieldsAsAFortranReadTakesThem) {
     struct Real {
         const char* field;
@@ -301,13 +370,15 @@ TEST(TextFields, InputFieldsAsAFortranReadTakesThem) {
     };
     const Real reals[] = {{"    1.20000000000000E+00", 1.2}, {"   -1.50000000000000E+03", -1500.0},
                           {"    1.00000000000000-120", 1.0E-120}, {"  1 . 5 E 2", 150.0}, {"5", 5.0E-14},
-                          {"", 0.0}, {"   2.5d1", 25.0}, {"-.5", -0.5}, {"3.", 3.0}};
+                          {"", 0.0}, {"   2.5d1", 25.0}, {"-.5", -0.5}, {"3.", 3.0},
+                          {"    1.79769313486232+308", DBL_MAX}, {"   -1.79769313486232+308", -DBL_MAX},
+                          {"    1.00000000000000-400", 0.0}};
     for (const Real& r : reals) {
         double v = -1;
         EXPECT_TRUE(textmodel::parseRealField(r.field, 14, v)) << r.field;
         EXPECT_DOUBLE_EQ(v, r.value) << r.field;
     }
-    for (const char* bad : {"abc", "1.2.3", "E5", "1E+9999", "--1", "1.5E2.5", "1-"}) {
+    for (const char* bad : {"abc", "1.2.3", "E5", "1E+9999", "--1", "1.5E2.5", "1-", "1.79769313486233+308"}) {
         double v = 0;
         EXPECT_FALSE(textmodel::parseRealField(bad, 14, v)) << bad;
     }

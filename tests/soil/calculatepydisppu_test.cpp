@@ -4,12 +4,12 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "soil/pycalculation.h"
-#include "soil/pycurveoutputdialog.h"
 #include "toolkit/base/debugfile.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,19 +18,11 @@
 
 namespace {
 
-// Stands in for the toolkit's dialog routines: answers the option it is given.
-struct FakeDialog : PyCurveOutputDialog {
-    int option = 0;
-    int selected = 0, field = 0;
-    void WDialogSelect(int dialog) override { selected = dialog; }
-    void WDialogGetMenu(int f, int& o) override { field = f; o = option; }
-};
-
 // Two piles of 10 m with four elements in 5 m of soft clay over weak rock whose modulus grows
-// by 1000 kPa per metre. Pile 2 has its own section and results; pile 1's play no part.
+// by 1000 kPa per metre. Pile 2 has its own section and results of plane UV (the node resistances
+// of the width across z); pile 1's play no part.
 class PyCurveOutput : public ::testing::Test {
 protected:
-    FakeDialog dialog;
     std::filesystem::path dir;
 
     void SetUp() override {
@@ -52,6 +44,9 @@ protected:
         PILEDXSECTION(2) = 1.0;
         PILEESECTION(2) = 2.5e7;
         PILEIXXSECTION(2) = 0.049;
+        // Square sections: the same width across x and z.
+        PILEDZSECTION(1) = 0.6;
+        PILEDZSECTION(2) = 1.0;
         LAYERNO = 2;
         LAYERTHK(1) = 5.0;
         LAYERTYPE(1) = 2;
@@ -69,16 +64,14 @@ protected:
         PYGC(2) = 0.7;
         for (int i = 1; i <= 5; ++i) {
             const bool inClay = i <= 2;
-            PUPXGC(2, i) = 100.0 * i;
-            PURXGC(2, i) = 50.0 * i;
-            YRXGC(2, i) = inClay ? 0.02 : 0.0005;
-            EDEPTHXGC(2, i) = 2.5 * (i - 1) + 0.1;
-            PUPXGC(1, i) = PURXGC(1, i) = YRXGC(1, i) = EDEPTHXGC(1, i) = 999.0;
+            PUPZGC(2, i) = 100.0 * i;
+            PURZGC(2, i) = 50.0 * i;
+            YRZGC(2, i) = inClay ? 0.02 : 0.0005;
+            EDEPTHZGC(2, i) = 2.5 * (i - 1) + 0.1;
+            PUPZGC(1, i) = PURZGC(1, i) = YRZGC(1, i) = EDEPTHZGC(1, i) = 999.0;
         }
-        setPyCurveOutputDialog(&dialog);
     }
     void TearDown() override {
-        setPyCurveOutputDialog(nullptr);
         YYDebugFileName("");
         std::filesystem::remove_all(dir);
     }
@@ -95,12 +88,9 @@ protected:
 };
 
 TEST_F(PyCurveOutput, CurvesOfTheChosenPileByNode) {
-    dialog.option = 2;
     PYDISPG.fill(-1.0);
     PYPUG.fill(-1.0);
-    CALCULATEPYDISPPU();
-    EXPECT_EQ(dialog.selected, 103);
-    EXPECT_EQ(dialog.field, 1348);
+    CALCULATEPYDISPPU(2);
 
     // Soft clay nodes 1, 2: plateau from 8 YREF; weak rock nodes 3-5: multiples of YREF.
     EXPECT_DOUBLE_EQ(PYDISPG(15, 1), 8 * 0.02);
@@ -116,7 +106,7 @@ TEST_F(PyCurveOutput, CurvesOfTheChosenPileByNode) {
         const double MU = i <= 2 ? 0.0 : 50.0;
         for (int J = 1; J <= 25; ++J) {
             double p = -1;
-            PYCALCULATION(model, 1, 100, 1.0, EDEPTHXGC(2, i), KS, MU, EI, PUPXGC(2, i), PURXGC(2, i), YRXGC(2, i),
+            PYCALCULATION(model, 1, 100, 1.0, EDEPTHZGC(2, i), KS, MU, EI, PUPZGC(2, i), PURZGC(2, i), YRZGC(2, i),
                           PYDISPG(J, i), 0.7, p);
             EXPECT_EQ(PYPUG(J, i), p) << "node " << i << " point " << J;
         }
@@ -131,9 +121,46 @@ TEST_F(PyCurveOutput, CurvesOfTheChosenPileByNode) {
     }
 }
 
+// A rectangular pile in massive rock, whose curve alone reads the bending stiffness: the curves
+// shown are those of plane UV as the analysis solves it, on the width across z and its node
+// resistances with the inertia about x, whichever way the section is turned:
+// p = PYGC y / (1/Kir + y/pu), Kir = Ks (b/0.305) e^-0.5 (EI / (Ks b^4))^0.284.
+TEST_F(PyCurveOutput, RectangularPileInMassiveRockShowsPlaneUV) {
+    LAYERNO = 1;
+    LAYERTHK(1) = 20.0;
+    LAYERTYPE(1) = 4;
+    const double rock[8] = {22, 5, 0.0005, 3.0e5, 0, 43, 0, 0};
+    for (int m = 1; m <= 8; ++m) PYPARA(m, 1) = rock[m - 1];
+    for (int i = 1; i <= 5; ++i) {
+        PUPZGC(2, i) = 300.0 + 10.0 * i;
+        YRZGC(2, i) = 0.001;
+        PUPXGC(2, i) = 900.0;  // the width across x: another plane
+        YRXGC(2, i) = 0.004;
+    }
+    const double E = 2.5e7, KS = 3.0e5;
+    for (bool wideAcrossX : {true, false}) {
+        SCOPED_TRACE(wideAcrossX ? "wide across x" : "wide across z");
+        const double dx = wideAcrossX ? 1.2 : 0.4, dz = wideAcrossX ? 0.4 : 1.2;
+        PILEDXSECTION(2) = dx;
+        PILEDZSECTION(2) = dz;
+        PILEIXXSECTION(2) = dx * dz * dz * dz / 12.0;  // bending about x, across z
+        PILEIZZSECTION(2) = dz * dx * dx * dx / 12.0;
+        CALCULATEPYDISPPU(2);
+        const double b = dz, EI = E * PILEIXXSECTION(2);
+        const double KIR = KS * (b / 0.305) * std::exp(-0.5) * std::pow(EI / (KS * b * b * b * b), 0.284);
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_GT(PYDISPG(25, i), 0.0);
+            for (int J = 1; J <= 25; ++J) {
+                const double y = PYDISPG(J, i);
+                const double expected = 0.7 * y / (1.0 / KIR + y / PUPZGC(2, i));
+                EXPECT_NEAR(PYPUG(J, i), expected, 1e-9 * (expected + 1.0)) << "node " << i << " point " << J;
+            }
+        }
+    }
+}
+
 TEST_F(PyCurveOutput, DebugLinesInOrder) {
-    dialog.option = 2;
-    CALCULATEPYDISPPU();
+    CALCULATEPYDISPPU(2);
     const std::vector<std::string> lines = debugLines();
     ASSERT_EQ(lines.size(), 2u + 54u * 5u);
     EXPECT_EQ(lines[0], "PN ==2");
@@ -147,29 +174,23 @@ TEST_F(PyCurveOutput, DebugLinesInOrder) {
     EXPECT_EQ(lines.back().rfind("PyPuG ==", 0), 0u);
 }
 
-// A pile number the box cannot give (nothing chosen, an edited or empty text, no dialog) keeps
-// the curves shown before and reads nothing of any pile.
+// A pile number the box cannot give (nothing chosen, an edited or empty text) keeps the curves
+// shown before and reads nothing of any pile.
 TEST_F(PyCurveOutput, NoValidPileKeepsThePreviousCurves) {
-    dialog.option = 1;
-    CALCULATEPYDISPPU();
+    CALCULATEPYDISPPU(1);
     const auto disp = PYDISPG;
     const auto pu = PYPUG;
     for (int bad : {0, 3, -1, INT_MIN, INT_MAX}) {
-        dialog.option = bad;
-        CALCULATEPYDISPPU();
+        CALCULATEPYDISPPU(bad);
         for (int J = 1; J <= 25; ++J) {
             ASSERT_EQ(PYDISPG(J, 2), disp(J, 2)) << bad;
             ASSERT_EQ(PYPUG(J, 2), pu(J, 2)) << bad;
         }
     }
-    setPyCurveOutputDialog(nullptr);
-    CALCULATEPYDISPPU();
     EXPECT_EQ(PYPUG(25, 1), pu(25, 1));
     // A pile whose section number lies outside the section table is refused too.
     PILETYPEG(2) = MAXSECTIONS + 1;
-    setPyCurveOutputDialog(&dialog);
-    dialog.option = 2;
-    CALCULATEPYDISPPU();
+    CALCULATEPYDISPPU(2);
     EXPECT_EQ(PYPUG(25, 1), pu(25, 1));
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/base/ifile.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -96,10 +98,14 @@ TEST_F(IFile, FailedOpensReportErrorOneWithTheSystemCode) {
         int code;
     };
     std::filesystem::create_directory("folder");
+    // A named pipe without a writer: a plain open would wait for one for ever. It is refused by
+    // its type, as a device is.
+    ASSERT_EQ(::mkfifo("pipe.grp", 0644), 0);
     const Case cases[] = {
         {"missing.bin", 0, ENOENT}, {"missing.bin", 2, ENOENT}, {"nodir/new.bin", 1, ENOENT},
         {"folder", 0, EISDIR},     {"x.bin", 3, 0},             {"    ", 1, 0},
-        {"", 0, 0},
+        {"", 0, 0},                {"pipe.grp", 0, NOTAREGULARFILE}, {"pipe.grp", 2, NOTAREGULARFILE},
+        {"/dev/null", 0, NOTAREGULARFILE}, {"/dev/null", 1, NOTAREGULARFILE},
     };
     for (const Case& c : cases) {
         int handle = 99;

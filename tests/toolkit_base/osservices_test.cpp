@@ -5,6 +5,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "sandbox.h"
 #include "toolkit/base/stringutils.h"
@@ -37,8 +40,16 @@ TEST_F(OsServices, InformationCodes) {
     EXPECT_EQ(value, -7);
     YYSystemInfo(101, value);
     EXPECT_EQ(value, 5);  // the C locale's A4
-    YYSystemInfo(20, value);
-    EXPECT_EQ(value, '.');
+    // The user's decimal point, whatever the C library's current locale says.
+    const char* saved = std::getenv("LC_ALL");
+    const std::string before = saved ? saved : "";
+    for (const auto& [locale, point] : {std::pair{"C", '.'}, std::pair{"de_DE.UTF-8", ','}}) {
+        ::setenv("LC_ALL", locale, 1);
+        YYSystemInfo(20, value);
+        EXPECT_EQ(value, point) << locale;
+    }
+    if (saved) ::setenv("LC_ALL", before.c_str(), 1);
+    else ::unsetenv("LC_ALL");
 }
 
 TEST_F(OsServices, CommandLine) {

@@ -1,5 +1,7 @@
 #include "toolkit/base/stringtonumber.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -48,6 +50,10 @@ TEST_F(StringToNumber, Doubles) {
         {"1e308", 1e308, 0},       {"1e400", 0, 4},            {"0.5e309", 0, 4},      {"9.9e308", 0, 4},
         {"1.2.3", 0, 11},          {"1a.2.3", 0, 11},           {"1.5E2.5", 0, 12},     {"abc", 0, 12},
         {"1.0+1000", 0, 12},       {"--1", 0, 12},              {"   ", 0, 10},
+        // Within one unit of the last digit above the largest double: the largest double, as
+        // "(ES24.14)" and "(ES8.1)" write it.
+        {"1.79769313486232E+308", DBL_MAX, 0}, {"-1.7976931348623158e308", -DBL_MAX, 0}, {"1.8e308", DBL_MAX, 0},
+        {"1.79769313486233E+308", 0, 4},       {"1.9e308", 0, 4},
     };
     for (const RealCase& c : cases) {
         double value = 99;
@@ -62,6 +68,21 @@ TEST_F(StringToNumber, Doubles) {
     IStringToDouble("0." + std::string(400, '0') + "1", value);
     EXPECT_EQ(value, 0.0);
     EXPECT_EQ(WInfoError(1), 0);
+}
+
+// Every number "(ES24.14)" writes reads back: the extremes of the doubles too.
+TEST_F(StringToNumber, ExtremesWrittenReadBack) {
+    for (double v : {DBL_MAX, -DBL_MAX, DBL_MIN, -1.0e-300, 1.0e300}) {
+        const auto field = vl::formatReal(v, "(ES24.14)");
+        ASSERT_TRUE(field);
+        double back = 0;
+        IStringToDouble(*field, back);
+        EXPECT_EQ(WInfoError(1), 0) << *field;
+        EXPECT_NEAR(back, v, std::fabs(v) * 1e-14) << *field;
+        if (std::fabs(v) == DBL_MAX) {
+            EXPECT_EQ(back, v) << *field;
+        }
+    }
 }
 
 TEST_F(StringToNumber, Reals) {

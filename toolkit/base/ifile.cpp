@@ -33,17 +33,26 @@ void YYFileCreate(int mode, int& handle, int& osError, const char* name) {
     handle = -1;
     osError = 0;
     if (mode < 0 || mode > 2) return;
-    handle = ::open(name, flags[mode] | O_CLOEXEC, 0666);
+    // Without O_NONBLOCK the open of a named pipe would wait for a writer for ever; the type
+    // is checked before anything is read.
+    handle = ::open(name, flags[mode] | O_CLOEXEC | O_NONBLOCK, 0666);
     if (handle < 0) {
         osError = errno;
         return;
     }
-    // A directory is no file, although POSIX lets one open it for reading.
+    // Only regular files: a folder opens for reading under POSIX, a pipe, device or socket
+    // would hang or never end.
     struct stat info {};
-    if (::fstat(handle, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::fstat(handle, &info) != 0) {
+        osError = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        osError = S_ISDIR(info.st_mode) ? EISDIR : NOTAREGULARFILE;
+    } else if (const int f = ::fcntl(handle, F_GETFL); f < 0 || ::fcntl(handle, F_SETFL, f & ~O_NONBLOCK) != 0) {
+        osError = errno;
+    }
+    if (osError != 0) {
         ::close(handle);
         handle = -1;
-        osError = EISDIR;
     }
 }
 

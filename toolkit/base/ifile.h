@@ -7,9 +7,13 @@
 //
 // No routine returns a status and none ends the process: a failure gives handle -1 or a count
 // of -1 and reports error 1 (open) or 2 (read, write, seek) with the operating system's error
-// code as secondary value (WInfoError 2).
+// code as secondary value (WInfoError 2). Only regular files open: a folder gives EISDIR, a
+// named pipe, device or socket ENODEV (NOTAREGULARFILE).
 
+#include <cerrno>
 #include <string_view>
+
+constexpr int NOTAREGULARFILE = ENODEV;
 
 // Mode 0 read an existing file, 1 write (created, or emptied when it exists), 2 read and write
 // an existing file. The name is taken without leading and trailing blanks.

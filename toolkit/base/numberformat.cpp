@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"
@@ -91,13 +90,24 @@ std::optional<Descriptor> parseDescriptor(std::string_view format) {
     return desc;
 }
 
-// A value printed with a precision; as long as the precision asks for.
-std::string printed(const char* conversion, int precision, double value) {
-    const int n = std::snprintf(nullptr, 0, conversion, precision, value);
-    std::string s(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(s.data(), s.size(), conversion, precision, value);
-    s.resize(static_cast<std::size_t>(n));
+// A value in fixed or scientific notation with a precision, as long as the precision asks
+// for. The conversion takes no notice of the C library's locale: files and screens get a
+// decimal point whatever the user's desktop is set to.
+std::string printed(std::chars_format notation, int precision, double value) {
+    std::string s(static_cast<std::size_t>(precision) + 330, '\0');  // 309 digits before the point at most
+    const auto result = std::to_chars(s.data(), s.data() + s.size(), value, notation, precision);
+    s.resize(static_cast<std::size_t>(result.ptr - s.data()));
     return s;
+}
+
+// The decimal exponent of a scientific text "d.ddde+xx".
+int exponentOf(const std::string& scientific) {
+    std::size_t at = scientific.find('e') + 1;
+    const bool negative = scientific[at] == '-';
+    if (scientific[at] == '+' || scientific[at] == '-') ++at;
+    int exponent = 0;
+    std::from_chars(scientific.data() + at, scientific.data() + scientific.size(), exponent);
+    return negative ? -exponent : exponent;
 }
 
 std::string stars(int w) { return std::string(static_cast<std::size_t>(w), '*'); }
@@ -122,7 +132,7 @@ std::string nonFinite(double value, int w) {
 // Fixed point with d decimals in w characters; the zero before the point is dropped when only
 // that makes the value fit.
 std::string fixedField(double value, int w, int d) {
-    std::string digits = printed("%.*f", d, std::fabs(value));
+    std::string digits = printed(std::chars_format::fixed, d, std::fabs(value));
     if (d == 0) digits += '.';
     const std::string sign = (value < 0 && !allZeroDigits(digits)) ? "-" : "";
     if (static_cast<int>(sign.size() + digits.size()) > w && digits.size() > 2 && digits.compare(0, 2, "0.") == 0)
@@ -150,10 +160,9 @@ std::optional<std::string> exponentialField(double value, int w, int d, int e, i
     std::string digits(static_cast<std::size_t>(significant), '0');
     int exponent10 = 0;  // value = digits[0].digits[1..] x 10^exponent10
     if (value != 0) {
-        std::string mantissa = printed("%.*e", significant - 1, std::fabs(value));
-        const std::size_t ePos = mantissa.find('e');
-        exponent10 = std::atoi(mantissa.c_str() + ePos + 1);
-        mantissa.erase(ePos);
+        std::string mantissa = printed(std::chars_format::scientific, significant - 1, std::fabs(value));
+        exponent10 = exponentOf(mantissa);
+        mantissa.erase(mantissa.find('e'));
         mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
         digits = mantissa;
     }
@@ -181,8 +190,7 @@ std::optional<std::string> generalField(double value, const Descriptor& f) {
     const int blanks = f.e > 0 ? f.e + 2 : 4;
     int before = 0;  // digits before the point in the fixed form
     if (value != 0) {
-        const std::string rounded = printed("%.*e", d - 1, std::fabs(value));
-        const int exponent10 = std::atoi(rounded.c_str() + rounded.find('e') + 1);
+        const int exponent10 = exponentOf(printed(std::chars_format::scientific, d - 1, std::fabs(value)));
         if (exponent10 < -1 || exponent10 > d - 1) return exponentialField(value, f.w, d, f.e, f.scale);
         before = exponent10 + 1;
     } else {
@@ -239,6 +247,12 @@ std::optional<std::string> formatText(std::string_view text, std::string_view fo
     const auto w = static_cast<std::size_t>(f->w);
     if (w <= text.size()) return std::string(text.substr(0, w));
     return std::string(w - text.size(), ' ') + std::string(text);
+}
+
+std::string shortestText(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
 void setDecimalCharacter(bool on, char replacement) {

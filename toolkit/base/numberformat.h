@@ -21,6 +21,10 @@ std::optional<std::string> formatInteger(long long value, std::string_view forma
 std::optional<std::string> formatReal(double value, std::string_view format);
 std::optional<std::string> formatText(std::string_view text, std::string_view format);
 
+// A real in the fewest characters that read back as the same value ("0.25", "1e+300", "nan"),
+// for messages; with a decimal point whatever the locale.
+std::string shortestText(double value);
+
 // The decimal-character option of the conversions: when on, every "." that the double and real
 // conversions write becomes the replacement, and the parsers accept it as a decimal separator.
 // Off (with a blank replacement) from start-up.

@@ -52,6 +52,17 @@ int paperCode() {
     return 5;  // A4
 }
 
+// The decimal point of the user's locale (LC_ALL, LC_NUMERIC, LANG), not of the C library's
+// current one: the program keeps that at "C" for its own conversions.
+char userDecimalPoint() {
+    const locale_t user = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+    if (user == static_cast<locale_t>(0)) return '.';
+    const char* radix = ::nl_langinfo_l(RADIXCHAR, user);
+    const char point = radix != nullptr && radix[0] != '\0' ? radix[0] : '.';
+    ::freelocale(user);
+    return point;
+}
+
 bool usMeasurement() {
 #ifdef _NL_MEASUREMENT_MEASUREMENT
     return nl_langinfo(_NL_MEASUREMENT_MEASUREMENT)[0] == 2;
@@ -222,7 +233,7 @@ void YYSystemInfo(int code, int& value) {
             else value = bytes >= 2048.0 * 1048576.0 ? 2147155968 : static_cast<int>(bytes);
             break;
         }
-        case 20: value = static_cast<unsigned char>(std::localeconv()->decimal_point[0]); break;
+        case 20: value = static_cast<unsigned char>(userDecimalPoint()); break;
         case 24: value = usMeasurement() ? 1 : 3; break;
         case 25: value = 32; break;
         // A POSIX program always has its standard output, windowed or not.

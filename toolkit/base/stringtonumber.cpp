@@ -111,9 +111,39 @@ Parsed parseReal(std::string_view text, int largestExponent, std::string_view ex
                                 std::to_string(static_cast<long long>(x));
     double value = 0;
     const auto result = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
-    if (result.ec == std::errc::result_out_of_range) return h > 0 ? Parsed{4, 0} : Parsed{0, 0};
+    if (result.ec == std::errc::result_out_of_range) {
+        if (h <= 0) return {0, 0};
+        if (!vl::withinLastDigitOfLargestDouble(decimal)) return {4, 0};
+        value = DBL_MAX;
+    }
     return {0, mantissa.negative ? -value : value};
 }
+
+}  // namespace
+
+bool vl::withinLastDigitOfLargestDouble(std::string_view decimal) {
+    std::string lower(decimal);
+    std::size_t end = lower.find_first_of("eE");
+    if (end == std::string::npos) end = lower.size();
+    // One unit less in the last digit, borrowing from the digits before it.
+    bool decremented = false;
+    for (std::size_t k = end; k-- > 0 && !decremented;) {
+        if (lower[k] == '.') continue;
+        if (!isDigit(lower[k])) return false;
+        if (lower[k] == '0') {
+            lower[k] = '9';
+        } else {
+            --lower[k];
+            decremented = true;
+        }
+    }
+    if (!decremented) return false;
+    double value = 0;
+    const auto result = std::from_chars(lower.data(), lower.data() + lower.size(), value);
+    return result.ec == std::errc() && result.ptr == lower.data() + lower.size() && value > 1.0;
+}
+
+namespace {
 
 // Runs a silent routine: the last error and the report mode are kept and restored; the result
 // says whether the work raised an error.

@@ -21,3 +21,10 @@ void yyst2dblchk(double& value, int& ok, std::string_view text);
 void yydbltidy(double& value, std::span<char> text, std::string_view format);
 void yyinttidy(double& value, std::span<char> text);
 void yyreatidy(double& value, std::span<char> text, std::string_view format);
+
+namespace vl {
+// Whether a decimal text too large for a double comes within one unit of its last digit of the
+// largest double, as "1.79769313486232E+308" does, which "(ES24.14)" writes for it: such a text
+// stands for the largest double, so that every number the formatter writes reads back.
+bool withinLastDigitOfLargestDouble(std::string_view decimal);
+}  // namespace vl

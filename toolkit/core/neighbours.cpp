@@ -27,27 +27,6 @@ struct StandInDialog {
 };
 std::vector<StandInDialog> dialogs;  // slot k is dialogs[k - 1]
 
-bool namesResizingControl(const res::Dialog& d) {
-    if (!d.extraData) return false;
-    std::istringstream in(d.extraData);
-    std::string line;
-    bool inDialog = false;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string first;
-        if (!(words >> first)) continue;
-        if (first[0] == '[') {
-            inDialog = first == "[Dialog]";
-            continue;
-        }
-        int stretch = 0;
-        if (inDialog && (words >> stretch))
-            for (const auto& c : d.items())
-                if (c.id == stretch && stretch != 0) return true;
-    }
-    return false;
-}
-
 DialogMeasure measureTemplate(int resourceId) {
     DialogMeasure m;
     const res::Dialog* d = res::findDialog(resourceId);
@@ -65,7 +44,7 @@ DialogMeasure measureTemplate(int resourceId) {
     m.height = px.height;
     if (d->style.has(res::Style::Border) || d->style.has(res::Style::Caption)) m.width += 2, m.height += 2;
     if (d->style.has(res::Style::Caption)) m.height += plat::Frame::captionHeight();
-    m.resizable = namesResizingControl(*d);
+    m.resizable = templateStretchField(*d) != 0;
     m.styleFits = d->style.has(res::Style::Child) && d->style.has(res::Style::Control) &&
                   !d->style.has(res::Style::Caption) && !d->style.has(res::Style::SysMenu);
     return m;
@@ -254,6 +233,27 @@ BarHooks defaultBarHooks() {
 }
 
 }  // namespace
+
+int templateStretchField(const res::Dialog& d) {
+    if (!d.extraData) return 0;
+    std::istringstream in(d.extraData);
+    std::string line;
+    bool inDialog = false;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first)) continue;
+        if (first[0] == '[') {
+            inDialog = first == "[Dialog]";
+            continue;
+        }
+        int stretch = 0;
+        if (inDialog && (words >> stretch))
+            for (const auto& c : d.items())
+                if (c.id == stretch && stretch != 0) return stretch;
+    }
+    return 0;
+}
 
 DialogHooks& dialogHooks() {
     static DialogHooks h = defaultDialogHooks();

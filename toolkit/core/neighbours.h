@@ -12,6 +12,9 @@
 #include "platform/widget.h"
 
 struct MessageRecordType;
+namespace res {
+struct Dialog;
+}
 struct WindowRecord;
 namespace plat {
 class Surface;
@@ -81,6 +84,8 @@ struct DialogHooks {
     std::function<DrawingField(int slot, int field)> drawingField{};
 };
 DialogHooks& dialogHooks();
+// The id of the resizing control a template's "[Dialog]" extra-data line names, 0 none.
+int templateStretchField(const res::Dialog& d);
 void setDialogHooks(DialogHooks hooks);  // absent hooks keep their defaults
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/application.h"
+#include "platform/eventloop.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/numberformat.h"
@@ -296,6 +297,8 @@ void WInitialise(std::optional<std::string_view> settingsFile) {
     StartupSettings.started = true;
     vl::setMessageBoxHandler(showMessageBoxModal);
     vl::setInfoDialogHandler(YYInfoDialogCodes);
+    // While a command is waited for, windows are still painted.
+    vl::setCommandWaitHook(plat::servePaintRequests);
     YYDisplayInit();
     YYToolkitHome();
 

@@ -26,7 +26,7 @@ struct StartupSettingsType {
     int jpegQuality = 80;
     int imageResolution = 75;
     double textProportion = 1.32;
-    vl::FixedText<100> printCommand;
+    vl::FixedText<260> printCommand;   // a pending print command of the hardcopy output
 };
 extern StartupSettingsType StartupSettings;
 

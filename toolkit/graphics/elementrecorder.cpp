@@ -8,11 +8,13 @@
 namespace {
 bool started = false;
 std::vector<RecordedElement> kept;
+ElementRecorder::Answer answering;
 }  // namespace
 
 void ElementRecorder::start() {
     started = true;
     kept.clear();
+    answering = nullptr;
     OutputHooks h;
     h.driverRequest = [](int element) { take(Hardcopy, element); };
     setOutputHooks(std::move(h));
@@ -25,6 +27,7 @@ void ElementRecorder::stop() {
 
 void ElementRecorder::take(Channel channel, int element) {
     if (!started) return;
+    if (answering) answering(channel, element);
     RecordedElement e;
     e.channel = channel;
     e.code = element;
@@ -50,3 +53,5 @@ std::string ElementRecorder::codes(Channel channel) {
 }
 
 void ElementRecorder::clear() { kept.clear(); }
+
+void ElementRecorder::answer(Answer a) { answering = std::move(a); }

@@ -2,6 +2,7 @@
 // The element recorder: takes graphics elements, each with a copy of its cells and points,
 // where no back end carries them out yet, and lets tests read what the primitives emitted.
 // It keeps elements only while started; otherwise it drops them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,4 +29,8 @@ public:
     // The codes kept on one channel, in order ("24 1 18").
     static std::string codes(Channel channel);
     static void clear();
+    // Answers as a back end would (shape answer, count A), called for each element as it comes;
+    // start() removes it.
+    using Answer = std::function<void(Channel channel, int element)>;
+    static void answer(Answer a);
 };

@@ -3,12 +3,14 @@
 #include "toolkit/graphics/elementrecorder.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/grcolour.h"
 #include "toolkit/graphics/grrefresh.h"
 #include "toolkit/graphics/textattributes.h"
 
 void YYGraphicsBind() {
     GraphicsHooks h;
     h.createFonts = YYGrWindowFont;
+    h.defaultPalette = YYGrDefaultPalette;
     h.initState = [] { YYGrInitState(" "); };
     h.refresh = YYGrRefresh;
     h.reapplyArea = [] {

@@ -8,6 +8,8 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/grcolour.h"
+#include "toolkit/graphics/grsettings.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/strokefonttables.h"
 #include "toolkit/graphics/textsizeangle.h"
@@ -26,13 +28,6 @@ namespace {
 bool holds(std::string_view options, char letter) {
     return std::any_of(options.begin(), options.end(),
                        [&](char c) { return std::toupper(static_cast<unsigned char>(c)) == letter; });
-}
-
-// The default colour of a model becomes current; the current one moves to the previous.
-void selectColour(const GrColour& c) {
-    GrState.colours.previous = GrState.colours.current;
-    GrState.colours.current = c;
-    YYGraphicsOutput(3);
 }
 
 GrColour defaultColour(int model, bool previous) {
@@ -70,9 +65,13 @@ void YYGrInitState(std::string_view options) {
     IGrSelect(1, WindowTable.currentWindow);
 
     if (GraphicsState.outputCount == 1) {
-        c.deviceColours = static_cast<int>(std::min<long long>(DisplayInfo.colours, 1 << 24));
-        selectColour(defaultColour(c.model, true));
-        selectColour(defaultColour(c.model, false));
+        // The core's device colour count: 256 on a true-colour screen, where slots are their own
+        // device values.
+        c.deviceColours = DisplayInfo.defaultPaletteSize;
+        // The value each model takes: a slot, or an RGB value.
+        auto value = [&](const GrColour& colour) { return c.model == 1 ? colour.slot : colour.rgb; };
+        IGrColourN(value(defaultColour(c.model, true)));
+        IGrColourN(value(defaultColour(c.model, false)));
         for (int element : {27, 29, 30, 36, 37, 21}) YYGraphicsOutput(element);
     }
 
@@ -97,6 +96,9 @@ void YYGrInitState(std::string_view options) {
     a.pointX = a.pointY = 0;
     GrState.fill = GrFillGroup{};
     ElementCells.hatch = 0;
+    YYGrTextSizeStore(1.0f / 75, 1.0f / 30);
+    GrState.text.attribute3 = 0;
+    YYGrTextWidthTable(0, GrState.text.widths32, GrState.text.widths161);
 }
 
 void YYGrHardcopyElement(int element) {

@@ -46,6 +46,14 @@ struct GrColourGroup {
         p[0] = 0xFFFFFF;
         return p;
     }();
+    // The palette reduced for devices of fewer colours: the 8- and 16-colour tables and the
+    // table of 32 to 128 colours (entries 0..n-1), as RGB values.
+    std::array<int, 8> table8{};
+    std::array<int, 16> table16{};
+    std::array<int, 128> tableN{};
+    int tableNCount = 0;
+    // Each slot's point in the hue cone (s v cos h, s v sin h, v), for the nearest-colour search.
+    std::array<std::array<double, 3>, 256> cone{};
 };
 
 struct GrLineGroup {
@@ -63,6 +71,25 @@ struct GrFillGroup {
     int density = 2;                  // 1..5
     int angle = 3;                    // 1..4
     int outline = 1;
+    int solidEmulation = 0;           // 1 while a half-tone or solid fill is drawn as lines
+};
+
+// What the shapes and fills read of the open hardcopy device.
+struct GrHardcopyGroup {
+    float aspect = 1;                 // the device's own width / height
+    float solidSpacing = 100;         // line spacing of solid fills, device units; 100 in a shape's pass
+    int trueColour = 1;
+    int colours = 2;
+    float surfaceWidth = 0, surfaceHeight = 0;  // device units, exchanged for 90 and 270 degrees
+};
+
+// The character size and the proportional width factors of the text routines.
+struct GrTextGroup {
+    float charWidth = 1.0f / 75, charHeight = 1.0f / 30;  // fractions of the graphics area
+    float baseWidth = 1.0f / 75, baseHeight = 1.0f / 30;  // the size the text and markers return to
+    int attribute3 = 0;               // the third value of the text attributes
+    std::array<float, 96> widths32{};   // codes 32..127
+    std::array<float, 95> widths161{};  // codes 161..255
 };
 
 // The graphics area and its user units.
@@ -151,6 +178,8 @@ struct GrStateType {
     GrLineGroup lines;
     GrFillGroup fill;
     GrAreaGroup area;
+    GrHardcopyGroup hardcopy;
+    GrTextGroup text;
 };
 extern GrStateType GrState;
 

@@ -1,0 +1,481 @@
+// The control wrappers of dialog fields, one kind each: the Qt widgets a kind is made of, how
+// they fill the control's place, what the box paints itself, and the signals that become the
+// control's events.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "platform/qtdialogcontrols.h"
+#include "platform/qtimages.h"
+#include "platform/qtsurface.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int kArrowWidth = 16;
+
+void sendKind(ControlPrivate& d, EventKind kind, int x = 0, const std::string& text = {}, int delta = 0) {
+    Event e;
+    e.kind = kind;
+    e.x = x;
+    e.text = text;
+    e.delta = delta;
+    e.id = d.spec.id;
+    d.send(e);
+}
+
+// The 0-based place of a tree entry in the order the entries were given, -1 none.
+int entryIndex(QTreeWidget* tree, QTreeWidgetItem* item) {
+    int n = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++n)
+        if (*it == item) return n;
+    return -1;
+}
+
+// The text selection of an edit the user changed: x its start, y its end (characters).
+void sendSelection(ControlPrivate& d, int start, int end) {
+    Event e;
+    e.kind = EventKind::TextSelected;
+    e.x = start;
+    e.y = end;
+    e.id = d.spec.id;
+    d.send(e);
+}
+
+// A trackbar that paints its selection range over the groove.
+class TrackSlider : public QSlider {
+public:
+    TrackSlider(ControlPrivate* d, Qt::Orientation o, QWidget* parent) : QSlider(o, parent), d_(d) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QSlider::paintEvent(e);
+        if (!d_ || !d_->spec.enableSelRange || d_->selMax <= d_->selMin) return;
+        QStyleOptionSlider o;
+        initStyleOption(&o);
+        const QRect groove = style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderGroove, this);
+        const QRect handle = style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, this);
+        QPainter p(this);
+        const QColor blue(0, 120, 215);
+        const bool across = orientation() == Qt::Horizontal;
+        // Pixel offset of a value along the groove, at the centre of the handle.
+        const auto at = [&](int value) {
+            const int handleLength = across ? handle.width() : handle.height();
+            const int span = (across ? groove.width() : groove.height()) - handleLength;
+            return (across ? groove.x() : groove.y()) + handleLength / 2 +
+                   QStyle::sliderPositionFromValue(minimum(), maximum(), value, span);
+        };
+        const int a = at(d_->selMin), b = at(d_->selMax);
+        if (across) p.fillRect(QRect(a, groove.center().y() - 2, b - a, 5), blue);
+        else p.fillRect(QRect(groove.center().x() - 2, a, 5, b - a), blue);
+    }
+
+private:
+    ControlPrivate* d_;
+};
+
+Qt::Alignment alignment(Align a) {
+    switch (a) {
+        case Align::Center: return Qt::AlignHCenter;
+        case Align::Right: return Qt::AlignRight;
+        default: return Qt::AlignLeft;
+    }
+}
+
+void watchInput(ControlPrivate& d, QWidget* w, DialogKeyFilter* filter) {
+    d.input = w;
+    if (filter) filter->watch(w, &d);
+}
+
+QLineEdit* makeLine(ControlPrivate& d, QWidget* box) {
+    auto* e = new QLineEdit(box);
+    e->setText(QString::fromStdString(d.text));
+    e->setAlignment(alignment(d.spec.align));
+    if (d.spec.password) e->setEchoMode(QLineEdit::Password);
+    ControlPrivate* p = &d;
+    QObject::connect(e, &QLineEdit::textEdited, p->context.get(), [p](const QString& t) {
+        QString text = t;
+        if (p->spec.upperCase) text = text.toUpper();
+        if (p->spec.lowerCase) text = text.toLower();
+        if (text != t && p->line) {
+            const int at = p->line->cursorPosition();
+            p->line->setText(text);
+            p->line->setCursorPosition(at);
+        }
+        p->text = text.toStdString();
+        sendKind(*p, EventKind::Edited, 0, p->text);
+    });
+    const auto selection = [p, e] {
+        const int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+        sendSelection(*p, start, e->hasSelectedText() ? e->selectionEnd() : start);
+    };
+    QObject::connect(e, &QLineEdit::selectionChanged, p->context.get(), selection);
+    QObject::connect(e, &QLineEdit::cursorPositionChanged, p->context.get(), selection);
+    return e;
+}
+
+}  // namespace
+
+void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
+    ControlPrivate* p = &d;
+    const ControlSpec& s = d.spec;
+    switch (s.kind) {
+        case ControlKind::Label: {
+            d.label = new QLabel(box);
+            d.label->setTextFormat(Qt::PlainText);
+            d.label->setWordWrap(s.wrap);
+            d.label->setAlignment(alignment(s.align) | Qt::AlignTop);
+            d.label->setAttribute(Qt::WA_TransparentForMouseEvents);
+            d.label->setText(QString::fromStdString(d.text).remove(QRegularExpression("&(?!&)")));
+            if (filter) filter->watch(box, &d);
+            break;
+        }
+        case ControlKind::Picture: case ControlKind::Grid:
+            if (filter) filter->watch(box, &d);
+            break;
+        case ControlKind::PushButton: case ControlKind::CheckBox: case ControlKind::RadioButton: {
+            QAbstractButton* b = nullptr;
+            if (s.kind == ControlKind::PushButton) {
+                auto* pb = new QPushButton(box);
+                pb->setDefault(s.defaultButton);
+                pb->setAutoDefault(false);
+                b = pb;
+            } else if (s.kind == ControlKind::CheckBox) {
+                b = new QCheckBox(box);
+            } else {
+                auto* r = new QRadioButton(box);
+                r->setAutoExclusive(false);  // the dialog layer keeps its groups
+                b = r;
+            }
+            d.button = b;
+            QObject::connect(b, &QAbstractButton::clicked, p->context.get(), [p] { sendKind(*p, EventKind::Clicked); });
+            watchInput(d, b, filter);
+            break;
+        }
+        case ControlKind::Edit: case ControlKind::NumberEdit:
+            d.line = makeLine(d, box);
+            watchInput(d, d.line, filter);
+            break;
+        case ControlKind::SpinEdit:
+            d.line = makeLine(d, box);
+            d.arrows = new UpDownArrows(&d, box);
+            watchInput(d, d.line, filter);
+            break;
+        case ControlKind::MultiLineEdit: {
+            d.plain = new QPlainTextEdit(box);
+            d.plain->setPlainText(QString::fromStdString(d.text));
+            d.plain->setTabChangesFocus(true);
+            QObject::connect(d.plain, &QPlainTextEdit::textChanged, p->context.get(), [p] {
+                if (!p->plain) return;
+                p->text = p->plain->toPlainText().toStdString();
+                sendKind(*p, EventKind::Edited, 0, p->text);
+            });
+            const auto selection = [p] {
+                if (!p->plain) return;
+                const QTextCursor c = p->plain->textCursor();
+                sendSelection(*p, c.selectionStart(), c.selectionEnd());
+            };
+            QObject::connect(d.plain, &QPlainTextEdit::selectionChanged, p->context.get(), selection);
+            QObject::connect(d.plain, &QPlainTextEdit::cursorPositionChanged, p->context.get(), selection);
+            watchInput(d, d.plain, filter);
+            break;
+        }
+        case ControlKind::ListBox:
+            d.list = new QListWidget(box);
+            QObject::connect(d.list, &QListWidget::currentRowChanged, p->context.get(),
+                             [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
+            if (s.multipleChoice) {
+                d.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+                QObject::connect(d.list, &QListWidget::itemSelectionChanged, p->context.get(), [p] {
+                    if (!p->list) return;
+                    std::string flags;
+                    for (int k = 0; k < p->list->count(); ++k) flags += p->list->item(k)->isSelected() ? '1' : '0';
+                    sendKind(*p, EventKind::ItemsChosen, 0, flags);
+                });
+            }
+            watchInput(d, d.list, filter);
+            break;
+        case ControlKind::DropDown: case ControlKind::DropDownList: {
+            d.combo = new QComboBox(box);
+            d.combo->setEditable(s.kind == ControlKind::DropDown);
+            QObject::connect(d.combo, &QComboBox::activated, p->context.get(),
+                             [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
+            if (d.combo->lineEdit())
+                QObject::connect(d.combo->lineEdit(), &QLineEdit::textEdited, p->context.get(), [p](const QString& t) {
+                    p->text = t.toStdString();
+                    sendKind(*p, EventKind::Edited, 0, p->text);
+                });
+            watchInput(d, d.combo, filter);
+            break;
+        }
+        case ControlKind::SimpleCombo:
+            // A simple combo box: an edit over a list that is always open.
+            d.line = makeLine(d, box);
+            d.list = new QListWidget(box);
+            d.list->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(d.list, &QListWidget::currentRowChanged, p->context.get(),
+                             [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
+            watchInput(d, d.line, filter);
+            break;
+        case ControlKind::Trackbar:
+            d.slider = new TrackSlider(&d, s.vertical ? Qt::Vertical : Qt::Horizontal, box);
+            d.slider->setTickPosition(QSlider::TicksBelow);
+            QObject::connect(d.slider, &QSlider::valueChanged, p->context.get(),
+                             [p](int v) { sendKind(*p, EventKind::SelectionChanged, v); });
+            watchInput(d, d.slider, filter);
+            break;
+        case ControlKind::Progress:
+            d.progress = new QProgressBar(box);
+            d.progress->setTextVisible(false);
+            d.progress->setOrientation(s.vertical ? Qt::Vertical : Qt::Horizontal);
+            d.progress->setValue(0);
+            break;
+        case ControlKind::ScrollBar:
+            d.scroll = new QScrollBar(s.vertical ? Qt::Vertical : Qt::Horizontal, box);
+            QObject::connect(d.scroll, &QScrollBar::valueChanged, p->context.get(),
+                             [p](int v) { sendKind(*p, EventKind::SelectionChanged, v); });
+            break;
+        case ControlKind::UpDown:
+            d.arrows = new UpDownArrows(&d, box);
+            break;
+        case ControlKind::TreeView:
+            d.tree = new QTreeWidget(box);
+            d.tree->setHeaderHidden(true);
+            QObject::connect(d.tree, &QTreeWidget::currentItemChanged, p->context.get(),
+                             [p](QTreeWidgetItem* item) { sendKind(*p, EventKind::SelectionChanged, entryIndex(p->tree, item)); });
+            for (const bool open : {true, false}) {
+                const auto report = [p, open](QTreeWidgetItem* item) {
+                    Event e;
+                    e.kind = EventKind::Expanded;
+                    e.x = entryIndex(p->tree, item);
+                    e.y = open ? 1 : 0;
+                    p->send(e);
+                };
+                if (open) QObject::connect(d.tree, &QTreeWidget::itemExpanded, p->context.get(), report);
+                else QObject::connect(d.tree, &QTreeWidget::itemCollapsed, p->context.get(), report);
+            }
+            watchInput(d, d.tree, filter);
+            break;
+        case ControlKind::TabBar:
+            d.tabs = new QTabBar(box);
+            d.tabs->setDrawBase(false);
+            QObject::connect(d.tabs, &QTabBar::currentChanged, p->context.get(),
+                             [p](int i) { sendKind(*p, EventKind::SelectionChanged, i); });
+            watchInput(d, d.tabs, filter);
+            break;
+        case ControlKind::GroupBox: case ControlKind::FrameLine: case ControlKind::Header:
+            break;
+    }
+    if (d.button) d.button->setText(QString::fromStdString(d.text).remove(QRegularExpression("&(?!&)")));
+    applyColours(d, box);
+}
+
+void layoutControl(ControlPrivate& d, QWidget* box) {
+    const QRect r = box->rect();
+    const auto fill = [&](QWidget* w) {
+        if (w) w->setGeometry(r);
+    };
+    fill(d.label);
+    fill(d.plain);
+    fill(d.progress);
+    fill(d.scroll);
+    fill(d.tree);
+    if (d.button) {
+        fill(d.button);
+        if (d.image) {
+            const QImage img = qtImage(*d.image);
+            d.button->setIcon(QIcon(QPixmap::fromImage(img)));
+            d.button->setIconSize(img.size());
+            d.button->setText({});
+        } else if (!d.button->icon().isNull()) {
+            d.button->setIcon({});
+            d.button->setText(QString::fromStdString(d.text).remove(QRegularExpression("&(?!&)")));
+        }
+    }
+    if (d.spec.kind == ControlKind::SimpleCombo) {
+        const int h = std::min(r.height(), d.line->sizeHint().height());
+        d.line->setGeometry(0, 0, r.width(), h);
+        d.list->setGeometry(0, h, r.width(), std::max(0, r.height() - h));
+    } else if (d.arrows && d.line) {
+        d.line->setGeometry(0, 0, std::max(0, r.width() - kArrowWidth), r.height());
+        d.arrows->setGeometry(r.width() - kArrowWidth, 0, kArrowWidth, r.height());
+    } else {
+        fill(d.line);
+        fill(d.arrows);
+    }
+    fill(d.list.data() && d.spec.kind == ControlKind::ListBox ? d.list.data() : nullptr);
+    if (d.slider) fill(d.slider);
+    if (d.combo) {
+        // The template's height includes the dropped-down list; the box shows the closed box.
+        const int h = std::min(r.height(), d.combo->sizeHint().height());
+        d.combo->setGeometry(0, 0, r.width(), h);
+        box->setMask(QRegion(0, 0, r.width(), h));
+    }
+    if (d.tabs) d.tabs->setGeometry(0, 0, r.width(), std::min(r.height(), d.tabs->sizeHint().height()));
+}
+
+void paintControl(ControlPrivate& d, QWidget* box) {
+    QPainter p(box);
+    const QRect r = box->rect();
+    const QPalette& pal = box->palette();
+    switch (d.spec.kind) {
+        case ControlKind::GroupBox: {
+            const QFontMetrics m(box->font());
+            const QString title = QString::fromStdString(d.text).remove(QRegularExpression("&(?!&)"));
+            const int top = m.height() / 2;
+            p.setPen(pal.color(QPalette::Mid));
+            p.drawRect(r.adjusted(0, top, -1, -1));
+            p.setPen(pal.color(QPalette::Light));
+            p.drawRect(r.adjusted(1, top + 1, -2, -2));
+            if (!title.isEmpty()) {
+                const QRect t(8, 0, m.horizontalAdvance(title) + 4, m.height());
+                p.fillRect(t, d.background >= 0 ? qtColour(d.background) : pal.color(QPalette::Window));
+                p.setPen(d.foreground >= 0 ? qtColour(d.foreground) : pal.color(QPalette::WindowText));
+                p.drawText(t, Qt::AlignCenter, title);
+            }
+            break;
+        }
+        case ControlKind::FrameLine: {
+            const QColor colour = d.spec.frameStyle == 1   ? QColor(0, 0, 0)
+                                  : d.spec.frameStyle == 2 ? QColor(128, 128, 128)
+                                  : d.spec.frameStyle == 3 ? QColor(255, 255, 255)
+                                                           : pal.color(QPalette::Mid);
+            p.setPen(colour);
+            if (d.spec.frameStyle == 5) {
+                p.drawLine(0, 0, r.width() - 1, 0);
+                p.setPen(pal.color(QPalette::Light));
+                p.drawLine(0, 1, r.width() - 1, 1);
+            } else if (d.spec.frameStyle == 6) {
+                p.drawLine(0, 0, 0, r.height() - 1);
+                p.setPen(pal.color(QPalette::Light));
+                p.drawLine(1, 0, 1, r.height() - 1);
+            } else {
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+                if (d.spec.frameStyle == 4) {
+                    p.setPen(pal.color(QPalette::Light));
+                    p.drawRect(r.adjusted(1, 1, -2, -2));
+                }
+            }
+            break;
+        }
+        case ControlKind::Picture:
+            if (d.background >= 0) p.fillRect(r, qtColour(d.background));
+            if (d.image) p.drawImage(0, 0, qtImage(*d.image));
+            break;
+        case ControlKind::Grid: {
+            // A placeholder until grids are built: a sunken white area with cell lines.
+            p.fillRect(r, Qt::white);
+            p.setPen(QColor(210, 210, 210));
+            for (int y = 20; y < r.height(); y += 20) p.drawLine(0, y, r.width(), y);
+            for (int x = 64; x < r.width(); x += 64) p.drawLine(x, 0, x, r.height());
+            p.setPen(pal.color(QPalette::Mid));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            break;
+        }
+        case ControlKind::Header: {
+            const int n = std::max<int>(1, static_cast<int>(d.items.size()));
+            const int w = r.width() / n;
+            p.fillRect(r, pal.color(QPalette::Button));
+            p.setPen(pal.color(QPalette::Mid));
+            for (int k = 0; k < n; ++k) {
+                const QRect cell(k * w, 0, k == n - 1 ? r.width() - k * w : w, r.height());
+                p.drawRect(cell.adjusted(0, 0, -1, -1));
+                if (k < static_cast<int>(d.items.size())) {
+                    p.setPen(pal.color(QPalette::ButtonText));
+                    p.drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                               QString::fromStdString(d.items[static_cast<std::size_t>(k)]));
+                    p.setPen(pal.color(QPalette::Mid));
+                }
+            }
+            break;
+        }
+        case ControlKind::TabBar: {
+            // The display area under the tabs, where the page dialogs lie.
+            const int top = d.tabs ? d.tabs->height() : 0;
+            p.setPen(pal.color(QPalette::Mid));
+            p.drawRect(r.adjusted(0, top - 1, -1, -1));
+            break;
+        }
+        default:
+            if (d.background >= 0 && d.spec.kind == ControlKind::Label) p.fillRect(r, qtColour(d.background));
+            break;
+    }
+}
+
+void applyColours(ControlPrivate& d, QWidget* box) {
+    QPalette pal = QApplication::palette(box);
+    if (d.foreground >= 0) {
+        const QColor c = qtColour(d.foreground);
+        pal.setColor(QPalette::WindowText, c);
+        pal.setColor(QPalette::Text, c);
+        pal.setColor(QPalette::ButtonText, c);
+    }
+    if (d.background >= 0) {
+        const QColor c = qtColour(d.background);
+        pal.setColor(QPalette::Base, c);
+        pal.setColor(QPalette::Button, c);
+        pal.setColor(QPalette::Window, c);
+    }
+    box->setPalette(pal);
+    for (QWidget* w : box->findChildren<QWidget*>()) w->setPalette(pal);
+    if (d.button) d.button->setAutoFillBackground(d.background >= 0 && d.spec.kind != ControlKind::PushButton);
+    box->update();
+}
+
+void UpDownArrows::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int h = height() / 2;
+    for (int k = 0; k < 2; ++k) {
+        const QRect r(0, k * h, width(), k == 0 ? h : height() - h);
+        const bool down = pressed_ == (k == 0 ? 1 : -1);
+        p.fillRect(r, palette().color(down ? QPalette::Mid : QPalette::Button));
+        p.setPen(palette().color(QPalette::Dark));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setBrush(palette().color(isEnabled() ? QPalette::ButtonText : QPalette::Mid));
+        p.setPen(Qt::NoPen);
+        const QPoint c = r.center();
+        const QPolygon arrow = k == 0 ? QPolygon({QPoint(c.x() - 3, c.y() + 1), QPoint(c.x() + 3, c.y() + 1), QPoint(c.x(), c.y() - 2)})
+                                      : QPolygon({QPoint(c.x() - 3, c.y() - 1), QPoint(c.x() + 3, c.y() - 1), QPoint(c.x(), c.y() + 2)});
+        p.drawPolygon(arrow);
+    }
+}
+
+void UpDownArrows::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !d_) return;
+    pressed_ = e->position().y() < height() / 2 ? 1 : -1;
+    update();
+    // The press first gives the focus to the buddy (the dialog layer decides which).
+    Event m;
+    m.kind = EventKind::MouseDown;
+    m.id = 1;
+    m.button = 1;
+    d_->send(m);
+}
+
+void UpDownArrows::mouseReleaseEvent(QMouseEvent* e) {
+    const int step = pressed_;
+    pressed_ = 0;
+    update();
+    if (!d_ || e->button() != Qt::LeftButton || step == 0 || !rect().contains(e->position().toPoint())) return;
+    sendKind(*d_, EventKind::Clicked, 0, {}, step);
+}
+
+}  // namespace plat

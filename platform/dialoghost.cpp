@@ -1,0 +1,590 @@
+#include "platform/dialoghost.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QCoreApplication>
+#include <QTextCursor>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QSlider>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "platform/qtdialogcontrols.h"
+#include "platform/qtfonts.h"
+#include "platform/qtimages.h"
+#include "platform/keys.h"
+#include "platform/qtkeys.h"
+#include "platform/qtsurface.h"
+
+namespace plat {
+
+namespace {
+
+struct HostPrivate : Widget::Private {
+    std::vector<std::unique_ptr<Control>> controls;
+    QPointer<QSizeGrip> grip;
+    QPointer<DialogKeyFilter> filter;
+    FontSpec font;
+};
+
+HostPrivate& hp(const Widget& w) { return static_cast<HostPrivate&>(w.priv()); }
+ControlPrivate& cp(const Widget& w) { return static_cast<ControlPrivate&>(w.priv()); }
+
+class DialogWindow : public HostWidget {
+public:
+    DialogWindow(HostPrivate* d, QWidget* parent, Qt::WindowFlags f) : HostWidget(d, parent, f), hd_(d) {}
+    void detach() override {
+        HostWidget::detach();
+        hd_ = nullptr;
+    }
+    void placeGrip() {
+        if (!hd_ || !hd_->grip) return;
+        const QSize s = hd_->grip->sizeHint();
+        hd_->grip->setGeometry(width() - s.width(), height() - s.height(), s.width(), s.height());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        placeGrip();
+        HostWidget::resizeEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        send(EventKind::Close);
+    }
+    void keyPressEvent(QKeyEvent* k) override {
+        Event e;
+        e.kind = EventKind::KeyDown;
+        e.key = keyFromQt(k->key());
+        e.modifiers = modifiersFromQt(k->modifiers());
+        e.text = k->text().toStdString();
+        send(e);
+    }
+
+private:
+    HostPrivate* hd_;
+};
+
+// The box a control lives in: placed at the template's pixels, it lays out and paints its
+// kind's widgets.
+class ControlBox : public HostWidget {
+public:
+    ControlBox(ControlPrivate* d, QWidget* parent) : HostWidget(d, parent), cd_(d) {}
+    void detach() override {
+        HostWidget::detach();
+        cd_ = nullptr;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        if (cd_) layoutControl(*cd_, this);
+        HostWidget::resizeEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (!cd_) return;
+        paintControl(*cd_, this);
+        Event p;
+        p.kind = EventKind::Paint;
+        p.x = e->rect().x();
+        p.y = e->rect().y();
+        p.width = e->rect().width();
+        p.height = e->rect().height();
+        send(p);
+    }
+
+private:
+    ControlPrivate* cd_;
+};
+
+bool isEditKind(ControlKind k) {
+    return k == ControlKind::Edit || k == ControlKind::MultiLineEdit || k == ControlKind::NumberEdit ||
+           k == ControlKind::SpinEdit;
+}
+
+// Whether the dialog handles this key itself for a control of this kind.
+bool dialogKey(const ControlSpec& s, int k, unsigned mods) {
+    using namespace plat::key;
+    const int key = k;
+    if (key == Tab || key == Backtab || key == Escape || key == F1) return true;
+    if ((mods & AltModifier) && key < 0x1000) return true;
+    if (key == Return || key == Enter) return !(s.kind == ControlKind::MultiLineEdit && s.wantReturn);
+    if (key == Up || key == Down || key == Left || key == Right) return s.kind == ControlKind::RadioButton;
+    const bool ctrlA = key == 'A' && (mods & ControlModifier);
+    if (ctrlA && isEditKind(s.kind)) return true;
+    if (s.kind == ControlKind::Trackbar && s.enableSelRange) return ctrlA || key == Delete || key == Shift;
+    return false;
+}
+
+}  // namespace
+
+ControlPrivate::~ControlPrivate() {
+    context.reset();
+    if (filter) filter->forget(this);
+    if (arrows) arrows->detach();
+}
+
+void DialogKeyFilter::watch(QWidget* w, ControlPrivate* d) {
+    watched_.insert(w, d);
+    w->installEventFilter(this);
+}
+
+void DialogKeyFilter::watchBox(QWidget* box, ControlPrivate* d) {
+    boxes_.insert(box, d);
+    box->installEventFilter(this);
+}
+
+bool DialogKeyFilter::forward(QWidget* box, ControlPrivate* d, QEvent* e) {
+    // What a part leaves unhandled comes back to its box on the way to the dialog: pass it on.
+    if (forwarding_) return false;
+    struct Guard {
+        bool& flag;
+        explicit Guard(bool& f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
+    } guard(forwarding_);
+    switch (e->type()) {
+        case QEvent::KeyPress: case QEvent::KeyRelease: {
+            if (!d->input) return false;
+            auto* k = static_cast<QKeyEvent*>(e);
+            QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat());
+            QCoreApplication::sendEvent(d->input, &copy);
+            return true;
+        }
+        case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            QWidget* part = box->childAt(m->position().toPoint());
+            if (!part) return false;
+            const QPointF at = part->mapFrom(box, m->position());
+            QMouseEvent copy(m->type(), at, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
+            QCoreApplication::sendEvent(part, &copy);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void DialogKeyFilter::forget(ControlPrivate* d) {
+    for (QHash<QObject*, ControlPrivate*>* table : {&boxes_, &watched_})
+        for (auto it = table->begin(); it != table->end();) {
+            if (it.value() == d) {
+                it.key()->removeEventFilter(this);
+                it = table->erase(it);
+            } else {
+                ++it;
+            }
+        }
+}
+
+bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
+    ControlPrivate* d = watched_.value(o, nullptr);
+    if (!d) {
+        ControlPrivate* b = boxes_.value(o, nullptr);
+        return b ? forward(static_cast<QWidget*>(o), b, e) : false;
+    }
+    Event out;
+    switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const int code = keyFromQt(k->key());
+            const unsigned mods = modifiersFromQt(k->modifiers());
+            if (!dialogKey(d->spec, code, mods) || (code == key::Shift && k->isAutoRepeat())) return false;
+            out.kind = EventKind::KeyDown;
+            out.key = code;
+            out.modifiers = mods;
+            out.text = k->text().toStdString();
+            d->send(out);
+            return true;
+        }
+        case QEvent::KeyRelease: {
+            // A trackbar with a selection range hears when Shift is let go.
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (d->spec.kind != ControlKind::Trackbar || !d->spec.enableSelRange || k->isAutoRepeat() ||
+                keyFromQt(k->key()) != key::Shift)
+                return false;
+            out.kind = EventKind::KeyUp;
+            out.key = key::Shift;
+            out.modifiers = modifiersFromQt(k->modifiers());
+            d->send(out);
+            return false;
+        }
+        case QEvent::ShortcutOverride: {
+            // Keeps Ctrl+A and friends from becoming shortcuts before the filter sees them.
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (dialogKey(d->spec, keyFromQt(k->key()), modifiersFromQt(k->modifiers()))) e->accept();
+            return false;
+        }
+        case QEvent::FocusIn: out.kind = EventKind::FocusIn; d->send(out); return false;
+        case QEvent::FocusOut: out.kind = EventKind::FocusOut; d->send(out); return false;
+        case QEvent::ContextMenu: {
+            auto* c = static_cast<QContextMenuEvent*>(e);
+            out.kind = EventKind::ContextMenu;
+            out.x = c->pos().x();
+            out.y = c->pos().y();
+            d->send(out);
+            return false;
+        }
+        case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            // Statics and grids report the mouse (drawing fields); the others handle it.
+            const ControlKind k = d->spec.kind;
+            if (k != ControlKind::Label && k != ControlKind::Picture && k != ControlKind::Grid) return false;
+            auto* m = static_cast<QMouseEvent*>(e);
+            out.kind = e->type() == QEvent::MouseButtonPress     ? EventKind::MouseDown
+                       : e->type() == QEvent::MouseButtonRelease ? EventKind::MouseUp
+                       : e->type() == QEvent::MouseMove          ? EventKind::MouseMove
+                                                                 : EventKind::MouseDoubleClick;
+            out.x = static_cast<int>(m->position().x());
+            out.y = static_cast<int>(m->position().y());
+            out.button = buttonFromQt(m->button());
+            out.modifiers = modifiersFromQt(m->modifiers());
+            d->send(out);
+            return true;
+        }
+        case QEvent::Wheel: {
+            const ControlKind k = d->spec.kind;
+            if (k != ControlKind::Label && k != ControlKind::Picture) return false;
+            auto* w = static_cast<QWheelEvent*>(e);
+            out.kind = EventKind::Wheel;
+            out.delta = w->angleDelta().y();
+            out.x = static_cast<int>(w->position().x());
+            out.y = static_cast<int>(w->position().y());
+            d->send(out);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+DialogHost::DialogHost(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
+DialogHost::~DialogHost() = default;
+
+std::unique_ptr<DialogHost> DialogHost::create(Widget* parent, const DialogSpec& spec) {
+    auto d = std::make_unique<HostPrivate>();
+    d->font = spec.font;
+    QWidget* p = parent ? qtWidget(*parent) : nullptr;
+    Qt::WindowFlags flags{};
+    if (!spec.child) {
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+        if (spec.closeBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    }
+    auto* w = new DialogWindow(d.get(), p, flags);
+    w->hide();
+    w->setFont(qtFont(spec.font));
+    w->setAutoFillBackground(true);
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->setWindowTitle(QString::fromStdString(spec.caption));
+    QPoint at(spec.x, spec.y);
+    if (!spec.child && p) at = p->mapToGlobal(at);
+    w->setGeometry(at.x(), at.y(), spec.width, spec.height);
+    if (!spec.child) w->setFixedSize(spec.width, spec.height);
+    d->widget = w;
+    d->filter = new DialogKeyFilter(w);
+    return std::unique_ptr<DialogHost>(new DialogHost(std::move(d)));
+}
+
+Control& DialogHost::addControl(const ControlSpec& spec) {
+    HostPrivate& h = hp(*this);
+    auto d = std::make_unique<ControlPrivate>();
+    d->spec = spec;
+    d->text = spec.text;
+    d->filter = h.filter;
+    auto* box = new ControlBox(d.get(), qtWidget(*this));
+    d->widget = box;
+    box->setFont(qtFont(spec.font));
+    box->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+    buildControl(*d, box, h.filter);
+    if (h.filter && d->input.data() != box) h.filter->watchBox(box, d.get());
+    layoutControl(*d, box);
+    // Group boxes are frames painted under the controls they surround, never their parents.
+    if (spec.kind == ControlKind::GroupBox) {
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->lower();
+    }
+    box->show();
+    h.controls.push_back(std::unique_ptr<Control>(new Control(std::move(d))));
+    return *h.controls.back();
+}
+
+void DialogHost::setCaption(const std::string& caption) {
+    if (QWidget* w = qtWidget(*this)) w->setWindowTitle(QString::fromStdString(caption));
+}
+
+void DialogHost::addSizeGrip() {
+    HostPrivate& h = hp(*this);
+    auto* w = static_cast<DialogWindow*>(qtWidget(*this));
+    if (!w || h.grip) return;
+    h.grip = new QSizeGrip(w);
+    h.grip->show();
+    h.grip->raise();
+    w->placeGrip();
+    // A resizable pop-up is no longer of fixed size.
+    if (w->isWindow()) {
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+bool DialogHost::hasSizeGrip() const { return hp(*this).grip; }
+
+void DialogHost::activate() {
+    QWidget* w = qtWidget(*this);
+    if (w && w->isWindow()) w->activateWindow();
+}
+
+void DialogHost::setIcon(const res::Icon* icon) {
+    if (QWidget* w = qtWidget(*this)) w->setWindowIcon(icon ? qtIcon(*icon) : QIcon());
+}
+
+void DialogHost::reparent(Widget* parent) {
+    QWidget* w = qtWidget(*this);
+    if (!w) return;
+    const Qt::WindowFlags flags = w->windowFlags();
+    w->setParent(parent ? qtWidget(*parent) : nullptr, flags);
+    w->hide();
+}
+
+Rect DialogHost::clientRect() const {
+    QWidget* w = qtWidget(*this);
+    return w ? Rect{0, 0, w->width(), w->height()} : Rect{};
+}
+
+std::unique_ptr<Surface> DialogHost::render() const {
+    QWidget* w = qtWidget(*this);
+    auto s = std::make_unique<Surface>(w ? w->width() : 1, w ? w->height() : 1);
+    if (!w) return s;
+    QImage& img = s->priv().image;
+    img.fill(Qt::white);
+    w->ensurePolished();
+    w->render(&img);
+    return s;
+}
+
+// ---- Control ----
+
+Control::Control(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
+
+ControlKind Control::kind() const { return cp(*this).spec.kind; }
+int Control::id() const { return cp(*this).spec.id; }
+
+namespace {
+
+// Sets a widget's state from the program without raising its user signals.
+template <class W, class F>
+void quietly(W* w, F f) {
+    if (!w) return;
+    const bool was = w->blockSignals(true);
+    f(w);
+    w->blockSignals(was);
+}
+
+QString displayText(const std::string& text) {
+    QString out;
+    const QString t = QString::fromStdString(text);
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i] == '&') {
+            if (i + 1 < t.size() && t[i + 1] == '&') out += '&', ++i;
+            continue;
+        }
+        out += t[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+void Control::setText(const std::string& text) {
+    ControlPrivate& d = cp(*this);
+    d.text = text;
+    const QString q = QString::fromStdString(text);
+    if (d.label) d.label->setText(displayText(text));
+    if (d.button) d.button->setText(displayText(text).replace("&", "&&"));
+    quietly(d.line.data(), [&](QLineEdit* w) { if (w->text() != q) w->setText(q); });
+    quietly(d.plain.data(), [&](QPlainTextEdit* w) { if (w->toPlainText() != q) w->setPlainText(q); });
+    if (d.combo && d.combo->isEditable())
+        quietly(d.combo.data(), [&](QComboBox* w) { if (w->currentText() != q) w->setEditText(q); });
+    if (QWidget* w = qtWidget(*this)) w->update();
+}
+
+void Control::setCheck(int state) {
+    ControlPrivate& d = cp(*this);
+    d.check = state;
+    quietly(d.button.data(), [&](QAbstractButton* b) { b->setChecked(state != 0); });
+}
+
+void Control::setItems(const std::vector<std::string>& items) {
+    ControlPrivate& d = cp(*this);
+    if (d.items == items) return;
+    d.items = items;
+    QStringList q;
+    for (const auto& s : items) q << QString::fromStdString(s);
+    quietly(d.list.data(), [&](QListWidget* w) { w->clear(); w->addItems(q); });
+    quietly(d.combo.data(), [&](QComboBox* w) {
+        const QString keep = w->currentText();
+        w->clear();
+        w->addItems(q);
+        if (w->isEditable()) w->setEditText(keep);
+    });
+    quietly(d.tabs.data(), [&](QTabBar* w) {
+        while (w->count() > 0) w->removeTab(0);
+        for (const auto& s : q) w->addTab(s);
+    });
+    if (QWidget* w = qtWidget(*this)) w->update();
+}
+
+void Control::setCurrent(int index) {
+    ControlPrivate& d = cp(*this);
+    d.current = index;
+    quietly(d.list.data(), [&](QListWidget* w) { w->setCurrentRow(index); });
+    quietly(d.combo.data(), [&](QComboBox* w) {
+        const QString keep = w->currentText();
+        w->setCurrentIndex(index);
+        if (w->isEditable() && index < 0) w->setEditText(keep);
+    });
+    quietly(d.tabs.data(), [&](QTabBar* w) { if (index >= 0) w->setCurrentIndex(index); });
+    quietly(d.tree.data(), [&](QTreeWidget* w) {
+        int n = 0;
+        QTreeWidgetItemIterator it(w);
+        for (; *it; ++it, ++n)
+            if (n == index) {
+                w->setCurrentItem(*it);
+                return;
+            }
+        w->setCurrentItem(nullptr);
+    });
+}
+
+void Control::setChosen(const std::vector<int>& chosen) {
+    ControlPrivate& d = cp(*this);
+    quietly(d.list.data(), [&](QListWidget* w) {
+        for (int k = 0; k < w->count(); ++k)
+            w->item(k)->setSelected(static_cast<std::size_t>(k) < chosen.size() && chosen[static_cast<std::size_t>(k)] != 0);
+    });
+}
+
+void Control::setTextSelection(int start, int end) {
+    ControlPrivate& d = cp(*this);
+    quietly(d.line.data(), [&](QLineEdit* w) {
+        if (end > start) w->setSelection(start, end - start);
+        else w->setCursorPosition(start);
+    });
+    quietly(d.plain.data(), [&](QPlainTextEdit* w) {
+        QTextCursor c = w->textCursor();
+        c.setPosition(std::min(start, static_cast<int>(w->toPlainText().size())));
+        if (end > start) c.setPosition(std::min(end, static_cast<int>(w->toPlainText().size())), QTextCursor::KeepAnchor);
+        w->setTextCursor(c);
+    });
+}
+
+void Control::setRange(int minimum, int maximum) {
+    ControlPrivate& d = cp(*this);
+    d.rangeMin = minimum;
+    d.rangeMax = maximum;
+    quietly(d.slider.data(), [&](QSlider* w) { w->setRange(minimum, maximum); });
+    quietly(d.scroll.data(), [&](QScrollBar* w) { w->setRange(minimum, maximum); });
+    quietly(d.progress.data(), [&](QProgressBar* w) { w->setRange(minimum, maximum); });
+}
+
+void Control::setPosition(int position) {
+    ControlPrivate& d = cp(*this);
+    d.position = position;
+    quietly(d.slider.data(), [&](QSlider* w) { w->setValue(position); });
+    quietly(d.scroll.data(), [&](QScrollBar* w) { w->setValue(position); });
+    quietly(d.progress.data(), [&](QProgressBar* w) { w->setValue(position); });
+}
+
+void Control::setSelectionRange(int minimum, int maximum) {
+    ControlPrivate& d = cp(*this);
+    d.selMin = minimum;
+    d.selMax = maximum;
+    if (d.slider) d.slider->update();
+}
+
+void Control::setReadOnly(bool readOnly) {
+    ControlPrivate& d = cp(*this);
+    if (d.line) d.line->setReadOnly(readOnly);
+    if (d.plain) d.plain->setReadOnly(readOnly);
+}
+
+void Control::setColours(int foreground, int background) {
+    ControlPrivate& d = cp(*this);
+    if (d.foreground == foreground && d.background == background) return;
+    d.foreground = foreground;
+    d.background = background;
+    if (QWidget* w = qtWidget(*this)) applyColours(d, w);
+}
+
+void Control::setImage(const res::Image* image) {
+    ControlPrivate& d = cp(*this);
+    if (d.image == image) return;
+    d.image = image;
+    if (QWidget* w = qtWidget(*this)) {
+        layoutControl(d, w);
+        w->update();
+    }
+}
+
+void Control::setToolTip(const std::string& text, int maxWidth) {
+    ControlPrivate& d = cp(*this);
+    d.toolTip = text;
+    d.toolTipWidth = maxWidth;
+    QWidget* target = d.button ? static_cast<QWidget*>(d.button.data()) : qtWidget(*this);
+    if (!target) return;
+    if (text.empty()) {
+        target->setToolTip({});
+        return;
+    }
+    // Several lines wrap at the width given; a single line stays one line.
+    QString html = QString::fromStdString(text).toHtmlEscaped();
+    html.replace("\r\n", "<br>").replace('\n', "<br>").replace('\r', "<br>");
+    target->setToolTip(maxWidth > 0 ? QString("<div style=\"max-width:%1px\">%2</div>").arg(maxWidth).arg(html)
+                                    : "<nobr>" + html + "</nobr>");
+}
+
+void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
+    ControlPrivate& d = cp(*this);
+    quietly(d.tree.data(), [&](QTreeWidget* w) {
+        w->clear();
+        std::vector<QTreeWidgetItem*> parents;
+        for (const TreeEntry& e : entries) {
+            const std::size_t level = static_cast<std::size_t>(std::max(1, e.level));
+            while (parents.size() >= level) parents.pop_back();
+            auto* item = parents.empty() ? new QTreeWidgetItem(w) : new QTreeWidgetItem(parents.back());
+            item->setText(0, QString::fromStdString(e.text));
+            item->setExpanded(e.expanded);
+            parents.push_back(item);
+        }
+    });
+}
+
+void Control::focusInput() {
+    ControlPrivate& d = cp(*this);
+    if (d.input) d.input->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* w = qtWidget(*this)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::setCursorImage(const res::Image* cursor) {
+    ControlPrivate& d = cp(*this);
+    if (d.cursor == cursor) return;
+    d.cursor = cursor;
+    if (QWidget* w = qtWidget(*this)) {
+        if (cursor) w->setCursor(qtCursor(*cursor));
+        else w->unsetCursor();
+    }
+}
+
+const res::Image* cursorImageOf(const Control& c) { return cp(c).cursor; }
+
+std::string toolTipOf(const Control& c) { return cp(c).toolTip; }
+int toolTipWidthOf(const Control& c) { return cp(c).toolTipWidth; }
+
+}  // namespace plat

@@ -1,0 +1,127 @@
+#pragma once
+// Dialogs on the screen: a DialogHost is the dialog's window (top-level, or a child of a
+// window's client or of another dialog) and holds one Control per field, placed at the pixels
+// the toolkit computed from the template. Controls show what the toolkit tells them and report
+// what the user does as events to their handler; the toolkit never reads a value back from
+// them. The host reports Close (the close box) and the keys a dialog handles itself (Tab,
+// Return, Escape, F1, arrows on radio buttons, Alt with a letter, Ctrl+A in edits, the
+// selection keys of trackbars) as KeyDown events of the control that has the focus, swallowed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/fonts.h"
+#include "platform/surface.h"
+#include "platform/widget.h"
+#include "resources/resourcedata.h"
+
+namespace plat {
+
+class Control;
+
+struct DialogSpec {
+    std::string caption;
+    FontSpec font;
+    int x = 0, y = 0;                 // position in the parent's client (a pop-up: on the screen)
+    int width = 0, height = 0;        // client area
+    bool child = false;               // sits in its parent; else a pop-up window it owns
+    bool closeBox = true;
+};
+
+class DialogHost : public Widget {
+public:
+    // A child dialog sits in parent; a pop-up is a window of its own, owned by parent when
+    // there is one.
+    static std::unique_ptr<DialogHost> create(Widget* parent, const DialogSpec& spec);
+    ~DialogHost() override;
+
+    Control& addControl(const struct ControlSpec& spec);
+    void setCaption(const std::string& caption);
+    void setIcon(const res::Icon* icon);  // a pop-up's window icon; nullptr none
+    // A size grip in the bottom-right corner of the client area (resizable dialogs).
+    void addSizeGrip();
+    bool hasSizeGrip() const;
+    // A pop-up becomes the active window (a child dialog: nothing).
+    void activate();
+    // Gives the host another parent (nullptr: top-level), hidden.
+    void reparent(Widget* parent);
+    // The client area in the host's own pixels (the frame's border and caption excluded).
+    Rect clientRect() const;
+    // The dialog with its controls as they look now, drawn into a new surface (tests, pictures).
+    std::unique_ptr<Surface> render() const;
+
+private:
+    explicit DialogHost(std::unique_ptr<Private> d);
+};
+
+enum class ControlKind {
+    Label, Picture, FrameLine, GroupBox, PushButton, CheckBox, RadioButton,
+    Edit, MultiLineEdit, NumberEdit, SpinEdit, ListBox, DropDown, DropDownList, SimpleCombo,
+    Trackbar, Progress, UpDown, TreeView, TabBar, Header, ScrollBar, Grid,
+};
+
+enum class Align { Left, Center, Right };
+
+struct ControlSpec {
+    ControlKind kind = ControlKind::Label;
+    int id = -1;
+    std::string text;
+    Rect rect;
+    FontSpec font;
+    Align align = Align::Left;
+    bool defaultButton = false;
+    bool wrap = true;          // labels: word wrap
+    bool password = false;
+    bool upperCase = false, lowerCase = false;
+    bool vertical = false;
+    bool enableSelRange = false;
+    bool sunken = false;
+    bool wantReturn = false;   // multi-line edits: Return types a line break
+    bool multipleChoice = false;  // list boxes: several items may be chosen
+    int frameStyle = 0;        // FrameLine: 1 black, 2 gray, 3 white, 4 etched, 5 etched horizontal, 6 vertical
+};
+
+struct TreeEntry {
+    std::string text;
+    int level = 1;
+    bool expanded = false;
+};
+
+// Event ids a control raises besides the widget events: Clicked (a button, an up-down arrow:
+// delta +1 or -1), Edited (text), SelectionChanged (x the 0-based item, position or tab;
+// -1 none), TextSelected (x, y: the selection in an edit), ItemsChosen (list boxes of several
+// choices), Expanded (tree entries), ContextMenu (x, y).
+class Control : public Widget {
+public:
+    ControlKind kind() const;
+    int id() const;
+    void setText(const std::string& text);
+    void setCheck(int state);
+    void setItems(const std::vector<std::string>& items);
+    void setCurrent(int index);              // 0-based item, tab, tree entry; -1 none
+    void setChosen(const std::vector<int>& chosen);  // list boxes of several choices: 1 per chosen item
+    void setTextSelection(int start, int end);
+    void setRange(int minimum, int maximum);
+    void setPosition(int position);
+    void setSelectionRange(int minimum, int maximum);  // trackbars
+    void setReadOnly(bool readOnly);
+    void setColours(int foreground, int background);    // -1 the system colour
+    void setImage(const res::Image* image);  // nullptr: none (the text shows)
+    void setToolTip(const std::string& text, int maxWidth);
+    void setTreeEntries(const std::vector<TreeEntry>& entries);
+    // The cursor over the control (a drawing field's); nullptr the usual one.
+    void setCursorImage(const res::Image* cursor);
+    // The part of the control the focus goes to (the edit of a spin field or combo box).
+    void focusInput();
+
+private:
+    friend class DialogHost;
+    explicit Control(std::unique_ptr<Private> d);
+};
+
+// The text of a control's tool tip, empty when it has none (tests).
+std::string toolTipOf(const Control& c);
+int toolTipWidthOf(const Control& c);
+const res::Image* cursorImageOf(const Control& c);
+
+}  // namespace plat

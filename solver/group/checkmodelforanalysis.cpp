@@ -1,0 +1,125 @@
+#include "solver/group/checkmodelforanalysis.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/inputpara.h"
+#include "model/projectfile.h"
+#include "solver/group/calculatepmallpiles.h"
+#include "toolkit/base/numberformat.h"
+
+namespace {
+
+std::string num(double v) { return vl::shortestText(v); }
+
+// atand(1), with room for the rounding of an angle computed from a batter of 1.
+constexpr double MAXBATTERANGLE = 45.0 + 1e-9;
+
+}  // namespace
+
+bool checkModelForAnalysis(std::string& message) {
+    auto fail = [&](const std::string& text) {
+        message = text;
+        return false;
+    };
+    if (NE < 1 || NE + 1 > MAXNODES)
+        return fail("The number of pile elements " + std::to_string(NE) + " is outside 1 to " +
+                    std::to_string(MAXNODES - 1) + ".");
+    if (NLOAD < 1) return fail("The maximum number of load steps must be at least 1.");
+    if (NSTEP < 1) return fail("The maximum number of iterations for each step must be at least 1.");
+    if (!(TOL > 0) || !std::isfinite(TOL)) return fail("The convergence tolerance must be a positive number.");
+    if (!(MAXDISP > 0) || !std::isfinite(MAXDISP))
+        return fail("The maximum displacement at the pile head must be a positive number.");
+    // A step that is no positive number still converges, but leaves a project that cannot be saved.
+    if (!(STINC > 0) || !std::isfinite(STINC))
+        return fail("The initial load step " + num(STINC) + " must be a positive number.");
+    if (PILEN < 1 || PILEN > MAXPILES)
+        return fail("The number of piles " + std::to_string(PILEN) + " is outside 1 to " + std::to_string(MAXPILES) + ".");
+    if (PILESECNUM < 1 || PILESECNUM > MAXSECTIONS)
+        return fail("The number of sections " + std::to_string(PILESECNUM) + " is outside 1 to " +
+                    std::to_string(MAXSECTIONS) + ".");
+    if (LAYERNO < 1 || LAYERNO > MAXLAYERS)
+        return fail("The number of soil layers " + std::to_string(LAYERNO) + " is outside 1 to " +
+                    std::to_string(MAXLAYERS) + ".");
+    if (LOADNUM < 0 || LOADNUM > MAXLOADCASES)
+        return fail("The number of load cases " + std::to_string(LOADNUM) + " is outside 0 to " +
+                    std::to_string(MAXLOADCASES) + ".");
+    if (PMOPTION < 1 || PMOPTION > 3) return fail("The group factor option " + std::to_string(PMOPTION) + " is unknown.");
+
+    for (int s = 1; s <= PILESECNUM; ++s) {
+        const std::string which = "Section " + std::to_string(s);
+        // Installation type 1 is driven; any other is bored.
+        if (STSECTION(s) < 1 || STSECTION(s) > 8) return fail(which + " has an unknown shape.");
+        const double positive[] = {PILEDXSECTION(s), PILEDZSECTION(s), PILEESECTION(s), PILEIXXSECTION(s),
+                                   PILEIZZSECTION(s)};
+        const char* names[] = {"width in x", "width in z", "Young's modulus", "moment of inertia Ixx",
+                               "moment of inertia Izz"};
+        for (int k = 0; k < 5; ++k)
+            if (!(positive[k] > 0) || !std::isfinite(positive[k]))
+                return fail(which + " has a " + names[k] + " of " + num(positive[k]) + "; it must be positive.");
+        for (double p : {P1SECTION(s), P2SECTION(s), P3SECTION(s), P4SECTION(s), P5SECTION(s)})
+            if (!std::isfinite(p)) return fail(which + " has a dimension that is not a number.");
+    }
+
+    for (int i = 1; i <= PILEN; ++i) {
+        const std::string which = "Pile " + std::to_string(i);
+        if (PILETYPEG(i) < 1 || PILETYPEG(i) > PILESECNUM)
+            return fail(which + " refers to section " + std::to_string(PILETYPEG(i)) + ", but the sections are 1 to " +
+                        std::to_string(PILESECNUM) + ".");
+        if (!(PILELG(i) > 0) || !std::isfinite(PILELG(i))) return fail(which + " has a length of " + num(PILELG(i)) + "; it must be positive.");
+        for (double v : {PILEXG(i), PILEZG(i), PILEALPHAG(i), PILEBETAG(i), PMXC(i), PMZC(i)})
+            if (!std::isfinite(v)) return fail(which + " has a position, batter or multiplier that is not a number.");
+        // The pile input takes batters of -1 to 1: angles of at most 45 degrees either way.
+        for (double angle : {PILEALPHAG(i), PILEBETAG(i)})
+            if (std::fabs(angle) > MAXBATTERANGLE)
+                return fail(which + " has a batter angle of " + num(angle) +
+                            " degrees; it must lie within -45 and 45.");
+        if (PMOPTION == USERPMULTIPLIERS && (PMXC(i) < 0 || PMZC(i) < 0))
+            return fail(which + " has a negative p-multiplier; a p-multiplier must not be negative.");
+        const int code = BOUNDARYOPTIONARRAY(i);
+        if (code < 0 || code > 2) return fail(which + " has an unknown pile-to-cap connection " + std::to_string(code) + ".");
+        if (code == 2 && (!(PILEHEADSPRINGARRAY(i) >= 0) || !std::isfinite(PILEHEADSPRINGARRAY(i))))
+            return fail(which + " has a rotational head spring of " + num(PILEHEADSPRINGARRAY(i)) + "; it must not be negative.");
+    }
+    // Two heads at one point are a sound model (a battered pair meeting at the cap), except where
+    // the p-multipliers come from the spacing: a spacing of zero leaves no soil to either pile.
+    int first = 0, second = 0;
+    if (PMOPTION == GENERATEDPMULTIPLIERS && findCoincidentPileHeads(PILEN, PILEXG, PILEZG, first, second))
+        return fail(coincidentPileHeadsMessage(first, second));
+
+    for (int k = 1; k <= LAYERNO; ++k) {
+        const std::string which = "Soil layer " + std::to_string(k);
+        if (LAYERTYPE(k) < 1 || LAYERTYPE(k) > 4) return fail(which + " has an unknown soil class.");
+        if (!std::isfinite(LAYERTHK(k))) return fail(which + " has a thickness that is not a number.");
+        if (LAYERTHK(k) < 0) return fail(which + " has a negative thickness.");
+        for (int r = 1; r <= PYPARAROWS; ++r)
+            if (!std::isfinite(PYPARA(r, k))) return fail(which + " has a soil parameter that is not a number.");
+        // Below the water table the soil weighs its unit weight less that of water; a lighter
+        // soil would pull the piles up through negative stresses.
+        const double gammaWater = WATERTABLE(k) == 1 ? 10.0 : 0.0;
+        if (PYPARA(1, k) < gammaWater)
+            return fail(which + " has a unit weight of " + num(PYPARA(1, k)) +
+                        (WATERTABLE(k) == 1 ? " kN/m3; below the water table it must be at least 10 kN/m3."
+                                            : " kN/m3; it must not be negative."));
+        const double code = PYPARA(6, k);
+        if (!projectfile::holdsPyModelCode(code))
+            return fail(which + " has the unknown p-y model code " + num(code) + ".");
+        const int model = static_cast<int>(code);
+        // Cyclic stiff clay softens with the logarithm of the number of cycles.
+        if (DEFAULTCYCLELOADING != 1 && (model == 23 || model == 24) && CYCLELOADNUMBER < 1)
+            return fail(which + " has a cyclic p-y model that takes the number of load cycles, " +
+                        std::to_string(CYCLELOADNUMBER) + "; it must be at least 1.");
+        // The clay and weak-rock curves scale with their strain parameter; without it they have no shape.
+        if (((model >= 21 && model <= 25) || model == 41) && !(PYPARA(3, k) > 0))
+            return fail(which + (model == 41 ? " needs a positive strain factor krm." : " needs a positive strain e50."));
+    }
+    // Any other layer: the project file refuses such a count too, so the results could not be saved.
+    if (DEFAULTCYCLELOADING != 1 && CYCLELOADNUMBER < 1)
+        return fail("The number of load cycles " + std::to_string(CYCLELOADNUMBER) +
+                    " must be at least 1 under cyclic loading.");
+    for (int c = 1; c <= LOADNUM; ++c)
+        for (double v : {FX(c), FY(c), FZ(c), MX(c), MY(c), MZ(c), XCOORD(c), ZCOORD(c)})
+            if (!std::isfinite(v)) return fail("Load case " + std::to_string(c) + " holds a value that is not a number.");
+    message.clear();
+    return true;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Product of a single-pile model matrix with a displacement vector.
+#include "solver/lateral/pilefemodel.h"
+
+// F = A U over the n = 2 NE + 2 equations of the beam model, column by column.
+void CALCULATEINTERNALFORCE(const PileBandMatrix& A, const EquationArray& U, EquationArray& F, int NE);
+
+// The same over the NE + 1 equations of the axial bar model.
+void CALCULATEINTERNALFORCEAXL(const PileBandMatrix& A, const EquationArray& U, EquationArray& F, int NE);

@@ -1,0 +1,84 @@
+#include "solver/lateral/calculatekstkss.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "soil/pycalculation.h"
+#include "solver/numerics/forwardslope.h"
+
+void CALCULATEKSTKSS(int NE, int loadType, int cycles, const NodeArray& DEPTH, const NodePyTable& NDPYPROP,
+                     const NodeArray& PUPEAK, const NodeArray& PURES, const NodeArray& YREF, double b,
+                     const NodeArray& NODEEI, const EquationArray& DISP, double pMultiplier, NodeArray& KST,
+                     NodeArray& KSS) {
+    if (!elementCountFits(NE)) return;
+    for (int i = 1; i <= NE + 1; ++i) {
+        const int code = static_cast<int>(NDPYPROP(i, 6));
+        const double z = DEPTH(i);
+        const double YS = std::fabs(DISP(2 * i - 1));
+        double peak = PUPEAK(i);
+
+        double modulus = 0.0;
+        double second = 0.0;
+        switch (code) {
+        case 24: case 25: case 31: case 32:
+            modulus = NDPYPROP(i, 5);
+            break;
+        case 41: case 44: case 51: case 52:
+            modulus = NDPYPROP(i, 4);
+            second = NDPYPROP(i, 5);
+            break;
+        case 43:
+            modulus = NDPYPROP(i, 4);
+            break;
+        default:
+            break;
+        }
+
+        // Reference displacement: the elastic models reach their peak at peak / KIR.
+        double YR;
+        if (code == 43 || code == 44 || code == 51 || code == 52) {
+            const double KIR = 0.65 * modulus / (1.0 - second * second);
+            if (peak <= 0.1) peak = 0.1;
+            YR = peak / KIR;
+        } else {
+            YR = YREF(i);
+        }
+
+        double DH = std::min(0.1 * YR, 0.001 * b);
+        if (code == 21 || code == 22 || code == 23 || code == 24) {
+            DH = 0.1 * YR;
+        } else if (code == 33) {
+            if (YR <= 0.01 * b) {
+                YR = 0.01 * b;
+                DH = 0.1 * YR;
+            } else {
+                DH = YR <= 0.1 * b ? 0.1 * YR : 0.05 * YR;
+            }
+        }
+
+        auto p = [&](double y) {
+            double P = 0.0;
+            PYCALCULATION(code, loadType, cycles, b, z, modulus, second, NODEEI(i), peak, PURES(i), YR, y,
+                          pMultiplier, P);
+            return P;
+        };
+
+        const double YC = 0.0005;
+        if (code == 11 || code == 12) {
+            KST(i) = 0.0;
+            KSS(i) = 0.0;
+        } else if (YS <= YC) {
+            const double P0 = p(YC);
+            KST(i) = P0 / YC;
+            KSS(i) = P0 / YC;
+        } else {
+            const double P1 = p(YS);
+            const double P2 = p(YS + DH);
+            const double P3 = p(YS + 2.0 * DH);
+            const double P4 = p(YS + 3.0 * DH);
+            const double P5 = p(YS + 4.0 * DH);
+            KST(i) = forwardSlope5(P1, P2, P3, P4, P5, DH);
+            KSS(i) = P1 / YS;
+        }
+    }
+}

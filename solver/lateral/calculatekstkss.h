@@ -1,0 +1,13 @@
+#pragma once
+// Tangent and secant moduli of the lateral soil springs of every node, from the node's p-y curve.
+#include "solver/lateral/pilefemodel.h"
+
+// For node i the curve is taken at |DISP(2i - 1)| (the pile's displacement relative to the soil):
+// KST(i) the slope by a five-point forward difference, KSS(i) = p / |y|. Up to 0.0005 m both
+// are the secant at 0.0005 m; null material gives 0. The modulus and second parameter come
+// from NDPYPROP columns 4 and 5 as the model needs them; the model code is column 6.
+// Moduli in kN/m2 per metre of pile; every entry 1 .. NE + 1 of both outputs is written.
+void CALCULATEKSTKSS(int NE, int loadType, int cycles, const NodeArray& DEPTH, const NodePyTable& NDPYPROP,
+                     const NodeArray& PUPEAK, const NodeArray& PURES, const NodeArray& YREF, double b,
+                     const NodeArray& NODEEI, const EquationArray& DISP, double pMultiplier, NodeArray& KST,
+                     NodeArray& KSS);

@@ -1,0 +1,309 @@
+#include "solver/lateral/colsol_solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+constexpr int OFFSET = PileBandMatrix::HALFBAND + 1;
+
+double& multiplier(SkylineWork& w, int r, int c) { return w.L(r - c + OFFSET, c); }
+
+// Factorises K within the profile work.MM of work.n equations.
+bool factoriseProfile(const PileBandMatrix& K, SkylineWork& work) {
+    const int n = work.n;
+    const auto& MM = work.MM;
+    work.factorised = false;
+    auto& D = work.D;
+    D(1) = K.upper(1, 1);
+    if (D(1) == 0.0 || !std::isfinite(D(1))) return false;
+
+    // G holds the reduced entries of the current column only: rows J - 3 .. J - 1.
+    double G[OFFSET];
+    for (int J = 2; J <= n; ++J) {
+        const int AN = MM(J);
+        const int BN = J - 1;
+        for (int I = AN; I <= BN; ++I) {
+            double g;
+            if (I == MM(J)) {
+                g = K.upper(I, J);
+            } else {
+                const int NMAX = std::max(MM(I), MM(J));
+                const int CN = I - 1;
+                double AA = 0.0;
+                for (int R = NMAX; R <= CN; ++R) AA += multiplier(work, R, I) * G[R - J + OFFSET];
+                g = K.upper(I, J) - AA;
+            }
+            G[I - J + OFFSET] = g;
+            multiplier(work, I, J) = g / D(I);
+        }
+        double BB = 0.0;
+        for (int R = AN; R <= BN; ++R) BB += G[R - J + OFFSET] * multiplier(work, R, J);
+        D(J) = K.upper(J, J) - BB;
+        if (D(J) == 0.0 || !std::isfinite(D(J))) return false;
+    }
+    work.factorised = true;
+    return true;
+}
+
+// The same factorisation for the beam profile, with the loop bounds written out: column J
+// starts at row J - 2 when J is odd and at row J - 3 when J is even (column 2 at row 1). Every
+// sum starts at 0 and runs over increasing rows as in factoriseProfile, so the factors are
+// bit for bit the same; this is the innermost loop of the lateral solves, and the pivots and
+// multipliers a column needs from the two before it stay in registers.
+bool factoriseBeam(const PileBandMatrix& K, SkylineWork& work) {
+    const int n = work.n;
+    work.factorised = false;
+    auto& D = work.D;
+    auto L = [&work](int r, int c) -> double& { return multiplier(work, r, c); };
+    auto singular = [](double d) { return d == 0.0 || !std::isfinite(d); };
+
+    D(1) = K.upper(1, 1);
+    if (singular(D(1))) return false;
+    const double g = K.upper(1, 2);
+    L(1, 2) = g / D(1);
+    double BB = 0.0;
+    BB += g * L(1, 2);
+    D(2) = K.upper(2, 2) - BB;
+    if (singular(D(2))) return false;
+
+    // d2, d1: the pivots of rows J - 2 and J - 1; last: L(J - 2, J - 1).
+    double d2 = D(1), d1 = D(2), last = L(1, 2);
+    for (int J = 3; J < n; J += 2) {
+        // Odd column J: rows J - 2 and J - 1.
+        const double g0 = K.upper(J - 2, J);
+        const double l0 = g0 / d2;
+        double AA = 0.0;
+        AA += last * g0;
+        const double g1 = K.upper(J - 1, J) - AA;
+        const double l1 = g1 / d1;
+        BB = 0.0;
+        BB += g0 * l0;
+        BB += g1 * l1;
+        const double dJ = K.upper(J, J) - BB;
+        L(J - 2, J) = l0;
+        L(J - 1, J) = l1;
+        D(J) = dJ;
+        if (singular(dJ)) return false;
+
+        // Even column J + 1: rows J - 2, J - 1 and J.
+        const double h0 = K.upper(J - 2, J + 1);
+        const double m0 = h0 / d2;
+        AA = 0.0;
+        AA += last * h0;
+        const double h1 = K.upper(J - 1, J + 1) - AA;
+        const double m1 = h1 / d1;
+        AA = 0.0;
+        AA += l0 * h0;
+        AA += l1 * h1;
+        const double h2 = K.upper(J, J + 1) - AA;
+        const double m2 = h2 / dJ;
+        BB = 0.0;
+        BB += h0 * m0;
+        BB += h1 * m1;
+        BB += h2 * m2;
+        const double dNext = K.upper(J + 1, J + 1) - BB;
+        L(J - 2, J + 1) = m0;
+        L(J - 1, J + 1) = m1;
+        L(J, J + 1) = m2;
+        D(J + 1) = dNext;
+        if (singular(dNext)) return false;
+
+        d2 = dJ;
+        d1 = dNext;
+        last = m2;
+    }
+    work.factorised = true;
+    return true;
+}
+
+// Forward reduction, scaling and back substitution for the beam profile, in the order of the
+// general loops of colsolSolve, for M right-hand sides at once: each is reduced exactly as
+// alone, but their dependency chains overlap. The values a column needs from the columns just
+// done stay in registers instead of going through memory.
+template <int M>
+void solveBeam(SkylineWork& work, const EquationArray* const (&B)[M], EquationArray* const (&VV)[M],
+               EquationArray* const (&C)[M]) {
+    const int n = work.n;
+    auto L = [&work](int r, int c) { return multiplier(work, r, c); };
+    const auto& D = work.D;
+
+    // Forward: V(I) = B(I) - sum of L(R, I) V(R) over the column's rows; v1 and v2 hold
+    // V(I - 1) and V(I - 2).
+    double v1[M], v2[M];
+    for (int m = 0; m < M; ++m) {
+        v1[m] = (*B[m])(1);
+        (*VV[m])(1) = v1[m] / D(1);
+        double s = 0.0;
+        s += L(1, 2) * v1[m];
+        v2[m] = v1[m];
+        v1[m] = (*B[m])(2) - s;
+        (*VV[m])(2) = v1[m] / D(2);
+    }
+    for (int I = 3; I < n; I += 2) {
+        // Odd column I: rows I - 2 and I - 1. Even column I + 1: rows I - 2, I - 1 and I.
+        const double a1 = L(I - 2, I), a2 = L(I - 1, I);
+        const double b1 = L(I - 2, I + 1), b2 = L(I - 1, I + 1), b3 = L(I, I + 1);
+        for (int m = 0; m < M; ++m) {
+            double s = 0.0;
+            s += a1 * v2[m];
+            s += a2 * v1[m];
+            const double vI = (*B[m])(I) - s;
+            s = 0.0;
+            s += b1 * v2[m];
+            s += b2 * v1[m];
+            s += b3 * vI;
+            const double vNext = (*B[m])(I + 1) - s;
+            (*VV[m])(I) = vI / D(I);
+            (*VV[m])(I + 1) = vNext / D(I + 1);
+            v2[m] = vI;
+            v1[m] = vNext;
+        }
+    }
+
+    // Back: column I takes L(R, I) C(I) off VV(R) for its rows, highest column first; w1, w2,
+    // w3 hold VV(I - 1), VV(I - 2), VV(I - 3) with every column above I already taken off.
+    double w1[M], w2[M], w3[M], c[M];
+    for (int m = 0; m < M; ++m) {
+        c[m] = (*VV[m])(n);
+        (*C[m])(n) = c[m];
+        w1[m] = (*VV[m])(n - 1);
+        w2[m] = (*VV[m])(n - 2);
+        w3[m] = (*VV[m])(n - 3);
+    }
+    for (int I = n; I >= 4; I -= 2) {
+        // Even column I: rows I - 3 .. I - 1. Odd column I - 1: rows I - 3 and I - 2.
+        const double a3 = L(I - 3, I), a2 = L(I - 2, I), a1 = L(I - 1, I);
+        const double b2 = L(I - 3, I - 1), b1 = L(I - 2, I - 1);
+        for (int m = 0; m < M; ++m) {
+            w3[m] = w3[m] - a3 * c[m];
+            w2[m] = w2[m] - a2 * c[m];
+            w1[m] = w1[m] - a1 * c[m];
+            c[m] = w1[m];
+            (*C[m])(I - 1) = c[m];
+            w3[m] = w3[m] - b2 * c[m];
+            w2[m] = w2[m] - b1 * c[m];
+            c[m] = w2[m];
+            (*C[m])(I - 2) = c[m];
+            w1[m] = w3[m];
+            if (I >= 6) {
+                w2[m] = (*VV[m])(I - 4);
+                w3[m] = (*VV[m])(I - 5);
+            }
+        }
+    }
+    // Column 2: row 1.
+    const double l12 = L(1, 2);
+    for (int m = 0; m < M; ++m) (*C[m])(1) = w1[m] - l12 * c[m];
+}
+
+bool allFinite(const EquationArray& C, int n) {
+    for (int i = 1; i <= n; ++i)
+        if (!std::isfinite(C(i))) return false;
+    return true;
+}
+
+void clear(EquationArray& C, int n) {
+    for (int i = 1; i <= n; ++i) C(i) = 0.0;
+}
+
+}  // namespace
+
+bool colsolFactorise(const PileBandMatrix& K, int NE, SkylineWork& work) {
+    work.factorised = false;
+    if (!elementCountFits(NE)) {
+        work.n = MAXEQUATIONS;  // a solve then clears its whole solution
+        return false;
+    }
+    const int n = 2 * NE + 2;
+    work.n = n;
+    auto& MM = work.MM;
+    for (int j = 1; j <= 4; ++j) MM(j) = 1;
+    for (int i = 5; i <= n - 1; i += 2) {
+        MM(i) = i - 2;
+        MM(i + 1) = i - 2;
+    }
+    work.beamProfile = true;
+    return factoriseBeam(K, work);
+}
+
+bool colsolFactoriseAxl(const PileBandMatrix& K, int NE, SkylineWork& work) {
+    work.factorised = false;
+    if (!elementCountFits(NE)) {
+        work.n = MAXEQUATIONS;
+        return false;
+    }
+    const int n = NE + 1;
+    work.n = n;
+    work.MM(1) = 1;
+    for (int j = 2; j <= n; ++j) work.MM(j) = j - 1;
+    work.beamProfile = false;
+    return factoriseProfile(K, work);
+}
+
+bool colsolSolve(SkylineWork& work, const EquationArray& B, EquationArray& C) {
+    const int n = work.n;
+    auto zero = [&] {
+        for (int i = 1; i <= n; ++i) C(i) = 0.0;
+        return false;
+    };
+    if (!work.factorised) return zero();
+    if (work.beamProfile) {
+        solveBeam<1>(work, {&B}, {&work.VV}, {&C});
+        return allFinite(C, n) || zero();
+    }
+
+    const auto& MM = work.MM;
+    auto& V = work.V;
+    auto& VV = work.VV;
+
+    V(1) = B(1);
+    for (int I = 2; I <= n; ++I) {
+        double s = 0.0;
+        for (int R = MM(I); R <= I - 1; ++R) s += multiplier(work, R, I) * V(R);
+        V(I) = B(I) - s;
+    }
+    for (int I = 1; I <= n; ++I) VV(I) = V(I) / work.D(I);
+
+    C(n) = VV(n);
+    for (int I = n; I >= 2; --I) {
+        for (int R = MM(I); R <= I - 1; ++R) VV(R) = VV(R) - multiplier(work, R, I) * C(I);
+        C(I - 1) = VV(I - 1);
+    }
+
+    for (int i = 1; i <= n; ++i)
+        if (!std::isfinite(C(i))) return zero();
+    return true;
+}
+
+bool colsolSolvePair(SkylineWork& work, const EquationArray& B1, EquationArray& C1, const EquationArray& B2,
+                     EquationArray& C2) {
+    if (!work.factorised || !work.beamProfile) {
+        const bool first = colsolSolve(work, B1, C1);
+        const bool second = colsolSolve(work, B2, C2);
+        return first && second;
+    }
+    const int n = work.n;
+    solveBeam<2>(work, {&B1, &B2}, {&work.VV, &work.VV2}, {&C1, &C2});
+    bool ok = true;
+    for (EquationArray* C : {&C1, &C2}) {
+        if (!allFinite(*C, n)) {
+            clear(*C, n);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool COLSOL_SOLVER(const PileBandMatrix& K, const EquationArray& B, EquationArray& C, int NE,
+                   SkylineWork& work) {
+    colsolFactorise(K, NE, work);
+    return colsolSolve(work, B, C);  // without factors it zeroes C
+}
+
+bool COLSOL_SOLVERAXL(const PileBandMatrix& K, const EquationArray& B, EquationArray& C, int NE,
+                      SkylineWork& work) {
+    colsolFactoriseAxl(K, NE, work);
+    return colsolSolve(work, B, C);
+}

@@ -1,0 +1,42 @@
+#include "solver/lateral/convercheck.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+void residualRatio(int n, const double* INTFORCE, const double* EXTFORCE, double* RESFORCE, double LF,
+                   double& ratio) {
+    double res = 0.0;
+    double ext = 0.0;
+    for (int i = 0; i < n; ++i) {
+        RESFORCE[i] = LF * EXTFORCE[i] - INTFORCE[i];
+        res += RESFORCE[i] * RESFORCE[i];
+        ext += EXTFORCE[i] * EXTFORCE[i];
+    }
+    ratio = ext > 0.0 ? std::sqrt(res) / std::sqrt(ext) : std::sqrt(res);
+}
+
+}  // namespace
+
+void CONVERCHECK(int NE, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
+                 EquationArray& RESFORCE, double LF, double& ratio) {
+    if (!elementCountFits(NE)) {
+        ratio = std::numeric_limits<double>::infinity();  // never taken for equilibrium
+        return;
+    }
+    residualRatio(2 * NE + 2, INTFORCE.at(1), EXTFORCE.at(1), RESFORCE.at(1), LF, ratio);
+}
+
+void CONVERCHECKAXL(int NE, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
+                    EquationArray& RESFORCE, double LF, double& ratio) {
+    if (!elementCountFits(NE)) {
+        ratio = std::numeric_limits<double>::infinity();
+        return;
+    }
+    residualRatio(NE + 1, INTFORCE.at(1), EXTFORCE.at(1), RESFORCE.at(1), LF, ratio);
+}
+
+void CONVERCHECKGRP(const double R[6], const double F[6], double residual[6], double LF, double& ratio) {
+    residualRatio(6, R, F, residual, LF, ratio);
+}

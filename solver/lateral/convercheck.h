@@ -1,0 +1,16 @@
+#pragma once
+// Residual of an iterate of an arc-length solve.
+#include "solver/lateral/pilefemodel.h"
+
+// RESFORCE = LF EXTFORCE - INTFORCE over the 2 NE + 2 equations; ratio = |RESFORCE| / |EXTFORCE|,
+// or |RESFORCE| itself when there is no external force.
+void CONVERCHECK(int NE, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
+                 EquationArray& RESFORCE, double LF, double& ratio);
+
+// The same over the NE + 1 equations of the axial bar model.
+void CONVERCHECKAXL(int NE, const EquationArray& INTFORCE, const EquationArray& EXTFORCE,
+                    EquationArray& RESFORCE, double LF, double& ratio);
+
+// The same for the six cap degrees of freedom: residual = LF F - R, ratio = |residual| / |F|
+// (|residual| itself when F is zero), forces and moments unscaled alike.
+void CONVERCHECKGRP(const double R[6], const double F[6], double residual[6], double LF, double& ratio);

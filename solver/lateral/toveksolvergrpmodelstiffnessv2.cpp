@@ -1,0 +1,392 @@
+#include "solver/lateral/toveksolvergrpmodelstiffnessv2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "solver/lateral/arclengthcontrol.h"
+#include "solver/lateral/calculatedisplacementload.h"
+#include "solver/lateral/calculateei.h"
+#include "solver/lateral/calculateinternalforce.h"
+#include "solver/lateral/calculatekstkss.h"
+#include "solver/lateral/calculatepiledispforce.h"
+#include "solver/lateral/calculatestiffnessmatrix.h"
+#include "solver/lateral/colsol_solver.h"
+#include "solver/lateral/convercheck.h"
+
+namespace {
+
+
+void zero(NodeArray& u, int nodes) {
+    for (int i = 1; i <= nodes; ++i) u(i) = 0.0;
+}
+
+bool positive(double x) { return std::isfinite(x) && x > 0.0; }
+
+bool acceptable(int NE, int stepLimit, double firstStep, double pileLength, double b, double I, double E,
+                std::span<const double> PILESEGL, std::span<const double> PILESEGBMEI, int headCode,
+                double headSpring, double LH, double LM, std::span<const int> DLNODE, std::span<const double> DLH,
+                std::span<const double> DLM, std::span<const double> DLDISP, double pMultiplier) {
+    if (NE < 1 || NE > MAXELEMENTS || stepLimit < 1) return false;
+    if (!positive(firstStep) || !positive(pileLength) || !positive(b) || !positive(I) || !positive(E)) return false;
+    if (PILESEGL.empty() || PILESEGL.size() != PILESEGBMEI.size()) return false;
+    for (std::size_t j = 0; j < PILESEGL.size(); ++j)
+        if (!positive(PILESEGL[j]) || !positive(PILESEGBMEI[j])) return false;
+    if (headCode != HEADPINNED && headCode != HEADRIGID && headCode != HEADSPRING) return false;
+    if (headCode == HEADSPRING && !(std::isfinite(headSpring) && headSpring >= 0.0)) return false;
+    if (!std::isfinite(LH) || !std::isfinite(LM)) return false;
+    if (!(std::isfinite(pMultiplier) && pMultiplier >= 0.0)) return false;
+    const std::size_t count = DLNODE.size();
+    if (DLH.size() != count || DLM.size() != count || DLDISP.size() != count) return false;
+    for (std::size_t j = 0; j < count; ++j) {
+        if (DLNODE[j] < 1 || DLNODE[j] > NE + 1) return false;
+        if (!std::isfinite(DLH[j]) || !std::isfinite(DLM[j]) || !std::isfinite(DLDISP[j])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
+                                    double firstStep, double pileLength, double b, double I, double E,
+                                    int EISWITCH, std::span<const double> PILESEGL,
+                                    std::span<const double> PILESEGBMEI, int headCode, double headSpring,
+                                    int loadType, int cycles, double LH, double LM,
+                                    std::span<const int> DLNODE, std::span<const double> DLH,
+                                    std::span<const double> DLM, std::span<const double> DLDISP,
+                                    double pMultiplier, const NodeArray& PUPEAK, const NodeArray& PURES,
+                                    const NodeArray& YREF, const NodeArray& EDEPTH, const NodePyTable& NDPYPROP,
+                                    NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
+                                    NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
+                                    int& steps, int& status, const LateralSolveOptions& options,
+                      int* iterations) {
+    if (!acceptable(NE, stepLimit, firstStep, pileLength, b, I, E, PILESEGL, PILESEGBMEI, headCode, headSpring,
+                    LH, LM, DLNODE, DLH, DLM, DLDISP, pMultiplier)) {
+        for (NodeArray* a : {&PILEDISP, &PILEROT, &PILEBM, &PILESF, &PILESR, &KSS, &NODEEI}) a->fill(0.0);
+        steps = 0;
+        status = PILESOLVE_REFUSED;
+        if (iterations) *iterations = 0;
+        return;
+    }
+
+    const int n = 2 * NE + 2;
+    const int nodes = NE + 1;
+    const double ARCLMAXF = 10.0;
+    const double EPSSTEP = 1e-8;
+    const int NITDES = options.NITDES;
+    LateralStepRecorder* const recorder = options.recorder;
+
+    // A caller that solves many piles hands its own work arrays, so a solve allocates nothing.
+    std::unique_ptr<LateralSolveWork> ownWork;
+    if (!options.work) ownWork = std::make_unique<LateralSolveWork>();
+    LateralSolveWork& w = options.work ? *options.work : *ownWork;
+    auto& [NODEEIPY, KST, KSSIN, NODEDISPLOAD, DISPT, DISPTSAVE, DISPTINILOAD, DISPTKST, DISPINC, DISPINCSAVE,
+           DISPINCPREV, ITERDISP, DU, DUS, LOADB, EXTFORCE, INTFORCE, INTFORCESAVE, RESFORCE, SOILDISP,
+           DISPLOADIN, DISPLOADOUT, DISPTABS, KSTA, KSSA, skyline, bendingTerms, springEvaluations] = w;
+    springEvaluations = 0;
+    bendingTerms.forget();
+
+    for (int i = 1; i <= nodes; ++i) NODEEIPY(i) = I * E;
+    // The first pass pushes against a pile at rest; later passes find the last pass's pile here.
+    // Work arrays handed from solve to solve still hold the previous solve's pile.
+    clearEquations(SOILDISP, n);
+
+    auto springs = [&](const EquationArray& disp, NodeArray& secant) {
+        ++springEvaluations;
+        CALCULATEKSTKSS(NE, loadType, cycles, EDEPTH, NDPYPROP, PUPEAK, PURES, YREF, b, NODEEIPY, disp,
+                        pMultiplier, KST, secant);
+    };
+    // With the head spring DISPT(2) is the head's rotation relative to the cap, which has
+    // turned by LF times LM; bending and results need the pile's own rotation.
+    const double capRotation = headCode == HEADSPRING ? LM : 0.0;
+    auto absolute = [&](const EquationArray& disp, double LF) -> const EquationArray& {
+        if (capRotation == 0.0) return disp;
+        DISPTABS = disp;
+        DISPTABS(2) += LF * capRotation;
+        return DISPTABS;
+    };
+    // Elastic bending stiffness does not depend on the deflection: it is made once per solve.
+    bool elasticBendingMade = false;
+    auto bending = [&](const EquationArray& disp, double LF) {
+        if (EISWITCH != 1 && elasticBendingMade) return;
+        CALCULATEEI(NE, pileLength, E, I, EISWITCH, PILESEGL, PILESEGBMEI, absolute(disp, LF), NODEEI);
+        elasticBendingMade = true;
+    };
+    auto relativeDisplacement = [&] {
+        for (int i = 1; i <= n; ++i) DISPTKST(i) = DISPT(i) - DISPTINILOAD(i);
+    };
+
+    int iterationCount = 0;
+    double LF = 0.0;
+    for (int H = 1; H <= stepLimit; ++H) {
+        // Every pass repeats the whole load history from rest.
+        LF = 0.0;
+        status = 0;
+        double ARCL = 0.0;
+        double ARCLMAX = 0.0;
+        bool arcLengthSet = false;
+        double LFSAVE = 0.0;
+        for (EquationArray* v : {&DISPT, &INTFORCE, &EXTFORCE, &RESFORCE, &LOADB, &DISPTSAVE, &DISPINCPREV,
+                                 &DISPINCSAVE, &DISPINC, &INTFORCESAVE, &DU, &DUS, &DISPLOADIN, &DISPLOADOUT,
+                                 &DISPTINILOAD})
+            clearEquations(*v, n);
+        for (NodeArray* v : {&NODEDISPLOAD, &PILEDISP, &PILEROT, &PILEBM, &PILESF, &PILESR}) zero(*v, nodes);
+        if (recorder) recorder->passStarts();
+
+        // Move the prescribed head columns of the unconstrained matrix to the right-hand side.
+        // KSS takes the secant moduli only as scratch here: the steps overwrite it.
+        springs(DISPTINILOAD, KSS);
+        bending(DISPT, LF);
+        CALCULATESTIFFNESSMATRIX(NODEEI, KST, pileLength, NE, KSTA, HEADUNCONSTRAINED, headSpring, bendingTerms);
+        if (headCode == HEADPINNED) {
+            LOADB(2) = LM - LH * KSTA(2, 1);
+            LOADB(3) = LOADB(3) - LH * KSTA(3, 1);
+            LOADB(4) = LOADB(4) - LH * KSTA(4, 1);
+        } else {
+            // With the head spring, equation 2 solves for the head's rotation relative to the
+            // cap, so the cap's rotation moves to the right-hand side like a prescribed one and
+            // the spring, however stiff, puts nothing into the load vector.
+            if (headCode == HEADSPRING) LOADB(2) = (LOADB(2) - LH * KSTA(2, 1)) - LM * KSTA(2, 2);
+            LOADB(3) = (LOADB(3) - LH * KSTA(3, 1)) - LM * KSTA(3, 2);
+            LOADB(4) = (LOADB(4) - LH * KSTA(4, 1)) - LM * KSTA(4, 2);
+        }
+
+        // Head values and node loads.
+        LOADB(1) = LH;
+        if (headCode == HEADRIGID) LOADB(2) = LM;
+        NODEDISPLOAD(1) = DLDISP.empty() ? 0.0 : DLDISP[0];
+        for (std::size_t j = 0; j < DLNODE.size(); ++j) {
+            const int i = DLNODE[j];
+            if (i < 2) continue;  // the head node takes only the head values
+            LOADB(2 * i - 1) += DLH[j];
+            LOADB(2 * i) += DLM[j];
+            NODEDISPLOAD(i) = DLDISP[j];
+        }
+        for (int i = 1; i <= nodes; ++i) DISPTINILOAD(2 * i - 1) = NODEDISPLOAD(i) * 0.001;
+
+        if (H == 1) {
+            springs(DISPTINILOAD, KSSIN);
+            bending(DISPTINILOAD, 0.0);
+        }
+        CALCULATEDISPLACEMENTLOAD(NE, pileLength, KSSIN, PUPEAK, NODEDISPLOAD, SOILDISP, DISPLOADIN, DLNODE);
+        for (int i = 1; i <= n; ++i) EXTFORCE(i) = DISPLOADIN(i) + LOADB(i);
+        // The head displacement is prescribed: a soil push there is a reaction, not a load.
+        EXTFORCE(1) = LOADB(1);
+        const double extNorm = normEquations(EXTFORCE, n);
+
+        // Springs, bending stiffness and tangent are those of the state DISPT at LF after the
+        // last iteration of an accepted step: the next step starts from them as they are.
+        bool evaluatedAtDISPT = false;
+        bool solveEnds = false;
+        for (int J = 1; J <= stepLimit; ++J) {
+            if (!evaluatedAtDISPT) {
+                relativeDisplacement();
+                springs(DISPTKST, KSS);
+                bending(DISPT, LF);
+                CALCULATESTIFFNESSMATRIX(NODEEI, KST, pileLength, NE, KSTA, headCode, headSpring, bendingTerms);
+            }
+
+            // A step that finds no usable solution (no arc-length root, a singular tangent)
+            // goes back to the last accepted state with half the arc length.
+            auto reject = [&](int code) {
+                ARCL = ARCL * 0.5;
+                LF = LFSAVE;
+                DISPT = DISPTSAVE;
+                DISPINCPREV = DISPINCSAVE;
+                INTFORCE = INTFORCESAVE;
+                status = code;
+                evaluatedAtDISPT = false;
+            };
+
+            bool iterate = true;
+            // The first step of a pass solves for the reference load once; its first iteration
+            // would factorise the same tangent for the same load again.
+            bool referenceSolved = false;
+            if (!arcLengthSet) {
+                if (COLSOL_SOLVER(KSTA, EXTFORCE, DU, NE, skyline)) {
+                    ARCL = firstStep * normEquations(DU, n);
+                    ARCLMAX = ARCLMAXF * ARCL;
+                    arcLengthSet = true;
+                    referenceSolved = true;
+                } else {
+                    reject(PILESOLVE_NOROOT);
+                    iterate = false;
+                }
+            }
+
+            double DL = 0.0;
+            for (int K = 1; iterate && K <= NSTEP; ++K) {
+                ++iterationCount;
+                clearEquations(DUS, n);
+                if (K == 1) {
+                    if (!referenceSolved &&
+                        (!colsolFactorise(KSTA, NE, skyline) || !colsolSolve(skyline, EXTFORCE, DU))) {
+                        reject(PILESOLVE_NOROOT);
+                        break;
+                    }
+                    // Predictor along the direction of the last increment.
+                    clearEquations(DISPINC, n);
+                    DL = arcLengthPredictor(ARCL, normEquations(DU, n), dotEquations(DU, DISPINCPREV, n));
+                } else {
+                    // Corrector: the step's increment keeps the arc length. The reference load
+                    // and the residual share the tangent: one factorisation for both.
+                    if (!colsolFactorise(KSTA, NE, skyline) ||
+                        !colsolSolvePair(skyline, EXTFORCE, DU, RESFORCE, DUS)) {
+                        reject(PILESOLVE_NOROOT);
+                        break;
+                    }
+                    double a = 0.0, bq = 0.0, c = 0.0;
+                    for (int i = 1; i <= n; ++i) {
+                        const double d = DISPINC(i) + DUS(i);
+                        a += DU(i) * DU(i);
+                        bq += DU(i) * d;
+                        c += d * d;
+                    }
+                    bq = 2.0 * bq;
+                    c = c - ARCL * ARCL;
+                    const double P = dotEquations(DISPINC, DISPINC, n) + dotEquations(DUS, DISPINC, n);
+                    const double Q = dotEquations(DU, DISPINC, n);
+                    if (!arcLengthCorrector(a, bq, c, P, Q, DL)) {
+                        reject(PILESOLVE_NOROOT);
+                        break;
+                    }
+                }
+
+                LF = LF + DL;
+                for (int i = 1; i <= n; ++i) {
+                    ITERDISP(i) = DUS(i) + DL * DU(i);
+                    DISPT(i) = DISPT(i) + ITERDISP(i);
+                    DISPINC(i) = DISPINC(i) + ITERDISP(i);
+                    DISPINCPREV(i) = DISPINC(i);
+                }
+                relativeDisplacement();
+                springs(DISPTKST, KSS);
+                bending(DISPT, LF);
+                CALCULATESTIFFNESSMATRIX(NODEEI, KSS, pileLength, NE, KSSA, headCode, headSpring, bendingTerms);
+                CALCULATESTIFFNESSMATRIX(NODEEI, KST, pileLength, NE, KSTA, headCode, headSpring, bendingTerms);
+                evaluatedAtDISPT = true;
+                CALCULATEINTERNALFORCE(KSSA, DISPT, INTFORCE, NE);
+                double TOLSTEP = 0.0;
+                CONVERCHECK(NE, INTFORCE, EXTFORCE, RESFORCE, LF, TOLSTEP);
+
+                if (TOLSTEP <= EPSSTEP && LF <= 1.0) {
+                    ARCL = nextArcLength(ARCL, ARCLMAX, LF, LFSAVE, NITDES, K);
+                    status = PILESOLVE_STEPACCEPTED;
+                    LFSAVE = LF;
+                    DISPTSAVE = DISPT;
+                    DISPINCSAVE = DISPINC;
+                    INTFORCESAVE = INTFORCE;
+                    break;
+                }
+                if (TOLSTEP <= EPSSTEP && LF > 1.001) {
+                    reject(PILESOLVE_OVERSHOOT);
+                    break;
+                }
+                if (K >= NSTEP) {
+                    reject(PILESOLVE_ITERATIONLIMIT);
+                    break;
+                }
+            }
+
+            if (recorder) {
+                if (status == PILESOLVE_STEPACCEPTED)
+                    CALCULATEPILEDISPFORCE(NE, pileLength, absolute(DISPT, LF), NODEDISPLOAD, KSS, NODEEI, PILEDISP,
+                                           PILEROT, PILEBM, PILESF, PILESR);
+                recorder->stepEnds(J, status, LF, absolute(DISPT, LF), PILEDISP, PILEROT, PILEBM, PILESF);
+            }
+
+            // End of step: the residual for the full load.
+            double residual = 0.0;
+            double YMAX = 0.0;
+            const EquationArray& pile = absolute(DISPT, LF);
+            for (int i = 1; i <= n; ++i) {
+                const double r = EXTFORCE(i) - INTFORCE(i);
+                residual += r * r;
+                YMAX = std::max(YMAX, std::fabs(pile(i)));
+            }
+            const double TOLLOAD = extNorm > 0.0 ? std::sqrt(residual) / extNorm : std::sqrt(residual);
+            steps = J;
+            if (TOLLOAD <= TOL) {
+                status = PILESOLVE_LOADREACHED;
+                break;
+            }
+            if (J >= stepLimit) {
+                status = PILESOLVE_STEPLIMIT;
+                solveEnds = true;
+                break;
+            }
+            if (MAXDISP <= YMAX) {
+                status = PILESOLVE_DISPLIMIT;
+                solveEnds = true;
+                break;
+            }
+        }
+        if (solveEnds) break;
+
+        // Soil-displacement check: recompute the loads of the imposed soil displacement with the
+        // springs averaged over the pass and the pile where the pass left it.
+        SOILDISP = DISPT;
+        for (int i = 1; i <= nodes; ++i) KSSIN(i) = 0.5 * (KSS(i) + KSSIN(i));
+        CALCULATEDISPLACEMENTLOAD(NE, pileLength, KSSIN, PUPEAK, NODEDISPLOAD, SOILDISP, DISPLOADOUT, DLNODE);
+        const double inNorm = normEquations(DISPLOADIN, n);
+        double EPSDISPLOAD = 0.0;
+        if (inNorm >= TOL && inNorm > 0.0) {
+            double change = 0.0;
+            for (int i = 1; i <= n; ++i) change += (DISPLOADOUT(i) - DISPLOADIN(i)) * (DISPLOADOUT(i) - DISPLOADIN(i));
+            EPSDISPLOAD = std::sqrt(change) / inNorm;
+        }
+        if (EPSDISPLOAD <= TOL) {
+            status = PILESOLVE_CONVERGED;
+            break;
+        }
+    }
+
+    if (status == PILESOLVE_CONVERGED && !recorder) {
+        CALCULATEPILEDISPFORCE(NE, pileLength, absolute(DISPT, LF), NODEDISPLOAD, KSS, NODEEI, PILEDISP, PILEROT, PILEBM, PILESF,
+                               PILESR);
+    }
+    if (iterations) *iterations = iterationCount;
+    // Springs from unusable soil data must not leave the solve as numbers that are not numbers.
+    for (int i = 1; i <= nodes; ++i) {
+        if (!std::isfinite(KSS(i))) KSS(i) = 0.0;
+        if (!std::isfinite(NODEEI(i))) NODEEI(i) = 0.0;
+    }
+}
+
+void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
+                                    double firstStep, double pileLength, double b, double I, double E,
+                                    int EISWITCH, std::span<const double> PILESEGL,
+                                    std::span<const double> PILESEGBMEI, int headCode, double headSpring,
+                                    int loadType, int cycles, double LH, double LM,
+                                    std::span<const int> DLNODE, std::span<const double> DLH,
+                                    std::span<const double> DLM, std::span<const double> DLDISP,
+                                    double pMultiplier, const NodeArray& PUPEAK, const NodeArray& PURES,
+                                    const NodeArray& YREF, const NodeArray& EDEPTH, const NodePyTable& NDPYPROP,
+                                    NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
+                                    NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
+                                    int& steps, int& status, int* iterations) {
+    solveLateralPile(NE, NSTEP, stepLimit, TOL, MAXDISP, firstStep, pileLength, b, I, E, EISWITCH, PILESEGL,
+                     PILESEGBMEI, headCode, headSpring, loadType, cycles, LH, LM, DLNODE, DLH, DLM, DLDISP,
+                     pMultiplier, PUPEAK, PURES, YREF, EDEPTH, NDPYPROP, PILEDISP, PILEROT, PILEBM, PILESF, PILESR,
+                     KSS, NODEEI, steps, status, LateralSolveOptions{}, iterations);
+}
+
+void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
+                                    double firstStep, double pileLength, double b, double I, double E,
+                                    int EISWITCH, std::span<const double> PILESEGL,
+                                    std::span<const double> PILESEGBMEI, int headCode, double headSpring,
+                                    int loadType, int cycles, double LH, double LM,
+                                    std::span<const int> DLNODE, std::span<const double> DLH,
+                                    std::span<const double> DLM, std::span<const double> DLDISP,
+                                    double pMultiplier, const NodeArray& PUPEAK, const NodeArray& PURES,
+                                    const NodeArray& YREF, const NodeArray& EDEPTH, const NodePyTable& NDPYPROP,
+                                    NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
+                                    NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
+                                    int& steps, int& status, LateralSolveWork& work, int* iterations) {
+    LateralSolveOptions options;
+    options.work = &work;
+    solveLateralPile(NE, NSTEP, stepLimit, TOL, MAXDISP, firstStep, pileLength, b, I, E, EISWITCH, PILESEGL,
+                     PILESEGBMEI, headCode, headSpring, loadType, cycles, LH, LM, DLNODE, DLH, DLM, DLDISP,
+                     pMultiplier, PUPEAK, PURES, YREF, EDEPTH, NDPYPROP, PILEDISP, PILEROT, PILEBM, PILESF, PILESR,
+                     KSS, NODEEI, steps, status, options, iterations);
+}

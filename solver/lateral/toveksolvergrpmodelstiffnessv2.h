@@ -1,0 +1,111 @@
+#pragma once
+// Nonlinear lateral solve of one pile in one plane: beam elements on p-y springs, brought to the
+// prescribed head values by load steps under arc-length control, each iterated with the full
+// tangent stiffness. Around the load steps runs a loop on the loads of an imposed soil
+// displacement, which depend on the secant springs. Pure: everything comes in and goes out
+// through the arguments, and the work arrays are the call's own.
+#include <span>
+
+#include "solver/lateral/calculatestiffnessmatrix.h"
+#include "solver/lateral/colsol_solver.h"
+#include "solver/lateral/pilefemodel.h"
+
+// Work arrays of one solve. A caller that solves many piles keeps one set per thread and hands
+// it to every solve, so that the solves allocate nothing; nothing in it carries over from one
+// solve to the next.
+struct LateralSolveWork {
+    NodeArray NODEEIPY, KST, KSSIN, NODEDISPLOAD;
+    EquationArray DISPT, DISPTSAVE, DISPTINILOAD, DISPTKST, DISPINC, DISPINCSAVE, DISPINCPREV, ITERDISP;
+    EquationArray DU, DUS, LOADB, EXTFORCE, INTFORCE, INTFORCESAVE, RESFORCE, SOILDISP, DISPLOADIN,
+        DISPLOADOUT, DISPTABS;
+    PileBandMatrix KSTA, KSSA;
+    SkylineWork skyline;
+    BeamBendingTerms bendingTerms;
+    int springEvaluations = 0;  // spring-modulus evaluations (CALCULATEKSTKSS) of the last solve
+};
+
+// Head values by head code:
+//   HEADPINNED  LH the head displacement (m), LM a head moment (kN m);
+//   HEADRIGID   LH the head displacement, LM the head rotation (rad);
+//   HEADSPRING  LH the head displacement, LM the rotation of the cap the head is connected to
+//               (rad): the rotational spring headSpring (kN m/rad) acts on the rotation of the
+//               head relative to the cap, so a very stiff spring behaves as HEADRIGID with
+//               rotation LM and a zero spring as HEADPINNED without moment.
+//
+// Node-load rows (all four lists of one length, possibly empty): DLNODE(j) the node, DLH and
+// DLM a lateral load (kN) and moment (kN m) added at nodes below the head, DLDISP an imposed
+// lateral soil displacement (mm). The first row's DLDISP belongs to the head node whatever its
+// DLNODE. Bending segments: lengths PILESEGL from the head down and values PILESEGBMEI
+// (EISWITCH 1: yield moments; otherwise bending stiffnesses). The node soil data PUPEAK, PURES,
+// YREF, EDEPTH (the depths of the p-y curves) and NDPYPROP are those of the plane.
+//
+// status (PILESOLVERSTATUS): 107 with the node results PILEDISP, PILEROT, PILEBM, PILESF,
+// PILESR; 104 (soil-displacement passes exhausted), 105 (step limit, also the end of a solve
+// whose tangent stays singular), 106 (a displacement entry reached MAXDISP) and 108 (input
+// refused: element count outside 1 .. MAXELEMENTS, step limit below 1, a length, width, E, I,
+// segment value or first-step fraction not positive, a negative spring or p-multiplier, a head
+// code other than 3, 4, 5, a node outside the pile, unequal lists, or a value that is not a
+// number) leave the five result arrays zero. KSS and NODEEI return the secant spring moduli and
+// node bending stiffnesses of the last evaluation; steps the number of the last load step.
+// iterations, when given, counts the iterations of all load steps of the call.
+void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
+                                    double firstStep, double pileLength, double b, double I, double E,
+                                    int EISWITCH, std::span<const double> PILESEGL,
+                                    std::span<const double> PILESEGBMEI, int headCode, double headSpring,
+                                    int loadType, int cycles, double LH, double LM,
+                                    std::span<const int> DLNODE, std::span<const double> DLH,
+                                    std::span<const double> DLM, std::span<const double> DLDISP,
+                                    double pMultiplier, const NodeArray& PUPEAK, const NodeArray& PURES,
+                                    const NodeArray& YREF, const NodeArray& EDEPTH, const NodePyTable& NDPYPROP,
+                                    NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
+                                    NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
+                                    int& steps, int& status, int* iterations = nullptr);
+
+// The same solve in the caller's work arrays.
+void TOVEKSOLVERGRPMODELSTIFFNESSV2(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
+                                    double firstStep, double pileLength, double b, double I, double E,
+                                    int EISWITCH, std::span<const double> PILESEGL,
+                                    std::span<const double> PILESEGBMEI, int headCode, double headSpring,
+                                    int loadType, int cycles, double LH, double LM,
+                                    std::span<const int> DLNODE, std::span<const double> DLH,
+                                    std::span<const double> DLM, std::span<const double> DLDISP,
+                                    double pMultiplier, const NodeArray& PUPEAK, const NodeArray& PURES,
+                                    const NodeArray& YREF, const NodeArray& EDEPTH, const NodePyTable& NDPYPROP,
+                                    NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
+                                    NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI,
+                                    int& steps, int& status, LateralSolveWork& work, int* iterations = nullptr);
+
+// What the older variant of the solve keeps beside the plain one: the pile head's response
+// after every load step.
+class LateralStepRecorder {
+public:
+    virtual ~LateralStepRecorder() = default;
+    // At the start of every pass, before its first load step.
+    virtual void passStarts() = 0;
+    // After the iterations of load step J of a pass, before the end-of-step tests: the step's
+    // outcome (101 accepted; 100, 102, 103 rejected, the state gone back to the last accepted
+    // one; 0 when no iteration ran), the load factor and the pile's displacement vector, and
+    // after an accepted step the node results of that state.
+    virtual void stepEnds(int J, int stepStatus, double LF, const EquationArray& DISPT, const NodeArray& PILEDISP,
+                          const NodeArray& PILEROT, const NodeArray& PILEBM, const NodeArray& PILESF) = 0;
+};
+
+struct LateralSolveOptions {
+    int NITDES = 5;  // iterations a load step should take; the arc length adapts to it
+    // With a recorder the node results are formed after every accepted step and not at the end:
+    // they are those of the last accepted step of the last pass (zeros when it had none).
+    LateralStepRecorder* recorder = nullptr;
+    LateralSolveWork* work = nullptr;  // the caller's work arrays; without them the solve makes its own
+};
+
+// The solve of TOVEKSOLVERGRPMODELSTIFFNESSV2 with the options of its variants.
+void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP, double firstStep,
+                      double pileLength, double b, double I, double E, int EISWITCH,
+                      std::span<const double> PILESEGL, std::span<const double> PILESEGBMEI, int headCode,
+                      double headSpring, int loadType, int cycles, double LH, double LM,
+                      std::span<const int> DLNODE, std::span<const double> DLH, std::span<const double> DLM,
+                      std::span<const double> DLDISP, double pMultiplier, const NodeArray& PUPEAK,
+                      const NodeArray& PURES, const NodeArray& YREF, const NodeArray& EDEPTH,
+                      const NodePyTable& NDPYPROP, NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
+                      NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI, int& steps,
+                      int& status, const LateralSolveOptions& options, int* iterations = nullptr);

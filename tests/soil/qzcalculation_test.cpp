@@ -1,0 +1,75 @@
+#include "soil/qzcalculation.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "axialcurvecase.h"
+
+namespace {
+
+// Break points of the published curves, and the sample values listed with the drilled-shaft
+// trend fits (five decimals).
+const CurveCase kCurves[] = {
+    // API Q-z: polyline (0, 0), (0.002, 0.25), (0.013, 0.5), (0.042, 0.75), (0.073, 0.9),
+    // (0.1, 1) in Y/D, for every soil class but null.
+    {"API Q-z clay, 0.2 %", 2, 1, 0.6, 0.0012, 0.25, 1e-12},
+    {"API Q-z clay, second segment", 2, 1, 1.0, 0.0075, 0.375, 1e-12},
+    {"API Q-z clay, 1.3 %", 2, 1, 1.0, 0.013, 0.5, 1e-12},
+    {"API Q-z sand, 3 %", 3, 1, 1.0, 0.03, 0.646551724138, 1e-12},  // 0.5 + 0.25·1.7/2.9
+    {"API Q-z sand, 4.2 %", 3, 1, 1.0, 0.042, 0.75, 1e-12},
+    {"API Q-z sand, fourth segment", 3, 1, 1.0, 0.0575, 0.825, 1e-12},
+    {"API Q-z rock, 7.3 %", 4, 1, 1.0, 0.073, 0.9, 1e-12},
+    {"API Q-z rock, fifth segment", 4, 1, 1.0, 0.0865, 0.95, 1e-12},
+    {"API Q-z rock, 10 %", 4, 1, 0.5, 0.05, 1.0, 1e-12},
+    {"API Q-z beyond", 3, 1, 0.5, 0.2, 1.0, 1e-12},
+    {"bored clay base 1 %", 2, 2, 1.0, 0.01, 0.56034, 1e-5},
+    {"bored clay base 3 %", 2, 2, 1.0, 0.03, 0.90653, 1e-5},
+    {"bored clay base 6.5 %", 2, 2, 1.0, 0.065, 0.98004, 1e-5},
+    {"bored clay base beyond", 2, 2, 1.0, 0.07, 0.98, 1e-12},
+    {"bored sand base 1 %", 3, 2, 1.0, 0.01, 0.30695, 1e-5},
+    {"bored sand base 3 %", 3, 2, 1.0, 0.03, 0.72713, 1e-5},
+    {"bored sand base 5 %", 3, 2, 1.0, 0.05, 0.99254, 1e-5},
+    {"bored sand base 8 %", 3, 2, 1.0, 0.08, 1.28146, 1e-5},
+    {"bored sand base held from 10 %", 3, 2, 1.0, 0.3, 1.4540, 1e-4},
+    {"null toe", 1, 1, 1.0, 0.05, 0.0, 0.0},
+};
+
+TEST(QzCalculation, PublishedCurveValues) {
+    const double Qmax = 900.0;
+    for (const CurveCase& c : kCurves) {
+        SCOPED_TRACE(c.what);
+        double value = -1.0;
+        const AxialStatus s = QZCALCULATION(c.soilClass, c.installation, c.D, 1.0, 0.0, Qmax, c.Y, value);
+        EXPECT_NEAR(value / Qmax, c.ratio, c.tol);
+        EXPECT_EQ(s, AxialStatus::Ok);
+    }
+}
+
+TEST(QzCalculation, BoredBaseOnRock) {
+    const double D = 0.8, UCS = 4.0, A = 0.5;
+    const double EROCK = 215.0 * 2.0 * 1000.0;
+    // Elastic slope A·4·Em/(π·0.91·D) up to Qmax.
+    const double slope = A * 4.0 * EROCK / (3.141592653589793 * 0.91 * D);
+    const double Qmax = 2000.0;
+    double Q = 0;
+    EXPECT_EQ(QZCALCULATION(4, 2, D, A, UCS, Qmax, 0.001, Q), AxialStatus::Ok);
+    EXPECT_NEAR(Q, slope * 0.001, 1e-9);
+    QZCALCULATION(4, 2, D, A, UCS, Qmax, 1.0, Q);
+    EXPECT_EQ(Q, Qmax);
+    QZCALCULATION(4, 2, D, A, UCS, 0.0, 0.01, Q);  // tension: no end bearing
+    EXPECT_EQ(Q, 0.0);
+}
+
+TEST(QzCalculation, RefusesBadInput) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    double v = 7.0;
+    EXPECT_EQ(QZCALCULATION(0, 1, 1.0, 1.0, 0.0, 10.0, 0.01, v), AxialStatus::BadSoilClass);
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(QZCALCULATION(2, 2, -1.0, 1.0, 0.0, 10.0, 0.01, v), AxialStatus::BadWidth);
+    EXPECT_EQ(QZCALCULATION(4, 2, 1.0, 1.0, nan, 10.0, 0.01, v), AxialStatus::BadStrength);
+    EXPECT_EQ(v, 0.0);
+}
+
+}  // namespace

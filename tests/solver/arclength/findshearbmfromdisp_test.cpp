@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "solver/arclength/findshearbmfromdisp.h"
+
+namespace {
+
+// A table on the parabolas V = 3x + 50x² and M = -(2x + 10x²), through the origin: every
+// three-point parabola reproduces them.
+double V(double x) { return 3.0 * x + 50.0 * x * x; }
+double M(double x) { return -(2.0 * x + 10.0 * x * x); }
+
+TEST(FindShearBmFromDisp, ReadsTheParabolasAndHoldsTheLargestBeyondTheTable) {
+    const double x[4] = {0.001, 0.002, 0.004, 0.008};
+    double s[4], m[4];
+    for (int i = 0; i < 4; ++i) s[i] = V(x[i]), m[i] = M(x[i]);
+    double shear = 0.0, moment = 0.0;
+    for (double X : {0.0005, 0.001, 0.002, 0.003, 0.0045, 0.0079}) {
+        ASSERT_TRUE(CALCULATEMODE1SHEARBM(4, X, x, s, m, shear, moment));
+        EXPECT_NEAR(shear, V(X), 1e-15) << X;
+        EXPECT_NEAR(moment, M(X), 1e-15) << X;
+    }
+    ASSERT_TRUE(CALCULATEMODE2SHEARBM(4, 0.004, x, s, m, shear, moment));
+    EXPECT_EQ(shear, s[2]);
+    EXPECT_EQ(moment, m[2]);
+    // From the last abscissa on: the largest magnitudes, signs dropped.
+    for (double X : {0.008, 1.0}) {
+        ASSERT_TRUE(FINDSHEARBMFROMDISP(4, X, x, s, m, shear, moment));
+        EXPECT_EQ(shear, s[3]);
+        EXPECT_EQ(moment, -m[3]);
+    }
+}
+
+// A load step that did not converge repeats its point; the parabola over the repeated abscissa
+// would divide by zero.
+TEST(FindShearBmFromDisp, RepeatedPointGivesTheStraightLineNotNaN) {
+    const double x[5] = {0.001, 0.002, 0.003, 0.003, 0.006};
+    const double s[5] = {10.0, 18.0, 24.0, 24.0, 30.0};
+    double shear = 0.0, moment = 0.0;
+    ASSERT_TRUE(FINDSHEARBMFROMDISP(5, 0.0025, x, s, s, shear, moment));
+    EXPECT_DOUBLE_EQ(shear, 21.0);
+    ASSERT_TRUE(FINDSHEARBMFROMDISP(5, 0.0045, x, s, s, shear, moment));
+    EXPECT_TRUE(std::isfinite(shear));
+}
+
+TEST(FindShearBmFromDisp, RefusesWhatItCannotRead) {
+    const double x[3] = {0.001, 0.002, 0.003};
+    double shear = 7.0, moment = 8.0;
+    EXPECT_FALSE(FINDSHEARBMFROMDISP(2, 0.0015, x, x, x, shear, moment));
+    EXPECT_FALSE(FINDSHEARBMFROMDISP(3, -0.001, x, x, x, shear, moment));
+    EXPECT_FALSE(FINDSHEARBMFROMDISP(3, NAN, x, x, x, shear, moment));
+    EXPECT_EQ(shear, 7.0);
+    EXPECT_EQ(moment, 8.0);
+}
+
+}  // namespace

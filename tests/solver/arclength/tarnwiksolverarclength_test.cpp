@@ -1,0 +1,151 @@
+#include "solver/arclength/tarnwiksolverarclength.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "solver/group/calculategrpaxialtorsionloadarray.h"
+#include "solver/axial/calculatemode3pileload.h"
+#include "solver/numerics/gauss_solver.h"
+
+namespace {
+
+// A cap on linear piles: one constant stiffness K, secant and tangent alike.
+struct LinearCap : CapStiffnessEngine {
+    Matrix6 K;
+    bool prepared = false, canPrepare = true;
+    std::vector<std::vector<double>> seen;  // the cap displacements asked about
+    LinearCap() {
+        const double k[6] = {4.0e5, 9.0e5, 3.0e5, 2.0e6, 1.5e6, 2.5e6};
+        for (int i = 1; i <= 6; ++i) K(i, i) = k[i - 1];
+        K(1, 5) = K(5, 1) = 2.0e5;  // sway and rocking coupled
+        K(3, 4) = K(4, 3) = -1.0e5;
+    }
+    bool prepare(GroupWorkArrays&) override { return prepared = canPrepare; }
+    void startStiffness(GroupWorkArrays&, Matrix6& Kt) override { Kt = K; }
+    void stiffness(GroupWorkArrays&, const double D[6], Matrix6& Ks, Matrix6& Kt) override {
+        seen.emplace_back(D, D + 6);
+        Ks = K;
+        Kt = K;
+    }
+};
+
+std::unique_ptr<GroupWorkArrays> capRun(std::vector<double> F) {
+    auto run = std::make_unique<GroupWorkArrays>();
+    run->clear();
+    run->NSTEP = 20;
+    run->NLOAD = 100;
+    run->TOL = 1e-8;
+    run->MAXDISP = 1.0;
+    run->STINC = 0.05;
+    for (int i = 0; i < 6; ++i) run->CAPFORCE[i] = F[i];
+    return run;
+}
+
+TEST(ArcLengthGroupSolver, LinearCapReachesTheElasticSolution) {
+    LinearCap cap;
+    auto run = capRun({120.0, -900.0, 40.0, 300.0, -250.0, 60.0});
+    int FLAG = 0;
+    TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
+    ASSERT_EQ(FLAG, ARCLENGTH_LOADREACHED);
+    double exact[6];
+    ASSERT_TRUE(GAUSS_SOLVER(cap.K.data, run->CAPFORCE, exact, 6));
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(run->CAPDISP[i], exact[i], 1e-8 * std::fabs(exact[i]) + 1e-15) << i;
+    // The first predictor runs forward, to the first-step fraction of the load.
+    ASSERT_FALSE(cap.seen.empty());
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(cap.seen[0][i], 0.05 * exact[i], 1e-12) << i;
+}
+
+TEST(ArcLengthGroupSolver, OutcomesWithoutASolution) {
+    {
+        LinearCap cap;
+        auto run = capRun({0, 0, 0, 0, 0, 0});
+        int FLAG = 0;
+        TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
+        EXPECT_EQ(FLAG, ARCLENGTH_LOADREACHED);  // no load, no displacement
+        EXPECT_FALSE(cap.prepared);
+        EXPECT_EQ(run->CAPDISP[1], 0.0);
+    }
+    {
+        LinearCap cap;
+        cap.K.fill(0.0);  // nothing holds the cap
+        auto run = capRun({0, -100, 0, 0, 0, 0});
+        int FLAG = 0;
+        TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
+        EXPECT_EQ(FLAG, ARCLENGTH_SINGULAR);
+        EXPECT_EQ(run->CAPDISP[1], 0.0);
+    }
+    {
+        LinearCap cap;
+        auto run = capRun({0, -100, 0, 0, 0, 0});
+        run->NLOAD = 2;  // 0.05 and 0.05 + 0.1 of the load
+        int FLAG = 0;
+        TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
+        EXPECT_EQ(FLAG, ARCLENGTH_STEPLIMIT);
+        EXPECT_EQ(run->CAPDISP[1], 0.0);
+        run->NLOAD = 100;
+        run->MAXDISP = 1e-6;
+        TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
+        EXPECT_EQ(FLAG, ARCLENGTH_DISPLIMIT);
+    }
+    {
+        LinearCap cap;
+        cap.canPrepare = false;
+        auto run = capRun({0, -100, 0, 0, 0, 0});
+        int FLAG = 0;
+        TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
+        EXPECT_EQ(FLAG, ARCLENGTH_NOSTIFFNESS);
+    }
+}
+
+// Two vertical bored piles in clay under a vertical load: at equilibrium each pile's axial
+// head force, read off its compression curve at the cap's settlement, carries half the load.
+TEST(ArcLengthGroupSolver, PileGroupSharesAVerticalLoad) {
+    auto run = capRun({0.0, -1200.0, 0.0, 0.0, 0.0, 0.0});
+    GroupWorkArrays& r = *run;
+    r.NSTEP = 30;
+    r.TOL = 1e-6;
+    r.POINTS = HEADCURVEPOINTS;
+    r.PS = 1;
+    r.PTS(1) = 2;
+    r.STS(1) = 1;
+    r.PDXS(1) = r.PDZS(1) = 1.0;
+    r.PIXXS(1) = r.PIZZS(1) = 0.004;
+    r.PES(1) = 2.5e7;
+    r.P1S(1) = 1.0;
+    r.PLN = 1;
+    r.LT(1) = 2;
+    r.LTHK(1) = 40.0;
+    const double row[8] = {18, 50, 0.01, 1.0e4, 0, 52, 0, 0};
+    for (int k = 1; k <= 8; ++k) r.SOILPROP(k, 1) = row[k - 1];
+    r.PN = 2;
+    for (int k = 1; k <= 2; ++k) {
+        r.PTG(k) = 1;
+        r.PLG(k) = 25.0;
+        r.PXG(k) = k == 1 ? -1.5 : 1.5;
+    }
+    const std::vector<double> PUPYM{1.0};
+    PileHeadStiffnessEngine piles(PUPYM, 0.02, 0.005);
+    int FLAG = 0;
+    TARNWIKSOLVERARCLENGTH(r, piles, FLAG);
+    ASSERT_EQ(FLAG, ARCLENGTH_LOADREACHED);
+    EXPECT_LT(r.CAPDISP[1], 0.0);
+    EXPECT_NEAR(r.CAPDISP[0], 0.0, 1e-12);
+    EXPECT_NEAR(r.CAPDISP[5], 0.0, 1e-12);
+
+    r.NE = 50;  // the element count the tables were made with
+    ASSERT_TRUE(CALCULATEGRPAXIALTORSIONLOADARRAY(r).ok());
+    double curveD[HEADCURVEPOINTS], curveF[HEADCURVEPOINTS];
+    for (int j = 1; j <= HEADCURVEPOINTS; ++j) curveD[j - 1] = r.MODE3DISPC(1, j), curveF[j - 1] = r.MODE3FORCEC(1, j);
+    double force = 0.0;
+    CALCULATEMODE3PILELOAD(HEADCURVEPOINTS, -r.CAPDISP[1], curveD, curveF, force);
+    EXPECT_NEAR(force, 600.0, 1e-3 * 600.0);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_NEAR(r.DISPPILEG(k, 1), -r.CAPDISP[1], 1e-12);  // u runs down the pile
+        EXPECT_NEAR(r.FORCEPILEG(k, 1), 600.0, 1e-3 * 600.0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The axial bar model's soil springs from the t-z and q-z curves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "solver/axial/calculatekstksspileaxl.h"
+#include "soil/defaultpyparameters.h"
+
+namespace {
+
+// A pile of NE elements, every node of one soil class, with a given ultimate shaft force per
+// node and end bearing.
+AxialPileModel barPile(int soilClass, int installationType, double D, double tmaxNode, double strength,
+                       double endBearing) {
+    AxialPileModel p;
+    p.NE = 4;
+    p.installationType = installationType;
+    p.PL = 8.0;
+    p.D = D;
+    p.perimeter = 3.0;
+    p.grossArea = 0.25;
+    p.PILEASSEC = 0.25;
+    p.endBearing = endBearing;
+    for (int i = 1; i <= 5; ++i) {
+        p.NODEM(i) = soilClass;
+        p.MAXSHAFTFRICTION(i) = tmaxNode;
+        p.NDPYPROP(i, 2) = strength;
+        p.NODEEA(i) = 1.0e6;
+    }
+    return p;
+}
+
+TEST(AxialBarSprings, SandSpringsOnTheStraightPartOfTheCurve) {
+    // Driven, granular: linear up to 0.00254 m; at 0.001 m the five points reach 0.0012 m.
+    const AxialPileModel p = barPile(3, 1, 0.5, 40.0, 30.0, 100.0);
+    EquationArray U;
+    for (int i = 1; i <= 5; ++i) U(i) = i % 2 ? 0.001 : -0.001;
+    NodeArray KST, KSS;
+    double KTEB = -1, KSEB = -1;
+    ASSERT_EQ(CALCULATEKSTKSSPILEAXL(p, U, -1.0, KST, KSS, KTEB, KSEB), AxialStatus::Ok);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_NEAR(KST(i), 40.0 / 0.00254, 1e-6);
+        EXPECT_NEAR(KSS(i), 40.0 / 0.00254, 1e-6);
+    }
+    // API Q-z: a quarter of the end bearing at 0.2 % of the width, where the toe stands; the
+    // slope beyond is that of the next quarter over 1.1 %.
+    EXPECT_NEAR(KSEB, 0.25 * 100.0 / (0.002 * 0.5), 1e-9);
+    EXPECT_NEAR(KTEB, 0.25 * 100.0 / (0.011 * 0.5), 1e-6);
+
+    // Pulled, or standing on null soil: no toe spring.
+    ASSERT_EQ(CALCULATEKSTKSSPILEAXL(p, U, 1.0, KST, KSS, KTEB, KSEB), AxialStatus::Ok);
+    EXPECT_EQ(KTEB, 0.0);
+    EXPECT_EQ(KSEB, 0.0);
+    AxialPileModel nullToe = p;
+    nullToe.NODEM(5) = 1;
+    ASSERT_EQ(CALCULATEKSTKSSPILEAXL(nullToe, U, -1.0, KST, KSS, KTEB, KSEB), AxialStatus::Ok);
+    EXPECT_EQ(KSEB, 0.0);
+    EXPECT_EQ(KST(5), 0.0);
+    EXPECT_EQ(KSS(5), 0.0);
+}
+
+TEST(AxialBarSprings, ClayPastItsPeakSoftens) {
+    // Driven clay peaks at 1 % of the width; at 1.5 % it is on the falling branch.
+    const AxialPileModel p = barPile(2, 1, 0.6, 50.0, 40.0, 0.0);
+    EquationArray U;
+    for (int i = 1; i <= 5; ++i) U(i) = 0.015 * 0.6;
+    NodeArray KST, KSS;
+    double KTEB, KSEB;
+    ASSERT_EQ(CALCULATEKSTKSSPILEAXL(p, U, -1.0, KST, KSS, KTEB, KSEB), AxialStatus::Ok);
+    // t falls from tmax at 1 % to 0.9 tmax at 2 %: slope -0.1 tmax / (0.01 D).
+    EXPECT_NEAR(KST(2), -0.1 * 50.0 / (0.01 * 0.6), 1e-6);
+    EXPECT_NEAR(KSS(2), 0.95 * 50.0 / (0.015 * 0.6), 1e-9);
+}
+
+// The rock hyperbola's initial slope is a modulus per unit area: over the node's shaft area
+// A the node spring at rest is A / (YC / f + 2.5 D / Erock) with f = tmax / A.
+TEST(AxialBarSprings, RockSpringKeepsConsistentUnits) {
+    const double D = 0.8, UCS = 4.0, tmax = 600.0;
+    const AxialPileModel p = barPile(4, 2, D, tmax, UCS, 0.0);
+    EquationArray U;
+    NodeArray KST, KSS;
+    double KTEB, KSEB;
+    ASSERT_EQ(CALCULATEKSTKSSPILEAXL(p, U, -1.0, KST, KSS, KTEB, KSEB), AxialStatus::Ok);
+    double Erock = 0.0;
+    KIMODULUSROCK(UCS, Erock);
+    const double YC = 0.001 * D;
+    for (int i : {1, 3}) {
+        const double A = 3.0 * (i == 1 ? 1.0 : 2.0);  // perimeter times half or whole element
+        const double expected = A / (YC * A / tmax + 2.5 * D / Erock);
+        EXPECT_NEAR(KSS(i), expected, 1e-9 * expected) << i;
+        EXPECT_EQ(KST(i), KSS(i));
+    }
+}
+
+TEST(AxialBarSprings, DisplacementSignDoesNotMatter) {
+    const AxialPileModel p = barPile(2, 2, 0.5, 30.0, 40.0, 80.0);
+    EquationArray up, down;
+    for (int i = 1; i <= 5; ++i) {
+        up(i) = 0.02;
+        down(i) = -0.02;
+    }
+    NodeArray KST1, KSS1, KST2, KSS2;
+    double t1, s1, t2, s2;
+    ASSERT_EQ(CALCULATEKSTKSSPILEAXL(p, up, 0.0, KST1, KSS1, t1, s1), AxialStatus::Ok);
+    ASSERT_EQ(CALCULATEKSTKSSPILEAXL(p, down, 0.0, KST2, KSS2, t2, s2), AxialStatus::Ok);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(KST1(i), KST2(i));
+        EXPECT_EQ(KSS1(i), KSS2(i));
+    }
+    EXPECT_EQ(t1, t2);
+    EXPECT_EQ(s1, s2);
+    EXPECT_GT(s1, 0.0);  // a zero head load keeps the toe
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The load-settlement curve, built on the single-pile axial solver.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "claypile.h"
+#include "solver/axial/calculatepileloadsettlementcurve.h"
+#include "solver/axial/pileaxlsolver.h"
+
+namespace {
+
+struct Curve {
+    std::vector<double> load, disp;
+    int steps = -1, status = -1;
+};
+
+Curve curve(const ClayPile& p, double direction, int layerType = 2) {
+    Curve c;
+    const int stepLimit = 200;
+    c.load.assign(stepLimit, 7.0);
+    c.disp.assign(stepLimit, 7.0);
+    const int LT[1] = {layerType};
+    CALCULATEPILELOADSETTLEMENTCURVE(p.NE, 30, stepLimit, 1e-3, 0.5, 0.1, 2, p.L, p.D, p.E, p.D, 0.0, 0.0, 0.0, 1,
+                                     LT, 1, p.LW, p.THK, p.PYPARA, direction, c.load, c.disp, c.steps, c.status);
+    return c;
+}
+
+TEST(LoadSettlementCurve, RisesTo85PercentOfTheCapacity) {
+    ClayPile p;
+    p.NE = 40;
+    const double C = p.shaftCapacity() + p.endBearing();
+    const Curve c = curve(p, -1.0);
+    ASSERT_EQ(c.status, AXIALSOLVE_LOADREACHED);
+    EXPECT_NEAR(c.load[c.steps - 1], 0.85 * C, 1e-3 * 0.85 * C);
+    for (int j = 1; j < c.steps; ++j) {
+        EXPECT_GE(c.load[j], c.load[j - 1]);
+        EXPECT_GE(c.disp[j], c.disp[j - 1]);
+    }
+    EXPECT_EQ(c.load[c.steps], 0.0);
+
+    // Only the sign of the direction counts.
+    const Curve again = curve(p, -7.0);
+    EXPECT_EQ(again.steps, c.steps);
+    for (int j = 0; j < c.steps; ++j) EXPECT_EQ(again.load[j], c.load[j]);
+
+    // Pulled, the shaft alone cannot carry 85 % of shaft and toe together.
+    const Curve pulled = curve(p, 1.0);
+    EXPECT_TRUE(pulled.status == AXIALSOLVE_STEPLIMIT || pulled.status == AXIALSOLVE_DISPLIMIT) << pulled.status;
+    for (int j = 0; j < pulled.steps; ++j) EXPECT_LT(pulled.load[j], p.shaftCapacity());
+}
+
+TEST(LoadSettlementCurve, PileWithoutCapacityEndsWithAStatus) {
+    const ClayPile p;
+    const Curve c = curve(p, -1.0, 1);
+    EXPECT_EQ(c.status, AXIALSOLVE_NOCAPACITY);
+    EXPECT_EQ(c.steps, 0);
+    EXPECT_EQ(c.load[0], 0.0);
+}
+
+}  // namespace

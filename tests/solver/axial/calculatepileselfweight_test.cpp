@@ -1,0 +1,69 @@
+#include "solver/axial/calculatepileselfweight.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const double kCircle = M_PI * 0.36 / 4.0;            // 0.6 m solid
+const double kRing = M_PI * (0.36 - 0.3025) / 4.0;   // 0.6 m pipe, 0.55 m bore
+const double kH = 2 * 0.3 * 0.02 + 0.012 * (0.3 - 2 * 0.02);  // H 300 × 300, web 12, flanges 20
+
+struct WeightCase {
+    const char* what;
+    int shape;
+    double P[4];
+    double PL;
+    int layers;
+    int water[2];
+    double thk[2];
+    int node;         // of 20 elements
+    double expected;  // kN
+};
+
+const WeightCase kWeights[] = {
+    {"concrete, dry, mid pile", 1, {0.6, 0, 0, 0}, 20, 1, {0, 0}, {30, 0}, 11, 24 * kCircle * 10},
+    {"concrete, dry, toe", 1, {0.6, 0, 0, 0}, 20, 1, {0, 0}, {30, 0}, 21, 24 * kCircle * 20},
+    {"concrete, below water", 1, {0.6, 0, 0, 0}, 20, 1, {1, 1}, {30, 0}, 21, 14 * kCircle * 20},
+    {"steel pipe, below water", 5, {0.6, 0.55, 0, 0}, 20, 1, {1, 1}, {30, 0}, 21, 68.5 * kRing * 20},
+    {"H section", 4, {0.3, 0.3, 0.012, 0.02}, 20, 1, {0, 0}, {30, 0}, 21, 78.5 * kH * 20},
+    {"H section turned", 8, {0.3, 0.3, 0.012, 0.02}, 20, 1, {0, 0}, {30, 0}, 21, 78.5 * kH * 20},
+    {"dry over wet, on the boundary", 1, {0.6, 0, 0, 0}, 20, 2, {0, 1}, {5, 25}, 6, 24 * kCircle * 5},
+    {"dry over wet, toe", 1, {0.6, 0, 0, 0}, 20, 2, {0, 1}, {5, 25}, 21, kCircle * (24 * 5 + 14 * 15)},
+    {"below the profile the last layer goes on", 1, {0.6, 0, 0, 0}, 20, 2, {0, 1}, {5, 5}, 21,
+     kCircle * (24 * 5 + 14 * 15)},
+    {"head", 1, {0.6, 0, 0, 0}, 20, 1, {0, 0}, {30, 0}, 1, 0.0},
+    {"a pile shorter than 1 mm counts 1 mm", 1, {0.6, 0, 0, 0}, 0.0002, 1, {0, 0}, {30, 0}, 21,
+     24 * kCircle * 0.001},
+};
+
+TEST(PileSelfWeight, WeightAboveEachNode) {
+    for (const WeightCase& c : kWeights) {
+        SCOPED_TRACE(c.what);
+        int type[2] = {2, 3};
+        double W[MAXNODES];
+        ASSERT_EQ(CALCULATEPILESELFWEIGHT(20, c.P[0], c.P[1], c.P[2], c.P[3], c.PL, 1, c.shape, c.layers,
+                                          type, c.water, c.thk, W),
+                  AxialStatus::Ok);
+        EXPECT_NEAR(W[c.node - 1], c.expected, 1e-12 * (1 + c.expected));
+    }
+}
+
+TEST(PileSelfWeight, RefusesBadInput) {
+    int type[1] = {2}, water[1] = {0};
+    double thk[1] = {30}, W[MAXNODES];
+    auto run = [&](int NE, int shape, double P3, double PL, int NL) {
+        for (double& w : W) w = 9.0;
+        return CALCULATEPILESELFWEIGHT(NE, 0.6, 0.4, P3, 0.0, PL, 1, shape, NL, type, water, thk, W);
+    };
+    EXPECT_EQ(run(20, 1, 0, 0.0, 1), AxialStatus::BadLength);
+    EXPECT_EQ(W[20], 0.0);
+    EXPECT_EQ(run(20, 9, 0, 20, 1), AxialStatus::BadSectionShape);
+    EXPECT_EQ(run(20, 6, 0.0, 20, 1), AxialStatus::BadArea);  // user-defined section without area
+    EXPECT_EQ(run(20, 1, 0, 20, 0), AxialStatus::BadLayerCount);
+    EXPECT_EQ(run(0, 1, 0, 20, 1), AxialStatus::BadElementCount);
+    EXPECT_EQ(W[0], 9.0);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The single-pile axial solver.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "claypile.h"
+#include "solver/axial/pileaxlsolver.h"
+
+namespace {
+
+struct AxialRun {
+    NodeArray SIGMAV, PILEVDISP, PILESKINF, PILEAXLF, KSS, NODEEA, MAXSHAFTFRICTION;
+    double PILETOEB = -1, KSEB = -1, MAXENDBEARING = -1;
+    std::vector<double> LOADFACTOR, VDISPHEAD;
+    int steps = -1, status = -1;
+};
+
+AxialRun solve(const ClayPile& p, double P, double firstStep = 0.1, double loadTolerance = 1e-6,
+               int stepLimit = 100, double dispLimit = 1.0, int layerType = 2) {
+    AxialRun r;
+    r.LOADFACTOR.assign(stepLimit + 5, 7.0);
+    r.VDISPHEAD.assign(stepLimit + 5, 7.0);
+    const int LT[1] = {layerType};
+    PILEAXLSOLVER(p.NE, 20, stepLimit, loadTolerance, dispLimit, firstStep, 2, p.L, p.D, p.E, p.D, 0.0, 0.0, 0.0,
+                  1, LT, 1, p.LW, p.THK, p.PYPARA, P, r.SIGMAV, r.PILEVDISP, r.PILESKINF, r.PILETOEB, r.PILEAXLF,
+                  r.KSS, r.KSEB, r.NODEEA, r.LOADFACTOR, r.VDISPHEAD, r.MAXSHAFTFRICTION, r.MAXENDBEARING, r.steps,
+                  r.status);
+    return r;
+}
+
+// In the straight part of the t-z curve the pulled pile is an elastic bar on uniform springs
+// with a free toe: u(z) = P cosh(λ(L - z)) / (EA λ sinh(λL)), N(z) = P sinh(λ(L - z)) / sinh(λL).
+TEST(PileAxlSolver, PulledPileInItsLinearRangeIsTheBarOnSprings) {
+    const ClayPile p;
+    const double P = 500.0;
+    const AxialRun r = solve(p, P);
+    ASSERT_EQ(r.status, AXIALSOLVE_LOADREACHED);
+
+    const double lambda = std::sqrt(p.springPerMetre() / p.EA());
+    const double head = P * std::cosh(lambda * p.L) / (p.EA() * lambda * std::sinh(lambda * p.L));
+    ASSERT_LT(head, 0.001 * p.D);  // inside the straight part
+    EXPECT_NEAR(r.PILEVDISP(1), head, 1e-4 * head);
+    EXPECT_EQ(r.VDISPHEAD[r.steps - 1], r.PILEVDISP(1));
+    EXPECT_NEAR(r.LOADFACTOR[r.steps - 1], 1.0, 1e-6);
+
+    const double h = p.L / p.NE;
+    for (int i = 1; i <= p.NE; ++i) {
+        const double z = (i - 0.5) * h;  // middle of the element below node i
+        EXPECT_NEAR(r.PILEAXLF(i), P * std::sinh(lambda * (p.L - z)) / std::sinh(lambda * p.L), 1e-3 * P) << i;
+    }
+    EXPECT_NEAR(r.PILEAXLF(p.NE + 1), 0.0, 1e-4 * P);
+    EXPECT_EQ(r.PILETOEB, 0.0);
+    EXPECT_EQ(r.KSEB, 0.0);
+    EXPECT_NEAR(r.MAXENDBEARING, p.endBearing(), 1e-9 * p.endBearing());  // reported in tension too
+
+    // Linear steps converge at once: each accepted step below 0.85 grows the arc by sqrt(2).
+    EXPECT_NEAR(r.LOADFACTOR[0], 0.1, 1e-12);
+    EXPECT_NEAR(r.LOADFACTOR[1], 0.1 + 0.1 * std::sqrt(2.0), 1e-6);
+    for (int j = r.steps; j < static_cast<int>(r.LOADFACTOR.size()); ++j) EXPECT_EQ(r.LOADFACTOR[j], 0.0);
+}
+
+TEST(PileAxlSolver, PushedPileBearsOnItsToeAndIsInEquilibrium) {
+    const ClayPile p;
+    const double P = -1500.0;  // about 70 % of the capacity
+    const AxialRun r = solve(p, P, 0.1, 1e-5);
+    ASSERT_EQ(r.status, AXIALSOLVE_LOADREACHED);
+    EXPECT_LT(r.PILEVDISP(1), r.PILEVDISP(p.NE + 1));
+    EXPECT_LT(r.PILEVDISP(p.NE + 1), 0.0);
+    EXPECT_GT(r.KSEB, 0.0);
+    EXPECT_LT(r.PILETOEB, 0.0);
+    // What the shaft leaves at the toe is what the toe spring carries.
+    EXPECT_NEAR(r.PILEAXLF(p.NE + 1), r.PILETOEB, 1e-4 * std::fabs(P));
+}
+
+// A first step beyond the full load is rejected and the path starts at the unloaded point.
+// Its internal forces go back with it, so that a first step just beyond the full load does
+// not pass for the full load while the pile stands unloaded.
+TEST(PileAxlSolver, RejectedFirstStepLeavesThePileUnloaded) {
+    const ClayPile p;
+    const double P = 500.0;
+    const double lambda = std::sqrt(p.springPerMetre() / p.EA());
+    const double head = P * std::cosh(lambda * p.L) / (p.EA() * lambda * std::sinh(lambda * p.L));
+    for (double first : {1.5, 1.0005}) {
+        const AxialRun r = solve(p, P, first, 1e-3);
+        ASSERT_EQ(r.status, AXIALSOLVE_LOADREACHED) << first;
+        EXPECT_EQ(r.LOADFACTOR[0], 0.0);
+        EXPECT_EQ(r.VDISPHEAD[0], 0.0);
+        EXPECT_GT(r.steps, 1);
+        EXPECT_NEAR(r.LOADFACTOR[r.steps - 1], 1.0, 1e-3);
+        EXPECT_NEAR(r.PILEVDISP(1), head, 2e-3 * head);
+    }
+}
+
+TEST(PileAxlSolver, LimitsEndTheRunWithoutNodeResults) {
+    const ClayPile p;
+    const AxialRun few = solve(p, 500.0, 0.1, 1e-6, 2);
+    EXPECT_EQ(few.status, AXIALSOLVE_STEPLIMIT);
+    EXPECT_EQ(few.steps, 2);
+    EXPECT_GT(few.VDISPHEAD[1], few.VDISPHEAD[0]);
+    const AxialRun far = solve(p, 500.0, 0.1, 1e-6, 100, 1e-6);
+    EXPECT_EQ(far.status, AXIALSOLVE_DISPLIMIT);
+    EXPECT_EQ(far.steps, 1);
+    for (const AxialRun* r : {&few, &far}) {
+        EXPECT_EQ(r->PILETOEB, 0.0);
+        for (int i = 1; i <= p.NE + 1; ++i) EXPECT_EQ(r->PILEAXLF(i), 0.0);
+        EXPECT_GT(r->KSS(1), 0.0);
+    }
+}
+
+TEST(PileAxlSolver, NothingToSolveEndsWithAStatus) {
+    const ClayPile p;
+    const AxialRun none = solve(p, 0.0);
+    EXPECT_EQ(none.status, AXIALSOLVE_NOLOAD);
+    EXPECT_GT(none.MAXSHAFTFRICTION(2), 0.0);  // the pile's values still come back
+    EXPECT_EQ(none.steps, 0);
+    EXPECT_EQ(none.LOADFACTOR[0], 0.0);
+
+    for (double P : {300.0, -300.0}) {
+        const AxialRun bare = solve(p, P, 0.1, 1e-6, 100, 1.0, 1);
+        EXPECT_EQ(bare.status, AXIALSOLVE_NOCAPACITY);
+        EXPECT_EQ(bare.VDISPHEAD[0], 0.0);
+        EXPECT_EQ(bare.PILEAXLF(1), 0.0);
+    }
+
+    const AxialRun noSteps = solve(p, 300.0, 0.1, 1e-6, 0);
+    EXPECT_EQ(noSteps.status, AXIALSOLVE_REFUSED);
+    const AxialRun noStep = solve(p, 300.0, 0.0);
+    EXPECT_EQ(noStep.status, AXIALSOLVE_REFUSED);
+    EXPECT_EQ(noStep.NODEEA(1), 0.0);
+
+    // Path arrays shorter than the step limit.
+    AxialRun r;
+    std::vector<double> shortPath(3);
+    PILEAXLSOLVER(p.NE, 20, 4, 1e-6, 1.0, 0.1, 2, p.L, p.D, p.E, p.D, 0.0, 0.0, 0.0, 1, p.LT, 1, p.LW, p.THK,
+                  p.PYPARA, 300.0, r.SIGMAV, r.PILEVDISP, r.PILESKINF, r.PILETOEB, r.PILEAXLF, r.KSS, r.KSEB,
+                  r.NODEEA, shortPath, shortPath, r.MAXSHAFTFRICTION, r.MAXENDBEARING, r.steps, r.status);
+    EXPECT_EQ(r.status, AXIALSOLVE_REFUSED);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "solver/group/analysisoutcometext.h"
+
+#include <gtest/gtest.h>
+
+#include "model/vellisontunit.h"
+
+namespace {
+
+TEST(AnalysisOutcomeText, EveryOutcomeHasItsOwnWords) {
+    const AnalysisOutcomeLines ok = analysisOutcomeText(FLAGCONVERGED);
+    EXPECT_TRUE(ok.success);
+    EXPECT_EQ(ok.first, "Analysis:\tPile group analysis is successfully completed within the specified tolerance.");
+    EXPECT_EQ(analysisOutcomeText(FLAGDISPLACEMENTLIMIT).first,
+              "Warning:\tPile cap deflection is larger than the specified allowable deflection.");
+    // An exhausted head curve is not reported as a singular matrix.
+    EXPECT_NE(analysisOutcomeText(FLAGHEADCURVEEXHAUSTED).first, analysisOutcomeText(FLAGSINGULARTANGENT).first);
+    EXPECT_NE(analysisOutcomeText(FLAGHEADCURVEEXHAUSTED).first.find("load-settlement curve"), std::string::npos);
+    for (int flag : {102, 103, 104, 105, 106, 107, 0}) EXPECT_FALSE(analysisOutcomeText(flag).success) << flag;
+}
+
+TEST(AnalysisOutcomeText, NamesWhatFailed) {
+    const AnalysisOutcomeLines pile = analysisOutcomeText(FLAGPILESOLVEFAILED, "Pile 3, plane UV: no convergence");
+    EXPECT_EQ(pile.second, "Reason:\tPile 3, plane UV: no convergence");
+    const AnalysisOutcomeLines model = analysisOutcomeText(FLAGMODELREFUSED, "Piles 1 and 2 share a head.");
+    EXPECT_EQ(model.second, "Solution:\tPiles 1 and 2 share a head.");
+}
+
+}  // namespace

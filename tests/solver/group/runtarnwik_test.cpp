@@ -1,0 +1,345 @@
+// Whole analyses of small models on the real piles, checked against closed forms and statics.
+#include "solver/group/runtarnwik.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+#include <filesystem>
+#include <numbers>
+
+#include "model/defaultnewinputfile.h"
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "model/view3dstate.h"
+#include "soil/engineprogress.h"
+#include "solver/group/checkmodelforanalysis.h"
+#include "solver/group/pilegroupengine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double KH = 10000.0;  // Winkler modulus of the elastic soil (kN/m per m of deflection)
+
+class Analysis : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("vl_run_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        DEFAULTNEWINPUTFILE();
+        INPUTFILENAME = (dir / "run.grp").string();
+        // One thick elastic layer: p = KH·y at every depth, with a clay strength for the axial
+        // and torsional springs.
+        LAYERNO = 1;
+        LAYERTHK(1) = 40.0;
+        LAYERTYPE(1) = COHESIVESOIL;
+        WATERTABLE(1) = 0;
+        const double column[8] = {18.0, 50.0, 0, KH, 0, 52, 0, 0};
+        for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = column[r - 1];
+        LOADNUM = 1;
+        FX(1) = FY(1) = FZ(1) = MX(1) = MY(1) = MZ(1) = XCOORD(1) = ZCOORD(1) = 0.0;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void onePileAtOrigin() {
+        PILEN = 1;
+        PILEXG(1) = PILEZG(1) = 0.0;
+    }
+
+    fs::path dir;
+};
+
+// A long free-head pile on a Winkler foundation deflects 2Hβ/k at its head, β = (k/4EI)^¼.
+TEST_F(Analysis, SinglePileMatchesTheBeamOnElasticFoundation) {
+    onePileAtOrigin();
+    const double H = 100.0;
+    FX(1) = H;
+    const AnalysisOutcome outcome = RUNTARNWIK();
+    ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+    const double EI = PILEESECTION(1) * PILEIXXSECTION(1);
+    const double beta = std::pow(KH / (4 * EI), 0.25);
+    const double expected = 2 * H * beta / KH;
+    EXPECT_NEAR(DISPTPILECAPGC(1), expected, 0.01 * expected);
+    EXPECT_NEAR(DISPTPILECAPGC(3), 0.0, 1e-6 * expected);
+    EXPECT_EQ(RESULTSFLAG, 1);
+    EXPECT_EQ(RESULTSDISPLAY, 1);
+    EXPECT_EQ(VIEW3DQUANTITY, 1);
+    EXPECT_TRUE(outcome.save.ok) << outcome.save.message;
+    EXPECT_TRUE(fs::exists(dir / "run.grp"));
+}
+
+// Four piles on a square under a central vertical load only settle.
+TEST_F(Analysis, SymmetricGroupUnderCentralLoadOnlySettles) {
+    FY(1) = -2000.0;
+    FX(1) = FZ(1) = 0.0;
+    const AnalysisOutcome outcome = RUNTARNWIK();
+    ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+    const double settlement = std::fabs(DISPTPILECAPGC(2));
+    EXPECT_GT(settlement, 0.0);
+    for (int k : {1, 3, 4, 5, 6}) EXPECT_LT(std::fabs(DISPTPILECAPGC(k)), 1e-6 * settlement + 1e-12) << k;
+    for (int i = 1; i <= 4; ++i) EXPECT_NEAR(FORCEPILEGC(i, 1), FORCEPILEGC(1, 1), 1e-6 * 500.0);
+}
+
+// The soil pushes on the face across the motion: a pile moved along x bears on its width across
+// x, moved along z on its width across z. One pinned pile in soft clay, of a section that is
+// equally stiff both ways but three times as wide across one axis as across the other, resists
+// the motion against its wide face far more: in this clay (cube-root curve, J = 0) the ultimate
+// resistance grows with the width b and the reference displacement with b as well, so the soil
+// reaction at a given deflection grows as b^(2/3).
+TEST_F(Analysis, TheSoilBearsOnTheWidthAcrossTheMotion) {
+    onePileAtOrigin();
+    const double clay[8] = {18.0, 40.0, 0.01, 0.0, 0, 22, 0, 0};
+    for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = clay[r - 1];
+    BOUNDARYOPTIONARRAY(1) = PINNED;
+    STSECTION(1) = 6;  // user defined: width, perimeter, area, Ixx, Izz
+    P1SECTION(1) = 1.2;
+    P2SECTION(1) = 3.2;
+    P3SECTION(1) = 0.48;
+    P4SECTION(1) = P5SECTION(1) = PILEIXXSECTION(1) = PILEIZZSECTION(1) = 0.02;
+    for (bool wideAcrossX : {true, false}) {
+        SCOPED_TRACE(wideAcrossX ? "wide across x" : "wide across z");
+        PILEDXSECTION(1) = wideAcrossX ? 1.2 : 0.4;
+        PILEDZSECTION(1) = wideAcrossX ? 0.4 : 1.2;
+        std::string message;
+        ASSERT_TRUE(checkModelForAnalysis(message)) << message;
+        auto work = std::make_unique<GroupWorkArrays>();
+        fillGroupWorkArrays(*work);
+        PileGroupEngine engine;
+        ASSERT_EQ(engine.preparePass(*work), "");
+        auto failed = std::make_unique<PileSolveFailures>();
+        const double alongX[6] = {0.005, 0, 0, 0, 0, 0}, alongZ[6] = {0, 0, 0.005, 0, 0, 0};
+        double RX[6], RZ[6];
+        engine.capReaction(*work, alongX, RX, *failed);
+        engine.capReaction(*work, alongZ, RZ, *failed);
+        EXPECT_EQ(failed->count, 0);
+        ASSERT_GT(RX[0], 0.0);
+        ASSERT_GT(RZ[2], 0.0);
+        if (wideAcrossX) {
+            EXPECT_GT(RX[0], 1.4 * RZ[2]);
+        } else {
+            EXPECT_GT(RZ[2], 1.4 * RX[0]);
+        }
+    }
+}
+
+// Two piles battered apart from one head point are a sound model: without group factors and with
+// the user's p-multipliers it runs, and by symmetry a vertical load shares out equally and moves
+// the cap neither sideways nor round. Only p-multipliers from the layout, which are zero at no
+// spacing, refuse it.
+TEST_F(Analysis, BatteredPairSharingAHeadPoint) {
+    PILEN = 2;
+    for (int i = 1; i <= 2; ++i) {
+        PILEXG(i) = PILEZG(i) = 0.0;
+        PILEXBG(i) = i == 1 ? 0.25 : -0.25;
+        PILEALPHAG(i) = batterAngle(PILEXBG(i));
+        PMXC(i) = PMZC(i) = 0.8;
+    }
+    FY(1) = -1500.0;
+    for (int option : {IGNOREGROUPEFFECTS, USERPMULTIPLIERS, GENERATEDPMULTIPLIERS}) {
+        SCOPED_TRACE(option);
+        PMOPTION = option;
+        const AnalysisOutcome outcome = RUNTARNWIK();
+        if (option == GENERATEDPMULTIPLIERS) {
+            EXPECT_EQ(outcome.flag, FLAGMODELREFUSED);
+            EXPECT_NE(outcome.message.find("Piles 1 and 2 have their heads at the same position"), std::string::npos)
+                << outcome.message;
+            continue;
+        }
+        ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+        const double settlement = -DISPTPILECAPGC(2);
+        EXPECT_GT(settlement, 0.0);
+        for (int k : {1, 3, 4, 5, 6}) EXPECT_NEAR(DISPTPILECAPGC(k), 0.0, 1e-6 * settlement) << k;
+        EXPECT_NEAR(FORCEPILEGC(1, 1), FORCEPILEGC(2, 1), 1e-6 * 1500.0);
+        EXPECT_GT(std::fabs(FORCEPILEGC(1, 1)), 0.0);
+    }
+}
+
+// At the converged displacement the piles' reaction balances the load within the tolerance.
+TEST_F(Analysis, ConvergedCapIsInEquilibrium) {
+    FX(1) = 300.0;
+    FY(1) = -2000.0;
+    FZ(1) = 200.0;
+    MY(1) = 50.0;
+    XCOORD(1) = 0.5;
+    BOUNDARYOPTIONARRAY(2) = PINNED;
+    BOUNDARYOPTIONARRAY(3) = PARTIALLYRESTRAINED;
+    PILEXBG(4) = 0.1;
+    PILEALPHAG(4) = batterAngle(PILEXBG(4));
+    const AnalysisOutcome outcome = RUNTARNWIK();
+    ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+
+    auto work = std::make_unique<GroupWorkArrays>();
+    fillGroupWorkArrays(*work);
+    PileGroupEngine engine;
+    ASSERT_EQ(engine.preparePass(*work), "");
+    double u[6], R[6];
+    for (int k = 0; k < 6; ++k) u[k] = DISPTPILECAPGC(k + 1);
+    auto failed = std::make_unique<PileSolveFailures>();
+    engine.capReaction(*work, u, R, *failed);
+    EXPECT_EQ(failed->count, 0);
+    double residual = 0, load = 0;
+    for (int k = 0; k < 6; ++k) {
+        residual += (LOADRESULTANT(k + 1) - R[k]) * (LOADRESULTANT(k + 1) - R[k]);
+        load += LOADRESULTANT(k + 1) * LOADRESULTANT(k + 1);
+    }
+    // The last correction was made after the error was measured, so it is below TOL with room.
+    EXPECT_LT(std::sqrt(residual / load), 10 * TOL);
+}
+
+// Group factors that are all 1 change nothing.
+TEST_F(Analysis, UnitGroupFactorsEqualNoGroupEffect) {
+    FX(1) = 400.0;
+    FZ(1) = 100.0;
+    ASSERT_EQ(RUNTARNWIK().flag, FLAGCONVERGED);
+    double single[6];
+    for (int k = 0; k < 6; ++k) single[k] = DISPTPILECAPGC(k + 1);
+    PMOPTION = USERPMULTIPLIERS;
+    PMXC.fill(1.0);
+    PMZC.fill(1.0);
+    ASSERT_EQ(RUNTARNWIK().flag, FLAGCONVERGED);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(DISPTPILECAPGC(k + 1), single[k]);
+}
+
+TEST_F(Analysis, RefusedModelLeavesNoResults) {
+    RESULTSFLAG = 1;
+    PMOPTION = GENERATEDPMULTIPLIERS;
+    PILEXG(2) = PILEXG(1);
+    PILEZG(2) = PILEZG(1);
+    AnalysisOutcome outcome = RUNTARNWIK();
+    EXPECT_EQ(outcome.flag, FLAGMODELREFUSED);
+    EXPECT_NE(outcome.message.find("1 and 2"), std::string::npos) << outcome.message;
+    EXPECT_EQ(RESULTSFLAG, 0);
+    EXPECT_EQ(RESULTSDISPLAY, 0);
+    EXPECT_TRUE(outcome.save.ok);
+
+    // A model the project file cannot hold is neither solved nor written over the old file.
+    PILEZG(2) = 1.8;
+    PILETYPEG(3) = 7;  // only one section exists
+    const auto before = fs::file_size(dir / "run.grp");
+    outcome = RUNTARNWIK();
+    EXPECT_EQ(outcome.flag, FLAGMODELREFUSED);
+    EXPECT_NE(outcome.message.find("Pile 3"), std::string::npos) << outcome.message;
+    EXPECT_FALSE(outcome.save.ok);
+    EXPECT_EQ(fs::file_size(dir / "run.grp"), before);
+}
+
+TEST_F(Analysis, ProgressComesInOrder) {
+    struct Recorder : EngineProgress {
+        std::vector<int> stages;
+        int summaries = 0, lastOutcome = 0;
+        void stepInfo(int, int iteration, int, double, double) override {
+            if (stages.empty() || stages.back() != std::min(iteration, 1)) stages.push_back(std::min(iteration, 1));
+        }
+        void summaryInfo(int code, int outcome) override {
+            EXPECT_EQ(code, 20);
+            ++summaries;
+            lastOutcome = outcome;
+        }
+    } recorder;
+    FX(1) = 400.0;
+    setEngineProgress(&recorder);
+    const AnalysisOutcome outcome = RUNTARNWIK();
+    setEngineProgress(nullptr);
+    ASSERT_EQ(outcome.flag, FLAGCONVERGED);
+    // Soil resistance (-1), head curves (0), then the iterations (1 and on).
+    EXPECT_EQ(recorder.stages, (std::vector<int>{-1, 0, 1}));
+    EXPECT_EQ(recorder.summaries, 1);
+    EXPECT_EQ(recorder.lastOutcome, FLAGCONVERGED);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
+    struct Case {
+        const char* name;
+        void (*spoil)();
+        const char* words;
+    };
+    const Case cases[] = {
+        {"bad section index", [] { PILETYPEG(2) = 0; }, "Pile 2 refers to section 0"},
+        {"coincident heads under layout multipliers",
+         [] { PMOPTION = GENERATEDPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }, "3 and 4"},
+        {"huge model code", [] { PYPARA(6, 2) = 1e300; }, "Soil layer 2 has the unknown p-y model code"},
+        {"no e50", [] { PYPARA(3, 2) = 0.0; }, "Soil layer 2 needs a positive strain e50"},
+        {"zero length", [] { PILELG(1) = 0.0; }, "Pile 1 has a length of 0"},
+        {"negative spring", [] { BOUNDARYOPTIONARRAY(1) = 2; PILEHEADSPRINGARRAY(1) = -1.0; }, "Pile 1 has a rotational head spring"},
+        {"no layers", [] { LAYERNO = 0; }, "soil layers 0"},
+        {"light soil under water", [] { PYPARA(1, 1) = 9.0; }, "below the water table it must be at least 10"},
+        {"NaN load", [] { FX(1) = std::nan(""); }, "Load case 1"},
+        {"batter beyond the input's range", [] { PILEBETAG(3) = batterAngle(-1.5); }, "Pile 3 has a batter angle of 56.3"},
+        {"negative user p-multiplier", [] { PMOPTION = USERPMULTIPLIERS; PMZC(2) = -0.5; }, "Pile 2 has a negative p-multiplier"},
+        {"zero load step", [] { STINC = 0.0; }, "The initial load step 0 must be a positive number"},
+        {"load step not a number", [] { STINC = std::nan(""); }, "The initial load step nan must be a positive number"},
+        {"thickness not a number", [] { LAYERTHK(2) = std::nan(""); }, "Soil layer 2 has a thickness that is not a number"},
+        {"no load cycles", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; },
+         "Soil layer 2 has a cyclic p-y model that takes the number of load cycles, 0"},
+        {"no load cycles, soft clay", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = -1; PYPARA(6, 2) = 21; },
+         "The number of load cycles -1 must be at least 1 under cyclic loading"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DEFAULTNEWINPUTFILE();
+        std::string message;
+        ASSERT_TRUE(checkModelForAnalysis(message)) << message;
+        c.spoil();
+        EXPECT_FALSE(checkModelForAnalysis(message));
+        EXPECT_NE(message.find(c.words), std::string::npos) << message;
+    }
+}
+
+// What the analysis takes, though it looks odd: any installation type other than 1 is bored, a
+// cycle count matters only to cyclic loading, and heads may share a point unless the
+// p-multipliers come from the layout.
+TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
+    const std::pair<const char*, void (*)()> cases[] = {
+        {"installation type 3", [] { PTSECTION(1) = 3; }},
+        {"batters of the input's limits", [] { PILEALPHAG(1) = batterAngle(1.0); PILEBETAG(2) = batterAngle(-1.0); }},
+        {"negative multipliers left unused", [] { PMXC(1) = -1.0; }},
+        {"no cycles under static loading", [] { DEFAULTCYCLELOADING = 1; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; }},
+        {"shared head, user multipliers", [] { PMOPTION = USERPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        DEFAULTNEWINPUTFILE();
+        change();
+        std::string message;
+        EXPECT_TRUE(checkModelForAnalysis(message)) << message;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The stored axial-force profile keeps its shape and signs and takes the magnitude of the
+// pile-head force of the group solution at its head: a head force of -300 kN over a first node
+// of 200 kN scales by 1.5. A head force of at most 1e-8 kN, or a profile without force at its
+// head, leaves the profile as it is; piles past the count are not touched.
+TEST(StoredResults, AxialForceProfileTakesTheHeadForce) {
+    auto work = std::make_unique<GroupWorkArrays>();
+    GroupWorkArrays& run = *work;
+    run.clear();
+    run.NE = 2;
+    run.PN = 3;
+    const double headForce[3] = {-300.0, 5.0e-9, 50.0};
+    const double profile[3][3] = {{200.0, 150.0, -20.0}, {10.0, 5.0, 0.0}, {0.0, 7.0, 3.0}};
+    const double stored[3][3] = {{300.0, 225.0, -30.0}, {10.0, 5.0, 0.0}, {0.0, 7.0, 3.0}};
+    for (int i = 1; i <= 3; ++i) {
+        run.FORCEPILEG(i, 1) = headForce[i - 1];
+        for (int j = 1; j <= 3; ++j) run.PAFORCEG(i, j) = profile[i - 1][j - 1];
+    }
+    PAFORCE(4, 1) = 99.0;
+    PAFORCE(1, 4) = 98.0;
+    EXPECT_TRUE(storeGroupResults(run));
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) EXPECT_DOUBLE_EQ(PAFORCE(i, j), stored[i - 1][j - 1]) << i << "," << j;
+    EXPECT_EQ(FORCEPILEGC(1, 1), -300.0);
+    EXPECT_EQ(PAFORCE(4, 1), 99.0);
+    EXPECT_EQ(PAFORCE(1, 4), 98.0);
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+// The group iteration's decisions, on stand-in piles whose cap reaction is known in closed form.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/vellisontunit.h"
+#include "soil/engineprogress.h"
+#include "solver/numerics/gauss_solver.h"
+#include "solver/group/tarnwiksolversuccessivecorrection.h"
+
+namespace {
+
+// A cap on springs: R(u) = K·u + c·u³ (componentwise), one stand-in pile whose axial head
+// displacement is the cap's vertical displacement.
+class SpringCap : public GroupEngine {
+public:
+    double K[36] = {};  // column-major
+    double cubic = 0.0;
+    double headCurveEnd = 1.0;  // largest settlement of the axial head curve
+    int passes = 0;
+    int reactions = 0;
+    int failFinal = 0;  // status of a failed final lateral solve, 0 = none
+
+    std::string preparePass(GroupWorkArrays& run) override {
+        ++passes;
+        for (int p = 1; p <= run.POINTS; ++p) run.MODE3DISPC(1, p) = headCurveEnd * p / run.POINTS;
+        return "";
+    }
+    void capReaction(GroupWorkArrays&, const double u[6], double R[6], PileSolveFailures&) override {
+        ++reactions;
+        for (int i = 0; i < 6; ++i) {
+            R[i] = cubic * u[i] * u[i] * u[i];
+            for (int k = 0; k < 6; ++k) R[i] += K[i + 6 * k] * u[k];
+        }
+    }
+    void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override { run.DISPPILEG(1, 1) = u[1]; }
+    void pileTopReaction(GroupWorkArrays& run, const double u[6], PileSolveFailures& failed) override {
+        pileHeadDisplacements(run, u);
+        if (failFinal) failed.add(1, PileSolvePart::lateralUW, failFinal);
+    }
+};
+
+std::unique_ptr<GroupWorkArrays> oneRun(const double F[6], int pmoption = 1) {
+    auto work = std::make_unique<GroupWorkArrays>();
+    GroupWorkArrays& run = *work;
+    run.clear();
+    run.NE = 10;
+    run.NLOAD = 100;
+    run.TOL = 1.0e-8;
+    run.MAXDISP = 1.0;
+    run.PN = 1;
+    run.PS = 1;
+    run.PMOPTION = pmoption;
+    run.PTG(1) = 1;
+    run.PDXS(1) = run.PDZS(1) = 0.6;
+    run.PMXX(1) = run.PMZZ(1) = 0.8;
+    for (int i = 0; i < 6; ++i) run.CAPFORCE[i] = F[i];
+    return work;
+}
+
+void diagonal(SpringCap& cap, const double k[6]) {
+    for (double& v : cap.K) v = 0.0;
+    for (int i = 0; i < 6; ++i) cap.K[i * 7] = k[i];
+}
+
+const double kStiff[6] = {2.0e5, 5.0e5, 3.0e5, 4.0e6, 1.0e6, 6.0e6};
+
+TEST(GroupSolver, LinearCapReachesTheExactSolution) {
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    // Couple translation and rotation as a raked group does.
+    cap.K[0 + 6 * 5] = cap.K[5 + 6 * 0] = 3.0e5;
+    cap.K[2 + 6 * 3] = cap.K[3 + 6 * 2] = -2.0e5;
+    const double F[6] = {1500, -3000, 1000, 200, 50, -400};
+    auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+    ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    double expected[6];
+    ASSERT_TRUE(GAUSS_SOLVER(cap.K, F, expected, 6));
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(run.CAPDISP[i], expected[i], 1e-9 * std::fabs(expected[i]) + 1e-15);
+    EXPECT_EQ(cap.passes, 1);
+}
+
+TEST(GroupSolver, MildlyNonlinearCapBalancesTheLoad) {
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    cap.cubic = 1.0e9;
+    const double F[6] = {1500, 0, 1000, 0, 0, 0};
+    auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+    ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    double R[6];
+    auto none = std::make_unique<PileSolveFailures>();
+    cap.capReaction(run, run.CAPDISP, R, *none);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(R[i], F[i], 1e-6 * 1803);
+}
+
+TEST(GroupSolver, ZeroLoadConvergesAtOnce) {
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    const double F[6] = {};
+    auto work = oneRun(F, 3);
+    GroupWorkArrays& run = *work;
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+    EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    EXPECT_EQ(cap.reactions, 0);
+    for (double u : run.CAPDISP) EXPECT_EQ(u, 0.0);
+}
+
+struct FailureCase {
+    const char* name;
+    double k[6];
+    double headCurveEnd;
+    int failFinal;
+    int flag;
+};
+
+TEST(GroupSolver, FailureOutcomes) {
+    const FailureCase cases[] = {
+        // A cap free to rotate about the vertical: no stiffness in RY.
+        {"singular tangent", {2e5, 5e5, 3e5, 4e6, 0.0, 6e6}, 1.0, 0, FLAGSINGULARTANGENT},
+        // 1500 kN on 1000 kN/m moves the cap 1.5 m, beyond the allowable 1 m.
+        {"over-soft", {1e3, 5e5, 3e5, 4e6, 1e6, 6e6}, 1.0, 0, FLAGDISPLACEMENTLIMIT},
+        // The cap settles 6 mm; the head curve ends at 1 mm.
+        {"head curve exhausted", {2e5, 5e5, 3e5, 4e6, 1e6, 6e6}, 1.0e-3, 0, FLAGHEADCURVEEXHAUSTED},
+        {"pile solve failed", {2e5, 5e5, 3e5, 4e6, 1e6, 6e6}, 1.0, 3, FLAGPILESOLVEFAILED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpringCap cap;
+        diagonal(cap, c.k);
+        cap.headCurveEnd = c.headCurveEnd;
+        cap.failFinal = c.failFinal;
+        const double F[6] = {1500, -3000, 1000, 0, 0, 0};
+        auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
+    std::string problem;
+        TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+        EXPECT_EQ(run.FLAGGRP, c.flag);
+    }
+}
+
+// A cap on springs K whose finite-difference tangent comes out as 2K: every correction goes
+// half the way, so the iteration can be followed by hand. With u* = K⁻¹F and the error
+// e = 1 - u/u* (the same in every component): the first correction replaces the start value
+// (e1 = 1/2), the next four are added in full (e halves), and from J = 6 on the correction is
+// damped by (5/J)^0.8, e_J = e_(J-1)·(1 - (5/J)^0.8 / 2). The force error measured at J is
+// e_(J-1), 1 at J = 1. The steps of the tangent are +1e-4 m and +1e-5 rad around 1e-6 at
+// J = 1, then take the sign of a component larger than 1e-6 in magnitude.
+TEST(GroupSolver, StartValuesStepsAndDamping) {
+    struct HalfWay : SpringCap {
+        std::vector<std::array<double, 6>> at;      // u of every iteration
+        std::vector<std::array<double, 6>> steps;   // the six tangent steps of every iteration
+        std::vector<std::array<double, 6>> after;   // u after every correction
+        void capReactions(GroupWorkArrays&, int count, const double (*u)[6], double (*R)[6],
+                          PileSolveFailures&) override {
+            ASSERT_EQ(count, 7);
+            std::array<double, 6> base{}, step{};
+            for (int i = 0; i < 6; ++i) {
+                base[i] = u[0][i];
+                R[0][i] = K[i * 7] * u[0][i];
+            }
+            for (int k = 1; k <= 6; ++k) {
+                for (int i = 0; i < 6; ++i) {
+                    if (i != k - 1) {
+                        EXPECT_EQ(u[k][i], u[0][i]);
+                    }
+                    R[k][i] = R[0][i] + 2.0 * K[i * 7] * (u[k][i] - u[0][i]);
+                }
+                step[k - 1] = u[k][k - 1] - u[0][k - 1];
+            }
+            at.push_back(base);
+            steps.push_back(step);
+        }
+        void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override {
+            SpringCap::pileHeadDisplacements(run, u);
+            after.push_back({u[0], u[1], u[2], u[3], u[4], u[5]});
+        }
+    } cap;
+    struct Errors : EngineProgress {
+        std::vector<double> force, largest;
+        void stepInfo(int, int, int, double, double) override {}
+        void resultsInfo(double YMAX, double TOLLOAD) override {
+            largest.push_back(YMAX);
+            force.push_back(TOLLOAD);
+        }
+    } progress;
+    diagonal(cap, kStiff);
+    // u* = (7.5e-3, -6e-3, 0, 5e-5, -1e-6, -6.67e-5): the fifth stays within 1e-6 of zero.
+    const double F[6] = {1500, -3000, 0, 200, -1.0, -400};
+    auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
+    run.NLOAD = 8;
+    std::string problem;
+    setEngineProgress(&progress);
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+    setEngineProgress(nullptr);
+    EXPECT_EQ(run.FLAGGRP, FLAGITERATIONLIMIT);
+    ASSERT_EQ(cap.at.size(), 8u);
+    ASSERT_EQ(cap.after.size(), 8u);
+
+    double e[9];
+    e[0] = 1.0;
+    e[1] = 0.5;
+    for (int J = 2; J <= 5; ++J) e[J] = e[J - 1] / 2.0;
+    for (int J = 6; J <= 8; ++J) e[J] = e[J - 1] * (1.0 - std::pow(5.0 / J, 0.8) / 2.0);
+    EXPECT_NEAR(e[6], 0.03125 * (1.0 - 0.8643 / 2.0), 1e-6);
+
+    for (int J = 1; J <= 8; ++J) {
+        SCOPED_TRACE("iteration " + std::to_string(J));
+        double ymax = 0.0;
+        for (int i = 0; i < 6; ++i) {
+            const double ustar = F[i] / kStiff[i];
+            const double start = J == 1 ? 1.0e-6 : ustar * (1.0 - e[J - 1]);
+            EXPECT_NEAR(cap.at[J - 1][i], start, 1e-9 * std::fabs(ustar) + 1e-18) << i;
+            EXPECT_NEAR(cap.after[J - 1][i], ustar * (1.0 - e[J]), 1e-9 * std::fabs(ustar)) << i;
+            const double s = i < 3 ? 1.0e-4 : 1.0e-5;
+            const double want = J > 1 && std::fabs(start) > 1.0e-6 && start < 0.0 ? -s : s;
+            EXPECT_NEAR(cap.steps[J - 1][i], want, 1e-12 * s) << i;
+            ymax = std::max(ymax, std::fabs(ustar * (1.0 - e[J])));
+        }
+        EXPECT_NEAR(progress.force[J - 1], e[J - 1], 1e-9);
+        EXPECT_NEAR(progress.largest[J - 1], ymax, 1e-12);
+    }
+}
+
+TEST(GroupSolver, IterationLimit) {
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    const double F[6] = {1500, 0, 0, 0, 0, 0};
+    auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
+    std::string problem;
+    run.NLOAD = 1;  // the first iteration never converges: its force error is exactly 1
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+    EXPECT_EQ(run.FLAGGRP, FLAGITERATIONLIMIT);
+}
+
+TEST(GroupSolver, GroupFactorsRunASecondPass) {
+    for (int option : {2, 3}) {
+        SpringCap cap;
+        diagonal(cap, kStiff);
+        const double F[6] = {1500, 0, 1000, 0, 0, 0};
+        auto work = oneRun(F, option);
+    GroupWorkArrays& run = *work;
+    std::string problem;
+        TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+        EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
+        EXPECT_EQ(cap.passes, 2);
+        EXPECT_NEAR(run.CAPDISP[0], 1500 / 2e5, 1e-12);
+    }
+}
+
+// A second pass starts without the first pass's head-curve mark: the first pass converges with
+// the mark set in its last iteration, yet the second pass converges too.
+TEST(GroupSolver, SecondPassStartsClean) {
+    class MarkOnce : public SpringCap {
+    public:
+        int calls = 0;
+        // The second iteration of pass 1 converges; only there the head runs off its curve.
+        void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override {
+            run.DISPPILEG(1, 1) = ++calls == 2 ? 10.0 : u[1];
+        }
+    } cap;
+    diagonal(cap, kStiff);
+    const double F[6] = {1500, -3000, 0, 0, 0, 0};
+    auto work = oneRun(F, 2);
+    GroupWorkArrays& run = *work;
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+    EXPECT_EQ(cap.passes, 2);
+    EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
+}
+
+TEST(GroupSolver, ReportsProgressInOrder) {
+    struct Recorder : EngineProgress {
+        std::vector<int> columns;
+        int results = 0;
+        void stepInfo(int pile, int, int column, double, double) override {
+            EXPECT_EQ(pile, 1);
+            columns.push_back(column);
+        }
+        void resultsInfo(double, double) override { ++results; }
+    } recorder;
+    setEngineProgress(&recorder);
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    const double F[6] = {1500, 0, 0, 0, 0, 0};
+    auto work = oneRun(F);
+    GroupWorkArrays& run = *work;
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+    setEngineProgress(nullptr);
+    ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    ASSERT_EQ(recorder.columns.size(), 14u);  // two iterations of seven reactions
+    for (std::size_t i = 0; i < 14; ++i) EXPECT_EQ(recorder.columns[i], static_cast<int>(i % 7));
+    EXPECT_EQ(recorder.results, 2);
+}
+
+}  // namespace

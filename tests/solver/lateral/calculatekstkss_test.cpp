@@ -1,0 +1,125 @@
+#include "solver/lateral/calculatekstkss.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "soil/pycalculation.h"
+
+namespace {
+
+struct Node {
+    int model = 52;
+    double modulus = 0.0, second = 0.0, peak = 0.0, yref = 0.0, b = 1.0, pm = 1.0;
+};
+
+// Moduli of node 2 of a one-element model displaced by y.
+std::pair<double, double> moduli(const Node& n, double y) {
+    NodeArray DEPTH, PUPEAK, PURES, YREF, EI, KST, KSS;
+    NodePyTable PY;
+    for (int i = 1; i <= 2; ++i) {
+        DEPTH(i) = 2.0 * i;
+        PUPEAK(i) = n.peak;
+        YREF(i) = n.yref;
+        EI(i) = 1.0e5;
+        PY(i, 4) = n.modulus;
+        PY(i, 5) = n.second;
+        PY(i, 6) = n.model + 0.3;  // the code is read by truncation
+    }
+    EquationArray disp;
+    disp(3) = y;
+    disp(4) = 0.5;  // rotations play no part
+    CALCULATEKSTKSS(1, 1, 1, DEPTH, PY, PUPEAK, PURES, YREF, n.b, EI, disp, n.pm, KST, KSS);
+    return {KST(2), KSS(2)};
+}
+
+// The five-point forward difference with step DH of a curve written out by hand.
+double forward(const std::function<double(double)>& p, double y, double DH) {
+    return (-25 * p(y) + 48 * p(y + DH) - 36 * p(y + 2 * DH) + 16 * p(y + 3 * DH) - 3 * p(y + 4 * DH)) / (12 * DH);
+}
+
+TEST(CalculateKstKss, SecantBelowTheThresholdAndSymmetricInY) {
+    Node n{51, 2.0e4, 0.3, 30.0};
+    const double KIR = 0.65 * 2.0e4 / (1 - 0.09);
+    for (double y : {0.0, 0.0003, -0.0005, 0.0005}) {
+        auto [kst, kss] = moduli(n, y);
+        EXPECT_DOUBLE_EQ(kst, KIR) << y;
+        EXPECT_DOUBLE_EQ(kss, KIR) << y;
+    }
+    EXPECT_EQ(moduli(n, 0.01), moduli(n, -0.01));
+
+    Node null{11, 2.0e4, 0.3, 30.0};
+    EXPECT_EQ(moduli(null, 0.0), std::make_pair(0.0, 0.0));
+    EXPECT_EQ(moduli(null, 0.02), std::make_pair(0.0, 0.0));
+
+    // No resistance at all: the curve is handed 0.1 kN/m as its peak.
+    Node none{51, 2.0e4, 0.3, 0.0};
+    EXPECT_NEAR(moduli(none, 0.01).first, 0.0, 1e-9);
+    EXPECT_DOUBLE_EQ(moduli(none, 0.01).second, 0.1 / 0.01);
+
+    Node elastic{52, 3.0e4};
+    elastic.pm = 0.8;
+    for (double y : {0.0, 0.00051, 0.1, -0.3}) {
+        auto [kst, kss] = moduli(elastic, y);
+        EXPECT_NEAR(kst, 0.8 * 3.0e4, 1e-9 * kst) << y;
+        EXPECT_DOUBLE_EQ(kss, 0.8 * 3.0e4) << y;
+    }
+}
+
+// The difference step shows where the stencil crosses a kink of the curve: two points before
+// it and three beyond.
+TEST(CalculateKstKss, DifferenceStepByModel) {
+    struct Case {
+        const char* what;
+        Node node;
+        std::function<double(double)> curve;
+        double kink, DH;
+    };
+    const double KIR = 0.65 * 2.0e4 / (1 - 0.09);
+    auto elasticPlastic = [KIR](double peak) {
+        return [KIR, peak](double y) { return std::min(KIR * y, peak); };
+    };
+    // API soft clay, static, above 3 YREF: up from 0.72 pu to pu at 8 YREF, flat beyond.
+    auto softClay = [](double pu, double yref) {
+        return [pu, yref](double y) {
+            return y >= 8 * yref ? pu : 0.72 * pu + 0.28 * pu * (y - 3 * yref) / (5 * yref);
+        };
+    };
+    // Liquefied sand: a power law up to its peak, flat beyond. The kink from the evaluator itself.
+    const double sandPeak = 50.0, sandDepth = 4.0;  // node 2 of the helper's model
+    auto liquefiedSand = [=](double y) {
+        double p = 0.0;
+        PYCALCULATION(33, 1, 1, 1.0, sandDepth, 0.0, 0.0, 1.0e5, sandPeak, 0.0, 0.0, y, 1.0, p);
+        return p;
+    };
+    double below = 0.0, above = 0.15;
+    while (above - below > 1e-12) {
+        const double mid = 0.5 * (below + above);
+        (liquefiedSand(mid) < sandPeak ? below : above) = mid;
+    }
+    const double sandKink = below;
+    const Case cases[] = {
+        {"liquefied sand, reference displacement below 1 % of the width", Node{33, 0.0, 0.0, sandPeak, 0.005, 1.0},
+         liquefiedSand, sandKink, 0.001},
+        {"liquefied sand, reference displacement up to 10 % of the width", Node{33, 0.0, 0.0, sandPeak, 0.05, 1.0},
+         liquefiedSand, sandKink, 0.005},
+        {"liquefied sand, reference displacement beyond 10 % of the width", Node{33, 0.0, 0.0, sandPeak, 0.2, 1.0},
+         liquefiedSand, sandKink, 0.01},
+        {"elastic-plastic, the width governs", Node{51, 2.0e4, 0.3, 300.0, 0.0, 0.5}, elasticPlastic(300.0),
+         300.0 / KIR, 0.0005},
+        {"elastic-plastic, the yield displacement governs", Node{51, 2.0e4, 0.3, 30.0, 0.0, 2.0},
+         elasticPlastic(30.0), 30.0 / KIR, 0.1 * 30.0 / KIR},
+        {"soft clay steps by its reference displacement", Node{21, 0.0, 0.0, 50.0, 0.02, 1.0}, softClay(50.0, 0.02),
+         0.16, 0.002},
+    };
+    for (const Case& c : cases) {
+        const double y = c.kink - 2.5 * c.DH;
+        auto [kst, kss] = moduli(c.node, y);
+        EXPECT_NEAR(kst, forward(c.curve, y, c.DH), 1e-9 * std::fabs(kst)) << c.what;
+        EXPECT_NEAR(kss, c.curve(y) / y, 1e-9 * kss) << c.what;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The dialog layer bound in place of the window core's stand-ins, the test dialogs as the
+// resources, and the field events of each test recorded.
+#include <vector>
+
+#include "tests/harness/guiharness.h"
+#include "toolkit/dialogs/dialogevents.h"
+#include "toolkit/dialogs/dialogtable.h"
+
+class Dialogs : public harness::GuiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A field of the current dialog (the test fails when there is none).
+    static Field& field(int id);
+    // The events of one kind, in order.
+    std::vector<FieldEvent> eventsOf(FieldEventKind kind) const;
+    std::vector<FieldEvent> events;
+};

@@ -1,0 +1,74 @@
+#include "tests/toolkit_output/outputfixture.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/fixedtext.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/output/elementarguments.h"
+#include "toolkit/output/hardcopystate.h"
+#include "toolkit/output/outputbind.h"
+#include "toolkit/output/yydriverrequest.h"
+
+std::vector<std::string> Output::taken;
+
+namespace {
+
+template <int Device, int Flags, const char* Name>
+void standIn(int element) {
+    Output::taken.push_back(std::to_string(Device) + ":" + std::to_string(element));
+    if (element != 1 || ElementCount() == -999) return;
+    DriverReset();
+    HardcopyState.DriverKind = Device;
+    HardcopyState.DriverFlags = Flags;
+    HardcopyState.DefaultOutputName = Name;
+}
+
+constexpr char psName[] = "dorvplot.ps";
+constexpr char svgName[] = "dorvplot.svg";
+
+}  // namespace
+
+void Output::SetUp() {
+    vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
+    resetToolkitStart();
+    resetHardcopyState();
+    WInitialise();
+    YYGraphicsBind();
+    YYOutputBind();
+    GrState = GrStateType{};
+    ElementCells = ElementCellsType{};
+    taken.clear();
+    WInfoError(1);
+}
+
+void Output::TearDown() {
+    for (int device = 1; device <= 12; ++device) setHardcopyDriver(device, nullptr);
+    resetHardcopyState();
+    vl::setProcessExitHandler(nullptr);
+    harness::GuiTest::TearDown();
+}
+
+void Output::standInDrivers() {
+    setHardcopyDriver(2, standIn<2, 11, psName>);
+    setHardcopyDriver(3, standIn<3, 0, svgName>);
+}
+
+std::string Output::fileText(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Output::Reported Output::reported() {
+    Reported r;
+    r.fileKind = WInfoError(5);
+    r.number = WInfoError(1);
+    r.fileCode = WInfoError(2);
+    r.systemCode = WInfoError(3);
+    return r;
+}

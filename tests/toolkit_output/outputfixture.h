@@ -1,0 +1,30 @@
+#pragma once
+// A started toolkit with the graphics and output layers bound, a fresh hardcopy state and no
+// window; output files go to the test's own directory. Stand-in drivers record the elements
+// they are given.
+#include <string>
+#include <vector>
+
+#include "tests/harness/guiharness.h"
+
+class Output : public harness::GuiTest {
+public:
+    // Elements the stand-in drivers took, as "device:element".
+    static std::vector<std::string> taken;
+    // The whole content of a file of the test directory ("" when it is missing).
+    static std::string fileText(const std::string& name);
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The last error, its file code and kind, and its system code, each read once.
+    struct Reported {
+        int number = 0, fileCode = 0, fileKind = 0, systemCode = 0;
+    };
+    static Reported reported();
+
+    // Stand-in drivers of devices 2 (its set-up resets the options, records the device and
+    // the PostScript flags 11) and 3 (SVG, flags 0).
+    static void standInDrivers();
+};

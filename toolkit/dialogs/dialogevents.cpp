@@ -1,0 +1,343 @@
+#include "toolkit/dialogs/dialogevents.h"
+
+#include <cctype>
+
+#include "platform/dialoghost.h"
+#include "platform/keys.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/dialogview.h"
+#include "toolkit/dialogs/yybeep.h"
+#include "toolkit/dialogs/yyfieldselecttext.h"
+
+using res::Style;
+
+namespace {
+
+std::function<void(const FieldEvent&)>& sink() {
+    static std::function<void(const FieldEvent&)> s;
+    return s;
+}
+
+void raise(const Dialog& d, FieldEventKind kind, int field, int value = 0) {
+    FieldEvent e;
+    e.kind = kind;
+    e.dialogId = d.record.dialogId;
+    e.field = field;
+    e.value = value;
+    if (sink()) sink()(e);
+}
+
+void raiseFrom(const Dialog& d, FieldEventKind kind, int field, const plat::Event& p) {
+    FieldEvent e;
+    e.kind = kind;
+    e.dialogId = d.record.dialogId;
+    e.field = field;
+    e.x = p.x;
+    e.y = p.y;
+    e.width = p.width;
+    e.height = p.height;
+    e.button = p.button;
+    e.key = p.key;
+    e.modifiers = p.modifiers;
+    e.text = p.text;
+    e.value = p.delta;
+    if (sink()) sink()(e);
+}
+
+bool isEditLike(const Field& f) { return f.cls == FieldClass::Edit || isNumericClass(f.cls); }
+bool isRadio(const Field& f) { return f.cls == FieldClass::Button && fieldKindCode(f.cls, f.style) == 10; }
+bool isCheckBox(const Field& f) {
+    return f.cls == FieldClass::Button && fieldKindCode(f.cls, f.style) == 9 && !f.style.has(Style::OwnerDraw);
+}
+bool isPushButton(const Field& f) {
+    const int k = fieldKindCode(f.cls, f.style);
+    return f.cls == FieldClass::Button && (k == 8 || f.style.has(Style::OwnerDraw));
+}
+bool canFocus(const Field& f) {
+    return f.visible && f.enabled && f.control && f.cls != FieldClass::Static &&
+           fieldKindCode(f.cls, f.style) != 3;
+}
+
+std::size_t indexOf(const Dialog& d, const Field* f) { return f ? static_cast<std::size_t>(f - d.fields.data()) : d.fields.size(); }
+
+// The run of fields from the last `group` field at or before f to the next `group` field.
+std::pair<std::size_t, std::size_t> groupRun(const Dialog& d, std::size_t k) {
+    std::size_t first = k;
+    while (first > 0 && !d.fields[first].style.has(Style::Group)) --first;
+    std::size_t last = k + 1;
+    while (last < d.fields.size() && !d.fields[last].style.has(Style::Group)) ++last;
+    return {first, last};
+}
+
+void checkRadio(Dialog& d, Field& f) {
+    const auto [first, last] = groupRun(d, indexOf(d, &f));
+    for (std::size_t k = first; k < last; ++k)
+        if (isRadio(d.fields[k]) && d.fields[k].check != (&d.fields[k] == &f ? 1 : 0)) {
+            d.fields[k].check = &d.fields[k] == &f ? 1 : 0;
+            mirrorField(d, d.fields[k]);
+        }
+}
+
+// A button pressed by the mouse, the keyboard or a mnemonic: automatic boxes change first.
+void press(Dialog& d, Field& f) {
+    if (isCheckBox(f)) f.check = f.check ? 0 : 1, mirrorField(d, f);
+    else if (isRadio(f)) checkRadio(d, f);
+    raise(d, FieldEventKind::Clicked, f.id);
+}
+
+void pressId(Dialog& d, int id) {
+    Field* f = d.field(id);
+    if (f && f->cls == FieldClass::Button) {
+        if (f->enabled && f->visible) press(d, *f);
+        return;
+    }
+    raise(d, FieldEventKind::Clicked, id);  // ids 1 and 2 are pressed even without a button
+}
+
+void moveInRadioGroup(Dialog& d, Field& f, bool forward) {
+    const auto [first, last] = groupRun(d, indexOf(d, &f));
+    const std::size_t n = last - first;
+    std::size_t k = indexOf(d, &f);
+    for (std::size_t step = 1; step < n; ++step) {
+        k = forward ? (k + 1 < last ? k + 1 : first) : (k > first ? k - 1 : last - 1);
+        Field& g = d.fields[k];
+        if (isRadio(g) && canFocus(g)) {
+            focusField(d, g);
+            press(d, g);
+            return;
+        }
+    }
+}
+
+char mnemonicOf(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+    }
+    return 0;
+}
+
+// Alt with a letter: a label focuses the next control that can take the focus; a button is
+// pressed.
+bool mnemonic(Dialog& d, int key) {
+    if (key <= 0 || key > 255) return false;
+    for (std::size_t k = 0; k < d.fields.size(); ++k) {
+        Field& f = d.fields[k];
+        if (!f.visible || !f.enabled || mnemonicOf(f.text) != static_cast<char>(key)) continue;
+        if (f.cls == FieldClass::Static || fieldKindCode(f.cls, f.style) == 3) {
+            for (std::size_t j = k + 1; j < d.fields.size(); ++j)
+                if (canFocus(d.fields[j])) {
+                    focusField(d, d.fields[j]);
+                    return true;
+                }
+            return true;
+        }
+        if (f.cls == FieldClass::Button) {
+            focusField(d, f);
+            press(d, f);
+            return true;
+        }
+    }
+    return false;
+}
+
+void returnKey(Dialog& d, Field* focus) {
+    if (focus && isPushButton(*focus)) pressId(d, focus->id);
+    else pressId(d, defaultButtonId(d));
+}
+
+// The selection keys of a trackbar with a selection range.
+bool trackbarKey(Dialog& d, Field& f, const plat::Event& e) {
+    if (f.cls != FieldClass::Trackbar || !f.style.has(Style::EnableSelRange)) return false;
+    if (e.key == plat::key::Shift) {
+        if (f.anchor < 0) f.anchor = f.position;
+        return true;
+    }
+    const bool ctrlA = e.key == 'A' && (e.modifiers & plat::key::ControlModifier);
+    if (e.key != plat::key::Delete && !ctrlA) return false;
+    if (ctrlA) f.selectionMin = f.rangeMin, f.selectionMax = f.rangeMax;
+    else f.selectionMin = f.selectionMax = 0;
+    mirrorField(d, f);
+    d.record.previousField = d.record.currentField;
+    d.record.currentField = f.id;
+    raise(d, FieldEventKind::FieldChanged, f.id);
+    return true;
+}
+
+void keyDown(Dialog& d, Field* focus, const plat::Event& e) {
+    using namespace plat::key;
+    if (focus) {
+        raiseFrom(d, FieldEventKind::Key, focus->id, e);
+        if (slotOf(&d) == 0) return;  // the program unloaded the dialog on the key
+    }
+    if (focus && trackbarKey(d, *focus, e)) return;
+    const bool ctrl = e.modifiers & ControlModifier, alt = e.modifiers & AltModifier;
+    switch (e.key) {
+        case Tab: case Backtab: {
+            const bool back = e.key == Backtab || (e.modifiers & ShiftModifier);
+            if (focus) focus->record.leftByTab = 1;
+            if (Field* next = nextTabStop(d, focus, back)) {
+                focusField(d, *next);
+                YYFieldSelectText(*next);
+            }
+            return;
+        }
+        case Return: case Enter:
+            if (!ctrl && !alt) returnKey(d, focus);
+            return;
+        case Escape: pressId(d, 2); return;
+        case F1: raise(d, FieldEventKind::Help, focus ? focus->id : 0); return;
+        case Up: case Left: case Down: case Right:
+            if (focus && isRadio(*focus)) moveInRadioGroup(d, *focus, e.key == Down || e.key == Right);
+            return;
+        default: break;
+    }
+    if (focus && isEditLike(*focus) && ctrl && e.key == 'A') {
+        focus->selectionStart = 0;
+        focus->selectionEnd = static_cast<int>(focus->text.size());
+        mirrorField(d, *focus);
+        return;
+    }
+    if (alt && !mnemonic(d, e.key)) YYBeep(1);
+}
+
+void drawingMouse(Dialog& d, Field& f, const plat::Event& e) {
+    static const FieldEventKind kinds[] = {FieldEventKind::MouseMove, FieldEventKind::MouseDown, FieldEventKind::MouseUp,
+                                           FieldEventKind::MouseDoubleClick, FieldEventKind::Wheel};
+    int k = 0;
+    switch (e.kind) {
+        case plat::EventKind::MouseMove: k = 0; d.record.mouseButton = 0; break;
+        case plat::EventKind::MouseDown: k = 1; d.record.mouseButton = e.button; f.captured = true; break;
+        case plat::EventKind::MouseUp: k = 2; d.record.mouseButton = e.button; f.captured = false; break;
+        case plat::EventKind::MouseDoubleClick: k = 3; d.record.mouseButton = e.button; break;
+        default: k = 4; d.record.mouseButton = e.delta > 0 ? 4 : 5; break;
+    }
+    raiseFrom(d, kinds[k], f.id, e);
+}
+
+}  // namespace
+
+void setFieldEventSink(std::function<void(const FieldEvent&)> s) { sink() = std::move(s); }
+
+int defaultButtonId(const Dialog& d) {
+    for (const Field& f : d.fields)
+        if (f.cls == FieldClass::Button && f.style.has(Style::DefPush)) return f.id;
+    return 1;
+}
+
+void focusField(Dialog&, Field& f) {
+    if (f.control) f.control->focusInput();
+}
+
+Field* nextTabStop(Dialog& d, const Field* from, bool backwards) {
+    const std::size_t n = d.fields.size();
+    if (n == 0) return nullptr;
+    std::size_t k = from ? indexOf(d, from) : (backwards ? 0 : n - 1);
+    for (std::size_t step = 0; step < n; ++step) {
+        k = backwards ? (k + n - 1) % n : (k + 1) % n;
+        Field& f = d.fields[k];
+        if (!f.style.has(Style::Tabstop) || !canFocus(f)) continue;
+        // Into a group of radio buttons: its checked button takes the focus.
+        if (isRadio(f)) {
+            const auto [first, last] = groupRun(d, k);
+            for (std::size_t j = first; j < last; ++j)
+                if (isRadio(d.fields[j]) && d.fields[j].check && canFocus(d.fields[j])) return &d.fields[j];
+        }
+        return &f;
+    }
+    return nullptr;
+}
+
+void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
+    using plat::EventKind;
+    if (DialogCreating) return;  // a dialog being made produces no events
+    switch (e.kind) {
+        case EventKind::Clicked:
+            if (f.cls == FieldClass::UpDown || isSpinClass(f.cls)) raiseFrom(d, FieldEventKind::Clicked, f.id, e);
+            else press(d, f);
+            return;
+        case EventKind::Edited:
+            f.text = e.text;
+            f.modified = true;
+            raiseFrom(d, FieldEventKind::Edited, f.id, e);
+            return;
+        case EventKind::ItemsChosen:
+            f.chosen.assign(e.text.size(), 0);
+            for (std::size_t k = 0; k < e.text.size(); ++k) f.chosen[k] = e.text[k] == '1' ? 1 : 0;
+            raise(d, FieldEventKind::SelectionChanged, f.id, f.current);
+            return;
+        case EventKind::Expanded:
+            if (e.x >= 0 && e.x < static_cast<int>(f.treeItems.size()))
+                f.treeItems[static_cast<std::size_t>(e.x)].expanded = e.y != 0;
+            return;
+        case EventKind::TextSelected:  // kept, with no event of its own
+            f.selectionStart = e.x;
+            f.selectionEnd = e.y;
+            return;
+        case EventKind::SelectionChanged:
+            if (f.cls == FieldClass::Trackbar || f.cls == FieldClass::ScrollBar) f.position = e.x;
+            else f.current = e.x + 1;
+            if ((f.cls == FieldClass::ComboBox) && f.current >= 1 && f.current <= static_cast<int>(f.options.size()))
+                f.text = f.options[static_cast<std::size_t>(f.current - 1)];
+            raise(d, FieldEventKind::SelectionChanged, f.id, f.cls == FieldClass::Trackbar ? f.position : f.current);
+            return;
+        case EventKind::FocusIn:
+            f.record.leftByTab = 0;
+            if (d.record.currentField != f.id) d.record.previousField = d.record.currentField;
+            d.record.currentField = f.id;
+            raise(d, FieldEventKind::FocusIn, f.id);
+            return;
+        case EventKind::FocusOut:
+            f.anchor = -1;
+            raise(d, FieldEventKind::FocusOut, f.id);
+            return;
+        case EventKind::KeyDown:
+            keyDown(d, &f, e);
+            return;
+        case EventKind::KeyUp:
+            // Shift let go on a trackbar whose selection is empty clears it.
+            if (f.cls == FieldClass::Trackbar && e.key == plat::key::Shift && f.selectionMin == f.selectionMax &&
+                (f.selectionMin != 0 || f.selectionMax != 0)) {
+                f.selectionMin = f.selectionMax = 0;
+                mirrorField(d, f);
+            }
+            return;
+        case EventKind::ContextMenu:
+            raiseFrom(d, FieldEventKind::ContextMenu, f.id, e);
+            return;
+        case EventKind::MouseDown:
+            // An up-down press first gives the focus to its buddy: the spin field's edit, or
+            // the field before a free-standing up-down.
+            if (isSpinClass(f.cls) && e.id == 1) {
+                f.control->focusInput();
+                return;
+            }
+            if (f.cls == FieldClass::UpDown) {
+                const std::size_t k = indexOf(d, &f);
+                if (k > 0 && canFocus(d.fields[k - 1])) focusField(d, d.fields[k - 1]);
+                return;
+            }
+            [[fallthrough]];
+        case EventKind::MouseMove: case EventKind::MouseUp: case EventKind::MouseDoubleClick: case EventKind::Wheel:
+            if (f.record.drawable && f.cls == FieldClass::Static) drawingMouse(d, f, e);
+            return;
+        case EventKind::Paint: case EventKind::Resize:
+            if (f.record.drawable) raiseFrom(d, e.kind == EventKind::Paint ? FieldEventKind::Paint : FieldEventKind::Resize, f.id, e);
+            return;
+        default:
+            return;
+    }
+}
+
+void handleHostEvent(Dialog& d, const plat::Event& e) {
+    if (DialogCreating) return;
+    switch (e.kind) {
+        case plat::EventKind::Close: pressId(d, 2); return;
+        case plat::EventKind::KeyDown: keyDown(d, nullptr, e); return;
+        default: return;
+    }
+}

@@ -1,0 +1,67 @@
+#include "toolkit/dialogs/dialoglayer.h"
+
+#include "platform/dialoghost.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/dialogview.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/yyfieldselecttext.h"
+
+void bindDialogLayer() {
+    DialogHooks h;
+    h.create = [](int resourceId, int number, int window, bool holder, int& error) {
+        YYDialogCreate(resourceId, number, window, holder, error);
+    };
+    h.find = YYDialogFind;
+    h.widget = [](int slot) -> plat::Widget* {
+        Dialog* d = dialogAtSlot(slot);
+        return d ? d->host.get() : nullptr;
+    };
+    h.dialogNumber = [](int slot) {
+        Dialog* d = dialogAtSlot(slot);
+        return d ? d->record.dialogId : 0;
+    };
+    // The core shows and hides the dialogs of its windows itself, past the protections of the
+    // public routines.
+    h.show = [](int x, int y, int showType, int, int, int& error) {
+        error = 0;
+        Dialog* d = currentDialog();
+        if (!d) {
+            error = 1005;
+            return;
+        }
+        showDialogView(*d, x, y);
+        d->record.shown = 1;
+        d->record.showType = showType;
+    };
+    h.hide = [](int slot, int& error) {
+        error = 0;
+        if (Dialog* d = dialogAtSlot(slot)) {
+            hideDialogView(*d);
+            d->record.shown = 0;
+        }
+    };
+    h.unload = YYDialogUnload;
+    h.detachChildren = [](plat::Widget* w) {
+        if (Dialog* d = dialogOfHost(w)) YYDialogDetachChildren(*d);
+    };
+    h.resizable = YYWindowRecordFlag;
+    h.selectFocusText = [](plat::Widget* w) {
+        if (Dialog* d = dialogOfHost(w))
+            if (Field* f = d->field(d->record.currentField)) YYFieldSelectText(*f);
+    };
+    h.fieldSize = [](int number, int field, int& width, int& height) {
+        width = height = 0;
+        Dialog* d = findDialogById(number);
+        if (!d) return;
+        if (field == 0 && d->host) {
+            const plat::Rect g = d->host->clientRect();
+            width = g.width;
+            height = g.height;
+        } else if (Field* f = d->field(field)) {
+            width = f->geometry.width;
+            height = f->geometry.height;
+        }
+    };
+    setDialogHooks(std::move(h));
+}

@@ -1,0 +1,217 @@
+#include "toolkit/dialogs/dialogview.h"
+
+#include "platform/dialoghost.h"
+#include "resources/resources.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/dialogs/dialogevents.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldpreparation.h"
+
+using res::Style;
+
+namespace {
+
+plat::ControlKind staticKind(const Field& f) {
+    const auto& s = f.style;
+    if (s.has(Style::Icon) || s.has(Style::Bitmap) || s.has(Style::Metafile)) return plat::ControlKind::Picture;
+    if (s.has(Style::BlackFrame) || s.has(Style::GrayFrame) || s.has(Style::WhiteFrame) || s.has(Style::EtchedFrame) ||
+        s.has(Style::EtchedHorz) || s.has(Style::EtchedVert))
+        return plat::ControlKind::FrameLine;
+    return plat::ControlKind::Label;
+}
+
+plat::ControlKind controlKind(const Field& f) {
+    switch (f.cls) {
+        case FieldClass::Static: return staticKind(f);
+        case FieldClass::Button:
+            switch (fieldKindCode(f.cls, f.style)) {
+                case 3: return plat::ControlKind::GroupBox;
+                case 9: return f.style.has(Style::OwnerDraw) ? plat::ControlKind::PushButton : plat::ControlKind::CheckBox;
+                case 10: return plat::ControlKind::RadioButton;
+                default: return plat::ControlKind::PushButton;
+            }
+        case FieldClass::Edit:
+            return f.style.has(Style::Multiline) ? plat::ControlKind::MultiLineEdit : plat::ControlKind::Edit;
+        case FieldClass::IntegerEdit: case FieldClass::RealEdit: case FieldClass::DoubleEdit:
+            return plat::ControlKind::NumberEdit;
+        case FieldClass::IntegerSpin: case FieldClass::RealSpin: case FieldClass::DoubleSpin:
+            return plat::ControlKind::SpinEdit;
+        case FieldClass::ListBox: return plat::ControlKind::ListBox;
+        case FieldClass::ComboBox:
+            if (f.style.has(Style::Simple)) return plat::ControlKind::SimpleCombo;
+            return f.style.has(Style::DropDownList) ? plat::ControlKind::DropDownList : plat::ControlKind::DropDown;
+        case FieldClass::Trackbar: return plat::ControlKind::Trackbar;
+        case FieldClass::Progress: return plat::ControlKind::Progress;
+        case FieldClass::UpDown: return plat::ControlKind::UpDown;
+        case FieldClass::TreeView: return plat::ControlKind::TreeView;
+        case FieldClass::Tab: return plat::ControlKind::TabBar;
+        case FieldClass::Header: return plat::ControlKind::Header;
+        case FieldClass::ScrollBar: return plat::ControlKind::ScrollBar;
+        case FieldClass::Grid: return plat::ControlKind::Grid;
+    }
+    return plat::ControlKind::Label;
+}
+
+int frameStyle(const res::StyleSet& s) {
+    if (s.has(Style::BlackFrame)) return 1;
+    if (s.has(Style::GrayFrame)) return 2;
+    if (s.has(Style::WhiteFrame)) return 3;
+    if (s.has(Style::EtchedFrame)) return 4;
+    if (s.has(Style::EtchedHorz)) return 5;
+    if (s.has(Style::EtchedVert)) return 6;
+    return 0;
+}
+
+plat::ControlSpec controlSpec(const Field& f) {
+    plat::ControlSpec c;
+    c.kind = controlKind(f);
+    c.id = f.id;
+    c.text = f.text;
+    c.rect = f.geometry;
+    c.font = f.font;
+    c.align = f.style.has(Style::Center) ? plat::Align::Center
+              : f.style.has(Style::Right)  ? plat::Align::Right
+                                           : plat::Align::Left;
+    c.defaultButton = f.style.has(Style::DefPush);
+    c.wrap = !f.style.has(Style::LeftNoWrap);
+    c.password = f.style.has(Style::Password);
+    c.upperCase = f.style.has(Style::UpperCase);
+    c.lowerCase = f.style.has(Style::LowerCase);
+    c.vertical = f.style.has(Style::Vertical);
+    c.enableSelRange = f.style.has(Style::EnableSelRange);
+    c.sunken = f.style.has(Style::Sunken) || f.style.has(Style::ClientEdge) || f.style.has(Style::Border);
+    c.frameStyle = frameStyle(f.style);
+    c.wantReturn = f.style.has(Style::WantReturn);
+    c.multipleChoice = f.style.has(Style::ExtendedSel) || f.style.has(Style::MultipleSel);
+    return c;
+}
+
+const res::Image* fieldImage(const Field& f) {
+    if (f.imageKind == 1) {
+        const res::Icon* icon = res::findIcon(f.imageId);
+        return icon ? &res::iconImage(*icon, 32) : nullptr;
+    }
+    if (f.imageKind == 2) return res::findBitmap(f.imageId);
+    return nullptr;
+}
+
+}  // namespace
+
+Dialog* dialogOfHost(const plat::Widget* w) {
+    if (!w) return nullptr;
+    for (int s = 1; s <= dialogCount(); ++s)
+        if (Dialog* d = dialogAtSlot(s); d->host.get() == w) return d;
+    return nullptr;
+}
+
+bool createDialogView(Dialog& d, plat::Widget* parent) {
+    if (d.isChild() && !parent) return false;
+    plat::DialogSpec spec;
+    spec.caption = d.templ->caption ? d.templ->caption : "";
+    spec.font = dialogFont(*d.templ);
+    spec.x = d.x;
+    spec.y = d.y;
+    spec.width = d.width;
+    spec.height = d.height;
+    spec.child = d.isChild();
+    spec.closeBox = d.templ->style.has(Style::SysMenu);
+    d.host = plat::DialogHost::create(parent, spec);
+    if (!spec.child) d.host->setIcon(res::findIcon("icon1"));  // dialogs carry the program icon
+    Dialog* self = &d;
+    d.host->setHandler([self](plat::Widget&, const plat::Event& e) { handleHostEvent(*self, e); });
+    for (std::size_t k = 0; k < d.fields.size(); ++k) {
+        Field& f = d.fields[k];
+        f.control = &d.host->addControl(controlSpec(f));
+        f.control->setHandler([self, k](plat::Widget&, const plat::Event& e) {
+            if (k < self->fields.size()) handleControlEvent(*self, self->fields[k], e);
+        });
+    }
+    const plat::Rect g = d.host->geometry();
+    d.record.minWidth = g.width;
+    d.record.minHeight = g.height;
+    return true;
+}
+
+void mirrorField(Dialog&, Field& f) {
+    plat::Control* c = f.control;
+    if (!c) return;
+    switch (c->kind()) {
+        case plat::ControlKind::CheckBox: case plat::ControlKind::RadioButton:
+            c->setText(f.text);
+            c->setCheck(f.check);
+            break;
+        case plat::ControlKind::ListBox:
+            c->setItems(f.options);
+            c->setCurrent(f.current - 1);
+            c->setChosen(f.chosen);
+            break;
+        case plat::ControlKind::DropDownList: case plat::ControlKind::Header:
+            c->setItems(f.options);
+            c->setCurrent(f.current - 1);
+            break;
+        case plat::ControlKind::DropDown: case plat::ControlKind::SimpleCombo:
+            c->setItems(f.options);
+            c->setCurrent(f.current - 1);
+            c->setText(f.text);
+            break;
+        case plat::ControlKind::TabBar: {
+            std::vector<std::string> texts;
+            for (const TabItem& t : f.tabItems) texts.push_back(t.text);
+            c->setItems(texts);
+            c->setCurrent(f.current - 1);
+            break;
+        }
+        case plat::ControlKind::TreeView: {
+            std::vector<plat::TreeEntry> entries;
+            for (const TreeItem& t : f.treeItems) entries.push_back({t.text, t.level, t.expanded});
+            c->setTreeEntries(entries);
+            c->setCurrent(f.current - 1);
+            break;
+        }
+        case plat::ControlKind::Trackbar:
+            c->setRange(f.rangeMin, f.rangeMax);
+            c->setPosition(f.position);
+            c->setSelectionRange(f.selectionMin, f.selectionMax);
+            break;
+        case plat::ControlKind::Progress: case plat::ControlKind::ScrollBar:
+            c->setRange(f.rangeMin, f.rangeMax);
+            c->setPosition(f.position);
+            break;
+        case plat::ControlKind::Edit: case plat::ControlKind::MultiLineEdit: case plat::ControlKind::NumberEdit:
+        case plat::ControlKind::SpinEdit:
+            c->setText(f.text);
+            c->setReadOnly(f.readOnly);
+            c->setTextSelection(f.selectionStart, f.selectionEnd);
+            break;
+        default:
+            c->setText(f.text);
+            break;
+    }
+    c->setImage(fieldImage(f));
+    // Over a drawing field the pointer takes the field's own cursor, when it has one.
+    const bool ownCursor = f.cls == FieldClass::Static && f.record.drawable && f.record.cursor > 0;
+    c->setCursorImage(ownCursor ? res::findCursor(f.record.cursor) : nullptr);
+    c->setToolTip(f.record.hasTooltip ? f.record.tooltipText : std::string(), f.record.tooltipMaxWidth);
+    c->setColours(f.record.foreground, f.record.background);
+    c->setGeometry(f.geometry);
+    c->setEnabled(f.enabled);
+    c->setVisible(f.visible);
+}
+
+void showDialogView(Dialog& d, int x, int y) {
+    if (!d.host) return;
+    const plat::Rect g = d.host->geometry();
+    d.host->setGeometry({x, y, g.width, g.height});
+    d.host->setVisible(true);
+    d.host->raise();
+    d.host->activate();
+}
+
+void hideDialogView(Dialog& d) {
+    if (d.host) d.host->setVisible(false);
+}
+
+void detachDialogView(Dialog& d) {
+    if (!d.host) return;
+    d.host->reparent(WindowTable.client(0).get());
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The view of a loaded dialog: its platform DialogHost with one control per field, made from
+// the model and kept a mirror of it. The controls' events come back to the dialog layer
+// (dialogevents.h); nothing is read back from a control.
+#include "toolkit/dialogs/dialogrecord.h"
+
+// Creates the host (a child of `parent`, or top-level when it is nullptr) and its controls,
+// hidden. False when the window cannot be made (a child template without a parent).
+bool createDialogView(Dialog& d, plat::Widget* parent);
+// Shows the field's state in its control.
+void mirrorField(Dialog& d, Field& f);
+void showDialogView(Dialog& d, int x, int y);
+void hideDialogView(Dialog& d);
+// Takes the dialog out of the window it sits in: back to the root window's client, hidden.
+void detachDialogView(Dialog& d);
+// The loaded dialog whose host is w, nullptr none.
+Dialog* dialogOfHost(const plat::Widget* w);

@@ -1,0 +1,45 @@
+#pragma once
+// The public dialog routines of the table: load, select, unload, options, and the window-layer
+// routines behind them. Public routines report failures through the toolkit's error reporter
+// under their own name; window-layer routines return the error number (0 success) through
+// their last argument and leave the table as it was when they fail.
+#include <optional>
+
+#include "platform/widget.h"
+
+struct Dialog;
+
+// Loads dialog resourceId under newId (default: the resource id) as a child or pop-up of the
+// client of toolkit window `window` (default 0; -1: the owner the dialog layer chooses), hidden,
+// and makes it current. Loading an id that is loaded already only selects it.
+void WDialogLoad(int resourceId, std::optional<int> newId = std::nullopt, std::optional<int> window = std::nullopt);
+void WDialogSelect(int dialogId);
+// Hides and destroys the current dialog, its tab pages (unless keepPages is set), the dialogs
+// that sit in it and the dialogs it owns; no dialog is current afterwards.
+void WDialogUnload(std::optional<int> keepPages = std::nullopt);
+// Code 1: warning sound of numeric and grid fields (1 default beep, 2 asterisk, 3 exclamation);
+// code 4: default of the value-may-be-empty entry of new numeric fields.
+void WDialogOptions(int code, int value);
+
+// Window layer.
+void YYDialogLoad(int resourceId, int dialogId, int window, int& loadedBefore, int& error);
+// Returns 1 when the dialog was loaded already; combine: the dialog fills toolkit window `window`.
+int YYDialogCreate(int resourceId, int dialogId, int window, bool combine, int& error);
+void YYDialogSelect(int dialogId, int& error);
+// Slot -1: the current slot.
+void YYDialogUnload(int keepPages, int slot);
+// Takes the tab pages out of the dialog before it is destroyed.
+void YYDialogDetachChildren(Dialog& d);
+// Destroys the dialog: its pages first (unless kept), then the dialogs that sit in it or that
+// it owns, from the last slot down; then the dialog, its slot and its view.
+void YYDialogDestroy(Dialog& d, int keepPages);
+// The least of hiding that unloading needs: 1047 for a dialog combined with a window, 1069 for
+// a tab page; otherwise the dialog is hidden.
+void YYDialogHide(int slot, int& error);
+// A resizable dialog (its stretch field set) gets a size grip, unless the window it is combined
+// with has a status bar of its own or is a pane of a split window.
+void YYDialogSizeGrip(Dialog& d);
+// Whether the dialog is resizable.
+bool YYWindowRecordFlag(const plat::Widget* dialog);
+// The owner the layer chooses for window -1: the active modeless dialog, else the fallback.
+plat::Widget* YYDialogOwner();

@@ -1,0 +1,24 @@
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/wdialog.h"
+
+void YYDialogSelect(int dialogId, int& error) {
+    error = 0;
+    Dialog* d = findDialogById(dialogId);
+    if (!d) {
+        error = 1008;
+        return;
+    }
+    setCurrentDialog(d);
+}
+
+void WDialogSelect(int dialogId) {
+    int error = 0;
+    YYDialogSelect(dialogId, error);
+    if (error) {
+        YYErrorReport(error, "WDialogSelect");
+        return;
+    }
+    DialogTable.currentDialogId = dialogId;
+}

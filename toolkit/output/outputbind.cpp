@@ -1,0 +1,25 @@
+#include "toolkit/output/outputbind.h"
+
+#include <utility>
+
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/output/hardcopystate.h"
+#include "toolkit/output/yydriverrequest.h"
+#include "toolkit/output/yyimageprintdefaults.h"
+
+void YYOutputBind() {
+    OutputHooks h;
+    h.driverRequest = [](int element) {
+        if (element == 1) YYDriverSetUpForWindow();
+        else YYDriverRequest(element);
+    };
+    // The start-up's hardcopy defaults: the printer is the hardcopy device, and image printing
+    // takes its start values.
+    h.pageMargins = [](int, int) {
+        HardcopyDeviceType = HardcopyDefaults.deviceType;
+        YYImagePrintDefaults(HardcopyDefaults.deviceType);
+    };
+    setOutputHooks(std::move(h));
+    if (StartupSettings.started) outputHooks().pageMargins(2, HardcopyDefaults.pageCode);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// 32-bit dither patterns of the current colour for patterned fills: one word per colour plane,
+// the bits of an 8 x 4 cell that carry ink, more of them the stronger the plane.
+
+// Mode 2 on a device of more than two colours inverts the colour once more.
+void YYDitherWords(int mode, unsigned& red, unsigned& green, unsigned& blue);
