@@ -83,18 +83,20 @@ TEST_F(TextOut, AlignmentPlacesTheTextAndTheCurrentPointFollows) {
 TEST_F(TextOut, ProportionalTextPlacedByTheToolkitGoesCharacterByCharacter) {
     WGrTextFont(102, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
     ASSERT_EQ(TextState.pitchState, 1);
-    IGrTextOut(100, 200, "ABC");
+    IGrTextOut(100, 200, "AiW");
     const auto t = texts();
     ASSERT_EQ(t.size(), 3u);
-    // The text starts 0.14 of its first character in; each next one a character's width on.
-    float x = 100 + 0.14f * 8;
+    // The text starts 0.14 of its first character in; each next one a character's width on. The
+    // built-in widths: "A" 1.11, "i" 0.46 cells of 8 pixels.
+    const float x[] = {100 + 0.14f * 1.11f * 8, 100 + 0.14f * 1.11f * 8 + 1.11f * 8, 100 + 0.14f * 1.11f * 8 + 1.57f * 8};
     const int flags[] = {1, 0, 2};
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(t[i].text.text, std::string(1, "ABC"[i]));
+        EXPECT_EQ(t[i].text.text, std::string(1, "AiW"[i]));
         EXPECT_EQ(t[i].text.firstLast, flags[i]);
-        EXPECT_NEAR(t[i].text.x, x, 1e-3);
-        x += 8;
+        EXPECT_NEAR(t[i].text.x, x[i], 1e-3);
     }
+    // Its width in cells is the sum of the built-in widths: P 0.93, i 0.46, l 0.46, e 0.74.
+    EXPECT_NEAR(YYGrTextWidth("Pile", 0, 4), 2.59, 1e-5);
 }
 
 TEST_F(TextOut, StackedTextEndsAtTheColumnsEnd) {
@@ -170,15 +172,18 @@ TEST_F(TextOut, StrokeInkStaysInsideItsCells) {
         IGrTextAttributes(0);
         const std::string name = StrokeFont.name.trimmed();
         const std::string label = "AgWj|8";
+        // Proportional slots take the built-in widths of the characters, in cells of 8 pixels.
+        const float widths[] = {1.11f, 0.84f, 1.50f, 0.46f, 0.33f, 0.84f};
         for (std::size_t i = 0; i < label.size(); ++i) {
             ElementRecorder::clear();
             const float x = 100 + 8 * static_cast<float>(i);
+            const float slot = 8 * (TextState.pitchState == 0 ? 1 : widths[i]);
             IGrTextOut(x, 200, label.substr(i, 1));
             const auto points = ink();
             ASSERT_FALSE(points.empty()) << name << " " << label[i];
             for (auto [px, py] : points) {
                 EXPECT_GE(px, x - 0.01f) << name << " " << label[i];
-                EXPECT_LE(px, x + 8.01f) << name << " " << label[i];
+                EXPECT_LE(px, x + slot + 0.01f) << name << " " << label[i];
                 EXPECT_GE(py, 192 - 0.01f) << name << " " << label[i];
                 EXPECT_LE(py, 208 + 0.01f) << name << " " << label[i];
             }
@@ -287,7 +292,7 @@ TEST_F(TextOut, UnderlineAndBoxGoWithTheText) {
     const auto boxes = recorded(15);
     ASSERT_FALSE(boxes.empty());
     const std::string codes = ElementRecorder::codes(ElementRecorder::Screen);
-    EXPECT_EQ(codes.rfind("3 15 3", 0), 0u) << codes;
+    EXPECT_EQ(codes.rfind("3 41 15 3", 0), 0u) << codes;
     EXPECT_NEAR(*std::min_element(boxes[0].y.begin(), boxes[0].y.end()), 192, 1e-3);
     EXPECT_NEAR(*std::max_element(boxes[0].y.begin(), boxes[0].y.end()), 208, 1e-3);
     EXPECT_EQ(GrState.colours.current.rgb, current.rgb);

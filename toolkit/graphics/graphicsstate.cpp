@@ -49,9 +49,11 @@ void YYGrInitState(std::string_view options) {
     a.unitWidth = a.unitHeight = 1;
     a.rotation = 0;
 
-    // Device fonts in fixed pitch, the standard stroke font installed for the fallbacks.
+    // Text at its defaults: the size and the built-in widths here; device fonts in fixed pitch,
+    // with the standard stroke font installed for the fallbacks, once the colours are chosen.
     TextState = TextStateType{};
-    vl::storeTextSize(1.0f / 75, 1.0f / 30);
+    YYGrTextSizeStore(1.0f / 75, 1.0f / 30);
+    YYGrTextWidthTable(0, TextState.widths32, TextState.widths161);
 
     GrColourGroup& c = GrState.colours;
     c.model = c.defaultModel;
@@ -96,9 +98,6 @@ void YYGrInitState(std::string_view options) {
     a.pointX = a.pointY = 0;
     GrState.fill = GrFillGroup{};
     ElementCells.hatch = 0;
-    YYGrTextSizeStore(1.0f / 75, 1.0f / 30);
-    GrState.text.attribute3 = 0;
-    YYGrTextWidthTable(0, GrState.text.widths32, GrState.text.widths161);
 }
 
 void YYGrHardcopyElement(int element) {

@@ -5,6 +5,7 @@
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/grsettings.h"
 #include "toolkit/graphics/strokefont.h"
 #include "toolkit/graphics/textattributes.h"
 #include "toolkit/graphics/textsizeangle.h"
@@ -61,7 +62,7 @@ void YYGrTextRatio() {
 }
 
 void YYGrTextSize(std::optional<float> width, std::optional<float> height) {
-    if (width && height) vl::storeTextSize(*width, *height);
+    if (width && height) YYGrTextSizeStore(*width, *height);
     vl::computeTextSize();
     YYGrHardcopyElement(21);
     if (GraphicsState.outputCount > 0 && TextState.strokeOn == 0) YYGraphicsOutput(21);

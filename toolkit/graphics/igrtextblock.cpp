@@ -8,7 +8,6 @@
 #include "toolkit/graphics/onlyoutput.h"
 #include "toolkit/graphics/textattributes.h"
 #include "toolkit/graphics/textout.h"
-#include "toolkit/graphics/textseams.h"
 #include "toolkit/graphics/textstate.h"
 
 namespace {

@@ -9,12 +9,15 @@
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/graphics/glyphdecoder.h"
+#include "toolkit/base/textwidths.h"
 #include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/grcolour.h"
+#include "toolkit/graphics/grshapes.h"
+#include "toolkit/graphics/grstyles.h"
 #include "toolkit/graphics/onlyoutput.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/strokefont.h"
 #include "toolkit/graphics/textattributes.h"
-#include "toolkit/graphics/textseams.h"
 #include "toolkit/graphics/textstate.h"
 #include "toolkit/graphics/yygrfontsave.h"
 
@@ -33,8 +36,20 @@ int widthCode(int c) {
     return c;
 }
 
+// The width of a character code of widthCode in cells, from the proportional width tables.
+float proportionalWidth(int c) {
+    const int k = vl::textWidthEntry(c);
+    return k < 96 ? TextState.widths32[static_cast<std::size_t>(k)] : TextState.widths161[static_cast<std::size_t>(k - 96)];
+}
+
 // The slot of a character along the line, in cells.
-float slotCells(char c) { return TextState.pitchState == 0 ? 1.0f : vl::proportionalWidth(widthCode(code(c))); }
+float slotCells(char c) { return TextState.pitchState == 0 ? 1.0f : proportionalWidth(widthCode(code(c))); }
+
+// A text sets the line type it needs and puts the caller's back, telling the outputs only of a
+// change.
+void lineType(int type) {
+    if (GrState.lines.type != type) IGrLineType(type);
+}
 
 float textCells(std::string_view text) {
     if (TextState.pitchState == 0) return static_cast<float>(text.size());
@@ -274,9 +289,9 @@ void devicePass(int output, float px, float py, std::string_view text) {
     const bool trusted = caps.sizeLimit >= 1.7e38f && caps.rotation >= 360;
     if (!trusted && YYGrStrokeNeeded(output, p.w, p.h)) {
         const int type = GrState.lines.type;
-        vl::textLineType(0);
+        lineType(0);
         fallbackPass(output, p, text, setPoint);
-        vl::textLineType(type);
+        lineType(type);
         return;
     }
     vl::OnlyOutput only(output);
@@ -293,7 +308,7 @@ void IGrTextOut(std::optional<float> x, std::optional<float> y, std::string_view
     YYGrToDevice(x.value_or(a.pointX), y.value_or(a.pointY), px, py);
     const TextStateType& t = TextState;
     const int type = GrState.lines.type;
-    if (t.strokeOn == 1 || ((t.style & 4) != 0 && t.direction == 0)) vl::textLineType(0);
+    if (t.strokeOn == 1 || ((t.style & 4) != 0 && t.direction == 0)) lineType(0);
 
     const bool screen = GraphicsState.outputCount > 0, hardcopy = GraphicsState.hardcopyOpenCount > 0;
     if (t.strokeOn == 1 || (!screen && !hardcopy)) {
@@ -302,14 +317,14 @@ void IGrTextOut(std::optional<float> x, std::optional<float> y, std::string_view
         if (screen) devicePass(0, px, py, text);
         if (hardcopy) devicePass(1, px, py, text);
     }
-    vl::textLineType(type);
+    lineType(type);
 }
 
 float YYGrTextWidth(std::string_view text, int mode, int n) {
     text = text.substr(0, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(text.size()))));
     const TextStateType& t = TextState;
     float cells = 0;
-    for (char c : text) cells += vl::proportionalWidth(widthCode(code(c)));
+    for (char c : text) cells += proportionalWidth(widthCode(code(c)));
     if (t.pitchState == 1) return cells;
     if (t.strokeOn == 0 && mode != 1 && (GraphicsState.outputCount > 0 || GraphicsState.hardcopyOpenCount > 0)) {
         TextElement.text.assign(text.substr(0, kTextElementCapacity));
@@ -376,7 +391,7 @@ void YYGrStrokeGlyphs(float x, float y, std::string_view text, float w, float h,
             }
             if (line.count == 2) YYGrLineOut(X[0], Y[0], X[1], Y[1], 1);
             else if (line.count > 2 && font.lineFont) YYGrPolygonOut(outputs, X.data(), Y.data(), line.count, 1);
-            else if (line.count > 2) vl::textPolygonFill(X.data(), Y.data(), line.count);
+            else if (line.count > 2) YYGrPolygonComplex(X.data(), Y.data(), line.count, 1);
         }
         along += slot;
     }
@@ -421,3 +436,18 @@ void YYGrTextBox(float x, float y, std::string_view text, bool screen, bool hard
     vl::textBackgroundFill(X, Y, 4);
     GraphicsState.outputCount = screenCount, GraphicsState.hardcopyOpenCount = hardcopyCount;
 }
+
+namespace vl {
+
+void textBackgroundFill(const float* x, const float* y, int n) {
+    // Selecting the previous colour makes the current one previous: the same call swaps back.
+    auto swapColours = [] { YYGrColourSet(GrState.colours.previous, GrState.colours.previous.device, 0); };
+    swapColours();
+    const int style = GrState.fill.style;
+    GrState.fill.style = 4;
+    YYGrPolygonComplex(x, y, n, 1);
+    GrState.fill.style = style;
+    swapColours();
+}
+
+}  // namespace vl

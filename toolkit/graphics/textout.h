@@ -24,3 +24,9 @@ float YYGrTextWidth(std::string_view text, int mode, int n);
 void YYGrStrokeGlyphs(float x, float y, std::string_view text, float w, float h, int n);
 // Fills the box behind a text that starts at device point (x, y), on the outputs flagged.
 void YYGrTextBox(float x, float y, std::string_view text, bool screen, bool hardcopy, int n);
+
+namespace vl {
+// Fills the closed device polygon of n points solid in the background colour (the previous
+// colour), leaving the colours and the fill style as they were: the boxes behind texts.
+void textBackgroundFill(const float* x, const float* y, int n);
+}  // namespace vl

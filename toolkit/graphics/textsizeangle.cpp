@@ -9,11 +9,6 @@
 
 namespace vl {
 
-void storeTextSize(float width, float height) {
-    TextState.charWidth = TextState.requestedWidth = width > 0 ? width : 1.0f / 75;
-    TextState.charHeight = TextState.requestedHeight = height > 0 ? height : 1.0f / 30;
-}
-
 void computeTextSize() {
     TextStateType& t = TextState;
     const float W = GrState.area.textAreaWidth, H = GrState.area.textAreaHeight;

@@ -1,7 +1,8 @@
 #pragma once
 // The text group of the graphics state: what every text routine obeys (font kind, style, size,
-// angle, alignment, pitch, options), the per-text vectors of the text output, what each output
-// tells of its text drawing, and the text element the back ends read. Reals are 4-byte floats.
+// angle, alignment, pitch, options, proportional widths), the per-text vectors of the text
+// output, what each output tells of its text drawing, and the text element the back ends read.
+// Reals are 4-byte floats.
 #include <array>
 #include <string>
 
@@ -15,9 +16,14 @@ struct TextStateType {
     vl::FixedText<100> faceName;
     int charset = 0;
     int style = 0;           // bit 0 bold, bit 1 italic, bit 2 underline, bit 3 opaque box
-    // In effect and as last asked for, fractions of the graphics area's width and height.
+    // In effect and as last asked for, fractions of the graphics area's width and height; the
+    // text and the markers return to the size asked for.
     float charWidth = 1.0f / 75, charHeight = 1.0f / 30;
     float requestedWidth = 1.0f / 75, requestedHeight = 1.0f / 30;
+    // Advances of proportional text relative to one cell: codes 32 to 127 (127's entry serves
+    // code 128), and 161 to 255. The graphics start-up fills them with the built-in values.
+    std::array<float, 96> widths32{};
+    std::array<float, 95> widths161{};
     float slant = 0;         // shear of stroke glyphs: 0, or tan 25 degrees for italic
     float cellsX = 0, cellsY = 0;  // device-font cells across and down the text frame
     float userAngle = 0, effectiveAngle = 0;  // degrees in [0, 360)
@@ -26,7 +32,9 @@ struct TextStateType {
     float userCos = 1, userSinK = 0, userSinByK = 0;
     float cos = 1, sinK = 0, sinByK = 0;
     int alignment = 1;       // reference point at the text's start 0, middle 1, end 2
-    int direction = 0;       // 0 along the line; otherwise characters stacked downwards
+    // 0 along the line; otherwise characters stacked downwards. The third of the text
+    // attributes, kept with the drawing settings.
+    int direction = 0;
     int justification = 2;   // 0 "L", 1 "C", 2 "R": a number inside its field
     int pitchState = 0;      // 0 fixed, 1 proportional placed here, 2 spaced by the device
     int sizeMode = 0;        // 0 as asked, 1 height from width, 2 width from height, 3 largest fit
