@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/base/textwidths.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/graphics/glyphdecoder.h"
-#include "toolkit/base/textwidths.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/grcolour.h"
 #include "toolkit/graphics/grshapes.h"
