@@ -9,7 +9,9 @@
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/textattributes.h"
 
 void Graphics::SetUp() {
     vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
@@ -47,6 +49,13 @@ void Graphics::TearDown() {
 void Graphics::drawOn(int width, int height) {
     bitmaps[0] = std::make_unique<plat::Surface>(width, height);
     IGrSelect(2, 1);
+    ElementRecorder::clear();
+}
+
+void Graphics::textInPixels(float cellWidth, float cellHeight) {
+    IGrUnits(0, 0, DeviceArea.width, DeviceArea.height);
+    WGrTextFont(101, std::nullopt, cellWidth / DeviceArea.width, cellHeight / DeviceArea.height);
+    IGrTextAttributes(0);
     ElementRecorder::clear();
 }
 

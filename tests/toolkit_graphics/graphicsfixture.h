@@ -13,6 +13,9 @@ protected:
     void TearDown() override;
     // Selects stand-in bitmap 1 of the given size as the drawable.
     void drawOn(int width, int height);
+    // User units equal to device units over the whole drawable, device fonts in fixed pitch with
+    // cells of the given size in pixels, nothing recorded yet.
+    static void textInPixels(float cellWidth, float cellHeight);
     // The recorded elements with one code.
     static std::vector<RecordedElement> recorded(int code, ElementRecorder::Channel channel = ElementRecorder::Screen);
 

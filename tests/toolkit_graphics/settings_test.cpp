@@ -11,6 +11,7 @@
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/grsettings.h"
 #include "toolkit/graphics/grstyles.h"
+#include "toolkit/graphics/textstate.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ TEST_F(Settings, SaveAndRestoreTheDrawingSettings) {
     IGrColourN(31);
     IGrLineType(3);
     IGrFillPattern(2, 4, 1);
-    GrState.text.attribute3 = 7;
+    TextState.direction = 7;
     YYGrStateSaveRestore(0);
     IGrColourN(95);
     IGrColourN(159);
     IGrLineType(5);
     IGrFillPattern(-1, 1, 2);
-    GrState.text.attribute3 = 1;
+    TextState.direction = 1;
     ElementRecorder::clear();
     YYGrStateSaveRestore(1);
     EXPECT_EQ(GrState.colours.current.slot, 31);
@@ -37,7 +38,7 @@ TEST_F(Settings, SaveAndRestoreTheDrawingSettings) {
     EXPECT_EQ(GrState.fill.density, 4);
     EXPECT_EQ(GrState.fill.angle, 1);
     EXPECT_EQ(GrState.fill.outline, 0);  // not kept
-    EXPECT_EQ(GrState.text.attribute3, 7);
+    EXPECT_EQ(TextState.direction, 7);
     EXPECT_EQ(ElementRecorder::codes(ElementRecorder::Screen), "3 3 29");
     EXPECT_EQ(ElementRecorder::codes(ElementRecorder::Hardcopy), "3 3 29");
     // Restoring again with the line type in place sends no line type; other modes do nothing.
@@ -100,14 +101,14 @@ TEST_F(Settings, AreaKeepUnitsLeavesEveryPointInPlace) {
 
 TEST_F(Settings, TextSizeAndWidthTables) {
     YYGrTextSizeStore(0, -1);
-    EXPECT_FLOAT_EQ(GrState.text.charWidth, 1.0f / 75);
-    EXPECT_FLOAT_EQ(GrState.text.charHeight, 1.0f / 30);
+    EXPECT_FLOAT_EQ(TextState.charWidth, 1.0f / 75);
+    EXPECT_FLOAT_EQ(TextState.charHeight, 1.0f / 30);
     YYGrTextSizeStore(0.02f, 0.05f);
-    EXPECT_FLOAT_EQ(GrState.text.baseWidth, 0.02f);
-    EXPECT_FLOAT_EQ(GrState.text.baseHeight, 0.05f);
+    EXPECT_FLOAT_EQ(TextState.requestedWidth, 0.02f);
+    EXPECT_FLOAT_EQ(TextState.requestedHeight, 0.05f);
 
-    auto& t32 = GrState.text.widths32;
-    auto& t161 = GrState.text.widths161;
+    auto& t32 = TextState.widths32;
+    auto& t161 = TextState.widths161;
     EXPECT_FLOAT_EQ(t32[65 - 32], 1.11f);  // filled when the window opened
     EXPECT_FLOAT_EQ(t161[255 - 161], 0.83f);
     t32.fill(9), t161.fill(9);

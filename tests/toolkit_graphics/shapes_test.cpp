@@ -271,6 +271,27 @@ TEST_F(Shapes, SimplePolygonAsTrianglesOrOutline) {
     EXPECT_FLOAT_EQ(GrState.area.pointX, 10);
 }
 
+TEST_F(Shapes, ComplexPolygonClosesItselfAndTwoVerticesOnlyMove) {
+    drawOn(400, 300);
+    IGrUnits(0, 0, 100, 100);
+    IGrFillPattern(4);
+    ElementRecorder::clear();
+    IGrMoveTo(7, 7);
+    const float x[] = {20, 80, 50}, y[] = {30, 30, 90};
+    IGrPolygonComplex(x, y, 2);
+    EXPECT_EQ(ElementRecorder::codes(ElementRecorder::Screen), "");
+    EXPECT_FLOAT_EQ(GrState.area.pointX, 20);
+    EXPECT_FLOAT_EQ(GrState.area.pointY, 30);
+    // Three vertices fill as one polygon, closed with the first point.
+    IGrMoveTo(7, 7);
+    IGrPolygonComplex(x, y, 3);
+    EXPECT_EQ(ElementRecorder::codes(ElementRecorder::Screen), "41 15");
+    const auto filled = recorded(15);
+    ASSERT_EQ(filled[0].x.size(), 4u);
+    EXPECT_FLOAT_EQ(filled[0].x[3], filled[0].x[0]);
+    EXPECT_FLOAT_EQ(GrState.area.pointX, 20);
+}
+
 TEST_F(Shapes, ErrorsLeaveTheCurrentPoint) {
     drawOn(400, 300);
     IGrUnits(0, 0, 100, 100);

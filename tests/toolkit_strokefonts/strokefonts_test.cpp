@@ -173,7 +173,8 @@ TEST(StrokeFonts, InstallerRefusesWhatWouldReachPastTheGlyphsAndCutsTheName) {
 
 TEST(StrokeFonts, SymbolFontPairLeavesFontAndTextStateAsTheyWere) {
     YYFontStandard();
-    TextState = {0, 1};
+    TextState = TextStateType{};
+    TextState.pitchState = 1;
     const StrokeFontType font = StrokeFont;
 
     YYGrSymbolFont(1);
@@ -189,7 +190,8 @@ TEST(StrokeFonts, SymbolFontPairLeavesFontAndTextStateAsTheyWere) {
     // the pitch only, and the font left in the save area does not come back.
     YYGrFontSave(1);  // "standard.chr" in the save area
     YYFontSymbols();
-    TextState = {1, 1};
+    TextState.strokeOn = 1;
+    TextState.pitchState = 1;
     YYGrSymbolFont(1);
     EXPECT_EQ(TextState.pitchState, 0);
     YYGrSymbolFont(0);

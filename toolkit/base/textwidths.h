@@ -1,10 +1,15 @@
 #pragma once
 // The built-in advances of proportional stroke text, relative to the nominal character width
 // (one fixed-pitch cell is 1): codes 32 to 127, then 161 to 255. The 2D and the 3D text start
-// from them.
+// from them, and both restore their tables by one rule.
 #include <array>
+#include <span>
+#include <string_view>
 
-inline constexpr std::array<float, 96 + 95> kBuiltInTextWidths = {
+// Characters of a width table: codes 32 to 127, then 161 to 255.
+inline constexpr int kTextWidthEntries = 96 + 95;
+
+inline constexpr std::array<float, kTextWidthEntries> kBuiltInTextWidths = {
     // 32-47
     0.70f, 0.56f, 0.69f, 0.84f, 0.84f, 1.39f, 1.30f, 0.56f, 0.56f, 0.56f, 0.84f, 0.94f, 0.42f, 0.56f, 0.42f, 0.47f,
     // 48-63
@@ -30,3 +35,18 @@ inline constexpr std::array<float, 96 + 95> kBuiltInTextWidths = {
     // 241-255
     0.83f, 0.83f, 0.83f, 0.83f, 0.83f, 0.83f, 0.94f, 0.83f, 0.83f, 0.83f, 0.83f, 0.83f, 0.83f, 0.83f, 0.83f,
 };
+
+namespace vl {
+
+// The entry (from 0, in the order above) of code 32 to 127 or 161 to 255; code 128 takes the
+// entry of 127. Any other code: -1.
+int textWidthEntry(int code);
+
+// Restores entries of a width table, kept as its part for codes 32 to 127 and its part for 161
+// to 255, from defaults in the order above: code 0 all of them, 32 to 126 and 161 to 255 that
+// character's, 128 the one of position 127. Any other code: error 66 under the routine's name,
+// and nothing changes.
+void restoreTextWidths(std::span<float, 96> widths32, std::span<float, 95> widths161,
+                       const std::array<float, kTextWidthEntries>& defaults, int code, std::string_view routine);
+
+}  // namespace vl

@@ -32,6 +32,7 @@ void ElementRecorder::take(Channel channel, int element) {
     e.channel = channel;
     e.code = element;
     e.cells = ElementCells;
+    if (element == 22 || element == 25) e.text = TextElement;
     if (element == 15 || element == 32) {
         const auto n = static_cast<std::size_t>(std::max(0, ElementCells.countB));
         e.x.assign(PolygonWork.x.begin(), PolygonWork.x.begin() + static_cast<std::ptrdiff_t>(std::min(n, PolygonWork.x.size())));

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/textstate.h"
 
 struct RecordedElement {
     int channel = 0;                // ElementRecorder::Screen or ::Hardcopy
     int code = 0;                   // GraphicsElementCode
     ElementCellsType cells;
+    TextElementType text;           // of text elements (22, 25)
     std::vector<float> x, y;        // the PolygonWork points of polyline and polygon elements
     int drawableKind = 0, drawableNumber = 0;
 };

@@ -5,9 +5,11 @@
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/grcolour.h"
 #include "toolkit/graphics/grrefresh.h"
+#include "toolkit/graphics/textattributes.h"
 
 void YYGraphicsBind() {
     GraphicsHooks h;
+    h.createFonts = YYGrWindowFont;
     h.defaultPalette = YYGrDefaultPalette;
     h.initState = [] { YYGrInitState(" "); };
     h.refresh = YYGrRefresh;

@@ -11,6 +11,9 @@
 #include "toolkit/graphics/grcolour.h"
 #include "toolkit/graphics/grsettings.h"
 #include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/strokefonttables.h"
+#include "toolkit/graphics/textsizeangle.h"
+#include "toolkit/graphics/textstate.h"
 
 GrStateType GrState;
 DeviceAreaType DeviceArea;
@@ -46,6 +49,12 @@ void YYGrInitState(std::string_view options) {
     a.unitWidth = a.unitHeight = 1;
     a.rotation = 0;
 
+    // Text at its defaults: the size and the built-in widths here; device fonts in fixed pitch,
+    // with the standard stroke font installed for the fallbacks, once the colours are chosen.
+    TextState = TextStateType{};
+    YYGrTextSizeStore(1.0f / 75, 1.0f / 30);
+    YYGrTextWidthTable(0, TextState.widths32, TextState.widths161);
+
     GrColourGroup& c = GrState.colours;
     c.model = c.defaultModel;
     c.previous = defaultColour(c.model, true);
@@ -68,6 +77,10 @@ void YYGrInitState(std::string_view options) {
         for (int element : {27, 29, 30, 36, 37, 21}) YYGraphicsOutput(element);
     }
 
+    YYFontStandard(0);
+    TextState.strokeOn = 0;
+    TextState.pitchState = 0;
+
     // The hardcopy driver is set up afresh; with "P" it keeps the settings in force, which
     // count A = -998 tells it.
     if (holds(options, 'P')) {
@@ -81,12 +94,10 @@ void YYGrInitState(std::string_view options) {
     ElementCells.countA = 0;
 
     IGrUnits(0, 0, 1, 1);
+    vl::recomputeTextForArea();
     a.pointX = a.pointY = 0;
     GrState.fill = GrFillGroup{};
     ElementCells.hatch = 0;
-    YYGrTextSizeStore(1.0f / 75, 1.0f / 30);
-    GrState.text.attribute3 = 0;
-    YYGrTextWidthTable(0, GrState.text.widths32, GrState.text.widths161);
 }
 
 void YYGrHardcopyElement(int element) {

@@ -83,15 +83,6 @@ struct GrHardcopyGroup {
     float surfaceWidth = 0, surfaceHeight = 0;  // device units, exchanged for 90 and 270 degrees
 };
 
-// The character size and the proportional width factors of the text routines.
-struct GrTextGroup {
-    float charWidth = 1.0f / 75, charHeight = 1.0f / 30;  // fractions of the graphics area
-    float baseWidth = 1.0f / 75, baseHeight = 1.0f / 30;  // the size the text and markers return to
-    int attribute3 = 0;               // the third value of the text attributes
-    std::array<float, 96> widths32{};   // codes 32..127
-    std::array<float, 95> widths161{};  // codes 161..255
-};
-
 // The graphics area and its user units.
 struct GrAreaGroup {
     float x1 = 0, y1 = 0, x2 = 1, y2 = 1;   // fractions of the drawable, y up
@@ -179,7 +170,6 @@ struct GrStateType {
     GrFillGroup fill;
     GrAreaGroup area;
     GrHardcopyGroup hardcopy;
-    GrTextGroup text;
 };
 extern GrStateType GrState;
 

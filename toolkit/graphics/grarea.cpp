@@ -7,6 +7,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/textsizeangle.h"
 
 namespace {
 bool validPair(float a, float b) { return a >= 0 && a < 1 && b > 0 && b <= 1 && a < b; }
@@ -95,6 +96,7 @@ void YYGrAreaAspect() {
     a.textFrameHeight = turned ? a.drawableWidth : a.drawableHeight;
     a.textAreaWidth = turned ? DeviceArea.height : DeviceArea.width;
     a.textAreaHeight = turned ? DeviceArea.width : DeviceArea.height;
+    vl::recomputeTextForArea();
 }
 
 void IGrAreaBorder() {

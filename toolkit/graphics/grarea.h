@@ -22,6 +22,8 @@ void screenViewportOver(int width, int height);
 void YYGrAreaAspect();
 void YYGrToDevice(float x, float y, float& dx, float& dy);
 void YYGrScreenToUnits(float dx, float dy, float& x, float& y);
+// Device coordinates of the current output's area back to user units.
+void YYGrDeviceToUnits(float dx, float dy, float& x, float& y);
 bool YYGrInsideArea(float dx, float dy);
 // Cuts a device segment to the area in place; visible false when nothing of it is inside.
 void YYGrClipLine(float& x1, float& y1, float& x2, float& y2, bool& visible);

@@ -3,21 +3,20 @@
 #include <algorithm>
 
 #include "toolkit/base/currentroutinename.h"
-#include "toolkit/base/errorreport.h"
 #include "toolkit/base/textwidths.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/grcolour.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/grstyles.h"
-
+#include "toolkit/graphics/textstate.h"
 
 namespace {
 
 struct SavedSettings {
     GrColour previous, current;
     int lineType = 0;
-    int attribute3 = 0;
+    int direction = 0;
     int fillStyle = 0, fillAngle = 3, fillDensity = 2;
 };
 SavedSettings saved;
@@ -43,13 +42,13 @@ float along(float f, float f1, float f2, float u1, float u2, bool reversed) {
 void YYGrStateSaveRestore(int mode) {
     GrColourGroup& c = GrState.colours;
     if (mode == 0) {
-        saved = {c.previous, c.current, GrState.lines.type, GrState.text.attribute3, GrState.fill.style,
+        saved = {c.previous, c.current, GrState.lines.type, TextState.direction, GrState.fill.style,
                  GrState.fill.angle, GrState.fill.density};
     } else if (mode == 1) {
         YYGrColourSet(saved.previous, saved.previous.device, 0);
         YYGrColourSet(saved.current, saved.current.device, 0);
         if (GrState.lines.type != saved.lineType) IGrLineType(saved.lineType);
-        GrState.text.attribute3 = saved.attribute3;
+        TextState.direction = saved.direction;
         GrState.fill.style = saved.fillStyle;
         GrState.fill.angle = saved.fillAngle;
         GrState.fill.density = saved.fillDensity;
@@ -85,27 +84,13 @@ void YYGrAreaKeepUnits(float x1, float y1, float x2, float y2) {
 }
 
 void YYGrTextSizeStore(float width, float height) {
-    GrTextGroup& t = GrState.text;
-    t.charWidth = width > 0 ? width : 1.0f / 75;
-    t.charHeight = height > 0 ? height : 1.0f / 30;
-    t.baseWidth = t.charWidth;
-    t.baseHeight = t.charHeight;
+    TextStateType& t = TextState;
+    t.charWidth = t.requestedWidth = width > 0 ? width : 1.0f / 75;
+    t.charHeight = t.requestedHeight = height > 0 ? height : 1.0f / 30;
 }
 
 void YYGrTextWidthTable(int code, std::array<float, 96>& table32, std::array<float, 95>& table161) {
-    const auto& builtIn = kBuiltInTextWidths;
-    if (code == 0) {
-        std::copy(builtIn.begin(), builtIn.begin() + 96, table32.begin());
-        std::copy(builtIn.begin() + 96, builtIn.end(), table161.begin());
-    } else if (code >= 32 && code <= 126) {
-        table32[static_cast<std::size_t>(code - 32)] = builtIn[static_cast<std::size_t>(code - 32)];
-    } else if (code == 128) {
-        table32[95] = builtIn[95];
-    } else if (code >= 161 && code <= 255) {
-        table161[static_cast<std::size_t>(code - 161)] = builtIn[static_cast<std::size_t>(96 + code - 161)];
-    } else {
-        YYErrorReport(66, CurrentRoutineName.trimmed());
-    }
+    vl::restoreTextWidths(table32, table161, kBuiltInTextWidths, code, CurrentRoutineName.trimmed());
 }
 
 const PaperSize& paperSize(int index) { return kPapers[std::clamp(index, 1, kPaperCount) - 1]; }

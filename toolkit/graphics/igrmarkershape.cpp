@@ -1,6 +1,7 @@
 // Plot markers: 48 shapes of lines and filled parts about a point.
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/grshapes.h"
+#include "toolkit/graphics/textstate.h"
 
 namespace {
 
@@ -117,8 +118,8 @@ void solid(const Box& b, int type) {
 void IGrMarkerShape(float x, float y, int type, std::optional<float> width, std::optional<float> height) {
     if (type < 1 || type > 48) type = 1;
     const GrAreaGroup& a = GrState.area;
-    const float hw = width ? *width / 2 : 0.375f * a.unitWidth * GrState.text.charWidth;
-    const float hh = height ? *height / 2 : 0.338f * a.unitHeight * GrState.text.charHeight;
+    const float hw = width ? *width / 2 : 0.375f * a.unitWidth * TextState.charWidth;
+    const float hh = height ? *height / 2 : 0.338f * a.unitHeight * TextState.charHeight;
     const Box b{x, y, hw, hh};
     if (b.x2() < a.xmin || b.x1() > a.xmax || b.y2() < a.ymin || b.y1() > a.ymax) return;
     switch (type) {

@@ -7,6 +7,7 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/textattributes.h"
 
 namespace {
 
@@ -144,6 +145,6 @@ int WInfoGraphics(int code) {
         case 30: return GrState.lines.cap;
         case 31: return GrState.lines.join;
         case 32: return GrState.lines.screenWidth;
-        default: return 0;  // the text layer answers codes 10 to 21 and 101 to 105
+        default: return YYGrTextInfo(code);
     }
 }

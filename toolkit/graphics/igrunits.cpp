@@ -34,20 +34,29 @@ void YYGrToDevice(float x, float y, float& dx, float& dy) {
     }
 }
 
-void YYGrScreenToUnits(float dx, float dy, float& x, float& y) {
+namespace {
+
+// Device coordinates over a rectangle (the device area or the screen viewport) to user units.
+template <class Rectangle>
+void unitsOver(const Rectangle& r, float dx, float dy, float& x, float& y) {
     const GrAreaGroup& a = GrState.area;
-    const ScreenViewportType& v = ScreenViewport;
-    const double DW = v.width, DH = v.height, UW = a.unitWidth, UH = a.unitHeight;
+    const double DW = r.width, DH = r.height, UW = a.unitWidth, UH = a.unitHeight;
     const double px = dx, py = dy;
     if (DW == 0 || DH == 0) return;
     switch (a.rotation) {
-        case 0: x = static_cast<float>(a.xmin + UW * (px - v.left) / DW), y = static_cast<float>(a.ymin + UH * (py - v.bottom) / DH); break;
-        case 90: x = static_cast<float>(a.xmin + UW * (py - v.bottom) / DH), y = static_cast<float>(a.ymin + UH * (v.right - px) / DW); break;
-        case 180: x = static_cast<float>(a.xmin + UW * (v.right - px) / DW), y = static_cast<float>(a.ymin + UH * (v.top - py) / DH); break;
-        case 270: x = static_cast<float>(a.xmin + UW * (v.top - py) / DH), y = static_cast<float>(a.ymin + UH * (px - v.left) / DW); break;
+        case 0: x = static_cast<float>(a.xmin + UW * (px - r.left) / DW), y = static_cast<float>(a.ymin + UH * (py - r.bottom) / DH); break;
+        case 90: x = static_cast<float>(a.xmin + UW * (py - r.bottom) / DH), y = static_cast<float>(a.ymin + UH * (r.right - px) / DW); break;
+        case 180: x = static_cast<float>(a.xmin + UW * (r.right - px) / DW), y = static_cast<float>(a.ymin + UH * (r.top - py) / DH); break;
+        case 270: x = static_cast<float>(a.xmin + UW * (r.top - py) / DH), y = static_cast<float>(a.ymin + UH * (px - r.left) / DW); break;
         default: break;
     }
 }
+
+}  // namespace
+
+void YYGrScreenToUnits(float dx, float dy, float& x, float& y) { unitsOver(ScreenViewport, dx, dy, x, y); }
+
+void YYGrDeviceToUnits(float dx, float dy, float& x, float& y) { unitsOver(DeviceArea, dx, dy, x, y); }
 
 void IGrUnitsToPixels(float x, float y, int& ix, int& iy, std::optional<int> fromtop) {
     float dx = 0, dy = 0;

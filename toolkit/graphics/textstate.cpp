@@ -1,3 +1,5 @@
 #include "toolkit/graphics/textstate.h"
 
 TextStateType TextState;
+DeviceTextCapsType ScreenTextCaps, HardcopyTextCaps;
+TextElementType TextElement;

@@ -9,9 +9,7 @@
 
 #include "toolkit/base/fixedtext.h"
 #include "toolkit/base/heaparray.h"
-
-// Characters of the 3D text width table: codes 32 to 127, then 161 to 255.
-constexpr int kTextWidthEntries = 96 + 95;
+#include "toolkit/base/textwidths.h"
 
 struct Model3DType {
     // Limits, as W3dModelInit raised them to their bounds.
