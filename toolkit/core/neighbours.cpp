@@ -200,6 +200,7 @@ OutputHooks defaultOutputHooks() {
     h.releasePictures = [] { GraphicsState.pictureCount = 0; };
     h.releaseImageData = [] { GraphicsState.imageDataCount = 0; };
     h.driverRequest = [](int) {};
+    h.saveImage = [](std::string_view) {};
     return h;
 }
 
@@ -297,7 +298,7 @@ void setOutputHooks(OutputHooks next) {
     VL_TAKE(printerPageSize); VL_TAKE(pageMargins); VL_TAKE(metafileTable); VL_TAKE(metafileDelete);
     VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize);
     VL_TAKE(releasePictures); VL_TAKE(releaseImageData);
-    VL_TAKE(driverRequest);
+    VL_TAKE(driverRequest); VL_TAKE(saveImage);
 }
 
 void setBarHooks(BarHooks next) {

@@ -7,6 +7,7 @@
 // bars are checked against the resources and take no room (status bars show as plain strips).
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/surface.h"
 #include "platform/widget.h"
@@ -150,6 +151,8 @@ struct OutputHooks {
     std::function<void()> releaseImageData{};  // the image-data table
     // YYDriverRequest: one graphics element to the open hardcopy driver.
     std::function<void(int element)> driverRequest{};
+    // IGrSaveImage: the current drawable's graphics area into an image file (WBitmapSave).
+    std::function<void(std::string_view fileName)> saveImage{};
 };
 OutputHooks& outputHooks();
 void setOutputHooks(OutputHooks hooks);
