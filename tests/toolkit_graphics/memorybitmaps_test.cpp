@@ -6,6 +6,10 @@
 #include "toolkit/core/winfobitmap.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/grcolour.h"
+#include "toolkit/graphics/grshapes.h"
+#include "toolkit/graphics/grstyles.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
 #include "toolkit/graphics/screenbackend.h"
@@ -208,6 +212,25 @@ TEST_F(MemoryBitmaps, SaveDrawsTheWholeBitmapAndGivesTheDrawableBack) {
     EXPECT_EQ(seenName, "picture.png");
     EXPECT_EQ(CurrentDrawable.kind, before);
     EXPECT_EQ(WInfoError(1), 0);
+}
+
+TEST_F(MemoryBitmaps, APictureDrawnWithThePrimitivesShowsInTheWindow) {
+    const int n = create(300, 200, kWhite);
+    IGrSelect(2, n);
+    IGrUnits(0, 0, 300, 200);
+    IGrColourMode(24);
+    IGrColourN(kBlack);
+    IGrAreaBorder();
+    IGrFillPattern(4);
+    IGrColourN(0x00A000);
+    IGrCircle(200, 60, 40);
+    IGrSelect(1, 0);
+    WBitmapPut(n, 1, std::nullopt, 10, 10, 309, 209);
+    const plat::Surface& window = *CurrentDrawable.context;
+    EXPECT_EQ(window.pixel(10 + 200, 10 + 199 - 60), 0x00A000);  // the circle's centre, y up
+    EXPECT_EQ(window.pixel(10, 100), kBlack);                    // the area's border
+    EXPECT_EQ(window.pixel(9, 100), kWhite);
+    EXPECT_EQ(window.pixel(10 + 100, 10 + 100), kWhite);
 }
 
 }  // namespace
