@@ -10,6 +10,8 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/screenbackend.h"
 
 void Graphics::SetUp() {
     vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
@@ -42,6 +44,19 @@ void Graphics::TearDown() {
     ElementRecorder::stop();
     vl::setProcessExitHandler(nullptr);
     harness::GuiTest::TearDown();
+}
+
+void Graphics::useBackEnd() {
+    ElementRecorder::stop();
+    YYBitmapBind();
+    GraphicsState.bitmapCount = 0;
+    YYBitmapTableAllocate(0);
+    MemoryBitmapTable.blitMode = 0;
+    MemoryBitmapTable.stretchMode = 4;
+    MemoryBitmapTable.stretchChosen = false;
+    GdiState = GdiStateType{};
+    YYGdiScaleDashes();
+    WInfoError(1);
 }
 
 void Graphics::drawOn(int width, int height) {

@@ -23,13 +23,7 @@ class MemoryBitmaps : public Graphics {
 protected:
     void SetUp() override {
         Graphics::SetUp();
-        ElementRecorder::stop();
-        YYBitmapBind();
-        GraphicsState.bitmapCount = 0;
-        YYBitmapTableAllocate(0);
-        MemoryBitmapTable.blitMode = 0;
-        MemoryBitmapTable.stretchMode = 4;
-        WInfoError(1);
+        useBackEnd();
     }
     static int create(int w, int h, int colour) {
         int n = 0;

@@ -19,13 +19,7 @@ class ScreenBackend : public Graphics {
 protected:
     void SetUp() override {
         Graphics::SetUp();
-        ElementRecorder::stop();
-        YYBitmapBind();
-        GraphicsState.bitmapCount = 0;
-        YYBitmapTableAllocate(0);
-        GdiState = GdiStateType{};
-        YYGdiScaleDashes();
-        WInfoError(1);
+        useBackEnd();
     }
     // A new white bitmap of the size as the drawable, drawing in the colour.
     int target(int width, int height, int colour = kBlack) {
