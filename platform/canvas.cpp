@@ -97,6 +97,7 @@ struct Canvas::Cache {
     QBrush brush{Qt::white};
     std::optional<QFont> font;  // made at its first use after a change: it is measured on the device
     QPolygon points;            // of the last polyline or polygon, its room kept for the next
+    QPolygon pixels;            // of the last thin line, its room kept for the next
 
     const QPolygon& polygonOf(const std::vector<Point>& from) {
         points.resize(static_cast<qsizetype>(from.size()));
@@ -176,10 +177,34 @@ void Canvas::setYScale(double scale, double cy) {
 
 void Canvas::moveTo(Point p) { position_ = p; }
 
+namespace {
+// The pixels of a thin line from a up to b, b left out, stepping as the window system's line
+// drawing does. Qt's own thin lines leave out the first pixel instead of the last in some
+// directions.
+void addLinePixels(QPolygon& out, Point a, Point b) {
+    const int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
+    const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+    int err = dx + dy, x = a.x, y = a.y;
+    while (x != b.x || y != b.y) {
+        out.append(QPoint(x, y));
+        const int e2 = 2 * err;
+        if (e2 >= dy) err += dy, x += sx;
+        if (e2 <= dx) err += dx, y += sy;
+    }
+}
+bool thinSolid(const Pen& p) { return p.style == Pen::Style::Solid && p.width <= 1; }
+}  // namespace
+
 void Canvas::lineTo(Point p) {
     if (pen_.style != Pen::Style::Null) {
         CanvasPainter q(*this, *target_, true);
-        q->drawLine(QPoint(position_.x, position_.y), QPoint(p.x, p.y));
+        if (thinSolid(pen_)) {
+            cache_->pixels.clear();
+            addLinePixels(cache_->pixels, position_, p);
+            q->drawPoints(cache_->pixels);
+        } else {
+            q->drawLine(QPoint(position_.x, position_.y), QPoint(p.x, p.y));
+        }
     }
     position_ = p;
 }
@@ -187,6 +212,12 @@ void Canvas::lineTo(Point p) {
 void Canvas::polyline(const std::vector<Point>& points) {
     if (points.size() < 2 || pen_.style == Pen::Style::Null) return;
     CanvasPainter q(*this, *target_, true);
+    if (thinSolid(pen_)) {
+        cache_->pixels.clear();
+        for (std::size_t k = 1; k < points.size(); ++k) addLinePixels(cache_->pixels, points[k - 1], points[k]);
+        q->drawPoints(cache_->pixels);
+        return;
+    }
     q->drawPolyline(cache_->polygonOf(points));
 }
 
@@ -310,7 +341,7 @@ void Canvas::setOpaqueText(bool opaque) { opaqueText_ = opaque; }
 
 void Canvas::text(Point at, std::string_view s, TextAlign align) {
     if (s.empty()) return;
-    const QString t = QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    const QString t = QString::fromStdString(unicodeText(font_.face, s));
     const QFont& f = CanvasPainter::font(*this, deviceOf(*target_));
     const QFontMetrics m(f, deviceOf(*target_));
     const int w = m.horizontalAdvance(t);
@@ -335,7 +366,7 @@ TextMetrics Canvas::textMetrics() const {
 int Canvas::textWidth(std::string_view s) const {
     QPaintDevice* device = deviceOf(*target_);
     const QFontMetrics m(CanvasPainter::font(*this, device), device);
-    return m.horizontalAdvance(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
+    return m.horizontalAdvance(QString::fromStdString(unicodeText(font_.face, s)));
 }
 
 }  // namespace plat

@@ -10,6 +10,11 @@ namespace plat {
 // "Courier New", ... map to the metric-compatible Liberation faces).
 std::string mappedFace(std::string_view face);
 
+// The text of a font as UTF-8: "Symbol" and "Wingdings" put their own glyphs at the byte
+// codes (Greek and mathematical letters; check marks), which become the Unicode characters the
+// stand-in face draws; other faces take the bytes as Latin-1.
+std::string unicodeText(std::string_view face, std::string_view text);
+
 struct FontSpec {
     std::string face = "MS Shell Dlg";
     int pointSize = 8;

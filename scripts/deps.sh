@@ -20,6 +20,7 @@ VL_PACKAGES="
   zlib1g-dev
   libjpeg-dev
   fonts-liberation
+  fonts-dejavu-core
   clang
   libclang-rt-14-dev
   xvfb

@@ -66,6 +66,18 @@ TEST(Canvas, OnePixelLineLeavesOutItsEndSoTheCallerLengthensItToLightBoth) {
     }
 }
 
+TEST(Canvas, SteepAndBackwardLinesAlsoLightTheirFirstPixelAndNotTheirLast) {
+    for (const plat::Point d : {plat::Point{3, 7}, {3, -7}, {-3, 7}, {-3, -7}, {7, -3}, {-7, 3}, {0, -9}, {-9, 0}}) {
+        plat::Surface s(40, 40);
+        plat::Canvas k(s);
+        k.setPen({.colour = 0});
+        k.moveTo({20, 20});
+        k.lineTo({20 + d.x, 20 + d.y});
+        EXPECT_EQ(s.pixel(20, 20), 0) << d.x << "," << d.y;
+        EXPECT_EQ(s.pixel(20 + d.x, 20 + d.y), 0xFFFFFF) << d.x << "," << d.y;
+    }
+}
+
 TEST(Canvas, RectangleAndEllipseCoverTheirBoxLessTheFarEdges) {
     // With a pen the figure covers left..right-1; the null pen fills left..right-2, so a box
     // two pixels larger than the wanted area fills exactly that area.

@@ -48,4 +48,19 @@ TEST(DialogUnits, FollowTheDialogFont) {
     EXPECT_GE(plat::dialogBaseUnits(bold).x, b.x);
 }
 
+TEST(SymbolFaces, TranslateTheirCodesToUnicode) {
+    struct Case {
+        const char* face;
+        std::string text;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {"Symbol", "abpS", "\u03b1\u03b2\u03c0\u03a3"},
+        {"symbol", "\xb1\xb3\xb0", "\u00b1\u2265\u00b0"},
+        {"Wingdings", "\xfc\xfb", "\u2713\u2717"},
+        {"Arial", "ab\xe9", "ab\u00e9"},  // other faces read Latin-1
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::unicodeText(c.face, c.text), c.utf8) << c.face;
+}
+
 }  // namespace

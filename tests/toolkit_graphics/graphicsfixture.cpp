@@ -11,6 +11,8 @@
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/screenbackend.h"
 #include "toolkit/graphics/textattributes.h"
 
 void Graphics::SetUp() {
@@ -44,6 +46,19 @@ void Graphics::TearDown() {
     ElementRecorder::stop();
     vl::setProcessExitHandler(nullptr);
     harness::GuiTest::TearDown();
+}
+
+void Graphics::useBackEnd() {
+    ElementRecorder::stop();
+    YYBitmapBind();
+    GraphicsState.bitmapCount = 0;
+    YYBitmapTableAllocate(0);
+    MemoryBitmapTable.blitMode = 0;
+    MemoryBitmapTable.stretchMode = 4;
+    MemoryBitmapTable.stretchChosen = false;
+    GdiState = GdiStateType{};
+    YYGdiScaleDashes();
+    WInfoError(1);
 }
 
 void Graphics::drawOn(int width, int height) {

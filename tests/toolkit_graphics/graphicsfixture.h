@@ -11,6 +11,9 @@ class Graphics : public harness::GuiTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The screen back end and the bitmap table, empty, in place of the recorder and the
+    // stand-in bitmaps.
+    void useBackEnd();
     // Selects stand-in bitmap 1 of the given size as the drawable.
     void drawOn(int width, int height);
     // User units equal to device units over the whole drawable, device fonts in fixed pitch with

@@ -4,6 +4,7 @@
 
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/screenbackend.h"
 
 namespace {
 bool started = false;
@@ -18,11 +19,17 @@ void ElementRecorder::start() {
     OutputHooks h;
     h.driverRequest = [](int element) { take(Hardcopy, element); };
     setOutputHooks(std::move(h));
+    GraphicsHooks g;
+    g.screenElement = [](int element) { take(Screen, element); };
+    setGraphicsHooks(std::move(g));
 }
 
 void ElementRecorder::stop() {
     started = false;
     kept.clear();
+    GraphicsHooks g;
+    g.screenElement = YYScreenElement;
+    setGraphicsHooks(std::move(g));
 }
 
 void ElementRecorder::take(Channel channel, int element) {

@@ -1,7 +1,7 @@
 #pragma once
 // The element recorder: takes graphics elements, each with a copy of its cells and points,
-// where no back end carries them out yet, and lets tests read what the primitives emitted.
-// It keeps elements only while started; otherwise it drops them.
+// and lets tests read what the primitives emitted. While started it stands in for the screen
+// back end and the hardcopy driver; stop() gives the screen back to the back end.
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ struct RecordedElement {
 class ElementRecorder {
 public:
     enum Channel { Screen = 1, Hardcopy = 2 };
-    // Starts keeping elements (clearing what was kept); binds the hardcopy driver's side too.
+    // Starts keeping elements (clearing what was kept) of the screen and the hardcopy driver.
     static void start();
     static void stop();
     static void take(Channel channel, int element);

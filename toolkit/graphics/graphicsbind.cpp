@@ -1,10 +1,11 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/elementrecorder.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/grcolour.h"
 #include "toolkit/graphics/grrefresh.h"
+#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/screenbackend.h"
 #include "toolkit/graphics/textattributes.h"
 
 void YYGraphicsBind() {
@@ -21,7 +22,8 @@ void YYGraphicsBind() {
     };
     h.deviceViewport = YYDeviceViewport;
     h.hardcopyElement = YYGrHardcopyElement;
-    // Until the screen back end is there, screen elements go to the recorder.
-    h.screenElement = [](int element) { ElementRecorder::take(ElementRecorder::Screen, element); };
+    h.screenElement = YYScreenElement;
+    h.scaleDashes = YYGdiScaleDashes;
     setGraphicsHooks(std::move(h));
+    YYBitmapBind();
 }

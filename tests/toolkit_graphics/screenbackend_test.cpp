@@ -1,0 +1,200 @@
+// The screen back end on memory bitmaps: elements become pixels by the device's rules.
+#include <gtest/gtest.h>
+
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/screenbackend.h"
+#include "tests/toolkit_graphics/graphicsfixture.h"
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF, kBlack = 0, kRed = 0x0000FF;
+
+// The real back end and bitmap table in place of the recorder and the stand-ins.
+class ScreenBackend : public Graphics {
+protected:
+    void SetUp() override {
+        Graphics::SetUp();
+        useBackEnd();
+    }
+    // A new white bitmap of the size as the drawable, drawing in the colour.
+    int target(int width, int height, int colour = kBlack) {
+        int n = 0;
+        WBitmapCreate(n, width, height, kWhite);
+        IGrSelect(2, n);
+        YYGdiClipRect(false, 0, 0, 0, 0);
+        YYGdiColour(0, colour);
+        return n;
+    }
+    static int px(int x, int y) { return CurrentDrawable.context->pixel(x, y); }
+    static void cells(std::initializer_list<int> xs, std::initializer_list<int> ys) {
+        ElementCells = ElementCellsType{};
+        std::copy(xs.begin(), xs.end(), ElementCells.x.begin());
+        std::copy(ys.begin(), ys.end(), ElementCells.y.begin());
+    }
+};
+
+TEST_F(ScreenBackend, SolidLinesLightBothEnds) {
+    target(40, 40);
+    cells({10, 20}, {5, 5});
+    YYScreenElement(2);
+    const int row = 40 - 1 - 5;
+    EXPECT_EQ(px(9, row), kWhite);
+    for (int x = 10; x <= 20; ++x) EXPECT_EQ(px(x, row), kBlack) << x;
+    EXPECT_EQ(px(21, row), kWhite);
+    // A steep diagonal keeps its length and gets its end pixel set.
+    cells({0, 3}, {0, 7});
+    YYScreenElement(2);
+    EXPECT_EQ(px(3, 39 - 7), kBlack);
+    EXPECT_EQ(px(0, 39), kBlack);
+}
+
+TEST_F(ScreenBackend, FilledRectangleRowsCountDownFromTheTop) {
+    target(100, 100);
+    GrState.fill.style = 4;
+    cells({10, 20}, {10, 20});
+    YYScreenElement(9);
+    EXPECT_EQ(px(10, 79), kBlack);
+    EXPECT_EQ(px(20, 89), kBlack);
+    EXPECT_EQ(px(9, 85), kWhite);
+    EXPECT_EQ(px(21, 85), kWhite);
+    EXPECT_EQ(px(15, 78), kWhite);
+    EXPECT_EQ(px(15, 90), kWhite);
+}
+
+TEST_F(ScreenBackend, ClearTakesSlotZeroAndXorDrawsAndErases) {
+    target(30, 30);
+    GrState.colours.palette[0] = 0x336699;
+    YYScreenElement(17);
+    EXPECT_EQ(px(0, 0), 0x336699);
+    EXPECT_EQ(px(29, 29), 0x336699);
+
+    GrState.colours.palette[0] = kWhite;
+    YYScreenElement(17);
+    YYGdiColour(0, kRed);
+    GrState.lines.plotMode = 3;
+    YYScreenElement(27);
+    cells({2, 12}, {10, 10});
+    YYScreenElement(2);
+    EXPECT_EQ(px(5, 19), kWhite ^ kRed);
+    YYScreenElement(2);
+    EXPECT_EQ(px(5, 19), kWhite);
+}
+
+TEST_F(ScreenBackend, CopyAreaMovesAndFillsTheUncoveredStrip) {
+    target(40, 20);
+    GrState.fill.style = 4;
+    cells({0, 9}, {0, 19});
+    YYScreenElement(9);  // columns 0..9 black
+    cells({0, 9, 5}, {0, 19, 0});
+    ElementCells.countA = 1;
+    YYScreenElement(23);  // to column 5, the strip 0..4 refilled
+    EXPECT_EQ(px(0, 10), kWhite);
+    EXPECT_EQ(px(4, 10), kWhite);
+    EXPECT_EQ(px(5, 10), kBlack);
+    EXPECT_EQ(px(14, 10), kBlack);
+    EXPECT_EQ(px(15, 10), kWhite);
+}
+
+TEST_F(ScreenBackend, ADialogFieldIsAlwaysClipped) {
+    target(50, 40);
+    ScreenViewport.ileft = 0, ScreenViewport.ibottom = 0, ScreenViewport.iright = 49, ScreenViewport.itop = 39;
+    YYScreenElement(24);
+    EXPECT_FALSE(GdiState.clipped);
+    CurrentDrawable.kind = DrawableField;
+    YYScreenElement(24);
+    CurrentDrawable.kind = DrawableBitmap;
+    EXPECT_TRUE(GdiState.clipped);
+    EXPECT_EQ(GdiState.clip, (plat::Rect{0, 0, 50, 40}));
+    // A clipped ellipse stays inside the rectangle.
+    ScreenViewport.iright = 19;
+    YYScreenElement(24);
+    cells({20}, {20});
+    ElementCells.fx[1] = ElementCells.fy[1] = 10;
+    GdiState.fillKind = 4;
+    YYScreenElement(5);
+    EXPECT_EQ(px(19, 19), kBlack);
+    EXPECT_EQ(px(21, 19), kWhite);
+}
+
+TEST_F(ScreenBackend, TiltedShapesAreRefused) {
+    target(40, 40);
+    cells({20}, {20});
+    ElementCells.fx[1] = ElementCells.fy[1] = 10;
+    ElementCells.fx[4] = 0.5f;
+    YYScreenElement(4);
+    EXPECT_EQ(ElementCells.countA, 2);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(px(x, y), kWhite);
+    ElementCells.shapeKind = 1;
+    YYScreenElement(41);
+    EXPECT_EQ(ElementCells.shapeAnswer, 3);
+}
+
+TEST_F(ScreenBackend, HalfToneFillIsACheckerboard) {
+    target(20, 20);
+    GrState.fill.style = 3;
+    GrState.colours.previous.rgb = kWhite;
+    GrState.colours.current.rgb = kBlack;
+    YYScreenElement(35);
+    YYScreenElement(41);
+    EXPECT_EQ(GdiState.fillKind, 3);
+    cells({2, 12}, {2, 12});
+    YYScreenElement(9);
+    const int a = px(5, 10), b = px(6, 10);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE((a == kBlack && b == kWhite) || (a == kWhite && b == kBlack));
+    EXPECT_EQ(px(6, 11), a);
+    // Equal colours fill solid.
+    GrState.colours.previous.rgb = kBlack;
+    YYScreenElement(41);
+    EXPECT_EQ(GdiState.fillKind, 4);
+}
+
+TEST_F(ScreenBackend, WideDashedLinesWidenTheirGaps) {
+    YYGdiLineWidth(3);
+    EXPECT_EQ(GdiState.dashes[1], (std::vector<int>{8, 8}));
+    EXPECT_EQ(GdiState.dashes[3], (std::vector<int>{1, 6, 1, 6, 8, 6}));
+    YYGdiLineStyle(2);
+    EXPECT_EQ(GdiState.pen.dashes, (std::vector<int>{8, 8}));
+    EXPECT_EQ(GdiState.styleClass, 1);
+    YYGdiLineWidth(1);
+    EXPECT_EQ(GdiState.dashes[1], (std::vector<int>{8, 6}));
+}
+
+TEST_F(ScreenBackend, DeviceFontsAreMadeOnlyWhenTheyChange) {
+    target(200, 100);
+    DeviceFontRequest r{.width = 7, .height = 16, .angle = 0, .variant = 2, .style = 0, .charset = 0, .face = ""};
+    EXPECT_TRUE(YYGdiDeviceFont(r));
+    const int made = GdiState.fontsMade;
+    EXPECT_FALSE(YYGdiDeviceFont(r));
+    EXPECT_EQ(GdiState.fontsMade, made);
+    EXPECT_GT(GdiState.sampleWidth, 54 * 3);
+    EXPECT_GT(GdiState.fontAscent, 8);
+    r.angle = 30;
+    EXPECT_TRUE(YYGdiDeviceFont(r));
+    EXPECT_EQ(GdiState.font.escapement, 300);
+    // Element 18 forgets the cache.
+    YYScreenElement(18);
+    EXPECT_TRUE(YYGdiDeviceFont(r));
+    int width = 0;
+    YYGdiTextExtent(width, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz9 ", 54);
+    EXPECT_EQ(width, GdiState.sampleWidth);
+}
+
+TEST_F(ScreenBackend, ReadPixelAnswersPackedColourOrMinusOne) {
+    target(10, 10, kRed);
+    cells({3}, {4});
+    YYScreenElement(26);
+    YYScreenElement(31);
+    EXPECT_EQ(ElementCells.x[0], kRed);
+    cells({30}, {4});
+    YYScreenElement(31);
+    EXPECT_EQ(ElementCells.x[0], -1);
+}
+
+}  // namespace
