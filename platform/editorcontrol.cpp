@@ -454,7 +454,7 @@ private:
 
 CommandLine::CommandLine(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
 
-std::unique_ptr<CommandLine> CommandLine::create(Widget& parent, bool history, bool above) {
+std::unique_ptr<CommandLine> CommandLine::create(Widget& parent, bool history, bool above, const res::Icon* goIcon) {
     auto d = std::make_unique<CommandPrivate>();
     QWidget* hostParent = qtWidget(parent);
     auto* host = new CommandHost(d.get(), hostParent);
@@ -474,7 +474,14 @@ std::unique_ptr<CommandLine> CommandLine::create(Widget& parent, bool history, b
         d->combo->installEventFilter(host);
         row->addWidget(d->combo, 1);
         d->go = new QToolButton(host);
-        d->go->setText("Go");
+        // The "Go" icon, or its text when the resources have none.
+        if (goIcon) {
+            d->go->setIcon(qtIcon(*goIcon));
+            d->go->setFixedWidth(24);
+        } else {
+            d->go->setText("Go");
+            d->go->setMinimumWidth(30);
+        }
         row->addWidget(d->go);
         QObject::connect(d->go, &QToolButton::clicked, host, [host] {
             Event e;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/widget.h"
+#include "resources/resourcedata.h"
 
 namespace plat {
 
@@ -116,8 +117,9 @@ private:
 // (x) when the user picks a history entry.
 class CommandLine : public Widget {
 public:
-    // In the parent an editor control fills, above or below it.
-    static std::unique_ptr<CommandLine> create(Widget& parent, bool history, bool above);
+    // In the parent an editor control fills, above or below it; goIcon: the image of "Go"
+    // (nullptr: the button shows the text "Go").
+    static std::unique_ptr<CommandLine> create(Widget& parent, bool history, bool above, const res::Icon* goIcon);
     bool hasHistory() const;
     std::string text() const;
     void setText(const std::string& text, int caret);

@@ -1,6 +1,7 @@
 #include "toolkit/editor/editorcommandline.h"
 
 #include "platform/keys.h"
+#include "resources/resources.h"
 #include "toolkit/core/statusbar.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/editor/editorwindowproc.h"
@@ -76,7 +77,7 @@ EditorRecord* current(int& error) {
 
 void editorCommandLineCreate(EditorRecord& r, plat::Widget& parent) {
     const bool history = r.flags & EdHistory;
-    r.commandLine = plat::CommandLine::create(parent, history, r.flags & EdCommandAbove);
+    r.commandLine = plat::CommandLine::create(parent, history, r.flags & EdCommandAbove, res::findIcon(IconGo));
     const int n = r.window;
     r.commandLine->setTag(n);
     r.commandLine->setKeyHook([n](int key, unsigned modifiers) { return commandKey(n, key, modifiers); });
