@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/clipboard.h"
 #include "platform/userinput.h"
 #include "platform/widgetimage.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/accelerators.h"
 #include "toolkit/core/bartable.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowsplit.h"
@@ -99,6 +101,37 @@ TEST_F(EditorWindow, AnEditableRichEditorHasAllItsMenusAndKeys) {
     EXPECT_EQ(m.type, MenuSelect);
     EXPECT_EQ(m.value1, 40105);
     EXPECT_EQ(m.window, n);
+}
+
+TEST_F(EditorWindow, PopupsFollowSelectionProtectionAndClipboardAsTheyOpen) {
+    const int n = openChild();
+    EditorRecord& r = edit({.flags = 64});
+    WEditPutText("free locked");
+    plat::clipboardPutText("clip");
+    barHooks().menuPopupOpening(n, CmdFileMenu);
+    EXPECT_FALSE(itemEnabled(r.menus[0], CmdPrintSelection));  // nothing selected
+    barHooks().menuPopupOpening(n, CmdEditMenu);
+    EXPECT_FALSE(itemEnabled(r.menus[1], CmdCopy));
+    EXPECT_TRUE(itemEnabled(r.menus[1], CmdPaste));
+    plat::CharFormat locked;
+    locked.protect = 1;
+    r.edit->format(5, 11, locked);
+    r.edit->select(6, 9);
+    for (int popup : {CmdFileMenu, CmdEditMenu, CmdFormatMenu}) barHooks().menuPopupOpening(n, popup);
+    EXPECT_TRUE(itemEnabled(r.menus[0], CmdPrintSelection));
+    EXPECT_TRUE(itemEnabled(r.menus[1], CmdCopy));  // copying protected text is allowed
+    EXPECT_FALSE(itemEnabled(r.menus[1], CmdCut));
+    EXPECT_FALSE(itemEnabled(r.menus[1], CmdPaste));
+    EXPECT_FALSE(itemEnabled(r.menus[3], CmdBold));
+    // Print Selection with an empty selection does nothing; the hints show in the status bar.
+    r.edit->select(2, 2);
+    take();
+    YYEditorCommand(n, CmdPrintSelection);
+    EXPECT_EQ(take().type, -1);
+    statusBarOf(n)->setSimple(true);
+    EXPECT_TRUE(barHooks().menuHelp(n, CmdGotoLine));
+    EXPECT_EQ(statusBarOf(n)->simpleText(), "Move to specified line");
+    EXPECT_FALSE(barHooks().menuHelp(n, 40105));
 }
 
 TEST_F(EditorWindow, TheUnderlineVariantShiftsTheAlignmentKeys) {
