@@ -829,6 +829,105 @@ def coordinate_picture():
 
 
 # ------------------------------------------------------------------------------------------
+# The text editor's toolbar strips (32109 small, 32117 large: new, open, save, print, find, cut,
+# copy, paste, undo, redo; 32108 and 32116: bold, italic, underline, three alignments, bullets)
+# and the icon of the command line's "Go" button (32137).
+
+def e_page(cv):
+    page(cv)
+
+
+def e_find():
+    cv = Canvas(16, 16); magnifier(cv); return cv
+
+
+def e_cut():
+    cv = Canvas(16, 16)
+    cv.line(4, 1, 9, 9, 'K'); cv.line(11, 1, 6, 9, 'K')
+    cv.ring(4.5, 12, 2.5, 'r'); cv.ring(11.5, 12, 2.5, 'r')
+    return cv
+
+
+def e_copy():
+    cv = Canvas(16, 16)
+    cv.box(1, 1, 9, 11, 'w', 'K'); cv.hline(3, 7, 4, 'g'); cv.hline(3, 7, 6, 'g')
+    cv.box(6, 4, 14, 14, 'w', 'K'); cv.hline(8, 12, 7, 'g'); cv.hline(8, 12, 9, 'g'); cv.hline(8, 12, 11, 'g')
+    return cv
+
+
+def e_paste():
+    cv = Canvas(16, 16)
+    cv.box(1, 2, 11, 14, 'Y', 'K')
+    cv.box(4, 1, 8, 3, 'G', 'K')
+    cv.box(6, 6, 14, 15, 'w', 'K'); cv.hline(8, 12, 9, 'g'); cv.hline(8, 12, 11, 'g')
+    return cv
+
+
+def e_turn(back):
+    cv = Canvas(16, 16)
+    cv.circle(8, 9, 5, 'b', 0, 180)
+    cv.circle(8, 9, 4, 'b', 0, 180)
+    tip = 3 if back else 13
+    cv.poly([(tip - 3, 8), (tip + 3.5, 8), (tip + 0.5, 12)], 'b')
+    return cv
+
+
+def e_letter(rows, c='k'):
+    cv = Canvas(16, 16)
+    for y, row in enumerate(rows):
+        for x, ch in enumerate(row):
+            if ch != '.':
+                cv.set(3 + x, 2 + y, c)
+    return cv
+
+
+E_BOLD = ['kkkkkk...', '.kk..kk..', '.kk..kk..', '.kkkkk...', '.kk..kk..', '.kk..kk..', '.kk..kk..', 'kkkkkk...']
+E_ITALIC = ['...kkkk..', '....kk...', '....kk...', '...kk....', '...kk....', '..kk.....', '..kk.....', '.kkkk....']
+E_UNDER = ['kk...kk..', '.k....k..', '.k....k..', '.k....k..', '.k....k..', '.k....k..', '..kkkk...', '.........',
+           'kkkkkkkk.']
+
+
+def e_align(where):
+    cv = Canvas(16, 16)
+    widths = [12, 8, 12, 6, 12, 8]
+    for i, w in enumerate(widths):
+        x0 = 2 if where == 'l' else 14 - w if where == 'r' else 8 - w // 2
+        cv.hline(x0, x0 + w - 1, 2 + 2 * i, 'K')
+    return cv
+
+
+def e_bullets():
+    cv = Canvas(16, 16)
+    for y in (3, 8, 13):
+        cv.fill(2, y - 1, 3, y, 'b')
+        cv.hline(6, 14, y, 'K')
+    return cv
+
+
+def e_go():
+    cv = Canvas(16, 16)
+    cv.poly([(2, 6), (9, 6), (9, 2), (15, 8), (9, 14), (9, 10), (2, 10)], 'n')
+    cv.outline([(2, 6), (9, 6), (9, 2), (15, 8), (9, 14), (9, 10), (2, 10)], 'N')
+    return cv
+
+
+EDITOR_STANDARD = [b_new, b_open, b_save, b_print, e_find, e_cut, e_copy, e_paste, lambda: e_turn(True),
+                   lambda: e_turn(False), lambda: e_letter(['k' * 8])]
+EDITOR_FORMAT = [lambda: e_letter(E_BOLD), lambda: e_letter(E_ITALIC), lambda: e_letter(E_UNDER),
+                 lambda: e_align('l'), lambda: e_align('c'), lambda: e_align('r'), e_bullets]
+
+
+def strip(fns, k):
+    cells = [f().scaled(k) if k > 1 else f() for f in fns]
+    out = Canvas(sum(c.w for c in cells), cells[0].h)
+    x = 0
+    for c in cells:
+        out.blit(c, x, 0)
+        x += c.w
+    return out
+
+
+# ------------------------------------------------------------------------------------------
 # Output
 
 def emit(kind, key, cv, extra=''):
@@ -907,6 +1006,13 @@ def main():
     with open(os.path.join(outdir, 'pictures.vlr'), 'w') as f:
         f.write(head + emit('bitmap', 2040, pic))
 
+    with open(os.path.join(outdir, 'editor.vlr'), 'w') as f:
+        f.write(head + '\n'.join([emit('bitmap', 32109, strip(EDITOR_STANDARD, 1)),
+                                  emit('bitmap', 32117, strip(EDITOR_STANDARD, 2)),
+                                  emit('bitmap', 32108, strip(EDITOR_FORMAT, 1)),
+                                  emit('bitmap', 32116, strip(EDITOR_FORMAT, 2)),
+                                  emit('icon', 32137, e_go())]))
+
     if '--png' in sys.argv:
         d = sys.argv[sys.argv.index('--png') + 1]
         os.makedirs(d, exist_ok=True)
@@ -917,6 +1023,7 @@ def main():
         png(os.path.join(d, 'icon1-48.png'), icons[2][1], 3)
         png(os.path.join(d, 'cursor.png'), cur, 6)
         png(os.path.join(d, 'picture2040.png'), pic, 2)
+        png(os.path.join(d, 'editor.png'), strip(EDITOR_STANDARD + EDITOR_FORMAT + [e_go], 1), 6)
 
 
 if __name__ == '__main__':

@@ -153,8 +153,19 @@ DialogHooks defaultDialogHooks() {
         return it == fieldCursors.end() ? -1 : it->second;
     };
     h.clearFieldCursors = [] { fieldCursors.clear(); };
-    h.modalDisable = [](plat::Widget*, int) {};
-    h.modalEnable = [](plat::Widget*, int) {};
+    // Without the dialog layer only the frames take part: flag 1 disables every visible toolkit
+    // frame but the one spared, and enables them again (only the given one while a modal
+    // dialog runs).
+    h.modalDisable = [](plat::Widget* spare, int flag) {
+        if (flag != 1) return;
+        for (int n = 0; n <= kMaxChildWindow; ++n)
+            if (plat::Frame* f = WindowTable.frame(n).get(); f && f != spare && f->isVisible()) f->setEnabled(false);
+    };
+    h.modalEnable = [](plat::Widget* window, int flag) {
+        if (flag != 1) return;
+        for (int n = 0; n <= kMaxChildWindow; ++n)
+            if (plat::Frame* f = WindowTable.frame(n).get(); f && (DialogTable.modalCount == 0 || f == window)) f->setEnabled(true);
+    };
     h.selectFocusText = [](plat::Widget*) {};
     h.usesMainAccelerators = [](int) { return false; };
     h.snapshotActive = [] { return false; };
@@ -235,6 +246,7 @@ BarHooks defaultBarHooks() {
     h.releaseStatusBar = YYStatusBarRelease;
     h.specialAccelerators = [](int, int, unsigned) { return false; };
     h.gridTakeAccelerators = [](int, const res::AcceleratorTable*) {};
+    h.editorCommand = [](int, int) { return false; };
     h.menuPopupOpening = [](int, int) {};
     h.menuHelp = [](int, int) { return false; };
     h.editorQueryClose = [](int) { return 1; };
@@ -319,7 +331,7 @@ void setBarHooks(BarHooks next) {
     BarHooks& current = barHooks();
     VL_TAKE(loadMenu); VL_TAKE(releaseMenu); VL_TAKE(createToolbar); VL_TAKE(createStatusBar);
     VL_TAKE(statusBarHeight); VL_TAKE(statusBarLayout); VL_TAKE(releaseStatusBar); VL_TAKE(specialAccelerators);
-    VL_TAKE(gridTakeAccelerators); VL_TAKE(menuPopupOpening); VL_TAKE(menuHelp);
+    VL_TAKE(gridTakeAccelerators); VL_TAKE(editorCommand); VL_TAKE(menuPopupOpening); VL_TAKE(menuHelp);
     VL_TAKE(editorQueryClose); VL_TAKE(editorRelease); VL_TAKE(editorBuffersRelease); VL_TAKE(gridQueryClose);
     VL_TAKE(releaseRecord);
 }

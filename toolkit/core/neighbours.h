@@ -211,6 +211,9 @@ struct BarHooks {
     std::function<bool(int window, int commandId)> menuHelp{};
     // A grid window takes the accelerators loaded with its menu into its record.
     std::function<void(int window, const res::AcceleratorTable* table)> gridTakeAccelerators{};
+    // A text editor window carries out a command of its menu, toolbar or keys itself; false when
+    // the window has no editor (the command then goes to the program).
+    std::function<bool(int window, int commandId)> editorCommand{};
     // Text editor windows: close question (1 may close), release of their parts and buffers.
     std::function<int(int window)> editorQueryClose{};
     std::function<void(int window)> editorRelease{};

@@ -165,6 +165,7 @@ void YYFrameWindowProc(plat::Widget& source, const plat::Event& e) {
             break;
         case plat::EventKind::Command: {
             const int target = YYCommandTarget(n);
+            if (barHooks().editorCommand(target, e.id)) break;
             YYMessageTranslate(MenuSelect, -1, e.id, 0, 0, target);
             break;
         }

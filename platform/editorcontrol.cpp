@@ -1,0 +1,556 @@
+#include "platform/editorcontrol.h"
+
+#include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextList>
+#include <QToolButton>
+
+#include "platform/fonts.h"
+#include "platform/keys.h"
+#include "platform/qtimages.h"
+#include "platform/qtkeys.h"
+#include "platform/qtsurface.h"
+#include "platform/qtwidget.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int kProtect = QTextFormat::UserProperty + 1;
+
+QString fromUtf8(const std::string& s) {
+    QString q = QString::fromStdString(s);
+    q.remove(QChar('\r'));
+    return q;
+}
+
+std::string toUtf8(QString q) {
+    q.replace(QChar::ParagraphSeparator, QChar('\n'));
+    q.replace(QChar::LineSeparator, QChar('\n'));
+    return q.toStdString();
+}
+
+// The box layout of a widget that an editor control fills with a command line beside it.
+QBoxLayout* fillLayout(QWidget* parent) {
+    if (auto* l = qobject_cast<QBoxLayout*>(parent->layout())) return l;
+    auto* l = new QVBoxLayout(parent);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    return l;
+}
+
+bool keyEdits(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Undo) ||
+        e->matches(QKeySequence::Redo) || e->matches(QKeySequence::DeleteStartOfWord) ||
+        e->matches(QKeySequence::DeleteEndOfWord))
+        return true;
+    switch (e->key()) {
+        case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Tab:
+            return true;
+        default: break;
+    }
+    return !e->text().isEmpty() && e->text()[0].isPrint() && !(e->modifiers() & Qt::ControlModifier);
+}
+
+struct EditorPrivate : Widget::Private {
+    bool enforce = true;
+    bool rich = true;
+    std::function<bool(int, unsigned)> keyHook;
+};
+
+class TextEdit : public QTextEdit {
+public:
+    explicit TextEdit(EditorPrivate* d, QWidget* parent) : QTextEdit(parent), d_(d) {
+        connect(this, &QTextEdit::textChanged, this, [this] { send(EventKind::Edited); });
+        connect(this, &QTextEdit::cursorPositionChanged, this, [this] { sendSelection(); });
+        connect(this, &QTextEdit::selectionChanged, this, [this] { sendSelection(); });
+    }
+    void detach() { d_ = nullptr; }
+
+    // Whether positions from to to (exclusive) hold a protected character.
+    bool rangeProtected(int from, int to) const {
+        const int end = std::min(to, document()->characterCount() - 1);
+        for (QTextBlock b = document()->findBlock(std::max(from, 0)); b.isValid() && b.position() < end; b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (f.position() + f.length() <= from || f.position() >= end) continue;
+                if (f.charFormat().boolProperty(kProtect)) return true;
+            }
+        return false;
+    }
+    bool selectionTouchesProtected(int keyForEmpty) const {
+        const QTextCursor c = textCursor();
+        if (c.hasSelection()) return rangeProtected(c.selectionStart(), c.selectionEnd());
+        const int p = c.position();
+        if (keyForEmpty == Qt::Key_Backspace) return rangeProtected(p - 1, p);
+        if (keyForEmpty == Qt::Key_Delete) return rangeProtected(p, p + 1);
+        return rangeProtected(p - 1, p) && rangeProtected(p, p + 1);  // inside a protected stretch
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (d_ && d_->keyHook && d_->keyHook(keyFromQt(e->key()), modifiersFromQt(e->modifiers()))) return;
+        if (d_ && d_->enforce && !isReadOnly() && keyEdits(e) && !e->matches(QKeySequence::Copy) &&
+            selectionTouchesProtected(e->key()))
+            return;  // protected text is not changed by the user
+        QTextEdit::keyPressEvent(e);
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (d_ && d_->enforce && selectionTouchesProtected(0)) return;
+        if (d_ && !d_->rich) {
+            if (source->hasText()) textCursor().insertText(source->text());
+            return;
+        }
+        QTextEdit::insertFromMimeData(source);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QTextEdit::focusInEvent(e);
+        send(EventKind::FocusIn);
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        Event m;
+        m.kind = EventKind::ContextMenu;
+        m.globalX = e->globalPos().x();
+        m.globalY = e->globalPos().y();
+        m.x = e->reason() == QContextMenuEvent::Keyboard ? 1 : 0;
+        if (d_) d_->send(m);
+    }
+
+private:
+    void send(EventKind kind) {
+        Event e;
+        e.kind = kind;
+        if (d_) d_->send(e);
+    }
+    void sendSelection() {
+        Event e;
+        e.kind = EventKind::TextSelected;
+        e.x = textCursor().selectionStart();
+        e.y = textCursor().selectionEnd();
+        if (d_) d_->send(e);
+    }
+    EditorPrivate* d_;
+};
+
+EditorPrivate& ep(const Widget& w) { return static_cast<EditorPrivate&>(w.priv()); }
+TextEdit* te(const Widget& w) { return static_cast<TextEdit*>(qtWidget(w)); }
+
+QTextCharFormat qtFormat(const CharFormat& f) {
+    QTextCharFormat q;
+    if (!f.face.empty()) q.setFontFamilies({QString::fromStdString(mappedFace(f.face))});
+    if (f.points > 0) q.setFontPointSize(f.points);
+    if (f.bold >= 0) q.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+    if (f.italic >= 0) q.setFontItalic(f.italic != 0);
+    if (f.underline >= 0) q.setFontUnderline(f.underline != 0);
+    if (f.protect >= 0) q.setProperty(kProtect, f.protect != 0);
+    if (f.colour >= 0) q.setForeground(qtColour(f.colour));
+    if (f.background >= 0) q.setBackground(qtColour(f.background));
+    return q;
+}
+
+TextRun runOf(const QTextCharFormat& q, const QString& text) {
+    TextRun r;
+    r.text = toUtf8(text);
+    const QStringList families = q.fontFamilies().toStringList();
+    r.face = families.isEmpty() ? std::string() : families.first().toStdString();
+    r.points = q.fontPointSize();
+    r.bold = q.fontWeight() >= QFont::Bold;
+    r.italic = q.fontItalic();
+    r.underline = q.fontUnderline();
+    r.protect = q.boolProperty(kProtect);
+    r.colour = q.hasProperty(QTextFormat::ForegroundBrush) ? packedColour(q.foreground().color().rgb()) : -1;
+    r.background = q.hasProperty(QTextFormat::BackgroundBrush) ? packedColour(q.background().color().rgb()) : -1;
+    return r;
+}
+
+}  // namespace
+
+EditorControl::EditorControl(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
+
+std::unique_ptr<EditorControl> EditorControl::create(Widget& parent) {
+    auto d = std::make_unique<EditorPrivate>();
+    QWidget* host = qtWidget(parent);
+    auto* w = new TextEdit(d.get(), host);
+    w->setFrameShape(QFrame::StyledPanel);
+    w->setAcceptRichText(true);
+    fillLayout(host)->addWidget(w, 1);
+    w->show();
+    d->widget = w;
+    return std::unique_ptr<EditorControl>(new EditorControl(std::move(d)));
+}
+
+void EditorControl::setReadOnly(bool readOnly) {
+    te(*this)->setReadOnly(readOnly);
+    // Read-only text is only styled by the program: no undo history to keep.
+    te(*this)->document()->setUndoRedoEnabled(!readOnly);
+    if (readOnly) te(*this)->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+bool EditorControl::isReadOnly() const { return te(*this)->isReadOnly(); }
+void EditorControl::setWrap(bool wrap) {
+    te(*this)->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    te(*this)->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+void EditorControl::setRichText(bool rich) {
+    ep(*this).rich = rich;
+    te(*this)->setAcceptRichText(rich);
+}
+void EditorControl::setDefaultFont(const std::string& face, double points) {
+    QFont f = te(*this)->document()->defaultFont();
+    f.setFamilies({QString::fromStdString(mappedFace(face))});
+    f.setPointSizeF(points);
+    te(*this)->document()->setDefaultFont(f);
+    te(*this)->setFont(f);
+}
+void EditorControl::setProtectionEnforced(bool on) { ep(*this).enforce = on; }
+
+std::string EditorControl::text() const { return te(*this)->document()->toPlainText().toStdString(); }
+
+std::string EditorControl::text(int from, int to) const {
+    QTextCursor c(te(*this)->document());
+    const int n = length();
+    c.setPosition(std::clamp(from, 0, n));
+    c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
+    return toUtf8(c.selectedText());
+}
+
+void EditorControl::setText(const std::string& text) {
+    te(*this)->setPlainText(fromUtf8(text));
+}
+
+void EditorControl::replace(int from, int to, const std::string& text) {
+    QTextCursor c = te(*this)->textCursor();
+    const int n = length();
+    c.beginEditBlock();
+    c.setPosition(std::clamp(from, 0, n));
+    c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
+    c.insertText(fromUtf8(text));
+    c.endEditBlock();
+    te(*this)->setTextCursor(c);
+}
+
+int EditorControl::length() const { return te(*this)->document()->characterCount() - 1; }
+int EditorControl::paragraphCount() const { return te(*this)->document()->blockCount(); }
+int EditorControl::paragraphStart(int paragraph) const {
+    if (paragraph < 0) return -1;
+    const QTextBlock b = te(*this)->document()->findBlockByNumber(paragraph);
+    return b.isValid() ? b.position() : -1;
+}
+int EditorControl::paragraphOf(int position) const {
+    const QTextBlock b = te(*this)->document()->findBlock(std::clamp(position, 0, length()));
+    return b.isValid() ? b.blockNumber() : paragraphCount() - 1;
+}
+
+int EditorControl::selectionStart() const { return te(*this)->textCursor().selectionStart(); }
+int EditorControl::selectionEnd() const { return te(*this)->textCursor().selectionEnd(); }
+void EditorControl::select(int anchor, int caret) {
+    QTextCursor c = te(*this)->textCursor();
+    const int n = length();
+    c.setPosition(std::clamp(anchor, 0, n));
+    c.setPosition(std::clamp(caret, 0, n), QTextCursor::KeepAnchor);
+    te(*this)->setTextCursor(c);
+}
+void EditorControl::ensureCaretVisible() { te(*this)->ensureCursorVisible(); }
+
+int EditorControl::firstVisibleParagraph() const {
+    return te(*this)->cursorForPosition(QPoint(2, 2)).blockNumber();
+}
+int EditorControl::lastVisibleParagraph() const {
+    const QWidget* v = te(*this)->viewport();
+    return te(*this)->cursorForPosition(QPoint(v->width() - 2, v->height() - 2)).blockNumber();
+}
+void EditorControl::scrollToParagraph(int paragraph) {
+    QTextEdit* e = te(*this);
+    const QTextBlock b = e->document()->findBlockByNumber(std::clamp(paragraph, 0, paragraphCount() - 1));
+    e->verticalScrollBar()->setValue(static_cast<int>(e->document()->documentLayout()->blockBoundingRect(b).top()));
+}
+void EditorControl::scrollPage(int pages) {
+    QScrollBar* s = te(*this)->verticalScrollBar();
+    s->setValue(s->value() + pages * s->pageStep());
+}
+void EditorControl::scrollLines(int lines) {
+    QScrollBar* s = te(*this)->verticalScrollBar();
+    s->setValue(s->value() + lines * s->singleStep());
+}
+int EditorControl::positionAt(Point p) const {
+    QTextEdit* e = te(*this);
+    return e->cursorForPosition(e->viewport()->mapFrom(e, QPoint(p.x, p.y))).position();
+}
+Rect EditorControl::caretRect() const {
+    QTextEdit* e = te(*this);
+    const QRect r = e->cursorRect();
+    const QPoint tl = e->viewport()->mapTo(e, r.topLeft());
+    return {tl.x(), tl.y(), r.width(), r.height()};
+}
+
+void EditorControl::format(int from, int to, const CharFormat& f) {
+    QTextCursor c(te(*this)->document());
+    const int n = length() + 1;  // the last paragraph end takes a format too
+    c.setPosition(std::clamp(from, 0, n - 1));
+    c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
+    QTextCharFormat q = qtFormat(f);
+    if (f.colour == -1) q.clearForeground();
+    if (f.background == -1) q.clearBackground();
+    if (f.colour == -1 || f.background == -1) {
+        // Automatic colours remove the property from each fragment.
+        QTextCharFormat all = c.charFormat();
+        c.mergeCharFormat(q);
+        QTextCursor each(te(*this)->document());
+        for (int p = c.selectionStart(); p < c.selectionEnd(); ++p) {
+            each.setPosition(p);
+            each.setPosition(p + 1, QTextCursor::KeepAnchor);
+            QTextCharFormat g = each.charFormat();
+            if (f.colour == -1) g.clearForeground();
+            if (f.background == -1) g.clearBackground();
+            each.setCharFormat(g);
+        }
+        (void)all;
+        return;
+    }
+    c.mergeCharFormat(q);
+}
+
+CharFormat EditorControl::formatAt(int position) const {
+    QTextCursor c(te(*this)->document());
+    c.setPosition(std::clamp(position + 1, 0, length()));
+    const TextRun r = runOf(c.charFormat(), {});
+    CharFormat f;
+    f.face = r.face;
+    f.points = r.points;
+    f.bold = r.bold, f.italic = r.italic, f.underline = r.underline, f.protect = r.protect;
+    f.colour = r.colour, f.background = r.background;
+    return f;
+}
+
+bool EditorControl::selectionProtected() const { return te(*this)->selectionTouchesProtected(0); }
+
+void EditorControl::setAlignment(Alignment a) {
+    te(*this)->setAlignment(a == Alignment::Centre ? Qt::AlignHCenter : a == Alignment::Right ? Qt::AlignRight
+                                                                                                : Qt::AlignLeft);
+}
+
+void EditorControl::setBullet(bool on) {
+    QTextCursor c = te(*this)->textCursor();
+    if (on && !c.currentList()) {
+        c.createList(QTextListFormat::ListDisc);
+    } else if (!on) {
+        if (QTextList* l = c.currentList()) {
+            l->remove(c.block());
+            QTextBlockFormat b = c.blockFormat();
+            b.setIndent(0);
+            c.setBlockFormat(b);
+        }
+    }
+}
+
+bool EditorControl::isModified() const { return te(*this)->document()->isModified(); }
+void EditorControl::setModified(bool modified) { te(*this)->document()->setModified(modified); }
+bool EditorControl::canUndo() const { return te(*this)->document()->isUndoAvailable(); }
+bool EditorControl::canRedo() const { return te(*this)->document()->isRedoAvailable(); }
+void EditorControl::undo() { te(*this)->undo(); }
+void EditorControl::redo() { te(*this)->redo(); }
+void EditorControl::cut() {
+    if (!te(*this)->selectionTouchesProtected(0) || !ep(*this).enforce) te(*this)->cut();
+    else te(*this)->copy();
+}
+void EditorControl::copy() { te(*this)->copy(); }
+void EditorControl::paste() { te(*this)->paste(); }
+void EditorControl::clearSelection() {
+    if (ep(*this).enforce && te(*this)->selectionTouchesProtected(0)) return;
+    te(*this)->textCursor().removeSelectedText();
+}
+void EditorControl::selectAll() { te(*this)->selectAll(); }
+void EditorControl::setOverwrite(bool overwrite) { te(*this)->setOverwriteMode(overwrite); }
+
+std::vector<Paragraph> EditorControl::paragraphs() const {
+    std::vector<Paragraph> out;
+    for (QTextBlock b = te(*this)->document()->begin(); b.isValid(); b = b.next()) {
+        Paragraph p;
+        const Qt::Alignment a = b.blockFormat().alignment();
+        p.alignment = (a & Qt::AlignHCenter) ? Alignment::Centre : (a & Qt::AlignRight) ? Alignment::Right
+                                                                                         : Alignment::Left;
+        p.bullet = b.textList() != nullptr;
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            p.runs.push_back(runOf(it.fragment().charFormat(), it.fragment().text()));
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+void EditorControl::setParagraphs(const std::vector<Paragraph>& paragraphs) {
+    QTextDocument* doc = te(*this)->document();
+    doc->clear();
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        const Paragraph& p = paragraphs[i];
+        if (i > 0) c.insertBlock();
+        QTextBlockFormat bf;
+        bf.setAlignment(p.alignment == Alignment::Centre ? Qt::AlignHCenter
+                        : p.alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft);
+        c.setBlockFormat(bf);
+        if (p.bullet) c.createList(QTextListFormat::ListDisc);
+        for (const TextRun& r : p.runs) {
+            CharFormat f;
+            f.face = r.face, f.points = r.points;
+            f.bold = r.bold, f.italic = r.italic, f.underline = r.underline, f.protect = r.protect;
+            f.colour = r.colour, f.background = r.background;
+            c.insertText(fromUtf8(r.text), qtFormat(f));
+        }
+    }
+    c.endEditBlock();
+    doc->setModified(false);
+}
+
+void EditorControl::setKeyHook(std::function<bool(int, unsigned)> hook) { ep(*this).keyHook = std::move(hook); }
+
+// ---------------------------------------------------------------------------------------------
+// Command line
+
+namespace {
+
+struct CommandPrivate : Widget::Private {
+    QLabel* prompt = nullptr;
+    QComboBox* combo = nullptr;
+    QLineEdit* line = nullptr;
+    QToolButton* go = nullptr;
+    std::function<bool(int, unsigned)> keyHook;
+};
+
+CommandPrivate& cp(const Widget& w) { return static_cast<CommandPrivate&>(w.priv()); }
+
+class CommandHost : public HostWidget {
+public:
+    CommandHost(CommandPrivate* d, QWidget* parent) : HostWidget(d, parent), cd_(d) {}
+    void detach() override {
+        HostWidget::detach();
+        cd_ = nullptr;
+    }
+    void sendEvent(const Event& e) { send(e); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (cd_ && e->type() == QEvent::KeyPress && cd_->keyHook) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (cd_->keyHook(keyFromQt(k->key()), modifiersFromQt(k->modifiers()))) return true;
+        }
+        return HostWidget::eventFilter(o, e);
+    }
+
+private:
+    CommandPrivate* cd_;
+};
+
+}  // namespace
+
+CommandLine::CommandLine(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
+
+std::unique_ptr<CommandLine> CommandLine::create(Widget& parent, bool history, bool above, const res::Icon* goIcon) {
+    auto d = std::make_unique<CommandPrivate>();
+    QWidget* hostParent = qtWidget(parent);
+    auto* host = new CommandHost(d.get(), hostParent);
+    auto* row = new QHBoxLayout(host);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    d->prompt = new QLabel(host);
+    d->prompt->setFrameShape(QFrame::Panel);
+    d->prompt->hide();  // 0 pixels across until a prompt is set
+    row->addWidget(d->prompt);
+    if (history) {
+        d->combo = new QComboBox(host);
+        d->combo->setEditable(true);
+        d->combo->setInsertPolicy(QComboBox::NoInsert);
+        d->combo->setMaxVisibleItems(10);
+        d->combo->lineEdit()->installEventFilter(host);
+        d->combo->installEventFilter(host);
+        row->addWidget(d->combo, 1);
+        d->go = new QToolButton(host);
+        // The "Go" icon, or its text when the resources have none.
+        if (goIcon) {
+            d->go->setIcon(qtIcon(*goIcon));
+            d->go->setFixedWidth(24);
+        } else {
+            d->go->setText("Go");
+            d->go->setMinimumWidth(30);
+        }
+        row->addWidget(d->go);
+        QObject::connect(d->go, &QToolButton::clicked, host, [host] {
+            Event e;
+            e.kind = EventKind::Clicked;
+            host->sendEvent(e);
+        });
+        QObject::connect(d->combo, qOverload<int>(&QComboBox::activated), host, [host](int index) {
+            Event e;
+            e.kind = EventKind::SelectionChanged;
+            e.x = index;
+            host->sendEvent(e);
+        });
+    } else {
+        d->line = new QLineEdit(host);
+        d->line->installEventFilter(host);
+        row->addWidget(d->line, 1);
+    }
+    QBoxLayout* l = fillLayout(hostParent);
+    if (above) l->insertWidget(0, host);
+    else l->addWidget(host);
+    host->show();
+    d->widget = host;
+    return std::unique_ptr<CommandLine>(new CommandLine(std::move(d)));
+}
+
+bool CommandLine::hasHistory() const { return cp(*this).combo != nullptr; }
+std::string CommandLine::text() const {
+    const CommandPrivate& d = cp(*this);
+    return (d.combo ? d.combo->currentText() : d.line->text()).toStdString();
+}
+void CommandLine::setText(const std::string& text, int caret) {
+    CommandPrivate& d = cp(*this);
+    QLineEdit* e = d.combo ? d.combo->lineEdit() : d.line;
+    if (d.combo) d.combo->setCurrentIndex(-1);
+    e->setText(QString::fromStdString(text));
+    e->setCursorPosition(caret);
+}
+void CommandLine::setPrompt(const std::string& prompt) {
+    QLabel* l = cp(*this).prompt;
+    l->setText(QString::fromStdString(prompt));
+    l->setVisible(!prompt.empty());
+}
+std::string CommandLine::prompt() const { return cp(*this).prompt->text().toStdString(); }
+int CommandLine::historyCount() const { return cp(*this).combo ? cp(*this).combo->count() : 0; }
+std::string CommandLine::historyEntry(int index) const {
+    return cp(*this).combo ? cp(*this).combo->itemText(index).toStdString() : std::string();
+}
+void CommandLine::insertHistory(int index, const std::string& entry) {
+    if (QComboBox* c = cp(*this).combo) {
+        const QString keep = c->currentText();
+        c->insertItem(index, QString::fromStdString(entry));
+        c->setEditText(keep);
+    }
+}
+void CommandLine::removeHistory(int index) {
+    if (QComboBox* c = cp(*this).combo) c->removeItem(index);
+}
+void CommandLine::clearHistory() {
+    if (QComboBox* c = cp(*this).combo) c->clear();
+}
+void CommandLine::setCurrentHistory(int index) {
+    if (QComboBox* c = cp(*this).combo) c->setCurrentIndex(index);
+}
+int CommandLine::currentHistory() const { return cp(*this).combo ? cp(*this).combo->currentIndex() : -1; }
+bool CommandLine::listOpen() const {
+    const QComboBox* c = cp(*this).combo;
+    return c && c->view() && c->view()->isVisible();
+}
+int CommandLine::preferredHeight() const { return qtWidget(*this)->sizeHint().height(); }
+void CommandLine::setKeyHook(std::function<bool(int, unsigned)> hook) { cp(*this).keyHook = std::move(hook); }
+
+}  // namespace plat

@@ -1,0 +1,25 @@
+#pragma once
+// A started toolkit with a main window and one child window with a status bar, which the
+// tests turn into an editor.
+#include <string>
+
+#include "tests/harness/guiharness.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/editor/editorrecord.h"
+#include "toolkit/editor/weditfile.h"
+
+class Editor : public harness::GuiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Opens the child window "Report" (system menu, boxes, status bar) and makes it current.
+    int openChild(int flags = 39, int parent = -1);
+    // Turns the current window into an editor; returns its record.
+    EditorRecord& edit(const WEditFileArgs& a);
+    // The message the toolkit stored in its slot, taken; type -1 when none.
+    static SlotRecord take();
+    int child = -1;
+};
+
+// Current line of text of a window's status bar part (1-based).
+std::string statusText(int n, int part);

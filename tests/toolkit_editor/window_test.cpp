@@ -1,0 +1,301 @@
+// The editor window: conversion and its errors, the menus, keys and toolbar the options give,
+// the status line and caption, the command line, closing and the messages to the program.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/clipboard.h"
+#include "platform/userinput.h"
+#include "platform/widgetimage.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/accelerators.h"
+#include "toolkit/core/bartable.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowsplit.h"
+#include "tests/toolkit_editor/editorfixture.h"
+#include "toolkit/editor/editorcommandline.h"
+#include "toolkit/editor/editormenus.h"
+#include "toolkit/editor/editorwindowproc.h"
+#include "toolkit/editor/weditpos.h"
+#include "toolkit/editor/weditputtext.h"
+
+namespace {
+
+std::vector<std::string> items(plat::PopupMenu* m) {
+    std::vector<std::string> out;
+    for (int k = 0; m && k < m->count(); ++k)
+        out.push_back(m->kind(k) == plat::MenuEntry::Separator ? "-" : m->text(k));
+    return out;
+}
+
+std::vector<int> buttons(int n) {
+    std::vector<int> out;
+    auto* bar = dynamic_cast<plat::ToolBar*>(WindowTable.toolbars(n)[4].get());
+    for (int k = 0; bar && k < bar->buttonCount(); ++k) out.push_back(bar->buttonId(k));
+    return out;
+}
+
+bool itemEnabled(plat::PopupMenu* m, int id) {
+    plat::PopupMenu* holder = nullptr;
+    const int at = YYMenuFindItem(m, id, holder);
+    return at >= 0 && holder->isEnabled(at);
+}
+
+class EditorWindow : public Editor {};
+
+TEST_F(EditorWindow, TheReportEditorHasReadOnlyMenusAndToolbarAndHoldsTheOtherWindows) {
+    const int n = openChild();
+    EditorRecord& r = edit({.mode = 3, .flags = 69, .font = 3, .size = 9});
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(BarTable.menus(n).bar->titles(), (std::vector<std::string>{"&File", "&Edit", "&Search"}));
+    EXPECT_EQ(items(r.menus[0]), (std::vector<std::string>{"&Open\bCtrl+O", "Save &As\bF12", "-", "&Print\bCtrl+P",
+                                                           "Prin&t Selection\bCtrl+Shift+P", "-", "E&xit"}));
+    EXPECT_EQ(items(r.menus[1]), (std::vector<std::string>{"&Copy\bCtrl+C", "-", "Select &All\bCtrl+A"}));
+    EXPECT_EQ(items(r.menus[2]),
+              (std::vector<std::string>{"&Find\bCtrl+F", "Find &Next\bF3", "Find &Previous\bShift+F3", "-",
+                                        "&Set Bookmark\bShift+F2", "Goto &Bookmark\bF2", "&Goto Line\bCtrl+G"}));
+    EXPECT_EQ(r.menus[3], nullptr);
+    EXPECT_EQ(buttons(n), (std::vector<int>{32102, 32105, 32141, 0, 32123}));
+    EXPECT_TRUE(r.edit->isReadOnly());
+    // Ctrl+H has no command in a read-only editor.
+    WEditPutText("text");
+    take();
+    EXPECT_FALSE(YYKeyFilter(WindowTable.frame(n).get(), 'H', plat::key::ControlModifier));
+    EXPECT_EQ(take().type, -1);
+    EXPECT_EQ(r.edit->text(), "text");
+    // Mode 3: the other windows wait until the editor closes.
+    EXPECT_FALSE(WindowTable.frame(0)->isEnabled());
+    EXPECT_TRUE(WindowTable.frame(n)->isEnabled());
+    WindowCloseChild(n);
+    EXPECT_TRUE(WindowTable.frame(0)->isEnabled());
+}
+
+TEST_F(EditorWindow, AnEditableRichEditorHasAllItsMenusAndKeys) {
+    const int n = openChild();
+    EditorRecord& r = edit({.flags = 64});
+    EXPECT_EQ(BarTable.menus(n).bar->titles(), (std::vector<std::string>{"&File", "&Edit", "&Search", "F&ormat"}));
+    EXPECT_EQ(items(r.menus[0]).front(), "&New\bCtrl+N");
+    EXPECT_EQ(items(r.menus[1]),
+              (std::vector<std::string>{"&Undo\bCtrl+Z", "&Redo\bCtrl+Y", "-", "Cu&t\bCtrl+X", "&Copy\bCtrl+C",
+                                        "&Paste\bCtrl+V", "&Delete\bDel", "-", "Select &All\bCtrl+A"}));
+    EXPECT_FALSE(itemEnabled(r.menus[1], CmdUndo));
+    EXPECT_EQ(items(r.menus[3]).back(), "Align &Right\bCtrl+R");
+    EXPECT_EQ(buttons(n).size(), 19u);  // 5, separator, 5, separator, 7 format buttons
+    // Selection enables Copy and Cut as it changes; the status line follows the caret.
+    WEditPutText("hello\r\nworld");
+    r.edit->select(7, 9);
+    plat::processPendingEvents();
+    EXPECT_TRUE(itemEnabled(r.menus[1], CmdCut));
+    EXPECT_EQ(statusText(n, 1), "Line:2   Col:4");
+    YYEditorCommand(n, CmdCopy);
+    YYEditorCommand(n, CmdSelectAll);
+    EXPECT_EQ(r.edit->selectionEnd(), r.edit->length());
+    // An application command goes to the program.
+    take();
+    YYEditorCommand(n, 40105);
+    const SlotRecord m = take();
+    EXPECT_EQ(m.type, MenuSelect);
+    EXPECT_EQ(m.value1, 40105);
+    EXPECT_EQ(m.window, n);
+}
+
+TEST_F(EditorWindow, PopupsFollowSelectionProtectionAndClipboardAsTheyOpen) {
+    const int n = openChild();
+    EditorRecord& r = edit({.flags = 64});
+    WEditPutText("free locked");
+    plat::clipboardPutText("clip");
+    barHooks().menuPopupOpening(n, CmdFileMenu);
+    EXPECT_FALSE(itemEnabled(r.menus[0], CmdPrintSelection));  // nothing selected
+    barHooks().menuPopupOpening(n, CmdEditMenu);
+    EXPECT_FALSE(itemEnabled(r.menus[1], CmdCopy));
+    EXPECT_TRUE(itemEnabled(r.menus[1], CmdPaste));
+    plat::CharFormat locked;
+    locked.protect = 1;
+    r.edit->format(5, 11, locked);
+    r.edit->select(6, 9);
+    for (int popup : {CmdFileMenu, CmdEditMenu, CmdFormatMenu}) barHooks().menuPopupOpening(n, popup);
+    EXPECT_TRUE(itemEnabled(r.menus[0], CmdPrintSelection));
+    EXPECT_TRUE(itemEnabled(r.menus[1], CmdCopy));  // copying protected text is allowed
+    EXPECT_FALSE(itemEnabled(r.menus[1], CmdCut));
+    EXPECT_FALSE(itemEnabled(r.menus[1], CmdPaste));
+    EXPECT_FALSE(itemEnabled(r.menus[3], CmdBold));
+    // Print Selection with an empty selection does nothing; the hints show in the status bar.
+    r.edit->select(2, 2);
+    take();
+    YYEditorCommand(n, CmdPrintSelection);
+    EXPECT_EQ(take().type, -1);
+    statusBarOf(n)->setSimple(true);
+    EXPECT_TRUE(barHooks().menuHelp(n, CmdGotoLine));
+    EXPECT_EQ(statusBarOf(n)->simpleText(), "Move to specified line");
+    EXPECT_FALSE(barHooks().menuHelp(n, 40105));
+}
+
+TEST_F(EditorWindow, TheUnderlineVariantShiftsTheAlignmentKeys) {
+    openChild();
+    EditorRecord& r = edit({.flags = 64 | 4096});
+    using namespace plat::key;
+    EXPECT_EQ(editorKeyCommand(r.editorKeys, 'L', ControlModifier | ShiftModifier), CmdAlignLeft);
+    EXPECT_EQ(editorKeyCommand(r.editorKeys, 'L', ControlModifier), 0);
+    EXPECT_EQ(editorKeyCommand(r.editorKeys, 'U', ControlModifier), 0);
+    EXPECT_EQ(items(r.menus[3]).back(), "Align &Right\bCtrl+Shift+R");
+}
+
+TEST_F(EditorWindow, ConversionErrors) {
+    struct Case {
+        const char* what;
+        int expected;
+    };
+    // The current window is the main window.
+    WEditFile({});
+    EXPECT_EQ(WInfoError(1), 1022);
+    // A font number outside the table: Arial is used.
+    {
+        openChild();
+        EditorRecord& r = edit({.font = 42});
+        EXPECT_EQ(WInfoError(1), 1116);
+        EXPECT_EQ(r.fontNumber, 3);
+        WindowCloseChild(child);
+    }
+    // A file that must exist.
+    openChild();
+    WEditFile({.fileName = "missing.txt", .flags = 2});
+    EXPECT_EQ(WInfoError(1), 1);
+    EXPECT_EQ(editorRecord(child), nullptr);
+    // A menu resource that does not exist: the editor's menus on an otherwise empty bar.
+    {
+        EditorRecord& r = edit({.menu = 12345});
+        EXPECT_EQ(WInfoError(1), 1002);
+        EXPECT_EQ(BarTable.menus(child).bar->titles(), (std::vector<std::string>{"&File", "&Edit", "&Search"}));
+        (void)r;
+    }
+    // A window that already is another kind of special window.
+    std::array<int, 2> panes{};
+    int split = 0;
+    WindowOpenChild(split, {.flags = 7, .width = 400, .height = 300, .title = "Split"});
+    WindowSplit(panes, {});
+    WindowSelect(split);
+    WEditFile({});
+    EXPECT_EQ(WInfoError(1), 1038);
+    // Windows inside the window.
+    int outer = 0, inner = 0;
+    WindowOpenChild(outer, {.flags = 7, .width = 400, .height = 300, .title = "Outer"});
+    WindowOpenChild(inner, {.flags = 7 | 16, .width = 3000, .height = 3000, .title = "Inner", .parent = outer});
+    WindowSelect(outer);
+    WEditFile({});
+    EXPECT_EQ(WInfoError(1), 1057);
+    // A window inside a parent: mode 2 only, and no menu.
+    WindowSelect(inner);
+    EditorRecord& in = edit({.mode = 3});
+    EXPECT_EQ(WInfoError(1), 1024);
+    EXPECT_EQ(in.mode, 2);
+    int inner2 = 0;
+    WindowOpenChild(inner2, {.flags = 7 | 16, .width = 3000, .height = 3000, .title = "Inner 2", .parent = 0});
+    edit({.menu = 30001});
+    EXPECT_EQ(WInfoError(1), 1025);
+}
+
+TEST_F(EditorWindow, AModalEditorWaitsForItsCloseAndLeavesItsState) {
+    struct Case {
+        WEditFileArgs args;
+        int error;
+    };
+    const Case cases[] = {{{.mode = 1, .menu = 30001}, 1026}, {{.mode = 1, .flags = 8}, 1033}};
+    for (const Case& c : cases) {
+        const int n = openChild();
+        // The user types and then closes the window with Exit.
+        plat::postCommand(*WindowTable.frame(n), CmdExit);
+        WEditFile(c.args);
+        EXPECT_EQ(WInfoError(1), c.error);
+        EXPECT_FALSE(WindowTable.frame(n));  // the wait closed the window
+        EXPECT_EQ(WindowTable.currentWindow, 0);
+        int lines = 0, length = -1;
+        YYEditorInfo(-1, 14, lines);
+        YYEditorInfo(-1, 2, length);
+        EXPECT_EQ(lines, 1);
+        EXPECT_EQ(length, 0);
+    }
+}
+
+TEST_F(EditorWindow, CloseSendsTheRequestAndTheCaptionMarksChanges) {
+    const int n = openChild();
+    EditorRecord& r = edit({.fileName = "notes.txt", .flags = 128});
+    const std::string name = r.fileName;
+    EXPECT_EQ(WindowTable.frame(n)->title(), "Report - [" + name + "]");
+    EXPECT_EQ(statusText(n, 1), "Line:1   Col:1");
+    EXPECT_EQ(statusText(n, 4), "INS");
+    take();
+    WEditPutTextPart("typed", 1);
+    EXPECT_EQ(take().type, EditorChanged);
+    EXPECT_EQ(r.changed, 1);
+    EXPECT_EQ(WindowTable.frame(n)->title(), "Report - [" + name + " *]");
+    // Insert flips to overwrite.
+    r.edit->setFocus();
+    plat::postKey(*r.edit, plat::key::Insert);
+    plat::processPendingEvents();
+    EXPECT_EQ(statusText(n, 4), "OVR");
+    // The close request of the frame (the save question comes with the editor's files).
+    take();
+    plat::Event close;
+    close.kind = plat::EventKind::Close;
+    YYEditorWindowProc(*WindowTable.frame(n), close);
+    const SlotRecord m = take();
+    EXPECT_EQ(m.type, CloseRequest);
+    EXPECT_EQ(m.window, n);
+    EXPECT_TRUE(WindowTable.frame(n));  // the program closes it
+}
+
+TEST_F(EditorWindow, CommandLineHistory) {
+    const int n = openChild();
+    EditorRecord& r = edit({.flags = 16});
+    ASSERT_TRUE(r.commandLine);
+    int error = 0;
+    auto enter = [&](const std::string& text) {
+        YYEditorSetCommandText(text, 0, error);
+        YYEditorCommand(n, CmdGo);
+        return take();
+    };
+    take();
+    const SlotRecord blank = enter("   ");
+    EXPECT_EQ(blank.type, EditorCommandLine);
+    EXPECT_EQ(r.commandLine->historyCount(), 0);
+    enter("run");
+    enter("run");
+    EXPECT_EQ(r.commandLine->historyCount(), 1);
+    for (int i = 1; i <= 100; ++i) enter("entry " + std::to_string(i));
+    EXPECT_EQ(r.commandLine->historyCount(), 100);
+    EXPECT_EQ(r.commandLine->historyEntry(0), "entry 100");
+    EXPECT_EQ(r.commandLine->historyEntry(99), "entry 1");  // "run" was pushed out
+    int count = 0;
+    YYEditorInfo(n, 10, count);
+    EXPECT_EQ(count, 100);
+    std::string text;
+    YYEditorCommandText(text, 3, error);
+    EXPECT_EQ(error, 1023);
+}
+
+TEST_F(EditorWindow, AStretchStyledBrownShowsBrown) {
+    const int n = openChild();
+    EditorRecord& r = edit({.flags = 64 | 1, .size = 28});
+    WEditPutText("MMMMMM plain");
+    WEditFormatText(1, {.end = 6, .bold = 1, .colour = 16512});
+    plat::processPendingEvents();
+    const auto image = plat::widgetImage(*r.edit);
+    ASSERT_TRUE(image);
+    int brown = 0, other = 0;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x) {
+            const int c = image->pixel(x, y);
+            const int red = c & 255, green = (c >> 8) & 255, blue = (c >> 16) & 255;
+            if (red == 128 && green == 64 && blue == 0) ++brown;
+            else if (red < 100 && green < 100 && blue < 100) ++other;  // the plain word's black
+        }
+    EXPECT_GT(brown, 50);
+    EXPECT_GT(other, 10);
+    (void)n;
+}
+
+}  // namespace

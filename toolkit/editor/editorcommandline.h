@@ -1,0 +1,23 @@
+#pragma once
+// The editor's command line: a one-line entry field, or a drop-down list of up to 100 earlier
+// entries with a "Go" button, with a prompt at its left; Enter hands the program type 14.
+#include <string>
+#include <string_view>
+
+#include "toolkit/editor/editorrecord.h"
+
+void editorCommandLineCreate(EditorRecord& r, plat::Widget& parent);
+void editorCommandLineFocus(EditorRecord& r);
+// Enter in the command line (or "Go").
+void editorCommandLineEnter(EditorRecord& r);
+
+// Operations the toolkit offers on the current editor's command line; 1028 without editor.
+void YYEditorHistoryCheck(int& error);                 // 1092 without history
+void YYEditorHistoryClear(int& error);
+void YYEditorCommandText(std::string& text, int size, int& error);  // 1032, 1023
+void YYEditorHistoryEntry(int index, std::string& text, int& error);
+void YYEditorHistoryInsert(int index, std::string_view text, int& error);
+void YYEditorSetCommandText(std::string_view text, int caret, int& error);  // 1032
+void YYEditorSetPrompt(std::string_view text, int& error);                  // 1032
+void YYEditorRedraw(int window);
+void YYEditorShow(bool shown, int& error);

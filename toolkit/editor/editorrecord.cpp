@@ -1,0 +1,20 @@
+#include "toolkit/editor/editorrecord.h"
+
+#include "toolkit/base/errorreport.h"
+
+EditorClosedState EditorClosed;
+
+EditorRecord* editorRecord(int n) {
+    if (n < 0 || n > kMaxChildWindow) return nullptr;
+    WindowRecord* r = windowRecord(n);
+    return r && r->kind == KindEditor ? static_cast<EditorRecord*>(r) : nullptr;
+}
+
+EditorRecord* currentEditor(const char* routine) {
+    EditorRecord* r = editorRecord(WindowTable.currentWindow);
+    if (!r || !r->edit) {
+        YYErrorReport(1028, routine);
+        return nullptr;
+    }
+    return r;
+}

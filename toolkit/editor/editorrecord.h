@@ -1,0 +1,115 @@
+#pragma once
+// The record every text editor window carries (WindowRecord kind 1), with the editor's option,
+// mode and font codes, its command ids, and the state a modal editor leaves behind when it
+// closes.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/editorcontrol.h"
+#include "platform/menus.h"
+#include "platform/statusbar.h"
+#include "platform/toolbar.h"
+#include "resources/resourcedata.h"
+#include "toolkit/core/windowtable.h"
+
+// EditorMode.
+enum EditorMode : int { EditorModal = 1, EditorModeless = 2, EditorOthersDisabled = 3 };
+
+// EditorFlags.
+enum EditorFlag : int {
+    EdWrap = 1, EdMustExist = 2, EdReadOnly = 4, EdCommandLine = 8, EdHistory = 16, EdNoToolbar = 32, EdRich = 64,
+    EdMarkModified = 128, EdNoNewOpen = 256, EdNoSaveAs = 512, EdNoPrint = 1024, EdCommandFont = 2048,
+    EdUnderlineVariant = 4096, EdNoSave = 8192, EdBuffers = 16384, EdNoClose = 32768, EdRawPositions = 65536,
+    EdBackup = 131072, EdProgramPrints = 262144, EdCommandAbove = 524288, EdNoFileName = 4194304, EdNoMenuBar = 8388608,
+    EdQuietLoad = 16777216, EdLargeButtons = 67108864, EdNeverAsk = 268435456, EdNoStatus = 536870912,
+    EdNoAlignKeys = static_cast<int>(0x80000000u)
+};
+
+// EditorCommand: the menu, toolbar and shortcut ids of the editor.
+enum EditorCommand : int {
+    CmdFileMenu = 32100, CmdNew = 32101, CmdOpen = 32102, CmdSave = 32103, CmdSaveAs = 32104, CmdPrint = 32105,
+    CmdPrintSelection = 32106, CmdClose = 32107, CmdExit = 32108,
+    CmdEditMenu = 32120, CmdUndo = 32121, CmdCut = 32122, CmdCopy = 32123, CmdPaste = 32124, CmdDelete = 32125,
+    CmdSelectAll = 32126, CmdRedo = 32127, CmdGo = 32137,
+    CmdSearchMenu = 32140, CmdFind = 32141, CmdFindNext = 32142, CmdReplace = 32143, CmdGotoLine = 32144,
+    CmdSetBookmark = 32147, CmdGotoBookmark = 32148, CmdFindPrevious = 32149,
+    CmdFormatMenu = 32160, CmdFont = 32161, CmdBullet = 32162, CmdAlignLeft = 32163, CmdAlignCentre = 32164,
+    CmdAlignRight = 32165, CmdBold = 32166, CmdItalic = 32167, CmdUnderline = 32168, CmdTextColour = 32169,
+    CmdBackgroundColour = 32170,
+    CmdViewMenu = 32180, CmdBuffer1 = 32181, CmdBufferLast = 32215
+};
+
+// Resource ids of the editor's images.
+enum EditorImage : int { ImgStandardSmall = 32109, ImgStandardLarge = 32117, ImgFormatSmall = 32108,
+                         ImgFormatLarge = 32116, IconGo = 32137 };
+
+constexpr int kEditorBuffers = 35;
+constexpr int kEditorTextLimit = 104857500;
+constexpr int kCommandHistory = 100;
+constexpr int kEditorControlId = 1002;
+
+// A key of the editor's own shortcut table.
+struct EditorKey {
+    int key;             // plat::key code
+    unsigned modifiers;  // plat::key::Modifier bits
+    int command;
+};
+
+// Which of New, Open, Save, Save As and Print the options leave available.
+enum EditorAvailable : int { AvNew, AvOpen, AvSave, AvSaveAs, AvPrint };
+
+struct EditorRecord : WindowRecord {
+    std::unique_ptr<plat::EditorControl> edit;        // the control (child id 1002)
+    plat::StatusBar* statusBar = nullptr;             // the window's bar, nullptr none
+    std::unique_ptr<plat::CommandLine> commandLine;   // entry field, prompt and "Go"; nullptr none
+    plat::Widget* focus = nullptr;                    // the control that had the focus last
+    plat::PopupMenu* menuBar = nullptr;               // the window's menu (owned by its menu record)
+    std::array<plat::PopupMenu*, 5> menus{};          // File, Edit, Search, Format, View; nullptr not made
+    std::unique_ptr<plat::PopupMenu> editOnly;        // flag 8388608: the Edit menu, for the context menu
+    std::vector<EditorKey> editorKeys;
+    const res::AcceleratorTable* applicationKeys = nullptr;
+    std::vector<EditorKey> clipboardKeys;             // when enclosing split windows show the menu
+    int window = 0;
+    int mode = EditorModeless;
+    int flags = 0;
+    std::array<int, kEditorBuffers + 1> filterIndex{};  // 1-based per buffer
+    int fontNumber = 3;
+    int fontSize = 0;                                 // points as passed, 0 means 12
+    int characterSet = 1;
+    int currentBuffer = 1;
+    int bufferCount = 1;
+    std::array<int, kEditorBuffers + 1> bookmark{};   // control positions, -1 none
+    std::array<int, kEditorBuffers + 1> bookmarkLength{};
+    int textLimit = kEditorTextLimit;
+    int commandLineHeight = 0;
+    int changed = 0;                                  // the text changed since created, cleared or loaded
+    int protection = 1;                               // 1: the user's edits of protected text are refused
+    int contextPosition = -1;                         // control position under the context menu
+    std::string fileName;                             // of the current buffer
+    std::string title;                                // the window title when converted
+    std::string filterList;                           // separators made zeros
+    std::string findText, replaceText;
+    std::string faceName;
+    int insertMode = 1;
+    int colourPainting = 0;
+    std::array<int, 5> available{};                   // EditorAvailable: 1 available
+    std::shared_ptr<void> toolbarStrip;               // the images of the editor toolbar
+    EditorRecord() { kind = KindEditor; }
+};
+
+// The state a modal editor leaves for YYEditorInfo with window -1 when it accepts a close.
+struct EditorClosedState {
+    bool valid = false;
+    int notModified = 1, length = 0, changed = 0, selectionStart = 1, selectionEnd = 0;
+    int currentBuffer = 1, bufferCount = 1, firstVisible = 0, lastVisible = 0, lineCount = 0;
+    int fontNumber = 3, fontSize = 0, characterSet = 1, searchOptions = 0;
+    std::string findText, replaceText, fileName, title;
+};
+extern EditorClosedState EditorClosed;
+
+// The editor record of window n; nullptr when it is no editor window.
+EditorRecord* editorRecord(int n);
+// The current window's editor; nullptr (after reporting 1028 under the routine) when it is none.
+EditorRecord* currentEditor(const char* routine);

@@ -1,0 +1,389 @@
+#include "toolkit/editor/editorwindowproc.h"
+
+#include <cstdio>
+
+#include "platform/answers.h"
+#include "platform/clipboard.h"
+#include "platform/keys.h"
+#include "toolkit/core/bartable.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/statusbar.h"
+#include "toolkit/core/windowprocs.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/wmenu.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/editor/editorcommandline.h"
+#include "toolkit/editor/editormenus.h"
+#include "toolkit/editor/weditpos.h"
+
+namespace {
+
+using namespace plat::key;
+
+bool readOnly(const EditorRecord& r) { return r.flags & EdReadOnly; }
+bool hasStatus(const EditorRecord& r) { return r.statusBar && !(r.flags & EdNoStatus); }
+
+// Enables the item with the id in a menu (searched through its popups) and the buttons of that
+// id on the editor toolbar and the window's top toolbar.
+void setMenuItem(plat::PopupMenu* menu, int id, bool enabled) {
+    plat::PopupMenu* holder = nullptr;
+    const int at = YYMenuFindItem(menu, id, holder);
+    if (at >= 0) holder->setEnabled(at, enabled);
+}
+void setButtons(int n, int id, bool enabled) {
+    for (int slot : {4, 0})
+        if (auto* bar = dynamic_cast<plat::ToolBar*>(WindowTable.toolbars(n)[static_cast<std::size_t>(slot)].get()))
+            for (int k = 0; k < bar->buttonCount(); ++k)
+                if (bar->buttonId(k) == id) bar->setButtonEnabled(k, enabled);
+}
+
+void statusPart(EditorRecord& r, int part, const std::string& text) {
+    if (r.statusBar) WindowOutStatusBar(part, text, r.window);
+}
+
+// Cut and Copy follow the selection; Cut only where it is not protected.
+void selectionChanged(EditorRecord& r, int end) {
+    if (!r.edit || !r.edit->isVisible()) return;
+    const bool some = r.edit->selectionStart() != r.edit->selectionEnd();
+    const bool cut = some && !readOnly(r) && !r.edit->selectionProtected();
+    for (plat::PopupMenu* m : {r.menus[1], r.editOnly.get()}) {
+        setMenuItem(m, CmdCopy, some);
+        setMenuItem(m, CmdCut, cut);
+    }
+    setButtons(r.window, CmdCopy, some);
+    setButtons(r.window, CmdCut, cut);
+    YYEditorStatusPosition(r, end);
+}
+
+void textChanged(EditorRecord& r) {
+    setButtons(r.window, CmdUndo, r.edit->canUndo());
+    setButtons(r.window, CmdRedo, r.edit->canRedo());
+    r.changed = 1;
+    if (r.flags & EdMarkModified) YYEditorCaption(r.window);
+    if (r.mode != EditorModal) YYMessageTranslate(EditorChanged, 0, 0, 0, 0, r.window);
+}
+
+// The states of the Edit menu (or the context menu) as it opens.
+void editMenuStates(EditorRecord& r, plat::PopupMenu* m) {
+    const bool some = r.edit->selectionStart() != r.edit->selectionEnd();
+    const bool unprotected = !r.edit->selectionProtected();
+    setMenuItem(m, CmdUndo, r.edit->canUndo());
+    setMenuItem(m, CmdRedo, r.edit->canRedo());
+    setMenuItem(m, CmdCopy, some);
+    setMenuItem(m, CmdCut, some && unprotected);
+    setMenuItem(m, CmdDelete, some && unprotected);
+    setMenuItem(m, CmdPaste, plat::clipboardHasText() && unprotected);
+}
+
+void popupOpening(int n, int popupId) {
+    EditorRecord* r = editorRecord(n);
+    if (!r || !r->edit) return;
+    const bool some = r->edit->selectionStart() != r->edit->selectionEnd();
+    switch (popupId) {
+        case CmdFileMenu: setMenuItem(r->menus[0], CmdPrintSelection, some); break;
+        case CmdEditMenu: editMenuStates(*r, r->menus[1]); break;
+        case CmdSearchMenu:
+            setMenuItem(r->menus[2], CmdFindNext, !r->findText.empty());
+            setMenuItem(r->menus[2], CmdFindPrevious, !r->findText.empty());
+            setMenuItem(r->menus[2], CmdGotoBookmark, r->bookmark[static_cast<std::size_t>(r->currentBuffer)] >= 0);
+            break;
+        case CmdFormatMenu: {
+            const bool unprotected = !r->edit->selectionProtected();
+            for (int id : {CmdFont, CmdTextColour, CmdBackgroundColour, CmdBold, CmdItalic, CmdUnderline, CmdBullet})
+                setMenuItem(r->menus[3], id, unprotected);
+            break;
+        }
+        default: break;
+    }
+}
+
+bool menuHelp(int n, int id) {
+    EditorRecord* r = editorRecord(n);
+    if (!r || !r->statusBar) return false;
+    const bool editorId = (id >= 32100 && id <= 32108) || (id >= 32120 && id <= 32127) || (id >= 32140 && id <= 32149) ||
+                          (id >= 32160 && id <= 32170) || (id >= CmdViewMenu && id <= CmdBufferLast) || id == 0;
+    if (!editorId) return false;
+    r->statusBar->setSimpleText(YYEditorHintText(id));
+    return true;
+}
+
+bool specialAccelerators(int n, int key, unsigned modifiers) {
+    EditorRecord* r = editorRecord(n);
+    if (!r) return false;
+    int command = editorKeyCommand(r->editorKeys, key, modifiers);
+    // In a pane of split windows the control's own keys come through the menu the frames show.
+    if (!command && !r->clipboardKeys.empty() && r->edit && !r->edit->hasFocus())
+        command = editorKeyCommand(r->clipboardKeys, key, modifiers);
+    if (!command) return false;
+    YYEditorCommand(n, command);
+    return true;
+}
+
+// Keys of the edit control before it sees them.
+bool editKey(int n, int key, unsigned modifiers) {
+    EditorRecord* r = editorRecord(n);
+    if (!r) return false;
+    const bool shift = modifiers & ShiftModifier, ctrl = modifiers & ControlModifier, alt = modifiers & AltModifier;
+    if (hasStatus(*r)) {
+        if (key == Insert && !shift && !ctrl && !readOnly(*r)) {
+            r->insertMode = 1 - r->insertMode;
+            r->edit->setOverwrite(r->insertMode == 0);
+            statusPart(*r, 4, r->insertMode ? "INS" : "OVR");
+        }
+    }
+    if ((key == Insert && shift && !ctrl && !alt) || (key == 'V' && ctrl && !shift && !alt)) {
+        YYEditorPaste(*r);
+        return true;
+    }
+    if (!(r->flags & EdRich) && ctrl && shift && (key == ',' || key == '.' || key == '<' || key == '>')) return true;
+    if (key == Tab && r->commandLine && (readOnly(*r) || shift)) {
+        editorCommandLineFocus(*r);
+        return true;
+    }
+    return false;
+}
+
+void controlEvent(int n, const plat::Event& e) {
+    EditorRecord* r = editorRecord(n);
+    if (!r || !r->edit) return;
+    switch (e.kind) {
+        case plat::EventKind::Edited: textChanged(*r); break;
+        case plat::EventKind::TextSelected: selectionChanged(*r, e.y); break;
+        case plat::EventKind::FocusIn:
+            r->focus = r->edit.get();
+            DialogTable.defaultOwnerFrame = WindowTable.frame(n).get();
+            YYMenuShowPaneMenu(n);
+            break;
+        case plat::EventKind::ContextMenu: {
+            plat::Point at{e.globalX, e.globalY};
+            if (e.x == 1) {  // from the keyboard: one line below the caret
+                const plat::Rect c = r->edit->caretRect();
+                at = r->edit->mapToGlobal({c.x, c.y + c.height});
+            }
+            r->contextPosition = r->edit->positionAt(r->edit->mapFromGlobal(at));
+            std::unique_ptr<plat::PopupMenu> menu = editorEditMenu(*r);
+            editMenuStates(*r, menu.get());
+            const int chosen = plat::answers().trackMenu({menu.get(), at.x, at.y});
+            if (chosen != 0) YYEditorCommand(n, chosen);
+            else r->contextPosition = -1;
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace
+
+void YYEditorStatusPosition(EditorRecord& r, int c) {
+    if (!hasStatus(r)) return;
+    const int line = r.edit->paragraphOf(c);
+    const int column = c - r.edit->paragraphStart(line) + 1;
+    char text[64];
+    std::snprintf(text, sizeof text, "Line:%u   Col:%u", static_cast<unsigned>(line + 1), static_cast<unsigned>(column));
+    statusPart(r, 1, text);
+}
+
+void YYEditorCaption(int n) {
+    EditorRecord* r = editorRecord(n);
+    if (!r || !WindowTable.frame(n)) return;
+    plat::Frame& f = *WindowTable.frame(n);
+    const bool showName = !r->fileName.empty() && !(r->flags & EdNoFileName);
+    const bool mark = (r->flags & EdMarkModified) && r->edit && r->edit->isModified();
+    if (f.options().caption) {
+        std::string t = r->title;
+        if (showName) {
+            if (!r->title.empty()) t += " - [";
+            t += r->fileName;
+            if (mark) t += " *";
+            if (!r->title.empty()) t += "]";
+        }
+        f.setTitle(t);
+    } else if (hasStatus(*r)) {
+        statusPart(*r, 5, showName ? r->fileName + (mark ? " *" : "") : std::string());
+    }
+}
+
+void YYEditorPaste(EditorRecord& r) {
+    if (readOnly(r) || !r.edit) return;
+    r.edit->paste();  // a plain-text control takes the text only
+}
+
+int YYEditorClose(int n) {
+    EditorRecord* r = editorRecord(n);
+    if (!r) return 1;
+    // The save question comes with the editor's files.
+    if (r->mode == EditorModal && r->edit) {
+        EditorClosedState& s = EditorClosed;
+        const plat::EditorControl& e = *r->edit;
+        s.valid = true;
+        s.notModified = e.isModified() ? 0 : 1;
+        s.length = editorTextLength(*r);
+        s.changed = r->changed;
+        s.selectionStart = editorControlToText(*r, e.selectionStart()) + 1;
+        s.selectionEnd = editorControlToText(*r, e.selectionEnd());
+        s.currentBuffer = r->currentBuffer;
+        s.bufferCount = r->bufferCount;
+        s.firstVisible = e.firstVisibleParagraph();
+        s.lastVisible = e.lastVisibleParagraph();
+        s.lineCount = e.paragraphCount();
+        s.fontNumber = r->fontNumber;
+        s.fontSize = r->fontSize;
+        s.characterSet = r->characterSet;
+        s.searchOptions = 0;
+        s.findText = r->findText;
+        s.replaceText = r->replaceText;
+        s.fileName = r->fileName;
+        s.title = r->title;
+    }
+    YYMessageTranslate(CloseRequest, 0, 0, 0, 0, n);
+    return 1;
+}
+
+void YYEditorCommand(int n, int id) {
+    EditorRecord* r = editorRecord(n);
+    if (!r || !r->edit) {
+        YYMessageTranslate(MenuSelect, -1, id, 0, 0, n);
+        return;
+    }
+    plat::EditorControl& e = *r->edit;
+    const bool some = e.selectionStart() != e.selectionEnd();
+    const auto& av = r->available;
+    switch (id) {
+        // Files, printing, search, bookmarks, buffers and formatting join with their own
+        // modules; until then their commands do nothing.
+        case CmdNew: case CmdOpen: case CmdSave: case CmdSaveAs: case CmdClose: break;
+        case CmdPrint: case CmdPrintSelection:
+            if (av[AvPrint] && (id == CmdPrint || some) && (r->flags & EdProgramPrints))
+                YYMessageTranslate(MenuSelect, r->contextPosition, id, 0, 0, n);
+            break;
+        case CmdExit: YYEditorClose(n); break;
+        case CmdUndo: if (!readOnly(*r)) e.undo(); break;
+        case CmdRedo: if (!readOnly(*r)) e.redo(); break;
+        case CmdCut: if (!readOnly(*r)) e.cut(); break;
+        case CmdCopy: e.copy(); break;
+        case CmdDelete: if (!readOnly(*r)) e.clearSelection(); break;
+        case CmdPaste: YYEditorPaste(*r); break;
+        case CmdSelectAll: {
+            const int first = e.firstVisibleParagraph();
+            e.selectAll();
+            e.scrollToParagraph(first);
+            break;
+        }
+        case CmdGo: editorCommandLineEnter(*r); break;
+        case CmdFind: case CmdFindNext: case CmdFindPrevious: case CmdReplace: case CmdGotoLine: case CmdSetBookmark:
+        case CmdGotoBookmark: case CmdFont: case CmdTextColour: case CmdBackgroundColour: case CmdBullet:
+        case CmdAlignLeft: case CmdAlignCentre: case CmdAlignRight: case CmdBold: case CmdItalic: case CmdUnderline:
+            break;
+        default:
+            if (id >= CmdBuffer1 && id <= CmdBufferLast) break;
+            YYMessageTranslate(MenuSelect, r->contextPosition, id, 0, 0, n);
+            break;
+    }
+    if ((r = editorRecord(n))) r->contextPosition = -1;
+}
+
+void YYEditorWindowProc(plat::Widget& frame, const plat::Event& e) {
+    const int n = windowOfWidget(&frame);
+    EditorRecord* r = editorRecord(n);
+    if (!r) {
+        YYFrameWindowProc(frame, e);
+        return;
+    }
+    switch (e.kind) {
+        case plat::EventKind::Close: YYEditorClose(n); break;
+        case plat::EventKind::FocusIn:
+            DialogTable.defaultOwnerFrame = WindowTable.frame(n).get();
+            if (r->focus) r->focus->setFocus();
+            break;
+        default: YYFrameWindowProc(frame, e); break;
+    }
+}
+
+void editorDropMenu(int n) {
+    WindowMenuRecord& m = BarTable.menus(n);
+    if (m.bar) m.bar->setMenu(nullptr);
+    if (m.menu) YYMenuFreeData(m.menu.get(), n);
+    m.menu.reset();
+    m.accelerators = nullptr;
+    m.strings = nullptr;
+    WindowTable.menuId(n) = 0;
+}
+
+void YYEditorDestroyParts(EditorRecord& r) {
+    const int n = r.window;
+    if (n >= 0 && n <= kMaxChildWindow) {
+        WindowTable.toolbars(n)[4].reset();
+        WindowTable.toolbarWidths(n)[4] = 0;
+    }
+    r.commandLine.reset();
+    r.edit.reset();
+    r.focus = nullptr;
+    r.toolbarStrip.reset();
+}
+
+namespace {
+
+// The window core releases a special window's record: the editor's parts, its menus, and a
+// modal use that a destroyed window still holds.
+void releaseRecord(int n, WindowRecord& w) {
+    if (w.kind != KindEditor) return;
+    auto& r = static_cast<EditorRecord&>(w);
+    const bool destroyed = WindowTable.record(n).get() == &w;  // a revert took the record already
+    if (destroyed && r.modalUse == 3) {
+        r.modalUse = 0;
+        --ModalWindowCount;
+        plat::Widget* owner = WindowTable.owner(n) ? WindowTable.owner(n) : WindowTable.mainFrame;
+        dialogHooks().modalEnable(owner, 1);
+        if (auto* f = dynamic_cast<plat::Frame*>(owner)) f->activate();
+    }
+    if (WindowTable.frame(n)) {
+        WindowTable.frame(n)->setHandler(YYFrameWindowProc);
+        if (!destroyed) WindowTable.frame(n)->setTitle(r.title);
+    }
+    YYEditorDestroyParts(r);
+    if (!destroyed) {
+        // A plain window again: no editor menu, and its client takes the whole room.
+        editorDropMenu(n);
+        YYFrameLayout(n);
+    }
+}
+
+}  // namespace
+
+void bindEditorHooks() {
+    static bool bound = false;
+    if (bound) return;
+    bound = true;
+    // Grid windows share these hooks: what is not an editor's goes to the hook found here.
+    const BarHooks before = barHooks();
+    BarHooks h;
+    h.specialAccelerators = [before](int n, int key, unsigned modifiers) {
+        return editorRecord(n) ? specialAccelerators(n, key, modifiers) : before.specialAccelerators(n, key, modifiers);
+    };
+    h.menuPopupOpening = [before](int n, int popupId) {
+        if (editorRecord(n)) popupOpening(n, popupId);
+        else before.menuPopupOpening(n, popupId);
+    };
+    h.menuHelp = [before](int n, int id) { return editorRecord(n) ? menuHelp(n, id) : before.menuHelp(n, id); };
+    h.editorQueryClose = [](int) { return 1; };
+    h.editorRelease = [](int n) {
+        if (EditorRecord* r = editorRecord(n)) YYEditorDestroyParts(*r);
+    };
+    h.editorCommand = [](int n, int id) {
+        if (!editorRecord(n)) return false;
+        YYEditorCommand(n, id);
+        return true;
+    };
+    h.releaseRecord = [before](int n, WindowRecord& w) {
+        if (w.kind == KindEditor) releaseRecord(n, w);
+        else before.releaseRecord(n, w);
+    };
+    setBarHooks(std::move(h));
+}
+
+void editorAttachControl(EditorRecord& r) {
+    const int n = r.window;
+    r.edit->setTag(n);
+    r.edit->setHandler([](plat::Widget& w, const plat::Event& e) { controlEvent(w.tag(), e); });
+    r.edit->setKeyHook([n](int key, unsigned modifiers) { return editKey(n, key, modifiers); });
+}

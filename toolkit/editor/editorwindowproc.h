@@ -1,0 +1,22 @@
+#pragma once
+// The running editor window: its frame procedure, its commands, the states of its menus and
+// buttons, its caption and status line, and closing.
+#include "platform/widget.h"
+#include "toolkit/editor/editorrecord.h"
+
+void YYEditorWindowProc(plat::Widget& frame, const plat::Event& e);
+// A command of window n's editor (menu, toolbar, shortcut key or "Go").
+void YYEditorCommand(int n, int id);
+void YYEditorCaption(int n);
+void YYEditorStatusPosition(EditorRecord& r, int controlPosition);
+void YYEditorPaste(EditorRecord& r);
+// The close request of the frame: 1 when the editor may close (then type 9 was sent).
+int YYEditorClose(int n);
+// Destroys the editor's parts (toolbar, control, command line) and clears their members.
+void YYEditorDestroyParts(EditorRecord& r);
+// Window n's menu is forgotten and its bar shows none.
+void editorDropMenu(int n);
+// Gives the edit control of the record its event handler and key hook.
+void editorAttachControl(EditorRecord& r);
+// Gives the window core the editor's hooks (once).
+void bindEditorHooks();

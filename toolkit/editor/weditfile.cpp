@@ -1,0 +1,260 @@
+#include "toolkit/editor/weditfile.h"
+
+#include <filesystem>
+
+#include "resources/resources.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/osservices.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/bartable.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/statusbar.h"
+#include "toolkit/core/wdelay.h"
+#include "toolkit/core/windowprocs.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/wmenu.h"
+#include "toolkit/editor/editorcommandline.h"
+#include "toolkit/editor/editormenus.h"
+#include "toolkit/editor/editorwindowproc.h"
+#include "toolkit/editor/weditputtext.h"
+
+namespace {
+
+// Whether an editor in window n may have menus, and whether it lies inside a parent.
+void placement(int n, bool& inside, bool& menusPossible) {
+    inside = WindowTable.parentWindow(n) >= 0 || splitWindowOfPane(n) >= 0;
+    menusPossible = true;
+    if (!inside) return;
+    int outer = splitWindowOfPane(n);
+    if (outer < 0) {
+        menusPossible = false;
+        return;
+    }
+    for (int s = outer; s >= 0; s = splitWindowOfPane(s)) outer = s;
+    menusPossible = WindowTable.parentWindow(outer) < 0;
+}
+
+bool hasWindowsInside(int n) {
+    for (int w = 1; w <= kMaxChildWindow; ++w)
+        if (w != n && WindowTable.frame(w) && WindowTable.parentWindow(w) == n) return true;
+    return false;
+}
+
+// Face and size of an EditorFont number with the size passed (0 means 12).
+void fontOf(const EditorRecord& r, std::string& face, double& points) {
+    points = r.fontSize > 0 ? r.fontSize : 12;
+    switch (r.fontNumber) {
+        case 5: face = r.faceName; break;
+        case 6: case 7: case 8: case 9: case 10: {
+            static constexpr int kSizes[] = {9, 10, 11, 13, 14};
+            points = kSizes[r.fontNumber - 6];
+            face = "Lucida Console";
+            break;
+        }
+        case 13: points = 12; face = "Lucida Console"; break;
+        case 11: case 12: face = "MS Shell Dlg"; break;
+        default: face = std::string(editorFontFace(r.fontNumber)); break;
+    }
+}
+
+void makeMenus(EditorRecord& r, int menuId, int splitWindow, bool inside, int& error) {
+    const int n = r.window;
+    std::unique_ptr<plat::PopupMenu> bar;
+    const res::AcceleratorTable* keys = nullptr;
+    const res::Menu* strings = nullptr;
+    if (r.flags & EdNoMenuBar) {
+        r.editOnly = editorEditMenu(r);
+        r.menus[1] = r.editOnly.get();
+        return;
+    }
+    if (menuId != 0 && r.mode != EditorModal) {
+        bar = YYMenuLoad(menuId);
+        if (!bar) error = 1002;
+        else {
+            keys = res::findAccelerators(menuId);
+            const res::Menu* m = res::findMenu(menuId);
+            strings = m && m->promptCount > 0 ? m : nullptr;
+        }
+    } else if (menuId != 0) {
+        error = 1026;
+    }
+    if (!bar) bar = plat::PopupMenu::create();
+    editorInsertMenus(r, *bar);
+    r.applicationKeys = keys;
+    // The window's menu is replaced by the editor's bar.
+    editorDropMenu(n);
+    WindowMenuRecord& m = BarTable.menus(n);
+    m.menu = std::move(bar);
+    m.accelerators = keys;
+    m.strings = strings;
+    WindowTable.menuId(n) = keys || strings ? menuId : 0;
+    r.menuBar = m.menu.get();
+    if (!inside) showMenuOn(n, r.menuBar, n);
+    if (splitWindow >= 0 && splitRecord(splitWindow) && splitWindowOfPane(n) >= 0) {
+        YYMenuShowPaneMenu(n);
+        editorBuildClipboardKeys(r);
+    }
+}
+
+void statusLine(EditorRecord& r) {
+    const int n = r.window;
+    r.statusBar = statusBarOf(n);
+    if (!r.statusBar || (r.flags & EdNoStatus)) return;
+    const bool caption = WindowTable.frame(n)->options().caption;
+    static constexpr int kWidths[] = {140, 30, 40, 40, -1};
+    const int keep = WindowTable.currentWindow;
+    WindowTable.currentWindow = n;
+    WindowStatusBarLayout(caption ? 4 : 5, kWidths, {}, 1);
+    WindowTable.currentWindow = keep;
+    WindowOutStatusBar(1, "Line:1   Col:1", n);
+    if (!(r.flags & EdReadOnly)) WindowOutStatusBar(4, "INS", n);
+}
+
+}  // namespace
+
+EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumber, int fontSize, int filterIndex,
+                                  int splitWindow, int characterSet, const std::string& fileName,
+                                  const std::string& filterList, const std::string& fontName) {
+    EditorCreateResult out;
+    const int n = WindowTable.currentWindow;
+    if (n <= 0 || n > kMaxChildWindow || !WindowTable.frame(n)) {
+        out.error = 1022;
+        return out;
+    }
+    const std::string path = fileName.empty() ? std::string() : std::filesystem::absolute(fileName).lexically_normal().string();
+    if (WindowRecord* w = windowRecord(n)) {
+        if (w->kind != KindEditor) {
+            out.error = 1038;
+            return out;
+        }
+        // Loading into an existing editor: the file is only named until the editor reads files.
+        auto* r = static_cast<EditorRecord*>(w);
+        r->fileName = path;
+        r->filterIndex[static_cast<std::size_t>(r->currentBuffer)] = filterIndex == -1 ? 1 : filterIndex;
+        YYEditorCaption(n);
+        return out;
+    }
+    if (hasWindowsInside(n)) {
+        out.error = 1057;
+        return out;
+    }
+    bool inside = false, menusPossible = true;
+    placement(n, inside, menusPossible);
+    if (inside && mode != EditorModeless) {
+        if (mode == EditorModal) dialogHooks().modalSnapshot(0, -1);
+        out.error = 1024;
+        mode = EditorModeless;
+    } else if (inside && menuId != 0 && !menusPossible) {
+        out.error = 1025;
+    }
+    bindEditorHooks();
+    auto owned = std::make_unique<EditorRecord>();
+    EditorRecord& r = *owned;
+    WindowTable.record(n) = std::move(owned);
+    r.window = n;
+    r.flags = flags;
+    r.mode = mode;
+    r.fontNumber = fontNumber;
+    r.fontSize = fontSize;
+    r.characterSet = characterSet;
+    r.faceName = fontName.substr(0, 42);
+    r.available[AvNew] = !(flags & (EdNoNewOpen | EdReadOnly));
+    r.available[AvOpen] = !(flags & EdNoNewOpen);
+    r.available[AvSave] = !(flags & (EdNoSave | EdReadOnly));
+    r.available[AvSaveAs] = !(flags & (EdNoSaveAs | EdNoSave));
+    r.available[AvPrint] = !(flags & EdNoPrint);
+    r.bookmark.fill(-1);
+    r.bookmarkLength.fill(-1);
+    // The filter list's last character separates its items.
+    if (!filterList.empty()) {
+        const char sep = filterList.back();
+        for (char c : filterList.substr(0, 1001)) r.filterList += c == sep ? '\0' : c;
+    }
+    r.filterIndex[1] = filterIndex == -1 ? 1 : filterIndex;
+    r.fileName = path;
+    editorBuildKeys(r);
+
+    int menuError = 0;
+    if (menusPossible) makeMenus(r, menuId, splitWindow, inside, menuError);
+    if (menuError) out.error = menuError;
+    out.toolbarMade = editorMakeToolbar(r);
+    statusLine(r);
+
+    plat::Client& client = *WindowTable.client(n);
+    r.edit = plat::EditorControl::create(client);
+    if ((flags & EdCommandLine) && mode == EditorModal) out.error = 1033;
+    else if (flags & EdCommandLine) editorCommandLineCreate(r, client);
+    r.edit->setReadOnly(flags & EdReadOnly);
+    r.edit->setWrap(flags & EdWrap);
+    r.edit->setRichText(flags & EdRich);
+    std::string face;
+    double points = 12;
+    fontOf(r, face, points);
+    r.edit->setDefaultFont(face, points);
+    editorAttachControl(r);
+    r.mainControl = r.edit.get();
+    WindowTable.frame(n)->setHandler(YYEditorWindowProc);
+    YYFrameLayout(n);
+
+    r.title = WindowTable.frame(n)->title().substr(0, 1023);
+    r.focus = r.commandLine ? static_cast<plat::Widget*>(r.commandLine.get()) : r.edit.get();
+    r.focus->setFocus();
+    r.edit->setModified(false);
+    r.changed = 0;
+    if (mode != EditorModeless) {
+        ++ModalWindowCount;
+        r.modalUse = 3;
+    }
+    plat::Frame& f = *WindowTable.frame(n);
+    if (!f.isEnabled()) {
+        f.setEnabled(true);
+        r.focus->setFocus();
+    }
+    f.show(f.showState() == plat::ShowState::Hidden ? plat::ShowState::Normal : f.showState(), true);
+    YYWindowActivate(&f);
+    if (mode != EditorModeless) dialogHooks().modalDisable(&f, 1);
+    YYEditorCaption(n);
+    return out;
+}
+
+void WEditFile(const WEditFileArgs& a) {
+    int mode = a.mode.value_or(EditorModeless);
+    int flags = a.flags.value_or(0);
+    int size = std::max(a.size.value_or(0), 0);
+    int font = 3;
+    int error = 0;
+    const std::string fontName(vl::trimmed(a.fontName.value_or("")));
+    if (!fontName.empty()) {
+        font = 5;
+    } else if (a.font) {
+        const int f = *a.font;
+        if (f == 0) font = 3, size = 10;
+        else if (f == 1) font = 7;
+        else if ((f >= 2 && f <= 4) || (f >= 6 && f <= 13)) font = f;
+        else error = 1116;
+    }
+    if (flags & (EdHistory | EdCommandAbove)) flags |= EdCommandLine;
+    const std::string file(vl::trimmed(a.fileName.value_or("")));
+    if (!file.empty() && (flags & EdMustExist) && !IOsFileExists(file)) {
+        YYErrorReport(1, "WEditFile");
+        return;
+    }
+    const int n = WindowTable.currentWindow;
+    if (mode == EditorModal) dialogHooks().modalSnapshot(1, n);
+    const EditorCreateResult made =
+        YYEditorCreate(mode, a.menu.value_or(0), flags, font, size, a.filterIndex.value_or(1), a.splitWindow.value_or(-1),
+                       a.characterSet.value_or(1), file, std::string(a.filters.value_or("")), fontName);
+    if (made.error) error = made.error;
+    const bool made_ = !(made.error == 1022 || made.error == 1027 || made.error == 1038 || made.error == 1057);
+    if (made_ && mode == EditorModal && editorRecord(n) && editorRecord(n)->mode == EditorModal) {
+        YYWaitWindowClose();
+        dialogHooks().modalSnapshot(0, -1);
+        WindowSelect(0);
+    } else if (!made_ && mode == EditorModal) {
+        dialogHooks().modalSnapshot(0, -1);
+        WindowSelect(0);
+    } else {
+        WindowSelect(n);
+    }
+    if (error) YYErrorReport(error, "WEditFile");
+}
