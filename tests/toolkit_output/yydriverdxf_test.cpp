@@ -15,14 +15,6 @@
 
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        out.push_back(text.substr(start, end - start));
-    return out;
-}
-
 // The value of the group after the nth (from 0) occurrence of a code-value pair, or "".
 std::string groupAfter(const std::vector<std::string>& l, const std::string& code, const std::string& value,
                        const std::string& nextCode) {
@@ -62,12 +54,7 @@ for e in doc.modelspace():
     else:
         print(t)
 )";
-    FILE* p = popen(("/usr/bin/python3 readdxf.py " + file + " 2>&1").c_str(), "r");
-    std::string out;
-    char buf[512];
-    while (p && fgets(buf, sizeof buf, p)) out += buf;
-    if (p) pclose(p);
-    return out;
+    return Output::commandOutput("/usr/bin/python3 readdxf.py " + file);
 }
 
 class Dxf : public Output {
@@ -97,7 +84,7 @@ protected:
         ElementX(1) = 0, ElementY(1) = 0;
         YYDriverRequest(26);
         YYDriverRequest(19);
-        const auto l = lines(fileText(file));
+        const auto l = fileLines(file);
         const std::string code = HardcopyState.HardcopyOption(HardcopyOptionCode::ColourDepth) == 24 ? "420" : "62";
         return groupAfter(l, "8", "1", code);
     }
@@ -113,7 +100,7 @@ TEST_F(Dxf, ProbeSetUpAndTheDefaultPage) {
     EXPECT_EQ(HardcopyState.DefaultOutputName.trimmed(), "dorvplot.dxf");
     begin("page.dxf");
     YYDriverRequest(19);
-    const auto l = lines(fileText("page.dxf"));
+    const auto l = fileLines("page.dxf");
     EXPECT_EQ(groupAfter(l, "9", "$EXTMAX", "10"), "10.5");
     EXPECT_EQ(groupAfter(l, "9", "$EXTMAX", "10") + " " + l[std::size_t(std::find(l.begin(), l.end(), "$EXTMAX") - l.begin()) + 4], "10.5 7.5");
     const auto v = std::size_t(std::find(l.begin(), l.end(), "$VIEWCTR") - l.begin());
@@ -198,7 +185,7 @@ TEST_F(Dxf, EntitiesReadBackByAnOutsideLibraryInBothPolylineForms) {
         YYDriverRequest(22);
         YYDriverRequest(19);
 
-        const auto l = lines(fileText(file));
+        const auto l = fileLines(file);
         if (r13 == 0) {
             EXPECT_EQ(groupAfter(l, "0", "LWPOLYLINE", "100"), "AcDbEntity");
             EXPECT_EQ(groupAfter(l, "100", "AcDbPolyline", "70"), "1");

@@ -17,25 +17,13 @@
 
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        out.push_back(text.substr(start, end - start));
-    return out;
-}
-
 bool wellFormed(const std::string& file) { return std::system(("xmllint --noout " + file).c_str()) == 0; }
 
 // The pixel of a PNG as "#RRGGBB", read by the image converter.
 std::string pixel(const std::string& png, int x, int y) {
     const std::string cmd = "convert " + png + " -alpha off -crop 1x1+" + std::to_string(x) + "+" +
                             std::to_string(y) + " -depth 8 txt:- ";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[256];
-    while (p && fgets(buf, sizeof buf, p)) out += buf;
-    if (p) pclose(p);
+    const std::string out = Output::commandOutput(cmd);
     const auto hash = out.find('#', out.find('\n'));
     return hash == std::string::npos ? out : out.substr(hash, 7);
 }
@@ -79,7 +67,7 @@ TEST_F(Svg, ProbeAndSetUp) {
 TEST_F(Svg, EmptyDocumentIsTheHeaderOneGroupAndTheClose) {
     begin("empty.svg");
     end();
-    const auto l = lines(fileText("empty.svg"));
+    const auto l = fileLines("empty.svg");
     ASSERT_EQ(l.size(), 5u);
     EXPECT_EQ(l[0], R"x(<?xml version="1.0" standalone="no"?>)x");
     EXPECT_EQ(l[1].size(), 98u);
@@ -103,7 +91,7 @@ TEST_F(Svg, StrokeGroupsOnlyWhenTheStyleChanges) {
     colour(0, 128, 255);
     end();
     std::vector<std::string> groups;
-    for (const auto& line : lines(fileText("groups.svg"))) {
+    for (const auto& line : fileLines("groups.svg")) {
         if (line.rfind("<g ", 0) != 0) continue;
         const auto from = line.find("stroke:#");
         groups.push_back(line.substr(from, line.find("\">") - from));
@@ -135,7 +123,7 @@ TEST_F(Svg, PointListsWrapBetweenPairsWithinTwoHundredFiftySixColumns) {
     ElementCount() = n;
     YYDriverRequest(32);
     end();
-    const auto l = lines(fileText("points.svg"));
+    const auto l = fileLines("points.svg");
     std::string joined;
     int pointLines = 0;
     for (const auto& line : l) {
@@ -177,7 +165,7 @@ TEST_F(Svg, ClipPathsOnlyForPartAreasAndOnlyFillGroupsUseThem) {
     YYDriverRequest(42);
     end();
     const std::string t = fileText("clip.svg");
-    const auto l = lines(t);
+    const auto l = fileLines("clip.svg");
     EXPECT_EQ(l[4], R"x(<g style="stroke:none;fill:#000000">)x");
     EXPECT_EQ(l[6], R"x(<defs><clipPath id="clip1"><rect width="320.0" height="480.0" x="160.0" y="0.0"/></clipPath></defs>)x");
     EXPECT_EQ(l[7], R"x(<g style="stroke:none;fill:#000000;clip-path:url(#clip1)">)x");

@@ -83,13 +83,6 @@ struct DxfStateType {
 
 int option(int code) { return HardcopyState.HardcopyOption(code); }
 
-std::string trimmed(std::span<const char> t) {
-    std::string s(t.data(), t.size());
-    const auto first = s.find_first_not_of(' ');
-    const auto last = s.find_last_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
-}
-
 float drawableWidth() { return static_cast<float>(std::max(1, CurrentDrawable.width)); }
 float drawableHeight() { return static_cast<float>(std::max(1, CurrentDrawable.height)); }
 
@@ -283,7 +276,7 @@ void shapeBegin() {
 void YYDxfGroup(int code, std::string_view value) {
     std::array<char, 8> t{};
     IntegerToString(code, t, "(I8)");
-    const std::string c = trimmed(t);
+    const std::string c = YYFieldText(t);
     YYDriverWriteLine(2, c, static_cast<int>(c.size()));
     YYDriverWriteLine(2, value, static_cast<int>(value.size()));
 }
@@ -291,13 +284,13 @@ void YYDxfGroup(int code, std::string_view value) {
 void YYDxfIntGroup(int code, int value) {
     std::array<char, 8> t{};
     IntegerToString(value, t, "(I8)");
-    YYDxfGroup(code, trimmed(t));
+    YYDxfGroup(code, YYFieldText(t));
 }
 
 std::string dxfRealText(double value) {
     std::array<char, 15> t{};
     IDoubleToString(value, t, "(G15.7)");
-    std::string s = trimmed(t);
+    std::string s = YYFieldText(t);
     const auto e = s.find('E');
     if (e == std::string::npos) {
         const auto last = s.find_last_not_of('0');

@@ -40,20 +40,15 @@ std::string attribute(std::string_view name, std::string_view value) {
 std::string integerText(int value) {
     std::array<char, 10> t{};
     IntegerToString(value, t, "(I10)");
-    std::string s(t.data(), t.size());
-    const auto first = s.find_first_not_of(' ');
-    const auto last = s.find_last_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+    return YYFieldText(t);
 }
 
 int option(int code) { return HardcopyState.HardcopyOption(code); }
 
 int colourEntry(const GrColour& c) { return GrState.colours.model == 1 ? c.slot : c.rgb; }
 
-// The colour of an entry after the colour change option (1 inverts, 2 inverts near-black and
-// near-white only).
-void changedColour(int entry, int& red, int& green, int& blue) {
-    YYColourToRGB(entry, red, green, blue);
+// The colour change option: 1 inverts, 2 inverts near-black and near-white only.
+void changeColour(int& red, int& green, int& blue) {
     const int change = option(HardcopyOptionCode::ColourChange);
     const bool extreme = (red < 10 && green < 10 && blue < 10) || (red > 245 && green > 245 && blue > 245);
     if (change == 1 || (change == 2 && extreme)) red = 255 - red, green = 255 - green, blue = 255 - blue;
@@ -61,7 +56,8 @@ void changedColour(int entry, int& red, int& green, int& blue) {
 
 void strokeGroup() {
     int red = 0, green = 0, blue = 0;
-    changedColour(colourEntry(GrState.colours.current), red, green, blue);
+    YYColourToRGB(colourEntry(GrState.colours.current), red, green, blue);
+    changeColour(red, green, blue);
     int width = static_cast<int>(static_cast<float>(option(HardcopyOptionCode::HardcopyLineWidth)) * 150.0f / 720.0f + 0.5f);
     if (width <= 0) width = 1;
     const int type = std::clamp(GrState.lines.type, 0, 7);
@@ -91,9 +87,7 @@ void fillGroup() {
         YYColourToRGB(colourEntry(GrState.colours.previous), r2, g2, b2);
         red = (red + r2) / 2, green = (green + g2) / 2, blue = (blue + b2) / 2;
     }
-    const int change = option(HardcopyOptionCode::ColourChange);
-    const bool extreme = (red < 10 && green < 10 && blue < 10) || (red > 245 && green > 245 && blue > 245);
-    if (change == 1 || (change == 2 && extreme)) red = 255 - red, green = 255 - green, blue = 255 - blue;
+    changeColour(red, green, blue);
     SvgState.FillHex = YYHexColour(red, green, blue);
     std::string value = "stroke:none;fill:#" + SvgState.FillHex;
     if (SvgState.ClipActive) value += ";clip-path:url(#clip" + SvgState.ClipId + ")";
@@ -222,11 +216,7 @@ float YYSvgY(float y) { return (static_cast<float>(CurrentDrawable.height) - y) 
 std::string YYSvgNumber(float value) {
     std::array<char, 8> t{};
     IRealToString(value, t, "(F8.2)");
-    std::string s(t.data(), t.size());
-    const auto first = s.find_first_not_of(' ');
-    const auto last = s.find_last_not_of(' ');
-    if (first == std::string::npos) return {};
-    s = s.substr(first, last - first + 1);
+    std::string s = YYFieldText(t);
     if (s.size() > 1 && s.back() == '0') s.pop_back();
     return s;
 }
