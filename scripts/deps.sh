@@ -31,6 +31,9 @@ VL_PACKAGES="
   pngcheck
   libjpeg-turbo-progs
   imagemagick
+  libxml2-utils
+  librsvg2-bin
+  python3-ezdxf
 "
 
 vl_install_missing() {

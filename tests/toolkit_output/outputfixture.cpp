@@ -1,5 +1,6 @@
 #include "tests/toolkit_output/outputfixture.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -71,4 +72,22 @@ Output::Reported Output::reported() {
     r.fileCode = WInfoError(2);
     r.systemCode = WInfoError(3);
     return r;
+}
+
+std::vector<std::string> Output::fileLines(const std::string& name) {
+    const std::string text = fileText(name);
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        out.push_back(text.substr(start, end - start));
+    return out;
+}
+
+std::string Output::commandOutput(const std::string& command) {
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    std::string out;
+    char buf[512];
+    while (p && fgets(buf, sizeof buf, p)) out += buf;
+    if (p) pclose(p);
+    return out;
 }

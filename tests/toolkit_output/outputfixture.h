@@ -13,6 +13,10 @@ public:
     static std::vector<std::string> taken;
     // The whole content of a file of the test directory ("" when it is missing).
     static std::string fileText(const std::string& name);
+    // The lines of a text file whose lines end in CR LF.
+    static std::vector<std::string> fileLines(const std::string& name);
+    // What a shell command writes to its output and error output.
+    static std::string commandOutput(const std::string& command);
 
 protected:
     void SetUp() override;

@@ -105,3 +105,10 @@ void runPendingPrintCommand() {
     PrintCommand() = "";
     YYPrintCommandOnFile(command, TempPlotName().view());
 }
+
+std::string YYFieldText(std::span<const char> field) {
+    const std::string_view s(field.data(), field.size());
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}

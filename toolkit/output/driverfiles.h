@@ -3,6 +3,7 @@
 // commands run on them. Failures set DriverError to -1
 // and are reported under CurrentRoutineName, so that they read as failures of the public
 // routine that started the output.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,3 +34,6 @@ void setHardcopyDestination(std::string_view destination);
 // At the end of a hard copy: runs the pending PrintCommand on TempPlotName, deletes that file
 // and blanks the command. Nothing happens without a pending command.
 void runPendingPrintCommand();
+
+// A number field as the text drivers write it: from its first to its last non-blank character.
+std::string YYFieldText(std::span<const char> field);

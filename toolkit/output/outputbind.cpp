@@ -6,7 +6,9 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/igrsaveimage.h"
+#include "toolkit/output/yydriverdxf.h"
 #include "toolkit/output/yydriverrequest.h"
+#include "toolkit/output/yydriversvg.h"
 #include "toolkit/output/yyimageprintdefaults.h"
 
 void YYOutputBind() {
@@ -24,5 +26,7 @@ void YYOutputBind() {
     // Memory bitmaps below this layer save themselves through it.
     h.saveImage = [](std::string_view fileName) { IGrSaveImage(fileName); };
     setOutputHooks(std::move(h));
+    setHardcopyDriver(3, YYDriverSvg);
+    setHardcopyDriver(8, YYDriverDxf);
     if (StartupSettings.started) outputHooks().pageMargins(2, HardcopyDefaults.pageCode);
 }

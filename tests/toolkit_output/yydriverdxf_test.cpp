@@ -1,0 +1,229 @@
+// The DXF driver: drawings written element by element into the test's directory, each one read
+// back by an outside DXF library, and the groups that the drawing's readers depend on.
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "tests/toolkit_output/outputfixture.h"
+#include "toolkit/base/colour.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/output/elementarguments.h"
+#include "toolkit/output/hardcopystate.h"
+#include "toolkit/output/yydriverdxf.h"
+#include "toolkit/output/yydriverrequest.h"
+
+namespace {
+
+// The value of the group after the nth (from 0) occurrence of a code-value pair, or "".
+std::string groupAfter(const std::vector<std::string>& l, const std::string& code, const std::string& value,
+                       const std::string& nextCode) {
+    for (std::size_t i = 0; i + 3 < l.size(); i += 2)
+        if (l[i] == code && l[i + 1] == value && l[i + 2] == nextCode) return l[i + 3];
+    return "";
+}
+
+// What the outside library reads of a file: the audit's error count, then one line per
+// entity: its type, colour and the coordinates of its defining points, rounded to 1/1000.
+std::string readByLibrary(const std::string& file) {
+    std::ofstream("readdxf.py") << R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+print("errors", len(auditor.errors))
+r = lambda v: "%.3f" % v
+for e in doc.modelspace():
+    t = e.dxftype()
+    if t == "LWPOLYLINE":
+        pts = [r(p[0]) + "," + r(p[1]) for p in e.get_points()]
+        print(t, " ".join(pts))
+    elif t == "POLYLINE":
+        pts = [r(v.dxf.location.x) + "," + r(v.dxf.location.y) for v in e.vertices]
+        print(t, int(e.is_closed), " ".join(pts))
+    elif t == "LINE":
+        print(t, r(e.dxf.start.x), r(e.dxf.start.y), r(e.dxf.end.x), r(e.dxf.end.y), e.dxf.get("linetype", "-"))
+    elif t == "ARC":
+        print(t, r(e.dxf.center.x), r(e.dxf.center.y), r(e.dxf.radius), r(e.dxf.start_angle), r(e.dxf.end_angle))
+    elif t == "CIRCLE":
+        print(t, r(e.dxf.center.x), r(e.dxf.center.y), r(e.dxf.radius))
+    elif t == "SOLID":
+        print(t, " ".join(r(v.x) + "," + r(v.y) for v in (e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.vtx3)))
+    elif t == "TEXT":
+        print(t, e.dxf.text, r(e.dxf.insert.x), r(e.dxf.insert.y))
+    elif t == "POINT":
+        print(t, r(e.dxf.location.x), r(e.dxf.location.y))
+    else:
+        print(t)
+)";
+    return Output::commandOutput("/usr/bin/python3 readdxf.py " + file);
+}
+
+class Dxf : public Output {
+protected:
+    void SetUp() override {
+        Output::SetUp();
+        resetDxfDriverState();
+        // 756 x 540 drawable units: one unit is one point, 72 to the inch.
+        CurrentDrawable.width = 756, CurrentDrawable.height = 540;
+        ClipWindow.left = 0, ClipWindow.bottom = 0, ClipWindow.right = 756, ClipWindow.top = 540;
+        GrState.colours.model = 2;
+        YYDriverSelect(1, 8);
+    }
+    void begin(const std::string& name) {
+        OutputName() = name;
+        ElementReply() = 1;
+        YYDriverRequest(18);
+        YYDriverRequest(3);
+    }
+    void colour(int red, int green, int blue) {
+        GrState.colours.current.rgb = IGrRGB(red, green, blue);
+        YYDriverRequest(3);
+    }
+    // The colour group of the next entity, for the current colour.
+    std::string colourGroup(const std::string& file) {
+        begin(file);
+        ElementX(1) = 0, ElementY(1) = 0;
+        YYDriverRequest(26);
+        YYDriverRequest(19);
+        const auto l = fileLines(file);
+        const std::string code = HardcopyState.HardcopyOption(HardcopyOptionCode::ColourDepth) == 24 ? "420" : "62";
+        return groupAfter(l, "8", "1", code);
+    }
+};
+
+}  // namespace
+
+TEST_F(Dxf, ProbeSetUpAndTheDefaultPage) {
+    ElementCount() = -999;
+    YYDriverDxf(1);
+    EXPECT_EQ(ElementCount(), 8);
+    EXPECT_EQ(HardcopyState.DriverKind, 8);
+    EXPECT_EQ(HardcopyState.DefaultOutputName.trimmed(), "dorvplot.dxf");
+    begin("page.dxf");
+    YYDriverRequest(19);
+    const auto l = fileLines("page.dxf");
+    EXPECT_EQ(groupAfter(l, "9", "$EXTMAX", "10"), "10.5");
+    EXPECT_EQ(groupAfter(l, "9", "$EXTMAX", "10") + " " + l[std::size_t(std::find(l.begin(), l.end(), "$EXTMAX") - l.begin()) + 4], "10.5 7.5");
+    const auto v = std::size_t(std::find(l.begin(), l.end(), "$VIEWCTR") - l.begin());
+    EXPECT_EQ(l[v + 2] + " " + l[v + 4], "5.25 3.75");
+    EXPECT_EQ(l[l.size() - 1], "EOF");
+    const std::string read = readByLibrary("page.dxf");
+    EXPECT_EQ(read.rfind("errors 0", 0), 0u) << read;
+}
+
+TEST_F(Dxf, RealsByG157Trimmed) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {{0.5f, "0.5"}, {1.0f, "1."}, {0.0f, "0."}, {12.3456f, "12.3456"}, {0.012345f, "0.12345E-01"},
+                 {7.0 / 720.0, "0.9722222E-02"}, {-30.0f, "-30."}};
+    for (const Case& c : cases) EXPECT_EQ(dxfRealText(c.value), c.text) << c.value;
+}
+
+TEST_F(Dxf, NearestPaletteColoursAndTheShorterMaps) {
+    struct Case {
+        int depth, model, slot, red, green, blue;
+        const char* group;
+    } cases[] = {
+        {8, 2, 0, 255, 0, 0, "1"},      {8, 2, 0, 128, 128, 128, "251"}, {8, 2, 0, 0, 0, 0, "178"},
+        {24, 2, 0, 255, 0, 0, "16711680"}, {3, 1, 0, 0, 0, 0, "7"},    {3, 1, 16, 0, 0, 0, "1"},
+        {4, 1, 35, 0, 0, 0, "9"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        HardcopyState.HardcopyOption(HardcopyOptionCode::ColourDepth) = c.depth;
+        GrState.colours.model = c.model;
+        GrState.colours.current.slot = c.slot;
+        GrState.colours.current.rgb = IGrRGB(c.red, c.green, c.blue);
+        const std::string file = "colour" + std::to_string(n++) + ".dxf";
+        EXPECT_EQ(colourGroup(file), c.group);
+        const std::string read = readByLibrary(file);
+        EXPECT_EQ(read.rfind("errors 0", 0), 0u) << read;
+    }
+    EXPECT_EQ(YYDxfNearestColour(0, {}), 0);
+}
+
+TEST_F(Dxf, EntitiesReadBackByAnOutsideLibraryInBothPolylineForms) {
+    for (int r13 : {0, 1}) {
+        SCOPED_TRACE(r13);
+        YYDriverSelect(1, 8);
+        HardcopyState.HardcopyOption(HardcopyOptionCode::R13Polylines) = r13;
+        HardcopyState.HardcopyOption(HardcopyOptionCode::HardcopyLineWidth) = 7;
+        const std::string file = "entities" + std::to_string(r13) + ".dxf";
+        begin(file);
+        colour(255, 0, 0);
+        // A closed polyline of five points, a plain and a dashed line, an arc, a circle, a
+        // rectangle, a triangle, a point and a text.
+        const float xs[] = {72, 144, 144, 72, 72}, ys[] = {72, 72, 144, 144, 72};
+        PolygonWork.allocate(5);
+        for (int i = 1; i <= 5; ++i) PointsX(i) = xs[i - 1], PointsY(i) = ys[i - 1];
+        ElementCount() = 5;
+        YYDriverRequest(32);
+        ElementX(1) = 0, ElementY(1) = 0, ElementX(2) = 72, ElementY(2) = 36;
+        YYDriverRequest(2);
+        GrState.lines.type = 2;
+        YYDriverRequest(2);
+        GrState.lines.type = 0;
+        ElementX(1) = 360, ElementY(1) = 360, ElementX(2) = 36, ElementY(2) = 36, ElementX(4) = 30, ElementY(4) = -60;
+        YYDriverRequest(34);
+        EXPECT_EQ(ElementReply(), 1);
+        ElementY(2) = 18;
+        YYDriverRequest(34);  // unequal radii: declined
+        EXPECT_EQ(ElementReply(), 2);
+        ElementX(1) = 540, ElementY(1) = 360, ElementX(2) = 72, ElementX(3) = 1.0f;
+        YYDriverRequest(4);
+        ElementX(1) = 700, ElementY(1) = -10, ElementX(2) = 900, ElementY(2) = 36;
+        YYDriverRequest(9);  // clipped to the drawable
+        PointsX(1) = 0, PointsY(1) = 0, PointsX(2) = 72, PointsY(2) = 0, PointsX(3) = 0, PointsY(3) = 72;
+        ElementCount() = 3;
+        YYDriverRequest(11);
+        ElementX(1) = 36, ElementY(1) = 36;
+        YYDriverRequest(26);
+        ElementText() = "Pile 12";
+        ElementIX(1) = 7;
+        ElementX(1) = 144, ElementY(1) = 288;
+        YYDriverRequest(22);
+        YYDriverRequest(19);
+
+        const auto l = fileLines(file);
+        if (r13 == 0) {
+            EXPECT_EQ(groupAfter(l, "0", "LWPOLYLINE", "100"), "AcDbEntity");
+            EXPECT_EQ(groupAfter(l, "100", "AcDbPolyline", "70"), "1");
+            EXPECT_EQ(groupAfter(l, "70", "1", "90"), "4");
+        }
+        EXPECT_EQ(groupAfter(l, "62", "1", "39"), "0.9722222E-02");
+        const std::string read = readByLibrary(file);
+        const std::string poly = r13 ? "POLYLINE" : "LWPOLYLINE";
+        // The library takes the later releases' polyline of a release-12 file by its vertices
+        // only (its closed flag, as its layer and colour, it looks for in front of the
+        // subclass markers): the flag is checked on the groups above.
+        const std::string expected = "errors 0\n" + poly + (r13 ? " 1" : "") +
+                                     " 1.000,1.000 2.000,1.000 2.000,2.000 1.000,2.000\n"
+                                     "LINE 0.000 0.000 1.000 0.500 -\n"
+                                     "LINE 0.000 0.000 1.000 0.500 DASHED\n"
+                                     "ARC 5.000 5.000 0.500 -30.000 30.000\n"
+                                     "CIRCLE 7.500 5.000 1.000\n"
+                                     "SOLID 9.722,0.000 9.722,0.500 10.500,0.000 10.500,0.500\n"
+                                     "SOLID 0.000,0.000 1.000,0.000 0.000,1.000 0.000,1.000\n"
+                                     "POINT 0.500 0.500\n"
+                                     "TEXT Pile 12 2.000 4.000\n";
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(groupAfter(l, "0", "LINE", "8"), "1");
+    }
+}
+
+TEST_F(Dxf, FilledEllipsesArcsAndHatchedShapesAreHandedBackAsLines) {
+    struct Case {
+        int style, kind, reply;
+        float spacing;
+    } cases[] = {{4, 1, 2, 0.8f}, {4, 5, 2, 0.8f}, {3, 3, 2, 1.6f}, {4, 3, 0, 100}, {4, 6, 2, 0.8f}};
+    for (const Case& c : cases) {
+        GrState.fill.style = c.style;
+        ElementShapeKind() = c.kind;
+        ElementFillReply() = 0;
+        HardcopyState.FillLineSpacing = 100;
+        YYDriverRequest(41);
+        EXPECT_EQ(ElementFillReply(), c.reply) << c.kind;
+        EXPECT_FLOAT_EQ(HardcopyState.FillLineSpacing, c.spacing) << c.kind;
+    }
+}
