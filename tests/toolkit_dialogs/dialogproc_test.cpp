@@ -212,6 +212,42 @@ TEST_F(DialogProcedure, ChildDialogModalIsRefusedAndShownModeless) {
     EXPECT_EQ(DialogTable.modalCount, 0);
 }
 
+TEST_F(DialogProcedure, AFixedDialogHidesTheFieldsThatNoLongerFitAndBringsThemBackAsTheyWere) {
+    WDialogLoad(102);
+    WDialogShow(30, 40);
+    WDialogFieldState(1, 0);
+    const plat::Rect g0 = currentDialog()->host->geometry();
+    WDialogSize(0, 0);
+    EXPECT_EQ(currentDialog()->host->geometry().width, g0.width);
+    EXPECT_EQ(currentDialog()->host->geometry().height, g0.height);
+    WDialogSize(0, 20);  // the button lies from 22 to 36 dialog units down
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_FALSE(field(1).visible);
+    EXPECT_TRUE(field(10).visible);
+    EXPECT_EQ(field(1).record.state, 0);
+    EXPECT_LT(currentDialog()->host->geometry().height, g0.height);
+    EXPECT_EQ(currentDialog()->host->geometry().x, 30);
+    WDialogSize(0, 40);
+    EXPECT_TRUE(field(1).visible);
+    EXPECT_FALSE(field(1).enabled);
+    EXPECT_EQ(currentDialog()->host->geometry().height, g0.height);
+    // In pixels, and moved.
+    WDialogSizePos(150, 60, 10, 20, 1);
+    const plat::Rect g = currentDialog()->host->geometry();
+    EXPECT_EQ(g.x, 10);
+    EXPECT_EQ(g.y, 20);
+    EXPECT_EQ(g.width, 150);
+    EXPECT_EQ(g.height, 60);
+}
+
+TEST_F(DialogProcedure, FieldInRect) {
+    Field f;
+    f.geometry = {10, 10, 20, 10};
+    EXPECT_EQ(YYFieldInRect(f, {0, 0, 30, 20}), 1);
+    EXPECT_EQ(YYFieldInRect(f, {0, 0, 25, 20}), 2);
+    EXPECT_EQ(YYFieldInRect(f, {0, 0, 10, 10}), 0);
+}
+
 TEST_F(DialogProcedure, FreePlacesInTheTable) {
     WDialogLoad(100);
     WDialogLoad(102);

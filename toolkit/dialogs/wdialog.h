@@ -47,6 +47,14 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
 void WDialogShow(std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt,
                  std::optional<int> focusField = std::nullopt, std::optional<int> mode = std::nullopt);
 void WDialogHide();
+// Sizes (0 keeps; dialog units unless `units` is set) and moves (absent keeps) the current
+// dialog. A fixed dialog hides the fields its client area no longer holds and brings back, in
+// their recorded state, those it holds again.
+void WDialogSizePos(std::optional<int> width = std::nullopt, std::optional<int> height = std::nullopt,
+                    std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt,
+                    std::optional<int> units = std::nullopt);
+void WDialogSize(int width, int height, std::optional<int> units = std::nullopt);
+void YYDialogSizePos(int width, int height, int x, int y, int units, int& error);
 // Fills the coordinates not given (-999999): a child dialog centred in its parent, a top-level
 // one on the monitor of its owner.
 void YYDialogDefaultPosition(Dialog& d, int& x, int& y);
