@@ -13,6 +13,7 @@
 #include "toolkit/core/winfodialog.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/modalstate.h"
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yybeep.h"
@@ -246,6 +247,19 @@ TEST_F(DialogProcedure, FieldInRect) {
     EXPECT_EQ(YYFieldInRect(f, {0, 0, 30, 20}), 1);
     EXPECT_EQ(YYFieldInRect(f, {0, 0, 25, 20}), 2);
     EXPECT_EQ(YYFieldInRect(f, {0, 0, 10, 10}), 0);
+}
+
+TEST_F(DialogProcedure, RunModalPlacesTwentyPixelsFromTheOwnersClientCorner) {
+    WDialogLoad(100);
+    WDialogShow(100, 150);
+    plat::processPendingEvents();
+    const plat::Point corner = currentDialog()->host->mapToGlobal({0, 0});
+    WDialogLoad(102);
+    YYDialogRunModal(0, 2);
+    EXPECT_EQ(WInfoError(1), 0);
+    const plat::Rect g = currentDialog()->host->geometry();
+    EXPECT_EQ(g.x, corner.x + 20);
+    EXPECT_EQ(g.y, corner.y + 20);
 }
 
 TEST_F(DialogProcedure, FreePlacesInTheTable) {
