@@ -418,6 +418,11 @@ void DialogHost::addSizeGrip() {
 
 bool DialogHost::hasSizeGrip() const { return hp(*this).grip; }
 
+void DialogHost::setFixedClientSize(int width, int height) {
+    auto* w = static_cast<DialogWindow*>(qtWidget(*this));
+    if (w && w->isWindow() && !hp(*this).grip) w->setFixedSize(std::max(0, width), std::max(0, height));
+}
+
 void DialogHost::activate() {
     QWidget* w = qtWidget(*this);
     if (w && w->isWindow()) w->activateWindow();

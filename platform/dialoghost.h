@@ -42,6 +42,9 @@ public:
     // A size grip in the bottom-right corner of the client area (resizable dialogs).
     void addSizeGrip();
     bool hasSizeGrip() const;
+    // A pop-up without a size grip keeps the size the program gives it (the user cannot change
+    // it): the new client size, before the geometry is set.
+    void setFixedClientSize(int width, int height);
     // A pop-up becomes the active window (a child dialog: nothing).
     void activate();
     // Gives the host another parent (nullptr: top-level), hidden.

@@ -38,6 +38,8 @@ void raiseFrom(const Dialog& d, FieldEventKind kind, int field, const plat::Even
     e.y = p.y;
     e.width = p.width;
     e.height = p.height;
+    e.globalX = p.globalX;
+    e.globalY = p.globalY;
     e.button = p.button;
     e.buttons = p.buttons;
     e.key = p.key;
@@ -305,7 +307,8 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
             if (NumericFieldState.checking) return;  // the leave check gives the focus back
             f.record.leftByTab = 0;
             if (isNumericClass(f.cls)) numericFieldFocusIn(f);
-            if (d.record.currentField != f.id) d.record.previousField = d.record.currentField;
+            // Every focus move shifts the pair, so that a field focused again reports nothing.
+            d.record.previousField = d.record.currentField;
             d.record.currentField = f.id;
             raise(d, FieldEventKind::FocusIn, f.id);
             return;

@@ -28,6 +28,7 @@ struct FieldEvent {
     int dialogId = 0;
     int field = 0;
     int x = 0, y = 0, width = 0, height = 0;
+    int globalX = 0, globalY = 0;  // context menus: the pointer on the screen
     int button = 0;
     unsigned buttons = 0;  // plat::MouseButtons held
     int key = 0;

@@ -9,6 +9,7 @@
 #include "toolkit/dialogs/modalstate.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yydialoginfo.h"
+#include "toolkit/dialogs/yydialogproc.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
 
 void bindDialogLayer() {
@@ -27,24 +28,8 @@ void bindDialogLayer() {
     };
     // The core shows and hides the dialogs of its windows itself, past the protections of the
     // public routines.
-    h.show = [](int x, int y, int showType, int, int, int& error) {
-        error = 0;
-        Dialog* d = currentDialog();
-        if (!d) {
-            error = 1005;
-            return;
-        }
-        showDialogView(*d, x, y);
-        d->record.shown = 1;
-        d->record.showType = showType;
-    };
-    h.hide = [](int slot, int& error) {
-        error = 0;
-        if (Dialog* d = dialogAtSlot(slot)) {
-            hideDialogView(*d);
-            d->record.shown = 0;
-        }
-    };
+    h.show = YYDialogShow;
+    h.hide = YYDialogHide;
     h.unload = YYDialogUnload;
     h.detachChildren = [](plat::Widget* w) {
         if (Dialog* d = dialogOfHost(w)) YYDialogDetachChildren(*d);
@@ -74,7 +59,5 @@ void bindDialogLayer() {
     h.modalDisable = YYModalDisable;
     h.modalEnable = YYModalEnable;
     setDialogHooks(std::move(h));
-    // Until the dialog procedure hands every field event on, the events of drawing fields
-    // become messages here.
-    setFieldEventSink(YYDrawingFieldMessage);
+    setFieldEventSink(YYDialogProc);
 }

@@ -94,6 +94,7 @@ struct DialogRecord {
     int showType = 0;
     plat::Widget* previousActive = nullptr;
     int previousModal = 0;
+    plat::Widget* modalOwner = nullptr;  // the dialog or window made modal again when it is hidden
     int lastChangeValue = 0x40001;
     int drawnOn = 0;
     int mouseButton = 0;

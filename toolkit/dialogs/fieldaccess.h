@@ -39,6 +39,11 @@ int YYDialogGetCheckBox(int field, int& state);
 int YYDialogPutRadioButton(int field);
 int YYDialogGetRadioButton(int field, int& position, int& identifier);
 int YYDialogFieldState(int field, int state);
+// Shows the state on the field (0 disabled, 1 enabled, 2 read-only, 3 hidden) without recording
+// it: fixed dialogs hide the fields their client area no longer holds this way.
+void YYFieldSetState(Dialog& d, Field& f, int state);
+// 1 when the field (with its up-down) lies wholly inside the rectangle, 2 partly, 0 outside.
+int YYFieldInRect(const Field& f, const plat::Rect& r);
 int YYDialogFieldOptions(int field, int code, int value);
 int YYDialogClearField(int field);
 int YYDialogSetField(int field, int caret);

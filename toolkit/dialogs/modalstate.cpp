@@ -6,7 +6,9 @@
 #include "platform/inputblock.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/core/windowselect.h"
 #include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/wdialog.h"
 
 namespace {
 
@@ -55,4 +57,55 @@ void YYModalSnapshot(int mode, int) {
             plat::servePaintRequests();
             return;
         }
+}
+
+int YYDialogParentWindow() {
+    const Dialog* d = currentDialog();
+    if (!d || d->window <= 0 || d->window > kMaxChildWindow || (d->isChild() && d->parent)) return 0;
+    return WindowTable.client(d->window) ? d->window : 0;
+}
+
+bool YYDialogHasGraphics(const Dialog& d) {
+    if (d.record.drawnOn) return true;
+    for (const Field& f : d.fields) {
+        if (f.record.drawable) return true;
+        if (f.cls == FieldClass::Tab && f.current >= 1 && f.current <= static_cast<int>(f.tabItems.size()))
+            if (const Dialog* page = findDialogById(f.tabItems[static_cast<std::size_t>(f.current - 1)].pageId);
+                page && page != &d && YYDialogHasGraphics(*page))
+                return true;
+    }
+    return false;
+}
+
+void YYDialogRunModal(int focusField, int mode, int owner) {
+    Dialog* d = currentDialog();
+    if (!d) {
+        WDialogShow(std::nullopt, std::nullopt, focusField, mode);  // reports the missing dialog
+        return;
+    }
+    int x = CommonDialogOffset.x, y = CommonDialogOffset.y;
+    if (!d->isChild()) {
+        // The owner's client corner: a toolkit window's client area, else the dialog itself.
+        const plat::Widget* corner = nullptr;
+        if (owner >= 0) {
+            corner = owner <= kMaxChildWindow ? WindowTable.client(owner).get() : nullptr;
+        } else {
+            plat::Widget* o = DialogTable.activeModeless && DialogTable.activeModeless->isVisible()
+                                  ? DialogTable.activeModeless
+                                  : DialogTable.defaultOwnerFrame;
+            const int n = o ? YYWindowNumber(o) : -1;
+            corner = n >= 0 ? WindowTable.client(n).get() : o;
+        }
+        if (corner) {
+            const plat::Point p = corner->mapToGlobal({x, y});
+            x = p.x;
+            y = p.y;
+        }
+    } else {
+        int ux = 0, uy = 0;
+        YYPixelsToUnits(x, y, ux, uy);
+        x = ux;
+        y = uy;
+    }
+    WDialogShow(x, y, focusField, mode);
 }

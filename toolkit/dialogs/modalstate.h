@@ -13,3 +13,11 @@ void YYModalDisable(plat::Widget* spare, int windows);
 void YYModalEnable(plat::Widget* spare, int windows);
 // Mode 1 begins a modal section, any other mode ends it; skip is a window number left out.
 void YYModalSnapshot(int mode, int skip);
+// The toolkit window whose client holds or owns the current dialog, 0 none.
+int YYDialogParentWindow();
+// Whether the program draws on the dialog, one of its fields or a page shown in its tab fields.
+bool YYDialogHasGraphics(const struct Dialog& d);
+// Shows the current dialog, one of the toolkit's own, at the toolkit's place for them: the
+// common dialog offset (20, 20 at start) from the client corner of the owner (window number
+// `owner`; below 0 the active dialog or the fallback owner), with WDialogShow's modes.
+void YYDialogRunModal(int focusField = 0, int mode = 2, int owner = -1);

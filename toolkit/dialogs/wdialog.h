@@ -33,9 +33,31 @@ void YYDialogDetachChildren(Dialog& d);
 // Destroys the dialog: its pages first (unless kept), then the dialogs that sit in it or that
 // it owns, from the last slot down; then the dialog, its slot and its view.
 void YYDialogDestroy(Dialog& d, int keepPages);
-// The least of hiding that unloading needs: 1047 for a dialog combined with a window, 1069 for
-// a tab page; otherwise the dialog is hidden.
+// Hides the dialog of the slot (-1 the current one): 1047 for the current dialog combined with
+// a window, 1069 for a tab page. A modal show ends; dialogs that would give the focus back to it
+// or that it made modal are handed on to its own return-focus window and modal owner.
 void YYDialogHide(int slot, int& error);
+// Shows the current dialog at x, y (pixels; -999999 not given: the default place). Show type 2
+// modeless, 3 modal (the other dialogs and windows take no input until it is hidden); a
+// modeless show under a modal dialog is made modal with error 1014. combine: 0 from the public
+// routine; the window core shows a dialog combined with a window with another value, 2 leaving
+// the focus alone.
+void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& error);
+// Mode 1 modal (returns after a push button, the dialog hidden), 2 modeless, 3 semi-modeless.
+void WDialogShow(std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt,
+                 std::optional<int> focusField = std::nullopt, std::optional<int> mode = std::nullopt);
+void WDialogHide();
+// Sizes (0 keeps; dialog units unless `units` is set) and moves (absent keeps) the current
+// dialog. A fixed dialog hides the fields its client area no longer holds and brings back, in
+// their recorded state, those it holds again.
+void WDialogSizePos(std::optional<int> width = std::nullopt, std::optional<int> height = std::nullopt,
+                    std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt,
+                    std::optional<int> units = std::nullopt);
+void WDialogSize(int width, int height, std::optional<int> units = std::nullopt);
+void YYDialogSizePos(int width, int height, int x, int y, int units, int& error);
+// Fills the coordinates not given (-999999): a child dialog centred in its parent, a top-level
+// one on the monitor of its owner.
+void YYDialogDefaultPosition(Dialog& d, int& x, int& y);
 // A resizable dialog (its stretch field set) gets a size grip, unless the window it is combined
 // with has a status bar of its own or is a pane of a split window.
 void YYDialogSizeGrip(Dialog& d);

@@ -62,22 +62,6 @@ void YYDialogDestroy(Dialog& d, int keepPages) {
         DialogTable.defaultOwnerFrame = WindowTable.frame(0).get();
 }
 
-void YYDialogHide(int slot, int& error) {
-    error = 0;
-    Dialog* d = dialogAtSlot(slot);
-    if (!d) return;
-    if (d->record.combinedWindow) {
-        error = 1047;
-        return;
-    }
-    if (pageOwner(*d)) {
-        error = 1069;
-        return;
-    }
-    hideDialogView(*d);
-    d->record.shown = 0;
-}
-
 void YYDialogUnload(int keepPages, int slot) {
     Dialog* d = dialogAtSlot(slot);
     if (!d) return;

@@ -26,6 +26,13 @@ int YYDialogFieldState(int field, int state) {
     if (state < 0 || state > 3) return 1006;
     f->record.state = state;
     if (outsideClient(*d, *f) && !resizableChain(d)) return 0;
+    YYFieldSetState(*d, *f, state);
+    return 0;
+}
+
+void YYFieldSetState(Dialog& dialog, Field& field, int state) {
+    Dialog* d = &dialog;
+    Field* f = &field;
     const bool editLike = isEditLikeField(*f);
     const bool hadFocus = f->control && f->control->hasFocus();
     f->enabled = state == 1 || (state == 2 && (editLike || f->cls == FieldClass::Grid));
@@ -42,5 +49,4 @@ int YYDialogFieldState(int field, int state) {
         if (Dialog* page = findDialogById(f->tabItems[static_cast<std::size_t>(f->current - 1)].pageId);
             page && state == 3)
             hideDialogView(*page);
-    return 0;
 }

@@ -1,0 +1,272 @@
+// The dialog procedure: what the user does in a shown dialog reaches the program as messages,
+// with the validation of numeric fields before push buttons; and the show modes, placement and
+// hiding with their modal state.
+#include <gtest/gtest.h>
+
+#include "platform/dialoghost.h"
+#include "platform/inputblock.h"
+#include "platform/userinput.h"
+#include "tests/toolkit_dialogs/dialogfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winfodialog.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/modalstate.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/yybeep.h"
+#include "toolkit/dialogs/yydialoginfo.h"
+#include "toolkit/dialogs/yydialogproc.h"
+
+namespace {
+
+class DialogProcedure : public Dialogs {
+protected:
+    void SetUp() override {
+        Dialogs::SetUp();
+        setFieldEventSink([this](const FieldEvent& e) {
+            events.push_back(e);
+            YYDialogProc(e);
+        });
+        YYMessageEnableDefaults();
+        for (int type : {FieldChanged, TabChanged, ContextRequest}) WMessageEnable(type, 1);
+        MessageSlot = {};
+        beepRecord() = {};
+    }
+    void TearDown() override {
+        NumericFieldState = {};
+        DialogTable.modalCount = 0;
+        DialogTable.innermostModal = nullptr;
+        MessageSlot = {};
+        Dialogs::TearDown();
+    }
+    // The message that waits, taken; type 0 when none does.
+    static SlotRecord take() {
+        SlotRecord r;
+        if (MessageSlot.ready) r = MessageSlot;
+        MessageSlot.ready = false;
+        return r;
+    }
+    void key(int id, int k, unsigned modifiers = 0, const std::string& text = {}) {
+        plat::postKey(*field(id).control, k, modifiers, text);
+        plat::processPendingEvents();
+    }
+    void click(int id) {
+        const plat::Rect g = field(id).control->geometry();
+        plat::postMouse(*field(id).control, plat::MouseAction::Click, g.width / 2, g.height / 2);
+        plat::processPendingEvents();
+    }
+};
+
+TEST_F(DialogProcedure, OkKeepsTheUserInAnInvalidNumberAndCancelPutsTheLastValidOneBack) {
+    WDialogLoad(110);
+    WDialogRangeInteger(10, 10, 20);
+    WDialogPutInteger(10, 12);
+    WDialogShow();
+    WDialogSetField(10);
+    plat::processPendingEvents();
+    key(10, plat::key::Backspace);
+    key(10, plat::key::Backspace);
+    key(10, '5', 0, "5");
+    ASSERT_EQ(field(10).text, "5");
+    take();
+    click(1);
+    EXPECT_GE(beepRecord().count, 1);
+    EXPECT_EQ(beepRecord().lastKind, 2);
+    EXPECT_TRUE(field(10).control->hasFocus());
+    EXPECT_EQ(field(10).selectionEnd - field(10).selectionStart, 1);
+    EXPECT_EQ(take().type, 0);
+    click(2);
+    EXPECT_EQ(field(10).text, "12");
+    const SlotRecord m = take();
+    EXPECT_EQ(m.type, PushButton);
+    EXPECT_EQ(m.value1, 2);
+    EXPECT_EQ(m.window, 110);
+}
+
+TEST_F(DialogProcedure, ButtonsHelpChecksAndFocusMoves) {
+    WDialogLoad(110);
+    WDialogShow();
+    WDialogSetField(16);
+    plat::processPendingEvents();
+    take();
+    key(16, plat::key::F1);
+    SlotRecord m = take();
+    EXPECT_EQ(m.type, PushButton);
+    EXPECT_EQ(m.value1, 9);
+    EXPECT_EQ(m.value2, 16);
+
+    click(17);
+    m = take();
+    EXPECT_EQ(m.type, FieldChanged);
+    EXPECT_EQ(m.value2, 17);
+    EXPECT_EQ(m.value3, 1);
+
+    WDialogSetField(10);
+    plat::processPendingEvents();
+    take();
+    key(10, plat::key::Tab);
+    m = take();
+    EXPECT_EQ(m.type, FieldChanged);
+    EXPECT_EQ(m.value1, 10);
+    EXPECT_EQ(m.value2, 11);
+    EXPECT_EQ(m.value3, 0);
+    // The same field focused again: nothing to tell.
+    WDialogSetField(11);
+    plat::processPendingEvents();
+    EXPECT_EQ(take().type, 0);
+}
+
+TEST_F(DialogProcedure, ListDoubleClickPressesTheDefaultButtonUnlessOptionBitOne) {
+    WDialogLoad(100);
+    WDialogShow();
+    plat::processPendingEvents();
+    take();
+    FieldEvent e;
+    e.kind = FieldEventKind::MouseDoubleClick;
+    e.dialogId = 100;
+    e.field = 33;
+    YYDialogProc(e);
+    SlotRecord m = take();
+    EXPECT_EQ(m.type, PushButton);
+    EXPECT_EQ(m.value1, 60);  // the default push button
+    field(33).record.optionBits = 1;
+    YYDialogProc(e);
+    EXPECT_EQ(take().type, 0);
+    // A right click below the last item names no item.
+    e.kind = FieldEventKind::ContextMenu;
+    e.value = 0;
+    e.globalX = 300, e.globalY = 200;
+    YYDialogProc(e);
+    m = take();
+    EXPECT_EQ(m.type, ContextRequest);
+    EXPECT_EQ(m.value1, 0);
+    EXPECT_EQ(m.value3, 12);
+    EXPECT_EQ(m.value4, 33);
+}
+
+TEST_F(DialogProcedure, ShowPlacesAtTheDefaultsAndCentresOnlyWhatIsNotGiven) {
+    const MonitorEntry& mon = MonitorTable.entries[static_cast<std::size_t>(MonitorTable.primary)];
+    WDialogLoad(102);
+    WDialogShow();
+    EXPECT_EQ(WInfoError(1), 0);
+    const plat::Rect g = currentDialog()->host->geometry();
+    EXPECT_EQ(g.x, mon.left + (mon.width - g.width) / 2);
+    EXPECT_EQ(g.y, mon.top + (mon.height - g.height) / 2);
+    EXPECT_EQ(currentDialog()->record.shown, 1);
+    EXPECT_EQ(currentDialog()->record.showType, 2);
+    WDialogHide();
+    WDialogShow(40);
+    const plat::Rect h = currentDialog()->host->geometry();
+    EXPECT_EQ(h.x, 40);
+    EXPECT_EQ(h.y, mon.top + (mon.height - h.height) / 2);
+}
+
+TEST_F(DialogProcedure, ModalShowReturnsAfterAButtonWithTheDialogHidden) {
+    WDialogLoad(102);
+    // The user's click waits in the event queue; the modal loop takes it.
+    Field& ok = field(1);
+    plat::postMouse(*ok.control, plat::MouseAction::Click, 5, 5);
+    WDialogShow(100, 100, 0, 1);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(LastModalButton.value1, 1);
+    EXPECT_EQ(LastModalButton.dialog, 102);
+    EXPECT_EQ(currentDialog()->record.shown, 0);
+    EXPECT_FALSE(currentDialog()->host->isVisible());
+    EXPECT_EQ(DialogTable.modalCount, 0);
+}
+
+TEST_F(DialogProcedure, ModelessUnderSemiModelessBecomesModalAndHidingReenablesOnlyTheOuter) {
+    WDialogLoad(100);
+    WDialogShow(10, 10, 0, 3);
+    EXPECT_EQ(DialogTable.modalCount, 1);
+    Dialog* outer = currentDialog();
+    WDialogLoad(102);
+    WDialogShow(50, 50);
+    EXPECT_EQ(WInfoError(1), 1014);
+    Dialog* inner = currentDialog();
+    EXPECT_EQ(inner->record.showType, 3);
+    EXPECT_EQ(inner->record.shown, 1);
+    EXPECT_EQ(DialogTable.modalCount, 2);
+    EXPECT_TRUE(plat::inputBlocked(*outer->host));
+    WDialogHide();
+    EXPECT_EQ(DialogTable.modalCount, 1);
+    EXPECT_FALSE(plat::inputBlocked(*outer->host));
+    EXPECT_EQ(DialogTable.innermostModal, outer->host.get());
+    WDialogSelect(100);
+    WDialogHide();
+    EXPECT_EQ(DialogTable.modalCount, 0);
+    EXPECT_EQ(DialogTable.innermostModal, nullptr);
+}
+
+TEST_F(DialogProcedure, ChildDialogModalIsRefusedAndShownModeless) {
+    WDialogLoad(100);
+    WDialogShow(0, 0);
+    WDialogLoad(101, 101, -1);
+    ASSERT_EQ(WInfoError(1), 0);
+    WDialogShow(0, 0, 0, 1);
+    EXPECT_EQ(WInfoError(1), 1014);
+    EXPECT_EQ(currentDialog()->record.shown, 1);
+    EXPECT_EQ(currentDialog()->record.showType, 2);
+    EXPECT_EQ(DialogTable.modalCount, 0);
+}
+
+TEST_F(DialogProcedure, AFixedDialogHidesTheFieldsThatNoLongerFitAndBringsThemBackAsTheyWere) {
+    WDialogLoad(102);
+    WDialogShow(30, 40);
+    WDialogFieldState(1, 0);
+    const plat::Rect g0 = currentDialog()->host->geometry();
+    WDialogSize(0, 0);
+    EXPECT_EQ(currentDialog()->host->geometry().width, g0.width);
+    EXPECT_EQ(currentDialog()->host->geometry().height, g0.height);
+    WDialogSize(0, 20);  // the button lies from 22 to 36 dialog units down
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_FALSE(field(1).visible);
+    EXPECT_TRUE(field(10).visible);
+    EXPECT_EQ(field(1).record.state, 0);
+    EXPECT_LT(currentDialog()->host->geometry().height, g0.height);
+    EXPECT_EQ(currentDialog()->host->geometry().x, 30);
+    WDialogSize(0, 40);
+    EXPECT_TRUE(field(1).visible);
+    EXPECT_FALSE(field(1).enabled);
+    EXPECT_EQ(currentDialog()->host->geometry().height, g0.height);
+    // In pixels, and moved.
+    WDialogSizePos(150, 60, 10, 20, 1);
+    const plat::Rect g = currentDialog()->host->geometry();
+    EXPECT_EQ(g.x, 10);
+    EXPECT_EQ(g.y, 20);
+    EXPECT_EQ(g.width, 150);
+    EXPECT_EQ(g.height, 60);
+}
+
+TEST_F(DialogProcedure, FieldInRect) {
+    Field f;
+    f.geometry = {10, 10, 20, 10};
+    EXPECT_EQ(YYFieldInRect(f, {0, 0, 30, 20}), 1);
+    EXPECT_EQ(YYFieldInRect(f, {0, 0, 25, 20}), 2);
+    EXPECT_EQ(YYFieldInRect(f, {0, 0, 10, 10}), 0);
+}
+
+TEST_F(DialogProcedure, RunModalPlacesTwentyPixelsFromTheOwnersClientCorner) {
+    WDialogLoad(100);
+    WDialogShow(100, 150);
+    plat::processPendingEvents();
+    const plat::Point corner = currentDialog()->host->mapToGlobal({0, 0});
+    WDialogLoad(102);
+    YYDialogRunModal(0, 2);
+    EXPECT_EQ(WInfoError(1), 0);
+    const plat::Rect g = currentDialog()->host->geometry();
+    EXPECT_EQ(g.x, corner.x + 20);
+    EXPECT_EQ(g.y, corner.y + 20);
+}
+
+TEST_F(DialogProcedure, FreePlacesInTheTable) {
+    WDialogLoad(100);
+    WDialogLoad(102);
+    WDialogLoad(110);
+    EXPECT_EQ(YYDialogInfo(11), 97);
+}
+
+}  // namespace
