@@ -8,6 +8,9 @@
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
 #include "toolkit/graphics/screenbackend.h"
+#include "toolkit/graphics/textattributes.h"
+#include "toolkit/graphics/textout.h"
+#include "toolkit/graphics/textstate.h"
 #include "tests/toolkit_graphics/graphicsfixture.h"
 
 namespace {
@@ -195,6 +198,140 @@ TEST_F(ScreenBackend, ReadPixelAnswersPackedColourOrMinusOne) {
     cells({30}, {4});
     YYScreenElement(31);
     EXPECT_EQ(ElementCells.x[0], -1);
+}
+
+// The box of the pixels that are not white on the current drawable; empty when none.
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
+};
+Ink inkOf(int width, int height, int x0 = 0, int x1 = -1) {
+    Ink k;
+    if (x1 < 0) x1 = width - 1;
+    for (int y = 0; y < height; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (CurrentDrawable.context->pixel(x, y) != kWhite) {
+                k.left = std::min(k.left, x), k.right = std::max(k.right, x);
+                k.top = std::min(k.top, y), k.bottom = std::max(k.bottom, y);
+            }
+    return k;
+}
+
+TEST_F(ScreenBackend, DeviceTextInksInsideItsExtentAboutItsLine) {
+    target(300, 100);
+    textInPixels(10, 20);
+    IGrTextAttributes(0);
+    IGrTextOut(40, 50, "Pile");
+    // The font the text asked for was made, and the frame's cells are those of that font.
+    ASSERT_GT(GdiState.fontsMade, 0);
+    EXPECT_NEAR(TextState.cellsX, 54.0f * GrState.area.textFrameWidth / GdiState.sampleWidth, 1e-3);
+    EXPECT_NEAR(TextState.cellsY, GrState.area.textFrameHeight / GdiState.fontHeight, 1e-3);
+    int extent = 0;
+    YYGdiTextExtent(extent, "Pile", 4);
+    const Ink k = inkOf(300, 100);
+    ASSERT_FALSE(k.empty());
+    EXPECT_GE(k.left, 40);
+    EXPECT_LE(k.right, 40 + extent);
+    // Rows: the text's mid-height line is y 50, row 49; the cell spans the font's height.
+    const int h = GdiState.fontHeight;
+    EXPECT_GE(k.top, 49 - h / 2 - 1);
+    EXPECT_LE(k.bottom, 49 + h / 2 + 1);
+    EXPECT_LT(k.top, 49);
+    EXPECT_GT(k.bottom, 45);
+    // The device font underlines by itself.
+    EXPECT_EQ(TextElement.done, 0);
+}
+
+TEST_F(ScreenBackend, MeasuredTextWidthIsTheCanvasWidth) {
+    target(300, 100);
+    textInPixels(10, 20);
+    const float w = YYGrTextWidth("Pile group", 2, 10);
+    EXPECT_EQ(TextElement.measured, 1);
+    plat::Canvas measure(*CurrentDrawable.context);
+    measure.setFont(GdiState.font);
+    EXPECT_EQ(w, static_cast<float>(measure.textWidth("Pile group")));
+    EXPECT_GT(w, 30);
+    // A negative count measures nothing.
+    TextElement.count = -3;
+    YYScreenElement(25);
+    EXPECT_EQ(TextElement.measuredWidth, 0);
+}
+
+TEST_F(ScreenBackend, TurnedTextGetsATurnedFontAndRisesAlongItsLine) {
+    target(300, 200);
+    textInPixels(10, 20);
+    IGrTextAttributes(0, 30);
+    EXPECT_EQ(GdiState.font.escapement, 300);
+    const int made = GdiState.fontsMade;
+    IGrTextOut(50, 100, "MMMMMMMM");
+    EXPECT_EQ(GdiState.fontsMade, made);  // the same font serves the text
+    const Ink k = inkOf(300, 200);
+    ASSERT_FALSE(k.empty());
+    // Rising at 30 degrees: the ink is far taller than one line and the far end is higher.
+    EXPECT_GT(k.bottom - k.top, 2 * GdiState.fontHeight);
+    const Ink first = inkOf(300, 200, k.left, k.left + 5), last = inkOf(300, 200, k.right - 5, k.right);
+    EXPECT_LT(last.top, first.top);
+}
+
+TEST_F(ScreenBackend, StackedTextDrawsEachCharacterDownTheColumn) {
+    target(100, 200);
+    DeviceFontRequest r{.width = 8, .height = 16, .angle = 0, .variant = 1, .style = 0, .charset = 0, .face = ""};
+    YYGdiDeviceFont(r);
+    TextState.direction = 1;
+    TextState.effectiveAngle = 0;
+    TextState.downX = 0, TextState.downY = -40;
+    TextElement = TextElementType{};
+    TextElement.x = 50, TextElement.y = 150;
+    TextElement.text = "HHH";
+    TextElement.count = 3;
+    TextElement.done = 1;
+    YYScreenElement(22);
+    EXPECT_EQ(TextElement.done, 1);
+    // Three characters centred on x 50, at rows about 49, 89 and 129, blank between them.
+    const Ink k = inkOf(100, 200);
+    ASSERT_FALSE(k.empty());
+    EXPECT_LE(std::abs((k.left + k.right) / 2 - 50), 2);
+    for (int y : {49, 89, 129}) {
+        bool inked = false;
+        for (int x = 40; x < 60; ++x) inked = inked || px(x, y) != kWhite;
+        EXPECT_TRUE(inked) << y;
+    }
+    for (int x = 0; x < 100; ++x) EXPECT_EQ(px(x, 69), kWhite) << x;
+}
+
+TEST_F(ScreenBackend, TextLinesDrawInTheWindowFontWithTheirOwnColours) {
+    target(200, 60);
+    int fw = 0, fh = 0;
+    YYGrWindowFont(3, 0, 0, fw, fh);
+    YYGdiTextLineColourDefine(2, 255, 0, 0);
+    YYGdiTextLineColourDefine(3, 255, 255, 0);
+    YYGdiTextLineColours(2, 3);
+    YYGdiTextLineUnderline(1);
+    int width = 0;
+    YYGdiTextLineExtent(width, "Pile");
+    {
+        plat::Canvas measure(*CurrentDrawable.context);
+        measure.setFont(WindowFont);
+        EXPECT_EQ(width, measure.textWidth("Pile"));
+    }
+    int x = 10, y = 30;
+    YYGdiTextLine(x, y, "Pile");
+    EXPECT_EQ(x, 10 + width);
+    EXPECT_EQ(y, 30);
+    // Red letters on a painted yellow background, and the underline 2 pixels below the baseline.
+    int red = 0, yellow = 0;
+    for (int r = 30 - fh; r <= 30; ++r)
+        for (int c = 10; c < 10 + width; ++c) {
+            red += px(c, r) == 0x0000FF;
+            yellow += px(c, r) == 0x00FFFF;
+        }
+    EXPECT_GT(red, 10);
+    EXPECT_GT(yellow, red);
+    for (int c = 10; c < 10 + width; ++c) EXPECT_EQ(px(c, 32), 0x0000FF) << c;
+    EXPECT_EQ(px(9, 20), kWhite);
+    EXPECT_EQ(px(10 + width + 1, 20), kWhite);
+    YYGdiTextLineUnderline(0);
+    YYGdiTextLineColours(0, 1);
 }
 
 }  // namespace

@@ -112,3 +112,13 @@ plat::Canvas* YYGdiCanvas();
 void YYGdiForget(const plat::Surface* surface);
 // Shows the drawn rectangle where the drawable is on the screen (window or dialog field).
 void YYGdiShow(const plat::Rect& r);
+
+// Plain text lines outside the graphics pipeline, on the current drawable in the window font:
+// the baseline's start at (x, y) in rows, moved on past the text; foreground and background
+// from a table of 18 colours (black and white at first), the background painted; with the
+// underline flag a line 2 pixels below the baseline.
+void YYGdiTextLine(int& x, int& y, std::string_view text);
+void YYGdiTextLineExtent(int& width, std::string_view text);
+void YYGdiTextLineColours(int foreground, int background);
+void YYGdiTextLineColourDefine(int i, int r, int g, int b);
+void YYGdiTextLineUnderline(int flag);

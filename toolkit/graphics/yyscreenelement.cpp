@@ -1,10 +1,12 @@
 // The element table of the screen back end: each graphics element carried out on the current
 // drawable with the drawing helpers and the device state.
+#include <algorithm>
 #include <cmath>
 
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/screenbackend.h"
+#include "toolkit/graphics/textstate.h"
 
 namespace {
 
@@ -61,6 +63,74 @@ void clip() {
         YYGdiClipRect(true, v.ileft, row(v.itop), v.iright, row(v.ibottom));
 }
 
+// The device font of the text state, and the cells of the text frame it gives.
+void deviceFont() {
+    TextStateType& t = TextState;
+    const GrAreaGroup& a = GrState.area;
+    const float cw = t.charWidth * a.textAreaWidth, ch = t.charHeight * a.textAreaHeight;
+    if (cw <= 0 || ch <= 0) return;
+    t.cellsX = a.textFrameWidth / cw;
+    t.cellsY = a.textFrameHeight / ch;
+    // Proportional text is placed in narrower cells than the font's height suggests.
+    float f = 1, g = 1;
+    if (t.pitchState != 0) {
+        f = t.pitchState == 1 ? 0.607f : 0.725f;
+        if (t.deviceVariant == 4) f *= 1.22f;
+        g = 0.821f;
+    }
+    DeviceFontRequest r;
+    r.width = std::max(1, rounded(cw * f));
+    r.height = std::max(1, rounded(ch * g));
+    r.angle = static_cast<int>(t.effectiveAngle);
+    r.variant = t.deviceVariant;
+    r.style = t.pitchState == 1 ? t.style & ~4 : t.style;
+    r.charset = t.charset;
+    r.face = t.faceName.trimmed();
+    YYGdiDeviceFont(r);
+    if (t.pitchState == 0 && GdiState.sampleWidth > 0)
+        t.cellsX = 54.0f * a.textFrameWidth / static_cast<float>(GdiState.sampleWidth);
+    if (GdiState.fontHeight > 0) t.cellsY = a.textFrameHeight / static_cast<float>(GdiState.fontHeight);
+}
+
+// The text element in the device font: its points move from the text's mid-height line down
+// to the baseline.
+void deviceText() {
+    const TextStateType& t = TextState;
+    TextElementType& te = TextElement;
+    const double angle = t.effectiveAngle * 3.14159265358979323846 / 180.0;
+    const double shift = GdiState.fontAscent - GdiState.fontHeight / 2.0;
+    const double bx = shift * std::sin(angle), by = -shift * std::cos(angle);
+    auto at = [&](double x, double y, int& ix, int& iy) {
+        ix = static_cast<int>(std::lround(x + bx));
+        iy = row(static_cast<int>(std::lround(y + by)));
+    };
+    const int count = std::clamp(te.count, 0, static_cast<int>(te.text.size()));
+    if (t.direction == 0) {
+        const int alignment = t.pitchState == 1 ? 0 : t.alignment;
+        double x = te.x, y = te.y;
+        if (alignment == 1) x = (te.x + te.end2X) / 2.0, y = (te.y + te.end2Y) / 2.0;
+        else if (alignment == 2) x = te.end2X, y = te.end2Y;
+        int ix = 0, iy = 0;
+        at(x, y, ix, iy);
+        YYGdiText(ix, iy, alignment, (t.style & 8) != 0 && t.pitchState != 1, te.text, count);
+        // The device font underlines by itself.
+        te.done = 0;
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        int ix = 0, iy = 0;
+        at(te.x + i * t.downX, te.y + i * t.downY, ix, iy);
+        YYGdiText(ix, iy, 1, false, std::string_view(te.text).substr(static_cast<std::size_t>(i), 1), 1);
+    }
+}
+
+void measureText() {
+    int width = 0;
+    YYGdiTextExtent(width, TextElement.text, std::max(0, TextElement.count));
+    TextElement.measuredWidth = static_cast<float>(width);
+    TextElement.measured = 1;
+}
+
 }  // namespace
 
 int YYFillKind() {
@@ -111,6 +181,9 @@ void YYScreenElement(int element) {
             GdiState.fontKey = {-1, -1, -1, -1, -1};
             GdiState.fontFace.clear();
             break;
+        case 21: case 33: deviceFont(); break;
+        case 22: deviceText(); break;
+        case 25: measureText(); break;
         case 23:
             if (!onMetafile()) {
                 const int w = x[1] - x[0] + 1, h = y[1] - y[0] + 1;
