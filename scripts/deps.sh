@@ -30,6 +30,7 @@ VL_PACKAGES="
   pngcheck
   libjpeg-turbo-progs
   imagemagick
+  ghostscript
 "
 
 vl_install_missing() {

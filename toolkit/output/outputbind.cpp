@@ -8,6 +8,7 @@
 #include "toolkit/output/igrsaveimage.h"
 #include "toolkit/output/yydriverrequest.h"
 #include "toolkit/output/yyimageprintdefaults.h"
+#include "toolkit/output/yyprinterdocument.h"
 
 void YYOutputBind() {
     OutputHooks h;
@@ -20,6 +21,9 @@ void YYOutputBind() {
     h.pageMargins = [](int, int) {
         HardcopyDeviceType = HardcopyDefaults.deviceType;
         YYImagePrintDefaults(HardcopyDefaults.deviceType);
+    };
+    h.printerPageSize = [](int requery, int& shortSide, int& longSide, int& colours, int& error) {
+        YYPrinterPageSize(requery, shortSide, longSide, colours, error);
     };
     // Memory bitmaps below this layer save themselves through it.
     h.saveImage = [](std::string_view fileName) { IGrSaveImage(fileName); };
