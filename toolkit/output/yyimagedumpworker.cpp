@@ -12,6 +12,9 @@
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/yypostscriptimage.h"
 #include "toolkit/output/yyprinterdocument.h"
+#include "toolkit/output/yydithertables.h"
+#include "toolkit/output/yyrasterdump.h"
+#include "toolkit/output/yyrasterprintersetup.h"
 
 ImageCaptureAreaType ImageCaptureArea;
 CapturedImage ImageDumpPixels;
@@ -22,13 +25,31 @@ bool given(std::optional<std::string_view> text) { return text && IStringFirstNo
 
 void reportHere(int number) { YYErrorReport(number, CurrentRoutineName.trimmed()); }
 
-// Device 2: the picture into the destination file, or into the scratch file of a print
+// The raster layout of the capture and its dither: one plane takes the colour-use option's mode
+// and exchange, several planes the mode of the printer's colours.
+void rasterLayout() {
+    using namespace HardcopyOptionCode;
+    const HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
+    YYRasterPrinterSetup(0, 0);
+    RasterPrinterStateType& r = RasterPrinterState;
+    if (r.planes == 1) {
+        r.ditherMode = o(ColourUse) % 2 == 0 ? 1 : 2;
+        r.exchange = o(ColourUse) / 2;
+    } else {
+        r.ditherMode = RasterPrinterModel.family <= 6 ? 3 : RasterPrinterModel.scheme == 2 ? 4 : 5;
+        r.exchange = o(ColourChange) / 2;
+    }
+}
+
+// Devices 2 and 4: the picture into the destination file, or into the scratch file of a print
 // command that then runs on it.
 void dumpToFile(const ImagePixelSource& source, std::optional<std::string_view> file,
                 std::optional<std::string_view> title) {
     const ImageCaptureAreaType& a = ImageCaptureArea;
     const std::string destination(vl::trimmed(given(file) ? *file : ImagePrintName().view()));
     const bool command = isPrintCommand(destination);
+    const bool raster = HardcopyState.ImagePrintDevice == 4;
+    if (raster) rasterLayout();
     const std::string target = command ? StartupSettings.dumpScratch.trimmed() : destination;
     YYDriverFileOpenNamed(1, target);
     if (HardcopyState.DriverError & 1) return;
@@ -39,7 +60,13 @@ void dumpToFile(const ImagePixelSource& source, std::optional<std::string_view> 
     source(pixels, a.left, a.top, a.width, a.height, captureStatus);
     if (captureStatus != 0) std::fill(pixels.begin(), pixels.end(), 0xFFFFFF);
     ImageDumpPixels = {pixels, a.width, a.height};
-    YYPostScriptImage(title);
+    if (raster) {
+        YYDitherTables();
+        YYRasterDump(1, YYRasterImageDot);
+        YYDitherTablesFree();
+    } else {
+        YYPostScriptImage(title);
+    }
     ImageDumpPixels = {};
     const bool writeFailed = HardcopyState.DriverError & 1;
     YYDriverFileClose(1);
@@ -82,7 +109,8 @@ void printOnPrinter(const ImagePrinterTransfer& transfer, std::optional<std::str
 void YYImageDumpWorker(const ImagePixelSource& source, const ImagePrinterTransfer& transfer,
                        std::optional<std::string_view> file, std::optional<std::string_view> title) {
     switch (HardcopyState.ImagePrintDevice) {
-        case 2: dumpToFile(source, file, title); break;
+        case 2:
+        case 4: dumpToFile(source, file, title); break;
         case 10: printOnPrinter(transfer, file, title); break;
         default: break;
     }
