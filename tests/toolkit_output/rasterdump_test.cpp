@@ -77,6 +77,43 @@ TEST_F(RasterPrint, StylusStartSequence) {
     EXPECT_EQ(s.end, ESC + "@\f");
 }
 
+TEST_F(RasterPrint, DotMatrixHeadersByDensity) {
+    // Family 1 at 60 dpi: 8 pins, one band of 8 rows at 23/216 inch.
+    layout(2, 3);
+    const RasterPrinterStateType& s = RasterPrinterState;
+    EXPECT_EQ(s.resolution, 60);
+    EXPECT_EQ(s.dotsAcross, 120);
+    EXPECT_EQ(s.dotsDown, 150);
+    EXPECT_EQ(s.passes, 1);
+    EXPECT_EQ(s.start, ESC + "U\1" + ESC + "3\x17");
+    EXPECT_EQ(s.end, ESC + "2\f");
+    EXPECT_EQ(dotMatrixRowHeader(300), ESC + "K" + std::string("\x2c\x01", 2));
+    struct Case {
+        int model, dpi;
+        std::string header;
+    };
+    for (const Case& c : {Case{2, 240, ESC + "Z"}, Case{2, 120, ESC + "L"}, Case{3, 80, ESC + std::string("*\4", 2)},
+                          Case{3, 90, ESC + std::string("*\6", 2)}, Case{9, 80, ESC + "K"},
+                          Case{17, 90, ESC + std::string("*&", 2)}, Case{17, 360, ESC + std::string("*(", 2)}}) {
+        layout(c.model, 0);
+        RasterPrinterState.resolution = c.dpi;
+        EXPECT_EQ(dotMatrixRowHeader(1), c.header + std::string("\1\0", 2)) << c.model << " " << c.dpi;
+    }
+    layout(19, 0);
+    RasterPrinterState.resolution = 180;
+    EXPECT_EQ(dotMatrixRowHeader(1), ESC + "[g" + std::string("\1\0\x0b", 3));
+    // A tall capture on a 24-pin printer goes in two passes with their feeds.
+    YYPrinterModelSelect(19);
+    YYImagePrintDefaults(4);
+    options()(PictureWidth) = options()(PictureHeight) = 144;
+    options()(Orientation) = 0;
+    ImageCaptureArea = {0, 99, 0, 399, 100, 400, 400};
+    YYRasterPrinterSetup(0, 0);
+    EXPECT_EQ(RasterPrinterState.passes, 2);
+    EXPECT_EQ(RasterPrinterState.passFeed[0], ESC + "3\1");
+    EXPECT_EQ(RasterPrinterState.passFeed[1], ESC + "3\x1c");
+}
+
 TEST_F(RasterPrint, GreyTakesOneMaskInAllThreeTables) {
     YYDitherTables();
     for (int level = 0; level < 16; ++level) {
@@ -195,6 +232,44 @@ TEST_F(RasterPrint, StylusDumpReadsBackAsTheDitheredPicture) {
     EXPECT_TRUE(packed);
     const std::vector<std::vector<bool>> expected = expectedDots(pixels, kWidth, kHeight);
     ASSERT_EQ(rows.size(), expected.size());
+    EXPECT_TRUE(rows == expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RasterPrint, DotMatrixDumpReadsBackAsTheDitheredPicture) {
+    selectPicture();
+    layout(2, 1);
+    IGrPrintImage("matrix.prn", std::nullopt);
+    ASSERT_EQ(WInfoError(1), 0);
+    const std::string file = textOf("matrix.prn");
+    const RasterPrinterStateType& s = RasterPrinterState;
+    ASSERT_EQ(file.substr(0, s.start.size()), s.start);
+    std::vector<int> pixels(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) pixels[static_cast<std::size_t>(y * kWidth + x)] = pictureColour(x, y);
+    std::vector<std::vector<bool>> rows;
+    std::size_t at = s.start.size();
+    const std::size_t stop = file.size() - s.end.size();
+    while (at < stop) {
+        ASSERT_EQ(file.substr(at, 2), ESC + "K");
+        const int count = static_cast<unsigned char>(file[at + 2]) + 256 * static_cast<unsigned char>(file[at + 3]);
+        const std::string bytes = file.substr(at + 4, static_cast<std::size_t>(count));
+        at += 4 + static_cast<std::size_t>(count);
+        ASSERT_EQ(file.substr(at, 2), "\r\n");
+        at += 2;
+        for (int bit = 0; bit < 8; ++bit) {
+            std::vector<bool> row(static_cast<std::size_t>(s.dotsAcross), false);
+            for (int x = 0; x < count; ++x) row[static_cast<std::size_t>(x)] = static_cast<unsigned char>(bytes[static_cast<std::size_t>(x)]) & (0x80 >> bit);
+            rows.push_back(row);
+        }
+    }
+    EXPECT_EQ(file.substr(stop), s.end);
+    std::vector<std::vector<bool>> expected = expectedDots(pixels, kWidth, kHeight);
+    ASSERT_GE(rows.size(), expected.size());
+    rows.resize(expected.size());
     EXPECT_TRUE(rows == expected);
 }
 

@@ -90,16 +90,55 @@ void stylusRows(int unit, const RasterDotSource& dot) {
     }
 }
 
+// Bands of pins x passes dot rows; in a pass every byte holds eight of the pass's rows of one
+// column, the top one in the top bit.
+void dotMatrixBands(int unit, const RasterDotSource& dot) {
+    RasterPrinterStateType& s = RasterPrinterState;
+    const int pins = RasterPrinterModel.pins, family = RasterPrinterModel.family;
+    const int band = pins * s.passes, planesSent = s.planes == 1 ? 1 : s.planes + 1;
+    const int bytesPerColumn = pins / 8;
+    std::vector<unsigned char> row;
+    for (int top = 0; top < s.dotsDown; top += band) {
+        for (int q = 1; q <= s.passes; ++q) {
+            if (s.passes == 2) put(unit, s.passFeed[static_cast<std::size_t>(q - 1)]);
+            for (int p = 1; p <= planesSent; ++p) {
+                s.currentPlane = 3 - p;
+                if (planesSent > 1) put(unit, s.colourSelect[static_cast<std::size_t>(p - 1)]);
+                row.assign(static_cast<std::size_t>(s.leftOffset + s.dotsAcross * bytesPerColumn), 0);
+                std::size_t used = 0;
+                for (int x = 0; x < s.dotsAcross; ++x)
+                    for (int j = 0; j < bytesPerColumn; ++j) {
+                        unsigned char b = 0;
+                        for (int bit = 0; bit < 8; ++bit) {
+                            const int y = top + (q - 1) + s.passes * (8 * j + bit);
+                            if (y < s.dotsDown && dot(x, y)) b |= static_cast<unsigned char>(0x80 >> bit);
+                        }
+                        const std::size_t at = static_cast<std::size_t>(s.leftOffset + x * bytesPerColumn + j);
+                        row[at] = b;
+                        if (b) used = at + 1;
+                    }
+                // Whole columns of a 24-pin row; the bracket command counts its mode byte.
+                if (pins == 24) used = (used + 2) / 3 * 3;
+                const int count = family == 4 ? static_cast<int>(used) + 1 : pins == 24 ? static_cast<int>(used / 3) : static_cast<int>(used);
+                put(unit, dotMatrixRowHeader(count));
+                YYDriverWrite(unit, row.data(), static_cast<int>(used));
+                put(unit, p == planesSent ? "\r\n" : "\r");
+            }
+            if (failed()) return;
+        }
+    }
+}
+
 }  // namespace
 
 void YYRasterDump(int unit, const RasterDotSource& dot) {
     const RasterPrinterStateType& s = RasterPrinterState;
     const int family = RasterPrinterModel.family;
-    if (family < 6) return;  // dot-matrix bands are not written yet
     if (!s.start.empty()) put(unit, s.start);
     if (failed()) return;
     if (family == 6) stylusRows(unit, dot);
-    else pagePrinterRows(unit, dot);
+    else if (family >= 7) pagePrinterRows(unit, dot);
+    else dotMatrixBands(unit, dot);
     if (failed()) return;
     put(unit, s.end);
 }

@@ -5,7 +5,7 @@
 
 using RasterDotSource = std::function<bool(int column, int row)>;
 
-// Page printers (PCL rows) and family 6 (ESC/P2 raster rows, PackBits). Stops at a failed write;
+// Page printers (PCL rows), family 6 (ESC/P2 raster rows, PackBits) and dot-matrix bands. Stops at a failed write;
 // the end sequence is then not written.
 void YYRasterDump(int unit, const RasterDotSource& dot);
 // The dot callback of image printing: the captured pixel under the dot, dithered.

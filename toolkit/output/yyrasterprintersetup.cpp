@@ -63,7 +63,30 @@ void stylusSequences(RasterPrinterStateType& s, int first, int second, int optio
     s.end = std::string{ESC, '@'} + (option19 & 1 ? "\f" : "");
 }
 
+void dotMatrixSequences(RasterPrinterStateType& s, int first, int second, int option19) {
+    const RasterPrinterModelType& m = RasterPrinterModel;
+    const int x = std::max(0, second * s.resolution / 72), feed = std::clamp(3 * first, 0, 255);
+    s.leftOffset = std::min(m.pins == 24 ? 3 * x : x, 39999);
+    s.start = std::string{ESC, 'U', 1};
+    if (feed > 0) s.start += std::string{ESC, 'J', static_cast<char>(feed)};
+    if (s.passes == 1) s.start += std::string{ESC, '3', static_cast<char>(m.lineSpacing)};
+    s.passFeed = {std::string{ESC, '3', 1}, std::string{ESC, '3', static_cast<char>(m.lineSpacing - 1)}};
+    s.end = std::string{ESC, '2'} + (option19 & 1 ? "\f" : "");
+}
+
 }  // namespace
+
+std::string dotMatrixRowHeader(int count) {
+    const int family = RasterPrinterModel.family, dpi = RasterPrinterState.resolution;
+    const std::string n = lowHigh(count);
+    if (family == 4) return std::string{ESC} + "[g" + n + static_cast<char>(dpi == 60 ? 8 : dpi == 120 ? 9 : dpi == 180 ? 11 : 12);
+    if (family == 5) return std::string{ESC, '*', static_cast<char>(dpi == 90 ? 38 : dpi == 120 ? 33 : dpi == 180 ? 39 : 40)} + n;
+    if (dpi == 60 || (dpi == 80 && family == 3)) return std::string{ESC, 'K'} + n;
+    if (dpi == 80) return std::string{ESC, '*', 4} + n;
+    if (dpi == 90) return std::string{ESC, '*', 6} + n;
+    if (dpi == 240) return std::string{ESC, 'Z'} + n;
+    return std::string{ESC, 'L'} + n;
+}
 
 void YYRasterPrinterSetup(int dotsAcross, int dotsDown) {
     using namespace HardcopyOptionCode;
@@ -112,5 +135,5 @@ void YYRasterPrinterSetup(int dotsAcross, int dotsDown) {
     s.colourSelect = {std::string{ESC, 'r', 4}, std::string{ESC, 'r', 1}, std::string{ESC, 'r', 2}, std::string{ESC, 'r', 0}};
     if (m.family >= 7) pagePrinterSequences(s, first, second, o(DeviceOnOff), o(TransparencyMode), o(Copies));
     else if (m.family == 6) stylusSequences(s, first, second, o(DeviceOnOff));
-    // Dot-matrix printers (families 1 to 5) have no dump yet: nothing is laid out for them.
+    else dotMatrixSequences(s, first, second, o(DeviceOnOff));
 }

@@ -17,6 +17,7 @@ struct RasterPrinterStateType {
     std::string start, end;  // sent before and after the dump
     std::array<std::string, 4> colourSelect;  // yellow, magenta, cyan, black
     std::string rowAdvance;  // family 6
+    std::array<std::string, 2> passFeed;  // dot matrix, two passes
     int ditherMode = 1;
     int exchange = 0;        // black and white exchanged
 };
@@ -25,3 +26,5 @@ extern RasterPrinterStateType RasterPrinterState;
 // dotsAcross 0: lays out an image print of the capture area from the image print options;
 // otherwise a dump of the given dots for the raster printer driver from the hardcopy options.
 void YYRasterPrinterSetup(int dotsAcross, int dotsDown);
+// The bit-image command of a dot-matrix row for the chosen density, with its count.
+std::string dotMatrixRowHeader(int count);
