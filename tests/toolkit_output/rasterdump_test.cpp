@@ -23,7 +23,16 @@
 
 namespace {
 
-using RasterPrint = Images;
+// The fixture's picture as a captured pixel array.
+class RasterPrint : public Images {
+protected:
+    static std::vector<int> fixturePixels() {
+        std::vector<int> pixels(kWidth * kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) pixels[static_cast<std::size_t>(y * kWidth + x)] = pictureColour(x, y);
+        return pixels;
+    }
+};
 using namespace HardcopyOptionCode;
 const std::string ESC(1, '\x1b');
 
@@ -167,9 +176,7 @@ TEST_F(RasterPrint, PagePrinterDumpReadsBackAsTheDitheredPicture) {
     ASSERT_EQ(file.substr(0, s.start.size()), s.start);
     ASSERT_GE(file.size(), s.start.size() + s.end.size());
     EXPECT_EQ(file.substr(file.size() - s.end.size()), s.end);
-    std::vector<int> pixels(kWidth * kHeight);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) pixels[static_cast<std::size_t>(y * kWidth + x)] = pictureColour(x, y);
+    const std::vector<int> pixels = fixturePixels();
     // Decode the rows: ESC * b nnn W and the bytes.
     std::vector<std::vector<bool>> rows;
     std::size_t at = s.start.size();
@@ -194,9 +201,7 @@ TEST_F(RasterPrint, StylusDumpReadsBackAsTheDitheredPicture) {
     const std::string file = textOf("stylus.prn");
     const RasterPrinterStateType& s = RasterPrinterState;
     ASSERT_EQ(file.substr(0, 21), s.start);
-    std::vector<int> pixels(kWidth * kHeight);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) pixels[static_cast<std::size_t>(y * kWidth + x)] = pictureColour(x, y);
+    const std::vector<int> pixels = fixturePixels();
     std::vector<std::vector<bool>> rows;
     std::size_t at = 21;
     const std::size_t stop = file.size() - s.end.size();
@@ -247,9 +252,7 @@ TEST_F(RasterPrint, DotMatrixDumpReadsBackAsTheDitheredPicture) {
     const std::string file = textOf("matrix.prn");
     const RasterPrinterStateType& s = RasterPrinterState;
     ASSERT_EQ(file.substr(0, s.start.size()), s.start);
-    std::vector<int> pixels(kWidth * kHeight);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) pixels[static_cast<std::size_t>(y * kWidth + x)] = pictureColour(x, y);
+    const std::vector<int> pixels = fixturePixels();
     std::vector<std::vector<bool>> rows;
     std::size_t at = s.start.size();
     const std::size_t stop = file.size() - s.end.size();

@@ -13,13 +13,7 @@ namespace {
 
 void line(std::string_view text) { YYDriverWriteLine(1, text, static_cast<int>(text.size())); }
 
-// An integer right-aligned in five columns; asterisks when it does not fit.
-std::string five(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%5d", value);
-    std::string s(text);
-    return s.size() > 5 ? std::string(5, '*') : s;
-}
+std::string five(int value) { return rightAligned(value, 5); }
 
 }  // namespace
 

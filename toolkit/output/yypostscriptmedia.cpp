@@ -8,15 +8,16 @@
 
 ImagePrintMediaLines ImagePrintMedia;
 
+std::string rightAligned(int value, int width) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%*d", width, value);
+    const std::string s(text);
+    return s.size() > static_cast<std::size_t>(width) ? std::string(static_cast<std::size_t>(width), '*') : s;
+}
+
 namespace {
 
-// An integer right-aligned in six columns; asterisks when it does not fit.
-std::string six(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%6d", value);
-    std::string s(text);
-    return s.size() > 6 ? std::string(6, '*') : s;
-}
+std::string six(int value) { return rightAligned(value, 6); }
 
 }  // namespace
 

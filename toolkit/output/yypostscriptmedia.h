@@ -1,6 +1,7 @@
 #pragma once
 // The paper comments of a PostScript picture: the "%%DocumentMedia: " line and the
 // setpagedevice line, kept for image printing, and the hexadecimal digits of a pixel.
+#include <string>
 #include <string_view>
 
 #include "toolkit/base/fixedtext.h"
@@ -19,3 +20,5 @@ void YYPostScriptMedia(std::string_view name, int width, int height);
 void YYPostScriptPaperMedia(int row);
 // Six lower-case hexadecimal digits, red, green, blue, high digit first, into text[0..5].
 void YYHexRgb(int red, int green, int blue, char* text);
+// An integer right-aligned in the width; asterisks when it does not fit.
+std::string rightAligned(int value, int width);
