@@ -34,6 +34,7 @@ VL_PACKAGES="
   libxml2-utils
   librsvg2-bin
   python3-ezdxf
+  ghostscript
 "
 
 vl_install_missing() {

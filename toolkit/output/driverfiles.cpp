@@ -25,8 +25,10 @@ void reportFileError(int number, int osError) {
 
 }  // namespace
 
-void YYDriverFileOpen(int unit) {
-    const std::string name(vl::trimmed(OutputName().view()));
+void YYDriverFileOpen(int unit) { YYDriverFileOpenNamed(unit, OutputName().view()); }
+
+void YYDriverFileOpenNamed(int unit, std::string_view fileName) {
+    const std::string name(vl::trimmed(fileName));
     if (!validUnit(unit) || IStringFirstNonBlank(name) == 0) {
         reportFileError(1, 0);
         return;

@@ -9,6 +9,8 @@
 
 // Creates (or replaces) the file named by OutputName for the unit.
 void YYDriverFileOpen(int unit);
+// The same for a file of the caller's choosing (image printing opens its destination on unit 1).
+void YYDriverFileOpenNamed(int unit, std::string_view fileName);
 void YYDriverFileClose(int unit);
 void YYDriverWrite(int unit, const void* bytes, int count);
 // The first count characters of the text, then CR LF.

@@ -10,6 +10,7 @@
 #include "toolkit/output/yydriverrequest.h"
 #include "toolkit/output/yydriversvg.h"
 #include "toolkit/output/yyimageprintdefaults.h"
+#include "toolkit/output/yyprinterdocument.h"
 
 void YYOutputBind() {
     OutputHooks h;
@@ -22,6 +23,9 @@ void YYOutputBind() {
     h.pageMargins = [](int, int) {
         HardcopyDeviceType = HardcopyDefaults.deviceType;
         YYImagePrintDefaults(HardcopyDefaults.deviceType);
+    };
+    h.printerPageSize = [](int requery, int& shortSide, int& longSide, int& colours, int& error) {
+        YYPrinterPageSize(requery, shortSide, longSide, colours, error);
     };
     // Memory bitmaps below this layer save themselves through it.
     h.saveImage = [](std::string_view fileName) { IGrSaveImage(fileName); };

@@ -15,8 +15,9 @@ unsigned rotateByte(unsigned byte, int by) {
     return ((byte << by) | (byte >> (8 - by))) & 0xFFu;
 }
 
-// The word of plane k (1 to 3) for an intensity f from 0 to 1.
-unsigned planeWord(int k, double f) {
+}  // namespace
+
+unsigned ditherPlaneWord(int k, double f) {
     const int n = static_cast<int>(32 * f + 0.5);
     if (n < 1) return 0;
     if (f > 0.975) return 0xFFFFFFFFu;
@@ -57,8 +58,6 @@ unsigned planeWord(int k, double f) {
     return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (bytes[3] << 24);
 }
 
-}  // namespace
-
 void YYDitherWords(int mode, unsigned& red, unsigned& green, unsigned& blue) {
     int r = 0, g = 0, b = 0;
     const GrColourGroup& c = GrState.colours;
@@ -72,12 +71,12 @@ void YYDitherWords(int mode, unsigned& red, unsigned& green, unsigned& blue) {
 
     if (twoColours) {
         const double intensity = (0.35 * r + 0.59 * g + 0.11 * b) / 255.0;
-        unsigned word = planeWord(1, intensity);
+        unsigned word = ditherPlaneWord(1, intensity);
         if (change == 1 || change == 2) word = ~word;
         red = green = blue = word;
         return;
     }
-    const unsigned w1 = planeWord(1, r / 255.0), w2 = planeWord(2, g / 255.0), w3 = planeWord(3, b / 255.0);
+    const unsigned w1 = ditherPlaneWord(1, r / 255.0), w2 = ditherPlaneWord(2, g / 255.0), w3 = ditherPlaneWord(3, b / 255.0);
     const bool grey = std::max({r, g, b}) - std::min({r, g, b}) <= 3;
     red = w1;
     green = grey ? w1 : w2;

@@ -1,0 +1,279 @@
+// Image printing on a raster printer: the layout, the framing sequences byte for byte, the
+// dither tables, and each dump read back into dots by a small decoder and compared with the
+// dithered picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/output/hardcopystate.h"
+#include "toolkit/output/igrprintimage.h"
+#include "toolkit/output/yycapturepixels.h"
+#include "toolkit/output/yydithertables.h"
+#include "toolkit/output/yyimagedumpworker.h"
+#include "toolkit/output/yyimageprintdefaults.h"
+#include "toolkit/output/yyrasterdump.h"
+#include "toolkit/output/yyrasterprintersetup.h"
+#include "tests/toolkit_output/imagefixture.h"
+
+namespace {
+
+// The fixture's picture as a captured pixel array.
+class RasterPrint : public Images {
+protected:
+    static std::vector<int> fixturePixels() {
+        std::vector<int> pixels(kWidth * kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) pixels[static_cast<std::size_t>(y * kWidth + x)] = pictureColour(x, y);
+        return pixels;
+    }
+};
+using namespace HardcopyOptionCode;
+const std::string ESC(1, '\x1b');
+
+HardcopyOptionSet& options() { return HardcopyState.ImagePrintOption; }
+
+std::string textOf(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A raster printer model and a 100 x 100 capture printed two inches square at the paper corner.
+void layout(int model, int onOff) {
+    YYPrinterModelSelect(model);
+    YYImagePrintDefaults(4);
+    options()(PictureWidth) = options()(PictureHeight) = 144;
+    options()(PictureX) = options()(PictureY) = 0;
+    options()(Orientation) = 0;
+    options()(DeviceOnOff) = onOff;
+    ImageCaptureArea = {0, 99, 0, 99, 100, 100, 100};
+    YYRasterPrinterSetup(0, 0);
+}
+
+TEST_F(RasterPrint, PagePrinterLayoutAndSequences) {
+    for (int onOff = 0; onOff <= 3; ++onOff) {
+        layout(11, onOff);
+        const RasterPrinterStateType& s = RasterPrinterState;
+        // need = 100 x 72 / 144 + 1 = 51: the lowest density above it is 75 dpi.
+        EXPECT_EQ(s.resolution, 75);
+        EXPECT_EQ(s.dotsAcross, 150);
+        EXPECT_EQ(s.dotsDown, 150);
+        const std::string reset = ESC + "E";
+        EXPECT_EQ(s.start, (onOff >= 2 ? reset : "") + ESC + "&a0000h0000V" + ESC + "*t075R" + ESC + "*r1A") << onOff;
+        EXPECT_EQ(s.end, ESC + "&l01X" + ESC + "*rB" + (onOff % 2 ? reset : "")) << onOff;
+    }
+    // A user's density may raise the choice, never lower it.
+    YYPrinterModelSelect(11);
+    layout(11, 3);
+    options()(PrintDensity) = 1;
+    YYRasterPrinterSetup(0, 0);
+    EXPECT_EQ(RasterPrinterState.resolution, 300);
+}
+
+TEST_F(RasterPrint, StylusStartSequence) {
+    layout(36, 3);
+    const RasterPrinterStateType& s = RasterPrinterState;
+    EXPECT_EQ(s.resolution, 180);
+    const std::string start = ESC + "@" + ESC + "(G" + std::string("\1\0\1", 3) + ESC + "(U" + std::string("\1\0\x14", 3) +
+                              ESC + "(V" + std::string("\2\0\0\0", 4);
+    EXPECT_EQ(s.start, start);
+    EXPECT_EQ(s.start.size(), 21u);
+    EXPECT_EQ(s.end, ESC + "@\f");
+}
+
+TEST_F(RasterPrint, DotMatrixHeadersByDensity) {
+    // Family 1 at 60 dpi: 8 pins, one band of 8 rows at 23/216 inch.
+    layout(2, 3);
+    const RasterPrinterStateType& s = RasterPrinterState;
+    EXPECT_EQ(s.resolution, 60);
+    EXPECT_EQ(s.dotsAcross, 120);
+    EXPECT_EQ(s.dotsDown, 150);
+    EXPECT_EQ(s.passes, 1);
+    EXPECT_EQ(s.start, ESC + "U\1" + ESC + "3\x17");
+    EXPECT_EQ(s.end, ESC + "2\f");
+    EXPECT_EQ(dotMatrixRowHeader(300), ESC + "K" + std::string("\x2c\x01", 2));
+    struct Case {
+        int model, dpi;
+        std::string header;
+    };
+    for (const Case& c : {Case{2, 240, ESC + "Z"}, Case{2, 120, ESC + "L"}, Case{3, 80, ESC + std::string("*\4", 2)},
+                          Case{3, 90, ESC + std::string("*\6", 2)}, Case{9, 80, ESC + "K"},
+                          Case{17, 90, ESC + std::string("*&", 2)}, Case{17, 360, ESC + std::string("*(", 2)}}) {
+        layout(c.model, 0);
+        RasterPrinterState.resolution = c.dpi;
+        EXPECT_EQ(dotMatrixRowHeader(1), c.header + std::string("\1\0", 2)) << c.model << " " << c.dpi;
+    }
+    layout(19, 0);
+    RasterPrinterState.resolution = 180;
+    EXPECT_EQ(dotMatrixRowHeader(1), ESC + "[g" + std::string("\1\0\x0b", 3));
+    // A tall capture on a 24-pin printer goes in two passes with their feeds.
+    YYPrinterModelSelect(19);
+    YYImagePrintDefaults(4);
+    options()(PictureWidth) = options()(PictureHeight) = 144;
+    options()(Orientation) = 0;
+    ImageCaptureArea = {0, 99, 0, 399, 100, 400, 400};
+    YYRasterPrinterSetup(0, 0);
+    EXPECT_EQ(RasterPrinterState.passes, 2);
+    EXPECT_EQ(RasterPrinterState.passFeed[0], ESC + "3\1");
+    EXPECT_EQ(RasterPrinterState.passFeed[1], ESC + "3\x1c");
+}
+
+TEST_F(RasterPrint, GreyTakesOneMaskInAllThreeTables) {
+    YYDitherTables();
+    for (int level = 0; level < 16; ++level) {
+        const std::size_t at = static_cast<std::size_t>(level * (1 + 16 + 256));
+        EXPECT_EQ((*DitherTables[1])[at], (*DitherTables[0])[at]);
+        EXPECT_EQ((*DitherTables[2])[at], (*DitherTables[0])[at]);
+        // 2 L + 2 of the 32 dots count as light (all at the top level).
+        EXPECT_EQ(__builtin_popcount((*DitherTables[0])[at]), level == 15 ? 32 : 2 * level + 2);
+    }
+    EXPECT_EQ(ditherMask(1, 0) != 0, true);
+    YYDitherTablesFree();
+    EXPECT_FALSE(DitherTables[0]);
+}
+
+// The dots of the fixture dithered as the dump does it, for comparison with a decoded file.
+std::vector<std::vector<bool>> expectedDots(const std::vector<int>& pixels, int width, int height) {
+    ImageDumpPixels = {pixels, width, height};
+    YYDitherTables();
+    std::vector<std::vector<bool>> dots(static_cast<std::size_t>(RasterPrinterState.dotsDown));
+    for (int y = 0; y < RasterPrinterState.dotsDown; ++y)
+        for (int x = 0; x < RasterPrinterState.dotsAcross; ++x) dots[static_cast<std::size_t>(y)].push_back(YYRasterImageDot(x, y));
+    YYDitherTablesFree();
+    ImageDumpPixels = {};
+    // The picture prints as a mix of dots and paper, else the comparison would prove little.
+    std::size_t inked = 0, all = 0;
+    for (const auto& row : dots) {
+        inked += static_cast<std::size_t>(std::count(row.begin(), row.end(), true));
+        all += row.size();
+    }
+    EXPECT_GT(inked, all / 10);
+    EXPECT_LT(inked, all - all / 10);
+    return dots;
+}
+
+std::vector<bool> rowBits(const std::string& bytes, int across) {
+    std::vector<bool> row(static_cast<std::size_t>(across), false);
+    for (int x = 0; x < across && x / 8 < static_cast<int>(bytes.size()); ++x)
+        row[static_cast<std::size_t>(x)] = static_cast<unsigned char>(bytes[static_cast<std::size_t>(x / 8)]) & (0x80 >> (x % 8));
+    return row;
+}
+
+TEST_F(RasterPrint, PagePrinterDumpReadsBackAsTheDitheredPicture) {
+    selectPicture();
+    layout(11, 3);
+    options()(PictureWidth) = 202;
+    options()(PictureHeight) = 122;
+    IGrPrintImage("page.prn", std::nullopt);
+    ASSERT_EQ(WInfoError(1), 0);
+    const std::string file = textOf("page.prn");
+    const RasterPrinterStateType& s = RasterPrinterState;
+    ASSERT_EQ(file.substr(0, s.start.size()), s.start);
+    ASSERT_GE(file.size(), s.start.size() + s.end.size());
+    EXPECT_EQ(file.substr(file.size() - s.end.size()), s.end);
+    const std::vector<int> pixels = fixturePixels();
+    // Decode the rows: ESC * b nnn W and the bytes.
+    std::vector<std::vector<bool>> rows;
+    std::size_t at = s.start.size();
+    const std::size_t stop = file.size() - s.end.size();
+    while (at < stop) {
+        ASSERT_EQ(file.substr(at, 3), ESC + "*b");
+        const std::size_t w = file.find('W', at);
+        const int count = std::stoi(file.substr(at + 3, w - at - 3));
+        rows.push_back(rowBits(file.substr(w + 1, static_cast<std::size_t>(count)), s.dotsAcross));
+        at = w + 1 + static_cast<std::size_t>(count);
+    }
+    const std::vector<std::vector<bool>> expected = expectedDots(pixels, kWidth, kHeight);
+    ASSERT_EQ(rows.size(), expected.size());
+    EXPECT_TRUE(rows == expected);
+}
+
+TEST_F(RasterPrint, StylusDumpReadsBackAsTheDitheredPicture) {
+    selectPicture();
+    layout(36, 1);
+    IGrPrintImage("stylus.prn", std::nullopt);
+    ASSERT_EQ(WInfoError(1), 0);
+    const std::string file = textOf("stylus.prn");
+    const RasterPrinterStateType& s = RasterPrinterState;
+    ASSERT_EQ(file.substr(0, 21), s.start);
+    const std::vector<int> pixels = fixturePixels();
+    std::vector<std::vector<bool>> rows;
+    std::size_t at = 21;
+    const std::size_t stop = file.size() - s.end.size();
+    bool packed = false;
+    while (at < stop) {
+        ASSERT_EQ(file.substr(at, 2), ESC + "\\");
+        ASSERT_EQ(file.substr(at + 4, 2), ESC + ".");
+        const int compression = file[at + 6];
+        const int width = static_cast<unsigned char>(file[at + 10]) + 256 * static_cast<unsigned char>(file[at + 11]);
+        at += 12;
+        std::string bytes;
+        if (compression == 1) {
+            packed = true;
+            while (static_cast<int>(bytes.size()) < width / 8) {
+                const int c = static_cast<unsigned char>(file[at]);
+                if (c < 128) {
+                    bytes += file.substr(at + 1, static_cast<std::size_t>(c) + 1);
+                    at += static_cast<std::size_t>(c) + 2;
+                } else {
+                    bytes += std::string(static_cast<std::size_t>(257 - c), file[at + 1]);
+                    at += 2;
+                }
+            }
+        } else {
+            bytes = file.substr(at, static_cast<std::size_t>(width / 8));
+            at += static_cast<std::size_t>(width / 8);
+        }
+        ASSERT_EQ(file[at], '\r');
+        ASSERT_EQ(file.substr(at + 1, 7), s.rowAdvance);
+        at += 8;
+        rows.push_back(rowBits(bytes, s.dotsAcross));
+    }
+    EXPECT_TRUE(packed);
+    const std::vector<std::vector<bool>> expected = expectedDots(pixels, kWidth, kHeight);
+    ASSERT_EQ(rows.size(), expected.size());
+    EXPECT_TRUE(rows == expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RasterPrint, DotMatrixDumpReadsBackAsTheDitheredPicture) {
+    selectPicture();
+    layout(2, 1);
+    IGrPrintImage("matrix.prn", std::nullopt);
+    ASSERT_EQ(WInfoError(1), 0);
+    const std::string file = textOf("matrix.prn");
+    const RasterPrinterStateType& s = RasterPrinterState;
+    ASSERT_EQ(file.substr(0, s.start.size()), s.start);
+    const std::vector<int> pixels = fixturePixels();
+    std::vector<std::vector<bool>> rows;
+    std::size_t at = s.start.size();
+    const std::size_t stop = file.size() - s.end.size();
+    while (at < stop) {
+        ASSERT_EQ(file.substr(at, 2), ESC + "K");
+        const int count = static_cast<unsigned char>(file[at + 2]) + 256 * static_cast<unsigned char>(file[at + 3]);
+        const std::string bytes = file.substr(at + 4, static_cast<std::size_t>(count));
+        at += 4 + static_cast<std::size_t>(count);
+        ASSERT_EQ(file.substr(at, 2), "\r\n");
+        at += 2;
+        for (int bit = 0; bit < 8; ++bit) {
+            std::vector<bool> row(static_cast<std::size_t>(s.dotsAcross), false);
+            for (int x = 0; x < count; ++x) row[static_cast<std::size_t>(x)] = static_cast<unsigned char>(bytes[static_cast<std::size_t>(x)]) & (0x80 >> bit);
+            rows.push_back(row);
+        }
+    }
+    EXPECT_EQ(file.substr(stop), s.end);
+    std::vector<std::vector<bool>> expected = expectedDots(pixels, kWidth, kHeight);
+    ASSERT_GE(rows.size(), expected.size());
+    rows.resize(expected.size());
+    EXPECT_TRUE(rows == expected);
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// The row packers of the raster printer dump.
+#include <string>
+#include <vector>
+
+// Packs the first count bytes of a PCL raster row in place (the row grows as the packed bytes
+// need) and builds the row's transfer command ESC * b <count> W (the last plane) or V (a plane
+// before it), the count in plain decimal with as many digits as it needs. Method 1: pairs of
+// (run - 1, byte) for runs of up to 256 equal bytes; any other method: blocks of runs
+// (257 - run, byte) of up to 128 bytes and literals (length - 1, bytes) of up to 127.
+void YYPclRowPack(std::vector<unsigned char>& row, int& count, int method, bool lastPlane, std::string& command);

@@ -1,0 +1,25 @@
+#pragma once
+// Printing a picture on the system printer: one document of one page, on which the captured
+// pixels are stretched to the picture size at the picture offsets from the paper corner.
+// Printing to a file, or on the PDF printer that stands in when the system has none, writes PDF.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/printer.h"
+
+// The settings of a document on the chosen printer (the page set-up's printer and paper, else
+// the default printer's), landscape for orientation 1; none when there is no printer.
+std::optional<plat::PrintSettings> YYPrinterDeviceContext(int orientation, int copies);
+// Opens the document; status 0, or 1 when it cannot be opened. Sizes and offsets in points.
+void YYPrinterStartDocument(int width, int height, int xOffset, int yOffset, int orientation, int copies, int& status,
+                            std::string_view documentName, std::string_view outputName);
+// Stretches the rectangle of the current drawable (rows from the top) onto the page; status 0 or 64.
+void YYPrinterImageTransfer(int left, int top, int width, int height, int& status);
+// Stretches a pixel array (4 bytes a pixel: red, green, blue, one ignored) onto the page; status 0 or 64.
+void YYPrinterPixelTransfer(std::span<const int> pixels, int width, int height, int& status);
+// Ends the page and the document (the printing starts, the file is written).
+void YYPrinterEndDocument();
+// The page of the default printer in points (short and long side) and its colours; error 0 or
+// the reason it cannot be learned. requery: look up the default printer again.
+void YYPrinterPageSize(int requery, int& shortSide, int& longSide, int& colours, int& error);

@@ -1,0 +1,12 @@
+#pragma once
+// The raster printer dump: the laid-out picture (YYRasterPrinterSetup) as printer bytes on a
+// file unit, dot by dot from a callback that answers for the current plane.
+#include <functional>
+
+using RasterDotSource = std::function<bool(int column, int row)>;
+
+// Page printers (PCL rows), family 6 (ESC/P2 raster rows, PackBits) and dot-matrix bands. Stops at a failed write;
+// the end sequence is then not written.
+void YYRasterDump(int unit, const RasterDotSource& dot);
+// The dot callback of image printing: the captured pixel under the dot, dithered.
+bool YYRasterImageDot(int column, int row);
