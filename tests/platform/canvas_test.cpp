@@ -5,11 +5,18 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "platform/surface.h"
 
 namespace {
+
+// A file of this process's own in the temporary folder: test runs side by side never share it.
+std::string scratchPdf(const std::string& stem) {
+    return (std::filesystem::temp_directory_path() / (stem + "-" + std::to_string(::getpid()) + ".pdf")).string();
+}
 
 constexpr int kWhite = 0xFFFFFF, kBlack = 0, kRed = 0x0000FF, kBlue = 0xFF0000;
 
@@ -277,7 +284,7 @@ TEST(Canvas, RecordingCanvasLogsEveryCall) {
 }
 
 TEST(PrintJob, PageDrawnIntoAPdfFileGivesOnePageOfTheChosenPaper) {
-    const std::string file = (std::filesystem::temp_directory_path() / "vellisont-canvas-page.pdf").string();
+    const std::string file = scratchPdf("vellisont-canvas-page");
     std::filesystem::remove(file);
     {
         plat::PrintJob job;
@@ -313,7 +320,7 @@ TEST(PrintJob, UnwritableFileIsRefused) {
 }
 
 TEST(PrintJob, NewPagesAndAnAbortedJob) {
-    const std::string file = (std::filesystem::temp_directory_path() / "vellisont-canvas-pages.pdf").string();
+    const std::string file = scratchPdf("vellisont-canvas-pages");
     std::filesystem::remove(file);
     {
         plat::PrintJob job;

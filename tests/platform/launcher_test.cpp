@@ -25,7 +25,7 @@ TEST(DesktopLauncher, FindsProgramsAndRunsCommands) {
     EXPECT_EQ(text, "a b");
 
     // A command run without waiting runs until stopStarted ends it.
-    EXPECT_EQ(l.run("echo $$ > pid.txt; exec sleep 60", false), 0);
+    EXPECT_EQ(l.run("echo $$ > pid.tmp && mv pid.tmp pid.txt; exec sleep 60", false), 0);
     for (int k = 0; k < 500 && !std::filesystem::exists("pid.txt"); ++k)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     pid_t pid = 0;
