@@ -9,6 +9,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/textstate.h"
 #include "toolkit/output/driverfiles.h"
 #include "toolkit/output/elementarguments.h"
 #include "toolkit/output/hardcopystate.h"
@@ -248,8 +249,8 @@ void text() {
     const float pictureHeight = static_cast<float>(option(upright ? HardcopyOptionCode::PictureHeight : HardcopyOptionCode::PictureWidth));
     const float dw = upright ? drawableWidth() : drawableHeight(), dh = upright ? drawableHeight() : drawableWidth();
     const float unitScaleX = GrState.area.width * drawableWidth(), unitScaleY = GrState.area.height * drawableHeight();
-    const float width = GrState.text.charWidth * unitScaleX * pictureWidth / (72.0f * dw);
-    const float height = GrState.text.charHeight * unitScaleY * pictureHeight / (72.0f * dh);
+    const float width = TextState.charWidth * unitScaleX * pictureWidth / (72.0f * dw);
+    const float height = TextState.charHeight * unitScaleY * pictureHeight / (72.0f * dh);
     YYDxfEntity("TEXT");
     YYDxfRealGroup(40, height * 0.78f);
     YYDxfRealGroup(41, height > 0 ? width * HardcopyState.PictureAspect / height : 1.0f);

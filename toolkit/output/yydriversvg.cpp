@@ -11,6 +11,7 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/grellipsegeometry.h"
 #include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/textstate.h"
 #include "toolkit/output/driverfiles.h"
 #include "toolkit/output/elementarguments.h"
 #include "toolkit/output/hardcopystate.h"
@@ -156,7 +157,7 @@ void text() {
     const int pieces = ElementIX(2);
     if (pieces & 1) {
         const float unitScale = GrState.area.width * static_cast<float>(CurrentDrawable.width);
-        const float size = 1.68f * GrState.text.charWidth * unitScale * HardcopyState.DeviceScaleX;
+        const float size = 1.68f * TextState.charWidth * unitScale * HardcopyState.DeviceScaleX;
         writeLine("<g" + attribute("style", "fill:#" + SvgState.StrokeHex + ";stroke:none;font-family:'Courier New',Courier;" +
                                                  "font-size:" + YYSvgNumber(size) + "px") +
                   ">");
