@@ -16,6 +16,11 @@ std::function<void(Dialog&)>& extraDataParser() {
     return parser;
 }
 
+GridExtraDataHandler& gridHandlerSlot() {
+    static GridExtraDataHandler handler;
+    return handler;
+}
+
 // The record a numeric field makes for itself when it is created.
 void makeNumericRecord(Field& f) {
     FieldRecord& r = f.record;
@@ -124,6 +129,9 @@ void YYDialogInitFields(Dialog& d) {
 }
 
 void setExtraDataParser(std::function<void(Dialog&)> parser) { extraDataParser() = std::move(parser); }
+
+void setGridExtraDataHandler(GridExtraDataHandler handler) { gridHandlerSlot() = std::move(handler); }
+const GridExtraDataHandler& gridExtraDataHandler() { return gridHandlerSlot(); }
 
 void applyExtraData(Dialog& d) {
     if (!d.templ || !d.templ->extraData) return;

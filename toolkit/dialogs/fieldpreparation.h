@@ -2,7 +2,9 @@
 // Preparing a new dialog's fields: each control of the template becomes a field with its
 // record, its class-specific set-up (edit limits, button styles made automatic, images by
 // control id) and its geometry in pixels.
+#include <cstddef>
 #include <functional>
+#include <string_view>
 
 #include "toolkit/dialogs/dialogrecord.h"
 
@@ -18,3 +20,10 @@ plat::FontSpec dialogFont(const res::Dialog& t);
 // data layer binds it (until then a dialog's extra data is left unread).
 void setExtraDataParser(std::function<void(Dialog&)> parser);
 void applyExtraData(Dialog& d);
+
+// The grid side of a "[Grids]" line: given the grid field and the text from the first value
+// after the field id, it builds the grid and answers how many characters it consumed (the
+// line and the row-label lines after it). Unbound, a "[Grids]" entry consumes its own line.
+using GridExtraDataHandler = std::function<std::size_t(Dialog& d, Field& grid, std::string_view text)>;
+void setGridExtraDataHandler(GridExtraDataHandler handler);
+const GridExtraDataHandler& gridExtraDataHandler();
