@@ -269,7 +269,16 @@ TEST_F(TextOut, AnOutputThatCannotTurnTextGetsStrokesAndTheFontComesBack) {
     ElementRecorder::clear();
     IGrTextAttributes(std::nullopt, 0.0f);
     IGrTextOut(300, 200, "Pile 1");
-    EXPECT_EQ(recorded(22, ElementRecorder::Hardcopy).size(), 1u);
+    const auto sent = recorded(22, ElementRecorder::Hardcopy);
+    ASSERT_EQ(sent.size(), 1u);
+    // The drivers read the text from the element cells.
+    const ElementCellsType& c = sent[0].cells;
+    EXPECT_EQ(c.text, "Pile 1");
+    EXPECT_EQ(c.x[0], 6);
+    EXPECT_EQ(c.x[1], 3);
+    EXPECT_EQ(c.fx[0], sent[0].text.x);
+    EXPECT_EQ(c.fy[0], sent[0].text.y);
+    EXPECT_EQ(c.fx[2], sent[0].text.end2X);
     HardcopyTextCaps = DeviceTextCapsType{};
 }
 

@@ -9,6 +9,7 @@
 #include "toolkit/base/fixedtext.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/textstate.h"
 #include "toolkit/output/elementarguments.h"
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/outputbind.h"
@@ -41,6 +42,7 @@ void Output::SetUp() {
     YYGraphicsBind();
     YYOutputBind();
     GrState = GrStateType{};
+    TextState = TextStateType{};
     ElementCells = ElementCellsType{};
     taken.clear();
     WInfoError(1);

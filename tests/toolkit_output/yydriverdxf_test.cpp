@@ -1,5 +1,7 @@
 // The DXF driver: drawings written element by element into the test's directory, each one read
 // back by an outside DXF library, and the groups that the drawing's readers depend on.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/output/elementarguments.h"
+#include "toolkit/output/igrfileinfo.h"
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/yydriverdxf.h"
 #include "toolkit/output/yydriverrequest.h"
@@ -106,6 +109,10 @@ TEST_F(Dxf, ProbeSetUpAndTheDefaultPage) {
     const auto v = std::size_t(std::find(l.begin(), l.end(), "$VIEWCTR") - l.begin());
     EXPECT_EQ(l[v + 2] + " " + l[v + 4], "5.25 3.75");
     EXPECT_EQ(l[l.size() - 1], "EOF");
+    // The file identification knows our drawings with their size in points.
+    std::array<int, 3> info{};
+    IGrFileInfo("page.dxf", info, 3);
+    EXPECT_EQ(info, (std::array<int, 3>{GraphicsFileDxf, 756, 540}));
     const std::string read = readByLibrary("page.dxf");
     EXPECT_EQ(read.rfind("errors 0", 0), 0u) << read;
 }
@@ -209,6 +216,49 @@ TEST_F(Dxf, EntitiesReadBackByAnOutsideLibraryInBothPolylineForms) {
                                      "TEXT Pile 12 2.000 4.000\n";
         EXPECT_EQ(read, expected);
         EXPECT_EQ(groupAfter(l, "0", "LINE", "8"), "1");
+    }
+}
+
+TEST_F(Dxf, TextsTakeTheirHeightAngleAndAlignmentFromTheTextState) {
+    // One character is 1/30 of 540 points high: a quarter inch. A character height of half an
+    // inch across the text moves its point 0.22 of it down.
+    struct Case {
+        int pitch, direction;
+        float angle;
+        const char *height, *angleText, *form, *y;
+    } cases[] = {
+        {0, 0, 0, "0.195", "0", "0", "3.89"},
+        {2, 0, 30.7f, "0.1575", "30", "0", "3.89"},
+        {1, 1, 0, "0.1575", "0", "1", "3.89"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        begin("text.dxf");
+        TextState.pitchState = c.pitch, TextState.direction = c.direction, TextState.effectiveAngle = c.angle;
+        TextState.downX = 0, TextState.downY = -36;
+        ElementText() = "Pile";
+        ElementIX(1) = 4;
+        ElementX(1) = 144, ElementY(1) = 288, ElementX(2) = 216, ElementY(2) = 288;
+        YYDriverRequest(22);
+        YYDriverRequest(19);
+        const auto l = fileLines("text.dxf");
+        // The value of the text entity's first group of a code ("" none).
+        auto group = [&](const std::string& code) {
+            const auto text = std::find(l.begin(), l.end(), "TEXT");
+            for (auto i = text + 1; i + 1 < l.end() && *i != "0"; i += 2)
+                if (*i == code) return i[1];
+            return std::string();
+        };
+        EXPECT_EQ(group("40"), c.height);
+        EXPECT_EQ(group("50"), c.angleText);
+        EXPECT_EQ(group("72"), c.form);
+        EXPECT_EQ(group("10"), "2.");
+        EXPECT_EQ(group("20"), c.y);
+        // The second point of the centred form lies half the text's extent along its line.
+        EXPECT_EQ(group("11"), c.direction ? "2.5" : "");
+        EXPECT_EQ(group("21"), c.direction ? c.y : "");
+        const std::string read = readByLibrary("text.dxf");
+        EXPECT_EQ(read, "errors 0\nTEXT Pile 2.000 3.890\n");
     }
 }
 

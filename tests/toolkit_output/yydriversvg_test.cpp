@@ -1,5 +1,7 @@
 // The SVG driver: documents written element by element into the test's directory, each one read
 // by an XML parser and rendered by an SVG renderer.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/output/elementarguments.h"
+#include "toolkit/output/igrfileinfo.h"
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/yydriverrequest.h"
 #include "toolkit/output/yydriversvg.h"
@@ -192,6 +195,7 @@ TEST_F(Svg, TextsEscapedAsCharacterReferencesOfTheirWindowsMeaning) {
     EXPECT_EQ(svgEscapedText("&&", 7), "&#38;");
 
     begin("text.svg");
+    TextState.alignment = 0;  // placed at its start point
     ElementText() = "1 < 2 & \x80 caf\xe9 \x96 \x81.";
     ElementIX(1) = static_cast<int>(ElementText().size());
     ElementIX(2) = 3;
@@ -201,6 +205,45 @@ TEST_F(Svg, TextsEscapedAsCharacterReferencesOfTheirWindowsMeaning) {
     EXPECT_NE(fileText("text.svg").find(R"x(<text transform="translate(10.0,380.0)">1 &#60; 2 &#38; &#x20AC; caf&#233; &#x2013; .</text>)x"),
               std::string::npos);
     EXPECT_TRUE(wellFormed("text.svg"));
+}
+
+TEST_F(Svg, TextGroupsCarryFamilyWeightAnchorAndSizeAndTextsTheirPlaceAndTurn) {
+    // One character cell is 640 / 75 pixels wide; the text runs from (10, 100) to (110, 100),
+    // one character height of 10 below its line is (0, -10).
+    struct Case {
+        int family, style, alignment, pitch;
+        float angle;
+        const char *group, *text;
+    } cases[] = {
+        {1, 0, 0, 0, 0, "font-family:'Courier New',Courier;font-size:14.34px", "translate(10.0,382.0)"},
+        {2, 3, 2, 2, 0, "font-family:Arial,Helvetica;font-weight:bold;font-style:italic;text-anchor:end;font-size:12.97px",
+         "translate(110.0,382.0)"},
+        {3, 1, 1, 0, 30, "font-family:'Times New Roman','Times Roman';font-weight:bold;text-anchor:middle;font-size:14.68px",
+         "translate(60.0,382.0)rotate(-30.0)"},
+        {4, 3, 1, 0, 0, "font-family:Symbol;text-anchor:middle;font-size:12.89px", "translate(60.0,382.0)"},
+        {2, 0, 2, 1, 0, "font-family:Arial,Helvetica;font-size:11.35px", "translate(10.0,382.0)"},
+        {0, 0, 0, 0, 0, "font-family:font-size:0.0px", "translate(10.0,382.0)"},
+    };
+    begin("styles.svg");
+    for (const Case& c : cases) {
+        TextState.deviceVariant = c.family, TextState.style = c.style, TextState.alignment = c.alignment;
+        TextState.pitchState = c.pitch, TextState.effectiveAngle = c.angle;
+        TextState.downX = 0, TextState.downY = -10;
+        ElementText() = "Pile";
+        ElementIX(1) = 4, ElementIX(2) = 3;
+        ElementX(1) = 10, ElementY(1) = 100, ElementX(3) = 110, ElementY(3) = 100;
+        YYDriverRequest(22);
+    }
+    end();
+    const auto l = fileLines("styles.svg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        const auto g = std::find(l.begin(), l.end(), std::string("<g style=\"fill:#000000;stroke:none;") + c.group + "\">");
+        ASSERT_LT(g + 2, l.end());
+        EXPECT_EQ(g[1], std::string("<text transform=\"") + c.text + "\">Pile</text>");
+        EXPECT_EQ(g[2], "</g>");
+    }
+    EXPECT_TRUE(wellFormed("styles.svg"));
 }
 
 TEST_F(Svg, ArcFlagsAndClosures) {
@@ -249,6 +292,10 @@ TEST_F(Svg, RenderedByAnOutsideRendererInThePicturesColours) {
     YYDriverRequest(2);
     end();
     ASSERT_TRUE(wellFormed("picture.svg"));
+    // The file identification knows our documents with their size.
+    std::array<int, 3> info{};
+    IGrFileInfo("picture.svg", info, 3);
+    EXPECT_EQ(info, (std::array<int, 3>{GraphicsFileSvg, 640, 480}));
     ASSERT_EQ(std::system("rsvg-convert -b white -o picture.png picture.svg"), 0);
     EXPECT_EQ(pixel("picture.png", 160, 200), "#FF0000");  // y 280 of the drawable
     EXPECT_EQ(pixel("picture.png", 480, 200), "#0000FF");

@@ -127,9 +127,22 @@ void sendScreen(float x, float y) {
     YYGraphicsOutput(22);
 }
 
+// The hardcopy drivers read a text from the element cells: the position, the two end points,
+// the count, the first/last flags and the cell, as the screen reads them from TextElement.
+void textElementToCells() {
+    ElementCellsType& c = ElementCells;
+    const TextElementType& t = TextElement;
+    c.fx[0] = t.x, c.fy[0] = t.y;
+    c.fx[1] = t.end1X, c.fy[1] = t.end1Y;
+    c.fx[2] = t.end2X, c.fy[2] = t.end2Y;
+    c.x[0] = t.count, c.x[1] = t.firstLast, c.x[2] = t.cellWidth, c.x[3] = t.cellHeight;
+    c.text = t.text;
+}
+
 void sendHardcopy(float x, float y) {
     TextElement.x = x, TextElement.y = y;
     TextElement.done = 1;
+    textElementToCells();
     YYGrHardcopyElement(22);
 }
 
@@ -330,8 +343,13 @@ float YYGrTextWidth(std::string_view text, int mode, int n) {
         TextElement.text.assign(text.substr(0, kTextElementCapacity));
         TextElement.count = static_cast<int>(TextElement.text.size());
         TextElement.measured = 0;
-        if (GraphicsState.outputCount > 0) YYGraphicsOutput(25);
-        else YYGrHardcopyElement(25);
+        if (GraphicsState.outputCount > 0) {
+            YYGraphicsOutput(25);
+        } else {
+            ElementCells.text = TextElement.text;
+            ElementCells.countA = TextElement.count;  // a driver's element 25 reads the length here
+            YYGrHardcopyElement(25);
+        }
         if (TextElement.measured != 0) {
             if (mode == 2) return TextElement.measuredWidth;
             const float frame = GrState.area.textFrameWidth;

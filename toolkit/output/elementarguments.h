@@ -3,6 +3,7 @@
 // state's element cells. Points and indices count from 1.
 #include "toolkit/base/fixedarray.h"
 #include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/textstate.h"
 
 // Points in drawable units: (x1, y1), (x2, y2) of lines and rectangles, centre and radii of
 // ellipses and arcs, the ends of a text; x3, y3 an arc's start and end angle in radians, x4 its
@@ -37,3 +38,22 @@ inline float& PointsY(int i) {
     vl::checkIndex(i, 1, static_cast<long>(PolygonWork.y.size()));
     return PolygonWork.y[static_cast<std::size_t>(i - 1)];
 }
+
+// The text values a driver reads with a text element, by the names the drivers use.
+// Family 1 fixed, 2 swiss, 3 roman, 4 symbol (0 the named face; others none of these).
+inline int TextFamily() { return TextState.deviceVariant; }
+// Bit 0 bold, 1 italic, 2 underline, 3 opaque background.
+inline int TextStyle() { return TextState.style; }
+// The reference point at the text's start 0, middle 1 or end 2.
+inline int TextJustify() { return TextState.alignment; }
+// 0 fixed pitch, 1 placed character by character by the toolkit (the driver then neither
+// aligns nor spaces), 2 proportional, spaced by the device.
+inline int FontState() { return TextState.pitchState; }
+// 0 along the line; otherwise characters stacked, each sent alone.
+inline int TextFontSetting() { return TextState.direction; }
+// The text angle with the drawable's turn, degrees in [0, 360).
+inline float TextAngle() { return TextState.effectiveAngle; }
+// One character height across the text, towards the next line: a driver moves a text's
+// reference point from its mid-height line to its baseline by x + f X, y - f Y.
+inline float TextOffsetX() { return TextState.downX; }
+inline float TextOffsetY() { return -TextState.downY; }

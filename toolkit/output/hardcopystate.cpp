@@ -41,6 +41,12 @@ void YYHardcopyAspect() {
                                           : static_cast<float>(height) / static_cast<float>(width);
 }
 
+void YYRotatedScales() {
+    const bool upright = GrState.area.rotation % 180 == 0;
+    HardcopyState.RotatedScaleX = upright ? HardcopyState.DeviceScaleX : HardcopyState.DeviceScaleY;
+    HardcopyState.RotatedScaleY = upright ? HardcopyState.DeviceScaleY : HardcopyState.DeviceScaleX;
+}
+
 void YYColourToRGB(int entry, int& red, int& green, int& blue) {
     int rgb = entry;
     if (GrState.colours.model == 1) rgb = GrState.colours.palette[static_cast<std::size_t>(std::clamp(entry, 0, 255))];

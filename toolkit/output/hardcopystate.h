@@ -100,6 +100,8 @@ int rasterDumpOptionLimit();
 void DriverReset();
 // The picture's aspect ratio after its width or height changed.
 void YYHardcopyAspect();
+// The device scale pair as text sizes see it: exchanged while the drawable is turned a quarter.
+void YYRotatedScales();
 // Red, green and blue (0 to 255) of a colour entry of the current colour model.
 void YYColourToRGB(int entry, int& red, int& green, int& blue);
 // Back to the state before start-up (tests).

@@ -149,6 +149,7 @@ void header() {
 void begin() {
     HardcopyState.DeviceScaleX = static_cast<float>(option(HardcopyOptionCode::PictureWidth)) / (drawableWidth() * 72.0f);
     HardcopyState.DeviceScaleY = static_cast<float>(option(HardcopyOptionCode::PictureHeight)) / (drawableHeight() * 72.0f);
+    YYRotatedScales();
     if (ElementReply() <= 0) return;
     YYDriverFileOpen(2);
     if (HardcopyState.DriverError & 1) {
@@ -241,8 +242,8 @@ void arc() {
     ElementReply() = 1;
 }
 
-// The graphics state holds no font state, text angle, offsets or alignment setting yet: texts
-// are written as device text, unrotated, from their start point.
+// A text's size on paper in inches, its angle, and its reference point moved from mid-height to
+// near its baseline; a stacked character is centred on its own position.
 void text() {
     const bool upright = GrState.area.rotation % 180 == 0;
     const float pictureWidth = static_cast<float>(option(upright ? HardcopyOptionCode::PictureWidth : HardcopyOptionCode::PictureHeight));
@@ -252,14 +253,23 @@ void text() {
     const float width = TextState.charWidth * unitScaleX * pictureWidth / (72.0f * dw);
     const float height = TextState.charHeight * unitScaleY * pictureHeight / (72.0f * dh);
     YYDxfEntity("TEXT");
-    YYDxfRealGroup(40, height * 0.78f);
+    YYDxfRealGroup(40, height * (FontState() == 0 ? 0.78f : 0.63f));
     YYDxfRealGroup(41, height > 0 ? width * HardcopyState.PictureAspect / height : 1.0f);
-    YYDxfIntGroup(50, 0);
+    YYDxfIntGroup(50, static_cast<int>(TextAngle()));
     const int length = std::clamp(ElementIX(1), 0, static_cast<int>(ElementText().size()));
     YYDxfGroup(1, std::string_view(ElementText()).substr(0, static_cast<std::size_t>(length)));
     YYDxfGroup(7, "STANDARD");
-    YYDxfGroup(72, "0");
-    YYDxfPointGroups(10, 20, ElementX(1), ElementY(1));
+    const float px = ElementX(1) + 0.22f * TextOffsetX(), py = ElementY(1) - 0.22f * TextOffsetY();
+    if (TextFontSetting() == 0) {
+        YYDxfGroup(72, "0");
+        YYDxfPointGroups(10, 20, px, py);
+        return;
+    }
+    // The text's extent along its line: from its start to its first end point.
+    const float extent = std::hypot(ElementX(2) - ElementX(1), ElementY(2) - ElementY(1));
+    YYDxfGroup(72, "1");
+    YYDxfPointGroups(10, 20, px, py);
+    YYDxfPointGroups(11, 21, px + 0.5f * extent * TextState.cos, py + 0.5f * extent * TextState.sinByK);
 }
 
 void shapeBegin() {

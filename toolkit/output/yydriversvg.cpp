@@ -151,20 +151,35 @@ void clip() {
               attribute("x", YYSvgNumber(left)) + attribute("y", YYSvgNumber(top)) + "/></clipPath></defs>");
 }
 
-// The graphics state holds no text family, style, alignment, angle or offset yet: texts are
-// written in the fixed-pitch family of the device text, left-aligned and unrotated.
+// A text inherits its colour, family, weight, slant, anchor and size from a group written at
+// its first piece; the pieces of a split text share it.
 void text() {
     const int pieces = ElementIX(2);
+    const int family = TextFamily(), fontState = FontState();
     if (pieces & 1) {
+        static constexpr std::array<std::string_view, 5> families{
+            "", "'Courier New',Courier;", "Arial,Helvetica;", "'Times New Roman','Times Roman';", "Symbol;"};
+        static constexpr std::array<float, 5> factors{0, 1.68f, 1.52f, 1.72f, 1.51f};
+        const bool known = family >= 1 && family <= 4;
+        const float f = fontState == 1 ? 1.33f : known ? factors[static_cast<std::size_t>(family)] : 0;
         const float unitScale = GrState.area.width * static_cast<float>(CurrentDrawable.width);
-        const float size = 1.68f * TextState.charWidth * unitScale * HardcopyState.DeviceScaleX;
-        writeLine("<g" + attribute("style", "fill:#" + SvgState.StrokeHex + ";stroke:none;font-family:'Courier New',Courier;" +
-                                                 "font-size:" + YYSvgNumber(size) + "px") +
-                  ">");
+        const float size = f * TextState.charWidth * unitScale * HardcopyState.RotatedScaleX;
+        std::string style = "fill:#" + SvgState.StrokeHex + ";stroke:none;font-family:";
+        if (known) style += families[static_cast<std::size_t>(family)];
+        if (family != 4 && (TextStyle() & 1)) style += "font-weight:bold;";
+        if (family != 4 && (TextStyle() & 2)) style += "font-style:italic;";
+        if (fontState != 1 && TextJustify() == 1) style += "text-anchor:middle;";
+        if (fontState != 1 && TextJustify() == 2) style += "text-anchor:end;";
+        writeLine("<g" + attribute("style", style + "font-size:" + YYSvgNumber(size) + "px") + ">");
     }
-    const std::string x = YYSvgNumber(YYSvgX(ElementX(1))), y = YYSvgNumber(YYSvgY(ElementY(1)));
+    float x = ElementX(1), y = ElementY(1);
+    if (fontState != 1 && TextJustify() == 1) x = (x + ElementX(3)) / 2, y = (y + ElementY(3)) / 2;
+    if (fontState != 1 && TextJustify() == 2) x = ElementX(3), y = ElementY(3);
+    x += 0.2f * TextOffsetX(), y -= 0.2f * TextOffsetY();
+    std::string transform = "translate(" + YYSvgNumber(YYSvgX(x)) + "," + YYSvgNumber(YYSvgY(y)) + ")";
+    if (TextAngle() != 0) transform += "rotate(" + YYSvgNumber(-TextAngle()) + ")";
     const int length = std::clamp(ElementIX(1), 0, static_cast<int>(ElementText().size()));
-    writeLine("<text" + attribute("transform", "translate(" + x + "," + y + ")") + ">" +
+    writeLine("<text" + attribute("transform", transform) + ">" +
               svgEscapedText(std::string_view(ElementText()).substr(0, static_cast<std::size_t>(length)),
                              kTextCapacity) +
               "</text>");
@@ -192,6 +207,7 @@ void begin() {
                                  static_cast<float>(std::max(1, CurrentDrawable.width));
     HardcopyState.DeviceScaleY = static_cast<float>(option(HardcopyOptionCode::PictureHeight)) /
                                  static_cast<float>(std::max(1, CurrentDrawable.height));
+    YYRotatedScales();
     if (ElementReply() <= 0) return;
     YYDriverFileOpen(2);
     if (HardcopyState.DriverError & 1) {
