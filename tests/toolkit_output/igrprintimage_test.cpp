@@ -12,6 +12,8 @@
 
 #include <sys/resource.h>
 
+#include "platform/printers.h"
+#include "toolkit/core/pagesetup.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
@@ -363,6 +365,25 @@ TEST_F(PrintImage, PrinterWritesPdfWithThePictureAtItsOffsets) {
     YYImageDumpWorker(colourSource(0), noTransfer, "refused.pdf", std::nullopt);
     EXPECT_EQ(WInfoError(1), 64);
     EXPECT_EQ(pdfField(output("pdfinfo refused.pdf"), "Title"), "Dorvaskelle");
+}
+
+TEST_F(PrintImage, ThePdfPrinterAsksWhereItsFileGoes) {
+    selectPicture();
+    YYImagePrintDefaults(10);
+    HardcopyState.ImagePrinterAvailable = 1;
+    PrinterDriverSettings.device = plat::kPdfPrinterName;
+    options()(PrintToFile) = 0;
+    const std::string chosen = std::filesystem::current_path().string() + "/chosen.pdf";
+    harness::answers().answerFile(chosen);
+    IGrPrintImage("", "Pile group");
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(pdfField(output("pdfinfo " + chosen), "Pages"), "1");
+
+    // Cancelled, nothing is printed and no file is left.
+    harness::answers().answerFile(plat::FileAnswer{});
+    IGrPrintImage("", "Pile group");
+    EXPECT_FALSE(std::filesystem::exists("dorvdump.pdf"));
+    PrinterDriverSettings = PrinterDriverSettingsType{};
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/igrprintimage.h"
 #include "toolkit/output/yycapturepixels.h"
@@ -73,6 +74,22 @@ TEST_F(RasterPrint, PagePrinterLayoutAndSequences) {
     options()(PrintDensity) = 1;
     YYRasterPrinterSetup(0, 0);
     EXPECT_EQ(RasterPrinterState.resolution, 300);
+}
+
+TEST_F(RasterPrint, ColourPlanesOnlyWhenThePicturesColoursCanFillThem) {
+    // Model 13 prints three planes: eight colours, more than a two-colour model has.
+    struct Case {
+        int modelColours, colourChange, planes;
+    } cases[] = {{256, 0, 3}, {8, 0, 3}, {2, 0, 1}, {256, 1, 1}, {0, 0, 3}};
+    for (const Case& c : cases) {
+        GrState.colours.deviceColours = c.modelColours;
+        YYPrinterModelSelect(13);
+        YYImagePrintDefaults(4);
+        options()(ColourChange) = c.colourChange;
+        ImageCaptureArea = {0, 99, 0, 99, 100, 100, 100};
+        YYRasterPrinterSetup(0, 0);
+        EXPECT_EQ(RasterPrinterState.planes, c.planes) << c.modelColours << " " << c.colourChange;
+    }
 }
 
 TEST_F(RasterPrint, StylusStartSequence) {

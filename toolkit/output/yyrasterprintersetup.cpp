@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/yyimagedumpworker.h"
 
@@ -122,7 +123,11 @@ void YYRasterPrinterSetup(int dotsAcross, int dotsDown) {
         }
         s.dotsAcross = std::max(s.dotsAcross, landscape ? a.height : a.width);
         s.dotsDown = std::max(s.dotsDown, landscape ? a.width : a.height);
-        s.planes = o(ColourChange) == 1 ? 1 : m.planes;
+        // One plane when the picture's colours could not fill the model's planes (a count of
+        // 0 is a colour model not yet set up, which limits nothing).
+        const int modelColours = GrState.colours.deviceColours;
+        const bool fewColours = modelColours > 0 && (1 << m.planes) > modelColours;
+        s.planes = o(ColourChange) == 1 || fewColours ? 1 : m.planes;
     } else {
         s.dotsAcross = dotsAcross;
         s.dotsDown = dotsDown;
