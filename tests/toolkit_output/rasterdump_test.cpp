@@ -293,4 +293,98 @@ TEST_F(RasterPrint, DotMatrixDumpReadsBackAsTheDitheredPicture) {
     EXPECT_TRUE(rows == expected);
 }
 
+// A dot-matrix file decoded band by band: each pass's feed, each plane's colour, the row
+// header with its count, the columns of pins / 8 bytes; a pass's bit b of byte j in band top is
+// dot row top + (pass - 1) + passes x (8 j + b).
+std::vector<std::vector<std::vector<bool>>> decodeDotMatrix(const std::string& file) {
+    const RasterPrinterStateType& s = RasterPrinterState;
+    const int pins = RasterPrinterModel.pins, family = RasterPrinterModel.family;
+    const int planes = s.planes == 1 ? 1 : s.planes + 1, bytesPerColumn = pins / 8;
+    const std::string one = dotMatrixRowHeader(1);
+    const std::size_t countAt = one.find(std::string("\1\0", 2));
+    std::vector<std::vector<std::vector<bool>>> dots(
+        static_cast<std::size_t>(planes),
+        std::vector<std::vector<bool>>(static_cast<std::size_t>(s.dotsDown), std::vector<bool>(static_cast<std::size_t>(s.dotsAcross))));
+    std::size_t at = s.start.size();
+    const std::size_t stop = file.size() - s.end.size();
+    for (int top = 0; at < stop; top += pins * s.passes)
+        for (int q = 1; q <= s.passes; ++q) {
+            if (s.passes == 2) {
+                EXPECT_EQ(file.substr(at, s.passFeed[static_cast<std::size_t>(q - 1)].size()), s.passFeed[static_cast<std::size_t>(q - 1)]);
+                at += s.passFeed[static_cast<std::size_t>(q - 1)].size();
+            }
+            for (int p = 1; p <= planes; ++p) {
+                if (planes > 1) {
+                    EXPECT_EQ(file.substr(at, 3), s.colourSelect[static_cast<std::size_t>(p - 1)]);
+                    at += 3;
+                }
+                const int count = static_cast<unsigned char>(file[at + countAt]) + 256 * static_cast<unsigned char>(file[at + countAt + 1]);
+                const std::string header = dotMatrixRowHeader(count);
+                EXPECT_EQ(file.substr(at, header.size()), header);
+                at += header.size();
+                const int bytes = family == 4 ? count - 1 : pins == 24 ? 3 * count : count;
+                for (int i = 0; i < bytes; ++i) {
+                    const int x = i / bytesPerColumn, j = i % bytesPerColumn;
+                    const auto b = static_cast<unsigned char>(file[at + static_cast<std::size_t>(i)]);
+                    for (int bit = 0; bit < 8; ++bit) {
+                        const int y = top + (q - 1) + s.passes * (8 * j + bit);
+                        if ((b & (0x80 >> bit)) && y < s.dotsDown && x < s.dotsAcross)
+                            dots[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = true;
+                    }
+                }
+                at += static_cast<std::size_t>(bytes);
+                const std::string ending = p == planes ? "\r\n" : "\r";
+                EXPECT_EQ(file.substr(at, ending.size()), ending);
+                at += ending.size();
+            }
+        }
+    EXPECT_EQ(at, stop);
+    return dots;
+}
+
+TEST_F(RasterPrint, TwoPassTwentyFourPinAndColourPlaneDumpsReadBack) {
+    struct Case {
+        int model;
+        int passes, planes;
+    } cases[] = {{19, 2, 1}, {23, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        selectPicture();
+        YYPrinterModelSelect(c.model);
+        YYImagePrintDefaults(4);
+        // A quarter inch down for 61 pixel rows: more rows than one pass of pins reaches.
+        options()(PictureWidth) = 144;
+        options()(PictureHeight) = c.passes == 2 ? 18 : 144;
+        options()(Orientation) = 0;
+        options()(DeviceOnOff) = 1;
+        const std::string name = "matrix" + std::to_string(c.model) + ".prn";
+        IGrPrintImage(name, std::nullopt);
+        ASSERT_EQ(WInfoError(1), 0);
+        const RasterPrinterStateType& s = RasterPrinterState;
+        ASSERT_EQ(s.passes, c.passes);
+        ASSERT_EQ(s.planes, c.planes);
+        const std::string file = textOf(name);
+        ASSERT_EQ(file.substr(0, s.start.size()), s.start);
+        EXPECT_EQ(file.substr(file.size() - s.end.size()), s.end);
+        const auto dots = decodeDotMatrix(file);
+        // Plane p carries the dots of colour plane 3 - p; the last the black ones.
+        const std::vector<int> pixels = fixturePixels();
+        for (std::size_t p = 0; p < dots.size(); ++p) {
+            RasterPrinterState.currentPlane = c.planes == 1 ? 0 : 2 - static_cast<int>(p);
+            ImageDumpPixels = {pixels, kWidth, kHeight};
+            YYDitherTables();
+            bool same = true;
+            for (int y = 0; y < s.dotsDown; ++y)
+                for (int x = 0; x < s.dotsAcross; ++x)
+                    same = same && dots[p][static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == YYRasterImageDot(x, y);
+            YYDitherTablesFree();
+            ImageDumpPixels = {};
+            EXPECT_TRUE(same) << "plane " << p;
+            std::size_t inked = 0;
+            for (const auto& row : dots[p]) inked += static_cast<std::size_t>(std::count(row.begin(), row.end(), true));
+            EXPECT_GT(inked, 0u) << "plane " << p;
+        }
+    }
+}
+
 }  // namespace
