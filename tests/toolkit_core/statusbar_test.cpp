@@ -102,6 +102,16 @@ TEST_F(StatusBars, TextsGoIntoPartsWithTheirBorders) {
     EXPECT_EQ(bar().text(1), longText);
 }
 
+TEST_F(StatusBars, ReportingModeThreeWritesErrorsIntoTheMainWindowsBar) {
+    openWith(600);
+    WindowOutStatusBar(1, "Ready");
+    WErrorReportMode(3);
+    WindowOutStatusBar(1, "x", 51);
+    WErrorReportMode(0);
+    EXPECT_NE(bar().text(0).find("1003"), std::string::npos) << bar().text(0);
+    EXPECT_NE(bar().text(0).find("WindowOutStatusBar"), std::string::npos) << bar().text(0);
+}
+
 TEST_F(StatusBars, PixelsShowThePartTextAndBorder) {
     openWith(600);
     const int widths[] = {200, 200, -1};

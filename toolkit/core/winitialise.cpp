@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/eventloop.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/statusbar.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/osservices.h"
@@ -299,6 +300,8 @@ void WInitialise(std::optional<std::string_view> settingsFile) {
     vl::setInfoDialogHandler(YYInfoDialogCodes);
     // While a command is waited for, windows are still painted.
     vl::setCommandWaitHook(plat::servePaintRequests);
+    // Reporting mode 3 writes into the main window's status bar.
+    vl::setErrorReportHooks({[](std::string_view line) { WindowOutStatusBar(1, line, 0); }, {}});
     YYDisplayInit();
     YYToolkitHome();
 
