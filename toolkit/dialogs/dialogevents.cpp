@@ -5,6 +5,7 @@
 #include "platform/dialoghost.h"
 #include "platform/keys.h"
 #include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/yydialoganchors.h"
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/numericfield.h"
@@ -378,8 +379,13 @@ void handleHostEvent(Dialog& d, const plat::Event& e) {
         case plat::EventKind::MouseDoubleClick: case plat::EventKind::Wheel:
             if (d.record.drawnOn) drawingMouse(d, nullptr, e);
             return;
-        case plat::EventKind::Paint: case plat::EventKind::Resize:
-            if (d.record.drawnOn) raiseFrom(d, e.kind == plat::EventKind::Paint ? FieldEventKind::Paint : FieldEventKind::Resize, 0, e);
+        case plat::EventKind::Paint:
+            if (d.record.drawnOn) raiseFrom(d, FieldEventKind::Paint, 0, e);
+            return;
+        case plat::EventKind::Resize:
+            // A resizable dialog lays its fields out first, then reports its new size.
+            if (d.record.stretchField != 0 && e.state != plat::ShowState::Minimized) YYDialogLayout(d, e.width, e.height);
+            if (d.record.drawnOn || d.record.stretchField != 0) raiseFrom(d, FieldEventKind::Resize, 0, e);
             return;
         default: return;
     }
