@@ -211,6 +211,10 @@ bool DialogKeyFilter::forward(QWidget* box, ControlPrivate* d, QEvent* e) {
             QWidget* part = box->childAt(m->position().toPoint());
             if (!part) return false;
             const QPointF at = part->mapFrom(box, m->position());
+            // A press on a tab gives the tabs the focus first, as a click straight on them would:
+            // a field that refuses to be left then keeps its page.
+            if (m->type() == QEvent::MouseButtonPress && part == d->tabs.data() && !part->hasFocus())
+                part->setFocus(Qt::MouseFocusReason);
             QMouseEvent copy(m->type(), at, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
             QCoreApplication::sendEvent(part, &copy);
             return true;
@@ -747,5 +751,12 @@ const res::Image* cursorImageOf(const Control& c) { return cp(c).cursor; }
 
 std::string toolTipOf(const Control& c) { return cp(c).toolTip; }
 int toolTipWidthOf(const Control& c) { return cp(c).toolTipWidth; }
+
+Rect tabRectOf(const Control& c, int index) {
+    const ControlPrivate& d = cp(c);
+    if (!d.tabs || index < 0 || index >= d.tabs->count()) return {};
+    const QRect r = d.tabs->tabRect(index).translated(d.tabs->pos());
+    return {r.x(), r.y(), r.width(), r.height()};
+}
 
 }  // namespace plat

@@ -155,6 +155,8 @@ private:
 // The text of a control's tool tip, empty when it has none (tests).
 std::string toolTipOf(const Control& c);
 int toolTipWidthOf(const Control& c);
+// Where a tab bar shows its tab `index` (0-based), in the control's pixels (tests).
+Rect tabRectOf(const Control& c, int index);
 const res::Image* cursorImageOf(const Control& c);
 
 }  // namespace plat

@@ -30,6 +30,15 @@ void raise(const Dialog& d, FieldEventKind kind, int field, int value = 0) {
     if (sink()) sink()(e);
 }
 
+// The field of an enclosing dialog that the focus went to from a page (its tab field, say),
+// nullptr when the focus left the dialogs the page sits in.
+Field* focusAround(const Dialog& d) {
+    for (Dialog* up = d.parent; up && d.isChild(); up = up->parent)
+        for (Field& f : up->fields)
+            if (f.control && f.control->hasFocus()) return &f;
+    return nullptr;
+}
+
 void raiseFrom(const Dialog& d, FieldEventKind kind, int field, const plat::Event& p) {
     FieldEvent e;
     e.kind = kind;
@@ -319,7 +328,7 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
             // A refused leave has put the focus back: the program hears nothing of it. A field
             // that is being hidden or disabled, or whose dialog goes, is let go.
             if (isNumericClass(f.cls) && f.visible && f.enabled && d.host && d.host->isVisible() &&
-                YYNumericFieldValidate(d, f, e.x ? d.field(e.id) : nullptr, e.y != 0, 0))
+                YYNumericFieldValidate(d, f, e.x ? d.field(e.id) : focusAround(d), e.y != 0, 0))
                 return;
             raise(d, FieldEventKind::FocusOut, f.id);
             return;
