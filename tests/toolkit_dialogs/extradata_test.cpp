@@ -1,5 +1,7 @@
 // A dialog's extra data: lists, ranges, formats, colours, fonts, trees and tab pages filled at
 // load, the anchors of a resizable dialog and its layout when the user resizes it.
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "platform/dialoghost.h"
@@ -7,46 +9,19 @@
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopen.h"
-#include "toolkit/core/winitialise.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/fieldpreparation.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yydialogattachpages.h"
 #include "toolkit/dialogs/yydialogextradata.h"
-#include "toolkit/dialogs/yydialogproc.h"
 
 namespace {
 
-// The main window open (its client holds the pages until their dialog is shown), the dialog
-// procedure at work.
-class ExtraData : public Dialogs {
+class ExtraData : public DialogsInMainWindow {
 protected:
-    void SetUp() override {
-        Dialogs::SetUp();
-        resetToolkitStart();
-        WInitialise();
-        WindowOpen({.flags = 7, .width = 600, .height = 400, .title = "Main"});
-        ASSERT_EQ(WInfoError(1), 0);
-        setFieldEventSink([this](const FieldEvent& e) {
-            events.push_back(e);
-            YYDialogProc(e);
-        });
-        YYMessageEnableDefaults();
-        MessageSlot = {};
-    }
     void TearDown() override {
         setGridExtraDataHandler(nullptr);
-        DialogTable.modalCount = 0;
-        WindowCloseAll();
-        MessageSlot = {};
-        Dialogs::TearDown();
-    }
-    static Field& fieldOf(int dialog, int id) {
-        Dialog* d = findDialogById(dialog);
-        if (!d || !d->field(id)) throw std::runtime_error("no field " + std::to_string(id));
-        return *d->field(id);
+        DialogsInMainWindow::TearDown();
     }
 };
 

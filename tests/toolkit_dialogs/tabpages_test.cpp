@@ -7,33 +7,18 @@
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopen.h"
-#include "toolkit/core/winitialise.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yybeep.h"
 #include "toolkit/dialogs/yydialogattachpages.h"
-#include "toolkit/dialogs/yydialogproc.h"
 
 namespace {
 
-class TabPageView : public Dialogs {
+class TabPageView : public DialogsInMainWindow {
 protected:
     void SetUp() override {
-        Dialogs::SetUp();
-        resetToolkitStart();
-        WInitialise();
-        WindowOpen({.flags = 7, .width = 600, .height = 400, .title = "Main"});
-        ASSERT_EQ(WInfoError(1), 0);
-        setFieldEventSink([this](const FieldEvent& e) {
-            events.push_back(e);
-            YYDialogProc(e);
-        });
-        YYMessageEnableDefaults();
+        DialogsInMainWindow::SetUp();
         WMessageEnable(TabChanged, 1);
-        MessageSlot = {};
         beepRecord() = {};
         WDialogLoad(200);
         ASSERT_EQ(WInfoError(1), 0);
@@ -43,13 +28,6 @@ protected:
         basic = findDialogById(121);
         advanced = findDialogById(122);
         ASSERT_TRUE(holder && basic && advanced);
-    }
-    void TearDown() override {
-        NumericFieldState = {};
-        DialogTable.modalCount = 0;
-        WindowCloseAll();
-        MessageSlot = {};
-        Dialogs::TearDown();
     }
     Field& tab() { return *holder->field(1010); }
     void clickTab(int index) {
@@ -140,3 +118,23 @@ TEST_F(TabPageView, AnInvalidNumberBlocksTheTabChange) {
 }
 
 }  // namespace
+
+TEST_F(DialogsInMainWindow, PagesWithinPagesAttachAndGoWithTheirDialog) {
+    WDialogLoad(220);
+    WDialogShow();
+    plat::processPendingEvents();
+    Dialog* outer = findDialogById(220);
+    Dialog* middle = findDialogById(221);
+    Dialog* inner = findDialogById(222);
+    ASSERT_TRUE(outer && middle && inner);
+    EXPECT_TRUE(inner->host->isVisible());
+    EXPECT_TRUE(middle->host->contains(*inner->host));
+    EXPECT_TRUE(outer->host->contains(*middle->host));
+    const plat::Rect area = tabDisplayArea(*middle->field(1011));
+    EXPECT_EQ(inner->host->geometry().x, area.x);
+    EXPECT_EQ(inner->host->geometry().y, area.y);
+    WDialogSelect(220);
+    WDialogUnload();
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(dialogCount(), 0);
+}
