@@ -277,6 +277,8 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
         case ControlKind::TabBar:
             d.tabs = new QTabBar(box);
             d.tabs->setDrawBase(false);
+            d.tabs->setExpanding(false);  // each tab as wide as its label
+            d.tabs->setFocusPolicy(Qt::StrongFocus);  // a click on a tab takes the focus, as a dialog's tab field does
             QObject::connect(d.tabs, &QTabBar::currentChanged, p->context.get(),
                              [p](int i) { sendKind(*p, EventKind::SelectionChanged, i); });
             watchInput(d, d.tabs, filter);

@@ -211,6 +211,10 @@ bool DialogKeyFilter::forward(QWidget* box, ControlPrivate* d, QEvent* e) {
             QWidget* part = box->childAt(m->position().toPoint());
             if (!part) return false;
             const QPointF at = part->mapFrom(box, m->position());
+            // A press on a tab gives the tabs the focus first, as a click straight on them would:
+            // a field that refuses to be left then keeps its page.
+            if (m->type() == QEvent::MouseButtonPress && part == d->tabs.data() && !part->hasFocus())
+                part->setFocus(Qt::MouseFocusReason);
             QMouseEvent copy(m->type(), at, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
             QCoreApplication::sendEvent(part, &copy);
             return true;
@@ -440,6 +444,29 @@ void DialogHost::reparent(Widget* parent) {
     w->hide();
 }
 
+void DialogHost::embed(Widget& parent) {
+    QWidget* w = qtWidget(*this);
+    QWidget* p = qtWidget(parent);
+    if (!w || !p || (w->parentWidget() == p && !w->isWindow())) return;
+    const bool shown = !w->isHidden();
+    const QRect g = w->geometry();
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w->setParent(p, Qt::Widget);
+    w->setGeometry(g);  // a pop-up's place on the screen means nothing here; the caller places it
+    w->setVisible(shown);
+}
+
+void DialogHost::removeSizeGrip() {
+    HostPrivate& h = hp(*this);
+    delete h.grip.data();
+}
+
+void DialogHost::setMinimumClientSize(int width, int height) {
+    QWidget* w = qtWidget(*this);
+    if (w && w->isWindow() && hp(*this).grip) w->setMinimumSize(std::max(0, width), std::max(0, height));
+}
+
 Rect DialogHost::clientRect() const {
     QWidget* w = qtWidget(*this);
     return w ? Rect{0, 0, w->width(), w->height()} : Rect{};
@@ -535,7 +562,10 @@ void Control::setItems(const std::vector<std::string>& items) {
         while (w->count() > 0) w->removeTab(0);
         for (const auto& s : q) w->addTab(s);
     });
-    if (QWidget* w = qtWidget(*this)) w->update();
+    if (QWidget* w = qtWidget(*this)) {
+        if (d.tabs) layoutControl(d, w);  // the tabs' height depends on their labels
+        w->update();
+    }
 }
 
 void Control::setCurrent(int index) {
@@ -663,6 +693,26 @@ void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
     });
 }
 
+void Control::setFont(const FontSpec& font) {
+    QWidget* w = qtWidget(*this);
+    if (!w) return;
+    const QFont f = qtFont(font);
+    if (w->font() == f) return;
+    w->setFont(f);
+    for (QWidget* inner : w->findChildren<QWidget*>()) inner->setFont(f);
+    layoutControl(cp(*this), w);
+}
+
+Rect Control::displayArea() const {
+    const ControlPrivate& d = cp(*this);
+    QWidget* w = qtWidget(*this);
+    if (!w) return {};
+    if (!d.tabs) return {0, 0, w->width(), w->height()};
+    // Inside the frame drawn under the tabs, two pixels in from its lines.
+    const int top = std::min(w->height(), d.tabs->sizeHint().height());
+    return {2, top + 1, std::max(0, w->width() - 4), std::max(0, w->height() - top - 3)};
+}
+
 void Control::setCharFilter(std::function<int(int)> filter) { cp(*this).charFilter = std::move(filter); }
 
 void Control::focusInput() {
@@ -701,5 +751,12 @@ const res::Image* cursorImageOf(const Control& c) { return cp(c).cursor; }
 
 std::string toolTipOf(const Control& c) { return cp(c).toolTip; }
 int toolTipWidthOf(const Control& c) { return cp(c).toolTipWidth; }
+
+Rect tabRectOf(const Control& c, int index) {
+    const ControlPrivate& d = cp(c);
+    if (!d.tabs || index < 0 || index >= d.tabs->count()) return {};
+    const QRect r = d.tabs->tabRect(index).translated(d.tabs->pos());
+    return {r.x(), r.y(), r.width(), r.height()};
+}
 
 }  // namespace plat

@@ -49,6 +49,12 @@ public:
     void activate();
     // Gives the host another parent (nullptr: top-level), hidden.
     void reparent(Widget* parent);
+    // Makes a dialog part of another one: a plain child of parent, without a frame or caption
+    // of its own, kept hidden, shown or placed as it was.
+    void embed(Widget& parent);
+    void removeSizeGrip();
+    // The smallest client size the user can give a resizable pop-up.
+    void setMinimumClientSize(int width, int height);
     // The client area in the host's own pixels (the frame's border and caption excluded).
     Rect clientRect() const;
     // The dialog with its controls as they look now, drawn into a new surface (tests, pictures).
@@ -124,6 +130,10 @@ public:
     void setImage(const res::Image* image);  // nullptr: none (the text shows)
     void setToolTip(const std::string& text, int maxWidth);
     void setTreeEntries(const std::vector<TreeEntry>& entries);
+    void setFont(const FontSpec& font);
+    // A tab bar's display area, where its pages lie, in the control's own pixels (other kinds:
+    // the whole control).
+    Rect displayArea() const;
     // The cursor over the control (a drawing field's); nullptr the usual one.
     void setCursorImage(const res::Image* cursor);
     // The part of the control the focus goes to (the edit of a spin field or combo box).
@@ -145,6 +155,8 @@ private:
 // The text of a control's tool tip, empty when it has none (tests).
 std::string toolTipOf(const Control& c);
 int toolTipWidthOf(const Control& c);
+// Where a tab bar shows its tab `index` (0-based), in the control's pixels (tests).
+Rect tabRectOf(const Control& c, int index);
 const res::Image* cursorImageOf(const Control& c);
 
 }  // namespace plat

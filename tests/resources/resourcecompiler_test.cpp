@@ -84,6 +84,9 @@ TEST(ResourceCompiler, RefusesExtraDataThatDoesNotMatchItsDialog) {
         {"  |[Formats]\n  |10 (F9.3)\n", "r.vlr:10: extra data of dialog 5: field 10 is a listbox, which [Formats] does not apply to"},
         {"  |[Ranges]\n  |14 0.1 abc\n", "r.vlr:10: extra data of dialog 5: minimum and maximum must be numbers"},
         {"  |[Fonts]\n  |10 8 Arial 700 0\n", "r.vlr:10: extra data of dialog 5: a font is written size face,weight italic"},
+        {"  |[Fonts]\n  |10 8 ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefg,700 0\n",
+         "r.vlr:10: extra data of dialog 5: a font is written size face,weight italic"},
+        {"  |[Grids]\n  |10 1 1 5\n", "r.vlr:10: extra data of dialog 5: field 10 is a listbox, which [Grids] does not apply to"},
         {"  |[Dialog]\n  | 0 55 1 0\n", "r.vlr:10: extra data of dialog 5: no field 55 in the dialog to stretch"},
     };
     for (const auto& c : cases)

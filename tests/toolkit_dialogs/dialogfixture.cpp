@@ -6,6 +6,12 @@
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windowopen.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/yydialogproc.h"
 #include "toolkit/dialogs/dialoglayer.h"
 
 namespace res {
@@ -27,6 +33,34 @@ void Dialogs::TearDown() {
     plat::processPendingEvents();
     res::useCatalogue(nullptr);
     harness::GuiTest::TearDown();
+}
+
+void DialogsInMainWindow::SetUp() {
+    Dialogs::SetUp();
+    resetToolkitStart();
+    WInitialise();
+    WindowOpen({.flags = 7, .width = 600, .height = 400, .title = "Main"});
+    ASSERT_EQ(WInfoError(1), 0);
+    setFieldEventSink([this](const FieldEvent& e) {
+        events.push_back(e);
+        YYDialogProc(e);
+    });
+    YYMessageEnableDefaults();
+    MessageSlot = {};
+}
+
+void DialogsInMainWindow::TearDown() {
+    NumericFieldState = {};
+    DialogTable.modalCount = 0;
+    WindowCloseAll();
+    MessageSlot = {};
+    Dialogs::TearDown();
+}
+
+Field& DialogsInMainWindow::fieldOf(int dialog, int id) {
+    Dialog* d = findDialogById(dialog);
+    if (!d || !d->field(id)) throw std::runtime_error("no field " + std::to_string(id));
+    return *d->field(id);
 }
 
 Field& Dialogs::field(int id) {

@@ -18,3 +18,13 @@ protected:
     std::vector<FieldEvent> eventsOf(FieldEventKind kind) const;
     std::vector<FieldEvent> events;
 };
+
+// With the main window open (its client holds tab pages until their dialog is shown) and the
+// dialog procedure turning the events into messages.
+class DialogsInMainWindow : public Dialogs {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The field of a loaded dialog (the test fails when there is none).
+    static Field& fieldOf(int dialog, int id);
+};

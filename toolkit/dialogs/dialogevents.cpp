@@ -5,6 +5,7 @@
 #include "platform/dialoghost.h"
 #include "platform/keys.h"
 #include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/yydialoganchors.h"
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/numericfield.h"
@@ -27,6 +28,15 @@ void raise(const Dialog& d, FieldEventKind kind, int field, int value = 0) {
     e.field = field;
     e.value = value;
     if (sink()) sink()(e);
+}
+
+// The field of an enclosing dialog that the focus went to from a page (its tab field, say),
+// nullptr when the focus left the dialogs the page sits in.
+Field* focusAround(const Dialog& d) {
+    for (Dialog* up = d.parent; up && d.isChild(); up = up->parent)
+        for (Field& f : up->fields)
+            if (f.control && f.control->hasFocus()) return &f;
+    return nullptr;
 }
 
 void raiseFrom(const Dialog& d, FieldEventKind kind, int field, const plat::Event& p) {
@@ -318,7 +328,7 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
             // A refused leave has put the focus back: the program hears nothing of it. A field
             // that is being hidden or disabled, or whose dialog goes, is let go.
             if (isNumericClass(f.cls) && f.visible && f.enabled && d.host && d.host->isVisible() &&
-                YYNumericFieldValidate(d, f, e.x ? d.field(e.id) : nullptr, e.y != 0, 0))
+                YYNumericFieldValidate(d, f, e.x ? d.field(e.id) : focusAround(d), e.y != 0, 0))
                 return;
             raise(d, FieldEventKind::FocusOut, f.id);
             return;
@@ -378,8 +388,13 @@ void handleHostEvent(Dialog& d, const plat::Event& e) {
         case plat::EventKind::MouseDoubleClick: case plat::EventKind::Wheel:
             if (d.record.drawnOn) drawingMouse(d, nullptr, e);
             return;
-        case plat::EventKind::Paint: case plat::EventKind::Resize:
-            if (d.record.drawnOn) raiseFrom(d, e.kind == plat::EventKind::Paint ? FieldEventKind::Paint : FieldEventKind::Resize, 0, e);
+        case plat::EventKind::Paint:
+            if (d.record.drawnOn) raiseFrom(d, FieldEventKind::Paint, 0, e);
+            return;
+        case plat::EventKind::Resize:
+            // A resizable dialog lays its fields out first, then reports its new size.
+            if (d.record.stretchField != 0 && e.state != plat::ShowState::Minimized) YYDialogLayout(d, e.width, e.height);
+            if (d.record.drawnOn || d.record.stretchField != 0) raiseFrom(d, FieldEventKind::Resize, 0, e);
             return;
         default: return;
     }

@@ -8,6 +8,7 @@
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/modalstate.h"
 #include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/yydialogextradata.h"
 #include "toolkit/dialogs/yydialoginfo.h"
 #include "toolkit/dialogs/yydialogproc.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
@@ -60,4 +61,5 @@ void bindDialogLayer() {
     h.modalEnable = YYModalEnable;
     setDialogHooks(std::move(h));
     setFieldEventSink(YYDialogProc);
+    bindExtraDataParser();
 }

@@ -74,6 +74,7 @@ struct Field {
     int position = 0, rangeMin = 0, rangeMax = 100;  // progress bars, trackbars, scroll bars
     int selectionMin = 0, selectionMax = 0;          // a trackbar's selection range
     int anchor = -1;                                  // trackbar selection anchor, -1 none
+    int tickFrequency = 1, lineSize = 1, pageSize = 0;  // a trackbar's ticks and steps (0: its own)
     bool enabled = true, visible = true, readOnly = false;
     int imageKind = 0;        // 1 icon, 2 bitmap of the resources
     int imageId = 0;

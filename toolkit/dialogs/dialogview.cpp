@@ -202,6 +202,7 @@ void mirrorField(Dialog&, Field& f) {
     c->setCursorImage(ownCursor ? res::findCursor(f.record.cursor) : nullptr);
     c->setToolTip(f.record.hasTooltip ? f.record.tooltipText : std::string(), f.record.tooltipMaxWidth);
     c->setColours(f.record.foreground, f.record.background);
+    c->setFont(f.font);
     c->setGeometry(f.geometry);
     c->setEnabled(f.enabled);
     c->setVisible(f.visible);

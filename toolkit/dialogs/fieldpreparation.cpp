@@ -134,12 +134,5 @@ void setGridExtraDataHandler(GridExtraDataHandler handler) { gridHandlerSlot() =
 const GridExtraDataHandler& gridExtraDataHandler() { return gridHandlerSlot(); }
 
 void applyExtraData(Dialog& d) {
-    if (!d.templ || !d.templ->extraData) return;
-    if (extraDataParser()) {
-        extraDataParser()(d);
-        return;
-    }
-    // Until the parser is bound, only the resizing control of the "[Dialog]" line is taken.
-    d.record.stretchField = templateStretchField(*d.templ);
-    YYDialogSizeGrip(d);
+    if (d.templ && d.templ->extraData && extraDataParser()) extraDataParser()(d);
 }

@@ -12,6 +12,7 @@
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/modalstate.h"
 #include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/yydialogattachpages.h"
 #include "toolkit/dialogs/yydialoginfo.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
 
@@ -111,6 +112,7 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
         for (int n = 0; n <= kMaxChildWindow; ++n)
             if (plat::Frame* f = WindowTable.frame(n).get()) plat::setInputBlocked(*f, true);
     }
+    YYDialogAttachPages(*d);
     YYDialogDefaultPosition(*d, x, y);
     showDialogView(*d, x, y);
     DialogTable.activeModeless = d->host.get();

@@ -59,6 +59,7 @@ void YYDialogSizePos(int width, int height, int x, int y, int units, int& error)
     }
     d->record.minWidth = std::min(d->record.minWidth ? d->record.minWidth : w, w);
     d->record.minHeight = std::min(d->record.minHeight ? d->record.minHeight : h, h);
+    d->host->setMinimumClientSize(d->record.minWidth, d->record.minHeight);
     const plat::Rect g = d->host->geometry();
     d->host->setFixedClientSize(w, h);
     d->host->setGeometry({x == kKeep ? g.x : x, y == kKeep ? g.y : y, w, h});

@@ -6,6 +6,7 @@
 #include "toolkit/dialogs/drawingfield.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/yydialogattachpages.h"
 #include "toolkit/dialogs/yybeep.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
 
@@ -81,8 +82,12 @@ Dialog* pageDialog(const Field& tab, int index) {
 // unless a numeric field holds a value the tab change must not leave behind.
 void tabChanged(Dialog& d, Field& tab) {
     NumericFieldStateType& s = NumericFieldState;
+    // The tab left is the one whose page shows (none has been chosen since the dialog loaded).
     int before = 0;
-    for (std::size_t k = 0; k < tab.tabItems.size(); ++k)
+    for (std::size_t k = 0; k < tab.tabItems.size() && before == 0; ++k)
+        if (const Dialog* p = findDialogById(tab.tabItems[k].pageId); p && p != &d && p->record.shown)
+            before = static_cast<int>(k) + 1;
+    for (std::size_t k = 0; k < tab.tabItems.size() && before == 0; ++k)
         if (tab.tabItems[k].pageId == d.record.selectedPage) before = static_cast<int>(k) + 1;
     if (s.tabChangeField || s.deferredField) {
         YYBeep(2);
@@ -101,10 +106,7 @@ void tabChanged(Dialog& d, Field& tab) {
     Dialog* left = pageDialog(tab, before);
     Dialog* now = pageDialog(tab, tab.current);
     if (left && left != now) hideDialogView(*left), left->record.shown = 0;
-    if (now) {
-        showDialogView(*now, tab.geometry.x, tab.geometry.y + 24);
-        now->record.shown = 1;
-    }
+    if (now && now != &d) showTabPage(tab, *now);
     DialogEventInfo info;
     info.previousTab = left ? left->record.dialogId : 0;
     info.currentTab = now ? now->record.dialogId : 0;

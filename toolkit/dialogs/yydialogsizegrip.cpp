@@ -11,6 +11,7 @@ void YYDialogSizeGrip(Dialog& d) {
         if (n >= 0 && (WindowTable.statusBar(n) || splitWindowOfPane(n) >= 0)) return;
     }
     d.host->addSizeGrip();
+    d.host->setMinimumClientSize(d.record.minWidth, d.record.minHeight);
 }
 
 bool YYWindowRecordFlag(const plat::Widget* dialog) {

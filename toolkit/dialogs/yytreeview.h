@@ -19,3 +19,14 @@ void YYTreeviewCopy(Field& target, int parent, const Field& source, int first);
 // (false for an unchecked check box) and text (255 characters at most).
 using TreeItemWriter = std::function<void(int level, int value, int code, bool checked, const std::string& text)>;
 void YYTreeviewSave(const Field& tree, int first, int& level, const TreeItemWriter& writer);
+
+namespace plat {
+class PopupMenu;
+}
+// Fills the tree from menu resource `menu` (0: nothing): every entry at the end of its level,
+// with the menu text as it stands (mnemonic markers kept) and its id as value; a submenu's
+// entries below its item, which is open when the resource checks it. The entry whose id is
+// `selected` becomes the selected item.
+void YYTreeviewFromMenu(Field& tree, int menu, int selected);
+// The entries of one menu level as items of tree level `level`.
+void YYTreeviewAddMenu(Field& tree, int level, const plat::PopupMenu& menu, int selected);

@@ -1,0 +1,140 @@
+// Tab pages on the screen: the soil-layer dialog's "Basic" and "Advanced" pages inside its tab
+// field, switched by a click, protected from the public hide and unload, gone with their dialog.
+#include <gtest/gtest.h>
+
+#include "platform/dialoghost.h"
+#include "platform/userinput.h"
+#include "tests/toolkit_dialogs/dialogfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/yybeep.h"
+#include "toolkit/dialogs/yydialogattachpages.h"
+
+namespace {
+
+class TabPageView : public DialogsInMainWindow {
+protected:
+    void SetUp() override {
+        DialogsInMainWindow::SetUp();
+        WMessageEnable(TabChanged, 1);
+        beepRecord() = {};
+        WDialogLoad(200);
+        ASSERT_EQ(WInfoError(1), 0);
+        WDialogShow();
+        plat::processPendingEvents();
+        holder = findDialogById(200);
+        basic = findDialogById(121);
+        advanced = findDialogById(122);
+        ASSERT_TRUE(holder && basic && advanced);
+    }
+    Field& tab() { return *holder->field(1010); }
+    void clickTab(int index) {
+        const plat::Rect r = plat::tabRectOf(*tab().control, index);
+        plat::postMouse(*tab().control, plat::MouseAction::Click, r.x + r.width / 2, r.y + r.height / 2);
+        plat::processPendingEvents();
+    }
+    // The page shows inside the dialog, at the corner of the tab's display area.
+    void expectOnTab(const Dialog* page) {
+        const plat::Rect area = tabDisplayArea(tab());
+        EXPECT_TRUE(page->host->isVisible()) << page->record.dialogId;
+        EXPECT_TRUE(holder->host->contains(*page->host));
+        EXPECT_EQ(page->host->geometry().x, area.x);
+        EXPECT_EQ(page->host->geometry().y, area.y);
+    }
+    Dialog* holder = nullptr;
+    Dialog* basic = nullptr;
+    Dialog* advanced = nullptr;
+};
+
+TEST_F(TabPageView, FirstPageShowsInsideTheTabAndAClickShowsTheOther) {
+    expectOnTab(basic);
+    EXPECT_FALSE(advanced->host->isVisible());
+    EXPECT_TRUE(holder->host->contains(*advanced->host));
+    MessageSlot = {};
+    clickTab(1);
+    EXPECT_EQ(tab().current, 2);
+    expectOnTab(advanced);
+    EXPECT_FALSE(basic->host->isVisible());
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, TabChanged);
+    EXPECT_EQ(MessageSlot.value1, 121);
+    EXPECT_EQ(MessageSlot.value2, 122);
+}
+
+TEST_F(TabPageView, ASecondShowLeavesThePagesWhereTheyAre) {
+    clickTab(1);
+    const plat::Rect before = advanced->host->geometry();
+    WDialogSelect(200);
+    WDialogHide();
+    WDialogShow();
+    plat::processPendingEvents();
+    EXPECT_EQ(advanced->host->geometry(), before);
+    expectOnTab(advanced);
+    EXPECT_FALSE(basic->host->isVisible());
+}
+
+TEST_F(TabPageView, APageIsNotHiddenOrUnloadedOnItsOwn) {
+    WDialogSelect(121);
+    WDialogHide();
+    EXPECT_EQ(WInfoError(1), 1069);
+    WDialogUnload();
+    EXPECT_EQ(WInfoError(1), 1069);
+    EXPECT_EQ(findDialogById(121), basic);
+    EXPECT_TRUE(basic->host->isVisible());
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 1);  // modal only for a dialog of its own
+    EXPECT_EQ(WInfoError(1), 1014);
+}
+
+TEST_F(TabPageView, UnloadTakesThePagesUnlessTheyAreKept) {
+    WDialogSelect(200);
+    WDialogUnload();
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(dialogCount(), 0);
+    WDialogLoad(200);
+    WDialogShow();
+    WDialogUnload(1);
+    EXPECT_EQ(dialogCount(), 2);
+    ASSERT_NE(findDialogById(121), nullptr);
+    EXPECT_FALSE(findDialogById(121)->host->isVisible());
+    EXPECT_EQ(findDialogById(121)->parent, nullptr);
+}
+
+TEST_F(TabPageView, AnInvalidNumberBlocksTheTabChange) {
+    Field& thickness = *basic->field(1022);
+    thickness.control->focusInput();
+    plat::processPendingEvents();
+    plat::postKey(*thickness.control, 'A', plat::key::ControlModifier);
+    plat::postKey(*thickness.control, '0', 0, "0");  // below the range's 0.001
+    plat::processPendingEvents();
+    ASSERT_EQ(thickness.text, "0");
+    clickTab(1);
+    EXPECT_EQ(tab().current, 1);
+    expectOnTab(basic);
+    EXPECT_FALSE(advanced->host->isVisible());
+    EXPECT_GE(beepRecord().count, 1);
+    EXPECT_TRUE(thickness.control->hasFocus());
+}
+
+}  // namespace
+
+TEST_F(DialogsInMainWindow, PagesWithinPagesAttachAndGoWithTheirDialog) {
+    WDialogLoad(220);
+    WDialogShow();
+    plat::processPendingEvents();
+    Dialog* outer = findDialogById(220);
+    Dialog* middle = findDialogById(221);
+    Dialog* inner = findDialogById(222);
+    ASSERT_TRUE(outer && middle && inner);
+    EXPECT_TRUE(inner->host->isVisible());
+    EXPECT_TRUE(middle->host->contains(*inner->host));
+    EXPECT_TRUE(outer->host->contains(*middle->host));
+    const plat::Rect area = tabDisplayArea(*middle->field(1011));
+    EXPECT_EQ(inner->host->geometry().x, area.x);
+    EXPECT_EQ(inner->host->geometry().y, area.y);
+    WDialogSelect(220);
+    WDialogUnload();
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(dialogCount(), 0);
+}
