@@ -82,7 +82,7 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     long long inFile = entries;
     if (!place.icon && used != 0) inFile = std::min<long long>(inFile, used);
     if (dataOffset >= paletteAt) inFile = std::min(inFile, (dataOffset - paletteAt) / entrySize);
-    if (const int e = startDecodedImage(image, width, height, bits, entries); e != 0) return e;
+    if (const int e = startDecodedImage(image, width, height, bits, entries, !runLengths); e != 0) return e;
 
     std::uint8_t table[256 * 4];
     if (!imageSourceReadAt(handle, paletteAt, table, inFile * entrySize)) return 2;

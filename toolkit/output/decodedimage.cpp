@@ -62,7 +62,8 @@ int expandRunLengths(const DecodedImage& image, std::span<int> pixels) {
 
 }  // namespace
 
-int startDecodedImage(DecodedImage& image, long long width, long long height, int bitCount, int entries) {
+int startDecodedImage(DecodedImage& image, long long width, long long height, int bitCount, int entries,
+                      bool rows) {
     if (width < 1 || height < 1 || width > kImagePixelLimit || height > kImagePixelLimit ||
         width * height > kImagePixelLimit || bitCount * width + 31 > INT_MAX)
         return 27;
@@ -76,7 +77,7 @@ int startDecodedImage(DecodedImage& image, long long width, long long height, in
     h.imageSize = static_cast<std::uint32_t>(size);
     try {
         image.dib.colourTable.assign(4 * static_cast<std::size_t>(entries), 0);
-        image.dib.bits.assign(size, 0);
+        if (rows) image.dib.bits.assign(size, 0);
     } catch (const std::bad_alloc&) {
         return 27;
     }

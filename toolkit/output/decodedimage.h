@@ -41,8 +41,10 @@ struct DecodedImage {
 };
 
 // Starts a bottom-up bitmap of the size and bit count with a zeroed colour table of `entries`
-// and zeroed rows; 27 when the size is impossible or past kImagePixelLimit, else 0.
-int startDecodedImage(DecodedImage& image, long long width, long long height, int bitCount, int entries);
+// and, unless a run-length stream will take their place, zeroed rows; 27 when the size is
+// impossible or past kImagePixelLimit, else 0.
+int startDecodedImage(DecodedImage& image, long long width, long long height, int bitCount, int entries,
+                      bool rows = true);
 
 // The picture's width x height pixels packed as red + 256 x green + 65536 x blue, the top row
 // first, into pixels (at least width x height values). With a transparency value (0xFF000000)

@@ -7,13 +7,8 @@
 
 #include "platform/clipboard.h"
 #include "platform/surface.h"
-#include "toolkit/base/ifile.h"
 #include "toolkit/graphics/screenbackend.h"
-#include "toolkit/output/bitmapdecode.h"
-#include "toolkit/output/igrfileinfo.h"
-#include "toolkit/output/jpegdecode.h"
-#include "toolkit/output/pcxdecode.h"
-#include "toolkit/output/yypngdecode.h"
+#include "toolkit/output/imagefiledecode.h"
 
 namespace {
 
@@ -22,23 +17,7 @@ std::array<ImageReadTarget, 2> driverTargets;  // 10 and 11
 // The file's picture as a surface; error as YYImageRead gives it.
 std::unique_ptr<plat::Surface> decodeFile(int kind, const char* name, int& error, int& secondary) {
     DecodedImage image;
-    if (kind == GraphicsFileBmp) {
-        error = YYBmpFileRead(name, image, secondary);
-    } else if (kind == GraphicsFileJpeg) {
-        error = decodeJpeg(name, image, secondary);
-    } else if (kind == GraphicsFilePcx || kind == GraphicsFilePng) {
-        int handle = -1;
-        YYFileCreate(0, handle, secondary, name);
-        if (handle < 0) {
-            error = 1;
-            return nullptr;
-        }
-        error = kind == GraphicsFilePcx ? decodePcx(handle, ImageRules{}, image)
-                                        : YYPngDecode(handle, 0, ImageRules{}, image, secondary);
-        YYFileClose(handle);
-    } else {
-        error = 27;
-    }
+    error = decodeImageFile(kind, name, image, secondary);
     if (error != 0) return nullptr;
     std::vector<int> pixels(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()), 0xFFFFFF);
     error = decodedPixels(image, pixels, 0);
