@@ -74,15 +74,17 @@ void putBe32(Bytes& b, std::size_t at, long long value) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
 }
 
+Bytes pngChunk(const std::string& type, const Bytes& data) {
+    Bytes header(8);
+    putBe32(header, 0, static_cast<long long>(data.size()));
+    std::copy(type.begin(), type.end(), header.begin() + 4);
+    return header + data + Bytes(4);
+}
+
 Bytes png(int width, int height, int depth, int colourType, int interlace,
           const std::vector<std::pair<std::string, Bytes>>& chunks) {
     Bytes b = {137, 'P', 'N', 'G', 13, 10, 26, 10};
-    auto chunk = [&](const std::string& type, const Bytes& data) {
-        Bytes header(8);
-        putBe32(header, 0, static_cast<long long>(data.size()));
-        std::copy(type.begin(), type.end(), header.begin() + 4);
-        b = b + header + data + Bytes(4);
-    };
+    auto chunk = [&](const std::string& type, const Bytes& data) { b = b + pngChunk(type, data); };
     Bytes ihdr(13);
     putBe32(ihdr, 0, width);
     putBe32(ihdr, 4, height);

@@ -55,13 +55,6 @@ Bytes pcxPalette(const std::vector<int>& colours, int marker) {
     return b;
 }
 
-Bytes pngChunk(const std::string& type, const Bytes& data) {
-    Bytes header(8);
-    putBe32(header, 0, static_cast<long long>(data.size()));
-    std::copy(type.begin(), type.end(), header.begin() + 4);
-    return header + data + Bytes(4);
-}
-
 Bytes pngImage(int width, int height, int depth, int colourType, const Bytes& rows, int pieces,
                const std::vector<std::pair<std::string, Bytes>>& chunks, int interlace) {
     Bytes ihdr(13);

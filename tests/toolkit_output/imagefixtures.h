@@ -23,8 +23,6 @@ Bytes pcxImage(int width, int height, int bitsPerPlane, int planes, int lineByte
 // The marker byte 12 (or another) and 256 entries of red, green, blue: entry e is the packed
 // colour of `colours`, or black past its end.
 Bytes pcxPalette(const std::vector<int>& colours, int marker = 12);
-// A chunk with its length and type; the CRC is left 0, as the readers do not check it.
-Bytes pngChunk(const std::string& type, const Bytes& data);
 // A PNG file: IHDR, the chunks given, the rows (filter bytes included) compressed by zlib and
 // split into that many IDAT chunks, IEND.
 Bytes pngImage(int width, int height, int depth, int colourType, const Bytes& rows, int pieces = 1,

@@ -82,7 +82,7 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     long long inFile = entries;
     if (!place.icon && used != 0) inFile = std::min<long long>(inFile, used);
     if (dataOffset >= paletteAt) inFile = std::min(inFile, (dataOffset - paletteAt) / entrySize);
-    if (const int e = startDecodedImage(image, width, height, bits, entries, !runLengths); e != 0) return e;
+    if (const int e = startDecodedImage(image, width, height, bits, entries); e != 0) return e;
 
     std::uint8_t table[256 * 4];
     if (!imageSourceReadAt(handle, paletteAt, table, inFile * entrySize)) return 2;
@@ -104,6 +104,7 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     }
     const long long stride = image.dib.stride();
     if (pixelsAt + stride * height > size) return 2;
+    if (const int e = allocateDecodedRows(image); e != 0) return e;
     if (!imageSourceReadAt(handle, pixelsAt, image.dib.bits.data(), stride * height)) return 2;
     if (topDown) {
         for (long long r = 0; r < height / 2; ++r)

@@ -62,8 +62,7 @@ int expandRunLengths(const DecodedImage& image, std::span<int> pixels) {
 
 }  // namespace
 
-int startDecodedImage(DecodedImage& image, long long width, long long height, int bitCount, int entries,
-                      bool rows) {
+int startDecodedImage(DecodedImage& image, long long width, long long height, int bitCount, int entries) {
     if (width < 1 || height < 1 || width > kImagePixelLimit || height > kImagePixelLimit ||
         width * height > kImagePixelLimit || bitCount * width + 31 > INT_MAX)
         return 27;
@@ -73,11 +72,14 @@ int startDecodedImage(DecodedImage& image, long long width, long long height, in
     h.height = static_cast<std::int32_t>(height);
     h.bitCount = static_cast<std::uint16_t>(bitCount);
     h.coloursUsed = static_cast<std::uint32_t>(entries);
-    const std::size_t size = static_cast<std::size_t>(image.dib.stride()) * static_cast<std::size_t>(height);
-    h.imageSize = static_cast<std::uint32_t>(size);
+    h.imageSize = static_cast<std::uint32_t>(static_cast<std::size_t>(image.dib.stride()) * static_cast<std::size_t>(height));
+    image.dib.colourTable.assign(4 * static_cast<std::size_t>(entries), 0);
+    return 0;
+}
+
+int allocateDecodedRows(DecodedImage& image) {
     try {
-        image.dib.colourTable.assign(4 * static_cast<std::size_t>(entries), 0);
-        if (rows) image.dib.bits.assign(size, 0);
+        image.dib.bits.assign(image.dib.header.imageSize, 0);
     } catch (const std::bad_alloc&) {
         return 27;
     }

@@ -40,11 +40,12 @@ struct DecodedImage {
     int height() const { return dib.header.height; }
 };
 
-// Starts a bottom-up bitmap of the size and bit count with a zeroed colour table of `entries`
-// and, unless a run-length stream will take their place, zeroed rows; 27 when the size is
-// impossible or past kImagePixelLimit, else 0.
-int startDecodedImage(DecodedImage& image, long long width, long long height, int bitCount, int entries,
-                      bool rows = true);
+// Starts a bottom-up bitmap of the size and bit count with a zeroed colour table of `entries`;
+// 27 when the size is impossible or past kImagePixelLimit, else 0. Its rows come from
+// allocateDecodedRows (zeroed; 27 when memory runs out), once the file has shown it can fill
+// them, or are a run-length stream.
+int startDecodedImage(DecodedImage& image, long long width, long long height, int bitCount, int entries);
+int allocateDecodedRows(DecodedImage& image);
 
 // The picture's width x height pixels packed as red + 256 x green + 65536 x blue, the top row
 // first, into pixels (at least width x height values). With a transparency value (0xFF000000)

@@ -7,6 +7,7 @@ int decodeJpeg(const char* name, DecodedImage& image, int& secondary) {
     YYJpegReadStart(name, width, height, components, status, secondary);
     int result = status;
     if (result == 0) result = components == 1 || components == 3 ? startDecodedImage(image, width, height, 24, 0) : 27;
+    if (result == 0) result = allocateDecodedRows(image);
     if (result == 0) {
         std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * static_cast<std::size_t>(components));
         int abort = 0;

@@ -102,6 +102,11 @@ int decodePcx(int handle, const ImageRules& rules, DecodedImage& image) {
     if (!rules.pixels) return 0;
 
     const int length = rules.pcxLinesFromHeader ? lineBytes : static_cast<int>(needed + needed % 2);
+    // A run gives at most 63 bytes of a line: a stream too short for the picture is refused
+    // before its rows are made.
+    const long long leastStream = (height * planes - 1) * 2 * ((length + 62) / 63);
+    if (imageSourceSize(handle) - kHeaderSize < leastStream) return 2;
+    if (const int e = allocateDecodedRows(image); e != 0) return e;
     const int w = static_cast<int>(width);
     std::vector<std::uint8_t> lines(static_cast<std::size_t>(planes) * static_cast<std::size_t>(length));
     PcxStream stream(handle);

@@ -98,6 +98,7 @@ int YYPngDecode(int handle, long long start, const ImageRules& rules, DecodedIma
     }
     if (!rules.pixels) return 0;
     if (raw > static_cast<long long>(compressed.size()) * kInflateRatio + 1024) return 2;
+    if (const int e = allocateDecodedRows(image); e != 0) return e;
 
     std::vector<std::uint8_t> rows;
     try {
