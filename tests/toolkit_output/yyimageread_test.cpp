@@ -138,6 +138,24 @@ TEST_F(DrawImage, PcxLinesAsTheHeaderSays) {
     EXPECT_EQ(at(32, 30), kGrey);
 }
 
+// The printer and metafile drivers plug their own canvases in; a target without one draws
+// nothing.
+TEST_F(DrawImage, DriverTargetsTakeTheirOwnCanvas) {
+    writeFile("quarters.bmp", kQuarters);
+    plat::Surface page(20, 20, kGrey);
+    plat::Canvas canvas(page);
+    setImageReadTarget(11, {&canvas, plat::Rect{0, 0, 1, 20}});
+    int error = -1, secondary = -1;
+    YYImageRead(1, 11, 0, 0, 0, 0, 0, 3, 0, 0, 0, error, secondary, "quarters.bmp");
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(page.pixel(0, 0), kRed);
+    EXPECT_EQ(page.pixel(0, 1), kBlue);
+    EXPECT_EQ(page.pixel(1, 0), kGrey);  // outside the target's clip
+    setImageReadTarget(11, {});
+    YYImageRead(1, 10, 0, 0, 0, 0, 0, 3, 0, 0, 0, error, secondary, "quarters.bmp");
+    EXPECT_EQ(error, 1066);
+}
+
 TEST_F(DrawImage, PngResourceIntoAMemoryBitmap) {
     YYBitmapBind();
     GraphicsState.bitmapCount = 0;

@@ -91,13 +91,13 @@ void YYImageRead(int kind, int target, int x1, int y1, int x2, int y2, int stret
     if (error != 0) return;
 
     if (angle != 90 && angle != 180 && angle != 270) angle = 0;
-    const plat::Rect frame = stretch == 1 ? plat::Rect{x1, y1, x2 - x1 + 1, y2 - y1 + 1}
+    const plat::Rect frame = stretch != 0 ? plat::Rect{x1, y1, x2 - x1 + 1, y2 - y1 + 1}
                                           : plat::Rect{x1, y1, image->width(), image->height()};
     if (angle != 0) image = turned(*image, angle);
     const plat::Rect to = mapped(frame, angle, dx, dy);
     const plat::Rect from{0, 0, image->width(), image->height()};
     plat::Canvas& canvas = *device.canvas;
-    if (stretch == 1) {
+    if (stretch != 0) {
         canvas.clearClip();
         if (frame.width > 0 && frame.height > 0) {
             const bool halftone = stretchMode < 1 || stretchMode > 3;

@@ -15,7 +15,7 @@ void setImageReadTarget(int code, ImageReadTarget target);
 
 // kind: 0 the clipboard's image, 1 BMP, 2 PCX, 15 PNG, 19 JPEG; target: 0 the current drawable,
 // 10, 11 as above. Rectangle x1..x2, y1..y2 in the target's pixels, rows from the top, given in
-// the turned frame. stretch 1: the whole image onto the rectangle, smoothly for stretch modes 0
+// the turned frame. stretch non-zero: the whole image onto the rectangle, smoothly for stretch modes 0
 // and 4 (half-tone), by nearest pixels for 1 to 3; else 1:1 from (x1, y1) inside the target's
 // clip. A turn maps the frame by x' = a x + c y + dx, y' = b x + d y + dy with (a, b, c, d) =
 // (0, -1, 1, 0) for 90, (-1, 0, 0, -1) for 180 and (0, 1, -1, 0) for 270 degrees.
