@@ -57,14 +57,7 @@ Bytes pcxPalette(const std::vector<int>& colours, int marker) {
 
 Bytes pngImage(int width, int height, int depth, int colourType, const Bytes& rows, int pieces,
                const std::vector<std::pair<std::string, Bytes>>& chunks, int interlace) {
-    Bytes ihdr(13);
-    putBe32(ihdr, 0, width);
-    putBe32(ihdr, 4, height);
-    ihdr[8] = static_cast<std::uint8_t>(depth);
-    ihdr[9] = static_cast<std::uint8_t>(colourType);
-    ihdr[12] = static_cast<std::uint8_t>(interlace);
-    Bytes b = Bytes{137, 'P', 'N', 'G', 13, 10, 26, 10} + pngChunk("IHDR", ihdr);
-    for (const auto& [type, data] : chunks) b = b + pngChunk(type, data);
+    Bytes b = pngHead(width, height, depth, colourType, interlace, chunks);
     uLongf length = compressBound(rows.size());
     Bytes deflated(length);
     compress(deflated.data(), &length, rows.data(), rows.size());
