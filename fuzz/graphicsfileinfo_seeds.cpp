@@ -1,11 +1,15 @@
 // Writes the seeds of the graphics file identification's fuzz target into the folder it is
-// given: a JPEG file of the program's own JPEG writer and one small file of every other kind.
+// given: BMP, PCX, PNG and JPEG files of the program's own writers, one small file of every
+// other kind, and the reading tests' small images of every layout.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "tests/toolkit_output/graphicsfixtures.h"
+#include "tests/toolkit_output/imagefixtures.h"
+#include "toolkit/output/dib.h"
 #include "toolkit/output/jpegcodec.h"
+#include "toolkit/output/yyimagewrite.h"
 
 using namespace fixtures;
 
@@ -21,6 +25,38 @@ int main(int argc, char** argv) {
     const std::vector<int> pixels(16 * 8, 0x336699);
     int status = 0, secondary = 0;
     YYJpegEncode(pixels, 16, 8, 75, 96, 0, status, secondary, (folder + "picture.jpg").c_str());
+
+    // The writers, from a 32-bit bitmap of 6 x 3 and a 4-bit one.
+    Dib dib;
+    dib.header.width = 6;
+    dib.header.height = 3;
+    dib.header.imageSize = static_cast<std::uint32_t>(dib.stride() * 3);
+    dib.bits.assign(dib.header.imageSize, 0x5A);
+    for (const auto& [kind, file] : {std::pair{ImageBmp, "written.bmp"}, std::pair{ImagePcx, "written.pcx"},
+                                     std::pair{ImagePng, "written.png"}, std::pair{ImageJpeg, "written.jpg"}}) {
+        int error = 0, secondary = 0;
+        YYImageWriteDib(kind, dib, 5, 75, 96, 256, error, secondary, (folder + file).c_str());
+        status |= error;
+    }
+    Dib indices = dib;
+    indices.header.bitCount = 4;
+    indices.header.imageSize = static_cast<std::uint32_t>(indices.stride() * 3);
+    indices.bits.assign(indices.header.imageSize, 0x12);
+    indices.colourTable.assign(64, 0x33);
+    for (const auto& [kind, file] : {std::pair{ImagePng, "indices.png"}, std::pair{ImagePcx, "indices.pcx"}}) {
+        int error = 0, secondary = 0;
+        YYImageWriteDib(kind, indices, 6, 75, 96, 16, error, secondary, (folder + file).c_str());
+        status |= error;
+    }
+    write("rle8.bmp", bmpImage(4, 2, 8, 1, {kBlack, kRed, kGreen}, {2, 1, 0, 2, 1, 1, 1, 2, 0, 1}, 3));
+    write("rle4.bmp", bmpImage(3, 1, 4, 2, {kBlack, kRed, kGreen}, {0, 3, 0x12, 0x10, 0, 1}, 3));
+    write("565.bmp", bmpImage(2, 1, 16, 3, {}, {0x00, 0xFC, 0x1F, 0x00}));
+    write("alpha.ico", iconImage(2, 1, 32, {0x10, 0x20, 0x30, 0, 0x10, 0x20, 0x30, 255}, Bytes(4)));
+    write("mask.ico", iconImage(2, 2, 24, Bytes(16, 0x80), {0, 0, 0, 0, 0x80, 0, 0, 0}));
+    write("planes.pcx", pcxImage(8, 1, 1, 4, 2, {0xC1, 0xFF, 0, 0, 0, 0, 0, 0, 0}, {}, {0, 0x1E140A}));
+    write("grey.pcx", pcxImage(2, 1, 8, 1, 2, {0xC0, 99, 0xC1, 200, 7}, pcxPalette({kRed, kGreen})));
+    write("rgba16.png", pngImage(1, 1, 16, 6, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2));
+    write("two.png", pngImage(4, 1, 2, 3, {0, 0x1B}, 1, {{"PLTE", plteOf({kBlack, kRed, kGreen, kBlue})}}));
 
     write("picture.bmp", bmpFile(bitmapInfoHeader(1, -1, 32, 0, 2952, 2952), 4));
     Bytes pcx(128);

@@ -74,26 +74,30 @@ void putBe32(Bytes& b, std::size_t at, long long value) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
 }
 
-Bytes png(int width, int height, int depth, int colourType, int interlace,
-          const std::vector<std::pair<std::string, Bytes>>& chunks) {
-    Bytes b = {137, 'P', 'N', 'G', 13, 10, 26, 10};
-    auto chunk = [&](const std::string& type, const Bytes& data) {
-        Bytes header(8);
-        putBe32(header, 0, static_cast<long long>(data.size()));
-        std::copy(type.begin(), type.end(), header.begin() + 4);
-        b = b + header + data + Bytes(4);
-    };
+Bytes pngChunk(const std::string& type, const Bytes& data) {
+    Bytes header(8);
+    putBe32(header, 0, static_cast<long long>(data.size()));
+    std::copy(type.begin(), type.end(), header.begin() + 4);
+    return header + data + Bytes(4);
+}
+
+Bytes pngHead(int width, int height, int depth, int colourType, int interlace,
+              const std::vector<std::pair<std::string, Bytes>>& chunks) {
     Bytes ihdr(13);
     putBe32(ihdr, 0, width);
     putBe32(ihdr, 4, height);
     ihdr[8] = static_cast<std::uint8_t>(depth);
     ihdr[9] = static_cast<std::uint8_t>(colourType);
     ihdr[12] = static_cast<std::uint8_t>(interlace);
-    chunk("IHDR", ihdr);
-    for (const auto& [type, data] : chunks) chunk(type, data);
-    chunk("IDAT", Bytes(2));
-    chunk("IEND", {});
+    Bytes b = Bytes{137, 'P', 'N', 'G', 13, 10, 26, 10} + pngChunk("IHDR", ihdr);
+    for (const auto& [type, data] : chunks) b = b + pngChunk(type, data);
     return b;
+}
+
+Bytes png(int width, int height, int depth, int colourType, int interlace,
+          const std::vector<std::pair<std::string, Bytes>>& chunks) {
+    return pngHead(width, height, depth, colourType, interlace, chunks) + pngChunk("IDAT", Bytes(2)) +
+           pngChunk("IEND", {});
 }
 
 Bytes bitmapInfoHeader(int width, int height, int bits, int compression, int xPerMetre, int yPerMetre) {

@@ -35,6 +35,11 @@ void putLe16(Bytes& b, std::size_t at, int value);
 void putLe32(Bytes& b, std::size_t at, long long value);
 void putBe32(Bytes& b, std::size_t at, long long value);
 
+// A chunk with its length and type; the CRC is left 0, as the readers do not check it.
+Bytes pngChunk(const std::string& type, const Bytes& data);
+// A PNG signature, IHDR and the chunks given (type and data).
+Bytes pngHead(int width, int height, int depth, int colourType, int interlace,
+              const std::vector<std::pair<std::string, Bytes>>& chunks);
 // A PNG signature, IHDR and then the chunks given (type and data), CRCs left 0: the
 // identification does not check them.
 Bytes png(int width, int height, int depth, int colourType, int interlace,

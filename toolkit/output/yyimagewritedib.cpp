@@ -1,0 +1,151 @@
+#include "toolkit/output/yyimagewrite.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "toolkit/output/dib.h"
+#include "toolkit/output/imagefileout.h"
+#include "toolkit/output/jpegcodec.h"
+#include "toolkit/output/littleendian.h"
+#include "toolkit/output/pngbytes.h"
+#include "toolkit/output/yycrc32.h"
+#include "toolkit/output/yypcxrunwrite.h"
+#include "toolkit/output/yyzlibcompress.h"
+
+namespace {
+
+int pelsPerMetre(int dotsPerInch) { return static_cast<int>(dotsPerInch / 0.0254); }
+
+int writeBmp(ImageFileOut& file, const Dib& dib, int resolution) {
+    const std::uint32_t table = static_cast<std::uint32_t>(dib.colourTable.size());
+    std::uint8_t head[14] = {'B', 'M'};
+    putLittleEndian32(head + 2, 54 + table + dib.header.imageSize);
+    putLittleEndian32(head + 10, 54 + table);
+    DibHeader info = dib.header;
+    info.xPelsPerMetre = info.yPelsPerMetre = pelsPerMetre(resolution);
+    std::uint8_t infoBytes[40];
+    dibHeaderBytes(info, infoBytes);
+    const bool ok = file.write(head, sizeof head) && file.write(infoBytes, sizeof infoBytes) &&
+                    file.write(dib.colourTable.data(), dib.colourTable.size()) &&
+                    file.write(dib.bits.data(), std::min<std::size_t>(dib.header.imageSize, dib.bits.size()));
+    return ok ? 0 : 2;
+}
+
+// One chunk: length, type, data and the CRC of type and data, in one write.
+bool writeChunk(ImageFileOut& file, const char* type, const std::uint8_t* data, std::size_t length) {
+    std::vector<std::uint8_t> chunk(12 + length);
+    YYWriteUInt32BE(static_cast<std::uint32_t>(length), chunk.data());
+    std::memcpy(chunk.data() + 4, type, 4);
+    if (length) std::memcpy(chunk.data() + 8, data, length);
+    YYWriteUInt32BE(YYCrc32(chunk.data() + 4, 4 + length), chunk.data() + 8 + length);
+    return file.write(chunk.data(), chunk.size());
+}
+
+int writePng(ImageFileOut& file, const Dib& dib, int width, int resolution, int& secondary) {
+    const int height = dib.header.height;
+    const int bits = dib.header.bitCount;
+    const bool palette = bits == 4 || bits == 8;
+    // Signature and IHDR in one write of 33 bytes.
+    std::array<std::uint8_t, 33> head{137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    YYWriteUInt32BE(static_cast<std::uint32_t>(width), &head[16]);
+    YYWriteUInt32BE(static_cast<std::uint32_t>(height), &head[20]);
+    head[24] = static_cast<std::uint8_t>(bits == 4 ? 4 : 8);
+    head[25] = palette ? 3 : 2;
+    YYWriteUInt32BE(YYCrc32(&head[12], 17), &head[29]);
+    if (!file.write(head.data(), head.size())) return 2;
+
+    std::uint8_t phys[9];
+    YYWriteUInt32BE(static_cast<std::uint32_t>(pelsPerMetre(resolution)), phys);
+    YYWriteUInt32BE(static_cast<std::uint32_t>(pelsPerMetre(resolution)), phys + 4);
+    phys[8] = 1;  // metre
+    if (!writeChunk(file, "pHYs", phys, sizeof phys)) return 2;
+
+    if (palette) {
+        const std::size_t entries = bits == 4 ? 16 : 256;
+        std::vector<std::uint8_t> plte(3 * entries, 0);
+        for (std::size_t e = 0; e < entries && 4 * e + 3 <= dib.colourTable.size(); ++e) {
+            plte[3 * e] = dib.colourTable[4 * e + 2];
+            plte[3 * e + 1] = dib.colourTable[4 * e + 1];
+            plte[3 * e + 2] = dib.colourTable[4 * e];
+        }
+        if (!writeChunk(file, "PLTE", plte.data(), plte.size())) return 2;
+    }
+
+    // Every row with filter byte 0, then one compression of the whole.
+    const std::size_t rowBytes = bits == 4 ? static_cast<std::size_t>(dib.header.width) / 2
+                                 : bits == 8 ? static_cast<std::size_t>(width) : 3 * static_cast<std::size_t>(width);
+    const std::size_t length = (rowBytes + 1) * static_cast<std::size_t>(height);
+    if (length > INT_MAX / 2) {
+        secondary = -4;  // zlib's "insufficient memory"
+        return 1044;
+    }
+    std::vector<std::uint8_t> raw(length);
+    for (int i = 0; i < height; ++i) {
+        std::uint8_t* row = raw.data() + static_cast<std::size_t>(i) * (rowBytes + 1);
+        row[0] = 0;
+        if (palette) std::memcpy(row + 1, dib.rowFromTop(i), rowBytes);
+        else dibRowToRgb(dib.rowFromTop(i), width, bits, dib.header.compression == 3, dib.colourTable, 4, row + 1);
+    }
+    int compressed = zlibCompressBound(static_cast<int>(length));
+    std::vector<std::uint8_t> idat(static_cast<std::size_t>(compressed));
+    int status = 0;
+    YYZlibCompress(raw.data(), idat.data(), static_cast<int>(length), compressed, status);
+    if (status != 0) {
+        secondary = status;
+        return 1044;
+    }
+    if (!writeChunk(file, "IDAT", idat.data(), static_cast<std::size_t>(compressed))) return 2;
+    return writeChunk(file, "IEND", nullptr, 0) ? 0 : 2;
+}
+
+// The JPEG library writes the file by name: the temporary file of `file`.
+int writeJpeg(ImageFileOut& file, const Dib& dib, int width, int quality, int resolution, int& secondary) {
+    int status = 0, finishSecondary = 0;
+    YYJpegWriteStart(file.temporaryName().c_str(), width, dib.header.height, quality, resolution, status, secondary);
+    if (status == 0) {
+        std::vector<std::uint8_t> rgb(3 * static_cast<std::size_t>(width));
+        int abort = 0;
+        for (int i = 0; i < dib.header.height && abort == 0; ++i) {
+            dibRowToRgb(dib.rowFromTop(i), width, dib.header.bitCount, dib.header.compression == 3, dib.colourTable,
+                        4, rgb.data());
+            YYJpegWriteRow(rgb.data(), abort);
+        }
+    }
+    const int started = status;
+    YYJpegWriteFinish(status, finishSecondary);
+    if (started != 0) return started;
+    secondary = finishSecondary;
+    return status;
+}
+
+}  // namespace
+
+void YYImageWriteDib(int kind, const Dib& dib, int width, int quality, int resolution, int colourCount, int& error,
+                     int& secondary, const char* fileName) {
+    error = secondary = 0;
+    if (kind != ImageBmp && kind != ImagePcx && kind != ImagePng && kind != ImageJpeg) return;
+    ImageFileOut file;
+    error = file.create(fileName, secondary);
+    if (error != 0) return;
+    switch (kind) {
+        case ImageBmp: error = writeBmp(file, dib, resolution); break;
+        case ImagePcx: {
+            const int planes = colourCount >= 256 || dib.header.bitCount > 8 ? 3 : 1;
+            std::uint8_t header[128];
+            pcxHeader(width, dib.header.height, planes, dib.header.width, resolution, header);
+            error = file.write(header, sizeof header) ? pcxRowsWrite(file, dib, planes) : 2;
+            break;
+        }
+        case ImagePng: error = writePng(file, dib, width, resolution, secondary); break;
+        case ImageJpeg: error = writeJpeg(file, dib, width, quality, resolution, secondary); break;
+    }
+    if (error == 2) secondary = file.osError();
+    if (error == 0) {
+        error = file.commit(secondary);
+        if (error == 0) secondary = 0;
+    }
+}
+
