@@ -10,14 +10,16 @@
 #include "toolkit/graphics/pgaxes.h"
 #include "toolkit/graphics/pggraph.h"
 #include "toolkit/graphics/pgstate.h"
+#include "toolkit/graphics/textattributes.h"
 #include "toolkit/graphics/textout.h"
 
 namespace fixture {
 
-// Units xmin..xmax by zmin..zmax (m); draws in the RGB colour model.
+// Units xmin..xmax by zmin..zmax (m); draws in the RGB colour model and the swiss device font.
 inline void drawLayoutPlan(std::span<const float> x, std::span<const float> z, float xmin, float xmax, float zmin,
                            float zmax, bool labels) {
     IGrColourMode(24);
+    WGrTextFont(102, 0, 1.0f / 90, 1.0f / 40, std::nullopt, 2);
     IPgNewGraph(7, 1, static_cast<int>(x.size()), 0, 1);
     IPgOptionLetter("G");
     IPgStyle(1, std::nullopt, 3, std::nullopt, std::nullopt, IGrRGB(173, 173, 173));

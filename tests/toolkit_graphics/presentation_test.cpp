@@ -11,6 +11,7 @@
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "tests/toolkit_graphics/layoutplanfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/graphicsstate.h"
@@ -516,6 +517,51 @@ TEST_F(Presentation, PolarFrameIsRoundOnTheDevice) {
     YYPgPolarToGraphics(90, 0.5f, x, y);
     EXPECT_NEAR(x, 50, 1e-4f);
     EXPECT_NEAR(y, 50 + 0.5f * rk, 1e-4f);
+}
+
+TEST_F(Presentation, PolarScalesAndCirclesAreRoundOnEachOutput) {
+    IPgNewGraph(7, 1, 2, 64);
+    ASSERT_TRUE(PgState.polar);
+    IPgYScale("N");
+    EXPECT_EQ(texts(), (std::vector<std::string>{".2", ".4", ".6", ".8", "1"}));
+    ElementRecorder::clear();
+    IPgXScale("N");
+    EXPECT_EQ(texts().size(), 12u);
+    EXPECT_EQ(texts()[1], "30");
+
+    // Circles at 0.4 .. 1.0 of the radius, once for the screen and once for a square hardcopy page.
+    GraphicsState.hardcopyOpenCount = 1;
+    GrState.hardcopy.aspect = 1;
+    ElementRecorder::clear();
+    IPgYGridLines(0);
+    for (const auto channel : {ElementRecorder::Screen, ElementRecorder::Hardcopy}) {
+        const auto circles = recorded(32, channel);
+        ASSERT_EQ(circles.size(), 4u) << channel;
+        const auto& c = circles.back().x.empty() ? circles.front() : circles.back();
+        const auto [x0, x1] = std::minmax_element(c.x.begin(), c.x.end());
+        const auto [y0, y1] = std::minmax_element(c.y.begin(), c.y.end());
+        // 160 pixels of radius on the 3:2 screen; for the square page the radius is 40 units both
+        // ways, which the screen's pixels show as 240 by 160.
+        EXPECT_NEAR(*x1 - *x0, channel == ElementRecorder::Screen ? 320 : 480, 2) << channel;
+        EXPECT_NEAR(*y1 - *y0, 320, 2) << channel;
+    }
+    GraphicsState.hardcopyOpenCount = 0;
+}
+
+TEST_F(Presentation, ObliqueScaleRunsAlongTheBoxsFrontEdge) {
+    IPgNewGraph(8, 2, 5, 1, 1);
+    float o[7];
+    YYPgObliqueLayout(o[0], o[1], o[2], o[3], o[4], o[5], o[6]);
+    IPgXScale("T");
+    const auto l = lines();
+    ASSERT_EQ(l.size(), 6u);  // 0 to 1 in steps of 0.2
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    IPgToGraphics(o[5], o[6], x0, y0);
+    IPgToGraphics(o[5] + 4 * o[0], o[6] + 4 * o[3], x1, y1);
+    EXPECT_NEAR(l.front()[0], x0 * 6, 1);
+    EXPECT_NEAR(l.front()[1], y0 * 4, 1);
+    EXPECT_NEAR(l.back()[0], x1 * 6, 1);
+    EXPECT_NEAR(l.back()[1], y1 * 4, 1);
 }
 
 TEST_F(Presentation, ObliqueLayoutCentresTheBox) {
