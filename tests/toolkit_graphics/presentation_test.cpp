@@ -90,6 +90,8 @@ TEST_F(Presentation, UnitsAreaAndSettingsKeepTheirLimits) {
         {10, 0, std::nullopt, 0, 5, std::nullopt, false, 10, 0, 0, 5, 0, 1},  // x reversed
         {0, 0, 2, 1, 1, 2, true, 0, 1, 0, 1, 0, 1},                         // z 2..2
         {0, 0, 3, 1, 1, 2, true, 0, 1, 0, 1, 0, 1},                         // z backwards
+        {NAN, 0, std::nullopt, 1, 5, std::nullopt, true, 0, 1, 0, 5, 0, 1},  // no number
+        {-3e38f, 0, std::nullopt, 3e38f, 5, std::nullopt, true, 0, 1, 0, 5, 0, 1},  // range past the floats
     };
     for (const Case& c : cases) {
         YYPgInitState();

@@ -42,7 +42,7 @@ void YYPgAxisNumberText(float value, int exponent, bool extra, int& first, int& 
         put(text, vl::formatReal(value, "(F9." + std::to_string(d) + ")"));
         if (decimals < 0 && extra && text[8] == '0') text[8] = ' ';
     } else {
-        const double whole = std::trunc(static_cast<double>(value));
+        const double whole = std::isfinite(value) ? std::trunc(static_cast<double>(value)) : 0.0;
         put(text, vl::formatInteger(static_cast<long long>(std::clamp(whole, -1e12, 1e12)), "(I9)"));
     }
 

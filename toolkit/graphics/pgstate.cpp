@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/graphics/graphicsstate.h"
@@ -41,10 +42,13 @@ void IPgUnitsXYZ(std::optional<float> xmin, std::optional<float> ymin, std::opti
     float x1 = xmin.value_or(p.xmin), y1 = ymin.value_or(p.ymin), z1 = zmin.value_or(p.zmin);
     float x2 = xmax.value_or(p.xmax), y2 = ymax.value_or(p.ymax), z2 = zmax.value_or(p.zmax);
     bool bad = false;
-    // x and y may run backwards but must not be empty; z must increase.
-    if (x1 == x2) x1 = 0, x2 = 1, bad = true;
-    if (y1 == y2) y1 = 0, y2 = 1, bad = true;
-    if (z2 <= z1) z1 = 0, z2 = 1, bad = true;
+    // x and y may run backwards but must not be empty; z must increase. A bound or range that is
+    // no number (NaN, or beyond the floats) is refused like an empty range: the scales could
+    // not count their ticks over it.
+    auto unusable = [](float a, float b) { return !std::isfinite(a) || !std::isfinite(b) || !std::isfinite(b - a); };
+    if (x1 == x2 || unusable(x1, x2)) x1 = 0, x2 = 1, bad = true;
+    if (y1 == y2 || unusable(y1, y2)) y1 = 0, y2 = 1, bad = true;
+    if (!(z2 > z1) || unusable(z1, z2)) z1 = 0, z2 = 1, bad = true;
     p.xmin = x1, p.xmax = x2, p.ymin = y1, p.ymax = y2, p.zmin = z1, p.zmax = z2;
     p.xRange = x2 - x1, p.yRange = y2 - y1, p.zRange = z2 - z1;
     p.lowX = std::min(x1, x2), p.highX = std::max(x1, x2);

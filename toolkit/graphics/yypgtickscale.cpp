@@ -42,7 +42,7 @@ void categoryScale(float low, float high, int n, PgTickScheme& s) {
     const float w = R / static_cast<float>(n);
     s.step = static_cast<float>(L) * w;
     if (n > 1) {
-        s.count = (L / 2 + n) / L;
+        s.count = static_cast<int>((static_cast<long long>(L) / 2 + n) / L);
         const int c = (n - 1 - L * (s.count - 1)) / 2;
         s.first = low + w / 2 + static_cast<float>(c) * w;
         s.firstNumber = low + static_cast<float>(c) * R / static_cast<float>(n - 1);
