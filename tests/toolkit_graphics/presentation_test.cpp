@@ -33,22 +33,11 @@ class Presentation : public Graphics {
 protected:
     void SetUp() override {
         Graphics::SetUp();
-        vl::ErrorReportHooks hooks;
-        hooks.application = [this](int number, std::string_view routine, std::string_view) {
-            reports += std::to_string(number) + " " + std::string(routine) + ";";
-        };
-        vl::setErrorReportHooks(std::move(hooks));
-        mode_ = WInfoError(4);
-        WErrorReportMode(5);
+        recordReports();
         drawOn(600, 400);
         IGrUnits(0, 0, 100, 100);
         YYPgInitState();
         ElementRecorder::clear();
-    }
-    void TearDown() override {
-        WErrorReportMode(mode_);
-        vl::setErrorReportHooks({});
-        Graphics::TearDown();
     }
     // The texts drawn, in order.
     static std::vector<std::string> texts() {
@@ -75,8 +64,6 @@ protected:
         }
         return out;
     }
-    std::string reports;
-    int mode_ = 0;
 };
 
 TEST_F(Presentation, UnitsAreaAndSettingsKeepTheirLimits) {
