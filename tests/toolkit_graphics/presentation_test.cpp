@@ -23,6 +23,7 @@
 #include "toolkit/graphics/pggraph.h"
 #include "toolkit/graphics/pgmarkers.h"
 #include "toolkit/graphics/pgstate.h"
+#include "toolkit/graphics/strokefont.h"
 #include "toolkit/graphics/textattributes.h"
 #include "toolkit/graphics/textstate.h"
 
@@ -409,6 +410,44 @@ TEST_F(Presentation, MarkerShapesTakeStyleAOrTheSetNumber) {
         IPgPlotMarker(x, y);
         EXPECT_EQ(geometry(), c.drawn) << c.number;
     }
+}
+
+TEST_F(Presentation, SizedMarkersPutTheTextSizeAndFontBack) {
+    const float x[] = {0.5f}, y[] = {0.5f};
+    const std::string font = StrokeFont.name.trimmed();
+    const TextStateType before = TextState;
+    // Kind 2 letters and kind 4 symbol characters of size 3, then kind 3 shapes of size 10.
+    IPgNewGraph(7, 3, 1);
+    IPgStyle(1, 4, 2);
+    IPgMarker(1, 1, 3);
+    IPgStyle(2, 4, 4);
+    IPgMarker(2, -1, 3);
+    IPgStyle(3, 4, 3);
+    IPgMarker(3, 14, 10);
+    float cellWidth = 0;
+    ElementRecorder::answer([&](ElementRecorder::Channel, int element) {
+        if (element == 22) cellWidth = TextState.charWidth;
+    });
+    IPgPlotMarker(x, y);
+    EXPECT_FLOAT_EQ(cellWidth, 0.03f);
+    ElementRecorder::clear();
+    IPgPlotMarker(x, y);
+    EXPECT_FALSE(recorded(2).empty() && recorded(32).empty() && recorded(15).empty());  // stroked
+    EXPECT_EQ(StrokeFont.name.trimmed(), font);
+    ElementRecorder::clear();
+    IPgPlotMarker(x, y);
+    const auto drawn = geometry();
+    ElementRecorder::clear();
+    IGrMarkerShape(50, 50, 14, 10, 10 * 1.5f);  // 10 % of the units across, square on the 3:2 area
+    EXPECT_EQ(geometry(), drawn);
+
+    EXPECT_EQ(TextState.charWidth, before.charWidth);
+    EXPECT_EQ(TextState.charHeight, before.charHeight);
+    EXPECT_EQ(TextState.requestedWidth, before.requestedWidth);
+    EXPECT_EQ(TextState.sizeMode, before.sizeMode);
+    EXPECT_EQ(TextState.strokeOn, before.strokeOn);
+    EXPECT_EQ(TextState.alignment, before.alignment);
+    EXPECT_EQ(GrState.lines.type, 0);
 }
 
 TEST_F(Presentation, ClippedMarkersDrawInThePlotAreaAndPutTheAreaBack) {
