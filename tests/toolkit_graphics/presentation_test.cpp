@@ -238,6 +238,12 @@ TEST_F(Presentation, NumbersAddedUpAroundZeroPrintZero) {
     IPgUnits(0, -1, 1, 1);
     IPgYScale("N");
     EXPECT_EQ(texts(), (std::vector<std::string>{"-1", "-.8", "-.6", "-.4", "-.2", "0", ".2", ".4", ".6", ".8", "1"}));
+    // Categories of a type 1 graph over units 1..5 are numbered at their centres.
+    IPgNewGraph(1, 1, 5);
+    IPgUnits(1, 0, 5, 1);
+    ElementRecorder::clear();
+    IPgXScale("N");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     // With one decimal asked for, 12 on an axis of tens keeps it; with none it is an integer.
     IPgUnits(0, 0, 1, 20);
     for (const auto& [decimals, twelve] : {std::pair{1, "12.0"}, {0, "12"}}) {
