@@ -35,6 +35,11 @@ void Graphics::SetUp() {
 }
 
 void Graphics::TearDown() {
+    if (reportMode_ >= 0) {
+        WErrorReportMode(reportMode_);
+        vl::setErrorReportHooks({});
+        reportMode_ = -1;
+    }
     GraphicsState.bitmapCount = 0;
     GraphicsState.hardcopyOpenCount = 0;
     WindowCloseAll();
@@ -79,4 +84,14 @@ std::vector<RecordedElement> Graphics::recorded(int code, ElementRecorder::Chann
     for (const RecordedElement& e : ElementRecorder::elements())
         if (e.code == code && e.channel == channel) out.push_back(e);
     return out;
+}
+
+void Graphics::recordReports() {
+    vl::ErrorReportHooks hooks;
+    hooks.application = [this](int number, std::string_view routine, std::string_view) {
+        reports += std::to_string(number) + " " + std::string(routine) + ";";
+    };
+    vl::setErrorReportHooks(std::move(hooks));
+    reportMode_ = WInfoError(4);
+    WErrorReportMode(5);
 }

@@ -2,6 +2,7 @@
 // A started toolkit with the graphics layer bound and its elements recorded, the main window
 // open (600 x 400 pixels of client) and two memory bitmaps standing in for the bitmap table.
 #include <memory>
+#include <string>
 
 #include "platform/surface.h"
 #include "tests/harness/guiharness.h"
@@ -21,6 +22,13 @@ protected:
     static void textInPixels(float cellWidth, float cellHeight);
     // The recorded elements with one code.
     static std::vector<RecordedElement> recorded(int code, ElementRecorder::Channel channel = ElementRecorder::Screen);
+    // Error reports go into `reports` ("16 IPgUnitsXYZ;") until the test ends.
+    void recordReports();
+
+    std::string reports;
 
     std::unique_ptr<plat::Surface> bitmaps[2];
+
+private:
+    int reportMode_ = -1;  // the mode before recordReports; -1 while not recording
 };

@@ -20,17 +20,9 @@ class Shapes : public Graphics {
 protected:
     void SetUp() override {
         Graphics::SetUp();
-        vl::ErrorReportHooks hooks;
-        hooks.application = [this](int number, std::string_view routine, std::string_view) {
-            reports += std::to_string(number) + " " + std::string(routine) + ";";
-        };
-        vl::setErrorReportHooks(std::move(hooks));
-        mode_ = WInfoError(4);
-        WErrorReportMode(5);
+        recordReports();
     }
     void TearDown() override {
-        WErrorReportMode(mode_);
-        vl::setErrorReportHooks({});
         DeviceCapabilities.screen.clear();
         DeviceCapabilities.hardcopy.clear();
         Graphics::TearDown();
@@ -41,8 +33,6 @@ protected:
             if (element == 41) ElementCells.shapeAnswer = answer;
         });
     }
-    std::string reports;
-    int mode_ = 0;
 };
 
 TEST_F(Shapes, CurvePointCountAndItsBound) {

@@ -11,6 +11,7 @@
 #include "toolkit/graphics/grcolour.h"
 #include "toolkit/graphics/grsettings.h"
 #include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/pgstate.h"
 #include "toolkit/graphics/strokefonttables.h"
 #include "toolkit/graphics/textsizeangle.h"
 #include "toolkit/graphics/textstate.h"
@@ -98,6 +99,7 @@ void YYGrInitState(std::string_view options) {
     a.pointX = a.pointY = 0;
     GrState.fill = GrFillGroup{};
     ElementCells.hatch = 0;
+    YYPgInitState();
 }
 
 void YYGrHardcopyElement(int element) {

@@ -31,6 +31,19 @@ void computeTextSize() {
     }
 }
 
+float textAspect() {
+    const GrAreaGroup& area = GrState.area;
+    const float pw = static_cast<float>(CurrentDrawable.width), ph = static_cast<float>(CurrentDrawable.height);
+    const bool straight = area.rotation % 180 == 0;
+    float k = 1;
+    if (pw > 0 && ph > 0 && area.height > 0 && DeviceArea.width > 0) {
+        const float q = straight ? pw / ph : ph / pw;
+        k = (area.width / area.height) * q * (DeviceArea.height / DeviceArea.width);
+        if (!(k > 0)) k = 1;
+    }
+    return k;
+}
+
 void computeTextAngle(float angle) {
     TextStateType& t = TextState;
     float a = std::fmod(angle, 360.0f);
@@ -41,15 +54,7 @@ void computeTextAngle(float angle) {
     if (e < 0) e += 360;
     t.effectiveAngle = e;
 
-    const GrAreaGroup& area = GrState.area;
-    const float pw = static_cast<float>(CurrentDrawable.width), ph = static_cast<float>(CurrentDrawable.height);
-    const bool straight = area.rotation % 180 == 0;
-    float k = 1;
-    if (pw > 0 && ph > 0 && area.height > 0 && DeviceArea.width > 0) {
-        const float q = straight ? pw / ph : ph / pw;
-        k = (area.width / area.height) * q * (DeviceArea.height / DeviceArea.width);
-        if (!(k > 0)) k = 1;
-    }
+    const float k = textAspect();
     constexpr float toRadians = std::numbers::pi_v<float> / 180;
     const float cu = std::cos(a * toRadians), su = std::sin(a * toRadians);
     const float ce = std::cos(e * toRadians), se = std::sin(e * toRadians);

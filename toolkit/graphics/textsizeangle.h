@@ -5,6 +5,8 @@
 namespace vl {
 void computeTextSize();
 void computeTextAngle(float angle);
+// The aspect factor that makes text angles true on the area: 1 for an unturned area.
+float textAspect();
 // Both again for the current area (after it moved or turned).
 void recomputeTextForArea();
 }  // namespace vl
