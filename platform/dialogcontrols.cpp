@@ -25,6 +25,7 @@
 #include "platform/qtdialogcontrols.h"
 #include "platform/qtimages.h"
 #include "platform/qtsurface.h"
+#include "platform/surface.h"
 
 namespace plat {
 
@@ -202,6 +203,9 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.list = new QListWidget(box);
             QObject::connect(d.list, &QListWidget::currentRowChanged, p->context.get(),
                              [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
+            QObject::connect(d.list, &QListWidget::itemDoubleClicked, p->context.get(), [p](QListWidgetItem* item) {
+                sendKind(*p, EventKind::MouseDoubleClick, 0, {}, p->list ? p->list->row(item) + 1 : 0);
+            });
             if (s.multipleChoice) {
                 d.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
                 QObject::connect(d.list, &QListWidget::itemSelectionChanged, p->context.get(), [p] {
@@ -233,6 +237,9 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.list->setFocusPolicy(Qt::NoFocus);
             QObject::connect(d.list, &QListWidget::currentRowChanged, p->context.get(),
                              [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
+            QObject::connect(d.list, &QListWidget::itemDoubleClicked, p->context.get(), [p](QListWidgetItem* item) {
+                sendKind(*p, EventKind::MouseDoubleClick, 0, {}, p->list ? p->list->row(item) + 1 : 0);
+            });
             watchInput(d, d.line, filter);
             break;
         case ControlKind::Trackbar:
@@ -261,6 +268,9 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.tree->setHeaderHidden(true);
             QObject::connect(d.tree, &QTreeWidget::currentItemChanged, p->context.get(),
                              [p](QTreeWidgetItem* item) { sendKind(*p, EventKind::SelectionChanged, entryIndex(p->tree, item)); });
+            QObject::connect(d.tree, &QTreeWidget::itemDoubleClicked, p->context.get(), [p](QTreeWidgetItem* item) {
+                sendKind(*p, EventKind::MouseDoubleClick, 0, {}, entryIndex(p->tree, item) + 1);
+            });
             for (const bool open : {true, false}) {
                 const auto report = [p, open](QTreeWidgetItem* item) {
                     Event e;
@@ -298,10 +308,11 @@ void layoutControl(ControlPrivate& d, QWidget* box) {
     fill(d.progress);
     fill(d.scroll);
     fill(d.tree);
+    if (d.label) d.label->setVisible(!d.image && !d.picture);
     if (d.button) {
         fill(d.button);
-        if (d.image) {
-            const QImage img = qtImage(*d.image);
+        if (d.image || d.picture) {
+            const QImage img = shownImage(d);
             d.button->setIcon(QIcon(QPixmap::fromImage(img)));
             d.button->setIconSize(img.size());
             d.button->setText({});
@@ -376,9 +387,9 @@ void paintControl(ControlPrivate& d, QWidget* box) {
             }
             break;
         }
-        case ControlKind::Picture:
+        case ControlKind::Picture: case ControlKind::Label:
             if (d.background >= 0) p.fillRect(r, qtColour(d.background));
-            if (d.image) p.drawImage(0, 0, qtImage(*d.image));
+            if (d.image || d.picture) p.drawImage(0, 0, shownImage(d));
             break;
         case ControlKind::Grid: {
             // A placeholder until grids are built: a sunken white area with cell lines.
@@ -415,9 +426,47 @@ void paintControl(ControlPrivate& d, QWidget* box) {
             break;
         }
         default:
-            if (d.background >= 0 && d.spec.kind == ControlKind::Label) p.fillRect(r, qtColour(d.background));
             break;
     }
+}
+
+QImage shownImage(const ControlPrivate& d) {
+    if (d.picture) return d.picture->priv().image;
+    return d.image ? qtImage(*d.image) : QImage();
+}
+
+int itemAt(const ControlPrivate& d, const QPoint& global) {
+    if (d.list && d.list->isVisible()) {
+        const QModelIndex i = d.list->indexAt(d.list->viewport()->mapFromGlobal(global));
+        return i.isValid() ? i.row() + 1 : 0;
+    }
+    if (d.tree) {
+        QTreeWidgetItem* item = d.tree->itemAt(d.tree->viewport()->mapFromGlobal(global));
+        return item ? entryIndex(d.tree, item) + 1 : 0;
+    }
+    if (d.tabs) return d.tabs->tabAt(d.tabs->mapFromGlobal(global)) + 1;
+    return 0;
+}
+
+QRect itemRectOf(const ControlPrivate& d, QWidget* box, int index) {
+    if (index < 0) return {};
+    QRect r;
+    if (d.list && index < d.list->count()) {
+        r = d.list->visualItemRect(d.list->item(index));
+        r.moveTopLeft(d.list->viewport()->mapTo(box, r.topLeft()));
+    } else if (d.tree) {
+        int n = 0;
+        for (QTreeWidgetItemIterator it(d.tree); *it; ++it, ++n)
+            if (n == index) {
+                r = d.tree->visualItemRect(*it);
+                if (!r.isEmpty()) r.moveTopLeft(d.tree->viewport()->mapTo(box, r.topLeft()));
+                break;
+            }
+    } else if (d.tabs && index < d.tabs->count()) {
+        r = d.tabs->tabRect(index);
+        r.moveTopLeft(d.tabs->mapTo(box, r.topLeft()));
+    }
+    return r;
 }
 
 void applyColours(ControlPrivate& d, QWidget* box) {

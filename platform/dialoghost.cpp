@@ -309,8 +309,13 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
         case QEvent::ContextMenu: {
             auto* c = static_cast<QContextMenuEvent*>(e);
             out.kind = EventKind::ContextMenu;
-            out.x = c->pos().x();
-            out.y = c->pos().y();
+            const bool keyboard = c->reason() == QContextMenuEvent::Keyboard;
+            out.x = keyboard ? -1 : c->pos().x();
+            out.y = keyboard ? -1 : c->pos().y();
+            out.globalX = c->globalPos().x();
+            out.globalY = c->globalPos().y();
+            out.delta = keyboard ? 0 : itemAt(*d, c->globalPos());
+            out.modifiers = modifiersFromQt(c->modifiers());
             d->send(out);
             return false;
         }
@@ -663,6 +668,55 @@ void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
     });
 }
 
+void Control::setPicture(const Surface* picture) {
+    ControlPrivate& d = cp(*this);
+    d.picture = picture;
+    if (QWidget* w = qtWidget(*this)) {
+        layoutControl(d, w);
+        w->update();
+    }
+}
+
+void Control::setDisabledItems(const std::vector<int>& disabled) {
+    ControlPrivate& d = cp(*this);
+    // Qt moves the current tab off a tab it disables: the program's choice is put back.
+    quietly(d.tabs.data(), [&](QTabBar* w) {
+        const int current = w->currentIndex();
+        for (int k = 0; k < w->count(); ++k)
+            w->setTabEnabled(k, !(static_cast<std::size_t>(k) < disabled.size() && disabled[static_cast<std::size_t>(k)]));
+        if (current >= 0) w->setCurrentIndex(current);
+    });
+}
+
+void Control::setSteps(int line, int page, int tick) {
+    ControlPrivate& d = cp(*this);
+    quietly(d.slider.data(), [&](QSlider* w) {
+        if (line > 0) w->setSingleStep(line);
+        if (page > 0) w->setPageStep(page);
+        w->setTickInterval(tick);
+    });
+}
+
+void Control::setFirstVisible(int index) {
+    ControlPrivate& d = cp(*this);
+    if (d.list && index >= 0 && index < d.list->count())
+        d.list->scrollToItem(d.list->item(index), QAbstractItemView::PositionAtTop);
+}
+
+void Control::setToolTipTime(int milliseconds) {
+    ControlPrivate& d = cp(*this);
+    d.toolTipTime = milliseconds;
+    QWidget* target = d.button ? static_cast<QWidget*>(d.button.data()) : qtWidget(*this);
+    if (target) target->setToolTipDuration(milliseconds > 0 ? milliseconds : -1);
+}
+
+Rect Control::itemRect(int index) const {
+    const ControlPrivate& d = cp(*this);
+    QWidget* w = qtWidget(*this);
+    const QRect r = w ? itemRectOf(d, w, index) : QRect();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
 void Control::setCharFilter(std::function<int(int)> filter) { cp(*this).charFilter = std::move(filter); }
 
 void Control::focusInput() {
@@ -700,6 +754,12 @@ void Control::showDrawing(const Rect& area) { showDrawingArea(cp(*this).drawing.
 const res::Image* cursorImageOf(const Control& c) { return cp(c).cursor; }
 
 std::string toolTipOf(const Control& c) { return cp(c).toolTip; }
+int toolTipTimeOf(const Control& c) { return cp(c).toolTipTime; }
+const Surface* pictureOf(const Control& c) { return cp(c).picture; }
+bool itemEnabledOf(const Control& c, int index) {
+    const ControlPrivate& d = cp(c);
+    return d.tabs && index >= 0 && index < d.tabs->count() && d.tabs->isTabEnabled(index);
+}
 int toolTipWidthOf(const Control& c) { return cp(c).toolTipWidth; }
 
 }  // namespace plat
