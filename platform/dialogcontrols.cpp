@@ -245,8 +245,15 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
         case ControlKind::Trackbar:
             d.slider = new TrackSlider(&d, s.vertical ? Qt::Vertical : Qt::Horizontal, box);
             d.slider->setTickPosition(QSlider::TicksBelow);
-            QObject::connect(d.slider, &QSlider::valueChanged, p->context.get(),
-                             [p](int v) { sendKind(*p, EventKind::SelectionChanged, v); });
+            QObject::connect(d.slider, &QSlider::valueChanged, p->context.get(), [p](int v) {
+                // A trackbar tells which keys were held while it moved (Shift extends its selection).
+                Event e;
+                e.kind = EventKind::SelectionChanged;
+                e.x = v;
+                e.modifiers = p->inputModifiers;
+                e.id = p->spec.id;
+                p->send(e);
+            });
             watchInput(d, d.slider, filter);
             break;
         case ControlKind::Progress:

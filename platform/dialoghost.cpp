@@ -257,6 +257,9 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
         ControlPrivate* b = boxes_.value(o, nullptr);
         return b ? forward(static_cast<QWidget*>(o), b, e) : false;
     }
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease || e->type() == QEvent::MouseButtonPress ||
+        e->type() == QEvent::MouseMove)
+        d->inputModifiers = modifiersFromQt(static_cast<QInputEvent*>(e)->modifiers());
     Event out;
     switch (e->type()) {
         case QEvent::KeyPress: {
@@ -567,6 +570,7 @@ void Control::setCurrent(int index) {
 
 void Control::setChosen(const std::vector<int>& chosen) {
     ControlPrivate& d = cp(*this);
+    if (!d.spec.multipleChoice) return;  // a list of one choice shows its current item
     quietly(d.list.data(), [&](QListWidget* w) {
         for (int k = 0; k < w->count(); ++k)
             w->item(k)->setSelected(static_cast<std::size_t>(k) < chosen.size() && chosen[static_cast<std::size_t>(k)] != 0);

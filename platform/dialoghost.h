@@ -101,7 +101,7 @@ struct TreeEntry {
 
 // Event ids a control raises besides the widget events: Clicked (a button, an up-down arrow:
 // delta +1 or -1), Edited (text), SelectionChanged (x the 0-based item, position or tab;
-// -1 none), TextSelected (x, y: the selection in an edit), ItemsChosen (list boxes of several
+// -1 none; a trackbar's modifiers the keys held as it moved), TextSelected (x, y: the selection in an edit), ItemsChosen (list boxes of several
 // choices), Expanded (tree entries), ContextMenu (x, y in the control, globalX, globalY on the
 // screen; delta the 1-based list item, tree entry or tab under the pointer, 0 none; x and y
 // -1 from the keyboard), MouseDoubleClick on a list, simple combo box or tree (delta the

@@ -61,6 +61,7 @@ struct ControlPrivate : Widget::Private {
     std::string toolTip;
     int toolTipWidth = 0;
     int selMin = 0, selMax = 0;
+    unsigned inputModifiers = 0;  // the keys held at the control's last key or mouse input
     int rangeMin = 0, rangeMax = 100, position = 0;
     // The Qt widgets of the kind (those it has).
     QPointer<QWidget> input;  // where the focus goes

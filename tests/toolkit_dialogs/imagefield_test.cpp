@@ -261,4 +261,50 @@ TEST_F(ItemEvents, ListDoubleClicksAndTreeExpansion) {
     EXPECT_FALSE(field(43).treeItems[0].expanded);
 }
 
+TEST_F(ItemEvents, TreeDoubleClicksByOptionBits) {
+    YYTreeviewSetState(43, 7, 2);
+    plat::processPendingEvents();
+    const plat::Point leaf = itemCentre(43, 1), branch = itemCentre(43, 0);
+    ASSERT_GT(leaf.y, branch.y);
+    struct Case {
+        int bits;
+        plat::Point at;
+        int type, value1;
+    } cases[] = {
+        {0, leaf, PushButton, 1},     // a leaf presses the default button
+        {0, branch, 0, 0},            // a branch only opens or closes
+        {6, branch, PushButton, 1},   // bits 2 and 4: any item
+        {1, leaf, ContextRequest, 8}, // bit 1: a right click on the item
+    };
+    for (const Case& c : cases) {
+        field(43).record.optionBits = c.bits;
+        take();
+        plat::postMouse(*field(43).control, plat::MouseAction::DoubleClick, c.at.x, c.at.y);
+        plat::processPendingEvents();
+        YYTreeviewSetState(43, 7, 2);  // opened again where the double click closed it
+        plat::processPendingEvents();
+        SlotRecord m;
+        while (MessageSlot.ready && MessageSlot.type == FieldChanged) take();
+        m = take();
+        EXPECT_EQ(m.type, c.type) << c.bits;
+        if (c.type) EXPECT_EQ(m.value1, c.value1) << c.bits;
+    }
+}
+
+TEST_F(ItemEvents, ARightClickOnATabNamesItsPageAndWithBitEightChoosesIt) {
+    field(44).tabItems = {{"Basic", 121}, {"Advanced", 122}};
+    field(44).current = 1;
+    mirrorField(*currentDialog(), field(44));
+    plat::processPendingEvents();
+    const plat::Point second = itemCentre(44, 1);
+    field(44).record.optionBits = 8;
+    plat::postContextMenu(*field(44).control, second.x, second.y);
+    plat::processPendingEvents();
+    const SlotRecord m = take();
+    EXPECT_EQ(m.type, ContextRequest);
+    EXPECT_EQ(m.value1, 122);
+    EXPECT_EQ(m.value3, 13);
+    EXPECT_EQ(field(44).current, 2);
+}
+
 }  // namespace

@@ -312,6 +312,13 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
                 return;
             }
             if (f.cls == FieldClass::Trackbar || f.cls == FieldClass::ScrollBar) f.position = e.x;
+            // Moved with Shift held: a trackbar's selection runs from the anchor to the position.
+            if (f.cls == FieldClass::Trackbar && f.style.has(Style::EnableSelRange) && f.anchor >= 0 &&
+                (e.modifiers & plat::key::ShiftModifier)) {
+                f.selectionMin = std::min(f.anchor, f.position);
+                f.selectionMax = std::max(f.anchor, f.position);
+                mirrorField(d, f);
+            }
             else f.current = e.x + 1;
             if ((f.cls == FieldClass::ComboBox) && f.current >= 1 && f.current <= static_cast<int>(f.options.size()))
                 f.text = f.options[static_cast<std::size_t>(f.current - 1)];

@@ -262,15 +262,6 @@ void YYDialogProc(const FieldEvent& e) {
             } else if (f->cls == FieldClass::TreeView) {
                 d->record.previousField = d->record.currentField = f->id;
                 fieldChanged(*d, f->id, 1, treeItemValue(*f, f->current));
-            } else if (f->cls == FieldClass::Trackbar) {
-                // Shift held while it moves: the selection runs from the anchor to the position.
-                if (f->style.has(res::Style::EnableSelRange) && f->anchor >= 0 && (YYShiftState() & 2)) {
-                    f->selectionMin = std::min(f->anchor, f->position);
-                    f->selectionMax = std::max(f->anchor, f->position);
-                    mirrorField(*d, *f);
-                }
-                moveCurrent(*d, f->id);
-                fieldChanged(*d, f->id, 1);
             } else {
                 moveCurrent(*d, f->id);
                 fieldChanged(*d, f->id, 1);
