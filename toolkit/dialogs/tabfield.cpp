@@ -30,7 +30,8 @@ void YYTabShowPage(Dialog& d, Field& tab, int before) {
         showDialogView(*now, tab.geometry.x, tab.geometry.y + 24);
         now->record.shown = 1;
     }
-    d.record.selectedPage = now ? now->record.dialogId : 0;
+    const bool any = tab.current >= 1 && tab.current <= static_cast<int>(tab.tabItems.size());
+    d.record.selectedPage = any ? tab.tabItems[static_cast<std::size_t>(tab.current - 1)].pageId : 0;
 }
 
 int YYDialogSetTab(int field, int tabNumber) {
@@ -42,7 +43,11 @@ int YYDialogSetTab(int field, int tabNumber) {
     const int before = f->current;
     f->current = index;
     mirrorField(*d, *f);
-    if (before == index || !f->control || !f->control->isVisible()) return 0;
+    if (before == index) return 0;
+    if (!f->control || !f->control->isVisible()) {
+        d->record.selectedPage = tabNumber;  // shown with the dialog
+        return 0;
+    }
     YYTabShowPage(*d, *f, before);
     // The page's first field that takes Tab gets the focus, else the tab field.
     if (Dialog* page = tabPageDialog(*f, index); page && d->record.shown) {
