@@ -315,7 +315,8 @@ void layoutControl(ControlPrivate& d, QWidget* box) {
     fill(d.progress);
     fill(d.scroll);
     fill(d.tree);
-    if (d.label) d.label->setVisible(!d.image && !d.picture);
+    // A label shows its text unless a picture or a drawing takes its place.
+    if (d.label && !d.drawing) d.label->setVisible(!d.image && !d.picture);
     if (d.button) {
         fill(d.button);
         if (d.image || d.picture) {

@@ -266,6 +266,14 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
             auto* k = static_cast<QKeyEvent*>(e);
             const int code = keyFromQt(k->key());
             const unsigned mods = modifiersFromQt(k->modifiers());
+            // Shift+F10 asks for a context menu as the context-menu key does.
+            if (code == key::F1 + 9 && (mods & key::ShiftModifier)) {
+                out.kind = EventKind::ContextMenu;
+                out.x = out.y = -1;
+                out.modifiers = mods;
+                d->send(out);
+                return true;
+            }
             if (!dialogKey(d->spec, code, mods)) return typedChar(o, d, k);
             if (code == key::Shift && k->isAutoRepeat()) return false;
             out.kind = EventKind::KeyDown;
@@ -674,6 +682,7 @@ void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
 
 void Control::setPicture(const Surface* picture) {
     ControlPrivate& d = cp(*this);
+    if (d.picture == picture) return;
     d.picture = picture;
     if (QWidget* w = qtWidget(*this)) {
         layoutControl(d, w);

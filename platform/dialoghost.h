@@ -104,7 +104,7 @@ struct TreeEntry {
 // -1 none; a trackbar's modifiers the keys held as it moved), TextSelected (x, y: the selection in an edit), ItemsChosen (list boxes of several
 // choices), Expanded (tree entries), ContextMenu (x, y in the control, globalX, globalY on the
 // screen; delta the 1-based list item, tree entry or tab under the pointer, 0 none; x and y
-// -1 from the keyboard), MouseDoubleClick on a list, simple combo box or tree (delta the
+// -1 from the keyboard: the context-menu key or Shift+F10), MouseDoubleClick on a list, simple combo box or tree (delta the
 // 1-based item, 0 none). An up-down arrow held down repeats,
 // by 5 (delta +5 or -5) once it has been held two seconds. FocusOut tells where the focus
 // goes: id the control of the same dialog (x 1; x 0 another window), y 1 when it leaves the

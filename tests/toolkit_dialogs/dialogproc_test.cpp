@@ -316,6 +316,16 @@ TEST_F(ItemEvents, ARightClickNamesTheListItemUnderThePointerAndWithBitEightChoo
     EXPECT_EQ(m.value1, 1);
     EXPECT_EQ(m.value2 & 64, 64);
     EXPECT_EQ(m.y, screen.y);
+    // Shift+F10 on a tree: the selected item at the centre of its text.
+    YYTreeviewSelect(43, 8);
+    plat::processPendingEvents();
+    take();
+    key(43, plat::key::F1 + 9, plat::key::ShiftModifier);
+    m = take();
+    EXPECT_EQ(m.type, ContextRequest);
+    EXPECT_EQ(m.value1, 8);
+    EXPECT_EQ(m.value3, 17);
+    EXPECT_EQ(m.y, field(43).control->mapToGlobal(itemCentre(43, 1)).y);
 }
 
 TEST_F(ItemEvents, ListDoubleClicksAndTreeExpansion) {
