@@ -551,7 +551,11 @@ void Control::setItems(const std::vector<std::string>& items) {
         while (w->count() > 0) w->removeTab(0);
         for (const auto& s : q) w->addTab(s);
     });
-    if (QWidget* w = qtWidget(*this)) w->update();
+    // The tabs' row takes the height its tabs need.
+    if (QWidget* w = qtWidget(*this)) {
+        if (d.tabs) layoutControl(d, w);
+        w->update();
+    }
 }
 
 void Control::setCurrent(int index) {

@@ -178,6 +178,7 @@ TEST_F(TabFields, ClicksAndArrowsNeverReachADisabledTab) {
     EXPECT_FALSE(plat::itemEnabledOf(tabs, 1));
     const plat::Rect second = tabs.itemRect(1);
     ASSERT_GT(second.width, 0);
+    ASSERT_GT(second.height, 0);
     plat::postMouse(tabs, plat::MouseAction::Click, second.x + second.width / 2, second.y + second.height / 2);
     plat::processPendingEvents();
     EXPECT_EQ(field(44).current, 1);

@@ -84,11 +84,11 @@ int YYDialogPutImage(int field, int image, int kind, int flags) {
     f->imageId = image;
     f->picture = picture;
     f->facePalette.clear();
-    if (f->cls == FieldClass::Button && !icon && !(flags & 1)) {
-        if (picture) faceBackground(*picture);
-        else return YYBitmapFaceBackground(*d, *f), 0;
-    }
-    mirrorField(*d, *f);
+    // A bitmap on a button takes the button face where it has its top-left pixel's colour.
+    const bool blend = f->cls == FieldClass::Button && !icon && !(flags & 1);
+    if (blend && picture) faceBackground(*picture);
+    if (blend && !picture) YYBitmapFaceBackground(*d, *f);
+    else mirrorField(*d, *f);
     return 0;
 }
 

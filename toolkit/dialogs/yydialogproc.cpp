@@ -121,6 +121,15 @@ plat::Point itemCentre(const Field& f, int index) {
     return f.control->mapToGlobal({r.x + r.width / 2, r.y + r.height / 2});
 }
 
+// Runs a window-layer operation, which works on the current dialog, on the dialog of an event.
+template <class Op>
+void onDialog(Dialog& d, Op op) {
+    Dialog* was = currentDialog();
+    setCurrentDialog(&d);
+    op();
+    setCurrentDialog(was);
+}
+
 // With option bit 8 a right click first chooses the item under the pointer (1-based) and gives
 // the field the focus.
 void chooseUnderPointer(Dialog& d, Field& f, int item) {
@@ -138,7 +147,7 @@ void chooseUnderPointer(Dialog& d, Field& f, int item) {
         f.current = item;
     } else if (kind != 0) {
         const int top = f.firstVisible;  // the list keeps its scroll position
-        YYMenuSetSelection(f.id, item);
+        onDialog(d, [&] { YYMenuSetSelection(f.id, item); });
         f.firstVisible = top;
     } else {
         f.current = item;
@@ -202,7 +211,7 @@ void contextMenu(Dialog& d, Field& f, const FieldEvent& e) {
         at = itemCentre(f, centreOf);
     }
     YYMessageTranslate(code, item, 0, at.x, at.y, d.record.dialogId, f.id, e.modifiers);
-    if (!keyboard && f.cls == FieldClass::Tab && (f.record.optionBits & 8)) YYDialogSetTab(f.id, item);
+    if (!keyboard && f.cls == FieldClass::Tab && (f.record.optionBits & 8)) onDialog(d, [&] { YYDialogSetTab(f.id, item); });
 }
 
 // A double click on a tree: with option bit 1 clear a leaf presses the default button; with
