@@ -90,6 +90,8 @@ TEST_F(ImageFields, MemoryBitmapsAreCopiedButNotTheOneBeingDrawn) {
     bitmap.resize(6, 4, 0xff0000);
     EXPECT_EQ(field(14).picture->pixel(0, 0), 0x00ff00);  // a copy
     EXPECT_EQ(plat::pictureOf(*field(14).control), field(14).picture.get());
+    const auto shown = currentDialog()->host->render();
+    EXPECT_EQ(shown->pixel(field(14).geometry.x + 2, field(14).geometry.y + 2), 0x00ff00);
     CurrentDrawable = drawable;
     GraphicsState.bitmapSlots = slots;
     GraphicsHooks reset;
