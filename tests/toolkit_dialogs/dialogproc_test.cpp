@@ -394,7 +394,7 @@ TEST_F(ItemEvents, TreeDoubleClicksByOptionBits) {
 }
 
 TEST_F(ItemEvents, ARightClickOnATabNamesItsPageAndWithBitEightChoosesIt) {
-    field(44).tabItems = {{"Basic", 121}, {"Advanced", 122}};
+    field(44).tabItems = {{"Basic", 125}, {"Advanced", 126}};
     field(44).current = 1;
     mirrorField(*currentDialog(), field(44));
     plat::processPendingEvents();
@@ -404,7 +404,7 @@ TEST_F(ItemEvents, ARightClickOnATabNamesItsPageAndWithBitEightChoosesIt) {
     plat::processPendingEvents();
     const SlotRecord m = take();
     EXPECT_EQ(m.type, ContextRequest);
-    EXPECT_EQ(m.value1, 122);
+    EXPECT_EQ(m.value1, 126);
     EXPECT_EQ(m.value3, 13);
     EXPECT_EQ(field(44).current, 2);
 }

@@ -126,7 +126,7 @@ TEST_F(TreeFields, DefinitionFileLines) {
     std::filesystem::remove(name);
 }
 
-// Dialog 120's tab field with two pages, "Basic" (121) and "Advanced" (122).
+// Dialog 120's tab field with two pages, "Basic" (125) and "Advanced" (126).
 class TabFields : public Dialogs {
 protected:
     void SetUp() override {
@@ -134,12 +134,12 @@ protected:
         WDialogLoad(120);
         d = currentDialog();
         WDialogShow(60, 60);
-        WDialogLoad(121, 121, -1);
-        WDialogLoad(122, 122, -1);
+        WDialogLoad(125, 125, -1);
+        WDialogLoad(126, 126, -1);
         WDialogSelect(120);
         ASSERT_EQ(WInfoError(1), 0);
-        for (int page : {121, 122}) findDialogById(page)->parent = d;
-        field(44).tabItems = {{"Basic", 121}, {"Advanced", 122}, {"Output", 123}};
+        for (int page : {125, 126}) findDialogById(page)->parent = d;
+        field(44).tabItems = {{"Basic", 125}, {"Advanced", 126}, {"Output", 127}};
         field(44).current = 1;
         mirrorField(*d, field(44));
         plat::processPendingEvents();
@@ -148,32 +148,32 @@ protected:
 };
 
 TEST_F(TabFields, ADisabledTabCannotBeMadeCurrentUntilEnabled) {
-    WDialogTabState(44, 122, 0);
+    WDialogTabState(44, 126, 0);
     EXPECT_EQ(WInfoError(1), 0);
-    WDialogSetTab(44, 122);
+    WDialogSetTab(44, 126);
     EXPECT_EQ(WInfoError(1), 1012);
     EXPECT_EQ(field(44).current, 1);
-    WDialogTabState(44, 122, 1);
-    WDialogSetTab(44, 122);
+    WDialogTabState(44, 126, 1);
+    WDialogSetTab(44, 126);
     EXPECT_EQ(WInfoError(1), 0);
     EXPECT_EQ(field(44).current, 2);
-    EXPECT_EQ(d->record.selectedPage, 122);
-    EXPECT_TRUE(findDialogById(122)->host->isVisible());
-    EXPECT_FALSE(findDialogById(121)->host->isVisible());
+    EXPECT_EQ(d->record.selectedPage, 126);
+    EXPECT_TRUE(findDialogById(126)->host->isVisible());
+    EXPECT_FALSE(findDialogById(125)->host->isVisible());
     int tab = 0;
     EXPECT_EQ(YYDialogCurrentTab(44, tab), 0);
-    EXPECT_EQ(tab, 122);
+    EXPECT_EQ(tab, 126);
     // Refusals: no tab of that page; a field that is no tab field has no tabs.
     WDialogTabState(44, 999, 0);
     EXPECT_EQ(WInfoError(1), 1012);
-    WDialogSetTab(10, 121);
+    WDialogSetTab(10, 125);
     EXPECT_EQ(WInfoError(1), 1012);
-    WDialogSetTab(77, 121);
+    WDialogSetTab(77, 125);
     EXPECT_EQ(WInfoError(1), 1006);
 }
 
 TEST_F(TabFields, ClicksAndArrowsNeverReachADisabledTab) {
-    WDialogTabState(44, 122, 0);
+    WDialogTabState(44, 126, 0);
     plat::Control& tabs = *field(44).control;
     EXPECT_FALSE(plat::itemEnabledOf(tabs, 1));
     const plat::Rect second = tabs.itemRect(1);

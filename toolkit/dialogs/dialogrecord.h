@@ -71,13 +71,13 @@ struct Field {
     std::vector<std::string> options;          // list and combo boxes, header items
     int current = 0;          // 1-based chosen option, tab or tree item; 0 none
     std::vector<int> chosen;  // list boxes with several selections: 1 per chosen option
+    int firstVisible = 1;     // list and combo boxes: the option shown at the top
     std::vector<TreeItem> treeItems;
     std::vector<TabItem> tabItems;
     int position = 0, rangeMin = 0, rangeMax = 100;  // progress bars, trackbars, scroll bars
     int selectionMin = 0, selectionMax = 0;          // a trackbar's selection range
     int anchor = -1;                                  // trackbar selection anchor, -1 none
-    int lineSize = 1, pageSize = 0, tickStep = 0;     // trackbar steps and ticks; 0 the platform's
-    int firstVisible = 1;                             // list and combo boxes: the top option
+    int tickFrequency = 1, lineSize = 1, pageSize = 0;  // a trackbar's ticks and steps (0: its own)
     bool enabled = true, visible = true, readOnly = false;
     int imageKind = 0;        // 1 icon, 2 bitmap of the resources, 3 the picture below
     int imageId = 0;

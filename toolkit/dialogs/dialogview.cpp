@@ -185,7 +185,8 @@ void mirrorField(Dialog&, Field& f) {
             c->setRange(f.rangeMin, f.rangeMax);
             c->setPosition(f.position);
             c->setSelectionRange(f.selectionMin, f.selectionMax);
-            c->setSteps(f.lineSize, f.pageSize, f.tickStep);
+            // A tick at every value is left to the platform, which spaces its ticks readably.
+            c->setSteps(f.lineSize, f.pageSize, f.tickFrequency > 1 ? f.tickFrequency : 0);
             break;
         case plat::ControlKind::Progress: case plat::ControlKind::ScrollBar:
             c->setRange(f.rangeMin, f.rangeMax);

@@ -67,7 +67,7 @@ int YYTrackbarRange(int field, int minimum, int maximum, int tickStep) {
     f->rangeMin = minimum;
     f->rangeMax = maximum;
     f->position = clampToRange(*f, f->position);
-    if (tickStep > 0) f->tickStep = tickStep;
+    if (tickStep > 0) f->tickFrequency = tickStep;
     show(*f);
     return 0;
 }
