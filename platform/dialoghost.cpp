@@ -551,9 +551,8 @@ void Control::setItems(const std::vector<std::string>& items) {
         while (w->count() > 0) w->removeTab(0);
         for (const auto& s : q) w->addTab(s);
     });
-    // The tabs' row takes the height its tabs need.
     if (QWidget* w = qtWidget(*this)) {
-        if (d.tabs) layoutControl(d, w);
+        if (d.tabs) layoutControl(d, w);  // the tabs' height depends on their labels
         w->update();
     }
 }
