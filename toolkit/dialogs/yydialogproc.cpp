@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
-#include "toolkit/dialogs/dialogevents.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/tabfield.h"
-#include "toolkit/dialogs/yytreeview.h"
-
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialogevents.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/drawingfield.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/tabfield.h"
 #include "toolkit/dialogs/yybeep.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
+#include "toolkit/dialogs/yytreeview.h"
 
 namespace {
 
