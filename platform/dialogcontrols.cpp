@@ -25,6 +25,7 @@
 #include "platform/qtdialogcontrols.h"
 #include "platform/qtimages.h"
 #include "platform/qtsurface.h"
+#include "platform/surface.h"
 
 namespace plat {
 
@@ -202,6 +203,9 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.list = new QListWidget(box);
             QObject::connect(d.list, &QListWidget::currentRowChanged, p->context.get(),
                              [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
+            QObject::connect(d.list, &QListWidget::itemDoubleClicked, p->context.get(), [p](QListWidgetItem* item) {
+                sendKind(*p, EventKind::MouseDoubleClick, 0, {}, p->list ? p->list->row(item) + 1 : 0);
+            });
             if (s.multipleChoice) {
                 d.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
                 QObject::connect(d.list, &QListWidget::itemSelectionChanged, p->context.get(), [p] {
@@ -233,13 +237,23 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.list->setFocusPolicy(Qt::NoFocus);
             QObject::connect(d.list, &QListWidget::currentRowChanged, p->context.get(),
                              [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
+            QObject::connect(d.list, &QListWidget::itemDoubleClicked, p->context.get(), [p](QListWidgetItem* item) {
+                sendKind(*p, EventKind::MouseDoubleClick, 0, {}, p->list ? p->list->row(item) + 1 : 0);
+            });
             watchInput(d, d.line, filter);
             break;
         case ControlKind::Trackbar:
             d.slider = new TrackSlider(&d, s.vertical ? Qt::Vertical : Qt::Horizontal, box);
             d.slider->setTickPosition(QSlider::TicksBelow);
-            QObject::connect(d.slider, &QSlider::valueChanged, p->context.get(),
-                             [p](int v) { sendKind(*p, EventKind::SelectionChanged, v); });
+            QObject::connect(d.slider, &QSlider::valueChanged, p->context.get(), [p](int v) {
+                // A trackbar tells which keys were held while it moved (Shift extends its selection).
+                Event e;
+                e.kind = EventKind::SelectionChanged;
+                e.x = v;
+                e.modifiers = p->inputModifiers;
+                e.id = p->spec.id;
+                p->send(e);
+            });
             watchInput(d, d.slider, filter);
             break;
         case ControlKind::Progress:
@@ -261,6 +275,9 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.tree->setHeaderHidden(true);
             QObject::connect(d.tree, &QTreeWidget::currentItemChanged, p->context.get(),
                              [p](QTreeWidgetItem* item) { sendKind(*p, EventKind::SelectionChanged, entryIndex(p->tree, item)); });
+            QObject::connect(d.tree, &QTreeWidget::itemDoubleClicked, p->context.get(), [p](QTreeWidgetItem* item) {
+                sendKind(*p, EventKind::MouseDoubleClick, 0, {}, entryIndex(p->tree, item) + 1);
+            });
             for (const bool open : {true, false}) {
                 const auto report = [p, open](QTreeWidgetItem* item) {
                     Event e;
@@ -300,10 +317,12 @@ void layoutControl(ControlPrivate& d, QWidget* box) {
     fill(d.progress);
     fill(d.scroll);
     fill(d.tree);
+    // A label shows its text unless a picture or a drawing takes its place.
+    if (d.label && !d.drawing) d.label->setVisible(!d.image && !d.picture);
     if (d.button) {
         fill(d.button);
-        if (d.image) {
-            const QImage img = qtImage(*d.image);
+        if (d.image || d.picture) {
+            const QImage img = shownImage(d);
             d.button->setIcon(QIcon(QPixmap::fromImage(img)));
             d.button->setIconSize(img.size());
             d.button->setText({});
@@ -378,9 +397,9 @@ void paintControl(ControlPrivate& d, QWidget* box) {
             }
             break;
         }
-        case ControlKind::Picture:
+        case ControlKind::Picture: case ControlKind::Label:
             if (d.background >= 0) p.fillRect(r, qtColour(d.background));
-            if (d.image) p.drawImage(0, 0, qtImage(*d.image));
+            if (d.image || d.picture) p.drawImage(0, 0, shownImage(d));
             break;
         case ControlKind::Grid: {
             // A placeholder until grids are built: a sunken white area with cell lines.
@@ -417,9 +436,47 @@ void paintControl(ControlPrivate& d, QWidget* box) {
             break;
         }
         default:
-            if (d.background >= 0 && d.spec.kind == ControlKind::Label) p.fillRect(r, qtColour(d.background));
             break;
     }
+}
+
+QImage shownImage(const ControlPrivate& d) {
+    if (d.picture) return d.picture->priv().image;
+    return d.image ? qtImage(*d.image) : QImage();
+}
+
+int itemAt(const ControlPrivate& d, const QPoint& global) {
+    if (d.list && d.list->isVisible()) {
+        const QModelIndex i = d.list->indexAt(d.list->viewport()->mapFromGlobal(global));
+        return i.isValid() ? i.row() + 1 : 0;
+    }
+    if (d.tree) {
+        QTreeWidgetItem* item = d.tree->itemAt(d.tree->viewport()->mapFromGlobal(global));
+        return item ? entryIndex(d.tree, item) + 1 : 0;
+    }
+    if (d.tabs) return d.tabs->tabAt(d.tabs->mapFromGlobal(global)) + 1;
+    return 0;
+}
+
+QRect itemRectOf(const ControlPrivate& d, QWidget* box, int index) {
+    if (index < 0) return {};
+    QRect r;
+    if (d.list && index < d.list->count()) {
+        r = d.list->visualItemRect(d.list->item(index));
+        r.moveTopLeft(d.list->viewport()->mapTo(box, r.topLeft()));
+    } else if (d.tree) {
+        int n = 0;
+        for (QTreeWidgetItemIterator it(d.tree); *it; ++it, ++n)
+            if (n == index) {
+                r = d.tree->visualItemRect(*it);
+                if (!r.isEmpty()) r.moveTopLeft(d.tree->viewport()->mapTo(box, r.topLeft()));
+                break;
+            }
+    } else if (d.tabs && index < d.tabs->count()) {
+        r = d.tabs->tabRect(index);
+        r.moveTopLeft(d.tabs->mapTo(box, r.topLeft()));
+    }
+    return r;
 }
 
 void applyColours(ControlPrivate& d, QWidget* box) {

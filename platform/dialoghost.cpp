@@ -261,12 +261,23 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
         ControlPrivate* b = boxes_.value(o, nullptr);
         return b ? forward(static_cast<QWidget*>(o), b, e) : false;
     }
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease || e->type() == QEvent::MouseButtonPress ||
+        e->type() == QEvent::MouseMove)
+        d->inputModifiers = modifiersFromQt(static_cast<QInputEvent*>(e)->modifiers());
     Event out;
     switch (e->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
             const int code = keyFromQt(k->key());
             const unsigned mods = modifiersFromQt(k->modifiers());
+            // Shift+F10 asks for a context menu as the context-menu key does.
+            if (code == key::F1 + 9 && (mods & key::ShiftModifier)) {
+                out.kind = EventKind::ContextMenu;
+                out.x = out.y = -1;
+                out.modifiers = mods;
+                d->send(out);
+                return true;
+            }
             if (!dialogKey(d->spec, code, mods)) return typedChar(o, d, k);
             if (code == key::Shift && k->isAutoRepeat()) return false;
             out.kind = EventKind::KeyDown;
@@ -313,8 +324,13 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
         case QEvent::ContextMenu: {
             auto* c = static_cast<QContextMenuEvent*>(e);
             out.kind = EventKind::ContextMenu;
-            out.x = c->pos().x();
-            out.y = c->pos().y();
+            const bool keyboard = c->reason() == QContextMenuEvent::Keyboard;
+            out.x = keyboard ? -1 : c->pos().x();
+            out.y = keyboard ? -1 : c->pos().y();
+            out.globalX = c->globalPos().x();
+            out.globalY = c->globalPos().y();
+            out.delta = keyboard ? 0 : itemAt(*d, c->globalPos());
+            out.modifiers = modifiersFromQt(c->modifiers());
             d->send(out);
             return false;
         }
@@ -592,6 +608,7 @@ void Control::setCurrent(int index) {
 
 void Control::setChosen(const std::vector<int>& chosen) {
     ControlPrivate& d = cp(*this);
+    if (!d.spec.multipleChoice) return;  // a list of one choice shows its current item
     quietly(d.list.data(), [&](QListWidget* w) {
         for (int k = 0; k < w->count(); ++k)
             w->item(k)->setSelected(static_cast<std::size_t>(k) < chosen.size() && chosen[static_cast<std::size_t>(k)] != 0);
@@ -713,6 +730,56 @@ Rect Control::displayArea() const {
     return {2, top + 1, std::max(0, w->width() - 4), std::max(0, w->height() - top - 3)};
 }
 
+void Control::setPicture(const Surface* picture) {
+    ControlPrivate& d = cp(*this);
+    if (d.picture == picture) return;
+    d.picture = picture;
+    if (QWidget* w = qtWidget(*this)) {
+        layoutControl(d, w);
+        w->update();
+    }
+}
+
+void Control::setDisabledItems(const std::vector<int>& disabled) {
+    ControlPrivate& d = cp(*this);
+    // Qt moves the current tab off a tab it disables: the program's choice is put back.
+    quietly(d.tabs.data(), [&](QTabBar* w) {
+        const int current = w->currentIndex();
+        for (int k = 0; k < w->count(); ++k)
+            w->setTabEnabled(k, !(static_cast<std::size_t>(k) < disabled.size() && disabled[static_cast<std::size_t>(k)]));
+        if (current >= 0) w->setCurrentIndex(current);
+    });
+}
+
+void Control::setSteps(int line, int page, int tick) {
+    ControlPrivate& d = cp(*this);
+    quietly(d.slider.data(), [&](QSlider* w) {
+        if (line > 0) w->setSingleStep(line);
+        if (page > 0) w->setPageStep(page);
+        w->setTickInterval(tick);
+    });
+}
+
+void Control::setFirstVisible(int index) {
+    ControlPrivate& d = cp(*this);
+    if (d.list && index >= 0 && index < d.list->count())
+        d.list->scrollToItem(d.list->item(index), QAbstractItemView::PositionAtTop);
+}
+
+void Control::setToolTipTime(int milliseconds) {
+    ControlPrivate& d = cp(*this);
+    d.toolTipTime = milliseconds;
+    QWidget* target = d.button ? static_cast<QWidget*>(d.button.data()) : qtWidget(*this);
+    if (target) target->setToolTipDuration(milliseconds > 0 ? milliseconds : -1);
+}
+
+Rect Control::itemRect(int index) const {
+    const ControlPrivate& d = cp(*this);
+    QWidget* w = qtWidget(*this);
+    const QRect r = w ? itemRectOf(d, w, index) : QRect();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
 void Control::setCharFilter(std::function<int(int)> filter) { cp(*this).charFilter = std::move(filter); }
 
 void Control::focusInput() {
@@ -750,13 +817,12 @@ void Control::showDrawing(const Rect& area) { showDrawingArea(cp(*this).drawing.
 const res::Image* cursorImageOf(const Control& c) { return cp(c).cursor; }
 
 std::string toolTipOf(const Control& c) { return cp(c).toolTip; }
-int toolTipWidthOf(const Control& c) { return cp(c).toolTipWidth; }
-
-Rect tabRectOf(const Control& c, int index) {
+int toolTipTimeOf(const Control& c) { return cp(c).toolTipTime; }
+const Surface* pictureOf(const Control& c) { return cp(c).picture; }
+bool itemEnabledOf(const Control& c, int index) {
     const ControlPrivate& d = cp(c);
-    if (!d.tabs || index < 0 || index >= d.tabs->count()) return {};
-    const QRect r = d.tabs->tabRect(index).translated(d.tabs->pos());
-    return {r.x(), r.y(), r.width(), r.height()};
+    return d.tabs && index >= 0 && index < d.tabs->count() && d.tabs->isTabEnabled(index);
 }
+int toolTipWidthOf(const Control& c) { return cp(c).toolTipWidth; }
 
 }  // namespace plat

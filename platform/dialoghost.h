@@ -107,8 +107,11 @@ struct TreeEntry {
 
 // Event ids a control raises besides the widget events: Clicked (a button, an up-down arrow:
 // delta +1 or -1), Edited (text), SelectionChanged (x the 0-based item, position or tab;
-// -1 none), TextSelected (x, y: the selection in an edit), ItemsChosen (list boxes of several
-// choices), Expanded (tree entries), ContextMenu (x, y). An up-down arrow held down repeats,
+// -1 none; a trackbar's modifiers the keys held as it moved), TextSelected (x, y: the selection in an edit), ItemsChosen (list boxes of several
+// choices), Expanded (tree entries), ContextMenu (x, y in the control, globalX, globalY on the
+// screen; delta the 1-based list item, tree entry or tab under the pointer, 0 none; x and y
+// -1 from the keyboard: the context-menu key or Shift+F10), MouseDoubleClick on a list, simple combo box or tree (delta the
+// 1-based item, 0 none). An up-down arrow held down repeats,
 // by 5 (delta +5 or -5) once it has been held two seconds. FocusOut tells where the focus
 // goes: id the control of the same dialog (x 1; x 0 another window), y 1 when it leaves the
 // program's windows.
@@ -134,6 +137,20 @@ public:
     // A tab bar's display area, where its pages lie, in the control's own pixels (other kinds:
     // the whole control).
     Rect displayArea() const;
+    // A picture shown in place of an image (nullptr: none); the control keeps the pointer.
+    void setPicture(const Surface* picture);
+    // Tabs: 1 per tab that cannot be chosen (greyed; neither a click nor the arrows reach it).
+    void setDisabledItems(const std::vector<int>& disabled);
+    // Trackbars: the arrow and page steps (0 keeps the platform's) and the distance between
+    // ticks (0 the platform's).
+    void setSteps(int line, int page, int tick);
+    // Lists: the 0-based item scrolled to the top.
+    void setFirstVisible(int index);
+    // How long the tool tip stays shown, milliseconds (0 the platform's time).
+    void setToolTipTime(int milliseconds);
+    // The rectangle of an item's text (list item, tree entry, tab) in the control's pixels;
+    // empty when there is no such item or it is not shown.
+    Rect itemRect(int index) const;
     // The cursor over the control (a drawing field's); nullptr the usual one.
     void setCursorImage(const res::Image* cursor);
     // The part of the control the focus goes to (the edit of a spin field or combo box).
@@ -154,9 +171,10 @@ private:
 
 // The text of a control's tool tip, empty when it has none (tests).
 std::string toolTipOf(const Control& c);
+int toolTipTimeOf(const Control& c);
+const Surface* pictureOf(const Control& c);
+bool itemEnabledOf(const Control& c, int index);  // tabs as the control shows them
 int toolTipWidthOf(const Control& c);
-// Where a tab bar shows its tab `index` (0-based), in the control's pixels (tests).
-Rect tabRectOf(const Control& c, int index);
 const res::Image* cursorImageOf(const Control& c);
 
 }  // namespace plat

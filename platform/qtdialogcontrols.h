@@ -55,10 +55,13 @@ struct ControlPrivate : Widget::Private {
     int check = 0;
     int foreground = -1, background = -1;
     const res::Image* image = nullptr;
+    const Surface* picture = nullptr;
+    int toolTipTime = 0;
     const res::Image* cursor = nullptr;
     std::string toolTip;
     int toolTipWidth = 0;
     int selMin = 0, selMax = 0;
+    unsigned inputModifiers = 0;  // the keys held at the control's last key or mouse input
     int rangeMin = 0, rangeMax = 100, position = 0;
     // The Qt widgets of the kind (those it has).
     QPointer<QWidget> input;  // where the focus goes
@@ -89,6 +92,12 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter);
 void layoutControl(ControlPrivate& d, QWidget* box);
 // Paints what the box itself draws (group boxes, frames, pictures, placeholders).
 void paintControl(ControlPrivate& d, QWidget* box);
+// The 1-based list item, tree entry or tab at a point on the screen, 0 none.
+int itemAt(const ControlPrivate& d, const QPoint& global);
+// The rectangle of the 0-based item's text in the box's pixels, empty none.
+QRect itemRectOf(const ControlPrivate& d, QWidget* box, int index);
+// What a picture control or a button shows: the picture, else the image; null none.
+QImage shownImage(const ControlPrivate& d);
 // Applies the control's colours to its widgets.
 void applyColours(ControlPrivate& d, QWidget* box);
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -94,6 +95,16 @@ void postMouse(Widget& target, MouseAction action, int x, int y, int button, uns
             break;
         }
     }
+}
+
+void postContextMenu(Widget& target, int x, int y, bool keyboard) {
+    QWidget* w = qtWidget(target);
+    if (!w) return;
+    QWidget* part = w->childAt(x, y);
+    if (!part || keyboard) part = QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : w;
+    const QPoint global = w->mapToGlobal(QPoint(x, y));
+    post(part, new QContextMenuEvent(keyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
+                                     part->mapFromGlobal(global), global));
 }
 
 namespace {

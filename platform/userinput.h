@@ -22,6 +22,11 @@ enum MouseButton { LeftButton = 1, MiddleButton = 2, RightButton = 3 };
 // double click, release.
 void postMouse(Widget& target, MouseAction action, int x, int y, int button = LeftButton, unsigned modifiers = 0);
 
+// The window system's request for a context menu after a right click at (x, y) in the widget's
+// pixels, delivered to the part of the widget there; keyboard: from the context-menu key,
+// whatever the point.
+void postContextMenu(Widget& target, int x, int y, bool keyboard = false);
+
 // The user chooses the menu item with this command id from the window's menu bar; false when
 // the menu bar has no such item or the item is greyed.
 bool postMenuChoice(Widget& frame, int commandId);

@@ -12,9 +12,12 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winfodialog.h"
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/modalstate.h"
 #include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/treeviewfield.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yybeep.h"
 #include "toolkit/dialogs/yydialoginfo.h"
@@ -267,6 +270,143 @@ TEST_F(DialogProcedure, FreePlacesInTheTable) {
     WDialogLoad(102);
     WDialogLoad(110);
     EXPECT_EQ(YYDialogInfo(11), 97);
+}
+
+// The events of the user's clicks that name an item, through the dialog procedure.
+class ItemEvents : public DialogProcedure {
+protected:
+    void SetUp() override {
+        DialogProcedure::SetUp();
+        WDialogLoad(120);
+        WDialogShow(40, 40);
+        for (const char* s : {"Sand", "Clay", "Silt"}) YYMenuAddOption(33, s);
+        WDialogInsertTreeviewItem(43, 0, 0, 7, "Options");
+        WDialogInsertTreeviewItem(43, 7, 3, 8, "Method");
+        plat::processPendingEvents();
+        MessageSlot = {};
+    }
+    // The centre of the 0-based item of the field.
+    static plat::Point itemCentre(int id, int index) {
+        const plat::Rect r = field(id).control->itemRect(index);
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+};
+
+TEST_F(ItemEvents, ARightClickNamesTheListItemUnderThePointerAndWithBitEightChoosesIt) {
+    const plat::Point second = itemCentre(33, 1);
+    plat::postContextMenu(*field(33).control, second.x, second.y);
+    plat::processPendingEvents();
+    SlotRecord m = take();
+    EXPECT_EQ(m.type, ContextRequest);
+    EXPECT_EQ(m.value1, 2);
+    EXPECT_EQ(m.value3, 12);
+    const plat::Point screen = field(33).control->mapToGlobal(second);
+    EXPECT_EQ(m.x, screen.x);
+    EXPECT_EQ(m.y, screen.y);
+    EXPECT_EQ(field(33).current, 0);
+    field(33).record.optionBits |= 8;
+    plat::postContextMenu(*field(33).control, second.x, second.y);
+    plat::processPendingEvents();
+    EXPECT_EQ(take().value1, 2);
+    EXPECT_EQ(field(33).current, 2);
+    // From the keyboard: the chosen option counted from 0, at the centre of its text.
+    plat::postContextMenu(*field(33).control, 0, 0, true);
+    plat::processPendingEvents();
+    m = take();
+    EXPECT_EQ(m.value1, 1);
+    EXPECT_EQ(m.value2 & 64, 64);
+    EXPECT_EQ(m.y, screen.y);
+    // Shift+F10 on a tree: the selected item at the centre of its text.
+    YYTreeviewSelect(43, 8);
+    plat::processPendingEvents();
+    take();
+    key(43, plat::key::F1 + 9, plat::key::ShiftModifier);
+    m = take();
+    EXPECT_EQ(m.type, ContextRequest);
+    EXPECT_EQ(m.value1, 8);
+    EXPECT_EQ(m.value3, 17);
+    EXPECT_EQ(m.y, field(43).control->mapToGlobal(itemCentre(43, 1)).y);
+}
+
+TEST_F(ItemEvents, ListDoubleClicksAndTreeExpansion) {
+    const plat::Point first = itemCentre(33, 0);
+    plat::postMouse(*field(33).control, plat::MouseAction::DoubleClick, first.x, first.y);
+    plat::processPendingEvents();
+    const auto doubles = eventsOf(FieldEventKind::MouseDoubleClick);
+    ASSERT_EQ(doubles.size(), 1u);
+    EXPECT_EQ(doubles[0].value, 1);
+    // The double click pressed the default button.
+    SlotRecord m = take();
+    EXPECT_EQ(m.type, PushButton);
+    EXPECT_EQ(m.value1, 1);
+    YYTreeviewSetState(43, 7, 2);
+    field(43).control->setTreeEntries({{"Options", 1, false}, {"Method", 2, false}});  // the user closes it
+    field(43).treeItems[0].expanded = true;
+    plat::processPendingEvents();
+    take();
+    // A click on the branch's button is the platform's; what it reports is an entry opened.
+    plat::Event open;
+    open.kind = plat::EventKind::Expanded;
+    open.x = 0;
+    open.y = 1;
+    handleControlEvent(*currentDialog(), field(43), open);
+    m = take();
+    EXPECT_EQ(m.type, FieldChanged);
+    EXPECT_EQ(m.value1, 43);
+    EXPECT_EQ(m.value2, 43);
+    EXPECT_EQ(m.value3, 4);
+    EXPECT_EQ(m.value4, 7);
+    open.y = 0;
+    handleControlEvent(*currentDialog(), field(43), open);
+    EXPECT_EQ(take().value3, 3);
+    EXPECT_FALSE(field(43).treeItems[0].expanded);
+}
+
+TEST_F(ItemEvents, TreeDoubleClicksByOptionBits) {
+    YYTreeviewSetState(43, 7, 2);
+    plat::processPendingEvents();
+    const plat::Point leaf = itemCentre(43, 1), branch = itemCentre(43, 0);
+    ASSERT_GT(leaf.y, branch.y);
+    struct Case {
+        int bits;
+        plat::Point at;
+        int type, value1;
+    } cases[] = {
+        {0, leaf, PushButton, 1},     // a leaf presses the default button
+        {0, branch, 0, 0},            // a branch only opens or closes
+        {6, branch, PushButton, 1},   // bits 2 and 4: any item
+        {1, leaf, ContextRequest, 8}, // bit 1: a right click on the item
+    };
+    for (const Case& c : cases) {
+        field(43).record.optionBits = c.bits;
+        take();
+        plat::postMouse(*field(43).control, plat::MouseAction::DoubleClick, c.at.x, c.at.y);
+        plat::processPendingEvents();
+        YYTreeviewSetState(43, 7, 2);  // opened again where the double click closed it
+        plat::processPendingEvents();
+        while (MessageSlot.ready && MessageSlot.type == FieldChanged) take();
+        const SlotRecord m = take();
+        EXPECT_EQ(m.type, c.type) << c.bits;
+        if (c.type) {
+            EXPECT_EQ(m.value1, c.value1) << c.bits;
+        }
+    }
+}
+
+TEST_F(ItemEvents, ARightClickOnATabNamesItsPageAndWithBitEightChoosesIt) {
+    field(44).tabItems = {{"Basic", 125}, {"Advanced", 126}};
+    field(44).current = 1;
+    mirrorField(*currentDialog(), field(44));
+    plat::processPendingEvents();
+    const plat::Point second = itemCentre(44, 1);
+    field(44).record.optionBits = 8;
+    plat::postContextMenu(*field(44).control, second.x, second.y);
+    plat::processPendingEvents();
+    const SlotRecord m = take();
+    EXPECT_EQ(m.type, ContextRequest);
+    EXPECT_EQ(m.value1, 126);
+    EXPECT_EQ(m.value3, 13);
+    EXPECT_EQ(field(44).current, 2);
 }
 
 }  // namespace

@@ -233,6 +233,15 @@ TEST_F(DialogView, TrackbarSelectionKeys) {
     EXPECT_EQ(t.anchor, 30);
     EXPECT_EQ(t.selectionMin, 0);
     EXPECT_EQ(t.selectionMax, 0);
+    // Moved with Shift held, the selection runs from the anchor; without, it stays.
+    key(40, Right, ShiftModifier);
+    key(40, Right, ShiftModifier);
+    EXPECT_EQ(t.position, 32);
+    EXPECT_EQ(t.selectionMin, 30);
+    EXPECT_EQ(t.selectionMax, 32);
+    key(40, Left);
+    EXPECT_EQ(t.position, 31);
+    EXPECT_EQ(t.selectionMax, 32);
     focus(10);
     EXPECT_EQ(t.anchor, -1);  // forgotten with the focus
 }

@@ -31,7 +31,7 @@ protected:
     }
     Field& tab() { return *holder->field(1010); }
     void clickTab(int index) {
-        const plat::Rect r = plat::tabRectOf(*tab().control, index);
+        const plat::Rect r = tab().control->itemRect(index);
         plat::postMouse(*tab().control, plat::MouseAction::Click, r.x + r.width / 2, r.y + r.height / 2);
         plat::processPendingEvents();
     }

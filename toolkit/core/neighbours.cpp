@@ -227,6 +227,7 @@ OutputHooks defaultOutputHooks() {
     h.releaseImageData = [] { GraphicsState.imageDataCount = 0; };
     h.driverRequest = [](int) {};
     h.saveImage = [](std::string_view) {};
+    h.playPicture = [](int) { return std::unique_ptr<plat::Surface>(); };
     return h;
 }
 
@@ -324,7 +325,7 @@ void setOutputHooks(OutputHooks next) {
     VL_TAKE(pageSetupDialog);
     VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize);
     VL_TAKE(releasePictures); VL_TAKE(releaseImageData);
-    VL_TAKE(driverRequest); VL_TAKE(saveImage);
+    VL_TAKE(driverRequest); VL_TAKE(saveImage); VL_TAKE(playPicture);
 }
 
 void setBarHooks(BarHooks next) {

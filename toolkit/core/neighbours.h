@@ -6,6 +6,7 @@
 // of their template's size, graphics calls do nothing, there is no printer. Menus, toolbars and
 // status bars live in this library: their hooks are bound to them from the start.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -168,6 +169,9 @@ struct OutputHooks {
     std::function<void(int element)> driverRequest{};
     // IGrSaveImage: the current drawable's graphics area into an image file (WBitmapSave).
     std::function<void(std::string_view fileName)> saveImage{};
+    // The memory picture of slot i played into a new bitmap of its size (an image field shows
+    // it); nullptr when the picture cannot be played.
+    std::function<std::unique_ptr<plat::Surface>(int slot)> playPicture{};
 };
 OutputHooks& outputHooks();
 void setOutputHooks(OutputHooks hooks);

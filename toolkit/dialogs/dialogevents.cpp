@@ -299,15 +299,36 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
             raise(d, FieldEventKind::SelectionChanged, f.id, f.current);
             return;
         case EventKind::Expanded:
-            if (e.x >= 0 && e.x < static_cast<int>(f.treeItems.size()))
+            if (e.x >= 0 && e.x < static_cast<int>(f.treeItems.size())) {
                 f.treeItems[static_cast<std::size_t>(e.x)].expanded = e.y != 0;
+                FieldEvent x;
+                x.kind = FieldEventKind::Expanded;
+                x.dialogId = d.record.dialogId;
+                x.field = f.id;
+                x.x = e.y != 0 ? 1 : 0;
+                x.value = e.x + 1;
+                if (sink()) sink()(x);
+            }
             return;
         case EventKind::TextSelected:  // kept, with no event of its own
             f.selectionStart = e.x;
             f.selectionEnd = e.y;
             return;
         case EventKind::SelectionChanged:
+            // A disabled tab is never chosen, whatever reached it.
+            if (f.cls == FieldClass::Tab && e.x >= 0 && e.x < static_cast<int>(f.tabItems.size()) &&
+                f.tabItems[static_cast<std::size_t>(e.x)].disabled) {
+                mirrorField(d, f);
+                return;
+            }
             if (f.cls == FieldClass::Trackbar || f.cls == FieldClass::ScrollBar) f.position = e.x;
+            // Moved with Shift held: a trackbar's selection runs from the anchor to the position.
+            if (f.cls == FieldClass::Trackbar && f.style.has(Style::EnableSelRange) && f.anchor >= 0 &&
+                (e.modifiers & plat::key::ShiftModifier)) {
+                f.selectionMin = std::min(f.anchor, f.position);
+                f.selectionMax = std::max(f.anchor, f.position);
+                mirrorField(d, f);
+            }
             else f.current = e.x + 1;
             if ((f.cls == FieldClass::ComboBox) && f.current >= 1 && f.current <= static_cast<int>(f.options.size()))
                 f.text = f.options[static_cast<std::size_t>(f.current - 1)];
@@ -359,7 +380,15 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
                 return;
             }
             [[fallthrough]];
-        case EventKind::MouseMove: case EventKind::MouseUp: case EventKind::MouseDoubleClick: case EventKind::Wheel:
+        case EventKind::MouseDoubleClick:
+            // Lists and trees name the item double-clicked.
+            if (e.kind == EventKind::MouseDoubleClick &&
+                (f.cls == FieldClass::ListBox || f.cls == FieldClass::ComboBox || f.cls == FieldClass::TreeView)) {
+                raiseFrom(d, FieldEventKind::MouseDoubleClick, f.id, e);
+                return;
+            }
+            [[fallthrough]];
+        case EventKind::MouseMove: case EventKind::MouseUp: case EventKind::Wheel:
             if (f.record.drawable && f.cls == FieldClass::Static) drawingMouse(d, &f, e);
             return;
         case EventKind::Paint: case EventKind::Resize:

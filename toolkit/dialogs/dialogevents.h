@@ -18,9 +18,10 @@ enum class FieldEventKind {
     FocusIn, FocusOut,
     Key,               // key, modifiers
     MouseMove, MouseDown, MouseUp, MouseDoubleClick, Wheel,  // drawing fields: x, y, button
-    ContextMenu,       // x, y
+    ContextMenu,       // x, y (-1, -1 from the keyboard); value the 1-based item under the pointer
     Paint, Resize,     // drawing fields: x, y, width, height
     Help,              // F1
+    Expanded,          // a tree entry opened (x 1) or closed (x 0); value the 1-based entry
 };
 
 struct FieldEvent {

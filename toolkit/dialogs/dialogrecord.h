@@ -40,6 +40,7 @@ struct FieldRecord {
     bool hasTooltip = false;  // an image button's tool tip
     std::string tooltipText;
     int tooltipMaxWidth = 0;  // 500 for a tip of several lines, else 0 (one line)
+    int tooltipTime = 0;      // milliseconds a field's tip stays shown, 0 the platform's
 };
 
 struct TreeItem {
@@ -53,6 +54,7 @@ struct TreeItem {
 struct TabItem {
     std::string text;
     int pageId = 0;  // the dialog shown as the page of this tab
+    int disabled = 0;  // non-zero: the tab cannot be chosen
 };
 
 struct Field {
@@ -69,6 +71,7 @@ struct Field {
     std::vector<std::string> options;          // list and combo boxes, header items
     int current = 0;          // 1-based chosen option, tab or tree item; 0 none
     std::vector<int> chosen;  // list boxes with several selections: 1 per chosen option
+    int firstVisible = 1;     // list and combo boxes: the option shown at the top
     std::vector<TreeItem> treeItems;
     std::vector<TabItem> tabItems;
     int position = 0, rangeMin = 0, rangeMax = 100;  // progress bars, trackbars, scroll bars
@@ -76,11 +79,13 @@ struct Field {
     int anchor = -1;                                  // trackbar selection anchor, -1 none
     int tickFrequency = 1, lineSize = 1, pageSize = 0;  // a trackbar's ticks and steps (0: its own)
     bool enabled = true, visible = true, readOnly = false;
-    int imageKind = 0;        // 1 icon, 2 bitmap of the resources
+    int imageKind = 0;        // 1 icon, 2 bitmap of the resources, 3 the picture below
     int imageId = 0;
     // The image with its background in the button-face colour: its own palette, empty none.
     std::vector<std::uint32_t> facePalette;
     res::Image facedImage{};
+    // A picture put into the field (imageKind 3): a copy of a memory bitmap or a played picture.
+    std::shared_ptr<plat::Surface> picture;
     bool captured = false;    // a drawing field holds the mouse
     plat::Control* control = nullptr;  // its view
 };

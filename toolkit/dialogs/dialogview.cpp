@@ -91,7 +91,8 @@ plat::ControlSpec controlSpec(const Field& f) {
 const res::Image* fieldImage(const Field& f) {
     if (!f.facePalette.empty()) return &f.facedImage;
     if (f.imageKind == 1) {
-        const res::Icon* icon = res::findIcon(f.imageId);
+        // Icon 0 is the program's icon.
+        const res::Icon* icon = f.imageId == 0 ? res::findIcon("icon1") : res::findIcon(f.imageId);
         return icon ? &res::iconImage(*icon, 32) : nullptr;
     }
     if (f.imageKind == 2) return res::findBitmap(f.imageId);
@@ -153,6 +154,7 @@ void mirrorField(Dialog&, Field& f) {
             c->setItems(f.options);
             c->setCurrent(f.current - 1);
             c->setChosen(f.chosen);
+            c->setFirstVisible(f.firstVisible - 1);
             break;
         case plat::ControlKind::DropDownList: case plat::ControlKind::Header:
             c->setItems(f.options);
@@ -165,8 +167,10 @@ void mirrorField(Dialog&, Field& f) {
             break;
         case plat::ControlKind::TabBar: {
             std::vector<std::string> texts;
-            for (const TabItem& t : f.tabItems) texts.push_back(t.text);
+            std::vector<int> disabled;
+            for (const TabItem& t : f.tabItems) texts.push_back(t.text), disabled.push_back(t.disabled);
             c->setItems(texts);
+            c->setDisabledItems(disabled);
             c->setCurrent(f.current - 1);
             break;
         }
@@ -181,6 +185,8 @@ void mirrorField(Dialog&, Field& f) {
             c->setRange(f.rangeMin, f.rangeMax);
             c->setPosition(f.position);
             c->setSelectionRange(f.selectionMin, f.selectionMax);
+            // A tick at every value is left to the platform, which spaces its ticks readably.
+            c->setSteps(f.lineSize, f.pageSize, f.tickFrequency > 1 ? f.tickFrequency : 0);
             break;
         case plat::ControlKind::Progress: case plat::ControlKind::ScrollBar:
             c->setRange(f.rangeMin, f.rangeMax);
@@ -197,10 +203,12 @@ void mirrorField(Dialog&, Field& f) {
             break;
     }
     c->setImage(fieldImage(f));
+    c->setPicture(f.imageKind == 3 ? f.picture.get() : nullptr);
     // Over a drawing field the pointer takes the field's own cursor, when it has one.
     const bool ownCursor = f.cls == FieldClass::Static && f.record.drawable && f.record.cursor > 0;
     c->setCursorImage(ownCursor ? res::findCursor(f.record.cursor) : nullptr);
     c->setToolTip(f.record.hasTooltip ? f.record.tooltipText : std::string(), f.record.tooltipMaxWidth);
+    c->setToolTipTime(f.record.tooltipTime);
     c->setColours(f.record.foreground, f.record.background);
     c->setFont(f.font);
     c->setGeometry(f.geometry);

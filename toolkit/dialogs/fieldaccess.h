@@ -7,7 +7,18 @@
 #include <utility>
 #include <string>
 
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/dialogrecord.h"
+#include "toolkit/dialogs/dialogtable.h"
+
+// A public field routine: runs its window-layer operation when a dialog is selected (1005
+// otherwise) and reports the error under the routine's name.
+template <class Op>
+void runFieldRoutine(const char* routine, Op op) {
+    const int error = currentDialog() && DialogTable.currentDialogId != 0 ? op() : 1005;
+    if (error) YYErrorReport(error, routine);
+}
 
 // Texts are fixed-length and blank-padded on the public side.
 void WDialogPutString(int field, std::string_view text);

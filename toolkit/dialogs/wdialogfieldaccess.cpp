@@ -15,12 +15,8 @@ void YYDialogUndefinedInteger(int value) { DialogUndefinedInteger = value; }
 
 namespace {
 
-// Runs the operation when a dialog is selected (1005 otherwise) and reports its error.
 template <class Op>
-void run(const char* routine, Op op) {
-    const int error = currentDialog() && DialogTable.currentDialogId != 0 ? op() : 1005;
-    if (error) YYErrorReport(error, routine);
-}
+void run(const char* routine, Op op) { runFieldRoutine(routine, op); }
 
 }  // namespace
 

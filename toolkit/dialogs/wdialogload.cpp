@@ -7,6 +7,7 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/dialogview.h"
+#include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/fieldpreparation.h"
 #include "toolkit/dialogs/wdialog.h"
 
@@ -21,14 +22,8 @@ plat::Widget* clientOfWindow(int window) {
 void recordInitialStates(Dialog& d) {
     for (Field& f : d.fields) {
         f.record.state = !f.visible ? 3 : !f.enabled ? 0 : f.readOnly ? 2 : 1;
-        if (f.cls == FieldClass::Button && f.imageKind != 0 && !f.text.empty()) {
-            f.record.hasTooltip = true;
-            f.record.tooltipText = YYStrStripMnemonic(f.text.c_str());
-            // A tip of several lines wraps at 500 pixels; the resources write the break as a
-            // line feed, the older templates as a carriage return.
-            const bool lines = f.record.tooltipText.find_first_of("\r\n") != std::string::npos;
-            f.record.tooltipMaxWidth = lines ? 500 : 0;
-        }
+        if (f.cls == FieldClass::Button && f.imageKind != 0 && !f.text.empty())
+            YYFieldTooltip(d, f, 0, YYStrStripMnemonic(f.text.c_str()));
     }
 }
 

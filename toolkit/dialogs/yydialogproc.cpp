@@ -1,14 +1,19 @@
 #include "toolkit/dialogs/yydialogproc.h"
 
+#include <algorithm>
+
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialogevents.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/drawingfield.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/yydialogattachpages.h"
+#include "toolkit/dialogs/tabfield.h"
 #include "toolkit/dialogs/yybeep.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
+#include "toolkit/dialogs/yytreeview.h"
 
 namespace {
 
@@ -73,11 +78,6 @@ void pushButton(Dialog& d, int id) {
     sendButton(d, id);
 }
 
-Dialog* pageDialog(const Field& tab, int index) {
-    if (index < 1 || index > static_cast<int>(tab.tabItems.size())) return nullptr;
-    return findDialogById(tab.tabItems[static_cast<std::size_t>(index - 1)].pageId);
-}
-
 // A tab chosen: the page of the tab left is hidden and the new one shown over the tab field,
 // unless a numeric field holds a value the tab change must not leave behind.
 void tabChanged(Dialog& d, Field& tab) {
@@ -103,39 +103,133 @@ void tabChanged(Dialog& d, Field& tab) {
             }
         return;
     }
-    Dialog* left = pageDialog(tab, before);
-    Dialog* now = pageDialog(tab, tab.current);
-    if (left && left != now) hideDialogView(*left), left->record.shown = 0;
-    if (now && now != &d) showTabPage(tab, *now);
+    const Dialog* left = tabPageDialog(tab, before);
+    YYTabShowPage(d, tab, before);
     DialogEventInfo info;
     info.previousTab = left ? left->record.dialogId : 0;
-    info.currentTab = now ? now->record.dialogId : 0;
+    info.currentTab = d.record.selectedPage;
     d.record.pageLeft = info.previousTab;
-    d.record.selectedPage = info.currentTab;
     YYMessageTranslate(TabChanged, 0, 0, 0, 0, d.record.dialogId, tab.id, 0, &info);
 }
 
+int treeItemValue(const Field& tree, int item) {
+    return item >= 1 && item <= static_cast<int>(tree.treeItems.size()) ? tree.treeItems[static_cast<std::size_t>(item - 1)].value : 0;
+}
+
+// The centre of the 0-based item of the field on the screen, or of the field when it shows none.
+plat::Point itemCentre(const Field& f, int index) {
+    if (!f.control) return {};
+    plat::Rect r = index >= 0 ? f.control->itemRect(index) : plat::Rect{};
+    if (r.width <= 0) r = {0, 0, f.geometry.width, f.geometry.height};
+    return f.control->mapToGlobal({r.x + r.width / 2, r.y + r.height / 2});
+}
+
+// Runs a window-layer operation, which works on the current dialog, on the dialog of an event.
+template <class Op>
+void onDialog(Dialog& d, Op op) {
+    Dialog* was = currentDialog();
+    setCurrentDialog(&d);
+    op();
+    setCurrentDialog(was);
+}
+
+// With option bit 8 a right click first chooses the item under the pointer (1-based) and gives
+// the field the focus.
+void chooseUnderPointer(Dialog& d, Field& f, int item) {
+    if (!(f.record.optionBits & 8) || item < 1) return;
+    const int kind = menuFieldKind(f);
+    if (kind == 5 || kind == 6) {
+        f.chosen.resize(f.options.size(), 0);
+        auto& chosen = f.chosen[static_cast<std::size_t>(item - 1)];
+        if (kind == 5) {
+            chosen = chosen ? 0 : 1;
+        } else if (!chosen) {
+            std::fill(f.chosen.begin(), f.chosen.end(), 0);
+            chosen = 1;
+        }
+        f.current = item;
+    } else if (kind != 0) {
+        const int top = f.firstVisible;  // the list keeps its scroll position
+        onDialog(d, [&] { YYMenuSetSelection(f.id, item); });
+        f.firstVisible = top;
+    } else {
+        f.current = item;
+    }
+    mirrorField(d, f);
+    focusField(d, f);
+}
+
+// A context menu asked for on a field: by the mouse (codes 2xx, the pointer on the screen) or
+// by the keyboard (3xx, the centre of the item or field).
 void contextMenu(Dialog& d, Field& f, const FieldEvent& e) {
-    int code = 0, item = -1;
+    const bool keyboard = e.x == -1 && e.y == -1;
+    int code = 0, item = -1, centreOf = -1;
     switch (f.cls) {
         case FieldClass::Button: code = 208; break;
-        case FieldClass::ComboBox: code = 211; item = f.current; break;
-        case FieldClass::ListBox: code = 212; item = e.value; break;  // the item under the pointer, 0 none
-        case FieldClass::Tab: {
-            code = 213;
-            const Dialog* page = pageDialog(f, f.current);
-            item = page ? page->record.dialogId : 0;
+        case FieldClass::ListBox: {
+            code = 212;
+            const bool single = menuFieldKind(f) == 4;
+            if (keyboard) {
+                item = single && f.current > 0 ? f.current - 1 : 0;
+                centreOf = single && f.current > 0 ? f.current - 1 : -1;
+            } else {
+                item = e.value;
+                chooseUnderPointer(d, f, item);
+            }
             break;
         }
-        case FieldClass::TreeView:
-            code = 217;
-            item = f.current >= 1 && f.current <= static_cast<int>(f.treeItems.size())
-                       ? f.treeItems[static_cast<std::size_t>(f.current - 1)].value
-                       : 0;
+        case FieldClass::ComboBox: {
+            code = 211;
+            const int kind = menuFieldKind(f);
+            if (keyboard && kind != 3) return;
+            if (!keyboard && kind == 1) {
+                item = e.value;
+                chooseUnderPointer(d, f, item);
+            } else {
+                item = f.current - 1;  // the chosen option counted from 0, -1 none
+            }
             break;
+        }
+        case FieldClass::Tab: {
+            code = 213;
+            const int tab = keyboard ? f.current : e.value;
+            if (tab < 1 || tab > static_cast<int>(f.tabItems.size())) return;  // outside the tabs
+            item = f.tabItems[static_cast<std::size_t>(tab - 1)].pageId;
+            centreOf = tab - 1;
+            break;
+        }
+        case FieldClass::TreeView: {
+            code = 217;
+            const int entry = keyboard ? f.current : e.value;
+            item = treeItemValue(f, entry);
+            centreOf = entry - 1;
+            if (!keyboard) chooseUnderPointer(d, f, entry);
+            break;
+        }
         default: return;
     }
-    YYMessageTranslate(code, item, 0, e.globalX, e.globalY, d.record.dialogId, f.id, e.modifiers);
+    plat::Point at{e.globalX, e.globalY};
+    if (keyboard) {
+        code += 100;
+        at = itemCentre(f, centreOf);
+    }
+    YYMessageTranslate(code, item, 0, at.x, at.y, d.record.dialogId, f.id, e.modifiers);
+    if (!keyboard && f.cls == FieldClass::Tab && (f.record.optionBits & 8)) onDialog(d, [&] { YYDialogSetTab(f.id, item); });
+}
+
+// A double click on a tree: with option bit 1 clear a leaf presses the default button; with
+// bits 2 and 4 any item does; otherwise, with bit 1, it counts as a right click.
+void treeDoubleClick(Dialog& d, Field& f, const FieldEvent& e) {
+    const int bits = f.record.optionBits;
+    const bool leaf = e.value >= 1 && !YYTreeviewHasChildren(f, e.value);
+    if ((bits & 6) == 6 || (!(bits & 1) && leaf)) {
+        YYDialogPressDefault(d);
+    } else if (bits & 1) {
+        FieldEvent right = e;
+        right.kind = FieldEventKind::ContextMenu;
+        right.x = right.y = 0;
+        contextMenu(d, f, right);
+    }
 }
 
 }  // namespace
@@ -179,14 +273,16 @@ void YYDialogProc(const FieldEvent& e) {
                 tabChanged(*d, *f);
             } else if (f->cls == FieldClass::TreeView) {
                 d->record.previousField = d->record.currentField = f->id;
-                const int value = f->current >= 1 && f->current <= static_cast<int>(f->treeItems.size())
-                                      ? f->treeItems[static_cast<std::size_t>(f->current - 1)].value
-                                      : 0;
-                fieldChanged(*d, f->id, 1, value);
+                fieldChanged(*d, f->id, 1, treeItemValue(*f, f->current));
             } else {
                 moveCurrent(*d, f->id);
                 fieldChanged(*d, f->id, 1);
             }
+            return;
+        case FieldEventKind::Expanded:
+            if (!f) return;
+            d->record.previousField = d->record.currentField = f->id;
+            fieldChanged(*d, f->id, e.x ? 4 : 3, treeItemValue(*f, e.value));
             return;
         case FieldEventKind::FieldChanged:  // the pair is moved already
             fieldChanged(*d, e.field, 1);
@@ -199,6 +295,7 @@ void YYDialogProc(const FieldEvent& e) {
                 if (!(f->record.optionBits & 1)) YYDialogPressDefault(*d);
                 return;
             }
+            if (f && f->cls == FieldClass::TreeView) return treeDoubleClick(*d, *f, e);
             YYDrawingFieldMessage(e);
             return;
         case FieldEventKind::ContextMenu:

@@ -16,6 +16,17 @@ bool hasChildren(const std::vector<TreeItem>& items, std::size_t k) {
 
 }  // namespace
 
+bool YYTreeviewHasChildren(const Field& tree, int item) {
+    return item >= 1 && hasChildren(tree.treeItems, static_cast<std::size_t>(item - 1));
+}
+
+int YYTreeviewSubtreeEnd(const Field& tree, int item) {
+    const auto& items = tree.treeItems;
+    std::size_t k = static_cast<std::size_t>(item);
+    while (k < items.size() && items[k].level > items[static_cast<std::size_t>(item - 1)].level) ++k;
+    return static_cast<int>(k) + 1;
+}
+
 int YYTreeviewFindItem(const Field& tree, int value) { return YYTreeviewFindBelow(tree, 1, value); }
 
 int YYTreeviewFindBelow(const Field& tree, int start, int value) {

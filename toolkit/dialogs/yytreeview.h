@@ -7,6 +7,9 @@
 
 #include "toolkit/dialogs/dialogrecord.h"
 
+// Whether the item has children; one past the last item of its subtree (items from 1).
+bool YYTreeviewHasChildren(const Field& tree, int item);
+int YYTreeviewSubtreeEnd(const Field& tree, int item);
 // The first item, from the first root item, whose value is the given one.
 int YYTreeviewFindItem(const Field& tree, int value);
 // The same search over the start item, its following siblings and their descendants.
