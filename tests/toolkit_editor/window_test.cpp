@@ -220,8 +220,9 @@ TEST_F(EditorWindow, AModalEditorWaitsForItsCloseAndLeavesItsState) {
     }
 }
 
-TEST_F(EditorWindow, CloseSendsTheRequestAndTheCaptionMarksChanges) {
+TEST_F(EditorWindow, CloseAsksToSaveThenSendsTheRequestAndTheCaptionMarksChanges) {
     const int n = openChild();
+    harness::answers().answerMessageBox(plat::ButtonOk);  // "Open Error": the file is not there yet
     EditorRecord& r = edit({.fileName = "notes.txt", .flags = 128});
     const std::string name = r.fileName;
     EXPECT_EQ(WindowTable.frame(n)->title(), "Report - [" + name + "]");
@@ -237,11 +238,18 @@ TEST_F(EditorWindow, CloseSendsTheRequestAndTheCaptionMarksChanges) {
     plat::postKey(*r.edit, plat::key::Insert);
     plat::processPendingEvents();
     EXPECT_EQ(statusText(n, 4), "OVR");
-    // The close request of the frame (the save question comes with the editor's files).
+    // The close request of the frame asks first: Cancel keeps the window, No lets it go.
     take();
     plat::Event close;
     close.kind = plat::EventKind::Close;
+    harness::answers().answerMessageBox(plat::ButtonCancel);
     YYEditorWindowProc(*WindowTable.frame(n), close);
+    EXPECT_EQ(take().type, -1);
+    harness::answers().answerMessageBox(plat::ButtonNo);
+    YYEditorWindowProc(*WindowTable.frame(n), close);
+    ASSERT_EQ(harness::answers().asked().size(), 3u);
+    EXPECT_EQ(harness::answers().asked()[2].title, "Report");
+    EXPECT_EQ(harness::answers().asked()[2].text, "Save changes to " + name + "?");
     const SlotRecord m = take();
     EXPECT_EQ(m.type, CloseRequest);
     EXPECT_EQ(m.window, n);

@@ -10,6 +10,8 @@ void YYEditorCommand(int n, int id);
 void YYEditorCaption(int n);
 void YYEditorStatusPosition(EditorRecord& r, int controlPosition);
 void YYEditorPaste(EditorRecord& r);
+// Undo and Redo on the toolbars as the control can undo and redo.
+void editorRefreshUndo(EditorRecord& r);
 // The close request of the frame: 1 when the editor may close (then type 9 was sent).
 int YYEditorClose(int n);
 // Destroys the editor's parts (toolbar, control, command line) and clears their members.

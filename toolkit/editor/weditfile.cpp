@@ -14,6 +14,7 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenu.h"
 #include "toolkit/editor/editorcommandline.h"
+#include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editormenus.h"
 #include "toolkit/editor/editorwindowproc.h"
 #include "toolkit/editor/weditputtext.h"
@@ -127,9 +128,13 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
             out.error = 1038;
             return out;
         }
-        // Loading into an existing editor: the file is only named until the editor reads files.
+        // Loading into an existing editor (buffers join with their own module: one buffer here).
         auto* r = static_cast<EditorRecord*>(w);
         r->fileName = path;
+        if (!path.empty()) {
+            YYEditorLockRelease(n);
+            if (!YYEditorLoad(n, true)) r->fileName.clear();
+        }
         r->filterIndex[static_cast<std::size_t>(r->currentBuffer)] = filterIndex == -1 ? 1 : filterIndex;
         YYEditorCaption(n);
         return out;
@@ -201,6 +206,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     r.focus->setFocus();
     r.edit->setModified(false);
     r.changed = 0;
+    if (!path.empty()) YYEditorLoad(n, true);
     if (mode != EditorModeless) {
         ++ModalWindowCount;
         r.modalUse = 3;
