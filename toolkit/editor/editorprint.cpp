@@ -1,7 +1,5 @@
 #include "toolkit/editor/editorprint.h"
 
-#include <langinfo.h>
-
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -9,6 +7,7 @@
 
 #include "platform/printer.h"
 #include "platform/printers.h"
+#include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/selectfile.h"
 #include "toolkit/editor/editorload.h"
@@ -24,13 +23,7 @@ struct TextPrintSlots {
 TextPrintSlots Slots;
 
 // Thousandths of an inch where the locale measures in inches, else hundredths of a millimetre.
-bool localeUsesInches() {
-#ifdef _NL_MEASUREMENT_MEASUREMENT
-    return nl_langinfo(_NL_MEASUREMENT_MEASUREMENT)[0] == 2;
-#else
-    return false;
-#endif
-}
+bool localeUsesInches() { return IOsInfo(24) == 1; }
 
 int unitsPerInch(const PageSetupRecord& r) { return r.inches ? 1000 : 2540; }
 
