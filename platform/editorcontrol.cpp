@@ -565,6 +565,8 @@ std::unique_ptr<CommandLine> CommandLine::create(Widget& parent, bool history, b
         d->line->installEventFilter(host);
         row->addWidget(d->line, 1);
     }
+    // The focus given to the command line goes to its entry field.
+    host->setFocusProxy(d->combo ? static_cast<QWidget*>(d->combo) : d->line);
     QBoxLayout* l = fillLayout(hostParent);
     if (above) l->insertWidget(0, host);
     else l->addWidget(host);
@@ -617,6 +619,17 @@ bool CommandLine::listOpen() const {
     return c && c->view() && c->view()->isVisible();
 }
 int CommandLine::preferredHeight() const { return qtWidget(*this)->sizeHint().height(); }
+void CommandLine::setFont(const std::string& face, double points) {
+    QFont f = qtWidget(*this)->font();
+    f.setFamilies({QString::fromStdString(mappedFace(face))});
+    f.setPointSizeF(points);
+    qtWidget(*this)->setFont(f);
+}
+std::string CommandLine::fontFace() const {
+    const CommandPrivate& d = cp(*this);
+    const QWidget* field = d.combo ? static_cast<QWidget*>(d.combo) : d.line;
+    return field->font().family().toStdString();
+}
 void CommandLine::setKeyHook(std::function<bool(int, unsigned)> hook) { cp(*this).keyHook = std::move(hook); }
 
 }  // namespace plat

@@ -132,6 +132,9 @@ public:
     int currentHistory() const;
     bool listOpen() const;
     int preferredHeight() const;
+    // The font of its prompt, field and history (else the user interface's).
+    void setFont(const std::string& face, double points);
+    std::string fontFace() const;
     void setKeyHook(std::function<bool(int key, unsigned modifiers)> hook);
 
 private:

@@ -307,3 +307,77 @@ TEST_F(EditorWindow, AStretchStyledBrownShowsBrown) {
 }
 
 }  // namespace
+
+namespace {
+
+class EditorWindowParts : public Editor {};
+
+TEST_F(EditorWindowParts, AModalEditorTakesTheRoomOfTheWindowsOwnToolbars) {
+    int n = 0;
+    WindowOpenChild(n, {.flags = 39, .width = 640, .height = 400, .toolbars = std::array<int, 4>{30102, 0, 0, 0},
+                        .title = "Report"});
+    ASSERT_TRUE(WindowTable.toolbars(n)[0]);
+    // The body of the conversion, without the wait for the window's close.
+    ASSERT_EQ(YYEditorCreate(1, 0, 0, 3, 0, 1, -1, 1, "", "", "").error, 0);
+    EXPECT_FALSE(WindowTable.toolbars(n)[0]);
+    EXPECT_TRUE(WindowTable.toolbars(n)[4]);  // the editor's own
+    EXPECT_EQ(WindowTable.toolbarWidths(n)[0], 0);
+}
+
+TEST_F(EditorWindowParts, TheCommandLineTakesTheEditorFontOnlyWhenAsked) {
+    openChild();
+    EditorRecord& own = edit({.flags = 8 | 2048, .fontName = "Courier New"});
+    EXPECT_EQ(own.commandLine->fontFace(), "Liberation Mono");
+    openChild();
+    EditorRecord& shared = edit({.flags = 8, .fontName = "Courier New"});
+    EXPECT_NE(shared.commandLine->fontFace(), "Liberation Mono");
+}
+
+// Qt reads no lock states portably: the status line follows the lock keys it sees.
+TEST_F(EditorWindowParts, TheLockKeysShowInTheStatusLine) {
+    const int n = openChild();
+    EditorRecord& r = edit({.flags = 8});
+    plat::postKey(*r.edit, plat::key::CapsLock);
+    plat::postKey(*r.edit, plat::key::NumLock);
+    plat::processPendingEvents();
+    EXPECT_EQ(statusText(n, 2), "\tCAPS");
+    EXPECT_EQ(statusText(n, 3), "\tNUM");
+    plat::postKey(*r.edit, plat::key::CapsLock);
+    plat::processPendingEvents();
+    EXPECT_EQ(statusText(n, 2), "");
+    // A read-only editor shows Caps Lock from its command line, not from its text.
+    const int m = openChild();
+    EditorRecord& view = edit({.flags = 8 | 4});
+    editorCommandLineFocus(view);
+    plat::processPendingEvents();
+    plat::postKeyToFocus(plat::key::CapsLock);
+    plat::processPendingEvents();
+    EXPECT_EQ(statusText(m, 2), "\tCAPS");
+    plat::postKey(*view.edit, plat::key::CapsLock);
+    plat::processPendingEvents();
+    EXPECT_EQ(statusText(m, 2), "\tCAPS");
+}
+
+TEST_F(EditorWindowParts, AnEditorPaneShowsItsMenuOnTheSplitFrameAndTakesTheClipboardKeys) {
+    int split = 0;
+    WindowOpenChild(split, {.flags = 7, .width = 500, .height = 300, .title = "Split"});
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {});
+    ASSERT_GE(panes[0], 0);
+    WindowSelect(panes[0]);
+    EditorRecord& r = edit({.splitWindow = split});
+    ASSERT_FALSE(r.clipboardKeys.empty());
+    ASSERT_TRUE(BarTable.menus(split).bar);
+    EXPECT_EQ(BarTable.menus(split).bar->titles(), (std::vector<std::string>{"&File", "&Edit", "&Search"}));
+    // With the focus elsewhere, the clipboard keys reach the pane's editor through its frame.
+    WEditPutText("copy me");
+    r.edit->select(0, 4);
+    WindowTable.frame(panes[1])->setFocus();
+    plat::processPendingEvents();
+    EXPECT_TRUE(barHooks().specialAccelerators(panes[0], 'C', plat::key::ControlModifier));
+    EXPECT_EQ(plat::clipboardText().value_or(""), "copy");
+    EXPECT_TRUE(barHooks().specialAccelerators(panes[0], 'A', plat::key::ControlModifier));
+    EXPECT_EQ(r.edit->selectionEnd(), r.edit->length());
+}
+
+}  // namespace

@@ -93,6 +93,7 @@ struct EditorRecord : WindowRecord {
     std::string findText, replaceText;
     std::string faceName;
     int insertMode = 1;
+    bool capsLock = false, numLock = false;           // as the lock keys seen so far have set them
     bool loading = false;                             // the text is being replaced by a load: no change notes
     int colourPainting = 0;
     std::array<int, 5> available{};                   // EditorAvailable: 1 available

@@ -128,6 +128,7 @@ bool editKey(int n, int key, unsigned modifiers) {
     if (!r) return false;
     const bool shift = modifiers & ShiftModifier, ctrl = modifiers & ControlModifier, alt = modifiers & AltModifier;
     if (hasStatus(*r)) {
+        editorLockKey(*r, key, false);
         if (key == Insert && !shift && !ctrl && !readOnly(*r)) {
             r->insertMode = 1 - r->insertMode;
             r->edit->setOverwrite(r->insertMode == 0);
@@ -203,6 +204,17 @@ void YYEditorCaption(int n) {
         f.setTitle(t);
     } else if (hasStatus(*r)) {
         statusPart(*r, 5, showName ? r->fileName + (mark ? " *" : "") : std::string());
+    }
+}
+
+void editorLockKey(EditorRecord& r, int key, bool fromCommandLine) {
+    if (!hasStatus(r)) return;
+    if (key == CapsLock) {
+        r.capsLock = !r.capsLock;
+        if (fromCommandLine || !readOnly(r)) statusPart(r, 2, r.capsLock ? "\tCAPS" : "");
+    } else if (key == NumLock) {
+        r.numLock = !r.numLock;
+        statusPart(r, 3, r.numLock ? "\tNUM" : "");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "toolkit/core/windowprocs.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenu.h"
+#include "toolkit/core/wmenutoolbar.h"
 #include "toolkit/editor/editorcommandline.h"
 #include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editormenus.h"
@@ -181,6 +182,12 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
 
     int menuError = 0;
     if (menusPossible) makeMenus(r, menuId, splitWindow, inside, menuError);
+    // A modal editor takes the room of the window's own toolbars; the layout below gives it.
+    if (mode == EditorModal) {
+        for (std::size_t slot = 0; slot < 4; ++slot) WindowTable.toolbars(n)[slot].reset();
+        for (std::size_t slot = 0; slot < 4; ++slot) WindowTable.toolbarWidths(n)[slot] = 0;
+        YYToolbarFree(n);
+    }
     if (menuError) out.error = menuError;
     out.toolbarMade = editorMakeToolbar(r);
     statusLine(r);
@@ -196,6 +203,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     double points = 12;
     fontOf(r, face, points);
     r.edit->setDefaultFont(face, points);
+    if (r.commandLine && (flags & EdCommandFont)) r.commandLine->setFont(face, points);
     editorAttachControl(r);
     r.mainControl = r.edit.get();
     WindowTable.frame(n)->setHandler(YYEditorWindowProc);
