@@ -285,6 +285,12 @@ TEST_F(EditorFiles, RichTextRoundTripsThroughTheControl) {
     ASSERT_EQ(YYEditorSave(r.window, false), 1);
     EditorRecord& back = editor(64, "round.rtf");
     EXPECT_EQ(back.edit->paragraphs(), in);
+    // Another program's reader sees the same text and formats.
+    const std::string html = commandOutput("unrtf --html '" + path("round.rtf") + "'");
+    EXPECT_NE(html.find("<b>Bold {x}</b>"), std::string::npos) << html;
+    EXPECT_NE(html.find("caf&eacute; &euro; &#28450;"), std::string::npos) << html;
+    EXPECT_NE(html.find("#804000"), std::string::npos) << html;
+    EXPECT_NE(html.find("Liberation Mono"), std::string::npos) << html;
 }
 
 TEST_F(EditorFiles, PrintingPaginatesTheTextAndTheSelectionStartsItsOwnPage) {

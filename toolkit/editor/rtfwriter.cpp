@@ -73,9 +73,10 @@ void appendText(std::string& out, const std::string& text) {
     }
 }
 
+// What the text before has set; a document starts plain, in automatic colours.
 struct RunState {
-    int font = -1, halfPoints = -1, colour = -1, background = -1;
-    int bold = -1, italic = -1, underline = -1, protect = -1;
+    int font = -1, halfPoints = -1, colour = 0, background = 0;
+    int bold = 0, italic = 0, underline = 0, protect = 0;
 };
 
 // A word with its number, or a switch, written only where the run differs from the text before.
