@@ -213,6 +213,20 @@ TEST_F(EditorFiles, ARefusedSaveIsToldAndTheOldFileKeepsEveryByte) {
     EXPECT_TRUE(r.edit->isModified());
     EXPECT_EQ(fs::directory_entry(path("locked.txt")).exists(), true);
 
+    // A folder that takes no new file (an administrator's saves are not refused there).
+    if (::geteuid() != 0) {
+        harness::answers().clear();
+        fs::create_directory(path("shared"));
+        writeFile("shared/notes.txt", "old notes");
+        ::chmod(path("shared").c_str(), 0555);
+        r.fileName = path("shared/notes.txt");
+        harness::answers().answerMessageBox(plat::ButtonOk);
+        EXPECT_EQ(YYEditorSave(r.window, false), 0);
+        ASSERT_EQ(askedTitles(), std::vector<std::string>{"Open Error"});
+        EXPECT_EQ(harness::answers().asked()[0].text, "Permission denied\n" + path("shared/notes.txt"));
+        EXPECT_EQ(readFile("shared/notes.txt"), "old notes");
+        ::chmod(path("shared").c_str(), 0755);
+    }
     // A folder that is not there takes no new file either.
     harness::answers().clear();
     r.fileName = path("nowhere/new.txt");
@@ -327,6 +341,20 @@ TEST_F(EditorFiles, PrintingPaginatesTheTextAndTheSelectionStartsItsOwnPage) {
     harness::answers().cancelNext(plat::ScriptedAnswers::Kind::PageSetup);
     YYEditorCommand(r.window, CmdPrint);
     EXPECT_EQ(take().type, -1);
+}
+
+TEST_F(EditorFiles, PrintingARangeNeedsNoDialogAndTakesTheGivenName) {
+    EditorRecord& r = editor(0);
+    WEditPutText("first line\r\nsecond line");
+    textPrintSlot(0).names.device = path("range.pdf");
+    int failed = -1;
+    YYEditorPrintRange(13, 18, failed, "Range test");
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(harness::answers().asked().empty());
+    EXPECT_NE(commandOutput("pdfinfo '" + path("range.pdf") + "'").find("Range test"), std::string::npos);
+    const std::string printed = commandOutput("pdftotext '" + path("range.pdf") + "' -");
+    EXPECT_EQ(printed.substr(0, printed.find_first_of("\n\f")), "second");
+    (void)r;
 }
 
 TEST_F(EditorFiles, NoPrinterGivesPrintError) {
