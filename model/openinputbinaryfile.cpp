@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "model/atomicfile.h"
+#include "toolkit/base/atomicfile.h"
 #include "model/calculatetotalvellisontforce.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/filestatus.h"
+#include "toolkit/base/filestatus.h"
 #include "model/modelblocks.h"
 #include "toolkit/base/fixedtext.h"
 

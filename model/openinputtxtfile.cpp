@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/atomicfile.h"
+#include "toolkit/base/atomicfile.h"
 #include "model/inputpara.h"
 #include "model/modelblocks.h"
 #include "model/projectfile.h"

@@ -5,7 +5,7 @@
 // keeps every value it had. A file that passes overwrites the members the layout holds.
 #include <string_view>
 
-#include "model/filestatus.h"
+#include "toolkit/base/filestatus.h"
 
 // A file that cannot be opened changes nothing and shows nothing; a refused file shows its
 // message in a box. Either way the status says what happened.

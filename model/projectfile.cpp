@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/atomicfile.h"
+#include "toolkit/base/atomicfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/ifile.h"
 

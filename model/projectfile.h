@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/filestatus.h"
+#include "toolkit/base/filestatus.h"
 #include "model/vellisontunit.h"
 
 namespace projectfile {

@@ -1,6 +1,6 @@
 #include "model/saveinputbinaryfile.h"
 
-#include "model/atomicfile.h"
+#include "toolkit/base/atomicfile.h"
 #include "model/inputpara.h"
 #include "model/modelblocks.h"
 #include "model/openinputbinaryfile.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/filestatus.h"
+#include "toolkit/base/filestatus.h"
 
 // Stamps PROJECTDATE and PROJECTTIME with the moment of the save and replaces the named file as a
 // whole (the old file stays as it was when anything fails). A model that the reader would refuse

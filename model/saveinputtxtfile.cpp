@@ -3,7 +3,7 @@
 #include <cctype>
 #include <initializer_list>
 
-#include "model/atomicfile.h"
+#include "toolkit/base/atomicfile.h"
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/filestatus.h"
+#include "toolkit/base/filestatus.h"
 
 // Writes the companion file under the given name (used as it is), replacing an old one as a whole
 // (the old file stays when anything fails). A count beyond its capacity is not written. A failed

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -16,6 +17,7 @@
 #include <QToolButton>
 
 #include "platform/fonts.h"
+#include "platform/printer.h"
 #include "platform/keys.h"
 #include "platform/qtimages.h"
 #include "platform/qtkeys.h"
@@ -173,6 +175,21 @@ TextRun runOf(const QTextCharFormat& q, const QString& text) {
     return r;
 }
 
+Qt::Alignment qtAlignment(Alignment a) {
+    switch (a) {
+        case Alignment::Centre: return Qt::AlignHCenter;
+        case Alignment::Right: return Qt::AlignRight;
+        case Alignment::Justify: return Qt::AlignJustify;
+        default: return Qt::AlignLeft;
+    }
+}
+Alignment alignmentOf(Qt::Alignment a) {
+    if (a & Qt::AlignJustify) return Alignment::Justify;
+    if (a & Qt::AlignHCenter) return Alignment::Centre;
+    if (a & Qt::AlignRight) return Alignment::Right;
+    return Alignment::Left;
+}
+
 }  // namespace
 
 EditorControl::EditorControl(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
@@ -213,7 +230,8 @@ void EditorControl::setDefaultFont(const std::string& face, double points) {
 }
 void EditorControl::setProtectionEnforced(bool on) { ep(*this).enforce = on; }
 
-std::string EditorControl::text() const { return te(*this)->document()->toPlainText().toStdString(); }
+// The raw text keeps non-breaking spaces, which the plain text would turn into blanks.
+std::string EditorControl::text() const { return toUtf8(te(*this)->document()->toRawText()); }
 
 std::string EditorControl::text(int from, int to) const {
     QTextCursor c(te(*this)->document());
@@ -333,10 +351,7 @@ CharFormat EditorControl::formatAt(int position) const {
 
 bool EditorControl::selectionProtected() const { return te(*this)->selectionTouchesProtected(0); }
 
-void EditorControl::setAlignment(Alignment a) {
-    te(*this)->setAlignment(a == Alignment::Centre ? Qt::AlignHCenter : a == Alignment::Right ? Qt::AlignRight
-                                                                                                : Qt::AlignLeft);
-}
+void EditorControl::setAlignment(Alignment a) { te(*this)->setAlignment(qtAlignment(a)); }
 
 void EditorControl::setBullet(bool on) {
     QTextCursor c = te(*this)->textCursor();
@@ -375,9 +390,7 @@ std::vector<Paragraph> EditorControl::paragraphs() const {
     std::vector<Paragraph> out;
     for (QTextBlock b = te(*this)->document()->begin(); b.isValid(); b = b.next()) {
         Paragraph p;
-        const Qt::Alignment a = b.blockFormat().alignment();
-        p.alignment = (a & Qt::AlignHCenter) ? Alignment::Centre : (a & Qt::AlignRight) ? Alignment::Right
-                                                                                         : Alignment::Left;
+        p.alignment = alignmentOf(b.blockFormat().alignment());
         p.bullet = b.textList() != nullptr;
         for (auto it = b.begin(); !it.atEnd(); ++it)
             p.runs.push_back(runOf(it.fragment().charFormat(), it.fragment().text()));
@@ -388,6 +401,8 @@ std::vector<Paragraph> EditorControl::paragraphs() const {
 
 void EditorControl::setParagraphs(const std::vector<Paragraph>& paragraphs) {
     QTextDocument* doc = te(*this)->document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
     doc->clear();
     QTextCursor c(doc);
     c.beginEditBlock();
@@ -395,8 +410,7 @@ void EditorControl::setParagraphs(const std::vector<Paragraph>& paragraphs) {
         const Paragraph& p = paragraphs[i];
         if (i > 0) c.insertBlock();
         QTextBlockFormat bf;
-        bf.setAlignment(p.alignment == Alignment::Centre ? Qt::AlignHCenter
-                        : p.alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft);
+        bf.setAlignment(qtAlignment(p.alignment));
         c.setBlockFormat(bf);
         if (p.bullet) c.createList(QTextListFormat::ListDisc);
         for (const TextRun& r : p.runs) {
@@ -408,7 +422,59 @@ void EditorControl::setParagraphs(const std::vector<Paragraph>& paragraphs) {
         }
     }
     c.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
     doc->setModified(false);
+    te(*this)->setTextCursor(QTextCursor(doc));
+}
+
+void EditorControl::clear() {
+    QTextEdit* e = te(*this);
+    e->setPlainText(QString());
+    QTextCursor c(e->document());
+    c.setBlockFormat(QTextBlockFormat());
+    e->setTextCursor(c);
+    e->document()->setModified(false);
+}
+
+std::string EditorControl::defaultFace() const {
+    return te(*this)->document()->defaultFont().family().toStdString();
+}
+double EditorControl::defaultPoints() const { return te(*this)->document()->defaultFont().pointSizeF(); }
+
+int EditorControl::print(PrintJob& job, const Rect& twips, int from, int to) const {
+    QPainter* painter = job.isOpen() ? job.page().priv().pagePainter : nullptr;
+    if (!painter) return 0;
+    // A copy cut to the range, laid out on the printer's pixels in pages of the rectangle.
+    std::unique_ptr<QTextDocument> doc(te(*this)->document()->clone());
+    const int n = doc->characterCount() - 1;
+    QTextCursor c(doc.get());
+    c.setPosition(std::clamp(to, 0, n));
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    c.setPosition(0);
+    c.setPosition(std::clamp(from, 0, n), QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    doc->documentLayout()->setPaintDevice(painter->device());
+    const int dpi = job.resolution();
+    const QRectF area(twips.x * dpi / 1440.0, twips.y * dpi / 1440.0, twips.width * dpi / 1440.0,
+                      twips.height * dpi / 1440.0);
+    if (area.width() <= 0 || area.height() <= 0) return 0;
+    doc->setDocumentMargin(0);
+    doc->setPageSize(area.size());
+    const int pages = std::max(1, doc->pageCount());
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0 && !job.newPage()) return p;
+        painter->save();
+        painter->translate(area.left(), area.top() - p * area.height());
+        const QRectF clip(0, p * area.height(), area.width(), area.height());
+        painter->setClipRect(clip);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = clip;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc->documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+    return pages;
 }
 
 void EditorControl::setKeyHook(std::function<bool(int, unsigned)> hook) { ep(*this).keyHook = std::move(hook); }
@@ -499,6 +565,8 @@ std::unique_ptr<CommandLine> CommandLine::create(Widget& parent, bool history, b
         d->line->installEventFilter(host);
         row->addWidget(d->line, 1);
     }
+    // The focus given to the command line goes to its entry field.
+    host->setFocusProxy(d->combo ? static_cast<QWidget*>(d->combo) : d->line);
     QBoxLayout* l = fillLayout(hostParent);
     if (above) l->insertWidget(0, host);
     else l->addWidget(host);
@@ -551,6 +619,17 @@ bool CommandLine::listOpen() const {
     return c && c->view() && c->view()->isVisible();
 }
 int CommandLine::preferredHeight() const { return qtWidget(*this)->sizeHint().height(); }
+void CommandLine::setFont(const std::string& face, double points) {
+    QFont f = qtWidget(*this)->font();
+    f.setFamilies({QString::fromStdString(mappedFace(face))});
+    f.setPointSizeF(points);
+    qtWidget(*this)->setFont(f);
+}
+std::string CommandLine::fontFace() const {
+    const CommandPrivate& d = cp(*this);
+    const QWidget* field = d.combo ? static_cast<QWidget*>(d.combo) : d.line;
+    return field->font().family().toStdString();
+}
 void CommandLine::setKeyHook(std::function<bool(int, unsigned)> hook) { cp(*this).keyHook = std::move(hook); }
 
 }  // namespace plat

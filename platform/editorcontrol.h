@@ -16,10 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/textruns.h"
 #include "platform/widget.h"
 #include "resources/resourcedata.h"
 
 namespace plat {
+
+class PrintJob;
 
 // A character format. The optional members say what a change sets.
 struct CharFormat {
@@ -28,22 +31,6 @@ struct CharFormat {
     int bold = -1, italic = -1, underline = -1, protect = -1;  // -1 unchanged, 0 off, 1 on
     int colour = -2;             // -2 unchanged, -1 automatic, else red + 256 green + 65536 blue
     int background = -2;
-};
-
-enum class Alignment { Left, Centre, Right };
-
-// The content exchanged with the file code: paragraphs of runs with one format each.
-struct TextRun {
-    std::string text;  // UTF-8, no line breaks
-    std::string face;
-    double points = 10;
-    bool bold = false, italic = false, underline = false, protect = false;
-    int colour = -1, background = -1;  // -1 automatic
-};
-struct Paragraph {
-    std::vector<TextRun> runs;
-    Alignment alignment = Alignment::Left;
-    bool bullet = false;
 };
 
 class EditorControl : public Widget {
@@ -102,8 +89,19 @@ public:
     void selectAll();
     void setOverwrite(bool overwrite);
 
+    // The content as formatted runs; setting it is an action that cannot be undone, leaves the
+    // text not modified and the undo history empty.
     std::vector<Paragraph> paragraphs() const;
     void setParagraphs(const std::vector<Paragraph>& paragraphs);
+    // Empties the text, its undo history and its paragraph formats (left, no bullet, no indents).
+    void clear();
+    std::string defaultFace() const;
+    double defaultPoints() const;
+
+    // Prints positions from to to (exclusive) onto the pages of an open print job, from its
+    // current page on: laid out into the rectangle (twips from the paper corner), as many pages
+    // as it takes. Gives the number of pages used; 0 when the job is not open.
+    int print(PrintJob& job, const Rect& twips, int from, int to) const;
 
     // Keys before the control sees them: true consumes the key.
     void setKeyHook(std::function<bool(int key, unsigned modifiers)> hook);
@@ -134,6 +132,9 @@ public:
     int currentHistory() const;
     bool listOpen() const;
     int preferredHeight() const;
+    // The font of its prompt, field and history (else the user interface's).
+    void setFont(const std::string& face, double points);
+    std::string fontFace() const;
     void setKeyHook(std::function<bool(int key, unsigned modifiers)> hook);
 
 private:

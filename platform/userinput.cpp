@@ -54,13 +54,23 @@ void post(QWidget* w, QEvent* e) {
 
 void postKey(Widget& target, int k, unsigned modifiers) { postKey(target, k, modifiers, typedText(k, modifiers).toStdString()); }
 
-void postKey(Widget& target, int k, unsigned modifiers, const std::string& text) {
-    QWidget* w = qtWidget(target);
+namespace {
+
+void postKeyTo(QWidget* w, int k, unsigned modifiers, const QString& t) {
     const int qk = qtKeyFromKey(k);
     const Qt::KeyboardModifiers m = qtModifiers(modifiers);
-    const QString t = QString::fromStdString(text);
     post(w, new QKeyEvent(QEvent::KeyPress, qk, m, t));
     post(w, new QKeyEvent(QEvent::KeyRelease, qk, m, t));
+}
+
+}  // namespace
+
+void postKey(Widget& target, int k, unsigned modifiers, const std::string& text) {
+    postKeyTo(qtWidget(target), k, modifiers, QString::fromStdString(text));
+}
+
+void postKeyToFocus(int k, unsigned modifiers) {
+    if (QWidget* w = QApplication::focusWidget()) postKeyTo(w, k, modifiers, typedText(k, modifiers));
 }
 
 void postMouse(Widget& target, MouseAction action, int x, int y, int button, unsigned modifiers) {

@@ -13,6 +13,8 @@ namespace plat {
 // character); pass text to override it.
 void postKey(Widget& target, int key, unsigned modifiers = 0);
 void postKey(Widget& target, int key, unsigned modifiers, const std::string& text);
+// A key pressed and released where the keyboard focus is (nothing when no widget has it).
+void postKeyToFocus(int key, unsigned modifiers = 0);
 
 // Move goes with no button held, Drag with the button held.
 enum class MouseAction { Press, Release, Click, DoubleClick, Move, Drag, WheelForward, WheelBack };

@@ -6,7 +6,7 @@
 // program shows the outcome and switches its commands afterwards.
 #include <string>
 
-#include "model/filestatus.h"
+#include "toolkit/base/filestatus.h"
 #include "solver/group/groupengine.h"
 
 struct AnalysisOutcome {

@@ -10,7 +10,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "model/atomicfile.h"
+#include "toolkit/base/atomicfile.h"
 #include "model/checkinputbinaryfilechange.h"
 #include "model/openinputbinaryfile.h"
 #include "model/saveinputbinaryfile.h"

@@ -220,8 +220,9 @@ TEST_F(EditorWindow, AModalEditorWaitsForItsCloseAndLeavesItsState) {
     }
 }
 
-TEST_F(EditorWindow, CloseSendsTheRequestAndTheCaptionMarksChanges) {
+TEST_F(EditorWindow, CloseAsksToSaveThenSendsTheRequestAndTheCaptionMarksChanges) {
     const int n = openChild();
+    harness::answers().answerMessageBox(plat::ButtonOk);  // "Open Error": the file is not there yet
     EditorRecord& r = edit({.fileName = "notes.txt", .flags = 128});
     const std::string name = r.fileName;
     EXPECT_EQ(WindowTable.frame(n)->title(), "Report - [" + name + "]");
@@ -237,11 +238,18 @@ TEST_F(EditorWindow, CloseSendsTheRequestAndTheCaptionMarksChanges) {
     plat::postKey(*r.edit, plat::key::Insert);
     plat::processPendingEvents();
     EXPECT_EQ(statusText(n, 4), "OVR");
-    // The close request of the frame (the save question comes with the editor's files).
+    // The close request of the frame asks first: Cancel keeps the window, No lets it go.
     take();
     plat::Event close;
     close.kind = plat::EventKind::Close;
+    harness::answers().answerMessageBox(plat::ButtonCancel);
     YYEditorWindowProc(*WindowTable.frame(n), close);
+    EXPECT_EQ(take().type, -1);
+    harness::answers().answerMessageBox(plat::ButtonNo);
+    YYEditorWindowProc(*WindowTable.frame(n), close);
+    ASSERT_EQ(harness::answers().asked().size(), 3u);
+    EXPECT_EQ(harness::answers().asked()[2].title, "Report");
+    EXPECT_EQ(harness::answers().asked()[2].text, "Save changes to " + name + "?");
     const SlotRecord m = take();
     EXPECT_EQ(m.type, CloseRequest);
     EXPECT_EQ(m.window, n);
@@ -296,6 +304,80 @@ TEST_F(EditorWindow, AStretchStyledBrownShowsBrown) {
     EXPECT_GT(brown, 50);
     EXPECT_GT(other, 10);
     (void)n;
+}
+
+}  // namespace
+
+namespace {
+
+class EditorWindowParts : public Editor {};
+
+TEST_F(EditorWindowParts, AModalEditorTakesTheRoomOfTheWindowsOwnToolbars) {
+    int n = 0;
+    WindowOpenChild(n, {.flags = 39, .width = 640, .height = 400, .toolbars = std::array<int, 4>{30102, 0, 0, 0},
+                        .title = "Report"});
+    ASSERT_TRUE(WindowTable.toolbars(n)[0]);
+    // The body of the conversion, without the wait for the window's close.
+    ASSERT_EQ(YYEditorCreate(1, 0, 0, 3, 0, 1, -1, 1, "", "", "").error, 0);
+    EXPECT_FALSE(WindowTable.toolbars(n)[0]);
+    EXPECT_TRUE(WindowTable.toolbars(n)[4]);  // the editor's own
+    EXPECT_EQ(WindowTable.toolbarWidths(n)[0], 0);
+}
+
+TEST_F(EditorWindowParts, TheCommandLineTakesTheEditorFontOnlyWhenAsked) {
+    openChild();
+    EditorRecord& own = edit({.flags = 8 | 2048, .fontName = "Courier New"});
+    EXPECT_EQ(own.commandLine->fontFace(), "Liberation Mono");
+    openChild();
+    EditorRecord& shared = edit({.flags = 8, .fontName = "Courier New"});
+    EXPECT_NE(shared.commandLine->fontFace(), "Liberation Mono");
+}
+
+// Qt reads no lock states portably: the status line follows the lock keys it sees.
+TEST_F(EditorWindowParts, TheLockKeysShowInTheStatusLine) {
+    const int n = openChild();
+    EditorRecord& r = edit({.flags = 8});
+    plat::postKey(*r.edit, plat::key::CapsLock);
+    plat::postKey(*r.edit, plat::key::NumLock);
+    plat::processPendingEvents();
+    EXPECT_EQ(statusText(n, 2), "\tCAPS");
+    EXPECT_EQ(statusText(n, 3), "\tNUM");
+    plat::postKey(*r.edit, plat::key::CapsLock);
+    plat::processPendingEvents();
+    EXPECT_EQ(statusText(n, 2), "");
+    // A read-only editor shows Caps Lock from its command line, not from its text.
+    const int m = openChild();
+    EditorRecord& view = edit({.flags = 8 | 4});
+    editorCommandLineFocus(view);
+    plat::processPendingEvents();
+    plat::postKeyToFocus(plat::key::CapsLock);
+    plat::processPendingEvents();
+    EXPECT_EQ(statusText(m, 2), "\tCAPS");
+    plat::postKey(*view.edit, plat::key::CapsLock);
+    plat::processPendingEvents();
+    EXPECT_EQ(statusText(m, 2), "\tCAPS");
+}
+
+TEST_F(EditorWindowParts, AnEditorPaneShowsItsMenuOnTheSplitFrameAndTakesTheClipboardKeys) {
+    int split = 0;
+    WindowOpenChild(split, {.flags = 7, .width = 500, .height = 300, .title = "Split"});
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {});
+    ASSERT_GE(panes[0], 0);
+    WindowSelect(panes[0]);
+    EditorRecord& r = edit({.splitWindow = split});
+    ASSERT_FALSE(r.clipboardKeys.empty());
+    ASSERT_TRUE(BarTable.menus(split).bar);
+    EXPECT_EQ(BarTable.menus(split).bar->titles(), (std::vector<std::string>{"&File", "&Edit", "&Search"}));
+    // With the focus elsewhere, the clipboard keys reach the pane's editor through its frame.
+    WEditPutText("copy me");
+    r.edit->select(0, 4);
+    WindowTable.frame(panes[1])->setFocus();
+    plat::processPendingEvents();
+    EXPECT_TRUE(barHooks().specialAccelerators(panes[0], 'C', plat::key::ControlModifier));
+    EXPECT_EQ(plat::clipboardText().value_or(""), "copy");
+    EXPECT_TRUE(barHooks().specialAccelerators(panes[0], 'A', plat::key::ControlModifier));
+    EXPECT_EQ(r.edit->selectionEnd(), r.edit->length());
 }
 
 }  // namespace

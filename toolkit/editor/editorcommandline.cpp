@@ -38,6 +38,7 @@ bool commandKey(int n, int key, unsigned modifiers) {
     if (!r || !r->commandLine) return false;
     plat::CommandLine& c = *r->commandLine;
     const bool ctrl = modifiers & ControlModifier;
+    editorLockKey(*r, key, true);
     switch (key) {
         case PageUp: case PageDown:
             r->edit->scrollPage(key == PageUp ? -1 : 1);

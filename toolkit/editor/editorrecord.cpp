@@ -1,5 +1,9 @@
 #include "toolkit/editor/editorrecord.h"
 
+#include <unistd.h>
+
+#include <utility>
+
 #include "toolkit/base/errorreport.h"
 
 EditorClosedState EditorClosed;
@@ -17,4 +21,10 @@ EditorRecord* currentEditor(const char* routine) {
         return nullptr;
     }
     return r;
+}
+
+// The files the buffers held open are released with the window.
+EditorRecord::~EditorRecord() {
+    for (int& fd : openFile)
+        if (fd >= 0) ::close(std::exchange(fd, -1));
 }

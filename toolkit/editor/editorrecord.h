@@ -93,10 +93,21 @@ struct EditorRecord : WindowRecord {
     std::string findText, replaceText;
     std::string faceName;
     int insertMode = 1;
+    bool capsLock = false, numLock = false;           // as the lock keys seen so far have set them
+    bool loading = false;                             // the text is being replaced by a load: no change notes
     int colourPainting = 0;
     std::array<int, 5> available{};                   // EditorAvailable: 1 available
     std::shared_ptr<void> toolbarStrip;               // the images of the editor toolbar
-    EditorRecord() { kind = KindEditor; }
+    // Per buffer: the file held open for reading under a shared lock (-1 none), and how its
+    // plain text was stored, so a save writes it back the same way.
+    std::array<int, kEditorBuffers + 1> openFile;
+    std::array<bool, kEditorBuffers + 1> windows1252{};  // not UTF-8: read and written as Windows-1252
+    std::array<bool, kEditorBuffers + 1> lineFeedOnly{};  // lines ended by a line feed alone
+    EditorRecord() {
+        kind = KindEditor;
+        openFile.fill(-1);
+    }
+    ~EditorRecord() override;
 };
 
 // The state a modal editor leaves for YYEditorInfo with window -1 when it accepts a close.

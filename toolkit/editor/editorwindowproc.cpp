@@ -13,6 +13,9 @@
 #include "toolkit/core/wmenu.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/editor/editorcommandline.h"
+#include "toolkit/editor/editorload.h"
+#include "toolkit/editor/editorprint.h"
+#include "toolkit/editor/editorsave.h"
 #include "toolkit/editor/editormenus.h"
 #include "toolkit/editor/weditpos.h"
 
@@ -56,8 +59,8 @@ void selectionChanged(EditorRecord& r, int end) {
 }
 
 void textChanged(EditorRecord& r) {
-    setButtons(r.window, CmdUndo, r.edit->canUndo());
-    setButtons(r.window, CmdRedo, r.edit->canRedo());
+    if (r.loading) return;
+    editorRefreshUndo(r);
     r.changed = 1;
     if (r.flags & EdMarkModified) YYEditorCaption(r.window);
     if (r.mode != EditorModal) YYMessageTranslate(EditorChanged, 0, 0, 0, 0, r.window);
@@ -125,6 +128,7 @@ bool editKey(int n, int key, unsigned modifiers) {
     if (!r) return false;
     const bool shift = modifiers & ShiftModifier, ctrl = modifiers & ControlModifier, alt = modifiers & AltModifier;
     if (hasStatus(*r)) {
+        editorLockKey(*r, key, false);
         if (key == Insert && !shift && !ctrl && !readOnly(*r)) {
             r->insertMode = 1 - r->insertMode;
             r->edit->setOverwrite(r->insertMode == 0);
@@ -203,6 +207,22 @@ void YYEditorCaption(int n) {
     }
 }
 
+void editorLockKey(EditorRecord& r, int key, bool fromCommandLine) {
+    if (!hasStatus(r)) return;
+    if (key == CapsLock) {
+        r.capsLock = !r.capsLock;
+        if (fromCommandLine || !readOnly(r)) statusPart(r, 2, r.capsLock ? "\tCAPS" : "");
+    } else if (key == NumLock) {
+        r.numLock = !r.numLock;
+        statusPart(r, 3, r.numLock ? "\tNUM" : "");
+    }
+}
+
+void editorRefreshUndo(EditorRecord& r) {
+    setButtons(r.window, CmdUndo, r.edit->canUndo());
+    setButtons(r.window, CmdRedo, r.edit->canRedo());
+}
+
 void YYEditorPaste(EditorRecord& r) {
     if (readOnly(r) || !r.edit) return;
     r.edit->paste();  // a plain-text control takes the text only
@@ -211,7 +231,8 @@ void YYEditorPaste(EditorRecord& r) {
 int YYEditorClose(int n) {
     EditorRecord* r = editorRecord(n);
     if (!r) return 1;
-    // The save question comes with the editor's files.
+    if (!YYEditorSaveQuery(n)) return 0;
+    if (!(r = editorRecord(n))) return 1;
     if (r->mode == EditorModal && r->edit) {
         EditorClosedState& s = EditorClosed;
         const plat::EditorControl& e = *r->edit;
@@ -251,10 +272,16 @@ void YYEditorCommand(int n, int id) {
     switch (id) {
         // Files, printing, search, bookmarks, buffers and formatting join with their own
         // modules; until then their commands do nothing.
-        case CmdNew: case CmdOpen: case CmdSave: case CmdSaveAs: case CmdClose: break;
-        case CmdPrint: case CmdPrintSelection:
-            if (av[AvPrint] && (id == CmdPrint || some) && (r->flags & EdProgramPrints))
+        case CmdNew: case CmdClose: break;
+        case CmdOpen: YYEditorOpen(n); break;
+        case CmdSave: case CmdSaveAs:
+            if (av[id == CmdSave ? AvSave : AvSaveAs] && YYEditorSave(n, id == CmdSaveAs))
                 YYMessageTranslate(MenuSelect, r->contextPosition, id, 0, 0, n);
+            break;
+        case CmdPrint: case CmdPrintSelection:
+            if (!av[AvPrint] || (id == CmdPrintSelection && !some)) break;
+            if ((r->flags & EdProgramPrints) || YYEditorPrint(n, id == CmdPrint ? 0 : 1, 1, 0, 0, ""))
+                if ((r = editorRecord(n))) YYMessageTranslate(MenuSelect, r->contextPosition, id, 0, 0, n);
             break;
         case CmdExit: YYEditorClose(n); break;
         case CmdUndo: if (!readOnly(*r)) e.undo(); break;
@@ -365,7 +392,7 @@ void bindEditorHooks() {
         else before.menuPopupOpening(n, popupId);
     };
     h.menuHelp = [before](int n, int id) { return editorRecord(n) ? menuHelp(n, id) : before.menuHelp(n, id); };
-    h.editorQueryClose = [](int) { return 1; };
+    h.editorQueryClose = [](int n) { return YYEditorSaveQuery(n); };
     h.editorRelease = [](int n) {
         if (EditorRecord* r = editorRecord(n)) YYEditorDestroyParts(*r);
     };

@@ -10,6 +10,11 @@ void YYEditorCommand(int n, int id);
 void YYEditorCaption(int n);
 void YYEditorStatusPosition(EditorRecord& r, int controlPosition);
 void YYEditorPaste(EditorRecord& r);
+// Caps Lock and Num Lock pressed in the control or (fromCommandLine) the command line: status
+// parts 2 and 3. Qt cannot read the lock states portably, so they follow the keys seen.
+void editorLockKey(EditorRecord& r, int key, bool fromCommandLine);
+// Undo and Redo on the toolbars as the control can undo and redo.
+void editorRefreshUndo(EditorRecord& r);
 // The close request of the frame: 1 when the editor may close (then type 9 was sent).
 int YYEditorClose(int n);
 // Destroys the editor's parts (toolbar, control, command line) and clears their members.

@@ -13,7 +13,9 @@
 #include "toolkit/core/windowprocs.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenu.h"
+#include "toolkit/core/wmenutoolbar.h"
 #include "toolkit/editor/editorcommandline.h"
+#include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editormenus.h"
 #include "toolkit/editor/editorwindowproc.h"
 #include "toolkit/editor/weditputtext.h"
@@ -127,9 +129,13 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
             out.error = 1038;
             return out;
         }
-        // Loading into an existing editor: the file is only named until the editor reads files.
+        // Loading into an existing editor (buffers join with their own module: one buffer here).
         auto* r = static_cast<EditorRecord*>(w);
         r->fileName = path;
+        if (!path.empty()) {
+            YYEditorLockRelease(n);
+            if (!YYEditorLoad(n, true)) r->fileName.clear();
+        }
         r->filterIndex[static_cast<std::size_t>(r->currentBuffer)] = filterIndex == -1 ? 1 : filterIndex;
         YYEditorCaption(n);
         return out;
@@ -176,6 +182,12 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
 
     int menuError = 0;
     if (menusPossible) makeMenus(r, menuId, splitWindow, inside, menuError);
+    // A modal editor takes the room of the window's own toolbars; the layout below gives it.
+    if (mode == EditorModal) {
+        for (std::size_t slot = 0; slot < 4; ++slot) WindowTable.toolbars(n)[slot].reset();
+        for (std::size_t slot = 0; slot < 4; ++slot) WindowTable.toolbarWidths(n)[slot] = 0;
+        YYToolbarFree(n);
+    }
     if (menuError) out.error = menuError;
     out.toolbarMade = editorMakeToolbar(r);
     statusLine(r);
@@ -191,6 +203,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     double points = 12;
     fontOf(r, face, points);
     r.edit->setDefaultFont(face, points);
+    if (r.commandLine && (flags & EdCommandFont)) r.commandLine->setFont(face, points);
     editorAttachControl(r);
     r.mainControl = r.edit.get();
     WindowTable.frame(n)->setHandler(YYEditorWindowProc);
@@ -201,6 +214,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     r.focus->setFocus();
     r.edit->setModified(false);
     r.changed = 0;
+    if (!path.empty()) YYEditorLoad(n, true);
     if (mode != EditorModeless) {
         ++ModalWindowCount;
         r.modalUse = 3;

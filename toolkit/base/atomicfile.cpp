@@ -1,4 +1,4 @@
-#include "model/atomicfile.h"
+#include "toolkit/base/atomicfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,9 +23,13 @@ std::string_view trimmedFileName(std::string_view name) {
 
 namespace {
 
-FileStatus saveFailed(const std::string& path, const std::string& reason) {
-    return FileStatus::failure("Could not save the file\r\n" + path + "\r\n" + reason +
-                               "\r\nThe file on the disk has not been changed.");
+FileStatus saveFailed(const std::string& path, const std::string& reason, int systemError,
+                      bool whileWriting = false) {
+    FileStatus s = FileStatus::failure("Could not save the file\r\n" + path + "\r\n" + reason +
+                                       "\r\nThe file on the disk has not been changed.");
+    s.systemError = systemError;
+    s.whileWriting = whileWriting;
+    return s;
 }
 
 std::string folderOf(const std::string& path) {
@@ -101,10 +105,14 @@ bool keepOwner(int fd, const struct stat& old) {
 
 FileStatus writeFileAtomically(std::string_view name, std::string_view content) {
     std::string target(trimmedFileName(name));
-    if (target.empty()) return FileStatus::failure("Could not save the file: the file name is empty.");
+    if (target.empty()) {
+        FileStatus s = FileStatus::failure("Could not save the file: the file name is empty.");
+        s.systemError = ENOENT;
+        return s;
+    }
 
     // Through a symbolic link the file it points to is replaced, and the link stays.
-    if (const int error = followLinks(target); error != 0) return saveFailed(target, std::strerror(error));
+    if (const int error = followLinks(target); error != 0) return saveFailed(target, std::strerror(error), error);
 
     ignoreFileSizeSignal();
 
@@ -112,15 +120,18 @@ FileStatus writeFileAtomically(std::string_view name, std::string_view content) 
     mode_t mode = 0;
     const bool replacing = ::stat(target.c_str(), &st) == 0;
     if (replacing) {
-        if (S_ISDIR(st.st_mode)) return saveFailed(target, "The name is that of a folder.");
-        if (!S_ISREG(st.st_mode)) return saveFailed(target, "The name is that of a pipe, a device or a socket.");
+        if (S_ISDIR(st.st_mode)) return saveFailed(target, "The name is that of a folder.", EISDIR);
+        if (!S_ISREG(st.st_mode)) return saveFailed(target, "The name is that of a pipe, a device or a socket.", EINVAL);
         // A file without any write permission is read-only for everybody, administrators included:
         // renaming over it would get round the protection the engineer put on it.
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return saveFailed(target, "The file is read-only.");
-        if (::access(target.c_str(), W_OK) != 0)
-            return saveFailed(target, errno == EROFS ? std::string("The disk or folder is read-only.")
-                                                     : "You may not write to this file: " +
-                                                           std::string(std::strerror(errno)) + ".");
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return saveFailed(target, "The file is read-only.", EACCES);
+        if (::access(target.c_str(), W_OK) != 0) {
+            const int why = errno;
+            return saveFailed(target, why == EROFS ? std::string("The disk or folder is read-only.")
+                                                   : "You may not write to this file: " +
+                                                         std::string(std::strerror(why)) + ".",
+                              why);
+        }
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -133,9 +144,11 @@ FileStatus writeFileAtomically(std::string_view name, std::string_view content) 
     temp.push_back('\0');
     const int fd = ::mkstemp(temp.data());
     // The file may well be writable while its folder takes no new file: say which one refuses.
-    if (fd < 0)
+    if (fd < 0) {
+        const int why = errno;
         return saveFailed(target, "No new file can be made in the folder " + folderOf(target) + ": " +
-                                      std::strerror(errno));
+                                      std::strerror(why), why);
+    }
 
     // The new file takes the old one's owner and group, or the save is refused: a shared project
     // must not quietly become the saver's.
@@ -145,7 +158,8 @@ FileStatus writeFileAtomically(std::string_view name, std::string_view content) 
         ::unlink(temp.data());
         return saveFailed(target, "The file belongs to user " + std::to_string(st.st_uid) + " and group " +
                                       std::to_string(st.st_gid) + ", which the saved file could not keep (" +
-                                      std::strerror(why) + "). Save the project under another name.");
+                                      std::strerror(why) + "). Save the project under another name.",
+                          why);
     }
 
     int error = 0;
@@ -154,7 +168,7 @@ FileStatus writeFileAtomically(std::string_view name, std::string_view content) 
     if (error == 0 && ::rename(temp.data(), target.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temp.data());
-        return saveFailed(target, std::strerror(error));
+        return saveFailed(target, std::strerror(error), error, true);
     }
 
     // The rename is on the disk only once the folder is.

@@ -2,13 +2,15 @@
 // Replaces a file as a whole or not at all. The new content goes to a temporary file in the same
 // folder, is flushed to the disk and closed, and only then renamed over the target, so a failed
 // save (no permission, disk full, a read-only file, a missing folder) leaves the old file as it was.
-// Every file the engineer keeps (the project file and its text companion) is written through here.
+// Every file the engineer keeps (the project file, its text companion, the editors' files) is
+// written through here.
 #include <string_view>
 
-#include "model/filestatus.h"
+#include "toolkit/base/filestatus.h"
 
 // The name is taken without its leading blanks (and NUL characters) and its trailing blanks, as the
-// toolkit's file routines take it. On failure the message names the file and the reason.
+// toolkit's file routines take it. On failure the message names the file and the reason; the
+// status carries the system's error number and whether the file was already open for writing.
 FileStatus writeFileAtomically(std::string_view name, std::string_view content);
 
 // The file name as the file routines use it: without leading blanks or NULs and trailing blanks.

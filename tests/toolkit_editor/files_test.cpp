@@ -1,0 +1,411 @@
+// An editor's files: loading plain and rich text, the lock an editable editor keeps, saving with
+// its backup and its failures, the save question, and printing into PDF files.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/userinput.h"
+#include "tests/toolkit_editor/editorfixture.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/editor/editorload.h"
+#include "toolkit/editor/editorprint.h"
+#include "toolkit/editor/editorsave.h"
+#include "toolkit/editor/editorwindowproc.h"
+#include "toolkit/editor/rtfreader.h"
+#include "toolkit/editor/weditputtext.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string path(const std::string& name) { return (fs::path(harness::testDirectory()) / name).string(); }
+
+void writeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+}
+std::string readFile(const std::string& name) {
+    std::ifstream in(path(name), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+std::string commandOutput(const std::string& command) {
+    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+    std::string out;
+    char buf[512];
+    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+    if (p) ::pclose(p);
+    return out;
+}
+int pdfPages(const std::string& name) {
+    const std::string info = commandOutput("pdfinfo '" + path(name) + "'");
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+// Whether some other program could take the file for writing (an exclusive lock).
+bool othersMayLock(const std::string& name) {
+    const int fd = ::open(path(name).c_str(), O_RDONLY);
+    const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (fd >= 0) ::close(fd);
+    return free;
+}
+
+class EditorFiles : public Editor {
+protected:
+    void SetUp() override {
+        Editor::SetUp();
+        textPrintSlotsReset();
+    }
+    // A new editor window loading the file (empty: none).
+    EditorRecord& editor(int flags, const std::string& file = {}, int size = 12) {
+        openChild();
+        return edit({.fileName = file, .flags = flags, .size = size});
+    }
+    std::vector<std::string> askedTitles() const {
+        std::vector<std::string> t;
+        for (const auto& q : harness::answers().asked()) t.push_back(q.title);
+        return t;
+    }
+};
+
+TEST_F(EditorFiles, LoadingTakesRichTextByNameOrHeaderAndCleansPlainText) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool rich;           // a rich-text editor
+        std::string text;    // what the control then holds
+        bool boldStart = false;
+    };
+    const std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0{\\b bold} plain}";
+    const std::vector<Case> cases = {
+        {"capitals.RTF", rtf, true, "bold plain", true},
+        {"header.dat", rtf, true, "bold plain", true},
+        {"source.rtf", rtf, false, rtf},
+        {"notrtf.rtf", "{\\rtx no", false, "{\\rtx no"},
+        {"zeros.txt", std::string("a\0b\0", 4), false, "a b "},
+        {"mark.txt", "line\r\nend\x1A", true, "line\nend"},
+        {"inner.txt", "a\x1A" "b", false, "a\x1A" "b"},
+        {"latin.txt", "caf\xE9 \x80", false, "caf\xC3\xA9 \xE2\x82\xAC"},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.name, c.bytes);
+        EditorRecord& r = editor(c.rich ? 64 : 0, c.name);
+        EXPECT_EQ(r.edit->text(), c.text) << c.name;
+        EXPECT_EQ(r.edit->formatAt(0).bold, c.boldStart ? 1 : 0) << c.name;
+        EXPECT_FALSE(r.edit->isModified()) << c.name;
+        EXPECT_EQ(r.changed, 0) << c.name;
+    }
+    EXPECT_TRUE(harness::answers().asked().empty());
+}
+
+TEST_F(EditorFiles, AMissingOrUnreadableFileIsToldAndTheTextStays) {
+    // A first load of a quiet editor says nothing.
+    EditorRecord& quiet = editor(16777216 + 64, "missing.txt");
+    EXPECT_TRUE(harness::answers().asked().empty());
+    EXPECT_EQ(quiet.fileName, path("missing.txt"));
+
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    EditorRecord& r = editor(64, "missing.txt");
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    EXPECT_EQ(harness::answers().asked()[0].title, "Open Error");
+    EXPECT_EQ(harness::answers().asked()[0].text, "No such file or directory\n" + path("missing.txt"));
+
+    // Loading a rich file that refuses itself keeps the text the editor had.
+    WEditPutText("kept");
+    writeFile("bomb.rtf", "{\\rtf1 " + std::string(1000, '{'));
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    WEditFile({.fileName = "bomb.rtf"});
+    ASSERT_EQ(harness::answers().asked().size(), 2u);
+    EXPECT_EQ(harness::answers().asked()[1].title, "Read Error");
+    EXPECT_EQ(r.edit->text(), "kept");
+    EXPECT_TRUE(r.fileName.empty());
+    EXPECT_TRUE(othersMayLock("bomb.rtf"));
+}
+
+TEST_F(EditorFiles, AnEditableEditorHoldsItsFileSharedAndAReadOnlyOneNot) {
+    writeFile("edit.txt", "text");
+    writeFile("view.txt", "text");
+    EditorRecord& editable = editor(0, "edit.txt");
+    editor(4, "view.txt");
+    EXPECT_FALSE(othersMayLock("edit.txt"));
+    EXPECT_TRUE(othersMayLock("view.txt"));
+    // Others may still read it, and after a save the new file is held.
+    EXPECT_EQ(readFile("edit.txt"), "text");
+    WindowSelect(editable.window);
+    WEditPutText("changed");
+    ASSERT_EQ(YYEditorSave(editable.window, false), 1);
+    EXPECT_EQ(readFile("edit.txt"), "changed");
+    EXPECT_FALSE(othersMayLock("edit.txt"));
+    YYEditorLockRelease(editable.window);
+    EXPECT_TRUE(othersMayLock("edit.txt"));
+}
+
+TEST_F(EditorFiles, PlainFilesComeBackByteForByte) {
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"utf8.txt", "caf\xC3\xA9 \xE2\x82\xAC \xE6\xBC\xA2\r\nzweite Zeile\r\n"},
+        {"cp1252.txt", "caf\xE9 \x80 \xA0nbsp\r\nline\r\n"},
+        {"unix.txt", "one\ntwo\n"},
+    };
+    for (const auto& [name, bytes] : files) {
+        writeFile(name, bytes);
+        EditorRecord& r = editor(64, name);
+        r.edit->setModified(true);
+        EXPECT_EQ(YYEditorSave(r.window, false), 1) << name;
+        EXPECT_EQ(readFile(name), bytes) << name;
+    }
+}
+
+TEST_F(EditorFiles, SaveAsWritesRichTextOnlyUnderAnRtfNameWithItsBackup) {
+    writeFile("old.rtf", "old rich");
+    writeFile("old.txt", "old plain");
+    EditorRecord& r = editor(64 + 131072);
+    WEditPutText("first\r\nsecond");
+    WEditFormatText(1, {.end = 5, .bold = 1});
+    take();
+    harness::answers().answerFile(path("old.txt"));
+    harness::answers().answerMessageBox(plat::ButtonYes);  // replace it
+    YYEditorCommand(r.window, CmdSaveAs);
+    EXPECT_EQ(readFile("old.txt"), "first\r\nsecond");
+    EXPECT_EQ(readFile("old.txt.bak"), "old plain");
+    const SlotRecord m = take();
+    EXPECT_EQ(m.type, MenuSelect);
+    EXPECT_EQ(m.value1, CmdSaveAs);
+
+    harness::answers().answerFile(path("old.rtf"));
+    harness::answers().answerMessageBox(plat::ButtonYes);
+    YYEditorCommand(r.window, CmdSaveAs);
+    const std::string rich = readFile("old.rtf");
+    EXPECT_EQ(rich.rfind("{\\rtf1", 0), 0u);
+    const RtfReadResult back = readRtf(rich);
+    ASSERT_TRUE(back.ok);
+    EXPECT_TRUE(back.paragraphs[0].runs[0].bold);
+    EXPECT_EQ(back.paragraphs[0].runs[0].text, "first");
+    EXPECT_EQ(readFile("old.rtf.bak"), "old rich");
+    EXPECT_EQ(r.fileName, path("old.rtf"));
+    // Cancelled: nothing is written and no message goes out.
+    take();
+    harness::answers().cancelNext(plat::ScriptedAnswers::Kind::File);
+    YYEditorCommand(r.window, CmdSaveAs);
+    EXPECT_EQ(take().type, -1);
+}
+
+TEST_F(EditorFiles, ARefusedSaveIsToldAndTheOldFileKeepsEveryByte) {
+    writeFile("locked.txt", "old content");
+    ::chmod(path("locked.txt").c_str(), 0444);  // read-only even for an administrator
+    EditorRecord& r = editor(0, "locked.txt");
+    WEditPutTextPart("new ", 1);
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    EXPECT_EQ(YYEditorSave(r.window, false), 0);
+    ASSERT_EQ(askedTitles(), std::vector<std::string>{"Open Error"});
+    EXPECT_EQ(harness::answers().asked()[0].text, "Permission denied\n" + path("locked.txt"));
+    EXPECT_EQ(readFile("locked.txt"), "old content");
+    EXPECT_TRUE(r.edit->isModified());
+    EXPECT_EQ(fs::directory_entry(path("locked.txt")).exists(), true);
+
+    // A folder that takes no new file (an administrator's saves are not refused there).
+    if (::geteuid() != 0) {
+        harness::answers().clear();
+        fs::create_directory(path("shared"));
+        writeFile("shared/notes.txt", "old notes");
+        ::chmod(path("shared").c_str(), 0555);
+        r.fileName = path("shared/notes.txt");
+        harness::answers().answerMessageBox(plat::ButtonOk);
+        EXPECT_EQ(YYEditorSave(r.window, false), 0);
+        ASSERT_EQ(askedTitles(), std::vector<std::string>{"Open Error"});
+        EXPECT_EQ(harness::answers().asked()[0].text, "Permission denied\n" + path("shared/notes.txt"));
+        EXPECT_EQ(readFile("shared/notes.txt"), "old notes");
+        ::chmod(path("shared").c_str(), 0755);
+    }
+    // A folder that is not there takes no new file either.
+    harness::answers().clear();
+    r.fileName = path("nowhere/new.txt");
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    EXPECT_EQ(YYEditorSave(r.window, false), 0);
+    ASSERT_EQ(askedTitles(), std::vector<std::string>{"Open Error"});
+    EXPECT_EQ(harness::answers().asked()[0].text, "No such file or directory\n" + path("nowhere/new.txt"));
+}
+
+TEST_F(EditorFiles, TheSaveQuestionNamesTheFileAndYesSavesBeforeClosing) {
+    EditorRecord& r = editor(64);
+    WEditPutTextPart("unsaved", 1);
+    take();
+    harness::answers().answerMessageBox(plat::ButtonYes);
+    harness::answers().answerFile(path("named.txt"));
+    YYEditorCommand(r.window, CmdExit);
+    ASSERT_EQ(harness::answers().asked().size(), 2u);
+    EXPECT_EQ(harness::answers().asked()[0].title, "Report");
+    EXPECT_EQ(harness::answers().asked()[0].text, "Save changes?");
+    EXPECT_EQ(readFile("named.txt"), "unsaved");
+    EXPECT_EQ(take().type, CloseRequest);
+    // Nothing changed since: no question.
+    YYEditorCommand(r.window, CmdExit);
+    EXPECT_EQ(harness::answers().asked().size(), 2u);
+    EXPECT_EQ(take().type, CloseRequest);
+}
+
+TEST_F(EditorFiles, OpenLoadsTheChosenFileAndKeepsTheOldOneWhenItCannot) {
+    writeFile("first.txt", "first");
+    writeFile("second.txt", "second");
+    EditorRecord& r = editor(64, "first.txt");
+    take();
+    harness::answers().answerFile(path("second.txt"));
+    YYEditorCommand(r.window, CmdOpen);
+    EXPECT_EQ(r.edit->text(), "second");
+    EXPECT_EQ(take().value1, CmdOpen);
+    EXPECT_TRUE(othersMayLock("first.txt"));
+    EXPECT_FALSE(othersMayLock("second.txt"));
+    // A file the reader refuses: the text and the file it came from stay.
+    writeFile("bomb.rtf", "{\\rtf1 " + std::string(300, '{'));
+    harness::answers().answerFile(path("bomb.rtf"));
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    YYEditorCommand(r.window, CmdOpen);
+    EXPECT_EQ(harness::answers().asked().back().title, "Read Error");
+    EXPECT_EQ(r.edit->text(), "second");
+    EXPECT_EQ(r.fileName, path("second.txt"));
+    EXPECT_FALSE(othersMayLock("second.txt"));
+    EXPECT_EQ(take().type, -1);
+}
+
+// The report's rich text goes through the control and back: every format the writer knows.
+TEST_F(EditorFiles, RichTextRoundTripsThroughTheControl) {
+    EditorRecord& r = editor(64);
+    std::vector<plat::Paragraph> in(4);
+    plat::TextRun bold{"Bold {x}", "Liberation Serif", 14, true};
+    plat::TextRun coloured{"caf\xC3\xA9 \xE2\x82\xAC \xE6\xBC\xA2\tafter", "Liberation Sans", 9, false, true, true};
+    coloured.colour = 128 + 64 * 256;
+    coloured.background = 0x00FFFF;
+    plat::TextRun locked{"locked", "Liberation Mono", 10};
+    locked.protect = true;
+    in[0].runs = {bold, coloured};
+    in[1].runs = {locked};
+    in[1].alignment = plat::Alignment::Centre;
+    in[2].runs = {plat::TextRun{"point", "Liberation Sans", 12}};
+    in[2].bullet = true;
+    in[3].runs = {plat::TextRun{"right", "Liberation Sans", 12}};
+    in[3].alignment = plat::Alignment::Right;
+    r.edit->setParagraphs(in);
+    r.fileName = path("round.rtf");
+    ASSERT_EQ(YYEditorSave(r.window, false), 1);
+    EditorRecord& back = editor(64, "round.rtf");
+    EXPECT_EQ(back.edit->paragraphs(), in);
+    // Another program's reader sees the same text and formats.
+    const std::string html = commandOutput("unrtf --html '" + path("round.rtf") + "'");
+    EXPECT_NE(html.find("<b>Bold {x}</b>"), std::string::npos) << html;
+    EXPECT_NE(html.find("caf&eacute; &euro; &#28450;"), std::string::npos) << html;
+    EXPECT_NE(html.find("#804000"), std::string::npos) << html;
+    EXPECT_NE(html.find("Liberation Mono"), std::string::npos) << html;
+}
+
+TEST_F(EditorFiles, PrintingPaginatesTheTextAndTheSelectionStartsItsOwnPage) {
+    EditorRecord& r = editor(0, {}, 12);
+    std::string text;
+    for (int line = 1; line <= 300; ++line) text += "Line " + std::to_string(line) + "\r\n";
+    text += "SELECTED";
+    WEditPutText(text);
+    plat::PageSetupAnswer page;
+    page.confirmed = true;
+    page.printer = path("all.pdf");
+    page.left = page.top = page.right = page.bottom = 2540;  // an inch
+    harness::answers().answerPageSetup(page);
+    take();
+    YYEditorCommand(r.window, CmdPrint);
+    EXPECT_EQ(take().value1, CmdPrint);
+    // A4 less two inches leaves 697 points; a 12-point line takes between 12 and 16 points:
+    // between 43 and 58 of the 301 lines on a page.
+    const int pages = pdfPages("all.pdf");
+    EXPECT_GE(pages, 6);
+    EXPECT_LE(pages, 7);
+    EXPECT_NE(commandOutput("pdfinfo '" + path("all.pdf") + "'").find("Untitled"), std::string::npos);
+
+    r.edit->select(r.edit->length() - 8, r.edit->length());
+    page.printer = path("selection.pdf");
+    harness::answers().answerPageSetup(page);
+    YYEditorCommand(r.window, CmdPrintSelection);
+    EXPECT_EQ(pdfPages("selection.pdf"), 1);
+    const std::string printed = commandOutput("pdftotext '" + path("selection.pdf") + "' -");
+    EXPECT_EQ(printed.substr(0, printed.find_first_of("\n\f")), "SELECTED");
+
+    // Cancelled set-up: nothing printed, nothing sent.
+    take();
+    harness::answers().cancelNext(plat::ScriptedAnswers::Kind::PageSetup);
+    YYEditorCommand(r.window, CmdPrint);
+    EXPECT_EQ(take().type, -1);
+}
+
+TEST_F(EditorFiles, PrintingARangeNeedsNoDialogAndTakesTheGivenName) {
+    EditorRecord& r = editor(0);
+    WEditPutText("first line\r\nsecond line");
+    textPrintSlot(0).names.device = path("range.pdf");
+    int failed = -1;
+    YYEditorPrintRange(13, 18, failed, "Range test");
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(harness::answers().asked().empty());
+    EXPECT_NE(commandOutput("pdfinfo '" + path("range.pdf") + "'").find("Range test"), std::string::npos);
+    const std::string printed = commandOutput("pdftotext '" + path("range.pdf") + "' -");
+    EXPECT_EQ(printed.substr(0, printed.find_first_of("\n\f")), "second");
+    (void)r;
+}
+
+TEST_F(EditorFiles, NoPrinterGivesPrintError) {
+    EditorRecord& r = editor(0);
+    WEditPutText("text");
+    plat::PageSetupAnswer page;
+    page.confirmed = true;
+    page.printer = path("no folder/out.pdf");
+    harness::answers().answerPageSetup(page);
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    take();
+    YYEditorCommand(r.window, CmdPrint);
+    EXPECT_EQ(askedTitles(), (std::vector<std::string>{"Page Setup", "Print Error"}));
+    EXPECT_EQ(harness::answers().asked()[1].text, "Unable to print text");
+    EXPECT_EQ(take().type, -1);
+}
+
+TEST_F(EditorFiles, PageValuesConvertBetweenUnitsAndOrientations) {
+    PageSetupRecord& p = textPrintSlot(0);
+    p.inches = true;
+    p.paperWidth = 8500, p.paperHeight = 11000;
+    p.left = p.right = 1000, p.top = 500, p.bottom = 1500;
+    p.deviceMode.orientation = 1;
+    int v = 0;
+    YYTextPageGet(1, v, 0);
+    EXPECT_EQ(v, 468);  // 6.5 inches
+    YYTextPageGet(37, v, 0);
+    EXPECT_EQ(v, 108);
+    YYTextPageSet(1, 360, 0);  // 5 inches wide: the right margin takes the rest
+    EXPECT_EQ(p.right, 2500);
+    // Landscape exchanges the paper's sides, and with 3 the margin differences when across < down.
+    YYTextPageSet(36, 72, 0);
+    YYTextPageSet(5, 3, 0);
+    EXPECT_EQ(p.paperWidth, 11000);
+    EXPECT_EQ(p.paperHeight, 8500);
+    EXPECT_EQ(p.right, 1000 + 1000);  // left + (bottom - top)
+    EXPECT_EQ(p.bottom, 500 + 0);     // top + (right - left)
+    YYTextPageGet(5, v, 0);
+    EXPECT_EQ(v, 1);
+    // Millimetres by the factor 2.54065, truncated.
+    harness::answers().cancelNext(plat::ScriptedAnswers::Kind::PageSetup);
+    int result = 0;
+    YYTextPageSetup(2, 0, result);
+    EXPECT_EQ(result, 2);
+    EXPECT_FALSE(p.inches);
+    EXPECT_EQ(p.paperWidth, 27947);  // 11000 x 2.54065 = 27947.15
+    EXPECT_EQ(p.left, 2540);         // 1000 x 2.54065 = 2540.65
+    std::vector<char> name(40, 'x');
+    YYPrinterNameByIndex(8, name);
+    EXPECT_EQ(std::string(name.data(), name.size()).substr(0, textPrintSlot(1).names.device.size()),
+              textPrintSlot(1).names.device);
+}
+
+}  // namespace

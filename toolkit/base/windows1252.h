@@ -1,0 +1,17 @@
+#pragma once
+// The Windows-1252 code page: texts that old files and rich text carry byte by byte, against the
+// UTF-8 the program keeps its texts in.
+#include <string>
+#include <string_view>
+
+// The character of a byte (the 5 bytes the code page leaves free stand for themselves).
+char32_t windows1252Char(unsigned char byte);
+// Appends a character as UTF-8 (a character beyond Unicode or a lone surrogate as U+FFFD).
+void appendUtf8(std::string& out, char32_t c);
+std::string windows1252ToUtf8(std::string_view bytes);
+// The bytes of a UTF-8 text; false (out unfinished) when a character has no byte of its own.
+bool utf8ToWindows1252(std::string_view text, std::string& out);
+// Whether the bytes are well-formed UTF-8.
+bool isUtf8(std::string_view bytes);
+// Reads one character of UTF-8 text at i and moves i past it; a malformed byte gives U+FFFD.
+char32_t nextUtf8(std::string_view text, std::size_t& i);

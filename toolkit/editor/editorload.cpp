@@ -1,0 +1,208 @@
+#include "toolkit/editor/editorload.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/base/windows1252.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/selectfile.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/editor/editorsave.h"
+#include "toolkit/editor/editorwindowproc.h"
+#include "toolkit/editor/rtfreader.h"
+
+namespace {
+
+std::size_t buffer(const EditorRecord& r) { return static_cast<std::size_t>(r.currentBuffer); }
+
+// Reads the whole open file; false with the error number when it cannot be read whole.
+bool readAll(int fd, std::string& bytes, int& error) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = errno;
+        return false;
+    }
+    const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    bytes.clear();
+    bytes.reserve(expected);
+    std::vector<char> chunk(65536);
+    while (true) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+            return false;
+        }
+        if (n == 0) break;
+        bytes.append(chunk.data(), static_cast<std::size_t>(n));
+    }
+    if (bytes.size() < expected) {
+        error = EIO;  // the file got shorter while it was read
+        return false;
+    }
+    return true;
+}
+
+void loadPlain(EditorRecord& r, std::string bytes) {
+    // Zero bytes would end the text early: they show as blanks. An end-of-file mark goes.
+    for (char& c : bytes)
+        if (c == '\0') c = ' ';
+    if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
+    const bool utf8 = isUtf8(bytes);
+    r.windows1252[buffer(r)] = !utf8;
+    r.lineFeedOnly[buffer(r)] = bytes.find('\n') != std::string::npos && bytes.find("\r\n") == std::string::npos;
+    YYEditorClear(r);
+    r.edit->setText(utf8 ? bytes : windows1252ToUtf8(bytes));
+    r.edit->select(0, 0);
+    r.edit->ensureCaretVisible();
+}
+
+}  // namespace
+
+bool editorRichName(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string end = name.substr(name.size() - 4);
+    for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return end == ".rtf";
+}
+
+void editorWarning(const std::string& title, const std::string& text) {
+    YYMessageBoxShow(0, 3, 1, text, title);
+}
+
+std::string editorSystemText(int error, const std::string& fileName) {
+    char text[301];
+    YYOsErrorText(error, text, sizeof text);
+    return fileName.empty() ? std::string(text) : std::string(text) + "\n" + fileName;
+}
+
+std::string editorFilterList(const EditorRecord& r) {
+    if (!r.filterList.empty()) return r.filterList;
+    if (r.flags & EdRich) return "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*|";
+    return "Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*|";
+}
+
+void editorRefocus(int n) {
+    if (WindowTable.parentWindow(n) < 0 || !WindowTable.frame(n)) return;
+    WindowTable.frame(n)->setFocus();
+    YYWindowActivate(WindowTable.frame(n).get());
+}
+
+void YYEditorLockRelease(int n) {
+    EditorRecord* r = editorRecord(n);
+    if (!r) return;
+    int& fd = r->openFile[buffer(*r)];
+    if (fd >= 0) ::close(std::exchange(fd, -1));
+}
+
+void editorLockFile(EditorRecord& r) {
+    YYEditorLockRelease(r.window);
+    if (r.flags & EdReadOnly || r.fileName.empty()) return;
+    const int fd = ::open(r.fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Advisory: programs that take locks keep from writing while the buffer holds the file.
+    ::flock(fd, LOCK_SH | LOCK_NB);
+    r.openFile[buffer(r)] = fd;
+}
+
+void YYEditorClear(EditorRecord& r) {
+    if (!r.edit) return;
+    r.loading = true;
+    r.edit->clear();
+    r.loading = false;
+}
+
+int YYEditorLoad(int n, bool firstLoad) {
+    EditorRecord* r = editorRecord(n);
+    if (!r || !r->edit) return 0;
+    r->protection = 0;
+    YYEditorLockRelease(n);
+    int result = 0;
+    const int fd = ::open(r->fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (!(firstLoad && (r->flags & EdQuietLoad))) editorWarning("Open Error", editorSystemText(error, r->fileName));
+        r->protection = 1;
+        return 0;
+    }
+    std::string bytes;
+    int error = 0;
+    if (!readAll(fd, bytes, error)) {
+        ::close(fd);
+        editorWarning("Read Error", editorSystemText(error));
+    } else {
+        r->loading = true;
+        const bool rich = (r->flags & EdRich) && (editorRichName(r->fileName) || bytes.compare(0, 5, "{\\rtf") == 0);
+        if (rich) {
+            RtfReadResult text = readRtf(bytes);
+            if (!text.ok) {
+                ::close(fd);
+                editorWarning("Read Error", text.error);
+            } else {
+                r->windows1252[buffer(*r)] = false;
+                r->lineFeedOnly[buffer(*r)] = false;
+                r->edit->setParagraphs(text.paragraphs);
+                result = 1;
+            }
+        } else {
+            loadPlain(*r, std::move(bytes));
+            result = 1;
+        }
+        r->loading = false;
+        if (result) {
+            r->edit->setModified(false);
+            r->changed = 0;
+            editorRefreshUndo(*r);
+            YYEditorCaption(n);
+            // Read-only editors hold no file; editable ones keep it under a shared lock.
+            if (r->flags & EdReadOnly) {
+                ::close(fd);
+            } else {
+                ::flock(fd, LOCK_SH | LOCK_NB);
+                r->openFile[buffer(*r)] = fd;
+            }
+        }
+    }
+    r->bookmark[buffer(*r)] = -1;
+    r->protection = 1;
+    return result;
+}
+
+void YYEditorOpen(int n) {
+    EditorRecord* r = editorRecord(n);
+    if (!r || !r->available[AvOpen]) return;
+    // Buffers come with their own module; until then every editor asks as a single one does.
+    if (!YYEditorSaveQuery(n)) return;
+    std::vector<char> name(260, ' ');
+    vl::padCopy(r->fileName, name);
+    int index = r->filterIndex[buffer(*r)], answer = 0, error = 0, extended = 0;
+    const std::string folder = r->fileName.empty() ? std::filesystem::current_path().string() : std::string();
+    plat::Frame* frame = WindowTable.frame(n).get();
+    if (r->mode == EditorModeless) dialogHooks().modalDisable(frame, 1);
+    YYFileDialog(-1, index, FileMustExist, answer, error, extended, "", name, folder, editorFilterList(*r));
+    if (r->mode == EditorModeless) dialogHooks().modalEnable(frame, 1);
+    editorRefocus(n);
+    if ((r = editorRecord(n)) == nullptr || answer != 1 || error != 0) return;
+    const std::string previous = r->fileName;
+    r->fileName = std::string(vl::trimmed(vl::untilZero(std::string_view(name.data(), name.size()))));
+    YYEditorLockRelease(n);
+    r->filterIndex[buffer(*r)] = index;
+    if (YYEditorLoad(n, false)) {
+        YYMessageTranslate(MenuSelect, r->contextPosition, CmdOpen, 0, 0, n);
+    } else {
+        // The text stays, and so does the file it came from.
+        r->fileName = previous;
+        editorLockFile(*r);
+    }
+}

@@ -1,0 +1,210 @@
+#include "toolkit/editor/editorprint.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "platform/printer.h"
+#include "platform/printers.h"
+#include "toolkit/base/osservices.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/selectfile.h"
+#include "toolkit/editor/editorload.h"
+#include "toolkit/editor/editorrecord.h"
+#include "toolkit/editor/weditpos.h"
+
+namespace {
+
+struct TextPrintSlots {
+    bool filled = false;
+    std::array<PageSetupRecord, 2> slot;
+};
+TextPrintSlots Slots;
+
+// Thousandths of an inch where the locale measures in inches, else hundredths of a millimetre.
+bool localeUsesInches() { return IOsInfo(24) == 1; }
+
+int unitsPerInch(const PageSetupRecord& r) { return r.inches ? 1000 : 2540; }
+
+// The default printer's paper with margins of an inch, as the system's page set-up gives them.
+PageSetupRecord defaultSlot() {
+    PageSetupRecord r;
+    r.inches = localeUsesInches();
+    r.names.device = plat::defaultPrintTarget();
+    const plat::PaperSize paper = plat::defaultPaper(r.names.device);
+    r.deviceMode.paperSize = paper.number;
+    // Tenths of a millimetre in the record's units.
+    const auto units = [&](int tenths) { return r.inches ? tenths * 1000 / 254 : tenths * 10; };
+    r.paperWidth = units(paper.width);
+    r.paperHeight = units(paper.height);
+    r.left = r.top = r.right = r.bottom = r.inches ? 1000 : 2540;
+    return r;
+}
+
+// Where the document goes: a PDF file for a path ending in ".pdf" or, on the PDF printer that
+// stands in when the system has none, the file the user names (empty: cancelled).
+bool printTarget(const std::string& device, plat::PrintSettings& s) {
+    s.printer = device;
+    if (!plat::isPdfPrinter(device)) return true;
+    if (device.size() > 4 && device.ends_with(".pdf")) {
+        s.pdfFile = device;
+        return true;
+    }
+    std::vector<char> name(260, ' ');
+    vl::padCopy("text.pdf", name);
+    int index = 1, answer = 0, error = 0, extended = 0;
+    YYFileDialog(-1, index, FileSave | FileAskFirst | FileFilterSuffix, answer, error, extended, "", name, "",
+                 "PDF files (*.pdf)|*.pdf|");
+    if (answer != 1 || error != 0) return false;
+    s.pdfFile = std::string(vl::trimmed(vl::untilZero(std::string_view(name.data(), name.size()))));
+    return true;
+}
+
+int notPrinted(int n, int slot) {
+    if (slot == 1) editorRefocus(n);
+    return 0;
+}
+
+int toPoints(int value, const PageSetupRecord& r) { return static_cast<int>(static_cast<long long>(value) * 72 / unitsPerInch(r)); }
+int fromPoints(int value, const PageSetupRecord& r) { return static_cast<int>(static_cast<long long>(value) * unitsPerInch(r) / 72); }
+
+}  // namespace
+
+void YYTextPrinterInit() {
+    if (Slots.filled) return;
+    Slots.slot[0] = Slots.slot[1] = defaultSlot();
+    Slots.filled = true;
+}
+
+PageSetupRecord& textPrintSlot(int slot) {
+    YYTextPrinterInit();
+    return Slots.slot[slot == 0 ? 0 : 1];
+}
+
+void textPrintSlotsReset() { Slots = {}; }
+
+int YYEditorPrint(int n, int rangeFlag, int slot, int start, int end, const std::string& documentName) {
+    EditorRecord* r = editorRecord(n);
+    if (!r || !r->edit) return 0;
+    PageSetupRecord& page = textPrintSlot(slot);
+    page.askMargins = true;
+    if (slot == 1 && !YYPageSetupCommon(page)) return notPrinted(n, slot);
+    if (!(r = editorRecord(n)) || !r->edit) return 0;
+
+    plat::PrintSettings s;
+    const int u = unitsPerInch(page);
+    const int shortSide = std::min(page.paperWidth, page.paperHeight), longSide = std::max(page.paperWidth, page.paperHeight);
+    s.paperWidthMm = shortSide * 25.4 / u;
+    s.paperHeightMm = longSide * 25.4 / u;
+    s.landscape = page.deviceMode.orientation == 2;
+    s.copies = std::max(1, page.deviceMode.copies);
+    std::string name = slot == 1 ? r->fileName : documentName;
+    s.title = name.empty() ? "Untitled" : name;
+    plat::PrinterMetrics m;
+    const bool known = plat::printerMetrics(page.names.device, m) && m.dpiX > 0 && m.dpiY > 0;
+    if (known) s.resolution = m.dpiX;
+    plat::PrintJob job;
+    if (!printTarget(page.names.device, s)) return notPrinted(n, slot);
+    if (!job.begin(s)) {
+        if (slot == 1) editorWarning("Print Error", "Unable to print text");
+        return notPrinted(n, slot);
+    }
+
+    // The unprintable strips in the record's units, then the rectangle in twips from the corner
+    // of the printable area.
+    int offsetLeft = 0, offsetTop = 0, stripRight = 0, stripBottom = 0;
+    if (known) {
+        offsetLeft = m.offsetX * u / m.dpiX;
+        offsetTop = m.offsetY * u / m.dpiY;
+        stripRight = (m.physicalWidth - m.printableWidth - m.offsetX) * u / m.dpiX;
+        stripBottom = (m.physicalHeight - m.printableHeight - m.offsetY) * u / m.dpiY;
+    }
+    const auto twips = [u](long long v) { return static_cast<int>(v * 1440 / u); };
+    const int left = twips(page.left - offsetLeft), top = twips(page.top - offsetTop);
+    const int right = twips(page.paperWidth - page.right - stripRight);
+    const int bottom = twips(page.paperHeight - page.bottom - stripBottom);
+
+    plat::EditorControl& e = *r->edit;
+    int from = 0, to = e.length();
+    if (rangeFlag == 1 && slot == 1) from = e.selectionStart(), to = e.selectionEnd();
+    else if (rangeFlag == 1) from = start, to = end;
+    // The page's origin is the paper corner; the printer's own offset moves what it prints.
+    if (from < to) e.print(job, {left + twips(offsetLeft), top + twips(offsetTop), right - left, bottom - top}, from, to);
+    job.end();
+    return 1;
+}
+
+void YYEditorPrintRange(int start, int end, int& failed, const std::string& documentName) {
+    EditorRecord* r = currentEditor("YYEditorPrintRange");
+    if (!r) return;
+    int from = 0, to = r->edit->length();
+    if (start >= 0 && start < end) {
+        from = editorTextToControl(*r, std::max(start - 1, 0));
+        to = editorTextToControl(*r, end);
+    }
+    failed = YYEditorPrint(r->window, 1, 0, from, to, documentName) ? 0 : 1;
+}
+
+void YYTextPageSetup(int units, int slot, int& result) {
+    PageSetupRecord& page = textPrintSlot(slot);
+    const bool inches = units < 0 ? localeUsesInches() : units < 2;
+    if (inches != page.inches) {
+        // The factor the page set-up has always used, kept so stored values convert as before.
+        constexpr double kFactor = 2.54065;
+        for (int* v : {&page.paperWidth, &page.paperHeight, &page.left, &page.top, &page.right, &page.bottom})
+            *v = static_cast<int>(inches ? *v / kFactor : *v * kFactor);
+        page.inches = inches;
+    }
+    page.askMargins = true;
+    result = YYPageSetupCommon(page) ? 1 : 2;
+}
+
+void YYTextPageGet(int code, int& value, int slot) {
+    const PageSetupRecord& p = textPrintSlot(slot);
+    switch (code) {
+        case 1: value = toPoints(p.paperWidth - p.left - p.right, p); break;
+        case 2: value = toPoints(p.paperHeight - p.top - p.bottom, p); break;
+        case 3: case 34: value = toPoints(p.left, p); break;
+        case 4: case 35: value = toPoints(p.top, p); break;
+        case 36: value = toPoints(p.right, p); break;
+        case 37: value = toPoints(p.bottom, p); break;
+        case 5: value = p.deviceMode.orientation == 2 ? 1 : 0; break;
+        case 33: value = 0; break;
+        case 38: value = p.deviceMode.copies; break;
+        default: break;
+    }
+}
+
+void YYTextPageSet(int code, int value, int slot) {
+    PageSetupRecord& p = textPrintSlot(slot);
+    const int v = fromPoints(value, p);
+    switch (code) {
+        case 1: p.right = p.paperWidth - p.left - v; break;
+        case 2: p.bottom = p.paperHeight - p.top - v; break;
+        case 3: case 34: p.left = v; break;
+        case 4: case 35: p.top = v; break;
+        case 36: p.right = v; break;
+        case 37: p.bottom = v; break;
+        case 5: {
+            const int orientation = value == 1 || value == 3 ? 2 : 1;
+            if (orientation == p.deviceMode.orientation) break;
+            p.deviceMode.orientation = orientation;
+            p.deviceMode.fields |= FieldOrientation;
+            std::swap(p.paperWidth, p.paperHeight);
+            const int across = p.right - p.left, down = p.bottom - p.top;
+            if ((value == 2 && across > down) || (value == 3 && across < down)) {
+                p.right = p.left + down;
+                p.bottom = p.top + across;
+            }
+            break;
+        }
+        case 38: p.deviceMode.copies = value; break;
+        default: break;
+    }
+}
+
+void YYPrinterNameByIndex(int index, std::span<char> name) {
+    if (index != 7 && index != 8) return;
+    vl::padCopy(textPrintSlot(index == 7 ? 0 : 1).names.device, name);
+}

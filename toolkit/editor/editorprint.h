@@ -1,0 +1,30 @@
+#pragma once
+// Printing an editor's text through the two text-printing slots (page set-up records kept for
+// the whole run: slot 1 for the editor's Print commands, shown in the page set-up dialog; slot 0
+// for printing without a dialog), and the offered routines that read and set their pages.
+#include <span>
+#include <string>
+
+#include "toolkit/core/pagesetup.h"
+
+// Fills both slots once with the default printer's settings.
+void YYTextPrinterInit();
+PageSetupRecord& textPrintSlot(int slot);
+// Forgets the slots (the toolkit starts again).
+void textPrintSlotsReset();
+
+// Prints the whole text (range flag 0) or a range (1: with slot 1 the selection, with slot 0
+// the control positions start to end) of window n's editor, from a new page: 1 printed, 0 not.
+int YYEditorPrint(int n, int rangeFlag, int slot, int start, int end, const std::string& documentName);
+// Text positions start to end (1-based; the whole text when start is negative or not below end)
+// of the current editor through slot 0; failed becomes 1 when nothing was printed.
+void YYEditorPrintRange(int start, int end, int& failed, const std::string& documentName);
+// The page set-up dialog for a slot: units 0 or 1 thousandths of an inch, 2 or more hundredths
+// of a millimetre, -1 as the locale measures; result 1 confirmed, 2 cancelled.
+void YYTextPageSetup(int units, int slot, int& result);
+// A page value of a slot in points: 1 printable width, 2 printable height, 3 or 34 left margin,
+// 4 or 35 top, 36 right, 37 bottom, 5 orientation (1 landscape), 33 always 0, 38 copies.
+void YYTextPageGet(int code, int& value, int slot);
+void YYTextPageSet(int code, int value, int slot);
+// The device name of slot 0 (index 7) or slot 1 (index 8), blank-padded.
+void YYPrinterNameByIndex(int index, std::span<char> name);

@@ -1,0 +1,105 @@
+#include "toolkit/editor/editorsave.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "toolkit/base/atomicfile.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/base/windows1252.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/selectfile.h"
+#include "toolkit/editor/editorload.h"
+#include "toolkit/editor/editorwindowproc.h"
+#include "toolkit/editor/rtfwriter.h"
+
+namespace {
+
+std::size_t buffer(const EditorRecord& r) { return static_cast<std::size_t>(r.currentBuffer); }
+
+// The save dialog; false when the user cancelled. The chosen name and filter become the buffer's.
+bool askName(EditorRecord& r) {
+    const int n = r.window;
+    std::vector<char> name(260, ' ');
+    vl::padCopy(r.fileName, name);
+    int index = r.filterIndex[buffer(r)], answer = 0, error = 0, extended = 0;
+    const std::string folder = r.fileName.empty() ? std::filesystem::current_path().string() : std::string();
+    plat::Frame* frame = WindowTable.frame(n).get();
+    if (r.mode == EditorModeless) dialogHooks().modalDisable(frame, 1);
+    YYFileDialog(-1, index, FileSave | FileAskFirst, answer, error, extended, "", name, folder, editorFilterList(r));
+    if (r.mode == EditorModeless) dialogHooks().modalEnable(frame, 1);
+    editorRefocus(n);
+    if (answer != 1 || error != 0) return false;
+    r.filterIndex[buffer(r)] = index;
+    r.fileName = std::string(vl::trimmed(vl::untilZero(std::string_view(name.data(), name.size()))));
+    YYEditorCaption(n);
+    return true;
+}
+
+// The plain text as the buffer's file had it: its line ends, and Windows-1252 where it was so
+// and every character still has a byte there.
+std::string plainText(const EditorRecord& r) {
+    const std::string text = r.edit->text();
+    const char* lineEnd = r.lineFeedOnly[buffer(r)] ? "\n" : "\r\n";
+    std::string out;
+    out.reserve(text.size() + text.size() / 32);
+    for (char c : text) {
+        if (c == '\n') out += lineEnd;
+        else out += c;
+    }
+    if (std::string bytes; r.windows1252[buffer(r)] && utf8ToWindows1252(out, bytes)) return bytes;
+    return out;
+}
+
+}  // namespace
+
+int YYEditorSave(int n, bool ask) {
+    EditorRecord* r = editorRecord(n);
+    if (!r || !r->edit) return 0;
+    if ((ask || r->fileName.empty()) && !askName(*r)) return 0;
+    if (!(r = editorRecord(n)) || !r->edit) return 0;
+    const std::string content = (r->flags & EdRich) && editorRichName(r->fileName)
+                                    ? writeRtf(r->edit->paragraphs(), {r->edit->defaultFace(), r->edit->defaultPoints()})
+                                    : plainText(*r);
+    YYEditorLockRelease(n);
+    if (r->flags & EdBackup) {
+        std::error_code e;  // a copy that fails keeps nobody from saving
+        if (std::filesystem::is_regular_file(r->fileName, e))
+            std::filesystem::copy_file(r->fileName, r->fileName + ".bak",
+                                       std::filesystem::copy_options::overwrite_existing, e);
+    }
+    // The new text replaces the file only once it is whole on the disk.
+    const FileStatus saved = writeFileAtomically(r->fileName, content);
+    if (!saved.ok) {
+        if (saved.whileWriting) editorWarning("Write Error", editorSystemText(saved.systemError));
+        else editorWarning("Open Error", editorSystemText(saved.systemError, r->fileName));
+        editorLockFile(*r);
+        return 0;
+    }
+    r->edit->setModified(false);
+    if (r->flags & EdMarkModified) YYEditorCaption(n);
+    editorLockFile(*r);
+    return 1;
+}
+
+int YYEditorSaveQuery(int n) {
+    EditorRecord* r = editorRecord(n);
+    if (!r || !r->edit) return 1;
+    if ((r->flags & EdReadOnly) || !r->available[AvSave] || (r->flags & EdNeverAsk) || !r->edit->isModified()) return 1;
+    const std::string text = r->fileName.empty() || (r->flags & EdNoFileName) ? std::string("Save changes?")
+                                                                               : "Save changes to " + r->fileName + "?";
+    switch (YYMessageBoxShow(4, 3, 1, text, r->title)) {
+        case 6: return YYEditorSave(n, false);
+        case 7: return 1;
+        default: return 0;
+    }
+}
+
+int YYEditorSaveNow(bool ask) {
+    EditorRecord* r = currentEditor("YYEditorSaveNow");
+    return r ? YYEditorSave(r->window, ask) : 0;
+}
+
+void YYEditorBackup(bool on) {
+    if (EditorRecord* r = currentEditor("YYEditorBackup")) r->flags = on ? r->flags | EdBackup : r->flags & ~EdBackup;
+}
