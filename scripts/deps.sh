@@ -35,6 +35,7 @@ VL_PACKAGES="
   librsvg2-bin
   python3-ezdxf
   ghostscript
+  hp2xx
 "
 
 vl_install_missing() {
