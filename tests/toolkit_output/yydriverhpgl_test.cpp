@@ -1,5 +1,6 @@
-// The HP-GL plotter driver: command files written element by element, checked line by line where
-// the format fixes the bytes and drawn by an outside HP-GL converter.
+// The HP-GL and HP-GL/2 drivers: command files written element by element, checked line by line where
+// the format fixes the bytes and drawn by an outside HP-GL converter;
+// HP-GL/2, which no Debian package reads, is read back by a small reader of the tests' own.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,21 +18,25 @@
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/igrfileinfo.h"
 #include "toolkit/output/yydriverhpgl.h"
+#include "toolkit/output/yydriverhpgl2.h"
 #include "toolkit/output/yydriverrequest.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class Hpgl : public Output {
+// Both plotter drivers, device 1 (HP-GL) or 12 (HP-GL/2).
+class Plotter : public Output {
 protected:
+    explicit Plotter(int device) : device_(device) {}
     void SetUp() override {
         Output::SetUp();
         // Drawable units are the plotter's user units, so coordinates go out as they come.
         CurrentDrawable.width = CurrentDrawable.height = 32760;
         GrState.colours.model = 1;
         PlotterModel = 2;
-        YYDriverSelect(1, 1);
+        Hpgl2Device = 2;
+        YYDriverSelect(1, device_);
     }
     void begin(const std::string& name) {
         OutputName() = name;
@@ -61,11 +66,81 @@ protected:
     static Lines body(const std::string& name) {
         const Lines all = fileLines(name);
         auto from = std::find(all.begin(), all.end(), "SC0 32760 0 32760");
-        auto to = std::find_if(all.begin(), all.end(), [](const std::string& l) { return l.rfind("SC-3 ", 0) == 0; });
+        auto to = std::find_if(all.begin(), all.end(), [](const std::string& l) {
+            return l.rfind("SC-3 ", 0) == 0 || l == "CO\"3 32\"";
+        });
         if (from == all.end() || to < from) return all;
         return Lines(from + 1, to);
     }
+
+private:
+    int device_;
 };
+
+class Hpgl : public Plotter {
+protected:
+    Hpgl() : Plotter(1) {}
+};
+
+class Hpgl2 : public Plotter {
+protected:
+    Hpgl2() : Plotter(12) {}
+    void device(int d) {
+        Hpgl2Device = d;
+        YYDriverSelect(1, 12);
+    }
+};
+
+// What an HP-GL/2 reader makes of a file: whether the PCL framing is whole (enter HP-GL/2 first,
+// back to PCL last, every line ending in CR LF), and the polylines the PU and PE instructions
+// draw, in plotter units.
+struct Hpgl2Reading {
+    bool framed = false;
+    std::vector<std::vector<std::array<long, 2>>> polylines;
+};
+
+Hpgl2Reading readHpgl2(const std::string& file) {
+    Hpgl2Reading r;
+    const std::string text = Output::fileText(file);
+    const Lines lines = Output::fileLines(file);
+    r.framed = !lines.empty() && lines.front() == "\x1b%0B" && lines.back() == "\x1b%0A" &&
+               text.size() >= 2 && text.substr(text.size() - 2) == "\r\n";
+    std::array<long, 2> pen{0, 0};
+    bool continuing = false;
+    for (const std::string& line : lines) {
+        if (line.rfind("PU", 0) == 0 && line.size() > 2 && line[2] != ';') {
+            pen[0] = std::strtol(line.c_str() + 2, nullptr, 10);
+            pen[1] = std::strtol(line.c_str() + line.find(' '), nullptr, 10);
+            continuing = false;
+            continue;
+        }
+        if (line.rfind("PE", 0) != 0) {
+            continuing = false;
+            continue;
+        }
+        if (!continuing) r.polylines.push_back({pen});
+        continuing = true;
+        // Base-32 digits, low first: 63..94 go on, 95..126 end a number; odd numbers are negative.
+        std::size_t k = 2;
+        if (k < line.size() && line[k] == '7') ++k;
+        long value = 0, weight = 1;
+        std::vector<long> numbers;
+        for (; k < line.size() && line[k] != ';'; ++k) {
+            const int c = static_cast<unsigned char>(line[k]);
+            const bool last = c >= 95;
+            value += weight * (last ? c - 95 : c - 63);
+            weight *= 32;
+            if (!last) continue;
+            numbers.push_back(value % 2 ? -(value - 1) / 2 : value / 2);
+            value = 0, weight = 1;
+        }
+        for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
+            pen = {pen[0] + numbers[i], pen[1] + numbers[i + 1]};
+            r.polylines.back().push_back(pen);
+        }
+    }
+    return r;
+}
 
 }  // namespace
 
@@ -283,4 +358,160 @@ TEST_F(Hpgl, TheFileIsRecognisedWithItsPlotterModel) {
     EXPECT_EQ(info[0], GraphicsFileHpgl);
     EXPECT_EQ(info[1], 750);
     EXPECT_EQ(info[3], 6);
+}
+
+TEST_F(Hpgl2, PageFramingByDevice) {
+    struct Case {
+        int device;
+        Lines head, tail;
+    } cases[] = {
+        {2,
+         {"\x1b%0B", "IN; IP 0 0 10851 7916", "RO90; IP 0 0 10851 7916", "DT\x04", "DI1. 0.", "TR0", "AD1,14;SA", "NP256",
+          "CO\"13 2 1.2 10\"", "CO\"2 0\"", "SC0 32760 0 32760"},
+         {"CO\"3 32\"", "\x1b%1A\x1b&l01X\f\x1b%0B", "\x1b%0A"}},
+        {4, {"IN; IP 0 0 15832 10851", "RO0; IP 0 0 15832 10851"}, {"CO\"3 32\"", "PG"}},
+        {1, {"\x1b%0B", "IN; IP 0 0 10851 7916", "RO90; IP 0 0 10851 7916", "DT\x04", "DI1. 0.", "TR0",
+             "CO\"13 1 1.5 10\""}, {}},
+    };
+    for (const Case& c : cases) {
+        device(c.device);
+        begin("frame.plt");
+        end();
+        const Lines l = fileLines("frame.plt");
+        ASSERT_GE(l.size(), c.head.size() + c.tail.size());
+        EXPECT_EQ(Lines(l.begin(), l.begin() + static_cast<long>(c.head.size())), c.head) << c.device;
+        EXPECT_EQ(Lines(l.end() - static_cast<long>(c.tail.size()), l.end()), c.tail) << c.device;
+    }
+}
+
+TEST_F(Hpgl2, TitleCutToTheLineAndCopiesInTwoDigits) {
+    HardcopyState.PictureTitle = "Pile group under the design load case with the cap at its final level";
+    HardcopyState.HardcopyOption(HardcopyOptionCode::Copies) = 100;
+    OutputName() = "title.plt";
+    ElementReply() = 1;
+    ElementIX(1) = 1;
+    YYDriverRequest(18);
+    end();
+    const Lines l = fileLines("title.plt");
+    EXPECT_EQ(l[1], "CO: Pile group under the design load case with the");
+    EXPECT_EQ(l[l.size() - 2], "\x1b%1A\x1b&l**X\f\x1b%0B");
+}
+
+TEST_F(Hpgl2, MonochromeDevicesHaveTwoPens) {
+    struct Case {
+        int change, slot;
+        std::string pen;
+    } cases[] = {{0, 0, "PU;SP0"}, {0, 5, "PU;SP1"}, {0, 223, "PU;SP1"}, {1, 223, "PU;SP0"}, {1, 0, "PU;SP1"}};
+    for (const Case& c : cases) {
+        device(1);
+        HardcopyState.HardcopyOption(HardcopyOptionCode::ColourChange) = c.change;
+        begin("pens.plt");
+        colour(c.slot);
+        end();
+        const Lines b = body("pens.plt");
+        ASSERT_EQ(b.size(), 2u);
+        EXPECT_EQ(b[0], c.pen) << c.change << " " << c.slot;
+    }
+}
+
+TEST_F(Hpgl2, ColourDevicesDefineEachPenOnceAPicture) {
+    GrState.colours.palette[5] = 0x0000FF;
+    begin("colours.plt");
+    colour(5);
+    colour(223);
+    colour(5);
+    ElementCount() = 7, ElementIX(1) = 0x00FF00;
+    YYDriverRequest(28);
+    colour(7);
+    end();
+    EXPECT_EQ(body("colours.plt"), (Lines{"PC5 255 0 0", "PU;SP 5", "CO\"1 255\"", "PC223 0 0 0", "PU;SP223",
+                                          "CO\"1 0\"", "PU;SP 5", "CO\"1 255\"", "PC7 0 255 0", "PU;SP 7",
+                                          "CO\"1 0\""}));
+}
+
+TEST_F(Hpgl2, PolylinesAreEncodedRelativeToThePreviousPoint) {
+    begin("encoded.plt");
+    points({{0, 0}, {1, -1}, {17, 15}});
+    YYDriverRequest(32);
+    for (const int n : {33, 32}) {
+        std::vector<std::array<float, 2>> p;
+        for (int i = 0; i < n; ++i) p.push_back({static_cast<float>(i), 0});
+        points(p);
+        YYDriverRequest(32);
+    }
+    end();
+    const Lines b = body("encoded.plt");
+    ASSERT_EQ(b.size(), 7u);
+    EXPECT_EQ(b[0], "PU0 0");
+    EXPECT_EQ(b[1], "PE7ab?`?`;");                      // +1 -1, then 16 and 16
+    EXPECT_EQ(b[2], "PU0 0");
+    EXPECT_EQ(b[3], "CO\"14 33\"");
+    EXPECT_EQ(b[4].substr(0, 7), "PE7a_a_");
+    EXPECT_EQ(b[5], "PU0 0");
+    EXPECT_EQ(b[6].substr(0, 7), "PE7a_a_");           // 32 points: no record
+}
+
+TEST_F(Hpgl2, OutsideReaderDecodesTheEncodedPointsWithinTheFraming) {
+    begin("decoded.plt");
+    std::vector<std::array<float, 2>> p;
+    std::vector<std::array<long, 2>> expected;
+    for (int i = 0; i < 300; ++i) {
+        const float x = static_cast<float>((i * 7919) % 32760) + 0.75f, y = static_cast<float>((i * i * 31) % 32760) + 0.5f;
+        p.push_back({x, y});
+        expected.push_back({static_cast<long>(x), static_cast<long>(y)});
+    }
+    points(p);
+    YYDriverRequest(32);
+    YYDriverRequest(15);
+    end();
+    const Hpgl2Reading r = readHpgl2("decoded.plt");
+    EXPECT_TRUE(r.framed);
+    ASSERT_EQ(r.polylines.size(), 2u);
+    EXPECT_EQ(r.polylines[0], expected);
+    EXPECT_EQ(r.polylines[1], expected);
+    for (const std::string& l : fileLines("decoded.plt")) EXPECT_LE(l.size(), 256u);
+}
+
+TEST_F(Hpgl2, OneRasterPatternServesFillsOfTheSameColour) {
+    device(1);
+    begin("fills.plt");
+    GrState.colours.palette[223] = 0;
+    GrState.colours.current.slot = GrState.colours.previous.slot = 223;
+    GrState.fill.style = 4;
+    ElementShapeKind() = 3;
+    for (int k = 0; k < 2; ++k) {
+        YYDriverRequest(41);
+        YYDriverRequest(42);
+    }
+    end();
+    const std::string allInk = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,";
+    EXPECT_EQ(body("fills.plt"), (Lines{"RF1,8,4,", allInk, allInk.substr(0, 31) + ";", "FT11 1", "CO\" 6 4 2 3\"",
+                                       "CO\" 6 4 2 3\""}));
+}
+
+TEST_F(Hpgl2, LabelsOfTheMonochromeLaserPrinterGoOutInRoman8) {
+    for (const int d : {1, 2}) {
+        device(d);
+        begin("roman8.plt");
+        ElementText() = "caf\xe9 \xa0\xf7";
+        ElementIX(1) = 7;
+        YYDriverRequest(22);
+        end();
+        const Lines b = body("roman8.plt");
+        ASSERT_FALSE(b.empty());
+        EXPECT_EQ(b.back(), d == 1 ? "LBcaf\xc5 \xa0 \x04" : "LBcaf\xe9 \xa0\xf7\x04") << d;
+    }
+    std::string all;
+    for (int c = 161; c <= 255; ++c) all += static_cast<char>(c);
+    hpglRoman8(all);
+    EXPECT_EQ(static_cast<unsigned char>(all.back()), 0xEF);   // y diaeresis, the table's last row
+}
+
+TEST_F(Hpgl2, TheFileIsRecognisedWithItsDevice) {
+    begin("known.plt");
+    end();
+    std::array<int, 4> info{};
+    IGrFileInfo("known.plt", info, 4);
+    EXPECT_EQ(info[0], GraphicsFileHpgl2);
+    EXPECT_EQ(info[3], 256);
 }
