@@ -210,7 +210,8 @@ void font() {
     if (family >= 1 && family <= 4) {
         std::string name(families[static_cast<std::size_t>(family - 1)]);
         if (family != 4) name += static_cast<char>('1' + TextStyle() % 4);
-        YYPsLine(name + " ff [" + realField(w, "(F5.1)", 5) + " 0 0 " + realField(h, "(F5.1)", 5) + " 0 0] ms");
+        YYPsLine(name + " ff [" + trimmedField(realField(w, "(F5.1)", 5)) + " 0 0 " + realField(h, "(F5.1)", 5) +
+                 " 0 0] ms");
     }
     Ps.FontPending = false;
 }
