@@ -111,3 +111,16 @@ bool Output::inkNear(const std::string& png, int x, int y) {
     const double darkest = std::strtod(out.c_str(), &end);
     return end != out.c_str() && darkest < 0.5;
 }
+
+void Output::beginPicture(const std::string& name) {
+    OutputName() = name;
+    ElementReply() = 1;
+    ElementIX(1) = 0;
+    YYDriverRequest(18);
+}
+
+void Output::endPicture() {
+    ElementReply() = 0;
+    YYDriverRequest(20);
+    YYDriverRequest(19);
+}

@@ -34,17 +34,10 @@ protected:
     }
     void eps() { HardcopyState.HardcopyOption(HardcopyOptionCode::EpsOutput) = 1; }
     void begin(const std::string& name) {
-        OutputName() = name;
-        ElementReply() = 1;
-        ElementIX(1) = 0;
-        YYDriverRequest(18);
+        beginPicture(name);
         YYDriverRequest(3);   // the colour a hard copy starts with
     }
-    void end() {
-        ElementReply() = 0;
-        YYDriverRequest(20);
-        YYDriverRequest(19);
-    }
+    void end() { endPicture(); }
     void line(float x1, float y1, float x2, float y2) {
         ElementX(1) = x1, ElementY(1) = y1, ElementX(2) = x2, ElementY(2) = y2;
         YYDriverRequest(2);

@@ -80,10 +80,15 @@ float drawableHeight() { return static_cast<float>(std::max(1, CurrentDrawable.h
 
 void hpglScaleReset() { YYPlotterText("SC0 32760 0 32760"); }
 
-void hpglDeviceScales() {
+bool hpglBeginPicture() {
     HardcopyState.DeviceScaleX = kUserRange / drawableWidth();
     HardcopyState.DeviceScaleY = kUserRange / drawableHeight();
     YYRotatedScales();
+    if (ElementReply() <= 0) {
+        hpglScaleReset();
+        return false;
+    }
+    return openPictureFile();
 }
 
 void hpglFrame(HpglPlotter& p, bool rotated90) {

@@ -16,8 +16,9 @@ struct HpglPlotter {
 
 // "SC0 32760 0 32760": back to the user space of the whole picture.
 void hpglScaleReset();
-// The device scales of element 18: drawable units onto 0..32760 on both axes.
-void hpglDeviceScales();
+// Element 18: drawable units onto 0..32760 on both axes; true when a picture begins and its
+// file is open, false when only the drawable's size changed or the file cannot be opened.
+bool hpglBeginPicture();
 // The IP points from the picture's offset and size, then the lines "IN; IP" and "RO 90; IP",
 // the 9 blanked when rotated90 is false.
 void hpglFrame(HpglPlotter& p, bool rotated90);

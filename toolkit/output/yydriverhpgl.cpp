@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/grcolour.h"
 #include "toolkit/graphics/graphicsstate.h"
@@ -92,16 +91,7 @@ void setUp() {
 
 void begin() {
     using namespace HardcopyOptionCode;
-    hpglDeviceScales();
-    if (ElementReply() <= 0) {
-        hpglScaleReset();
-        return;
-    }
-    YYDriverFileOpen(2);
-    if (HardcopyState.DriverError & 1) {
-        GraphicsState.hardcopy = 0;
-        return;
-    }
+    if (!hpglBeginPicture()) return;
     const float u = Hpgl.plotter.UnitsPerPoint;
     Hpgl = HpglStateType{};
     Hpgl.plotter.UnitsPerPoint = u;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/output/driverfiles.h"
@@ -100,16 +99,7 @@ void setUp() {
 
 void begin() {
     using namespace HardcopyOptionCode;
-    hpglDeviceScales();
-    if (ElementReply() <= 0) {
-        hpglScaleReset();
-        return;
-    }
-    YYDriverFileOpen(2);
-    if (HardcopyState.DriverError & 1) {
-        GraphicsState.hardcopy = 0;
-        return;
-    }
+    if (!hpglBeginPicture()) return;
     Hpgl2 = Hpgl2StateType{};
     Hpgl2.plotter.UnitsPerPoint = kUnitsPerPoint;
     Hpgl2.LabelTerminator = static_cast<char>(std::clamp(option(LabelTerminator), 1, 127));

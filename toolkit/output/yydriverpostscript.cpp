@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/grellipsegeometry.h"
 #include "toolkit/graphics/graphicsstate.h"
@@ -355,11 +354,7 @@ void begin() {
     HardcopyState.DeviceScaleY = static_cast<float>(option(PictureHeight)) / drawableHeight();
     YYRotatedScales();
     if (ElementReply() <= 0) return;
-    YYDriverFileOpen(2);
-    if (HardcopyState.DriverError & 1) {
-        GraphicsState.hardcopy = 0;
-        return;
-    }
+    if (!openPictureFile()) return;
     const Rgb wanted = Ps.WantedColour;
     const int lineColour = Ps.LineColour;
     Ps = PostScriptStateType{};
