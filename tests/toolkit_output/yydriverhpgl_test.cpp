@@ -508,3 +508,22 @@ TEST_F(Hpgl2, TheFileIsRecognisedWithItsDevice) {
     EXPECT_EQ(info[0], GraphicsFileHpgl2);
     EXPECT_EQ(info[3], 256);
 }
+
+TEST_F(Hpgl2, FontsAreSelectedOnceAndLabelsPlacedByTheirOrigin) {
+    TextState.deviceVariant = 2;
+    TextState.style = 1;
+    TextState.alignment = 1;
+    begin("fonts.plt");
+    for (int k = 0; k < 2; ++k) {
+        ElementText() = "Pile";
+        ElementIX(1) = 4;
+        ElementX(1) = 1000, ElementY(1) = 2000, ElementX(3) = 3000, ElementY(3) = 2000;
+        YYDriverRequest(22);
+    }
+    end();
+    const Lines b = body("fonts.plt");
+    ASSERT_EQ(b.size(), 7u);
+    EXPECT_EQ(b[0].substr(0, 2), "SR");
+    EXPECT_EQ(Lines(b.begin() + 1, b.end()),
+              (Lines{"SL0.;AD 2 1 6 3 7 4148", "LO4", "PU2000 2000", "LBPile\x04", "PU2000 2000", "LBPile\x04"}));
+}

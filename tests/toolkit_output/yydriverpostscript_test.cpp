@@ -256,3 +256,21 @@ TEST_F(PostScript, EpsBoundingBoxHoldsWhatTheInterpreterDraws) {
     EXPECT_EQ(info[2], 756);
     EXPECT_EQ(info[3], 1);
 }
+
+TEST_F(PostScript, LineStateIsWrittenOnChangeAndPagesAreNumbered) {
+    begin("state.ps");
+    HardcopyState.HardcopyOption(HardcopyOptionCode::HardcopyLineWidth) = 5;
+    YYDriverRequest(30);
+    YYDriverRequest(30);
+    YYDriverRequest(29);                       // type 0, as written at the start: nothing
+    GrState.lines.type = 2;
+    YYDriverRequest(29);
+    YYDriverRequest(36);
+    HardcopyState.HardcopyOption(HardcopyOptionCode::LineCapOption) = 1;
+    YYDriverRequest(37);
+    ElementReply() = 1;
+    YYDriverRequest(20);
+    end();
+    EXPECT_EQ(page("state.ps"), (Lines{"0.5 w", "[6 6] 3 d", "0 setlinejoin", "5.0 setmiterlimit", "1 setlinecap",
+                                       "gsave showpage grestore", "%%Page: 2 2", "gsave showpage grestore"}));
+}
