@@ -527,3 +527,13 @@ TEST_F(Hpgl2, FontsAreSelectedOnceAndLabelsPlacedByTheirOrigin) {
     EXPECT_EQ(Lines(b.begin() + 1, b.end()),
               (Lines{"SL0.;AD 2 1 6 3 7 4148", "LO4", "PU2000 2000", "LBPile\x04", "PU2000 2000", "LBPile\x04"}));
 }
+
+TEST_F(Hpgl, LineTypesAsPatternAndLength) {
+    begin("types.plt");
+    for (const int type : {0, 1, 2, 3}) {
+        GrState.lines.type = type;
+        YYDriverRequest(29);
+    }
+    end();
+    EXPECT_EQ(body("types.plt"), (Lines{"LT", "LT1 .3", "LT2 2", "LT4 3"}));
+}

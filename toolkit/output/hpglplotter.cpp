@@ -206,6 +206,10 @@ void hpglClip(const HpglPlotter& p) {
     hpglScaleReset();
 }
 
+void hpglLineType(const std::array<std::string_view, 8>& table) {
+    YYPlotterText("LT" + std::string(table[static_cast<std::size_t>(std::clamp(GrState.lines.type, 0, 7))]));
+}
+
 void hpglDirection() {
     YYPlotterText("DI" + realField(TextState.cos, "(F6.3)", 6) + " " + realField(TextState.sinK, "(F6.3)", 6));
 }

@@ -3,6 +3,7 @@
 // on both axes, the scaling points, lines and points with the pen position kept, rectangles,
 // circles and arcs through an isotropic scaling, the clip window, text direction, size and
 // labels. Each driver keeps its own HpglPlotter.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,8 @@ void hpglArcElement(int code, HpglPlotter& p);
 
 // The clip window as an IW in plotter units.
 void hpglClip(const HpglPlotter& p);
+// "LT" with the line type's entry of the driver's table (pattern number and length).
+void hpglLineType(const std::array<std::string_view, 8>& table);
 // "DI" with the text direction.
 void hpglDirection();
 // "PW" with the line width in millimetres, held to low .. 5.0.

@@ -15,19 +15,19 @@
 
 namespace {
 
+// The model table; the names the print options show are kept with the settings.
 struct PlotterModelRow {
-    std::string_view name;
     int unitsPerInch, xOffset, xLimit, yLimit, pens;
 };
 constexpr std::array<PlotterModelRow, 8> kModels{{
-    {"", 1016, 0, 0, 0, 4},
-    {"HP 7475A A4 paper (6 pens)", 1021, 400, 11040, 7721, 6},
-    {"HP 7475A A3 paper (6 pens)", 1021, 400, 16158, 11040, 6},
-    {"", 1016, 0, 0, 0, 4},
-    {"", 1016, 0, 0, 0, 6},
-    {"HP 7440A A4 paper (8 pens)", 1016, 0, 10880, 7640, 8},
-    {"HP 7550A A4 paper (8 pens)", 1016, 0, 10869, 7600, 8},
-    {"HP 7550A A3 paper (8 pens)", 1016, 0, 15970, 10870, 8},
+    {1016, 0, 0, 0, 4},
+    {1021, 400, 11040, 7721, 6},
+    {1021, 400, 16158, 11040, 6},
+    {1016, 0, 0, 0, 4},
+    {1016, 0, 0, 0, 6},
+    {1016, 0, 10880, 7640, 8},
+    {1016, 0, 10869, 7600, 8},
+    {1016, 0, 15970, 10870, 8},
 }};
 
 // HP-GL line pattern and pattern length by line type.
@@ -186,10 +186,6 @@ void endPicture() {
 
 }  // namespace
 
-std::string_view hpglModelName(int m) {
-    return m >= 1 && m <= 8 ? kModels[static_cast<std::size_t>(m - 1)].name : std::string_view();
-}
-
 void YYHpglReplay(int kind, int value1, int value2, int value3, bool restore) {
     if (option(HardcopyOptionCode::ReplayInfo) == 0) return;
     std::string line = "SC-";
@@ -224,9 +220,7 @@ void YYDriverHpgl(int element) {
         case 22: text(); break;
         case 24: hpglClip(p); break;
         case 26: selectPen(); hpglPoint(p); break;
-        case 29:
-            YYPlotterText("LT" + std::string(kLineTypes[static_cast<std::size_t>(std::clamp(GrState.lines.type, 0, 7))]));
-            break;
+        case 29: hpglLineType(kLineTypes); break;
         case 30:
             if (option(HardcopyOptionCode::ReplayInfo) != 0) hpglLineWidth(p, 0.1f);
             break;

@@ -15,18 +15,18 @@
 
 namespace {
 
+// The device table; the names the print options show are kept with the settings.
 struct Hpgl2DeviceRow {
-    std::string_view name;
     int xSize, ySize, colours, dpi;
     char fontLetter;
     float textWidthFactor;
 };
 constexpr std::array<Hpgl2DeviceRow, 5> kDevices{{
-    {"HP LaserJet III", 10860, 7918, 2, 300, 'S', 1.5f},
-    {"HP DJet 1200C/1600C, Color LJet", 10860, 7918, 256, 300, 'A', 1.2f},
-    {"HP LaserJet 4/5", 10860, 7918, 2, 600, 'A', 1.2f},
-    {"HP DesignJet", 15836, 10860, 256, 600, 'A', 1.2f},
-    {"HP Color LaserJet 4500/8500", 10860, 7918, 256, 600, 'A', 1.2f},
+    {10860, 7918, 2, 300, 'S', 1.5f},
+    {10860, 7918, 256, 300, 'A', 1.2f},
+    {10860, 7918, 2, 600, 'A', 1.2f},
+    {15836, 10860, 256, 600, 'A', 1.2f},
+    {10860, 7918, 256, 600, 'A', 1.2f},
 }};
 
 constexpr std::array<std::string_view, 8> kLineTypes{"    ", "1 .3", "2 2 ", "4 3 ", "7 2 ", "5 3 ", "3 1 ", "6 3 "};
@@ -286,10 +286,6 @@ void text() {
 
 }  // namespace
 
-std::string_view hpgl2DeviceName(int d) {
-    return d >= 1 && d <= 5 ? kDevices[static_cast<std::size_t>(d - 1)].name : std::string_view();
-}
-
 void hpglRoman8(std::string& text) {
     // HP Roman-8 codes of the characters 161 to 255 (soft hyphen as a hyphen).
     static constexpr std::array<unsigned char, 95> kRoman8{
@@ -383,9 +379,7 @@ void YYDriverHpgl2(int element) {
             Hpgl2.PenRedefine[static_cast<std::size_t>(slot)] = false;
             break;
         }
-        case 29:
-            YYPlotterText("LT" + std::string(kLineTypes[static_cast<std::size_t>(std::clamp(GrState.lines.type, 0, 7))]));
-            break;
+        case 29: hpglLineType(kLineTypes); break;
         case 30: hpglLineWidth(p, 0.0284f); break;
         case 32: polyline(); break;
         case 33: hpglDirection(); break;

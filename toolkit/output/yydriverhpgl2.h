@@ -12,7 +12,5 @@ void YYHpgl2PenColour(int pen, int red, int green, int blue);
 void YYHpgl2Encoded();
 // The 32 cells of an 8 x 4 raster fill pattern, ink where the word's bits are clear, as two lines.
 void YYHpgl2Pattern(unsigned word);
-// The device's name as the print options show it.
-std::string_view hpgl2DeviceName(int device);
 // A label's characters 161 to 255 in HP Roman-8, with substitutes for the ten it lacks.
 void hpglRoman8(std::string& text);
