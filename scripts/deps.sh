@@ -36,6 +36,7 @@ VL_PACKAGES="
   python3-ezdxf
   ghostscript
   unrtf
+  hp2xx
 "
 
 vl_install_missing() {

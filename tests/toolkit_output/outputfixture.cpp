@@ -1,6 +1,7 @@
 #include "tests/toolkit_output/outputfixture.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -92,4 +93,34 @@ std::string Output::commandOutput(const std::string& command) {
     while (p && fgets(buf, sizeof buf, p)) out += buf;
     if (p) pclose(p);
     return out;
+}
+
+std::string Output::pixel(const std::string& png, int x, int y) {
+    const std::string cmd = "convert " + png + " -alpha off -crop 1x1+" + std::to_string(x) + "+" +
+                            std::to_string(y) + " -depth 8 txt:- ";
+    const std::string out = commandOutput(cmd);
+    const auto hash = out.find('#', out.find('\n'));
+    return hash == std::string::npos ? out : out.substr(hash, 7);
+}
+
+bool Output::inkNear(const std::string& png, int x, int y) {
+    const std::string cmd = "convert " + png + " -alpha off -crop 5x5+" + std::to_string(x - 2) + "+" +
+                            std::to_string(y - 2) + " +repage -format '%[fx:minima.intensity]' info:";
+    const std::string out = commandOutput(cmd);
+    char* end = nullptr;
+    const double darkest = std::strtod(out.c_str(), &end);
+    return end != out.c_str() && darkest < 0.5;
+}
+
+void Output::beginPicture(const std::string& name) {
+    OutputName() = name;
+    ElementReply() = 1;
+    ElementIX(1) = 0;
+    YYDriverRequest(18);
+}
+
+void Output::endPicture() {
+    ElementReply() = 0;
+    YYDriverRequest(20);
+    YYDriverRequest(19);
 }

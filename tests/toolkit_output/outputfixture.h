@@ -17,6 +17,14 @@ public:
     static std::vector<std::string> fileLines(const std::string& name);
     // What a shell command writes to its output and error output.
     static std::string commandOutput(const std::string& command);
+    // Opens a picture of the current driver into the file, as a hard copy without a title does.
+    static void beginPicture(const std::string& name);
+    // Ends the picture and the output.
+    static void endPicture();
+    // The pixel of a PNG as "#RRGGBB", read by the image converter.
+    static std::string pixel(const std::string& png, int x, int y);
+    // Whether a PNG holds a dark pixel within two pixels of (x, y).
+    static bool inkNear(const std::string& png, int x, int y);
 
 protected:
     void SetUp() override;

@@ -22,15 +22,6 @@ namespace {
 
 bool wellFormed(const std::string& file) { return std::system(("xmllint --noout " + file).c_str()) == 0; }
 
-// The pixel of a PNG as "#RRGGBB", read by the image converter.
-std::string pixel(const std::string& png, int x, int y) {
-    const std::string cmd = "convert " + png + " -alpha off -crop 1x1+" + std::to_string(x) + "+" +
-                            std::to_string(y) + " -depth 8 txt:- ";
-    const std::string out = Output::commandOutput(cmd);
-    const auto hash = out.find('#', out.find('\n'));
-    return hash == std::string::npos ? out : out.substr(hash, 7);
-}
-
 class Svg : public Output {
 protected:
     void SetUp() override {
@@ -297,10 +288,10 @@ TEST_F(Svg, RenderedByAnOutsideRendererInThePicturesColours) {
     IGrFileInfo("picture.svg", info, 3);
     EXPECT_EQ(info, (std::array<int, 3>{GraphicsFileSvg, 640, 480}));
     ASSERT_EQ(std::system("rsvg-convert -b white -o picture.png picture.svg"), 0);
-    EXPECT_EQ(pixel("picture.png", 160, 200), "#FF0000");  // y 280 of the drawable
-    EXPECT_EQ(pixel("picture.png", 480, 200), "#0000FF");
-    EXPECT_EQ(pixel("picture.png", 320, 440), "#00A000");
-    EXPECT_EQ(pixel("picture.png", 320, 200), "#FFFFFF");
+    EXPECT_EQ(Output::pixel("picture.png", 160, 200), "#FF0000");  // y 280 of the drawable
+    EXPECT_EQ(Output::pixel("picture.png", 480, 200), "#0000FF");
+    EXPECT_EQ(Output::pixel("picture.png", 320, 440), "#00A000");
+    EXPECT_EQ(Output::pixel("picture.png", 320, 200), "#FFFFFF");
 }
 
 TEST_F(Svg, AFileThatCannotBeOpenedClosesTheHardcopy) {

@@ -9,6 +9,7 @@
 #include "toolkit/base/iosdeletefile.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/output/hardcopystate.h"
 
 namespace {
@@ -26,6 +27,13 @@ void reportFileError(int number, int osError) {
 }  // namespace
 
 void YYDriverFileOpen(int unit) { YYDriverFileOpenNamed(unit, OutputName().view()); }
+
+bool openPictureFile() {
+    YYDriverFileOpen(2);
+    if (!(HardcopyState.DriverError & 1)) return true;
+    GraphicsState.hardcopy = 0;
+    return false;
+}
 
 void YYDriverFileOpenNamed(int unit, std::string_view fileName) {
     const std::string name(vl::trimmed(fileName));

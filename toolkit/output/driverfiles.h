@@ -12,6 +12,9 @@ void YYDriverFileOpen(int unit);
 // The same for a file of the caller's choosing (image printing opens its destination on unit 1).
 void YYDriverFileOpenNamed(int unit, std::string_view fileName);
 void YYDriverFileClose(int unit);
+// A picture's start: opens OutputName on unit 2; when that fails the hard copy is closed, so
+// that no further elements reach the driver, and the answer is false.
+bool openPictureFile();
 void YYDriverWrite(int unit, const void* bytes, int count);
 // The first count characters of the text, then CR LF.
 void YYDriverWriteLine(int unit, std::string_view text, int count);

@@ -57,3 +57,9 @@ inline float TextAngle() { return TextState.effectiveAngle; }
 // reference point from its mid-height line to its baseline by x + f X, y - f Y.
 inline float TextOffsetX() { return TextState.downX; }
 inline float TextOffsetY() { return -TextState.downY; }
+
+// The colour entry of the current colour model (a palette number or an RGB value) of the
+// current colour and of the one before it.
+inline int colourEntryOf(const GrColour& c) { return GrState.colours.model == 1 ? c.slot : c.rgb; }
+inline int ColourEntry() { return colourEntryOf(GrState.colours.current); }
+inline int PreviousColourEntry() { return colourEntryOf(GrState.colours.previous); }

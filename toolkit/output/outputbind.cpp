@@ -7,6 +7,9 @@
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/igrsaveimage.h"
 #include "toolkit/output/yydriverdxf.h"
+#include "toolkit/output/yydriverhpgl.h"
+#include "toolkit/output/yydriverhpgl2.h"
+#include "toolkit/output/yydriverpostscript.h"
 #include "toolkit/output/yydriverrequest.h"
 #include "toolkit/output/yydriversvg.h"
 #include "toolkit/output/yyimageprintdefaults.h"
@@ -32,5 +35,8 @@ void YYOutputBind() {
     setOutputHooks(std::move(h));
     setHardcopyDriver(3, YYDriverSvg);
     setHardcopyDriver(8, YYDriverDxf);
+    setHardcopyDriver(1, YYDriverHpgl);
+    setHardcopyDriver(2, YYDriverPostScript);
+    setHardcopyDriver(12, YYDriverHpgl2);
     if (StartupSettings.started) outputHooks().pageMargins(2, HardcopyDefaults.pageCode);
 }

@@ -151,11 +151,7 @@ void begin() {
     HardcopyState.DeviceScaleY = static_cast<float>(option(HardcopyOptionCode::PictureHeight)) / (drawableHeight() * 72.0f);
     YYRotatedScales();
     if (ElementReply() <= 0) return;
-    YYDriverFileOpen(2);
-    if (HardcopyState.DriverError & 1) {
-        GraphicsState.hardcopy = 0;
-        return;
-    }
+    if (!openPictureFile()) return;
     const int depth = option(HardcopyOptionCode::ColourDepth);
     HardcopyState.Device.colours = depth < 8 ? (depth == 4 ? 14 : 7) : 255;
     HardcopyState.Device.rgbDirect = depth < 8 ? 0 : 1;

@@ -209,11 +209,7 @@ void begin() {
                                  static_cast<float>(std::max(1, CurrentDrawable.height));
     YYRotatedScales();
     if (ElementReply() <= 0) return;
-    YYDriverFileOpen(2);
-    if (HardcopyState.DriverError & 1) {
-        GraphicsState.hardcopy = 0;
-        return;
-    }
+    if (!openPictureFile()) return;
     const std::string w = integerText(option(HardcopyOptionCode::PictureWidth));
     const std::string h = integerText(option(HardcopyOptionCode::PictureHeight));
     writeLine("<?xml" + attribute("version", "1.0") + attribute("standalone", "no") + "?>");
