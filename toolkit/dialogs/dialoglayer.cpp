@@ -6,6 +6,9 @@
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/drawingfield.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fieldpreparation.h"
+#include "toolkit/dialogs/grid/yygridextradata.h"
+#include "toolkit/dialogs/grid/yygridregisterclasses.h"
 #include "toolkit/dialogs/modalstate.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yydialoginfo.h"
@@ -60,4 +63,6 @@ void bindDialogLayer() {
     h.modalEnable = YYModalEnable;
     setDialogHooks(std::move(h));
     setFieldEventSink(YYDialogProc);
+    YYGridRegisterClasses();
+    setGridExtraDataHandler(YYGridExtraData);
 }
