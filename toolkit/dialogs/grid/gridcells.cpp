@@ -36,7 +36,8 @@ std::string_view content(const char* buffer) { return {buffer, std::strlen(buffe
 void numberText(const GridColumn& col, int row, std::string& text) {
     std::array<char, 64> buffer{};
     const std::size_t r = static_cast<std::size_t>(row);
-    const std::string_view format = col.control.record.format.empty() ? kGridDefaultFormat : col.control.record.format;
+    const std::string_view format =
+        col.control.record.format.empty() ? std::string_view(kGridDefaultFormat) : std::string_view(col.control.record.format);
     std::span<char> room(buffer.data(), 51);
     if (col.type == GridCellInteger) yyint2st(col.integers[r], std::span<char>(buffer.data(), 12));
     else if (col.type == GridCellReal) yyrea2st(col.reals[r], room, format);
