@@ -133,6 +133,7 @@ TEST_F(Grids, TheScrollScaleKeepsTheBarWithinSixteenBits) {
         YYGridLayout(g);
         EXPECT_EQ(g.scrollScale, c.scale) << c.rows;
         EXPECT_EQ(g.verticalBar.maximum, c.maximum) << c.rows;
+        EXPECT_EQ(g.columns[DoubleCol].doubles.size(), static_cast<std::size_t>(c.rows)) << "storage follows the capacity";
     }
 }
 

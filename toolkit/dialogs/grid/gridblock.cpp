@@ -15,7 +15,12 @@
 
 namespace {
 
-bool hasBlock(const GridRecord& g) { return g.selectionFirstRow >= 0 && g.selectionFirstColumn >= 0; }
+// A marked block that lies within the grid.
+bool hasBlock(const GridRecord& g) {
+    return g.selectionFirstRow >= 0 && g.selectionFirstColumn >= 0 && g.selectionFirstRow <= g.selectionLastRow &&
+           g.selectionFirstColumn <= g.selectionLastColumn &&
+           gridCellInside(g, g.selectionLastColumn, g.selectionLastRow);
+}
 
 bool anyLocked(const GridRecord& g, int firstColumn, int firstRow, int lastColumn, int lastRow) {
     for (int c = firstColumn; c <= lastColumn; ++c)

@@ -108,18 +108,15 @@ Field columnControl(const GridRecord& g, const Field& t, GridCellType type, int 
     return c;
 }
 
-bool sizeStorage(GridColumn& col, int rows) {
+// The arrays the column's type needs, at `rows` entries; the rows kept keep their cells.
+void sizeStorage(GridColumn& col, int rows) {
     const auto n = static_cast<std::size_t>(rows);
-    col.flags.assign(n, 0);
-    switch (col.type) {
-        case GridCellText: case GridCellPushButton: col.texts.assign(n, {}); break;
-        case GridCellCheckBox: col.texts.assign(n, {}); col.integers.assign(n, 0); break;
-        case GridCellInteger: case GridCellMenu: col.integers.assign(n, 0); break;
-        case GridCellReal: col.reals.assign(n, 0.0f); break;
-        case GridCellDouble: col.doubles.assign(n, 0.0); break;
-        case GridCellNone: break;
-    }
-    return true;
+    col.flags.resize(n, 0);
+    if (col.type == GridCellText || col.type == GridCellPushButton || col.type == GridCellCheckBox) col.texts.resize(n);
+    if (col.type == GridCellInteger || col.type == GridCellCheckBox || col.type == GridCellMenu) col.integers.resize(n, 0);
+    if (col.type == GridCellReal) col.reals.resize(n, 0.0f);
+    if (col.type == GridCellDouble) col.doubles.resize(n, 0.0);
+    if (!col.colours.empty()) col.colours.resize(n, col.colours.front());
 }
 
 }  // namespace
@@ -180,6 +177,9 @@ void YYGridSetSize(GridRecord& g, int rows, int columns) {
     g.columnCount = columns;
     g.rowSlots = g.rowSlotsInView = std::min(rows, g.pageRows + 1);
     g.rowCapacity = rows;
+    // A grid built already keeps its storage as large as its capacity.
+    for (GridColumn& col : g.columns) sizeStorage(col, rows);
+    if (!g.rowLabels.empty()) g.rowLabels.resize(static_cast<std::size_t>(rows));
 }
 
 int YYGridBuildRowLabels(GridRecord& g, int width, std::string_view text) {
@@ -244,7 +244,7 @@ int YYGridBuildColumns(GridRecord& g, const Dialog& templ, std::span<const int> 
         if (t.cls == FieldClass::Edit) col.textLength = limit ? limit : 1024;
         else if (col.type == GridCellInteger) col.textLength = limit ? limit : 11;
         col.controlRowHeight = col.type == GridCellMenu ? t.geometry.height : g.rowHeight;
-        if (!sizeStorage(col, g.rowCapacity)) return 0;
+        sizeStorage(col, g.rowCapacity);
         if (t.style.has(Style::ReadOnly) && (col.type == GridCellText || numericType(col.type)))
             std::fill(col.flags.begin(), col.flags.end(), GridCellLocked);
         col.control = columnControl(g, t, col.type, col.width, col.controlRowHeight);
@@ -266,9 +266,10 @@ void YYGridLayout(GridRecord& g) {
         g.verticalBar = {n - 1, g.pageRows / g.scrollScale, g.topRow / g.scrollScale};
 
     const int area = g.cellAreaWidth();
+    const int columns = std::min(g.columnCount, static_cast<int>(g.columns.size()));
     int sum = 1;
     g.scrollLimitColumn = 0;
-    for (int c = g.columnCount - 1; c >= 0; --c) {
+    for (int c = columns - 1; c >= 0; --c) {
         sum += g.columns[static_cast<std::size_t>(c)].width - 1;
         if (sum > area) {
             g.scrollLimitColumn = c + 1;
@@ -279,8 +280,8 @@ void YYGridLayout(GridRecord& g) {
         g.horizontalBar = {g.columnCount - 1, g.columnCount - g.scrollLimitColumn, g.firstVisibleColumn};
 
     sum = 1;
-    g.lastVisibleColumn = std::max(0, g.columnCount - 1);
-    for (int c = g.firstVisibleColumn; c < g.columnCount; ++c) {
+    g.lastVisibleColumn = std::max(0, columns - 1);
+    for (int c = g.firstVisibleColumn; c < columns; ++c) {
         sum += g.columns[static_cast<std::size_t>(c)].width - 1;
         if (sum > area) {
             g.lastVisibleColumn = std::max(g.firstVisibleColumn, c - 1);
@@ -296,7 +297,7 @@ void YYGridSetTransparent(GridRecord& g) {
 
 void YYGridSetHeaderWidths(GridRecord& g) {
     if (g.columnHeader.empty()) return;
-    for (int c = 0; c <= g.lastVisibleColumn && c < g.columnCount; ++c) {
+    for (int c = 0; c <= g.lastVisibleColumn && c < static_cast<int>(g.columns.size()); ++c) {
         const std::size_t item = static_cast<std::size_t>(c) + 1;
         if (item >= g.columnHeader.size()) break;
         g.columnHeader[item].width = c < g.firstVisibleColumn ? 0 : g.columns[static_cast<std::size_t>(c)].width - 1;
