@@ -59,6 +59,24 @@ TEST_F(Grids, RowsAreAsHighAsADropDownListAndTheControlHoldsWholeRows) {
     EXPECT_EQ(g.rowSlots, std::min(g.rowCount, g.pageRows + 1));
 }
 
+TEST_F(Grids, AFontChangeMeasuresTheRowsAgain) {
+    GridRecord& g = piles();
+    Field& f = field(1484);
+    const int rowsBefore = g.pageRows, heightBefore = f.geometry.height;
+    plat::FontSpec large;
+    large.pointSize = 16;
+    YYGridSetFont(g, f, large);
+    EXPECT_EQ(g.rowHeight, plat::dropDownListHeight(large) - 1);
+    EXPECT_LT(g.pageRows, rowsBefore);
+    EXPECT_EQ(f.geometry.height, (g.rowHeight - 1) * (g.pageRows + 1) + 1 + g.frameHeight + 2);
+    EXPECT_LE(f.geometry.height, heightBefore + g.rowHeight);
+    // A transparent grid keeps its size.
+    YYGridSetTransparent(g);
+    const int kept = f.geometry.height;
+    YYGridSetFont(g, f, plat::FontSpec{});
+    EXPECT_EQ(f.geometry.height, kept);
+}
+
 TEST_F(Grids, AMenuColumnOffersTheTemplatesItemsAfterTheFirst) {
     GridRecord& g = piles();
     std::unique_ptr<Dialog> templ = loadGridTemplate(165);

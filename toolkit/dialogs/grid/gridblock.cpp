@@ -1,7 +1,6 @@
 #include "toolkit/dialogs/grid/gridblock.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "platform/clipboard.h"
@@ -27,14 +26,6 @@ bool anyLocked(const GridRecord& g, int firstColumn, int firstRow, int lastColum
         for (int r = firstRow; r <= lastRow; ++r)
             if (gridCellLocked(g, c, r)) return true;
     return false;
-}
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (prefix.size() > text.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
 }
 
 // The length of the line break at pos: CR LF, or a CR or LF alone (text from the desktop's
@@ -77,14 +68,14 @@ void pasteField(GridRecord& g, int column, int row, std::string& field) {
             }
             break;
         case GridCellCheckBox: {
-            const bool yes = field.size() == 3 && startsWithIgnoringCase(field, "yes");
+            const bool yes = field.size() == 3 && gridTextStartsWith(field, "yes");
             YYGridPutCheckBox(g, column, row, yes ? 1 : 0);
             break;
         }
         case GridCellMenu: {
             const std::vector<std::string>& options = col.control.options;
             for (std::size_t k = 0; k < options.size(); ++k)
-                if (startsWithIgnoringCase(options[k], field)) {
+                if (gridTextStartsWith(options[k], field)) {
                     YYGridPutOption(g, column, row, static_cast<int>(k) + 1);
                     break;
                 }

@@ -1,6 +1,8 @@
 #include "toolkit/dialogs/grid/gridcells.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -13,12 +15,7 @@ namespace {
 
 bool numericType(GridCellType t) { return t == GridCellInteger || t == GridCellReal || t == GridCellDouble; }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
+bool sameIgnoringCase(std::string_view a, std::string_view b) { return a.size() == b.size() && gridTextStartsWith(a, b); }
 
 bool hasNonBlank(std::string_view text) { return text.find_first_not_of(' ') != std::string_view::npos; }
 
@@ -59,6 +56,14 @@ const char* checkText(int checked, int mode) {
 }
 
 }  // namespace
+
+bool gridTextStartsWith(std::string_view text, std::string_view prefix) {
+    if (prefix.size() > text.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
 
 bool gridCellInside(const GridRecord& g, int column, int row) {
     return column >= 0 && column < g.columnCount && row >= 0 && row < g.rowCount &&

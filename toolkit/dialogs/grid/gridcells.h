@@ -12,6 +12,8 @@
 inline constexpr const char* kGridDefaultFormat = "(G15.5E2)";
 
 bool gridCellInside(const GridRecord& g, int column, int row);
+// Whether the text begins with the prefix, ignoring case (menu options, formats).
+bool gridTextStartsWith(std::string_view text, std::string_view prefix);
 // Forgets the marked block and its anchor.
 void gridCancelSelection(GridRecord& g);
 
