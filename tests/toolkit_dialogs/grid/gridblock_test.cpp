@@ -176,3 +176,32 @@ TEST_F(Grids, CutCopiesThenClears) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Grids, TheMarkedBlocksRectangleIsItsPartInView) {
+    GridRecord& g = piles();
+    const int pitch = g.rowHeight - 1;
+    const int w0 = g.columns[0].width, w1 = g.columns[1].width, w2 = g.columns[2].width;
+    plat::Rect r;
+    bool visible = true;
+    YYGridBlockRect(g, r, visible);
+    EXPECT_FALSE(visible) << "nothing marked";
+    mark(g, 1, 1, 2, 2);
+    YYGridBlockRect(g, r, visible);
+    ASSERT_TRUE(visible);
+    // Lines are shared: the block runs from column 1's left line to column 2's right line.
+    EXPECT_EQ(r.x, w0 - 1);
+    EXPECT_EQ(r.y, pitch);
+    EXPECT_EQ(r.width, (w1 - 1) + (w2 - 1) + 1);
+    EXPECT_EQ(r.height, 2 * pitch + 1);
+    g.topRow = 2;
+    YYGridBlockRect(g, r, visible);
+    EXPECT_EQ(r.y, 0);
+    EXPECT_EQ(r.height, pitch + 1);
+    g.topRow = 3;
+    YYGridBlockRect(g, r, visible);
+    EXPECT_FALSE(visible);
+}
+
+}  // namespace
