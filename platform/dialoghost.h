@@ -169,6 +169,10 @@ private:
     explicit Control(std::unique_ptr<Private> d);
 };
 
+// The height in pixels of a drop-down list box with this font, as the box sizes itself (a grid's
+// rows are as high as one).
+int dropDownListHeight(const FontSpec& font);
+
 // The text of a control's tool tip, empty when it has none (tests).
 std::string toolTipOf(const Control& c);
 int toolTipTimeOf(const Control& c);

@@ -64,7 +64,10 @@ enum class ControlClass : std::uint8_t {
     /* grids */                                                                                \
     X(NumberedRows, "numberedrows") X(ReportBlockChanges, "reportblockchanges")                \
     X(NoRowLabels, "norowlabels") X(KeepHeight, "keepheight") X(ColumnHeader, "columnheader")   \
-    X(RowLabels, "rowlabels")                                                                  \
+    X(RowLabels, "rowlabels") X(HeadingClicks, "headingclicks") X(LabelClicks, "labelclicks")  \
+    X(LockedColours, "lockedcolours") X(ReportSelection, "reportselection")                    \
+    X(EnterNextRow, "enternextrow") X(ResizeColumns, "resizecolumns") X(TabCells, "tabcells")  \
+    X(WrapRows, "wraprows")                                                                    \
     /* dialogs */                                                                              \
     X(Popup, "popup") X(Child, "child") X(Control, "control") X(Caption, "caption")            \
     X(SysMenu, "sysmenu") X(ModalFrame, "modalframe") X(ThickFrame, "thickframe")              \

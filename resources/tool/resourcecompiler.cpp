@@ -132,7 +132,9 @@ ClassRules rulesFor(ControlClass c) {
             return {{S::Vertical, S::SizeGrip}, {}, std::nullopt};
         case ControlClass::Grid:
             return {{S::NumberedRows, S::ReportBlockChanges, S::NoRowLabels, S::KeepHeight,
-                     S::ColumnHeader, S::RowLabels, S::ReadOnly},
+                     S::ColumnHeader, S::RowLabels, S::ReadOnly, S::HeadingClicks, S::LabelClicks,
+                     S::LockedColours, S::ReportSelection, S::EnterNextRow, S::ResizeColumns,
+                     S::TabCells, S::WrapRows},
                     {{S::NumberedRows, S::NoRowLabels}},
                     std::nullopt};
     }
@@ -926,7 +928,14 @@ private:
                 auto tmpl = integer(3, "template dialog");
                 if (!cols || !rows || !tmpl) return;
                 if (*cols < 1 || *rows < 1) { fail("a grid needs at least one column and one row"); return; }
-                if (!findDialog(*tmpl)) { fail("template dialog " + std::to_string(*tmpl) + " does not exist"); return; }
+                const CDialog* t = findDialog(*tmpl);
+                if (!t) { fail("template dialog " + std::to_string(*tmpl) + " does not exist"); return; }
+                // Each column takes the next control of the template as its model.
+                if (t->controls.size() < static_cast<std::size_t>(*cols)) {
+                    fail("template dialog " + std::to_string(*tmpl) + " has " + std::to_string(t->controls.size()) +
+                         " controls for " + std::to_string(*cols) + " columns");
+                    return;
+                }
                 if (g->style.has(S::RowLabels)) {
                     if (!takeLines(1)) return;
                     ++i;

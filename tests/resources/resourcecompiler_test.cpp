@@ -78,6 +78,7 @@ TEST(ResourceCompiler, RefusesExtraDataThatDoesNotMatchItsDialog) {
         {"  |[Treeviews]\n  |12 30002 40022\n", "r.vlr:10: extra data of dialog 5: menu 30002 does not exist"},
         {"  |[Grids]\n  |13 2 2 5\n  |100\n  |Row one\n", "r.vlr:10: extra data of dialog 5: the entry needs 2 more lines"},
         {"  |[Grids]\n  |13 2 2 6\n", "r.vlr:10: extra data of dialog 5: template dialog 6 does not exist"},
+        {"  |[Grids]\n  |13 6 2 5\n  |100\n  |A\n  |B\n", "r.vlr:10: extra data of dialog 5: template dialog 5 has 5 controls for 6 columns"},
         {"  |[Colours]\n  |10 256 256 256 255 256 213\n",
          "r.vlr:10: extra data of dialog 5: colour component outside 0..255 (a red of 256 for the default colour)"},
         {"  |[Formats]\n  |14 F9.3\n", "r.vlr:10: extra data of dialog 5: a format is written like (F9.3)"},

@@ -6,6 +6,9 @@
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/drawingfield.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fieldpreparation.h"
+#include "toolkit/dialogs/grid/yygridextradata.h"
+#include "toolkit/dialogs/grid/yygridregisterclasses.h"
 #include "toolkit/dialogs/modalstate.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yydialogextradata.h"
@@ -62,4 +65,6 @@ void bindDialogLayer() {
     setDialogHooks(std::move(h));
     setFieldEventSink(YYDialogProc);
     bindExtraDataParser();
+    YYGridRegisterClasses();
+    setGridExtraDataHandler(YYGridExtraData);
 }

@@ -14,6 +14,8 @@
 #include "resources/resourcedata.h"
 #include "toolkit/dialogs/fieldclass.h"
 
+struct GridRecord;
+
 // The record every field carries (numeric fields fill it with their own defaults).
 struct FieldRecord {
     double value = 0;
@@ -88,6 +90,7 @@ struct Field {
     std::shared_ptr<plat::Surface> picture;
     bool captured = false;    // a drawing field holds the mouse
     plat::Control* control = nullptr;  // its view
+    std::shared_ptr<GridRecord> grid;  // a grid field's record; none when it failed to build
 };
 
 struct DialogRecord {

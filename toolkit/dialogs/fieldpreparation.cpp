@@ -5,6 +5,7 @@
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/wdialog.h"
 
 using res::Style;
@@ -121,6 +122,8 @@ void YYDialogInitFields(Dialog& d) {
     d.fields.clear();
     d.fields.reserve(d.templ->items().size());
     for (const res::Control& c : d.templ->items()) d.fields.push_back(prepareField(c, base, font));
+    for (Field& f : d.fields)
+        if (f.cls == FieldClass::Grid) YYGridCreate(f, d.record.dialogId);
     const plat::PixelRect px = plat::dialogUnitsToPixels(base, d.templ->x, d.templ->y, d.templ->width, d.templ->height);
     d.x = px.x;
     d.y = px.y;

@@ -1,0 +1,20 @@
+#pragma once
+// The in-place editor of the current cell, a field of the column's class with a copy of its
+// column's record, and where the grid reports from. The editor's view comes with the grid's
+// window.
+#include "platform/widget.h"
+#include "toolkit/dialogs/grid/gridrecord.h"
+
+// Opens the editor on the current cell (nothing in a grid without rows or columns or a
+// disabled one), filled from the cell.
+void YYGridOpenEditor(GridRecord& g);
+// Closes it, its text committed to the cell first when asked and changed.
+void YYGridCloseEditor(GridRecord& g, bool commit);
+
+// The ids under which the grid reports events: its field id and its dialog's id.
+void YYGridEventSource(const GridRecord& g, int& field, int& dialog);
+// The visible part of the marked block in pixels of the cell area; visible false when none of
+// it is in view.
+void YYGridBlockRect(const GridRecord& g, plat::Rect& rect, bool& visible);
+// The field when it is a text or numeric edit, else nullptr.
+Field* YYGridEditControl(Field* f);
