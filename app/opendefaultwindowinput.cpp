@@ -18,6 +18,7 @@
 #include "model/saveinputtxtfile.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
+#include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
@@ -150,12 +151,13 @@ void resetViewState() {
     o.showGlobalAxes = o.showLocalAxes = o.showPileCap = o.showPileNumbers = 1;
     o.pileThickness = 2;
     o.scalingFactor = 5;
-    PILECOLOR = 174 + 256 * 94 + 65536 * 255;
-    PILECAPCOLOR = 251 + 256 * 125;
-    o.displacementColour = 65536 * 255;
-    o.bendingMomentColour = 255;
-    o.shearForceColour = 255 + 65536 * 255;
-    o.soilReactionColour = 128;
+    // The pile-load check and the axial-force colour stay as they are.
+    PILECOLOR = IGrRGB(174, 94, 255);
+    PILECAPCOLOR = IGrRGB(251, 125, 0);
+    o.displacementColour = IGrRGB(0, 0, 255);
+    o.bendingMomentColour = IGrRGB(255, 0, 0);
+    o.shearForceColour = IGrRGB(255, 0, 255);
+    o.soilReactionColour = IGrRGB(128, 0, 0);
 }
 
 // The camera looks at the built model from a fixed slant, from 5.95 times its largest extent.

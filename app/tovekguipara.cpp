@@ -2,6 +2,7 @@
 
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
+#include "toolkit/base/colour.h"
 
 int INPUTSTEP = 10;
 int SELECTEDLAYER = 1;
@@ -35,10 +36,10 @@ void resetShellState() {
     DisplayOptions3D& o = VIEW3DSTATE.options;
     o.showGlobalAxes = o.showLocalAxes = o.showPileCap = o.showPileNumbers = 1;
     o.contourOption = 1;
-    o.displacementColour = 0 + 256 * 0 + 65536 * 255;
-    o.bendingMomentColour = 255;
-    o.shearForceColour = 255 + 65536 * 255;
-    o.soilReactionColour = 128;
+    o.displacementColour = IGrRGB(0, 0, 255);
+    o.bendingMomentColour = IGrRGB(255, 0, 0);
+    o.shearForceColour = IGrRGB(255, 0, 255);
+    o.soilReactionColour = IGrRGB(128, 0, 0);
     o.pileThickness = 4;
     o.scalingFactor = 5;
     VIEW3DSTATE.panX = VIEW3DSTATE.panY = 0.0f;

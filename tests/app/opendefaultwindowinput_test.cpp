@@ -29,6 +29,29 @@ namespace {
 
 class OpenProject : public Shell {};
 
+struct Rotation {
+    double m[3][3] = {};
+    Rotation operator*(const Rotation& b) const {
+        Rotation p;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                for (int k = 0; k < 3; ++k) p.m[r][c] += m[r][k] * b.m[k][c];
+        return p;
+    }
+};
+
+// The right-handed rotation by degrees about axis 1 (x), 2 (y) or 3 (z).
+Rotation rotation(int axis, double degrees) {
+    const double a = degrees * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+    const int i = axis % 3, j = (axis + 1) % 3, k = axis - 1;  // the plane turned, and the axis
+    Rotation r;
+    r.m[k][k] = 1;
+    r.m[i][i] = r.m[j][j] = c;
+    r.m[j][i] = s;
+    r.m[i][j] = -s;
+    return r;
+}
+
 std::string fileText(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -133,19 +156,13 @@ TEST_F(OpenProject, TheCameraIsFramedOnTheBuiltModel) {
     W3dTransformGet(now);
     EXPECT_FLOAT_EQ(now[0], 1.0f);
     EXPECT_FLOAT_EQ(now[12], 0.0f);
-    // The view matrix is the fixed slant, then shifted by -0.012 D along its own y axis.
-    Matrix4 slant{};
-    W3dTransformSet();
-    W3dRotate(-10.0f, 2);
-    W3dRotate(80.0f, 1);
-    W3dRotate(-5.0f, 3);
-    W3dRotate(15.0f, 2);
-    W3dRotate(-5.0f, 1);
-    W3dTransformGet(slant);
-    for (int k = 0; k < 12; ++k) EXPECT_FLOAT_EQ(VIEW3DSTATE.viewMatrix[k], slant[k]) << k;
-    // Translation column: the slant's y column times the shift.
+    // The view matrix is the fixed slant Ry(-10) Rx(80) Rz(-5) Ry(15) Rx(-5), then shifted by
+    // -0.012 D along its own y axis.
+    const Rotation slant = rotation(2, -10) * rotation(1, 80) * rotation(3, -5) * rotation(2, 15) * rotation(1, -5);
     for (int r = 0; r < 3; ++r)
-        EXPECT_NEAR(VIEW3DSTATE.viewMatrix[12 + r], slant[4 + r] * (-0.012f * D), 1e-4) << r;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(VIEW3DSTATE.viewMatrix[4 * c + r], slant.m[r][c], 1e-5) << r << c;
+    for (int r = 0; r < 3; ++r)
+        EXPECT_NEAR(VIEW3DSTATE.viewMatrix[12 + r], slant.m[r][1] * -0.012 * D, 1e-4) << r;
 }
 
 TEST_F(OpenProject, EveryOpeningForcesTheDisplaySettings) {

@@ -138,18 +138,18 @@ TEST_F(Ruderi, AChildWindowsCloseRequestClosesThatWindowOnly) {
     int child = -1;
     WindowOpenChild(child, {.title = "Copy 3D Graph"});
     ASSERT_GT(child, 0);
-    // The command the loop sees after the close request tells that it went on.
-    int commands = 0;
-    shellHooks().command = [&](MessageRecordType&) {
-        ++commands;
+    // A key the loop sees after the close request tells that it went on.
+    int keys = 0;
+    shellHooks().key = [&](MessageRecordType&) {
+        ++keys;
         requestProgramEnd();
     };
     plat::postCloseRequest(*WindowTable.frame(child));
-    ASSERT_TRUE(plat::postMenuChoice(*WindowTable.frame(0), 40026));
+    plat::postKey(*WindowTable.client(0), plat::key::F1);
     runMessageLoop();
     EXPECT_FALSE(YYWindowIsOpen(child));
     EXPECT_TRUE(YYWindowIsOpen(0));
-    EXPECT_EQ(commands, 1);
+    EXPECT_EQ(keys, 1);
 }
 
 }  // namespace
