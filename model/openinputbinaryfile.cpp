@@ -351,21 +351,24 @@ void applyProjectFile(const ProjectFileData& d) {
         }
 }
 
-FileStatus OPENINPUTBINARYFILE(std::string_view INPUTFILENAME) {
+FileStatus readProjectFile(std::string_view INPUTFILENAME, ProjectFileData& data) {
     std::string bytes;
     bool opened = false;
     FileStatus status = readWholeFile(INPUTFILENAME, bytes, opened);
     if (status.ok) {
-        ProjectFileData data;
         status = decodeProjectFile(bytes, data);
-        if (status.ok) {
-            applyProjectFile(data);
-            return status;
-        }
+        if (status.ok) return status;
         status.message = "The file was not opened: it is not a Vellisont project, or it is damaged.\r\n" +
                          std::string(trimmedFileName(INPUTFILENAME)) + "\r\n" + status.message +
                          "\r\nThe project in memory has not been changed.";
     }
     WMessageBox(0, 1, 1, status.message, "Vellisont");
+    return status;
+}
+
+FileStatus OPENINPUTBINARYFILE(std::string_view INPUTFILENAME) {
+    ProjectFileData data;
+    FileStatus status = readProjectFile(INPUTFILENAME, data);
+    if (status.ok) applyProjectFile(data);
     return status;
 }

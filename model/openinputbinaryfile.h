@@ -65,6 +65,10 @@ FileStatus decodeProjectFile(std::string_view bytes, ProjectFileData& data);
 // Replaces the model and results in memory by what a checked file holds.
 void applyProjectFile(const ProjectFileData& data);
 
+// Reads and checks the named project file without touching the model. When it cannot be opened
+// or is refused, a message box says why, as OPENINPUTBINARYFILE shows it.
+FileStatus readProjectFile(std::string_view INPUTFILENAME, ProjectFileData& data);
+
 // Reads the named project file into memory. When it cannot be opened or is refused, a message box
 // says why and the model in memory is unchanged; the status tells the caller the same.
 FileStatus OPENINPUTBINARYFILE(std::string_view INPUTFILENAME);

@@ -46,6 +46,8 @@ extern int RESULTSFLAG;
 extern int RESULTSDISPLAY;
 extern FixedText<256> INPUTFILENAME;
 extern FixedText<256> PROJECTFILEPATH;
+// DISPLAYFILENAME: the project's full path, under which the project is written and compared.
+inline FixedText<256>& DISPLAYFILENAME = PROJECTFILEPATH;
 extern int CURRENTINPUTITEM;
 extern int CAPRESULTPILESELECTED;
 extern int FLAGGRP;

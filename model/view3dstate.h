@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "model/capacities.h"
 
 // The settings of the 3D views that a new project and an opened project set. They live with
@@ -28,6 +30,13 @@ struct VIEW3DSTATE_T {
     float panX = 0.0f;
     float panY = 0.0f;
     DisplayOptions3D options;
+    // The camera: the distance of the eye, its limits and the step of a zoom, and the view
+    // matrix (the camera rotation the renderer turns into the eye position, column order).
+    float eyeDistance = 0.0f;
+    float nearestEyeDistance = 0.0f;
+    float farthestEyeDistance = 0.0f;
+    float zoomStep = 0.0f;
+    std::array<float, 16> viewMatrix{};
 };
 
 extern VIEW3DSTATE_T VIEW3DSTATE;

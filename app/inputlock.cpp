@@ -1,0 +1,81 @@
+#include "app/inputlock.h"
+
+#include <initializer_list>
+
+#include "app/resid.h"
+#include "app/shellhooks.h"
+#include "toolkit/base/debugfile.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/wmenusetstate.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/wdialog.h"
+
+namespace {
+
+using Ids = std::initializer_list<int>;
+
+// On the root window: the input commands (with the Define and Analyze popups).
+constexpr Ids inputCommands = {40003, 40004, 40029, 40007, 40008, 40108, 40106, 40113,
+                               40147, 40114, 40119, 40111, 40112, 40123, 40120};
+// On the root window: the result entries a run switches, then those only the lock switches.
+constexpr Ids runResultCommands = {40054, 40009, 40058, 40030, 40047, 40081, 40049, 40014, 40083,
+                                   40015, 40050, 40084, 40052, 40053, 40085, 40016, 40068, 40069,
+                                   40070, 40072, 40073, 40074, 40075, 40076, 40077};
+constexpr Ids lockResultCommands = {40062, 40088, 40090, 40089};
+// On the input pane's toolbar: the result buttons a run switches, and the report's.
+constexpr Ids runResultButtons = {40137, 40121, 40103, 40110, 40107};
+constexpr int reportButton = 40148;
+// The panels' push buttons.
+constexpr Ids sectionButtons = {1261, 1262, 1522};
+constexpr Ids pileButtons = {1202, 1192, 1519, 1525};
+
+void setCommands(Ids ids, int state) {
+    for (int id : ids) WMenuSetState(id, 1, state);
+}
+
+void setButtons(int dialog, Ids fields, int state) {
+    WDialogSelect(dialog);
+    for (int field : fields) WDialogFieldState(field, state);
+}
+
+// locked 1 locks, 0 unlocks.
+void setInputLock(int locked) {
+    const int unlocked = 1 - locked;
+    WindowSelect(ROOTWINDOW);
+    setCommands({IDM_SAVE, IDM_SAVEAS}, 1);
+    WMenuSetState(IDM_UNLOCK, 1, locked);
+    setCommands(inputCommands, unlocked);
+    setCommands(runResultCommands, locked);
+    setCommands(lockResultCommands, locked);
+    WindowSelect(INPUTPANE);
+    setCommands(runResultButtons, locked);
+    WMenuSetState(reportButton, 1, locked);
+    // Push button state 2 greys the button; tab state 0 disables the page.
+    setButtons(IDD_SECTIONLIST, sectionButtons, locked ? 2 : 1);
+    WDialogSelect(IDD_INPUTTABS);
+    for (int page : {IDD_SECTIONLIST, IDD_PILELIST}) shellHooks().WDialogTabState(IDC_INPUTTAB, page, unlocked);
+    setButtons(IDD_PILELIST, pileButtons, locked ? 2 : 1);
+}
+
+}  // namespace
+
+void LOCKVELLISONTINPUT() { setInputLock(1); }
+
+void UNLOCKVELLISONTINPUT() { setInputLock(0); }
+
+void RESETRESULTSTOOLBAR(int CID) {
+    if (CID >= 1) {
+        // The results no longer belong to the model: the report and the lock's own result
+        // entries go with the rest.
+        WindowSelect(INPUTPANE);
+        setCommands(runResultButtons, 0);
+        WMenuSetState(reportButton, 1, 0);
+        WindowSelect(ROOTWINDOW);
+        setCommands(runResultCommands, 0);
+        setCommands(lockResultCommands, 0);
+        WindowSelect(VIEW3DPANE);
+        shellHooks().BUILDVELLISONT3DVIEW();
+        shellHooks().VELLISONT3DVIEW();
+    }
+    WDebugInteger("CID =", CID);
+}

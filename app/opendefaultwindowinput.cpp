@@ -1,0 +1,272 @@
+#include "app/opendefaultwindowinput.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/diagnostics.h"
+#include "app/inputlock.h"
+#include "app/recentfiles.h"
+#include "app/resid.h"
+#include "app/shellhooks.h"
+#include "app/tovekguipara.h"
+#include "model/capacities.h"
+#include "model/defaultnewinputfile.h"
+#include "model/inputpara.h"
+#include "model/openinputbinaryfile.h"
+#include "model/saveinputbinaryfile.h"
+#include "model/saveinputtxtfile.h"
+#include "model/vellisontunit.h"
+#include "model/view3dstate.h"
+#include "toolkit/base/colour.h"
+#include "toolkit/base/debugfile.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/base/osservices.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/statusbar.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowsplit.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winfowindow.h"
+#include "toolkit/core/wmenu.h"
+#include "toolkit/core/wmenusetstate.h"
+#include "toolkit/core/wmenutoolbar.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics3d/w3dinfo.h"
+#include "toolkit/graphics3d/w3dtransform.h"
+
+namespace {
+
+// The program's dialogs, loaded hidden once and kept.
+constexpr std::array<int, 18> programDialogs = {119, 120, 110, 104, 103, 143, 105, 101, 131,
+                                                127, 136, 137, 126, 133, 144, 130, 156, 158};
+
+// The commands greyed at every opening: on the root window, on the input pane, on the root window.
+constexpr std::array<int, 3> greyedOnRoot = {IDM_SAVE, IDM_SAVEAS, IDM_UNLOCK};
+constexpr std::array<int, 6> greyedOnInputPane = {40137, 40121, 40103, 40110, 40107, 40148};
+constexpr std::array<int, 28> greyedResults = {40054, 40009, 40058, 40030, 40047, 40081, 40049,
+                                               40014, 40083, 40015, 40050, 40084, 40052, 40053,
+                                               40085, 40016, 40068, 40069, 40070, 40072, 40073,
+                                               40074, 40075, 40076, 40077, 40088, 40090, 40089};
+
+struct PictureBitmap {
+    int PICTUREBITMAPS_T::*member;
+    int dialog;
+    int field;
+};
+// In this order; the first one's failure is explained to the user.
+constexpr std::array<PictureBitmap, 7> pictureBitmaps = {{
+    {&PICTUREBITMAPS_T::PROFILEBITMAP, 130, 1369},
+    {&PICTUREBITMAPS_T::PYCURVEBITMAP, 103, 1200},
+    {&PICTUREBITMAPS_T::HEADCURVEBITMAP, 143, 1221},
+    {&PICTUREBITMAPS_T::SETTLEMENTBITMAP, 144, 1181},
+    {&PICTUREBITMAPS_T::LAYOUTBITMAP, 185, 1141},
+    {&PICTUREBITMAPS_T::CAPRESULTBITMAP, 156, 1276},
+    {&PICTUREBITMAPS_T::CAPCONTOURBITMAP, 158, 1317},
+}};
+
+// The names of a new project: the first "NewFile.grp", "NewFile2.grp", ... of which neither the
+// project file nor its companion exists in the current directory. False, having said why, when
+// the directory's name leaves no room for them.
+bool newProjectPaths(std::string& project, std::string& companion) {
+    char dir[256];
+    IOsDirName(dir);
+    const std::string folder(vl::trimmed({dir, sizeof dir}));
+    for (int n = 1;; ++n) {
+        const std::string base = n == 1 ? "NewFile" : "NewFile" + std::to_string(n);
+        if (IOsFileExists(base + ".grp") || IOsFileExists(base + ".DAT")) continue;
+        project = folder + "/" + base + ".grp";
+        companion = folder + "/" + base + ".DAT";
+        break;
+    }
+    if (!folder.empty() && companion.size() <= 256) return true;
+    WMessageBox(0, 1, 1,
+                "The name of the current folder is too long for a project file name (256 characters at most):\r\n" +
+                    std::string(vl::trimmed({dir, sizeof dir})) +
+                    "\r\nNo new project was created. Start the program in a folder with a shorter name.",
+                "Vellisont");
+    return false;
+}
+
+void splitMainWindow() {
+    WindowSelect(ROOTWINDOW);
+    // The left pane has no caption and a fixed divider at 2250; the right pane has no caption.
+    WindowSplit(ROOTPANES, {.splitFlags = 0,
+                            .paneFlags = std::array<int, 2>{FlagNoCaption + FlagFixedSize, FlagNoCaption},
+                            .size = 2250,
+                            .toolbars = std::array<int, 8>{IDR_INPUTPANETOOLBAR, 0, 0, 0, 0, 0, IDR_VIEW3DTOOLBAR, 0}});
+    WindowSelect(ROOTPANES[0]);
+    WindowSplit(INPUTPANES, {.splitFlags = SplitAbove,
+                             .paneFlags = std::array<int, 2>{FlagNoCaption, FlagNoCaption},
+                             .dialogs = std::array<int, 2>{IDD_INPUTTABS, IDD_INPUTTREE},
+                             .titles = std::array<std::string_view, 2>{"Pile Group Input", "Pile Group Analysis - 3D View"}});
+    WindowSelect(ROOTPANES[1]);
+    WindowDialog(IDD_VIEW3D);
+}
+
+void greyCommands() {
+    WindowSelect(ROOTWINDOW);
+    for (int id : greyedOnRoot) WMenuSetState(id, 1, 0);
+    WindowSelect(INPUTPANE);
+    for (int id : greyedOnInputPane) WMenuSetState(id, 1, 0);
+    WindowSelect(ROOTWINDOW);
+    for (int id : greyedResults) WMenuSetState(id, 1, 0);
+}
+
+// Each picture gets a fresh bitmap of its field's size of the moment.
+void makePictureBitmaps() {
+    for (std::size_t k = 0; k < pictureBitmaps.size(); ++k) {
+        const PictureBitmap& p = pictureBitmaps[k];
+        int& bitmap = PICTUREBITMAPS.*p.member;
+        WDialogLoad(p.dialog);
+        WDialogSelect(p.dialog);
+        IGrSelect(1, ROOTWINDOW);
+        if (bitmap > 0) WBitmapDestroy(bitmap);
+        bitmap = -1;
+        const int width = shellHooks().WInfoDialogField(p.field, 3);
+        const int height = shellHooks().WInfoDialogField(p.field, 4);
+        int number = 0;
+        WBitmapCreate(number, width, height);
+        if (number > 0) bitmap = number;
+        IGrSelect(3, p.field);
+        if (k == 0 && WInfoError(1) == 1020) {
+            REPORTWINERROR();
+            REPORTBITMAPSIZES();
+        }
+    }
+}
+
+void resetViewState() {
+    RESULTSFLAG = 0;
+    SELECTEDLAYER = 1;
+    LAYOUTPILE = 1;
+    RESULTSPILENUM = 0;
+    RESULTSDISPLAY = 0;
+    VIEW3DQUANTITY = 0;
+    DisplayOptions3D& o = VIEW3DSTATE.options;
+    o.contourOption = 2;
+    o.showGlobalAxes = o.showLocalAxes = o.showPileCap = o.showPileNumbers = 1;
+    o.pileThickness = 2;
+    o.scalingFactor = 5;
+    // The pile-load check and the axial-force colour stay as they are.
+    PILECOLOR = IGrRGB(174, 94, 255);
+    PILECAPCOLOR = IGrRGB(251, 125, 0);
+    o.displacementColour = IGrRGB(0, 0, 255);
+    o.bendingMomentColour = IGrRGB(255, 0, 0);
+    o.shearForceColour = IGrRGB(255, 0, 255);
+    o.soilReactionColour = IGrRGB(128, 0, 0);
+}
+
+// The camera looks at the built model from a fixed slant, from 5.95 times its largest extent.
+void frameCamera() {
+    Matrix4 kept{};
+    W3dTransformGet(kept);
+    W3dTransformSet();
+    W3dRotate(-10.0f, 2);
+    W3dRotate(80.0f, 1);
+    W3dRotate(-5.0f, 3);
+    W3dRotate(15.0f, 2);
+    W3dRotate(-5.0f, 1);
+    W3dTransformGet(VIEW3DSTATE.viewMatrix);
+    W3dTransformSet(&kept);
+    const float XLEN = W3dInfoReal(4) - W3dInfoReal(1);
+    const float YLEN = W3dInfoReal(5) - W3dInfoReal(2);
+    const float ZLEN = W3dInfoReal(6) - W3dInfoReal(3);
+    const float D = 5.95f * std::max({XLEN, YLEN, ZLEN});
+    VIEW3DSTATE.eyeDistance = D;
+    VIEW3DSTATE.nearestEyeDistance = D / 21.0f;
+    VIEW3DSTATE.farthestEyeDistance = 2.0f * D;
+    VIEW3DSTATE.zoomStep = D / 60.0f;
+    const float YSTEP = -(D * 0.003f * 4.0f);
+    W3dTransformSet(&VIEW3DSTATE.viewMatrix);
+    W3dTranslate(0.0f, YSTEP, 0.0f);
+    W3dTransformGet(VIEW3DSTATE.viewMatrix);
+    W3dTransformSet(&kept);
+}
+
+void showMessageOf(const FileStatus& status) {
+    if (!status.ok) WMessageBox(0, 1, 1, status.message, "Vellisont");
+}
+
+}  // namespace
+
+std::string projectWindowTitle(std::string_view fileName) {
+    const std::string_view name = vl::trimmed(fileName);
+    const std::size_t first = name.find_first_not_of(' ');
+    return "Vellisont 2  -  [" + std::string(first == std::string_view::npos ? "" : name.substr(first)) + "]";
+}
+
+bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, vl::FixedText<256>& FNAME) {
+    // Whatever cannot be opened or named is refused before anything changes.
+    std::string projectPath, companionPath;
+    ProjectFileData staged;
+    if (NEWPROJECT == 1) {
+        if (!newProjectPaths(projectPath, companionPath)) return false;
+    } else if (!readProjectFile(FNAME.trimmed(), staged).ok) {
+        return false;
+    }
+
+    resetViewState();
+    WindowSelect(ROOTWINDOW);
+    WMenu(IDR_MAINMENU, ROOTWINDOW);
+    WMenuToolbar(IDR_MAINTOOLBAR, ROOTWINDOW);
+    WindowSelect(ROOTWINDOW);
+    if (WInfoWindow(10) == KindPlain) splitMainWindow();
+    WindowSelect(ROOTWINDOW);
+    const int statusWidths[2] = {2250, 2500};
+    WindowStatusBarLayout(2, statusWidths);
+    WindowOutStatusBar(2, "Vellisont 2.3");
+    greyCommands();
+    for (int dialog : programDialogs) WDialogLoad(dialog);
+    // After the menu: loading it put "Empty" back into the recent-file entries.
+    GETRECENTFILETOREGISTRY();
+    makePictureBitmaps();
+    WDebugText("--run to here 1---");
+
+    if (NEWPROJECT == 1) {
+        DEFAULTNEWINPUTFILE();
+        DISPLAYFILENAME = projectPath;
+        WindowSelect(ROOTWINDOW);
+        WMenuSetState(IDM_SAVE, 1, 1);
+        WMenuSetState(IDM_SAVEAS, 1, 1);
+        WindowTitle(projectWindowTitle(projectPath));
+        FNAME = projectPath;
+        CAPTIONFILENAME = FNAME;
+        showMessageOf(SAVEINPUTBINARYFILE(projectPath));
+        showMessageOf(SAVEINPUTTXTFILE(companionPath));
+        UNLOCKVELLISONTINPUT();
+        RESULTSFLAG = 0;
+    } else {
+        char full[256];
+        IOsFullPathname(FNAME.trimmed(), full);
+        DISPLAYFILENAME = vl::trimmed({full, sizeof full}).empty() ? FNAME.view() : std::string_view(full, sizeof full);
+        CAPTIONFILENAME = FNAME;
+        // The load resultant is refreshed with the model.
+        applyProjectFile(staged);
+    }
+
+    WindowSelect(ROOTWINDOW);
+    shellHooks().LOADPILESECTIONLIST();
+    shellHooks().LOADPILEPOSLIST();
+    shellHooks().LOADVELLISONTINPUTTREEVIEW();
+    DisplayOptions3D& o = VIEW3DSTATE.options;
+    o.showGlobalAxes = 1;
+    o.showLocalAxes = 0;
+    o.showPileCap = 1;
+    o.contourOption = 2;
+    for (int i = 1; i <= MAXPILES; ++i) PILE3DSELECT(i) = 1;
+    if (RESULTSDISPLAY == 0)
+        shellHooks().BUILDVELLISONT3DVIEW();
+    else
+        shellHooks().BUILDDEFORMEDVELLISONT3DVIEW();
+    frameCamera();
+    shellHooks().VELLISONT3DVIEW();
+    if (RESULTSFLAG == 1)
+        LOCKVELLISONTINPUT();
+    else
+        UNLOCKVELLISONTINPUT();
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Puts a project into the main window: builds the window (split into its panes while it is a
+// plain window; menu, toolbars, status bar, greyed commands, dialogs and picture bitmaps every
+// time), creates a new project or reads a project file, refreshes the lists, the input tree and
+// the 3D view with a newly framed camera, and locks the input when the project holds results.
+#include <string>
+
+#include "toolkit/base/fixedtext.h"
+
+// NEWPROJECT 1: a new project from the defaults, saved at once in the current directory under the
+// first free name of "NewFile.grp", "NewFile2.grp", ... (with its ".DAT" companion); FNAME
+// receives its full path. Any other value: the project file FNAME, checked before anything
+// changes. Returns false, having said why and changed nothing, when the file cannot be opened
+// or the new project cannot be named. Window 1 is current on a successful return.
+bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, vl::FixedText<256>& FNAME);
+
+// The title of the root window for a project file: "Vellisont 2  -  [name]", the name without
+// leading and trailing blanks.
+std::string projectWindowTitle(std::string_view fileName);

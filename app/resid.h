@@ -1,0 +1,36 @@
+#pragma once
+// The program's window, dialog, control and command identifiers, as its resources number them.
+
+// Windows of the main window: the root window and the panes of its first split.
+constexpr int ROOTWINDOW = 0;
+constexpr int INPUTPANE = 1;
+constexpr int VIEW3DPANE = 2;
+
+// Menus and toolbars.
+constexpr int IDR_MAINMENU = 30001;
+constexpr int IDR_MAINTOOLBAR = 30101;
+constexpr int IDR_INPUTPANETOOLBAR = 30102;
+constexpr int IDR_VIEW3DTOOLBAR = 30104;
+
+// Dialogs.
+constexpr int IDD_START = 139;
+constexpr int IDD_SECTIONLIST = 223;
+constexpr int IDD_INPUTTABS = 224;
+constexpr int IDD_INPUTTREE = 225;
+constexpr int IDD_PILELIST = 182;
+constexpr int IDD_VIEW3D = 181;
+
+// Controls.
+constexpr int IDC_CLOSE = 2;              // a dialog's close box and Escape
+constexpr int IDC_STARTNEW = 1148;
+constexpr int IDC_STARTOPEN = 1149;
+constexpr int IDC_INPUTTAB = 1555;
+constexpr int IDC_INPUTTREE = 1556;
+
+// Commands.
+constexpr int IDM_EXIT = 40001;
+constexpr int IDM_SAVE = 40040;
+constexpr int IDM_SAVEAS = 40045;
+constexpr int IDM_RECENTFILES = 40020;    // the "Recent Files" popup
+constexpr int IDM_RECENTFILE1 = 40010;    // its entries 40010 to 40013
+constexpr int IDM_UNLOCK = 40146;

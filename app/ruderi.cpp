@@ -1,0 +1,144 @@
+#include "app/ruderi.h"
+
+#include <string>
+
+#include "app/opendefaultwindowinput.h"
+#include "app/resid.h"
+#include "app/shellhooks.h"
+#include "app/tovekguipara.h"
+#include "model/vellisontunit.h"
+#include "toolkit/base/colour.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/osservices.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windowopen.h"
+#include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winfoscreen.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/core/wmenusetstate.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/output/outputbind.h"
+
+namespace {
+
+bool endRequested = false;
+
+}  // namespace
+
+void rootWindowSize(int screenWidth, int screenHeight, int& width, int& height) {
+    // The height is not looked at: a wide screen gets 1366 x 768 whatever its height.
+    if (screenWidth >= 1366) {
+        width = 1366;
+        height = 768;
+    } else {
+        width = 8 * screenWidth / 10;
+        height = 8 * screenHeight / 10;
+    }
+}
+
+void showStartDialog() {
+    INPUTSTEP = 10;
+    WDialogLoad(IDD_START);
+    WDialogSelect(IDD_START);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+}
+
+void startVellisont() {
+    resetShellState();
+    endRequested = false;
+    bindDialogLayer();
+    WInitialise();
+    YYGraphicsBind();
+    YYOutputBind();
+    WErrorReportMode(2);
+    WDialogOptions(4, 0);
+    int width = 0, height = 0;
+    rootWindowSize(WInfoScreen(1), WInfoScreen(2), width, height);
+    WindowOpen({.flags = FlagSystemMenu + FlagMinimizeBox + FlagMaximizeBox + FlagStatusBar,
+                .width = width,
+                .height = height,
+                .title = "Zozuvovi ver Oruv Arevo ruruz Erodidu Divuved",
+                .backgroundColour = IGrRGB(239, 239, 239)});
+
+    char argument[256];
+    IOsArgument(1, argument);
+    if (IStringFirstNonBlank({argument, sizeof argument}) == 0) {
+        showStartDialog();
+    } else {
+        INPUTFILENAME = std::string_view(argument, sizeof argument);
+        // A file that cannot be opened has said why; the engineer chooses again.
+        if (!OPENDEFAULTWINDOWINPUT(0, INPUTFILENAME)) {
+            showStartDialog();
+        } else {
+            WindowSelect(ROOTWINDOW);
+            WMenuSetState(IDM_SAVE, 1, 1);
+            WMenuSetState(IDM_SAVEAS, 1, 1);
+            WindowSelect(ROOTWINDOW);
+            WindowTitle(projectWindowTitle(INPUTFILENAME.view()));
+        }
+    }
+
+    WindowSelect(ROOTWINDOW);
+    for (int type : {MouseDoubleClick, FieldChanged, TabChanged, MouseButtonUp}) WMessageEnable(type, 1);
+}
+
+void requestProgramEnd() { endRequested = true; }
+
+void runMessageLoop() {
+    ShellHooks& h = shellHooks();
+    while (!endRequested) {
+        int ITYPE = 0;
+        MessageRecordType record;
+        WMessageGet(ITYPE, record);
+        switch (ITYPE) {
+            case KeyPressed: h.key(record); break;
+            case MenuSelect:
+                if (record.value1 == IDM_EXIT)
+                    requestProgramEnd();
+                else
+                    h.command(record);
+                break;
+            case PushButton:
+                if (record.value1 == IDC_CLOSE)
+                    h.dialogClose(record);
+                else
+                    h.pushButton(record);
+                break;
+            case MouseButtonDown: h.mouseDown(record); break;
+            case MouseButtonUp: h.mouseUp(record); break;
+            case MouseMove: h.mouseMove(record); break;
+            case Expose: h.expose(record); break;
+            case Resize: h.resize(record); break;
+            case CloseRequest:
+                // A child window, such as the bitmap viewer, closes alone.
+                if (record.win > 0)
+                    WindowCloseChild(record.win);
+                else
+                    requestProgramEnd();
+                break;
+            case FieldChanged: h.UPDATEINPUTINFO(record); break;
+            case TabChanged: h.tabChanged(record); break;
+            case MouseDoubleClick: h.doubleClick(record); break;
+            default: break;  // frame buttons, timers, editor command lines, viewer scrolling
+        }
+    }
+}
+
+int endVellisont() {
+    WBitmapDestroy(PICTUREBITMAPS.PYCURVEBITMAP);
+    WindowCloseAll();
+    return 0;
+}
+
+int RUDERI() {
+    startVellisont();
+    runMessageLoop();
+    return endVellisont();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The shell's state that lives across messages: the open input step, the selections, the
+// recent-file list, the window numbers of the panes and the memory bitmaps behind the dialogs'
+// pictures.
+#include <array>
+
+#include "toolkit/base/fixedarray.h"
+#include "toolkit/base/fixedtext.h"
+
+// The code of the input or result dialog opened last (10: the start dialog).
+extern int INPUTSTEP;
+// The soil layer, the pile of the input layout and the pile of the results plan last picked.
+extern int SELECTEDLAYER;
+extern int LAYOUTPILE;
+extern int RESULTSPILENUM;
+// The file name the 3D view's caption shows.
+extern vl::FixedText<256> CAPTIONFILENAME;
+
+// The recent files, most recent first (blank: none), and how many values the settings store
+// held at the last reading.
+extern vl::Array1<vl::FixedText<256>, 4> RECENTFILES;
+extern int RECENTFILECOUNT;
+
+// The memory bitmaps of the dialogs' pictures (0 or less: none).
+struct PICTUREBITMAPS_T {
+    int PROFILEBITMAP = -1;
+    int PYCURVEBITMAP = -1;
+    int HEADCURVEBITMAP = -1;
+    int SETTLEMENTBITMAP = -1;
+    int LAYOUTBITMAP = -1;
+    int CAPRESULTBITMAP = 0;
+    int CAPCONTOURBITMAP = 0;
+};
+extern PICTUREBITMAPS_T PICTUREBITMAPS;
+extern int RESULTSPLOTBITMAP;
+
+// The window numbers of the panes: of the root window's split and of the input pane's split.
+extern std::array<int, 2> ROOTPANES;
+extern std::array<int, 2> INPUTPANES;
+
+// Everything above back to its start value, with the 3D display settings the program starts
+// with (before any project is open).
+void resetShellState();

@@ -1,0 +1,103 @@
+// The input lock, its mirror and the withdrawal of results after a change, as one state table.
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+#include "app/inputlock.h"
+#include "app/shellhooks.h"
+#include "tests/app/shellfixture.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/wdialog.h"
+
+namespace {
+
+// What the lock sets, as it is after the lock: on window n, command id, enabled.
+struct Command {
+    int window, id, locked;
+};
+const std::vector<Command> commands = [] {
+    std::vector<Command> c = {{0, 40040, 1}, {0, 40045, 1}, {0, 40146, 1}};
+    for (int id : {40003, 40004, 40029, 40007, 40008, 40108, 40106, 40113, 40147, 40114, 40119, 40111, 40112, 40123,
+                   40120})
+        c.push_back({0, id, 0});
+    for (int id : {40054, 40009, 40058, 40030, 40047, 40081, 40049, 40014, 40083, 40015, 40050, 40084, 40052, 40053,
+                   40085, 40016, 40068, 40069, 40070, 40072, 40073, 40074, 40075, 40076, 40077, 40062, 40088, 40090,
+                   40089})
+        c.push_back({0, id, 1});
+    for (int id : {40137, 40121, 40103, 40110, 40107, 40148}) c.push_back({1, id, 1});
+    return c;
+}();
+
+struct Button {
+    int dialog, field;
+};
+const Button buttons[] = {{223, 1261}, {223, 1262}, {223, 1522}, {182, 1202}, {182, 1192}, {182, 1519}, {182, 1525}};
+
+class InputLock : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        shellHooks().WDialogTabState = [this](int field, int page, int state) { tabs.emplace_back(field, page, state); };
+        writeProject("small.grp");
+        start({"small.grp"});
+        // The list panels, as the tab field holds them.
+        WDialogLoad(223);
+        WDialogLoad(182);
+        tabs.clear();
+    }
+    static bool usable(const Button& b) {
+        const Field* f = findDialogById(b.dialog)->field(b.field);
+        return f->enabled && !f->readOnly;
+    }
+    void expectState(int locked, const char* what, bool pagesSet = true) {
+        for (const Command& c : commands) {
+            const int expected = (c.id == 40040 || c.id == 40045) ? 1 : (locked ? c.locked : 1 - c.locked);
+            EXPECT_EQ(enabledOn(c.window, c.id), expected) << what << ": " << c.id << " on " << c.window;
+        }
+        for (const Button& b : buttons) EXPECT_EQ(usable(b), !locked) << what << ": " << b.field;
+        std::vector<std::tuple<int, int, int>> pages;
+        if (pagesSet) pages = {{1555, 223, 1 - locked}, {1555, 182, 1 - locked}};
+        EXPECT_EQ(tabs, pages) << what;
+        tabs.clear();
+    }
+    std::vector<std::tuple<int, int, int>> tabs;
+};
+
+TEST_F(InputLock, LockAndUnlockAreMirrorsButForSave) {
+    LOCKVELLISONTINPUT();
+    EXPECT_EQ(WindowTable.currentWindow, 1);
+    expectState(1, "lock");
+    UNLOCKVELLISONTINPUT();
+    expectState(0, "unlock");
+}
+
+TEST_F(InputLock, AChangeWithdrawsEveryResultCommandAndShowsTheModel) {
+    int builds = 0, views = 0;
+    shellHooks().BUILDVELLISONT3DVIEW = [&] { ++builds; };
+    shellHooks().VELLISONT3DVIEW = [&] { ++views; };
+    for (int code : {11, 21, 111}) {
+        LOCKVELLISONTINPUT();
+        RESETRESULTSTOOLBAR(code);
+        for (const Command& c : commands) {
+            // Result commands go; the input commands, Save and Unlock stay as the lock left them.
+            const bool result = c.locked == 1 && c.id != 40040 && c.id != 40045 && c.id != 40146;
+            EXPECT_EQ(enabledOn(c.window, c.id), result ? 0 : c.locked) << code << ": " << c.id;
+        }
+    }
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(views, 3);
+}
+
+TEST_F(InputLock, NoChangeOnlyWritesTheCode) {
+    LOCKVELLISONTINPUT();
+    tabs.clear();
+    RESETRESULTSTOOLBAR(0);
+    expectState(1, "after a reset with 0", false);
+    const std::vector<std::string> lines = debugLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "CID ==0");
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// Putting a project into the main window: a new project's files, files that cannot be opened,
+// and the camera framed on the built model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "app/opendefaultwindowinput.h"
+#include "app/recentfiles.h"
+#include "app/ruderi.h"
+#include "app/shellhooks.h"
+#include "app/tovekguipara.h"
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "model/view3dstate.h"
+#include "platform/frame.h"
+#include "tests/app/shellfixture.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winfowindow.h"
+#include "toolkit/graphics3d/w3dmodelinit.h"
+#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics3d/w3dvertices.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class OpenProject : public Shell {};
+
+struct Rotation {
+    double m[3][3] = {};
+    Rotation operator*(const Rotation& b) const {
+        Rotation p;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                for (int k = 0; k < 3; ++k) p.m[r][c] += m[r][k] * b.m[k][c];
+        return p;
+    }
+};
+
+// The right-handed rotation by degrees about axis 1 (x), 2 (y) or 3 (z).
+Rotation rotation(int axis, double degrees) {
+    const double a = degrees * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+    const int i = axis % 3, j = (axis + 1) % 3, k = axis - 1;  // the plane turned, and the axis
+    Rotation r;
+    r.m[k][k] = 1;
+    r.m[i][i] = r.m[j][j] = c;
+    r.m[j][i] = s;
+    r.m[i][j] = -s;
+    return r;
+}
+
+std::string fileText(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(OpenProject, ANewProjectWritesBothFilesAndReturnsTheFullPath) {
+    start();
+    vl::FixedText<256> name;
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1, name));
+    const std::string dir = fs::current_path().string();
+    EXPECT_EQ(name.trimmed(), dir + "/NewFile.grp");
+    EXPECT_EQ(DISPLAYFILENAME.trimmed(), dir + "/NewFile.grp");
+    EXPECT_EQ(CAPTIONFILENAME.trimmed(), dir + "/NewFile.grp");
+    EXPECT_TRUE(fs::is_regular_file("NewFile.grp"));
+    EXPECT_TRUE(fs::is_regular_file("NewFile.DAT"));
+    EXPECT_EQ(WindowTable.frame(0)->title(), "Vellisont 2  -  [" + dir + "/NewFile.grp]");
+    EXPECT_EQ(RESULTSFLAG, 0);
+    EXPECT_EQ(enabledOn(0, 40029), 1);
+    EXPECT_EQ(enabledOn(0, 40040), 1);
+}
+
+TEST_F(OpenProject, ANewProjectTakesTheFirstFreeNameAndLeavesOldFilesAlone) {
+    {
+        std::ofstream("NewFile.grp") << "an older project";
+        std::ofstream("NewFile2.DAT") << "an older companion";
+    }
+    start();
+    vl::FixedText<256> name;
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1, name));
+    EXPECT_EQ(name.trimmed(), fs::current_path().string() + "/NewFile3.grp");
+    EXPECT_TRUE(fs::is_regular_file("NewFile3.DAT"));
+    EXPECT_FALSE(fs::exists("NewFile.DAT"));
+    EXPECT_EQ(fileText("NewFile.grp"), "an older project");
+    EXPECT_EQ(fileText("NewFile2.DAT"), "an older companion");
+}
+
+TEST_F(OpenProject, AFolderTooLongForTheNameRefusesTheNewProject) {
+    start();
+    // A folder of 250 characters leaves no room for "/NewFile.grp" in 256.
+    fs::path deep = fs::current_path();
+    while (deep.string().size() < 250) deep /= std::string(std::min<std::size_t>(60, 250 - deep.string().size() + 1), 'd');
+    fs::create_directories(deep);
+    const fs::path back = fs::current_path();
+    fs::current_path(deep);
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    vl::FixedText<256> name("kept.grp");
+    const bool made = OPENDEFAULTWINDOWINPUT(1, name);
+    fs::current_path(back);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(name.trimmed(), "kept.grp");
+    EXPECT_TRUE(fs::is_empty(deep));
+    WindowSelect(0);
+    EXPECT_EQ(WInfoWindow(10), KindPlain);
+}
+
+// A file that cannot be opened changes nothing: model, results, names, title, recent list.
+TEST_F(OpenProject, AFileThatCannotBeOpenedChangesNothing) {
+    writeProject("good.grp", true);
+    start({"good.grp"});
+    PUTRECENTFILETOREGISTRY("good.grp");
+    GETRECENTFILETOREGISTRY();
+    const std::string bytes = fileText("good.grp");
+    std::ofstream("truncated.grp", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    std::ofstream("refused.grp", std::ios::binary) << "not a project at all";
+    const std::string title = WindowTable.frame(0)->title();
+    const int piles = PILEN;
+    for (const char* file : {"missing.grp", "truncated.grp", "refused.grp"}) {
+        PILEN = piles + 1;  // a change in memory that must survive
+        harness::answers().answerMessageBox(plat::ButtonOk);
+        vl::FixedText<256> name(file);
+        EXPECT_FALSE(OPENDEFAULTWINDOWINPUT(0, name)) << file;
+        EXPECT_EQ(harness::answers().asked().back().title, "Vellisont") << file;
+        EXPECT_NE(harness::answers().asked().back().text.find(file), std::string::npos) << file;
+        EXPECT_EQ(PILEN, piles + 1) << file;
+        EXPECT_EQ(RESULTSFLAG, 1) << file;
+        EXPECT_EQ(DISPLAYFILENAME.trimmed(), fs::current_path().string() + "/good.grp") << file;
+        EXPECT_EQ(WindowTable.frame(0)->title(), title) << file;
+        EXPECT_EQ(RECENTFILES(1).trimmed(), "good.grp") << file;
+        EXPECT_EQ(enabledOn(0, 40016), 1) << file;  // still locked on its results
+    }
+}
+
+// The stand-in scene is a box of 10 x 4 x 2 (largest extent 10): D = 59.5.
+TEST_F(OpenProject, TheCameraIsFramedOnTheBuiltModel) {
+    writeProject("small.grp");
+    int builds = 0;
+    shellHooks().BUILDVELLISONT3DVIEW = [&] {
+        ++builds;
+        W3dModelInit();
+        const float x[] = {-5, 5}, y[] = {0, -4}, z[] = {1, -1};
+        W3dVertices(x, y, z, 2);
+    };
+    start({"small.grp"});
+    EXPECT_EQ(builds, 1);
+    const float D = 5.95f * 10.0f;
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.eyeDistance, D);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.nearestEyeDistance, D / 21.0f);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.farthestEyeDistance, 2.0f * D);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.zoomStep, D / 60.0f);
+    // The model's own transformation is what it was.
+    Matrix4 now{};
+    W3dTransformGet(now);
+    EXPECT_FLOAT_EQ(now[0], 1.0f);
+    EXPECT_FLOAT_EQ(now[12], 0.0f);
+    // The view matrix is the fixed slant Ry(-10) Rx(80) Rz(-5) Ry(15) Rx(-5), then shifted by
+    // -0.012 D along its own y axis.
+    const Rotation slant = rotation(2, -10) * rotation(1, 80) * rotation(3, -5) * rotation(2, 15) * rotation(1, -5);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(VIEW3DSTATE.viewMatrix[4 * c + r], slant.m[r][c], 1e-5) << r << c;
+    for (int r = 0; r < 3; ++r)
+        EXPECT_NEAR(VIEW3DSTATE.viewMatrix[12 + r], slant.m[r][1] * -0.012 * D, 1e-4) << r;
+}
+
+TEST_F(OpenProject, EveryOpeningForcesTheDisplaySettings) {
+    writeProject("done.grp", true);
+    int deformed = 0;
+    shellHooks().BUILDDEFORMEDVELLISONT3DVIEW = [&] { ++deformed; };
+    VIEW3DSTATE.options.showLocalAxes = 1;
+    PILE3DSELECT(500) = 0;
+    start({"done.grp"});
+    EXPECT_EQ(deformed, 1);
+    EXPECT_EQ(VIEW3DQUANTITY, 10);
+    EXPECT_EQ(VIEW3DSTATE.options.showLocalAxes, 0);
+    EXPECT_EQ(VIEW3DSTATE.options.showGlobalAxes, 1);
+    EXPECT_EQ(VIEW3DSTATE.options.showPileCap, 1);
+    EXPECT_EQ(VIEW3DSTATE.options.contourOption, 2);
+    EXPECT_EQ(PILE3DSELECT(500), 1);
+    EXPECT_EQ(SELECTEDLAYER, 1);
+    EXPECT_EQ(RESULTSPILENUM, 0);
+}
+
+}  // namespace

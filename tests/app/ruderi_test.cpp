@@ -1,0 +1,155 @@
+// The main program: the root window's size, the start with and without a project, the main
+// window a project gets, and the end.
+#include <gtest/gtest.h>
+
+#include "app/opendefaultwindowinput.h"
+#include "app/resid.h"
+#include "app/ruderi.h"
+#include "app/shellhooks.h"
+#include "app/tovekguipara.h"
+#include "model/vellisontunit.h"
+#include "platform/frame.h"
+#include "platform/statusbar.h"
+#include "platform/userinput.h"
+#include "tests/app/shellfixture.h"
+#include "toolkit/core/bartable.h"
+#include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/windowrevert.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winfowindow.h"
+#include "toolkit/core/wmessageget.h"
+
+namespace {
+
+class Ruderi : public Shell {};
+
+TEST(RootWindowSize, WideScreensGetTheFullSizeWhateverTheirHeight) {
+    struct Case {
+        int screenWidth, screenHeight, width, height;
+    };
+    const Case cases[] = {
+        {1366, 768, 1366, 768}, {1920, 600, 1366, 768}, {1365, 768, 1092, 614}, {1024, 700, 819, 560},
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        rootWindowSize(c.screenWidth, c.screenHeight, w, h);
+        EXPECT_EQ(w, c.width) << c.screenWidth << " x " << c.screenHeight;
+        EXPECT_EQ(h, c.height) << c.screenWidth << " x " << c.screenHeight;
+    }
+}
+
+TEST_F(Ruderi, WithoutAProjectTheStartDialogIsShownOverAPlainRootWindow) {
+    for (const auto& arguments : {std::vector<std::string>{}, std::vector<std::string>{"   "}}) {
+        start(arguments);
+        EXPECT_TRUE(startDialogShown());
+        EXPECT_EQ(INPUTSTEP, 10);
+        WindowSelect(0);
+        EXPECT_EQ(WInfoWindow(10), KindPlain);
+        EXPECT_EQ(WindowTable.frame(0)->title(), "Zozuvovi ver Oruv Arevo ruruz Erodidu Divuved");
+        // The kinds the shell handles beyond the toolkit's defaults.
+        for (int type : {MouseDoubleClick, FieldChanged, TabChanged, MouseButtonUp}) {
+            int on = 0;
+            YYMessageEnabled(type, on);
+            EXPECT_EQ(on, 1) << type;
+        }
+        EXPECT_EQ(endVellisont(), 0);
+    }
+}
+
+TEST_F(Ruderi, AProjectOnTheCommandLineGetsTheSplitMainWindow) {
+    writeProject("small.grp");
+    start({"small.grp"});
+    EXPECT_FALSE(startDialogShown());
+    WindowSelect(0);
+    EXPECT_EQ(WInfoWindow(10), KindSplit);
+    EXPECT_EQ(ROOTPANES, (std::array<int, 2>{1, 2}));
+    EXPECT_EQ(INPUTPANES, (std::array<int, 2>{3, 4}));
+    // Main toolbar on top of the root window, the summaries on top of the input pane, the 3D
+    // view's tools on the right edge of its pane.
+    EXPECT_EQ(BarTable.toolbarIds(0)[0], IDR_MAINTOOLBAR);
+    EXPECT_EQ(BarTable.toolbarIds(1)[0], IDR_INPUTPANETOOLBAR);
+    EXPECT_EQ(BarTable.toolbarIds(2)[2], IDR_VIEW3DTOOLBAR);
+    ASSERT_NE(statusBarOf(0), nullptr);
+    EXPECT_EQ(statusBarOf(0)->text(1), "Vellisont 2.3");  // part 2, counted from 0 here
+    EXPECT_EQ(BarTable.partWidths(0).size(), 2u);
+    EXPECT_EQ(WindowTable.frame(0)->title(), "Vellisont 2  -  [small.grp]");
+    EXPECT_EQ(enabledOn(0, IDM_SAVE), 1);
+    EXPECT_EQ(enabledOn(0, IDM_SAVEAS), 1);
+    // No results: the input is open, the result commands greyed.
+    EXPECT_EQ(enabledOn(0, 40029), 1);
+    EXPECT_EQ(enabledOn(0, 40016), 0);
+    EXPECT_EQ(enabledOn(0, 40089), 0);
+    EXPECT_EQ(enabledOn(1, 40137), 0);
+    EXPECT_EQ(enabledOn(0, IDM_UNLOCK), 0);
+}
+
+TEST_F(Ruderi, AProjectWithResultsOpensLocked) {
+    writeProject("done.grp", true);
+    start({"done.grp"});
+    EXPECT_EQ(RESULTSFLAG, 1);
+    EXPECT_EQ(RESULTSDISPLAY, 1);
+    EXPECT_EQ(enabledOn(0, 40029), 0);
+    EXPECT_EQ(enabledOn(0, 40003), 0);
+    EXPECT_EQ(enabledOn(0, 40016), 1);
+    EXPECT_EQ(enabledOn(1, 40137), 1);
+    EXPECT_EQ(enabledOn(0, IDM_UNLOCK), 1);
+}
+
+TEST_F(Ruderi, TheSecondOpeningKeepsThePanesAndOneAfterARevertSplitsAgain) {
+    writeProject("a.grp");
+    start({"a.grp"});
+    vl::FixedText<256> name("a.grp");
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(0, name));
+    EXPECT_EQ(ROOTPANES, (std::array<int, 2>{1, 2}));
+    EXPECT_TRUE(YYWindowIsOpen(3));
+    EXPECT_FALSE(YYWindowIsOpen(5));
+    // As the New command leaves it: a plain root window.
+    WindowSelect(0);
+    WindowRevert();
+    EXPECT_FALSE(YYWindowIsOpen(1));
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(0, name));
+    WindowSelect(0);
+    EXPECT_EQ(WInfoWindow(10), KindSplit);
+    EXPECT_EQ(ROOTPANES, (std::array<int, 2>{1, 2}));
+    EXPECT_EQ(INPUTPANES, (std::array<int, 2>{3, 4}));
+}
+
+TEST_F(Ruderi, ACommandLineFileThatCannotBeOpenedLeadsToTheStartDialog) {
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    start({"missing.grp"});
+    EXPECT_TRUE(startDialogShown());
+    WindowSelect(0);
+    EXPECT_EQ(WInfoWindow(10), KindPlain);
+}
+
+TEST_F(Ruderi, ExitEndsTheLoopAndTheProgramWithStatusZero) {
+    writeProject("small.grp");
+    start({"small.grp"});
+    ASSERT_TRUE(plat::postMenuChoice(*WindowTable.frame(0), IDM_EXIT));
+    runMessageLoop();
+    EXPECT_EQ(endVellisont(), 0);
+    EXPECT_FALSE(YYWindowIsOpen(0));
+}
+
+TEST_F(Ruderi, AChildWindowsCloseRequestClosesThatWindowOnly) {
+    writeProject("small.grp");
+    start({"small.grp"});
+    int child = -1;
+    WindowOpenChild(child, {.title = "Copy 3D Graph"});
+    ASSERT_GT(child, 0);
+    // A key the loop sees after the close request tells that it went on.
+    int keys = 0;
+    shellHooks().key = [&](MessageRecordType&) {
+        ++keys;
+        requestProgramEnd();
+    };
+    plat::postCloseRequest(*WindowTable.frame(child));
+    plat::postKey(*WindowTable.client(0), plat::key::F1);
+    runMessageLoop();
+    EXPECT_FALSE(YYWindowIsOpen(child));
+    EXPECT_TRUE(YYWindowIsOpen(0));
+    EXPECT_EQ(keys, 1);
+}
+
+}  // namespace

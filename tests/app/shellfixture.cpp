@@ -1,0 +1,82 @@
+#include "tests/app/shellfixture.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "app/ruderi.h"
+#include "app/shellhooks.h"
+#include "model/defaultnewinputfile.h"
+#include "model/saveinputbinaryfile.h"
+#include "model/vellisontunit.h"
+#include "platform/eventloop.h"
+#include "platform/userinput.h"
+#include "resources/resources.h"
+#include "toolkit/base/debugfile.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/osservices.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/core/wmenusetstate.h"
+#include "toolkit/dialogs/dialogtable.h"
+
+namespace res {
+extern const Catalogue testAppResources;
+}
+
+void Shell::SetUp() {
+    vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
+    res::useCatalogue(&res::testAppResources);
+    resetToolkitStart();
+    resetShellHooks();
+    // The debug file of this test's directory.
+    YYDebugFileName("");
+}
+
+void Shell::TearDown() {
+    WindowCloseAll();
+    plat::processPendingEvents();
+    resetShellHooks();
+    res::useCatalogue(nullptr);
+    vl::setCommandLine({});
+    vl::setProcessExitHandler(nullptr);
+    harness::GuiTest::TearDown();
+}
+
+void Shell::start(const std::vector<std::string>& arguments) {
+    std::vector<std::string> line{"vellisont"};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    vl::setCommandLine(line);
+    startVellisont();
+    plat::processPendingEvents();
+}
+
+void Shell::writeProject(const std::string& name, bool withResults) {
+    DEFAULTNEWINPUTFILE();
+    RESULTSFLAG = withResults ? 1 : 0;
+    if (!SAVEINPUTBINARYFILE(name).ok) throw std::runtime_error("cannot write " + name);
+    DEFAULTNEWINPUTFILE();
+}
+
+int Shell::enabledOn(int n, int commandId) {
+    WindowSelect(n);
+    int state = 0, error = 0;
+    YYMenuStateGet(commandId, 1, state, error);
+    return error ? -1 : state;
+}
+
+bool Shell::startDialogShown() {
+    const Dialog* d = findDialogById(139);
+    return d && d->record.shown;
+}
+
+std::vector<std::string> Shell::debugLines() {
+    std::ifstream in("debug");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}

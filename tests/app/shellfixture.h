@@ -1,0 +1,26 @@
+#pragma once
+// The shell started on a test's command line, over the program's resources and the list-panel
+// stand-ins, with every hook of the shell doing nothing until a test binds it.
+#include <string>
+#include <vector>
+
+#include "tests/harness/guiharness.h"
+
+class Shell : public harness::GuiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // startVellisont with these command-line arguments after the program's name.
+    static void start(const std::vector<std::string>& arguments = {});
+    // A project file of the new-project model written by the program's writer; with results it
+    // holds the (zero) results of an analysis.
+    static void writeProject(const std::string& name, bool withResults = false);
+
+    // The enabled state (1, 0) of a command on window n; -1 when the window does not hold it.
+    static int enabledOn(int n, int commandId);
+    // Whether the start dialog is loaded and shown.
+    static bool startDialogShown();
+    // The debug file's lines so far.
+    static std::vector<std::string> debugLines();
+};
