@@ -32,6 +32,7 @@
 #include "toolkit/core/wmenu.h"
 #include "toolkit/core/wmenusetstate.h"
 #include "toolkit/core/wmenutoolbar.h"
+#include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
@@ -126,8 +127,8 @@ void makePictureBitmaps() {
         IGrSelect(1, ROOTWINDOW);
         if (bitmap > 0) WBitmapDestroy(bitmap);
         bitmap = -1;
-        const int width = shellHooks().WInfoDialogField(p.field, 3);
-        const int height = shellHooks().WInfoDialogField(p.field, 4);
+        const int width = WInfoDialogField(p.field, 3);
+        const int height = WInfoDialogField(p.field, 4);
         int number = 0;
         WBitmapCreate(number, width, height);
         if (number > 0) bitmap = number;

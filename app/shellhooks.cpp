@@ -1,7 +1,5 @@
 #include "app/shellhooks.h"
 
-#include "toolkit/core/neighbours.h"
-
 namespace {
 
 ShellHooks defaults() {
@@ -10,14 +8,9 @@ ShellHooks defaults() {
     ShellHooks h;
     h.LOADPILESECTIONLIST = h.LOADPILEPOSLIST = h.LOADVELLISONTINPUTTREEVIEW = none;
     h.BUILDVELLISONT3DVIEW = h.BUILDDEFORMEDVELLISONT3DVIEW = h.VELLISONT3DVIEW = none;
+    // Panel 224's tab field has no pages until the section and pile lists exist; the real
+    // routine would report 1012 for each. Bound to WDialogTabState with those pages.
     h.WDialogTabState = [](int, int, int) {};
-    // Until the dialog layer answers every code, the field's size (3 width, 4 height) as the
-    // window core knows it.
-    h.WInfoDialogField = [](int field, int code) {
-        int width = 0, height = 0;
-        if (code == 3 || code == 4) dialogHooks().fieldSize(DialogTable.currentDialogId, field, width, height);
-        return code == 3 ? width : height;
-    };
     for (ShellHooks::Handler* f : {&h.key, &h.command, &h.pushButton, &h.dialogClose, &h.mouseDown, &h.mouseUp,
                                    &h.mouseMove, &h.expose, &h.resize, &h.UPDATEINPUTINFO, &h.tabChanged,
                                    &h.doubleClick})

@@ -1,9 +1,8 @@
 #pragma once
 // What the shell calls of parts that are not built yet: the section and pile lists, the input
 // tree, the 3D views, the handlers of the message kinds that other parts of the shell take, and
-// two routines of the dialog layer. Every entry does nothing until its part binds it (the field
-// information answers a field's size meanwhile); the binding is written here in app/, so that the
-// folders below never include the shell. Tests bind recorders.
+// the dialog layer's tab state. Every entry does nothing until its part binds it; the binding is
+// written here in app/, so that the folders below never include the shell. Tests bind recorders.
 #include <functional>
 
 struct MessageRecordType;
@@ -14,10 +13,8 @@ struct ShellHooks {
     // The 3D scenes of the model and of the deformed group, and their rendering into dialog 181.
     std::function<void()> BUILDVELLISONT3DVIEW, BUILDDEFORMEDVELLISONT3DVIEW, VELLISONT3DVIEW;
 
-    // The dialog layer's tab state and field information: bind them to WDialogTabState and
-    // WInfoDialogField when those routines land.
+    // The dialog layer's tab state (the lock's tests record it).
     std::function<void(int tabField, int page, int state)> WDialogTabState;
-    std::function<int(int field, int code)> WInfoDialogField;
 
     // The loop's handlers, by message kind; each gets the record of the message.
     using Handler = std::function<void(MessageRecordType& record)>;
