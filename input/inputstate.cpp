@@ -22,6 +22,12 @@ int chosenItemNumber(int field) {
     return n >= 1 && n <= static_cast<int>(f->options.size()) ? n : 0;
 }
 
+int checkBoxState(int field) {
+    int state = 0;
+    WDialogGetCheckBox(field, state);
+    return state;
+}
+
 bool readNumberField(int field, double& value) {
     if (!currentDialog() || DialogTable.currentDialogId == 0) return false;
     double v = 0;

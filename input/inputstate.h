@@ -18,6 +18,9 @@ void resetInputState();
 // 0 when nothing valid is chosen or no dialog is current.
 int chosenItemNumber(int field);
 
+// The tick of a check box of the current dialog: 1 ticked, 0 otherwise.
+int checkBoxState(int field);
+
 // Reads a numeric field of the current dialog. A blank field gives false and leaves `value` as
 // it was, so that a caller stores nothing rather than the toolkit's undefined value.
 bool readNumberField(int field, double& value);

@@ -13,10 +13,7 @@ using namespace soillayer;
 
 namespace {
 
-constexpr const char* EmInc = "Rock Mass Modulus Increment with Layer Depth, Em-inc";
-constexpr ParameterRowLayout Eps50Row{"Strain Factor, Eps50", "", 0.001, 0.05, "(F5.3)"};
-constexpr ParameterRowLayout JRow{"Material Constant, J", "", 0.01, 1.0, "(F4.2)"};
-constexpr ParameterRowLayout KicRow{"Modulus Coefficient, Kic", "(kN/m^3)", 10000.0, 10000000.0, "(F10.1)"};
+constexpr const char* EmInc = EmIncrementLabel;
 
 const ModelPageLayout StoredLayouts[] = {
     {21, true, {Eps50Row, JRow, {}}, nullptr},
@@ -24,8 +21,8 @@ const ModelPageLayout StoredLayouts[] = {
     {23, true, {Eps50Row, JRow, {}}, nullptr},
     {24, true, {Eps50Row, JRow, KicRow}, nullptr},
     {25, true, {Eps50Row, KicRow, {}}, nullptr},
-    {31, true, {{"Modulus Coefficient, Kis", "(kN/m^3)", 100.0, 10000000.0, "(F10.1)"}, {}, {}}, nullptr},
-    {32, true, {{"Modulus Coefficient, Kis", "(kN/m^3)", 100.0, 10000000.0, "(F10.1)"}, {}, {}}, nullptr},
+    {31, true, {KisRow, {}, {}}, nullptr},
+    {32, true, {KisRow, {}, {}}, nullptr},
     {33, false, {}, nullptr},
     {41, true,
      {{"Constant, Eps-rm", "", 0.00001, 0.001, "(F7.5)"},

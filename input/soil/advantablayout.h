@@ -12,6 +12,13 @@ struct ParameterRowLayout {
     const char* format = nullptr;
 };
 
+// Rows both the stored-layer layouts and the model reaction use.
+inline constexpr ParameterRowLayout Eps50Row{"Strain Factor, Eps50", "", 0.001, 0.05, "(F5.3)"};
+inline constexpr ParameterRowLayout JRow{"Material Constant, J", "", 0.01, 1.0, "(F4.2)"};
+inline constexpr ParameterRowLayout KicRow{"Modulus Coefficient, Kic", "(kN/m^3)", 10000.0, 10000000.0, "(F10.1)"};
+inline constexpr ParameterRowLayout KisRow{"Modulus Coefficient, Kis", "(kN/m^3)", 100.0, 10000000.0, "(F10.1)"};
+inline constexpr const char* EmIncrementLabel = "Rock Mass Modulus Increment with Layer Depth, Em-inc";
+
 struct ModelPageLayout {
     int code;
     bool hasDefaults;                 // the model has default rules: box 1016 is shown

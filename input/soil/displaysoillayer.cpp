@@ -73,8 +73,6 @@ void layOutStoredModel(int n, int c, int m, const SoilDefaults& d) {
     }
 }
 
-bool layerInUse(int n) { return n >= 1 && n <= LAYERNO; }
-
 void showNameAndColour(int n) {
     WDialogSelect(SoilLayerDialog);
     WDialogColour(ColourSwatch, -1, LAYERCOLOR(n));
@@ -96,7 +94,7 @@ std::vector<std::string> layerListEntries(int length) {
 
 void INITIALSOILINPUT() {
     const int n = CURRENTLAYER;
-    if (!layerInUse(n)) return;
+    if (!isLayerInUse(n)) return;
     showNameAndColour(n);
     const std::vector<std::string> list = layerListEntries(128);
     WDialogPutMenu(LayerList, list, LAYERNO, std::max(n, 1));
@@ -107,7 +105,7 @@ void INITIALSOILINPUT() {
 }
 
 void DISPLAYSOILLAYER(const int& n) {
-    if (!layerInUse(n)) return;
+    if (!isLayerInUse(n)) return;
     showNameAndColour(n);
     const int c = LAYERTYPE(n);
     showBasicPage(n, c, false);
@@ -120,13 +118,11 @@ void UPDATEADVANTABINPUT() {
     WDialogSelect(SoilLayerDialog);
     const int c = chosenItemNumber(ClassMenu);
     const int n = chosenItemNumber(LayerList);
-    if (!layerInUse(n) || c < CohesiveSoil || c > RockSoil) return;
+    if (!isLayerInUse(n) || c < CohesiveSoil || c > RockSoil) return;
     const int m = static_cast<int>(PYPARA(6, n));
     WDialogSelect(BasicPage);
     // A blank strength proposes nothing new: the defaults follow the stored strength.
     double strength = PYPARA(2, n);
     readNumberField(Strength, strength);
-    int water = 0;
-    WDialogGetCheckBox(WaterBox, water);
-    layOutStoredModel(n, c, m, soilDefaults(c, strength, water, DEFAULTCYCLELOADING, 60.0));
+    layOutStoredModel(n, c, m, soilDefaults(c, strength, checkBoxState(WaterBox), DEFAULTCYCLELOADING, 60.0));
 }

@@ -78,18 +78,12 @@ std::optional<double> defaultValue(Default rule, const std::optional<SoilDefault
     }
 }
 
-int checkBox(int field) {
-    int state = 0;
-    WDialogGetCheckBox(field, state);
-    return state;
-}
-
 // Rows 3 to 5 and 8 and the two flags of a model; page 122 is read only when the model has
 // parameters there.
 void storeModel(int L, const ModelRule& rule, const std::optional<SoilDefaults>& defaults) {
     const bool readsPage = rule.pyDefaultBox || rule.stiffness == FromBox;
     if (readsPage) WDialogSelect(AdvancedPage);
-    const int dpy = rule.pyDefaultBox ? checkBox(PyDefaultBox) : 0;
+    const int dpy = rule.pyDefaultBox ? checkBoxState(PyDefaultBox) : 0;
     DEFAULTPYPARA(L) = dpy;
     const std::array<std::pair<int, const RowRule*>, 3> rows{{{3, &rule.row3}, {4, &rule.row4}, {5, &rule.row5}}};
     for (const auto& [row, r] : rows) {
@@ -104,7 +98,7 @@ void storeModel(int L, const ModelRule& rule, const std::optional<SoilDefaults>&
         }
     }
     PYPARA(6, L) = rule.code;
-    const int ds = rule.stiffness == FromBox ? checkBox(StiffnessDefaultBox) : rule.stiffness;
+    const int ds = rule.stiffness == FromBox ? checkBoxState(StiffnessDefaultBox) : rule.stiffness;
     DEFAULTSTIFFNESS(L) = ds;
     switch (rule.row8) {
         case Row8::Zero: PYPARA(8, L) = 0; break;
@@ -119,7 +113,7 @@ void storeModel(int L, const ModelRule& rule, const std::optional<SoilDefaults>&
 }  // namespace
 
 void SAVESOILPROPS(const int& L) {
-    if (L < 1 || L > LAYERNO) return;
+    if (!isLayerInUse(L)) return;
     WDialogSelect(SoilLayerDialog);
     CURRENTLAYER = L;
     char name[256];
@@ -130,7 +124,7 @@ void SAVESOILPROPS(const int& L) {
 
     WDialogSelect(BasicPage);
     readNumberField(Thickness, LAYERTHK(L));
-    WATERTABLE(L) = checkBox(WaterBox);
+    WATERTABLE(L) = checkBoxState(WaterBox);
     if (soilType == 0) return;
     if (soilType == NullSoil) {
         const bool below = WATERTABLE(L) == 1;
@@ -139,7 +133,7 @@ void SAVESOILPROPS(const int& L) {
         return;
     }
     readNumberField(UnitWeight, PYPARA(1, L));
-    DEFAULTSTRENGTH(L) = checkBox(StrengthDefaultBox);
+    DEFAULTSTRENGTH(L) = checkBoxState(StrengthDefaultBox);
     double strength = 0;
     const bool haveStrength = readNumberField(Strength, strength);
     if (haveStrength) PYPARA(2, L) = strength;
@@ -151,7 +145,7 @@ void SAVESOILPROPS(const int& L) {
     WDialogSelect(BasicPage);
     // The default rules run only on a strength the page shows.
     std::optional<SoilDefaults> defaults;
-    if (haveStrength) defaults = soilDefaults(soilType, strength, checkBox(WaterBox), DEFAULTCYCLELOADING);
+    if (haveStrength) defaults = soilDefaults(soilType, strength, checkBoxState(WaterBox), DEFAULTCYCLELOADING);
 
     const ModelRule* rule = ruleOf(pyModelCode(soilType, model));
     if (!rule) return;

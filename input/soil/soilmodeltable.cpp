@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "model/inputpara.h"
+
 namespace {
 
 std::vector<std::string> padded(std::initializer_list<std::string_view> texts, std::size_t length) {
@@ -76,6 +78,8 @@ struct ModelNotes {
 };
 
 }  // namespace
+
+bool isLayerInUse(int n) { return n >= 1 && n <= LAYERNO; }
 
 const std::vector<std::string>& soilClassMenu() {
     static const auto menu = padded({"Null", "Cohesive Soils", "Granular Soils", "Rocks"}, 20);

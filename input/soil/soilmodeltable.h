@@ -8,6 +8,9 @@
 // Soil classes (the entry of the class menu).
 inline constexpr int NullSoil = 1, CohesiveSoil = 2, GranularSoil = 3, RockSoil = 4;
 
+// Whether layer n is one of the layers in use (1 to LAYERNO).
+bool isLayerInUse(int n);
+
 // The class menu: four entries of 20 characters.
 const std::vector<std::string>& soilClassMenu();
 

@@ -27,11 +27,7 @@ constexpr BasicPageTexts ReactionTexts[5] = {
 };
 
 // The reaction to a new model lays page 122 out with ranges and formats of its own.
-constexpr const char* EmInc = "Rock Mass Modulus Increment with Layer Depth, Em-inc";
-constexpr ParameterRowLayout Eps50Row{"Strain Factor, Eps50", "", 0.001, 0.05, "(F5.3)"};
-constexpr ParameterRowLayout JRow{"Material Constant, J", "", 0.01, 1.0, "(F4.2)"};
-constexpr ParameterRowLayout KicRow{"Modulus Coefficient, Kic", "(kN/m^3)", 10000.0, 10000000.0, "(F10.1)"};
-constexpr ParameterRowLayout KisRow{"Modulus Coefficient, Kis", "(kN/m^3)", 100.0, 10000000.0, "(F10.1)"};
+constexpr const char* EmInc = EmIncrementLabel;
 constexpr ParameterRowLayout Em44Row{"Rock Mass Modulus, Em", "(kPa)", 10.0, 10000000.0, "(F10.1)"};
 
 const ModelPageLayout ReactionLayouts[] = {
@@ -91,21 +87,19 @@ std::array<double, 3> modelDefaults(int code, const SoilDefaults& d) {
     }
 }
 
-bool layerInUse(int n) { return n >= 1 && n <= LAYERNO; }
-
-int checkBox(int field) {
-    int state = 0;
-    WDialogGetCheckBox(field, state);
-    return state;
-}
-
-// The defaults of the class from what page 121 shows (page 121 is selected afterwards). A blank
-// strength proposes nothing new: the stored strength stands in for it.
-SoilDefaults pageDefaults(int soilClass, int layer) {
+// The strength page 121 shows (page 121 is selected afterwards). A blank field proposes nothing
+// new: the stored strength stands in for it.
+double pageStrength(int layer) {
     WDialogSelect(BasicPage);
     double strength = PYPARA(2, layer);
     readNumberField(Strength, strength);
-    return soilDefaults(soilClass, strength, checkBox(WaterBox), DEFAULTCYCLELOADING);
+    return strength;
+}
+
+// The defaults of the class from what page 121 shows.
+SoilDefaults pageDefaults(int soilClass, int layer) {
+    const double strength = pageStrength(layer);
+    return soilDefaults(soilClass, strength, checkBoxState(WaterBox), DEFAULTCYCLELOADING);
 }
 
 }  // namespace
@@ -114,7 +108,7 @@ void CLICKSOILTYPEMENU() {
     WDialogSelect(SoilLayerDialog);
     const int c = chosenItemNumber(ClassMenu);
     const int n = chosenItemNumber(LayerList);
-    if (!layerInUse(n)) return;
+    if (!isLayerInUse(n)) return;
     if (c != 0) {
         WDialogSetTab(Tabs, BasicPage);
         layOutBasicPageRows(c, ReadOnly);
@@ -127,9 +121,8 @@ void CLICKSOILTYPEMENU() {
         WDialogTabState(Tabs, AdvancedPage, c == NullSoil ? 0 : 1);
     }
     if (c >= CohesiveSoil && c <= RockSoil && LAYERTYPE(n) != c) {
-        const SoilDefaults d = pageDefaults(c, n);
-        double strength = PYPARA(2, n);
-        readNumberField(Strength, strength);
+        const double strength = pageStrength(n);
+        const SoilDefaults d = soilDefaults(c, strength, checkBoxState(WaterBox), DEFAULTCYCLELOADING);
         const int code = 10 * c + 1;
         const std::array<double, 3> v = modelDefaults(code, d);
         switch (c) {
@@ -157,7 +150,7 @@ void CLICKPYMODELMENU() {
     const int n = chosenItemNumber(LayerList);
     WDialogSelect(AdvancedPage);
     const int code = pyModelCode(c, chosenItemNumber(ModelMenu));
-    if (!layerInUse(n) || code == 0) return;
+    if (!isLayerInUse(n) || code == 0) return;
     PYPARA(6, n) = code;
     const SoilDefaults d = pageDefaults(c, n);
     for (const ModelPageLayout& l : ReactionLayouts) {
@@ -175,8 +168,8 @@ void CLICKPYDEFAULTOPTION() {
     const int n = chosenItemNumber(LayerList);
     WDialogSelect(AdvancedPage);
     const int entry = chosenItemNumber(ModelMenu);
-    const int ticked = checkBox(PyDefaultBox);
-    if (!layerInUse(n) || c < CohesiveSoil || c > RockSoil) return;
+    const int ticked = checkBoxState(PyDefaultBox);
+    if (!isLayerInUse(n) || c < CohesiveSoil || c > RockSoil) return;
     const SoilDefaults d = pageDefaults(c, n);
     WDialogSelect(AdvancedPage);
     const int code = pyModelCode(c, entry);
