@@ -27,6 +27,34 @@ protected:
     static bool page122Enabled() { return fieldOf(120, 1001).tabItems.at(1).disabled == 0; }
 };
 
+TEST_F(SoilDisplay, TheResourcesGiveTheDialogItsExtraData) {
+    WDialogLoad(120);
+    const Field& list = fieldOf(120, 1005);
+    ASSERT_EQ(list.options.size(), 10u);
+    EXPECT_EQ(list.options[7], "7");
+    EXPECT_EQ(list.current, 1);
+    EXPECT_EQ(list.record.foreground, 255 * 65536);
+    EXPECT_EQ(fieldOf(120, 1020).record.background, 224 + 256 * 244 + 65536 * 246);
+    EXPECT_EQ(fieldOf(120, 1006).options.at(3), "Weak Rocks");
+    EXPECT_EQ(fieldOf(120, 1006).current, 3);
+    const Field& tabs = fieldOf(120, 1001);
+    ASSERT_EQ(tabs.tabItems.size(), 2u);
+    EXPECT_EQ(tabs.tabItems[0].pageId, 121);
+    EXPECT_EQ(tabs.tabItems[1].text, "Advanced");
+    EXPECT_EQ(fieldOf(121, 1016).check, 1);
+    EXPECT_EQ(fieldOf(121, 1008).check, 1);
+    EXPECT_EQ(fieldOf(121, 1015).record.maximum, 300.0);
+    EXPECT_EQ(fieldOf(121, 1030).record.minimum, 0.0);
+    EXPECT_EQ(fieldOf(121, 1003).record.format, "(F5.1)");
+    EXPECT_TRUE(fieldOf(121, 1030).readOnly);
+    EXPECT_EQ(fieldOf(122, 1009).check, 1);
+    EXPECT_EQ(fieldOf(122, 1102).options.size(), 4u);
+    EXPECT_EQ(fieldOf(122, 1030).record.minimum, -99999.0);
+    EXPECT_EQ(fieldOf(122, 1025).record.format, "(F9.2)");
+    EXPECT_EQ(fieldOf(122, 1254).record.foreground, 160 * 65536);
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
 TEST_F(SoilDisplay, ANewProjectOpensOnLayerOneWithTheListAndButtons) {
     open(1);
     const Field& list = fieldOf(120, 1005);
