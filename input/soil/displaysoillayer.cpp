@@ -92,14 +92,18 @@ std::vector<std::string> layerListEntries(int length) {
     return entries;
 }
 
+void setLayerListButtons() {
+    WDialogFieldState(DeleteButton, LAYERNO < 2 ? Disabled : Enabled);
+    for (int id : {AddButton, InsertButton}) WDialogFieldState(id, LAYERNO < MAXLAYERS ? Enabled : Disabled);
+}
+
 void INITIALSOILINPUT() {
     const int n = CURRENTLAYER;
     if (!isLayerInUse(n)) return;
     showNameAndColour(n);
     const std::vector<std::string> list = layerListEntries(128);
     WDialogPutMenu(LayerList, list, LAYERNO, std::max(n, 1));
-    WDialogFieldState(DeleteButton, LAYERNO < 2 ? Disabled : Enabled);
-    for (int id : {AddButton, InsertButton}) WDialogFieldState(id, LAYERNO < MAXLAYERS ? Enabled : Disabled);
+    setLayerListButtons();
     showBasicPage(n, LAYERTYPE(n), true);
     UPDATEADVANTABINPUT();
 }

@@ -13,5 +13,8 @@ void DISPLAYSOILLAYER(const int& n);
 // shows and defaults from what page 121 shows now. The shell calls it when page 122 is chosen.
 void UPDATEADVANTABINPUT();
 
+// Delete enabled from two layers, Add and Insert below the capacity.
+void setLayerListButtons();
+
 // The entries of the layer list, each `length` characters: the number, blanks, the name.
 std::vector<std::string> layerListEntries(int length);

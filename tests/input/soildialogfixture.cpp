@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "input/inputstate.h"
-#include "input/soil/displaysoillayer.h"
+#include "input/soil/soillayerdialog.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "platform/userinput.h"
@@ -45,10 +45,7 @@ void SoilDialog::TearDown() {
 
 void SoilDialog::open(int layer) {
     CURRENTLAYER = layer;
-    WDialogLoad(120);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 2);
-    WDialogSetTab(1001, 121);
-    INITIALSOILINPUT();
+    openSoilLayerDialog();
     plat::processPendingEvents();
     ASSERT_EQ(WInfoError(1), 0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The soil layer dialog as the shell opens it (loaded from the program's resources, shown,
-// page 121 chosen, INITIALSOILINPUT) over the model of a new project.
+// page 121 chosen, filled) over the model of a new project.
 #include <string>
 
 #include "tests/harness/guiharness.h"
