@@ -2,6 +2,8 @@
 // Colours of fields: the foreground and background entries of the field record (red + 256
 // green + 65536 blue, -1 the system colour) and the rule that turns them into what the field
 // is drawn with.
+#include <optional>
+
 #include "toolkit/dialogs/dialogrecord.h"
 
 // Stores the colours (-2 leaves an entry as it is) and redraws the field; 1006 when the
@@ -25,3 +27,6 @@ struct FieldColours {
 // boxes and read-only or disabled edits on button-face backgrounds; other fields on the
 // window colours. Tree views keep their own colours.
 FieldColours fieldColours(const Field& f);
+
+// The public routine: an omitted colour stays as it was; failures are reported under its name.
+void WDialogColour(int fieldId, std::optional<int> foreground = std::nullopt, std::optional<int> background = std::nullopt);

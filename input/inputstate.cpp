@@ -1,0 +1,37 @@
+#include "input/inputstate.h"
+
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/menufield.h"
+
+int CURRENTLAYER = 1;
+int GROUNDPROFILEBITMAP = -1;
+int PILEPICTUREBITMAP = -1;
+int SPACINGDIRECTION = 1;
+
+void resetInputState() {
+    CURRENTLAYER = 1;
+    SPACINGDIRECTION = 1;
+}
+
+int chosenItemNumber(int field) {
+    if (!currentDialog() || DialogTable.currentDialogId == 0) return 0;
+    const Field* f = YYDialogFindField(field);
+    if (!f || menuFieldKind(*f) == 0) return 0;
+    const int n = f->current;
+    return n >= 1 && n <= static_cast<int>(f->options.size()) ? n : 0;
+}
+
+int checkBoxState(int field) {
+    int state = 0;
+    WDialogGetCheckBox(field, state);
+    return state;
+}
+
+bool readNumberField(int field, double& value) {
+    if (!currentDialog() || DialogTable.currentDialogId == 0) return false;
+    double v = 0;
+    if (YYDialogGetNumber(field, v) != 0) return false;
+    value = v;
+    return true;
+}

@@ -1,0 +1,20 @@
+#include "input/soil/soildefaults.h"
+
+#include "input/soil/soilmodeltable.h"
+#include "soil/defaultpyparameters.h"
+
+SoilDefaults soilDefaults(int soilClass, double strength, int waterState, int loadType, double gsi) {
+    SoilDefaults d;
+    d.gsi = gsi;
+    switch (soilClass) {
+        case CohesiveSoil:
+            E50PYPROPCLAY(strength, d.eps50);
+            JPYPROPCLAY(strength, d.J);
+            KIMODULUSCLAY(strength, loadType, d.kClay);
+            break;
+        case GranularSoil: KIMODULUSSAND(strength, waterState, d.kSand); break;
+        case RockSoil: KIMODULUSROCK(strength, d.em); break;
+        default: break;
+    }
+    return d;
+}

@@ -1,0 +1,98 @@
+#include "input/soil/soillayerdialog.h"
+
+#include "input/inputstate.h"
+#include "input/soil/displaysoillayer.h"
+#include "input/soil/savesoilprops.h"
+#include "input/soil/soillayerids.h"
+#include "input/soil/soilmodeltable.h"
+#include "input/soil/soilreactions.h"
+#include "model/inputpara.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/menufield.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/tabfield.h"
+#include "toolkit/dialogs/wdialog.h"
+
+using namespace soillayer;
+
+namespace {
+
+constexpr int ApplyButton = 1353, OkButton = 1097, CloseRequest = 2;
+
+// A "Set to Default Value" box: its increment field shows the default 0.0 read-only.
+void defaultIncrementBox(int page, int box) {
+    WDialogSelect(page);
+    if (checkBoxState(box) == 1) {
+        WDialogFieldState(StrengthIncrement, ReadOnly);
+        WDialogPutDouble(StrengthIncrement, 0.0);
+    } else {
+        WDialogFieldState(StrengthIncrement, Enabled);
+    }
+}
+
+void newListSelection() {
+    WDialogSelect(SoilLayerDialog);
+    const int chosen = chosenItemNumber(LayerList);
+    if (!isLayerInUse(chosen)) return;
+    SAVESOILPROPS(CURRENTLAYER);
+    DISPLAYSOILLAYER(chosen);
+    rebuildSoilLayerList(chosen);
+}
+
+int selectedLayer() {
+    WDialogSelect(SoilLayerDialog);
+    return chosenItemNumber(LayerList);
+}
+
+}  // namespace
+
+void openSoilLayerDialog() {
+    WDialogLoad(SoilLayerDialog);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 2);
+    WDialogSetTab(Tabs, BasicPage);
+    INITIALSOILINPUT();
+}
+
+bool soilLayerFieldChanged(int field) {
+    switch (field) {
+        case LayerList: newListSelection(); return true;
+        case ClassMenu: CLICKSOILTYPEMENU(); return true;
+        case StrengthDefaultBox: defaultIncrementBox(BasicPage, StrengthDefaultBox); return true;
+        case StiffnessDefaultBox: defaultIncrementBox(AdvancedPage, StiffnessDefaultBox); return true;
+        case WaterBox: CLICKPYDEFAULTOPTION(); return true;
+        case ModelMenu: CLICKPYMODELMENU(); return true;
+        default: return false;
+    }
+}
+
+void soilLayerTabChanged(int page) {
+    if (page == AdvancedPage) UPDATEADVANTABINPUT();
+    const int n = selectedLayer();
+    if (n == 0) {
+        WMessageBox(0, 4, 1, "Soil layer number shall be supplied", "Soil Layer Number Missing");
+        return;
+    }
+    SAVESOILPROPS(n);
+}
+
+bool soilLayerButton(int button) {
+    if (button != ApplyButton && button != OkButton && button != CloseRequest) return false;
+    const int n = selectedLayer();
+    if (isLayerInUse(n)) {
+        SAVESOILPROPS(n);
+        DISPLAYSOILLAYER(n);
+        rebuildSoilLayerList(n);
+    }
+    if (button == ApplyButton) return false;
+    WDialogSelect(SoilLayerDialog);
+    WDialogHide();
+    return true;
+}
+
+void rebuildSoilLayerList(int selected) {
+    WDialogSelect(SoilLayerDialog);
+    WDialogPutMenu(LayerList, layerListEntries(256), LAYERNO, selected);
+    CURRENTLAYER = selected;
+    setLayerListButtons();
+}

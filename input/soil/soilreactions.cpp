@@ -1,0 +1,185 @@
+#include "input/soil/soilreactions.h"
+
+#include <array>
+
+#include "input/inputstate.h"
+#include "input/soil/advantablayout.h"
+#include "input/soil/basicpagelayout.h"
+#include "input/soil/savesoilprops.h"
+#include "input/soil/soildefaults.h"
+#include "input/soil/soillayerids.h"
+#include "input/soil/soilmodeltable.h"
+#include "model/inputpara.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/tabfield.h"
+#include "toolkit/dialogs/wdialog.h"
+
+using namespace soillayer;
+
+namespace {
+
+constexpr BasicPageTexts ReactionTexts[5] = {
+    {}, {},
+    {"Undrained shear strength", "(kPa)", "Strength Increment with Layer Depth,Su-inc", "(kPa/m)"},
+    {"Effective Friction Angle", "(Deg)", nullptr, nullptr},
+    {"Unconfined Compressive Strength", "(MPa)", "Strength Increment with Layer Depth,UCS-inc", "(MPa/m)"},
+};
+
+// The reaction to a new model lays page 122 out with ranges and formats of its own.
+constexpr const char* EmInc = EmIncrementLabel;
+constexpr ParameterRowLayout Em44Row{"Rock Mass Modulus, Em", "(kPa)", 10.0, 10000000.0, "(F10.1)"};
+
+const ModelPageLayout ReactionLayouts[] = {
+    {21, true, {Eps50Row, JRow, {}}, nullptr},
+    {22, true, {Eps50Row, JRow, {}}, nullptr},
+    {23, true, {Eps50Row, JRow, {}}, nullptr},
+    {24, true, {Eps50Row, JRow, KicRow}, nullptr},
+    {25, true, {Eps50Row, {"Modulus Coefficeint, Kic", "(kN/m^3)", 10000.0, 10000000.0, "(F10.1)"}, {}}, nullptr},
+    {31, true, {KisRow, {}, {}}, nullptr},
+    {32, true, {KisRow, {}, {}}, nullptr},
+    {33, false, {}, nullptr},
+    {41, true,
+     {{"Constant, Eps-rm", "", 0.00001, 0.001, "(F7.5)"},
+      {"Rock Mass Modulus, Em", "(kPa)", 100.0, 1.0e9, "(F12.1)"},
+      {"RQD", "(%)", 0.01, 100.0, "(F5.1)"}},
+     EmInc},
+    {42, false, {}, nullptr},
+    {43, true,
+     {Em44Row, {"Material Constant, Mi", nullptr, 1.0, 50.0, "(F5.1)"}, {"GSI", nullptr, 0.01, 100.0, "(F5.1)"}},
+     EmInc},
+    {44, true, {Em44Row, {"Poisson's Ratio, Mur", nullptr, 0.15, 0.495, "(F6.2)"}, {}}, EmInc},
+    {51, false,
+     {{"Young's Modulus, Es", "(kPa)", 10.0, 10000000.0, "(F10.1)"}, {"Poisson's Ratio, mu", "", 0.15, 0.495, "(F4.2)"}, {}},
+     "Stiffness Increment with Layer Depth, E-inc"},
+    {52, false, {{"Subgrade Modulus, Kh", "(kN/m/m)", 100.0, 10000000.0, "(F10.1)"}, {}, {}},
+     "Subgrade Modulus Increment with Layer Depth, Kh-inc"},
+};
+
+// The fields the default box switches, with the formats their defaults are put with (none: the
+// field only changes state).
+struct DefaultSwitch {
+    int code;
+    int count;
+    std::array<const char*, 3> formats;
+};
+constexpr DefaultSwitch DefaultSwitches[] = {
+    {21, 2, {"(F5.3)", "(F4.2)"}}, {22, 2, {"(F5.3)", "(F4.2)"}}, {23, 2, {"(F5.3)", "(F4.2)"}},
+    {24, 3, {"(F5.3)", "(F4.2)", "(F10.1)"}}, {25, 2, {"(F5.3)", "(F10.1)"}},
+    {31, 1, {"(F10.1)"}}, {32, 1, {"(F10.1)"}},
+    {41, 3, {"(F7.5)", "(F12.1)", "(F5.1)"}}, {43, 3, {"(F12.1)", "(F5.1)", "(F5.1)"}},
+    {44, 2, {"(F12.1)", "(F6.2)"}}, {51, 2, {}}, {52, 1, {}},
+};
+
+// The values a model starts from, in the order of its rows.
+std::array<double, 3> modelDefaults(int code, const SoilDefaults& d) {
+    switch (code) {
+        case 21: case 22: case 23: return {d.eps50, d.J, 0};
+        case 24: return {d.eps50, d.J, d.kClay};
+        case 25: return {d.eps50, d.kClay, 0};
+        case 31: case 32: return {d.kSand, 0, 0};
+        case 41: return {d.epsRm, d.em, d.rqd};
+        case 43: return {d.em, d.mi, d.gsi};
+        case 44: return {d.em, d.mur, 0};
+        case 51: return {100000.0, 0.3, 0};
+        case 52: return {100000.0, 0, 0};
+        default: return {0, 0, 0};
+    }
+}
+
+// The strength page 121 shows (page 121 is selected afterwards). A blank field proposes nothing
+// new: the stored strength stands in for it.
+double pageStrength(int layer) {
+    WDialogSelect(BasicPage);
+    double strength = PYPARA(2, layer);
+    readNumberField(Strength, strength);
+    return strength;
+}
+
+// The defaults of the class from what page 121 shows.
+SoilDefaults pageDefaults(int soilClass, int layer) {
+    const double strength = pageStrength(layer);
+    return soilDefaults(soilClass, strength, checkBoxState(WaterBox), DEFAULTCYCLELOADING);
+}
+
+}  // namespace
+
+void CLICKSOILTYPEMENU() {
+    WDialogSelect(SoilLayerDialog);
+    const int c = chosenItemNumber(ClassMenu);
+    const int n = chosenItemNumber(LayerList);
+    if (!isLayerInUse(n)) return;
+    if (c != 0) {
+        WDialogSetTab(Tabs, BasicPage);
+        layOutBasicPageRows(c, ReadOnly);
+        if (c == CohesiveSoil || c == RockSoil) {
+            WDialogPutCheckBox(StrengthDefaultBox, 1);
+            WDialogPutDouble(StrengthIncrement, 0.0, "(F8.1)");
+        }
+        putBasicPageTexts(c, ReactionTexts);
+        WDialogSelect(SoilLayerDialog);
+        WDialogTabState(Tabs, AdvancedPage, c == NullSoil ? 0 : 1);
+    }
+    if (c >= CohesiveSoil && c <= RockSoil && LAYERTYPE(n) != c) {
+        const double strength = pageStrength(n);
+        const SoilDefaults d = soilDefaults(c, strength, checkBoxState(WaterBox), DEFAULTCYCLELOADING);
+        const int code = 10 * c + 1;
+        const std::array<double, 3> v = modelDefaults(code, d);
+        switch (c) {
+            case CohesiveSoil: ADVANTABLAYOUTMODEL21(1, v[0], v[1], v[0], v[1]); break;
+            case GranularSoil: ADVANTABLAYOUTMODEL31(1, v[0], v[0]); break;
+            default: ADVANTABLAYOUTMODEL41(1, 1, v[0], v[1], v[2], v[0], v[1], v[2], 0.0); break;
+        }
+        LAYERTYPE(n) = c;
+        // Row 2 the strength, rows 3 to 5 where the first model keeps its parameters.
+        const double rows[7] = {strength,
+                                c == CohesiveSoil ? d.eps50 : c == RockSoil ? d.epsRm : 0.0,
+                                c == CohesiveSoil ? d.J : c == RockSoil ? d.em : 0.0,
+                                c == GranularSoil ? d.kSand : c == RockSoil ? d.rqd : 0.0,
+                                static_cast<double>(code), 0.0, 0.0};
+        for (int k = 2; k <= 8; ++k) PYPARA(k, n) = rows[k - 2];
+        DEFAULTSTRENGTH(n) = DEFAULTSTIFFNESS(n) = DEFAULTPYPARA(n) = 1;
+    }
+    WDialogSelect(SoilLayerDialog);
+    SAVESOILPROPS(chosenItemNumber(LayerList));
+}
+
+void CLICKPYMODELMENU() {
+    WDialogSelect(SoilLayerDialog);
+    const int c = chosenItemNumber(ClassMenu);
+    const int n = chosenItemNumber(LayerList);
+    WDialogSelect(AdvancedPage);
+    const int code = pyModelCode(c, chosenItemNumber(ModelMenu));
+    if (!isLayerInUse(n) || code == 0) return;
+    PYPARA(6, n) = code;
+    const SoilDefaults d = pageDefaults(c, n);
+    for (const ModelPageLayout& l : ReactionLayouts) {
+        if (l.code != code) continue;
+        const std::array<double, 3> v = modelDefaults(code, d);
+        const double values[3] = {v[0], v[1], v[2]};
+        // The menu keeps the user's choice.
+        layOutModelPage(l, 1, 1, values, values, 0.0, 0);
+    }
+}
+
+void CLICKPYDEFAULTOPTION() {
+    WDialogSelect(SoilLayerDialog);
+    const int c = chosenItemNumber(ClassMenu);
+    const int n = chosenItemNumber(LayerList);
+    WDialogSelect(AdvancedPage);
+    const int entry = chosenItemNumber(ModelMenu);
+    const int ticked = checkBoxState(PyDefaultBox);
+    if (!isLayerInUse(n) || c < CohesiveSoil || c > RockSoil) return;
+    const SoilDefaults d = pageDefaults(c, n);
+    WDialogSelect(AdvancedPage);
+    const int code = pyModelCode(c, entry);
+    for (const DefaultSwitch& s : DefaultSwitches) {
+        if (s.code != code) continue;
+        const std::array<double, 3> v = modelDefaults(code, d);
+        for (int r = 0; r < s.count; ++r) {
+            const int field = ParameterRows[r].value;
+            WDialogFieldState(field, ticked == 1 ? ReadOnly : Enabled);
+            if (ticked == 1 && s.formats[r]) WDialogPutDouble(field, v[r], std::string(s.formats[r]));
+        }
+    }
+}

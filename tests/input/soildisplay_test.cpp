@@ -1,0 +1,280 @@
+// The soil layer dialog opened as the shell opens it, a layer shown, page 122 refreshed, and the
+// reactions to a new class, model or default box; then the dialog on the screen.
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "input/inputstate.h"
+#include "input/soil/displaysoillayer.h"
+#include "input/soil/soilreactions.h"
+#include "model/inputpara.h"
+#include "platform/dialoghost.h"
+#include "platform/fonts.h"
+#include "resources/resources.h"
+#include "tests/input/soildialogfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/wdialog.h"
+
+namespace {
+
+class SoilDisplay : public SoilDialog {
+protected:
+    static int state(int dialog, int id) { return fieldOf(dialog, id).record.state; }
+    // The number a field shows.
+    static double shown(int dialog, int id) { return std::stod(fieldOf(dialog, id).text); }
+    static bool page122Enabled() { return fieldOf(120, 1001).tabItems.at(1).disabled == 0; }
+};
+
+TEST_F(SoilDisplay, TheResourcesGiveTheDialogItsExtraData) {
+    WDialogLoad(120);
+    const Field& list = fieldOf(120, 1005);
+    ASSERT_EQ(list.options.size(), 10u);
+    EXPECT_EQ(list.options[7], "7");
+    EXPECT_EQ(list.current, 1);
+    EXPECT_EQ(list.record.foreground, 255 * 65536);
+    EXPECT_EQ(fieldOf(120, 1020).record.background, 224 + 256 * 244 + 65536 * 246);
+    EXPECT_EQ(fieldOf(120, 1006).options.at(3), "Weak Rocks");
+    EXPECT_EQ(fieldOf(120, 1006).current, 3);
+    const Field& tabs = fieldOf(120, 1001);
+    ASSERT_EQ(tabs.tabItems.size(), 2u);
+    EXPECT_EQ(tabs.tabItems[0].pageId, 121);
+    EXPECT_EQ(tabs.tabItems[1].text, "Advanced");
+    EXPECT_EQ(fieldOf(121, 1016).check, 1);
+    EXPECT_EQ(fieldOf(121, 1008).check, 1);
+    EXPECT_EQ(fieldOf(121, 1015).record.maximum, 300.0);
+    EXPECT_EQ(fieldOf(121, 1030).record.minimum, 0.0);
+    EXPECT_EQ(fieldOf(121, 1003).record.format, "(F5.1)");
+    EXPECT_TRUE(fieldOf(121, 1030).readOnly);
+    EXPECT_EQ(fieldOf(122, 1009).check, 1);
+    EXPECT_EQ(fieldOf(122, 1102).options.size(), 4u);
+    EXPECT_EQ(fieldOf(122, 1030).record.minimum, -99999.0);
+    EXPECT_EQ(fieldOf(122, 1025).record.format, "(F9.2)");
+    EXPECT_EQ(fieldOf(122, 1254).record.foreground, 160 * 65536);
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+TEST_F(SoilDisplay, ANewProjectOpensOnLayerOneWithTheListAndButtons) {
+    open(1);
+    const Field& list = fieldOf(120, 1005);
+    ASSERT_EQ(list.options.size(), 2u);
+    EXPECT_EQ(list.options[0], "1     New First Layer - Sand");
+    EXPECT_EQ(list.options[1], "2     New Second Layer - Clay");
+    EXPECT_EQ(list.current, 1);
+    EXPECT_EQ(state(120, 1101), 1);
+    EXPECT_EQ(trimmedText(120, 1019), "New First Layer - Sand");
+    EXPECT_EQ(fieldOf(120, 1006).options.at(2), "Granular Soils");
+    EXPECT_EQ(fieldOf(120, 1006).current, 3);
+    EXPECT_EQ(fieldOf(120, 1001).current, 1);
+    EXPECT_TRUE(page122Enabled());
+    // Page 122 laid out for the stored Reese sand, with the default modulus of 35 degrees.
+    EXPECT_EQ(fieldOf(122, 1102).current, 2);
+    EXPECT_NEAR(shown(122, 1022), 3.2837e-5 * std::pow(35.0, 5.6945), 0.05);
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+TEST_F(SoilDisplay, ListEntriesAndButtonsFollowTheLayerCount) {
+    LAYERNO = 1;
+    open(1);
+    EXPECT_EQ(state(120, 1101), 0);
+    EXPECT_EQ(state(120, 1099), 1);
+    WDialogSelect(120);
+    WDialogUnload();
+    LAYERNO = 50;
+    for (int k = 3; k <= 50; ++k) LAYERNAME(k) = "Deep";
+    open(10);
+    EXPECT_EQ(fieldOf(120, 1005).options.at(9), "10   Deep");
+    EXPECT_EQ(fieldOf(120, 1005).current, 10);
+    EXPECT_EQ(state(120, 1099), 0);
+    EXPECT_EQ(state(120, 1100), 0);
+    EXPECT_EQ(state(120, 1101), 1);
+}
+
+TEST_F(SoilDisplay, PageOneShowsTheRowsOfTheClass) {
+    struct Case {
+        int soilClass;
+        int group, increment, strength;  // states of 1039, 1030, 1021
+        const char* label;
+        double low, high;                // range of 1021
+        bool advanced;
+    };
+    open(1);
+    for (const Case& c : {Case{2, 1, 2, 1, "Undrained Shear Strength", 0.1, 999.0, true},
+                          Case{3, 3, 3, 1, "Effective Friction Angle", 1.0, 60.0, true},
+                          Case{4, 1, 2, 1, "Unconfined Compressive Strength", 0.1, 999.0, true},
+                          Case{1, 3, 3, 3, nullptr, 0, 0, false}}) {
+        LAYERTYPE(1) = c.soilClass;
+        PYPARA(6, 1) = c.soilClass == 1 ? 12 : 10 * c.soilClass + 1;
+        PYPARA(2, 1) = 4;
+        PYPARA(7, 1) = 1.5;
+        DISPLAYSOILLAYER(1);
+        EXPECT_EQ(state(121, 1039), c.group) << c.soilClass;
+        EXPECT_EQ(state(121, 1030), c.increment) << c.soilClass;
+        EXPECT_EQ(state(121, 1021), c.strength) << c.soilClass;
+        EXPECT_EQ(state(121, 1015), 1) << c.soilClass;
+        EXPECT_EQ(fieldOf(120, 1006).current, c.soilClass);
+        EXPECT_EQ(page122Enabled(), c.advanced);
+        if (!c.label) continue;
+        EXPECT_EQ(trimmedText(121, 1010), c.label);
+        EXPECT_EQ(fieldOf(121, 1021).record.minimum, c.low);
+        EXPECT_EQ(fieldOf(121, 1021).record.maximum, c.high);
+        if (c.increment == 2) {
+            EXPECT_EQ(shown(121, 1030), 1.5);  // the stored increment, read-only
+        }
+    }
+}
+
+TEST_F(SoilDisplay, OpeningShowsADefaultIncrementAsZero) {
+    LAYERTYPE(2) = 2;
+    PYPARA(7, 2) = 1.5;
+    DEFAULTSTRENGTH(2) = 1;
+    open(2);
+    EXPECT_EQ(trimmedText(121, 1030), "0.000");
+    EXPECT_EQ(state(121, 1030), 2);
+}
+
+TEST_F(SoilDisplay, RockGsiIsFiftyOnADisplayAndSixtyOnTheRefresh) {
+    open(1);
+    setLayer(2, 4, 43);
+    PYPARA(2, 2) = 4;
+    choose(120, 1005, 2);
+    DISPLAYSOILLAYER(2);
+    EXPECT_EQ(shown(122, 1025), 50.0);
+    EXPECT_EQ(shown(122, 1022), 430000.0);
+    UPDATEADVANTABINPUT();
+    EXPECT_EQ(shown(122, 1025), 60.0);
+}
+
+TEST_F(SoilDisplay, TheRefreshTakesTheStrengthThePageShows) {
+    setLayer(2, 2, 21);
+    PYPARA(2, 2) = 20;
+    open(2);
+    EXPECT_EQ(shown(122, 1023), 0.5);
+    type(121, 1021, "30");
+    UPDATEADVANTABINPUT();
+    EXPECT_EQ(shown(122, 1023), 0.25);
+    EXPECT_EQ(PYPARA(2, 2), 20);
+}
+
+TEST_F(SoilDisplay, ANewClassGivesTheFirstModelWithDefaultsFromTheStrengthShown) {
+    open(1);
+    type(121, 1021, "30");
+    choose(120, 1006, 2);
+    CLICKSOILTYPEMENU();
+    EXPECT_EQ(LAYERTYPE(1), 2);
+    EXPECT_EQ(PYPARA(2, 1), 30);
+    EXPECT_EQ(PYPARA(3, 1), 0.01);   // eps50 of 30 kPa
+    EXPECT_EQ(PYPARA(4, 1), 0.25);   // J of 30 kPa
+    EXPECT_EQ(PYPARA(6, 1), 21);
+    EXPECT_EQ(DEFAULTPYPARA(1), 1);
+    EXPECT_EQ(DEFAULTSTRENGTH(1), 1);
+    EXPECT_EQ(fieldOf(122, 1102).current, 1);
+    EXPECT_EQ(fieldOf(122, 1102).options.size(), 7u);
+    EXPECT_EQ(trimmedText(121, 1010), "Undrained shear strength");
+    EXPECT_EQ(trimmedText(121, 1030), "0.0");
+    EXPECT_EQ(fieldOf(120, 1001).current, 1);
+}
+
+TEST_F(SoilDisplay, TheSameClassAgainKeepsTheModelAndStoresTheDialog) {
+    open(2);
+    EXPECT_EQ(PYPARA(6, 2), 23);
+    type(121, 1015, "12.5");
+    tick(121, 1008, 0);
+    choose(120, 1006, 2);
+    CLICKSOILTYPEMENU();
+    EXPECT_EQ(PYPARA(6, 2), 23);
+    EXPECT_EQ(fieldOf(122, 1102).current, 3);
+    EXPECT_EQ(fieldOf(121, 1008).check, 1);
+    EXPECT_EQ(state(121, 1030), 2);
+    EXPECT_EQ(LAYERTHK(2), 12.5);
+    EXPECT_EQ(DEFAULTSTRENGTH(2), 1);
+}
+
+TEST_F(SoilDisplay, NullClassDisablesPageTwoAndStoresANullLayer) {
+    open(1);
+    choose(120, 1006, 1);
+    CLICKSOILTYPEMENU();
+    EXPECT_FALSE(page122Enabled());
+    EXPECT_EQ(LAYERTYPE(1), 1);
+    EXPECT_EQ(PYPARA(6, 1), 12);
+    EXPECT_EQ(state(121, 1021), 3);
+}
+
+TEST_F(SoilDisplay, ANewModelStoresOnlyItsCodeAndShowsItsDefaults) {
+    setLayer(2, 2, 21);
+    PYPARA(2, 2) = 100;
+    open(2);
+    const double r3 = PYPARA(3, 2), r4 = PYPARA(4, 2), r5 = PYPARA(5, 2);
+    choose(122, 1102, 4);
+    CLICKPYMODELMENU();
+    EXPECT_EQ(PYPARA(6, 2), 24);
+    EXPECT_EQ(PYPARA(3, 2), r3);
+    EXPECT_EQ(PYPARA(4, 2), r4);
+    EXPECT_EQ(PYPARA(5, 2), r5);
+    EXPECT_EQ(state(122, 1025), 2);
+    EXPECT_EQ(shown(122, 1025), 135700.0);
+    EXPECT_EQ(trimmedText(122, 1010), "Modulus Coefficient, Kic");
+    choose(122, 1102, 6);  // elastic-plastic: start values, editable, increment ticked
+    CLICKPYMODELMENU();
+    EXPECT_EQ(state(122, 1016), 3);
+    EXPECT_EQ(state(122, 1022), 1);
+    EXPECT_EQ(shown(122, 1022), 100000.0);
+    EXPECT_EQ(trimmedText(122, 1023), "0.30");
+    EXPECT_EQ(fieldOf(122, 1009).check, 1);
+}
+
+TEST_F(SoilDisplay, TheWaterBoxRefillsADefaultSandModulus) {
+    open(1);  // Reese sand, 35 degrees, below the water table, defaults
+    tick(121, 1016, 0);
+    CLICKPYDEFAULTOPTION();
+    EXPECT_NEAR(shown(122, 1022), 4.14201e-6 * std::pow(35.0, 6.4161), 0.05);
+    EXPECT_EQ(WATERTABLE(1), 1);
+    tick(122, 1016, 0);
+    CLICKPYDEFAULTOPTION();
+    EXPECT_EQ(state(122, 1022), 1);
+}
+
+TEST_F(SoilDisplay, WithoutASelectedLayerTheReactionsTouchNothing) {
+    open(1);
+    choose(120, 1005, 0);
+    choose(120, 1006, 4);
+    CLICKSOILTYPEMENU();
+    EXPECT_EQ(LAYERTYPE(1), 3);
+    choose(122, 1102, 1);
+    CLICKPYMODELMENU();
+    EXPECT_EQ(PYPARA(6, 1), 32);
+    EXPECT_EQ(PYPARA(6, 2), 23);
+}
+
+TEST_F(SoilDisplay, OnTheScreenTheDialogStandsAtItsTemplatePixelsWithItsColours) {
+    LAYERCOLOR(1) = 0x20C040;
+    open(1);
+    const res::Dialog* t = res::findDialog(120);
+    const Dialog* d = findDialogById(120);
+    ASSERT_TRUE(t && d);
+    const plat::DialogBaseUnits base = plat::dialogBaseUnits(plat::FontSpec{});
+    for (std::size_t k = 0; k < d->fields.size(); ++k) {
+        const res::Control& c = t->items()[k];
+        const plat::PixelRect px = plat::dialogUnitsToPixels(base, c.x, c.y, c.width, c.height);
+        EXPECT_EQ(d->fields[k].geometry, (plat::Rect{px.x, px.y, px.width, px.height})) << c.id;
+    }
+    const std::unique_ptr<plat::Surface> s = d->host->render();
+    const plat::Rect swatch = fieldOf(120, 1020).geometry;
+    EXPECT_EQ(s->pixel(swatch.x + swatch.width / 2, swatch.y + swatch.height / 2), 0x20C040);
+    // The layer list writes in blue.
+    const plat::Rect list = fieldOf(120, 1005).geometry;
+    int blue = 0;
+    for (int y = list.y; y < list.y + 30; ++y)
+        for (int x = list.x; x < list.x + 60; ++x) {
+            const int p = s->pixel(x, y);
+            if ((p >> 16 & 0xFF) > 150 && (p & 0xFF) < 100 && (p >> 8 & 0xFF) < 100) ++blue;
+        }
+    EXPECT_GT(blue, 10);
+    // A null layer greys the tab of page 122.
+    LAYERTYPE(1) = 1;
+    DISPLAYSOILLAYER(1);
+    EXPECT_FALSE(page122Enabled());
+}
+
+}  // namespace
