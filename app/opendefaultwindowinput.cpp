@@ -10,6 +10,7 @@
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
+#include "input/inputstate.h"
 #include "model/capacities.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
@@ -142,7 +143,7 @@ void makePictureBitmaps() {
 
 void resetViewState() {
     RESULTSFLAG = 0;
-    SELECTEDLAYER = 1;
+    resetInputState();
     LAYOUTPILE = 1;
     RESULTSPILENUM = 0;
     RESULTSDISPLAY = 0;

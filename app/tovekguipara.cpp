@@ -1,11 +1,11 @@
 #include "app/tovekguipara.h"
 
+#include "input/inputstate.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/colour.h"
 
 int INPUTSTEP = 10;
-int SELECTEDLAYER = 1;
 int LAYOUTPILE = 1;
 int RESULTSPILENUM = 0;
 vl::FixedText<256> CAPTIONFILENAME;
@@ -18,7 +18,7 @@ std::array<int, 2> INPUTPANES{-1, -1};
 
 void resetShellState() {
     INPUTSTEP = 10;
-    SELECTEDLAYER = 1;
+    resetInputState();
     LAYOUTPILE = 1;
     RESULTSPILENUM = 0;
     CAPTIONFILENAME = "";

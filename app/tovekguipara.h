@@ -9,8 +9,8 @@
 
 // The code of the input or result dialog opened last (10: the start dialog).
 extern int INPUTSTEP;
-// The soil layer, the pile of the input layout and the pile of the results plan last picked.
-extern int SELECTEDLAYER;
+// The pile of the input layout and the pile of the results plan last picked (the soil layer
+// last picked is the input's CURRENTLAYER).
 extern int LAYOUTPILE;
 extern int RESULTSPILENUM;
 // The file name the 3D view's caption shows.

@@ -11,6 +11,7 @@
 #include "app/ruderi.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
+#include "input/inputstate.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
@@ -179,7 +180,7 @@ TEST_F(OpenProject, EveryOpeningForcesTheDisplaySettings) {
     EXPECT_EQ(VIEW3DSTATE.options.showPileCap, 1);
     EXPECT_EQ(VIEW3DSTATE.options.contourOption, 2);
     EXPECT_EQ(PILE3DSELECT(500), 1);
-    EXPECT_EQ(SELECTEDLAYER, 1);
+    EXPECT_EQ(CURRENTLAYER, 1);
     EXPECT_EQ(RESULTSPILENUM, 0);
 }
 
