@@ -31,6 +31,8 @@ protected:
         rasterWordLimit() = 1LL << 26;
         Output::TearDown();
     }
+
+public:
     using Options = HardcopyOptionSet;
     static Options& options() { return HardcopyState.HardcopyOption; }
     // A picture of w x h pixels (drawable units equal to pixels) into the file.
