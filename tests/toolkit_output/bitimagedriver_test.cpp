@@ -251,6 +251,7 @@ TEST_F(RasterPrinter, TurnedPictureIsDumpedAcrossThePaper) {
     endPicture();
     EXPECT_EQ(RasterPrinterState.dotsAcross, 1800);
     EXPECT_EQ(RasterPrinterState.dotsDown, 2400);
+    EXPECT_NE(RasterPrinterState.start.find("\x1b*t300R"), std::string::npos);
     // The rows of the PCL dump: ESC * b count W and the bytes.
     const std::string file = fileText("page.prn"), esc(1, '\x1b');
     const RasterPrinterStateType& s = RasterPrinterState;
@@ -289,6 +290,29 @@ TEST_F(RasterPrinter, FailedAllocationFallsToALowerResolutionThenGivesUp) {
     beginPicture("dots.prn");
     EXPECT_EQ(reported().number, 34);
     EXPECT_EQ(GraphicsState.hardcopy, 0);
+}
+
+TEST_F(RasterPrinter, ColourPassesInkBlackOnlyWhereAllThreePlanesAreSet) {
+    model(6, {720, 360, 180, 0});
+    RasterPrinterModel.planes = 3, RasterPrinterModel.scheme = 2;
+    options()(HardcopyOptionCode::Orientation) = 0;
+    options()(HardcopyOptionCode::PictureWidth) = 8, options()(HardcopyOptionCode::PictureHeight) = 8;
+    CurrentDrawable.width = CurrentDrawable.height = 8;
+    beginPicture("colour.prn");
+    ASSERT_EQ(RasterState.Depth, 3);
+    // Printer row 0 is the picture's top row.
+    const std::uint32_t values[3] = {7, 1, 5};
+    for (int x = 0; x < 3; ++x) YYRasterPutPixel(values[x], x, RasterState.LastRow);
+    struct Case {
+        int pass;
+        bool want[3];
+    };
+    for (const Case& c : {Case{-1, {true, false, false}}, Case{0, {false, true, true}}, Case{1, {false, false, false}},
+                          Case{2, {false, false, true}}}) {
+        RasterPrinterState.currentPlane = c.pass;
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(rasterPrinterDot(x, 0), c.want[x]) << c.pass << ":" << x;
+    }
+    endPicture();
 }
 
 }  // namespace
