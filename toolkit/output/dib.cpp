@@ -1,6 +1,7 @@
 #include "toolkit/output/dib.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "toolkit/output/littleendian.h"
 
@@ -90,4 +91,11 @@ void dibRowToIndices(const std::uint8_t* row, int width, int bitCount, std::uint
             default: indices[x] = row[x]; break;
         }
     }
+}
+
+void bmpFileHeader(std::uint32_t fileSize, std::uint32_t dataOffset, std::uint8_t* bytes) {
+    std::memset(bytes, 0, 14);
+    bytes[0] = 'B', bytes[1] = 'M';
+    putLittleEndian32(bytes + 2, fileSize);
+    putLittleEndian32(bytes + 10, dataOffset);
 }

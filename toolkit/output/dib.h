@@ -39,6 +39,8 @@ struct Dib {
 
 // The header as its 40 bytes, least significant first.
 void dibHeaderBytes(const DibHeader& header, std::uint8_t* bytes);
+// The 14-byte file header of a BMP file: "BM", the file size, the offset of the pixel data.
+void bmpFileHeader(std::uint32_t fileSize, std::uint32_t dataOffset, std::uint8_t* bytes);
 
 // The colour table's size in bytes after a bitmap header (its first field, the size, first):
 // a 12-byte core header gives 3-byte entries by its bit count; otherwise the colours-used

@@ -58,12 +58,18 @@ void YYDriverFileClose(int unit) {
     handleOf(unit) = -1;
 }
 
-void YYDriverWrite(int unit, const void* bytes, int count) {
-    if (count <= 0) return;
+bool YYDriverWrite(int unit, const void* bytes, int count) {
+    if (count <= 0) return true;
     int written = 0, osError = 0;
     if (validUnit(unit) && handleOf(unit) >= 0) YYFileWrite(handleOf(unit), bytes, count, written, osError);
     else osError = 9;  // EBADF: the unit has no open file
-    if (written < count) reportFileError(2, osError);
+    if (written >= count) return true;
+    reportFileError(2, osError);
+    return false;
+}
+
+void YYDriverPutBytes(int unit, const void* bytes, int count, int flags) {
+    if (YYDriverWrite(unit, bytes, count) && (flags & 1)) YYDriverWrite(unit, "\r\n", 2);
 }
 
 void YYDriverWriteLine(int unit, std::string_view text, int count) {

@@ -15,7 +15,10 @@ void YYDriverFileClose(int unit);
 // A picture's start: opens OutputName on unit 2; when that fails the hard copy is closed, so
 // that no further elements reach the driver, and the answer is false.
 bool openPictureFile();
-void YYDriverWrite(int unit, const void* bytes, int count);
+// false after a short write.
+bool YYDriverWrite(int unit, const void* bytes, int count);
+// The bytes, then (flags bit 0) CR LF when all of them were written.
+void YYDriverPutBytes(int unit, const void* bytes, int count, int flags);
 // The first count characters of the text, then CR LF.
 void YYDriverWriteLine(int unit, std::string_view text, int count);
 // Runs a command line through the command processor and waits for its end without a limit,

@@ -6,10 +6,12 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/igrsaveimage.h"
+#include "toolkit/output/yydriverbitimage.h"
 #include "toolkit/output/yydriverdxf.h"
 #include "toolkit/output/yydriverhpgl.h"
 #include "toolkit/output/yydriverhpgl2.h"
 #include "toolkit/output/yydriverpostscript.h"
+#include "toolkit/output/yydriverrasterprinter.h"
 #include "toolkit/output/yydriverrequest.h"
 #include "toolkit/output/yydriversvg.h"
 #include "toolkit/output/yyimageprintdefaults.h"
@@ -38,5 +40,7 @@ void YYOutputBind() {
     setHardcopyDriver(1, YYDriverHpgl);
     setHardcopyDriver(2, YYDriverPostScript);
     setHardcopyDriver(12, YYDriverHpgl2);
+    setHardcopyDriver(4, YYDriverRasterPrinter);
+    setHardcopyDriver(6, YYDriverBitImage);
     if (StartupSettings.started) outputHooks().pageMargins(2, HardcopyDefaults.pageCode);
 }

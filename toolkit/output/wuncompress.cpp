@@ -15,7 +15,9 @@ void reportZlib(int status, const char* routine) {
 void WCompress(const std::uint8_t* source, std::uint8_t* destination, int sourceLength, int& destinationLength) {
     int status = 0;
     YYZlibCompress(source, destination, sourceLength, destinationLength, status);
-    if (status != 0) reportZlib(status, "WCompress");
+    if (status == 0) return;
+    destinationLength = 0;
+    reportZlib(status, "WCompress");
 }
 
 void WUnCompress(const std::uint8_t* source, std::uint8_t* destination, int sourceLength, int& destinationLength) {

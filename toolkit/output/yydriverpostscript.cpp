@@ -14,6 +14,7 @@
 #include "toolkit/output/driverfiles.h"
 #include "toolkit/output/igrloadimagedata.h"
 #include "toolkit/output/elementarguments.h"
+#include "toolkit/output/elementimage.h"
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/hpglplotter.h"
 #include "toolkit/output/papertable.h"
@@ -237,31 +238,6 @@ void text() {
     writeLine(line);
     if (angle != 0) YYPsValue(360 - turn, "ro");
     Ps.LastX = Ps.LastY = kNoPoint;
-}
-
-// Element 38's picture from the image file the sender named (OutputName), ElementIX(2) by
-// ElementIY(2) pixels, loaded silently: a failure leaves its number as the reply and as the
-// last error, its system code in ElementCount; success puts the previous last error back.
-bool loadElementImage(std::vector<int>& pixels, int width, int height) {
-    if (static_cast<long long>(width) * height > kImagePixelLimit) {
-        ElementReply() = 27;
-        return false;
-    }
-    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    const int previous = WInfoError(1), mode = WInfoError(4);
-    WErrorReportMode(0);
-    IGrLoadImageData(OutputName().trimmed(), std::span<int>(pixels));
-    const int error = WInfoError(1);
-    WErrorReportMode(mode);
-    if (error != 0) {
-        ElementReply() = error;
-        ElementCount() = WInfoError(3);
-        YYLastErrorSet(error);
-        return false;
-    }
-    ElementReply() = 0;
-    YYLastErrorSet(previous);
-    return true;
 }
 
 void image() {

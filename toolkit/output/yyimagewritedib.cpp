@@ -17,13 +17,10 @@
 
 namespace {
 
-int pelsPerMetre(int dotsPerInch) { return static_cast<int>(dotsPerInch / 0.0254); }
-
 int writeBmp(ImageFileOut& file, const Dib& dib, int resolution) {
     const std::uint32_t table = static_cast<std::uint32_t>(dib.colourTable.size());
-    std::uint8_t head[14] = {'B', 'M'};
-    putLittleEndian32(head + 2, 54 + table + dib.header.imageSize);
-    putLittleEndian32(head + 10, 54 + table);
+    std::uint8_t head[14];
+    bmpFileHeader(54 + table + dib.header.imageSize, 54 + table, head);
     DibHeader info = dib.header;
     info.xPelsPerMetre = info.yPelsPerMetre = pelsPerMetre(resolution);
     std::uint8_t infoBytes[40];
@@ -34,13 +31,8 @@ int writeBmp(ImageFileOut& file, const Dib& dib, int resolution) {
     return ok ? 0 : 2;
 }
 
-// One chunk: length, type, data and the CRC of type and data, in one write.
 bool writeChunk(ImageFileOut& file, const char* type, const std::uint8_t* data, std::size_t length) {
-    std::vector<std::uint8_t> chunk(12 + length);
-    YYWriteUInt32BE(static_cast<std::uint32_t>(length), chunk.data());
-    std::memcpy(chunk.data() + 4, type, 4);
-    if (length) std::memcpy(chunk.data() + 8, data, length);
-    YYWriteUInt32BE(YYCrc32(chunk.data() + 4, 4 + length), chunk.data() + 8 + length);
+    const std::vector<std::uint8_t> chunk = pngChunk(type, data, length);
     return file.write(chunk.data(), chunk.size());
 }
 
@@ -49,19 +41,11 @@ int writePng(ImageFileOut& file, const Dib& dib, int width, int resolution, int&
     const int bits = dib.header.bitCount;
     const bool palette = bits == 4 || bits == 8;
     // Signature and IHDR in one write of 33 bytes.
-    std::array<std::uint8_t, 33> head{137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    YYWriteUInt32BE(static_cast<std::uint32_t>(width), &head[16]);
-    YYWriteUInt32BE(static_cast<std::uint32_t>(height), &head[20]);
-    head[24] = static_cast<std::uint8_t>(bits == 4 ? 4 : 8);
-    head[25] = palette ? 3 : 2;
-    YYWriteUInt32BE(YYCrc32(&head[12], 17), &head[29]);
+    const std::array<std::uint8_t, 33> head = pngHead(width, height, bits == 4 ? 4 : 8, palette ? 3 : 2);
     if (!file.write(head.data(), head.size())) return 2;
 
-    std::uint8_t phys[9];
-    YYWriteUInt32BE(static_cast<std::uint32_t>(pelsPerMetre(resolution)), phys);
-    YYWriteUInt32BE(static_cast<std::uint32_t>(pelsPerMetre(resolution)), phys + 4);
-    phys[8] = 1;  // metre
-    if (!writeChunk(file, "pHYs", phys, sizeof phys)) return 2;
+    const std::array<std::uint8_t, 9> phys = pngPhysData(resolution);
+    if (!writeChunk(file, "pHYs", phys.data(), phys.size())) return 2;
 
     if (palette) {
         const std::size_t entries = bits == 4 ? 16 : 256;

@@ -14,35 +14,42 @@ namespace {
 constexpr int kLongestRun = 63;
 
 int encodePlane(const std::uint8_t* plane, int n, ImageFileOut& file) {
-    if (n <= 0) return 0;
-    int value = plane[0], count = 1;
-    for (int k = 1; k < n; ++k) {
-        if (plane[k] == value) {
-            if (++count == kLongestRun) {
-                if (YYPcxRunWrite(value, count, file)) return 2;
-                count = 0;
-            }
-        } else {
-            if (count != 0 && YYPcxRunWrite(value, count, file)) return 2;
-            value = plane[k];
-            count = 1;
-        }
-    }
-    return count != 0 ? YYPcxRunWrite(value, count, file) : 0;
+    std::vector<std::uint8_t> runs;
+    pcxRunsEncode(plane, n, runs);
+    return file.write(runs.data(), runs.size()) ? 0 : 2;
 }
 
 }  // namespace
 
-int YYPcxRunWrite(int value, int count, ImageFileOut& file) {
+void pcxRunAppend(int value, int count, std::vector<std::uint8_t>& out) {
     const std::uint8_t v = static_cast<std::uint8_t>(value);
-    bool ok;
-    if (count == 1 && v < 192) {
-        ok = file.write(&v, 1);
-    } else {
-        const std::uint8_t run[2] = {static_cast<std::uint8_t>(192 + count), v};
-        ok = file.write(run, 2);
+    if (count != 1 || v >= 192) out.push_back(static_cast<std::uint8_t>(192 + count));
+    out.push_back(v);
+}
+
+void pcxRunsEncode(const std::uint8_t* bytes, int n, std::vector<std::uint8_t>& out) {
+    out.clear();
+    if (n <= 0) return;
+    int value = bytes[0], count = 1;
+    for (int k = 1; k < n; ++k) {
+        if (bytes[k] == value) {
+            if (++count == kLongestRun) {
+                pcxRunAppend(value, count, out);
+                count = 0;
+            }
+        } else {
+            if (count != 0) pcxRunAppend(value, count, out);
+            value = bytes[k];
+            count = 1;
+        }
     }
-    return ok ? 0 : 2;
+    if (count != 0) pcxRunAppend(value, count, out);
+}
+
+int YYPcxRunWrite(int value, int count, ImageFileOut& file) {
+    std::vector<std::uint8_t> run;
+    pcxRunAppend(value, count, run);
+    return file.write(run.data(), run.size()) ? 0 : 2;
 }
 
 void pcxHeader(int width, int height, int planes, int bytesPerPlane, int resolution, std::uint8_t* h) {

@@ -1,6 +1,7 @@
 #pragma once
 // PCX version 5 files: the header and the run-length encoded rows of a captured bitmap.
 #include <cstdint>
+#include <vector>
 
 class ImageFileOut;
 struct Dib;
@@ -8,6 +9,10 @@ struct Dib;
 // Writes one run: a value below 192 with a count of 1 alone, otherwise the byte 192 + count
 // and the value. 0, or 2 when the write fails.
 int YYPcxRunWrite(int value, int count, ImageFileOut& file);
+// The same run appended to a buffer.
+void pcxRunAppend(int value, int count, std::vector<std::uint8_t>& out);
+// n bytes as runs of at most 63 equal bytes (out replaced).
+void pcxRunsEncode(const std::uint8_t* bytes, int n, std::vector<std::uint8_t>& out);
 
 // The 128-byte header of a width x height picture in `planes` planes (3: red, green and blue;
 // 1: colour indices) of bytesPerPlane bytes per row, at the resolution in dots per inch.

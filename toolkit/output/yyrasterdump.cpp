@@ -143,6 +143,8 @@ void YYRasterDump(int unit, const RasterDotSource& dot) {
     put(unit, s.end);
 }
 
+std::uint32_t monochromeImagePattern(int code) { return kPatterns[code & 15]; }
+
 bool YYRasterImageDot(int x, int y) {
     const RasterPrinterStateType& s = RasterPrinterState;
     const ImageCaptureAreaType& a = ImageCaptureArea;
@@ -171,7 +173,7 @@ bool YYRasterImageDot(int x, int y) {
         case 1: return h != 7;
         case 2: {
             const bool light = s.exchange && extreme ? std::min({red, green, blue}) < 64 : std::max({red, green, blue}) > 191;
-            return kPatterns[h + (light ? 8 : 0)] >> bit & 1u;
+            return monochromeImagePattern(h + (light ? 8 : 0)) >> bit & 1u;
         }
         case 3:
             if (plane < 0) return h == 0;
