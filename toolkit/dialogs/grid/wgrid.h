@@ -68,6 +68,22 @@ void WGridSave(int field, std::string_view fileName, std::optional<int> firstCol
 void WGridLoad(int field, std::string_view fileName, std::optional<int> addRows = std::nullopt,
                std::optional<int> options = std::nullopt);
 
+// The row count of a grid as its view needs it (within the capacity): the slots that hold rows,
+// the current and top rows inside them, the scroll range; the block selection is cancelled.
+void YYGridSetRows(GridRecord& g, int rows);
+
+// Sorting rows first ... last (from 0) by the sort state that WGridSort sets.
+void YYGridSortRows(int first, int last, int keyLength);
+void YYGridQuickSort(int lo, int hi);
+// A row's key: a text (texts, and captions with flag 8) or a number.
+struct GridSortKey {
+    bool isText = false;
+    std::string text;
+    double number = 0;
+};
+void YYGridSortKey(int row, GridSortKey& key);
+void YYGridSwapRows(int a, int b);
+
 // The grid of a public routine's field, with status 1005 (no dialog for a field other than 0)
 // or 1006 (no grid).
 GridRecord* gridOfPublicField(int field, int& status);

@@ -23,9 +23,11 @@ void moveCurrentCell(GridRecord& g, int column, int row) {
     YYGridOpenEditor(g);
 }
 
-// The row count as the grid's view needs it: the slots that hold rows, the current row and
-// the top row inside the rows, the scroll range. Cells beyond the count stay stored.
-void setRowCount(GridRecord& g, int rows) {
+}  // namespace
+
+// Cells beyond the count stay stored.
+void YYGridSetRows(GridRecord& g, int rows) {
+    rows = std::clamp(rows, 0, g.rowCapacity);
     gridCancelSelection(g);
     g.rowCount = rows;
     g.topRow = std::clamp(g.topRow, 0, std::max(0, rows - g.pageRows));
@@ -34,6 +36,8 @@ void setRowCount(GridRecord& g, int rows) {
     YYGridLayout(g);
     gridUpdateClient(g);
 }
+
+namespace {
 
 // Builds the columns from the template dialog; false when they cannot be built.
 bool buildColumns(GridRecord& g, int count, std::span<const int> controls, std::span<const int> widths) {
@@ -59,7 +63,7 @@ void WGridRows(int field, int rows) {
         YYErrorReport(1113, "WGridRows");
         return;
     }
-    setRowCount(*g, std::min(rows, g->rowCapacity));
+    YYGridSetRows(*g, std::min(rows, g->rowCapacity));
     if (rows > g->rowCapacity) YYErrorReport(1018, "WGridRows");
 }
 
