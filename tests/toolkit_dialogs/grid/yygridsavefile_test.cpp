@@ -7,6 +7,7 @@
 #include "tests/harness/guiharness.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/messagebox.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridfiles.h"
@@ -40,6 +41,7 @@ protected:
     void TearDown() override {
         WindowTable.record(window).reset();
         fs::remove_all(dir);
+        vl::setLastAnswer(0);
         DialogsInMainWindow::TearDown();
     }
     int save(int mode, const std::string& name, int firstRow = -1, int options = 0) {
