@@ -161,6 +161,11 @@ TEST_F(GridFiles, FieldsAsTheReaderTakesThem) {
     // A TSV field is taken as it stands.
     WGridLoad(kPiles, write("in.tsv", "say \"hi\"\tx\n"));
     EXPECT_EQ(cell(g, TextCol, 1), "say \"hi\"");
+    // A field longer than the read buffer grows it.
+    const std::string caption(70000, 'x');
+    WGridLoad(kPiles, write("long.csv", ",,,,\"" + caption + "\"\r\nnext\r\n"), std::nullopt, 16);
+    EXPECT_EQ(cell(g, ButtonCol, 1), caption);
+    EXPECT_EQ(cell(g, TextCol, 2), "next");
     // The end of the file ends a last line without its line feed.
     WGridLoad(kPiles, write("nolf.csv", "one\r\ntwo"));
     EXPECT_EQ(cell(g, TextCol, 2), "two");
