@@ -65,6 +65,11 @@ bool gridTextStartsWith(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+std::string_view gridTrimRight(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
 bool gridCellInside(const GridRecord& g, int column, int row) {
     return column >= 0 && column < g.columnCount && row >= 0 && row < g.rowCount &&
            static_cast<std::size_t>(column) < g.columns.size();

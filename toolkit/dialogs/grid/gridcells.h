@@ -14,6 +14,8 @@ inline constexpr const char* kGridDefaultFormat = "(G15.5E2)";
 bool gridCellInside(const GridRecord& g, int column, int row);
 // Whether the text begins with the prefix, ignoring case (menu options, formats).
 bool gridTextStartsWith(std::string_view text, std::string_view prefix);
+// The text without its trailing blanks (public texts are blank-padded).
+std::string_view gridTrimRight(std::string_view text);
 // Forgets the marked block and its anchor.
 void gridCancelSelection(GridRecord& g);
 

@@ -1,0 +1,15 @@
+#pragma once
+// Grid files as the grid editing window handles them: the file dialog, the backup copy and the
+// error boxes around WGridSave and WGridLoad. Both work on the grid of grid window `window` and
+// make it current for the call. Rows and columns count from 0 here; first row -1 saves the
+// whole grid. The file name is a buffer ending at its first zero character.
+#include <span>
+#include <string_view>
+
+// Whether the name's extension is "tsv" in any case.
+bool gridFileIsTsv(std::string_view fileName);
+
+int YYGridSaveFile(int window, int mode, int& saved, int& filterIndex, int windowOptions, int saveOptions, int firstRow,
+                   int lastRow, int firstColumn, int lastColumn, std::span<char> fileName, std::string_view filter);
+int YYGridLoadFile(int window, int mode, int windowOptions, int loadOptions, int& filterIndex, int& loaded,
+                   std::span<char> fileName, std::string_view filter);

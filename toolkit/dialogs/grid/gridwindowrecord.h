@@ -1,0 +1,64 @@
+#pragma once
+// The record of a grid editing window: the window's own copy of a grid field, addressed by the
+// grid routines as field 0 while the window is current, and what the window keeps between
+// commands. The window itself (frame, menus, toolbar) fills the handles when it is built; the
+// grid routines need only the record. When a grid window closes it leaves a few values behind
+// for the program to ask after (field -1).
+#include <array>
+#include <memory>
+#include <string>
+
+#include "toolkit/core/windowtable.h"
+#include "toolkit/dialogs/dialogrecord.h"
+#include "toolkit/dialogs/grid/gridrecord.h"
+
+// GridWindowOptions used by the grid routines and files.
+enum GridWindowOption : int {
+    GridWindowBackup = 0x20000,
+    GridWindowAddRows = 0x100000,
+    GridWindowHeadings = 0x2000000,
+};
+
+// Texts kept in the record, by number.
+enum GridWindowText : int { GridTextFileName = 1, GridTextBaseTitle, GridTextFind, GridTextReplace, GridTextFilter };
+
+struct GridWindowRecord : WindowRecord {
+    std::unique_ptr<Field> grid;          // the grid control, id 1002
+    plat::Widget* statusBar = nullptr;
+    int windowNumber = 0;
+    int mode = 2;
+    int options = 0;
+    int loadOptions = 0;
+    int saveOptions = 0;
+    int filterIndex = 1;
+    int searchOption = 2;
+    int bookmarkColumn = -1, bookmarkRow = -1;
+    int maximisedWidth = -999, maximisedHeight = -999;
+    std::string fileName;                 // up to 259 characters
+    std::string baseTitle, findText, replaceText, filter;
+    // New, read-only, Open, Save, Save As, Save As HTML, Print, Find, Goto, Rows.
+    std::array<int, 10> features{};
+    int lastReportedCell = gridCellCode(0, 0);
+    // Where the last find stopped (from 0); -1 forgotten.
+    int findColumn = -1, findRow = -1;
+
+    GridWindowRecord() { kind = KindGrid; }
+    std::string& text(int which);
+};
+
+// What the last grid window to close left behind.
+struct ClosedGridWindowType {
+    int changed = 0;
+    int changedSinceQuery = 0;
+    int option = 0;
+    std::string fileName, baseTitle, findText, replaceText, filter;
+    std::string& text(int which);
+};
+extern ClosedGridWindowType ClosedGridWindow;
+
+// The record of window n, or of the current window for -1; nullptr when it is no grid window.
+GridWindowRecord* gridWindowRecord(int n = -1);
+// The grid of the current grid window; nullptr when the current window is none.
+GridRecord* currentWindowGrid();
+// Keeps what field -1 answers, as the window does when it closes.
+void gridWindowClosed(const GridWindowRecord& w);

@@ -1,0 +1,115 @@
+// The public routines that change a grid's shape: its row count, its column set, and its
+// current cell.
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/base/errorreport.h"
+#include "toolkit/dialogs/grid/gridbuild.h"
+#include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/grideditor.h"
+#include "toolkit/dialogs/grid/gridredraw.h"
+#include "toolkit/dialogs/grid/gridwindowrecord.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/yygridextradata.h"
+
+namespace {
+
+// Moves the current cell, the editor following it (its edit committed first).
+void moveCurrentCell(GridRecord& g, int column, int row) {
+    if (column == g.currentColumn && row == g.currentRow && g.editor) return;
+    YYGridCloseEditor(g, true);
+    g.currentColumn = column;
+    g.currentRow = row;
+    YYGridOpenEditor(g);
+}
+
+}  // namespace
+
+// Cells beyond the count stay stored.
+void YYGridSetRows(GridRecord& g, int rows) {
+    rows = std::clamp(rows, 0, g.rowCapacity);
+    gridCancelSelection(g);
+    g.rowCount = rows;
+    g.topRow = std::clamp(g.topRow, 0, std::max(0, rows - g.pageRows));
+    g.rowSlotsInView = std::clamp(rows - g.topRow, 0, g.rowSlots);
+    if (g.currentRow >= rows) moveCurrentCell(g, g.currentColumn, rows - 1);
+    YYGridLayout(g);
+    gridUpdateClient(g);
+}
+
+namespace {
+
+// Builds the columns from the template dialog; false when they cannot be built.
+bool buildColumns(GridRecord& g, int count, std::span<const int> controls, std::span<const int> widths) {
+    const std::unique_ptr<Dialog> templ = loadGridTemplate(g.templateDialog);
+    if (!templ) return false;
+    g.columnCount = count;
+    const bool ok = YYGridBuildColumns(g, *templ, controls, widths) == 1;
+    if (ok) YYGridLayout(g);
+    YYGridTemplateProc(*templ, GridTemplateEvent::Destroy);
+    return ok;
+}
+
+}  // namespace
+
+void WGridRows(int field, int rows) {
+    int status = 0;
+    GridRecord* g = gridOfPublicField(field, status);
+    if (!g) {
+        YYErrorReport(status, "WGridRows");
+        return;
+    }
+    if (rows <= 0) {
+        YYErrorReport(1113, "WGridRows");
+        return;
+    }
+    YYGridSetRows(*g, std::min(rows, g->rowCapacity));
+    if (rows > g->rowCapacity) YYErrorReport(1018, "WGridRows");
+}
+
+void WGridColumns(int field, int count, std::span<const int> controls, std::span<const int> widths) {
+    int status = 0;
+    GridRecord* g = gridOfPublicField(field, status);
+    if (g && (count < 1 || static_cast<std::size_t>(count) > controls.size())) status = 1018;
+    for (int k = 0; g && !status && k < count; ++k) {
+        const int c = controls[static_cast<std::size_t>(k)];
+        if (c < 1 || c > g->templateColumnCount) status = 1017;
+    }
+    if (status) {
+        YYErrorReport(status, "WGridColumns");
+        return;
+    }
+    YYGridCloseEditor(*g, true);
+    g->currentColumn = g->currentRow = 0;
+    g->topRow = g->firstVisibleColumn = 0;
+    gridCancelSelection(*g);
+    g->columns.clear();
+    g->columnHeader.clear();
+    std::vector<int> given(widths.begin(), widths.end());
+    if (given.empty()) given.push_back(-1);
+    if (!buildColumns(*g, count, controls.first(static_cast<std::size_t>(count)), given)) {
+        g->columns.clear();
+        buildColumns(*g, g->templateColumnCount, {}, {});
+        YYErrorReport(1018, "WGridColumns");
+    }
+    if (GridWindowRecord* w = field == 0 ? gridWindowRecord() : nullptr) w->findColumn = w->findRow = -1;
+    gridUpdateClient(*g);
+}
+
+void WGridSetCell(int field, std::optional<int> column, std::optional<int> row, std::optional<int> caret) {
+    int status = 0;
+    GridRecord* g = gridOfPublicField(field, status);
+    const int c = column.value_or(g ? g->currentColumn + 1 : 0) - 1;
+    const int r = row.value_or(g ? g->currentRow + 1 : 0) - 1;
+    if (g && !gridCellInside(*g, c, r)) status = 1017;
+    if (status) {
+        YYErrorReport(status, "WGridSetCell");
+        return;
+    }
+    moveCurrentCell(*g, c, r);
+    const int p = caret.value_or(0);
+    if (p >= 1 && g->editor && YYGridEditControl(g->editor.get())) {
+        const int at = std::min(p - 1, static_cast<int>(g->editor->text.size()));
+        g->editor->selectionStart = g->editor->selectionEnd = at;
+    }
+}
