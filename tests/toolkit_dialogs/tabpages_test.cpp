@@ -101,6 +101,22 @@ TEST_F(TabPageView, UnloadTakesThePagesUnlessTheyAreKept) {
     EXPECT_EQ(findDialogById(121)->parent, nullptr);
 }
 
+TEST_F(TabPageView, TitlesGoToTheCaptionOrToThePagesTab) {
+    WDialogSelect(200);
+    WDialogTitle("Layer 3   ", 0);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(holder->record.caption, "Layer 3");
+    // An icon the resources lack is refused; the title given with it is still set.
+    WDialogTitle("Layer 4", 9999);
+    EXPECT_EQ(WInfoError(1), 1015);
+    EXPECT_EQ(holder->record.caption, "Layer 4");
+    // A page without a caption: its tab's label.
+    WDialogSelect(122);
+    WDialogTitle("Cyclic ");
+    EXPECT_EQ(tab().tabItems[1].text, "Cyclic");
+    EXPECT_TRUE(advanced->record.caption.empty());
+}
+
 TEST_F(TabPageView, AnInvalidNumberBlocksTheTabChange) {
     Field& thickness = *basic->field(1022);
     thickness.control->focusInput();

@@ -112,6 +112,8 @@ struct DialogRecord {
     int lastNotifyingField = 0;
     int stretchField = 0;
     int minWidth = 0, minHeight = 0;
+    std::string caption;     // the caption a program gave it (WDialogTitle); empty: the template's
+    int bigIcon = 0;         // the big icon's resource id (0 "icon1")
 };
 
 struct Dialog {

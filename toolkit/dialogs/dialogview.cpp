@@ -113,7 +113,7 @@ Dialog* dialogOfHost(const plat::Widget* w) {
 bool createDialogView(Dialog& d, plat::Widget* parent) {
     if (d.isChild() && !parent) return false;
     plat::DialogSpec spec;
-    spec.caption = d.templ->caption ? d.templ->caption : "";
+    spec.caption = !d.record.caption.empty() ? d.record.caption : d.templ->caption ? d.templ->caption : "";
     spec.font = dialogFont(*d.templ);
     spec.x = d.x;
     spec.y = d.y;

@@ -4,6 +4,7 @@
 // under their own name; window-layer routines return the error number (0 success) through
 // their last argument and leave the table as it was when they fail.
 #include <optional>
+#include <string_view>
 
 #include "platform/widget.h"
 
@@ -47,6 +48,11 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
 void WDialogShow(std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt,
                  std::optional<int> focusField = std::nullopt, std::optional<int> mode = std::nullopt);
 void WDialogHide();
+// Sets the current dialog's caption (trailing blanks dropped) or, for a tab page without a
+// caption, its tab's label; and the big icon of a dialog with a caption (absent or -1 keeps it,
+// 0 the program icon "icon1"; an icon not in the resources is 1015, the title still set).
+void WDialogTitle(std::optional<std::string_view> title = std::nullopt, std::optional<int> icon = std::nullopt);
+void YYDialogTitle(std::optional<std::string_view> title, int icon, int& error);
 // Sizes (0 keeps; dialog units unless `units` is set) and moves (absent keeps) the current
 // dialog. A fixed dialog hides the fields its client area no longer holds and brings back, in
 // their recorded state, those it holds again.
