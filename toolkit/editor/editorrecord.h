@@ -91,6 +91,9 @@ struct EditorRecord : WindowRecord {
     std::string title;                                // the window title when converted
     std::string filterList;                           // separators made zeros
     std::string findText, replaceText;
+    // The search options of the find and replace dialogs, shared by the buffers.
+    bool searchDown = true, wholeWord = false, matchCase = false;
+    int gotoLine = 1;                                 // last line chosen in "Goto Line" for this buffer
     std::string faceName;
     int insertMode = 1;
     bool capsLock = false, numLock = false;           // as the lock keys seen so far have set them

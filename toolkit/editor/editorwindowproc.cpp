@@ -13,6 +13,8 @@
 #include "toolkit/core/wmenu.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/editor/editorcommandline.h"
+#include "toolkit/editor/editorgotoline.h"
+#include "toolkit/editor/editorsearch.h"
 #include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editorprint.h"
 #include "toolkit/editor/editorsave.h"
@@ -61,6 +63,7 @@ void selectionChanged(EditorRecord& r, int end) {
 void textChanged(EditorRecord& r) {
     if (r.loading) return;
     editorRefreshUndo(r);
+    editorShiftBookmark(r);
     r.changed = 1;
     if (r.flags & EdMarkModified) YYEditorCaption(r.window);
     if (r.mode != EditorModal) YYMessageTranslate(EditorChanged, 0, 0, 0, 0, r.window);
@@ -270,8 +273,8 @@ void YYEditorCommand(int n, int id) {
     const bool some = e.selectionStart() != e.selectionEnd();
     const auto& av = r->available;
     switch (id) {
-        // Files, printing, search, bookmarks, buffers and formatting join with their own
-        // modules; until then their commands do nothing.
+        // Buffers and formatting join with their own modules; until then their commands do
+        // nothing.
         case CmdNew: case CmdClose: break;
         case CmdOpen: YYEditorOpen(n); break;
         case CmdSave: case CmdSaveAs:
@@ -297,8 +300,13 @@ void YYEditorCommand(int n, int id) {
             break;
         }
         case CmdGo: editorCommandLineEnter(*r); break;
-        case CmdFind: case CmdFindNext: case CmdFindPrevious: case CmdReplace: case CmdGotoLine: case CmdSetBookmark:
-        case CmdGotoBookmark: case CmdFont: case CmdTextColour: case CmdBackgroundColour: case CmdBullet:
+        case CmdFindNext: case CmdFindPrevious:
+            if (!r->findText.empty()) YYEditorSearch(*r, id == CmdFindNext);
+            break;
+        case CmdGotoLine: YYEditorGotoLine(n); break;
+        case CmdSetBookmark: editorSetBookmark(*r); break;
+        case CmdGotoBookmark: editorGotoBookmark(*r); break;
+        case CmdFind: case CmdReplace: case CmdFont: case CmdTextColour: case CmdBackgroundColour: case CmdBullet:
         case CmdAlignLeft: case CmdAlignCentre: case CmdAlignRight: case CmdBold: case CmdItalic: case CmdUnderline:
             break;
         default:
