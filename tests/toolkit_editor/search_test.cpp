@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/finddialog.h"
 #include "platform/userinput.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/commondialogplace.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
@@ -110,6 +112,40 @@ TEST_F(EditorSearch, ReplaceAllEndsWhenTheReplacementHoldsTheFindText) {
     harness::answers().answerMessageBox(plat::ButtonOk);
     YYEditorReplaceAll(r);
     EXPECT_EQ(r.edit->text(), "aa-aa");
+}
+
+TEST_F(EditorSearch, TheFindAndReplaceDialogsSearchTheEditorFromTheirButtons) {
+    EditorRecord& r = editor("cat dog cat", 64 | EdProgramPrints);
+    YYEditorCommand(n, CmdFind);
+    ASSERT_NE(r.findDialog, nullptr);
+    plat::FindDialog& find = *r.findDialog;
+    EXPECT_TRUE(find.isVisible());
+    EXPECT_FALSE(find.isReplace());
+    EXPECT_FALSE(find.buttonEnabled(plat::FindNextButton));  // no find text yet
+    const plat::Point corner = YYCommonDialogPlace(n);
+    EXPECT_EQ(find.geometry().x, corner.x);
+    EXPECT_EQ(find.geometry().y, corner.y);
+    find.setState({.find = "cat", .replace = {}});
+    take();
+    find.press(plat::FindNextButton);
+    EXPECT_EQ(Sel(r.edit->selectionStart(), r.edit->selectionEnd()), Sel(0, 3));
+    EXPECT_EQ(r.findText, "cat");
+    const SlotRecord m = take();
+    EXPECT_EQ(m.type, MenuSelect);
+    EXPECT_EQ(m.value1, CmdFind);
+    find.press(plat::FindCancelButton);
+    EXPECT_FALSE(find.isVisible());
+    // The replace dialog takes the place of the find dialog and starts from the shared texts.
+    YYEditorCommand(n, CmdReplace);
+    plat::FindDialog& replace = *r.findDialog;
+    EXPECT_TRUE(replace.isReplace());
+    EXPECT_EQ(replace.state().find, "cat");
+    replace.setState({.find = "cat", .replace = "cow"});
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    replace.press(plat::ReplaceAllButton);
+    EXPECT_EQ(r.edit->text(), "cow dog cow");
+    EXPECT_EQ(take().value1, CmdReplace);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Find: End of text reached"}));
 }
 
 TEST_F(EditorSearch, TheBookmarkMovesWithInsertionsBeforeItAndNotAfter) {

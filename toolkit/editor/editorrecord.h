@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/editorcontrol.h"
+#include "platform/finddialog.h"
 #include "platform/menus.h"
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
@@ -93,6 +94,7 @@ struct EditorRecord : WindowRecord {
     std::string findText, replaceText;
     // The search options of the find and replace dialogs, shared by the buffers.
     bool searchDown = true, wholeWord = false, matchCase = false;
+    std::unique_ptr<plat::FindDialog> findDialog;    // the find or replace dialog, nullptr none
     int gotoLine = 1;                                 // last line chosen in "Goto Line" for this buffer
     std::string faceName;
     int insertMode = 1;

@@ -5,6 +5,9 @@
 
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/windows1252.h"
+#include "toolkit/core/commondialogplace.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/wmessageget.h"
 #include "toolkit/core/windowtable.h"
 
 namespace {
@@ -111,6 +114,59 @@ void YYEditorReplaceAll(EditorRecord& r) {
     r.edit->select(0, 0);
     while (YYEditorReplaceOne(r, true)) {
     }
+}
+
+namespace {
+
+// A button of window n's find or replace dialog.
+void findButton(int n, int button) {
+    EditorRecord* r = editorRecord(n);
+    if (!r || !r->findDialog || !r->edit) return;
+    if (button == plat::FindCancelButton) {
+        YYWindowActivate(WindowTable.frame(n).get());
+        if (r->focus) r->focus->setFocus();
+        return;
+    }
+    const plat::FindState s = r->findDialog->state();
+    r->findText = s.find;
+    if (r->findDialog->isReplace()) r->replaceText = s.replace;
+    r->searchDown = s.down;
+    r->wholeWord = s.wholeWord;
+    r->matchCase = s.matchCase;
+    int command = CmdFind;
+    if (button == plat::FindNextButton) {
+        YYEditorSearch(*r, true);
+    } else if (!(r->flags & EdReadOnly)) {
+        command = CmdReplace;
+        if (button == plat::ReplaceButton) YYEditorReplaceOne(*r);
+        else YYEditorReplaceAll(*r);
+    }
+    if ((r = editorRecord(n)) && (r->flags & EdProgramPrints))
+        YYMessageTranslate(MenuSelect, r->contextPosition, command, 0, 0, n);
+}
+
+}  // namespace
+
+void YYEditorFindDialog(int n, bool replace) {
+    EditorRecord* r = editorRecord(n);
+    plat::Frame* frame = WindowTable.frame(n).get();
+    if (!r || !frame || (replace && (r->flags & EdReadOnly))) return;
+    r->findDialog.reset();
+    plat::FindState s;
+    s.find = r->findText;
+    s.replace = r->replaceText;
+    s.down = r->searchDown;
+    s.wholeWord = r->wholeWord;
+    s.matchCase = r->matchCase;
+    r->findDialog = plat::FindDialog::create(*frame, replace, s);
+    r->findDialog->setTag(n);
+    r->findDialog->setHandler([](plat::Widget& w, const plat::Event& e) {
+        if (e.kind == plat::EventKind::Clicked) findButton(w.tag(), e.x);
+    });
+    const plat::Point at = YYCommonDialogPlace(n);
+    const plat::Rect g = r->findDialog->geometry();
+    r->findDialog->setGeometry({at.x, at.y, g.width, g.height});
+    r->findDialog->setVisible(true);
 }
 
 namespace {

@@ -14,6 +14,10 @@ int YYEditorReplaceOne(EditorRecord& r, bool down = false);
 // Replaces every match from the start of the text, whatever the direction; ends with the box.
 void YYEditorReplaceAll(EditorRecord& r);
 
+// Opens the find (or replace) dialog of window n's editor, in place of one that is open; its
+// buttons search and replace in the editor.
+void YYEditorFindDialog(int n, bool replace);
+
 // The bookmark of the current buffer: set at the selection start, gone to, and moved with the
 // text as it changes.
 void editorSetBookmark(EditorRecord& r);

@@ -306,7 +306,8 @@ void YYEditorCommand(int n, int id) {
         case CmdGotoLine: YYEditorGotoLine(n); break;
         case CmdSetBookmark: editorSetBookmark(*r); break;
         case CmdGotoBookmark: editorGotoBookmark(*r); break;
-        case CmdFind: case CmdReplace: case CmdFont: case CmdTextColour: case CmdBackgroundColour: case CmdBullet:
+        case CmdFind: case CmdReplace: YYEditorFindDialog(n, id == CmdReplace); break;
+        case CmdFont: case CmdTextColour: case CmdBackgroundColour: case CmdBullet:
         case CmdAlignLeft: case CmdAlignCentre: case CmdAlignRight: case CmdBold: case CmdItalic: case CmdUnderline:
             break;
         default:
@@ -350,6 +351,7 @@ void YYEditorDestroyParts(EditorRecord& r) {
         WindowTable.toolbars(n)[4].reset();
         WindowTable.toolbarWidths(n)[4] = 0;
     }
+    r.findDialog.reset();
     r.commandLine.reset();
     r.edit.reset();
     r.focus = nullptr;
