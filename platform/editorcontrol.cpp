@@ -373,6 +373,7 @@ bool EditorControl::canUndo() const { return te(*this)->document()->isUndoAvaila
 bool EditorControl::canRedo() const { return te(*this)->document()->isRedoAvailable(); }
 void EditorControl::undo() { te(*this)->undo(); }
 void EditorControl::redo() { te(*this)->redo(); }
+void EditorControl::clearUndo() { te(*this)->document()->clearUndoRedoStacks(); }
 void EditorControl::cut() {
     if (!te(*this)->selectionTouchesProtected(0) || !ep(*this).enforce) te(*this)->cut();
     else te(*this)->copy();

@@ -82,6 +82,7 @@ public:
     bool canRedo() const;
     void undo();
     void redo();
+    void clearUndo();  // the undo and redo history emptied
     void cut();
     void copy();
     void paste();

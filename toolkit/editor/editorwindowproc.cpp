@@ -12,6 +12,7 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenu.h"
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/editor/editorbuffers.h"
 #include "toolkit/editor/editorcommandline.h"
 #include "toolkit/editor/editorgotoline.h"
 #include "toolkit/editor/editorsearch.h"
@@ -273,9 +274,11 @@ void YYEditorCommand(int n, int id) {
     const bool some = e.selectionStart() != e.selectionEnd();
     const auto& av = r->available;
     switch (id) {
-        // Buffers and formatting join with their own modules; until then their commands do
-        // nothing.
-        case CmdNew: case CmdClose: break;
+        case CmdNew: YYEditorNew(n); break;
+        case CmdClose:
+            if ((r->flags & EdBuffers) && YYEditorBufferClose(n, false) && (r = editorRecord(n)))
+                YYMessageTranslate(MenuSelect, r->contextPosition, id, 0, 0, n);
+            break;
         case CmdOpen: YYEditorOpen(n); break;
         case CmdSave: case CmdSaveAs:
             if (av[id == CmdSave ? AvSave : AvSaveAs] && YYEditorSave(n, id == CmdSaveAs))
@@ -311,7 +314,13 @@ void YYEditorCommand(int n, int id) {
         case CmdAlignLeft: case CmdAlignCentre: case CmdAlignRight: case CmdBold: case CmdItalic: case CmdUnderline:
             break;
         default:
-            if (id >= CmdBuffer1 && id <= CmdBufferLast) break;
+            if (id >= CmdBuffer1 && id <= CmdBufferLast) {
+                if (id - CmdViewMenu <= r->bufferCount) {
+                    YYEditorBufferSelect(n, id - CmdViewMenu);
+                    YYMessageTranslate(MenuSelect, r->contextPosition, id, 0, 0, n);
+                }
+                break;
+            }
             YYMessageTranslate(MenuSelect, r->contextPosition, id, 0, 0, n);
             break;
     }
@@ -403,6 +412,9 @@ void bindEditorHooks() {
     };
     h.menuHelp = [before](int n, int id) { return editorRecord(n) ? menuHelp(n, id) : before.menuHelp(n, id); };
     h.editorQueryClose = [](int n) { return YYEditorSaveQuery(n); };
+    h.editorBuffersRelease = [](int n) {
+        if (EditorRecord* r = editorRecord(n)) r->store.buffers.clear();
+    };
     h.editorRelease = [](int n) {
         if (EditorRecord* r = editorRecord(n)) YYEditorDestroyParts(*r);
     };

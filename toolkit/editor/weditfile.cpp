@@ -14,6 +14,7 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenu.h"
 #include "toolkit/core/wmenutoolbar.h"
+#include "toolkit/editor/editorbuffers.h"
 #include "toolkit/editor/editorcommandline.h"
 #include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editormenus.h"
@@ -129,12 +130,36 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
             out.error = 1038;
             return out;
         }
-        // Loading into an existing editor (buffers join with their own module: one buffer here).
+        // Loading into an existing editor: a new buffer of a multi-buffer editor, else in place.
         auto* r = static_cast<EditorRecord*>(w);
-        r->fileName = path;
-        if (!path.empty()) {
-            YYEditorLockRelease(n);
-            if (!YYEditorLoad(n, true)) r->fileName.clear();
+        if ((r->flags & EdBuffers) && !editorBufferEmpty(*r)) {
+            YYEditorBufferSetName(n, r->currentBuffer, r->fileName);
+            if (const int held = path.empty() ? 0 : editorBufferHolding(*r, path)) {
+                YYEditorBufferSelect(n, held);
+            } else {
+                if (!editorBufferAdd(*r)) {
+                    out.error = 1068;
+                    return out;
+                }
+                r->fileName = path;
+                if (path.empty() || !YYEditorLoad(n, true)) {
+                    r->fileName.clear();
+                    r->protection = 0;
+                    YYEditorClear(*r);
+                    r->edit->setModified(false);
+                    r->changed = 0;
+                    r->protection = 1;
+                }
+                YYEditorBufferSetName(n, r->currentBuffer, r->fileName);
+                editorBufferRenameItem(*r, r->currentBuffer, r->fileName);
+            }
+        } else {
+            r->fileName = path;
+            if (!path.empty()) {
+                YYEditorLockRelease(n);
+                if (!YYEditorLoad(n, true)) r->fileName.clear();
+                else if (r->flags & EdBuffers) editorBufferRenameItem(*r, 1, r->fileName);
+            }
         }
         r->filterIndex[static_cast<std::size_t>(r->currentBuffer)] = filterIndex == -1 ? 1 : filterIndex;
         YYEditorCaption(n);
@@ -169,6 +194,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     r.available[AvSave] = !(flags & (EdNoSave | EdReadOnly));
     r.available[AvSaveAs] = !(flags & (EdNoSaveAs | EdNoSave));
     r.available[AvPrint] = !(flags & EdNoPrint);
+    if (flags & EdBuffers) r.store = {kEditorBuffers, std::vector<EditorBufferRecord>(kEditorBuffers + 1)};
     r.bookmark.fill(-1);
     r.bookmarkLength.fill(-1);
     // The filter list's last character separates its items.
