@@ -5,6 +5,7 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/editor/editorformat.h"
 #include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editorsave.h"
 #include "toolkit/editor/editorwindowproc.h"
@@ -45,6 +46,7 @@ void emptyBuffer(EditorRecord& r) {
     r.changed = 0;
     r.bookmark[at(r.currentBuffer)] = -1;
     editorRefreshUndo(r);
+    YYEditorFormatState(r);
     YYEditorCaption(r.window);
     r.protection = 1;
 }

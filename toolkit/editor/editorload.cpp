@@ -19,6 +19,7 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/editor/editorbuffers.h"
+#include "toolkit/editor/editorformat.h"
 #include "toolkit/editor/editorsave.h"
 #include "toolkit/editor/editorwindowproc.h"
 #include "toolkit/editor/rtfreader.h"
@@ -165,6 +166,7 @@ int YYEditorLoad(int n, bool firstLoad) {
             r->edit->setModified(false);
             r->changed = 0;
             editorRefreshUndo(*r);
+            YYEditorFormatState(*r);
             YYEditorCaption(n);
             // Read-only editors hold no file; editable ones keep it under a shared lock.
             if (r->flags & EdReadOnly) {

@@ -10,22 +10,22 @@
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/core/windowtable.h"
 
-namespace {
-
-std::u32string characters(const std::string& text) {
+std::u32string editorCharacters(const std::string& text) {
     std::u32string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) out.push_back(nextUtf8(text, i));
     return out;
 }
 
+bool editorWordCharacter(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'_' || c >= 0x80;
+}
+
+namespace {
+
 char32_t folded(char32_t c) {
     if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;
     return c;
-}
-
-bool wordCharacter(char32_t c) {
-    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'_' || c >= 0x80;
 }
 
 bool matchesAt(const std::u32string& text, const std::u32string& what, std::size_t p, bool matchCase, bool wholeWord) {
@@ -36,13 +36,13 @@ bool matchesAt(const std::u32string& text, const std::u32string& what, std::size
     }
     if (!wholeWord) return true;
     const std::size_t end = p + what.size();
-    return (p == 0 || !wordCharacter(text[p - 1])) && (end == text.size() || !wordCharacter(text[end]));
+    return (p == 0 || !editorWordCharacter(text[p - 1])) && (end == text.size() || !editorWordCharacter(text[end]));
 }
 
 // The control position of the first match at or after from (down) or the last one ending at or
 // before from (up); -1 none.
 int findMatch(const EditorRecord& r, const std::u32string& what, int from, bool down) {
-    const std::u32string text = characters(r.edit->text());
+    const std::u32string text = editorCharacters(r.edit->text());
     const int last = static_cast<int>(text.size()) - static_cast<int>(what.size());
     if (down) {
         for (int p = std::max(from, 0); p <= last; ++p)
@@ -75,7 +75,7 @@ int YYEditorSearch(EditorRecord& r, bool forward) {
     const bool down = forward ? r.searchDown : !r.searchDown;
     const int s = e.selectionStart(), end = e.selectionEnd();
     const int from = down ? (s == end ? s : s + 1) : (s == end ? end : end - 1);
-    const std::u32string what = characters(r.findText);
+    const std::u32string what = editorCharacters(r.findText);
     const int p = findMatch(r, what, from, down);
     if (p < 0) {
         YYMessageBoxShow(0, 4, 1, down ? "End of text reached" : "Start of text reached", "Find");
@@ -91,12 +91,12 @@ int YYEditorReplaceOne(EditorRecord& r, bool down) {
     const int s = e.selectionStart(), end = e.selectionEnd();
     // A long selection is no match and is not read.
     if (end > s && end - s <= 1023 && !(r.flags & EdReadOnly)) {
-        const std::u32string what = characters(r.findText);
-        const std::u32string selected = characters(e.text(s, end));
+        const std::u32string what = editorCharacters(r.findText);
+        const std::u32string selected = editorCharacters(e.text(s, end));
         if (!what.empty() && selected.size() == what.size()) {
             if (matchesAt(selected, what, 0, r.matchCase, false)) {
                 e.replace(s, end, r.replaceText);
-                const int after = s + static_cast<int>(characters(r.replaceText).size());
+                const int after = s + static_cast<int>(editorCharacters(r.replaceText).size());
                 e.select(after, after);
             }
         }

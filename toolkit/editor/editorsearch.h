@@ -2,7 +2,14 @@
 // Searching an editor's text: find, replace, replace all, the bookmark of each buffer. The find
 // text, replace text and search options live in the editor's record and are shared by its
 // buffers.
+#include <string>
+
 #include "toolkit/editor/editorrecord.h"
+
+// The characters of UTF-8 text, one per control position.
+std::u32string editorCharacters(const std::string& text);
+// Letters, digits and the underscore (every character beyond ASCII counts as a letter).
+bool editorWordCharacter(char32_t c);
 
 // Looks for the find text from the selection on, in the search direction (reversed without
 // forward). Found: the match is selected and brought into view; not found: the box "End of

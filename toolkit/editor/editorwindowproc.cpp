@@ -14,6 +14,7 @@
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/editor/editorbuffers.h"
 #include "toolkit/editor/editorcommandline.h"
+#include "toolkit/editor/editorformat.h"
 #include "toolkit/editor/editorgotoline.h"
 #include "toolkit/editor/editorsearch.h"
 #include "toolkit/editor/editorload.h"
@@ -58,6 +59,7 @@ void selectionChanged(EditorRecord& r, int end) {
     }
     setButtons(r.window, CmdCopy, some);
     setButtons(r.window, CmdCut, cut);
+    YYEditorFormatState(r);
     YYEditorStatusPosition(r, end);
 }
 
@@ -237,6 +239,19 @@ int YYEditorClose(int n) {
     if (!r) return 1;
     if (!YYEditorSaveQuery(n)) return 0;
     if (!(r = editorRecord(n))) return 1;
+    if (r->flags & EdBuffers) {
+        // Every other modified buffer is shown and asked for; a cancel goes back to the first.
+        const int start = r->currentBuffer;
+        for (int b = 1; b <= r->bufferCount; ++b) {
+            if (b == start || YYEditorBufferSaved(n, b)) continue;
+            YYEditorBufferSelect(n, b);
+            if (!YYEditorSaveQuery(n)) {
+                if ((r = editorRecord(n))) YYEditorBufferSelect(n, start);
+                return 0;
+            }
+            if (!(r = editorRecord(n))) return 1;
+        }
+    }
     if (r->mode == EditorModal && r->edit) {
         EditorClosedState& s = EditorClosed;
         const plat::EditorControl& e = *r->edit;
@@ -310,9 +325,11 @@ void YYEditorCommand(int n, int id) {
         case CmdSetBookmark: editorSetBookmark(*r); break;
         case CmdGotoBookmark: editorGotoBookmark(*r); break;
         case CmdFind: case CmdReplace: YYEditorFindDialog(n, id == CmdReplace); break;
-        case CmdFont: case CmdTextColour: case CmdBackgroundColour: case CmdBullet:
-        case CmdAlignLeft: case CmdAlignCentre: case CmdAlignRight: case CmdBold: case CmdItalic: case CmdUnderline:
-            break;
+        case CmdFont: YYEditorFontDialog(*r); break;
+        case CmdTextColour: case CmdBackgroundColour: YYEditorColourDialog(*r, id == CmdTextColour); break;
+        case CmdBold: case CmdItalic: case CmdUnderline: YYEditorToggleEffect(*r, id); break;
+        case CmdBullet: YYEditorToggleBullet(*r); break;
+        case CmdAlignLeft: case CmdAlignCentre: case CmdAlignRight: YYEditorAlign(*r, id); break;
         default:
             if (id >= CmdBuffer1 && id <= CmdBufferLast) {
                 if (id - CmdViewMenu <= r->bufferCount) {

@@ -16,6 +16,7 @@
 #include "toolkit/core/wmenutoolbar.h"
 #include "toolkit/editor/editorbuffers.h"
 #include "toolkit/editor/editorcommandline.h"
+#include "toolkit/editor/editorfont.h"
 #include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editormenus.h"
 #include "toolkit/editor/editorwindowproc.h"
@@ -41,23 +42,6 @@ bool hasWindowsInside(int n) {
     for (int w = 1; w <= kMaxChildWindow; ++w)
         if (w != n && WindowTable.frame(w) && WindowTable.parentWindow(w) == n) return true;
     return false;
-}
-
-// Face and size of an EditorFont number with the size passed (0 means 12).
-void fontOf(const EditorRecord& r, std::string& face, double& points) {
-    points = r.fontSize > 0 ? r.fontSize : 12;
-    switch (r.fontNumber) {
-        case 5: face = r.faceName; break;
-        case 6: case 7: case 8: case 9: case 10: {
-            static constexpr int kSizes[] = {9, 10, 11, 13, 14};
-            points = kSizes[r.fontNumber - 6];
-            face = "Lucida Console";
-            break;
-        }
-        case 13: points = 12; face = "Lucida Console"; break;
-        case 11: case 12: face = "MS Shell Dlg"; break;
-        default: face = std::string(editorFontFace(r.fontNumber)); break;
-    }
 }
 
 void makeMenus(EditorRecord& r, int menuId, int splitWindow, bool inside, int& error) {
@@ -225,11 +209,8 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     r.edit->setReadOnly(flags & EdReadOnly);
     r.edit->setWrap(flags & EdWrap);
     r.edit->setRichText(flags & EdRich);
-    std::string face;
-    double points = 12;
-    fontOf(r, face, points);
-    r.edit->setDefaultFont(face, points);
-    if (r.commandLine && (flags & EdCommandFont)) r.commandLine->setFont(face, points);
+    if (const int error = YYEditorFont(r, fontNumber, fontSize, characterSet, r.faceName); error && !out.error)
+        out.error = error;
     editorAttachControl(r);
     r.mainControl = r.edit.get();
     WindowTable.frame(n)->setHandler(YYEditorWindowProc);
