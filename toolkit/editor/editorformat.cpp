@@ -8,11 +8,11 @@
 
 #include "platform/answers.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/stringutils.h"
 #include "toolkit/core/bartable.h"
 #include "toolkit/core/fontdialog.h"
 #include "toolkit/core/selectcolour.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/core/wmenu.h"
 #include "toolkit/editor/editorsearch.h"
 #include "toolkit/editor/weditpos.h"
 
@@ -157,16 +157,15 @@ void YYEditorFontDialog(EditorRecord& r) {
     const SelectionFormat s = editorSelectionFormat(*r.edit, r.edit->selectionStart(), r.edit->selectionEnd());
     // The dialog cannot hide a choice: it starts from the first character's format and the
     // answer is applied whole.
-    std::array<char, 64> face{};
-    const std::string start = s.first.face.empty() ? r.edit->defaultFace() : s.first.face;
-    std::copy_n(start.begin(), std::min(start.size(), face.size() - 1), face.begin());
+    std::vector<char> face(64, ' ');
+    vl::padCopy(s.first.face.empty() ? r.edit->defaultFace() : s.first.face, face);
     int points = static_cast<int>(std::lround(s.first.points > 0 ? s.first.points : r.edit->defaultPoints()));
     int style = (s.bold && s.first.bold == 1 ? 1 : 0) | (s.italic && s.first.italic == 1 ? 2 : 0);
     int answer = 0, characterSet = r.characterSet, error = 0, extended = 0;
     YYFontDialog(answer, points, style, characterSet, 0, error, extended, face, "Font");
     if (answer != 1 || error != 0 || !editorRecord(r.window)) return;
     plat::CharFormat f;
-    f.face = std::string(face.data());
+    f.face = std::string(vl::trimmed(vl::untilZero(std::string_view(face.data(), face.size()))));
     f.points = points;
     f.bold = (style & 1) ? 1 : 0;
     f.italic = (style & 2) ? 1 : 0;
