@@ -7,10 +7,14 @@
 
 #include "platform/desktop.h"
 #include "platform/fonts.h"
+#include "platform/keys.h"
 #include "platform/toolbar.h"
+#include "platform/userinput.h"
+#include "platform/widgetimage.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bartable.h"
+#include "toolkit/editor/editorcolourpaint.h"
 #include "toolkit/editor/editorfont.h"
 #include "toolkit/editor/editorformat.h"
 #include "toolkit/editor/editorwindowproc.h"
@@ -161,6 +165,60 @@ TEST_F(EditorFormat, SetFontReplacesTheFontAndReportsANumberThatNamesNone) {
     EXPECT_EQ(r.edit->defaultPoints(), 15);
     YYEditorSetFont(40, -1, -1, "");
     EXPECT_EQ(WInfoError(1), 1115);
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the control's image that have the colour, and those that are dark text.
+int pixelsOf(const plat::Surface& image, int colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour;
+    return count;
+}
+
+TEST_F(EditorFormat, ColourPaintingDrawsWindowTextAndTheHighlightedSelection) {
+    EditorRecord& r = editor("red plain\r\n\r\nafter");
+    plat::CharFormat red;
+    red.colour = 255;
+    r.edit->format(0, 3, red);
+    r.edit->select(4, 12);  // "plain", the empty line, into "after"
+    plat::processPendingEvents();
+    const int highlight = plat::systemColour(plat::SystemColour::Highlight);
+    const int before = pixelsOf(*plat::widgetImage(*r.edit), 255);
+    EXPECT_GT(before, 0);  // the control's own painting shows the red word
+    YYEditorColourPainting();
+    EXPECT_EQ(r.colourPainting, 1);
+    plat::processPendingEvents();
+    const auto image = plat::widgetImage(*r.edit);
+    EXPECT_EQ(pixelsOf(*image, 255), 0);  // the ranges are none: window text only
+    EXPECT_GT(pixelsOf(*image, plat::systemColour(plat::SystemColour::Text)), 0);
+    // The selection: highlighted on each of its three lines, the empty one included.
+    const plat::Point first = r.edit->mapFromGlobal(r.edit->characterPoint(6));
+    const plat::Point empty = r.edit->mapFromGlobal(r.edit->characterPoint(10));
+    int lines = 0;
+    for (int y : {first.y + 3, empty.y + 3}) {
+        bool lit = false;
+        for (int x = 0; x < 60 && !lit; ++x) lit = image->pixel(x + empty.x, y) == highlight || image->pixel(x + first.x, y) == highlight;
+        lines += lit;
+    }
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(image->pixel(first.x + 200, first.y + 3), plat::systemColour(plat::SystemColour::Base));
+}
+
+TEST_F(EditorFormat, CtrlWheelZoomsAndKeepsTheFirstVisibleLine) {
+    std::string text;
+    for (int k = 0; k < 80; ++k) text += "line " + std::to_string(k) + "\r\n";
+    EditorRecord& r = editor(text);
+    plat::processPendingEvents();
+    r.edit->scrollToParagraph(30);
+    const int first = r.edit->firstVisibleParagraph();
+    plat::postMouse(*r.edit, plat::MouseAction::WheelForward, 20, 20, plat::LeftButton, plat::key::ControlModifier);
+    plat::processPendingEvents();
+    EXPECT_EQ(r.edit->zoomSteps(), 1);
+    EXPECT_EQ(r.edit->firstVisibleParagraph(), first);
 }
 
 }  // namespace
