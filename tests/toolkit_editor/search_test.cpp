@@ -83,6 +83,14 @@ TEST_F(EditorSearch, WholeWordAndMatchCaseNarrowTheMatches) {
         while (YYEditorSearch(r, true)) found.push_back(r.edit->selectionStart());
         EXPECT_EQ(found, c.starts) << "whole word " << c.wholeWord << ", match case " << c.matchCase;
     }
+    // The offered setter takes the options as a sum, and the editor's state reports them so.
+    YYEditorSetSearchOptions(2 + 4 + 16);
+    EXPECT_FALSE(r.matchCase);
+    EXPECT_FALSE(r.searchDown);
+    EXPECT_TRUE(r.wholeWord);
+    int options = 0;
+    YYEditorInfo(n, 13, options);
+    EXPECT_EQ(options, 22);
 }
 
 TEST_F(EditorSearch, ReplaceOnlySearchesUnlessTheSelectionMatchesAndReplaceAllTakesEveryMatch) {

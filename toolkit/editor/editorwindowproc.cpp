@@ -269,7 +269,7 @@ int YYEditorClose(int n) {
         s.fontNumber = r->fontNumber;
         s.fontSize = r->fontSize;
         s.characterSet = r->characterSet;
-        s.searchOptions = 0;
+        s.searchOptions = editorSearchOptions(*r);
         s.findText = r->findText;
         s.replaceText = r->replaceText;
         s.fileName = r->fileName;
