@@ -65,6 +65,20 @@ TEST_F(EditorBuffers, FilesGoIntoBuffersAndClosingTheMiddleOneShowsTheFormerThir
     EXPECT_EQ(r.fileName, a);
 }
 
+TEST_F(EditorBuffers, OpenUsesTheEmptyFirstBufferThenAddsAndSwitchesToAFileAlreadyHeld) {
+    EditorRecord& r = editor();
+    const std::string a = file("a.txt", "alpha"), b = file("b.txt", "beta");
+    for (const std::string& f : {a, b, a}) {
+        harness::answers().answerFile(f);
+        YYEditorCommand(n, CmdOpen);
+    }
+    EXPECT_EQ(r.bufferCount, 2);
+    EXPECT_EQ(r.currentBuffer, 1);
+    EXPECT_EQ(r.edit->text(), "alpha");
+    EXPECT_EQ(viewItems(r), (std::vector<std::string>{"*&1 " + a, "&2 " + b}));
+    EXPECT_EQ(take().value1, CmdViewMenu + 1);  // the last open only switched
+}
+
 TEST_F(EditorBuffers, ASwitchRestoresTextSelectionAndModifiedStateWithAnEmptyUndoHistory) {
     EditorRecord& r = editor();
     WEditPutText("first line\r\nsecond");
