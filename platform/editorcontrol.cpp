@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QTextLayout>
 
 #include "platform/fonts.h"
 #include "platform/printer.h"
@@ -68,6 +70,8 @@ struct EditorPrivate : Widget::Private {
     bool enforce = true;
     bool rich = true;
     std::function<bool(int, unsigned)> keyHook;
+    LineColours lineColours;
+    int zoom = 0;
 };
 
 class TextEdit : public QTextEdit {
@@ -119,6 +123,35 @@ protected:
         QTextEdit::focusInEvent(e);
         send(EventKind::FocusIn);
     }
+    void paintEvent(QPaintEvent* e) override {
+        if (!d_ || !d_->lineColours) {
+            QTextEdit::paintEvent(e);
+            return;
+        }
+        paintLines();
+    }
+    bool event(QEvent* e) override {
+        // A Ctrl wheel turn sent to the control itself rather than its viewport zooms too.
+        if (e->type() == QEvent::Wheel && (static_cast<QWheelEvent*>(e)->modifiers() & Qt::ControlModifier)) {
+            wheelEvent(static_cast<QWheelEvent*>(e));
+            return true;
+        }
+        return QTextEdit::event(e);
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        if (!(e->modifiers() & Qt::ControlModifier) || !d_) {
+            QTextEdit::wheelEvent(e);
+            return;
+        }
+        const int steps = e->angleDelta().y() / 120;
+        if (steps == 0) return;
+        const int first = cursorForPosition(QPoint(2, 2)).blockNumber();
+        zoomIn(steps);
+        d_->zoom += steps;
+        const QTextBlock b = document()->findBlockByNumber(first);
+        verticalScrollBar()->setValue(static_cast<int>(document()->documentLayout()->blockBoundingRect(b).top()));
+        e->accept();
+    }
     void contextMenuEvent(QContextMenuEvent* e) override {
         Event m;
         m.kind = EventKind::ContextMenu;
@@ -133,6 +166,58 @@ private:
         Event e;
         e.kind = kind;
         if (d_) d_->send(e);
+    }
+    // The lines painted by the control itself: ranges in their colours, then the selection.
+    void paintLines() {
+        QPainter p(viewport());
+        const QPalette& pal = palette();
+        const QColor text = pal.color(QPalette::Text), base = pal.color(QPalette::Base);
+        const QColor hiText = pal.color(QPalette::HighlightedText), hi = pal.color(QPalette::Highlight);
+        p.fillRect(viewport()->rect(), base);
+        p.setFont(font());
+        const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+        const QTextCursor c = textCursor();
+        const int selFrom = c.selectionStart(), selTo = c.selectionEnd();
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        const int blank = p.fontMetrics().horizontalAdvance(QChar(' '));
+        for (QTextBlock b = cursorForPosition(QPoint(2, 2)).block(); b.isValid(); b = b.next()) {
+            const QPointF at = layout->blockBoundingRect(b).topLeft() + offset;
+            if (at.y() > viewport()->height()) break;
+            const QString line = b.text();
+            const int from = std::clamp(selFrom - b.position(), 0, static_cast<int>(line.size()) + 1);
+            const int to = std::clamp(selTo - b.position(), 0, static_cast<int>(line.size()) + 1);
+            // Per character: its colour, -1 selected; -2 the window-text colour.
+            std::vector<int> colour(static_cast<std::size_t>(line.size()), -2);
+            for (const LineColourRange& r : d_->lineColours(b.blockNumber(), toUtf8(line), from, to))
+                for (int k = std::max(r.start, 0); k < std::min(r.end, static_cast<int>(line.size())); ++k)
+                    colour[static_cast<std::size_t>(k)] = r.colour;
+            for (int k = from; k < std::min(to, static_cast<int>(line.size())); ++k) colour[static_cast<std::size_t>(k)] = -1;
+            QTextLayout* tl = b.layout();
+            for (int li = 0; tl && li < tl->lineCount(); ++li) {
+                const QTextLine l = tl->lineAt(li);
+                const double top = at.y() + l.y(), height = l.height();
+                const int end = l.textStart() + l.textLength();
+                for (int k = l.textStart(); k < end;) {
+                    int j = k + 1;
+                    const int ck = colour[static_cast<std::size_t>(k)];
+                    while (j < end && colour[static_cast<std::size_t>(j)] == ck && line[j] != QChar('\t') &&
+                           line[k] != QChar('\t'))
+                        ++j;
+                    const double x1 = at.x() + l.cursorToX(k), x2 = at.x() + l.cursorToX(j);
+                    const QRectF cell(x1, top, x2 - x1, height);
+                    p.fillRect(cell, ck == -1 ? hi : base);
+                    if (line[k] != QChar('\t')) {
+                        p.setPen(ck == -1 ? hiText : ck == -2 ? text : qtColour(ck));
+                        p.drawText(QPointF(x1, top + l.ascent()), line.mid(k, j - k));
+                    }
+                    k = j;
+                }
+                // A selection that runs on past the line's end: a highlighted blank there.
+                if (li == tl->lineCount() - 1 && selFrom <= b.position() + line.size() &&
+                    selTo > b.position() + line.size())
+                    p.fillRect(QRectF(at.x() + l.cursorToX(end), top, blank, height), hi);
+            }
+        }
     }
     void sendSelection() {
         Event e;
@@ -373,6 +458,19 @@ bool EditorControl::canUndo() const { return te(*this)->document()->isUndoAvaila
 bool EditorControl::canRedo() const { return te(*this)->document()->isRedoAvailable(); }
 void EditorControl::undo() { te(*this)->undo(); }
 void EditorControl::redo() { te(*this)->redo(); }
+void EditorControl::setLineColours(LineColours colours) {
+    ep(*this).lineColours = std::move(colours);
+    te(*this)->viewport()->update();
+}
+int EditorControl::zoomSteps() const { return ep(*this).zoom; }
+Point EditorControl::characterPoint(int position) const {
+    QTextEdit* e = te(*this);
+    QTextCursor c(e->document());
+    c.setPosition(std::clamp(position, 0, length()));
+    const QPoint g = e->viewport()->mapToGlobal(e->cursorRect(c).topLeft());
+    return {g.x(), g.y()};
+}
+void EditorControl::clearUndo() { te(*this)->document()->clearUndoRedoStacks(); }
 void EditorControl::cut() {
     if (!te(*this)->selectionTouchesProtected(0) || !ep(*this).enforce) te(*this)->cut();
     else te(*this)->copy();

@@ -33,6 +33,16 @@ struct CharFormat {
     int background = -2;
 };
 
+// A stretch of a line that the control paints in its own colour (positions from the line's
+// start, end exclusive); colour -1 paints it as selected text.
+struct LineColourRange {
+    int start = 0, end = 0, colour = 0;
+};
+// Asked for the ranges of a line while the control paints its lines itself: the paragraph, its
+// text, and the part of the selection inside it (from == to: none).
+using LineColours = std::function<std::vector<LineColourRange>(int paragraph, const std::string& text, int selectionFrom,
+                                                               int selectionTo)>;
+
 class EditorControl : public Widget {
 public:
     // Fills the parent widget and follows its size (a command line shares the room).
@@ -82,6 +92,7 @@ public:
     bool canRedo() const;
     void undo();
     void redo();
+    void clearUndo();  // the undo and redo history emptied
     void cut();
     void copy();
     void paste();
@@ -105,6 +116,17 @@ public:
 
     // Keys before the control sees them: true consumes the key.
     void setKeyHook(std::function<bool(int key, unsigned modifiers)> hook);
+
+    // While set, the control paints its visible lines itself: the text in the window-text colour
+    // on the window colour, the ranges in their colours, the selection in the highlight colours
+    // (a blank where it runs past a line's end). Tabs stand where the control lays them out.
+    // Empty: the control paints as usual.
+    void setLineColours(LineColours colours);
+    // Ctrl with the mouse wheel zooms the text (editable text too); the first visible line
+    // stays where it was.
+    int zoomSteps() const;
+    // The screen point of a character's top-left corner.
+    Point characterPoint(int position) const;
 
 private:
     explicit EditorControl(std::unique_ptr<Private> d);

@@ -22,6 +22,7 @@ constexpr FaceMap kFaces[] = {
     {"MS Shell Dlg", "Liberation Sans"}, {"MS Shell Dlg 2", "Liberation Sans"}, {"MS Sans Serif", "Liberation Sans"},
     {"Arial", "Liberation Sans"}, {"System", "Liberation Sans"}, {"Helvetica", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"}, {"Fixedsys", "Liberation Mono"},
+    {"Lucida Console", "Liberation Mono"},
     {"Symbol", "DejaVu Sans"}, {"Wingdings", "DejaVu Sans"},
 };
 }  // namespace

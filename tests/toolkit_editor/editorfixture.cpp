@@ -9,10 +9,12 @@
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/dialoglayer.h"
 
 void Editor::SetUp() {
     vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
     resetToolkitStart();
+    bindDialogLayer();
     WInitialise();
     WindowOpen({.flags = 7, .width = 800, .height = 600, .title = "Main"});
     WMessageEnable(EditorChanged, 1);

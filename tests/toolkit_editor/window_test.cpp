@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/clipboard.h"
+#include "platform/inputblock.h"
 #include "platform/userinput.h"
 #include "platform/widgetimage.h"
 #include "toolkit/base/errorreport.h"
@@ -68,10 +69,10 @@ TEST_F(EditorWindow, TheReportEditorHasReadOnlyMenusAndToolbarAndHoldsTheOtherWi
     EXPECT_EQ(take().type, -1);
     EXPECT_EQ(r.edit->text(), "text");
     // Mode 3: the other windows wait until the editor closes.
-    EXPECT_FALSE(WindowTable.frame(0)->isEnabled());
-    EXPECT_TRUE(WindowTable.frame(n)->isEnabled());
+    EXPECT_TRUE(plat::inputBlocked(*WindowTable.frame(0)));
+    EXPECT_FALSE(plat::inputBlocked(*WindowTable.frame(n)));
     WindowCloseChild(n);
-    EXPECT_TRUE(WindowTable.frame(0)->isEnabled());
+    EXPECT_FALSE(plat::inputBlocked(*WindowTable.frame(0)));
 }
 
 TEST_F(EditorWindow, AnEditableRichEditorHasAllItsMenusAndKeys) {

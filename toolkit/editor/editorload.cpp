@@ -18,6 +18,8 @@
 #include "toolkit/core/selectfile.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/editor/editorbuffers.h"
+#include "toolkit/editor/editorformat.h"
 #include "toolkit/editor/editorsave.h"
 #include "toolkit/editor/editorwindowproc.h"
 #include "toolkit/editor/rtfreader.h"
@@ -164,6 +166,7 @@ int YYEditorLoad(int n, bool firstLoad) {
             r->edit->setModified(false);
             r->changed = 0;
             editorRefreshUndo(*r);
+            YYEditorFormatState(*r);
             YYEditorCaption(n);
             // Read-only editors hold no file; editable ones keep it under a shared lock.
             if (r->flags & EdReadOnly) {
@@ -182,8 +185,8 @@ int YYEditorLoad(int n, bool firstLoad) {
 void YYEditorOpen(int n) {
     EditorRecord* r = editorRecord(n);
     if (!r || !r->available[AvOpen]) return;
-    // Buffers come with their own module; until then every editor asks as a single one does.
-    if (!YYEditorSaveQuery(n)) return;
+    const bool buffers = r->flags & EdBuffers;
+    if (buffers ? r->bufferCount >= kEditorBuffers : !YYEditorSaveQuery(n)) return;
     std::vector<char> name(260, ' ');
     vl::padCopy(r->fileName, name);
     int index = r->filterIndex[buffer(*r)], answer = 0, error = 0, extended = 0;
@@ -194,12 +197,36 @@ void YYEditorOpen(int n) {
     if (r->mode == EditorModeless) dialogHooks().modalEnable(frame, 1);
     editorRefocus(n);
     if ((r = editorRecord(n)) == nullptr || answer != 1 || error != 0) return;
+    const std::string chosen(vl::trimmed(vl::untilZero(std::string_view(name.data(), name.size()))));
     const std::string previous = r->fileName;
-    r->fileName = std::string(vl::trimmed(vl::untilZero(std::string_view(name.data(), name.size()))));
+    const int previousBuffer = r->currentBuffer;
+    bool added = false;
+    if (buffers && !editorBufferEmpty(*r)) {
+        YYEditorBufferSetName(n, r->currentBuffer, r->fileName);
+        if (const int held = editorBufferHolding(*r, chosen)) {
+            r->filterIndex[buffer(*r)] = index;
+            YYEditorBufferSelect(n, held);
+            YYMessageTranslate(MenuSelect, r->contextPosition, CmdViewMenu + held, 0, 0, n);
+            return;
+        }
+        added = editorBufferAdd(*r);
+        if (!added) return;
+    }
+    r->fileName = chosen;
     YYEditorLockRelease(n);
     r->filterIndex[buffer(*r)] = index;
     if (YYEditorLoad(n, false)) {
+        if (buffers) editorBufferRenameItem(*r, r->currentBuffer, r->fileName);
         YYMessageTranslate(MenuSelect, r->contextPosition, CmdOpen, 0, 0, n);
+    } else if (added) {
+        // The new buffer goes again and the one before comes back.
+        if (plat::PopupMenu* v = r->menus[4]) v->remove(r->bufferCount - 1);
+        --r->bufferCount;
+        r->currentBuffer = previousBuffer;
+        YYEditorBufferLoad(n, previousBuffer);
+        r->fileName = YYEditorBufferName(n, previousBuffer);
+        if (plat::PopupMenu* v = r->menus[4]) v->setChecked(previousBuffer - 1, true);
+        YYEditorCaption(n);
     } else {
         // The text stays, and so does the file it came from.
         r->fileName = previous;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/editorcontrol.h"
+#include "platform/finddialog.h"
 #include "platform/menus.h"
 #include "platform/statusbar.h"
 #include "platform/toolbar.h"
@@ -60,6 +61,26 @@ struct EditorKey {
 // Which of New, Open, Save, Save As and Print the options leave available.
 enum EditorAvailable : int { AvNew, AvOpen, AvSave, AvSaveAs, AvPrint };
 
+// A buffer of a multi-buffer editor while another one is shown: its text streamed out and what
+// it takes to show it again as it was.
+struct EditorBufferRecord {
+    int storedSize = 0;
+    int length = 0;                     // text length when stored
+    int caret = 1, selectionEnd = 0;    // text positions as YYEditorInfo codes 4 and 5 give them
+    int notModified = 1, changed = 0;
+    int firstVisible = 0, lastVisible = 0, lineCount = 1;
+    int gotoLine = 1;
+    bool namePresent = false, textPresent = false;
+    std::string name;                   // empty for "Untitled"
+    std::string text;
+};
+
+// The stored buffers of an editor: 35 for a multi-buffer editor (1 to 35), none otherwise.
+struct EditorBufferStore {
+    int capacity = 1;
+    std::vector<EditorBufferRecord> buffers;  // index 0 unused
+};
+
 struct EditorRecord : WindowRecord {
     std::unique_ptr<plat::EditorControl> edit;        // the control (child id 1002)
     plat::StatusBar* statusBar = nullptr;             // the window's bar, nullptr none
@@ -91,6 +112,11 @@ struct EditorRecord : WindowRecord {
     std::string title;                                // the window title when converted
     std::string filterList;                           // separators made zeros
     std::string findText, replaceText;
+    // The search options of the find and replace dialogs, shared by the buffers.
+    bool searchDown = true, wholeWord = false, matchCase = false;
+    std::unique_ptr<plat::FindDialog> findDialog;    // the find or replace dialog, nullptr none
+    int gotoLine = 1;                                 // last line chosen in "Goto Line" for this buffer
+    EditorBufferStore store;
     std::string faceName;
     int insertMode = 1;
     bool capsLock = false, numLock = false;           // as the lock keys seen so far have set them

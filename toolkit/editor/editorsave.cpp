@@ -9,6 +9,7 @@
 #include "toolkit/base/windows1252.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/selectfile.h"
+#include "toolkit/editor/editorbuffers.h"
 #include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editorwindowproc.h"
 #include "toolkit/editor/rtfwriter.h"
@@ -32,6 +33,10 @@ bool askName(EditorRecord& r) {
     if (answer != 1 || error != 0) return false;
     r.filterIndex[buffer(r)] = index;
     r.fileName = std::string(vl::trimmed(vl::untilZero(std::string_view(name.data(), name.size()))));
+    if (r.flags & EdBuffers) {
+        YYEditorBufferSetName(n, r.currentBuffer, r.fileName);
+        editorBufferRenameItem(r, r.currentBuffer, r.fileName);
+    }
     YYEditorCaption(n);
     return true;
 }

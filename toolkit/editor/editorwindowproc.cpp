@@ -12,7 +12,11 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenu.h"
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/editor/editorbuffers.h"
 #include "toolkit/editor/editorcommandline.h"
+#include "toolkit/editor/editorformat.h"
+#include "toolkit/editor/editorgotoline.h"
+#include "toolkit/editor/editorsearch.h"
 #include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editorprint.h"
 #include "toolkit/editor/editorsave.h"
@@ -55,12 +59,14 @@ void selectionChanged(EditorRecord& r, int end) {
     }
     setButtons(r.window, CmdCopy, some);
     setButtons(r.window, CmdCut, cut);
+    YYEditorFormatState(r);
     YYEditorStatusPosition(r, end);
 }
 
 void textChanged(EditorRecord& r) {
     if (r.loading) return;
     editorRefreshUndo(r);
+    editorShiftBookmark(r);
     r.changed = 1;
     if (r.flags & EdMarkModified) YYEditorCaption(r.window);
     if (r.mode != EditorModal) YYMessageTranslate(EditorChanged, 0, 0, 0, 0, r.window);
@@ -233,6 +239,19 @@ int YYEditorClose(int n) {
     if (!r) return 1;
     if (!YYEditorSaveQuery(n)) return 0;
     if (!(r = editorRecord(n))) return 1;
+    if (r->flags & EdBuffers) {
+        // Every other modified buffer is shown and asked for; a cancel goes back to the first.
+        const int start = r->currentBuffer;
+        for (int b = 1; b <= r->bufferCount; ++b) {
+            if (b == start || YYEditorBufferSaved(n, b)) continue;
+            YYEditorBufferSelect(n, b);
+            if (!YYEditorSaveQuery(n)) {
+                if ((r = editorRecord(n))) YYEditorBufferSelect(n, start);
+                return 0;
+            }
+            if (!(r = editorRecord(n))) return 1;
+        }
+    }
     if (r->mode == EditorModal && r->edit) {
         EditorClosedState& s = EditorClosed;
         const plat::EditorControl& e = *r->edit;
@@ -250,7 +269,7 @@ int YYEditorClose(int n) {
         s.fontNumber = r->fontNumber;
         s.fontSize = r->fontSize;
         s.characterSet = r->characterSet;
-        s.searchOptions = 0;
+        s.searchOptions = editorSearchOptions(*r);
         s.findText = r->findText;
         s.replaceText = r->replaceText;
         s.fileName = r->fileName;
@@ -270,9 +289,11 @@ void YYEditorCommand(int n, int id) {
     const bool some = e.selectionStart() != e.selectionEnd();
     const auto& av = r->available;
     switch (id) {
-        // Files, printing, search, bookmarks, buffers and formatting join with their own
-        // modules; until then their commands do nothing.
-        case CmdNew: case CmdClose: break;
+        case CmdNew: YYEditorNew(n); break;
+        case CmdClose:
+            if ((r->flags & EdBuffers) && YYEditorBufferClose(n, false) && (r = editorRecord(n)))
+                YYMessageTranslate(MenuSelect, r->contextPosition, id, 0, 0, n);
+            break;
         case CmdOpen: YYEditorOpen(n); break;
         case CmdSave: case CmdSaveAs:
             if (av[id == CmdSave ? AvSave : AvSaveAs] && YYEditorSave(n, id == CmdSaveAs))
@@ -297,12 +318,26 @@ void YYEditorCommand(int n, int id) {
             break;
         }
         case CmdGo: editorCommandLineEnter(*r); break;
-        case CmdFind: case CmdFindNext: case CmdFindPrevious: case CmdReplace: case CmdGotoLine: case CmdSetBookmark:
-        case CmdGotoBookmark: case CmdFont: case CmdTextColour: case CmdBackgroundColour: case CmdBullet:
-        case CmdAlignLeft: case CmdAlignCentre: case CmdAlignRight: case CmdBold: case CmdItalic: case CmdUnderline:
+        case CmdFindNext: case CmdFindPrevious:
+            if (!r->findText.empty()) YYEditorSearch(*r, id == CmdFindNext);
             break;
+        case CmdGotoLine: YYEditorGotoLine(n); break;
+        case CmdSetBookmark: editorSetBookmark(*r); break;
+        case CmdGotoBookmark: editorGotoBookmark(*r); break;
+        case CmdFind: case CmdReplace: YYEditorFindDialog(n, id == CmdReplace); break;
+        case CmdFont: YYEditorFontDialog(*r); break;
+        case CmdTextColour: case CmdBackgroundColour: YYEditorColourDialog(*r, id == CmdTextColour); break;
+        case CmdBold: case CmdItalic: case CmdUnderline: YYEditorToggleEffect(*r, id); break;
+        case CmdBullet: YYEditorToggleBullet(*r); break;
+        case CmdAlignLeft: case CmdAlignCentre: case CmdAlignRight: YYEditorAlign(*r, id); break;
         default:
-            if (id >= CmdBuffer1 && id <= CmdBufferLast) break;
+            if (id >= CmdBuffer1 && id <= CmdBufferLast) {
+                if (id - CmdViewMenu <= r->bufferCount) {
+                    YYEditorBufferSelect(n, id - CmdViewMenu);
+                    YYMessageTranslate(MenuSelect, r->contextPosition, id, 0, 0, n);
+                }
+                break;
+            }
             YYMessageTranslate(MenuSelect, r->contextPosition, id, 0, 0, n);
             break;
     }
@@ -342,6 +377,7 @@ void YYEditorDestroyParts(EditorRecord& r) {
         WindowTable.toolbars(n)[4].reset();
         WindowTable.toolbarWidths(n)[4] = 0;
     }
+    r.findDialog.reset();
     r.commandLine.reset();
     r.edit.reset();
     r.focus = nullptr;
@@ -393,6 +429,9 @@ void bindEditorHooks() {
     };
     h.menuHelp = [before](int n, int id) { return editorRecord(n) ? menuHelp(n, id) : before.menuHelp(n, id); };
     h.editorQueryClose = [](int n) { return YYEditorSaveQuery(n); };
+    h.editorBuffersRelease = [](int n) {
+        if (EditorRecord* r = editorRecord(n)) r->store.buffers.clear();
+    };
     h.editorRelease = [](int n) {
         if (EditorRecord* r = editorRecord(n)) YYEditorDestroyParts(*r);
     };

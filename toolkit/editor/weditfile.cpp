@@ -14,7 +14,9 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenu.h"
 #include "toolkit/core/wmenutoolbar.h"
+#include "toolkit/editor/editorbuffers.h"
 #include "toolkit/editor/editorcommandline.h"
+#include "toolkit/editor/editorfont.h"
 #include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editormenus.h"
 #include "toolkit/editor/editorwindowproc.h"
@@ -40,23 +42,6 @@ bool hasWindowsInside(int n) {
     for (int w = 1; w <= kMaxChildWindow; ++w)
         if (w != n && WindowTable.frame(w) && WindowTable.parentWindow(w) == n) return true;
     return false;
-}
-
-// Face and size of an EditorFont number with the size passed (0 means 12).
-void fontOf(const EditorRecord& r, std::string& face, double& points) {
-    points = r.fontSize > 0 ? r.fontSize : 12;
-    switch (r.fontNumber) {
-        case 5: face = r.faceName; break;
-        case 6: case 7: case 8: case 9: case 10: {
-            static constexpr int kSizes[] = {9, 10, 11, 13, 14};
-            points = kSizes[r.fontNumber - 6];
-            face = "Lucida Console";
-            break;
-        }
-        case 13: points = 12; face = "Lucida Console"; break;
-        case 11: case 12: face = "MS Shell Dlg"; break;
-        default: face = std::string(editorFontFace(r.fontNumber)); break;
-    }
 }
 
 void makeMenus(EditorRecord& r, int menuId, int splitWindow, bool inside, int& error) {
@@ -129,12 +114,36 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
             out.error = 1038;
             return out;
         }
-        // Loading into an existing editor (buffers join with their own module: one buffer here).
+        // Loading into an existing editor: a new buffer of a multi-buffer editor, else in place.
         auto* r = static_cast<EditorRecord*>(w);
-        r->fileName = path;
-        if (!path.empty()) {
-            YYEditorLockRelease(n);
-            if (!YYEditorLoad(n, true)) r->fileName.clear();
+        if ((r->flags & EdBuffers) && !editorBufferEmpty(*r)) {
+            YYEditorBufferSetName(n, r->currentBuffer, r->fileName);
+            if (const int held = path.empty() ? 0 : editorBufferHolding(*r, path)) {
+                YYEditorBufferSelect(n, held);
+            } else {
+                if (!editorBufferAdd(*r)) {
+                    out.error = 1068;
+                    return out;
+                }
+                r->fileName = path;
+                if (path.empty() || !YYEditorLoad(n, true)) {
+                    r->fileName.clear();
+                    r->protection = 0;
+                    YYEditorClear(*r);
+                    r->edit->setModified(false);
+                    r->changed = 0;
+                    r->protection = 1;
+                }
+                YYEditorBufferSetName(n, r->currentBuffer, r->fileName);
+                editorBufferRenameItem(*r, r->currentBuffer, r->fileName);
+            }
+        } else {
+            r->fileName = path;
+            if (!path.empty()) {
+                YYEditorLockRelease(n);
+                if (!YYEditorLoad(n, true)) r->fileName.clear();
+                else if (r->flags & EdBuffers) editorBufferRenameItem(*r, 1, r->fileName);
+            }
         }
         r->filterIndex[static_cast<std::size_t>(r->currentBuffer)] = filterIndex == -1 ? 1 : filterIndex;
         YYEditorCaption(n);
@@ -169,6 +178,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     r.available[AvSave] = !(flags & (EdNoSave | EdReadOnly));
     r.available[AvSaveAs] = !(flags & (EdNoSaveAs | EdNoSave));
     r.available[AvPrint] = !(flags & EdNoPrint);
+    if (flags & EdBuffers) r.store = {kEditorBuffers, std::vector<EditorBufferRecord>(kEditorBuffers + 1)};
     r.bookmark.fill(-1);
     r.bookmarkLength.fill(-1);
     // The filter list's last character separates its items.
@@ -199,11 +209,8 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     r.edit->setReadOnly(flags & EdReadOnly);
     r.edit->setWrap(flags & EdWrap);
     r.edit->setRichText(flags & EdRich);
-    std::string face;
-    double points = 12;
-    fontOf(r, face, points);
-    r.edit->setDefaultFont(face, points);
-    if (r.commandLine && (flags & EdCommandFont)) r.commandLine->setFont(face, points);
+    if (const int error = YYEditorFont(r, fontNumber, fontSize, characterSet, r.faceName); error && !out.error)
+        out.error = error;
     editorAttachControl(r);
     r.mainControl = r.edit.get();
     WindowTable.frame(n)->setHandler(YYEditorWindowProc);

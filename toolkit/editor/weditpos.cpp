@@ -20,6 +20,10 @@ int lineStart(const EditorRecord& r, int b) {
 
 }  // namespace
 
+int editorSearchOptions(const EditorRecord& r) {
+    return (r.matchCase ? 0 : 2) + (r.searchDown ? 0 : 4) + (r.wholeWord ? 16 : 0);
+}
+
 int editorTextLength(const EditorRecord& r) {
     return r.edit->length() + (raw(r) ? 0 : r.edit->paragraphCount() - 1);
 }
@@ -150,7 +154,7 @@ void YYEditorInfo(int window, int code, int& result) {
         case 10: result = r->commandLine ? r->commandLine->historyCount() : 0; break;
         case 11: result = r->fontNumber; break;
         case 12: result = r->fontSize; break;
-        case 13: result = 0; break;  // the search options come with the find dialog
+        case 13: result = editorSearchOptions(*r); break;
         case 14: result = e.paragraphCount(); break;
         case 16: result = e.lastVisibleParagraph(); break;
         case 17: result = r->flags; break;

@@ -1,0 +1,153 @@
+// Several files in one editor: the View items, switching that keeps each buffer's text,
+// selection and modified state, closing a buffer, the 35-buffer limit, and the streams,
+// selection and text routines underneath.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/toolkit_editor/editorfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/editor/editorbuffers.h"
+#include "toolkit/editor/editorwindowproc.h"
+#include "toolkit/editor/weditputtext.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> viewItems(const EditorRecord& r) {
+    std::vector<std::string> out;
+    for (int k = 0; r.menus[4] && k < r.menus[4]->count(); ++k)
+        out.push_back((r.menus[4]->isChecked(k) ? "*" : "") + r.menus[4]->text(k));
+    return out;
+}
+
+class EditorBuffers : public Editor {
+protected:
+    EditorRecord& editor(int flags = 64 | EdBuffers) {
+        n = openChild();
+        return edit({.flags = flags});
+    }
+    // A file of the test directory holding the text; its full path.
+    static std::string file(const std::string& name, const std::string& text) {
+        const std::string path = (fs::path(harness::testDirectory()) / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    int n = -1;
+};
+
+TEST_F(EditorBuffers, FilesGoIntoBuffersAndClosingTheMiddleOneShowsTheFormerThirdAsTheSecond) {
+    EditorRecord& r = editor(EdBuffers);  // plain text
+    const std::string a = file("a.txt", "alpha"), b = file("b.txt", "beta"), c = file("c.txt", "gamma");
+    for (const std::string& f : {a, b, c}) WEditFile({.fileName = f});
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(r.bufferCount, 3);
+    EXPECT_EQ(viewItems(r), (std::vector<std::string>{"&1 " + a, "&2 " + b, "*&3 " + c}));
+    // Opening a file already held switches to its buffer.
+    WEditFile({.fileName = b});
+    EXPECT_EQ(r.bufferCount, 3);
+    EXPECT_EQ(r.currentBuffer, 2);
+    EXPECT_EQ(r.edit->text(), "beta");
+    take();
+    YYEditorCommand(n, CmdClose);
+    EXPECT_EQ(take().value1, CmdClose);
+    EXPECT_EQ(r.bufferCount, 2);
+    EXPECT_EQ(r.currentBuffer, 2);
+    EXPECT_EQ(r.edit->text(), "gamma");
+    EXPECT_EQ(r.fileName, c);
+    EXPECT_EQ(viewItems(r), (std::vector<std::string>{"&1 " + a, "*&2 " + c}));
+    YYEditorCommand(n, CmdViewMenu + 1);
+    EXPECT_EQ(r.edit->text(), "alpha");
+    EXPECT_EQ(r.fileName, a);
+}
+
+TEST_F(EditorBuffers, OpenUsesTheEmptyFirstBufferThenAddsAndSwitchesToAFileAlreadyHeld) {
+    EditorRecord& r = editor();
+    const std::string a = file("a.txt", "alpha"), b = file("b.txt", "beta");
+    for (const std::string& f : {a, b, a}) {
+        harness::answers().answerFile(f);
+        YYEditorCommand(n, CmdOpen);
+    }
+    EXPECT_EQ(r.bufferCount, 2);
+    EXPECT_EQ(r.currentBuffer, 1);
+    EXPECT_EQ(r.edit->text(), "alpha");
+    EXPECT_EQ(viewItems(r), (std::vector<std::string>{"*&1 " + a, "&2 " + b}));
+    EXPECT_EQ(take().value1, CmdViewMenu + 1);  // the last open only switched
+}
+
+TEST_F(EditorBuffers, ASwitchRestoresTextSelectionAndModifiedStateWithAnEmptyUndoHistory) {
+    EditorRecord& r = editor();
+    WEditPutText("first line\r\nsecond");
+    r.edit->select(2, 5);
+    r.edit->replace(2, 5, "XYZ");  // an edit: modified, with something to undo
+    r.edit->select(3, 8);
+    ASSERT_TRUE(r.edit->isModified());
+    YYEditorCommand(n, CmdNew);
+    EXPECT_EQ(r.currentBuffer, 2);
+    EXPECT_EQ(r.edit->text(), "");
+    EXPECT_FALSE(r.edit->isModified());
+    EXPECT_EQ(viewItems(r), (std::vector<std::string>{"&1 Untitled", "*&2 Untitled"}));
+    YYEditorCommand(n, CmdViewMenu + 1);
+    EXPECT_EQ(r.edit->text(), "fiXYZ line\nsecond");
+    EXPECT_EQ(r.edit->selectionStart(), 3);
+    EXPECT_EQ(r.edit->selectionEnd(), 8);
+    EXPECT_TRUE(r.edit->isModified());
+    EXPECT_EQ(r.changed, 1);
+    EXPECT_FALSE(r.edit->canUndo());
+    // The empty buffer comes back as it was left.
+    YYEditorCommand(n, CmdViewMenu + 2);
+    EXPECT_EQ(r.edit->text(), "");
+    EXPECT_FALSE(r.edit->isModified());
+}
+
+TEST_F(EditorBuffers, TheTenthAndLastItemsTakeLettersAndAThirtySixthFileIsRefused) {
+    EditorRecord& r = editor();
+    for (int k = 2; k <= kEditorBuffers; ++k) YYEditorCommand(n, CmdNew);
+    EXPECT_EQ(r.bufferCount, 35);
+    const std::vector<std::string> items = viewItems(r);
+    EXPECT_EQ(items[8], "&9 Untitled");
+    EXPECT_EQ(items[9], "&A Untitled");
+    EXPECT_EQ(items[34], "*&Z Untitled");
+    YYEditorCommand(n, CmdNew);  // nothing
+    EXPECT_EQ(r.bufferCount, 35);
+    WEditFile({.fileName = file("more.txt", "x")});
+    EXPECT_EQ(WInfoError(1), 1068);
+    EXPECT_EQ(r.bufferCount, 35);
+}
+
+TEST_F(EditorBuffers, StreamsAndTextRoutinesOfTheCurrentEditor) {
+    EditorRecord& r = editor(0);
+    WEditPutText("ab\r\ncd");
+    int size = 0;
+    YYEditorStreamSize(size);
+    EXPECT_EQ(size, 6);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    YYEditorStreamToMemory(bytes.data());
+    EXPECT_EQ(bytes, "ab\r\ncd");
+    const std::string other = "x\r\ny\r\nz";
+    YYEditorStreamFromMemory(static_cast<int>(other.size()), other.data());
+    EXPECT_EQ(r.edit->text(), "x\ny\nz");
+    std::string text;
+    YYEditorGetText(100, text);
+    EXPECT_EQ(text, "x\r\ny\r\nz");
+    EXPECT_EQ(WInfoError(1), 0);
+    YYEditorGetText(4, text);
+    EXPECT_EQ(text, "x\r\n");
+    EXPECT_EQ(WInfoError(1), 1023);
+    YYEditorGetTextRange(3, 3, text);
+    EXPECT_EQ(text, "y\r");
+    YYEditorSelectRange(3, 7);  // text positions: "y" to "z"
+    EXPECT_EQ(r.edit->selectionStart(), 2);
+    EXPECT_EQ(r.edit->selectionEnd(), 5);
+    YYEditorSetModified(0, 1);
+    EXPECT_TRUE(r.edit->isModified());
+    EXPECT_EQ(r.changed, 1);
+    YYEditorBufferPick(1);
+    EXPECT_EQ(WInfoError(1), 1067);  // not a multi-buffer editor
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// The editor font by number and the Format commands: toggles on mixed selections and on the
+// word at the caret, the button and menu states that follow the selection, and the dialogs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/fonts.h"
+#include "platform/keys.h"
+#include "platform/toolbar.h"
+#include "platform/userinput.h"
+#include "platform/widgetimage.h"
+#include "tests/toolkit_editor/editorfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/bartable.h"
+#include "toolkit/editor/editorcolourpaint.h"
+#include "toolkit/editor/editorfont.h"
+#include "toolkit/editor/editorformat.h"
+#include "toolkit/editor/editorwindowproc.h"
+#include "toolkit/editor/weditputtext.h"
+
+namespace {
+
+TEST(EditorFontChoice, NumberAndSizeGiveFaceAndPoints) {
+    struct Case {
+        int number, size;
+        const char* face;
+        double points;
+    };
+    const std::vector<Case> cases{
+        {2, 10, "Times New Roman", 10}, {3, 0, "Arial", 12},       {3, 9, "Arial", 9},
+        {4, 11, "Courier New", 11},     {6, 20, "Lucida Console", 9}, {9, 0, "Lucida Console", 13},
+        {9, 30, "Lucida Console", 13},  {10, 8, "Lucida Console", 14}, {13, 8, "Lucida Console", 12},
+    };
+    for (const Case& c : cases) {
+        const EditorFontChoice f = editorFontChoice(c.number, c.size, "");
+        EXPECT_TRUE(f.made) << c.number;
+        EXPECT_EQ(f.face, c.face) << c.number;
+        EXPECT_EQ(f.points, c.points) << c.number << " at " << c.size;
+    }
+    EXPECT_EQ(editorFontChoice(5, 14, "Georgia").face, "Georgia");
+    EXPECT_EQ(editorFontChoice(11, 30, "").face, plat::systemFont(plat::SystemFont::Menu).face);
+    EXPECT_EQ(editorFontChoice(12, 30, "").points, plat::systemFont(plat::SystemFont::StatusBar).pointSize);
+    EXPECT_FALSE(editorFontChoice(14, 10, "").made);
+    EXPECT_EQ(editorFontChoice(3, 0, "").height, -plat::fontPixelSize(12));
+    EXPECT_EQ(plat::mappedFace("Lucida Console"), "Liberation Mono");
+}
+
+class EditorFormat : public Editor {
+protected:
+    EditorRecord& editor(const std::string& text) {
+        n = openChild();
+        EditorRecord& r = edit({.flags = 64});
+        WEditPutText(text);
+        return r;
+    }
+    plat::ToolBar& bar() { return *dynamic_cast<plat::ToolBar*>(WindowTable.toolbars(n)[4].get()); }
+    // "e" enabled, "p" pressed, "i" indeterminate.
+    std::string button(int id) {
+        for (int k = 0; k < bar().buttonCount(); ++k)
+            if (bar().buttonId(k) == id)
+                return std::string(bar().isButtonEnabled(k) ? "e" : "") + (bar().isPressed(k) ? "p" : "") +
+                       (bar().isIndeterminate(k) ? "i" : "");
+        return "none";
+    }
+    bool checked(EditorRecord& r, int id) {
+        plat::PopupMenu* holder = nullptr;
+        const int at = YYMenuFindItem(r.menus[3], id, holder);
+        return at >= 0 && holder->isChecked(at);
+    }
+    int n = -1;
+};
+
+TEST_F(EditorFormat, BoldOnAPartlyBoldSelectionMakesItAllBoldThenAllPlain) {
+    EditorRecord& r = editor("some text");
+    plat::CharFormat bold;
+    bold.bold = 1;
+    r.edit->format(0, 2, bold);
+    r.edit->select(0, 9);
+    EXPECT_EQ(button(CmdBold), "ei");
+    YYEditorCommand(n, CmdBold);
+    for (int p : {0, 4, 8}) EXPECT_EQ(r.edit->formatAt(p).bold, 1) << p;
+    EXPECT_EQ(button(CmdBold), "ep");
+    EXPECT_TRUE(checked(r, CmdBold));
+    YYEditorCommand(n, CmdBold);
+    for (int p : {0, 4, 8}) EXPECT_EQ(r.edit->formatAt(p).bold, 0) << p;
+    EXPECT_EQ(button(CmdBold), "e");
+    EXPECT_FALSE(checked(r, CmdBold));
+}
+
+TEST_F(EditorFormat, AnEmptySelectionFormatsTheWordAtTheCaret) {
+    EditorRecord& r = editor("one two three");
+    r.edit->select(5, 5);  // inside "two"
+    YYEditorCommand(n, CmdItalic);
+    EXPECT_EQ(r.edit->formatAt(3).italic, 0);
+    for (int p : {4, 5, 6}) EXPECT_EQ(r.edit->formatAt(p).italic, 1) << p;
+    EXPECT_EQ(r.edit->formatAt(7).italic, 0);
+    harness::answers().answerColour({true, 255, {}});
+    YYEditorCommand(n, CmdTextColour);
+    EXPECT_EQ(r.edit->formatAt(5).colour, 255);
+    EXPECT_EQ(r.edit->formatAt(8).colour, -1);
+    EXPECT_EQ(EditorColours.text, 255);  // the next dialog starts from it
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    EXPECT_EQ(harness::answers().asked()[0].title, "Text colour");
+}
+
+TEST_F(EditorFormat, MixedAlignmentShowsThreeIndeterminateButtonsAndNoCheck) {
+    EditorRecord& r = editor("left\r\nright");
+    r.edit->select(7, 7);
+    YYEditorCommand(n, CmdAlignRight);
+    EXPECT_EQ(button(CmdAlignRight), "ep");
+    EXPECT_EQ(button(CmdAlignLeft), "e");
+    EXPECT_TRUE(checked(r, CmdAlignRight));
+    r.edit->select(0, 8);
+    YYEditorFormatState(r);
+    for (int id : {CmdAlignLeft, CmdAlignCentre, CmdAlignRight}) {
+        EXPECT_EQ(button(id), "ei") << id;
+        EXPECT_FALSE(checked(r, id)) << id;
+    }
+    YYEditorCommand(n, CmdBullet);
+    EXPECT_EQ(button(CmdBullet), "ep");
+    YYEditorCommand(n, CmdBullet);
+    EXPECT_EQ(button(CmdBullet), "e");
+}
+
+TEST_F(EditorFormat, AProtectedSelectionGreysTheFormatButtons) {
+    EditorRecord& r = editor("free locked");
+    plat::CharFormat locked;
+    locked.protect = 1;
+    r.edit->format(5, 11, locked);
+    r.edit->select(6, 9);
+    for (int id : {CmdBold, CmdItalic, CmdUnderline, CmdBullet, CmdAlignLeft}) EXPECT_EQ(button(id).find('e'), std::string::npos) << id;
+    r.edit->select(0, 3);
+    EXPECT_EQ(button(CmdBold), "e");
+}
+
+TEST_F(EditorFormat, TheFontDialogAppliesTheChosenFontToTheWholeMixedSelection) {
+    EditorRecord& r = editor("Alpha beta");
+    plat::CharFormat times;
+    times.face = "Times New Roman";
+    r.edit->format(0, 5, times);
+    r.edit->select(0, 10);
+    plat::FontAnswer a;
+    a.confirmed = true;
+    a.face = "Courier New";
+    a.pointSize = 14;
+    a.bold = true;
+    harness::answers().answerFont(a);
+    YYEditorCommand(n, CmdFont);
+    for (int p : {0, 7}) {
+        const plat::CharFormat f = r.edit->formatAt(p);
+        EXPECT_EQ(f.face, plat::mappedFace("Courier New")) << p;
+        EXPECT_EQ(f.points, 14) << p;
+        EXPECT_EQ(f.bold, 1) << p;
+    }
+}
+
+TEST_F(EditorFormat, SetFontReplacesTheFontAndReportsANumberThatNamesNone) {
+    EditorRecord& r = editor("x");
+    YYEditorSetFont(4, 15, -1, "");
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(r.fontNumber, 4);
+    EXPECT_EQ(r.edit->defaultFace(), plat::mappedFace("Courier New"));
+    EXPECT_EQ(r.edit->defaultPoints(), 15);
+    YYEditorSetFont(40, -1, -1, "");
+    EXPECT_EQ(WInfoError(1), 1115);
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the control's image that have the colour, and those that are dark text.
+int pixelsOf(const plat::Surface& image, int colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour;
+    return count;
+}
+
+TEST_F(EditorFormat, ColourPaintingDrawsWindowTextAndTheHighlightedSelection) {
+    EditorRecord& r = editor("red plain\r\n\r\nafter");
+    plat::CharFormat red;
+    red.colour = 255;
+    r.edit->format(0, 3, red);
+    r.edit->select(4, 12);  // "plain", the empty line, into "after"
+    plat::processPendingEvents();
+    const int highlight = plat::systemColour(plat::SystemColour::Highlight);
+    const int before = pixelsOf(*plat::widgetImage(*r.edit), 255);
+    EXPECT_GT(before, 0);  // the control's own painting shows the red word
+    YYEditorColourPainting();
+    EXPECT_EQ(r.colourPainting, 1);
+    plat::processPendingEvents();
+    const auto image = plat::widgetImage(*r.edit);
+    EXPECT_EQ(pixelsOf(*image, 255), 0);  // the ranges are none: window text only
+    EXPECT_GT(pixelsOf(*image, plat::systemColour(plat::SystemColour::Text)), 0);
+    // The selection: highlighted on each of its three lines, the empty one included.
+    const plat::Point first = r.edit->mapFromGlobal(r.edit->characterPoint(6));
+    const plat::Point empty = r.edit->mapFromGlobal(r.edit->characterPoint(10));
+    int lines = 0;
+    for (int y : {first.y + 3, empty.y + 3}) {
+        bool lit = false;
+        for (int x = 0; x < 60 && !lit; ++x) lit = image->pixel(x + empty.x, y) == highlight || image->pixel(x + first.x, y) == highlight;
+        lines += lit;
+    }
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(image->pixel(first.x + 200, first.y + 3), plat::systemColour(plat::SystemColour::Base));
+}
+
+TEST_F(EditorFormat, CtrlWheelZoomsAndKeepsTheFirstVisibleLine) {
+    std::string text;
+    for (int k = 0; k < 80; ++k) text += "line " + std::to_string(k) + "\r\n";
+    EditorRecord& r = editor(text);
+    plat::processPendingEvents();
+    r.edit->scrollToParagraph(30);
+    const int first = r.edit->firstVisibleParagraph();
+    plat::postMouse(*r.edit, plat::MouseAction::WheelForward, 20, 20, plat::LeftButton, plat::key::ControlModifier);
+    plat::processPendingEvents();
+    EXPECT_EQ(r.edit->zoomSteps(), 1);
+    EXPECT_EQ(r.edit->firstVisibleParagraph(), first);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "toolkit/editor/editorgotoline.h"
+
+#include <array>
+#include <string>
+
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/numberformat.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/winfodialog.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/modalstate.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/editor/editorrecord.h"
+#include "toolkit/editor/weditpos.h"
+
+namespace {
+
+constexpr int kGotoDialog = 32120;
+
+// The previous dialog and window come back, whatever the way out.
+void restore(int dialogId, int window) {
+    if (dialogId != 0 && findDialogById(dialogId)) WDialogSelect(dialogId);
+    WindowSelect(window);
+}
+
+}  // namespace
+
+void YYEditorGotoLine(int n) {
+    EditorRecord* r = editorRecord(n);
+    if (!r || !r->edit) return;
+    const int previousDialog = currentDialog() ? DialogTable.currentDialogId : 0;
+    const int previousWindow = WindowTable.currentWindow;
+    if (previousWindow != n) WindowSelect(n);
+
+    const int lastError = WInfoError(1);
+    WDialogLoad(kGotoDialog, kGotoDialog, n);
+    if (const int error = WInfoError(1)) {
+        YYLastErrorSet(error);
+        restore(previousDialog, previousWindow);
+        return;
+    }
+    YYLastErrorSet(lastError);
+    const bool loadedBefore = DialogAlreadyLoaded;
+
+    const int lines = r->edit->paragraphCount();
+    WDialogRangeInteger(1002, 1, lines);
+    std::array<char, 10> count{};
+    IntegerToString(lines, count, "(I10)");
+    IStringJustify(count, "L");
+    std::string range(count.data(), count.size());
+    range.erase(range.find_last_not_of(' ') + 1);
+    WDialogPutString(1003, "(1-" + range + ")");
+    WDialogPutInteger(1002, r->gotoLine);
+
+    YYDialogRunModal(1002, 1, n);
+    if ((r = editorRecord(n)) && LastModalButton.dialog == kGotoDialog && LastModalButton.value1 == 1) {
+        int line = r->gotoLine;
+        WDialogGetInteger(1002, line);
+        r->gotoLine = line;
+        WEditSetPos(editorTextLength(*r), 0);
+        WEditSetPos(line, 2);
+    }
+    if (!loadedBefore && findDialogById(kGotoDialog)) {
+        WDialogSelect(kGotoDialog);
+        WDialogUnload();
+    }
+    restore(previousDialog, previousWindow);
+}
