@@ -391,30 +391,27 @@ TEST_F(PlotterSetup, AnEmptyWidthKeepsTheDialogOpen) {
     EXPECT_EQ(harness::answers().asked()[0].title, "Width");
 }
 
-TEST_F(OptionDialogs, TheEpsOptionsStoreOrientationSizesAndThePostScriptOptions) {
-    HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
-    o(1) = 720;
-    o(2) = 360;
-    o(5) = 0;
+TEST_F(PlotterSetup, TheEpsOptionsStoreOrientationSizesAndThePostScriptOptions) {
+    HardcopyOptionSet& o = options;
     o(6) = 0;
     o(7) = 0;
     o(16) = 50;
     harness::answers().answerFile(harness::testDirectory() + "/group.eps");
     user[32025] = [] {
         EXPECT_EQ(text(1605), "Size (cm)");
-        EXPECT_EQ(text(1001), "25.40");
+        EXPECT_EQ(text(1001), "20.32");
         click(1502);
         click(1202);
         choose(1006, 2);
         choose(1007, 2);
         click(1);
     };
-    vl::FixedText<260> destination("dorvdump.ps");
+    destination = "dorvdump.ps";
     YYPrintOptionsEps(2, destination, 32025, o);
     EXPECT_EQ(vl::lastAnswer(), 1);
     EXPECT_EQ(destination.trimmed(), harness::testDirectory() + "/group.eps");
     EXPECT_EQ(o(5), 1);
-    EXPECT_EQ(o(1), 720);
+    EXPECT_EQ(o(1), 576);
     EXPECT_EQ(o(6), 1);
     EXPECT_EQ(o(7), 1);
     EXPECT_EQ(o(16), 50);
