@@ -225,6 +225,56 @@ TEST_F(OptionDialogs, FixedOptionsAreDisabledAndTheDxfListKeepsItsBitCodes) {
     EXPECT_EQ(option(1), 720);
 }
 
+// Every device dialog shows its options and, confirmed untouched, gives the same values back.
+TEST_F(OptionDialogs, EveryDeviceDialogGivesItsValuesBackUnchanged) {
+    struct Case {
+        int device, dialog, model;
+    };
+    for (const Case& c : {Case{1, 32001, 0}, Case{2, 32002, 0}, Case{3, 32003, 0}, Case{6, 32006, 0}, Case{8, 32008, 0},
+                          Case{9, 32009, 0}, Case{11, 32011, 0}, Case{12, 32012, 0}, Case{4, 32021, 34},
+                          Case{4, 32022, 28}, Case{4, 32023, 13}, Case{4, 32024, 17}}) {
+        if (c.model) YYPrinterModelSelect(c.model);
+        device(c.device);
+        const std::vector<std::pair<int, int>> values{{1, 300}, {2, 200}, {3, 10}, {4, 20}, {6, 1}, {7, 1},
+                                                      {12, 250}, {13, 2}, {15, 1}, {16, 40}, {18, 1},
+                                                      {19, c.device == 4 && c.model != 17 ? 2 : 1}, {20, 1}, {21, 3},
+                                                      {23, c.device == 8 ? 4 : 8}, {26, 1}, {27, 2}, {28, 2},
+                                                      {29, 1}, {31, 75}, {32, 150}, {40, 1}};
+        for (auto [code, value] : values) option(code) = value;
+        user[c.dialog] = [] { click(1); };
+        vl::FixedText<260> name("out/picture.x");
+        YYHardcopyOptionsDialog(2, name, c.dialog, 1, 0);
+        EXPECT_EQ(vl::lastAnswer(), 1) << c.dialog;
+        for (auto [code, value] : values) EXPECT_EQ(option(code), value) << c.dialog << " code " << code;
+    }
+}
+
+TEST_F(OptionDialogs, TheImageDumpDialogsShowAutoAndTheirListsBothWays) {
+    struct Case {
+        int dialog, model;
+    };
+    HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
+    for (const Case& c : {Case{32031, 34}, Case{32032, 28}, Case{32033, 13}, Case{32034, 17}}) {
+        YYPrinterModelSelect(c.model);
+        o(6) = 2;
+        o(7) = 3;
+        o(13) = 0;
+        o(19) = 1;
+        o(20) = 1;
+        user[c.dialog] = [] {
+            EXPECT_EQ(entries(1013).front(), "Auto");
+            EXPECT_EQ(shownEntry(1013), 1);
+            choose(1013, 2);
+            click(1);
+        };
+        YYImageDumpOptionsDialog(c.dialog);
+        EXPECT_EQ(vl::lastAnswer(), 1);
+        EXPECT_EQ(o(13), 1) << c.dialog;
+        EXPECT_EQ(o(7), 3) << c.dialog;
+        EXPECT_EQ(o(19), 1) << c.dialog;
+    }
+}
+
 TEST_F(OptionDialogs, TheColourListFollowsTheBitImageFormat) {
     device(6);
     option(23) = 8;

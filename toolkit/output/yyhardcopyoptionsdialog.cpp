@@ -77,7 +77,12 @@ std::vector<std::string> densityNames(const char* format, std::size_t width) {
 }
 
 bool pixelDevice(int device) { return device == kSvg || device == kBitImage; }
-bool familyList() { return RasterPrinterModel.family >= 7; }
+// Code 19 is a list (page printers' resets) or a check box (the rest): the dialog's field says
+// which, so a plotter's on/off codes never read as a printer's list.
+bool familyList() {
+    const Field* f = YYDialogFindField(1019);
+    return f && menuFieldKind(*f) != 0;
+}
 
 struct OptionDialogState {
     int device = 0;

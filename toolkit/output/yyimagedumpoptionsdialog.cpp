@@ -14,8 +14,12 @@
 
 namespace {
 
-// Families up to 6 are dot-matrix printers: their code 19 is the form-feed check box.
-bool resetAsList() { return RasterPrinterModel.family > 6; }
+// Dot-matrix printers (families up to 6) have the form-feed check box as code 19, page printers
+// the reset list; the dialog's field says which.
+bool resetAsList() {
+    const Field* f = YYDialogFindField(1019);
+    return f && menuFieldKind(*f) != 0;
+}
 
 bool isCheckBox(int code) { return code == 20 || (code == 19 && !resetAsList()); }
 
