@@ -468,3 +468,32 @@ TEST_F(PlotterSetup, TheEpsOptionsStoreOrientationSizesAndThePostScriptOptions) 
 }
 
 }  // namespace
+
+namespace {
+
+// Outside image printing the Options button opens the device's own option dialog.
+TEST_F(PlotterSetup, TheDriversSetUpOpensTheDeviceOptionsAndStoresCopies) {
+    HardcopyOptionSet& o = HardcopyState.HardcopyOption;
+    o(1) = 576;
+    o(2) = 432;
+    o(38) = 1;
+    int times = 0;
+    user[32098] = [&times] {
+        if (++times == 1) {
+            EXPECT_EQ(field(1038).record.state, 1);  // the HP-GL/2 device prints copies itself
+            type(1038, "3");
+            click(1503);
+        } else {
+            click(1);
+        }
+    };
+    user[32012] = [] { click(2); };
+    destination = "plot.plt";
+    YYPrintOptionsPlotter(0, destination, 12, o, 0, 0);
+    EXPECT_EQ(shown, (std::vector<int>{32098, 32012, 32098}));
+    EXPECT_EQ(vl::lastAnswer(), 1);
+    EXPECT_EQ(o(38), 3);
+    EXPECT_EQ(destination.trimmed(), "plot.plt");
+}
+
+}  // namespace
