@@ -9,7 +9,7 @@
 #include "platform/printers.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/selectfile.h"
+#include "toolkit/core/yypdfprintfile.h"
 #include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editorrecord.h"
 #include "toolkit/editor/weditpos.h"
@@ -42,23 +42,10 @@ PageSetupRecord defaultSlot() {
     return r;
 }
 
-// Where the document goes: a PDF file for a path ending in ".pdf" or, on the PDF printer that
-// stands in when the system has none, the file the user names (empty: cancelled).
+// Where the document goes: the printer, or the PDF file it stands for (false: cancelled).
 bool printTarget(const std::string& device, plat::PrintSettings& s) {
     s.printer = device;
-    if (!plat::isPdfPrinter(device)) return true;
-    if (device.size() > 4 && device.ends_with(".pdf")) {
-        s.pdfFile = device;
-        return true;
-    }
-    std::vector<char> name(260, ' ');
-    vl::padCopy("text.pdf", name);
-    int index = 1, answer = 0, error = 0, extended = 0;
-    YYFileDialog(-1, index, FileSave | FileAskFirst | FileFilterSuffix, answer, error, extended, "", name, "",
-                 "PDF files (*.pdf)|*.pdf|");
-    if (answer != 1 || error != 0) return false;
-    s.pdfFile = std::string(vl::trimmed(vl::untilZero(std::string_view(name.data(), name.size()))));
-    return true;
+    return YYPdfPrintFile(device, "text.pdf", s.pdfFile);
 }
 
 int notPrinted(int n, int slot) {

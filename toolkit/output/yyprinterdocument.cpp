@@ -10,8 +10,8 @@
 #include "platform/surface.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/pagesetup.h"
-#include "toolkit/core/selectfile.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/core/yypdfprintfile.h"
 
 namespace {
 
@@ -24,17 +24,6 @@ PrinterDocument Document;
 
 std::string chosenPrinter() {
     return PrinterDriverSettings.device.empty() ? plat::defaultPrintTarget() : PrinterDriverSettings.device;
-}
-
-// The PDF printer asks where its file goes; an empty name when the user cancels.
-std::string askPdfFile() {
-    std::vector<char> name(260, ' ');
-    vl::padCopy("dorvdump.pdf", name);
-    int index = 1, answer = 0, error = 0, extended = 0;
-    YYFileDialog(-1, index, FileSave | FileAskFirst | FileFilterSuffix, answer, error, extended, "", name, "",
-                 "PDF files (*.pdf)|*.pdf");
-    if (answer != 1 || error != 0) return {};
-    return std::string(vl::trimmed(std::string_view(name.data(), name.size())));
 }
 
 bool stretchOntoPage(const plat::Surface& source, int width, int height) {
@@ -74,11 +63,7 @@ void YYPrinterStartDocument(int width, int height, int xOffset, int yOffset, int
     if (!s) return;
     s->title = std::string(vl::trimmed(documentName));
     if (IStringFirstNonBlank(outputName) != 0) s->pdfFile = std::string(vl::trimmed(outputName));
-    else if (plat::isPdfPrinter(s->printer)) {
-        const bool path = s->printer.size() > 4 && s->printer.ends_with(".pdf");
-        s->pdfFile = path ? s->printer : askPdfFile();
-        if (s->pdfFile.empty()) return;
-    }
+    else if (!YYPdfPrintFile(s->printer, "dorvdump.pdf", s->pdfFile)) return;
     auto job = std::make_unique<plat::PrintJob>();
     if (!job->begin(*s)) return;
     // The page's origin is the paper corner: the picture lands at the offsets, at its size.
