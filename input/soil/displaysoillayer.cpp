@@ -6,10 +6,10 @@
 #include "input/soil/advantablayout.h"
 #include "input/soil/basicpagelayout.h"
 #include "input/soil/soildefaults.h"
+#include "input/soil/soillayerlist.h"
 #include "input/soil/soillayerids.h"
 #include "input/soil/soilmodeltable.h"
 #include "model/inputpara.h"
-#include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
@@ -80,22 +80,6 @@ void showNameAndColour(int n) {
 }
 
 }  // namespace
-
-std::vector<std::string> layerListEntries(int length) {
-    std::vector<std::string> entries;
-    for (int k = 1; k <= LAYERNO; ++k) {
-        std::string s = k < 10 ? *vl::formatInteger(k, "(I1)") + "     " : *vl::formatInteger(k, "(I2)") + "   ";
-        s += LAYERNAME(k).view();
-        s.resize(static_cast<std::size_t>(length), ' ');
-        entries.push_back(std::move(s));
-    }
-    return entries;
-}
-
-void setLayerListButtons() {
-    WDialogFieldState(DeleteButton, LAYERNO < 2 ? Disabled : Enabled);
-    for (int id : {AddButton, InsertButton}) WDialogFieldState(id, LAYERNO < MAXLAYERS ? Enabled : Disabled);
-}
 
 void INITIALSOILINPUT() {
     const int n = CURRENTLAYER;

@@ -2,8 +2,6 @@
 // Shows a soil layer in the soil layer dialog (120) and its pages "Basic" (121) and
 // "Advanced" (122). The shell loads and shows the dialog, selects page 121 and sets its input
 // step, then calls INITIALSOILINPUT; a layer number outside the layers in use shows nothing.
-#include <string>
-#include <vector>
 
 // Fills the whole dialog for layer CURRENTLAYER: name, colour, layer list, buttons, both pages.
 void INITIALSOILINPUT();
@@ -12,9 +10,3 @@ void DISPLAYSOILLAYER(const int& n);
 // Lays page 122 out again for the layer selected in the list, with the class the class menu
 // shows and defaults from what page 121 shows now. The shell calls it when page 122 is chosen.
 void UPDATEADVANTABINPUT();
-
-// Delete enabled from two layers, Add and Insert below the capacity.
-void setLayerListButtons();
-
-// The entries of the layer list, each `length` characters: the number, blanks, the name.
-std::vector<std::string> layerListEntries(int length);

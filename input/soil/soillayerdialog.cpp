@@ -4,6 +4,7 @@
 #include "input/soil/displaysoillayer.h"
 #include "input/soil/savesoilprops.h"
 #include "input/soil/soillayerids.h"
+#include "input/soil/soillayerlist.h"
 #include "input/soil/soilmodeltable.h"
 #include "input/soil/soilreactions.h"
 #include "model/inputpara.h"
@@ -45,6 +46,37 @@ int selectedLayer() {
     return chosenItemNumber(LayerList);
 }
 
+// Add keeps the edits of the shown layer and appends below the last layer whichever is
+// selected; Insert and Delete drop them. Each is refused at its limit, where its button is
+// greyed anyway.
+void addLayer(int shown) {
+    if (isLayerInUse(shown)) SAVESOILPROPS(shown);
+    if (LAYERNO >= MAXLAYERS) return;
+    ++LAYERNO;
+    NEWSOILLAYER();
+    UPDATELAYERLISTADD(LAYERNO);
+    DISPLAYSOILLAYER(LAYERNO);
+    setLayerListButtons();
+}
+
+void insertLayer(int s) {
+    const int before = LAYERNO;
+    INSERTLAYERLIST(s);
+    if (LAYERNO == before) return;
+    UPDATELAYERLISTINSERT(s);
+    DISPLAYSOILLAYER(s);
+    setLayerListButtons();
+}
+
+void deleteLayer(int s) {
+    const int before = LAYERNO;
+    DELETELAYERLIST(s);
+    if (LAYERNO == before) return;
+    UPDATELAYERLISTDELETE(s);
+    DISPLAYSOILLAYER(CURRENTLAYER);
+    setLayerListButtons();
+}
+
 }  // namespace
 
 void openSoilLayerDialog() {
@@ -77,8 +109,16 @@ void soilLayerTabChanged(int page) {
 }
 
 bool soilLayerButton(int button) {
-    if (button != ApplyButton && button != OkButton && button != CloseRequest) return false;
     const int n = selectedLayer();
+    switch (button) {
+        case AddButton: addLayer(n); return false;
+        case InsertButton: insertLayer(n); return false;
+        case DeleteButton: deleteLayer(n); return false;
+        case ApplyButton:
+        case OkButton:
+        case CloseRequest: break;
+        default: return false;
+    }
     if (isLayerInUse(n)) {
         SAVESOILPROPS(n);
         DISPLAYSOILLAYER(n);
@@ -91,8 +131,6 @@ bool soilLayerButton(int button) {
 }
 
 void rebuildSoilLayerList(int selected) {
-    WDialogSelect(SoilLayerDialog);
-    WDialogPutMenu(LayerList, layerListEntries(256), LAYERNO, selected);
-    CURRENTLAYER = selected;
+    UPDATELAYERLISTCLICKMENU(selected);
     setLayerListButtons();
 }

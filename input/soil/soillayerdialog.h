@@ -16,9 +16,11 @@ bool soilLayerFieldChanged(int field);
 // a selection a message says so and nothing is stored.
 void soilLayerTabChanged(int page);
 
-// A push button of dialog 120: Apply (1353), OK (1097) or the close request (2) store the
-// selected layer and show it again with the list rebuilt; OK and closing also hide the dialog.
-// Returns true when the dialog was hidden.
+// A push button of dialog 120. Add (1099) stores the selected layer and appends a new one;
+// Insert (1100) puts a new layer above the selected one and Delete (1101) removes it, both
+// without storing; each shows the new or next layer with the list and buttons rebuilt. Apply
+// (1353), OK (1097) or the close request (2) store the selected layer and show it again with the
+// list rebuilt; OK and closing also hide the dialog. Returns true when the dialog was hidden.
 bool soilLayerButton(int button);
 
 // Rebuilds the layer list with entry `selected` chosen, sets CURRENTLAYER to it and sets the
