@@ -101,6 +101,7 @@ void UPDATELAYERLISTCLICKMENU(const int& selected) { rebuildList(selected); }
 void UPDATELAYERLISTDELETE(const int& selected) { rebuildList(std::min(selected, LAYERNO)); }
 
 void setLayerListButtons() {
+    WDialogSelect(SoilLayerDialog);
     WDialogFieldState(DeleteButton, LAYERNO < 2 ? Disabled : Enabled);
     for (int id : {AddButton, InsertButton}) WDialogFieldState(id, LAYERNO < MAXLAYERS ? Enabled : Disabled);
 }

@@ -27,7 +27,7 @@ void UPDATELAYERLISTINSERT(const int& selected);
 void UPDATELAYERLISTCLICKMENU(const int& selected);
 void UPDATELAYERLISTDELETE(const int& selected);
 
-// Delete enabled from two layers, Add and Insert below the capacity (dialog 120 selected).
+// Delete enabled from two layers, Add and Insert below the capacity; dialog 120 is selected.
 void setLayerListButtons();
 
 // The entries of the layer list, each `length` characters: the number with five blanks (1 to 9)
