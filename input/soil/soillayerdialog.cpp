@@ -59,20 +59,12 @@ void addLayer(int shown) {
     setLayerListButtons();
 }
 
-void insertLayer(int s) {
+// Insert or Delete at entry s: the layers edited, the list rebuilt, the chosen layer shown.
+void editLayerList(void (*edit)(const int&), void (*rebuild)(const int&), int s) {
     const int before = LAYERNO;
-    INSERTLAYERLIST(s);
+    edit(s);
     if (LAYERNO == before) return;
-    UPDATELAYERLISTINSERT(s);
-    DISPLAYSOILLAYER(s);
-    setLayerListButtons();
-}
-
-void deleteLayer(int s) {
-    const int before = LAYERNO;
-    DELETELAYERLIST(s);
-    if (LAYERNO == before) return;
-    UPDATELAYERLISTDELETE(s);
+    rebuild(s);
     DISPLAYSOILLAYER(CURRENTLAYER);
     setLayerListButtons();
 }
@@ -112,8 +104,8 @@ bool soilLayerButton(int button) {
     const int n = selectedLayer();
     switch (button) {
         case AddButton: addLayer(n); return false;
-        case InsertButton: insertLayer(n); return false;
-        case DeleteButton: deleteLayer(n); return false;
+        case InsertButton: editLayerList(INSERTLAYERLIST, UPDATELAYERLISTINSERT, n); return false;
+        case DeleteButton: editLayerList(DELETELAYERLIST, UPDATELAYERLISTDELETE, n); return false;
         case ApplyButton:
         case OkButton:
         case CloseRequest: break;
