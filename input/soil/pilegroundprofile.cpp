@@ -331,6 +331,8 @@ void PILEGROUNDPROFILE(const int& highlight) {
 
     WDialogSelect(ProfileDialog);
     IGrSelect(2, GROUNDPROFILEBITMAP);
+    // Without its bitmap the selection falls back to the current window: draw nothing there.
+    if (WInfoDrawable(1) != 2) return;
     double total = 0;
     for (int i = 1; i <= std::clamp(LAYERNO, 0, MAXLAYERS); ++i) total += LAYERTHK(i);
     const ColumnFrame f = columnFrame(PILETOPRL, total, piles ? PL : 0.0);

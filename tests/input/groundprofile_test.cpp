@@ -17,6 +17,7 @@
 #include "toolkit/graphics/elementrecorder.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/memorybitmaps.h"
 
 namespace {
 
@@ -120,6 +121,19 @@ TEST_F(GroundProfile, WithoutPilesTheProfileIsDrawnAndTheLongestPileKept) {
     EXPECT_EQ(layer, 0);
     // No cap: the pile-top level just above the clear band is white.
     EXPECT_EQ(pixelAt(5, Top + 0.0125f * Height), White);
+}
+
+TEST_F(GroundProfile, WithoutItsBitmapNothingIsDrawnOnTheWindowInstead) {
+    WBitmapDestroy(GROUNDPROFILEBITMAP);
+    ElementRecorder::start();
+    draw();
+    EXPECT_EQ(WInfoError(1), 1019);
+    // Lines, clears, shapes and texts.
+    int drawn = 0;
+    for (const RecordedElement& e : ElementRecorder::elements())
+        drawn += e.code == 2 || e.code == 5 || e.code == 9 || e.code == 11 || e.code == 15 || e.code == 17 || e.code == 22;
+    ElementRecorder::stop();
+    EXPECT_EQ(drawn, 0);
 }
 
 }  // namespace
