@@ -166,7 +166,7 @@ void capAndPiles(const ColumnFrame& f, const PileSpread& s) {
                  static_cast<float>(PILETOPRL));
     rgb(PILECOLOR);
     IGrLineWidth(6);
-    for (int i = 1; i <= PILEN; ++i) {
+    for (int i = 1; i <= std::clamp(PILEN, 0, MAXPILES); ++i) {
         const float head = s.toes.map(static_cast<float>(PILEXG(i)));
         const double length = PILELG(i);
         IGrLine(head, f.top, head - static_cast<float>(length * std::sin(PILEALPHAG(i) * std::numbers::pi / 180)),
