@@ -54,6 +54,9 @@ std::string lengthText(double metres) {
     return trimmedRight(std::string(text, sizeof text)) + " m";
 }
 
+// The font's cell is a fiftieth of the picture across and a ninth of it up: on a picture field
+// taller than wide that would squeeze every letter, so the text keeps the face's own shape at
+// the largest size that fits the cell (size mode 3).
 void segmentFont() { WGrTextFont(100, 0, 0.019890001f, 0.10966612f, "Arial"); }
 
 void linePen() {
@@ -108,6 +111,8 @@ void DRAWPILESEGMENT(int highlighted) {
 
     // Without a length there is no scale: the frame alone.
     if (NUM == 0 || !(PL1 > 0)) return;
+    const int sizeMode = WInfoGraphics(103);
+    IGrTextOption(3, 3);
     const float RATIO = static_cast<float>((PL0 + PL0) / PL1);
 
     float YT1 = 0, YBNUM = 0;
@@ -174,4 +179,5 @@ void DRAWPILESEGMENT(int highlighted) {
     IGrTextAttributes(1, 90.0f);
     IGrTextOut(-0.25f * PL0, 0, "Pile Length,L=" + lengthText(PL1));
     IGrTextAttributes(1, 0.0f);
+    IGrTextOption(3, sizeMode);
 }
