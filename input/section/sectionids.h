@@ -9,6 +9,17 @@ inline constexpr int BendingOptionDialog = 134, BendingInputDialog = 137;
 // The picture field of dialog 183 and panel 124 that the section sketches are drawn into.
 inline constexpr int SketchField = 1140;
 
+// Panel 223, dialog 183 and panel 124.
+inline constexpr int SectionList = 1260, AddSectionButton = 1261, DeleteSectionButton = 1262, EditButton = 1522,
+                     DefineSectionCommand = 40147, TypeMenu = 1124, ShapeMenu = 1471, Dir1Radio = 1344,
+                     Dir2Radio = 1345, PerimeterField = 1083, AreaField = 1084, IxxField = 1085, IzzField = 1343,
+                     ModulusField = 1086, OkButton = 1520, ApplyButton = 1521, PanelApplyButton = 1272;
+// Dimension row k (1 to 4): label 1131 + k, field 1078 + k, unit 1135 + k.
+inline constexpr int DimensionLabel1 = 1132, DimensionField1 = 1079, DimensionUnit1 = 1136;
+// The section type buttons of panel 124, beyond its right edge: circular, rectangular,
+// octagonal, H section, pipe, user defined.
+inline constexpr int TypeButtons[6] = {1076, 1127, 1128, 1129, 1130, 1131};
+
 // Dialog 134.
 inline constexpr int LinearRadio = 1077, NonlinearRadio = 1088, LinearEditButton = 1161,
                      NonlinearEditButton = 1034, OptionOkButton = 1252;
