@@ -52,7 +52,7 @@ void ADDPILESECTION() {
 void DELETEPILESECTION(int s) {
     if (!isLoaded(SectionListPanel) || s < 1 || s > PILESECNUM || PILESECNUM < 2) return;
     if (const int pile = firstPileOf(s)) {
-        WMessageBox(0, 4, 1,
+        WMessageBox(0, 3, 1,
                     "Section " + std::to_string(s) + " is used by pile " + std::to_string(pile) +
                         ". Give its piles another section before deleting it.",
                     "Section in Use");

@@ -125,6 +125,7 @@ TEST_F(BendingStiffness, TheOptionDecidesCaptionsRowsAndWhatSaveStores) {
         NONLINEARPILE = c.option;
         segments({4, 5, 6});
         open();
+        shot(Input, std::string("bending-input-") + std::to_string(c.option));
         EXPECT_EQ(trimmedText(Input, 1209), c.caption);
         EXPECT_EQ(state(c.valueField), 1);
         EXPECT_EQ(state(c.hiddenField), 3);
@@ -170,6 +171,7 @@ TEST_F(BendingStiffness, ClosingStoresTheChosenSegmentAndDefaultOnlyShowsEI) {
 
 TEST_F(BendingStiffness, TheOptionDialogSetsTheOption) {
     openBendingStiffnessOption();
+    shot(Option, "bending-option");
     EXPECT_EQ(fieldOf(Option, 1077).check, 1);
     WDialogPutRadioButton(1088);
     bendingStiffnessButton(1252);

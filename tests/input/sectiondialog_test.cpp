@@ -189,6 +189,8 @@ TEST_F(SectionInput, TheListGrowsToTenAndShrinksToOne) {
     EXPECT_EQ(state(Panel, 1262), 2);
     EXPECT_EQ(state(Panel, 1261), 1);
     sections(10, 10);
+    show(Panel);
+    shot(Panel, "section-list");
     EXPECT_EQ(PILESECNUM, 10);
     EXPECT_EQ(fieldOf(Panel, 1260).options.back(), "Section    10");
     EXPECT_EQ(fieldOf(Panel, 1260).current, 10);
@@ -274,12 +276,14 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     PTSECTION(1) = 1;
     LOADPILEINFO();
     EXPECT_EQ(fieldOf(PropertyPanel, 1471).current, 5);
+    show(PropertyPanel);
     type(PropertyPanel, 1079, "0.6");
     type(PropertyPanel, 1080, "0.6");
     sectionButton(1272);
     EXPECT_DOUBLE_EQ(P2SECTION(1), 0.57);
     EXPECT_NEAR(PILEIXXSECTION(1), Pi * (std::pow(0.6, 4) - std::pow(0.57, 4)) / 64, 1e-12);
     EXPECT_EQ(fieldOf(PropertyPanel, 1130).check, 1);
+    shot(PropertyPanel, "section-property-panel");
 
     // The menu keeps its six driven shapes when the type turns bored: "Octagonal" is no bored
     // shape and leaves the code; "User Defined" is stored as such.
