@@ -6,7 +6,6 @@
 #include "input/section/sectionids.h"
 #include "input/section/sectionshapes.h"
 #include "model/inputpara.h"
-#include "toolkit/base/debugfile.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
@@ -32,18 +31,12 @@ void LOADPILESECTION() {
     WDialogTitle(title(n));
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, SemiModeless);
 
-    const int type = installationType(n);
-    const int code = shownShapeCode(type, STSECTION(n));
-    WDialogPutMenu(TypeMenu, installationTypeOptions(), 2, type);
-    WDialogPutMenu(ShapeMenu, shapeMenuOptions(type), type == Driven ? 6 : 3, shapeMenuEntry(type, code));
-    setPropertyStates(code == UserDefined);
+    const int code = showSectionMenus(n);
     double d[5];
     sectionDimensions(n, d);
     showShapeRows(code, std::span<const double, 4>(d, 4));
 
-    WDebugDouble("PileLsSection(Num) = ", PILELSSECTION(n));
-    WDebugDouble("PileAsSection(Num) = ", PILEASSECTION(n));
-    WDebugDouble("PileIxxSection(Num) = ", PILEIXXSECTION(n));
+    debugSectionProperties(n);
     showSectionProperties(n);
 }
 

@@ -22,21 +22,10 @@ void SAVEPILESECTION() {
     if (const int code = sectionShapeCode(PTSECTION(n), chosenItemNumber(ShapeMenu), direction))
         STSECTION(n) = code;
     const int code = STSECTION(n);
-    const SectionShape* s = findSectionShape(code);
-    if (!s) return;
-
-    double d[5] = {};
-    for (int k = 0; k < s->rows; ++k) {
-        d[k] = k == 0 ? P1SECTION(n) : k == 1 ? P2SECTION(n) : k == 2 ? P3SECTION(n) : P4SECTION(n);
-        readNumberField(DimensionField1 + k, d[k]);
-    }
-    // An inside diameter that leaves no wall is taken as 95 % of the outside one.
-    if (code == 5 && d[1] >= d[0]) d[1] = 0.95 * d[0];
+    double d[5];
+    if (!readSectionDimensions(n, code, d)) return;
     if (code == UserDefined) {
-        d[1] = PILELSSECTION(n);
-        d[2] = PILEASSECTION(n);
-        d[3] = PILEIXXSECTION(n);
-        d[4] = PILEIZZSECTION(n);
+        userDefinedValues(n, d);
         readNumberField(PerimeterField, d[1]);
         readNumberField(AreaField, d[2]);
         readNumberField(IxxField, d[3]);

@@ -6,8 +6,10 @@
 #include "input/section/sectionsketches.h"
 #include "model/inputpara.h"
 #include "model/pilesectionproperties.h"
+#include "toolkit/base/debugfile.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
 
@@ -40,6 +42,21 @@ void showShapeRows(int code, std::span<const double, 4> values) {
     drawSectionSketch(code);
 }
 
+int showSectionMenus(int n) {
+    const int type = PTSECTION(n) == Driven ? Driven : Bored;
+    const int code = shownShapeCode(type, STSECTION(n));
+    WDialogPutMenu(TypeMenu, installationTypeOptions(), 2, type);
+    WDialogPutMenu(ShapeMenu, shapeMenuOptions(type), type == Driven ? 6 : 3, shapeMenuEntry(type, code));
+    setPropertyStates(code == UserDefined);
+    return code;
+}
+
+void debugSectionProperties(int n) {
+    WDebugDouble("PileLsSection(Num) = ", PILELSSECTION(n));
+    WDebugDouble("PileAsSection(Num) = ", PILEASSECTION(n));
+    WDebugDouble("PileIxxSection(Num) = ", PILEIXXSECTION(n));
+}
+
 void setPropertyStates(bool userDefined) {
     for (int id : {PerimeterField, AreaField, IxxField, IzzField}) WDialogFieldState(id, userDefined ? Enabled : ReadOnly);
     WDialogFieldState(ModulusField, Enabled);
@@ -63,6 +80,26 @@ void sectionDimensions(int n, double d[5]) {
     d[2] = P3SECTION(n);
     d[3] = P4SECTION(n);
     d[4] = P5SECTION(n);
+}
+
+void userDefinedValues(int n, double d[5]) {
+    d[1] = PILELSSECTION(n);
+    d[2] = PILEASSECTION(n);
+    d[3] = PILEIXXSECTION(n);
+    d[4] = PILEIZZSECTION(n);
+}
+
+bool readSectionDimensions(int n, int code, double d[5]) {
+    const SectionShape* s = findSectionShape(code);
+    if (!s) return false;
+    double stored[5];
+    sectionDimensions(n, stored);
+    for (int k = 0; k < 5; ++k) {
+        d[k] = k < s->rows ? stored[k] : 0;
+        if (k < s->rows) readNumberField(DimensionField1 + k, d[k]);
+    }
+    if (code == 5 && d[1] >= d[0]) d[1] = 0.95 * d[0];
+    return true;
 }
 
 void storeSectionShape(int n, int code, std::span<const double, 5> d) {

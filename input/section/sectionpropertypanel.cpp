@@ -35,14 +35,8 @@ int shapeOfMenu(int installationType) {
 void LOADPILEINFO() {
     if (!isLoaded(SectionPropertyPanel) || PILESECNUM < 1) return;
     WDialogSelect(SectionPropertyPanel);
-    const int type = PTSECTION(1) == Driven ? Driven : Bored;
-    const int code = shownShapeCode(type, STSECTION(1));
-    WDialogPutMenu(TypeMenu, installationTypeOptions(), 2, type);
-    WDialogPutMenu(ShapeMenu, shapeMenuOptions(type), type == Driven ? 6 : 3, shapeMenuEntry(type, code));
-    setPropertyStates(code == UserDefined);
-    WDebugDouble("PileLsSection(Num) = ", PILELSSECTION(1));
-    WDebugDouble("PileAsSection(Num) = ", PILEASSECTION(1));
-    WDebugDouble("PileIxxSection(Num) = ", PILEIXXSECTION(1));
+    showSectionMenus(1);
+    debugSectionProperties(1);
     showSectionProperties(1);
     rebuildSectionList(1);
     DISPLAYPILESECTION();
@@ -72,20 +66,13 @@ void CLOSESECTIONPROPERTYDIALOG() {
     const int n = chosenSection(SectionPropertyPanel);
     if (n == 0) return;
     const int code = STSECTION(n);
-    const SectionShape* s = findSectionShape(code);
-    if (!s) return;
     double d[5];
-    sectionDimensions(n, d);
-    for (int k = 0; k < 4; ++k) {
-        if (k < s->rows)
-            readNumberField(DimensionField1 + k, d[k]);
-        else if (code != UserDefined)
-            d[k] = 0;
+    if (!readSectionDimensions(n, code, d)) return;
+    // A user-defined section keeps the properties SAVEPILEINFO took from the panel.
+    if (code == UserDefined) {
+        userDefinedValues(n, d);
+        P1 = d[0];
     }
-    if (code != UserDefined) d[4] = 0;
-    // An inside diameter that leaves no wall is taken as 95 % of the outside one.
-    if (code == 5 && d[1] >= d[0]) d[1] = 0.95 * d[0];
-    if (code == UserDefined) P1 = d[0];
     storeSectionShape(n, code, d);
     if (code != UserDefined) showSectionProperties(n);
     sectionStored(n);

@@ -2,68 +2,17 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <stdexcept>
 
-#include "input/inputstate.h"
-#include "model/defaultnewinputfile.h"
+#include "platform/dialoghost.h"
 #include "platform/userinput.h"
-#include "resources/resources.h"
-#include "toolkit/base/errorreport.h"
-#include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopen.h"
-#include "toolkit/core/winitialise.h"
-#include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/graphicsstate.h"
-#include "platform/dialoghost.h"
 
 void SectionDialogs::SetUp() {
-    bindDialogLayer();
-    res::useCatalogue(nullptr);
-    resetToolkitStart();
-    WInitialise();
+    SoilDialog::SetUp();
     YYGraphicsBind();
-    WindowOpen({.flags = 7, .width = 1200, .height = 700, .title = "Main"});
-    ASSERT_EQ(WInfoError(1), 0);
-    DEFAULTNEWINPUTFILE();
-    resetInputState();
-}
-
-void SectionDialogs::TearDown() {
-    NumericFieldState = {};
-    DialogTable.modalCount = 0;
-    WindowCloseAll();
-    MessageSlot = {};
-    clearDialogTable();
-    DialogTable.currentDialogId = 0;
-    DialogTable.activeModeless = nullptr;
-    plat::processPendingEvents();
-    harness::GuiTest::TearDown();
-}
-
-Field& SectionDialogs::fieldOf(int dialog, int id) {
-    Dialog* d = findDialogById(dialog);
-    if (!d || !d->field(id)) throw std::runtime_error("no field " + std::to_string(id));
-    return *d->field(id);
-}
-
-void SectionDialogs::type(int dialog, int id, const std::string& text) {
-    Field& f = fieldOf(dialog, id);
-    f.text = text;
-    f.modified = true;
-}
-
-void SectionDialogs::choose(int dialog, int id, int entry) { fieldOf(dialog, id).current = entry; }
-
-std::string SectionDialogs::trimmedText(int dialog, int id) {
-    std::string s = fieldOf(dialog, id).text;
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
 }
 
 void SectionDialogs::show(int dialog) {

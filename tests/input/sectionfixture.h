@@ -1,22 +1,16 @@
 #pragma once
 // The section and bending stiffness dialogs over the model of a new project, with the graphics
-// layer bound so that their pictures are drawn into the dialogs' fields.
+// layer bound so that their pictures are drawn into the dialogs' fields. The started toolkit,
+// the model and the field edits are those of the soil layer dialog's fixture.
+#include <memory>
 #include <string>
 
 #include "platform/surface.h"
-#include "tests/harness/guiharness.h"
-#include "toolkit/dialogs/dialogrecord.h"
+#include "tests/input/soildialogfixture.h"
 
-class SectionDialogs : public harness::GuiTest {
+class SectionDialogs : public SoilDialog {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-    static Field& fieldOf(int dialog, int id);
-    // The user's edits, as the dialog layer records them.
-    static void type(int dialog, int id, const std::string& text);
-    static void choose(int dialog, int id, int entry);
-    static std::string trimmedText(int dialog, int id);
 
     // Loads and shows a dialog semi-modeless, current, as the shell does.
     static void show(int dialog);
