@@ -189,7 +189,7 @@ TEST_F(SectionInput, TheListGrowsToTenAndShrinksToOne) {
     EXPECT_EQ(state(Panel, 1262), 2);
     EXPECT_EQ(state(Panel, 1261), 1);
     sections(10, 10);
-    show(Panel);
+    show(Panel, 2);
     shot(Panel, "section-list");
     EXPECT_EQ(PILESECNUM, 10);
     EXPECT_EQ(fieldOf(Panel, 1260).options.back(), "Section    10");
@@ -276,7 +276,13 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     PTSECTION(1) = 1;
     LOADPILEINFO();
     EXPECT_EQ(fieldOf(PropertyPanel, 1471).current, 5);
-    show(PropertyPanel);
+    show(PropertyPanel, 2);
+    // A direction click reaches the reactions of dialog 183, which is not loaded: nothing.
+    WDialogPutRadioButton(1345);
+    sectionFieldChanged(1345);
+    EXPECT_EQ(STSECTION(1), 5);
+    EXPECT_EQ(WInfoError(1), 0);
+    WDialogSelect(PropertyPanel);
     type(PropertyPanel, 1079, "0.6");
     type(PropertyPanel, 1080, "0.6");
     sectionButton(1272);

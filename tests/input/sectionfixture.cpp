@@ -15,10 +15,10 @@ void SectionDialogs::SetUp() {
     YYGraphicsBind();
 }
 
-void SectionDialogs::show(int dialog) {
+void SectionDialogs::show(int dialog, int mode) {
     WDialogLoad(dialog);
     WDialogSelect(dialog);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, mode);
     plat::processPendingEvents();
 }
 

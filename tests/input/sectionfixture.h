@@ -12,8 +12,8 @@ class SectionDialogs : public SoilDialog {
 protected:
     void SetUp() override;
 
-    // Loads and shows a dialog semi-modeless, current, as the shell does.
-    static void show(int dialog);
+    // Loads and shows a dialog, current: semi-modeless as the shell shows its input dialogs.
+    static void show(int dialog, int mode = 3);
     // The dialog as it shows now, in its client's pixels.
     static std::unique_ptr<plat::Surface> render(int dialog);
     // The pixel of the picture field `field` of `dialog` at the user units of the last drawing.
