@@ -8,6 +8,7 @@
 #include "model/inputpara.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/numberformat.h"
+#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/grcolour.h"
@@ -83,6 +84,7 @@ int pileSegmentColour(int segment) {
 }
 
 void DRAWPILESEGMENT(int highlighted) {
+    if (!findDialogById(section::BendingInputDialog)) return;
     WDialogSelect(section::BendingInputDialog);
     IGrSelect(3, section::SegmentPicture);
 
