@@ -1,5 +1,7 @@
 #include "app/shellhooks.h"
 
+#include "input/section/sectionlist.h"
+
 namespace {
 
 ShellHooks defaults() {
@@ -7,6 +9,7 @@ ShellHooks defaults() {
     const auto noMessage = [](MessageRecordType&) {};
     ShellHooks h;
     h.LOADPILESECTIONLIST = h.LOADPILEPOSLIST = h.LOADVELLISONTINPUTTREEVIEW = none;
+    h.LOADPILESECTIONLIST = LOADPILESECTIONLIST;
     h.BUILDVELLISONT3DVIEW = h.BUILDDEFORMEDVELLISONT3DVIEW = h.VELLISONT3DVIEW = none;
     // Panel 224's tab field has no pages until the section and pile lists exist; the real
     // routine would report 1012 for each. Bound to WDialogTabState with those pages.

@@ -87,6 +87,8 @@ void DEFAULTNEWINPUTFILE() {
     PILEESECTION(1) = PILEE;
     PILEIXXSECTION(1) = Ixx;
     PILEIZZSECTION(1) = Izz;
+    // The model's single inertia goes with its modulus: their product is the default EI.
+    PILEI = Ixx;
     PILELSSECTION(1) = PILELS;
     PILEASSECTION(1) = PILEAS;
 
@@ -112,7 +114,7 @@ void DEFAULTNEWINPUTFILE() {
     NONLINEARPILE = 0;
     PILESEGNUM = 1;
     PILESEGLENGTH(1) = 25.0;
-    SECTIONYIELDMOMENT(1) = PILEE * Ixx;
+    SECTIONYIELDMOMENT(1) = PILEE * PILEI;
 
     BOUNDARYOPTION = RIGID;
     PILEHEADSPRING = 5000.0;

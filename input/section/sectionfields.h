@@ -1,0 +1,54 @@
+#pragma once
+// What the "Define Section" dialog 183 and the section property panel 124 share: the shape's
+// dimension rows and direction buttons with its sketch, the property fields, the section chosen
+// in a list, and the section table's entries copied, cleared and brought into the model's
+// single-pile values.
+#include <span>
+
+namespace section {
+
+// Whether the dialog is loaded.
+bool isLoaded(int dialog);
+// Selects `dialog` and gives the section chosen in its list 1260: 0 when the dialog is not
+// loaded or nothing in use (1 to PILESECNUM) is chosen.
+int chosenSection(int dialog);
+
+// On the current dialog: the dimension rows of shape `code` with their labels and the values,
+// the other rows hidden; the direction buttons shown with the shape's direction on, or hidden;
+// then the shape's sketch. A code outside 1 to 8 changes nothing.
+void showShapeRows(int code, std::span<const double, 4> values);
+// On the current dialog: the installation type and shape menus of section n with its entries
+// chosen, and the property states of its shape. Gives the code the section shows as.
+int showSectionMenus(int n);
+// The section's perimeter, area and Ixx as lines of the debug file.
+void debugSectionProperties(int n);
+// On the current dialog: the four property fields editable for a user-defined section and
+// read-only for a computed one; the modulus always editable.
+void setPropertyStates(bool userDefined);
+// On the current dialog: the four properties and the modulus in their fields' formats.
+void showProperties(double perimeter, double area, double Ixx, double Izz, double modulus);
+// On the current dialog: the properties and modulus of section n.
+void showSectionProperties(int n);
+// Section n's five shape values, P1SECTION to P5SECTION.
+void sectionDimensions(int n, double d[5]);
+
+// A user-defined section's properties as its shape values 2 to 5: d[1] perimeter, d[2] area,
+// d[3] Ixx, d[4] Izz, from section n's stored properties.
+void userDefinedValues(int n, double d[5]);
+
+// From the current dialog, the dimensions shape `code` uses (a blank field keeps section n's
+// stored value), 0 for the others; a pipe's inside diameter that leaves no wall becomes 95 % of
+// the outside one. False for a code outside 1 to 8.
+bool readSectionDimensions(int n, int code, double d[5]);
+
+// Section n's dimensions, widths and computed properties stored from shape `code` and the
+// dimensions d (the properties of a user-defined section are its d[1] to d[4]).
+void storeSectionShape(int n, int code, std::span<const double, 5> d);
+// After a store: the model's single modulus and inertia become section n's, and while the pile
+// is one elastic segment its EI follows them.
+void sectionStored(int n);
+
+void copySection(int from, int to);
+void clearSection(int n);
+
+}  // namespace section

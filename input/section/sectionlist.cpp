@@ -1,0 +1,68 @@
+#include "input/section/sectionlist.h"
+
+#include <vector>
+
+#include "input/section/sectionfields.h"
+#include "input/section/sectionids.h"
+#include "model/capacities.h"
+#include "model/inputpara.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/menufield.h"
+#include "toolkit/dialogs/wdialog.h"
+
+using namespace section;
+
+namespace {
+
+constexpr int ListLimit = 10;
+
+int firstPileOf(int s) {
+    for (int p = 1; p <= PILEN && p <= MAXPILES; ++p)
+        if (PILETYPEG(p) == s) return p;
+    return 0;
+}
+
+}  // namespace
+
+std::string sectionListEntry(int section) { return "Section    " + std::to_string(section); }
+
+void rebuildSectionList(int selected) {
+    std::vector<std::string> entries;
+    for (int k = 1; k <= PILESECNUM && k <= MAXSECTIONS; ++k) entries.push_back(sectionListEntry(k));
+    WDialogFieldState(DeleteSectionButton, PILESECNUM <= 1 ? ReadOnly : Enabled);
+    WDialogFieldState(AddSectionButton, PILESECNUM < ListLimit ? Enabled : ReadOnly);
+    WDialogPutMenu(SectionList, entries, static_cast<int>(entries.size()), selected);
+}
+
+void LOADPILESECTIONLIST() {
+    if (!isLoaded(SectionListPanel)) return;
+    WDialogSelect(SectionListPanel);
+    rebuildSectionList(PILESECNUM);
+}
+
+void ADDPILESECTION() {
+    if (!isLoaded(SectionListPanel) || PILESECNUM < 1 || PILESECNUM >= ListLimit) return;
+    WDialogSelect(SectionListPanel);
+    const int m = ++PILESECNUM;
+    rebuildSectionList(m);
+    copySection(m - 1, m);
+}
+
+void DELETEPILESECTION(int s) {
+    if (!isLoaded(SectionListPanel) || s < 1 || s > PILESECNUM || PILESECNUM < 2) return;
+    if (const int pile = firstPileOf(s)) {
+        WMessageBox(0, 3, 1,
+                    "Section " + std::to_string(s) + " is used by pile " + std::to_string(pile) +
+                        ". Give its piles another section before deleting it.",
+                    "Section in Use");
+        return;
+    }
+    WDialogSelect(SectionListPanel);
+    const int m = --PILESECNUM;
+    for (int i = s; i <= m; ++i) copySection(i + 1, i);
+    clearSection(m + 1);
+    for (int p = 1; p <= PILEN && p <= MAXPILES; ++p)
+        if (PILETYPEG(p) > s) --PILETYPEG(p);
+    rebuildSectionList(s <= m ? s : m);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The section list of panel 223 (and of panel 124): one entry per section, with Add and Delete.
+// The lists grow to 10 sections through the buttons; Add refuses an eleventh and Delete the
+// last section, and a section still used by a pile.
+#include <string>
+
+// "Section    " and the number, no leading blank (1 to 100).
+std::string sectionListEntry(int section);
+// On the current dialog: list 1260 with an entry per section and `selected` chosen, Delete
+// enabled from two sections and Add below ten.
+void rebuildSectionList(int selected);
+
+// Fills the list of panel 223 with the last section chosen. A panel not loaded is left alone.
+void LOADPILESECTIONLIST();
+// Appends a copy of the last section and chooses it. The shell rebuilds the input tree after.
+void ADDPILESECTION();
+// Deletes section `section`: the later sections move down one, and so do the section numbers
+// of their piles. A section a pile still uses is refused with a message naming the pile.
+void DELETEPILESECTION(int section);

@@ -1,0 +1,103 @@
+#include "input/section/sectionpropertypanel.h"
+
+#include "input/inputstate.h"
+#include "input/section/loadpilesection.h"
+#include "input/section/sectionfields.h"
+#include "input/section/sectionids.h"
+#include "input/section/sectionlist.h"
+#include "input/section/sectionshapes.h"
+#include "model/inputpara.h"
+#include "toolkit/base/debugfile.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/menufield.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/wdialog.h"
+
+using namespace section;
+
+namespace {
+
+// The shape named by the chosen entry of the panel's shape menu, which keeps the list it got
+// when the panel opened whatever the type menu says since.
+int shapeOfMenu(int installationType) {
+    const int entry = chosenItemNumber(ShapeMenu);
+    const Field* f = YYDialogFindField(ShapeMenu);
+    if (entry == 0 || !f) return 0;
+    int direction = 1;
+    WDialogGetRadioButton(Dir1Radio, &direction);
+    const int code = sectionShapeCodeOfText(f->options[static_cast<std::size_t>(entry - 1)], direction);
+    // A bored pile takes no octagon, H section or pipe.
+    return code != 0 && shownShapeCode(installationType, code) == code ? code : 0;
+}
+
+}  // namespace
+
+void LOADPILEINFO() {
+    if (!isLoaded(SectionPropertyPanel) || PILESECNUM < 1) return;
+    WDialogSelect(SectionPropertyPanel);
+    showSectionMenus(1);
+    debugSectionProperties(1);
+    showSectionProperties(1);
+    rebuildSectionList(1);
+    DISPLAYPILESECTION();
+}
+
+void SAVEPILEINFO() {
+    WDialogLoad(SectionPropertyPanel);
+    const int n = chosenSection(SectionPropertyPanel);
+    if (n == 0) return;
+    if (const int type = chosenItemNumber(TypeMenu)) PTSECTION(n) = type;
+    if (const int code = shapeOfMenu(PTSECTION(n))) STSECTION(n) = code;
+    readNumberField(ModulusField, PILEESECTION(n));
+    if (STSECTION(n) == UserDefined) {
+        readNumberField(PerimeterField, PILELSSECTION(n));
+        readNumberField(AreaField, PILEASSECTION(n));
+        readNumberField(IxxField, PILEIXXSECTION(n));
+        readNumberField(IzzField, PILEIZZSECTION(n));
+        P2SECTION(n) = PILELSSECTION(n);
+        P3SECTION(n) = PILEASSECTION(n);
+        P4SECTION(n) = PILEIXXSECTION(n);
+        P5SECTION(n) = PILEIZZSECTION(n);
+    }
+    sectionStored(n);
+}
+
+void CLOSESECTIONPROPERTYDIALOG() {
+    const int n = chosenSection(SectionPropertyPanel);
+    if (n == 0) return;
+    const int code = STSECTION(n);
+    double d[5];
+    if (!readSectionDimensions(n, code, d)) return;
+    // A user-defined section keeps the properties SAVEPILEINFO took from the panel.
+    if (code == UserDefined) {
+        userDefinedValues(n, d);
+        P1 = d[0];
+    }
+    storeSectionShape(n, code, d);
+    if (code != UserDefined) showSectionProperties(n);
+    sectionStored(n);
+}
+
+void APPLYPILEINFO() {
+    const int n = chosenSection(SectionPropertyPanel);
+    if (n == 0) return;
+    WDebugInteger("Num = ", n);
+    const bool driven = PTSECTION(n) == Driven;
+    for (int k = 0; k < 6; ++k)
+        WDialogFieldState(TypeButtons[k], driven || k == 0 || k == 1 || k == 5 ? Enabled : ReadOnly);
+    const int code = shownShapeCode(driven ? Driven : Bored, STSECTION(n));
+    constexpr int ButtonOfCode[9] = {0, 0, 1, 2, 3, 4, 5, 1, 3};
+    WDialogPutRadioButton(TypeButtons[ButtonOfCode[code]]);
+    setPropertyStates(code == UserDefined);
+    showSectionProperties(n);
+    rebuildSectionList(n);
+    DISPLAYPILESECTION();
+}
+
+void LOADSECTIONPROPDIALOG() {
+    const int n = chosenSection(SectionPropertyPanel);
+    if (n == 0) return;
+    double d[5];
+    sectionDimensions(n, d);
+    showShapeRows(STSECTION(n), std::span<const double, 4>(d, 4));
+}

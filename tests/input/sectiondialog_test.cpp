@@ -1,0 +1,314 @@
+// The section input: the list of panel 223, the "Define Section" dialog 183 with its reactions
+// and store, and the section property panel 124. Numbers are the closed forms of each shape.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "input/section/loadpilesection.h"
+#include "input/section/savepilesection.h"
+#include "input/section/sectioninput.h"
+#include "input/section/sectionlist.h"
+#include "input/section/sectionpropertypanel.h"
+#include "input/section/sectionreactions.h"
+#include "input/section/sectionshapes.h"
+#include "model/inputpara.h"
+#include "tests/input/sectionfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/menufield.h"
+#include "toolkit/dialogs/wdialog.h"
+
+namespace {
+
+constexpr int Panel = 223, Define = 183, PropertyPanel = 124;
+constexpr double Pi = 3.141592653589793;
+
+class SectionInput : public SectionDialogs {
+protected:
+    void SetUp() override {
+        SectionDialogs::SetUp();
+        WDialogLoad(Panel);
+        LOADPILESECTIONLIST();
+    }
+    // n sections, each a copy of section 1; section k chosen in panel 223.
+    static void sections(int n, int chosen) {
+        for (int k = 2; k <= n; ++k) ADDPILESECTION();
+        WDialogSelect(Panel);
+        WDialogPutOption(1260, chosen);
+    }
+    // Opens section k of the list in dialog 183.
+    static void edit(int k) {
+        WDialogSelect(Panel);
+        WDialogPutOption(1260, k);
+        sectionButton(1522);
+    }
+    static double number(int dialog, int id) { return std::stod(fieldOf(dialog, id).text); }
+    static int state(int dialog, int id) { return fieldOf(dialog, id).record.state; }
+    static void pick(int id) { WDialogSelect(Define); WDialogPutRadioButton(id); }
+};
+
+TEST_F(SectionInput, TheShapeReactionGivesEachShapeItsDefaultsAndProperties) {
+    struct Case {
+        int type, entry, direction, code;
+        double d[5], dx, dz, perimeter, area, Ixx, Izz;
+    };
+    // A regular octagon of width D across flats: I = 0.0547 D^4 about either axis.
+    const double octagonI = 0.0547 * std::pow(0.6, 4);
+    const double circleI = Pi * std::pow(0.6, 4) / 64;
+    const Case cases[] = {
+        {1, 2, 1, 2, {0.5, 0.6, 0, 0, 0}, 0.6, 0.5, 2.2, 0.3, 0.009, 0.00625},
+        {1, 2, 2, 7, {0.5, 0.6, 0, 0, 0}, 0.5, 0.6, 2.2, 0.3, 0.00625, 0.009},
+        {1, 3, 1, 3, {0.6, 0, 0, 0, 0}, 0.6, 0.6, 4.8 / 2.414213562373095, 0.72 * 0.41421356237309515, octagonI,
+         octagonI},
+        {1, 4, 1, 4, {0.5, 0.6, 0.05, 0.05, 0}, 0.6, 0.5, 2.2, 0.3, 0.0043125, 0.001046875},
+        {1, 4, 2, 8, {0.5, 0.6, 0.05, 0.05, 0}, 0.5, 0.6, 2.2, 0.3, 0.001046875, 0.0043125},
+        {1, 5, 1, 5, {0.6, 0.52, 0, 0, 0}, 0.6, 0.6, 0.6 * Pi, 0.09 * Pi, 0.00277264, 0.00277264},
+        {1, 6, 1, 6, {0.6, 0.6 * Pi, 0.09 * Pi, circleI, circleI}, 0.6, 0.6, 0.6 * Pi, 0.09 * Pi, circleI, circleI},
+        {2, 3, 1, 6, {0.6, 0.6 * Pi, 0.09 * Pi, circleI, circleI}, 0.6, 0.6, 0.6 * Pi, 0.09 * Pi, circleI, circleI},
+        {2, 2, 2, 7, {0.5, 0.6, 0, 0, 0}, 0.5, 0.6, 2.2, 0.3, 0.00625, 0.009},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        STSECTION(1) = 1;
+        PTSECTION(1) = c.type;
+        edit(1);
+        choose(Define, 1471, c.entry);
+        pick(c.direction == 1 ? 1344 : 1345);
+        sectionFieldChanged(1471);
+        EXPECT_EQ(STSECTION(1), c.code);
+        const double stored[5] = {P1SECTION(1), P2SECTION(1), P3SECTION(1), P4SECTION(1), P5SECTION(1)};
+        for (int k = 0; k < 5; ++k) EXPECT_NEAR(stored[k], c.d[k], 1e-8 * std::max(1.0, c.d[k])) << k;
+        EXPECT_DOUBLE_EQ(PILEDXSECTION(1), c.dx);
+        EXPECT_DOUBLE_EQ(PILEDZSECTION(1), c.dz);
+        EXPECT_NEAR(PILELSSECTION(1), c.perimeter, 1e-9);
+        EXPECT_NEAR(PILEASSECTION(1), c.area, 1e-9);
+        EXPECT_NEAR(PILEIXXSECTION(1), c.Ixx, 1e-8);
+        EXPECT_NEAR(PILEIZZSECTION(1), c.Izz, 1e-8);
+        EXPECT_NEAR(number(Define, 1085), c.Ixx, c.Ixx * 1e-3);
+        const section::SectionShape& s = *section::findSectionShape(c.code);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(state(Define, 1079 + k), k < s.rows ? 1 : 3) << k;
+        EXPECT_EQ(state(Define, 1083), c.code == 6 ? 1 : 2);
+        EXPECT_EQ(state(Define, 1344), s.direction == 0 ? 3 : 1);
+        // The direction buttons keep their check.
+        EXPECT_EQ(fieldOf(Define, c.direction == 1 ? 1344 : 1345).check, 1);
+    }
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+TEST_F(SectionInput, TheTypeReactionOffersThatTypesShapesAndMakesACircle) {
+    STSECTION(1) = 4;
+    PTSECTION(1) = 1;
+    P1SECTION(1) = 0.4;
+    P2SECTION(1) = 0.7;
+    P3SECTION(1) = 0.02;
+    P4SECTION(1) = 0.03;
+    edit(1);
+    EXPECT_EQ(fieldOf(Define, 1471).options.size(), 6u);
+    choose(Define, 1124, 2);
+    sectionFieldChanged(1124);
+    EXPECT_EQ(PTSECTION(1), 2);
+    EXPECT_EQ(STSECTION(1), 1);
+    EXPECT_DOUBLE_EQ(P1SECTION(1), 0.6);
+    EXPECT_DOUBLE_EQ(P2SECTION(1), 0.7);
+    EXPECT_DOUBLE_EQ(P3SECTION(1), 0.02);
+    EXPECT_DOUBLE_EQ(P4SECTION(1), 0.03);
+    EXPECT_EQ(fieldOf(Define, 1471).options.size(), 3u);
+    EXPECT_EQ(fieldOf(Define, 1471).current, 1);
+    EXPECT_EQ(trimmedText(Define, 1132), "Diameter,D");
+    EXPECT_EQ(state(Define, 1080), 3);
+    EXPECT_EQ(state(Define, 1345), 3);
+    EXPECT_NEAR(number(Define, 1083), 0.6 * Pi, 1e-4);
+}
+
+TEST_F(SectionInput, TheStoreTakesShapeDimensionsAndModulus) {
+    edit(1);
+    choose(Define, 1124, 1);
+    sectionFieldChanged(1124);
+    choose(Define, 1471, 2);
+    sectionFieldChanged(1471);
+    struct Case {
+        int radio, code;
+        double dx, dz, Ixx, Izz;
+    };
+    for (const Case c : {Case{1344, 2, 0.8, 0.4, 0.4 * 0.512 / 12, 0.8 * 0.064 / 12},
+                         Case{1345, 7, 0.4, 0.8, 0.8 * 0.064 / 12, 0.4 * 0.512 / 12}}) {
+        type(Define, 1079, "0.4");
+        type(Define, 1080, "0.8");
+        type(Define, 1086, "2.0E+07");
+        pick(c.radio);
+        sectionFieldChanged(c.radio);
+        EXPECT_EQ(STSECTION(1), c.code);
+        EXPECT_DOUBLE_EQ(P1SECTION(1), 0.4);
+        EXPECT_DOUBLE_EQ(P2SECTION(1), 0.8);
+        EXPECT_DOUBLE_EQ(P3SECTION(1), 0);
+        EXPECT_DOUBLE_EQ(PILEDXSECTION(1), c.dx);
+        EXPECT_DOUBLE_EQ(PILEDZSECTION(1), c.dz);
+        EXPECT_NEAR(PILELSSECTION(1), 2.4, 1e-12);
+        EXPECT_NEAR(PILEASSECTION(1), 0.32, 1e-12);
+        EXPECT_NEAR(PILEIXXSECTION(1), c.Ixx, 1e-12);
+        EXPECT_NEAR(PILEIZZSECTION(1), c.Izz, 1e-12);
+        EXPECT_DOUBLE_EQ(PILEESECTION(1), 2.0e7);
+        // The model's single section values follow, and with them the single segment's EI.
+        EXPECT_DOUBLE_EQ(PILEE, 2.0e7);
+        EXPECT_DOUBLE_EQ(PILEI, c.Ixx);
+        EXPECT_DOUBLE_EQ(SECTIONYIELDMOMENT(1), 2.0e7 * c.Ixx);
+    }
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+TEST_F(SectionInput, TheStoreKeepsComputedValuesUnroundedAndAPipeItsWall) {
+    edit(1);
+    choose(Define, 1124, 1);
+    sectionFieldChanged(1124);
+    type(Define, 1079, "0.6");
+    sectionButton(1521);
+    EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), Pi * std::pow(0.6, 4) / 64);
+    EXPECT_DOUBLE_EQ(PILELSSECTION(1), 0.6 * Pi);
+    EXPECT_EQ(trimmedText(Define, 1083), "1.8850");
+
+    // A circle too small for the inertia field's range keeps its computed inertia.
+    type(Define, 1079, "0.01");
+    sectionButton(1521);
+    WInfoError(1);
+    EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), Pi * 1e-8 / 64);
+
+    choose(Define, 1471, 5);
+    sectionFieldChanged(1471);
+    type(Define, 1079, "1.2");
+    type(Define, 1080, "1.2");
+    SAVEPILESECTION();
+    EXPECT_DOUBLE_EQ(P2SECTION(1), 1.14);
+    EXPECT_EQ(trimmedText(Define, 1080), "1.2");
+    EXPECT_NEAR(PILEIXXSECTION(1), Pi * (std::pow(1.2, 4) - std::pow(1.14, 4)) / 64, 1e-12);
+}
+
+TEST_F(SectionInput, TheListGrowsToTenAndShrinksToOne) {
+    EXPECT_EQ(fieldOf(Panel, 1260).options, (std::vector<std::string>{"Section    1"}));
+    EXPECT_EQ(state(Panel, 1262), 2);
+    EXPECT_EQ(state(Panel, 1261), 1);
+    sections(10, 10);
+    show(Panel, 2);
+    shot(Panel, "section-list");
+    EXPECT_EQ(PILESECNUM, 10);
+    EXPECT_EQ(fieldOf(Panel, 1260).options.back(), "Section    10");
+    EXPECT_EQ(fieldOf(Panel, 1260).current, 10);
+    EXPECT_EQ(state(Panel, 1261), 2);
+    EXPECT_EQ(state(Panel, 1262), 1);
+    EXPECT_DOUBLE_EQ(PILEIXXSECTION(10), PILEIXXSECTION(1));
+    EXPECT_EQ(PTSECTION(10), PTSECTION(1));
+    sectionButton(1261);
+    EXPECT_EQ(PILESECNUM, 10);
+    for (int n = 9; n >= 1; --n) {
+        WDialogSelect(Panel);
+        WDialogPutOption(1260, n + 1);
+        sectionButton(1262);
+    }
+    EXPECT_EQ(PILESECNUM, 1);
+    EXPECT_EQ(state(Panel, 1262), 2);
+    DELETEPILESECTION(1);
+    EXPECT_EQ(PILESECNUM, 1);
+}
+
+TEST_F(SectionInput, DeleteMovesLaterSectionsAndTheirPilesDown) {
+    sections(4, 1);
+    for (int k = 1; k <= 4; ++k) P1SECTION(k) = 0.1 * k;
+    PILEN = 3;
+    PILETYPEG(1) = 1;
+    PILETYPEG(2) = 3;
+    PILETYPEG(3) = 4;
+    DELETEPILESECTION(2);
+    EXPECT_EQ(PILESECNUM, 3);
+    EXPECT_DOUBLE_EQ(P1SECTION(2), 0.3);
+    EXPECT_DOUBLE_EQ(P1SECTION(3), 0.4);
+    EXPECT_DOUBLE_EQ(P1SECTION(4), 0);
+    EXPECT_EQ(PILETYPEG(1), 1);
+    EXPECT_EQ(PILETYPEG(2), 2);
+    EXPECT_EQ(PILETYPEG(3), 3);
+    EXPECT_EQ(fieldOf(Panel, 1260).current, 2);
+    // The last section, unused, goes; its entry is cleared.
+    PILETYPEG(3) = 1;
+    DELETEPILESECTION(3);
+    EXPECT_EQ(PILESECNUM, 2);
+    EXPECT_EQ(STSECTION(3), 0);
+    EXPECT_EQ(fieldOf(Panel, 1260).current, 2);
+    // A section in use stays, and the message names its first pile.
+    harness::answers().answerMessageBox(1);
+    DELETEPILESECTION(2);
+    EXPECT_EQ(PILESECNUM, 2);
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    EXPECT_NE(harness::answers().asked()[0].text.find("pile 2"), std::string::npos);
+}
+
+TEST_F(SectionInput, TheDialogShowsTheChosenSectionByItsShape) {
+    sections(3, 3);
+    STSECTION(3) = 8;
+    PTSECTION(3) = 1;
+    P1SECTION(3) = 0.5;
+    P2SECTION(3) = 0.6;
+    P3SECTION(3) = 0.05;
+    P4SECTION(3) = 0.04;
+    edit(3);
+    shot(Define, "define-section-h2");
+    EXPECT_EQ(findDialogById(Define)->record.caption, "Define Section - 3");
+    EXPECT_EQ(trimmedText(Define, 1132), "Width");
+    EXPECT_EQ(fieldOf(Define, 1471).current, 4);
+    EXPECT_EQ(fieldOf(Define, 1345).check, 1);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(state(Define, 1079 + k), 1);
+    EXPECT_EQ(trimmedText(Define, 1135), "Flange Thickness");
+    EXPECT_EQ(trimmedText(Define, 1082), "0.0400");
+    EXPECT_EQ(WInfoError(1), 0);
+
+    // A bored pile's octagon shows as user defined in the three-shape menu.
+    STSECTION(2) = 3;
+    PTSECTION(2) = 2;
+    edit(2);
+    EXPECT_EQ(fieldOf(Define, 1471).options.size(), 3u);
+    EXPECT_EQ(fieldOf(Define, 1471).current, 3);
+    EXPECT_EQ(trimmedText(Define, 1132), "Width,D");
+    EXPECT_EQ(state(Define, 1083), 1);
+}
+
+TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
+    WDialogLoad(PropertyPanel);
+    STSECTION(1) = 5;
+    PTSECTION(1) = 1;
+    LOADPILEINFO();
+    EXPECT_EQ(fieldOf(PropertyPanel, 1471).current, 5);
+    show(PropertyPanel, 2);
+    // A direction click reaches the reactions of dialog 183, which is not loaded: nothing.
+    WDialogPutRadioButton(1345);
+    sectionFieldChanged(1345);
+    EXPECT_EQ(STSECTION(1), 5);
+    EXPECT_EQ(WInfoError(1), 0);
+    WDialogSelect(PropertyPanel);
+    type(PropertyPanel, 1079, "0.6");
+    type(PropertyPanel, 1080, "0.6");
+    sectionButton(1272);
+    EXPECT_DOUBLE_EQ(P2SECTION(1), 0.57);
+    EXPECT_NEAR(PILEIXXSECTION(1), Pi * (std::pow(0.6, 4) - std::pow(0.57, 4)) / 64, 1e-12);
+    EXPECT_EQ(fieldOf(PropertyPanel, 1130).check, 1);
+    shot(PropertyPanel, "section-property-panel");
+
+    // The menu keeps its six driven shapes when the type turns bored: "Octagonal" is no bored
+    // shape and leaves the code; "User Defined" is stored as such.
+    choose(PropertyPanel, 1124, 2);
+    choose(PropertyPanel, 1471, 3);
+    SAVEPILEINFO();
+    EXPECT_EQ(STSECTION(1), 5);
+    APPLYPILEINFO();
+    EXPECT_EQ(fieldOf(PropertyPanel, 1131).check, 1);
+    EXPECT_EQ(state(PropertyPanel, 1130), 2);
+    EXPECT_EQ(state(PropertyPanel, 1083), 1);
+    choose(PropertyPanel, 1471, 6);
+    type(PropertyPanel, 1085, "0.002");
+    SAVEPILEINFO();
+    CLOSESECTIONPROPERTYDIALOG();
+    EXPECT_EQ(STSECTION(1), 6);
+    EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), 0.002);
+    EXPECT_DOUBLE_EQ(P4SECTION(1), 0.002);
+    EXPECT_DOUBLE_EQ(PILEI, 0.002);
+}
+
+}  // namespace
