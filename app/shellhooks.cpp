@@ -1,5 +1,7 @@
 #include "app/shellhooks.h"
 
+#include "app/inputtree/loadvellisontinputtreeview.h"
+
 namespace {
 
 ShellHooks defaults() {
@@ -25,3 +27,8 @@ ShellHooks hooks = defaults();
 ShellHooks& shellHooks() { return hooks; }
 
 void resetShellHooks() { hooks = defaults(); }
+
+void bindShellHooks() {
+    ShellHooks& h = shellHooks();
+    h.LOADVELLISONTINPUTTREEVIEW = LOADVELLISONTINPUTTREEVIEW;
+}
