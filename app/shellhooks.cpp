@@ -1,5 +1,6 @@
 #include "app/shellhooks.h"
 
+#include "app/inputtree/loadvellisontinputtreeview.h"
 #include "input/section/sectionlist.h"
 
 namespace {
@@ -9,7 +10,6 @@ ShellHooks defaults() {
     const auto noMessage = [](MessageRecordType&) {};
     ShellHooks h;
     h.LOADPILESECTIONLIST = h.LOADPILEPOSLIST = h.LOADVELLISONTINPUTTREEVIEW = none;
-    h.LOADPILESECTIONLIST = LOADPILESECTIONLIST;
     h.BUILDVELLISONT3DVIEW = h.BUILDDEFORMEDVELLISONT3DVIEW = h.VELLISONT3DVIEW = none;
     // Panel 224's tab field has no pages until the section and pile lists exist; the real
     // routine would report 1012 for each. Bound to WDialogTabState with those pages.
@@ -28,3 +28,9 @@ ShellHooks hooks = defaults();
 ShellHooks& shellHooks() { return hooks; }
 
 void resetShellHooks() { hooks = defaults(); }
+
+void bindShellHooks() {
+    ShellHooks& h = shellHooks();
+    h.LOADPILESECTIONLIST = LOADPILESECTIONLIST;
+    h.LOADVELLISONTINPUTTREEVIEW = LOADVELLISONTINPUTTREEVIEW;
+}

@@ -25,3 +25,5 @@ struct ShellHooks {
 ShellHooks& shellHooks();
 // Every entry back to doing nothing.
 void resetShellHooks();
+// Binds the entries of the parts built so far; the program does it before its main program.
+void bindShellHooks();

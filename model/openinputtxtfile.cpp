@@ -9,6 +9,7 @@
 #include "model/inputpara.h"
 #include "model/modelblocks.h"
 #include "model/projectfile.h"
+#include "model/resetdistributedloads.h"
 #include "model/textmodelfile.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/messagebox.h"
@@ -219,13 +220,8 @@ void applyModel(const TextModel& m) {
     LOADBM = m.loadBm;
 
     DEFAULTDISTRIBUTEDLOAD = m.distributedSwitch;
-    DISTRIHORLOADARRAY.fill(0.0);
-    DISTRIBMARRAY.fill(0.0);
-    DISTRIDISPARRAY.fill(0.0);
-    if (DEFAULTDISTRIBUTEDLOAD == 1) {
-        DISTRILOADNUM = 1;
-        DISTRILOADNODEARRAY(1) = 1;
-    } else {
+    resetDistributedLoads();
+    if (DEFAULTDISTRIBUTEDLOAD != 1) {
         // The model holds the loads by node; each row names its node.
         DISTRILOADNUM = static_cast<int>(m.rows.size());
         for (int k = 1; k <= DISTRILOADNUM; ++k) {

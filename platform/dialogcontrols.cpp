@@ -284,6 +284,9 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
                     e.kind = EventKind::Expanded;
                     e.x = entryIndex(p->tree, item);
                     e.y = open ? 1 : 0;
+                    // The user's change is what the tree shows now.
+                    if (e.x >= 0 && static_cast<std::size_t>(e.x) < p->treeShown.size())
+                        p->treeShown[static_cast<std::size_t>(e.x)].expanded = open;
                     p->send(e);
                 };
                 if (open) QObject::connect(d.tree, &QTreeWidget::itemExpanded, p->context.get(), report);

@@ -595,14 +595,8 @@ void Control::setCurrent(int index) {
     });
     quietly(d.tabs.data(), [&](QTabBar* w) { if (index >= 0) w->setCurrentIndex(index); });
     quietly(d.tree.data(), [&](QTreeWidget* w) {
-        int n = 0;
-        QTreeWidgetItemIterator it(w);
-        for (; *it; ++it, ++n)
-            if (n == index) {
-                w->setCurrentItem(*it);
-                return;
-            }
-        w->setCurrentItem(nullptr);
+        const bool shown = index >= 0 && static_cast<std::size_t>(index) < d.treeItems.size();
+        w->setCurrentItem(shown ? d.treeItems[static_cast<std::size_t>(index)] : nullptr);
     });
 }
 
@@ -696,18 +690,32 @@ void Control::setToolTip(const std::string& text, int maxWidth) {
 
 void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
     ControlPrivate& d = cp(*this);
-    quietly(d.tree.data(), [&](QTreeWidget* w) {
-        w->clear();
+    if (!d.tree) return;
+    std::size_t kept = 0;
+    for (const std::size_t n = std::min(entries.size(), d.treeShown.size());
+         kept < n && entries[kept].text == d.treeShown[kept].text && entries[kept].level == d.treeShown[kept].level;)
+        ++kept;
+    quietly(d.tree.data(), [&](QTreeWidget*) {
+        // From the end, so that children go before their parents.
+        for (std::size_t k = d.treeItems.size(); k > kept; --k) delete d.treeItems[k - 1];
+        d.treeItems.resize(kept);
+        for (std::size_t k = 0; k < kept; ++k)
+            if (entries[k].expanded != d.treeShown[k].expanded) d.treeItems[k]->setExpanded(entries[k].expanded);
+        // The new entries go on from the chain of parents of the last kept item.
         std::vector<QTreeWidgetItem*> parents;
-        for (const TreeEntry& e : entries) {
+        for (QTreeWidgetItem* p = kept ? d.treeItems.back() : nullptr; p; p = p->parent()) parents.insert(parents.begin(), p);
+        for (std::size_t k = kept; k < entries.size(); ++k) {
+            const TreeEntry& e = entries[k];
             const std::size_t level = static_cast<std::size_t>(std::max(1, e.level));
             while (parents.size() >= level) parents.pop_back();
-            auto* item = parents.empty() ? new QTreeWidgetItem(w) : new QTreeWidgetItem(parents.back());
+            auto* item = parents.empty() ? new QTreeWidgetItem(d.tree.data()) : new QTreeWidgetItem(parents.back());
             item->setText(0, QString::fromStdString(e.text));
             item->setExpanded(e.expanded);
             parents.push_back(item);
+            d.treeItems.push_back(item);
         }
     });
+    d.treeShown = entries;
 }
 
 void Control::setFont(const FontSpec& font) {
@@ -824,5 +832,17 @@ bool itemEnabledOf(const Control& c, int index) {
     return d.tabs && index >= 0 && index < d.tabs->count() && d.tabs->isTabEnabled(index);
 }
 int toolTipWidthOf(const Control& c) { return cp(c).toolTipWidth; }
+
+std::vector<TreeEntry> treeEntriesOf(const Control& c) {
+    std::vector<TreeEntry> out;
+    const ControlPrivate& d = cp(c);
+    if (!d.tree) return out;
+    for (QTreeWidgetItemIterator it(d.tree); *it; ++it) {
+        int level = 1;
+        for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++level;
+        out.push_back({(*it)->text(0).toStdString(), level, (*it)->isExpanded()});
+    }
+    return out;
+}
 
 }  // namespace plat

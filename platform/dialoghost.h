@@ -180,5 +180,7 @@ const Surface* pictureOf(const Control& c);
 bool itemEnabledOf(const Control& c, int index);  // tabs as the control shows them
 int toolTipWidthOf(const Control& c);
 const res::Image* cursorImageOf(const Control& c);
+// A tree's entries as its items stand, expansion included.
+std::vector<TreeEntry> treeEntriesOf(const Control& c);
 
 }  // namespace plat

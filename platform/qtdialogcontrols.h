@@ -24,6 +24,7 @@ class QScrollBar;
 class QSlider;
 class QTabBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace plat {
 
@@ -75,6 +76,10 @@ struct ControlPrivate : Widget::Private {
     QPointer<QProgressBar> progress;
     QPointer<QScrollBar> scroll;
     QPointer<QTreeWidget> tree;
+    // A tree's entries as last set, with their items: a change rebuilds only what follows the
+    // entries it keeps, so a tree filled one item at a time is not rebuilt at every item.
+    std::vector<TreeEntry> treeShown;
+    std::vector<QTreeWidgetItem*> treeItems;
     QPointer<QTabBar> tabs;
     QPointer<UpDownArrows> arrows;
     QPointer<DialogKeyFilter> filter;

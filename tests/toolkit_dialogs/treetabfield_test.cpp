@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "platform/dialoghost.h"
 #include "platform/userinput.h"
@@ -13,6 +14,7 @@
 #include "toolkit/base/ifile.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/dialogview.h"
+#include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/tabfield.h"
 #include "toolkit/dialogs/treeviewfield.h"
 #include "toolkit/dialogs/wdialog.h"
@@ -100,6 +102,47 @@ TEST_F(TreeFields, StatesSelectionAndText) {
     EXPECT_EQ(YYTreeviewDelete(43, 1), 0);
     EXPECT_TRUE(field(43).treeItems.empty());
     EXPECT_EQ(field(43).current, 0);
+}
+
+// The view is changed only where the tree changed; whatever the order of the changes, it shows
+// the tree as the field holds it.
+TEST_F(TreeFields, TheViewFollowsEveryChangeOfTheTree) {
+    const auto shown = [] {
+        std::vector<std::tuple<std::string, int, bool>> out;
+        for (const plat::TreeEntry& e : plat::treeEntriesOf(*field(43).control)) out.emplace_back(e.text, e.level, e.expanded);
+        return out;
+    };
+    const auto held = [] {
+        std::vector<std::tuple<std::string, int, bool>> out;
+        for (const TreeItem& t : field(43).treeItems) out.emplace_back(t.text, t.level, t.expanded);
+        return out;
+    };
+    WDialogInsertTreeviewItem(43, 0, 0, 1, "Options");
+    WDialogInsertTreeviewItem(43, 1, 2, 2, "Sections");
+    WDialogInsertTreeviewItem(43, 2, 2, 3, "Layers");
+    WDialogInsertTreeviewItem(43, 1, 3, 11, "Mesh");       // into the middle
+    WDialogInsertTreeviewItem(43, 2, 3, 21, "Section 1");
+    WDialogInsertTreeviewItem(43, 21, 3, 22, "Diameter");
+    WDialogInsertTreeviewItem(43, 1, 1, 4, "Title");       // before the first
+    EXPECT_EQ(shown(), held());
+    WDialogSetTreeviewState(43, 2, 2);
+    WDialogSetTreeviewState(43, 21, 2);
+    YYTreeviewSetText(43, 11, "Mesh: Manual");
+    EXPECT_EQ(shown(), held());
+    EXPECT_TRUE(std::get<2>(shown()[3]));
+    // Opened by the user, closed by the program.
+    ASSERT_EQ(YYTreeviewSelect(43, 1), 0);
+    plat::postKey(*field(43).control, plat::key::Right);
+    plat::processPendingEvents();
+    ASSERT_TRUE(field(43).treeItems[1].expanded);
+    WDialogSetTreeviewState(43, 1, 1);
+    EXPECT_EQ(shown(), held());
+    EXPECT_FALSE(std::get<2>(shown()[1]));
+    YYTreeviewDelete(43, 21);
+    WDialogInsertTreeviewItem(43, 2, 3, 31, "Section 2");
+    EXPECT_EQ(shown(), held());
+    WDialogClearField(43);
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(TreeFields, DefinitionFileLines) {

@@ -11,6 +11,12 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(0, n);
 }
 
+std::string_view stripped(std::string_view text) {
+    text = trimmed(text);
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
 void padCopy(std::string_view value, std::span<char> text) {
     const std::size_t n = std::min(value.size(), text.size());
     std::copy_n(value.data(), n, text.data());

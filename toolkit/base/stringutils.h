@@ -10,6 +10,8 @@ namespace vl {
 // The text up to its last character that is neither a blank nor a zero character: the form in
 // which a blank-padded text goes to the operating system.
 std::string_view trimmed(std::string_view text);
+// The text without its leading blanks and its trailing blanks and zero characters.
+std::string_view stripped(std::string_view text);
 // Copies a value into a fixed-length text: cut when longer, blank-padded when shorter.
 void padCopy(std::string_view value, std::span<char> text);
 // The characters of a zero-terminated text held in a buffer of known length.

@@ -33,7 +33,7 @@ int YYTreeviewFindBelow(const Field& tree, int start, int value) {
     const auto& items = tree.treeItems;
     if (start < 1 || start > static_cast<int>(items.size())) return 0;
     const std::size_t s = static_cast<std::size_t>(start - 1);
-    for (std::size_t k = s; k < runEnd(items, s); ++k)
+    for (std::size_t k = s, end = runEnd(items, s); k < end; ++k)
         if (items[k].value == value) return static_cast<int>(k) + 1;
     return 0;
 }

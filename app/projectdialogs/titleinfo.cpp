@@ -1,0 +1,44 @@
+#include "app/projectdialogs/titleinfo.h"
+
+#include <string>
+
+#include "app/resid.h"
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "toolkit/base/osservices.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/wdialog.h"
+
+namespace {
+
+constexpr int TITLEFIELD = 1153, JOBFIELD = 1154, ENGINEERFIELD = 1072, CLIENTFIELD = 1155, DATEFIELD = 1073,
+              DESCRIPTIONFIELD = 1156, FILENAMEFIELD = 1098, FILEPATHFIELD = 1118;
+constexpr int TITLEICON = 2022;
+
+}  // namespace
+
+void LOADTITLEINFO() {
+    WDialogSelect(IDD_TITLE);
+    WDialogTitle(std::nullopt, TITLEICON);
+    WDialogPutString(TITLEFIELD, PROJECTTITLE.view());
+    WDialogPutString(JOBFIELD, JOBNUMBER.view());
+    WDialogPutString(DATEFIELD, std::string(vl::stripped(PROJECTDATE.view())) + " " +
+                                    std::string(vl::stripped(PROJECTTIME.view())));
+    WDialogPutString(ENGINEERFIELD, DESIGNENGINEER.view());
+    WDialogPutString(DESCRIPTIONFIELD, PROJECTDESCRIPTION.view());
+    WDialogPutString(CLIENTFIELD, CLIENTNAME.view());
+    char directory[256];
+    IOsDirName(directory);
+    WDialogPutString(FILEPATHFIELD, {directory, sizeof directory});
+    WDialogPutString(FILENAMEFIELD, DISPLAYFILENAME.view());
+}
+
+void SAVETITLEINFO() {
+    WDialogSelect(IDD_TITLE);
+    WDialogGetString(TITLEFIELD, PROJECTTITLE.chars);
+    WDialogGetString(JOBFIELD, JOBNUMBER.chars);
+    WDialogGetString(ENGINEERFIELD, DESIGNENGINEER.chars);
+    WDialogGetString(DESCRIPTIONFIELD, PROJECTDESCRIPTION.chars);
+    WDialogGetString(CLIENTFIELD, CLIENTNAME.chars);
+}

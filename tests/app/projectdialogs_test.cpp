@@ -1,0 +1,196 @@
+// The title and analysis-option dialogs: filled from the model, stored back, and what their
+// fields refuse.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/opendefaultwindowinput.h"
+#include "app/projectdialogs/optioninfo.h"
+#include "app/projectdialogs/titleinfo.h"
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "platform/dialoghost.h"
+#include "platform/eventloop.h"
+#include "platform/keys.h"
+#include "platform/userinput.h"
+#include "tests/app/shellfixture.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/wdialog.h"
+
+namespace {
+
+// A new project opened, which loads both dialogs hidden.
+class ProjectDialogs : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        start();
+        vl::FixedText<256> name;
+        ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1, name));
+    }
+    static Field& field(int dialog, int id) {
+        Field* f = findDialogById(dialog)->field(id);
+        EXPECT_NE(f, nullptr) << id;
+        return *f;
+    }
+    // Shows the dialog and gives the field the focus.
+    static void focus(int dialog, int id) {
+        WDialogSelect(dialog);
+        WDialogShow(std::nullopt, std::nullopt, std::nullopt, 2);
+        WDialogSetField(id);
+        plat::processPendingEvents();
+    }
+    static void type(int dialog, int id, int key, const std::string& text = {}) {
+        plat::postKey(*field(dialog, id).control, key, 0, text);
+        plat::processPendingEvents();
+    }
+};
+
+TEST_F(ProjectDialogs, TheTitleIsFilledAndStoredBack) {
+    PROJECTTITLE = "Wharf extension";
+    JOBNUMBER = "J-17";
+    DESIGNENGINEER = "R. Engineer";
+    CLIENTNAME = "Port authority";
+    PROJECTDESCRIPTION = "Piles in two rows\r\nunder the deck";
+    PROJECTDATE = "  12/12/2026 ";
+    PROJECTTIME = " 10:15:00";
+    DISPLAYFILENAME = "/somewhere/Wharf.grp";
+    LOADTITLEINFO();
+    EXPECT_EQ(findDialogById(101)->record.bigIcon, 2022);
+    EXPECT_EQ(field(101, 1153).text, "Wharf extension");
+    EXPECT_EQ(field(101, 1154).text, "J-17");
+    EXPECT_EQ(field(101, 1072).text, "R. Engineer");
+    EXPECT_EQ(field(101, 1155).text, "Port authority");
+    EXPECT_EQ(field(101, 1156).text, "Piles in two rows\r\nunder the deck");
+    EXPECT_EQ(field(101, 1073).text, "12/12/2026 10:15:00");
+    EXPECT_EQ(field(101, 1098).text, "/somewhere/Wharf.grp");
+    EXPECT_EQ(field(101, 1118).text, std::filesystem::current_path().string());
+
+    WDialogPutString(1153, "Wharf extension, stage 2");
+    WDialogPutString(1154, std::string(100, 'J'));
+    WDialogPutString(1072, "A. Checker");
+    WDialogPutString(1155, "City");
+    WDialogPutString(1156, std::string(3000, 'd'));
+    SAVETITLEINFO();
+    EXPECT_EQ(PROJECTTITLE.trimmed(), "Wharf extension, stage 2");
+    EXPECT_EQ(JOBNUMBER.trimmed(), std::string(64, 'J'));
+    EXPECT_EQ(DESIGNENGINEER.trimmed(), "A. Checker");
+    EXPECT_EQ(CLIENTNAME.trimmed(), "City");
+    EXPECT_EQ(PROJECTDESCRIPTION.trimmed(), std::string(1280, 'd'));
+    // The date and time stay the project writer's.
+    EXPECT_EQ(PROJECTDATE.trimmed(), "  12/12/2026");
+    EXPECT_EQ(PROJECTTIME.trimmed(), " 10:15:00");
+}
+
+TEST_F(ProjectDialogs, TheTitleFieldsTakeNoMoreThanTheModelKeeps) {
+    for (auto [id, length] : {std::pair{1153, 128}, {1154, 64}, {1072, 64}, {1155, 64}, {1156, 1280}})
+        EXPECT_EQ(field(101, id).record.textLimit, length) << id;
+    LOADTITLEINFO();
+    WDialogPutString(1154, "");
+    focus(101, 1154);
+    for (int k = 0; k < 70; ++k) type(101, 1154, 'A' + k % 26, std::string(1, static_cast<char>('A' + k % 26)));
+    EXPECT_EQ(field(101, 1154).text.size(), 64u);
+    EXPECT_EQ(field(101, 1154).text.substr(60), "IJKL");
+}
+
+TEST_F(ProjectDialogs, FileNameAndPathShowOnPaleYellow) {
+    LOADTITLEINFO();
+    WDialogSelect(101);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 2);
+    plat::processPendingEvents();
+    const Dialog* d = findDialogById(101);
+    const std::unique_ptr<plat::Surface> s = d->host->render();
+    for (int id : {1098, 1118}) {
+        const plat::Rect g = field(101, id).geometry;
+        EXPECT_EQ(s->pixel(g.x + g.width - 2, g.y + 1), 255 + 256 * 255 + 65536 * 213) << id;
+    }
+    // An edit keeps its own background.
+    const plat::Rect g = field(101, 1153).geometry;
+    EXPECT_NE(s->pixel(g.x + g.width - 3, g.y + 3), 255 + 256 * 255 + 65536 * 213);
+}
+
+TEST_F(ProjectDialogs, TheOptionsAreFilledInTheFieldsFormats) {
+    WDialogSelect(104);
+    WDialogFieldState(1043, 1);
+    LOADOPTIONINFO();
+    EXPECT_EQ(field(104, 1044).text, "100");
+    EXPECT_EQ(field(104, 1157).text, "50");
+    EXPECT_EQ(field(104, 1158).text, "1.20");
+    EXPECT_EQ(field(104, 1159).text, "1.0E-05");
+    EXPECT_EQ(field(104, 1160).text, "0.10");
+    EXPECT_EQ(field(104, 1029).text, "50");
+    EXPECT_EQ(field(104, 1043).record.state, 3);
+    EXPECT_EQ(field(104, 1042).check, 1);
+}
+
+TEST_F(ProjectDialogs, OnlyAChangedElementCountResetsTheDistributedLoads) {
+    const auto loadsOfAnEarlierAnalysis = [] {
+        DISTRILOADNUM = 2;
+        DISTRILOADNODEARRAY(1) = 5;
+        DISTRILOADNODEARRAY(2) = 9;
+        DISTRIHORLOADARRAY(5) = 10;
+        DISTRIBMARRAY(9) = 20;
+        DISTRIDISPARRAY(301) = 0.01;
+        DISTRILOADDEPTHARRAY(2) = 3;
+    };
+    const auto untouched = [] {
+        return DISTRILOADNUM == 2 && DISTRILOADNODEARRAY(1) == 5 && DISTRIHORLOADARRAY(5) == 10 &&
+               DISTRIBMARRAY(9) == 20 && DISTRIDISPARRAY(301) == 0.01;
+    };
+    UNITTYPE = 7;
+    loadsOfAnEarlierAnalysis();
+    LOADOPTIONINFO();
+    WDialogPutInteger(1044, 200);
+    WDialogPutInteger(1157, 120);
+    WDialogPutDouble(1158, 0.5);
+    WDialogPutDouble(1159, 2.0e-6);
+    WDialogPutDouble(1160, 0.05);
+    SAVEOPTIONINFO();
+    EXPECT_EQ(NLOAD, 200);
+    EXPECT_EQ(NSTEP, 120);
+    EXPECT_DOUBLE_EQ(MAXDISP, 0.5);
+    EXPECT_DOUBLE_EQ(TOL, 2.0e-6);
+    EXPECT_DOUBLE_EQ(STINC, 0.05);
+    EXPECT_EQ(NE, 50);
+    EXPECT_TRUE(untouched());
+    EXPECT_EQ(UNITTYPE, 7);
+
+    // Changed and changed back: each save with a new count resets the table.
+    for (int count : {60, 50}) {
+        loadsOfAnEarlierAnalysis();
+        WDialogPutInteger(1029, count);
+        SAVEOPTIONINFO();
+        EXPECT_EQ(NE, count);
+        EXPECT_EQ(DISTRILOADNUM, 1);
+        EXPECT_EQ(DISTRILOADNODEARRAY(1), 1);
+        EXPECT_EQ(DISTRILOADNODEARRAY(2), 9);  // rows past the first are not looked at
+        EXPECT_EQ(DISTRIHORLOADARRAY(5), 0);
+        EXPECT_EQ(DISTRIBMARRAY(9), 0);
+        EXPECT_EQ(DISTRIDISPARRAY(301), 0);
+        EXPECT_EQ(DISTRILOADDEPTHARRAY(2), 3);
+    }
+    EXPECT_EQ(UNITTYPE, 7);
+}
+
+TEST_F(ProjectDialogs, AnElementCountOutOfRangeIsHeldByItsField) {
+    LOADOPTIONINFO();
+    focus(104, 1029);
+    type(104, 1029, plat::key::End);
+    for (int k = 0; k < 3; ++k) type(104, 1029, plat::key::Backspace);
+    for (const char* c : {"2", "0", "0"}) type(104, 1029, c[0], c);
+    EXPECT_EQ(field(104, 1029).text, "200");
+    type(104, 1029, plat::key::Tab);
+    EXPECT_TRUE(field(104, 1029).control->hasFocus());
+    // Typed over the selected text, a value within 25 to 100 is let go and stored.
+    for (const char* c : {"8", "0"}) type(104, 1029, c[0], c);
+    type(104, 1029, plat::key::Tab);
+    EXPECT_FALSE(field(104, 1029).control->hasFocus());
+    SAVEOPTIONINFO();
+    EXPECT_EQ(NE, 80);
+}
+
+}  // namespace
