@@ -25,3 +25,6 @@ struct ShellHooks {
 ShellHooks& shellHooks();
 // Every entry back to doing nothing.
 void resetShellHooks();
+// The 3D view's routines into their entries (the program does it at start; tests that want
+// the real pane call it).
+void bindView3DHooks();
