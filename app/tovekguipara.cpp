@@ -34,6 +34,9 @@ void resetShellState() {
 
     DisplayOptions3D& o = VIEW3DSTATE.options;
     o.SHOWGLOBALAXES = o.SHOWLOCALAXES = o.SHOWPILECAP = o.SHOWPILENUMBERS = 1;
+    // No opening sets the load symbols' flag, and dialog 161 shows it ticked from the start: at
+    // 0 an opened project would show no loads until the dialog had been used.
+    o.SHOWPILELOADS = 1;
     o.CONTOUROPTION = 1;
     o.DISPCOLOR3D = IGrRGB(0, 0, 255);
     o.BMCOLOR3D = IGrRGB(255, 0, 0);
