@@ -81,32 +81,12 @@ const plat::Surface& View3D::pictureBitmap() {
     return *s;
 }
 
-std::vector<std::string> View3D::debugLines() {
-    std::ifstream in("debug");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
+std::vector<std::string> View3D::debugLines() { return harness::debugFileLines(); }
 
 int View3D::bitmapsInUse() {
     int n = 0;
     for (const MemoryBitmapRecord& r : MemoryBitmapTable.records) n += r.width > 0;
     return n;
-}
-
-Tone toneOf(int packed) {
-    const int r = packed & 255, g = (packed >> 8) & 255, b = (packed >> 16) & 255;
-    const auto high = [](int c) { return c >= 200; };
-    const auto low = [](int c) { return c <= 60; };
-    if (high(r) && high(g) && high(b)) return Tone::White;
-    if (low(r) && low(g) && low(b)) return Tone::Black;
-    if (high(r) && low(g) && low(b)) return Tone::Red;
-    if (low(r) && high(g) && low(b)) return Tone::Green;
-    if (low(r) && low(g) && high(b)) return Tone::Blue;
-    return Tone::Other;
 }
 
 int nearColour(const plat::Surface& s, int x, int y, int colour) {

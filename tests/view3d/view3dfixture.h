@@ -23,7 +23,7 @@ protected:
     static int bitmapsInUse();
 };
 
-enum class Tone { White, Black, Red, Green, Blue, Other };
-Tone toneOf(int packed);
+using harness::Tone;
+using harness::toneOf;
 // Pixels of the 5 x 5 block around (x, y) with the colour within 40 in each component.
 int nearColour(const plat::Surface& s, int x, int y, int colour);
