@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     vl::setCommandLine(std::vector<std::string>(argv, argv + argc));
     plat::startApplication(argc, argv);
     bindShellHooks();
+    bindView3DHooks();
     const int status = RUDERI();
     plat::stopApplication();
     return status;

@@ -39,6 +39,7 @@
 #include "toolkit/graphics/memorybitmaps.h"
 #include "toolkit/graphics3d/w3dinfo.h"
 #include "toolkit/graphics3d/w3dtransform.h"
+#include "view3d/view3dpresets.h"
 
 namespace {
 
@@ -146,46 +147,43 @@ void resetViewState() {
     resetInputState();
     LAYOUTPILE = 1;
     RESULTSPILENUM = 0;
+    VIEW3DSTATE.TARGETSHIFTX = VIEW3DSTATE.TARGETSHIFTZ = 0.0f;
     RESULTSDISPLAY = 0;
     VIEW3DQUANTITY = 0;
     DisplayOptions3D& o = VIEW3DSTATE.options;
-    o.contourOption = 2;
-    o.showGlobalAxes = o.showLocalAxes = o.showPileCap = o.showPileNumbers = 1;
-    o.pileThickness = 2;
-    o.scalingFactor = 5;
+    o.CONTOUROPTION = 2;
+    o.SHOWGLOBALAXES = o.SHOWLOCALAXES = o.SHOWPILECAP = o.SHOWPILENUMBERS = 1;
+    o.PILETHICKNESS = 2;
+    o.SCALINGFACTOR = 5;
     // The pile-load check and the axial-force colour stay as they are.
     PILECOLOR = IGrRGB(174, 94, 255);
     PILECAPCOLOR = IGrRGB(251, 125, 0);
-    o.displacementColour = IGrRGB(0, 0, 255);
-    o.bendingMomentColour = IGrRGB(255, 0, 0);
-    o.shearForceColour = IGrRGB(255, 0, 255);
-    o.soilReactionColour = IGrRGB(128, 0, 0);
+    o.DISPCOLOR3D = IGrRGB(0, 0, 255);
+    o.BMCOLOR3D = IGrRGB(255, 0, 0);
+    o.SFCOLOR3D = IGrRGB(255, 0, 255);
+    o.SRCOLOR3D = IGrRGB(128, 0, 0);
 }
 
 // The camera looks at the built model from a fixed slant, from 5.95 times its largest extent.
 void frameCamera() {
-    Matrix4 kept{};
+    Matrix4& kept = VIEW3DSTATE.MODELTRANSFORMSAVE;
     W3dTransformGet(kept);
     W3dTransformSet();
-    W3dRotate(-10.0f, 2);
-    W3dRotate(80.0f, 1);
-    W3dRotate(-5.0f, 3);
-    W3dRotate(15.0f, 2);
-    W3dRotate(-5.0f, 1);
-    W3dTransformGet(VIEW3DSTATE.viewMatrix);
+    applyObliqueViewRotations();
+    W3dTransformGet(VIEW3DSTATE.VIEWMATRIX);
     W3dTransformSet(&kept);
     const float XLEN = W3dInfoReal(4) - W3dInfoReal(1);
     const float YLEN = W3dInfoReal(5) - W3dInfoReal(2);
     const float ZLEN = W3dInfoReal(6) - W3dInfoReal(3);
     const float D = 5.95f * std::max({XLEN, YLEN, ZLEN});
-    VIEW3DSTATE.eyeDistance = D;
-    VIEW3DSTATE.nearestEyeDistance = D / 21.0f;
-    VIEW3DSTATE.farthestEyeDistance = 2.0f * D;
-    VIEW3DSTATE.zoomStep = D / 60.0f;
+    VIEW3DSTATE.EYEDISTANCE = D;
+    VIEW3DSTATE.EYEDISTANCEMIN = D / 21.0f;
+    VIEW3DSTATE.EYEDISTANCEMAX = 2.0f * D;
+    VIEW3DSTATE.ZOOMSTEP = D / 60.0f;
     const float YSTEP = -(D * 0.003f * 4.0f);
-    W3dTransformSet(&VIEW3DSTATE.viewMatrix);
+    W3dTransformSet(&VIEW3DSTATE.VIEWMATRIX);
     W3dTranslate(0.0f, YSTEP, 0.0f);
-    W3dTransformGet(VIEW3DSTATE.viewMatrix);
+    W3dTransformGet(VIEW3DSTATE.VIEWMATRIX);
     W3dTransformSet(&kept);
 }
 
@@ -255,10 +253,10 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, vl::FixedText<256>& FNAME) {
     shellHooks().LOADPILEPOSLIST();
     shellHooks().LOADVELLISONTINPUTTREEVIEW();
     DisplayOptions3D& o = VIEW3DSTATE.options;
-    o.showGlobalAxes = 1;
-    o.showLocalAxes = 0;
-    o.showPileCap = 1;
-    o.contourOption = 2;
+    o.SHOWGLOBALAXES = 1;
+    o.SHOWLOCALAXES = 0;
+    o.SHOWPILECAP = 1;
+    o.CONTOUROPTION = 2;
     for (int i = 1; i <= MAXPILES; ++i) PILE3DSELECT(i) = 1;
     if (RESULTSDISPLAY == 0)
         shellHooks().BUILDVELLISONT3DVIEW();

@@ -11,6 +11,8 @@ ShellHooks defaults() {
     ShellHooks h;
     h.LOADPILESECTIONLIST = h.LOADPILEPOSLIST = h.LOADVELLISONTINPUTTREEVIEW = none;
     h.BUILDVELLISONT3DVIEW = h.BUILDDEFORMEDVELLISONT3DVIEW = h.VELLISONT3DVIEW = none;
+    h.RESETVELLISONT3DVIEW = h.TOPVELLISONT3DVIEW = h.LEFTVELLISONT3DVIEW = h.FRONTVELLISONT3DVIEW = none;
+    h.LOADDISPLAYSETTINGDIALOG = h.SAVEDISPLAYSETTINGDIALOG = none;
     // Panel 224's tab field has no pages until the section and pile lists exist; the real
     // routine would report 1012 for each. Bound to WDialogTabState with those pages.
     h.WDialogTabState = [](int, int, int) {};

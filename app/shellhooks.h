@@ -12,6 +12,9 @@ struct ShellHooks {
     std::function<void()> LOADPILESECTIONLIST, LOADPILEPOSLIST, LOADVELLISONTINPUTTREEVIEW;
     // The 3D scenes of the model and of the deformed group, and their rendering into dialog 181.
     std::function<void()> BUILDVELLISONT3DVIEW, BUILDDEFORMEDVELLISONT3DVIEW, VELLISONT3DVIEW;
+    // The 3D view's presets and its display options dialog 161.
+    std::function<void()> RESETVELLISONT3DVIEW, TOPVELLISONT3DVIEW, LEFTVELLISONT3DVIEW, FRONTVELLISONT3DVIEW,
+        LOADDISPLAYSETTINGDIALOG, SAVEDISPLAYSETTINGDIALOG;
 
     // The dialog layer's tab state (the lock's tests record it).
     std::function<void(int tabField, int page, int state)> WDialogTabState;
@@ -27,3 +30,6 @@ ShellHooks& shellHooks();
 void resetShellHooks();
 // Binds the entries of the parts built so far; the program does it before its main program.
 void bindShellHooks();
+// The 3D view's routines into their entries (the program does it at start; tests that want
+// the real pane call it).
+void bindView3DHooks();

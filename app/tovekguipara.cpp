@@ -7,7 +7,6 @@
 
 int INPUTSTEP = 10;
 int LAYOUTPILE = 1;
-int RESULTSPILENUM = 0;
 vl::FixedText<256> CAPTIONFILENAME;
 vl::Array1<vl::FixedText<256>, 4> RECENTFILES;
 int RECENTFILECOUNT = 0;
@@ -34,13 +33,16 @@ void resetShellState() {
     DISPLAYFILENAME = "";
 
     DisplayOptions3D& o = VIEW3DSTATE.options;
-    o.showGlobalAxes = o.showLocalAxes = o.showPileCap = o.showPileNumbers = 1;
-    o.contourOption = 1;
-    o.displacementColour = IGrRGB(0, 0, 255);
-    o.bendingMomentColour = IGrRGB(255, 0, 0);
-    o.shearForceColour = IGrRGB(255, 0, 255);
-    o.soilReactionColour = IGrRGB(128, 0, 0);
-    o.pileThickness = 4;
-    o.scalingFactor = 5;
-    VIEW3DSTATE.panX = VIEW3DSTATE.panY = 0.0f;
+    o.SHOWGLOBALAXES = o.SHOWLOCALAXES = o.SHOWPILECAP = o.SHOWPILENUMBERS = 1;
+    // No opening sets the load symbols' flag, and dialog 161 shows it ticked from the start: at
+    // 0 an opened project would show no loads until the dialog had been used.
+    o.SHOWPILELOADS = 1;
+    o.CONTOUROPTION = 1;
+    o.DISPCOLOR3D = IGrRGB(0, 0, 255);
+    o.BMCOLOR3D = IGrRGB(255, 0, 0);
+    o.SFCOLOR3D = IGrRGB(255, 0, 255);
+    o.SRCOLOR3D = IGrRGB(128, 0, 0);
+    o.PILETHICKNESS = 4;
+    o.SCALINGFACTOR = 5;
+    VIEW3DSTATE.TARGETSHIFTX = VIEW3DSTATE.TARGETSHIFTZ = 0.0f;
 }

@@ -4,15 +4,17 @@
 // pictures.
 #include <array>
 
+#include "model/vellisontunit.h"
 #include "toolkit/base/fixedarray.h"
 #include "toolkit/base/fixedtext.h"
 
 // The code of the input or result dialog opened last (10: the start dialog).
 extern int INPUTSTEP;
 // The pile of the input layout and the pile of the results plan last picked (the soil layer
-// last picked is the input's CURRENTLAYER).
+// last picked is the input's CURRENTLAYER). The results pile is the model's
+// CAPRESULTPILESELECTED, which the 3D scenes draw red as PICKEDPILE.
 extern int LAYOUTPILE;
-extern int RESULTSPILENUM;
+inline int& RESULTSPILENUM = CAPRESULTPILESELECTED;
 // The file name the 3D view's caption shows.
 extern vl::FixedText<256> CAPTIONFILENAME;
 

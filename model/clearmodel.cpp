@@ -76,6 +76,9 @@ void clearModel() {
     // INPUTFILENAME and PROJECTFILEPATH name the file, not its content: the caller sets them.
     CURRENTINPUTITEM = CAPRESULTPILESELECTED = FLAGGRP = 0;
 
+    // The picture's bitmap is the program's, not the project's: it stays to be replaced.
+    const int bitmap = VIEW3DSTATE.VIEW3DBITMAP;
     VIEW3DSTATE = VIEW3DSTATE_T{};
+    VIEW3DSTATE.VIEW3DBITMAP = bitmap;
     PILECOLOR = PILECAPCOLOR = VIEW3DQUANTITY = 0;
 }

@@ -148,10 +148,10 @@ TEST_F(OpenProject, TheCameraIsFramedOnTheBuiltModel) {
     start({"small.grp"});
     EXPECT_EQ(builds, 1);
     const float D = 5.95f * 10.0f;
-    EXPECT_FLOAT_EQ(VIEW3DSTATE.eyeDistance, D);
-    EXPECT_FLOAT_EQ(VIEW3DSTATE.nearestEyeDistance, D / 21.0f);
-    EXPECT_FLOAT_EQ(VIEW3DSTATE.farthestEyeDistance, 2.0f * D);
-    EXPECT_FLOAT_EQ(VIEW3DSTATE.zoomStep, D / 60.0f);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, D);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCEMIN, D / 21.0f);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCEMAX, 2.0f * D);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.ZOOMSTEP, D / 60.0f);
     // The model's own transformation is what it was.
     Matrix4 now{};
     W3dTransformGet(now);
@@ -161,24 +161,24 @@ TEST_F(OpenProject, TheCameraIsFramedOnTheBuiltModel) {
     // -0.012 D along its own y axis.
     const Rotation slant = rotation(2, -10) * rotation(1, 80) * rotation(3, -5) * rotation(2, 15) * rotation(1, -5);
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) EXPECT_NEAR(VIEW3DSTATE.viewMatrix[4 * c + r], slant.m[r][c], 1e-5) << r << c;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[4 * c + r], slant.m[r][c], 1e-5) << r << c;
     for (int r = 0; r < 3; ++r)
-        EXPECT_NEAR(VIEW3DSTATE.viewMatrix[12 + r], slant.m[r][1] * -0.012 * D, 1e-4) << r;
+        EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[12 + r], slant.m[r][1] * -0.012 * D, 1e-4) << r;
 }
 
 TEST_F(OpenProject, EveryOpeningForcesTheDisplaySettings) {
     writeProject("done.grp", true);
     int deformed = 0;
     shellHooks().BUILDDEFORMEDVELLISONT3DVIEW = [&] { ++deformed; };
-    VIEW3DSTATE.options.showLocalAxes = 1;
+    VIEW3DSTATE.options.SHOWLOCALAXES = 1;
     PILE3DSELECT(500) = 0;
     start({"done.grp"});
     EXPECT_EQ(deformed, 1);
     EXPECT_EQ(VIEW3DQUANTITY, 10);
-    EXPECT_EQ(VIEW3DSTATE.options.showLocalAxes, 0);
-    EXPECT_EQ(VIEW3DSTATE.options.showGlobalAxes, 1);
-    EXPECT_EQ(VIEW3DSTATE.options.showPileCap, 1);
-    EXPECT_EQ(VIEW3DSTATE.options.contourOption, 2);
+    EXPECT_EQ(VIEW3DSTATE.options.SHOWLOCALAXES, 0);
+    EXPECT_EQ(VIEW3DSTATE.options.SHOWGLOBALAXES, 1);
+    EXPECT_EQ(VIEW3DSTATE.options.SHOWPILECAP, 1);
+    EXPECT_EQ(VIEW3DSTATE.options.CONTOUROPTION, 2);
     EXPECT_EQ(PILE3DSELECT(500), 1);
     EXPECT_EQ(CURRENTLAYER, 1);
     EXPECT_EQ(RESULTSPILENUM, 0);

@@ -71,12 +71,4 @@ bool Shell::startDialogShown() {
     return d && d->record.shown;
 }
 
-std::vector<std::string> Shell::debugLines() {
-    std::ifstream in("debug");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
+std::vector<std::string> Shell::debugLines() { return harness::debugFileLines(); }

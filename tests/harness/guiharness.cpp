@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include <unistd.h>
@@ -62,6 +63,32 @@ int runGuiTests(int argc, char** argv) {
     const int result = RUN_ALL_TESTS();
     plat::stopApplication();
     return result;
+}
+
+}  // namespace harness
+
+namespace harness {
+
+std::vector<std::string> debugFileLines() {
+    std::ifstream in("debug");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+Tone toneOf(int packed) {
+    const int r = packed & 255, g = (packed >> 8) & 255, b = (packed >> 16) & 255;
+    const auto high = [](int c) { return c >= 200; };
+    const auto low = [](int c) { return c <= 60; };
+    if (high(r) && high(g) && high(b)) return Tone::White;
+    if (low(r) && low(g) && low(b)) return Tone::Black;
+    if (high(r) && low(g) && low(b)) return Tone::Red;
+    if (low(r) && high(g) && low(b)) return Tone::Green;
+    if (low(r) && low(g) && high(b)) return Tone::Blue;
+    return Tone::Other;
 }
 
 }  // namespace harness

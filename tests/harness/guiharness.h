@@ -5,6 +5,7 @@
 // XDG_CONFIG_HOME, and with scripted answers in place of the system dialogs: a dialog that the
 // test did not script fails the test instead of waiting for a click.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,14 @@ plat::ScriptedAnswers& answers();
 
 // The running test's temporary directory (its current directory and HOME).
 const std::string& testDirectory();
+
+// The lines of the toolkit's debug file in the test's directory, line ends stripped.
+std::vector<std::string> debugFileLines();
+
+// The colour class of a packed pixel (red + 256 green + 65536 blue): each component high
+// (200 and up) or low (60 and below), anything else Other.
+enum class Tone { White, Black, Red, Green, Blue, Other };
+Tone toneOf(int packed);
 
 // A fixture that also fails the test when scripted answers were left unused.
 class GuiTest : public ::testing::Test {

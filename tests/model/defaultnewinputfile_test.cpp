@@ -81,8 +81,8 @@ TEST_F(NewProject, HoldsTheDefaultModel) {
     EXPECT_EQ(RESULTSFLAG, 0);
     EXPECT_EQ(RESULTSDISPLAY, 0);
     EXPECT_EQ(VIEW3DQUANTITY, 0);
-    EXPECT_EQ(VIEW3DSTATE.options.contourOption, 2);
-    EXPECT_EQ(VIEW3DSTATE.options.displacementColour, 16711680);
+    EXPECT_EQ(VIEW3DSTATE.options.CONTOUROPTION, 2);
+    EXPECT_EQ(VIEW3DSTATE.options.DISPCOLOR3D, 16711680);
 }
 
 TEST_F(NewProject, KeepsNothingOfAnEarlierProject) {

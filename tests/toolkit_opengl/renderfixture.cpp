@@ -89,18 +89,6 @@ void polyline(const std::vector<std::array<float, 3>>& points) {
     W3dLine(v, static_cast<int>(v.size()));
 }
 
-Tone toneOf(int packed) {
-    const int r = packed & 255, g = (packed >> 8) & 255, b = (packed >> 16) & 255;
-    auto high = [](int c) { return c >= 200; };
-    auto low = [](int c) { return c <= 60; };
-    if (high(r) && high(g) && high(b)) return Tone::White;
-    if (low(r) && low(g) && low(b)) return Tone::Black;
-    if (high(r) && low(g) && low(b)) return Tone::Red;
-    if (low(r) && high(g) && low(b)) return Tone::Green;
-    if (low(r) && low(g) && high(b)) return Tone::Blue;
-    return Tone::Other;
-}
-
 std::string toneName(Tone t) {
     static const char* const names[] = {"white", "black", "red", "green", "blue", "other"};
     return names[static_cast<int>(t)];

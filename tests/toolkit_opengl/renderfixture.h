@@ -29,8 +29,8 @@ void square(float x0, float y0, float x1, float y1, float z, bool clockwise = fa
 void polygon(const std::vector<std::array<float, 3>>& points);
 void polyline(const std::vector<std::array<float, 3>>& points);
 
-enum class Tone { White, Black, Red, Green, Blue, Other };
-Tone toneOf(int packed);
+using harness::Tone;
+using harness::toneOf;
 std::string toneName(Tone t);
 // Pixels of the surface around (x, y) (a 3 x 3 block) with the tone.
 int tonesNear(const plat::Surface& s, int x, int y, Tone t);

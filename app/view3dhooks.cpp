@@ -1,0 +1,17 @@
+#include "app/shellhooks.h"
+#include "view3d/buildvellisont3dview.h"
+#include "view3d/displaysettingdialog.h"
+#include "view3d/vellisont3dview.h"
+#include "view3d/view3dpresets.h"
+
+void bindView3DHooks() {
+    ShellHooks& h = shellHooks();
+    h.BUILDVELLISONT3DVIEW = BUILDVELLISONT3DVIEW;
+    h.VELLISONT3DVIEW = VELLISONT3DVIEW;
+    h.RESETVELLISONT3DVIEW = RESETVELLISONT3DVIEW;
+    h.TOPVELLISONT3DVIEW = TOPVELLISONT3DVIEW;
+    h.LEFTVELLISONT3DVIEW = LEFTVELLISONT3DVIEW;
+    h.FRONTVELLISONT3DVIEW = FRONTVELLISONT3DVIEW;
+    h.LOADDISPLAYSETTINGDIALOG = LOADDISPLAYSETTINGDIALOG;
+    h.SAVEDISPLAYSETTINGDIALOG = SAVEDISPLAYSETTINGDIALOG;
+}

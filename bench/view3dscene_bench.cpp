@@ -1,0 +1,93 @@
+// The 3D pane of a 500-pile group (20 x 25 piles, NE 50 and 100), fifty soil layers and fifty
+// load cases with all six components, every display flag on: the undeformed scene built, and
+// the picture made as the shell makes it after a rebuild (new 1366 x 768 bitmap, rendering,
+// caption overlay, copy into the pane's field).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "benchmodel.h"
+#include "model/inputpara.h"
+#include "model/view3dstate.h"
+#include "platform/application.h"
+#include "toolkit/base/colour.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windowopen.h"
+#include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowsplit.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics3d/w3dinfo.h"
+#include "view3d/buildvellisont3dview.h"
+#include "view3d/vellisont3dview.h"
+#include "view3d/view3dpresets.h"
+
+namespace {
+
+void startPane() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "bench_view3dscene";
+    static char* argv[] = {name, nullptr};
+    if (!plat::applicationStarted()) plat::startApplication(argc, argv);
+    bindDialogLayer();
+    WInitialise();
+    YYGraphicsBind();
+    WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});
+    for (int n = 1; n <= 2; ++n) {
+        int number = -1;
+        WindowOpenChild(number, {.flags = FlagInsideParent + FlagNoCaption, .x = 0, .y = 0, .width = 9999,
+                                 .height = 9999, .parent = 0});
+    }
+    WindowSelect(VIEW3DWINDOW);
+    WindowDialog(IDD_VIEW3DPANE);
+}
+
+void largestScene(int NE_) {
+    makeBenchmarkModel(20, 25, NE_);
+    PILE3DSELECT.fill(1);
+    LAYERNO = 50;
+    for (int k = 1; k <= LAYERNO; ++k) {
+        LAYERTHK(k) = 0.8;
+        LAYERCOLOR(k) = IGrRGB(120 + 2 * k, 180, 200);
+    }
+    LOADNUM = 50;
+    for (int k = 1; k <= LOADNUM; ++k) {
+        FX(k) = 100.0 * k, FY(k) = -2000, FZ(k) = 50.0 * k;
+        MX(k) = 300, MY(k) = -40, MZ(k) = 500;
+        XCOORD(k) = 0.3 * k, ZCOORD(k) = 0.4 * k;
+    }
+    DisplayOptions3D& o = VIEW3DSTATE.options;
+    o.SHOWGLOBALAXES = o.SHOWLOCALAXES = o.SHOWPILECAP = o.SHOWPILENUMBERS = o.SHOWPILELOADS = 1;
+    o.CONTOUROPTION = 2;
+    o.PILETHICKNESS = 2;
+}
+
+void BM_BuildUndeformedScene(benchmark::State& state) {
+    largestScene(static_cast<int>(state.range(0)));
+    for (auto _ : state) BUILDVELLISONT3DVIEW();
+    state.counters["vertices"] = W3dInfo(1);
+    state.counters["facets"] = W3dInfo(2);
+    state.counters["polylines"] = W3dInfo(20);
+}
+BENCHMARK(BM_BuildUndeformedScene)->Arg(50)->Arg(100)->ArgName("NE")->Unit(benchmark::kMillisecond);
+
+void BM_BuildAndShowUndeformedScene(benchmark::State& state) {
+    startPane();
+    largestScene(static_cast<int>(state.range(0)));
+    BUILDVELLISONT3DVIEW();
+    RESETVELLISONT3DVIEW();
+    for (auto _ : state) {
+        BUILDVELLISONT3DVIEW();
+        VELLISONT3DVIEW();
+    }
+    WindowCloseAll();
+}
+BENCHMARK(BM_BuildAndShowUndeformedScene)->Arg(50)->Arg(100)->ArgName("NE")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,32 @@
+#pragma once
+// Reading the 3D model a scene builder left: counts, vertices, polylines and facets by colour.
+#include <string_view>
+#include <vector>
+
+struct Counts {
+    int vertices = 0, facets = 0, lines = 0, materials = 0;
+    bool operator==(const Counts&) const = default;
+    Counts operator-(const Counts& o) const {
+        return {vertices - o.vertices, facets - o.facets, lines - o.lines, materials - o.materials};
+    }
+    Counts operator+(const Counts& o) const {
+        return {vertices + o.vertices, facets + o.facets, lines + o.lines, materials + o.materials};
+    }
+};
+// Vertices, facets, polylines and defined materials of the model now.
+Counts modelCounts();
+// What a text in font 301 adds to a model (measured in a model of its own).
+Counts textAdds(std::string_view text);
+
+struct Point {
+    float x = 0, y = 0, z = 0;
+};
+Point vertexAt(int n);
+std::vector<Point> lineVertices(int line);
+std::vector<Point> facetVertices(int facet);
+int lineColour(int line);
+int lineWidth(int line);
+int facetColour(int facet);
+// The polylines (facets) whose material has the colour, in model order.
+std::vector<int> linesOfColour(int colour);
+std::vector<int> facetsOfColour(int colour);

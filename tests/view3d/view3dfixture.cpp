@@ -1,0 +1,103 @@
+#include "tests/view3d/view3dfixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "model/defaultnewinputfile.h"
+#include "model/view3dstate.h"
+#include "platform/userinput.h"
+#include "resources/resources.h"
+#include "toolkit/base/debugfile.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/osservices.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windowopen.h"
+#include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowsplit.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/drawingfield.h"
+#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics3d/wglselect.h"
+#include "view3d/vellisont3dview.h"
+
+void View3D::SetUp() {
+    vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
+    bindDialogLayer();
+    res::useCatalogue(nullptr);
+    resetToolkitStart();
+    WInitialise();
+    YYGraphicsBind();
+    WErrorReportMode(2);
+    YYDebugFileName("");
+    WindowOpen({.flags = 7, .width = 900, .height = 600, .title = "Main"});
+    for (int n = 1; n <= 2; ++n) {
+        int number = -1;
+        WindowOpenChild(number, {.flags = FlagInsideParent + FlagNoCaption, .x = 0, .y = 0, .width = 9999,
+                                 .height = 9999, .parent = 0});
+        ASSERT_EQ(number, n);
+    }
+    WindowSelect(VIEW3DWINDOW);
+    WindowDialog(IDD_VIEW3DPANE);
+    ASSERT_EQ(WInfoError(1), 0);
+    DEFAULTNEWINPUTFILE();
+    VIEW3DSTATE.VIEW3DBITMAP = 0;
+}
+
+void View3D::TearDown() {
+    WglSelect(0);
+    WindowCloseAll();
+    clearDialogTable();
+    DialogTable.currentDialogId = 0;
+    YYBitmapTableAllocate(-1);
+    VIEW3DSTATE.VIEW3DBITMAP = 0;
+    plat::processPendingEvents();
+    vl::setProcessExitHandler(nullptr);
+    harness::GuiTest::TearDown();
+}
+
+void View3D::resizePane(int width, int height) {
+    WindowSelect(VIEW3DWINDOW);
+    int w = 0, h = 0;
+    YYWindowPlace(0, 0, width, height, -1, w, h);
+    plat::processPendingEvents();
+}
+
+const plat::Surface& View3D::picture() {
+    const DrawingField f = YYDialogDrawingField(YYDialogFind(IDD_VIEW3DPANE), IDF_VIEW3DPICTURE);
+    if (!f.surface) throw std::runtime_error("field 1518 has no image");
+    return *f.surface;
+}
+
+const plat::Surface& View3D::pictureBitmap() {
+    const plat::Surface* s = YYBitmapSelect(VIEW3DSTATE.VIEW3DBITMAP - 1);
+    if (!s) throw std::runtime_error("no picture bitmap");
+    return *s;
+}
+
+std::vector<std::string> View3D::debugLines() { return harness::debugFileLines(); }
+
+int View3D::bitmapsInUse() {
+    int n = 0;
+    for (const MemoryBitmapRecord& r : MemoryBitmapTable.records) n += r.width > 0;
+    return n;
+}
+
+int nearColour(const plat::Surface& s, int x, int y, int colour) {
+    int n = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int p = s.pixel(x + dx, y + dy);
+            if (p < 0) continue;
+            bool close = true;
+            for (int shift : {0, 8, 16}) close = close && std::abs(((p >> shift) & 255) - ((colour >> shift) & 255)) <= 40;
+            n += close;
+        }
+    return n;
+}

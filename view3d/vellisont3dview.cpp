@@ -1,0 +1,95 @@
+#include "view3d/vellisont3dview.h"
+
+#include <string>
+
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "model/view3dstate.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/grcolour.h"
+#include "toolkit/graphics/grstyles.h"
+#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/igrtextblock.h"
+#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/textattributes.h"
+#include "toolkit/graphics/textout.h"
+#include "toolkit/graphics3d/w3ddraw.h"
+#include "toolkit/graphics3d/w3dprojection.h"
+#include "toolkit/graphics3d/w3dviewpoint.h"
+#include "toolkit/graphics3d/wglselect.h"
+
+namespace {
+
+constexpr int kDarkBlue = 12517376;  // (0, 0, 191)
+constexpr int kBlue = 16711680;      // (0, 0, 255)
+
+// Leading blanks moved to the end, then trailing blanks dropped.
+std::string leftAdjusted(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(vl::trimmed(text.substr(first)));
+}
+
+}  // namespace
+
+void VELLISONT3DVIEW() {
+    VIEW3DSTATE_T& v = VIEW3DSTATE;
+    const auto M = [&v](int row, int column) { return v.VIEWMATRIX[4 * (column - 1) + row - 1]; };
+    const float D = v.EYEDISTANCE;
+    // The eye sits D along the view's z axis from the point looked at; the view's y axis is up.
+    float eye[3], target[3], up[3];
+    for (int i = 1; i <= 3; ++i) {
+        eye[i - 1] = M(i, 1) * 0.0f + M(i, 2) * 0.0f + M(i, 3) * D + M(i, 4);
+        target[i - 1] = M(i, 4);
+        up[i - 1] = M(i, 2);
+    }
+    W3dViewPoint(eye[0], eye[1], eye[2], target[0], target[1], target[2], up[0], up[1], up[2]);
+    const bool parallel = v.View3DPreset >= 1 && v.View3DPreset <= 3;
+    W3dProjection(parallel ? 0 : 1, D / 6.0f);
+
+    IGrSelect(1, VIEW3DWINDOW);
+    const int W = WInfoDrawable(4), H = WInfoDrawable(5);
+    if (v.VIEW3DBITMAP > 0) WBitmapDestroy(v.VIEW3DBITMAP);
+    WBitmapCreate(v.VIEW3DBITMAP, W, H);
+
+    WglSelect(2, v.VIEW3DBITMAP);
+    W3dDraw(v.options.CONTOUROPTION == 1 ? 1 : 2);
+    WglSelect(0);
+
+    ADDTEXTTOVELLISONT3DVIEW();
+
+    WDialogSelect(IDD_VIEW3DPANE);
+    IGrSelect(3, IDF_VIEW3DPICTURE);
+    WBitmapPut(v.VIEW3DBITMAP, 0, 0);
+}
+
+void ADDTEXTTOVELLISONT3DVIEW() {
+    WindowSelect(VIEW3DWINDOW);
+    IGrSelect(2, VIEW3DSTATE.VIEW3DBITMAP);
+    IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
+    IGrColourMode(24);
+    IGrColourN(0);
+    IGrLineWidth(1);
+    IGrAreaBorder();
+    IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
+
+    IGrTextOption(3, 3);
+    WGrTextFont(100, 1, 0.011424f, 0.0217632f, "Arial");
+    IGrTextAttributes(0, 0.0f);
+    IGrColourN(0);
+    IGrColourN(kDarkBlue);
+    IGrTextOut(0.025f, 0.98f, leftAdjusted(PROGRAMLINE));
+
+    WGrTextFont(100, 0, 0.00952f, 0.018136f, "Arial");
+    const std::string when = std::string(vl::trimmed(PROJECTTIME.view())) + " " + std::string(vl::trimmed(PROJECTDATE.view()));
+    IGrTextOut(0.025f, 0.96f, when);
+    if (RESULTSDISPLAY != 0) IGrTextBlock(0.025f, 0.85f, 0.3f, 0.90f, VIEW3DSTATE.VIEW3DCAPTION.view(), std::nullopt, 2);
+
+    IGrColourMode(24);
+    IGrTextOption(3, 3);
+    IGrTextAttributes(0);
+    IGrColourN(kBlue);
+    IGrTextOut(0.025f, 0.05f, leftAdjusted(INPUTFILENAME.view()));
+}

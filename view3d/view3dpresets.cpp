@@ -1,0 +1,58 @@
+#include "view3d/view3dpresets.h"
+
+#include <algorithm>
+
+#include "model/view3dstate.h"
+#include "toolkit/graphics3d/w3dinfo.h"
+#include "toolkit/graphics3d/w3dtransform.h"
+
+namespace {
+
+// An empty or flat scene still gets a positive eye distance: the largest length is taken as at
+// least 1 m.
+constexpr float kShortestLength = 1.0f;
+
+template <class Rotations>
+void preset(float factor, Rotations rotations) {
+    const float XMIN = W3dInfoReal(1), XMAX = W3dInfoReal(4);
+    const float YMIN = W3dInfoReal(2), YMAX = W3dInfoReal(5);
+    const float ZMIN = W3dInfoReal(3), ZMAX = W3dInfoReal(6);
+    const float XLEN = XMAX - XMIN, YLEN = YMAX - YMIN, ZLEN = ZMAX - ZMIN;
+    // An empty model has inverted extents; its lengths are negative and the floor takes over.
+    VIEW3DSTATE.EYEDISTANCE = factor * std::max({XLEN, YLEN, ZLEN, kShortestLength});
+    W3dTransformSet();
+    W3dTransformGet(VIEW3DSTATE.MODELTRANSFORMSAVE);
+    rotations();
+    W3dTransformGet(VIEW3DSTATE.VIEWMATRIX);
+    W3dTransformSet(&VIEW3DSTATE.MODELTRANSFORMSAVE);
+}
+
+}  // namespace
+
+void applyObliqueViewRotations() {
+    W3dRotate(-10.0f, 2);
+    W3dRotate(80.0f, 1);
+    W3dRotate(-5.0f, 3);
+    W3dRotate(15.0f, 2);
+    W3dRotate(-5.0f, 1);
+}
+
+void TOPVELLISONT3DVIEW() {
+    preset(2.0f, [] {});
+}
+
+void LEFTVELLISONT3DVIEW() {
+    preset(5.0f, [] { W3dRotate(90.0f, 1); });
+}
+
+void FRONTVELLISONT3DVIEW() {
+    preset(5.0f, [] {
+        W3dRotate(90.0f, 1);
+        W3dRotate(90.0f, 2);
+    });
+}
+
+void RESETVELLISONT3DVIEW() {
+    preset(7.0f, applyObliqueViewRotations);
+    VIEW3DSTATE.View3DPreset = 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The four fixed orientations of the 3D view, at an eye distance fitted to the scene just built:
+// they write EYEDISTANCE, VIEWMATRIX and MODELTRANSFORMSAVE (the reset also View3DPreset := 0)
+// and leave the model transformation at the identity. They neither build nor draw.
+
+void TOPVELLISONT3DVIEW();    // from above, scene y up; 2 x the largest length
+void LEFTVELLISONT3DVIEW();   // from the scene's -y side, level up; 5 x
+void FRONTVELLISONT3DVIEW();  // from the scene's +x side, level up; 5 x
+void RESETVELLISONT3DVIEW();  // the oblique free view; 7 x
+
+// The rotations of the oblique view, which the first view of an opened project shares.
+void applyObliqueViewRotations();
