@@ -1,5 +1,10 @@
 #include "app/shellhooks.h"
 
+#include "app/commands/commanddispatch.h"
+#include "app/commands/shellbuttons.h"
+#include "input/soil/soillayerdialog.h"
+#include "toolkit/core/wmessageget.h"
+
 namespace {
 
 ShellHooks defaults() {
@@ -15,6 +20,12 @@ ShellHooks defaults() {
                                    &h.mouseMove, &h.expose, &h.resize, &h.UPDATEINPUTINFO, &h.tabChanged,
                                    &h.doubleClick})
         *f = noMessage;
+    h.command = COMMANDDISPATCH;
+    h.pushButton = pushButtonDispatch;
+    h.dialogClose = dialogCloseDispatch;
+    // Until the field-change dispatch stands, the soil layer dialog is the only one that reacts.
+    h.UPDATEINPUTINFO = [](MessageRecordType& r) { soilLayerFieldChanged(r.value2); };
+    h.tabChanged = [](MessageRecordType& r) { soilLayerTabChanged(r.value2); };
     return h;
 }
 
