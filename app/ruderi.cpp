@@ -129,6 +129,7 @@ void runMessageLoop() {
             default: break;  // frame buttons, timers, editor command lines, viewer scrolling
         }
     }
+    endRequested = false;  // the request is spent on this loop
 }
 
 int endVellisont() {

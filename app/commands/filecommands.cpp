@@ -32,10 +32,15 @@ bool told(const FileStatus& status) {
     return status.ok;
 }
 
-// The companion first: a failed companion is told and does not keep the project from being written.
+// The companion first; a failed companion does not keep the project from being written. What
+// failed is told in one message.
 bool writeProjectAs(const std::string& name) {
-    told(SAVEINPUTTXTFILE(companionFileName(name)));
-    return told(SAVEINPUTBINARYFILE(name));
+    const FileStatus companion = SAVEINPUTTXTFILE(companionFileName(name));
+    const FileStatus project = SAVEINPUTBINARYFILE(name);
+    std::string failures = project.ok ? std::string() : project.message;
+    if (!companion.ok) failures += (failures.empty() ? "" : "\r\n") + companion.message;
+    if (!failures.empty()) WMessageBox(0, 1, 1, failures, "Vellisont");
+    return project.ok;
 }
 
 }  // namespace
