@@ -10,6 +10,7 @@
 #include "model/inputpara.h"
 #include "platform/dialoghost.h"
 #include "platform/surface.h"
+#include "platform/userinput.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/dialogs/dialogtable.h"
 
@@ -74,6 +75,12 @@ TEST_F(AnalyzeDialog, StepTextsAndTheBarFollowTheRun) {
 TEST_F(AnalyzeDialog, TheRunningSummaryShowsDisplacementAndForceError) {
     showRunningSummary(0.01234, 0.001234);
     EXPECT_EQ(text(1316), "Running Summary:\r\nMax Displacement (m)   =  0.01234     Force Error    = 1.234E-03");
+    // The two lines fit and wrap: no scroll bar along the field's right edge or its bottom.
+    plat::processPendingEvents();
+    const std::unique_ptr<plat::Surface> s = findDialogById(105)->host->render();
+    const plat::Rect g = field(1316).geometry;
+    for (int y = g.y + 3; y < g.y + g.height - 3; ++y) EXPECT_EQ(s->pixel(g.x + g.width - 6, y), 0xFFFFFF) << y;
+    for (int x = g.x + 3; x < g.x + g.width - 3; ++x) EXPECT_EQ(s->pixel(x, g.y + g.height - 4), 0xFFFFFF) << x;
 }
 
 TEST_F(AnalyzeDialog, TheOutcomeIsBlueOnSuccessAndRedOtherwiseAndHidesTheBar) {
