@@ -63,16 +63,20 @@ void LOCKVELLISONTINPUT() { setInputLock(1); }
 
 void UNLOCKVELLISONTINPUT() { setInputLock(0); }
 
+void greyResultCommands() {
+    WindowSelect(INPUTPANE);
+    setCommands(runResultButtons, 0);
+    WMenuSetState(reportButton, 1, 0);
+    WindowSelect(ROOTWINDOW);
+    setCommands(runResultCommands, 0);
+    setCommands(lockResultCommands, 0);
+}
+
 void RESETRESULTSTOOLBAR(int CID) {
     if (CID >= 1) {
         // The results no longer belong to the model: the report and the lock's own result
         // entries go with the rest.
-        WindowSelect(INPUTPANE);
-        setCommands(runResultButtons, 0);
-        WMenuSetState(reportButton, 1, 0);
-        WindowSelect(ROOTWINDOW);
-        setCommands(runResultCommands, 0);
-        setCommands(lockResultCommands, 0);
+        greyResultCommands();
         WindowSelect(VIEW3DPANE);
         shellHooks().BUILDVELLISONT3DVIEW();
         shellHooks().VELLISONT3DVIEW();

@@ -10,6 +10,11 @@ void LOCKVELLISONTINPUT();
 // As stay enabled. Window 1 is current afterwards.
 void UNLOCKVELLISONTINPUT();
 
+// Greys every result command and button, the report's and the lock's own result entries
+// included (results that failed or no longer belong to the model). The lock stays as it is; the
+// root window is current afterwards.
+void greyResultCommands();
+
 // After a change check: a code of 1 or more withdraws the result commands that a failed run
 // withdraws and shows the undeformed model. Writes "CID =" with the code to the debug file.
 void RESETRESULTSTOOLBAR(int CID);

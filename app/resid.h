@@ -38,3 +38,22 @@ constexpr int IDM_UNLOCK = 40146;
 // The title and analysis-option dialogs.
 constexpr int IDD_TITLE = 101;
 constexpr int IDD_ANALYSISOPTION = 104;
+// The "Analyze" dialog of an analysis run.
+constexpr int IDD_ANALYZE = 105;
+constexpr int IDC_ANALYZESTEP = 1225;     // step text, then the outcome lines
+constexpr int IDC_ANALYZEBAR = 1223;
+constexpr int IDC_ANALYZESUMMARY = 1316;  // running summary of the latest iteration
+constexpr int IDC_ANALYZEOK = 1032;
+
+// The soil layer dialog.
+constexpr int IDD_SOILLAYER = 120;
+
+// File, analysis and help commands.
+constexpr int IDM_NEW = 40041;
+constexpr int IDM_OPEN = 40039;
+constexpr int IDM_RUNANALYSIS = 40026;
+constexpr int IDM_PROGRAMHELP = 40018;
+constexpr int IDM_ONLINERESOURCES = 40046;
+constexpr int IDM_CHECKUPDATES = 40037;
+constexpr int IDM_SOILLAYERS = 40007;
+constexpr int IDM_DEFORMEDSHAPE = 40016;

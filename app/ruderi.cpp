@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "app/commands/analysisprogress.h"
+#include "app/commands/filecommands.h"
 #include "app/opendefaultwindowinput.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "model/vellisontunit.h"
+#include "soil/engineprogress.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/osservices.h"
@@ -52,6 +55,8 @@ void showStartDialog() {
 
 void startVellisont() {
     resetShellState();
+    resetAnalysisDisplay();
+    setEngineProgress(&analysisDisplay());
     endRequested = false;
     bindDialogLayer();
     WInitialise();
@@ -99,12 +104,7 @@ void runMessageLoop() {
         WMessageGet(ITYPE, record);
         switch (ITYPE) {
             case KeyPressed: h.key(record); break;
-            case MenuSelect:
-                if (record.value1 == IDM_EXIT)
-                    requestProgramEnd();
-                else
-                    h.command(record);
-                break;
+            case MenuSelect: h.command(record); break;
             case PushButton:
                 if (record.value1 == IDC_CLOSE)
                     h.dialogClose(record);
@@ -121,7 +121,7 @@ void runMessageLoop() {
                 if (record.win > 0)
                     WindowCloseChild(record.win);
                 else
-                    requestProgramEnd();
+                    exitCommand();
                 break;
             case FieldChanged: h.UPDATEINPUTINFO(record); break;
             case TabChanged: h.tabChanged(record); break;
@@ -129,6 +129,7 @@ void runMessageLoop() {
             default: break;  // frame buttons, timers, editor command lines, viewer scrolling
         }
     }
+    endRequested = false;  // the request is spent on this loop
 }
 
 int endVellisont() {

@@ -9,8 +9,9 @@ int RUDERI();
 // the message kinds the shell handles.
 void startVellisont();
 
-// Takes messages and hands each to its handler until a close request of the root window, the
-// Exit command or requestProgramEnd ends the loop.
+// Takes messages and hands each to its handler until a close request of the root window or the
+// Exit command (each asking first when the model has unsaved changes) or requestProgramEnd ends
+// the loop.
 void runMessageLoop();
 
 // Asks the loop to end after the handler that calls it.

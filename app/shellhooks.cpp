@@ -1,7 +1,11 @@
 #include "app/shellhooks.h"
 
+#include "app/commands/commanddispatch.h"
+#include "app/commands/shellbuttons.h"
 #include "app/inputtree/loadvellisontinputtreeview.h"
 #include "input/section/sectionlist.h"
+#include "input/soil/soillayerdialog.h"
+#include "toolkit/core/wmessageget.h"
 
 namespace {
 
@@ -20,6 +24,12 @@ ShellHooks defaults() {
                                    &h.mouseMove, &h.expose, &h.resize, &h.UPDATEINPUTINFO, &h.tabChanged,
                                    &h.doubleClick})
         *f = noMessage;
+    h.command = COMMANDDISPATCH;
+    h.pushButton = pushButtonDispatch;
+    h.dialogClose = dialogCloseDispatch;
+    // Until the field-change dispatch stands, the soil layer dialog is the only one that reacts.
+    h.UPDATEINPUTINFO = [](MessageRecordType& r) { soilLayerFieldChanged(r.value2); };
+    h.tabChanged = [](MessageRecordType& r) { soilLayerTabChanged(r.value2); };
     return h;
 }
 

@@ -45,7 +45,7 @@ void BM_Analysis(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         makeBenchmarkModel();
-        INPUTFILENAME = (dir / "benchmark.grp").string();
+        DISPLAYFILENAME = (dir / "benchmark.grp").string();
         progress = Progress();
         setEngineProgress(&progress);
         state.ResumeTiming();

@@ -184,6 +184,9 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.plain = new QPlainTextEdit(box);
             d.plain->setPlainText(QString::fromStdString(d.text));
             d.plain->setTabChangesFocus(true);
+            // Without scroll bars in its style the field wraps its lines and shows what fits.
+            if (!s.verticalScroll) d.plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            if (!s.horizontalScroll) d.plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             QObject::connect(d.plain, &QPlainTextEdit::textChanged, p->context.get(), [p] {
                 if (!p->plain) return;
                 p->text = p->plain->toPlainText().toStdString();

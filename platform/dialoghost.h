@@ -95,6 +95,8 @@ struct ControlSpec {
     bool enableSelRange = false;
     bool sunken = false;
     bool wantReturn = false;   // multi-line edits: Return types a line break
+    bool verticalScroll = false;    // multi-line edits: a scroll bar when the text is taller
+    bool horizontalScroll = false;  // multi-line edits: a scroll bar when a line is wider
     bool multipleChoice = false;  // list boxes: several items may be chosen
     int frameStyle = 0;        // FrameLine: 1 black, 2 gray, 3 white, 4 etched, 5 etched horizontal, 6 vertical
 };

@@ -4,6 +4,8 @@
 #include <QPointer>
 
 #include <deque>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/qteventloop.h"
@@ -82,9 +84,48 @@ void dispatchPendingEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+namespace {
+
+bool isUserInput(QEvent::Type t) {
+    switch (t) {
+        case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::ShortcutOverride: case QEvent::Shortcut:
+        case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: case QEvent::Wheel: case QEvent::ContextMenu: case QEvent::TouchBegin:
+        case QEvent::TouchUpdate: case QEvent::TouchEnd: case QEvent::TabletPress: case QEvent::TabletMove:
+        case QEvent::TabletRelease: case QEvent::InputMethod:
+            return true;
+        default: return false;
+    }
+}
+
+// Input that reaches the application while windows are served is kept, in order, for the loop.
+class InputDeferral : public QObject {
+public:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> kept;
+    bool eventFilter(QObject* target, QEvent* e) override {
+        if (!isUserInput(e->type())) return false;
+        kept.emplace_back(QPointer<QObject>(target), std::unique_ptr<QEvent>(e->clone()));
+        return true;
+    }
+};
+
+}  // namespace
+
 void servePaintRequests() {
     if (!QCoreApplication::instance()) return;
+    // A window shown meanwhile is painted only once the window system has mapped and exposed it:
+    // its events are taken too, while whatever the toolkit would be told waits for its next wait
+    // and input waits for the loop.
+    static const std::function<bool()> holdEverything = [] { return true; };
+    WaitScope scope(&holdEverything);
+    InputDeferral deferral;
+    QCoreApplication::instance()->installEventFilter(&deferral);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::instance()->removeEventFilter(&deferral);
+    for (auto& [target, e] : deferral.kept)
+        if (target) QCoreApplication::postEvent(target, e.release());
 }
 
 int heldEventCount() { return static_cast<int>(held.size()); }

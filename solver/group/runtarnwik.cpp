@@ -164,7 +164,7 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
     DISPLAYSUMMARYINFOGRP(20, outcome.flag);
 
     // Every run ends by writing the project file; it holds the results only after a success.
-    outcome.save = SAVEINPUTBINARYFILE(INPUTFILENAME.trimmed());
+    outcome.save = SAVEINPUTBINARYFILE(DISPLAYFILENAME.trimmed());
     return outcome;
 }
 

@@ -2,7 +2,8 @@
 // One complete analysis of the model in memory: the model is checked and copied into the run's
 // work arrays, the load cases are reduced to their resultant on the cap, the group solver finds
 // the cap displacement, every result is stored in the result data with RESULTSFLAG,
-// RESULTSDISPLAY and VIEW3DQUANTITY, and the project file is written. No window is touched: the
+// RESULTSDISPLAY and VIEW3DQUANTITY, and the project file is written under DISPLAYFILENAME (the
+// project's full path, which a change of working directory cannot move). No window is touched: the
 // program shows the outcome and switches its commands afterwards.
 #include <string>
 

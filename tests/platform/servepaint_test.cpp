@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <string>
@@ -23,6 +24,10 @@ protected:
             seen.push_back("key");
             return true;
         }
+        if (e->type() == QEvent::MouseButtonPress) {
+            seen.push_back("mouse");
+            return true;
+        }
         return QWidget::event(e);
     }
     void paintEvent(QPaintEvent*) override { seen.push_back("paint"); }
@@ -38,10 +43,13 @@ TEST(ServePaintRequests, PaintsWaitingAreasAndLeavesInputQueued) {
     w.seen.clear();
 
     QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    QCoreApplication::postEvent(&w, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     w.update();
     plat::servePaintRequests();
     EXPECT_EQ(w.seen, (std::vector<std::string>{"paint"}));
 
+    // The input waits for the loop, in its order.
     plat::processPendingEvents();
-    EXPECT_EQ(w.seen, (std::vector<std::string>{"paint", "key"}));
+    EXPECT_EQ(w.seen, (std::vector<std::string>{"paint", "key", "mouse"}));
 }

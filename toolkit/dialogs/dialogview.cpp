@@ -82,6 +82,8 @@ plat::ControlSpec controlSpec(const Field& f) {
     c.sunken = f.style.has(Style::Sunken) || f.style.has(Style::ClientEdge) || f.style.has(Style::Border);
     c.frameStyle = frameStyle(f.style);
     c.wantReturn = f.style.has(Style::WantReturn);
+    c.verticalScroll = f.style.has(Style::VScroll);
+    c.horizontalScroll = f.style.has(Style::HScroll);
     c.multipleChoice = f.style.has(Style::ExtendedSel) || f.style.has(Style::MultipleSel);
     return c;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/eventloop.h"
 #include "platform/frame.h"
 #include "platform/inputblock.h"
 #include "toolkit/base/errorreport.h"
@@ -76,6 +77,9 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
     if (d->record.shown) {
         d->host->setVisible(true);
         d->host->raise();
+        // A dialog shown again while a long command holds the thread (the analysis writing its
+        // progress) is repainted now; input stays queued for the loop.
+        plat::servePaintRequests();
         if (d->isChild()) {
             d->host->activate();
             DialogTable.activeModeless = d->host.get();

@@ -29,7 +29,7 @@ protected:
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
         DEFAULTNEWINPUTFILE();
-        INPUTFILENAME = (dir / "run.grp").string();
+        DISPLAYFILENAME = (dir / "run.grp").string();
         // One thick elastic layer: p = KH·y at every depth, with a clay strength for the axial
         // and torsional springs.
         LAYERNO = 1;

@@ -1,0 +1,72 @@
+#include "app/commands/analysiscommands.h"
+
+#include "app/commands/analysisprogress.h"
+#include "app/inputlock.h"
+#include "app/resid.h"
+#include "app/shellhooks.h"
+#include "model/vellisontunit.h"
+#include "model/view3dstate.h"
+#include "solver/group/runtarnwik.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/wmenusetstate.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/wdialog.h"
+
+namespace {
+
+// The view check group of the 3D menus; "Deformed Shape" carries the mark after a run.
+constexpr int viewChecks[] = {40068, 40069, 40070, 40072, 40073, 40074, 40075,
+                              40076, 40077, 40062, 40061, 40064, 40065};
+
+}  // namespace
+
+void finishAnalysisRun(int flag) {
+    if (flag == FLAGCONVERGED)
+        LOCKVELLISONTINPUT();
+    else
+        greyResultCommands();
+}
+
+void runAnalysisCommand() {
+    WDialogSelect(IDD_ANALYZE);
+    WDialogPutString(IDC_ANALYZESUMMARY, "");
+    const AnalysisOutcome outcome = RUNTARNWIK();
+    // The run's own words (the pile of a failed solve, the model's fault) replace the general reason.
+    if (!outcome.message.empty()) showAnalysisOutcome(20, outcome.flag, outcome.message);
+    finishAnalysisRun(outcome.flag);
+    if (!outcome.save.ok)
+        WMessageBox(0, 1, 1, "The analysis has ended but the project file was not written.\r\n" + outcome.save.message,
+                    "Vellisont");
+}
+
+void analyzeDialogOk() {
+    WDialogSelect(IDD_ANALYZE);
+    WDialogHide();
+    WindowSelect(ROOTWINDOW);
+    WMenuSetState(IDM_DEFORMEDSHAPE, 2, 1);
+    for (int id : viewChecks) WMenuSetState(id, 2, 0);
+    WindowRaise(VIEW3DPANE);
+    VIEW3DQUANTITY = 10;
+    VIEW3DSTATE.options.showLocalAxes = 0;
+    VIEW3DSTATE.options.showPileCap = 1;
+    ShellHooks& h = shellHooks();
+    if (RESULTSDISPLAY == 1)
+        h.BUILDDEFORMEDVELLISONT3DVIEW();
+    else
+        h.BUILDVELLISONT3DVIEW();
+    h.VELLISONT3DVIEW();
+}
+
+void unlockCommand() {
+    WMessageBox(1, 4, 1,
+                "The analysis file will be unlocked and all existing results will be deleted.Please press 'OK' "
+                "Button to continue or 'Cancel' button to ignore.",
+                "Vellisont");
+    if (WInfoDialog(15) != 1) return;
+    UNLOCKVELLISONTINPUT();
+    RESULTSFLAG = 0;
+    RESULTSDISPLAY = 0;
+    shellHooks().BUILDVELLISONT3DVIEW();
+    shellHooks().VELLISONT3DVIEW();
+}

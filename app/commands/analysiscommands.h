@@ -1,0 +1,13 @@
+#pragma once
+// Run Analysis with the window finish of a run, the "OK" of the "Analyze" dialog, and Unlock.
+
+// Empties the running summary of dialog 105 and runs the analysis, which shows its progress and
+// outcome there; then switches the result commands (a success locks the input, a failure greys
+// every result command) and tells a project file that could not be written.
+void runAnalysisCommand();
+// The commands after a run with outcome `flag`.
+void finishAnalysisRun(int flag);
+// "OK" of dialog 105: hides it and shows the deformed group (the model after a failed run).
+void analyzeDialogOk();
+// Asks, then unlocks the input and drops the results.
+void unlockCommand();

@@ -1,0 +1,195 @@
+#include "app/commands/analysisprogress.h"
+
+#include <optional>
+#include <string>
+
+#include "app/resid.h"
+#include "app/tovekguipara.h"
+#include "model/inputpara.h"
+#include "soil/engineprogress.h"
+#include "solver/group/analysisoutcometext.h"
+#include "toolkit/base/numberformat.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/imagefield.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/yydialogcolour.h"
+
+namespace {
+
+constexpr int BLUE = 16711680;
+constexpr int RED = 255;
+
+// What the display keeps from one call to the next.
+struct Kept {
+    std::string stepText;
+    char iteration[3] = {' ', ' ', ' '};
+    std::string firstLine, secondLine;
+};
+Kept kept;
+
+std::string_view view3(const char (&t)[3]) { return {t, 3}; }
+
+// A count in three characters, left-adjusted: "(I1)", "(I2)" or "(I3)" by its size.
+void countText(int n, char (&text)[3]) {
+    const char* format = n < 10 ? "(I1)" : n < 100 ? "(I2)" : "(I3)";
+    char digits[3];
+    IntegerToString(n, digits, format);
+    IStringJustify(digits, "L");
+    std::copy(digits, digits + 3, text);
+}
+
+void showDialog() {
+    WDialogSelect(IDD_ANALYZE);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+}
+
+// No colour: the field keeps the one it has.
+void writeOutcome(std::optional<int> colour) {
+    if (colour) WDialogColour(IDC_ANALYZESTEP, *colour, -1);
+    WDialogPutString(IDC_ANALYZESTEP,
+                     std::string(vl::trimmed(kept.firstLine)) + "\r\n" + std::string(vl::trimmed(kept.secondLine)));
+}
+
+struct CheckLines {
+    const char* first;
+    const char* second;
+};
+// The input-check findings 21 to 28.
+constexpr CheckLines checkLines[8] = {
+    {"Only null-material layers are present. Calculation cannot proceed.", "Review the soil layer input file data."},
+    {"The whole pile length is within null-material layers.", "Review the pile length and soil layer input file data."},
+    {"Null-material layers cannot be below the soil/rock layers with strength.",
+     "Review the soil layer input file data."},
+    {"Pile length is greater than the total thickness of the input soil layers.",
+     "Review the pile length and soil layer input file data."},
+    {"Soil layer above the water table (Dry) cannot be below the soil layer below the water table (Wet).",
+     "Review the watertable input file data."},
+    {"The angle of the sloping ground surface is greater than the effective friction angle of sand layer (Phi).",
+     "Review the sloping ground input file data and decrease the ground surface angle."},
+    {"The angle of the sloping ground surface is greater than the minimum of (45-Phi/2) and Phi where Phi is "
+     "effective friction angle of sand layer.",
+     "Review the sloping ground input file data and decrease the ground surface angle."},
+    {"Pile length is less than 5 times pile diameter.", "Review and increase the pile length."},
+};
+
+// An input-check finding replaces the outcome lines, always in red (code 20: none).
+bool applyInputCheck(int code, std::optional<int>& colour) {
+    if (code < 21 || code > 28) return false;
+    const CheckLines& c = checkLines[code - 21];
+    kept.firstLine = std::string("Warning:\t") + c.first;
+    kept.secondLine = std::string("Solution:\t") + c.second;
+    colour = RED;
+    return true;
+}
+
+class AnalysisDialogProgress : public EngineProgress {
+public:
+    void stepInfo(int pile, int iteration, int column, double, double) override {
+        showAnalysisStep(pile, iteration, column);
+    }
+    void resultsInfo(double maxDisplacement, double forceError) override {
+        showRunningSummary(maxDisplacement, forceError);
+    }
+    void summaryInfo(int inputCheckCode, int outcome) override { showAnalysisOutcome(inputCheckCode, outcome); }
+};
+
+}  // namespace
+
+EngineProgress& analysisDisplay() {
+    static AnalysisDialogProgress display;
+    return display;
+}
+
+void showAnalysisStep(int pile, int stage, int column) {
+    showDialog();
+    INPUTSTEP = 50;
+    WDialogSelect(IDD_ANALYZE);
+    WDialogFieldState(IDC_ANALYZEBAR, 0);
+    WDialogColour(IDC_ANALYZESTEP, BLUE, -1);
+
+    if (stage >= 1) countText(stage, kept.iteration);
+    char columnText[3];
+    IntegerToString(column, columnText, "(I3)");
+    if (column >= 1 && column <= 6)
+        kept.stepText = "Pile Group Analysis Iteration " + std::string(view3(kept.iteration)) +
+                        "Updating Stiffness Matrix " + std::string(view3(columnText)) + " of 6";
+    if (stage == -1 || stage == 0) {
+        char pileText[3];
+        countText(pile, pileText);
+        kept.stepText = std::string(stage == -1 ? "Extracting Soil Resistance Information for Pile No: "
+                                                : "Extracting Settlement and Twist Information for Pile No: ") +
+                        std::string(view3(pileText));
+        // A model without piles never reaches this stage; it must not divide by zero either.
+        if (stage == -1 && PILEN > 0) WDialogPutProgressBar(IDC_ANALYZEBAR, static_cast<int>(pile * 100.0 / PILEN));
+    }
+    WDialogPutString(IDC_ANALYZESTEP, vl::trimmed(kept.stepText));
+    if (stage >= 1) WDialogPutProgressBar(IDC_ANALYZEBAR, static_cast<int>(column * 10.0 / 60.0 * 100.0));
+}
+
+void showRunningSummary(double maxDisplacement, double forceError) {
+    char displacement[9], error[10];
+    IDoubleToString(maxDisplacement, displacement, "(F9.5)");
+    IDoubleToString(forceError, error, "(ES10.3)");
+    const std::string text = "Running Summary:\r\nMax Displacement (m)   =" + std::string(displacement, 9) +
+                             "     Force Error    =" + std::string(error, 10);
+    WDialogSelect(IDD_ANALYZE);
+    WDialogPutString(IDC_ANALYZESUMMARY, vl::trimmed(text));
+}
+
+void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail) {
+    showDialog();
+    WDialogTitle(std::nullopt, 2034);
+    const AnalysisOutcomeLines lines = analysisOutcomeText(flag, detail);
+    kept.firstLine = lines.first;
+    kept.secondLine = lines.second;
+    std::optional<int> colour = lines.success ? BLUE : RED;
+    applyInputCheck(inputCheckCode, colour);
+    writeOutcome(colour);
+    WDialogFieldState(IDC_ANALYZEBAR, 3);
+}
+
+void DISPLAYSTEPINFO() {}
+
+void DISPLAYSUMMARYINFO(int inputCheckCode, int status, int axialStatus) {
+    const char* reasonSteps =
+        "This may be caused by the insufficient load steps, excessive pile loadings or other errors in the input file.";
+    const char* reasonInput = "This may be caused by excessive pile loadings or other errors in the input file.";
+    showDialog();
+    std::optional<int> colour = BLUE;
+    switch (status) {
+        case 105:
+            kept.firstLine = "Warning:\tLateral force analysis cannot be completed within the specified tolerance.";
+            kept.secondLine = std::string("Reason:\t") + reasonSteps;
+            colour = RED;
+            break;
+        case 106:
+            kept.firstLine = "Warning:\tPile head deflection is larger than the specified allowable deflection.";
+            kept.secondLine = std::string("Reason:\t") + reasonInput;
+            colour = RED;
+            break;
+        case 107:
+            kept.firstLine = "Analysis:\tLateral force analysis is successfully completed within the specified tolerance.";
+            kept.secondLine =
+                axialStatus == 204 ? "Results:\tClick OK Button to view analysis results."
+                : axialStatus == 207
+                    ? "Warning:\tApplied vertical force at the pile head is Zero. Pile settlement and axial load "
+                      "transfer results are not available."
+                    : "Warning:\tApplied vertical force at the pile head is too high. Pile settlement and axial load "
+                      "transfer results are not available.";
+            break;
+        case 108:
+            kept.firstLine =
+                "Warning:\tApplied lateral force and bending moment at the pile head or along the pile shaft are zero.";
+            kept.secondLine = "Solution:\tNon-zero lateral loads must be applied.";
+            colour = RED;
+            break;
+        default:  // nothing composed: the lines of the previous call are written again
+            colour.reset();
+            break;
+    }
+    applyInputCheck(inputCheckCode, colour);
+    writeOutcome(colour);
+}
+
+void resetAnalysisDisplay() { kept = Kept{}; }

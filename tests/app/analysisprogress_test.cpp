@@ -1,0 +1,170 @@
+// The "Analyze" dialog as the progress display of a run: step texts and bar, the running
+// summary, and the outcome lines with their colour.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/commands/analysisprogress.h"
+#include "app/tovekguipara.h"
+#include "model/inputpara.h"
+#include "platform/dialoghost.h"
+#include "platform/surface.h"
+#include "platform/userinput.h"
+#include "tests/app/shellfixture.h"
+#include "toolkit/dialogs/dialogtable.h"
+
+namespace {
+
+class AnalyzeDialog : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        writeProject("small.grp");
+        start({"small.grp"});
+        resetAnalysisDisplay();
+        PILEN = 4;
+    }
+    static Field& field(int id) { return *findDialogById(105)->field(id); }
+    static std::string text(int id) { return field(id).text; }
+    // Pixels of the step field's text in blue and in red, sampled from the dialog as drawn.
+    static std::pair<int, int> bluesAndReds() {
+        const std::unique_ptr<plat::Surface> s = findDialogById(105)->host->render();
+        const plat::Rect g = field(1225).geometry;
+        int blue = 0, red = 0;
+        for (int y = g.y + 2; y < g.y + g.height - 2; ++y)
+            for (int x = g.x + 2; x < g.x + g.width - 2; ++x) {
+                const int c = s->pixel(x, y), r = c & 0xFF, gr = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+                if (b > 150 && r < 90 && gr < 90) ++blue;
+                if (r > 150 && b < 90 && gr < 90) ++red;
+            }
+        return {blue, red};
+    }
+};
+
+TEST_F(AnalyzeDialog, StepTextsAndTheBarFollowTheRun) {
+    struct Step {
+        int pile, stage, column;
+        const char* text;
+        int bar;
+    };
+    // In the order of a run: soil resistance pile by pile, head curves, then the iterations.
+    const Step steps[] = {
+        {3, -1, -1, "Extracting Soil Resistance Information for Pile No: 3", 75},
+        {125, 0, 0, "Extracting Settlement and Twist Information for Pile No: 125", 75},
+        // Column 0 composes nothing: the last text again, the bar back to 0.
+        {4, 1, 0, "Extracting Settlement and Twist Information for Pile No: 125", 0},
+        {4, 1, 1, "Pile Group Analysis Iteration 1  Updating Stiffness Matrix   1 of 6", 16},
+        {4, 12, 3, "Pile Group Analysis Iteration 12 Updating Stiffness Matrix   3 of 6", 50},
+        {4, 12, 4, "Pile Group Analysis Iteration 12 Updating Stiffness Matrix   4 of 6", 66},
+        {4, 100, 6, "Pile Group Analysis Iteration 100Updating Stiffness Matrix   6 of 6", 100},
+    };
+    for (const Step& s : steps) {
+        INPUTSTEP = 12;
+        showAnalysisStep(s.pile, s.stage, s.column);
+        EXPECT_EQ(text(1225), s.text) << s.pile << " " << s.stage << " " << s.column;
+        EXPECT_EQ(field(1223).position, s.bar) << s.text;
+        EXPECT_EQ(INPUTSTEP, 50);
+    }
+    EXPECT_TRUE(findDialogById(105)->record.shown);
+    EXPECT_TRUE(field(1223).visible);
+    EXPECT_FALSE(field(1223).enabled);
+    EXPECT_EQ(field(1225).record.foreground, 16711680);
+}
+
+TEST_F(AnalyzeDialog, TheRunningSummaryShowsDisplacementAndForceError) {
+    showRunningSummary(0.01234, 0.001234);
+    EXPECT_EQ(text(1316), "Running Summary:\r\nMax Displacement (m)   =  0.01234     Force Error    = 1.234E-03");
+    // The two lines fit and wrap: no scroll bar along the field's right edge or its bottom.
+    plat::processPendingEvents();
+    const std::unique_ptr<plat::Surface> s = findDialogById(105)->host->render();
+    const plat::Rect g = field(1316).geometry;
+    for (int y = g.y + 3; y < g.y + g.height - 3; ++y) EXPECT_EQ(s->pixel(g.x + g.width - 6, y), 0xFFFFFF) << y;
+    for (int x = g.x + 3; x < g.x + g.width - 3; ++x) EXPECT_EQ(s->pixel(x, g.y + g.height - 4), 0xFFFFFF) << x;
+}
+
+TEST_F(AnalyzeDialog, TheOutcomeIsBlueOnSuccessAndRedOtherwiseAndHidesTheBar) {
+    for (int flag = 101; flag <= 107; ++flag) {
+        showAnalysisStep(1, -1, -1);
+        showAnalysisOutcome(20, flag);
+        const std::string shown = text(1225);
+        const std::string label = flag == 101 ? "Analysis:\t" : "Warning:\t";
+        EXPECT_EQ(shown.substr(0, label.size()), label) << flag;
+        EXPECT_NE(shown.find("\r\n"), std::string::npos) << flag;
+        EXPECT_EQ(shown.find("  \r\n"), std::string::npos) << flag;
+        EXPECT_FALSE(field(1223).visible) << flag;
+        const auto [blue, red] = bluesAndReds();
+        if (flag == 101) {
+            EXPECT_GT(blue, 20) << flag;
+            EXPECT_EQ(red, 0) << flag;
+        } else {
+            EXPECT_GT(red, 20) << flag;
+            EXPECT_EQ(blue, 0) << flag;
+        }
+    }
+    // The next run's first step shows the bar again.
+    showAnalysisStep(1, -1, -1);
+    EXPECT_TRUE(field(1223).visible);
+    EXPECT_EQ(findDialogById(105)->record.bigIcon, 2034);
+}
+
+TEST_F(AnalyzeDialog, TheRunsOwnWordsReplaceTheGeneralReason) {
+    showAnalysisOutcome(20, 106, "Pile 3 could not be solved in the x plane.");
+    EXPECT_EQ(text(1225), "Warning:\tThe solution of a pile failed at the final cap displacement.\r\n"
+                          "Reason:\tPile 3 could not be solved in the x plane.");
+}
+
+TEST_F(AnalyzeDialog, InputCheckFindingsReplaceTheOutcomeInRed) {
+    const std::pair<int, const char*> checks[] = {
+        {21, "Warning:\tOnly null-material layers are present. Calculation cannot proceed.\r\n"
+             "Solution:\tReview the soil layer input file data."},
+        {23, "Warning:\tNull-material layers cannot be below the soil/rock layers with strength.\r\n"
+             "Solution:\tReview the soil layer input file data."},
+        {25, "Warning:\tSoil layer above the water table (Dry) cannot be below the soil layer below the water table "
+             "(Wet).\r\nSolution:\tReview the watertable input file data."},
+        {28, "Warning:\tPile length is less than 5 times pile diameter.\r\n"
+             "Solution:\tReview and increase the pile length."},
+    };
+    for (const auto& [code, lines] : checks) {
+        showAnalysisOutcome(code, 101);
+        EXPECT_EQ(text(1225), lines) << code;
+        EXPECT_EQ(field(1225).record.foreground, 255) << code;
+    }
+    // Every code from 21 to 28 has its lines; 20 and codes beyond leave the outcome.
+    for (int code = 21; code <= 28; ++code) {
+        showAnalysisOutcome(code, 101);
+        EXPECT_EQ(text(1225).substr(0, 9), "Warning:\t") << code;
+    }
+    for (int code : {20, 29}) {
+        showAnalysisOutcome(code, 101);
+        EXPECT_EQ(text(1225).substr(0, 10), "Analysis:\t") << code;
+        EXPECT_EQ(field(1225).record.foreground, 16711680) << code;
+    }
+}
+
+TEST_F(AnalyzeDialog, TheSinglePileOutcomeByStatusAndAxialStatus) {
+    struct Case {
+        int status, axial;
+        const char* second;
+        int colour;
+    };
+    const Case cases[] = {
+        {107, 204, "Results:\tClick OK Button to view analysis results.", 16711680},
+        {107, 207, "Warning:\tApplied vertical force at the pile head is Zero.", 16711680},
+        {107, 0, "Warning:\tApplied vertical force at the pile head is too high.", 16711680},
+        {108, 0, "Solution:\tNon-zero lateral loads must be applied.", 255},
+        {106, 0, "Reason:\tThis may be caused by excessive pile loadings", 255},
+    };
+    for (const Case& c : cases) {
+        DISPLAYSUMMARYINFO(20, c.status, c.axial);
+        const std::string shown = text(1225);
+        EXPECT_NE(shown.find(std::string("\r\n") + c.second), std::string::npos) << shown;
+        EXPECT_EQ(field(1225).record.foreground, c.colour) << c.status;
+    }
+    // A status of no wording writes the previous lines again.
+    const std::string before = text(1225);
+    DISPLAYSUMMARYINFO(20, 999, 0);
+    EXPECT_EQ(text(1225), before);
+}
+
+}  // namespace

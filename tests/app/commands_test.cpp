@@ -1,0 +1,434 @@
+// The command dispatch and the file, lock and help commands, with the start dialog's buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "app/commands/commanddispatch.h"
+#include "app/commands/helpcommands.h"
+#include "app/commands/shellbuttons.h"
+#include "app/recentfiles.h"
+#include "app/ruderi.h"
+#include "app/shellhooks.h"
+#include "app/tovekguipara.h"
+#include "model/inputpara.h"
+#include "model/openinputbinaryfile.h"
+#include "model/vellisontunit.h"
+#include "platform/frame.h"
+#include "platform/launcher.h"
+#include "platform/userinput.h"
+#include "tests/app/shellfixture.h"
+#include "toolkit/base/registry.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winfowindow.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/wdialog.h"
+
+namespace fs = std::filesystem;
+using Kind = plat::ScriptedAnswers::Kind;
+
+namespace {
+
+class Commands : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        plat::setLauncher(&launcher);
+        writeProject("small.grp");
+        start({"small.grp"});
+        here = fs::current_path().string();
+    }
+    void TearDown() override {
+        plat::setLauncher(nullptr);
+        Shell::TearDown();
+    }
+    static void command(int id) {
+        MessageRecordType r;
+        r.value1 = id;
+        COMMANDDISPATCH(r);
+    }
+    static void button(int id) {
+        MessageRecordType r;
+        r.value1 = id;
+        pushButtonDispatch(r);
+    }
+    static std::string title() { return WindowTable.frame(0)->title(); }
+    static std::string jobNumberIn(const std::string& file) {
+        ProjectFileData data;
+        EXPECT_TRUE(readProjectFile(file, data).ok) << file;
+        return data.jobNumber.trimmed();
+    }
+    static int resultsIn(const std::string& file) {
+        ProjectFileData data;
+        EXPECT_TRUE(readProjectFile(file, data).ok) << file;
+        return data.resultsFlag;
+    }
+    // The files of a folder, sorted.
+    static std::vector<std::string> files(const std::string& folder = ".") {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.is_regular_file() && e.path().filename() != "debug") names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // What a command can be seen to do, short of the debug file.
+    std::string observed() const {
+        std::ostringstream s;
+        s << "step " << INPUTSTEP << "; title " << title() << "; file " << INPUTFILENAME.trimmed() << "; results "
+          << RESULTSFLAG << RESULTSDISPLAY << "; dir " << fs::current_path().string() << ";";
+        for (const auto& q : harness::answers().asked()) s << " asked " << q.title << ":" << q.text << ";";
+        for (const auto& u : launcher.opened) s << " opened " << u << ";";
+        for (int slot = 1; slot <= dialogCount(); ++slot)
+            if (const Dialog* d = dialogAtSlot(slot); d && d->record.shown) s << " shown " << d->record.dialogId;
+        for (const auto& f : files()) s << " " << f;
+        WindowSelect(0);
+        s << " kind " << WInfoWindow(10);
+        return s.str();
+    }
+    // Runs the loop over Exit (or a close request) and a key: true when the loop ended before the key.
+    static bool endsOn(const std::function<void()>& post) {
+        int keys = 0;
+        shellHooks().key = [&](MessageRecordType&) {
+            ++keys;
+            requestProgramEnd();
+        };
+        post();
+        plat::postKey(*WindowTable.client(0), plat::key::F1);
+        runMessageLoop();
+        const bool ended = keys == 0;
+        // The key is still queued when the loop ended before it.
+        if (ended) runMessageLoop();
+        shellHooks().key = [](MessageRecordType&) {};
+        return ended;
+    }
+    static bool exitEnds() {
+        return endsOn([] { ASSERT_TRUE(plat::postMenuChoice(*WindowTable.frame(0), 40001)); });
+    }
+
+    plat::RecordingLauncher launcher;
+    std::string here;
+};
+
+// ------------------------------------------------------------------------------------------------
+// Dispatch
+
+TEST_F(Commands, IdsWithoutActionOrNotYetBoundChangeNothingAndWriteNoErrorLine) {
+    // The commands this shell acts on so far, with the toolbar buttons that stand for them.
+    const std::vector<int> acting = {40001, 40007, 40010, 40011, 40012, 40013, 40018, 40026, 40037, 40039,
+                                     40040, 40041, 40045, 40046, 40146, 40105, 40108, 40111, 40116, 40117,
+                                     40118, 40126};
+    std::vector<int> ids = {0, -5, 40000, 40149, 50000};
+    for (int id = 40001; id <= 40148; ++id)
+        if (std::find(acting.begin(), acting.end(), id) == acting.end()) ids.push_back(id);
+    int scenes = 0;
+    shellHooks().BUILDVELLISONT3DVIEW = shellHooks().BUILDDEFORMEDVELLISONT3DVIEW = shellHooks().VELLISONT3DVIEW =
+        [&] { ++scenes; };
+    const std::string before = observed();
+    const std::size_t lines = debugLines().size();
+    for (int id : ids) {
+        command(id);
+        EXPECT_EQ(observed(), before) << id;
+        EXPECT_EQ(debugLines().size(), lines) << id;
+    }
+    EXPECT_EQ(scenes, 0);
+}
+
+TEST_F(Commands, AToolbarButtonDoesWhatItsMenuEntryDoes) {
+    std::ofstream(std::string(MANUALNAME)) << "%PDF-1.4";
+    struct Alias {
+        int button, entry;
+        Kind cancelled;  // a dialog the user cancels, or MessageBox for none
+    };
+    const Alias aliases[] = {
+        {40105, 40018, Kind::MessageBox}, {40118, 40039, Kind::File}, {40116, 40045, Kind::File},
+        {40117, 40040, Kind::MessageBox}, {40111, 40007, Kind::MessageBox}, {40126, 40041, Kind::MessageBox},
+    };
+    for (const Alias& a : aliases) {
+        std::string seen[2];
+        for (int k = 0; k < 2; ++k) {
+            harness::answers().clear();
+            launcher.opened.clear();
+            fs::remove("small.DAT");
+            INPUTSTEP = 72;
+            if (a.cancelled != Kind::MessageBox) harness::answers().cancelNext(a.cancelled);
+            command(k == 0 ? a.entry : a.button);
+            seen[k] = observed();
+            for (int dialog : {120, 139}) {
+                WDialogSelect(dialog);
+                WDialogHide();
+            }
+        }
+        EXPECT_EQ(seen[1], seen[0]) << a.button << " as " << a.entry;
+    }
+}
+
+// ------------------------------------------------------------------------------------------------
+// New
+
+TEST_F(Commands, NewWritesTheProjectAndShowsTheStartDialogOverAPlainWindow) {
+    JOBNUMBER = "J-7";
+    command(40041);
+    EXPECT_EQ(jobNumberIn("small.grp"), "J-7");
+    EXPECT_FALSE(fs::exists("small.DAT"));
+    WindowSelect(0);
+    EXPECT_EQ(WInfoWindow(10), KindPlain);
+    EXPECT_EQ(title(), "Vellisont 2");
+    EXPECT_TRUE(startDialogShown());
+    EXPECT_EQ(INPUTSTEP, 10);
+    EXPECT_EQ(RECENTFILES(1).trimmed(), "small.grp");
+
+    // "Start a new project" builds the main window again around a new project.
+    button(1148);
+    EXPECT_FALSE(startDialogShown());
+    EXPECT_EQ(WInfoWindow(10), KindSplit);
+    EXPECT_EQ(INPUTFILENAME.trimmed(), here + "/NewFile.grp");
+    EXPECT_TRUE(fs::exists("NewFile.grp"));
+}
+
+TEST_F(Commands, ANewThatCannotSaveTheProjectStopsAndKeepsIt) {
+    INPUTFILENAME = here + "/gone/small.grp";
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    const std::string before = title();
+    command(40041);
+    EXPECT_EQ(harness::answers().asked().size(), 1u);
+    EXPECT_EQ(title(), before);
+    WindowSelect(0);
+    EXPECT_EQ(WInfoWindow(10), KindSplit);
+    EXPECT_FALSE(startDialogShown());
+}
+
+// ------------------------------------------------------------------------------------------------
+// Open and the recent files
+
+TEST_F(Commands, OpenChangesNothingUntilAProjectIsOpen) {
+    writeProject("other.grp");
+    std::ofstream("refused.grp") << "not a project";
+    const std::string before = title();
+    // Cancelled; a typed name of no file; a file the reader refuses.
+    harness::answers().cancelNext(Kind::File);
+    command(40039);
+    harness::answers().answerFile(here + "/typo.grp");
+    command(40039);
+    harness::answers().answerFile(here + "/refused.grp");
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    command(40039);
+    EXPECT_EQ(harness::answers().asked().back().kind, Kind::MessageBox);
+    EXPECT_EQ(INPUTFILENAME.trimmed(), "small.grp");
+    EXPECT_EQ(title(), before);
+    // A Save afterwards writes the project it had.
+    command(40040);
+    EXPECT_TRUE(fs::exists("small.DAT"));
+    EXPECT_FALSE(fs::exists("typo.grp"));
+
+    harness::answers().answerFile(here + "/other.grp");
+    command(40039);
+    EXPECT_EQ(harness::answers().asked().back().title, "Input File for Pile Group Analysis");
+    EXPECT_EQ(INPUTFILENAME.trimmed(), here + "/other.grp");
+    EXPECT_EQ(title(), "Vellisont 2  -  [" + here + "/other.grp]");
+    EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/other.grp");
+}
+
+TEST_F(Commands, ARecentFileOpensAndMovesToTheTop) {
+    writeProject("other.grp");
+    PUTRECENTFILETOREGISTRY(here + "/other.grp");
+    PUTRECENTFILETOREGISTRY("small.grp");
+    PUTRECENTFILETOREGISTRY(here + "/lost.grp");
+    GETRECENTFILETOREGISTRY();
+    command(40012);
+    EXPECT_EQ(INPUTFILENAME.trimmed(), here + "/other.grp");
+    EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/other.grp");
+    EXPECT_EQ(title(), "Vellisont 2  -  [" + here + "/other.grp]");
+    // One that is gone (second now) is told and changes nothing.
+    ASSERT_EQ(RECENTFILES(2).trimmed(), here + "/lost.grp");
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    command(40011);
+    EXPECT_EQ(INPUTFILENAME.trimmed(), here + "/other.grp");
+    EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/other.grp");
+}
+
+// ------------------------------------------------------------------------------------------------
+// Save As
+
+TEST_F(Commands, SaveAsWritesBothFilesUnderTheChosenName) {
+    fs::create_directory("work");
+    const std::string work = here + "/work";
+    struct Name {
+        std::string typed, project, companion;
+    };
+    // A name typed without its extension gets the filter's.
+    const Name names[] = {{"site.grp", "site.grp", "site.DAT"}, {"pilecap", "pilecap.grp", "pilecap.DAT"}};
+    for (const auto& [typed, name, companion] : names) {
+        fs::current_path(here);
+        harness::answers().answerFile(work + "/" + typed);
+        command(40045);
+        EXPECT_TRUE(fs::exists(work + "/" + name)) << name;
+        EXPECT_TRUE(fs::exists(work + "/" + companion)) << name;
+        EXPECT_EQ(INPUTFILENAME.trimmed(), work + "/" + name);
+        EXPECT_EQ(DISPLAYFILENAME.trimmed(), work + "/" + name);
+        EXPECT_EQ(title(), "Vellisont 2  -  [" + work + "/" + name + "]");
+        EXPECT_EQ(fs::current_path().string(), work);
+        EXPECT_EQ(RECENTFILES(1).trimmed(), work + "/" + name);
+    }
+    EXPECT_EQ(harness::answers().asked().back().title, "Save Input File for Analysis");
+}
+
+TEST_F(Commands, SaveNamesTheCompanionByReplacingTheExtension) {
+    for (const char* name : {"site.grp", "pilecap"}) {
+        INPUTFILENAME = here + "/" + name;
+        command(40040);
+        EXPECT_TRUE(fs::exists(name)) << name;
+    }
+    EXPECT_TRUE(fs::exists("site.DAT"));
+    EXPECT_TRUE(fs::exists("pilecap.DAT"));
+    EXPECT_FALSE(fs::exists("pil.DAT"));
+    EXPECT_EQ(title(), "Vellisont 2  -  [" + here + "/pilecap]");
+}
+
+TEST_F(Commands, ACancelledSaveAsOnlyMovesTheProjectUpTheRecentList) {
+    PUTRECENTFILETOREGISTRY("small.grp");
+    PUTRECENTFILETOREGISTRY(here + "/other.grp");
+    GETRECENTFILETOREGISTRY();
+    const std::vector<std::string> before = files();
+    const std::string name = title(), display = DISPLAYFILENAME.trimmed();
+    harness::answers().cancelNext(Kind::File);
+    command(40045);
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(title(), name);
+    EXPECT_EQ(DISPLAYFILENAME.trimmed(), display);
+    EXPECT_EQ(RECENTFILES(1).trimmed(), "small.grp");
+    EXPECT_EQ(RECENTFILES(2).trimmed(), here + "/other.grp");
+}
+
+// ------------------------------------------------------------------------------------------------
+// Exit
+
+TEST_F(Commands, ExitWithAnUnchangedModelEndsAtOnce) {
+    EXPECT_TRUE(exitEnds());
+    EXPECT_TRUE(harness::answers().asked().empty());
+}
+
+TEST_F(Commands, ExitWithChangesAsksAndDoesWhatTheAnswerSays) {
+    struct Case {
+        int answer;
+        bool ends;
+        const char* jobNumberInFile;
+    };
+    const std::string kept = jobNumberIn("small.grp");
+    const Case cases[] = {
+        {plat::ButtonCancel, false, kept.c_str()}, {plat::ButtonNo, true, kept.c_str()}, {plat::ButtonYes, true, "J-9"}};
+    for (const Case& c : cases) {
+        writeProject("small.grp");
+        JOBNUMBER = "J-9";
+        RESULTSFLAG = 1;
+        harness::answers().answerMessageBox(c.answer);
+        EXPECT_EQ(exitEnds(), c.ends) << c.answer;
+        EXPECT_EQ(harness::answers().asked().back().text, "Save changes to small.grp?");
+        EXPECT_EQ(jobNumberIn("small.grp"), c.jobNumberInFile) << c.answer;
+        EXPECT_EQ(RESULTSFLAG, 1) << c.answer;  // the question itself drops nothing
+    }
+    // The root window's close request asks the same.
+    writeProject("small.grp");
+    JOBNUMBER = "J-9";
+    harness::answers().answerMessageBox(plat::ButtonCancel);
+    EXPECT_FALSE(endsOn([] { plat::postCloseRequest(*WindowTable.frame(0)); }));
+    EXPECT_EQ(harness::answers().asked().back().text, "Save changes to small.grp?");
+}
+
+TEST_F(Commands, ASaveThatFailsOnExitKeepsTheProgramRunning) {
+    INPUTFILENAME = here + "/gone/small.grp";
+    harness::answers().answerMessageBox(plat::ButtonYes);
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    EXPECT_FALSE(exitEnds());
+    EXPECT_EQ(harness::answers().asked().size(), 2u);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Unlock
+
+TEST_F(Commands, UnlockAsksThenDropsTheResults) {
+    writeProject("done.grp", true);
+    vl::FixedText<256> name("done.grp");
+    start({"done.grp"});
+    ASSERT_EQ(enabledOn(0, 40029), 0);
+    harness::answers().answerMessageBox(plat::ButtonCancel);
+    command(40146);
+    EXPECT_EQ(harness::answers().asked().back().text,
+              "The analysis file will be unlocked and all existing results will be deleted.Please press 'OK' Button "
+              "to continue or 'Cancel' button to ignore.");
+    EXPECT_EQ(enabledOn(0, 40029), 0);
+    EXPECT_EQ(RESULTSFLAG, 1);
+
+    int scenes = 0;
+    shellHooks().BUILDVELLISONT3DVIEW = [&] { ++scenes; };
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    command(40146);
+    EXPECT_EQ(enabledOn(0, 40029), 1);
+    EXPECT_EQ(enabledOn(0, 40146), 0);
+    EXPECT_EQ(enabledOn(0, 40016), 0);
+    EXPECT_EQ(RESULTSFLAG, 0);
+    EXPECT_EQ(RESULTSDISPLAY, 0);
+    EXPECT_EQ(scenes, 1);
+    command(40040);
+    EXPECT_EQ(resultsIn("done.grp"), 0);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Help
+
+TEST_F(Commands, HelpOpensTheManualAndTheTwoPages) {
+    // Without "InstallDir": the manual of the working directory; a missing manual is told.
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    command(40018);
+    EXPECT_TRUE(launcher.opened.empty());
+    EXPECT_NE(harness::answers().asked().back().text.find(here + "/User Manual for Vellisont.pdf"), std::string::npos);
+    std::ofstream(std::string(MANUALNAME)) << "%PDF-1.4";
+    command(40018);
+    // With it: the manual of the installation folder.
+    fs::create_directory("install");
+    std::ofstream("install/" + std::string(MANUALNAME)) << "%PDF-1.4";
+    IOsRegistryPut(INSTALLKEY, "  " + here + "/install  ", "InstallDir");
+    command(40018);
+    command(40046);
+    command(40037);
+    EXPECT_EQ(launcher.opened, (std::vector<std::string>{"file://" + here + "/User Manual for Vellisont.pdf",
+                                                         "file://" + here + "/install/User Manual for Vellisont.pdf",
+                                                         std::string(ONLINERESOURCESADDRESS),
+                                                         std::string(UPDATESADDRESS)}));
+}
+
+// ------------------------------------------------------------------------------------------------
+// The start dialog
+
+TEST_F(Commands, OpenAnExistingProjectFromTheStartDialog) {
+    writeProject("other.grp");
+    command(40041);
+    ASSERT_TRUE(startDialogShown());
+    // Cancelled, and a typed name of no file: the start dialog stays.
+    harness::answers().cancelNext(Kind::File);
+    button(1149);
+    harness::answers().answerFile(here + "/typo.grp");
+    button(1149);
+    EXPECT_TRUE(startDialogShown());
+    EXPECT_EQ(harness::answers().asked().back().title, "Load Input File for Analysis");
+    harness::answers().answerFile(here + "/other.grp");
+    button(1149);
+    EXPECT_FALSE(startDialogShown());
+    EXPECT_EQ(INPUTFILENAME.trimmed(), here + "/other.grp");
+    EXPECT_EQ(title(), "Vellisont 2  -  [" + here + "/other.grp]");
+    EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/other.grp");
+    EXPECT_EQ(enabledOn(0, 40040), 1);
+    // Its close box only hides it.
+    command(40041);
+    MessageRecordType close;
+    close.win = 139;
+    close.value1 = 2;
+    dialogCloseDispatch(close);
+    EXPECT_FALSE(startDialogShown());
+}
+
+}  // namespace

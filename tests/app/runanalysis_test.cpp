@@ -1,0 +1,136 @@
+// Run Analysis from the command to the window finish: the "Analyze" dialog, the commands after a
+// success and after a failure, the project file written under its full path, and the dialog's
+// OK and close.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/commands/commanddispatch.h"
+#include "app/commands/shellbuttons.h"
+#include "app/shellhooks.h"
+#include "app/tovekguipara.h"
+#include "model/inputpara.h"
+#include "model/openinputbinaryfile.h"
+#include "model/vellisontunit.h"
+#include "model/view3dstate.h"
+#include "tests/app/shellfixture.h"
+#include "toolkit/core/wmenusetstate.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialogtable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every result command: on the input pane's toolbar, and on the root window.
+constexpr int paneResults[] = {40137, 40121, 40103, 40110, 40107, 40148};
+constexpr int rootResults[] = {40054, 40009, 40058, 40030, 40047, 40081, 40049, 40014, 40083,
+                               40015, 40050, 40084, 40052, 40053, 40085, 40016, 40068, 40069,
+                               40070, 40072, 40073, 40074, 40075, 40076, 40077, 40062, 40088,
+                               40090, 40089};
+
+class RunAnalysis : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        writeProject("small.grp");
+        start({"small.grp"});
+        project = fs::current_path() / "small.grp";
+        NE = 20;  // a quicker run of the same model
+    }
+    static void command(int id) {
+        MessageRecordType r;
+        r.value1 = id;
+        COMMANDDISPATCH(r);
+    }
+    static void button(int id, int dialog) {
+        MessageRecordType r;
+        r.win = dialog;
+        r.value1 = id;
+        if (id == 2)
+            dialogCloseDispatch(r);
+        else
+            pushButtonDispatch(r);
+    }
+    static const Field& field(int id) { return *findDialogById(105)->field(id); }
+    static int resultsInFile(const fs::path& file) {
+        ProjectFileData data;
+        EXPECT_TRUE(readProjectFile(file.string(), data).ok) << file;
+        return data.resultsFlag;
+    }
+    static void expectResultCommands(int state, const char* what) {
+        for (int id : paneResults) EXPECT_EQ(enabledOn(1, id), state) << what << ": " << id;
+        for (int id : rootResults) EXPECT_EQ(enabledOn(0, id), state) << what << ": " << id;
+    }
+    fs::path project;
+};
+
+TEST_F(RunAnalysis, ASuccessShowsTheOutcomeLocksTheInputAndWritesTheResults) {
+    // The working directory moves (a file dialog does that); the project stays where it is.
+    fs::create_directory("elsewhere");
+    fs::current_path("elsewhere");
+    command(40108);  // the toolbar's "Run"
+    ASSERT_EQ(FLAGGRP, FLAGCONVERGED) << field(1225).text;
+    EXPECT_TRUE(findDialogById(105)->record.shown);
+    EXPECT_EQ(INPUTSTEP, 50);
+    EXPECT_EQ(field(1225).text.substr(0, 10), "Analysis:\t");
+    EXPECT_EQ(field(1316).text.substr(0, 16), "Running Summary:");
+    EXPECT_FALSE(field(1223).visible);
+    expectResultCommands(1, "after a success");
+    EXPECT_EQ(enabledOn(0, 40029), 0);  // the input is locked
+    EXPECT_EQ(enabledOn(0, 40146), 1);
+    EXPECT_EQ(resultsInFile(project), 1);
+    EXPECT_FALSE(fs::exists("small.grp"));
+
+    // OK shows the deformed group with the deformed shape checked.
+    int deformed = 0;
+    shellHooks().BUILDDEFORMEDVELLISONT3DVIEW = [&] { ++deformed; };
+    button(1032, 105);
+    EXPECT_FALSE(findDialogById(105)->record.shown);
+    EXPECT_EQ(deformed, 1);
+    EXPECT_EQ(VIEW3DQUANTITY, 10);
+    WindowSelect(0);
+    for (int id : {40016, 40068, 40062, 40061}) {
+        int checked = -1, error = 0;
+        YYMenuStateGet(id, 2, checked, error);
+        EXPECT_EQ(checked, id == 40016 ? 1 : 0) << id;
+    }
+}
+
+TEST_F(RunAnalysis, AFailureAfterASuccessGreysEveryResultCommandAndWritesNoResults) {
+    command(40026);
+    ASSERT_EQ(FLAGGRP, FLAGCONVERGED);
+    NLOAD = 0;  // refused before the solve
+    const std::string summary = field(1316).text;
+    command(40026);
+    EXPECT_EQ(FLAGGRP, FLAGMODELREFUSED);
+    EXPECT_EQ(RESULTSFLAG, 0);
+    EXPECT_EQ(field(1225).text,
+              "Warning:\tThe model cannot be analysed as it stands.\r\n"
+              "Solution:\tThe maximum number of load steps must be at least 1.");
+    EXPECT_EQ(field(1225).record.foreground, 255);
+    EXPECT_EQ(field(1316).text, "");  // emptied at the start of the run
+    EXPECT_NE(summary, "");
+    expectResultCommands(0, "after a failure");
+    EXPECT_EQ(resultsInFile(project), 0);
+
+    // The close box hides the dialog; OK after a failure shows the model.
+    button(2, 105);
+    EXPECT_FALSE(findDialogById(105)->record.shown);
+    int model = 0;
+    shellHooks().BUILDVELLISONT3DVIEW = [&] { ++model; };
+    button(1032, 105);
+    EXPECT_EQ(model, 1);
+}
+
+TEST_F(RunAnalysis, AProjectFileThatCannotBeWrittenIsTold) {
+    DISPLAYFILENAME = (fs::current_path() / "gone" / "small.grp").string();
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    command(40026);
+    ASSERT_FALSE(harness::answers().asked().empty());
+    EXPECT_NE(harness::answers().asked().back().text.find("the project file was not written"), std::string::npos);
+    EXPECT_FALSE(fs::exists("gone"));
+}
+
+}  // namespace
