@@ -48,8 +48,8 @@ void analyzeDialogOk() {
     for (int id : viewChecks) WMenuSetState(id, 2, 0);
     WindowRaise(VIEW3DPANE);
     VIEW3DQUANTITY = 10;
-    VIEW3DSTATE.options.showLocalAxes = 0;
-    VIEW3DSTATE.options.showPileCap = 1;
+    VIEW3DSTATE.options.SHOWLOCALAXES = 0;
+    VIEW3DSTATE.options.SHOWPILECAP = 1;
     ShellHooks& h = shellHooks();
     if (RESULTSDISPLAY == 1)
         h.BUILDDEFORMEDVELLISONT3DVIEW();
