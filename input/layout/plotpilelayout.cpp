@@ -61,6 +61,16 @@ void startChart(const PlanRange& r) {
     IPgUnitsXYZ(r.left, r.bottom, std::nullopt, r.right, r.top, std::nullopt);
 }
 
+// The whole picture, cleared, in units of 0..1 each way: the arrows are placed in them, and the
+// units another picture left in force would put them anywhere. Outlines only: the solid fill
+// of the last arrowheads would otherwise fill the plot area's frame on the next call.
+void pictureUnits() {
+    IGrArea(0, 0, 1, 1);
+    IGrUnits(0, 0, 1, 1);
+    IGrAreaClear();
+    IGrFillPattern(0);
+}
+
 void arialFont(int bold, float width, float height) { WGrTextFont(100, bold, width, height, "Arial"); }
 
 // Every pile's number on its marker: the pile chosen in the panel's list (CURRENTITEMNUM, read
@@ -103,7 +113,7 @@ void cornerArrow(int colour, float dx, float dy, const float (&head)[6], float t
 void PLOTPILELAYOUT() {
     WDialogLoad(LayoutPlotDialog);
     IGrSelect(3, LayoutPicture);
-    IGrAreaClear();
+    pictureUnits();
     const int keptTextMode = WInfoGraphics(103);
     IGrTextOption(3, 3);
 
@@ -170,7 +180,7 @@ void PLOTPILELAYOUTMAINWINDOW() {
     constexpr float w = 0.0133f, h = 0.0333f;
     WDialogSelect(view3dDialog);
     IGrSelect(3, view3dPicture);
-    IGrAreaClear();
+    pictureUnits();
     const int keptTextMode = WInfoGraphics(103);
     IGrTextOption(3, 3);
 
