@@ -111,3 +111,14 @@ void readPileFields(int num) {
     readNumberField(TopLevel, PILETOPRL);
     storeBatterAngles(num);
 }
+
+PlanHeads planHeads() {
+    PlanHeads h;
+    for (int i = 1; i <= PILEN; ++i) {
+        h.x.push_back(PILEXG(i));
+        h.z.push_back(-PILEZG(i));
+    }
+    return h;
+}
+
+double firstPileWidth() { return PILEN >= 1 ? P1SECTION(PILETYPEG(1)) : 0.0; }

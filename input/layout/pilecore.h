@@ -39,3 +39,11 @@ void putPileFields(int num);
 // Pile `num` from the current dialog: the chosen section and every value field; a blank field
 // or a menu without a choice leaves its value as it was. The batter angles follow the ratios.
 void readPileFields(int num);
+
+// The pile heads in plan coordinates: X as it is, Z negated so that +Z points down a plan.
+struct PlanHeads {
+    std::vector<double> x, z;
+};
+PlanHeads planHeads();
+// The first dimension of pile 1's section, which sets the margins of the plans; 0 without piles.
+double firstPileWidth();
