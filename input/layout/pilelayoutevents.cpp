@@ -2,8 +2,10 @@
 
 #include "input/inputstate.h"
 #include "input/layout/addpilelength.h"
+#include "input/layout/drawpilelayout.h"
 #include "input/layout/layoutids.h"
 #include "input/layout/pilelayoutdialog.h"
+#include "input/layout/pilenumberfromclick.h"
 #include "input/layout/pilepositiondialog.h"
 #include "input/layout/plotpilelayout.h"
 #include "toolkit/dialogs/imagefield.h"
@@ -104,6 +106,15 @@ bool pileLayoutFieldChanged(int dialog, int field) {
     }
     // The section menu of dialog 184 is stored with its other fields.
     return field == SectionMenu && dialog == PilePositionDialog;
+}
+
+void pileLayoutPlanClicked(float x, float y) {
+    int NUM = 0;
+    PILENUMBERFROMCLICK(x, y, NUM);
+    CURRENTITEMNUM = NUM;
+    if (NUM == 0) return;
+    DISPLAYPILELENGTH(NUM);
+    DRAWPILELAYOUT(NUM);
 }
 
 void showLayoutPlot() {

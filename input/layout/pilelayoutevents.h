@@ -12,6 +12,11 @@ bool pileLayoutButton(int dialog, int button);
 // reaction.
 bool pileLayoutFieldChanged(int dialog, int field);
 
+// A double click on the plan of dialog 133 at (x, y), in the plan's units: the pile there
+// becomes CURRENTITEMNUM (0 when there is none) and, when there is one, dialog 133 shows it and
+// the plan is drawn again with it marked.
+void pileLayoutPlanClicked(float x, float y);
+
 // "Display" and "Show Pile Layout" (1524) and the command "Display Pile Layout": the layout plot
 // dialog 185 shown modeless and drawn.
 void showLayoutPlot();

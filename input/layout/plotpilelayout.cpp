@@ -96,6 +96,35 @@ void labelPiles(const PlanRange& r, float width, float height, float chosenScale
     }
 }
 
+// The X axis numbered below with outside ticks and one decimal, at `at` on the given side, and
+// the grey grid lines of its ticks; the current font numbers it.
+void xAxis(int side, float at, std::optional<float> numberPos) {
+    IPgXAxisValue(side, at);
+    IPgXTickSize(1.0f);
+    IPgAxisDecimals(1);
+    IPgXTickValues(std::nullopt, 0);
+    IPgXNumberAngle(0, 0);
+    if (numberPos) IPgXNumberPos(*numberPos);
+    IPgXScale("NT");
+    IGrColourN(gridGrey);
+    IPgXGridLines(4);
+    IGrColourN(black);
+}
+
+// The Z axis on the left at `at`, numbered with inside ticks, and its grid lines.
+void yAxis(float at, std::optional<float> numberGap) {
+    IPgYAxisValue(1, at);
+    IPgYTickSize(1.0f);
+    IPgAxisDecimals(-1);
+    IPgYTickValues(std::nullopt, 0);
+    IPgYNumberAngle(0, 0);
+    if (numberGap) IPgYNumberGap(*numberGap);
+    IPgYScale("NI");
+    IGrColourN(gridGrey);
+    IPgYGridLines(4);
+    IGrColourN(black);
+}
+
 // An arrow from the corner point by (dx, dy) with its filled head and its letter.
 void cornerArrow(int colour, float dx, float dy, const float (&head)[6], float textX, float textY,
                  const char* letter) {
@@ -140,29 +169,10 @@ void PLOTPILELAYOUT() {
     IGrColourN(black);
     IPgBorder();
 
-    IPgXAxisValue(2, r.bottom);
-    IPgXTickSize(1.0f);
-    IPgAxisDecimals(1);
     arialFont(0, w, h);
-    IPgXTickValues(std::nullopt, 0);
-    IPgXNumberAngle(0, 0);
-    IPgXNumberPos(0.38f);
-    IPgXScale("NT");
-    IGrColourN(gridGrey);
-    IPgXGridLines(4);
-    IGrColourN(black);
-
-    IPgYAxisValue(1, r.left);
-    IPgYTickSize(1.0f);
-    IPgAxisDecimals(-1);
+    xAxis(2, r.bottom, 0.38f);
     WGrTextFont(100, std::nullopt, w, h, "Arial");
-    IPgYTickValues(std::nullopt, 0);
-    IPgYNumberAngle(0, 0);
-    IPgYNumberGap(1.5f);
-    IPgYScale("NI");
-    IGrColourN(gridGrey);
-    IPgYGridLines(4);
-    IGrColourN(black);
+    yAxis(r.left, 1.5f);
 
     IPgPlotMarker(r.XCOR, r.ZCOR);
     IGrColourN(black);
@@ -195,26 +205,9 @@ void PLOTPILELAYOUTMAINWINDOW() {
     IPgBorder();
 
     arialFont(0, w, h);
-    IPgXAxisValue(1, 1.0f);
-    IPgXTickSize(1.0f);
-    IPgAxisDecimals(1);
-    IPgXTickValues(std::nullopt, 0);
-    IPgXNumberAngle(0, 0);
-    IPgXScale("NT");
-    IGrColourN(gridGrey);
-    IPgXGridLines(4);
-    IGrColourN(black);
+    xAxis(1, 1.0f, std::nullopt);
     // The toolkit has no third scale routine: the second, inner-ticked X axis at 0 is left out.
-
-    IPgYAxisValue(1, 0.0f);
-    IPgYTickSize(1.0f);
-    IPgAxisDecimals(-1);
-    IPgYTickValues(std::nullopt, 0);
-    IPgYNumberAngle(0, 0);
-    IPgYScale("NI");
-    IGrColourN(gridGrey);
-    IPgYGridLines(4);
-    IGrColourN(black);
+    yAxis(0.0f, std::nullopt);
 
     IPgPlotMarker(r.XCOR, r.ZCOR);
     IGrTextOption(3, keptTextMode);

@@ -7,6 +7,7 @@
 #include "input/inputstate.h"
 #include "input/layout/drawpilelayout.h"
 #include "input/layout/drawpilelength.h"
+#include "input/layout/pilelayoutevents.h"
 #include "input/layout/pilenumberfromclick.h"
 #include "model/inputpara.h"
 #include "tests/input/layoutfixture.h"
@@ -100,6 +101,18 @@ TEST_F(PlanDrawing, PicksThePileUnderTheClickInPlanUnits) {
     EXPECT_EQ(pick(-1.5f, 1.8f), 3);
     PILEN = 0;
     EXPECT_EQ(pick(0.0f, 0.0f), 0);
+}
+
+TEST_F(PlanDrawing, ADoubleClickOnThePlanShowsAndMarksThePileUnderIt) {
+    DRAWPILELAYOUT(0);
+    pileLayoutPlanClicked(1.8f, -1.8f);
+    EXPECT_EQ(CURRENTITEMNUM, 4);
+    EXPECT_EQ(fieldOf(Layout, 1078).current, 4);
+    EXPECT_EQ(planPixel(1.4f, -1.9f), highlight);
+    pileLayoutPlanClicked(0.0f, 0.0f);
+    EXPECT_EQ(CURRENTITEMNUM, 0);
+    EXPECT_EQ(fieldOf(Layout, 1078).current, 4);
+    EXPECT_EQ(planPixel(1.4f, -1.9f), highlight);
 }
 
 TEST_F(PlanDrawing, TheSketchIsOnePictureReadsUpwardsAndGivesWayToThePlan) {
