@@ -2,6 +2,8 @@
 // storing, adding and deleting piles, and the spacing warning.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "input/inputstate.h"
 #include "input/layout/addpilelength.h"
 #include "input/layout/pilelayoutdialog.h"
@@ -55,6 +57,21 @@ TEST_F(PileLayout, ThePanelListsEveryPileWithTheLastChosenAndEditOpensIt) {
     edit(100);
     EXPECT_EQ(fieldOf(Position, 1275).options[99], "Section    100");
     EXPECT_EQ(fieldOf(Position, 1275).current, 100);
+}
+
+TEST_F(PileLayout, TheShowButtonsShowThePlotAndTheAxesAndOtherButtonsAreLeftAlone) {
+    ASSERT_TRUE(pileLayoutButton(Panel, 1524));
+    EXPECT_TRUE(shown(185));
+    EXPECT_EQ(CURRENTITEMNUM, 4);
+    ASSERT_TRUE(pileLayoutButton(Layout, 1339));
+    EXPECT_TRUE(shown(154));
+    EXPECT_EQ(fieldOf(154, 1338).imageKind, 2);
+    EXPECT_EQ(fieldOf(154, 1338).imageId, 2040);
+    for (auto [dialog, button] : {std::pair{Panel, 1525}, {Layout, 1483}, {Layout, 1505}, {Layout, 1346}, {Panel, 1339},
+                                  {Position, 1202}, {120, 1274}})
+        EXPECT_FALSE(pileLayoutButton(dialog, button)) << dialog << " " << button;
+    EXPECT_EQ(PILEN, 4);
+    EXPECT_EQ(WInfoError(1), 0);
 }
 
 TEST_F(PileLayout, ApplyStoresThePileEditLoadedAndTheCloseBoxStoresToo) {
