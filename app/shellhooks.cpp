@@ -5,6 +5,7 @@
 #include "app/inputtree/loadvellisontinputtreeview.h"
 #include "input/section/sectionlist.h"
 #include "input/soil/soillayerdialog.h"
+#include "input/layout/pilepositiondialog.h"
 #include "toolkit/core/wmessageget.h"
 
 namespace {
@@ -44,5 +45,6 @@ void resetShellHooks() { hooks = defaults(); }
 void bindShellHooks() {
     ShellHooks& h = shellHooks();
     h.LOADPILESECTIONLIST = LOADPILESECTIONLIST;
+    h.LOADPILEPOSLIST = LOADPILEPOSLIST;
     h.LOADVELLISONTINPUTTREEVIEW = LOADVELLISONTINPUTTREEVIEW;
 }

@@ -8,10 +8,12 @@ int CURRENTLAYER = 1;
 int GROUNDPROFILEBITMAP = -1;
 int PILEPICTUREBITMAP = -1;
 int SPACINGDIRECTION = 1;
+int CURRENTITEMNUM = 1;
 
 void resetInputState() {
     CURRENTLAYER = 1;
     SPACINGDIRECTION = 1;
+    CURRENTITEMNUM = 1;
 }
 
 int chosenItemNumber(int field) {

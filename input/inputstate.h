@@ -10,6 +10,8 @@ extern int GROUNDPROFILEBITMAP;
 extern int PILEPICTUREBITMAP;
 // The direction the spacing dialog edits.
 extern int SPACINGDIRECTION;
+// The pile the pile dialogs last chose or stored; 1 at start and for every project opened.
+extern int CURRENTITEMNUM;
 
 // Puts the shared state back as it is for a new or opened project.
 void resetInputState();

@@ -1,0 +1,56 @@
+// The two plans of a 500-pile group (the benchmark model, 20 x 25 piles): the layout plot
+// (presentation graph with 500 markers and labels, into picture 1141 of dialog 185) and the
+// plan of dialog 133 (the nearest-neighbour search over every pair, 500 symbols, numbers and
+// batter lines into the picture's bitmap, then put into the picture).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "bench/benchmodel.h"
+#include "input/inputstate.h"
+#include "input/layout/drawpilelayout.h"
+#include "input/layout/pilepositiondialog.h"
+#include "input/layout/plotpilelayout.h"
+#include "platform/application.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windowopen.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/graphicsstate.h"
+
+namespace {
+
+void startProgram() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "bench_pilelayout";
+    static char* argv[] = {name, nullptr};
+    if (!plat::applicationStarted()) plat::startApplication(argc, argv);
+    bindDialogLayer();
+    WInitialise();
+    YYGraphicsBind();
+    WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});
+    makeBenchmarkModel();
+    for (int dialog : {133, 185}) WDialogLoad(dialog);
+    LOADPILEPOSLIST();
+}
+
+void BM_PLOTPILELAYOUT500(benchmark::State& state) {
+    startProgram();
+    for (auto _ : state) PLOTPILELAYOUT();
+    WindowCloseAll();
+}
+BENCHMARK(BM_PLOTPILELAYOUT500)->Unit(benchmark::kMillisecond);
+
+void BM_DRAWPILELAYOUT500(benchmark::State& state) {
+    startProgram();
+    for (auto _ : state) DRAWPILELAYOUT(250);
+    WindowCloseAll();
+    PILEPICTUREBITMAP = -1;
+}
+BENCHMARK(BM_DRAWPILELAYOUT500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

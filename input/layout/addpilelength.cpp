@@ -1,0 +1,33 @@
+#include "input/layout/addpilelength.h"
+
+#include "input/layout/layoutids.h"
+#include "input/layout/pilecore.h"
+#include "input/layout/pilelayoutdialog.h"
+#include "input/layout/pilepositiondialog.h"
+#include "input/layout/plotpilelayout.h"
+#include "model/capacities.h"
+#include "model/inputpara.h"
+
+void ADDPILELENGTH() {
+    // The buttons can still show an earlier count after the table or the wizard changed it.
+    if (PILEN < 1 || PILEN >= MAXPILES) return;
+    const int n = PILEN + 1;
+    copyPile(n - 1, n);
+    PILEN = n;
+    const double step = 6.0 * P1SECTION(PILETYPEG(n - 1));
+    PILEXG(n) = PILEXG(n - 1) + (n % 2) * step;
+    PILEZG(n) = PILEZG(n - 1) + (1 - n % 2) * step;
+    // Showing the new pile keeps a later store of dialog 133 from writing another pile's values
+    // into it.
+    DISPLAYPILELENGTH(n);
+    LOADPILEPOSLIST();
+    PLOTPILELAYOUT();
+}
+
+void DELETEPILELENGTH(const int& NUM) {
+    if (validPile(NUM) == 0 || PILEN <= 2) return;
+    removePile(NUM);
+    DISPLAYPILELENGTH(NUM <= PILEN ? NUM : PILEN);
+    LOADPILEPOSLIST();
+    PLOTPILELAYOUT();
+}

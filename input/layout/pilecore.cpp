@@ -1,0 +1,124 @@
+#include "input/layout/pilecore.h"
+
+#include <cmath>
+
+#include "input/layout/layoutids.h"
+#include "model/capacities.h"
+#include "model/codesets.h"
+#include "model/inputpara.h"
+#include "toolkit/base/numberformat.h"
+#include "input/inputstate.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/menufield.h"
+#include "toolkit/dialogs/numericfield.h"
+
+using namespace pilelayout;
+
+namespace {
+
+constexpr double minimumHeadSpacing = 0.1;
+
+// The number in as many digits as it has: "(I1)", "(I2)" or "(I3)".
+std::string numberText(int n) {
+    const char* format = n < 10 ? "(I1)" : n < 100 ? "(I2)" : "(I3)";
+    return vl::formatInteger(n, format).value_or("***");
+}
+
+}  // namespace
+
+void copyPile(int from, int to) {
+    PILETYPEG(to) = PILETYPEG(from);
+    PILEXG(to) = PILEXG(from);
+    PILEZG(to) = PILEZG(from);
+    PILELG(to) = PILELG(from);
+    PILEXBG(to) = PILEXBG(from);
+    PILEZBG(to) = PILEZBG(from);
+    PILEALPHAG(to) = PILEALPHAG(from);
+    PILEBETAG(to) = PILEBETAG(from);
+    BOUNDARYOPTIONARRAY(to) = BOUNDARYOPTIONARRAY(from);
+    PILEHEADSPRINGARRAY(to) = PILEHEADSPRINGARRAY(from);
+    PMXC(to) = PMXC(from);
+    PMZC(to) = PMZC(from);
+    PILE3DSELECT(to) = PILE3DSELECT(from);
+}
+
+void removePile(int num) {
+    const int last = PILEN;
+    for (int i = num; i < last; ++i) copyPile(i + 1, i);
+    // The values a new project gives every pile.
+    BOUNDARYOPTIONARRAY(last) = RIGID;
+    PILEHEADSPRINGARRAY(last) = 5000.0;
+    PMXC(last) = 1.0;
+    PMZC(last) = 1.0;
+    PILE3DSELECT(last) = 1;
+    PILEN = last - 1;
+}
+
+void storeBatterAngles(int i) {
+    PILEALPHAG(i) = batterAngle(PILEXBG(i));
+    PILEBETAG(i) = batterAngle(PILEZBG(i));
+}
+
+bool pileHeadsTooClose() {
+    for (int i = 1; i <= PILEN; ++i)
+        for (int j = i + 1; j <= PILEN; ++j)
+            if (std::hypot(PILEXG(i) - PILEXG(j), PILEZG(i) - PILEZG(j)) <= minimumHeadSpacing) return true;
+    return false;
+}
+
+std::string pileEntry(int n) { return "Pile    " + numberText(n); }
+
+std::string sectionEntry(int n) { return "Section    " + numberText(n); }
+
+std::vector<std::string> pileEntries() {
+    std::vector<std::string> list;
+    for (int i = 1; i <= PILEN; ++i) list.push_back(pileEntry(i));
+    return list;
+}
+
+std::vector<std::string> sectionEntries() {
+    std::vector<std::string> list;
+    for (int k = 1; k <= PILESECNUM; ++k) list.push_back(sectionEntry(k));
+    return list;
+}
+
+void setAddDeleteButtons() {
+    WDialogFieldState(DeleteButton, PILEN <= 2 ? ReadOnly : Enabled);
+    WDialogFieldState(AddButton, PILEN < MAXPILES ? Enabled : ReadOnly);
+}
+
+int validPile(int chosen) { return chosen >= 1 && chosen <= PILEN ? chosen : 0; }
+
+void putSectionMenu(int num) { WDialogPutMenu(SectionMenu, sectionEntries(), PILESECNUM, PILETYPEG(num)); }
+
+void putPileFields(int num) {
+    WDialogPutDouble(XPosition, PILEXG(num));
+    WDialogPutDouble(ZPosition, PILEZG(num));
+    WDialogPutDouble(Length, PILELG(num));
+    WDialogPutDouble(XBatter, PILEXBG(num));
+    WDialogPutDouble(ZBatter, PILEZBG(num));
+    WDialogPutDouble(TopLevel, PILETOPRL);
+}
+
+void readPileFields(int num) {
+    if (const int section = chosenItemNumber(SectionMenu); section >= 1 && section <= PILESECNUM)
+        PILETYPEG(num) = section;
+    readNumberField(XPosition, PILEXG(num));
+    readNumberField(ZPosition, PILEZG(num));
+    readNumberField(Length, PILELG(num));
+    readNumberField(XBatter, PILEXBG(num));
+    readNumberField(ZBatter, PILEZBG(num));
+    readNumberField(TopLevel, PILETOPRL);
+    storeBatterAngles(num);
+}
+
+PlanHeads planHeads() {
+    PlanHeads h;
+    for (int i = 1; i <= PILEN; ++i) {
+        h.x.push_back(PILEXG(i));
+        h.z.push_back(-PILEZG(i));
+    }
+    return h;
+}
+
+double firstPileWidth() { return PILEN >= 1 ? P1SECTION(PILETYPEG(1)) : 0.0; }

@@ -1,0 +1,49 @@
+#pragma once
+// What every routine that changes the pile layout shares: a pile as all its per-pile data, the
+// batter angles, the check of the head spacing and the texts of the pile and section lists.
+#include <string>
+#include <vector>
+
+// Copies every per-pile entry of pile `from` into pile `to`: section, head, length, batters and
+// angles, the head connection and its spring, the two p-multipliers and the 3D show flag, so
+// that nothing the analysis reads of a pile stays behind at its old number.
+void copyPile(int from, int to);
+
+// Removes pile `num` (1..PILEN, PILEN > 0): the later piles move down one number with all their
+// data and the freed last slot takes a new project's connection, multipliers and show flag.
+void removePile(int num);
+
+// PILEALPHAG and PILEBETAG of pile i from its batter ratios.
+void storeBatterAngles(int i);
+
+// Whether any two pile heads lie 0.1 m or less apart.
+bool pileHeadsTooClose();
+
+// "Pile    n" and "Section    n", the number without a leading blank.
+std::string pileEntry(int n);
+std::string sectionEntry(int n);
+// The entries of piles 1..PILEN and of sections 1..PILESECNUM.
+std::vector<std::string> pileEntries();
+std::vector<std::string> sectionEntries();
+
+// Sets Add (enabled below 500 piles) and Delete (enabled above 2) of the current dialog.
+void setAddDeleteButtons();
+
+// An entry chosen in a pile list that names a pile; 0 for anything else.
+int validPile(int chosen);
+
+// The current dialog's section menu with the section of pile `num` chosen.
+void putSectionMenu(int num);
+// The current dialog's head, length and batter fields of pile `num` and the pile-top level.
+void putPileFields(int num);
+// Pile `num` from the current dialog: the chosen section and every value field; a blank field
+// or a menu without a choice leaves its value as it was. The batter angles follow the ratios.
+void readPileFields(int num);
+
+// The pile heads in plan coordinates: X as it is, Z negated so that +Z points down a plan.
+struct PlanHeads {
+    std::vector<double> x, z;
+};
+PlanHeads planHeads();
+// The first dimension of pile 1's section, which sets the margins of the plans; 0 without piles.
+double firstPileWidth();

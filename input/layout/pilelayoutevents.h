@@ -1,0 +1,25 @@
+#pragma once
+// What the shell calls for the pile layout dialogs: their push buttons, their field changes and
+// the two dialogs it shows for them. The dialogs share control ids, so the shell passes the
+// dialog that sent the event. The shell keeps its own part: the 3D view rebuilt after every
+// change of the layout (Add, Delete, and the stores of Apply, OK and closing) and the input tree.
+
+// A push button (or the close box, 2) of panel 182, dialog 184 or dialog 133. Returns false for
+// a button these dialogs leave to other parts (Table, Wizard, Copy Graph).
+bool pileLayoutButton(int dialog, int button);
+
+// A field of panel 182, dialog 184 or dialog 133 changed. Returns false for a field that has no
+// reaction.
+bool pileLayoutFieldChanged(int dialog, int field);
+
+// A double click on the plan of dialog 133 at (x, y), in the plan's units: the pile there
+// becomes CURRENTITEMNUM (0 when there is none) and, when there is one, dialog 133 shows it and
+// the plan is drawn again with it marked.
+void pileLayoutPlanClicked(float x, float y);
+
+// "Display" and "Show Pile Layout" (1524) and the command "Display Pile Layout": the layout plot
+// dialog 185 shown modeless and drawn.
+void showLayoutPlot();
+
+// "Show Coordination System" (1339): the picture of the global and local axes, modeless.
+void showCoordinateSystem();

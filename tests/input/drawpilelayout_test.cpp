@@ -1,0 +1,144 @@
+// The plan of dialog 133 and the pile sketch, checked by the pixels of the picture's bitmap, and
+// the pick of a pile on the plan in the plan's own units.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "input/inputstate.h"
+#include "input/layout/drawpilelayout.h"
+#include "input/layout/drawpilelength.h"
+#include "input/layout/pilelayoutevents.h"
+#include "input/layout/pilenumberfromclick.h"
+#include "model/inputpara.h"
+#include "tests/input/layoutfixture.h"
+#include "toolkit/base/colour.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/winfobitmap.h"
+
+namespace {
+
+constexpr int Layout = 133, Picture = 1141;
+const int capFill = IGrRGB(219, 219, 183), highlight = IGrRGB(228, 202, 255), pileGrey = IGrRGB(212, 212, 212),
+          blue = IGrRGB(0, 0, 255), soil = IGrRGB(236, 232, 156), labelRed = IGrRGB(131, 0, 0);
+
+class PlanDrawing : public LayoutDialogs {
+protected:
+    // The new model's plan spans -3.45..3.45 each way; its pixel at plan point (x, y), y up.
+    static int planPixel(float x, float y, float range = 3.45f) {
+        const plat::Surface& s = *memoryBitmap(PILEPICTUREBITMAP);
+        const int px = static_cast<int>((x + range) / (2 * range) * s.width());
+        const int py = static_cast<int>((range - y) / (2 * range) * s.height());
+        return s.pixel(px, py);
+    }
+    static std::vector<int> bitmapPixels() {
+        const plat::Surface& s = *memoryBitmap(PILEPICTUREBITMAP);
+        std::vector<int> all;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) all.push_back(s.pixel(x, y));
+        return all;
+    }
+    static int pick(float x, float y) {
+        int n = -1;
+        PILENUMBERFROMCLICK(x, y, n);
+        return n;
+    }
+};
+
+TEST_F(PlanDrawing, TheNewModelsPlanShowsTheCapTheZAxisAndTheHighlightedPile) {
+    DRAWPILELAYOUT(1);
+    ASSERT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(planPixel(-2.2f, 1.1f), capFill);
+    // Pile 1 stands at x -1.8, z -1.8: up the plan.
+    EXPECT_EQ(planPixel(-1.4f, 1.9f), highlight);
+    EXPECT_EQ(planPixel(1.4f, -1.9f), pileGrey);
+    EXPECT_EQ(planPixel(-1.4f, -1.9f), pileGrey);
+    int axis = 0;
+    for (float y = 2.2f; y < 2.8f; y += 0.05f)
+        for (float dx : {-0.03f, 0.0f, 0.03f}) axis += planPixel(dx, y) == blue;
+    EXPECT_GT(axis, 0);
+    // The picture of dialog 133 shows the bitmap from its corner, unstretched.
+    EXPECT_EQ(drawnPixel(Layout, Picture, 20, 150), bitmapPixel(PILEPICTUREBITMAP, 20, 150));
+    EXPECT_EQ(drawnPixel(Layout, Picture, 100, 120), bitmapPixel(PILEPICTUREBITMAP, 100, 120));
+
+    for (int none : {0, 5}) {
+        DRAWPILELAYOUT(none);
+        EXPECT_EQ(planPixel(-1.4f, 1.9f), pileGrey) << none;
+    }
+}
+
+TEST_F(PlanDrawing, BatterLinesCoincidentHeadsOnePileAndNoPilesDrawWithoutComplaint) {
+    PILEXBG(4) = 0.2;  // a 3.6 m line from (1.8, -1.8) toward +X, beyond the cap's edge at 3.0
+    DRAWPILELAYOUT(0);
+    EXPECT_EQ(planPixel(2.7f, -1.8f), highlight);
+    EXPECT_EQ(planPixel(2.7f, 1.8f), capFill);
+
+    PILEXG(2) = PILEXG(1);
+    PILEZG(2) = PILEZG(1);
+    PILEXBG(2) = 0.5;
+    DRAWPILELAYOUT(0);
+    // Radius 0: no symbols, no lines; the cap shows where the symbols stood.
+    EXPECT_EQ(planPixel(-1.4f, 1.9f), capFill);
+    EXPECT_EQ(planPixel(1.4f, -1.9f), capFill);
+    for (int n : {1, 0}) {
+        PILEN = n;
+        DRAWPILELAYOUT(1);
+    }
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+TEST_F(PlanDrawing, PicksThePileUnderTheClickInPlanUnits) {
+    DRAWPILELAYOUT(0);
+    EXPECT_EQ(pick(1.8f, -1.8f), 4);  // the head at x 1.8, z 1.8
+    EXPECT_EQ(pick(-1.8f, 1.8f), 1);
+    EXPECT_EQ(pick(0.0f, 0.0f), 0);
+    // Within the drawn symbol (0.6) but outside the pick circle (0.27).
+    EXPECT_EQ(pick(1.8f + 0.45f, -1.8f), 0);
+    EXPECT_EQ(pick(1.8f + 0.2f, -1.8f), 4);
+    // Overlapping pick circles: the lower number wins.
+    PILEXG(3) = -1.7;
+    PILEZG(3) = -1.8;
+    EXPECT_EQ(pick(-1.75f, 1.8f), 1);
+    EXPECT_EQ(pick(-1.5f, 1.8f), 3);
+    PILEN = 0;
+    EXPECT_EQ(pick(0.0f, 0.0f), 0);
+}
+
+TEST_F(PlanDrawing, ADoubleClickOnThePlanShowsAndMarksThePileUnderIt) {
+    DRAWPILELAYOUT(0);
+    pileLayoutPlanClicked(1.8f, -1.8f);
+    EXPECT_EQ(CURRENTITEMNUM, 4);
+    EXPECT_EQ(fieldOf(Layout, 1078).current, 4);
+    EXPECT_EQ(planPixel(1.4f, -1.9f), highlight);
+    pileLayoutPlanClicked(0.0f, 0.0f);
+    EXPECT_EQ(CURRENTITEMNUM, 0);
+    EXPECT_EQ(fieldOf(Layout, 1078).current, 4);
+    EXPECT_EQ(planPixel(1.4f, -1.9f), highlight);
+}
+
+TEST_F(PlanDrawing, TheSketchIsOnePictureReadsUpwardsAndGivesWayToThePlan) {
+    DRAWPILELENGTH();
+    const std::vector<int> once = bitmapPixels();
+    DRAWPILELENGTH();
+    EXPECT_EQ(bitmapPixels(), once);
+    EXPECT_GT(std::count(once.begin(), once.end(), soil), 1000);
+
+    // "Pile Length, L", left of the pile's dimension: taller than wide.
+    const plat::Surface& s = *memoryBitmap(PILEPICTUREBITMAP);
+    int left = s.width(), right = -1, top = s.height(), bottom = -1;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width() / 5; ++x)
+            if (s.pixel(x, y) == labelRed) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0);
+    EXPECT_GT(bottom - top, 3 * (right - left));
+    EXPECT_EQ(drawnPixel(Layout, Picture, 150, 200), bitmapPixel(PILEPICTUREBITMAP, 150, 200));
+
+    DRAWPILELAYOUT(1);
+    const std::vector<int> plan = bitmapPixels();
+    EXPECT_EQ(std::count(plan.begin(), plan.end(), soil), 0);
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+}  // namespace

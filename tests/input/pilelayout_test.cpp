@@ -1,0 +1,270 @@
+// The pile list panel, the pile position dialog (184) and the pile layout dialog (133): filling,
+// storing, adding and deleting piles, and the spacing warning.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "input/inputstate.h"
+#include "input/layout/addpilelength.h"
+#include "input/layout/pilelayoutdialog.h"
+#include "input/layout/pilelayoutevents.h"
+#include "input/layout/pilepositiondialog.h"
+#include "model/defaultnewinputfile.h"
+#include "model/inputpara.h"
+#include "tests/input/layoutfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/wdialog.h"
+
+namespace {
+
+constexpr int Panel = 182, Position = 184, Layout = 133;
+
+class PileLayout : public LayoutDialogs {
+protected:
+    static std::vector<std::string> entries(int dialog) { return fieldOf(dialog, 1078).options; }
+    static int chosen(int dialog) { return fieldOf(dialog, 1078).current; }
+    static int state(int dialog, int id) { return fieldOf(dialog, id).record.state; }
+    static bool shown(int dialog) { return findDialogById(dialog)->record.shown; }
+    // Dialog 184 opened by "Edit" on pile n of the panel.
+    static void edit(int n) {
+        choose(Panel, 1078, n);
+        ASSERT_TRUE(pileLayoutButton(Panel, 1519));
+    }
+    static std::string value(int dialog, int id) {
+        std::string s = trimmedText(dialog, id);
+        return s.substr(s.find_first_not_of(' '));
+    }
+};
+
+TEST_F(PileLayout, ThePanelListsEveryPileWithTheLastChosenAndEditOpensIt) {
+    EXPECT_EQ(entries(Panel), (std::vector<std::string>{"Pile    1", "Pile    2", "Pile    3", "Pile    4"}));
+    EXPECT_EQ(chosen(Panel), 4);
+    pileLayoutButton(Panel, 1519);
+    EXPECT_TRUE(shown(Position));
+    EXPECT_EQ(value(Position, 1523), "4");
+    EXPECT_EQ(value(Position, 1265), "1.800");
+    EXPECT_EQ(value(Position, 1204), "1.800");
+    EXPECT_EQ(fieldOf(Position, 1275).options, (std::vector<std::string>{"Section    1"}));
+
+    // Entries of three digits, and the section menu of a hundred sections.
+    rowOfPiles(100);
+    PILESECNUM = 100;
+    PILETYPEG(100) = 100;
+    LOADPILEPOSLIST();
+    EXPECT_EQ(entries(Panel)[11], "Pile    12");
+    EXPECT_EQ(entries(Panel)[99], "Pile    100");
+    edit(100);
+    EXPECT_EQ(fieldOf(Position, 1275).options[99], "Section    100");
+    EXPECT_EQ(fieldOf(Position, 1275).current, 100);
+}
+
+TEST_F(PileLayout, TheShowButtonsShowThePlotAndTheAxesAndOtherButtonsAreLeftAlone) {
+    ASSERT_TRUE(pileLayoutButton(Panel, 1524));
+    EXPECT_TRUE(shown(185));
+    EXPECT_EQ(CURRENTITEMNUM, 4);
+    ASSERT_TRUE(pileLayoutButton(Layout, 1339));
+    EXPECT_TRUE(shown(154));
+    EXPECT_EQ(fieldOf(154, 1338).imageKind, 2);
+    EXPECT_EQ(fieldOf(154, 1338).imageId, 2040);
+    for (auto [dialog, button] : {std::pair{Panel, 1525}, {Layout, 1483}, {Layout, 1505}, {Layout, 1346}, {Panel, 1339},
+                                  {Position, 1202}, {120, 1274}})
+        EXPECT_FALSE(pileLayoutButton(dialog, button)) << dialog << " " << button;
+    EXPECT_EQ(PILEN, 4);
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+TEST_F(PileLayout, ApplyStoresThePileEditLoadedAndTheCloseBoxStoresToo) {
+    edit(3);
+    type(Position, 1265, "4.5");
+    type(Position, 1269, "0.25");
+    ASSERT_TRUE(pileLayoutButton(Position, 1274));
+    EXPECT_EQ(PILEXG(3), 4.5);
+    EXPECT_NEAR(PILEBETAG(3), -14.036, 5e-4);
+    EXPECT_TRUE(shown(Position));
+    EXPECT_EQ(value(Position, 1265), "4.500");
+    EXPECT_NEAR(PILEXG(4), 1.8, 1e-12);
+
+    // The panel's choice moving on does not send the edit to another pile.
+    choose(Panel, 1078, 1);
+    type(Position, 1048, "31.5");
+    ASSERT_TRUE(pileLayoutButton(Position, 2));
+    EXPECT_EQ(PILELG(3), 31.5);
+    EXPECT_EQ(PILELG(1), 25.0);
+    EXPECT_FALSE(shown(Position));
+
+    // A store on top of another pile says nothing here.
+    edit(2);
+    type(Position, 1265, "-1.8");
+    type(Position, 1204, "-1.8");
+    pileLayoutButton(Position, 1247);
+    EXPECT_EQ(PILEZG(2), -1.8);
+    EXPECT_TRUE(harness::answers().asked().empty());
+}
+
+TEST_F(PileLayout, TheLayoutDialogShowsTheCurrentPileAndStoresBattersAsAngles) {
+    // With nothing chosen in the panel, the plot drawn at the end leaves the 0 as well.
+    choose(Panel, 1078, 0);
+    CURRENTITEMNUM = 0;
+    LOADPILELENGTHINFO();
+    EXPECT_EQ(CURRENTITEMNUM, 0);
+    EXPECT_EQ(chosen(Layout), 1);
+    EXPECT_EQ(value(Layout, 1265), "-1.800");
+    EXPECT_FALSE(shown(Layout));
+
+    choose(Layout, 1078, 3);
+    ASSERT_TRUE(pileLayoutFieldChanged(Layout, 1078));
+    EXPECT_EQ(value(Layout, 1265), "1.800");
+    EXPECT_EQ(value(Layout, 1204), "-1.800");
+
+    type(Layout, 1075, "0.5");
+    type(Layout, 1269, "-1");
+    type(Layout, 1049, "-2.5");
+    ASSERT_TRUE(pileLayoutButton(Layout, 1274));
+    EXPECT_NEAR(PILEALPHAG(3), -26.565, 5e-4);
+    EXPECT_NEAR(PILEBETAG(3), 45.0, 1e-12);
+    EXPECT_EQ(PILETOPRL, -2.5);
+    EXPECT_TRUE(harness::answers().asked().empty());
+}
+
+TEST_F(PileLayout, HeadsTooCloseAreStoredAndWarnedOfOnceWithTheDialogShownAgain) {
+    // Pile 1 is stored at the typed place; piles 2 and 3 are put beforehand.
+    struct Case {
+        const char* what;
+        const char *x1, *z1;
+        double x3, z3;
+        bool warned;
+    } cases[] = {
+        {"0.05 m from pile 2", "0.05", "0.0", 1.8, -1.8, true},
+        {"two other piles exactly 0.1 m apart", "-1.8", "-1.8", 0.0, 0.1, true},
+        {"0.1001 m apart", "0.1001", "0.0", 1.8, -1.8, false},
+    };
+    for (const Case& c : cases) {
+        DEFAULTNEWINPUTFILE();
+        PILEXG(2) = PILEZG(2) = 0.0;
+        PILEXG(3) = c.x3;
+        PILEZG(3) = c.z3;
+        CURRENTITEMNUM = 1;
+        LOADPILELENGTHINFO();
+        type(Layout, 1265, c.x1);
+        type(Layout, 1204, c.z1);
+        type(Layout, 1048, "12.0");
+        if (c.warned) harness::answers().answerMessageBox(1);
+        pileLayoutButton(Layout, 1247);
+        EXPECT_EQ(PILELG(1), 12.0) << c.what;
+        EXPECT_EQ(harness::answers().asked().size(), c.warned ? 1u : 0u) << c.what;
+        if (c.warned) {
+            EXPECT_EQ(harness::answers().asked()[0].text, "Duplicate piles or pile spacing too small. Please correct.");
+            EXPECT_EQ(harness::answers().asked()[0].title, "Pile Layout Input");
+        }
+        EXPECT_EQ(shown(Layout), c.warned) << c.what;
+        WDialogSelect(Layout);
+        WDialogHide();
+        harness::answers().clear();
+    }
+}
+
+TEST_F(PileLayout, AddCopiesTheLastPileSixWidthsAlongXThenZ) {
+    PILELG(4) = 18.0;
+    PILEXBG(4) = 0.2;
+    PILEALPHAG(4) = -11.3;
+    BOUNDARYOPTIONARRAY(4) = 2;
+    PILEHEADSPRINGARRAY(4) = 750.0;
+    PMXC(4) = 0.7;
+    ASSERT_NEAR(PILEXG(4), 1.8, 1e-12);
+    ASSERT_NEAR(PILEZG(4), 1.8, 1e-12);
+    pileLayoutButton(Panel, 1202);
+    pileLayoutButton(Layout, 1202);
+    ASSERT_EQ(PILEN, 6);
+    EXPECT_NEAR(PILEXG(5), 5.4, 1e-12);
+    EXPECT_NEAR(PILEZG(5), 1.8, 1e-12);
+    EXPECT_NEAR(PILEXG(6), 5.4, 1e-12);
+    EXPECT_NEAR(PILEZG(6), 5.4, 1e-12);
+    for (int i : {5, 6}) {
+        EXPECT_EQ(PILELG(i), 18.0);
+        EXPECT_EQ(PILEXBG(i), 0.2);
+        EXPECT_EQ(PILEALPHAG(i), -11.3);
+        EXPECT_EQ(BOUNDARYOPTIONARRAY(i), 2);
+        EXPECT_EQ(PILEHEADSPRINGARRAY(i), 750.0);
+        EXPECT_EQ(PMXC(i), 0.7);
+    }
+    EXPECT_EQ(chosen(Panel), 6);
+    EXPECT_EQ(entries(Panel).size(), 6u);
+    // Dialog 133 shows the new pile, so that storing it writes the new pile's own values.
+    EXPECT_EQ(chosen(Layout), 6);
+    EXPECT_EQ(value(Layout, 1204), "5.400");
+    EXPECT_EQ(CURRENTITEMNUM, 6);
+}
+
+TEST_F(PileLayout, DeleteMovesTheLaterPilesWithTheirConnectionsAndFreesTheLastSlot) {
+    BOUNDARYOPTIONARRAY(3) = 0;
+    PILEHEADSPRINGARRAY(4) = 900.0;
+    BOUNDARYOPTIONARRAY(4) = 2;
+    PMZC(4) = 0.6;
+    PILE3DSELECT(3) = 0;
+    choose(Panel, 1078, 2);
+    pileLayoutButton(Panel, 1192);
+    ASSERT_EQ(PILEN, 3);
+    EXPECT_NEAR(PILEXG(2), 1.8, 1e-12);
+    EXPECT_NEAR(PILEZG(2), -1.8, 1e-12);
+    EXPECT_EQ(BOUNDARYOPTIONARRAY(2), 0);
+    EXPECT_EQ(PILE3DSELECT(2), 0);
+    EXPECT_EQ(BOUNDARYOPTIONARRAY(3), 2);
+    EXPECT_EQ(PILEHEADSPRINGARRAY(3), 900.0);
+    EXPECT_EQ(PMZC(3), 0.6);
+    EXPECT_EQ(BOUNDARYOPTIONARRAY(4), 1);
+    EXPECT_EQ(PILEHEADSPRINGARRAY(4), 5000.0);
+    EXPECT_EQ(PMZC(4), 1.0);
+    EXPECT_EQ(PILE3DSELECT(4), 1);
+    EXPECT_EQ(chosen(Layout), 2);
+    EXPECT_EQ(value(Layout, 1204), "-1.800");
+    EXPECT_EQ(chosen(Panel), 3);
+
+    // The last pile: dialog 133 shows the new last one. Its own Delete removes its own choice.
+    rowOfPiles(4);
+    LOADPILELENGTHINFO();
+    choose(Layout, 1078, 4);
+    pileLayoutButton(Layout, 1192);
+    ASSERT_EQ(PILEN, 3);
+    EXPECT_EQ(chosen(Layout), 3);
+    EXPECT_EQ(value(Layout, 1265), "3.000");
+}
+
+TEST_F(PileLayout, TheButtonsFollowTheCountAndAStaleButtonOrChoiceChangesNothing) {
+    struct Case {
+        int piles, del, add;
+    } cases[] = {{2, 2, 1}, {3, 1, 1}, {499, 1, 1}, {500, 1, 2}};
+    for (const Case& c : cases) {
+        rowOfPiles(c.piles);
+        LOADPILEPOSLIST();
+        EXPECT_EQ(state(Panel, 1192), c.del) << c.piles;
+        EXPECT_EQ(state(Panel, 1202), c.add) << c.piles;
+    }
+    // 500 piles: Add refuses. 499 -> 500 by Add greys Add in both dialogs.
+    ADDPILELENGTH();
+    EXPECT_EQ(PILEN, 500);
+    rowOfPiles(499);
+    ADDPILELENGTH();
+    EXPECT_EQ(PILEN, 500);
+    EXPECT_EQ(state(Panel, 1202), 2);
+    EXPECT_EQ(state(Layout, 1202), 2);
+
+    // 2 piles: Delete refuses; a choice beyond the count or none removes nothing.
+    rowOfPiles(2);
+    DELETEPILELENGTH(1);
+    EXPECT_EQ(PILEN, 2);
+    rowOfPiles(3);
+    LOADPILEPOSLIST();
+    for (int stale : {0, 4}) {
+        choose(Panel, 1078, stale);
+        pileLayoutButton(Panel, 1192);
+        EXPECT_EQ(PILEN, 3) << stale;
+    }
+    choose(Panel, 1078, 3);
+    pileLayoutButton(Panel, 1192);
+    EXPECT_EQ(PILEN, 2);
+    EXPECT_EQ(state(Panel, 1192), 2);
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The layout plot in picture 1141 of dialog 185, checked by its pixels: where the labels land,
+// their colours, the corner arrows and the state the routine leaves behind.
+#include <gtest/gtest.h>
+
+#include "input/inputstate.h"
+#include "input/layout/pilepositiondialog.h"
+#include "input/layout/plotpilelayout.h"
+#include "model/inputpara.h"
+#include "tests/input/layoutfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/textattributes.h"
+
+namespace {
+
+constexpr int Plot = 185, Picture = 1141, Panel = 182;
+constexpr int red = 0x0000FF, blue = 0xFF0000;
+
+class LayoutPlot : public LayoutDialogs {
+protected:
+    static Point chosenLabel(int pile) {
+        choose(Panel, 1078, pile);
+        PLOTPILELAYOUT();
+        return centreOf(Plot, Picture, red);
+    }
+    static int width() { return fieldOf(Plot, Picture).geometry.width; }
+    static int height() { return fieldOf(Plot, Picture).geometry.height; }
+};
+
+TEST_F(LayoutPlot, OnePileAtTheOriginStandsInTheMiddleOfAPlanOfOneMetreEachWay) {
+    rowOfPiles(1);
+    LOADPILEPOSLIST();
+    const Point p = chosenLabel(1);
+    // The plot area spans 10 % to 90 % of the picture; -1..1 puts the origin in its middle.
+    EXPECT_NEAR(p.x, width() / 2.0, width() * 0.03);
+    EXPECT_NEAR(p.y, height() / 2.0, height() * 0.04);
+    EXPECT_EQ(CURRENTITEMNUM, 1);
+    EXPECT_EQ(DialogTable.currentDialogId, Panel);
+    EXPECT_EQ(WInfoGraphics(3), 24);
+
+    // No piles: the same range, and nothing reported.
+    PILEN = 0;
+    PLOTPILELAYOUT();
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+TEST_F(LayoutPlot, ZGrowsDownThePlanAndXToTheRight) {
+    // Pile 1 at (-1.8, -1.8), pile 4 at (1.8, 1.8).
+    const Point first = chosenLabel(1), fourth = chosenLabel(4);
+    ASSERT_GE(first.x, 0);
+    EXPECT_GT(fourth.y, first.y + height() / 4.0);
+    EXPECT_GT(fourth.x, first.x + width() / 4.0);
+}
+
+TEST_F(LayoutPlot, TheChosenLabelIsRedTheOthersBlueAndNoneRedWithoutAChoice) {
+    chosenLabel(2);
+    const Point others = centreOf(Plot, Picture, blue);
+    EXPECT_GE(others.x, 0);
+    EXPECT_GE(centreOf(Plot, Picture, red).x, 0);
+    for (int stale : {0, 7}) {
+        EXPECT_LT(chosenLabel(stale).x, 0) << stale;
+        EXPECT_EQ(CURRENTITEMNUM, 0) << stale;
+    }
+}
+
+TEST_F(LayoutPlot, TheArrowsStayInTheCornerAndTwoCallsGiveOnePicture) {
+    // A point on each arrow's shaft, in the picture's own fractions (y up).
+    auto arrowsAt = [&] {
+        const int x = static_cast<int>(0.075 * width()), y = static_cast<int>((1 - 0.965) * height());
+        EXPECT_EQ(drawnPixel(Plot, Picture, x, y), red);
+        const int zx = static_cast<int>(0.025 * width()), zy = static_cast<int>((1 - 0.915) * height());
+        EXPECT_EQ(drawnPixel(Plot, Picture, zx, zy), blue);
+    };
+    IGrTextOption(3, 1);
+    PLOTPILELAYOUT();
+    arrowsAt();
+    EXPECT_EQ(WInfoGraphics(103), 1);
+    const std::vector<int> once = pixelsOf(Plot, Picture);
+    PLOTPILELAYOUT();
+    EXPECT_EQ(pixelsOf(Plot, Picture), once);
+
+    // Far larger, shifted layouts, and graphics units left behind by another picture.
+    rowOfPiles(300);
+    IGrUnits(-50, -50, 50, 50);
+    PLOTPILELAYOUT();
+    arrowsAt();
+}
+
+}  // namespace
