@@ -1,4 +1,7 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
 
 #include "platform/dialoghost.h"
 #include "platform/qtfonts.h"
@@ -11,6 +14,38 @@ int dropDownListHeight(const FontSpec& font) {
     probe.setFont(qtFont(font));
     probe.resize(100, 100);
     return probe.sizeHint().height();
+}
+
+int scrollBarExtent() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
+
+namespace {
+
+// The edit's caret rectangle is protected: the probe opens it.
+class ProbeEdit : public QLineEdit {
+public:
+    using QLineEdit::cursorRect;
+};
+
+}  // namespace
+
+LineEditTextPlace lineEditTextPlace(const FontSpec& font, int width, int height) {
+    // One probe serves every call: a grid asks once per column it paints.
+    static ProbeEdit* probe = nullptr;
+    if (!probe) probe = new ProbeEdit;
+    probe->setFont(qtFont(font));
+    probe->resize(width, height);
+    probe->setText({});
+    LineEditTextPlace place;
+    probe->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QRect left = probe->cursorRect();
+    probe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const QRect right = probe->cursorRect();
+    const QFontMetrics m(probe->font());
+    // The caret stands a pixel left of where the text it precedes starts.
+    place.left = left.center().x() + 1;
+    place.right = right.center().x() + 1;
+    place.baseline = left.top() + (left.height() - m.height() + 1) / 2 + m.ascent();
+    return place;
 }
 
 }  // namespace plat
