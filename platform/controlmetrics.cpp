@@ -36,15 +36,13 @@ LineEditTextPlace lineEditTextPlace(const FontSpec& font, int width, int height)
     probe->resize(width, height);
     probe->setText({});
     LineEditTextPlace place;
-    probe->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const QRect left = probe->cursorRect();
-    probe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const QRect right = probe->cursorRect();
+    const QRect caret = probe->cursorRect();
     const QFontMetrics m(probe->font());
-    // The caret stands a pixel left of where the text it precedes starts.
-    place.left = left.center().x() + 1;
-    place.right = right.center().x() + 1;
-    place.baseline = left.top() + (left.height() - m.height() + 1) / 2 + m.ascent();
+    // The caret stands a pixel left of where the text it precedes starts; the margins are the
+    // same on both sides.
+    place.left = caret.center().x() + 1;
+    place.right = width - place.left;
+    place.baseline = caret.top() + (caret.height() - m.height() + 1) / 2 + m.ascent();
     return place;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/dialoghost.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-// The scroll bar's thickness a menu or spin column keeps beside its text.
-constexpr int kScrollBarExtent = 17;
 constexpr int kMinimumColumnWidth = 14;
 
 void report19(const GridRecord& g, int x, int y) {
@@ -104,7 +103,7 @@ int YYGridDividerDrag(GridRecord& g, int column, int width) {
     if (!g.hasStyle(GridResizeColumns) || column < g.firstVisibleColumn || column >= g.columnCount) return -1;
     GridColumn& col = g.columns[static_cast<std::size_t>(column)];
     const bool arrows = col.type == GridCellMenu || col.control.record.upDownBuddy;
-    const int least = kMinimumColumnWidth + (arrows ? kScrollBarExtent : 0);
+    const int least = kMinimumColumnWidth + (arrows ? plat::scrollBarExtent() : 0);
     width = std::clamp(width, least, std::max(least, g.cellAreaWidth()));
     if (width == col.width) return width;
     col.width = width;

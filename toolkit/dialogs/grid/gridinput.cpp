@@ -28,7 +28,6 @@ bool editable(const GridRecord& g) {
 
 GridKeyAnswer moveTo(GridRecord& g, int column, int row, bool extend) {
     YYGridMoveCurrent(g, column, row, true, extend);
-    YYGridScrollIntoView(g);
     return GridKeyAnswer::Grid;
 }
 

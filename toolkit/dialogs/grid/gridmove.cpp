@@ -81,6 +81,12 @@ void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool exte
     g.currentRow = row;
     YYGridOpenEditor(g);
     gridEditorChanged(g);
+    if (focus) {
+        // The grid takes the focus as the user moves: the current cell comes into view first.
+        GridFocusState.layoutPass = true;
+        YYGridScrollIntoView(g);
+        GridFocusState.layoutPass = false;
+    }
     if (focus || g.focused) {
         GridFocusState.ownFocusMove = true;
         gridFocusEditor(g);
@@ -106,12 +112,7 @@ int YYGridGotoCell(GridRecord& g, int column, int row, int caret) {
     YYGridClearSelection(g);
     const Dialog* d = findDialogById(g.dialogId);
     const bool parentLive = d && d->host && d->host->isVisible() && d->host->isEnabled();
-    if (parentLive) {
-        YYGridMoveCurrent(g, column, row, true, false);
-        YYGridScrollIntoView(g);
-    } else {
-        YYGridMoveCurrent(g, column, row, false, false);
-    }
+    YYGridMoveCurrent(g, column, row, parentLive, false);
     if (caret >= 0 && YYGridEditControl(g.editor.get())) {
         g.editor->selectionStart = g.editor->selectionEnd = std::min<int>(caret, static_cast<int>(g.editor->text.size()));
         gridEditorChanged(g);
