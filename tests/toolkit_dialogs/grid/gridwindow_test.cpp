@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "platform/userinput.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
+#include "tests/toolkit_dialogs/grid/gridreports.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/grid/gridblock.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
@@ -23,6 +24,7 @@
 #include "toolkit/dialogs/grid/gridpaint.h"
 #include "toolkit/dialogs/grid/gridscroll.h"
 #include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yybeep.h"
 
@@ -356,4 +358,23 @@ TEST_F(GridWindow, PaintedTextStartsWhereTheEditorShowsIt) {
         ASSERT_GT(edited, 0) << "column " << column;
         EXPECT_NEAR(painted, edited, 1) << "column " << column;
     }
+}
+
+TEST_F(GridWindow, FieldOptionsSwitchTabAndEnterBetweenCells) {
+    GridRecord& g = piles();
+    YYGridMoveCurrent(g, TextCol, 0, false, false);
+    EXPECT_EQ(press(g, key::Tab), GridKeyAnswer::Editor);
+    WDialogFieldOptions(1484, 2, 1);
+    press(g, key::Tab);
+    EXPECT_EQ(g.currentColumn, TextCol + 1);
+    EXPECT_EQ(press(g, key::Return), GridKeyAnswer::Dialog);
+    WDialogFieldOptions(1484, 1, 1);
+    press(g, key::Return);
+    EXPECT_EQ(g.currentRow, 1);
+    WDialogFieldOptions(1484, 2, 0);
+    EXPECT_FALSE(g.hasStyle(GridTabCells));
+    // Field 0 is the current grid window's grid: without one, no grid.
+    GridReports reports;
+    WDialogFieldOptions(0, 2, 1);
+    EXPECT_EQ(reports.take(), (std::vector<std::pair<int, std::string>>{{1006, "WDialogFieldOptions"}}));
 }
