@@ -348,7 +348,7 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
             out.delta = keyboard ? 0 : itemAt(*d, c->globalPos());
             out.modifiers = modifiersFromQt(c->modifiers());
             d->send(out);
-            return false;
+            return d->spec.gridCell;  // a grid's editor has the grid's menu, not its own
         }
         case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: {

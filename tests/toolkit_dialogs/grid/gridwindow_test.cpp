@@ -17,6 +17,7 @@
 #include "toolkit/dialogs/grid/gridblock.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/gridcontextmenu.h"
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridheader.h"
 #include "toolkit/dialogs/grid/gridinput.h"
@@ -377,4 +378,26 @@ TEST_F(GridWindow, FieldOptionsSwitchTabAndEnterBetweenCells) {
     GridReports reports;
     WDialogFieldOptions(0, 2, 1);
     EXPECT_EQ(reports.take(), (std::vector<std::pair<int, std::string>>{{1006, "WDialogFieldOptions"}}));
+}
+
+TEST_F(GridWindow, TheContextMenuActsOnTheBlockOrOnTheEditorsText) {
+    GridRecord& g = piles();
+    WGridPutCellString(1484, 1, 1, "a");
+    WGridPutCellString(1484, 1, 2, "b");
+    YYGridSelect(g, 0, 1, 0, 0);
+    harness::answers().answerMenu(GridCopyBlock);
+    YYGridContextMenu(g, true, 100, 80);
+    EXPECT_EQ(plat::clipboardText().value_or(""), "a\r\nb\r\n");
+
+    // Without a block the editor's selected text is cut.
+    YYGridClearSelection(g);
+    YYGridMoveCurrent(g, TextCol, 0, false, false);
+    g.editor->text = "abcd";
+    g.editor->selectionStart = 1;
+    g.editor->selectionEnd = 3;
+    harness::answers().answerMenu(GridEditCut);
+    YYGridContextMenu(g, true, 100, 80);
+    EXPECT_EQ(plat::clipboardText().value_or(""), "bc");
+    EXPECT_EQ(g.editor->text, "ad");
+    EXPECT_EQ(g.changed, 1);
 }

@@ -8,6 +8,7 @@
 #include "toolkit/dialogs/dialogevents.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/gridcontextmenu.h"
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridheader.h"
 #include "toolkit/dialogs/grid/gridinput.h"
@@ -191,6 +192,16 @@ void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
             return;
         case plat::EventKind::SelectionChanged: return YYGridEditorOption(*g, e.x + 1);
         case plat::EventKind::Wheel: return YYGridWheel(*g, e.delta);
+        case plat::EventKind::ContextMenu: {
+            int x = e.globalX, y = e.globalY;
+            if (e.x < 0 && editor.control) {
+                // From the keyboard: under the editor's caret.
+                const plat::Point at = editor.control->mapToGlobal({0, g->rowHeight});
+                x = at.x;
+                y = at.y;
+            }
+            return YYGridContextMenu(*g, true, x, y);
+        }
         case plat::EventKind::FocusIn: {
             const bool inside = g->focused;
             g->focused = true;
@@ -254,6 +265,9 @@ void gridEvent(Dialog& d, Field& f, const plat::Event& e) {
             }
             if (e.buttons & plat::LeftHeld) YYGridCellDrag(*g, x, y);
             return;
+        case plat::EventKind::ContextMenu:
+            if (e.x >= g->rowLabelWidth && e.y >= g->headerHeight) return YYGridContextMenu(*g, true, e.globalX, e.globalY);
+            return handleControlEvent(d, f, e);
         case plat::EventKind::MouseUp:
             if (draggedDivider >= 0) {
                 draggedDivider = -1;
