@@ -74,10 +74,10 @@ void BM_GridScrollThrough(benchmark::State& state) {
     GridRecord& g = grid();
     plat::Surface image(kWidth, kHeight);
     plat::Canvas canvas(image);
-    // The view's part: the cell area's pixels moved, the uncovered row painted.
+    // The view's part: the rows' pixels moved with their labels, the uncovered row painted.
     GridViewHooks hooks;
     hooks.scrolled = [&](GridRecord& r, int, int dy) {
-        const plat::Rect area{r.rowLabelWidth, r.headerHeight, kWidth - r.rowLabelWidth, kHeight - r.headerHeight};
+        const plat::Rect area{0, r.headerHeight, kWidth, kHeight - r.headerHeight};
         canvas.blit(image, {area.x, area.y - dy, area.width, area.height + dy}, {area.x, area.y});
         YYGridPaint(r, canvas, {area.x, area.bottom() + dy - r.rowHeight, area.width, r.rowHeight - dy});
     };

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include <vector>
+
 #include "platform/dialoghost.h"
 #include "platform/qtfonts.h"
 
@@ -29,7 +31,18 @@ public:
 }  // namespace
 
 LineEditTextPlace lineEditTextPlace(const FontSpec& font, int width, int height) {
-    // One probe serves every call: a grid asks once per column it paints.
+    // A grid asks for every column it paints: the answers are kept.
+    struct Known {
+        FontSpec font;
+        int width, height;
+        LineEditTextPlace place;
+    };
+    static std::vector<Known> known;
+    for (const Known& k : known)
+        if (k.width == width && k.height == height && k.font.pointSize == font.pointSize && k.font.weight == font.weight &&
+            k.font.italic == font.italic && k.font.face == font.face)
+            return k.place;
+    // One probe serves every call.
     static ProbeEdit* probe = nullptr;
     if (!probe) probe = new ProbeEdit;
     probe->setFont(qtFont(font));
@@ -43,6 +56,7 @@ LineEditTextPlace lineEditTextPlace(const FontSpec& font, int width, int height)
     place.left = caret.center().x() + 1;
     place.right = width - place.left;
     place.baseline = caret.top() + (caret.height() - m.height() + 1) / 2 + m.ascent();
+    if (known.size() < 256) known.push_back({font, width, height, place});
     return place;
 }
 

@@ -61,11 +61,13 @@ void paintHeader(const GridRecord& g, plat::Canvas& c, const Palette& p, int are
     }
 }
 
-void paintRowLabels(const GridRecord& g, plat::Canvas& c, const Palette& p, int bottom) {
+void paintRowLabels(const GridRecord& g, plat::Canvas& c, const Palette& p, int bottom, const plat::Rect& update) {
     if (!g.hasStyle(GridRowLabels) || g.rowLabelWidth <= 0) return;
     const int pitch = g.rowHeight - 1;
-    c.fill({0, g.headerHeight, g.rowLabelWidth + 1, std::max(0, bottom - g.headerHeight)}, p.face);
+    const int top = std::max(g.headerHeight, update.y), end = std::min(bottom, update.bottom());
+    c.fill({0, top, g.rowLabelWidth + 1, std::max(0, end - top)}, p.face);
     for (int s = 0; s < g.rowSlotsInView && g.topRow + s < g.rowCount; ++s) {
+        if (!meets(update, {0, g.headerHeight + s * pitch, g.rowLabelWidth + 1, g.rowHeight})) continue;
         const std::size_t slot = static_cast<std::size_t>(s);
         static const std::string none;
         const std::string& label = slot < g.rowLabelSlots.size() ? g.rowLabelSlots[slot] : none;
@@ -99,8 +101,8 @@ void YYGridPaint(const GridRecord& g, plat::Canvas& c, const plat::Rect& update)
     c.clearClip();
     c.setFont(gridCanvasFont(g));
     c.setOpaqueText(false);
-    paintHeader(g, c, p, areaRight);
-    paintRowLabels(g, c, p, areaBottom);
+    if (meets(update, {0, 0, areaRight, oy})) paintHeader(g, c, p, areaRight);
+    if (meets(update, {0, oy, ox + 1, areaBottom - oy})) paintRowLabels(g, c, p, areaBottom, update);
 
     const int rows = std::max(0, gridRowsToDraw(g));
     const int areaWidth = areaRight - ox, areaHeight = areaBottom - oy;

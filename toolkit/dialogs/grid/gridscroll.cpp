@@ -78,10 +78,10 @@ void YYGridVScroll(GridRecord& g, int code, int thumb) {
     YYGridEditorCommit(g);
     g.topRow = top;
     setBars(g);
+    YYGridRowLabelsRefresh(g);
+    // The view moved the pixels and painted what came into view: nothing else to paint.
     gridScrolled(g, 0, -step * (g.rowHeight - 1));
     keepCurrentInView(g, g.currentColumn, std::clamp(g.currentRow, g.topRow, g.topRow + g.pageRows - 1));
-    YYGridRowLabelsRefresh(g);
-    gridUpdateClient(g);
     g.changed = changed;
     g.changedSinceQuery = changedSinceQuery;
 }
@@ -117,7 +117,6 @@ void YYGridHScroll(GridRecord& g, int code, int thumb) {
     setBars(g);
     gridScrolled(g, -dx, 0);
     keepCurrentInView(g, std::clamp(g.currentColumn, g.firstVisibleColumn, g.lastVisibleColumn), g.currentRow);
-    gridUpdateClient(g);
 }
 
 void YYGridWheel(GridRecord& g, int delta) {

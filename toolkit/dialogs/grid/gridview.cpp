@@ -16,6 +16,7 @@
 #include "toolkit/dialogs/grid/gridpaint.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/grid/gridscroll.h"
+#include "toolkit/dialogs/numericfield.h"
 
 using res::Style;
 
@@ -54,13 +55,14 @@ void paintCell(GridRecord& g, int column, int row) {
     paint(g, {x, y, g.columns[static_cast<std::size_t>(column)].width, g.rowHeight});
 }
 
-// The cell area's pixels moved; the uncovered strip painted anew.
+// The cell area's pixels moved, with the row labels (vertically) or the headings
+// (horizontally); the uncovered strip painted anew.
 void scrolled(GridRecord& g, int dx, int dy) {
     plat::Control* c = controlOf(g);
     if (!c || c->kind() != plat::ControlKind::Grid) return;
     plat::Surface& image = c->drawingImage();
-    const plat::Rect area{g.rowLabelWidth, g.headerHeight, std::max(0, g.clientWidth - g.rowLabelWidth),
-                          std::max(0, image.height() - g.headerHeight)};
+    const int left = dy ? 0 : g.rowLabelWidth, top = dx ? 0 : g.headerHeight;
+    const plat::Rect area{left, top, std::max(0, g.clientWidth - left), std::max(0, image.height() - top)};
     if (std::abs(dx) >= area.width || std::abs(dy) >= area.height) return paintAll(g);
     {
         plat::Canvas canvas(image);
@@ -115,6 +117,14 @@ void editorChanged(GridRecord& g) {
         e->control = &c->hostEditor(spec);
         const int dialogId = g.dialogId, fieldId = g.fieldId;
         e->control->setHandler([dialogId, fieldId](plat::Widget&, const plat::Event& ev) { editorEvent(dialogId, fieldId, ev); });
+        // A numeric editor refuses wrong characters as they are typed, as a numeric field does.
+        if (isNumericClass(e->cls))
+            e->control->setCharFilter([dialogId, fieldId](int ch) {
+                Dialog* dialog = findDialogById(dialogId);
+                Field* grid = dialog ? dialog->field(fieldId) : nullptr;
+                GridRecord* record = grid ? gridOf(*grid) : nullptr;
+                return record && record->editor ? numericFieldChar(*record->editor, ch) : ch;
+            });
     }
     plat::Control& ec = *e->control;
     if (ec.kind() == plat::ControlKind::DropDownList) {
