@@ -9,6 +9,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 
 #include "platform/fonts.h"
 #include "platform/qtsurface.h"
@@ -367,6 +371,49 @@ int Canvas::textWidth(std::string_view s) const {
     QPaintDevice* device = deviceOf(*target_);
     const QFontMetrics m(CanvasPainter::font(*this, device), device);
     return m.horizontalAdvance(QString::fromStdString(unicodeText(font_.face, s)));
+}
+
+void Canvas::controlFace(const Rect& r, ControlFace face, std::string_view text, int state) {
+    if (!target_ || r.width <= 0 || r.height <= 0) return;
+    QStyle* style = QApplication::style();
+    CanvasPainter q(*this, *target_, false);
+    if (clipped_) q->setClipRect(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
+    q->setFont(CanvasPainter::font(*this, deviceOf(*target_)));
+    const QRect box(r.x, r.y, r.width, r.height);
+    const QString t = QString::fromStdString(unicodeText(font_.face, text));
+    QPalette palette = QApplication::palette();
+    QStyle::State s = (state & FaceDisabled) ? QStyle::State_None : QStyle::State_Enabled;
+    switch (face) {
+        case ControlFace::PushButton: case ControlFace::CheckBox: {
+            QStyleOptionButton o;
+            o.rect = box;
+            o.text = t;
+            o.palette = palette;
+            o.fontMetrics = q->fontMetrics();
+            if (face == ControlFace::PushButton) {
+                o.state = s | QStyle::State_Raised;
+                style->drawControl(QStyle::CE_PushButton, &o, &*q);
+                break;
+            }
+            q->fillRect(box, palette.color((state & FaceSelected) ? QPalette::Highlight : QPalette::Button));
+            o.state = s | ((state & FaceChecked) ? QStyle::State_On : QStyle::State_Off);
+            if (state & FaceSelected) o.palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
+            style->drawControl(QStyle::CE_CheckBox, &o, &*q);
+            break;
+        }
+        case ControlFace::Heading: {
+            QStyleOptionHeader o;
+            o.rect = box;
+            o.text = t;
+            o.palette = palette;
+            o.fontMetrics = q->fontMetrics();
+            o.state = s | QStyle::State_Raised | QStyle::State_Horizontal;
+            o.textAlignment = (state & FaceLeftText) ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+            o.position = QStyleOptionHeader::Middle;
+            style->drawControl(QStyle::CE_Header, &o, &*q);
+            break;
+        }
+    }
 }
 
 }  // namespace plat

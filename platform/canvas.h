@@ -68,6 +68,10 @@ enum class TextAlign { Left, Center, Right };  // about the reference point, on 
 
 enum class StretchMode { Nearest, Smooth };
 
+// The looks of controls the platform style draws into a rectangle (grid cells and headings).
+enum class ControlFace { PushButton, CheckBox, Heading };
+enum FaceState : int { FaceChecked = 1, FaceDisabled = 2, FaceSelected = 4, FaceLeftText = 8 };
+
 class Canvas {
 public:
     explicit Canvas(Surface& target);
@@ -132,6 +136,10 @@ public:
     virtual TextMetrics textMetrics() const;
     virtual int textWidth(std::string_view text) const;
 
+    // A control's look in the platform style, with its text in the current font; FaceSelected
+    // paints the highlight colour under a check box.
+    virtual void controlFace(const Rect& r, ControlFace face, std::string_view text, int state);
+
 protected:
     friend class CanvasPainter;
     Canvas();  // without a target: for the recording canvas
@@ -189,6 +197,7 @@ public:
     void text(Point at, std::string_view text, TextAlign align) override;
     TextMetrics textMetrics() const override;
     int textWidth(std::string_view text) const override;
+    void controlFace(const Rect& r, ControlFace face, std::string_view text, int state) override;
 
 private:
     void log(std::string line) { calls.push_back(std::move(line)); }

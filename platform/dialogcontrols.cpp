@@ -149,8 +149,36 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             if (filter) filter->watch(box, &d);
             break;
         }
-        case ControlKind::Picture: case ControlKind::FrameLine: case ControlKind::Grid:
+        case ControlKind::Picture: case ControlKind::FrameLine:
             if (filter) filter->watch(box, &d);
+            break;
+        case ControlKind::Grid:
+            if (filter) filter->watch(box, &d);
+            for (int k = 0; k < 2; ++k) {
+                if (!(k == 0 ? s.vScroll : s.hScroll)) continue;
+                auto* bar = new QScrollBar(k == 0 ? Qt::Vertical : Qt::Horizontal, box);
+                d.bars[k] = bar;
+                bar->setFocusPolicy(Qt::NoFocus);
+                // The grid decides where a bar's action leads and sets the bar there.
+                QObject::connect(bar, &QScrollBar::actionTriggered, p->context.get(), [p, k, bar](int action) {
+                    int code = -1;
+                    switch (action) {
+                        case QAbstractSlider::SliderSingleStepSub: code = 0; break;
+                        case QAbstractSlider::SliderSingleStepAdd: code = 1; break;
+                        case QAbstractSlider::SliderPageStepSub: code = 2; break;
+                        case QAbstractSlider::SliderPageStepAdd: code = 3; break;
+                        case QAbstractSlider::SliderMove: code = 5; break;
+                        default: return;
+                    }
+                    Event e;
+                    e.kind = EventKind::Scrolled;
+                    e.id = k;
+                    e.x = code;
+                    e.y = bar->sliderPosition();
+                    p->send(e);
+                    bar->setSliderPosition(p->barPosition[k]);
+                });
+            }
             break;
         case ControlKind::PushButton: case ControlKind::CheckBox: case ControlKind::RadioButton: {
             QAbstractButton* b = nullptr;
@@ -336,6 +364,12 @@ void layoutControl(ControlPrivate& d, QWidget* box) {
             d.button->setIcon({});
             d.button->setText(QString::fromStdString(d.text).remove(QRegularExpression("&(?!&)")));
         }
+    }
+    if (d.spec.kind == ControlKind::Grid) {
+        const int extent = scrollBarExtent();
+        const bool both = d.bars[0] && d.bars[1];
+        if (d.bars[0]) d.bars[0]->setGeometry(r.width() - extent, 0, extent, r.height() - (both ? extent : 0));
+        if (d.bars[1]) d.bars[1]->setGeometry(0, r.height() - extent, r.width() - (both ? extent : 0), extent);
     }
     if (d.spec.kind == ControlKind::SimpleCombo) {
         const int h = std::min(r.height(), d.line->sizeHint().height());

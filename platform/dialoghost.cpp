@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSizeGrip>
 #include <QSlider>
 #include <QTabBar>
@@ -160,6 +161,16 @@ bool isEditKind(ControlKind k) {
 bool dialogKey(const ControlSpec& s, int k, unsigned mods) {
     using namespace plat::key;
     const int key = k;
+    if (s.gridCell) {
+        switch (key) {
+            case Tab: case Backtab: case Return: case Enter: case Escape: case F1: case Up: case Down: case Left:
+            case Right: case PageUp: case PageDown: case Home: case End: case Insert: case Delete:
+                return true;
+            default: break;
+        }
+        if ((mods & ControlModifier) && (key == 'A' || key == 'C' || key == 'X' || key == 'V')) return true;
+        return (mods & AltModifier) && key < 0x1000;
+    }
     if (key == Tab || key == Backtab || key == Escape || key == F1) return true;
     if ((mods & AltModifier) && key < 0x1000) return true;
     if (key == Return || key == Enter) return !(s.kind == ControlKind::MultiLineEdit && s.wantReturn);
@@ -278,18 +289,23 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
                 d->send(out);
                 return true;
             }
-            if (!dialogKey(d->spec, code, mods)) return typedChar(o, d, k);
+            if (d->passing || !dialogKey(d->spec, code, mods)) return typedChar(o, d, k);
             if (code == key::Shift && k->isAutoRepeat()) return false;
             out.kind = EventKind::KeyDown;
             out.key = code;
             out.modifiers = mods;
             out.text = k->text().toStdString();
+            if (d->line) {
+                out.x = d->line->cursorPosition();
+                out.y = static_cast<int>(d->line->text().size());
+            }
             d->send(out);
             return true;
         }
         case QEvent::KeyRelease: {
             // A trackbar with a selection range hears when Shift is let go.
             auto* k = static_cast<QKeyEvent*>(e);
+            if (d->passing) return false;
             if (d->spec.kind != ControlKind::Trackbar || !d->spec.enableSelRange || k->isAutoRepeat() ||
                 keyFromQt(k->key()) != key::Shift)
                 return false;
@@ -302,7 +318,7 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
         case QEvent::ShortcutOverride: {
             // Keeps Ctrl+A and friends from becoming shortcuts before the filter sees them.
             auto* k = static_cast<QKeyEvent*>(e);
-            if (dialogKey(d->spec, keyFromQt(k->key()), modifiersFromQt(k->modifiers()))) e->accept();
+            if (!d->passing && dialogKey(d->spec, keyFromQt(k->key()), modifiersFromQt(k->modifiers()))) e->accept();
             return false;
         }
         case QEvent::FocusIn: out.kind = EventKind::FocusIn; d->send(out); return false;
@@ -332,7 +348,7 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
             out.delta = keyboard ? 0 : itemAt(*d, c->globalPos());
             out.modifiers = modifiersFromQt(c->modifiers());
             d->send(out);
-            return false;
+            return d->spec.gridCell;  // a grid's editor has the grid's menu, not its own
         }
         case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: {
@@ -354,7 +370,9 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
         }
         case QEvent::Wheel: {
             const ControlKind k = d->spec.kind;
-            if (k != ControlKind::Label && k != ControlKind::Picture && k != ControlKind::FrameLine) return false;
+            if (k != ControlKind::Label && k != ControlKind::Picture && k != ControlKind::FrameLine && k != ControlKind::Grid &&
+                !d->spec.gridCell)
+                return false;
             auto* w = static_cast<QWheelEvent*>(e);
             out.kind = EventKind::Wheel;
             out.delta = w->angleDelta().y();
@@ -394,18 +412,17 @@ std::unique_ptr<DialogHost> DialogHost::create(Widget* parent, const DialogSpec&
     return std::unique_ptr<DialogHost>(new DialogHost(std::move(d)));
 }
 
-Control& DialogHost::addControl(const ControlSpec& spec) {
-    HostPrivate& h = hp(*this);
+std::unique_ptr<Control> makeControl(const ControlSpec& spec, Widget& parent, DialogKeyFilter* filter) {
     auto d = std::make_unique<ControlPrivate>();
     d->spec = spec;
     d->text = spec.text;
-    d->filter = h.filter;
-    auto* box = new ControlBox(d.get(), qtWidget(*this));
+    d->filter = filter;
+    auto* box = new ControlBox(d.get(), qtWidget(parent));
     d->widget = box;
     box->setFont(qtFont(spec.font));
     box->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
-    buildControl(*d, box, h.filter);
-    if (h.filter && d->input.data() != box) h.filter->watchBox(box, d.get());
+    buildControl(*d, box, filter);
+    if (filter && d->input.data() != box) filter->watchBox(box, d.get());
     layoutControl(*d, box);
     // Group boxes are frames painted under the controls they surround, never their parents.
     if (spec.kind == ControlKind::GroupBox) {
@@ -413,7 +430,12 @@ Control& DialogHost::addControl(const ControlSpec& spec) {
         box->lower();
     }
     box->show();
-    h.controls.push_back(std::unique_ptr<Control>(new Control(std::move(d))));
+    return std::unique_ptr<Control>(new Control(std::move(d)));
+}
+
+Control& DialogHost::addControl(const ControlSpec& spec) {
+    HostPrivate& h = hp(*this);
+    h.controls.push_back(makeControl(spec, *this, h.filter));
     return *h.controls.back();
 }
 
@@ -809,6 +831,13 @@ void Control::setCursorImage(const res::Image* cursor) {
 Surface& Control::drawingImage() {
     ControlPrivate& d = cp(*this);
     const bool made = d.drawing != nullptr;
+    QWidget* w = qtWidget(*this);
+    if (!made && d.spec.kind == ControlKind::Grid && w) {
+        // A grid paints all of itself: its image starts blank, nothing is captured.
+        d.drawing = std::make_unique<DrawingImage>();
+        d.drawing->image = std::make_unique<Surface>(std::max(1, w->width()), std::max(1, w->height()));
+        w->setMouseTracking(true);
+    }
     Surface& s = makeDrawingImage(d.drawing, qtWidget(*this), true);
     // The image took the label's text; what is drawn now goes over it.
     if (!made && d.label) d.label->hide();
@@ -821,6 +850,50 @@ Surface* Control::drawnImage() const {
 }
 
 void Control::showDrawing(const Rect& area) { showDrawingArea(cp(*this).drawing.get(), qtWidget(*this), area); }
+
+void Control::setScrollBar(bool vertical, int maximum, int page, int position) {
+    ControlPrivate& d = cp(*this);
+    const int k = vertical ? 0 : 1;
+    d.barPosition[k] = position;
+    QScrollBar* bar = d.bars[k];
+    if (!bar) return;
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, std::max(0, maximum - std::max(1, page) + 1));
+    bar->setPageStep(std::max(1, page));
+    bar->setValue(position);
+    bar->setEnabled(maximum >= page && maximum > 0);
+}
+
+Control& Control::hostEditor(const ControlSpec& spec) {
+    ControlPrivate& d = cp(*this);
+    d.hosted.reset();
+    d.hosted = makeControl(spec, *this, d.filter);
+    // The scroll bars stay above the cells.
+    for (QScrollBar* bar : d.bars)
+        if (bar) bar->raise();
+    return *d.hosted;
+}
+
+void Control::removeEditor() { cp(*this).hosted.reset(); }
+
+Control* Control::hostedEditor() const { return cp(*this).hosted.get(); }
+
+void Control::passKey(int key, unsigned modifiers, const std::string& text) {
+    ControlPrivate& d = cp(*this);
+    QWidget* to = d.input ? d.input.data() : qtWidget(*this);
+    if (!to) return;
+    d.passing = true;
+    QKeyEvent press(QEvent::KeyPress, qtKeyFromKey(key), qtModifiers(modifiers), QString::fromStdString(text));
+    QCoreApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKeyFromKey(key), qtModifiers(modifiers), QString::fromStdString(text));
+    QCoreApplication::sendEvent(to, &release);
+    d.passing = false;
+}
+
+void Control::openList() {
+    ControlPrivate& d = cp(*this);
+    if (d.combo) d.combo->showPopup();
+}
 
 const res::Image* cursorImageOf(const Control& c) { return cp(c).cursor; }
 

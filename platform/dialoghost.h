@@ -19,6 +19,7 @@
 namespace plat {
 
 class Control;
+class DialogKeyFilter;
 
 struct DialogSpec {
     std::string caption;
@@ -99,6 +100,12 @@ struct ControlSpec {
     bool horizontalScroll = false;  // multi-line edits: a scroll bar when a line is wider
     bool multipleChoice = false;  // list boxes: several items may be chosen
     int frameStyle = 0;        // FrameLine: 1 black, 2 gray, 3 white, 4 etched, 5 etched horizontal, 6 vertical
+    bool vScroll = false, hScroll = false;  // grids: their scroll bars
+    // The in-place editor of a grid: every key that moves between cells or works on blocks
+    // (Tab, Return, Escape, arrows, Page Up and Down, Home, End, Insert, Delete, Ctrl with a
+    // letter) comes as a swallowed KeyDown event, x the caret and y the text's length; the
+    // grid hands back those the editor handles itself (passKey).
+    bool gridCell = false;
 };
 
 struct TreeEntry {
@@ -166,14 +173,36 @@ public:
     // answers the character to type in its place, 0 to drop it.
     void setCharFilter(std::function<int(int ch)> filter);
 
+    // Grids: the scroll bar's range 0 ... maximum, page and position (shown when the spec asked
+    // for it); the one control hosted inside the grid (its in-place editor), replacing the one
+    // before; the editor removed.
+    void setScrollBar(bool vertical, int maximum, int page, int position);
+    Control& hostEditor(const ControlSpec& spec);
+    void removeEditor();
+    Control* hostedEditor() const;
+    // A key the grid left to its editor: the editor handles it as typed.
+    void passKey(int key, unsigned modifiers, const std::string& text);
+    // A drop-down list opens its list.
+    void openList();
+
 private:
     friend class DialogHost;
+    friend std::unique_ptr<Control> makeControl(const ControlSpec&, Widget&, DialogKeyFilter*);
     explicit Control(std::unique_ptr<Private> d);
 };
 
 // The height in pixels of a drop-down list box with this font, as the box sizes itself (a grid's
 // rows are as high as one).
 int dropDownListHeight(const FontSpec& font);
+
+// Where a single-line edit of this font and size shows its text: the left edge of left-aligned
+// text, the right edge of right-aligned text, and the baseline, in the edit's own pixels.
+struct LineEditTextPlace {
+    int left = 0, right = 0, baseline = 0;
+};
+LineEditTextPlace lineEditTextPlace(const FontSpec& font, int width, int height);
+// The thickness of a scroll bar in the platform style.
+int scrollBarExtent();
 
 // The text of a control's tool tip, empty when it has none (tests).
 std::string toolTipOf(const Control& c);

@@ -85,12 +85,19 @@ struct ControlPrivate : Widget::Private {
     QPointer<DialogKeyFilter> filter;
     std::unique_ptr<DrawingImage> drawing;  // a drawing field's backing image
     std::function<int(int)> charFilter;
+    // Grids: the scroll bars, the positions the grid gave them, and the hosted editor.
+    QPointer<QScrollBar> bars[2];  // vertical, horizontal
+    int barPosition[2] = {0, 0};
+    std::unique_ptr<Control> hosted;
+    bool passing = false;          // a key handed back to the editor: not reported again
     // The receiver of the widgets' signals: gone with the control, so that no signal of a
     // widget still being taken down reaches it.
     std::unique_ptr<QObject> context = std::make_unique<QObject>();
     ~ControlPrivate() override;
 };
 
+// Builds the control's box and widgets inside a parent (a dialog, or a grid for its editor).
+std::unique_ptr<Control> makeControl(const ControlSpec& spec, Widget& parent, DialogKeyFilter* filter);
 // Builds the Qt widgets of a control inside its box.
 void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter);
 // Lays the inner widgets out in the box after a size change.

@@ -132,4 +132,10 @@ void RecordingCanvas::text(Point at, std::string_view text, TextAlign align) {
 TextMetrics RecordingCanvas::textMetrics() const { return {kCellHeight, kCellAscent, kCellHeight - kCellAscent, kCellWidth}; }
 int RecordingCanvas::textWidth(std::string_view text) const { return kCellWidth * static_cast<int>(text.size()); }
 
+void RecordingCanvas::controlFace(const Rect& r, ControlFace face, std::string_view text, int state) {
+    static const char* const names[] = {"pushButton", "checkBox", "heading"};
+    log(std::string("controlFace ") + names[static_cast<int>(face)] + " " + str(r) + " " + std::string(text) + " " +
+        std::to_string(state));
+}
+
 }  // namespace plat

@@ -250,6 +250,10 @@ void drawingMouse(Dialog& d, Field* f, const plat::Event& e) {
 
 void setFieldEventSink(std::function<void(const FieldEvent&)> s) { sink() = std::move(s); }
 
+void sendFieldEvent(const FieldEvent& e) {
+    if (sink()) sink()(e);
+}
+
 int defaultButtonId(const Dialog& d) {
     for (const Field& f : d.fields)
         if (f.cls == FieldClass::Button && f.style.has(Style::DefPush)) return f.id;

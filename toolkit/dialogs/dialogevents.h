@@ -22,6 +22,7 @@ enum class FieldEventKind {
     Paint, Resize,     // drawing fields: x, y, width, height
     Help,              // F1
     Expanded,          // a tree entry opened (x 1) or closed (x 0); value the 1-based entry
+    GridCell,          // a grid's current cell got the focus (x 0) or a new value (x 1); value the packed cell
 };
 
 struct FieldEvent {
@@ -40,6 +41,9 @@ struct FieldEvent {
 
 // The dialog procedure binds the sink; without one the events only update the model.
 void setFieldEventSink(std::function<void(const FieldEvent&)> sink);
+
+// An event raised by a field's own logic (grids), to the sink.
+void sendFieldEvent(const FieldEvent& e);
 
 void handleControlEvent(Dialog& d, Field& f, const plat::Event& e);
 void handleHostEvent(Dialog& d, const plat::Event& e);

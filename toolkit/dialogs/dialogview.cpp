@@ -6,6 +6,7 @@
 #include "toolkit/dialogs/dialogevents.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/fieldpreparation.h"
+#include "toolkit/dialogs/grid/gridview.h"
 
 using res::Style;
 
@@ -85,6 +86,7 @@ plat::ControlSpec controlSpec(const Field& f) {
     c.verticalScroll = f.style.has(Style::VScroll);
     c.horizontalScroll = f.style.has(Style::HScroll);
     c.multipleChoice = f.style.has(Style::ExtendedSel) || f.style.has(Style::MultipleSel);
+    if (f.cls == FieldClass::Grid) gridControlSpec(f, c);
     return c;
 }
 
@@ -137,6 +139,7 @@ bool createDialogView(Dialog& d, plat::Widget* parent) {
             f.control->setCharFilter([self, k](int ch) {
                 return k < self->fields.size() ? typedChar(*self, self->fields[k], ch) : ch;
             });
+        if (f.cls == FieldClass::Grid) attachGridView(d, f);
     }
     const plat::Rect g = d.host->geometry();
     d.record.minWidth = g.width;

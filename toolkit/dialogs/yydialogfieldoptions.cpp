@@ -2,10 +2,13 @@
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/grid/gridwindowrecord.h"
 
 int YYDialogFieldOptions(int field, int code, int value) {
     if (code == 6) return 0;  // kept for old programs: no effect
-    Field* f = YYDialogFindField(field);
+    // Field 0: the grid of the current grid window.
+    GridWindowRecord* w = field == 0 ? gridWindowRecord() : nullptr;
+    Field* f = field == 0 ? (w ? w->grid.get() : nullptr) : YYDialogFindField(field);
     if (!f || code < 1 || code > 7) return 1006;
     const bool on = value != 0;
     const bool grid = f->cls == FieldClass::Grid, combo = f->cls == FieldClass::ComboBox;
@@ -14,6 +17,8 @@ int YYDialogFieldOptions(int field, int code, int value) {
             if (!grid) return 1006;
             const int bit = code == 1 ? 0x1000 : 0x4000;
             f->record.optionBits = on ? f->record.optionBits | bit : f->record.optionBits & ~bit;
+            // The same bits of the grid's style: Enter to the next row, Tab between cells.
+            if (GridRecord* g = gridOf(*f)) g->style = on ? g->style | bit : g->style & ~bit;
             return 0;
         }
         case 3:

@@ -287,6 +287,10 @@ void YYDialogProc(const FieldEvent& e) {
         case FieldEventKind::FieldChanged:  // the pair is moved already
             fieldChanged(*d, e.field, 1);
             return;
+        case FieldEventKind::GridCell:
+            if (d->record.currentField != e.field) moveCurrent(*d, e.field);
+            fieldChanged(*d, e.field, e.x);
+            return;
         case FieldEventKind::FocusIn:  // the pair is moved already
             if (d->record.currentField != d->record.previousField) fieldChanged(*d, e.field, 0);
             return;

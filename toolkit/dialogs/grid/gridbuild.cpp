@@ -18,8 +18,6 @@ int frameExtent(const Field& f) {
     return 0;
 }
 
-// The scroll bar's thickness in the toolkit's metrics.
-constexpr int kScrollBarExtent = 17;
 
 // The page rows that fit the client height at creation, and the control's height fitted to them.
 void fitRows(GridRecord& g, Field& grid) {
@@ -158,9 +156,9 @@ void YYGridCreate(Field& grid, int dialogId) {
     g->fieldId = grid.id;
     g->style = gridStyleBits(grid);
     const int frame = frameExtent(grid);
-    g->frameHeight = 2 * frame + (g->hasStyle(GridHScroll) ? kScrollBarExtent : 0);
+    g->frameHeight = 2 * frame + (g->hasStyle(GridHScroll) ? plat::scrollBarExtent() : 0);
     g->clientHeight = std::max(1, grid.geometry.height - g->frameHeight);
-    g->clientWidth = std::max(1, grid.geometry.width - 2 * frame - (g->hasStyle(GridVScroll) ? kScrollBarExtent : 0));
+    g->clientWidth = std::max(1, grid.geometry.width - 2 * frame - (g->hasStyle(GridVScroll) ? plat::scrollBarExtent() : 0));
     grid.grid = g;
     // The dialog gives its font right after creation.
     YYGridSetFont(*g, grid, grid.font);

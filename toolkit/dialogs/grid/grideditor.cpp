@@ -4,19 +4,11 @@
 
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/gridmove.h"
 
 using res::Style;
 
 namespace {
-
-// Left edge of a column in the cell area, counted from the first visible column; columns share
-// their lines.
-int columnLeft(const GridRecord& g, int column) {
-    int x = 0;
-    for (int c = g.firstVisibleColumn; c < column; ++c) x += g.columns[static_cast<std::size_t>(c)].width - 1;
-    for (int c = column; c < g.firstVisibleColumn; ++c) x -= g.columns[static_cast<std::size_t>(c)].width - 1;
-    return x;
-}
 
 const Field* gridField(const GridRecord& g) {
     Dialog* d = findDialogById(g.dialogId);
@@ -24,6 +16,28 @@ const Field* gridField(const GridRecord& g) {
 }
 
 }  // namespace
+
+int gridColumnLeft(const GridRecord& g, int column) {
+    int x = 0;
+    for (int c = g.firstVisibleColumn; c < column; ++c) x += g.columns[static_cast<std::size_t>(c)].width - 1;
+    for (int c = column; c < g.firstVisibleColumn; ++c) x -= g.columns[static_cast<std::size_t>(c)].width - 1;
+    return x;
+}
+
+void gridPlaceEditor(GridRecord& g) {
+    Field* e = g.editor.get();
+    if (!e || !gridCellInside(g, g.currentColumn, g.currentRow)) return;
+    const GridColumn& col = g.columns[static_cast<std::size_t>(g.currentColumn)];
+    plat::Rect r{gridColumnLeft(g, g.currentColumn), (g.currentRow - g.topRow) * (g.rowHeight - 1), col.width, g.rowHeight};
+    if ((col.type >= GridCellText && col.type <= GridCellDouble) || col.type == GridCellCheckBox) {
+        r.x += 1;
+        r.y += 1;
+        r.width -= 2;
+        r.height -= 2;
+    }
+    if (col.type == GridCellMenu) r.height = g.rowHeight + col.controlRowHeight;
+    e->geometry = r;
+}
 
 void YYGridOpenEditor(GridRecord& g) {
     if (g.rowCount < 1 || g.columnCount < 1 || g.hasStyle(GridDisabled) || g.editor) return;
@@ -35,18 +49,7 @@ void YYGridOpenEditor(GridRecord& g) {
     e->style.add(Style::Border);
     e->enabled = e->visible = true;
     if (col.type == GridCellCheckBox && g.hasStyle(GridReadOnly)) e->style.add(Style::ReadOnly);
-    plat::Rect r{columnLeft(g, column), (row - g.topRow) * (g.rowHeight - 1), col.width, g.rowHeight};
-    if ((col.type >= GridCellText && col.type <= GridCellDouble) || col.type == GridCellCheckBox) {
-        r.x += 1;
-        r.y += 1;
-        r.width -= 2;
-        r.height -= 2;
-    }
-    if (col.type == GridCellMenu) {
-        r.height = g.rowHeight + col.controlRowHeight;
-        e->style.add(Style::VScroll);
-    }
-    e->geometry = r;
+    if (col.type == GridCellMenu) e->style.add(Style::VScroll);
     const Field* own = gridField(g);
     e->record.valueMayBeEmpty = own ? own->record.valueMayBeEmpty : DialogOptions.valueMayBeEmpty;
     e->font = g.font;
@@ -71,22 +74,13 @@ void YYGridOpenEditor(GridRecord& g) {
     }
     e->readOnly = e->style.has(Style::ReadOnly) || (col.flags[rr] & GridCellLocked) || g.hasStyle(GridReadOnly);
     g.editor = std::move(e);
+    gridPlaceEditor(g);
 }
 
 void YYGridCloseEditor(GridRecord& g, bool commit) {
     if (!g.editor) return;
-    std::unique_ptr<Field> e = std::move(g.editor);
-    const int column = g.currentColumn, row = g.currentRow;
-    if (commit && gridCellInside(g, column, row)) {
-        switch (g.columns[static_cast<std::size_t>(column)].type) {
-            case GridCellText: case GridCellInteger: case GridCellReal: case GridCellDouble:
-                if (e->modified) YYGridStoreCell(g, column, row, 0, e->text, {});
-                break;
-            case GridCellCheckBox: YYGridPutCheckBox(g, column, row, e->check); break;
-            case GridCellMenu: YYGridPutOption(g, column, row, e->current); break;
-            default: break;
-        }
-    }
+    if (commit) YYGridEditorCommit(g);
+    g.editor.reset();
 }
 
 void YYGridEventSource(const GridRecord& g, int& field, int& dialog) {
@@ -104,9 +98,9 @@ void YYGridBlockRect(const GridRecord& g, plat::Rect& rect, bool& visible) {
     const int left = std::max(g.selectionFirstColumn, g.firstVisibleColumn);
     const int right = std::min(g.selectionLastColumn, g.lastVisibleColumn);
     if (top > bottom || left > right) return;
-    rect.x = columnLeft(g, left);
+    rect.x = gridColumnLeft(g, left);
     rect.y = (top - g.topRow) * pitch;
-    rect.width = columnLeft(g, right) + g.columns[static_cast<std::size_t>(right)].width - rect.x;
+    rect.width = gridColumnLeft(g, right) + g.columns[static_cast<std::size_t>(right)].width - rect.x;
     rect.height = (bottom - top + 1) * pitch + 1;
     visible = true;
 }

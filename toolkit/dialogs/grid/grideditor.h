@@ -11,6 +11,12 @@ void YYGridOpenEditor(GridRecord& g);
 // Closes it, its text committed to the cell first when asked and changed.
 void YYGridCloseEditor(GridRecord& g, bool commit);
 
+// The left edge of a column in the cell area, counted from the first visible column (negative
+// left of it); columns share their grid lines.
+int gridColumnLeft(const GridRecord& g, int column);
+// The editor put over the current cell as the top row and first column now place it.
+void gridPlaceEditor(GridRecord& g);
+
 // The ids under which the grid reports events: its field id and its dialog's id.
 void YYGridEventSource(const GridRecord& g, int& field, int& dialog);
 // The visible part of the marked block in pixels of the cell area; visible false when none of

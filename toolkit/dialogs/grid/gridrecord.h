@@ -112,7 +112,7 @@ struct GridRecord {
     int anchorColumn = -1;
     int anchorRow = -1;
     int scrollScale = 1;
-    int wantedTopRow = 0;
+    int wantedTopRow = -1;                 // -1 none
     int wheelRemainder = 0;
     int clientHeight = 0;
     int frameHeight = 0;
@@ -139,6 +139,7 @@ struct GridRecord {
     int clientWidth = 0;
     GridScrollBar verticalBar, horizontalBar;
     bool clientInvalid = false;            // changed while redrawing was off
+    bool focused = false;                  // the keyboard focus is in the grid (the view keeps it)
 
     bool hasStyle(int bit) const { return (style & bit) != 0; }
     bool editorOn(int column, int row) const { return editor && column == currentColumn && row == currentRow; }

@@ -49,3 +49,24 @@ void gridUpdateClient(GridRecord& g) {
     g.clientInvalid = false;
     if (hooks().updateClient) hooks().updateClient(g);
 }
+
+void gridScrolled(GridRecord& g, int dx, int dy) {
+    if (!redrawOn()) {
+        g.clientInvalid = true;
+        return;
+    }
+    if (hooks().scrolled) hooks().scrolled(g, dx, dy);
+}
+
+void gridEditorChanged(GridRecord& g) {
+    if (hooks().editorChanged) hooks().editorChanged(g);
+}
+
+void gridFocusEditor(GridRecord& g) {
+    g.focused = true;
+    if (hooks().focusEditor) hooks().focusEditor(g);
+}
+
+void gridBarsChanged(GridRecord& g) {
+    if (hooks().barsChanged) hooks().barsChanged(g);
+}

@@ -10,6 +10,12 @@ struct GridViewHooks {
     std::function<void(GridRecord& g, int column, int row)> repaintCell;
     std::function<void(GridRecord& g, int column)> repaintColumn;   // its visible part
     std::function<void(GridRecord& g)> updateClient;                // the whole cell area now
+    // The cell area's content moved by (dx, dy) pixels: the view moves its pixels and paints
+    // the uncovered strip.
+    std::function<void(GridRecord& g, int dx, int dy)> scrolled;
+    std::function<void(GridRecord& g)> editorChanged;   // a new editor, or its place or content anew
+    std::function<void(GridRecord& g)> focusEditor;     // the editor takes the keyboard focus
+    std::function<void(GridRecord& g)> barsChanged;     // the scroll bars' ranges or positions
 };
 void setGridViewHooks(GridViewHooks hooks);
 
@@ -20,3 +26,7 @@ bool gridRedrawOn();
 void gridRepaintCell(GridRecord& g, int column, int row);
 void gridRepaintColumn(GridRecord& g, int column);
 void gridUpdateClient(GridRecord& g);
+void gridScrolled(GridRecord& g, int dx, int dy);
+void gridEditorChanged(GridRecord& g);
+void gridFocusEditor(GridRecord& g);
+void gridBarsChanged(GridRecord& g);

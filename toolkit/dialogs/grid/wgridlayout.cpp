@@ -7,35 +7,15 @@
 #include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"
+#include "toolkit/dialogs/grid/gridmove.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
+#include "toolkit/dialogs/grid/gridscroll.h"
 #include "toolkit/dialogs/grid/gridwindowrecord.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/grid/yygridextradata.h"
 
-namespace {
-
-// Moves the current cell, the editor following it (its edit committed first).
-void moveCurrentCell(GridRecord& g, int column, int row) {
-    if (column == g.currentColumn && row == g.currentRow && g.editor) return;
-    YYGridCloseEditor(g, true);
-    g.currentColumn = column;
-    g.currentRow = row;
-    YYGridOpenEditor(g);
-}
-
-}  // namespace
-
 // Cells beyond the count stay stored.
-void YYGridSetRows(GridRecord& g, int rows) {
-    rows = std::clamp(rows, 0, g.rowCapacity);
-    gridCancelSelection(g);
-    g.rowCount = rows;
-    g.topRow = std::clamp(g.topRow, 0, std::max(0, rows - g.pageRows));
-    g.rowSlotsInView = std::clamp(rows - g.topRow, 0, g.rowSlots);
-    if (g.currentRow >= rows) moveCurrentCell(g, g.currentColumn, rows - 1);
-    YYGridLayout(g);
-    gridUpdateClient(g);
-}
+void YYGridSetRows(GridRecord& g, int rows) { YYGridSetRowCount(g, std::clamp(rows, 0, g.rowCapacity)); }
 
 namespace {
 
@@ -106,10 +86,5 @@ void WGridSetCell(int field, std::optional<int> column, std::optional<int> row, 
         YYErrorReport(status, "WGridSetCell");
         return;
     }
-    moveCurrentCell(*g, c, r);
-    const int p = caret.value_or(0);
-    if (p >= 1 && g->editor && YYGridEditControl(g->editor.get())) {
-        const int at = std::min(p - 1, static_cast<int>(g->editor->text.size()));
-        g->editor->selectionStart = g->editor->selectionEnd = at;
-    }
+    YYGridGotoCell(*g, c, r, caret.value_or(0) - 1);
 }
