@@ -56,6 +56,7 @@ enum class EventKind {
     MenuLoop,          // menu bar: visible true when a menu of it opened, false when the last one closed
     MenuHover,         // menu bar: id the item highlighted; button 1 when it opens a popup
     MenuPopup,         // menu bar: a popup is about to open; id its title's command id
+    ItemChecked,       // x: the 0-based tree entry whose check box the user ticked (y 1) or cleared (y 0)
 };
 
 enum MouseButtons : unsigned { LeftHeld = 1, MiddleHeld = 2, RightHeld = 4 };

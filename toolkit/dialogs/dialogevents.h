@@ -22,6 +22,7 @@ enum class FieldEventKind {
     Paint, Resize,     // drawing fields: x, y, width, height
     Help,              // F1
     Expanded,          // a tree entry opened (x 1) or closed (x 0); value the 1-based entry
+    Checked,           // a tree entry's check box ticked (x 1) or cleared (x 0); value the 1-based entry
 };
 
 struct FieldEvent {
