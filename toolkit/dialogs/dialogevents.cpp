@@ -60,6 +60,17 @@ void raiseFrom(const Dialog& d, FieldEventKind kind, int field, const plat::Even
     if (sink()) sink()(e);
 }
 
+// A tree entry (the event's 0-based x) opened or closed, ticked or cleared (y).
+void raiseTreeEntry(const Dialog& d, const Field& f, FieldEventKind kind, const plat::Event& p) {
+    FieldEvent e;
+    e.kind = kind;
+    e.dialogId = d.record.dialogId;
+    e.field = f.id;
+    e.x = p.y != 0 ? 1 : 0;
+    e.value = p.x + 1;
+    if (sink()) sink()(e);
+}
+
 bool isRadio(const Field& f) { return f.cls == FieldClass::Button && fieldKindCode(f.cls, f.style) == 10; }
 bool isCheckBox(const Field& f) {
     return f.cls == FieldClass::Button && fieldKindCode(f.cls, f.style) == 9 && !f.style.has(Style::OwnerDraw);
@@ -310,25 +321,13 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
         case EventKind::Expanded:
             if (e.x >= 0 && e.x < static_cast<int>(f.treeItems.size())) {
                 f.treeItems[static_cast<std::size_t>(e.x)].expanded = e.y != 0;
-                FieldEvent x;
-                x.kind = FieldEventKind::Expanded;
-                x.dialogId = d.record.dialogId;
-                x.field = f.id;
-                x.x = e.y != 0 ? 1 : 0;
-                x.value = e.x + 1;
-                if (sink()) sink()(x);
+                raiseTreeEntry(d, f, FieldEventKind::Expanded, e);
             }
             return;
         case EventKind::ItemChecked:
             if (e.x >= 0 && e.x < static_cast<int>(f.treeItems.size())) {
                 f.treeItems[static_cast<std::size_t>(e.x)].stateImage = e.y != 0 ? 2 : 1;
-                FieldEvent x;
-                x.kind = FieldEventKind::Checked;
-                x.dialogId = d.record.dialogId;
-                x.field = f.id;
-                x.x = e.y != 0 ? 1 : 0;
-                x.value = e.x + 1;
-                if (sink()) sink()(x);
+                raiseTreeEntry(d, f, FieldEventKind::Checked, e);
             }
             return;
         case EventKind::TextSelected:  // kept, with no event of its own

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/core/winitialise.h"
+#include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/output/pagesetupdialogs.h"
@@ -113,4 +115,29 @@ void YYPageScaleMargins(double width, double height, const PageMargins& minimum,
     PageMargins m{fit.centreX - x / 2, fit.centreY - y / 2, pw - x / 2 - fit.centreX, ph - y / 2 - fit.centreY};
     for (std::size_t i = 0; i < m.size(); ++i) m[i] = std::max(m[i], low[i]);
     putPageMargins(m, low, units);
+}
+
+void centrePageMargins(const PageMargins& minimum, int units) {
+    const PageMargins m = YYPageMarginsGet();
+    const double across = (m[0] + m[2]) / 2, down = (m[1] + m[3]) / 2;
+    putPageMargins({across, down, across, down}, minimum, units);
+}
+
+PageDialogRun::PageDialogRun() : undefinedReal_(UndefinedValues.real) {
+    YYMessageEnabled(FieldChanged, changesWere_);
+    if (!changesWere_) WMessageEnable(FieldChanged, 1);
+    WUndefinedValues(std::nullopt, 0.0f);
+}
+
+PageDialogRun::~PageDialogRun() {
+    WMessageEnable(FieldChanged, changesWere_);
+    WUndefinedValues(std::nullopt, undefinedReal_);
+}
+
+void PageDialogRun::pauseChanges() const {
+    if (!changesWere_) WMessageEnable(FieldChanged, 0);
+}
+
+void PageDialogRun::resumeChanges() const {
+    if (!changesWere_) WMessageEnable(FieldChanged, 1);
 }

@@ -35,12 +35,31 @@ void putPageMargins(const PageMargins& m, const PageMargins& minimum, int units)
 // The orientation the radio buttons show, 0 portrait, 1 landscape; whether Scale is checked.
 int pageOrientationShown();
 bool pageScaleOn();
+// Centre: left and right become their mean, top and bottom theirs.
+void centrePageMargins(const PageMargins& minimum, int units);
 // Scale check box on: the scale that fits the picture the margins leave; off: the scale field
 // cleared and fit -1. Width and height of the paper in display units, in any order; minimum
 // margins of the upright paper. Margins that leave no picture keep the scale as it is.
 void YYPageScaleSet(double width, double height, const PageMargins& minimum, PageFit& fit);
 // The margins of the scale the user chose, written with the format of the units.
 void YYPageScaleMargins(double width, double height, const PageMargins& minimum, int units, PageFit& fit);
+// While a page set-up dialog runs: field changes reported and an empty real field read as 0;
+// both as they were afterwards.
+class PageDialogRun {
+public:
+    PageDialogRun();
+    ~PageDialogRun();
+    PageDialogRun(const PageDialogRun&) = delete;
+    PageDialogRun& operator=(const PageDialogRun&) = delete;
+    // Field changes off and on again around a dialog this one opens, if this one switched them on.
+    void pauseChanges() const;
+    void resumeChanges() const;
+
+private:
+    int changesWere_ = 0;
+    float undefinedReal_ = 0;
+};
+
 // Draws the page with its margins into memory bitmap `bitmap` and puts it into field 1701 (-1:
 // draws on the field itself). Width and height of the paper in display units.
 void YYPagePreview(int bitmap, int orientation, double width, double height);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,11 +167,7 @@ void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, i
     YYDialogRunModal(0, 3);
     const auto preview = [&] { YYPagePreview(bitmap, shown, pw, ph); };
     preview();
-    int changesWere = 0;
-    YYMessageEnabled(FieldChanged, changesWere);
-    if (!changesWere) WMessageEnable(FieldChanged, 1);
-    const float undefinedReal = UndefinedValues.real;
-    WUndefinedValues(std::nullopt, 0.0f);
+    std::optional<PageDialogRun> running(std::in_place);
     int sizeShown = chosen(kSizeList), sourceShown = chosen(kSourceList);
     bool scaleShown = false;
     optionDialogInFront(frame);
@@ -214,9 +211,7 @@ void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, i
         }
         switch (m.button) {
             case 1505: {  // Centre
-                const PageMargins now = YYPageMarginsGet();
-                const double across = (now[0] + now[2]) / 2, down = (now[1] + now[3]) / 2;
-                putPageMargins({across, down, across, down}, minimumMarginsFor(minimum, shown), units);
+                centrePageMargins(minimumMarginsFor(minimum, shown), units);
                 if (fit.fit != -1) YYPageScaleSet(pw, ph, minimum, fit);
                 preview();
                 break;
@@ -286,7 +281,6 @@ void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, i
 
     closeOptionDialog(frame);
     pagePreviewBitmapDestroy(bitmap);
-    WMessageEnable(FieldChanged, changesWere);
-    WUndefinedValues(std::nullopt, undefinedReal);
+    running.reset();
     YYLastErrorSet(lastError);
 }

@@ -108,19 +108,15 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
     YYDialogRunModal(0, 3);
     const auto preview = [&] { YYPagePreview(bitmap, orientation, pw, ph); };
     preview();
-    int changesWere = 0;
-    YYMessageEnabled(FieldChanged, changesWere);
-    if (!changesWere) WMessageEnable(FieldChanged, 1);
+    const PageDialogRun running;
     WDialogFieldState(kOptions, optionsState);
-    const float undefinedReal = UndefinedValues.real;
-    WUndefinedValues(std::nullopt, 0.0f);
     optionDialogInFront(frame);
     // A nested dialog runs without the field changes this dialog switched on.
     const auto nested = [&](auto run) {
-        if (!changesWere) WMessageEnable(FieldChanged, 0);
+        running.pauseChanges();
         run();
         if (findDialogById(kDialog)) WDialogSelect(kDialog);
-        if (!changesWere) WMessageEnable(FieldChanged, 1);
+        running.resumeChanges();
     };
 
     int rowShown = chosenRow();
@@ -164,9 +160,7 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
         status = m.button;
         switch (m.button) {
             case 1505: {  // Centre
-                const PageMargins now = YYPageMarginsGet();
-                const double across = (now[0] + now[2]) / 2, down = (now[1] + now[3]) / 2;
-                putPageMargins({across, down, across, down}, kNoMinimum, units);
+                centrePageMargins(kNoMinimum, units);
                 if (fit.fit != -1) YYPageScaleSet(pw, ph, kNoMinimum, fit);
                 preview();
                 break;
@@ -244,6 +238,4 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
 
     closeOptionDialog(frame);
     pagePreviewBitmapDestroy(bitmap);
-    WMessageEnable(FieldChanged, changesWere);
-    WUndefinedValues(std::nullopt, undefinedReal);
 }
