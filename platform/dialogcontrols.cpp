@@ -306,6 +306,15 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.tree->setHeaderHidden(true);
             QObject::connect(d.tree, &QTreeWidget::currentItemChanged, p->context.get(),
                              [p](QTreeWidgetItem* item) { sendKind(*p, EventKind::SelectionChanged, entryIndex(p->tree, item)); });
+            // Only the check state is user-editable, so a change of an item is a tick or untick.
+            QObject::connect(d.tree, &QTreeWidget::itemChanged, p->context.get(), [p](QTreeWidgetItem* item, int) {
+                if (!(item->flags() & Qt::ItemIsUserCheckable) || !item->data(0, Qt::CheckStateRole).isValid()) return;
+                Event e;
+                e.kind = EventKind::ItemChecked;
+                e.x = entryIndex(p->tree, item);
+                e.y = item->checkState(0) == Qt::Checked ? 1 : 0;
+                p->send(e);
+            });
             QObject::connect(d.tree, &QTreeWidget::itemDoubleClicked, p->context.get(), [p](QTreeWidgetItem* item) {
                 sendKind(*p, EventKind::MouseDoubleClick, 0, {}, entryIndex(p->tree, item) + 1);
             });

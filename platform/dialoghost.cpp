@@ -94,6 +94,15 @@ protected:
         e->ignore();
         send(EventKind::Close);
     }
+    void changeEvent(QEvent* e) override {
+        HostWidget::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange && isWindow()) {
+            send(isActiveWindow() ? EventKind::Activate : EventKind::Deactivate);
+        } else if (e->type() == QEvent::WindowStateChange && hd_ && hd_->grip) {
+            // A maximised dialog cannot be sized: its grip goes while it stays so.
+            hd_->grip->setVisible(!(windowState() & Qt::WindowMaximized));
+        }
+    }
     void keyPressEvent(QKeyEvent* k) override {
         Event e;
         e.kind = EventKind::KeyDown;
@@ -459,6 +468,7 @@ void DialogHost::addSizeGrip() {
 }
 
 bool DialogHost::hasSizeGrip() const { return hp(*this).grip; }
+bool DialogHost::sizeGripShown() const { return hp(*this).grip && !hp(*this).grip->isHidden(); }
 
 void DialogHost::setFixedClientSize(int width, int height) {
     auto* w = static_cast<DialogWindow*>(qtWidget(*this));
@@ -733,6 +743,8 @@ void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
             auto* item = parents.empty() ? new QTreeWidgetItem(d.tree.data()) : new QTreeWidgetItem(parents.back());
             item->setText(0, QString::fromStdString(e.text));
             item->setExpanded(e.expanded);
+            if (e.check != 0) item->setCheckState(0, e.check == 2 ? Qt::Checked : Qt::Unchecked);
+            else item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
             parents.push_back(item);
             d.treeItems.push_back(item);
         }

@@ -43,6 +43,7 @@ public:
     // A size grip in the bottom-right corner of the client area (resizable dialogs).
     void addSizeGrip();
     bool hasSizeGrip() const;
+    bool sizeGripShown() const;  // a maximised pop-up hides its grip
     // A pop-up without a size grip keeps the size the program gives it (the user cannot change
     // it): the new client size, before the geometry is set.
     void setFixedClientSize(int width, int height);
@@ -112,12 +113,13 @@ struct TreeEntry {
     std::string text;
     int level = 1;
     bool expanded = false;
+    int check = 0;  // 0 no check box, 1 an empty one, 2 a ticked one
 };
 
 // Event ids a control raises besides the widget events: Clicked (a button, an up-down arrow:
 // delta +1 or -1), Edited (text), SelectionChanged (x the 0-based item, position or tab;
 // -1 none; a trackbar's modifiers the keys held as it moved), TextSelected (x, y: the selection in an edit), ItemsChosen (list boxes of several
-// choices), Expanded (tree entries), ContextMenu (x, y in the control, globalX, globalY on the
+// choices), Expanded (tree entries), ItemChecked (a tree entry's check box), ContextMenu (x, y in the control, globalX, globalY on the
 // screen; delta the 1-based list item, tree entry or tab under the pointer, 0 none; x and y
 // -1 from the keyboard: the context-menu key or Shift+F10), MouseDoubleClick on a list, simple combo box or tree (delta the
 // 1-based item, 0 none). An up-down arrow held down repeats,

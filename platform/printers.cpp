@@ -12,6 +12,7 @@ const char* const kPdfPrinterName = "PDF file";
 namespace {
 
 std::function<bool(const std::string&, PrinterMetrics&)> metricsSource;
+std::function<std::vector<PaperSize>(const std::string&)> papersSource;
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -46,6 +47,7 @@ std::string defaultPrintTarget() {
 bool isPdfPrinter(const std::string& name) { return QPrinterInfo::printerInfo(qs(name)).isNull(); }
 
 std::vector<PaperSize> printerPapers(const std::string& printer) {
+    if (papersSource) return papersSource(printer);
     if (isPdfPrinter(printer)) return pdfPapers();
     std::vector<PaperSize> papers;
     for (const QPageSize& s : QPrinterInfo::printerInfo(qs(printer)).supportedPageSizes()) papers.push_back(paperOf(s));
@@ -95,6 +97,10 @@ bool printerMetrics(const std::string& printer, PrinterMetrics& m) {
 
 void setPrinterMetricsSource(std::function<bool(const std::string&, PrinterMetrics&)> source) {
     metricsSource = std::move(source);
+}
+
+void setPrinterPapersSource(std::function<std::vector<PaperSize>(const std::string& printer)> source) {
+    papersSource = std::move(source);
 }
 
 }  // namespace plat

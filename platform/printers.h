@@ -43,5 +43,7 @@ struct PrinterMetrics {
 bool printerMetrics(const std::string& printer, PrinterMetrics& m);
 // Tests put a stand-in device in place of the printers (nullptr: the real ones again).
 void setPrinterMetricsSource(std::function<bool(const std::string& printer, PrinterMetrics& m)> source);
+// Tests put a stand-in list of papers in place of every printer's (nullptr: the real ones again).
+void setPrinterPapersSource(std::function<std::vector<PaperSize>(const std::string& printer)> source);
 
 }  // namespace plat

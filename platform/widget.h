@@ -58,6 +58,7 @@ enum class EventKind {
     MenuPopup,         // menu bar: a popup is about to open; id its title's command id
     Scrolled,          // a grid's scroll bar: id 0 vertical, 1 horizontal; x the scroll code
                        // (0 line up, 1 line down, 2 page up, 3 page down, 5 thumb track), y the position
+    ItemChecked,       // x: the 0-based tree entry whose check box the user ticked (y 1) or cleared (y 0)
 };
 
 enum MouseButtons : unsigned { LeftHeld = 1, MiddleHeld = 2, RightHeld = 4 };

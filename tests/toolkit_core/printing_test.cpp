@@ -276,9 +276,13 @@ TEST_F(Printing, TheToolkitsPageSetupDialogServesWhenTheResourcesHoldItAndItIsBo
         copies = 3;
         answer = 1;
     };
-    // Not in the program's resources yet: the system page set-up.
+    // Without the dialog in the resources: the system page set-up.
+    res::Catalogue withoutDialog = res::programCatalogue();
+    withoutDialog.dialogs = {};
+    res::useCatalogue(&withoutDialog);
     user.cancelNext(plat::ScriptedAnswers::Kind::PageSetup);
     EXPECT_EQ(YYPageSetupCommon(record), 0);
+    res::useCatalogue(nullptr);
     EXPECT_EQ(calls, 0);
     res::Catalogue withDialog = res::programCatalogue();
     withDialog.dialogs = res::testToolkitResources.dialogs;

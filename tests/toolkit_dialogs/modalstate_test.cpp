@@ -15,6 +15,7 @@
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
 
 namespace {
@@ -149,6 +150,42 @@ TEST_F(DialogState, AMessageBoxLeavesEverythingAsItWas) {
     EXPECT_FALSE(dialogHooks().snapshotActive());
     EXPECT_FALSE(plat::inputBlocked(*d->host));
     EXPECT_FALSE(plat::inputBlocked(*WindowTable.frame(0)));
+}
+
+// The active dialog follows the window system's activation; a dialog left for another window
+// owns what is shown next until it goes.
+TEST_F(DialogState, ActivationMakesTheActiveDialogAndLeavingItTheFallbackOwner) {
+    Dialog* first = shown(100, 100, 20, 20);
+    Dialog* second = shown(104, 104, 300, 20);
+    first->host->activate();
+    plat::processPendingEvents();
+    EXPECT_EQ(DialogTable.activeModeless, first->host.get());
+    second->host->activate();
+    plat::processPendingEvents();
+    EXPECT_EQ(DialogTable.activeModeless, second->host.get());
+    EXPECT_EQ(DialogTable.defaultOwnerFrame, first->host.get());
+    WDialogSelect(100);
+    WDialogUnload();
+    EXPECT_EQ(DialogTable.defaultOwnerFrame, WindowTable.frame(0).get());
+}
+
+// Giving a field of a dialog in the main window's client the focus remembers it and makes that
+// dialog the active one.
+TEST_F(DialogState, SetFieldInADialogOfTheClientMakesItActive) {
+    Dialog* left = shown(121, 121, 0, 0);
+    Dialog* right = shown(122, 122, 220, 0);
+    WDialogSelect(121);
+    WDialogSetField(1022);
+    plat::processPendingEvents();
+    EXPECT_EQ(left->record.lastNotifyingField, 1022);
+    EXPECT_EQ(DialogTable.activeModeless, left->host.get());
+    WDialogSelect(122);
+    WDialogSetField(1064);
+    plat::processPendingEvents();
+    EXPECT_EQ(right->record.currentField, 1064);
+    EXPECT_EQ(right->record.lastNotifyingField, 1064);
+    EXPECT_EQ(DialogTable.activeModeless, right->host.get());
+    EXPECT_TRUE(right->field(1064)->control->hasFocus());
 }
 
 }  // namespace

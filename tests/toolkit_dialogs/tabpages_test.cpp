@@ -8,6 +8,9 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialogevents.h"
+#include "toolkit/dialogs/drawingfield.h"
+#include "toolkit/dialogs/treeviewfield.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yybeep.h"
 #include "toolkit/dialogs/yydialogattachpages.h"
@@ -131,6 +134,83 @@ TEST_F(TabPageView, AnInvalidNumberBlocksTheTabChange) {
     EXPECT_FALSE(advanced->host->isVisible());
     EXPECT_GE(beepRecord().count, 1);
     EXPECT_TRUE(thickness.control->hasFocus());
+}
+
+TEST_F(TabPageView, AChangeFromElsewhereFocusesThePagesFirstFieldAndAClickLeavesTheTabFocused) {
+    clickTab(1);
+    EXPECT_TRUE(tab().control->hasFocus());
+    holder->field(1001)->control->focusInput();
+    plat::processPendingEvents();
+    plat::Event change;
+    change.kind = plat::EventKind::SelectionChanged;
+    change.x = 0;
+    handleControlEvent(*holder, tab(), change);
+    plat::processPendingEvents();
+    expectOnTab(basic);
+    EXPECT_TRUE(basic->field(1102)->control->hasFocus());
+}
+
+// The wheel over a drawing field on a page reaches the program only when the page passes it on
+// (its wheel flag) or holds the focus itself.
+TEST_F(TabPageView, TheWheelOverAPagesDrawingFieldFollowsThePagesWheelFlag) {
+    clickTab(1);
+    YYDialogDrawingField(slotOf(advanced), 1098);
+    Field& sample = *advanced->field(1098);
+    const auto wheel = [&](plat::MouseAction a) {
+        plat::processPendingEvents();
+        MessageSlot = {};
+        plat::postMouse(*sample.control, a, 5, 5);
+        plat::processPendingEvents();
+        return MessageSlot.ready && MessageSlot.type == MouseButtonDown ? MessageSlot.value1 : 0;
+    };
+    ASSERT_TRUE(tab().control->hasFocus());
+    EXPECT_EQ(wheel(plat::MouseAction::WheelForward), 0);
+    advanced->record.wheel = 1;
+    EXPECT_EQ(wheel(plat::MouseAction::WheelForward), 4);
+    EXPECT_EQ(MessageSlot.window, 122);
+    advanced->record.wheel = 0;
+    advanced->field(1064)->control->focusInput();
+    plat::processPendingEvents();
+    EXPECT_EQ(wheel(plat::MouseAction::WheelBack), 5);
+}
+
+// A tick in a tree's check box is a field change of its own: the tree both fields, VALUE3 5,
+// the item's value, and the dialog's field pair left alone.
+TEST_F(TabPageView, ATreeCheckBoxTickedGivesCodeFiveWithTheItemsValue) {
+    clickTab(1);
+    WMessageEnable(FieldChanged, 1);
+    WDialogSelect(122);
+    ASSERT_EQ(YYTreeviewSetCheck(1033, 33, 0), 0);
+    Field& tree = *advanced->field(1033);
+    const int current = advanced->record.currentField, previous = advanced->record.previousField;
+    int entry = 0;
+    while (tree.treeItems[static_cast<std::size_t>(entry)].value != 33) ++entry;
+    MessageSlot = {};
+    plat::Event tick;
+    tick.kind = plat::EventKind::ItemChecked;
+    tick.x = entry;
+    tick.y = 1;
+    handleControlEvent(*advanced, tree, tick);
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, FieldChanged);
+    EXPECT_EQ(MessageSlot.value1, 1033);
+    EXPECT_EQ(MessageSlot.value2, 1033);
+    EXPECT_EQ(MessageSlot.value3, 5);
+    EXPECT_EQ(MessageSlot.value4, 33);
+    EXPECT_EQ(MessageSlot.x, -1);
+    EXPECT_EQ(MessageSlot.y, -1);
+    EXPECT_EQ(advanced->record.currentField, current);
+    EXPECT_EQ(advanced->record.previousField, previous);
+    int checked = 0;
+    YYTreeviewGetCheck(1033, 33, checked);
+    EXPECT_EQ(checked, 1);
+    MessageSlot = {};
+    WMessageEnable(FieldChanged, 0);
+    tick.y = 0;
+    handleControlEvent(*advanced, tree, tick);
+    EXPECT_FALSE(MessageSlot.ready);
+    YYTreeviewGetCheck(1033, 33, checked);
+    EXPECT_EQ(checked, 0);
 }
 
 }  // namespace

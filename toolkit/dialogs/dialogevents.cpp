@@ -4,6 +4,7 @@
 
 #include "platform/dialoghost.h"
 #include "platform/keys.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/yydialoganchors.h"
 #include "toolkit/dialogs/dialogview.h"
@@ -56,6 +57,17 @@ void raiseFrom(const Dialog& d, FieldEventKind kind, int field, const plat::Even
     e.modifiers = p.modifiers;
     e.text = p.text;
     e.value = p.delta;
+    if (sink()) sink()(e);
+}
+
+// A tree entry (the event's 0-based x) opened or closed, ticked or cleared (y).
+void raiseTreeEntry(const Dialog& d, const Field& f, FieldEventKind kind, const plat::Event& p) {
+    FieldEvent e;
+    e.kind = kind;
+    e.dialogId = d.record.dialogId;
+    e.field = f.id;
+    e.x = p.y != 0 ? 1 : 0;
+    e.value = p.x + 1;
     if (sink()) sink()(e);
 }
 
@@ -246,6 +258,14 @@ void drawingMouse(Dialog& d, Field* f, const plat::Event& e) {
     raiseFrom(d, kinds[k], f ? f->id : 0, e);
 }
 
+// The wheel goes to the focus's dialog and on to the field under the pointer; a tab page passes
+// it on only with its wheel flag set, unless the focus is inside the page itself.
+bool wheelReaches(const Dialog& d) {
+    for (const Dialog* page = &d; pageOwner(*page); page = pageOwner(*page))
+        if (!page->record.wheel && !(page->host && page->host->hasFocus())) return false;
+    return true;
+}
+
 }  // namespace
 
 void setFieldEventSink(std::function<void(const FieldEvent&)> s) { sink() = std::move(s); }
@@ -305,13 +325,13 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
         case EventKind::Expanded:
             if (e.x >= 0 && e.x < static_cast<int>(f.treeItems.size())) {
                 f.treeItems[static_cast<std::size_t>(e.x)].expanded = e.y != 0;
-                FieldEvent x;
-                x.kind = FieldEventKind::Expanded;
-                x.dialogId = d.record.dialogId;
-                x.field = f.id;
-                x.x = e.y != 0 ? 1 : 0;
-                x.value = e.x + 1;
-                if (sink()) sink()(x);
+                raiseTreeEntry(d, f, FieldEventKind::Expanded, e);
+            }
+            return;
+        case EventKind::ItemChecked:
+            if (e.x >= 0 && e.x < static_cast<int>(f.treeItems.size())) {
+                f.treeItems[static_cast<std::size_t>(e.x)].stateImage = e.y != 0 ? 2 : 1;
+                raiseTreeEntry(d, f, FieldEventKind::Checked, e);
             }
             return;
         case EventKind::TextSelected:  // kept, with no event of its own
@@ -393,7 +413,8 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
             }
             [[fallthrough]];
         case EventKind::MouseMove: case EventKind::MouseUp: case EventKind::Wheel:
-            if (f.record.drawable && f.cls == FieldClass::Static) drawingMouse(d, &f, e);
+            if (f.record.drawable && f.cls == FieldClass::Static && (e.kind != EventKind::Wheel || wheelReaches(d)))
+                drawingMouse(d, &f, e);
             return;
         case EventKind::Paint: case EventKind::Resize:
             if (f.record.drawable) raiseFrom(d, e.kind == EventKind::Paint ? FieldEventKind::Paint : FieldEventKind::Resize, f.id, e);
@@ -415,10 +436,18 @@ void handleHostEvent(Dialog& d, const plat::Event& e) {
     if (DialogCreating) return;
     switch (e.kind) {
         case plat::EventKind::Close: pressId(d, 2); return;
+        // The active dialog owns the dialogs shown next; one left for another program stays
+        // their owner in its place.
+        case plat::EventKind::Activate: DialogTable.activeModeless = d.host.get(); return;
+        case plat::EventKind::Deactivate:
+            if (DialogTable.activeModeless == d.host.get()) DialogTable.activeModeless = nullptr;
+            if (d.host->isVisible()) DialogTable.defaultOwnerFrame = d.host.get();
+            return;
         case plat::EventKind::KeyDown: keyDown(d, nullptr, e); return;
-        // A dialog drawn on reports the mouse, paint and size of its own surface as field 0.
+        // A dialog drawn on reports the mouse, paint and size of its own surface as field 0; the
+        // wheel only reaches the fields under the pointer.
         case plat::EventKind::MouseMove: case plat::EventKind::MouseDown: case plat::EventKind::MouseUp:
-        case plat::EventKind::MouseDoubleClick: case plat::EventKind::Wheel:
+        case plat::EventKind::MouseDoubleClick:
             if (d.record.drawnOn) drawingMouse(d, nullptr, e);
             return;
         case plat::EventKind::Paint:

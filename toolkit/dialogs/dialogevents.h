@@ -23,6 +23,7 @@ enum class FieldEventKind {
     Help,              // F1
     Expanded,          // a tree entry opened (x 1) or closed (x 0); value the 1-based entry
     GridCell,          // a grid's current cell got the focus (x 0) or a new value (x 1); value the packed cell
+    Checked,           // a tree entry's check box ticked (x 1) or cleared (x 0); value the 1-based entry
 };
 
 struct FieldEvent {

@@ -27,6 +27,9 @@ void publish() {
 Dialog::~Dialog() {
     YYDialogDrawableRelease(*this);
     for (Field& f : fields) f.control = nullptr;
+    // The window core keeps no pointer to a dialog that is gone.
+    if (host && DialogTable.defaultOwnerFrame == host.get()) DialogTable.defaultOwnerFrame = nullptr;
+    if (host && DialogTable.activeModeless == host.get()) DialogTable.activeModeless = nullptr;
     host.reset();
 }
 

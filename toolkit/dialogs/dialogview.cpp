@@ -181,7 +181,7 @@ void mirrorField(Dialog&, Field& f) {
         }
         case plat::ControlKind::TreeView: {
             std::vector<plat::TreeEntry> entries;
-            for (const TreeItem& t : f.treeItems) entries.push_back({t.text, t.level, t.expanded});
+            for (const TreeItem& t : f.treeItems) entries.push_back({t.text, t.level, t.expanded, t.stateImage});
             c->setTreeEntries(entries);
             c->setCurrent(f.current - 1);
             break;

@@ -48,16 +48,18 @@ int YYDialogSetTab(int field, int tabNumber) {
     }
     YYTabShowPage(*d, *f, before);
     // The page's first field that takes Tab gets the focus, else the tab field.
-    if (Dialog* page = tabPageDialog(*f, index); page && d->record.shown) {
-        Field* first = nextTabStop(*page, nullptr, false);
-        if (first) {
-            focusField(*page, *first);
-            YYFieldSelectText(*first);
-        } else {
-            focusField(*d, *f);
-        }
-    }
+    if (Dialog* page = tabPageDialog(*f, index); page && d->record.shown) YYDialogFocusFirst(f, *page, true);
     return 0;
+}
+
+void YYDialogFocusFirst(Field* fallback, Dialog& d, bool focus) {
+    if (!focus) return;
+    if (Field* first = nextTabStop(d, nullptr, false)) {
+        focusField(d, *first);
+        YYFieldSelectText(*first);
+    } else if (fallback && fallback->control) {
+        fallback->control->focusInput();
+    }
 }
 
 int YYDialogTabState(int field, int tabNumber, int state) {

@@ -15,5 +15,8 @@ int YYDialogCurrentTab(int field, int& tabNumber);  // 1006 for a field that is 
 // The page of the tab left (1-based tab `before`, 0 none) is hidden and the current tab's page
 // shown over the tab field.
 void YYTabShowPage(Dialog& d, Field& tab, int before);
+// With `focus` set, the first visible, enabled field of the dialog that takes Tab gets the focus
+// with its text selected; without such a field the fallback (nullptr: none) gets it.
+void YYDialogFocusFirst(Field* fallback, Dialog& d, bool focus);
 // The dialog shown as the page of the 1-based tab, nullptr none.
 Dialog* tabPageDialog(const Field& tab, int index);

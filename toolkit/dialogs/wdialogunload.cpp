@@ -56,6 +56,7 @@ void YYDialogDestroy(Dialog& d, int keepPages) {
     std::unique_ptr<Dialog> gone = removeDialog(&d);
     if (DialogTable.activeModeless && gone && gone->host.get() == DialogTable.activeModeless)
         DialogTable.activeModeless = nullptr;
+    if (gone && gone->host.get() == DialogTable.defaultOwnerFrame) DialogTable.defaultOwnerFrame = WindowTable.frame(0).get();
     gone.reset();
     // With the last dialog gone and no window shown, dialogs fall back to the root window.
     if (dialogCount() == 0 && WindowTable.frame(0) && !WindowTable.frame(0)->isVisible())

@@ -105,6 +105,10 @@ void tabChanged(Dialog& d, Field& tab) {
     }
     const Dialog* left = tabPageDialog(tab, before);
     YYTabShowPage(d, tab, before);
+    // A change made while the focus is elsewhere (not by the tab field's own keys or a click on
+    // it) gives the focus to the new page.
+    if (Dialog* page = tabPageDialog(tab, tab.current); page && page != &d && !(tab.control && tab.control->hasFocus()))
+        YYDialogFocusFirst(&tab, *page, true);
     DialogEventInfo info;
     info.previousTab = left ? left->record.dialogId : 0;
     info.currentTab = d.record.selectedPage;
@@ -284,6 +288,21 @@ void YYDialogProc(const FieldEvent& e) {
             d->record.previousField = d->record.currentField = f->id;
             fieldChanged(*d, f->id, e.x ? 4 : 3, treeItemValue(*f, e.value));
             return;
+        case FieldEventKind::Checked: {
+            // Stored directly: the field pair stays, and x and y carry nothing.
+            if (!f || !MessageEnabled[FieldChanged]) return;
+            int none = -1;
+            DialogEventInfo info;
+            info.fieldLeft = info.fieldNow = f->id;
+            info.changed = 5;
+            info.item = treeItemValue(*f, e.value);
+            info.previousRaw = &none;
+            info.raw = -1;
+            const bool waiting = MessageSlot.ready;
+            YYMessageTranslate(FieldChanged, 0, 0, 0, 0, d->record.dialogId, f->id, 0, &info);
+            if (!waiting && MessageSlot.ready) MessageSlot.x = -1;  // a tick has no previous value
+            return;
+        }
         case FieldEventKind::FieldChanged:  // the pair is moved already
             fieldChanged(*d, e.field, 1);
             return;

@@ -1,7 +1,10 @@
 #include "platform/dialoghost.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowselect.h"
 #include "toolkit/dialogs/dialogevents.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/yydialogproc.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
 
 int YYDialogSetField(int field, int caret) {
@@ -22,5 +25,13 @@ int YYDialogSetField(int field, int caret) {
     // The remembered focus field of this dialog and of those it sits in.
     if (d->record.currentField != f->id) d->record.previousField = d->record.currentField;
     d->record.currentField = f->id;
+    YYDialogMarkField(*d, f->id);
+    // A dialog lying in a window's client comes to the top as the active one.
+    if (d->isChild() && !d->parent) {
+        d->host->raise();
+        d->host->activate();
+        DialogTable.activeModeless = d->host.get();
+        YYWindowActivate(d->record.combinedWindow ? d->record.combinedWindow : d->host.get());
+    }
     return 0;
 }

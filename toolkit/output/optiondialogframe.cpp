@@ -67,7 +67,7 @@ OptionDialogMessage nextOptionDialogMessage(const OptionDialogFrame& frame) {
         if (type == PushButton) return {PushButton, r.value1, 0};
         if (type == CloseRequest) return {PushButton, 2, 0};
         // The notifying control stands in the record's y; the focus pair in values 1 and 2.
-        if (type == FieldChanged) return {FieldChanged, 0, r.y > 0 ? r.y : r.value2};
+        if (type == FieldChanged) return {FieldChanged, 0, r.y > 0 ? r.y : r.value2, r.value1, r.value2};
     }
 }
 

@@ -75,6 +75,7 @@ struct OptionDialogMessage {
     int type = 0;
     int button = 0;
     int field = 0;
+    int value1 = 0, value2 = 0;  // a field change's pair: the field before and the field now
 };
 OptionDialogMessage nextOptionDialogMessage(const OptionDialogFrame& frame);
 // Unloads or hides the dialog, the previous dialog current again, the title blank.

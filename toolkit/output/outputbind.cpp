@@ -6,6 +6,7 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/igrsaveimage.h"
+#include "toolkit/output/pagesetupdialogs.h"
 #include "toolkit/output/yydriverbitimage.h"
 #include "toolkit/output/yydriverdxf.h"
 #include "toolkit/output/yydriverhpgl.h"
@@ -31,6 +32,12 @@ void YYOutputBind() {
     };
     h.printerPageSize = [](int requery, int& shortSide, int& longSide, int& colours, int& error) {
         YYPrinterPageSize(requery, shortSide, longSide, colours, error);
+    };
+    // The toolkit's own Page Setup stands in for the system's wherever a page is set up.
+    h.pageSetupDialog = [](int& paperWidth, int& paperHeight, int& left, int& top, int& right, int& bottom,
+                           int& orientation, int& copies, int unitCode, int& answer, std::string& printer) {
+        YYPageSetupDialog(paperWidth, paperHeight, left, top, right, bottom, orientation, copies, unitCode, answer,
+                          printer);
     };
     // Memory bitmaps below this layer save themselves through it.
     h.saveImage = [](std::string_view fileName) { IGrSaveImage(fileName); };
