@@ -135,6 +135,7 @@ DialogHooks defaultDialogHooks() {
         else if (DialogTable.currentSlot > s) --DialogTable.currentSlot;
     };
     h.detachChildren = [](plat::Widget*) {};
+    h.forgetWindow = [](plat::Widget*) {};
     h.resizable = [](plat::Widget* w) {
         for (const auto& d : dialogs)
             if (d.panel.get() == w) return d.size.resizable;

@@ -66,6 +66,9 @@ struct DialogHooks {
     std::function<void(int slot, int& error)> hide{};                  // slot -1: the current slot
     std::function<void(int keepPages, int slot)> unload{};             // slot -1: the current slot
     std::function<void(plat::Widget* dialog)> detachChildren{};
+    // A window is about to go: dialogs drop what they remember of it or of anything inside it
+    // (where focus returns, whose input comes back), so hiding them later touches nothing freed.
+    std::function<void(plat::Widget* window)> forgetWindow{};
     std::function<bool(plat::Widget* dialog)> resizable{};             // YYWindowRecordFlag
     std::function<plat::Widget*()> owner{};                            // YYDialogOwner
     std::function<void(int value)> undefinedInteger{};                 // YYDialogUndefinedInteger

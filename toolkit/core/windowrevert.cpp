@@ -76,6 +76,7 @@ void YYWindowDestroy(int n, int& currentDialogId) {
         YYWindowDestroy(p2, currentDialogId);
     }
     YYWindowMediaClose(n);
+    dialogHooks().forgetWindow(WindowTable.frame(n).get());
     if (DialogWindowRecord* r = dialogRecord(n)) {
         const int d = r->dialogId;
         WindowTable.record(n).reset();
@@ -89,6 +90,7 @@ void YYWindowDestroy(int n, int& currentDialogId) {
             if (s->menuPane == frame) s->menuPane = nullptr;
         }
         if (!dependsOn(i, n)) continue;
+        dialogHooks().forgetWindow(WindowTable.frame(i).get());
         if (DialogWindowRecord* r = dialogRecord(i)) {
             const int d = r->dialogId;
             WindowTable.record(i).reset();

@@ -38,6 +38,14 @@ void bindDialogLayer() {
     h.detachChildren = [](plat::Widget* w) {
         if (Dialog* d = dialogOfHost(w)) YYDialogDetachChildren(*d);
     };
+    h.forgetWindow = [](plat::Widget* w) {
+        const auto inside = [w](plat::Widget* p) { return p && (p == w || w->contains(*p)); };
+        for (int s = 1; s <= dialogCount(); ++s) {
+            Dialog* d = dialogAtSlot(s);
+            if (inside(d->record.previousActive)) d->record.previousActive = nullptr;
+            if (inside(d->record.modalOwner)) d->record.modalOwner = nullptr;
+        }
+    };
     h.resizable = YYWindowRecordFlag;
     h.undefinedInteger = YYDialogUndefinedInteger;
     h.selectFocusText = [](plat::Widget* w) {
