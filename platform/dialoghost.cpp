@@ -720,6 +720,23 @@ void Control::setToolTip(const std::string& text, int maxWidth) {
                                     : "<nobr>" + html + "</nobr>");
 }
 
+namespace {
+// A tree item's check box: 0 none, 1 empty, 2 ticked.
+void showCheck(QTreeWidgetItem& item, int check) {
+    if (check != 0) {
+        item.setFlags(item.flags() | Qt::ItemIsUserCheckable);
+        item.setCheckState(0, check == 2 ? Qt::Checked : Qt::Unchecked);
+    } else {
+        item.setFlags(item.flags() & ~Qt::ItemIsUserCheckable);
+        item.setData(0, Qt::CheckStateRole, QVariant());
+    }
+}
+int shownCheck(const QTreeWidgetItem& item) {
+    if (!(item.flags() & Qt::ItemIsUserCheckable)) return 0;
+    return item.checkState(0) == Qt::Checked ? 2 : 1;
+}
+}  // namespace
+
 void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
     ControlPrivate& d = cp(*this);
     if (!d.tree) return;
@@ -731,8 +748,11 @@ void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
         // From the end, so that children go before their parents.
         for (std::size_t k = d.treeItems.size(); k > kept; --k) delete d.treeItems[k - 1];
         d.treeItems.resize(kept);
-        for (std::size_t k = 0; k < kept; ++k)
+        for (std::size_t k = 0; k < kept; ++k) {
             if (entries[k].expanded != d.treeShown[k].expanded) d.treeItems[k]->setExpanded(entries[k].expanded);
+            // Against the item itself: the user may have ticked it since it was last set.
+            if (entries[k].check != shownCheck(*d.treeItems[k])) showCheck(*d.treeItems[k], entries[k].check);
+        }
         // The new entries go on from the chain of parents of the last kept item.
         std::vector<QTreeWidgetItem*> parents;
         for (QTreeWidgetItem* p = kept ? d.treeItems.back() : nullptr; p; p = p->parent()) parents.insert(parents.begin(), p);
@@ -743,8 +763,7 @@ void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
             auto* item = parents.empty() ? new QTreeWidgetItem(d.tree.data()) : new QTreeWidgetItem(parents.back());
             item->setText(0, QString::fromStdString(e.text));
             item->setExpanded(e.expanded);
-            if (e.check != 0) item->setCheckState(0, e.check == 2 ? Qt::Checked : Qt::Unchecked);
-            else item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+            showCheck(*item, e.check);
             parents.push_back(item);
             d.treeItems.push_back(item);
         }

@@ -84,6 +84,16 @@ TEST(DialogWindow, ATreeReportsTheCheckBoxTheUserTicks) {
     EXPECT_EQ(seen[0].y, 1);
     EXPECT_EQ(seen[1].x, 2);
     EXPECT_EQ(seen[1].y, 0);
+    // The program changes the boxes of entries it keeps: the view follows, still without events.
+    tree.setTreeEntries({{"Loads", 1, true, 0}, {"Case 1", 2, false, 2}, {"Case 2", 2, false, 0}});
+    EXPECT_EQ(loads->child(0)->checkState(0), Qt::Checked);
+    EXPECT_FALSE(loads->child(1)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(loads->child(1)->data(0, Qt::CheckStateRole).isValid());
+    EXPECT_EQ(seen.size(), 2u);
+    // Set back to what the program last gave, after the user ticked it: the view follows too.
+    loads->child(0)->setCheckState(0, Qt::Unchecked);
+    tree.setTreeEntries({{"Loads", 1, true, 0}, {"Case 1", 2, false, 2}, {"Case 2", 2, false, 0}});
+    EXPECT_EQ(loads->child(0)->checkState(0), Qt::Checked);
 }
 
 }  // namespace
