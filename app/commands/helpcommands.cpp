@@ -7,21 +7,11 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/whelp.h"
 
-namespace {
-
-std::string trimmedBothEnds(std::string_view text) {
-    const std::string_view t = vl::trimmed(text);
-    const std::size_t first = t.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string() : std::string(t.substr(first));
-}
-
-}  // namespace
-
 std::string manualPath() {
     char folder[256];
     int type = -1;
     IOsRegistryGet(INSTALLKEY, folder, "InstallDir", &type);
-    const std::string installDir = type < 0 ? std::string() : trimmedBothEnds({folder, sizeof folder});
+    const std::string installDir = type < 0 ? std::string() : std::string(vl::stripped({folder, sizeof folder}));
     if (!installDir.empty()) return installDir + "/" + std::string(MANUALNAME);
     char full[256];
     IOsFullPathname(MANUALNAME, full);
