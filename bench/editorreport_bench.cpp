@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "bench/benchapplication.h"
 #include "platform/application.h"
 #include "platform/userinput.h"
 #include "toolkit/core/windowcloseall.h"
@@ -33,11 +33,7 @@ std::string reportText() {
 }
 
 void BM_ReportIntoEditor(benchmark::State& state) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench_editorreport";
-    static char* argv[] = {name, nullptr};
-    if (!plat::applicationStarted()) plat::startApplication(argc, argv);
+    startBenchApplication("bench_editorreport");
     WInitialise();
     WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});
     const std::string text = reportText();

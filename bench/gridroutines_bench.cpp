@@ -3,12 +3,11 @@
 // saved as comma-separated text and loaded again.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include "bench/benchapplication.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
@@ -26,11 +25,7 @@ void setUp() {
     static bool done = false;
     if (done) return;
     done = true;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench_gridroutines";
-    static char* argv[] = {name, nullptr};
-    if (!plat::applicationStarted()) plat::startApplication(argc, argv);
+    startBenchApplication("bench_gridroutines");
     WInitialise();
     WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});
     auto record = std::make_unique<GridWindowRecord>();

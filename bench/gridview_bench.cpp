@@ -3,10 +3,10 @@
 // moving the pixels and painting the uncovered row.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "bench/benchapplication.h"
 #include "platform/application.h"
 #include "platform/dialoghost.h"
 #include "platform/surface.h"
@@ -24,11 +24,7 @@ constexpr int kWidth = 640, kHeight = 420;
 GridRecord& grid() {
     static std::unique_ptr<GridRecord> g;
     if (g) return *g;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench_gridview";
-    static char* argv[] = {name, nullptr};
-    if (!plat::applicationStarted()) plat::startApplication(argc, argv);
+    startBenchApplication("bench_gridview");
     g = std::make_unique<GridRecord>();
     g->style = GridColumnHeader | GridRowLabels | GridVScroll;
     g->rowHeight = plat::dropDownListHeight(g->font) - 1;

@@ -2,13 +2,11 @@
 // into the memory bitmap of its dialog's picture field and copied into the field.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "bench/benchapplication.h"
 #include "input/inputstate.h"
 #include "input/soil/pilegroundprofile.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
-#include "platform/application.h"
 #include "resources/resources.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/core/windowcloseall.h"
@@ -23,11 +21,7 @@
 namespace {
 
 void BM_GroundProfileOf50LayersAnd500Piles(benchmark::State& state) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench_groundprofile";
-    static char* argv[] = {name, nullptr};
-    if (!plat::applicationStarted()) plat::startApplication(argc, argv);
+    startBenchApplication("bench_groundprofile");
     bindDialogLayer();
     res::useCatalogue(nullptr);
     WInitialise();

@@ -3,10 +3,9 @@
 // the screen back end into a 1,200 x 900 memory bitmap.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
-#include "platform/application.h"
+#include "bench/benchapplication.h"
 #include "tests/toolkit_graphics/layoutplanfixture.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
@@ -19,11 +18,7 @@
 namespace {
 
 void BM_LayoutPlanOf500Piles(benchmark::State& state) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench_layoutplan";
-    static char* argv[] = {name, nullptr};
-    if (!plat::applicationStarted()) plat::startApplication(argc, argv);
+    startBenchApplication("bench_layoutplan");
     WInitialise();
     YYGraphicsBind();
     WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});

@@ -2,14 +2,13 @@
 // p-y models and 50 load cases, about 2,000 items, as the shell does after every stored change.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "bench/benchapplication.h"
 #include "app/inputtree/loadvellisontinputtreeview.h"
 #include "app/resid.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
-#include "platform/application.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
@@ -22,11 +21,7 @@ void setUp() {
     static bool done = false;
     if (done) return;
     done = true;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench_inputtree";
-    static char* argv[] = {name, nullptr};
-    if (!plat::applicationStarted()) plat::startApplication(argc, argv);
+    startBenchApplication("bench_inputtree");
     bindDialogLayer();
     WInitialise();
     WErrorReportMode(2);

@@ -4,14 +4,12 @@
 // batter lines into the picture's bitmap, then put into the picture).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "bench/benchapplication.h"
 #include "bench/benchmodel.h"
 #include "input/inputstate.h"
 #include "input/layout/drawpilelayout.h"
 #include "input/layout/pilepositiondialog.h"
 #include "input/layout/plotpilelayout.h"
-#include "platform/application.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
@@ -22,11 +20,7 @@
 namespace {
 
 void startProgram() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench_pilelayout";
-    static char* argv[] = {name, nullptr};
-    if (!plat::applicationStarted()) plat::startApplication(argc, argv);
+    startBenchApplication("bench_pilelayout");
     bindDialogLayer();
     WInitialise();
     YYGraphicsBind();

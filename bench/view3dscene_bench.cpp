@@ -4,12 +4,10 @@
 // caption overlay, copy into the pane's field).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "bench/benchapplication.h"
 #include "benchmodel.h"
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
-#include "platform/application.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
@@ -28,11 +26,7 @@
 namespace {
 
 void startPane() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "bench_view3dscene";
-    static char* argv[] = {name, nullptr};
-    if (!plat::applicationStarted()) plat::startApplication(argc, argv);
+    startBenchApplication("bench_view3dscene");
     bindDialogLayer();
     WInitialise();
     YYGraphicsBind();
