@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* RealFormat = "(F8.2)";
 constexpr int Editable = 1, Locked = 2;
+constexpr double SmallestFactor = 0.001;  // the lower end of the cells' range
 
 int gridLineColour() { return IGrRGB(192, 192, 192); }
 int factorColumnColour() { return IGrRGB(255, 255, 204); }
@@ -55,12 +56,20 @@ void putPileColumns(int grid, int i) {
     WGridPutCellDouble(grid, 3, i, PILEZG(i), RealFormat);
 }
 
+// A multiplier below the cells' range (0 from two piles at one position) leaves its cell empty
+// rather than showing what the option shown before left there; the store then keeps that pile's
+// multiplier.
+void putFactor(int column, int row, double value) {
+    if (value < SmallestFactor) WGridClearCell(LateralGrid, column, row);
+    else WGridPutCellDouble(LateralGrid, column, row, value, RealFormat);
+}
+
 void fillLateralGrid(const PileArray& pmx, const PileArray& pmz) {
     const int n = std::min(PILEN, MAXPILES);
     for (int i = 1; i <= n; ++i) {
         putPileColumns(LateralGrid, i);
-        WGridPutCellDouble(LateralGrid, 4, i, pmx(i), RealFormat);
-        WGridPutCellDouble(LateralGrid, 5, i, pmz(i), RealFormat);
+        putFactor(4, i, pmx(i));
+        putFactor(5, i, pmz(i));
     }
 }
 

@@ -69,6 +69,16 @@ TEST_F(GroupFactors, GeneratedFactorsFollowTheLayoutAndAreStoredAsShown) {
     EXPECT_NEAR(PMXC(2), 0.7 * std::pow(3.0, 0.26), 1e-12);
     EXPECT_NEAR(PMZC(2), 0.64 * std::pow(3.0, 0.34), 1e-12);
 
+    // Two heads at one position give no multiplier: the cells stay empty and the store keeps
+    // what the model had.
+    PILEXG(2) = 0;
+    CLICKGROUPFACTOROPTIONS(1);
+    CLICKGROUPFACTOROPTIONS(3);
+    EXPECT_EQ(lateral(4, 1), "");
+    EXPECT_EQ(lateral(5, 2), "");
+    SAVEVELLISONTOPTION();
+    EXPECT_NEAR(PMXC(1), 0.48 * std::pow(3.0, 0.38), 1e-12);
+
     // The new project's square of four: only the trailing row loses resistance, 0.48 * 6^0.38.
     DEFAULTNEWINPUTFILE();
     CLICKGROUPFACTOROPTIONS(3);
@@ -86,6 +96,8 @@ TEST_F(GroupFactors, TypedFactorsAreStoredAndChoosingTypedAgainStartsEveryPileAt
     EXPECT_FALSE(locked(GroupFactorsDialog, LateralGrid, 4, 2));
     EXPECT_FALSE(locked(GroupFactorsDialog, LateralGrid, 5, 2));
     typeFactor(4, 2, 0.8);
+    typeFactor(5, 2, 1.6);  // outside the column's range: refused
+    EXPECT_EQ(lateral(5, 2), "1.00");
     // An emptied cell holds no number: that pile keeps what it had.
     PMZC(3) = 0.6;
     WGridClearCell(LateralGrid, 5, 3);

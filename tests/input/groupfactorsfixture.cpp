@@ -9,7 +9,7 @@
 #include "toolkit/dialogs/wdialog.h"
 
 void GroupEffectDialogs::SetUp() {
-    SoilDialog::SetUp();
+    LayoutDialogs::SetUp();
     // The debug file of this test's own directory: the next line creates it there.
     YYDebugFileName("debug");
     WDialogLoad(151);
@@ -39,14 +39,4 @@ int GroupEffectDialogs::background(int dialog, int grid, int column, int row) {
     int foreground = 0, back = 0;
     YYGridGetColours(gridOf(dialog, grid), column - 1, row - 1, foreground, back);
     return back;
-}
-
-void GroupEffectDialogs::rowOfPiles(int n) {
-    PILEN = n;
-    for (int i = 1; i <= n; ++i) {
-        PILETYPEG(i) = 1;
-        PILEXG(i) = 1.5 * (i - 1);
-        PILEZG(i) = 0;
-        PILELG(i) = 20.0;
-    }
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The group factors dialog (151) and the p-y curve output dialog (103) loaded hidden as the shell
-// loads them, over the model of a new project (four 0.6 m piles at (+-1.8, +-1.8)), with the
-// cells of their grids read back as the user sees them.
+// loads them, beside the pile layout dialogs, over the model of a new project (four 0.6 m piles
+// at (+-1.8, +-1.8)), with the cells of their grids read back as the user sees them.
 #include <string>
 
-#include "tests/input/soildialogfixture.h"
+#include "tests/input/layoutfixture.h"
 #include "toolkit/dialogs/grid/gridrecord.h"
 
-class GroupEffectDialogs : public SoilDialog {
+class GroupEffectDialogs : public LayoutDialogs {
 protected:
     void SetUp() override;
 
@@ -17,6 +17,4 @@ protected:
     static bool locked(int dialog, int grid, int column, int row);
     static int background(int dialog, int grid, int column, int row);
     static int rows(int dialog, int grid) { return gridOf(dialog, grid).rowCount; }
-    // n piles of section 1 along X, 1.5 m apart from x = 0.
-    static void rowOfPiles(int n);
 };
