@@ -9,6 +9,7 @@
 #include "input/load/pycurvesplothook.h"
 #include "model/inputpara.h"
 #include "soil/calculatepydisppu.h"
+#include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/fieldaccess.h"
@@ -132,7 +133,7 @@ void LOADPYCURVEDIALOG() {
     WDialogSelect(PyCurvesDialog);
     WDialogPutMenu(PileMenu, items, piles, 1);
     if (nodeCount() > 0) WGridRows(NodeGrid, nodeCount());
-    WGridColourLines(NodeGrid, 192 + 256 * 192 + 65536 * 192);
+    WGridColourLines(NodeGrid, IGrRGB(192, 192, 192));
     if (isPile(1)) fillRows(1);
 
     CALCULATEPYDISPPU();
