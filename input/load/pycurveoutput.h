@@ -1,0 +1,36 @@
+#pragma once
+// The dialog "P-Y Curves Output" (103): the nodes of one pile with their depth, level, soil
+// strength and p-y model, rows tinted in the layer's colour, the nodes ticked for plotting and
+// the plot of their p-y curves from the last analysis.
+#include "model/capacities.h"
+#include "toolkit/base/fixedarray.h"
+
+namespace pycurveoutput {
+
+inline constexpr int PyCurvesDialog = 103, NodeTemplate = 114, DialogIcon = 2032;
+inline constexpr int Picture = 1200, NodeGrid = 1065, PileMenu = 1348;
+inline constexpr int SelectAllButton = 1349, UnselectAllButton = 1350, PlotButton = 1194, TableButton = 1195,
+                     CopyButton = 1196, PrintButton = 1197, CloseButton = 1199;
+
+}  // namespace pycurveoutput
+
+// The ticked node numbers as the last plot collected them, ascending; the p-y result table
+// reads them too.
+extern vl::Array1<int, MAXPYPLOTNODES> TEMPARRAY;
+extern int TEMPNUM;
+
+// Fills the freshly loaded dialog for pile 1 (pile menu, grid, curves) and plots the stored
+// node selection.
+void LOADPYCURVEDIALOG();
+
+// Refills the grid rows for the pile chosen in the menu; the curves and the picture stay. A
+// choice that names no pile of the model changes nothing.
+void UPDATEPYCURVEDIALOG();
+
+// Takes the ticked nodes as the node selection (node 1 when none is ticked), recomputes the
+// curves of the chosen pile and plots them. A choice that names no pile changes nothing.
+void UPDATEPYCURVEPLOT();
+
+// The curves of the pile chosen in the pile menu of dialog 103: the engine's
+// CALCULATEPYDISPPU(PN) with that pile, 0 (no pile, nothing computed) when none is chosen.
+void CALCULATEPYDISPPU();
