@@ -32,10 +32,6 @@ constexpr std::array<int, 10> COLORLINE = {0, 255, 10485760, 16711935, 4210816, 
 constexpr std::array<Rung, 5> elevationLadder = {{{0.2, 0.1f}, {0.5, 0.2f}, {1, 0.5f}, {2, 1}, {5, 2}}};
 constexpr float markerWidth = 0.01088f, markerHeight = 0.018136f;
 
-int curveColour(int pile) { return pile > 100 ? COLORLINE[0] : COLORLINE[static_cast<std::size_t>((pile - 1) % 10)]; }
-
-int markerType(int pile) { return pile <= 7 ? pile + 2 : pile <= 35 ? pile + 5 : pile - 34; }
-
 bool ticked(int pile) {
     int state = 0;
     WGridGetCellCheckBox(PileGrid, 1, pile, state);
@@ -138,13 +134,13 @@ void curvesAndLegend(const Frame& f, PlotData& d, float STICKDX) {
     const float XMARK = (f.XL + 3 * f.XR) / 4;
     int PILELIST = 0;
     for (int j = 1; j <= d.piles; ++j) {
-        rgb(curveColour(j));
+        rgb(resultsCurveColour(j));
         if (!ticked(j)) continue;
         ++PILELIST;
         IGrPolygon(d.X(j), d.Y(j), d.nodes);
         const float YMARK = (3 * f.YT + f.YB) / 4 - (f.YT - f.YB) / 2 * static_cast<float>(PILELIST) / 25;
         WGrTextFont(std::nullopt, std::nullopt, markerWidth, markerHeight);
-        IGrMarkerShape(XMARK, YMARK, markerType(j));
+        IGrMarkerShape(XMARK, YMARK, resultsMarkerType(j));
         IGrLine(XMARK - half, YMARK, XMARK + half, YMARK);
         std::array<char, 3> number{};
         IntegerToString(j, number, "(I3)");
@@ -156,13 +152,19 @@ void curvesAndLegend(const Frame& f, PlotData& d, float STICKDX) {
     }
     WGrTextFont(std::nullopt, std::nullopt, markerWidth, markerHeight);
     for (int j = 1; j <= d.piles; ++j) {
-        rgb(curveColour(j));
+        rgb(resultsCurveColour(j));
         if (!ticked(j)) continue;
-        for (int i = 1; i <= d.nodes; ++i) IGrMarkerShape(d.X(j)[i - 1], d.Y(j)[i - 1], markerType(j));
+        for (int i = 1; i <= d.nodes; ++i) IGrMarkerShape(d.X(j)[i - 1], d.Y(j)[i - 1], resultsMarkerType(j));
     }
 }
 
 }  // namespace
+
+int resultsCurveColour(int pile) {
+    return pile > 100 ? COLORLINE[0] : COLORLINE[static_cast<std::size_t>((pile - 1) % 10)];
+}
+
+int resultsMarkerType(int pile) { return pile <= 7 ? pile + 2 : pile <= 35 ? pile + 5 : pile - 34; }
 
 ResultsPlotScale resultsPlotScale(float largestAbsolute, float yt, float yb) {
     const float XMAXGR = std::max(1.5f * largestAbsolute, 1.0f);

@@ -14,6 +14,12 @@ struct ResultsPlotScale {
 };
 ResultsPlotScale resultsPlotScale(float largestAbsolute, float yt, float yb);
 
+// The curve colour (RGB) and the marker type of pile j: ten colours in turn up to pile 100,
+// black beyond; types 3.. for piles 1..7, 13.. from pile 8, 2.. from pile 36 (the toolkit draws
+// a type beyond 48 as type 1).
+int resultsCurveColour(int pile);
+int resultsMarkerType(int pile);
+
 // Draws quantity k (RESULTQUANTITY 1..13) into the current drawable; dialog 140 must be loaded
 // with its pile grid filled. Null soil layers are drawn white and stored white.
 void RESULTSPLOT(int k);

@@ -1,6 +1,6 @@
 // The results plot: its ranges and steps worked by hand, and the picture drawn into a memory
 // bitmap as the shell draws it: soil bands, null layers, curve colours and markers, unticked
-// piles, and Min and Max over every pile.
+// piles, and Min and Max over every pile; the pile colours and markers.
 #include <cmath>
 #include <string>
 
@@ -18,7 +18,6 @@
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/elementrecorder.h"
 
 namespace {
 
@@ -94,18 +93,19 @@ TEST_F(ResultsPlot, BandsFillTheBoxDownToTheDeepestToeAndANullLayerIsWhiteAndSto
 }
 
 TEST_F(ResultsPlot, TicksAcrossOutsideTheBoxAreNotDrawn) {
-    group(1, 25);
+    // 20 mm under a pile-top level of 1: the box runs from -22.5 and the large ticks are every
+    // 5 mm, reaching 0.25 x 25 / 9 x 0.6 = 0.42 m above it. The one at -20 stands; the one at
+    // -25 would stand in the left margin and is skipped.
+    group(1, 25, 1);
     soil();
+    for (int n = 1; n <= 11; ++n) DISPUW(1, n) = 0.02;
     OPENRESULTSPLOTDIALOG();
     draw(1);
-    // All zero: the box runs from -0.75; the large tick at -0.7 stands above it, the ticks of
-    // every level at -0.8 would stand in the left margin and are skipped.
-    EXPECT_TRUE(near(-0.7f, 0.35f, Grey));
-    EXPECT_FALSE(near(-0.8f, 0.35f, Grey));
-    EXPECT_FALSE(near(-0.8f, 0.1f, Grey));
+    EXPECT_TRUE(near(-20, 1.3f, Grey));
+    EXPECT_FALSE(near(-25, 1.3f, Grey));
 }
 
-TEST_F(ResultsPlot, CurvesTakeTheirPileColourAndMarkerAndUntickedPilesDrawNothing) {
+TEST_F(ResultsPlot, CurvesTakeTheirPileColourAndUntickedPilesDrawNothing) {
     // Pile j bends to j mm all along: its curve is the line x = j.
     group(11, 25);
     soil();
@@ -113,34 +113,30 @@ TEST_F(ResultsPlot, CurvesTakeTheirPileColourAndMarkerAndUntickedPilesDrawNothin
         for (int n = 1; n <= 11; ++n) DISPUW(j, n) = 0.001 * j;
     OPENRESULTSPLOTDIALOG();
     draw(1);
-    // Between nodes (2.5 m apart): pile 11 black like pile 1, pile 2 red.
-    EXPECT_TRUE(near(11, -11.25f, 0));
-    EXPECT_TRUE(near(1, -11.25f, 0));
-    EXPECT_TRUE(near(2, -11.25f, IGrRGB(255, 0, 0)));
+    // Between nodes (2.5 m apart), below the legend: pile 11 black like pile 1, pile 2 red.
+    EXPECT_TRUE(near(11, -21.25f, 0));
+    EXPECT_TRUE(near(1, -21.25f, 0));
+    EXPECT_TRUE(near(2, -21.25f, IGrRGB(255, 0, 0)));
+    // Pile 2 unticked: its curve goes, the others stay.
+    WGridPutCellCheckBox(1319, 1, 2, 0);
+    draw(1);
+    EXPECT_FALSE(near(2, -21.25f, IGrRGB(255, 0, 0)));
+    EXPECT_TRUE(near(11, -21.25f, 0));
+}
 
-    // Pile 11 alone: marker 16 is a solid triangle, one at each of its 11 nodes and one in the
-    // legend. Pile 83 alone: marker 1, a plus, draws no triangle.
-    for (int j = 1; j <= 10; ++j) WGridPutCellCheckBox(1319, 1, j, 0);
-    ElementRecorder::start();
-    RESULTSPLOT(1);
-    const std::string withPile11 = ElementRecorder::codes(ElementRecorder::Screen);
-    ElementRecorder::stop();
-    auto triangles = [](const std::string& codes) {
-        int n = 0;
-        for (std::size_t at = 0; (at = codes.find(" 11 ", at)) != std::string::npos; ++at) ++n;
-        return n;
+TEST(ResultsPlotPiles, ColoursRepeatByTensUpToPile100AndMarkersRunInThreeStretches) {
+    struct Case {
+        int pile, colour, marker;
     };
-    EXPECT_EQ(triangles(" " + withPile11 + " "), 12);
-
-    group(83, 25);
-    soil();
-    OPENRESULTSPLOTDIALOG();
-    for (int j = 1; j <= 82; ++j) WGridPutCellCheckBox(1319, 1, j, 0);
-    ElementRecorder::start();
-    RESULTSPLOT(1);
-    const std::string withPile83 = ElementRecorder::codes(ElementRecorder::Screen);
-    ElementRecorder::stop();
-    EXPECT_EQ(triangles(" " + withPile83 + " "), 0);
+    const Case cases[] = {
+        {1, 0, 3},          {2, 255, 4},    {7, 16711808, 9}, {8, 64, 13},   {10, 4194432, 15},
+        {11, 0, 16},        {35, 4210816, 40}, {36, 16711680, 2},    {82, 255, 48}, {83, 10485760, 49},
+        {100, 4194432, 66}, {101, 0, 67},   {250, 0, 216},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(resultsCurveColour(c.pile), c.colour) << c.pile;
+        EXPECT_EQ(resultsMarkerType(c.pile), c.marker) << c.pile;
+    }
 }
 
 TEST_F(ResultsPlot, NoPileTickedDrawsNoCurveButMinAndMaxCoverEveryPile) {
@@ -155,8 +151,8 @@ TEST_F(ResultsPlot, NoPileTickedDrawsNoCurveButMinAndMaxCoverEveryPile) {
     draw(4);
     EXPECT_EQ(WInfoError(1), 0);
     // The value axis still spans 60 either way; no curve at -40 or 25, no legend line.
-    EXPECT_FALSE(near(-40, -11.25f, IGrRGB(255, 0, 0)));
-    EXPECT_FALSE(near(25, -11.25f, IGrRGB(0, 0, 160)));
+    EXPECT_FALSE(near(-40, -21.25f, IGrRGB(255, 0, 0)));
+    EXPECT_FALSE(near(25, -21.25f, IGrRGB(0, 0, 160)));
     // The first legend row would run from 29.25 - 6.6 to 29.25 + 6.6 at -6.75.
     EXPECT_EQ(pixelAt(26.25f, -6.75f), IGrRGB(236, 232, 156));
     EXPECT_EQ(fieldNumber(1258), -40);
