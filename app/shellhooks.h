@@ -4,7 +4,7 @@
 // the dialog layer's tab state. Every entry does nothing until its part binds it; the binding is
 // written here in app/, so that the folders below never include the shell. Tests bind recorders.
 // Bound so far: the command dispatch, the push buttons and closes of app/commands, and the soil
-// layer dialog's field and tab changes.
+// layer dialog's field and tab changes, and the analysis results dialog's routines.
 #include <functional>
 
 struct MessageRecordType;
@@ -17,6 +17,13 @@ struct ShellHooks {
     // The 3D view's presets and its display options dialog 161.
     std::function<void()> RESETVELLISONT3DVIEW, TOPVELLISONT3DVIEW, LEFTVELLISONT3DVIEW, FRONTVELLISONT3DVIEW,
         LOADDISPLAYSETTINGDIALOG, SAVEDISPLAYSETTINGDIALOG;
+
+    // The analysis results dialog 140: its two set-ups, the plot of a RESULTQUANTITY into the
+    // current drawable, and the value grid for the first ticked pile or for a pile of the menu.
+    std::function<void()> OPENRESULTSPLOTDIALOG, OPENRESULTSPLOTDIALOGSINGLEPILE;
+    std::function<void(int quantity)> RESULTSPLOT;
+    std::function<void(int quantity, int unitType)> LOADRESULTSDIALOG;
+    std::function<void(int quantity, int pile, int unitType)> LOADRESULTSDIALOGCLICKPILENOMENU;
 
     // The dialog layer's tab state (the lock's tests record it).
     std::function<void(int tabField, int page, int state)> WDialogTabState;

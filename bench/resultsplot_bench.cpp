@@ -1,0 +1,63 @@
+// One drawing of the results plot at the model's pile capacity: 500 piles of 101 nodes, all
+// ticked, over ten soil layers, into a memory bitmap of 900 x 700 pixels.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "bench/benchapplication.h"
+#include "model/defaultnewinputfile.h"
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "resources/resources.h"
+#include "results/dialog/openresultsplotdialog.h"
+#include "results/dialog/resultsplot.h"
+#include "toolkit/base/colour.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windowopen.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/memorybitmaps.h"
+
+namespace {
+
+void BM_ResultsPlotOf500PilesOf101Nodes(benchmark::State& state) {
+    startBenchApplication("bench_resultsplot");
+    bindDialogLayer();
+    res::useCatalogue(nullptr);
+    WInitialise();
+    YYGraphicsBind();
+    WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});
+    DEFAULTNEWINPUTFILE();
+    LAYERNO = 10;
+    for (int k = 1; k <= LAYERNO; ++k) {
+        LAYERTHK(k) = 2.5;
+        LAYERTYPE(k) = 2 + k % 3;
+        LAYERCOLOR(k) = IGrRGB(100 + 10 * k, 200, 150);
+    }
+    PILEN = MAXPILES;
+    NE = 100;
+    for (int i = 1; i <= PILEN; ++i) {
+        PILELG(i) = 22 + 2 * (i % 3);
+        for (int n = 1; n <= NE + 1; ++n) DISPUW(i, n) = 0.02 * std::exp(-0.1 * n) * (1 + 0.001 * i);
+    }
+    WDialogLoad(140);
+    OPENRESULTSPLOTDIALOG();
+    int bitmap = 0;
+    WBitmapCreate(bitmap, 900, 700);
+    for (auto _ : state) {
+        IGrSelect(2, bitmap);
+        RESULTSPLOT(1);
+    }
+    WBitmapDestroy(bitmap);
+    WDialogSelect(140);
+    WDialogUnload();
+    WindowCloseAll();
+}
+BENCHMARK(BM_ResultsPlotOf500PilesOf101Nodes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

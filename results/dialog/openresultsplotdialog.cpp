@@ -1,0 +1,53 @@
+#include "results/dialog/openresultsplotdialog.h"
+
+#include <array>
+#include <string>
+
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "results/dialog/resultsdialogids.h"
+#include "toolkit/base/colour.h"
+#include "toolkit/base/debugfile.h"
+#include "toolkit/base/numberformat.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/wdialog.h"
+
+using namespace resultsdialog;
+
+namespace {
+
+// Rows 1..PILEN, the number and length columns black on lavender; ticked rows by `ticked`.
+template <class Ticked>
+void fillPileGrid(Ticked ticked) {
+    WGridRows(PileGrid, PILEN);
+    WGridColourLines(PileGrid, LightGrey);
+    for (int column : {2, 3}) WGridColourColumn(PileGrid, column, 0, IGrRGB(204, 204, 255));
+    for (int i = 1; i <= PILEN; ++i) {
+        WGridPutCellCheckBox(PileGrid, 1, i, ticked(i) ? 1 : 0);
+        WGridPutCellInteger(PileGrid, 2, i, i);
+        WGridPutCellDouble(PileGrid, 3, i, PILELG(i), "(F8.2)");
+    }
+}
+
+}  // namespace
+
+void OPENRESULTSPLOTDIALOG() {
+    WDialogSelect(DialogId);
+    fillPileGrid([](int) { return true; });
+    WDialogTitle("Pile Group Analysis Results Plot");
+}
+
+void OPENRESULTSPLOTDIALOGSINGLEPILE() {
+    WDialogLoad(DialogId);
+    WDialogSelect(DialogId);
+    WDialogTitle(std::nullopt, Icon);
+    int& pile = CAPRESULTPILESELECTED;  // the shell's RESULTSPILENUM
+    if (pile < 1) pile = 1;
+    WDebugInteger("ResultsPileNum = ", pile);
+    fillPileGrid([pile](int i) { return i == pile; });
+    std::array<char, 3> number{};
+    IntegerToString(pile, number, "(I3)");
+    std::string title = "Analysis Results Plot for Pile No - " + std::string(number.data(), number.size());
+    while (!title.empty() && title.back() == ' ') title.pop_back();
+    WDialogTitle(title);
+}

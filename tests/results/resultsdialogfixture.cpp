@@ -1,0 +1,123 @@
+#include "tests/results/resultsdialogfixture.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "model/defaultnewinputfile.h"
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "platform/surface.h"
+#include "platform/userinput.h"
+#include "resources/resources.h"
+#include "results/dialog/resultsplot.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windowopen.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/imagefield.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/memorybitmaps.h"
+
+void ResultsDialog::SetUp() {
+    YYGraphicsBind();
+    bindDialogLayer();
+    res::useCatalogue(nullptr);
+    resetToolkitStart();
+    WInitialise();
+    WindowOpen({.flags = 7, .width = 1200, .height = 700, .title = "Main"});
+    ASSERT_EQ(WInfoError(1), 0);
+    DEFAULTNEWINPUTFILE();
+    WDialogLoad(140);
+    WDialogSelect(140);
+    ASSERT_EQ(WInfoError(1), 0);
+}
+
+void ResultsDialog::TearDown() {
+    if (bitmap > 0) WBitmapDestroy(bitmap);
+    NumericFieldState = {};
+    DialogTable.modalCount = 0;
+    WindowCloseAll();
+    MessageSlot = {};
+    clearDialogTable();
+    DialogTable.currentDialogId = 0;
+    DialogTable.activeModeless = nullptr;
+    plat::processPendingEvents();
+    harness::GuiTest::TearDown();
+}
+
+void ResultsDialog::group(int piles, double length, double top, int elements) {
+    PILEN = piles;
+    NE = elements;
+    PILETOPRL = top;
+    for (int i = 1; i <= piles; ++i) {
+        PILELG(i) = length;
+        PILEXG(i) = 1.5 * (i - 1);
+        PILEZG(i) = 0;
+        for (int n = 1; n <= MAXNODES; ++n)
+            for (auto* a : {&DISPUV, &DISPUW, &BMUV, &BMUW, &SFUV, &SFUW, &SRUV, &SRUW, &PAFORCE}) (*a)(i, n) = 0;
+    }
+}
+
+void ResultsDialog::draw(int k) {
+    WDialogSelect(140);
+    if (bitmap > 0) WBitmapDestroy(bitmap);
+    bitmap = 0;
+    WBitmapCreate(bitmap, WInfoDialogField(1169, 3), WInfoDialogField(1169, 4));
+    ASSERT_GT(bitmap, 0);
+    IGrSelect(2, bitmap);
+    RESULTSPLOT(k);
+}
+
+int ResultsDialog::pixelAt(float x, float y) const {
+    int ix = 0, iy = 0;
+    IGrUnitsToPixels(x, y, ix, iy, 1);
+    return selectableBitmap(bitmap)->pixel(ix, iy);
+}
+
+bool ResultsDialog::near(float x, float y, int colour) const {
+    int ix = 0, iy = 0;
+    IGrUnitsToPixels(x, y, ix, iy, 1);
+    const plat::Surface* s = selectableBitmap(bitmap);
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            if (s->pixel(ix + dx, iy + dy) == colour) return true;
+    return false;
+}
+
+Field& ResultsDialog::field(int id) {
+    Dialog* d = findDialogById(140);
+    if (!d || !d->field(id)) throw std::runtime_error("no field " + std::to_string(id));
+    return *d->field(id);
+}
+
+int ResultsDialog::tickOf(int pile) {
+    WDialogSelect(140);
+    int state = -1;
+    WGridGetCellCheckBox(1319, 1, pile, state);
+    return state;
+}
+
+std::string ResultsDialog::cell(int grid, int column, int row) {
+    WDialogSelect(140);
+    std::array<char, 64> text{};
+    WGridGetCellString(grid, column, row, text);
+    std::string s(text.data(), text.size());
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    return s;
+}
+
+std::string ResultsDialog::heading(int grid, int column) {
+    GridRecord* g = gridOf(field(grid));
+    if (!g || static_cast<int>(g->columnHeader.size()) <= column) return "?";
+    return g->columnHeader[static_cast<std::size_t>(column)].text;
+}
