@@ -10,7 +10,6 @@
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/base/stringutils.h"
 
 int GRIDXNUM = 2;
 int GRIDZNUM = 2;
@@ -82,9 +81,10 @@ void resetLayoutWizardCounts() {
 
 bool layoutTooLarge() {
     if (std::int64_t{GRIDXNUM} * std::int64_t{GRIDZNUM} <= MAXPILES) return false;
-    const std::string limit = vl::formatInteger(MAXPILES, "(I4)").value_or("500");
+    std::string limit = vl::formatInteger(MAXPILES, "(I4)").value_or("500");
+    std::erase(limit, ' ');
     WMessageBox(0, 4, 1,
-                "The maximum pile number of " + std::string(vl::trimmed(limit)) +
+                "The maximum pile number of " + limit +
                     " has been exceeded. Please reduce the input grid number.",
                 "Pile Group Layout Input");
     return true;

@@ -60,8 +60,9 @@ bool wizardButton(int button) {
         case CloseRequest:
             hide(LayoutWizardDialog);
             SAVEWIZARDPILELAYOUTINPUT();
-            showLayoutPlot();
+            // The list first: the plot marks the pile chosen there.
             LOADPILEPOSLIST();
+            showLayoutPlot();
             return true;
         case WizardCancelButton: hide(LayoutWizardDialog); return true;
         default: return false;

@@ -6,6 +6,7 @@
 #include "input/layout/layoutids.h"
 #include "input/layout/pilecore.h"
 #include "input/layout/pilelayoutdialog.h"
+#include "input/layout/pilepositiondialog.h"
 #include "input/layout/plotpilelayout.h"
 #include "model/inputpara.h"
 #include "toolkit/base/debugfile.h"
@@ -81,6 +82,8 @@ void DELETEPILELAYOUTTABLEINPUT() {
     WGridSetCell(LayoutGrid, SectionColumn, PILEN);
     CURRENTITEMNUM = PILEN;
     LOADPILELENGTHINFO();
+    // The plot marks the panel's choice: the panel lists the piles left first.
+    LOADPILEPOSLIST();
     PLOTPILELAYOUT();
 }
 
