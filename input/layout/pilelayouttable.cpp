@@ -56,6 +56,8 @@ void LOADPILELAYOUTTABLEINPUT() {
     putSectionColumn(true);
     setAddDeleteButtons(TableAddButton, TableDeleteButton);
     for (int i = 1; i <= PILEN; ++i) putRow(i);
+    // The grid opens on the first cell the user can type into, not on the read-only number.
+    WGridSetCell(LayoutGrid, 2, 1);
     PLOTPILELAYOUT();
 }
 

@@ -104,6 +104,8 @@ void LOADPILELAYOUTSPACING(const int& DIRECTION) {
         WGridPutCellInteger(SpacingGrid, 2, i, from + 1);
         WGridPutCellDouble(SpacingGrid, 3, i, (*t.spacings)(i));
     }
+    // The spacings are all the user edits here.
+    WGridSetCell(SpacingGrid, 3, 1);
 }
 
 void SAVEPILELAYOUTSPACING() {

@@ -67,6 +67,8 @@ void LOADPILETOPCONNECTIONINPUT() {
     }
     const std::vector<std::string> texts(std::begin(TOPCONNECTIONTEXT), std::end(TOPCONNECTIONTEXT));
     WGridPutMenu(ConnectionGrid, ConnectionColumn, texts, 3, choices, PILEN);
+    // The grid opens on the first choice the user can make, not on a read-only column.
+    WGridSetCell(ConnectionGrid, ConnectionColumn, 1);
     putGroupCondition();
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
 }
