@@ -10,13 +10,8 @@
 
 void ADDPILELENGTH() {
     // The buttons can still show an earlier count after the table or the wizard changed it.
-    if (PILEN < 1 || PILEN >= MAXPILES) return;
-    const int n = PILEN + 1;
-    copyPile(n - 1, n);
-    PILEN = n;
-    const double step = 6.0 * P1SECTION(PILETYPEG(n - 1));
-    PILEXG(n) = PILEXG(n - 1) + (n % 2) * step;
-    PILEZG(n) = PILEZG(n - 1) + (1 - n % 2) * step;
+    const int n = appendPile();
+    if (n == 0) return;
     // Showing the new pile keeps a later store of dialog 133 from writing another pile's values
     // into it.
     DISPLAYPILELENGTH(n);

@@ -16,7 +16,23 @@ inline constexpr int AddButton = 1202, DeleteButton = 1192, EditButton = 1519, D
 inline constexpr int LayoutPicture = 1141;
 inline constexpr int AxesPicture = 1338, AxesBitmap = 2040, DialogIcon = 2009;
 
+// The layout table (166), the wizard (186) with its spacing table (187) and the pile-to-cap
+// connections (135).
+inline constexpr int LayoutTableDialog = 166, LayoutWizardDialog = 186, SpacingDialog = 187,
+                     ConnectionDialog = 135;
+inline constexpr int LayoutGrid = 1484, TableAddButton = 1488, TableDeleteButton = 1489, TableSaveButton = 1490,
+                     TableOkButton = 1491, TableLayoutButton = 1483, WizardLayoutButton = 1505;
+inline constexpr int LayoutTypeMenu = 1526, FirstCountLabel = 1529, SecondCountLabel = 1530, FirstCount = 1533,
+                     SecondCount = 1534, FirstSpacingButton = 1540, SecondSpacingButton = 1541,
+                     WizardSectionMenu = 1527, WizardLength = 1528, WizardOkButton = 1537,
+                     WizardCancelButton = 1538, SpacingGrid = 1539;
+inline constexpr int ConnectionGrid = 1510, ConnectionApplyButton = 1355, ConnectionOkButton = 1253,
+                     PinnedRadio = 1142, RigidRadio = 1143, RestrainedRadio = 1144, SpringLabel = 1054,
+                     SpringField = 1050, ConnectionIcon = 2036;
+// Grid lines are light grey: red = green = blue = 192.
+inline constexpr int GridLineGrey = 192 + 256 * 192 + 65536 * 192;
+
 // Field states.
-inline constexpr int Enabled = 1, ReadOnly = 2;
+inline constexpr int Enabled = 1, ReadOnly = 2, Hidden = 3;
 
 }  // namespace pilelayout

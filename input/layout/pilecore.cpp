@@ -8,7 +8,10 @@
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
 #include "input/inputstate.h"
+#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
 
@@ -45,13 +48,16 @@ void copyPile(int from, int to) {
 void removePile(int num) {
     const int last = PILEN;
     for (int i = num; i < last; ++i) copyPile(i + 1, i);
-    // The values a new project gives every pile.
-    BOUNDARYOPTIONARRAY(last) = RIGID;
-    PILEHEADSPRINGARRAY(last) = 5000.0;
-    PMXC(last) = 1.0;
-    PMZC(last) = 1.0;
-    PILE3DSELECT(last) = 1;
+    resetPileSlot(last);
     PILEN = last - 1;
+}
+
+void resetPileSlot(int i) {
+    BOUNDARYOPTIONARRAY(i) = RIGID;
+    PILEHEADSPRINGARRAY(i) = 5000.0;
+    PMXC(i) = 1.0;
+    PMZC(i) = 1.0;
+    PILE3DSELECT(i) = 1;
 }
 
 void storeBatterAngles(int i) {
@@ -82,9 +88,20 @@ std::vector<std::string> sectionEntries() {
     return list;
 }
 
-void setAddDeleteButtons() {
-    WDialogFieldState(DeleteButton, PILEN <= 2 ? ReadOnly : Enabled);
-    WDialogFieldState(AddButton, PILEN < MAXPILES ? Enabled : ReadOnly);
+int appendPile() {
+    if (PILEN < 1 || PILEN >= MAXPILES) return 0;
+    const int n = PILEN + 1;
+    copyPile(n - 1, n);
+    PILEN = n;
+    const double step = 6.0 * P1SECTION(PILETYPEG(n - 1));
+    PILEXG(n) = PILEXG(n - 1) + (n % 2) * step;
+    PILEZG(n) = PILEZG(n - 1) + (1 - n % 2) * step;
+    return n;
+}
+
+void setAddDeleteButtons(int add, int remove) {
+    WDialogFieldState(remove, PILEN <= 2 ? ReadOnly : Enabled);
+    WDialogFieldState(add, PILEN < MAXPILES ? Enabled : ReadOnly);
 }
 
 int validPile(int chosen) { return chosen >= 1 && chosen <= PILEN ? chosen : 0; }
@@ -110,6 +127,27 @@ void readPileFields(int num) {
     readNumberField(ZBatter, PILEZBG(num));
     readNumberField(TopLevel, PILETOPRL);
     storeBatterAngles(num);
+}
+
+bool readGridNumber(int grid, int column, int row, double& value) {
+    if (!currentDialog() || DialogTable.currentDialogId == 0) return false;
+    int status = 0;
+    const GridRecord* g = gridOfPublicField(grid, status);
+    if (!g || !gridCellInside(*g, column - 1, row - 1)) return false;
+    double v = 0;
+    bool undefined = true;
+    YYGridGetDouble(*g, column - 1, row - 1, v, undefined);
+    if (undefined) return false;
+    value = v;
+    return true;
+}
+
+int chosenGridOption(int grid, int column, int row) {
+    if (!currentDialog() || DialogTable.currentDialogId == 0) return 0;
+    int status = 0;
+    const GridRecord* g = gridOfPublicField(grid, status);
+    if (!g || !gridCellInside(*g, column - 1, row - 1)) return 0;
+    return YYGridGetMenu(*g, column - 1, row - 1);
 }
 
 PlanHeads planHeads() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "input/layout/layoutids.h"
+
 // Copies every per-pile entry of pile `from` into pile `to`: section, head, length, batters and
 // angles, the head connection and its spring, the two p-multipliers and the 3D show flag, so
 // that nothing the analysis reads of a pile stays behind at its old number.
@@ -12,6 +14,9 @@ void copyPile(int from, int to);
 // Removes pile `num` (1..PILEN, PILEN > 0): the later piles move down one number with all their
 // data and the freed last slot takes a new project's connection, multipliers and show flag.
 void removePile(int num);
+
+// The head connection, multipliers and show flag a new project gives pile slot `i`.
+void resetPileSlot(int i);
 
 // PILEALPHAG and PILEBETAG of pile i from its batter ratios.
 void storeBatterAngles(int i);
@@ -26,8 +31,13 @@ std::string sectionEntry(int n);
 std::vector<std::string> pileEntries();
 std::vector<std::string> sectionEntries();
 
-// Sets Add (enabled below 500 piles) and Delete (enabled above 2) of the current dialog.
-void setAddDeleteButtons();
+// Appends a copy of the last pile moved by six times its section's first dimension, in X for an
+// odd new number and in Z for an even one; the new number, or 0 when the layout is empty or full.
+int appendPile();
+
+// Sets Add (enabled below 500 piles) and Delete (enabled above 2) of the current dialog; the
+// pile list's buttons unless others are named.
+void setAddDeleteButtons(int add = pilelayout::AddButton, int remove = pilelayout::DeleteButton);
 
 // An entry chosen in a pile list that names a pile; 0 for anything else.
 int validPile(int chosen);
@@ -39,6 +49,13 @@ void putPileFields(int num);
 // Pile `num` from the current dialog: the chosen section and every value field; a blank field
 // or a menu without a choice leaves its value as it was. The batter angles follow the ratios.
 void readPileFields(int num);
+
+// A number cell of a grid of the current dialog. An empty cell, or one outside the grid, gives
+// false and leaves `value` as it was, so that a caller stores nothing rather than the toolkit's
+// undefined value.
+bool readGridNumber(int grid, int column, int row, double& value);
+// The chosen option of a menu cell, 0 for none or a cell outside the grid.
+int chosenGridOption(int grid, int column, int row);
 
 // The pile heads in plan coordinates: X as it is, Z negated so that +Z points down a plan.
 struct PlanHeads {

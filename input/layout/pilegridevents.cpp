@@ -1,0 +1,141 @@
+#include "input/layout/pilegridevents.h"
+
+#include "input/inputstate.h"
+#include "input/layout/layoutids.h"
+#include "input/layout/pilecore.h"
+#include "input/layout/pilelayoutevents.h"
+#include "input/layout/pilelayouttable.h"
+#include "input/layout/pilelayoutwizard.h"
+#include "input/layout/pilepositiondialog.h"
+#include "input/layout/piletopconnection.h"
+#include "toolkit/dialogs/wdialog.h"
+
+using namespace pilelayout;
+
+namespace {
+
+constexpr int SemiModeless = 3;
+
+void show(int dialog) {
+    WDialogSelect(dialog);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, SemiModeless);
+}
+
+void hide(int dialog) {
+    WDialogSelect(dialog);
+    WDialogHide();
+}
+
+bool tableButton(int button) {
+    switch (button) {
+        case TableAddButton: ADDPILELAYOUTTABLEINPUT(); return true;
+        case TableDeleteButton: DELETEPILELAYOUTTABLEINPUT(); return true;
+        case TableSaveButton:
+            SAVEPILELAYOUTTABLEINPUT();
+            LOADPILELAYOUTTABLEINPUT();
+            return true;
+        case TableOkButton:
+        case CloseRequest:
+            hide(LayoutTableDialog);
+            SAVEPILELAYOUTTABLEINPUT();
+            LOADPILEPOSLIST();
+            return true;
+        default: return false;
+    }
+}
+
+bool wizardButton(int button) {
+    switch (button) {
+        case FirstSpacingButton:
+        case SecondSpacingButton:
+            SPACINGDIRECTION = button == FirstSpacingButton ? 1 : 2;
+            LOADPILELAYOUTSPACING(SPACINGDIRECTION);
+            show(SpacingDialog);
+            return true;
+        case WizardOkButton:
+            hide(LayoutWizardDialog);
+            SAVEWIZARDPILELAYOUTINPUT();
+            LOADPILEPOSLIST();
+            return true;
+        case CloseRequest:
+            hide(LayoutWizardDialog);
+            SAVEWIZARDPILELAYOUTINPUT();
+            // The list first: the plot marks the pile chosen there.
+            LOADPILEPOSLIST();
+            showLayoutPlot();
+            return true;
+        case WizardCancelButton: hide(LayoutWizardDialog); return true;
+        default: return false;
+    }
+}
+
+bool connectionButton(int button) {
+    switch (button) {
+        case ConnectionOkButton:
+            hide(ConnectionDialog);
+            SAVEPILETOPCONNECTIONINPUT();
+            return true;
+        case ConnectionApplyButton:
+            SAVEPILETOPCONNECTIONINPUT();
+            LOADPILETOPCONNECTIONINPUT();
+            return true;
+        case CloseRequest:
+            hide(ConnectionDialog);
+            SAVEPILETOPCONNECTIONINPUT();
+            SAVEPILETOPCONNECTIONINFO();
+            return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void openLayoutTable() {
+    LOADPILELAYOUTTABLEINPUT();
+    show(LayoutTableDialog);
+}
+
+void openLayoutWizard() {
+    LOADWIZARDPILELAYOUTINPUT();
+    show(LayoutWizardDialog);
+}
+
+void openPileTopConnection() { LOADPILETOPCONNECTIONINPUT(); }
+
+bool pileGridButton(int dialog, int button) {
+    switch (dialog) {
+        case LayoutTableDialog: return tableButton(button);
+        case LayoutWizardDialog: return wizardButton(button);
+        case SpacingDialog:
+            if (button != CloseRequest) return false;
+            SAVEPILELAYOUTSPACING();
+            hide(SpacingDialog);
+            return true;
+        case ConnectionDialog: return connectionButton(button);
+        case PileListPanel:
+        case PileLayoutDialog:
+            if (button == TableButton || button == TableLayoutButton) openLayoutTable();
+            else if (button == WizardLayoutButton && dialog == PileLayoutDialog) openLayoutWizard();
+            else return false;
+            return true;
+        default: return false;
+    }
+}
+
+bool pileGridFieldChanged(int dialog, int field, int column, int row) {
+    if (dialog == LayoutWizardDialog && field == LayoutTypeMenu) {
+        CLICKPILELAYOUTTYPEMENU();
+        return true;
+    }
+    if (dialog != ConnectionDialog) return false;
+    if (field == ConnectionGrid && column == 4) {
+        WDialogSelect(ConnectionDialog);
+        CLICKLOADPILETOPCONNECTIONINPUTMENU(row, chosenGridOption(ConnectionGrid, 4, row));
+        return true;
+    }
+    if (field == PinnedRadio || field == RigidRadio || field == RestrainedRadio) {
+        CLICKPILETOPCONNECTIONOPTION();
+        return true;
+    }
+    return false;
+}

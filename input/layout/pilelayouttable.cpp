@@ -1,0 +1,106 @@
+#include "input/layout/pilelayouttable.h"
+
+#include <vector>
+
+#include "input/inputstate.h"
+#include "input/layout/layoutids.h"
+#include "input/layout/pilecore.h"
+#include "input/layout/pilelayoutdialog.h"
+#include "input/layout/pilepositiondialog.h"
+#include "input/layout/plotpilelayout.h"
+#include "model/inputpara.h"
+#include "toolkit/base/debugfile.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/wdialog.h"
+
+using namespace pilelayout;
+
+namespace {
+
+constexpr int NumberColumn = 1, SectionColumn = 7;
+
+// Rows 1..PILEN of the section column, each choosing its pile's stored section.
+void putSectionColumn(bool withDebugLines) {
+    std::vector<int> choices;
+    for (int i = 1; i <= PILEN; ++i) {
+        choices.push_back(PILETYPEG(i));
+        if (withDebugLines) {
+            WDebugInteger("IOption =", choices.back());
+            WDebugInteger("PileTypeG =", PILETYPEG(i));
+        }
+    }
+    WGridPutMenu(LayoutGrid, SectionColumn, sectionEntries(), PILESECNUM, choices, PILEN);
+}
+
+void putRow(int i) {
+    WGridPutCellInteger(LayoutGrid, NumberColumn, i, i);
+    WGridPutCellDouble(LayoutGrid, 2, i, PILEXG(i));
+    WGridPutCellDouble(LayoutGrid, 3, i, PILEZG(i));
+    WGridPutCellDouble(LayoutGrid, 4, i, PILELG(i));
+    WGridPutCellDouble(LayoutGrid, 5, i, PILEXBG(i));
+    WGridPutCellDouble(LayoutGrid, 6, i, PILEZBG(i));
+}
+
+void sizeGrid() {
+    WGridRows(LayoutGrid, PILEN);
+    WGridColourLines(LayoutGrid, GridLineGrey);
+}
+
+}  // namespace
+
+void LOADPILELAYOUTTABLEINPUT() {
+    WDialogLoad(LayoutTableDialog);
+    WDialogSelect(LayoutTableDialog);
+    WDialogTitle(std::nullopt, DialogIcon);
+    sizeGrid();
+    putSectionColumn(true);
+    setAddDeleteButtons(TableAddButton, TableDeleteButton);
+    for (int i = 1; i <= PILEN; ++i) putRow(i);
+    // The grid opens on the first cell the user can type into, not on the read-only number.
+    WGridSetCell(LayoutGrid, 2, 1);
+    PLOTPILELAYOUT();
+}
+
+void ADDPILELAYOUTTABLEINPUT() {
+    WDialogSelect(LayoutTableDialog);
+    const int n = appendPile();
+    if (n == 0) return;
+    sizeGrid();
+    putSectionColumn(false);
+    setAddDeleteButtons(TableAddButton, TableDeleteButton);
+    putRow(n);
+    WGridSetCell(LayoutGrid, SectionColumn, n);
+    CURRENTITEMNUM = n;
+}
+
+void DELETEPILELAYOUTTABLEINPUT() {
+    WDialogSelect(LayoutTableDialog);
+    const int row = validPile(WInfoGrid(LayoutGrid, 5));
+    if (row == 0 || PILEN <= 2) return;
+    WGridDeleteRows(LayoutGrid, row, 1, 1);
+    removePile(row);
+    setAddDeleteButtons(TableAddButton, TableDeleteButton);
+    for (int i = 1; i <= PILEN; ++i) WGridPutCellInteger(LayoutGrid, NumberColumn, i, i);
+    WGridSetCell(LayoutGrid, SectionColumn, PILEN);
+    CURRENTITEMNUM = PILEN;
+    LOADPILELENGTHINFO();
+    // The plot marks the panel's choice: the panel lists the piles left first.
+    LOADPILEPOSLIST();
+    PLOTPILELAYOUT();
+}
+
+void SAVEPILELAYOUTTABLEINPUT() {
+    WDialogSelect(LayoutTableDialog);
+    for (int i = 1; i <= PILEN; ++i) {
+        readGridNumber(LayoutGrid, 2, i, PILEXG(i));
+        readGridNumber(LayoutGrid, 3, i, PILEZG(i));
+        readGridNumber(LayoutGrid, 4, i, PILELG(i));
+        readGridNumber(LayoutGrid, 5, i, PILEXBG(i));
+        readGridNumber(LayoutGrid, 6, i, PILEZBG(i));
+        if (const int section = chosenGridOption(LayoutGrid, SectionColumn, i); section >= 1 && section <= PILESECNUM)
+            PILETYPEG(i) = section;
+        WDebugInteger("PileTypeG =", PILETYPEG(i));
+        storeBatterAngles(i);
+    }
+    PLOTPILELAYOUT();
+}

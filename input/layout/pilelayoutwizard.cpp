@@ -1,0 +1,133 @@
+#include "input/layout/pilelayoutwizard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "input/inputstate.h"
+#include "input/layout/calculatevellisontlayout.h"
+#include "input/layout/layoutids.h"
+#include "input/layout/pilecore.h"
+#include "model/inputpara.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/menufield.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/wdialog.h"
+
+using namespace pilelayout;
+
+namespace {
+
+constexpr int RectangularGrid = 1, CircularGrid = 2;
+// The counts' range, which is also the spacing table's capacity: either count at its largest
+// with the other at 2 makes 500 piles.
+constexpr int MinimumCount = 2, MaximumCount = 250;
+
+// A count field of dialog 186 into its count; a blank field or one outside the range keeps the
+// count as it was.
+void readCount(int field, int& count) {
+    double value = 0;
+    if (!readNumberField(field, value)) return;
+    const double whole = std::round(value);
+    if (whole >= MinimumCount && whole <= MaximumCount) count = static_cast<int>(whole);
+}
+
+// Selects dialog 186, stores both counts and answers the layout type.
+int storeCounts() {
+    WDialogSelect(LayoutWizardDialog);
+    readCount(FirstCount, GRIDXNUM);
+    readCount(SecondCount, GRIDZNUM);
+    return chosenItemNumber(LayoutTypeMenu);
+}
+
+// What dialog 187 shows for a direction and a layout type: its title, its rows, the row (or
+// ring) number the first row starts from and the spacings behind it.
+struct SpacingTable {
+    const char* title = nullptr;
+    int rows = 0;
+    int firstFrom = 1;
+    Array1<double, MAXPILES>* spacings = nullptr;
+};
+
+SpacingTable spacingTable(int direction, int kind) {
+    SpacingTable t;
+    if (direction == 1 && kind == RectangularGrid) t = {"Defining the pile spacing in X direction", GRIDXNUM - 1, 1, &SPACINGXG};
+    else if (direction == 1) t = {"Defining the pile spacing in radial direction", GRIDXNUM, 0, &SPACINGXG};
+    else if (direction == 2) t = {"Defining the pile spacing in Z direction", GRIDZNUM - 1, 1, &SPACINGZG};
+    t.rows = std::clamp(t.rows, 0, MaximumCount);
+    return t;
+}
+
+}  // namespace
+
+void LOADWIZARDPILELAYOUTINPUT() {
+    const int num = validPile(CURRENTITEMNUM == 0 ? 1 : CURRENTITEMNUM);
+    WDialogLoad(LayoutWizardDialog);
+    WDialogSelect(LayoutWizardDialog);
+    WDialogTitle(std::nullopt, DialogIcon);
+    WDialogPutMenu(WizardSectionMenu, sectionEntries(), PILESECNUM, num ? PILETYPEG(num) : 1);
+    WDialogPutInteger(FirstCount, GRIDXNUM);
+    WDialogPutInteger(SecondCount, GRIDZNUM);
+}
+
+void CLICKPILELAYOUTTYPEMENU() {
+    WDialogSelect(LayoutWizardDialog);
+    switch (chosenItemNumber(LayoutTypeMenu)) {
+        case RectangularGrid:
+            WDialogPutString(FirstCountLabel, "Number of rows in X direction");
+            WDialogPutString(SecondCountLabel, "Number of rows in Z direction");
+            WDialogFieldState(SecondSpacingButton, Enabled);
+            break;
+        case CircularGrid:
+            WDialogPutString(FirstCountLabel, "Number of rows in Radial direction");
+            WDialogPutString(SecondCountLabel, "Number of rows in Tangential direction");
+            WDialogFieldState(SecondSpacingButton, Hidden);
+            break;
+        default: break;
+    }
+}
+
+void LOADPILELAYOUTSPACING(const int& DIRECTION) {
+    const int kind = storeCounts();
+    WDialogLoad(SpacingDialog);
+    WDialogSelect(SpacingDialog);
+    WDialogTitle(std::nullopt, DialogIcon);
+    const SpacingTable t = spacingTable(DIRECTION, kind);
+    if (!t.spacings || t.rows < 1) return;
+    WDialogTitle(t.title);
+    WGridRows(SpacingGrid, t.rows);
+    WGridColourLines(SpacingGrid, GridLineGrey);
+    for (int i = 1; i <= t.rows; ++i) {
+        const int from = t.firstFrom + i - 1;
+        WGridPutCellInteger(SpacingGrid, 1, i, from);
+        WGridPutCellInteger(SpacingGrid, 2, i, from + 1);
+        WGridPutCellDouble(SpacingGrid, 3, i, (*t.spacings)(i));
+    }
+    // The spacings are all the user edits here.
+    WGridSetCell(SpacingGrid, 3, 1);
+}
+
+void SAVEPILELAYOUTSPACING() {
+    const int kind = storeCounts();
+    WDialogSelect(SpacingDialog);
+    const SpacingTable t = spacingTable(SPACINGDIRECTION, kind);
+    if (!t.spacings) return;
+    // The table may show fewer rows than the counts now ask for: those keep their spacings.
+    const int rows = std::min(t.rows, WInfoGrid(SpacingGrid, 3));
+    for (int i = 1; i <= rows; ++i) readGridNumber(SpacingGrid, 3, i, (*t.spacings)(i));
+}
+
+void SAVEWIZARDPILELAYOUTINPUT() {
+    const int kind = storeCounts();
+    double length = 0;
+    const bool hasLength = readNumberField(WizardLength, length);
+    int section = chosenItemNumber(WizardSectionMenu);
+    if (section < 1 || section > PILESECNUM) section = 1;
+    if (layoutTooLarge()) return;
+    if (!hasLength || length <= 0) {
+        WMessageBox(0, 4, 1, "Please enter the pile length.", "Pile Group Layout Input");
+        return;
+    }
+    CALCULATEVELLISONTLAYOUT(length, section, kind);
+}

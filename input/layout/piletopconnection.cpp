@@ -1,0 +1,120 @@
+#include "input/layout/piletopconnection.h"
+
+#include <string>
+#include <vector>
+
+#include "input/inputstate.h"
+#include "input/layout/layoutids.h"
+#include "input/layout/pilecore.h"
+#include "model/inputpara.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/wdialog.h"
+
+using namespace pilelayout;
+
+const char* const TOPCONNECTIONTEXT[3] = {"Pinned Pile Head", "Rigid Pile Head", "Partially Restrained Pile Head"};
+
+namespace {
+
+constexpr int ConnectionColumn = 4, SpringColumn = 5;
+constexpr int PinnedChoice = 1, RigidChoice = 2, RestrainedChoice = 3;
+constexpr double DefaultSpring = 100.0;
+
+void lockSpring(int row) {
+    WGridClearCell(ConnectionGrid, SpringColumn, row);
+    WGridStateCell(ConnectionGrid, SpringColumn, row, ReadOnly);
+}
+
+// The radio group's choice: 1 pinned, 2 rigid, 3 partially restrained; 0 none.
+int radioChoice() {
+    int position = 0;
+    WDialogGetRadioButton(PinnedRadio, &position);
+    return position >= 1 && position <= 3 ? position : 0;
+}
+
+// The group condition into the hidden fields. They stay hidden: the table is the dialog's face.
+void putGroupCondition() {
+    static const int radios[] = {PinnedRadio, RigidRadio, RestrainedRadio};
+    if (BOUNDARYOPTION < 0 || BOUNDARYOPTION > 2) return;
+    WDialogPutRadioButton(radios[BOUNDARYOPTION]);
+    if (BOUNDARYOPTION == 2) WDialogPutDouble(SpringField, PILEHEADSPRING);
+}
+
+}  // namespace
+
+void LOADPILETOPCONNECTIONINPUT() {
+    WDialogLoad(ConnectionDialog);
+    WDialogSelect(ConnectionDialog);
+    WDialogTitle(std::nullopt, ConnectionIcon);
+    WGridRows(ConnectionGrid, PILEN);
+    WGridColourLines(ConnectionGrid, GridLineGrey);
+    std::vector<int> choices;
+    for (int i = 1; i <= PILEN; ++i) {
+        WGridPutCellInteger(ConnectionGrid, 1, i, i);
+        WGridPutCellDouble(ConnectionGrid, 2, i, PILEXG(i));
+        WGridPutCellDouble(ConnectionGrid, 3, i, PILEZG(i));
+        const int choice = BOUNDARYOPTIONARRAY(i) + 1;
+        if (choice == RestrainedChoice) {
+            WGridStateCell(ConnectionGrid, SpringColumn, i, Enabled);
+            WGridPutCellDouble(ConnectionGrid, SpringColumn, i, PILEHEADSPRINGARRAY(i));
+        } else {
+            lockSpring(i);
+        }
+        // A code outside the set shows no choice, and a save then keeps it.
+        choices.push_back(choice >= PinnedChoice && choice <= RestrainedChoice ? choice : 0);
+    }
+    const std::vector<std::string> texts(std::begin(TOPCONNECTIONTEXT), std::end(TOPCONNECTIONTEXT));
+    WGridPutMenu(ConnectionGrid, ConnectionColumn, texts, 3, choices, PILEN);
+    // The grid opens on the first choice the user can make, not on a read-only column.
+    WGridSetCell(ConnectionGrid, ConnectionColumn, 1);
+    putGroupCondition();
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+}
+
+void CLICKLOADPILETOPCONNECTIONINPUTMENU(const int& row, const int& choice) {
+    WDialogSelect(ConnectionDialog);
+    if (validPile(row) == 0) return;
+    if (choice == PinnedChoice || choice == RigidChoice) {
+        lockSpring(row);
+    } else if (choice == RestrainedChoice) {
+        WGridStateCell(ConnectionGrid, SpringColumn, row, Enabled);
+        WGridPutCellDouble(ConnectionGrid, SpringColumn, row, DefaultSpring);
+    }
+}
+
+void SAVEPILETOPCONNECTIONINPUT() {
+    WDialogSelect(ConnectionDialog);
+    for (int i = 1; i <= PILEN; ++i) {
+        const int choice = chosenGridOption(ConnectionGrid, ConnectionColumn, i);
+        if (choice < PinnedChoice || choice > RestrainedChoice) continue;
+        BOUNDARYOPTIONARRAY(i) = choice - 1;
+        if (choice == RestrainedChoice) readGridNumber(ConnectionGrid, SpringColumn, i, PILEHEADSPRINGARRAY(i));
+    }
+}
+
+void SAVEPILETOPCONNECTIONINFO() {
+    WDialogLoad(ConnectionDialog);
+    WDialogSelect(ConnectionDialog);
+    switch (radioChoice()) {
+        case PinnedChoice:
+            BOUNDARYOPTION = 0;
+            PILEHEADSPRING = 0.0;
+            break;
+        case RigidChoice:
+            BOUNDARYOPTION = 1;
+            PILEHEADSPRING = 0.0;
+            break;
+        case RestrainedChoice:
+            BOUNDARYOPTION = 2;
+            readNumberField(SpringField, PILEHEADSPRING);
+            break;
+        default: break;
+    }
+}
+
+void CLICKPILETOPCONNECTIONOPTION() {
+    WDialogSelect(ConnectionDialog);
+    if (const int choice = radioChoice()) BOUNDARYOPTION = choice - 1;
+}
