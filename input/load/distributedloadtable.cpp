@@ -8,6 +8,7 @@
 #include "input/load/drawdistributedloads.h"
 #include "input/load/gridnumber.h"
 #include "input/load/loadids.h"
+#include "input/load/loadoptions.h"
 #include "input/load/loadsdialog.h"
 #include "model/inputpara.h"
 #include "model/resetdistributedloads.h"
@@ -127,10 +128,7 @@ void UPDATEDISTRILOADS() {
 
 void SAVEDISTRIBUTEDLOADPARA() {
     if (!findDialogById(DistributedPage)) return;
-    WDialogSelect(DistributedPage);
-    int position = 0;
-    WDialogGetRadioButton(NoDistributedRadio, &position);
-    if (position == 1) {
+    if (checkedRadioPosition(DistributedPage, NoDistributedRadio) == 1) {
         DEFAULTDISTRIBUTEDLOAD = 1;
         resetDistributedLoads();
         return;

@@ -21,16 +21,8 @@ constexpr int CyclicIcon = 2028;
 
 bool loaded(int dialog) { return findDialogById(dialog) != nullptr; }
 
-// The position of the checked button in the group of `radio` on `page`.
-int checkedPosition(int page, int radio) {
-    WDialogSelect(page);
-    int position = 0;
-    WDialogGetRadioButton(radio, &position);
-    return position;
-}
-
 void storeCyclicPage() {
-    if (checkedPosition(CyclicPage, CyclicRadio) == 1) {
+    if (checkedRadioPosition(CyclicPage, CyclicRadio) == 1) {
         DEFAULTCYCLELOADING = 1;
         CYCLELOADNUMBER = 0;
     } else {
@@ -41,7 +33,7 @@ void storeCyclicPage() {
 
 // "No Group Effects" acts through PMARRAY, which the analysis applies whatever the option.
 void storeGroupEffectPage() {
-    if (checkedPosition(GroupEffectPage, NoGroupRadio) == 1) {
+    if (checkedRadioPosition(GroupEffectPage, NoGroupRadio) == 1) {
         DEFAULTGROUPEFFECTS = 1;
         PMARRAY.fill(1.0);
         return;
@@ -53,6 +45,13 @@ void storeGroupEffectPage() {
 }
 
 }  // namespace
+
+int checkedRadioPosition(int page, int radio) {
+    WDialogSelect(page);
+    int position = 0;
+    WDialogGetRadioButton(radio, &position);
+    return position;
+}
 
 void setCyclicPage() {
     WDialogSelect(CyclicPage);
@@ -68,31 +67,23 @@ void setCyclicPage() {
     }
 }
 
-void setDistributedPage() {
+void showDistributedOption(bool manual) {
     WDialogSelect(DistributedPage);
-    if (DEFAULTDISTRIBUTEDLOAD == 1) {
-        WDialogPutRadioButton(NoDistributedRadio);
-        WDialogFieldState(NoDistributedRadio, Enabled);
-        WDialogFieldState(DefineDistributed, Hidden);
-    } else {
-        WDialogPutRadioButton(ManualDistributedRadio);
-        WDialogFieldState(ManualDistributedRadio, Enabled);
-        WDialogFieldState(DefineDistributed, Enabled);
-    }
+    WDialogPutRadioButton(manual ? ManualDistributedRadio : NoDistributedRadio);
+    WDialogFieldState(manual ? ManualDistributedRadio : NoDistributedRadio, Enabled);
+    WDialogFieldState(DefineDistributed, manual ? Enabled : Hidden);
 }
 
-void setGroupEffectPage() {
+void showGroupEffectOption(bool manual) {
     WDialogSelect(GroupEffectPage);
-    if (DEFAULTGROUPEFFECTS == 1) {
-        WDialogPutRadioButton(NoGroupRadio);
-        WDialogFieldState(NoGroupRadio, Enabled);
-        WDialogFieldState(DefineGroup, Hidden);
-    } else {
-        WDialogPutRadioButton(ManualGroupRadio);
-        WDialogFieldState(ManualGroupRadio, Enabled);
-        WDialogFieldState(DefineGroup, Enabled);
-    }
+    WDialogPutRadioButton(manual ? ManualGroupRadio : NoGroupRadio);
+    WDialogFieldState(manual ? ManualGroupRadio : NoGroupRadio, Enabled);
+    WDialogFieldState(DefineGroup, manual ? Enabled : Hidden);
 }
+
+void setDistributedPage() { showDistributedOption(DEFAULTDISTRIBUTEDLOAD != 1); }
+
+void setGroupEffectPage() { showGroupEffectOption(DEFAULTGROUPEFFECTS != 1); }
 
 void OPENCYCLICLOADDIALOG() {
     openLoadsDialog(CyclicPage);
@@ -122,7 +113,7 @@ void SAVEPMGROUPPARA() {
 void LOADPARA() {
     if (loaded(CyclicPage)) storeCyclicPage();
     if (loaded(DistributedPage)) {
-        if (checkedPosition(DistributedPage, NoDistributedRadio) == 1) {
+        if (checkedRadioPosition(DistributedPage, NoDistributedRadio) == 1) {
             DEFAULTDISTRIBUTEDLOAD = 1;
         } else {
             DEFAULTDISTRIBUTEDLOAD = 0;

@@ -16,7 +16,12 @@ void LOADPARA();
 // Opens the "Loads" dialog on page 123 by itself.
 void OPENPMGROUPDIALOG();
 
+// The position, from 1, of the checked button in the group of `radio` on `page` (made current).
+int checkedRadioPosition(int page, int radio);
 // Each page's radio buttons and fields set from its stored option.
 void setCyclicPage();
 void setDistributedPage();
 void setGroupEffectPage();
+// Pages 112 and 123 showing a choice: "Manual settings" with its "Define..." button, or none.
+void showDistributedOption(bool manual);
+void showGroupEffectOption(bool manual);

@@ -15,16 +15,9 @@ using namespace loads;
 
 namespace {
 
-int position(int page, int radio) {
-    WDialogSelect(page);
-    int p = 0;
-    WDialogGetRadioButton(radio, &p);
-    return p;
-}
-
 void cyclicChoice() {
     WDialogSelect(CyclicPage);
-    if (position(CyclicPage, CyclicRadio) == 1) {
+    if (checkedRadioPosition(CyclicPage, CyclicRadio) == 1) {
         DEFAULTCYCLELOADING = 1;
         setCyclicPage();
     } else {
@@ -33,20 +26,6 @@ void cyclicChoice() {
         // The engineer enters the count afresh.
         WDialogPutInteger(CycleField, 2);
     }
-}
-
-void showDistributedChoice(bool manual) {
-    WDialogSelect(DistributedPage);
-    WDialogPutRadioButton(manual ? ManualDistributedRadio : NoDistributedRadio);
-    WDialogFieldState(manual ? ManualDistributedRadio : NoDistributedRadio, Enabled);
-    WDialogFieldState(DefineDistributed, manual ? Enabled : Hidden);
-}
-
-void showGroupChoice(bool manual) {
-    WDialogSelect(GroupEffectPage);
-    WDialogPutRadioButton(manual ? ManualGroupRadio : NoGroupRadio);
-    WDialogFieldState(manual ? ManualGroupRadio : NoGroupRadio, Enabled);
-    WDialogFieldState(DefineGroup, manual ? Enabled : Hidden);
 }
 
 }  // namespace
@@ -85,32 +64,32 @@ bool loadOptionFieldChanged(int field) {
     switch (field) {
         case StaticRadio:
         case CyclicRadio: cyclicChoice(); return true;
-        case NoDistributedRadio: showDistributedChoice(position(DistributedPage, field) != 1); return true;
+        case NoDistributedRadio: showDistributedOption(checkedRadioPosition(DistributedPage, field) != 1); return true;
         case ManualDistributedRadio:
-            if (position(DistributedPage, field) == 2) {
-                showDistributedChoice(true);
+            if (checkedRadioPosition(DistributedPage, field) == 2) {
+                showDistributedOption(true);
                 DEFAULTDISTRIBUTEDLOAD = 0;
                 LOADDISTRIBUTEDLOADSTABLE();
             } else {
-                showDistributedChoice(false);
+                showDistributedOption(false);
                 DEFAULTDISTRIBUTEDLOAD = 1;
                 resetDistributedLoads();
             }
             return true;
         case NoGroupRadio:
-            if (position(GroupEffectPage, field) == 1) {
-                showGroupChoice(false);
+            if (checkedRadioPosition(GroupEffectPage, field) == 1) {
+                showGroupEffectOption(false);
                 PMARRAY.fill(1.0);
             } else {
-                showGroupChoice(true);
+                showGroupEffectOption(true);
             }
             return true;
         case ManualGroupRadio:
-            if (position(GroupEffectPage, field) == 2) {
-                showGroupChoice(true);
+            if (checkedRadioPosition(GroupEffectPage, field) == 2) {
+                showGroupEffectOption(true);
                 LOADPMULTIPLIERTABLE();
             } else {
-                showGroupChoice(false);
+                showGroupEffectOption(false);
             }
             return true;
         case DistributedGrid: distributedLoadCellChanged(); return true;

@@ -131,6 +131,10 @@ TEST_F(DistributedLoads, DeleteLeavesTheValuesWithTheirNodes) {
 }
 
 TEST_F(DistributedLoads, ApplySortsByNodeAndReadsEveryColumnButTheDepth) {
+    rows({12, 7, 3, 5, 1});
+    DISTRIDISPARRAY(3) = -1.5;
+    openTable();
+    shot(DistributedTable, "distributedtable5");
     rows({7, 3, 5});
     openTable();
     setCell(1, 5, -4.0);  // node 7's displacement
