@@ -147,6 +147,7 @@ TEST_F(LoadCaseInput, AddGreysAtFifteenAfterAnEditAndAtTwentyAfterAFill) {
 TEST_F(LoadCaseInput, TypedValuesReachTheModelOnlyThroughSave) {
     lettered(3);
     openLoadCasePage();
+    shot(LoadsDialog, "loadcasepage3");
     pickCase(3);
     DISPLAYVELLISONTLOADCASE();
     type(LoadCasePage, CaseInputs[2], "12.5");
@@ -243,6 +244,7 @@ TEST_F(LoadCaseGrid, AReadBackWithoutEditsKeepsEveryValueAndLeftAdjustsNames) {
     MX(1) = 0.123456;
     ZCOORD(3) = -2.75;
     openLoadCaseTable();
+    shot(LoadCaseTable, "loadcasetable3");
     EXPECT_EQ(cellText(CaseGrid, 2, 1), "Indented");
     EXPECT_EQ(cellText(CaseGrid, 5, 1), "0.1");
     SAVEPILELOADTABLEINPUT();
