@@ -10,6 +10,7 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/grcolour.h"
@@ -144,6 +145,7 @@ void displacementLine(const Frame& f, double DEF3) {
 }  // namespace
 
 void DRAWDISTRIBUTEDLOADS() {
+    if (!findDialogById(loads::DistributedTable)) return;
     WDialogSelect(loads::DistributedTable);
     IGrSelect(3, loads::DistributedPicture);
     if (NE < 1) return;

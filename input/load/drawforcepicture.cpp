@@ -2,6 +2,7 @@
 
 #include "input/load/loadids.h"
 #include "toolkit/base/colour.h"
+#include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/grcolour.h"
 #include "toolkit/graphics/grshapes.h"
@@ -139,6 +140,8 @@ void force(const Force& f) {
 }  // namespace
 
 void DRAWFORCEPICTURE() {
+    // Without the field the drawing would land in whatever was selected before.
+    if (!YYDialogFindField(loads::ForcePicture)) return;
     IGrSelect(3, loads::ForcePicture);
     IGrArea(0, 0, 1, 1);
     IGrAreaClear();

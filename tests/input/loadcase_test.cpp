@@ -14,6 +14,7 @@
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/elementrecorder.h"
 
 using namespace loads;
 
@@ -311,6 +312,13 @@ TEST_F(ForcePicture, BothDialogsShowTheSameSignConvention) {
         EXPECT_TRUE(inBox(*s, dialog, 0.2f, -2.5f, 3, -0.5f, rgb(0, 0, 0)));
         EXPECT_FALSE(inBox(*s, dialog, -3, -2.5f, -0.2f, -0.5f, rgb(0, 0, 0)));
     }
+    // A dialog without the field: nothing is drawn anywhere.
+    WDialogSelect(CyclicPage);
+    ElementRecorder::start();
+    DRAWFORCEPICTURE();
+    const bool drawn = !ElementRecorder::elements().empty();
+    ElementRecorder::stop();
+    EXPECT_FALSE(drawn);
 }
 
 }  // namespace
