@@ -7,6 +7,7 @@
 #include "model/inputpara.h"
 #include "model/modelblocks.h"
 #include "model/pilesectionproperties.h"
+#include "model/resetdistributedloads.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/colour.h"
@@ -150,6 +151,11 @@ void DEFAULTNEWINPUTFILE() {
 
     DEFAULTCYCLELOADING = 1;
     CYCLELOADNUMBER = 1;
+    // No distributed loads and no group effects, as the option pages first show them.
+    DEFAULTDISTRIBUTEDLOAD = 1;
+    resetDistributedLoads();
+    DEFAULTGROUPEFFECTS = 1;
+    PMARRAY.fill(1.0);
     PMOPTION = IGNOREGROUPEFFECTS;
     CPROPTION = 1;
     PMXC.fill(1.0);

@@ -100,7 +100,11 @@ TEST_F(NewProject, KeepsNothingOfAnEarlierProject) {
     EXPECT_EQ(PYPARA(1, 5), 0.0);
     EXPECT_EQ(PILEXBG(2), 0.0);
     EXPECT_EQ(PILEALPHAG(2), 0.0);
-    EXPECT_EQ(DISTRILOADNUM, 0);
+    // No distributed loads: one row at node 1; no group effects.
+    EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, 1);
+    EXPECT_EQ(DISTRILOADNUM, 1);
+    EXPECT_EQ(DISTRILOADNODEARRAY(1), 1);
+    EXPECT_EQ(DEFAULTGROUPEFFECTS, 1);
     EXPECT_EQ(RESULTSFLAG, 0);
     EXPECT_EQ(PROJECTTITLE.trimmed(), "Project Name Put Here");
     for (double pm : PMARRAY) EXPECT_EQ(pm, 1.0);  // a zero multiplier would remove the soil

@@ -162,7 +162,7 @@ TEST_F(ProjectFile, RoundTripReproducesEveryStoredMember) {
     }
 
     EXPECT_EQ(LOADCASENAME(1).trimmed(), "Load Case 1");
-    EXPECT_EQ(DISTRILOADNUM, 0);
+    EXPECT_EQ(DISTRILOADNUM, 1);
 }
 
 TEST_F(ProjectFile, SizeFollowsTheLayoutRule) {

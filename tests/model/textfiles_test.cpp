@@ -287,13 +287,14 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
         fillEveryBlock();
         std::string before;
         ASSERT_TRUE(encodeProjectFile(before).ok);
+        const int rowsBefore = DISTRILOADNUM;
         const FileStatus s = OPENINPUTTXTFILE(path);
         EXPECT_FALSE(s.ok) << m.what;
         EXPECT_NE(s.message.find(m.message), std::string::npos) << m.what << ": " << s.message;
         std::string after;
         ASSERT_TRUE(encodeProjectFile(after).ok);
         EXPECT_EQ(after, before) << m.what;
-        EXPECT_EQ(DISTRILOADNUM, 0) << m.what;
+        EXPECT_EQ(DISTRILOADNUM, rowsBefore) << m.what;
     }
     // Trailing blank lines and LF line ends are fine.
     writeFile(dir.file("lf.txt"), [] {

@@ -1,0 +1,21 @@
+#pragma once
+// The model's distributed load table seen as it is held: rows name nodes, while the shear,
+// moment and displacement are held by node, so two rows on one node share their values and a
+// node no row names keeps its own. Node n lies PL / NE x (n - 1) below the pile head.
+namespace distributed {
+
+// The nodes of the pile, 1 to NE + 1, within the table's capacity.
+int nodeCount();
+bool isNode(int n);
+// Rows 1 to DISTRILOADNUM.
+int rowCount();
+// The node a row names, 0 for a row outside the table.
+int nodeOfRow(int row);
+void setNodeOfRow(int row, int node);
+// The values held at a node (a node of the table's capacity).
+double& shear(int node);
+double& moment(int node);
+double& displacement(int node);
+double depth(int node);
+
+}  // namespace distributed

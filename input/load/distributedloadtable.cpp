@@ -1,0 +1,159 @@
+#include "input/load/distributedloadtable.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "input/load/distributedloads.h"
+#include "input/load/drawdistributedloads.h"
+#include "input/load/gridnumber.h"
+#include "input/load/loadids.h"
+#include "input/load/loadoptions.h"
+#include "input/load/loadsdialog.h"
+#include "model/inputpara.h"
+#include "model/resetdistributedloads.h"
+#include "toolkit/base/numberformat.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/wdialog.h"
+
+using namespace loads;
+namespace d = distributed;
+
+namespace {
+
+constexpr int NodeColumn = 1, DepthColumn = 2, ShearColumn = 3, MomentColumn = 4, DisplacementColumn = 5;
+// The grid's rows; the model holds more.
+constexpr int GridRows = 500;
+
+std::string i3(int n) {
+    char text[5];
+    IntegerToString(n, text, "(I3)");
+    return std::string(vl::trimmed({text, sizeof text}));
+}
+
+int rowLimit() { return std::min({d::nodeCount(), GridRows, MAXDISTRILOADROWS}); }
+
+// Delete greys at one row; Add once the rows or the last row's node reach the last node.
+void setButtons() {
+    const int n = d::rowCount();
+    WDialogFieldState(DeleteLoad, n < 2 ? Greyed : Enabled);
+    const bool full = n >= rowLimit() || n >= 50 || d::nodeOfRow(n) >= d::nodeCount();
+    WDialogFieldState(AddLoad, full ? Greyed : Enabled);
+}
+
+void putRow(int r) {
+    const int n = d::nodeOfRow(r);
+    WGridLabelRow(DistributedGrid, r, i3(r));
+    if (!d::isNode(n)) return;
+    WGridPutCellOption(DistributedGrid, NodeColumn, r, n);
+    WGridPutCellDouble(DistributedGrid, DepthColumn, r, d::depth(n));
+    WGridPutCellDouble(DistributedGrid, ShearColumn, r, d::shear(n));
+    WGridPutCellDouble(DistributedGrid, MomentColumn, r, d::moment(n));
+    WGridPutCellDouble(DistributedGrid, DisplacementColumn, r, d::displacement(n));
+}
+
+int rowNode(int r) {
+    int option = 0;
+    WGridGetCellMenu(DistributedGrid, NodeColumn, r, option);
+    return option;
+}
+
+}  // namespace
+
+void LOADDISTRIBUTEDLOADSTABLE() {
+    WDialogLoad(DistributedTable);
+    const int rows = d::rowCount();
+    if (rows >= 1) WGridRows(DistributedGrid, rows);
+    setButtons();
+    std::vector<std::string> nodes;
+    for (int n = 1; n <= d::nodeCount(); ++n) nodes.push_back(i3(n));
+    std::vector<int> choices;
+    for (int r = 1; r <= rows; ++r) choices.push_back(d::isNode(d::nodeOfRow(r)) ? d::nodeOfRow(r) : 0);
+    WGridLabelColumn(DistributedGrid, NodeColumn, "Node");
+    WGridPutMenu(DistributedGrid, NodeColumn, nodes, static_cast<int>(nodes.size()), choices, rows);
+    for (int r = 1; r <= rows; ++r) putRow(r);
+}
+
+void ADDDISTRIBUTEDLOADS() {
+    WDialogSelect(DistributedTable);
+    const int rows = d::rowCount();
+    if (rows >= rowLimit()) return;
+    const int last = d::nodeOfRow(rows);
+    DISTRILOADNUM = rows + 1;
+    WGridRows(DistributedGrid, DISTRILOADNUM);
+    const int node = d::isNode(last) ? std::min(last + 1, d::nodeCount()) : 1;
+    d::setNodeOfRow(DISTRILOADNUM, node);
+    const bool copy = d::isNode(last);
+    d::shear(node) = copy ? d::shear(last) : 0.0;
+    d::moment(node) = copy ? d::moment(last) : 0.0;
+    d::displacement(node) = copy ? d::displacement(last) : 0.0;
+    setButtons();
+    putRow(DISTRILOADNUM);
+    DRAWDISTRIBUTEDLOADS();
+}
+
+void DELETEDISTRIBUTEDLOADS() {
+    WDialogSelect(DistributedTable);
+    const int rows = d::rowCount();
+    const int r = WInfoGrid(DistributedGrid, 5);
+    if (rows < 2 || r < 1 || r > rows) return;
+    DISTRILOADNUM = rows - 1;
+    WGridDeleteRows(DistributedGrid, r, 1, 1);
+    for (int k = r; k <= DISTRILOADNUM; ++k) d::setNodeOfRow(k, DISTRILOADNODEARRAY(k + 1));
+    for (int k = 1; k <= DISTRILOADNUM; ++k) WGridLabelRow(DistributedGrid, k, i3(k));
+    setButtons();
+    DRAWDISTRIBUTEDLOADS();
+}
+
+void readDistributedLoadRows(bool displacements) {
+    WDialogSelect(DistributedTable);
+    WGridSort(DistributedGrid, NodeColumn);
+    for (int r = 1; r <= d::rowCount(); ++r) {
+        const int n = rowNode(r);
+        if (!d::isNode(n)) continue;
+        d::setNodeOfRow(r, n);
+        d::shear(n) = gridNumber(DistributedGrid, ShearColumn, r);
+        d::moment(n) = gridNumber(DistributedGrid, MomentColumn, r);
+        if (displacements) d::displacement(n) = gridNumber(DistributedGrid, DisplacementColumn, r);
+    }
+}
+
+void UPDATEDISTRILOADS() {
+    readDistributedLoadRows(true);
+    DRAWDISTRIBUTEDLOADS();
+}
+
+void SAVEDISTRIBUTEDLOADPARA() {
+    if (!findDialogById(DistributedPage)) return;
+    if (checkedRadioPosition(DistributedPage, NoDistributedRadio) == 1) {
+        DEFAULTDISTRIBUTEDLOAD = 1;
+        resetDistributedLoads();
+        return;
+    }
+    DEFAULTDISTRIBUTEDLOAD = 0;
+    WDialogLoad(DistributedTable);
+    readDistributedLoadRows(true);
+}
+
+void OPENDISTRIBUTEDLOADDIALOG() {
+    if (DEFAULTDISTRIBUTEDLOAD == 1) resetDistributedLoads();
+    openLoadsDialog(DistributedPage);
+}
+
+void distributedLoadCellChanged() {
+    WDialogSelect(DistributedTable);
+    const int r = WInfoGrid(DistributedGrid, 5);
+    if (r >= 1 && r <= d::rowCount()) {
+        const int n = rowNode(r);
+        if (d::isNode(n)) {
+            d::setNodeOfRow(r, n);
+            WGridPutCellDouble(DistributedGrid, DepthColumn, r, d::depth(n));
+            d::shear(n) = gridNumber(DistributedGrid, ShearColumn, r);
+            d::moment(n) = gridNumber(DistributedGrid, MomentColumn, r);
+        }
+    }
+    DRAWDISTRIBUTEDLOADS();
+}

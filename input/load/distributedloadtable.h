@@ -1,0 +1,23 @@
+#pragma once
+// Dialog 131 "Distributed Load Table" and the option page 112: the loads along the pile, one grid
+// row per node named, beside their picture. Input only: the analysis reads none of it.
+
+// Loads (or selects) dialog 131 and fills its grid from the model.
+void LOADDISTRIBUTEDLOADSTABLE();
+// Appends a row one node below the last with that node's values (row 1 at node 1 with zeros on
+// an empty table); refused once the rows reach the nodes.
+void ADDDISTRIBUTEDLOADS();
+// Removes the current row; the values stay with their node. Refused at one row.
+void DELETEDISTRIBUTEDLOADS();
+// Sorts the rows by node, reads them back and redraws the picture.
+void UPDATEDISTRILOADS();
+// Stores the option of page 112: none resets the table; a manual table is read back sorted.
+void SAVEDISTRIBUTEDLOADPARA();
+// Opens the "Loads" dialog on page 112 by itself.
+void OPENDISTRIBUTEDLOADDIALOG();
+
+// The shell's reaction to an edited cell: the current row's node, depth, shear and moment.
+void distributedLoadCellChanged();
+// Reads rows 1 to DISTRILOADNUM of the sorted grid (node, shear, moment and, when asked, the
+// displacement); a row without a node is skipped.
+void readDistributedLoadRows(bool displacements);

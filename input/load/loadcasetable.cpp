@@ -1,0 +1,83 @@
+#include "input/load/loadcasetable.h"
+
+#include "input/load/drawforcepicture.h"
+#include "input/load/gridnumber.h"
+#include "input/load/loadcaseinput.h"
+#include "input/load/loadids.h"
+#include "model/calculatetotalvellisontforce.h"
+#include "model/inputpara.h"
+#include "toolkit/base/colour.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/wdialog.h"
+
+using namespace loads;
+
+namespace {
+
+constexpr int TableIcon = 2026;
+constexpr int NumberColumn = 1, NameColumn = 2, FirstValueColumn = 3;
+
+void setRows() {
+    WGridRows(CaseGrid, LOADNUM);
+    WGridColourLines(CaseGrid, IGrRGB(192, 192, 192));
+}
+
+void setButtons() {
+    WDialogFieldState(DeleteRow, LOADNUM < 2 ? Greyed : Enabled);
+    WDialogFieldState(AddRow, LOADNUM >= MAXLOADCASES ? Greyed : Enabled);
+}
+
+void putRow(int i, std::string_view name) {
+    WGridPutCellInteger(CaseGrid, NumberColumn, i, i);
+    WGridPutCellString(CaseGrid, NameColumn, i, name);
+    for (int c = 1; c <= 8; ++c) WGridPutCellDouble(CaseGrid, FirstValueColumn + c - 1, i, loadCaseValue(c, i));
+}
+
+}  // namespace
+
+void LOADPILELOADTABLEINPUT() {
+    WDialogLoad(LoadCaseTable);
+    WDialogTitle(std::nullopt, TableIcon);
+    setRows();
+    setButtons();
+    for (int i = 1; i <= LOADNUM; ++i) putRow(i, vl::stripped(LOADCASENAME(i).view()));
+    WDialogPutString(Notes, loadCaseNotes());
+    DRAWFORCEPICTURE();
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+}
+
+void ADDPILELOADTABLEINPUT() {
+    WDialogSelect(LoadCaseTable);
+    if (LOADNUM >= MAXLOADCASES) return;
+    ++LOADNUM;
+    setRows();
+    setButtons();
+    for (int c = 1; c <= 8; ++c) loadCaseValue(c, LOADNUM) = 0.0;
+    putRow(LOADNUM, "New Load Case");
+    WGridSetCell(CaseGrid, NameColumn, LOADNUM);
+    updateLoadResultant();
+}
+
+void DELETEPILELOADTABLEINPUT() {
+    WDialogSelect(LoadCaseTable);
+    const int r = WInfoGrid(CaseGrid, 5);
+    if (LOADNUM < 2 || r < 1 || r > LOADNUM) return;
+    --LOADNUM;
+    WGridDeleteRows(CaseGrid, r, 1, 1);
+    setButtons();
+    for (int i = 1; i <= LOADNUM; ++i) WGridPutCellInteger(CaseGrid, NumberColumn, i, i);
+    WGridSetCell(CaseGrid, NameColumn, LOADNUM);
+    // The model's cases move only at the read-back; the resultant follows the rows meanwhile.
+    SAVEPILELOADTABLEINPUT();
+}
+
+void SAVEPILELOADTABLEINPUT() {
+    WDialogSelect(LoadCaseTable);
+    for (int i = 1; i <= LOADNUM; ++i) {
+        WGridGetCellString(CaseGrid, NameColumn, i, LOADCASENAME(i).chars);
+        for (int c = 1; c <= 8; ++c) loadCaseValue(c, i) = gridNumber(CaseGrid, FirstValueColumn + c - 1, i);
+    }
+    updateLoadResultant();
+}

@@ -1,0 +1,126 @@
+#include "input/load/loadoptions.h"
+
+#include <algorithm>
+
+#include "input/load/distributedloadtable.h"
+#include "input/load/gridnumber.h"
+#include "input/load/loadids.h"
+#include "input/load/loadsdialog.h"
+#include "model/inputpara.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/wdialog.h"
+
+using namespace loads;
+
+namespace {
+
+constexpr int CyclicIcon = 2028;
+
+bool loaded(int dialog) { return findDialogById(dialog) != nullptr; }
+
+void storeCyclicPage() {
+    if (checkedRadioPosition(CyclicPage, CyclicRadio) == 1) {
+        DEFAULTCYCLELOADING = 1;
+        CYCLELOADNUMBER = 0;
+    } else {
+        DEFAULTCYCLELOADING = 0;
+        WDialogGetInteger(CycleField, CYCLELOADNUMBER);
+    }
+}
+
+// "No Group Effects" acts through PMARRAY, which the analysis applies whatever the option.
+void storeGroupEffectPage() {
+    if (checkedRadioPosition(GroupEffectPage, NoGroupRadio) == 1) {
+        DEFAULTGROUPEFFECTS = 1;
+        PMARRAY.fill(1.0);
+        return;
+    }
+    DEFAULTGROUPEFFECTS = 0;
+    if (!loaded(PMultiplierTable)) return;
+    WDialogSelect(PMultiplierTable);
+    for (int i = 1; i <= LAYERNO && i <= MAXLAYERS; ++i) PMARRAY(i) = gridNumber(PMultiplierGrid, 2, i);
+}
+
+}  // namespace
+
+int checkedRadioPosition(int page, int radio) {
+    WDialogSelect(page);
+    int position = 0;
+    WDialogGetRadioButton(radio, &position);
+    return position;
+}
+
+void setCyclicPage() {
+    WDialogSelect(CyclicPage);
+    if (DEFAULTCYCLELOADING == 1) {
+        WDialogPutRadioButton(StaticRadio);
+        WDialogFieldState(CyclicRadio, Enabled);
+        WDialogFieldState(CycleLabel, Hidden);
+        WDialogFieldState(CycleField, Hidden);
+    } else if (DEFAULTCYCLELOADING == 0) {
+        WDialogPutRadioButton(CyclicRadio);
+        for (int f : {StaticRadio, CyclicRadio, CycleLabel, CycleField}) WDialogFieldState(f, Enabled);
+        WDialogPutInteger(CycleField, CYCLELOADNUMBER);
+    }
+}
+
+void showDistributedOption(bool manual) {
+    WDialogSelect(DistributedPage);
+    WDialogPutRadioButton(manual ? ManualDistributedRadio : NoDistributedRadio);
+    WDialogFieldState(manual ? ManualDistributedRadio : NoDistributedRadio, Enabled);
+    WDialogFieldState(DefineDistributed, manual ? Enabled : Hidden);
+}
+
+void showGroupEffectOption(bool manual) {
+    WDialogSelect(GroupEffectPage);
+    WDialogPutRadioButton(manual ? ManualGroupRadio : NoGroupRadio);
+    WDialogFieldState(manual ? ManualGroupRadio : NoGroupRadio, Enabled);
+    WDialogFieldState(DefineGroup, manual ? Enabled : Hidden);
+}
+
+void setDistributedPage() { showDistributedOption(DEFAULTDISTRIBUTEDLOAD != 1); }
+
+void setGroupEffectPage() { showGroupEffectOption(DEFAULTGROUPEFFECTS != 1); }
+
+void OPENCYCLICLOADDIALOG() {
+    openLoadsDialog(CyclicPage);
+    WDialogSelect(LoadsDialog);
+    WDialogTitle(std::nullopt, CyclicIcon);
+}
+
+void SAVECYCLELOADPARA() {
+    if (loaded(CyclicPage)) storeCyclicPage();
+}
+
+void LOADPMULTIPLIERTABLE() {
+    WDialogLoad(PMultiplierTable);
+    const int layers = std::min(LAYERNO, MAXLAYERS);
+    if (layers >= 1) WGridRows(PMultiplierGrid, layers);
+    for (int i = 1; i <= layers; ++i) {
+        WGridPutCellInteger(PMultiplierGrid, 1, i, i);
+        WGridPutCellDouble(PMultiplierGrid, 2, i, PMARRAY(i));
+        WGridColourCell(PMultiplierGrid, 1, i, -1, LAYERCOLOR(i));
+    }
+}
+
+void SAVEPMGROUPPARA() {
+    if (loaded(GroupEffectPage)) storeGroupEffectPage();
+}
+
+void LOADPARA() {
+    if (loaded(CyclicPage)) storeCyclicPage();
+    if (loaded(DistributedPage)) {
+        if (checkedRadioPosition(DistributedPage, NoDistributedRadio) == 1) {
+            DEFAULTDISTRIBUTEDLOAD = 1;
+        } else {
+            DEFAULTDISTRIBUTEDLOAD = 0;
+            if (loaded(DistributedTable)) readDistributedLoadRows(false);
+        }
+    }
+    if (loaded(GroupEffectPage)) storeGroupEffectPage();
+}
+
+void OPENPMGROUPDIALOG() { openLoadsDialog(GroupEffectPage); }

@@ -1,0 +1,27 @@
+#pragma once
+// The load options: static or cyclic loading (page 125), the group effects with the p-multiplier
+// of each soil layer (page 123 and dialog 127), and all option pages read at once.
+
+// Opens the "Loads" dialog on page 125, set from the model.
+void OPENCYCLICLOADDIALOG();
+// Stores page 125: static loading with no cycles, or cyclic loading with its cycle count.
+void SAVECYCLELOADPARA();
+// Loads (or selects) dialog 127 and fills one row per soil layer from PMARRAY.
+void LOADPMULTIPLIERTABLE();
+// Stores page 123: no group effects (every PMARRAY entry 1.0) or the table of dialog 127.
+void SAVEPMGROUPPARA();
+// Stores the options of the loaded pages 125, 112 and 123 with the tables of 131 and 127; with
+// no distributed loads the table is kept, and the displacements are not read.
+void LOADPARA();
+// Opens the "Loads" dialog on page 123 by itself.
+void OPENPMGROUPDIALOG();
+
+// The position, from 1, of the checked button in the group of `radio` on `page` (made current).
+int checkedRadioPosition(int page, int radio);
+// Each page's radio buttons and fields set from its stored option.
+void setCyclicPage();
+void setDistributedPage();
+void setGroupEffectPage();
+// Pages 112 and 123 showing a choice: "Manual settings" with its "Define..." button, or none.
+void showDistributedOption(bool manual);
+void showGroupEffectOption(bool manual);
