@@ -274,8 +274,11 @@ TEST_F(DistributedLoadGraph, DisplacementsDrawByTheirMagnitudeAboveAHundredthOfA
     DISTRIDISPARRAY(11) = -0.01;
     DISTRIDISPARRAY(21) = 0.01;
     DRAWDISTRIBUTEDLOADS();
+    plat::processPendingEvents();
     line = false;
-    for (float y = yOf(11); y >= yOf(21); y -= 0.1f) line |= along(0.05f, 0.3f * PL0, y, colour(150));
+    // Were it drawn, it would run down at 0.3 PL0 between the nodes (the node numbers lie nearer
+    // the pile; a layer boundary may pass through a node).
+    for (float y = yOf(11) - 0.3f; y >= yOf(21) + 0.3f; y -= 0.1f) line |= along(x - 0.1f, x + 0.1f, y, colour(150));
     EXPECT_FALSE(line);
 }
 
