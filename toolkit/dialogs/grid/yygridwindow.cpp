@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/dialoghost.h"
+#include "platform/surface.h"
 #include "resources/resources.h"
 #include "toolkit/core/bartable.h"
 #include "toolkit/core/neighbours.h"
@@ -176,7 +177,13 @@ void gridWindowLayout(int n) {
     const plat::Rect client = WindowTable.client(n)->geometry();
     const int width = std::max(1, client.width), height = std::max(1, client.height);
     w->host->setGeometry({0, 0, width, height});
-    if (w->grid->control) w->grid->control->setGeometry({0, 0, width, height});
+    if (plat::Control* c = w->grid->control) {
+        c->setGeometry({0, 0, width, height});
+        // The grid repaints below at once: its image takes the new size now, not when the
+        // window system gets round to it.
+        plat::Surface& image = c->drawingImage();
+        if (image.width() != width || image.height() != height) image.resize(width, height, 0xFFFFFF);
+    }
     w->grid->geometry = {0, 0, width, height};
     GridRecord* g = gridOf(*w->grid);
     if (!g) return;
