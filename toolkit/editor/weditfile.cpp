@@ -24,26 +24,6 @@
 
 namespace {
 
-// Whether an editor in window n may have menus, and whether it lies inside a parent.
-void placement(int n, bool& inside, bool& menusPossible) {
-    inside = WindowTable.parentWindow(n) >= 0 || splitWindowOfPane(n) >= 0;
-    menusPossible = true;
-    if (!inside) return;
-    int outer = splitWindowOfPane(n);
-    if (outer < 0) {
-        menusPossible = false;
-        return;
-    }
-    for (int s = outer; s >= 0; s = splitWindowOfPane(s)) outer = s;
-    menusPossible = WindowTable.parentWindow(outer) < 0;
-}
-
-bool hasWindowsInside(int n) {
-    for (int w = 1; w <= kMaxChildWindow; ++w)
-        if (w != n && WindowTable.frame(w) && WindowTable.parentWindow(w) == n) return true;
-    return false;
-}
-
 void makeMenus(EditorRecord& r, int menuId, int splitWindow, bool inside, int& error) {
     const int n = r.window;
     std::unique_ptr<plat::PopupMenu> bar;
@@ -154,7 +134,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
         return out;
     }
     bool inside = false, menusPossible = true;
-    placement(n, inside, menusPossible);
+    specialWindowPlacement(n, inside, menusPossible);
     if (inside && mode != EditorModeless) {
         if (mode == EditorModal) dialogHooks().modalSnapshot(0, -1);
         out.error = 1024;

@@ -13,6 +13,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bartable.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowselect.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridfind.h"
 #include "toolkit/dialogs/grid/wgrid.h"
@@ -219,6 +220,27 @@ TEST_F(GridEditWindow, SearchItemsWaitForASearchAndABookmark) {
     YYGridWindowCommand(n, GridCmdGotoBookmark);
     EXPECT_EQ(WInfoGrid(0, 4), 2);
     EXPECT_EQ(WInfoGrid(0, 5), 4);
+}
+
+TEST_F(GridEditWindow, RefusalsLeaveThePlainWindow) {
+    const int n = open(160, 1484);
+    WGridEdit(1484);
+    EXPECT_EQ(WInfoError(1), 1038) << "a grid window already";
+    WindowSelect(0);
+    WGridEdit(1484);
+    EXPECT_EQ(WInfoError(1), 1022) << "the root window";
+    EXPECT_EQ(windowRecord(0), nullptr);
+    int other = -1;
+    WindowOpenChild(other, {.flags = 39, .width = 300, .height = 200, .title = "Other"});
+    WDialogSelect(160);
+    WGridEdit(7);
+    EXPECT_EQ(WInfoError(1), 1006) << "no grid field";
+    EXPECT_EQ(windowRecord(other), nullptr);
+    DialogTable.currentDialogId = 0;
+    WGridEdit(1484);
+    EXPECT_EQ(WInfoError(1), 1005);
+    WindowCloseChild(other);
+    EXPECT_NE(gridWindowRecord(n), nullptr);
 }
 
 TEST_F(GridEditWindow, TheProgramsOwnCommandsReachIt) {

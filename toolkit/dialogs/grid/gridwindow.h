@@ -40,6 +40,10 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
                   int saveOptions, bool& toolbarMade, int& error, const std::string& fileName,
                   const std::string& filter);
 
+// The outer size of window n that shows its whole grid (cells at most 10,000 pixels each way);
+// false when n is no grid window. The window is never made larger than that or the screen.
+bool gridWindowWantedSize(int n, int& width, int& height);
+void gridWindowSizeLimit(int n);
 // Fits the current grid window to its grid; sets the caption of window n.
 void YYGridWindowFit();
 void YYGridWindowTitle(int n);

@@ -6,6 +6,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/statusbar.h"
 #include "toolkit/core/windowprocs.h"
+#include "toolkit/core/windowrevert.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenu.h"
 #include "toolkit/core/wmessageget.h"
@@ -201,10 +202,7 @@ void releaseRecord(int n, WindowRecord& r) {
     const bool destroyed = WindowTable.record(n).get() == &r;
     if (destroyed && w.modalUse == 3) {
         w.modalUse = 0;
-        --ModalWindowCount;
-        plat::Widget* owner = WindowTable.owner(n) ? WindowTable.owner(n) : WindowTable.mainFrame;
-        YYModalEnable(owner, 1);
-        if (auto* f = dynamic_cast<plat::Frame*>(owner)) f->activate();
+        YYWindowModalRelease(n);
     }
     if (WindowTable.frame(n)) {
         WindowTable.frame(n)->setHandler(YYFrameWindowProc);
@@ -231,6 +229,7 @@ void YYGridWindowCommand(int n, int id) {
     const int keep = WindowTable.currentWindow;
     if (keep != n) WindowSelect(n);
     command(n, *w, *g, id);
+    gridWindowSizeLimit(n);   // rows may have come or gone
     if (keep != n && WindowTable.frame(keep)) WindowSelect(keep);
 }
 

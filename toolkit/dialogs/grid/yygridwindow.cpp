@@ -22,27 +22,6 @@
 
 namespace {
 
-// The window lies in another window; it may show a menu only through split windows whose
-// outermost one is a top-level window.
-void placement(int n, bool& inside, bool& menusPossible) {
-    inside = WindowTable.parentWindow(n) >= 0 || splitWindowOfPane(n) >= 0;
-    menusPossible = true;
-    if (!inside) return;
-    int outer = splitWindowOfPane(n);
-    if (outer < 0) {
-        menusPossible = false;
-        return;
-    }
-    for (int s = outer; s >= 0; s = splitWindowOfPane(s)) outer = s;
-    menusPossible = WindowTable.parentWindow(outer) < 0;
-}
-
-bool hasWindowsInside(int n) {
-    for (int w = 1; w <= kMaxChildWindow; ++w)
-        if (w != n && WindowTable.frame(w) && WindowTable.parentWindow(w) == n) return true;
-    return false;
-}
-
 // Everything of the dialog's grid but its editor: counts, metrics, columns with their cells and
 // template controls, labels and headings.
 void copyGrid(const GridRecord& s, GridRecord& d) {
@@ -142,11 +121,9 @@ void makeGrid(GridWindowRecord& w, const Field& source) {
     g->dialogId = -n;   // a window's grid: no dialog of its own
     g->fieldId = 1002;
     g->style |= GridKeepHeight | GridEnterNextRow | GridTabCells;
-    g->style &= ~GridDisabled;
     g->currentColumn = g->currentRow = 0;
     g->topRow = g->firstVisibleColumn = 0;
     f->grid = g;
-    f->enabled = true;
     f->visible = true;
     w.grid = std::move(f);
 
@@ -223,7 +200,7 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
         return;
     }
     bool inside = false, menusPossible = true;
-    placement(n, inside, menusPossible);
+    specialWindowPlacement(n, inside, menusPossible);
     if (inside && mode != GridWindowModeless) {
         if (mode == GridWindowModal) YYModalSnapshot(0, -1);
         error = 1052;
@@ -277,6 +254,7 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
     attachWindowGridView(*w.grid);
     gridWindowLayout(n);
     YYGridWindowFit();
+    gridWindowSizeLimit(n);
     GridRecord& g = *gridOf(*w.grid);
     YYGridRowLabelsRefresh(g);
 
@@ -292,7 +270,7 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
             YYGridWindowTitle(n);
         }
     }
-    if (!g.editor) YYGridOpenEditor(g);
+    if (!g.editor && !g.hasStyle(GridDisabled)) YYGridOpenEditor(g);
     gridEditorChanged(g);
     if (mode != GridWindowModeless) {
         ++ModalWindowCount;
