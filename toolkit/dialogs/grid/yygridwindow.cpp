@@ -59,32 +59,13 @@ Field* dialogGrid(int field) {
 
 void makeMenus(GridWindowRecord& w, int menuId, int splitWindow, bool inside, int& error) {
     const int n = w.windowNumber;
-    std::unique_ptr<plat::PopupMenu> bar;
     const res::AcceleratorTable* keys = nullptr;
     const res::Menu* strings = nullptr;
-    if (menuId != 0 && w.mode != GridWindowModal) {
-        bar = YYMenuLoad(menuId);
-        if (!bar) {
-            error = 1002;
-        } else {
-            keys = res::findAccelerators(menuId);
-            const res::Menu* m = res::findMenu(menuId);
-            strings = m && m->promptCount > 0 ? m : nullptr;
-        }
-    } else if (menuId != 0) {
-        error = 1026;
-    }
-    if (!bar) bar = plat::PopupMenu::create();
+    std::unique_ptr<plat::PopupMenu> bar = YYSpecialWindowMenu(menuId, w.mode == GridWindowModal, keys, strings, error);
     gridWindowInsertMenus(w, *bar);
     w.programKeys = keys;
-    WindowMenuRecord& m = BarTable.menus(n);
-    if (m.bar) m.bar->setMenu(nullptr);
-    if (m.menu) YYMenuFreeData(m.menu.get(), n);
-    m.menu = std::move(bar);
-    m.accelerators = keys;
-    m.strings = strings;
-    WindowTable.menuId(n) = keys || strings ? menuId : 0;
-    if (!inside) showMenuOn(n, m.menu.get(), n);
+    plat::PopupMenu* menu = YYWindowMenuSet(n, std::move(bar), keys, strings, menuId);
+    if (!inside) showMenuOn(n, menu, n);
     if (splitWindow >= 0 && splitRecord(splitWindow) && splitWindowOfPane(n) >= 0) YYMenuShowPaneMenu(n);
 }
 
