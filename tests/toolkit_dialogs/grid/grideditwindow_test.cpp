@@ -243,6 +243,19 @@ TEST_F(GridEditWindow, RefusalsLeaveThePlainWindow) {
     EXPECT_NE(gridWindowRecord(n), nullptr);
 }
 
+TEST_F(GridEditWindow, AModalWindowReturnsWhenClosedAndLeavesItsStateBehind) {
+    int n = -1;
+    WindowOpenChild(n, {.flags = 39, .width = 400, .height = 300, .title = "Modal"});
+    WDialogLoad(160);
+    plat::postCloseRequest(*WindowTable.frame(n));
+    WGridEdit(1484, std::nullopt, GridWindowModal);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(WindowTable.frame(n), nullptr) << "closed before WGridEdit returned";
+    EXPECT_EQ(WInfoGrid(-1, 14), 2);
+    EXPECT_EQ(WInfoGrid(-1, 6), 1) << "unchanged";
+    EXPECT_EQ(ModalWindowCount, 0);
+}
+
 TEST_F(GridEditWindow, TheProgramsOwnCommandsReachIt) {
     const int n = open(160, 1484);
     YYGridWindowCommand(n, 40001);
