@@ -1013,6 +1013,11 @@ def main():
                                   emit('bitmap', 32116, strip(EDITOR_FORMAT, 2)),
                                   emit('icon', 32137, e_go())]))
 
+    # The grid editing window's toolbar strips share the editor's first eight drawings.
+    with open(os.path.join(outdir, 'gridwindow.vlr'), 'w') as f:
+        f.write(head + '\n'.join([emit('bitmap', 32110, strip(EDITOR_STANDARD[:8], 1)),
+                                  emit('bitmap', 32118, strip(EDITOR_STANDARD[:8], 2))]))
+
     if '--png' in sys.argv:
         d = sys.argv[sys.argv.index('--png') + 1]
         os.makedirs(d, exist_ok=True)

@@ -51,15 +51,14 @@ void clearEntries(int i) {
     WindowTable.owner(i) = nullptr;
 }
 
-// Gives up a modal use of a special window: its owner comes back.
-void modalRelease(int n) {
+}  // namespace
+
+void YYWindowModalRelease(int n) {
     --ModalWindowCount;
     plat::Widget* owner = WindowTable.owner(n) ? WindowTable.owner(n) : WindowTable.mainFrame;
     dialogHooks().modalEnable(owner, 1);
     if (auto* f = dynamic_cast<plat::Frame*>(owner)) f->activate();
 }
-
-}  // namespace
 
 void YYWindowMediaClose(int n) {
     if (n < 0 || n > kMaxChildWindow) return;
@@ -128,7 +127,7 @@ void YYWindowRevertBody(int& currentDialogId, int windowFlags, int& error) {
     plat::Frame& f = *WindowTable.frame(n);
     switch (r->kind) {
         case KindEditor: case KindBitmapViewer: case KindGrid: {
-            if (r->modalUse == 3) modalRelease(n);
+            if (r->modalUse == 3) YYWindowModalRelease(n);
             std::unique_ptr<WindowRecord> record = std::move(WindowTable.record(n));
             barHooks().releaseRecord(n, *record);
             if (WindowTable.client(n)) WindowTable.client(n)->setVisible(true);

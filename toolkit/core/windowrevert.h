@@ -9,4 +9,6 @@ void YYWindowRevertBody(int& currentDialogId, int windowFlags, int& error);
 // the caller recomputes the highest window number.
 void YYWindowDestroy(int n, int& currentDialogId);
 void YYWindowMediaClose(int n);
+// Gives up a modal use of special window n: its owner comes back.
+void YYWindowModalRelease(int n);
 void YYEditorBuffersRelease(int n);

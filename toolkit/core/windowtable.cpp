@@ -40,3 +40,22 @@ int containingWindow(int n) {
     if (n < 0 || n > kMaxChildWindow || !WindowTable.frame(n)) return -1;
     return WindowTable.parentWindow(n);
 }
+
+void specialWindowPlacement(int n, bool& inside, bool& menusPossible) {
+    inside = WindowTable.parentWindow(n) >= 0 || splitWindowOfPane(n) >= 0;
+    menusPossible = true;
+    if (!inside) return;
+    int outer = splitWindowOfPane(n);
+    if (outer < 0) {
+        menusPossible = false;
+        return;
+    }
+    for (int s = outer; s >= 0; s = splitWindowOfPane(s)) outer = s;
+    menusPossible = WindowTable.parentWindow(outer) < 0;
+}
+
+bool hasWindowsInside(int n) {
+    for (int w = 1; w <= kMaxChildWindow; ++w)
+        if (w != n && WindowTable.frame(w) && WindowTable.parentWindow(w) == n) return true;
+    return false;
+}

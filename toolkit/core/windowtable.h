@@ -137,3 +137,8 @@ int windowOfWidget(const plat::Widget* w);
 int splitWindowOfPane(int n);
 // The window whose client holds window n (windows inside a parent); -1 for top-level windows.
 int containingWindow(int n);
+// Window n made an editor or grid window: whether it lies inside another window, and whether it
+// may then show a menu (only through split windows whose outermost one is top-level).
+void specialWindowPlacement(int n, bool& inside, bool& menusPossible);
+// Whether other windows lie inside window n's client.
+bool hasWindowsInside(int n);

@@ -171,3 +171,44 @@ void YYMenuShowPaneMenu(int pane) {
     const int t = menuFrameWindow(pane);
     if (shownMenu(t) != menuOf(w)) showMenuOn(t, menuOf(w), w);
 }
+
+std::unique_ptr<plat::PopupMenu> YYSpecialWindowMenu(int menuId, bool modal, const res::AcceleratorTable*& keys,
+                                                     const res::Menu*& strings, int& error) {
+    std::unique_ptr<plat::PopupMenu> bar;
+    keys = nullptr;
+    strings = nullptr;
+    if (menuId != 0 && !modal) {
+        bar = YYMenuLoad(menuId);
+        if (!bar) {
+            error = 1002;
+        } else {
+            keys = res::findAccelerators(menuId);
+            const res::Menu* m = res::findMenu(menuId);
+            strings = m && m->promptCount > 0 ? m : nullptr;
+        }
+    } else if (menuId != 0) {
+        error = 1026;
+    }
+    return bar ? std::move(bar) : plat::PopupMenu::create();
+}
+
+void YYWindowMenuDrop(int n) {
+    WindowMenuRecord& m = BarTable.menus(n);
+    if (m.bar) m.bar->setMenu(nullptr);
+    if (m.menu) YYMenuFreeData(m.menu.get(), n);
+    m.menu.reset();
+    m.accelerators = nullptr;
+    m.strings = nullptr;
+    WindowTable.menuId(n) = 0;
+}
+
+plat::PopupMenu* YYWindowMenuSet(int n, std::unique_ptr<plat::PopupMenu> menu, const res::AcceleratorTable* keys,
+                                 const res::Menu* strings, int menuId) {
+    YYWindowMenuDrop(n);
+    WindowMenuRecord& m = BarTable.menus(n);
+    m.menu = std::move(menu);
+    m.accelerators = keys;
+    m.strings = strings;
+    WindowTable.menuId(n) = keys || strings ? menuId : 0;
+    return m.menu.get();
+}

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/menus.h"
+#include "resources/resourcedata.h"
 
 // Loads menu id into window n (default the main window); id 0 removes the window's menu.
 void WMenu(int id, int n = 0);
@@ -20,3 +21,15 @@ void YYMenuRelease(int n);
 // A pane received the focus: the outermost frame shows the pane's menu, else the menu of the
 // nearest enclosing window that has one.
 void YYMenuShowPaneMenu(int pane);
+
+// The program's menu of an editor or grid window with its accelerators and prompts (nullptr
+// when the menu has none); a modal window takes none (error 1026), a missing one gives 1002.
+// Without a menu: an empty bar, to which the window adds its own menus.
+std::unique_ptr<plat::PopupMenu> YYSpecialWindowMenu(int menuId, bool modal, const res::AcceleratorTable*& keys,
+                                                     const res::Menu*& strings, int& error);
+// Window n's menu goes (its data freed) and its frame shows none, before the window takes another.
+void YYWindowMenuDrop(int n);
+// Window n takes the menu as its own, with the accelerators and prompts of resource menuId;
+// the menu it had goes. Returns the menu.
+plat::PopupMenu* YYWindowMenuSet(int n, std::unique_ptr<plat::PopupMenu> menu, const res::AcceleratorTable* keys,
+                                 const res::Menu* strings, int menuId);

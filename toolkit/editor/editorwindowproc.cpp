@@ -361,15 +361,7 @@ void YYEditorWindowProc(plat::Widget& frame, const plat::Event& e) {
     }
 }
 
-void editorDropMenu(int n) {
-    WindowMenuRecord& m = BarTable.menus(n);
-    if (m.bar) m.bar->setMenu(nullptr);
-    if (m.menu) YYMenuFreeData(m.menu.get(), n);
-    m.menu.reset();
-    m.accelerators = nullptr;
-    m.strings = nullptr;
-    WindowTable.menuId(n) = 0;
-}
+void editorDropMenu(int n) { YYWindowMenuDrop(n); }
 
 void YYEditorDestroyParts(EditorRecord& r) {
     const int n = r.window;

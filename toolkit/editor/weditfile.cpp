@@ -24,58 +24,20 @@
 
 namespace {
 
-// Whether an editor in window n may have menus, and whether it lies inside a parent.
-void placement(int n, bool& inside, bool& menusPossible) {
-    inside = WindowTable.parentWindow(n) >= 0 || splitWindowOfPane(n) >= 0;
-    menusPossible = true;
-    if (!inside) return;
-    int outer = splitWindowOfPane(n);
-    if (outer < 0) {
-        menusPossible = false;
-        return;
-    }
-    for (int s = outer; s >= 0; s = splitWindowOfPane(s)) outer = s;
-    menusPossible = WindowTable.parentWindow(outer) < 0;
-}
-
-bool hasWindowsInside(int n) {
-    for (int w = 1; w <= kMaxChildWindow; ++w)
-        if (w != n && WindowTable.frame(w) && WindowTable.parentWindow(w) == n) return true;
-    return false;
-}
-
 void makeMenus(EditorRecord& r, int menuId, int splitWindow, bool inside, int& error) {
     const int n = r.window;
-    std::unique_ptr<plat::PopupMenu> bar;
-    const res::AcceleratorTable* keys = nullptr;
-    const res::Menu* strings = nullptr;
     if (r.flags & EdNoMenuBar) {
         r.editOnly = editorEditMenu(r);
         r.menus[1] = r.editOnly.get();
         return;
     }
-    if (menuId != 0 && r.mode != EditorModal) {
-        bar = YYMenuLoad(menuId);
-        if (!bar) error = 1002;
-        else {
-            keys = res::findAccelerators(menuId);
-            const res::Menu* m = res::findMenu(menuId);
-            strings = m && m->promptCount > 0 ? m : nullptr;
-        }
-    } else if (menuId != 0) {
-        error = 1026;
-    }
-    if (!bar) bar = plat::PopupMenu::create();
+    const res::AcceleratorTable* keys = nullptr;
+    const res::Menu* strings = nullptr;
+    std::unique_ptr<plat::PopupMenu> bar = YYSpecialWindowMenu(menuId, r.mode == EditorModal, keys, strings, error);
     editorInsertMenus(r, *bar);
     r.applicationKeys = keys;
     // The window's menu is replaced by the editor's bar.
-    editorDropMenu(n);
-    WindowMenuRecord& m = BarTable.menus(n);
-    m.menu = std::move(bar);
-    m.accelerators = keys;
-    m.strings = strings;
-    WindowTable.menuId(n) = keys || strings ? menuId : 0;
-    r.menuBar = m.menu.get();
+    r.menuBar = YYWindowMenuSet(n, std::move(bar), keys, strings, menuId);
     if (!inside) showMenuOn(n, r.menuBar, n);
     if (splitWindow >= 0 && splitRecord(splitWindow) && splitWindowOfPane(n) >= 0) {
         YYMenuShowPaneMenu(n);
@@ -154,7 +116,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
         return out;
     }
     bool inside = false, menusPossible = true;
-    placement(n, inside, menusPossible);
+    specialWindowPlacement(n, inside, menusPossible);
     if (inside && mode != EditorModeless) {
         if (mode == EditorModal) dialogHooks().modalSnapshot(0, -1);
         out.error = 1024;

@@ -10,6 +10,7 @@
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
+#include "toolkit/dialogs/grid/gridwindow.h"
 #include "toolkit/dialogs/grid/gridscroll.h"
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/yybeep.h"
@@ -52,6 +53,7 @@ std::string_view numberText(std::string_view text) {
 }  // namespace
 
 void gridNotifyCell(const GridRecord& g, int change) {
+    if (g.dialogId < 0) return YYGridWindowCellChanged(-g.dialogId, change, gridCellCode(g.currentColumn, g.currentRow));
     FieldEvent e;
     e.kind = FieldEventKind::GridCell;
     e.dialogId = g.dialogId;
@@ -111,7 +113,9 @@ int YYGridGotoCell(GridRecord& g, int column, int row, int caret) {
     if (column < 0 || column >= g.columnCount || row < 0 || row >= g.rowCount) return 1017;
     YYGridClearSelection(g);
     const Dialog* d = findDialogById(g.dialogId);
-    const bool parentLive = d && d->host && d->host->isVisible() && d->host->isEnabled();
+    const GridWindowRecord* w = g.dialogId < 0 ? gridWindowRecord(-g.dialogId) : nullptr;
+    const bool parentLive = (d && d->host && d->host->isVisible() && d->host->isEnabled()) ||
+                            (w && w->host && w->host->isVisible());
     YYGridMoveCurrent(g, column, row, parentLive, false);
     if (caret >= 0 && YYGridEditControl(g.editor.get())) {
         g.editor->selectionStart = g.editor->selectionEnd = std::min<int>(caret, static_cast<int>(g.editor->text.size()));

@@ -16,6 +16,7 @@
 #include "toolkit/dialogs/grid/gridpaint.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/grid/gridscroll.h"
+#include "toolkit/dialogs/grid/gridwindowrecord.h"
 #include "toolkit/dialogs/numericfield.h"
 
 using res::Style;
@@ -25,9 +26,21 @@ namespace {
 // A divider being dragged: its column, -1 none.
 int draggedDivider = -1;
 
+// The grid field by its dialog and id; a grid window's grid has the negative window number
+// for its dialog, and no dialog.
+Field* gridField(int dialogId, int fieldId, Dialog*& d) {
+    d = nullptr;
+    if (dialogId < 0) {
+        GridWindowRecord* w = gridWindowRecord(-dialogId);
+        return w && w->grid && w->grid->id == fieldId ? w->grid.get() : nullptr;
+    }
+    d = findDialogById(dialogId);
+    return d ? d->field(fieldId) : nullptr;
+}
+
 Field* fieldOf(const GridRecord& g) {
-    Dialog* d = findDialogById(g.dialogId);
-    return d ? d->field(g.fieldId) : nullptr;
+    Dialog* d = nullptr;
+    return gridField(g.dialogId, g.fieldId, d);
 }
 
 plat::Control* controlOf(const GridRecord& g) {
@@ -120,8 +133,8 @@ void editorChanged(GridRecord& g) {
         // A numeric editor refuses wrong characters as they are typed, as a numeric field does.
         if (isNumericClass(e->cls))
             e->control->setCharFilter([dialogId, fieldId](int ch) {
-                Dialog* dialog = findDialogById(dialogId);
-                Field* grid = dialog ? dialog->field(fieldId) : nullptr;
+                Dialog* dialog = nullptr;
+                Field* grid = gridField(dialogId, fieldId, dialog);
                 GridRecord* record = grid ? gridOf(*grid) : nullptr;
                 return record && record->editor ? numericFieldChar(*record->editor, ch) : ch;
             });
@@ -170,9 +183,14 @@ void clickEditor(GridRecord& g) {
     }
 }
 
+// What a grid's events do to its dialog; a grid window has none.
+void toDialog(Dialog* d, Field& f, const plat::Event& e) {
+    if (d) handleControlEvent(*d, f, e);
+}
+
 void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
-    Dialog* d = findDialogById(dialogId);
-    Field* f = d ? d->field(fieldId) : nullptr;
+    Dialog* d = nullptr;
+    Field* f = gridField(dialogId, fieldId, d);
     GridRecord* g = f ? gridOf(*f) : nullptr;
     if (!g || !g->editor) return;
     Field& editor = *g->editor;
@@ -182,7 +200,7 @@ void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
                 case GridKeyAnswer::Editor:
                     if (editor.control) editor.control->passKey(e.key, e.modifiers, e.text);
                     return;
-                case GridKeyAnswer::Dialog: return handleControlEvent(*d, *f, e);
+                case GridKeyAnswer::Dialog: return toDialog(d, *f, e);
                 case GridKeyAnswer::Grid: return;
             }
             return;
@@ -216,21 +234,21 @@ void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
             const bool inside = g->focused;
             g->focused = true;
             if (!inside) paintAll(*g);
-            return handleControlEvent(*d, *f, e);
+            return toDialog(d, *f, e);
         }
         case plat::EventKind::FocusOut:
             if (e.x == 1 && e.id == fieldId) return;  // within the grid
             if (YYGridEditorInvalid(*g)) return;
             g->focused = false;
             paintAll(*g);
-            return handleControlEvent(*d, *f, e);
+            return toDialog(d, *f, e);
         default: return;
     }
 }
 
-void gridEvent(Dialog& d, Field& f, const plat::Event& e) {
+void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
     GridRecord* g = gridOf(f);
-    if (!g) return handleControlEvent(d, f, e);
+    if (!g) return toDialog(d, f, e);
     const int x = e.x - g->rowLabelWidth, y = e.y - g->headerHeight;
     const bool shift = e.modifiers & plat::key::ShiftModifier;
     switch (e.kind) {
@@ -243,7 +261,7 @@ void gridEvent(Dialog& d, Field& f, const plat::Event& e) {
         case plat::EventKind::Wheel: return YYGridWheel(*g, e.delta);
         case plat::EventKind::FocusIn:
             if (g->editor) return focusEditor(*g);
-            return handleControlEvent(d, f, e);
+            return toDialog(d, f, e);
         case plat::EventKind::MouseDown: {
             if (e.y < g->headerHeight && !g->columnHeader.empty()) {
                 const int divider = g->hasStyle(GridResizeColumns) ? gridDividerAt(*g, e.x) : -1;
@@ -277,7 +295,7 @@ void gridEvent(Dialog& d, Field& f, const plat::Event& e) {
             return;
         case plat::EventKind::ContextMenu:
             if (e.x >= g->rowLabelWidth && e.y >= g->headerHeight) return YYGridContextMenu(*g, true, e.globalX, e.globalY);
-            return handleControlEvent(d, f, e);
+            return toDialog(d, f, e);
         case plat::EventKind::MouseUp:
             if (draggedDivider >= 0) {
                 draggedDivider = -1;
@@ -285,7 +303,7 @@ void gridEvent(Dialog& d, Field& f, const plat::Event& e) {
             }
             GridFocusState.dragColumn = GridFocusState.dragRow = -1;
             return;
-        default: return handleControlEvent(d, f, e);
+        default: return toDialog(d, f, e);
     }
 }
 
@@ -313,11 +331,25 @@ void attachGridView(Dialog& d, Field& f) {
     Dialog* self = &d;
     const int id = f.id;
     f.control->setHandler([self, id](plat::Widget&, const plat::Event& e) {
-        if (Field* field = self->field(id)) gridEvent(*self, *field, e);
+        if (Field* field = self->field(id)) gridEvent(self, *field, e);
     });
     if (GridRecord* g = gridOf(f)) {
         barsChanged(*g);
         editorChanged(*g);
         paintAll(*g);
     }
+}
+
+void attachWindowGridView(Field& f) {
+    if (!f.control || f.control->kind() != plat::ControlKind::Grid) return;
+    GridRecord* g = gridOf(f);
+    if (!g) return;
+    const int dialogId = g->dialogId, id = f.id;
+    f.control->setHandler([dialogId, id](plat::Widget&, const plat::Event& e) {
+        Dialog* d = nullptr;
+        if (Field* field = gridField(dialogId, id, d)) gridEvent(nullptr, *field, e);
+    });
+    barsChanged(*g);
+    editorChanged(*g);
+    paintAll(*g);
 }

@@ -8,5 +8,7 @@
 void bindGridView();
 // A grid field's control made the grid's view: its handler, its first picture and its editor.
 void attachGridView(Dialog& d, Field& f);
+// The same for the grid of a grid editing window, which has no dialog.
+void attachWindowGridView(Field& f);
 // The scroll bars a grid field's control carries.
 void gridControlSpec(const Field& f, plat::ControlSpec& spec);

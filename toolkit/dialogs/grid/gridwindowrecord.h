@@ -7,16 +7,51 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/dialoghost.h"
+#include "platform/menus.h"
+#include "platform/statusbar.h"
+#include "resources/resourcedata.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/dialogs/dialogrecord.h"
 #include "toolkit/dialogs/grid/gridrecord.h"
 
-// GridWindowOptions used by the grid routines and files.
+
+// GridWindowOptions.
 enum GridWindowOption : int {
+    GridWindowFileMustExist = 0x2,
+    GridWindowNoToolbar = 0x20,
+    GridWindowNoNewOpen = 0x100,
+    GridWindowNoSaveAs = 0x200,
+    GridWindowNoPrint = 0x400,
+    GridWindowSortLabels = 0x800,
+    GridWindowNoFind = 0x1000,
+    GridWindowNoSave = 0x2000,
     GridWindowBackup = 0x20000,
+    GridWindowNoHtml = 0x40000,
+    GridWindowIgnoreLocks = 0x80000,
     GridWindowAddRows = 0x100000,
+    GridWindowNoRows = 0x200000,
+    GridWindowNoMenuBar = 0x800000,
     GridWindowHeadings = 0x2000000,
+    GridWindowLargeToolbar = 0x4000000,
+    GridWindowNoGoto = 0x8000000,
+    GridWindowNoPrompt = 0x10000000,
+    GridWindowNoStatus = 0x20000000,
+};
+
+// The feature switches, by their place in the record.
+enum GridWindowFeature : int {
+    GridFeatureNew, GridFeatureReadOnly, GridFeatureOpen, GridFeatureSave, GridFeatureSaveAs, GridFeatureHtml,
+    GridFeaturePrint, GridFeatureFind, GridFeatureGoto, GridFeatureRows,
+};
+
+// A key of the window's own accelerator table.
+struct GridWindowKey {
+    int key = 0;
+    unsigned modifiers = 0;
+    int command = 0;
 };
 
 // Texts kept in the record, by number.
@@ -24,7 +59,7 @@ enum GridWindowText : int { GridTextFileName = 1, GridTextBaseTitle, GridTextFin
 
 struct GridWindowRecord : WindowRecord {
     std::unique_ptr<Field> grid;          // the grid control, id 1002
-    plat::Widget* statusBar = nullptr;
+    plat::StatusBar* statusBar = nullptr;
     int windowNumber = 0;
     int mode = 2;
     int options = 0;
@@ -41,6 +76,15 @@ struct GridWindowRecord : WindowRecord {
     int lastReportedCell = gridCellCode(0, 0);
     // Where the last find stopped (from 0); -1 forgotten.
     int findColumn = -1, findRow = -1;
+
+    // The window's parts: the host that carries the grid's control over the client area, the
+    // File, Edit and Search popups of its menu bar, its own keys and the program's.
+    std::unique_ptr<plat::DialogHost> host;
+    std::array<plat::PopupMenu*, 3> menus{};
+    std::vector<GridWindowKey> keys;
+    const res::AcceleratorTable* programKeys = nullptr;
+    std::shared_ptr<const void> toolbarStrip;   // the images the toolbar shows
+    bool feature(GridWindowFeature f) const { return features[static_cast<std::size_t>(f)] != 0; }
 
     GridWindowRecord() { kind = KindGrid; }
     std::string& text(int which);

@@ -1,0 +1,26 @@
+#pragma once
+// What the grid window's own dialogs share: one of the toolkit's dialogs loaded over the window,
+// and afterwards everything put back as it was (the window and the dialog that were current,
+// the last error). A dialog loaded before the command stays loaded after it.
+#include <string_view>
+
+class GridWindowDialog {
+public:
+    // Makes window n current and loads the dialog; when it cannot be loaded, shows the box
+    // with the text (title "Error") and loaded() is false.
+    GridWindowDialog(int n, int resourceId, std::string_view failureText);
+    ~GridWindowDialog();
+    GridWindowDialog(const GridWindowDialog&) = delete;
+    GridWindowDialog& operator=(const GridWindowDialog&) = delete;
+    bool loaded() const { return loaded_; }
+    // The dialog ended with push button 1 of a modal show.
+    bool confirmed() const;
+
+private:
+    int resourceId_;
+    int previousDialog_ = 0;
+    int previousWindow_ = 0;
+    int lastError_ = 0;
+    bool loaded_ = false;
+    bool loadedBefore_ = false;
+};
