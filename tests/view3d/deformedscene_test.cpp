@@ -39,6 +39,14 @@ std::vector<Point> facetPoints(int colour) {
     return out;
 }
 
+// The vertices of every polyline and facet of the colour (3D text is either), in model order.
+std::vector<Point> drawnPoints(int colour) {
+    std::vector<Point> out = facetPoints(colour);
+    for (int l : linesOfColour(colour))
+        for (const Point& p : lineVertices(l)) out.push_back(p);
+    return out;
+}
+
 void expectSamePoints(const std::vector<Point>& a, const std::vector<Point>& b) {
     ASSERT_EQ(a.size(), b.size());
     ASSERT_FALSE(a.empty());
@@ -52,7 +60,7 @@ std::vector<Point> reference(int colour, Draw draw) {
     int MNUM = 0;
     scene3d::newMaterial(MNUM, colour, 1);
     draw();
-    return facetPoints(colour);
+    return drawnPoints(colour);
 }
 
 bool hasErrorLine(const std::vector<std::string>& lines) {
@@ -72,6 +80,7 @@ TEST_F(Deformed, ShownPilesRunThroughTheirNodesThePickedOneRed) {
     // The picked pile's head box keeps the pile colour; nothing else is red.
     EXPECT_EQ(facetsOfColour(PILECOLOR3D).size(), 3u * 6);
     EXPECT_TRUE(facetsOfColour(kRed).empty());
+    EXPECT_EQ(drawnPoints(kRed).size(), 51u);
 
     EXPECT_EQ(w.DISPLAYARROWFROM(1, 1), 1);
     for (int i : {1, 3, 4})
@@ -172,7 +181,7 @@ TEST_F(Deformed, MarkersStandBeyondTheOrdinatesAtTheExtremes) {
         const DeformedWork& w = build(c.q);
         EXPECT_EQ(w.MAXPILENUM, c.maxPile);
         EXPECT_EQ(w.MINPILENODE, c.minNode);
-        const std::vector<Point> markers = facetPoints(kRed);
+        const std::vector<Point> markers = drawnPoints(kRed);
         Matrix4 m{};
         W3dTransformGet(m);
         for (int k = 0; k < 16; ++k) EXPECT_EQ(m[k], k % 5 == 0 ? 1.0f : 0.0f) << k;
@@ -301,7 +310,7 @@ TEST_F(Deformed, PileNumbersReadAlongXForUxMzQxSRxElseAlongZ) {
     for (int q = 1; q <= 11; ++q) {
         SCOPED_TRACE(q);
         const DeformedWork& w = build(q);
-        const std::vector<Point> numbers = facetPoints(kBlack);
+        const std::vector<Point> numbers = drawnPoints(kBlack);
         const float x = static_cast<float>(w.NODE3DX(4, 51)), y = static_cast<float>(w.NODE3DY(4, 51));
         const bool alongX = q == 2 || q == 5 || q == 6 || q == 8;
         expectSamePoints(numbers, reference(kBlack, [&] {
@@ -358,9 +367,10 @@ TEST_F(Deformed, LargestModelIsDrawnWhole) {
             int ordinates = 0;
             for (int i = 1; i <= 500; ++i)
                 for (int k = 1; k <= 101; ++k) ordinates += w.PLOTDL(i, k) >= 1e-5;
-            // Blue also draws the cap outline, the z axis, the piles' v axes and the moments about
-            // the vertical.
-            EXPECT_EQ(blue + red, 500u * 100 + static_cast<std::size_t>(ordinates) + 1 + 1 + 500 + 50);
+            // Blue also draws the cap outline, the z axis and its letter, the piles' v axes and the
+            // moments about the vertical.
+            const auto letterZ = static_cast<std::size_t>(textAdds("Z").lines);
+            EXPECT_EQ(blue + red, 500u * 100 + static_cast<std::size_t>(ordinates) + 1 + 1 + letterZ + 500 + 50);
         }
     }
 }
