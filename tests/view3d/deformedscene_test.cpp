@@ -47,6 +47,16 @@ std::vector<Point> drawnPoints(int colour) {
     return out;
 }
 
+// The middle of the box around the points.
+Point middle(const std::vector<Point>& p) {
+    Point lo = p.front(), hi = p.front();
+    for (const Point& q : p) {
+        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
+        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y), std::max(hi.z, q.z)};
+    }
+    return {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
+}
+
 void expectSamePoints(const std::vector<Point>& a, const std::vector<Point>& b) {
     ASSERT_EQ(a.size(), b.size());
     ASSERT_FALSE(a.empty());
@@ -61,10 +71,6 @@ std::vector<Point> reference(int colour, Draw draw) {
     scene3d::newMaterial(MNUM, colour, 1);
     draw();
     return drawnPoints(colour);
-}
-
-bool hasErrorLine(const std::vector<std::string>& lines) {
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Error=") != std::string::npos; });
 }
 
 }  // namespace
@@ -109,6 +115,13 @@ TEST_F(Deformed, DeformedShapeMagnifiesThePileDisplacements) {
     }
     EXPECT_TRUE(linesOfColour(kBlue).empty());
     EXPECT_TRUE(linesOfColour(kLightRed).empty());
+    // Pile 1's head box sits on its displaced head.
+    const auto boxes = facetsOfColour(PILECOLOR3D);
+    ASSERT_EQ(boxes.size(), 4u * scene3d::kBoxFacets);
+    std::vector<Point> box;
+    for (std::size_t f = 0; f < scene3d::kBoxFacets; ++f)
+        for (const Point& p : facetVertices(boxes[f])) box.push_back(p);
+    EXPECT_TRUE(near(middle(box), w.NODE3DX(1, 1) + 11.25, w.NODE3DY(1, 1), w.NODE3DZ(1, 1) - 2.25, 1e-3));
 }
 
 TEST_F(Deformed, DiagramSegmentsTakeTheSignOfTheirUpperNode) {
@@ -323,32 +336,13 @@ TEST_F(Deformed, PileNumbersReadAlongXForUxMzQxSRxElseAlongZ) {
 }
 
 TEST_F(Deformed, LargestModelIsDrawnWhole) {
-    PILEN = 500;
-    NE = 100;
+    makeLargestModel();
     for (int i = 1; i <= 500; ++i) {
-        PILEXG(i) = (i - 1) % 25 * 1.5;
-        PILEZG(i) = (i - 1) / 25 * 1.5;
-        PILELG(i) = 30;
-        PILETYPEG(i) = 1;
-        PILEALPHAG(i) = i % 3 == 0 ? -10 : 0;
-        PILEBETAG(i) = i % 5 == 0 ? 10 : 0;
         DISPPILEGC(i, 1) = 0.001;
         for (int k = 1; k <= 101; ++k) {
             BMUV(i, k) = std::sin(0.1 * k + i);
             DISPUW(i, k) = 0.001 * std::cos(0.1 * k);
         }
-    }
-    PILE3DSELECT.fill(1);
-    LAYERNO = 50;
-    for (int k = 1; k <= 50; ++k) LAYERTHK(k) = 1;
-    LOADNUM = 50;
-    for (int k = 1; k <= 50; ++k) {
-        FX(k) = 100 + k;
-        FY(k) = -200;
-        FZ(k) = 50;
-        MX(k) = 10;
-        MY(k) = -20;
-        MZ(k) = 30;
     }
     DisplayOptions3D& o = VIEW3DSTATE.options;
     o.SHOWGLOBALAXES = o.SHOWLOCALAXES = o.SHOWPILECAP = o.SHOWPILENUMBERS = o.SHOWPILELOADS = 1;
