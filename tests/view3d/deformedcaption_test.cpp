@@ -8,6 +8,7 @@
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "tests/view3d/deformedfixture.h"
+#include "tests/view3d/scenemodel.h"
 #include "view3d/deformed/builddeformedvellisont3dview.h"
 
 namespace {
@@ -84,6 +85,9 @@ TEST_F(Deformed, SignTagsMarkNegativeAndNaNNodes) {
     EXPECT_EQ(w.POSTAG(1, 2), 0);
     EXPECT_EQ(w.POSTAG(1, 3), 0);
     EXPECT_EQ(w.POSTAG(1, 4), 1);
+    // The NaN node's pile vertex stays on the pile.
+    EXPECT_EQ(vertexAt(w.DISPLAYARROWFROM(1, 2)).z, static_cast<float>(w.NODE3DZ(1, 2)));
+    EXPECT_EQ(vertexAt(w.DISPLAYARROWFROM(1, 2)).y, static_cast<float>(w.NODE3DY(1, 2)));
     EXPECT_EQ(caption().substr(0, 35), "Bending Moment Mx: \r\n\r\nMax = 2.000 ");
     // The resultant keeps every tag at 1.
     DISPUV(1, 1) = -0.01;

@@ -17,22 +17,21 @@ void BUILDDEFORMEDVELLISONT3DVIEW() {
     runDeformedBuild(*w);
 }
 
-void runDeformedBuild(DeformedWork& work) {
-    DeformedWork* w = &work;
-    w->allocate(PILEN, NE + 1);
-    w->quantity = VIEW3DQUANTITY >= 1 && VIEW3DQUANTITY <= 11 ? VIEW3DQUANTITY : 10;
+void runDeformedBuild(DeformedWork& w) {
+    w.allocate(PILEN, NE + 1);
+    w.quantity = VIEW3DQUANTITY >= 1 && VIEW3DQUANTITY <= 11 ? VIEW3DQUANTITY : 10;
     findResultMaxima();
     CALCULATINGAVERAGEPILEDIAMETER();
-    fillPileWorkData(*w);
-    CALCULATEPILE3DNODEXYZ(NE, w->PN, w->PLG, w->PXG, w->PZG0, w->PAG, w->PBG, PILETOPRL, w->NODE3DX, w->NODE3DY,
-                           w->NODE3DZ);
-    runResultStage(*w);
-    startDeformedModel(*w);
-    drawDeformedPiles(*w);
-    drawResultDiagrams(*w);
-    drawExtremeMarkers(*w);
-    drawDeformedPileCap(*w);
-    drawDeformedAxesAndSoil(*w);
-    drawDeformedLoads(*w);
-    drawDeformedPileNumbers(*w);
+    fillPileWorkData(w);
+    CALCULATEPILE3DNODEXYZ(NE, w.PN, w.PLG, w.PXG, w.PZG0, w.PAG, w.PBG, PILETOPRL, w.NODE3DX, w.NODE3DY,
+                           w.NODE3DZ);
+    runResultStage(w);
+    startDeformedModel(w);
+    drawDeformedPiles(w);
+    drawResultDiagrams(w);
+    drawExtremeMarkers(w);
+    drawDeformedPileCap(w);
+    drawDeformedAxesAndSoil(w);
+    drawDeformedLoads(w);
+    drawDeformedPileNumbers(w);
 }

@@ -27,14 +27,18 @@ void drawDeformedPiles(DeformedWork& w) {
                 if (std::abs(w.DISPY0(i, k)) > MAXABSDISPY0) MAXABSDISPY0 = std::abs(w.DISPY0(i, k));
         vertical = AVERAGEPILEDIAMETER / deformedVerticalScale();
     }
+    // Node k of pile i as drawn (the undeformed node unless deformed, whatever the diagram
+    // arrays hold); scene y is minus global z.
     const auto node = [&](int i, int k, float& x, float& y, float& z) {
-        x = static_cast<float>(w.NODE3DX(i, k));
-        y = static_cast<float>(w.NODE3DY(i, k));
-        z = static_cast<float>(w.NODE3DZ(i, k));
-        if (!deformed) return;
-        x = static_cast<float>(w.NODE3DX(i, k) + w.FACTOR * w.DISPX(i, k));
-        y = static_cast<float>(w.NODE3DY(i, k) - w.FACTOR * w.DISPZ(i, k));
-        z = static_cast<float>(w.NODE3DZ(i, k) + w.FACTOR * w.DISPY0(i, k) * vertical);
+        double dx = 0.0, dy = 0.0, dz = 0.0;
+        if (deformed) {
+            dx = w.FACTOR * w.DISPX(i, k);
+            dy = -w.FACTOR * w.DISPZ(i, k);
+            dz = w.FACTOR * w.DISPY0(i, k) * vertical;
+        }
+        x = static_cast<float>(w.NODE3DX(i, k) + dx);
+        y = static_cast<float>(w.NODE3DY(i, k) + dy);
+        z = static_cast<float>(w.NODE3DZ(i, k) + dz);
     };
 
     for (int i = 1; i <= w.PN; ++i) {
