@@ -1,5 +1,6 @@
 #include "app/shellhooks.h"
 #include "view3d/buildvellisont3dview.h"
+#include "view3d/deformed/builddeformedvellisont3dview.h"
 #include "view3d/displaysettingdialog.h"
 #include "view3d/vellisont3dview.h"
 #include "view3d/view3dpresets.h"
@@ -7,6 +8,7 @@
 void bindView3DHooks() {
     ShellHooks& h = shellHooks();
     h.BUILDVELLISONT3DVIEW = BUILDVELLISONT3DVIEW;
+    h.BUILDDEFORMEDVELLISONT3DVIEW = BUILDDEFORMEDVELLISONT3DVIEW;
     h.VELLISONT3DVIEW = VELLISONT3DVIEW;
     h.RESETVELLISONT3DVIEW = RESETVELLISONT3DVIEW;
     h.TOPVELLISONT3DVIEW = TOPVELLISONT3DVIEW;

@@ -1,12 +1,16 @@
 // The 3D pane of a 500-pile group (20 x 25 piles, NE 50 and 100), fifty soil layers and fifty
 // load cases with all six components, every display flag on: the undeformed scene built, and
 // the picture made as the shell makes it after a rebuild (new 1366 x 768 bitmap, rendering,
-// caption overlay, copy into the pane's field).
+// caption overlay, copy into the pane's field). The same group with results: the deformed
+// scene with the Mx diagram built and shown.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "bench/benchapplication.h"
 #include "benchmodel.h"
 #include "model/inputpara.h"
+#include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/core/windowcloseall.h"
@@ -20,6 +24,7 @@
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics3d/w3dinfo.h"
 #include "view3d/buildvellisont3dview.h"
+#include "view3d/deformed/builddeformedvellisont3dview.h"
 #include "view3d/vellisont3dview.h"
 #include "view3d/view3dpresets.h"
 
@@ -81,6 +86,39 @@ void BM_BuildAndShowUndeformedScene(benchmark::State& state) {
     WindowCloseAll();
 }
 BENCHMARK(BM_BuildAndShowUndeformedScene)->Arg(50)->Arg(100)->ArgName("NE")->Unit(benchmark::kMillisecond);
+
+// Results that change sign along every pile, with a swaying and settling cap.
+void analysedLargestScene(int NE_) {
+    largestScene(NE_);
+    for (int i = 1; i <= PILEN; ++i) {
+        DISPPILEGC(i, 1) = 0.002;
+        for (int k = 1; k <= NE + 1; ++k) {
+            BMUV(i, k) = 400 * std::sin(0.1 * k + i);
+            BMUW(i, k) = 300 * std::cos(0.1 * k);
+            DISPUV(i, k) = 0.01 * std::cos(0.05 * k);
+            DISPUW(i, k) = 0.005 * std::cos(0.05 * k);
+        }
+    }
+    DISPTPILECAPGC(1) = 0.01;
+    DISPTPILECAPGC(3) = 0.005;
+    RESULTSDISPLAY = 1;
+    VIEW3DQUANTITY = 4;
+}
+
+void BM_BuildAndShowDeformedScene(benchmark::State& state) {
+    startPane();
+    analysedLargestScene(static_cast<int>(state.range(0)));
+    BUILDDEFORMEDVELLISONT3DVIEW();
+    RESETVELLISONT3DVIEW();
+    for (auto _ : state) {
+        BUILDDEFORMEDVELLISONT3DVIEW();
+        VELLISONT3DVIEW();
+    }
+    state.counters["vertices"] = W3dInfo(1);
+    state.counters["polylines"] = W3dInfo(20);
+    WindowCloseAll();
+}
+BENCHMARK(BM_BuildAndShowDeformedScene)->Arg(50)->Arg(100)->ArgName("NE")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -23,14 +23,7 @@ namespace {
 
 constexpr float ARROWLENGTH = 5.0f;
 
-// What one piece of scenery adds at most, by the toolkit's counting rules: a cone made for both
-// sides 20 vertices and 32 facets, a box 16 and 6, a stroke letter at most kLetter* (the
-// simplex digits and X, Y, Z need far fewer).
-constexpr int kConeVertices = 20, kConeFacets = 32, kBoxVertices = 16, kBoxFacets = 6;
-constexpr int kLetterVertices = 64, kLetterLines = 8;
-constexpr int kLoadCaseVertices = 125, kLoadCaseFacets = 134, kLoadCaseLines = 4, kLoadCaseMaterials = 5;
-
-int digits(int n) { return static_cast<int>(std::to_string(n).size()); }
+using namespace scene3d;
 
 int shownPiles() {
     int n = 0;

@@ -6,18 +6,21 @@
 #include "model/capacities.h"
 #include "toolkit/base/fixedarray.h"
 
-// Node coordinates of every pile, first index the pile (1..piles), second the node (1 the
+// Values at every node of every pile, first index the pile (1..piles), second the node (1 the
 // head, NE + 1 the toe); sized by the build that owns them.
-class PileNodeArray {
+template <class T>
+class PileNodeValues {
 public:
     void allocate(int piles, int nodes) {
         piles_ = piles > 0 ? piles : 0;
         nodes_ = nodes > 0 ? nodes : 0;
-        values_.assign(static_cast<std::size_t>(piles_) * static_cast<std::size_t>(nodes_), 0.0);
+        values_.assign(static_cast<std::size_t>(piles_) * static_cast<std::size_t>(nodes_), T{});
     }
-    double& operator()(int pile, int node) { return values_[index(pile, node)]; }
-    double operator()(int pile, int node) const { return values_[index(pile, node)]; }
-    void fill(double v) { values_.assign(values_.size(), v); }
+    T& operator()(int pile, int node) { return values_[index(pile, node)]; }
+    T operator()(int pile, int node) const { return values_[index(pile, node)]; }
+    void fill(T v) { values_.assign(values_.size(), v); }
+    int piles() const { return piles_; }
+    int nodes() const { return nodes_; }
 
 private:
     std::size_t index(int pile, int node) const {
@@ -25,9 +28,11 @@ private:
         vl::checkIndex(node, 1, nodes_);
         return static_cast<std::size_t>(pile - 1) * static_cast<std::size_t>(nodes_) + static_cast<std::size_t>(node - 1);
     }
-    std::vector<double> values_;
+    std::vector<T> values_;
     int piles_ = 0, nodes_ = 0;
 };
+using PileNodeArray = PileNodeValues<double>;
+using PileNodeIntArray = PileNodeValues<int>;
 
 using PileValues = vl::Array1<double, MAXPILES>;
 

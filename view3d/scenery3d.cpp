@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
 
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
@@ -104,20 +105,42 @@ void axisLetter(std::string_view letter, float x, float y, float z) {
     W3dTranslate(-x, -y, -z);
 }
 
-void pileNumber(float x, float y, float length, int n, bool alongZ) {
-    const float ZZ0 = static_cast<float>(PILETOPRL) - length - 1.5f;
-    W3dTranslate(x, y, ZZ0);
+// Stands the local frame up at (x, y, level), reading along scene x or along model z, runs
+// `write` there and turns and moves back.
+template <class Write>
+void upright(float x, float y, float level, bool alongZ, Write write) {
+    W3dTranslate(x, y, level);
     W3dRotate(90.0f, 1);
     if (alongZ) W3dRotate(90.0f, 2);
-    W3dTextJustify(1, 1);
-    W3dTextFont(301);
-    W3dTextInteger(n);
+    write();
     if (alongZ) W3dRotate(-90.0f, 2);
     W3dRotate(-90.0f, 1);
-    W3dTranslate(-x, -y, -ZZ0);
+    W3dTranslate(-x, -y, -level);
+}
+
+void pileNumber(float x, float y, float length, int n, bool alongZ) {
+    const float ZZ0 = static_cast<float>(PILETOPRL) - length - 1.5f;
+    upright(x, y, ZZ0, alongZ, [n] {
+        W3dTextJustify(1, 1);
+        W3dTextFont(301);
+        W3dTextInteger(n);
+    });
+}
+
+void textAtDepth(float x, float y, float depth, std::string_view text, bool alongZ) {
+    const float ZZ0 = static_cast<float>(PILETOPRL) - depth;
+    std::size_t L = text.size();
+    while (L > 0 && text[L - 1] == ' ') --L;
+    upright(x, y, ZZ0, alongZ, [&] {
+        W3dTextJustify(0, 0);
+        W3dTextFont(301);
+        W3dText(text.substr(0, L));
+    });
 }
 
 }  // namespace
+
+int scene3d::digits(int n) { return static_cast<int>(std::to_string(n).size()); }
 
 int scene3d::newMaterial(int& MNUM, int colour, int lineWidth) {
     ++MNUM;
@@ -271,6 +294,12 @@ void DRAWPILEHEADPOINTUNDEFORMEDMODEL(int& MNUM, float x, float y, float z) {
     box(x, y, z, RR);
 }
 
+void DRAWPILEHEADPOINTDEFORMEDMODEL(int MNUM, float x, float y, float z) {
+    const float DD = 1.5f * unit(), RR = 0.1f * DD;
+    W3dMaterialN(MNUM);
+    box(x, y, z, RR);
+}
+
 void DRAWLOADPOINTUNDEFORMEDMODEL(int& MNUM, float x, float y, float z) {
     const float DD = 1.5f * unit(), RR = 0.05f * DD;
     newMaterial(MNUM, 8388863, 2);  // (255, 0, 128)
@@ -344,3 +373,11 @@ void DRAWPOINTLOAD3DUNDEFORMEDMODEL(int& MNUM, float x, float y, float z, float 
 void WRITEINTEGERIN3DMODELXDIR(float x, float y, float length, int n) { pileNumber(x, y, length, n, false); }
 
 void WRITEINTEGERIN3DMODELZDIR(float x, float y, float length, int n) { pileNumber(x, y, length, n, true); }
+
+void WRITETEXTIN3DMODELXDIR(float x, float y, float depth, std::string_view text) {
+    textAtDepth(x, y, depth, text, false);
+}
+
+void WRITETEXTIN3DMODELZDIR(float x, float y, float depth, std::string_view text) {
+    textAtDepth(x, y, depth, text, true);
+}

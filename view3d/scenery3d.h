@@ -5,6 +5,7 @@
 // current), numbers its vertices from the model's vertex count, and leaves the current
 // transformation as it found it. Coordinates are scene axes (x, minus model z, level).
 #include <array>
+#include <string_view>
 
 #include "view3d/calculatepile3dnodexyz.h"
 
@@ -15,6 +16,15 @@ constexpr int kBlue = 16711680;      // (0, 0, 255)
 constexpr int kBlack = 0;
 constexpr int kGreyOutline = 7631988;  // (116, 116, 116)
 constexpr float kTan15 = 0.2679492f;
+
+// What one piece of scenery adds at most, by the toolkit's counting rules: a cone made for both
+// sides 20 vertices and 32 facets, a box 16 and 6, a stroke letter at most kLetter* (the
+// simplex digits, signs and X, Y, Z need far fewer).
+constexpr int kConeVertices = 20, kConeFacets = 32, kBoxVertices = 16, kBoxFacets = 6;
+constexpr int kLetterVertices = 64, kLetterFacets = 64, kLetterLines = 8;
+constexpr int kLoadCaseVertices = 125, kLoadCaseFacets = 134, kLoadCaseLines = 4, kLoadCaseMaterials = 5;
+// The digits of n, as a pile number is written.
+int digits(int n);
 
 // Adds 1 to the counter, defines that material and makes it current; the line width is left
 // undefined when absent.
@@ -61,6 +71,8 @@ void DRAWMZ3DUNDEFORMEDMODEL(int& MNUM, float x, float y, float z, float M);
 void DRAWMY3DUNDEFORMEDMODEL(int& MNUM, float x, float y, float z, float M);
 // The arrow of the force (fx, fy, fz) in scene components, its tip at the point.
 void DRAWPOINTLOAD3DUNDEFORMEDMODEL(int& MNUM, float x, float y, float z, float fx, float fy, float fz);
+// The head box of the deformed scene, in material MNUM (the piles' own).
+void DRAWPILEHEADPOINTDEFORMEDMODEL(int MNUM, float x, float y, float z);
 // The deformed scene draws the same symbols.
 inline constexpr auto& DRAWLOADPOINTDEFORMEDMODEL = DRAWLOADPOINTUNDEFORMEDMODEL;
 inline constexpr auto& DRAWMXDEFORMEDMODEL = DRAWMX3DUNDEFORMEDMODEL;
@@ -73,3 +85,7 @@ inline constexpr auto& DRAWPOINTLOAD3DDEFORMEDMODEL = DRAWPOINTLOAD3DUNDEFORMEDM
 // along scene x, or along model z.
 void WRITEINTEGERIN3DMODELXDIR(float x, float y, float length, int n);
 void WRITEINTEGERIN3DMODELZDIR(float x, float y, float length, int n);
+// The text without its trailing blanks, upright from (x, y) at `depth` below the pile top,
+// starting there, in the current material; reading along scene x, or along model z.
+void WRITETEXTIN3DMODELXDIR(float x, float y, float depth, std::string_view text);
+void WRITETEXTIN3DMODELZDIR(float x, float y, float depth, std::string_view text);

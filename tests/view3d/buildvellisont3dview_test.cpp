@@ -53,10 +53,6 @@ bool near(const Point& p, float x, float y, float z, float tol = 1e-4f) {
     return std::abs(p.x - x) <= tol && std::abs(p.y - y) <= tol && std::abs(p.z - z) <= tol;
 }
 
-bool hasErrorLine(const std::vector<std::string>& lines) {
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Error=") != std::string::npos; });
-}
-
 }  // namespace
 
 TEST_F(Scene, NewModelHoldsEveryGroupInItsPlace) {
@@ -226,31 +222,7 @@ TEST_F(Scene, RakedPileNumberStandsBelowTheVerticalToeLevel) {
 }
 
 TEST_F(Scene, LargestModelFitsWithoutARefusal) {
-    PILEN = 500;
-    NE = 100;
-    for (int i = 1; i <= 500; ++i) {
-        PILEXG(i) = (i - 1) % 25 * 1.5;
-        PILEZG(i) = (i - 1) / 25 * 1.5;
-        PILELG(i) = 30;
-        PILETYPEG(i) = 1;
-        PILEALPHAG(i) = i % 3 == 0 ? -10 : 0;
-        PILEBETAG(i) = i % 5 == 0 ? 10 : 0;
-    }
-    PILE3DSELECT.fill(1);
-    LAYERNO = 50;
-    for (int k = 1; k <= 50; ++k) {
-        LAYERTHK(k) = 1;
-        LAYERCOLOR(k) = IGrRGB(100 + k, 150, 200);
-    }
-    LOADNUM = 50;
-    for (int k = 1; k <= 50; ++k) {
-        FX(k) = 100 + k;
-        FY(k) = -200;
-        FZ(k) = 50;
-        MX(k) = 10;
-        MY(k) = -20;
-        MZ(k) = 30;
-    }
+    makeLargestModel();
     BUILDVELLISONT3DVIEW();
     EXPECT_FALSE(hasErrorLine(debugLines()));
     const SceneLimits limits = undeformedSceneLimits();

@@ -1,13 +1,16 @@
 #include "tests/view3d/view3dfixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
 #include "model/defaultnewinputfile.h"
+#include "model/inputpara.h"
 #include "model/view3dstate.h"
 #include "platform/userinput.h"
 #include "resources/resources.h"
+#include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/osservices.h"
@@ -100,4 +103,36 @@ int nearColour(const plat::Surface& s, int x, int y, int colour) {
             n += close;
         }
     return n;
+}
+
+void makeLargestModel() {
+    PILEN = 500;
+    NE = 100;
+    for (int i = 1; i <= 500; ++i) {
+        PILEXG(i) = (i - 1) % 25 * 1.5;
+        PILEZG(i) = (i - 1) / 25 * 1.5;
+        PILELG(i) = 30;
+        PILETYPEG(i) = 1;
+        PILEALPHAG(i) = i % 3 == 0 ? -10 : 0;
+        PILEBETAG(i) = i % 5 == 0 ? 10 : 0;
+    }
+    PILE3DSELECT.fill(1);
+    LAYERNO = 50;
+    for (int k = 1; k <= 50; ++k) {
+        LAYERTHK(k) = 1;
+        LAYERCOLOR(k) = IGrRGB(100 + k, 150, 200);
+    }
+    LOADNUM = 50;
+    for (int k = 1; k <= 50; ++k) {
+        FX(k) = 100 + k;
+        FY(k) = -200;
+        FZ(k) = 50;
+        MX(k) = 10;
+        MY(k) = -20;
+        MZ(k) = 30;
+    }
+}
+
+bool hasErrorLine(const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Error=") != std::string::npos; });
 }

@@ -27,3 +27,9 @@ using harness::Tone;
 using harness::toneOf;
 // Pixels of the 5 x 5 block around (x, y) with the colour within 40 in each component.
 int nearColour(const plat::Surface& s, int x, int y, int colour);
+
+// The largest model: 500 piles of NE 100 on a 25 x 20 grid 1.5 apart (every third raked in x,
+// every fifth in z), all shown, 50 layers of 1 m, 50 load cases with all six components.
+void makeLargestModel();
+// A debug file line that reports an error.
+bool hasErrorLine(const std::vector<std::string>& lines);

@@ -1,0 +1,23 @@
+#include "model/inputpara.h"
+#include "model/view3dstate.h"
+#include "toolkit/graphics3d/w3dtransform.h"
+#include "view3d/deformed/builddeformedvellisont3dview.h"
+#include "view3d/deformed/deformedwork.h"
+#include "view3d/scenery3d.h"
+
+void drawDeformedPileNumbers(DeformedWork& w) {
+    if (VIEW3DSTATE.options.SHOWPILENUMBERS != 1) return;
+    // Plain scene axes, whatever the stages before left.
+    W3dTransformSet(&SAVEDTRANSFORM);
+    scene3d::newMaterial(w.MNUM, scene3d::kBlack, 1);
+    const int toe = w.nodes();
+    for (int I = 1; I <= w.PN; ++I) {
+        if (PILE3DSELECT(I) != 1) continue;
+        const float XOFFSET = static_cast<float>(w.NODE3DX(I, toe)), YOFFSET = static_cast<float>(w.NODE3DY(I, toe)),
+                    ZOFFSET = static_cast<float>(w.PLG(I));
+        if (alongX(w.quantity))
+            WRITEINTEGERIN3DMODELXDIR(XOFFSET, YOFFSET, ZOFFSET, I);
+        else
+            WRITEINTEGERIN3DMODELZDIR(XOFFSET, YOFFSET, ZOFFSET, I);
+    }
+}
