@@ -11,13 +11,10 @@
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
 
 void GroundProfile::SetUp() {
-    // As the program does, before the main window opens and sets the palette up.
-    YYGraphicsBind();
     SoilDialog::SetUp();
     WDialogLoad(130);
     WDialogSelect(130);

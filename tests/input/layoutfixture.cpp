@@ -7,24 +7,16 @@
 #include "platform/dialoghost.h"
 #include "platform/userinput.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopen.h"
 #include "toolkit/core/winfobitmap.h"
 #include "toolkit/dialogs/dialogrecord.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/memorybitmaps.h"
 
 using namespace pilelayout;
 
 void LayoutDialogs::SetUp() {
     SoilDialog::SetUp();
-    // The main window again, now that the graphics layer is bound: its opening sets up the
-    // fonts, the default palette and the graphics state, as the program's does.
-    WindowCloseAll();
-    YYGraphicsBind();
-    WindowOpen({.flags = 7, .width = 1200, .height = 700, .title = "Main"});
     for (int dialog : {PileLayoutDialog, LayoutPlotDialog}) WDialogLoad(dialog);
     WDialogSelect(LayoutPlotDialog);
     int number = 0;

@@ -8,12 +8,6 @@
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/graphicsstate.h"
-
-void SectionDialogs::SetUp() {
-    SoilDialog::SetUp();
-    YYGraphicsBind();
-}
 
 void SectionDialogs::show(int dialog, int mode) {
     WDialogLoad(dialog);

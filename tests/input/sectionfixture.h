@@ -10,8 +10,6 @@
 
 class SectionDialogs : public SoilDialog {
 protected:
-    void SetUp() override;
-
     // Loads and shows a dialog, current: semi-modeless as the shell shows its input dialogs.
     static void show(int dialog, int mode = 3);
     // The dialog as it shows now, in its client's pixels.

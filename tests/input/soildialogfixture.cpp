@@ -19,12 +19,17 @@
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/tabfield.h"
 #include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/graphicsstate.h"
 
 void SoilDialog::SetUp() {
     bindDialogLayer();
     res::useCatalogue(nullptr);
     resetToolkitStart();
     WInitialise();
+    // Bound before the main window opens, as the program does: the opening sets up the fonts,
+    // the default palette and the graphics state, which the pictures and their tests rely on
+    // also when a test runs alone.
+    YYGraphicsBind();
     WindowOpen({.flags = 7, .width = 1200, .height = 700, .title = "Main"});
     ASSERT_EQ(WInfoError(1), 0);
     DEFAULTNEWINPUTFILE();
