@@ -6,6 +6,7 @@
 #include "input/section/sectionlist.h"
 #include "input/soil/soillayerdialog.h"
 #include "input/layout/pilepositiondialog.h"
+#include "results/report/savevellisontresultsintortf.h"
 #include "toolkit/core/wmessageget.h"
 
 namespace {
@@ -18,6 +19,7 @@ ShellHooks defaults() {
     h.BUILDVELLISONT3DVIEW = h.BUILDDEFORMEDVELLISONT3DVIEW = h.VELLISONT3DVIEW = none;
     h.RESETVELLISONT3DVIEW = h.TOPVELLISONT3DVIEW = h.LEFTVELLISONT3DVIEW = h.FRONTVELLISONT3DVIEW = none;
     h.LOADDISPLAYSETTINGDIALOG = h.SAVEDISPLAYSETTINGDIALOG = none;
+    h.SAVEVELLISONTRESULTSINTORTF = none;
     // Panel 224's tab field has no pages until the section and pile lists exist; the real
     // routine would report 1012 for each. Bound to WDialogTabState with those pages.
     h.WDialogTabState = [](int, int, int) {};
@@ -47,4 +49,5 @@ void bindShellHooks() {
     h.LOADPILESECTIONLIST = LOADPILESECTIONLIST;
     h.LOADPILEPOSLIST = LOADPILEPOSLIST;
     h.LOADVELLISONTINPUTTREEVIEW = LOADVELLISONTINPUTTREEVIEW;
+    h.SAVEVELLISONTRESULTSINTORTF = SAVEVELLISONTRESULTSINTORTF;
 }
