@@ -396,6 +396,10 @@ Rect EditorControl::caretRect() const {
 }
 
 void EditorControl::format(int from, int to, const CharFormat& f) {
+    // A long text is laid out bit by bit after it is set; a format change before that has
+    // finished leaves the lines after the changed ones without a place, so they never show
+    // when scrolled to. The layout is completed first (asking its size does that).
+    te(*this)->document()->documentLayout()->documentSize();
     QTextCursor c(te(*this)->document());
     const int n = length() + 1;  // the last paragraph end takes a format too
     c.setPosition(std::clamp(from, 0, n - 1));

@@ -110,6 +110,14 @@ TEST_F(ReportWindowTest, TheReportOpensStyledInAReadOnlyRichEditorThatHoldsTheOt
     EXPECT_EQ(r.edit->formatAt(at(r, s5 + 3, 0)).bold, 0);
     EXPECT_EQ(r.edit->formatAt(at(r, s5 + 3, 0)).underline, 0);
 
+    // Lines far down the report show when scrolled to.
+    for (int L : {150, 400, 600}) {
+        r.edit->scrollToParagraph(L - 1);
+        plat::processPendingEvents();
+        EXPECT_EQ(r.edit->firstVisibleParagraph(), L - 1);
+        EXPECT_GT(r.edit->lastVisibleParagraph(), L + 5);
+    }
+
     // The other windows wait until the report is closed.
     EXPECT_TRUE(plat::inputBlocked(*WindowTable.frame(0)));
     WindowCloseChild(n);
