@@ -396,11 +396,12 @@ Rect EditorControl::caretRect() const {
 }
 
 void EditorControl::format(int from, int to, const CharFormat& f) {
-    // A long text is laid out bit by bit after it is set; a format change before that has
+    QTextDocument* doc = te(*this)->document();
+    // A long text is laid out bit by bit after it is set. A format change before that has
     // finished leaves the lines after the changed ones without a place, so they never show
-    // when scrolled to. The layout is completed first (asking its size does that).
-    te(*this)->document()->documentLayout()->documentSize();
-    QTextCursor c(te(*this)->document());
+    // when scrolled to: the layout is completed first (asking for its size does that).
+    doc->documentLayout()->documentSize();
+    QTextCursor c(doc);
     const int n = length() + 1;  // the last paragraph end takes a format too
     c.setPosition(std::clamp(from, 0, n - 1));
     c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
@@ -411,7 +412,7 @@ void EditorControl::format(int from, int to, const CharFormat& f) {
         // Automatic colours remove the property from each fragment.
         QTextCharFormat all = c.charFormat();
         c.mergeCharFormat(q);
-        QTextCursor each(te(*this)->document());
+        QTextCursor each(doc);
         for (int p = c.selectionStart(); p < c.selectionEnd(); ++p) {
             each.setPosition(p);
             each.setPosition(p + 1, QTextCursor::KeepAnchor);
