@@ -26,7 +26,7 @@ std::size_t reportLinesAtMost() {
     const std::size_t sections = static_cast<std::size_t>(std::clamp(PILESECNUM, 0, MAXSECTIONS));
     const std::size_t piles = static_cast<std::size_t>(std::clamp(PILEN, 0, MAXPILES));
     const std::size_t nodes = static_cast<std::size_t>(std::clamp(NE, -1, MAXNODES - 1) + 1);
-    return 40 + 11 * layers + 15 * sections + piles * (3 * nodes + 3);
+    return 40 + 12 * layers + 14 * sections + piles * (3 * nodes + 3);
 }
 
 class ToolkitReportWindow final : public ReportWindow {
