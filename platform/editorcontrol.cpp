@@ -399,7 +399,17 @@ void EditorControl::format(int from, int to, const CharFormat& f) {
     QTextDocument* doc = te(*this)->document();
     // A long text is laid out bit by bit after it is set. A format change before that has
     // finished leaves the lines after the changed ones without a place, so they never show
-    // when scrolled to: the layout is completed first (asking for its size does that).
+    // when scrolled to: the layout is completed first (asking for its size does that). A
+    // long text then needs the vertical scroll bar, whose arrival would narrow the page and
+    // lay it all out once more: the bar stands meanwhile.
+    const QTextLayout* last = doc->lastBlock().layout();
+    if (last && last->lineCount() == 0) {
+        QTextEdit* e = te(*this);
+        const Qt::ScrollBarPolicy policy = e->verticalScrollBarPolicy();
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        doc->documentLayout()->documentSize();
+        e->setVerticalScrollBarPolicy(policy);
+    }
     doc->documentLayout()->documentSize();
     QTextCursor c(doc);
     const int n = length() + 1;  // the last paragraph end takes a format too
