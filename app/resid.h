@@ -34,6 +34,7 @@ constexpr int IDM_SAVEAS = 40045;
 constexpr int IDM_RECENTFILES = 40020;    // the "Recent Files" popup
 constexpr int IDM_RECENTFILE1 = 40010;    // its entries 40010 to 40013
 constexpr int IDM_UNLOCK = 40146;
+constexpr int IDM_REPORTGENERATOR = 40148;  // toolbar only
 
 // The title and analysis-option dialogs.
 constexpr int IDD_TITLE = 101;

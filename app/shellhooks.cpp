@@ -9,6 +9,7 @@
 #include "results/dialog/loadresultsdialog.h"
 #include "results/dialog/openresultsplotdialog.h"
 #include "results/dialog/resultsplot.h"
+#include "results/report/savevellisontresultsintortf.h"
 #include "toolkit/core/wmessageget.h"
 
 namespace {
@@ -25,6 +26,7 @@ ShellHooks defaults() {
     h.RESULTSPLOT = [](int) {};
     h.LOADRESULTSDIALOG = [](int, int) {};
     h.LOADRESULTSDIALOGCLICKPILENOMENU = [](int, int, int) {};
+    h.SAVEVELLISONTRESULTSINTORTF = none;
     // Panel 224's tab field has no pages until the section and pile lists exist; the real
     // routine would report 1012 for each. Bound to WDialogTabState with those pages.
     h.WDialogTabState = [](int, int, int) {};
@@ -59,4 +61,5 @@ void bindShellHooks() {
     h.RESULTSPLOT = RESULTSPLOT;
     h.LOADRESULTSDIALOG = LOADRESULTSDIALOG;
     h.LOADRESULTSDIALOGCLICKPILENOMENU = LOADRESULTSDIALOGCLICKPILENOMENU;
+    h.SAVEVELLISONTRESULTSINTORTF = SAVEVELLISONTRESULTSINTORTF;
 }

@@ -3,8 +3,9 @@
 // tree, the 3D views, the handlers of the message kinds that other parts of the shell take, and
 // the dialog layer's tab state. Every entry does nothing until its part binds it; the binding is
 // written here in app/, so that the folders below never include the shell. Tests bind recorders.
-// Bound so far: the command dispatch, the push buttons and closes of app/commands, and the soil
-// layer dialog's field and tab changes, and the analysis results dialog's routines.
+// Bound so far: the command dispatch, the push buttons and closes of app/commands, the soil
+// layer dialog's field and tab changes, and (by bindShellHooks) the analysis results dialog's
+// routines and the results report.
 #include <functional>
 
 struct MessageRecordType;
@@ -17,6 +18,8 @@ struct ShellHooks {
     // The 3D view's presets and its display options dialog 161.
     std::function<void()> RESETVELLISONT3DVIEW, TOPVELLISONT3DVIEW, LEFTVELLISONT3DVIEW, FRONTVELLISONT3DVIEW,
         LOADDISPLAYSETTINGDIALOG, SAVEDISPLAYSETTINGDIALOG;
+    // The results report in its editor window (the Report Generator button).
+    std::function<void()> SAVEVELLISONTRESULTSINTORTF;
 
     // The analysis results dialog 140: its two set-ups, the plot of a RESULTQUANTITY into the
     // current drawable, and the value grid for the first ticked pile or for a pile of the menu.

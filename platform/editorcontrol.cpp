@@ -396,7 +396,22 @@ Rect EditorControl::caretRect() const {
 }
 
 void EditorControl::format(int from, int to, const CharFormat& f) {
-    QTextCursor c(te(*this)->document());
+    QTextDocument* doc = te(*this)->document();
+    // A long text is laid out bit by bit after it is set. A format change before that has
+    // finished leaves the lines after the changed ones without a place, so they never show
+    // when scrolled to: the layout is completed first (asking for its size does that). A
+    // long text then needs the vertical scroll bar, whose arrival would narrow the page and
+    // lay it all out once more: the bar stands meanwhile.
+    const QTextLayout* last = doc->lastBlock().layout();
+    if (last && last->lineCount() == 0) {
+        QTextEdit* e = te(*this);
+        const Qt::ScrollBarPolicy policy = e->verticalScrollBarPolicy();
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        doc->documentLayout()->documentSize();
+        e->setVerticalScrollBarPolicy(policy);
+    }
+    doc->documentLayout()->documentSize();
+    QTextCursor c(doc);
     const int n = length() + 1;  // the last paragraph end takes a format too
     c.setPosition(std::clamp(from, 0, n - 1));
     c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
@@ -407,7 +422,7 @@ void EditorControl::format(int from, int to, const CharFormat& f) {
         // Automatic colours remove the property from each fragment.
         QTextCharFormat all = c.charFormat();
         c.mergeCharFormat(q);
-        QTextCursor each(te(*this)->document());
+        QTextCursor each(doc);
         for (int p = c.selectionStart(); p < c.selectionEnd(); ++p) {
             each.setPosition(p);
             each.setPosition(p + 1, QTextCursor::KeepAnchor);

@@ -6,6 +6,7 @@
 #include "app/commands/filecommands.h"
 #include "app/commands/helpcommands.h"
 #include "app/resid.h"
+#include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/soil/soillayerdialog.h"
 #include "toolkit/core/wmessageget.h"
@@ -30,8 +31,8 @@ int menuCommandOf(int commandId) {
 }
 
 void COMMANDDISPATCH(MessageRecordType& record) {
-    // The input, summary, result, picture and 3D view commands, Print, About and the report
-    // arrive with their dialogs, pictures and report; until then they do nothing.
+    // The input, summary, result, picture and 3D view commands, Print and About arrive with
+    // their dialogs and pictures; until then they do nothing.
     switch (menuCommandOf(record.value1)) {
         case IDM_EXIT: exitCommand(); break;
         case IDM_RECENTFILE1:
@@ -44,6 +45,7 @@ void COMMANDDISPATCH(MessageRecordType& record) {
         case IDM_SAVEAS: saveProjectAsCommand(); break;
         case IDM_RUNANALYSIS: runAnalysisCommand(); break;
         case IDM_UNLOCK: unlockCommand(); break;
+        case IDM_REPORTGENERATOR: shellHooks().SAVEVELLISONTRESULTSINTORTF(); break;
         case IDM_PROGRAMHELP: programHelpCommand(); break;
         case IDM_ONLINERESOURCES: openWebPage(ONLINERESOURCESADDRESS); break;
         case IDM_CHECKUPDATES: openWebPage(UPDATESADDRESS); break;

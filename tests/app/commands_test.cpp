@@ -20,6 +20,7 @@
 #include "platform/frame.h"
 #include "platform/launcher.h"
 #include "platform/userinput.h"
+#include "results/report/savevellisontresultsintortf.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/base/registry.h"
 #include "toolkit/core/windowselect.h"
@@ -136,6 +137,15 @@ TEST_F(Commands, IdsWithoutActionOrNotYetBoundChangeNothingAndWriteNoErrorLine) 
         EXPECT_EQ(debugLines().size(), lines) << id;
     }
     EXPECT_EQ(scenes, 0);
+}
+
+TEST_F(Commands, TheReportGeneratorButtonComposesTheReportThroughItsEntry) {
+    int reports = 0;
+    shellHooks().SAVEVELLISONTRESULTSINTORTF = [&] { ++reports; };
+    command(40148);
+    EXPECT_EQ(reports, 1);
+    bindShellHooks();
+    EXPECT_EQ(*shellHooks().SAVEVELLISONTRESULTSINTORTF.target<void (*)()>(), &SAVEVELLISONTRESULTSINTORTF);
 }
 
 TEST_F(Commands, AToolbarButtonDoesWhatItsMenuEntryDoes) {

@@ -18,6 +18,7 @@
 #include "toolkit/editor/editorfont.h"
 #include "toolkit/editor/editorformat.h"
 #include "toolkit/editor/editorwindowproc.h"
+#include "toolkit/editor/weditpos.h"
 #include "toolkit/editor/weditputtext.h"
 
 namespace {
@@ -219,6 +220,29 @@ TEST_F(EditorFormat, CtrlWheelZoomsAndKeepsTheFirstVisibleLine) {
     plat::processPendingEvents();
     EXPECT_EQ(r.edit->zoomSteps(), 1);
     EXPECT_EQ(r.edit->firstVisibleParagraph(), first);
+}
+
+TEST_F(EditorFormat, FormatsGivenAsSoonAsALongTextIsLoadedLeaveEveryLineReachable) {
+    // The control lays a long text out bit by bit; formats given meanwhile, before the window
+    // has even been shown at its size, must not leave the lines after them without a place.
+    n = openChild();
+    std::string text;
+    for (int k = 1; k <= 400; ++k) text += "line " + std::to_string(k) + std::string(250, ' ') + "\r\n";
+    WEditFile({.mode = 3, .flags = 69, .font = 3, .size = 9});
+    WEditPutText(text);
+    WEditFormatText(WEditPos(2, 2), {.end = WEditPos(2, 2) + 4, .bold = 1});
+    WEditFormatText(WEditPos(2, 300), {.end = WEditPos(2, 300) + 4, .underline = 1});
+    plat::processPendingEvents();
+    EditorRecord& r = *editorRecord(n);
+    for (int line : {150, 250, 350}) {
+        r.edit->scrollToParagraph(line - 1);
+        plat::processPendingEvents();
+        EXPECT_EQ(r.edit->firstVisibleParagraph(), line - 1);
+        const int last = r.edit->lastVisibleParagraph();
+        EXPECT_GT(last, line + 5);
+        EXPECT_LT(last, line + 100);
+    }
+    EXPECT_EQ(r.edit->formatAt(r.edit->paragraphStart(299)).underline, 1);
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// The report's line writer: every line is joined in one 256-character buffer, blank-padded and
+// written whole with CR LF. Numbers go through the toolkit's formatter straight into the buffer.
+// While a line is written its section records the character ranges that the styling pass will
+// format on it, so the styling always lands on the line that was written.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How a range is placed on its line (positions P of the line's first character, as the editor
+// counts them with two positions per line end):
+// Label n: P - 1 to P - 1 + n (the line end before the line and its first n characters);
+// Heading n: P to P + n; Value at column k over m characters: P + k to P + k + m;
+// WholeLine: P - 1 to P - 1 + the line's length.
+enum class RangeShape { Label, Heading, Value, WholeLine };
+// Bold; underlined; a value: underlined and brown.
+enum class RangeFormat { Bold, Underlined, Value };
+
+struct ReportRange {
+    int line = 0;
+    RangeShape shape = RangeShape::Label;
+    int column = 0;  // Value: the 0-based start column
+    int length = 0;  // Label, Heading: n; Value: m
+    RangeFormat format = RangeFormat::Bold;
+    bool operator==(const ReportRange&) const = default;
+};
+
+class ReportWriter {
+public:
+    static constexpr int LineLength = 256;
+
+    // Room for this many lines, so that writing them never grows the text.
+    void reserveLines(std::size_t lines);
+
+    // Pieces of the line being built; whatever reaches past 256 characters is cut.
+    void text(std::string_view s);
+    // A text in a table column: cut to the width, then blank-padded to it.
+    void column(std::string_view s, int width);
+    void tab();
+    // A number by its descriptor, made in a text of `length` characters and left-adjusted. In a
+    // table column (width = length) it keeps the whole length; after a label (trimmed) only its
+    // characters. Gives the length of the value text without blanks.
+    int integer(int value, std::string_view format, int length, bool trimmed);
+    int real(double value, std::string_view format, int length, bool trimmed);
+
+    // Writes the line (blank-padded to 256, then CR LF) and starts the next.
+    void endLine();
+    void blankLine() { endLine(); }
+
+    // The number of the line being built (the first line is 1).
+    int line() const { return line_; }
+
+    // Ranges on the line being built.
+    void label(int n, RangeFormat format);
+    void heading(int n);  // bold
+    void value(int column, int length);
+    void wholeLine(RangeFormat format);
+
+    const std::string& content() const { return content_; }
+    const std::vector<ReportRange>& ranges() const { return ranges_; }
+
+private:
+    // Room after the line for a number made in place at its end.
+    static constexpr int Slack = 64;
+    int number(int length, bool trimmed);
+
+    char buffer_[LineLength + Slack];
+    int used_ = 0;
+    int line_ = 1;
+    std::string content_;
+    std::vector<ReportRange> ranges_;
+};

@@ -1,0 +1,83 @@
+#include "results/report/savevellisontresultsintortf.h"
+
+#include <algorithm>
+
+#include "model/inputpara.h"
+#include "results/report/reportheader.h"
+#include "results/report/reportpilelayout.h"
+#include "results/report/reportpilesections.h"
+#include "results/report/reportpyparameters.h"
+#include "results/report/reportresults.h"
+#include "results/report/reportwriter.h"
+#include "toolkit/base/atomicfile.h"
+#include "toolkit/base/debugfile.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/winfoscreen.h"
+#include "toolkit/editor/weditfile.h"
+#include "toolkit/editor/weditpos.h"
+#include "toolkit/editor/weditputtext.h"
+
+namespace {
+
+// At most as many lines as the largest sections take, so the text is never grown while written.
+std::size_t reportLinesAtMost() {
+    const std::size_t layers = static_cast<std::size_t>(std::clamp(LAYERNO, 0, MAXLAYERS));
+    const std::size_t sections = static_cast<std::size_t>(std::clamp(PILESECNUM, 0, MAXSECTIONS));
+    const std::size_t piles = static_cast<std::size_t>(std::clamp(PILEN, 0, MAXPILES));
+    const std::size_t nodes = static_cast<std::size_t>(std::clamp(NE, -1, MAXNODES - 1) + 1);
+    return 40 + 12 * layers + 14 * sections + piles * (3 * nodes + 3);
+}
+
+class ToolkitReportWindow final : public ReportWindow {
+public:
+    int screen(int code) override { return WInfoScreen(code); }
+    void open(int width, int height) override {
+        int n = 0;
+        WindowOpenChild(n, {.flags = 39, .width = width, .height = height, .title = "Vellisont Output Report"});
+    }
+    void debugLine(std::string_view text) override { WDebugText(text); }
+    void load(std::string_view fileName) override {
+        WEditFile({.fileName = fileName, .mode = 3, .menu = 0, .flags = 69, .font = 3, .size = 9});
+    }
+    void message(std::string_view text) override { WMessageBox(0, 1, 1, text, "Vellisont Output Report"); }
+    int linePosition(int line) override { return WEditPos(2, line); }
+    int lineLength(int line) override { return WEditLineLength(line); }
+    void format(int first, int last, RangeFormat f) override {
+        WEditFormatArgs a{.end = last};
+        if (f == RangeFormat::Bold) a.bold = 1;
+        else a.underline = 1;
+        if (f == RangeFormat::Value) a.colour = ReportValueColour;
+        WEditFormatText(first, a);
+    }
+};
+
+}  // namespace
+
+void composeReport(ReportWriter& w) {
+    w.reserveLines(reportLinesAtMost());
+    writeReportHeader(w);
+    writeReportPyParameters(w);
+    writeReportPileSections(w);
+    writeReportPileLayout(w);
+    writeReportResults(w);
+}
+
+void showReport(ReportWindow& window) {
+    ReportWriter w;
+    composeReport(w);
+    const FileStatus status = writeFileAtomically(ReportFileName, w.content());
+    if (!status.ok) {
+        window.message("The results report was not made.\r\n" + status.message);
+        return;
+    }
+    window.open(window.screen(1) * 8 / 10, window.screen(2) * 6 / 10);
+    window.debugLine(ReportFileName);
+    window.load(ReportFileName);
+    applyReportStyling(w.ranges(), window);
+}
+
+void SAVEVELLISONTRESULTSINTORTF() {
+    ToolkitReportWindow window;
+    showReport(window);
+}

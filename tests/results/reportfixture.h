@@ -1,0 +1,68 @@
+#pragma once
+// The report composed from the model in memory, read back as lines, and a report window that
+// records what the report asks of it (an editor counting two positions per line end).
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "results/report/reportwriter.h"
+#include "results/report/savevellisontresultsintortf.h"
+#include "tests/harness/guiharness.h"
+
+// The lines of a report text without their CR LF.
+std::vector<std::string> reportLines(const std::string& content);
+// A line without its trailing blanks.
+std::string visible(const std::string& line);
+
+struct ComposedReport {
+    std::vector<std::string> lines;  // full 256-character lines
+    std::vector<ReportRange> ranges;
+    // The visible text of line L (1-based).
+    std::string line(int L) const { return visible(lines.at(static_cast<std::size_t>(L - 1))); }
+    // The number of the first line whose visible text is the given one; 0 when none.
+    int lineOf(std::string_view text) const;
+    // The ranges recorded on line L.
+    std::vector<ReportRange> rangesOn(int L) const;
+};
+
+ComposedReport composed();
+
+// The model emptied (no layers, sections or piles, blank title block).
+class ReportTest : public harness::GuiTest {
+protected:
+    void SetUp() override;
+};
+
+struct FormatCall {
+    int first = 0, last = 0;
+    RangeFormat format = RangeFormat::Bold;
+    bool operator==(const FormatCall&) const = default;
+};
+
+class RecordingWindow : public ReportWindow {
+public:
+    int screenWidth = 1366, screenHeight = 768;
+    std::vector<std::pair<int, int>> opened;  // width, height
+    std::vector<std::string> debugLines, loaded, messages;
+    std::vector<FormatCall> formats;
+    std::vector<int> lengthAsked;
+
+    // A line's first position when every line is 256 characters and its end counts two.
+    static int position(int line) { return 1 + (line - 1) * 258; }
+
+    int screen(int code) override { return code == 1 ? screenWidth : code == 2 ? screenHeight : 0; }
+    void open(int width, int height) override { opened.emplace_back(width, height); }
+    void debugLine(std::string_view text) override { debugLines.emplace_back(text); }
+    void load(std::string_view fileName) override { loaded.emplace_back(fileName); }
+    void message(std::string_view text) override { messages.emplace_back(text); }
+    int linePosition(int line) override { return position(line); }
+    int lineLength(int line) override {
+        lengthAsked.push_back(line);
+        return 256;
+    }
+    void format(int first, int last, RangeFormat f) override { formats.push_back({first, last, f}); }
+};
+
+// The file's whole content; empty when it cannot be read.
+std::string fileContent(const std::string& name);
