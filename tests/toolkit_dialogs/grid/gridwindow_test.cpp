@@ -333,6 +333,17 @@ TEST_F(GridWindow, ClicksMoveTheCellAndShiftClicksMarkABlock) {
     EXPECT_EQ(blockOf(g), (Block{1, 3, 0, 1}));
 }
 
+// The first dark pixel of a cell of the grid field f as the dialog shows it, from the cell's left;
+// -1 none.
+static int firstInk(const plat::Surface& s, const Field& f, const GridRecord& g, int column, int row) {
+    const int left = f.geometry.x + g.rowLabelWidth + gridColumnLeft(g, column) + 1;
+    const int top = f.geometry.y + g.headerHeight + (row - g.topRow) * (g.rowHeight - 1) + 1;
+    for (int x = left + 1; x < left + g.columns[static_cast<std::size_t>(column)].width - 3; ++x)
+        for (int y = top + 2; y < top + g.rowHeight - 4; ++y)
+            if ((s.pixel(x, y) & 0xFF) < 0x80) return x - left;
+    return -1;
+}
+
 // Cell text sits where the editor shows it, for each alignment: the painted cell and the live
 // editor over the same text have their first ink at the same distance from the cell's left.
 TEST_F(GridWindow, PaintedTextStartsWhereTheEditorShowsIt) {
@@ -343,14 +354,7 @@ TEST_F(GridWindow, PaintedTextStartsWhereTheEditorShowsIt) {
         for (int r = 1; r <= 2; ++r) WGridPutCellString(1489, c, r, "88");
     WDialogShow();
     plat::processPendingEvents();
-    const auto firstInk = [&](const plat::Surface& s, int column, int row) {
-        const int left = f.geometry.x + g.rowLabelWidth + gridColumnLeft(g, column) + 1;
-        const int top = f.geometry.y + g.headerHeight + (row - g.topRow) * (g.rowHeight - 1) + 1;
-        for (int x = left + 1; x < left + g.columns[static_cast<std::size_t>(column)].width - 3; ++x)
-            for (int y = top + 2; y < top + g.rowHeight - 4; ++y)
-                if ((s.pixel(x, y) & 0xFF) < 0x80) return x - left;
-        return -1;
-    };
+    const auto firstInk = [&](const plat::Surface& s, int column, int row) { return ::firstInk(s, f, g, column, row); };
     for (int column = 0; column < 3; ++column) {
         YYGridMoveCurrent(g, column, 0, false, false);
         plat::processPendingEvents();
@@ -359,6 +363,27 @@ TEST_F(GridWindow, PaintedTextStartsWhereTheEditorShowsIt) {
         ASSERT_GT(edited, 0) << "column " << column;
         EXPECT_NEAR(painted, edited, 1) << "column " << column;
     }
+}
+
+// The program fills the grid after the dialog is shown: the editor over the current cell shows
+// what is put into its cell, and an emptied cell empties it.
+TEST_F(GridWindow, TheEditorShowsWhatTheProgramPutsIntoItsCell) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor);
+    ASSERT_EQ(g.currentRow, 0);
+    const auto inkOfCurrent = [&] {
+        plat::processPendingEvents();
+        return firstInk(*currentDialog()->host->render(), f, g, g.currentColumn, 0);
+    };
+    EXPECT_EQ(inkOfCurrent(), -1);
+    WGridPutCellString(1489, g.currentColumn + 1, 1, "88");
+    EXPECT_GT(inkOfCurrent(), 0);
+    WGridClearCell(1489, g.currentColumn + 1, 1);
+    EXPECT_EQ(inkOfCurrent(), -1);
 }
 
 TEST_F(GridWindow, FieldOptionsSwitchTabAndEnterBetweenCells) {

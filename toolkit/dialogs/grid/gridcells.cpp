@@ -99,6 +99,7 @@ int YYGridStoreCell(GridRecord& g, int column, int row, double value, std::strin
             g.editor->record.value = v;
             g.editor->record.valueDefined = nonBlank ? 1 : 0;
         }
+        gridEditorChanged(g);  // the editor on the screen shows the new value too
     }
     if (!format.empty() && !sameIgnoringCase(format, col.control.record.format)) {
         col.control.record.format.assign(format);
@@ -131,7 +132,10 @@ void YYGridPutCheckBox(GridRecord& g, int column, int row, int state) {
     GridColumn& col = g.columns[static_cast<std::size_t>(column)];
     if (col.type != GridCellCheckBox) return;
     col.integers[static_cast<std::size_t>(row)] = state == 1 ? 1 : 0;
-    if (g.editorOn(column, row)) g.editor->check = state == 1 ? 1 : 0;
+    if (g.editorOn(column, row)) {
+        g.editor->check = state == 1 ? 1 : 0;
+        gridEditorChanged(g);
+    }
     g.changed = g.changedSinceQuery = 1;
     gridRepaintCell(g, column, row);
 }
@@ -141,7 +145,10 @@ void YYGridPutOption(GridRecord& g, int column, int row, int option) {
     GridColumn& col = g.columns[static_cast<std::size_t>(column)];
     if (col.type != GridCellMenu) return;
     col.integers[static_cast<std::size_t>(row)] = option - 1;
-    if (g.editorOn(column, row)) g.editor->current = option;
+    if (g.editorOn(column, row)) {
+        g.editor->current = option;
+        gridEditorChanged(g);
+    }
     g.changed = g.changedSinceQuery = 1;
     gridRepaintCell(g, column, row);
 }
@@ -261,6 +268,7 @@ void clearCell(GridRecord& g, int column, int row, int mode) {
         }
         if (col.type == GridCellCheckBox) e.check = 0;
         if (col.type == GridCellMenu && mode == 2) e.current = e.options.empty() ? 0 : 1;
+        gridEditorChanged(g);
     }
     switch (col.type) {
         case GridCellInteger: col.integers[r] = 0; break;
