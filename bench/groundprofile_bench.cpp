@@ -2,31 +2,21 @@
 // into the memory bitmap of its dialog's picture field and copied into the field.
 #include <benchmark/benchmark.h>
 
-#include "bench/benchapplication.h"
+#include "bench/benchprogram.h"
 #include "input/inputstate.h"
 #include "input/soil/pilegroundprofile.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
-#include "resources/resources.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopen.h"
-#include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/memorybitmaps.h"
 
 namespace {
 
 void BM_GroundProfileOf50LayersAnd500Piles(benchmark::State& state) {
-    startBenchApplication("bench_groundprofile");
-    bindDialogLayer();
-    res::useCatalogue(nullptr);
-    WInitialise();
-    YYGraphicsBind();
-    WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});
+    startBenchProgram("bench_groundprofile");
     DEFAULTNEWINPUTFILE();
     LAYERNO = MAXLAYERS;
     for (int k = 1; k <= LAYERNO; ++k) {

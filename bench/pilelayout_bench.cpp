@@ -6,7 +6,7 @@
 // then the layout plot) and the connection grid (500 rows of numbers, menus and springs).
 #include <benchmark/benchmark.h>
 
-#include "bench/benchapplication.h"
+#include "bench/benchprogram.h"
 #include "bench/benchmodel.h"
 #include "input/inputstate.h"
 #include "input/layout/drawpilelayout.h"
@@ -15,20 +15,12 @@
 #include "input/layout/piletopconnection.h"
 #include "input/layout/plotpilelayout.h"
 #include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopen.h"
-#include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/graphicsstate.h"
 
 namespace {
 
 void startProgram() {
-    startBenchApplication("bench_pilelayout");
-    bindDialogLayer();
-    WInitialise();
-    YYGraphicsBind();
-    WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});
+    startBenchProgram("bench_pilelayout");
     makeBenchmarkModel();
     for (int dialog : {133, 185}) WDialogLoad(dialog);
     LOADPILEPOSLIST();

@@ -4,32 +4,22 @@
 
 #include <cmath>
 
-#include "bench/benchapplication.h"
+#include "bench/benchprogram.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
-#include "resources/resources.h"
 #include "results/dialog/openresultsplotdialog.h"
 #include "results/dialog/resultsplot.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopen.h"
-#include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
 
 namespace {
 
 void BM_ResultsPlotOf500PilesOf101Nodes(benchmark::State& state) {
-    startBenchApplication("bench_resultsplot");
-    bindDialogLayer();
-    res::useCatalogue(nullptr);
-    WInitialise();
-    YYGraphicsBind();
-    WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});
+    startBenchProgram("bench_resultsplot");
     DEFAULTNEWINPUTFILE();
     LAYERNO = 10;
     for (int k = 1; k <= LAYERNO; ++k) {

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "bench/benchapplication.h"
+#include "bench/benchprogram.h"
 #include "benchmodel.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
@@ -19,9 +19,6 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowsplit.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/dialoglayer.h"
-#include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics3d/w3dinfo.h"
 #include "view3d/buildvellisont3dview.h"
 #include "view3d/deformed/builddeformedvellisont3dview.h"
@@ -31,11 +28,7 @@
 namespace {
 
 void startPane() {
-    startBenchApplication("bench_view3dscene");
-    bindDialogLayer();
-    WInitialise();
-    YYGraphicsBind();
-    WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});
+    startBenchProgram("bench_view3dscene");
     for (int n = 1; n <= 2; ++n) {
         int number = -1;
         WindowOpenChild(number, {.flags = FlagInsideParent + FlagNoCaption, .x = 0, .y = 0, .width = 9999,

@@ -175,7 +175,7 @@ public:
     // answers the character to type in its place, 0 to drop it.
     void setCharFilter(std::function<int(int ch)> filter);
 
-    // Grids: the scroll bar's range 0 ... maximum, page and position (shown when the spec asked
+    // Grids: the scroll bar's range 0 ... maximum, page and position (shown when the control spec asked
     // for it); the one control hosted inside the grid (its in-place editor), replacing the one
     // before; the editor removed.
     void setScrollBar(bool vertical, int maximum, int page, int position);

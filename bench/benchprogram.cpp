@@ -1,0 +1,17 @@
+#include "bench/benchprogram.h"
+
+#include "bench/benchapplication.h"
+#include "resources/resources.h"
+#include "toolkit/core/windowopen.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/graphics/graphicsstate.h"
+
+void startBenchProgram(const char* name) {
+    startBenchApplication(name);
+    bindDialogLayer();
+    res::useCatalogue(nullptr);
+    WInitialise();
+    YYGraphicsBind();
+    WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});
+}
