@@ -1,6 +1,7 @@
 #include "app/commands/analysiscommands.h"
 
 #include "app/commands/analysisprogress.h"
+#include "app/commands/view3dcommands.h"
 #include "app/inputlock.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
@@ -9,17 +10,8 @@
 #include "solver/group/runtarnwik.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/core/windowselect.h"
-#include "toolkit/core/wmenusetstate.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
-
-namespace {
-
-// The view check group of the 3D menus; "Deformed Shape" carries the mark after a run.
-constexpr int viewChecks[] = {40068, 40069, 40070, 40072, 40073, 40074, 40075,
-                              40076, 40077, 40062, 40061, 40064, 40065};
-
-}  // namespace
 
 void finishAnalysisRun(int flag) {
     if (flag == FLAGCONVERGED)
@@ -44,8 +36,7 @@ void analyzeDialogOk() {
     WDialogSelect(IDD_ANALYZE);
     WDialogHide();
     WindowSelect(ROOTWINDOW);
-    WMenuSetState(IDM_DEFORMEDSHAPE, 2, 1);
-    for (int id : viewChecks) WMenuSetState(id, 2, 0);
+    setViewCheck(IDM_DEFORMEDSHAPE);
     WindowRaise(VIEW3DPANE);
     VIEW3DQUANTITY = 10;
     VIEW3DSTATE.options.SHOWLOCALAXES = 0;

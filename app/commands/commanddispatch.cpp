@@ -5,6 +5,7 @@
 #include "app/commands/analysiscommands.h"
 #include "app/commands/filecommands.h"
 #include "app/commands/helpcommands.h"
+#include "app/commands/view3dcommands.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
@@ -31,9 +32,11 @@ int menuCommandOf(int commandId) {
 }
 
 void COMMANDDISPATCH(MessageRecordType& record) {
-    // The input, summary, result, picture and 3D view commands, Print and About arrive with
-    // their dialogs and pictures; until then they do nothing.
-    switch (menuCommandOf(record.value1)) {
+    // The input, summary, result and picture commands, the 3D pane's tools, Print and About
+    // arrive with their dialogs and pictures; until then they do nothing.
+    const int command = menuCommandOf(record.value1);
+    if (view3dChoiceCommand(command)) return;
+    switch (command) {
         case IDM_EXIT: exitCommand(); break;
         case IDM_RECENTFILE1:
         case IDM_RECENTFILE1 + 1:
