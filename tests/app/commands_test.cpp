@@ -122,7 +122,10 @@ TEST_F(Commands, IdsWithoutActionOrNotYetBoundChangeNothingAndWriteNoErrorLine) 
     // The commands this shell acts on so far, with the toolbar buttons that stand for them.
     const std::vector<int> acting = {40001, 40007, 40010, 40011, 40012, 40013, 40018, 40026, 40037, 40039,
                                      40040, 40041, 40045, 40046, 40146, 40105, 40108, 40111, 40116, 40117,
-                                     40118, 40126};
+                                     40118, 40126,
+                                     // What the 3D pane shows: results and model displays.
+                                     40016, 40061, 40062, 40064, 40065, 40068, 40069, 40070, 40072, 40073,
+                                     40074, 40075, 40076, 40077};
     std::vector<int> ids = {0, -5, 40000, 40149, 50000};
     for (int id = 40001; id <= 40148; ++id)
         if (std::find(acting.begin(), acting.end(), id) == acting.end()) ids.push_back(id);
