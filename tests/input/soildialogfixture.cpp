@@ -4,47 +4,22 @@
 
 #include "input/inputstate.h"
 #include "input/soil/soillayerdialog.h"
-#include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "platform/userinput.h"
-#include "resources/resources.h"
+#include "tests/harness/programtoolkit.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopen.h"
-#include "toolkit/core/winitialise.h"
-#include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/tabfield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/graphicsstate.h"
 
 void SoilDialog::SetUp() {
-    bindDialogLayer();
-    res::useCatalogue(nullptr);
-    resetToolkitStart();
-    WInitialise();
-    // Bound before the main window opens, as the program does: the opening sets up the fonts,
-    // the default palette and the graphics state, which the pictures and their tests rely on
-    // also when a test runs alone.
-    YYGraphicsBind();
-    WindowOpen({.flags = 7, .width = 1200, .height = 700, .title = "Main"});
-    ASSERT_EQ(WInfoError(1), 0);
-    DEFAULTNEWINPUTFILE();
+    startProgramToolkit();
+    if (HasFatalFailure()) return;
     resetInputState();
 }
 
 void SoilDialog::TearDown() {
-    NumericFieldState = {};
-    DialogTable.modalCount = 0;
-    WindowCloseAll();
-    MessageSlot = {};
-    clearDialogTable();
-    DialogTable.currentDialogId = 0;
-    DialogTable.activeModeless = nullptr;
-    plat::processPendingEvents();
+    stopProgramToolkit();
     harness::GuiTest::TearDown();
 }
 

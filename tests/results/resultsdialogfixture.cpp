@@ -3,39 +3,24 @@
 #include <array>
 #include <stdexcept>
 
-#include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "platform/surface.h"
 #include "platform/userinput.h"
-#include "resources/resources.h"
 #include "results/dialog/resultsplot.h"
+#include "tests/harness/programtoolkit.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopen.h"
-#include "toolkit/core/winitialise.h"
-#include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/imagefield.h"
-#include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
 
 void ResultsDialog::SetUp() {
-    YYGraphicsBind();
-    bindDialogLayer();
-    res::useCatalogue(nullptr);
-    resetToolkitStart();
-    WInitialise();
-    WindowOpen({.flags = 7, .width = 1200, .height = 700, .title = "Main"});
-    ASSERT_EQ(WInfoError(1), 0);
-    DEFAULTNEWINPUTFILE();
+    startProgramToolkit();
+    if (HasFatalFailure()) return;
     WDialogLoad(140);
     WDialogSelect(140);
     ASSERT_EQ(WInfoError(1), 0);
@@ -43,14 +28,7 @@ void ResultsDialog::SetUp() {
 
 void ResultsDialog::TearDown() {
     if (bitmap > 0) WBitmapDestroy(bitmap);
-    NumericFieldState = {};
-    DialogTable.modalCount = 0;
-    WindowCloseAll();
-    MessageSlot = {};
-    clearDialogTable();
-    DialogTable.currentDialogId = 0;
-    DialogTable.activeModeless = nullptr;
-    plat::processPendingEvents();
+    stopProgramToolkit();
     harness::GuiTest::TearDown();
 }
 
