@@ -27,6 +27,13 @@ ShellHooks defaults() {
     h.LOADRESULTSDIALOG = [](int, int) {};
     h.LOADRESULTSDIALOGCLICKPILENOMENU = [](int, int, int) {};
     h.SAVEVELLISONTRESULTSINTORTF = none;
+    h.SHOWPILEINPUTSUMMARY = h.SHOWSOILLAYERINPUTSUMMARY = h.SHOWLOADINPUTSUMMARY = none;
+    h.LOADRESULTSTABLE = h.LOADPILEHEADRESULTSTABLE = none;
+    h.DISPLAYPILECAPRESULTS = h.UPDATEPILECAPRESULTS = h.DRAWPILELAYOUTRESULTSDISPLAY = [](int) {};
+    h.SHOWPILECAPRESULTS = none;
+    h.DRAWPILECAPDISPCONTOURPLOT = [](int) {};
+    h.LOADHYCURVEDIALOG = h.SHOWPYCURVERESULTSTABLE = h.SHOWHYCURVERESULTSTABLE = none;
+    h.HYCURVESPLOT = [](int) {};
     // Panel 224's tab field has no pages until the section and pile lists exist; the real
     // routine would report 1012 for each. Bound to WDialogTabState with those pages.
     h.WDialogTabState = [](int, int, int) {};

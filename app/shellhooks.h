@@ -4,8 +4,8 @@
 // the dialog layer's tab state. Every entry does nothing until its part binds it; the binding is
 // written here in app/, so that the folders below never include the shell. Tests bind recorders.
 // Bound so far: the command dispatch, the push buttons and closes of app/commands, the soil
-// layer dialog's field and tab changes, and (by bindShellHooks) the analysis results dialog's
-// routines and the results report.
+// layer dialog's field and tab changes, and (by bindShellHooks) the result dialogs' routines and
+// the results report.
 #include <functional>
 
 struct MessageRecordType;
@@ -27,6 +27,20 @@ struct ShellHooks {
     std::function<void(int quantity)> RESULTSPLOT;
     std::function<void(int quantity, int unitType)> LOADRESULTSDIALOG;
     std::function<void(int quantity, int pile, int unitType)> LOADRESULTSDIALOGCLICKPILENOMENU;
+
+    // The input summaries (dialogs 160, 108, 176, loaded and filled, not shown) and the result
+    // tables along the piles and at the pile heads (dialogs 174 and 178, shown).
+    std::function<void()> SHOWPILEINPUTSUMMARY, SHOWSOILLAYERINPUTSUMMARY, SHOWLOADINPUTSUMMARY,
+        LOADRESULTSTABLE, LOADPILEHEADRESULTSTABLE;
+    // The pile cap results: dialog 156 for a pile, the group summary 147, the results plan in 156
+    // with a pile marked (0: none) and the cap displacement contour of a kind in 158.
+    std::function<void(int pile)> DISPLAYPILECAPRESULTS, UPDATEPILECAPRESULTS, DRAWPILELAYOUTRESULTSDISPLAY;
+    std::function<void()> SHOWPILECAPRESULTS;
+    std::function<void(int kind)> DRAWPILECAPDISPCONTOURPLOT;
+    // The pile-head curves of dialog 143 and their kind's plot, and the tables of the p-y
+    // curves (142) and of the pile-head curves (180).
+    std::function<void()> LOADHYCURVEDIALOG, SHOWPYCURVERESULTSTABLE, SHOWHYCURVERESULTSTABLE;
+    std::function<void(int kind)> HYCURVESPLOT;
 
     // The dialog layer's tab state (the lock's tests record it).
     std::function<void(int tabField, int page, int state)> WDialogTabState;

@@ -10,8 +10,6 @@ int LAYOUTPILE = 1;
 vl::FixedText<256> CAPTIONFILENAME;
 vl::Array1<vl::FixedText<256>, 4> RECENTFILES;
 int RECENTFILECOUNT = 0;
-PICTUREBITMAPS_T PICTUREBITMAPS;
-int RESULTSPLOTBITMAP = -1;
 std::array<int, 2> ROOTPANES{-1, -1};
 std::array<int, 2> INPUTPANES{-1, -1};
 

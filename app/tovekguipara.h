@@ -4,6 +4,7 @@
 // pictures.
 #include <array>
 
+#include "input/inputstate.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/fixedarray.h"
 #include "toolkit/base/fixedtext.h"
@@ -23,18 +24,6 @@ extern vl::FixedText<256> CAPTIONFILENAME;
 extern vl::Array1<vl::FixedText<256>, 4> RECENTFILES;
 extern int RECENTFILECOUNT;
 
-// The memory bitmaps of the dialogs' pictures (0 or less: none).
-struct PICTUREBITMAPS_T {
-    int PROFILEBITMAP = -1;
-    int PYCURVEBITMAP = -1;
-    int HEADCURVEBITMAP = -1;
-    int SETTLEMENTBITMAP = -1;
-    int LAYOUTBITMAP = -1;
-    int CAPRESULTBITMAP = 0;
-    int CAPCONTOURBITMAP = 0;
-};
-extern PICTUREBITMAPS_T PICTUREBITMAPS;
-extern int RESULTSPLOTBITMAP;
 
 // The window numbers of the panes: of the root window's split and of the input pane's split.
 extern std::array<int, 2> ROOTPANES;

@@ -5,15 +5,31 @@
 
 // The layer whose values the soil layer dialog shows; 1 at start and for every project opened.
 extern int CURRENTLAYER;
-// Memory bitmaps the ground profile and the pile picture are drawn into; -1 none yet.
-extern int GROUNDPROFILEBITMAP;
+// The memory bitmaps behind the dialogs' pictures, re-made at the picture field's size at every
+// project opening (0 or less: none).
+struct PICTUREBITMAPS_T {
+    int PROFILEBITMAP = -1;     // dialog 130, field 1369
+    int PYCURVEBITMAP = -1;     // dialog 103, field 1200
+    int HEADCURVEBITMAP = -1;   // dialog 143, field 1221
+    int SETTLEMENTBITMAP = -1;  // dialog 144, field 1181
+    int LAYOUTBITMAP = -1;      // dialog 185, field 1141
+    int CAPRESULTBITMAP = 0;    // dialog 156, field 1276
+    int CAPCONTOURBITMAP = 0;   // dialog 158, field 1317
+};
+extern PICTUREBITMAPS_T PICTUREBITMAPS;
+// The back buffer of the result plot, picture 1169 of dialog 140: at most one lives, each new
+// plot releasing the one before (-1: none).
+extern int RESULTSPLOTBITMAP;
+// The ground profile is drawn into the shell's profile bitmap; the pile picture into its own.
+inline int& GROUNDPROFILEBITMAP = PICTUREBITMAPS.PROFILEBITMAP;
 extern int PILEPICTUREBITMAP;
 // The direction the spacing dialog edits.
 extern int SPACINGDIRECTION;
 // The pile the pile dialogs last chose or stored; 1 at start and for every project opened.
 extern int CURRENTITEMNUM;
 
-// Puts the shared state back as it is for a new or opened project.
+// Puts the shared state back as it is for a new or opened project (the bitmaps stay: the
+// opening re-makes them).
 void resetInputState();
 
 // The chosen entry of a list, combo box or grid menu of the current dialog as an item number:
