@@ -4,6 +4,7 @@
 
 #include "app/commands/analysiscommands.h"
 #include "app/commands/filecommands.h"
+#include "app/commands/refreshsteps.h"
 #include "app/opendefaultwindowinput.h"
 #include "app/resid.h"
 #include "app/ruderi.h"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr int IDC_SOILAPPLY = 1353;
 constexpr int IDC_SOILOK = 1097;
-
-void hideDialog(int dialog) {
-    WDialogSelect(dialog);
-    WDialogHide();
-}
 
 }  // namespace
 

@@ -1,0 +1,18 @@
+#pragma once
+// The small steps that closes, buttons, field changes and redraws share after a stored change.
+
+// Makes dialog N current and hides it; it stays loaded (a hidden one stays hidden).
+void hideDialog(int dialog);
+// The input tree rebuilt from the model.
+void refreshInputTree();
+// The ground profile of dialog 130 redrawn with no layer highlighted (130 becomes current).
+void refreshGroundProfile();
+// The 3D pane made the current window.
+void select3DPane();
+// The 3D view of the undeformed model built and shown.
+void refreshUndeformed3DView();
+// The 3D view built as it shows now (the deformed group while results are shown) and shown.
+void refreshCurrent3DView();
+// The model compared with its project file (by its full path); a difference withdraws the
+// results.
+void checkInputChange();
