@@ -130,7 +130,7 @@ void labelText(const Frame& f, const Axis& a) {
     IGrColourMode(8);
     IGrColourN(FRAMEGREY);
     arialFont(0, f.FONTSIZERATIO, f.FONTSIZERATIO);
-    IGrTextAttributes(a.align, 0.0f, a.setting, a.justify);
+    IGrTextAttributes(a.align, a.angle, a.setting, a.justify);
 }
 
 }  // namespace
@@ -163,6 +163,21 @@ void horizontalAxis(const Frame& f, const std::array<Placement, 3>& levels, cons
         },
         [&](float x) { IGrLine(x, f.YT, x, f.YB); });
     IGrLine(f.XL, f.YT, f.XR, f.YT);
+}
+
+void bottomAxis(const Frame& f, const std::array<Placement, 3>& levels, const Axis& axis) {
+    ticksOfLevels(
+        levels, f.XL, f.XR, false,
+        [&](float x, std::size_t level) {
+            IGrMoveTo(x, f.YB);
+            IGrLineToRel(0, axis.tickLengths[level] * f.YBOTEDGE);
+        },
+        [&](float x) {
+            labelText(f, axis);
+            IGrTextReal(x, axis.labelAt, x, axis.format);
+        },
+        [&](float x) { IGrLine(x, f.YB, x, f.YT); });
+    IGrLine(f.XL, f.YB, f.XR, f.YB);
 }
 
 void border(const Frame& f) {
