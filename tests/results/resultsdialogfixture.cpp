@@ -9,6 +9,7 @@
 #include "platform/userinput.h"
 #include "results/dialog/resultsplot.h"
 #include "tests/harness/programtoolkit.h"
+#include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/wgrid.h"
@@ -21,6 +22,8 @@
 void ResultsDialog::SetUp() {
     startProgramToolkit();
     if (HasFatalFailure()) return;
+    // The debug file of this test's own directory: the next line creates it there.
+    YYDebugFileName("debug");
     WDialogLoad(140);
     WDialogSelect(140);
     ASSERT_EQ(WInfoError(1), 0);
