@@ -9,13 +9,13 @@
 #include "platform/surface.h"
 #include "results/plots/pycurvesplot.h"
 #include "tests/harness/programtoolkit.h"
+#include "tests/results/plotpixels.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
 
@@ -65,20 +65,8 @@ void ResultCurves::headCurves(int piles) {
         }
 }
 
-int ResultCurves::pixelAt(int bitmap, float x, float y) {
-    int ix = 0, iy = 0;
-    IGrUnitsToPixels(x, y, ix, iy, 1);
-    return selectableBitmap(bitmap)->pixel(ix, iy);
-}
-
 bool ResultCurves::near(int bitmap, float x, float y, int colour) {
-    int ix = 0, iy = 0;
-    IGrUnitsToPixels(x, y, ix, iy, 1);
-    const plat::Surface* s = selectableBitmap(bitmap);
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy)
-            if (s->pixel(ix + dx, iy + dy) == colour) return true;
-    return false;
+    return colourNearUnits(*selectableBitmap(bitmap), x, y, colour);
 }
 
 std::vector<int> ResultCurves::pixels(int bitmap) {

@@ -24,9 +24,7 @@ protected:
     static float compressionX(int p, float j) { return 37.0f * (j - 1) / 49 / p; }
     static float compressionY(int p, float j) { return 2000.0f * (j - 1) / 49 / p; }
 
-    // The pixel of a memory bitmap at a point in the last plot's units.
-    static int pixelAt(int bitmap, float x, float y);
-    // Is a pixel of the colour within two pixels of the point?
+    // Is a pixel of the colour within two pixels of a point in the last plot's units?
     static bool near(int bitmap, float x, float y, int colour);
     static bool anywhere(int bitmap, int colour);
     static std::vector<int> pixels(int bitmap);
