@@ -54,6 +54,10 @@ struct Entry {
     const char* suffix;
 };
 
+const std::array<Entry, 2> axialEntries = {{{compression, Blue, 3, 0.02f, " - Compression"},
+                                            {tension, Brown, 15, 0.05f, " - Tension"}}};
+const std::array<Entry, 1> torsionEntries = {{{torsion, Blue, 3, 0.04f, " - Torsion"}}};
+
 // The legend entry and the curve of one pile.
 void curveAndLegend(const plotframe::Frame& f, float STICKDX, const Entry& e, int pile, const std::string& number) {
     std::array<float, HEADCURVEPOINTS> x{}, y{};
@@ -93,6 +97,7 @@ curveplot::Scale headCurvesScale(const curveplot::Extent& extent) {
 }
 
 void HYCURVESPLOT(int kind) {
+    // Any kind but the axial one draws the torsion curve: there are no other curves.
     const bool axial = kind == 1;
     const int piles = std::clamp(PILEN, 0, MAXPILES);
     WDialogLoad(DialogId);
@@ -117,10 +122,8 @@ void HYCURVESPLOT(int kind) {
                                      "Torque at Pile Head (kN.m)", "(ES9.2)", 1.15f, 1.12f});
 
     const std::string number = vl::formatInteger(PILENUM, "(I3)").value_or("***");
-    const std::array<Entry, 2> axialEntries = {{{compression, Blue, 3, 0.02f, " - Compression"},
-                                                {tension, Brown, 15, 0.05f, " - Tension"}}};
-    const std::array<Entry, 1> torsionEntry = {{{torsion, Blue, 3, 0.04f, " - Torsion"}}};
-    const std::span<const Entry> entries = axial ? std::span<const Entry>(axialEntries) : std::span<const Entry>(torsionEntry);
+    std::span<const Entry> entries = torsionEntries;
+    if (axial) entries = axialEntries;
     IGrColourMode(24);
     IGrLineWidth(1);
     for (const Entry& e : entries) curveAndLegend(scale.frame, scale.STICKDX, e, PILENUM, number);
