@@ -48,6 +48,19 @@ protected:
     static bool compressionOfPile1() { return near(bitmap(), compressionX(1, 37.5f), compressionY(1, 37.5f), Blue); }
     static bool tensionOfPile1() { return near(bitmap(), 5, 400, Brown); }
     static bool torsionOfPile1() { return near(bitmap(), 0.001f, 150, Blue); }
+    // The margins with the ticks' labels and the titles, left of the box (0.075 w) and below
+    // it (0.925 h), clear of the markers at its edges and of those of the curves' first points
+    // in its bottom left corner.
+    static std::vector<int> margins() {
+        WDialogSelect(143);
+        const int w = WInfoDialogField(1221, 3), h = WInfoDialogField(1221, 4);
+        const std::vector<int> all = pixels(bitmap());
+        std::vector<int> kept;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (x < 0.075 * w - 8 || (y > 0.925 * h + 5 && x > 0.075 * w + 12)) kept.push_back(all[y * w + x]);
+        return kept;
+    }
 };
 
 TEST_F(HeadCurves, AxialKindDrawsBlueCompressionAndBrownTensionTheTorsionKindOnlyBlue) {
@@ -76,18 +89,6 @@ TEST_F(HeadCurves, AnotherPileChangesTheCurvesNotTheAxes) {
     headCurves(3);
     LOADHYCURVEDIALOG();
     HYCURVESPLOT(1);
-    WDialogSelect(143);
-    const int w = WInfoDialogField(1221, 3), h = WInfoDialogField(1221, 4);
-    // The margins with the ticks, labels and titles, clear of the markers at the box's edges:
-    // left of 0.075 w and below 0.925 h, less 8 pixels.
-    const auto margins = [&] {
-        const std::vector<int> all = pixels(bitmap());
-        std::vector<int> kept;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (x < 0.075 * w - 8 || y > 0.925 * h + 8) kept.push_back(all[y * w + x]);
-        return kept;
-    };
     const std::vector<int> before = margins();
     EXPECT_TRUE(compressionOfPile1());
 
@@ -97,6 +98,17 @@ TEST_F(HeadCurves, AnotherPileChangesTheCurvesNotTheAxes) {
     // Pile 2 reaches half as far: nothing where pile 1's curve ran, its own curve half-way.
     EXPECT_FALSE(compressionOfPile1());
     EXPECT_TRUE(near(bitmap(), compressionX(2, 37.5f), compressionY(2, 37.5f), Blue));
+}
+
+TEST_F(HeadCurves, TheTensionCurveTakesNoPartInTheAxes) {
+    headCurves(3);
+    LOADHYCURVEDIALOG();
+    HYCURVESPLOT(1);
+    const std::vector<int> before = margins();
+    // Pile 2 lifts to 100 mm, far beyond every compression curve: the axes stay.
+    for (int j = 1; j <= HEADCURVEPOINTS; ++j) MODE3DISPTG(2, j) *= 20;
+    HYCURVESPLOT(1);
+    EXPECT_EQ(margins(), before);
 }
 
 TEST_F(HeadCurves, FirstOpeningWithNoOptionOnDrawsTorsionOfPile1) {
