@@ -6,10 +6,16 @@
 #include "input/section/sectionlist.h"
 #include "input/soil/soillayerdialog.h"
 #include "input/layout/pilepositiondialog.h"
+#include "input/load/pycurvesplothook.h"
 #include "results/dialog/loadresultsdialog.h"
 #include "results/dialog/openresultsplotdialog.h"
 #include "results/dialog/resultsplot.h"
+#include "results/plots/hycurvesplot.h"
+#include "results/plots/loadhycurvedialog.h"
+#include "results/plots/pycurvesplot.h"
 #include "results/report/savevellisontresultsintortf.h"
+#include "results/tables/showhycurveresultstable.h"
+#include "results/tables/showpycurveresultstable.h"
 #include "toolkit/core/wmessageget.h"
 
 namespace {
@@ -69,4 +75,9 @@ void bindShellHooks() {
     h.LOADRESULTSDIALOG = LOADRESULTSDIALOG;
     h.LOADRESULTSDIALOGCLICKPILENOMENU = LOADRESULTSDIALOGCLICKPILENOMENU;
     h.SAVEVELLISONTRESULTSINTORTF = SAVEVELLISONTRESULTSINTORTF;
+    h.LOADHYCURVEDIALOG = LOADHYCURVEDIALOG;
+    h.HYCURVESPLOT = HYCURVESPLOT;
+    h.SHOWPYCURVERESULTSTABLE = SHOWPYCURVERESULTSTABLE;
+    h.SHOWHYCURVERESULTSTABLE = SHOWHYCURVERESULTSTABLE;
+    setPyCurvesPlotter(PYCURVESPLOT);
 }

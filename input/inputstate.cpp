@@ -1,5 +1,9 @@
 #include "input/inputstate.h"
 
+#include <algorithm>
+
+#include "model/inputpara.h"
+#include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/menufield.h"
@@ -23,6 +27,13 @@ int chosenItemNumber(int field) {
     if (!f || menuFieldKind(*f) == 0) return 0;
     const int n = f->current;
     return n >= 1 && n <= static_cast<int>(f->options.size()) ? n : 0;
+}
+
+std::vector<std::string> pileMenuItems() {
+    std::vector<std::string> items(static_cast<std::size_t>(std::clamp(PILEN, 0, MAXPILES)));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = vl::formatInteger(static_cast<long long>(i) + 1, "(I3)").value_or("***");
+    return items;
 }
 
 int checkBoxState(int field) {

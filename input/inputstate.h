@@ -2,6 +2,8 @@
 // What the input dialogs share with the shell: the layer and spacing the dialogs work on, the
 // memory bitmaps of the ground profile and the pile picture, and the two readings every input
 // dialog makes of its fields.
+#include <string>
+#include <vector>
 
 // The layer whose values the soil layer dialog shows; 1 at start and for every project opened.
 extern int CURRENTLAYER;
@@ -35,6 +37,10 @@ void resetInputState();
 // The chosen entry of a list, combo box or grid menu of the current dialog as an item number:
 // 0 when nothing valid is chosen or no dialog is current.
 int chosenItemNumber(int field);
+
+// The entries of a pile menu: the piles 1..PILEN (at most 500), each written with "(I3)", so
+// that the chosen entry's number is the pile's.
+std::vector<std::string> pileMenuItems();
 
 // The tick of a check box of the current dialog: 1 ticked, 0 otherwise.
 int checkBoxState(int field);

@@ -11,7 +11,6 @@
 #include "soil/calculatepydisppu.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"
-#include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/menufield.h"
@@ -126,12 +125,9 @@ void plotSelection() {
 void CALCULATEPYDISPPU() { CALCULATEPYDISPPU(chosenPile()); }
 
 void LOADPYCURVEDIALOG() {
-    const int piles = std::clamp(PILEN, 0, MAXPILES);
-    std::vector<std::string> items(static_cast<std::size_t>(piles));
-    for (int i = 1; i <= piles; ++i) items[i - 1] = vl::formatInteger(i, "(I3)").value_or("***");
-
+    const std::vector<std::string> items = pileMenuItems();
     WDialogSelect(PyCurvesDialog);
-    WDialogPutMenu(PileMenu, items, piles, 1);
+    WDialogPutMenu(PileMenu, items, static_cast<int>(items.size()), 1);
     if (nodeCount() > 0) WGridRows(NodeGrid, nodeCount());
     WGridColourLines(NodeGrid, IGrRGB(192, 192, 192));
     if (isPile(1)) fillRows(1);

@@ -130,7 +130,7 @@ void labelText(const Frame& f, const Axis& a) {
     IGrColourMode(8);
     IGrColourN(FRAMEGREY);
     arialFont(0, f.FONTSIZERATIO, f.FONTSIZERATIO);
-    IGrTextAttributes(a.align, 0.0f, a.setting, a.justify);
+    IGrTextAttributes(a.align, a.angle, a.setting, a.justify);
 }
 
 }  // namespace
@@ -150,19 +150,35 @@ void verticalAxis(const Frame& f, const std::array<Placement, 3>& levels, const 
     IGrLine(f.XL, f.YT, f.XL, f.YB);
 }
 
-void horizontalAxis(const Frame& f, const std::array<Placement, 3>& levels, const Axis& axis) {
+namespace {
+
+// Ticks along the box edge at `edge`, each rising by its share of `margin` (up for a positive
+// margin), the large ones with a grid line to the box edge at `across`; `skipOutside`: a tick
+// outside XL..XR is not drawn.
+void acrossAxis(const Frame& f, const std::array<Placement, 3>& levels, const Axis& axis, float edge, float across,
+                float margin, bool skipOutside) {
     ticksOfLevels(
-        levels, f.XL, f.XR, true,
+        levels, f.XL, f.XR, skipOutside,
         [&](float x, std::size_t level) {
-            IGrMoveTo(x, f.YT);
-            IGrLineToRel(0, axis.tickLengths[level] * f.TOPOFFSET);
+            IGrMoveTo(x, edge);
+            IGrLineToRel(0, axis.tickLengths[level] * margin);
         },
         [&](float x) {
             labelText(f, axis);
             IGrTextReal(x, axis.labelAt, x, axis.format);
         },
-        [&](float x) { IGrLine(x, f.YT, x, f.YB); });
-    IGrLine(f.XL, f.YT, f.XR, f.YT);
+        [&](float x) { IGrLine(x, edge, x, across); });
+    IGrLine(f.XL, edge, f.XR, edge);
+}
+
+}  // namespace
+
+void horizontalAxis(const Frame& f, const std::array<Placement, 3>& levels, const Axis& axis) {
+    acrossAxis(f, levels, axis, f.YT, f.YB, f.TOPOFFSET, true);
+}
+
+void bottomAxis(const Frame& f, const std::array<Placement, 3>& levels, const Axis& axis) {
+    acrossAxis(f, levels, axis, f.YB, f.YT, f.YBOTEDGE, false);
 }
 
 void border(const Frame& f) {

@@ -78,12 +78,16 @@ struct Axis {
     float labelAt = 0;
     std::string_view format;
     std::optional<int> align, setting, justify;
+    float angle = 0;
 };
 // Ticks of the three levels at the left edge (running left) for a vertical axis, or at the top
 // edge (running up) for a horizontal one, the large ones labelled with a dotted grid line across
 // the box, then the axis line again solid.
 void verticalAxis(const Frame& f, const std::array<Placement, 3>& levels, const Axis& axis);
 void horizontalAxis(const Frame& f, const std::array<Placement, 3>& levels, const Axis& axis);
+// The curve plots' horizontal axis: ticks on the bottom edge running up into the box, none
+// tested against it, the large ones labelled with a dotted grid line up the box.
+void bottomAxis(const Frame& f, const std::array<Placement, 3>& levels, const Axis& axis);
 // The border round the whole graph range.
 void border(const Frame& f);
 

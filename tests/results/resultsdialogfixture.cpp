@@ -9,18 +9,21 @@
 #include "platform/userinput.h"
 #include "results/dialog/resultsplot.h"
 #include "tests/harness/programtoolkit.h"
+#include "tests/results/plotpixels.h"
+#include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
 
 void ResultsDialog::SetUp() {
     startProgramToolkit();
     if (HasFatalFailure()) return;
+    // The debug file of this test's own directory: the next line creates it there.
+    YYDebugFileName("debug");
     WDialogLoad(140);
     WDialogSelect(140);
     ASSERT_EQ(WInfoError(1), 0);
@@ -55,20 +58,10 @@ void ResultsDialog::draw(int k) {
     RESULTSPLOT(k);
 }
 
-int ResultsDialog::pixelAt(float x, float y) const {
-    int ix = 0, iy = 0;
-    IGrUnitsToPixels(x, y, ix, iy, 1);
-    return selectableBitmap(bitmap)->pixel(ix, iy);
-}
+int ResultsDialog::pixelAt(float x, float y) const { return pixelAtUnits(*selectableBitmap(bitmap), x, y); }
 
 bool ResultsDialog::near(float x, float y, int colour) const {
-    int ix = 0, iy = 0;
-    IGrUnitsToPixels(x, y, ix, iy, 1);
-    const plat::Surface* s = selectableBitmap(bitmap);
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy)
-            if (s->pixel(ix + dx, iy + dy) == colour) return true;
-    return false;
+    return colourNearUnits(*selectableBitmap(bitmap), x, y, colour);
 }
 
 Field& ResultsDialog::field(int id) {

@@ -1,0 +1,85 @@
+#include "results/plots/curveplot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/graphics/grcolour.h"
+#include "toolkit/graphics/grshapes.h"
+#include "toolkit/graphics/textattributes.h"
+#include "toolkit/graphics/textout.h"
+
+namespace curveplot {
+
+namespace {
+
+constexpr float LEDGERATIO = 0.075f, REDGERATIO = 0.05f, BEDGERATIO = 0.075f, TEDGERATIO = 0.1f;
+constexpr float XNUM = 50, YNUM = 50;
+constexpr int TitleBlue = 160;
+
+int countOf(float range, float step) { return static_cast<int>(std::trunc(range / step)); }
+
+}  // namespace
+
+void Extent::add(float x, float y) {
+    x = std::fabs(x);
+    y = std::fabs(y);
+    if (empty) {
+        XMIN = XMAX = x;
+        YMIN = YMAX = y;
+        empty = false;
+        return;
+    }
+    XMIN = std::min(XMIN, x);
+    XMAX = std::max(XMAX, x);
+    YMIN = std::min(YMIN, y);
+    YMAX = std::max(YMAX, y);
+}
+
+Scale curvesScale(const Extent& e, const Ladders& ladders, float fontSizeRatio) {
+    float YMAX = 1.1f * e.YMAX;
+    if (YMAX <= 0.01f) YMAX = 50;
+    Scale s;
+    s.frame = plotframe::curveFrame(e.XMIN, e.XMAX, e.YMIN, YMAX, LEDGERATIO, REDGERATIO, BEDGERATIO, TEDGERATIO);
+    s.frame.FONTSIZERATIO = fontSizeRatio;
+
+    const float xRange = std::fabs(e.XMAX - e.XMIN), yRange = std::fabs(YMAX - e.YMIN);
+    s.STICKDX = plotframe::ladderStep((e.XMAX - e.XMIN) / XNUM, ladders.x, ladders.xBeyond);
+    const float beyond = 5 * std::trunc(yRange / (5 * YNUM));
+    s.STICKDY = plotframe::ladderStep((YMAX - e.YMIN) / YNUM, ladders.y, beyond);
+
+    const std::array<float, 3> dx = plotframe::levelSteps(s.STICKDX), dy = plotframe::levelSteps(s.STICKDY);
+    s.xTicks = {plotframe::Placement{countOf(xRange, dx[0]), e.XMIN, dx[0]},
+                plotframe::Placement{countOf(xRange, dx[1]), dx[1], dx[1]},
+                plotframe::Placement{countOf(xRange, dx[2]), dx[2], dx[2]}};
+    s.yTicks = {plotframe::Placement{countOf(yRange, dy[0]), e.YMIN, dy[0]},
+                plotframe::Placement{countOf(yRange, dy[1]) + 1, e.YMIN, dy[1]},
+                plotframe::Placement{countOf(yRange, dy[2]) + 1, e.YMIN, dy[2]}};
+    return s;
+}
+
+void drawFrame(const Scale& s, const Texts& t) {
+    const plotframe::Frame& f = s.frame;
+    const float size = f.FONTSIZERATIO;
+    plotframe::startPicture(f);
+
+    plotframe::bottomAxis(f, s.xTicks,
+                         {{0.1f, 0.175f, 0.25f}, f.YB - 0.2f * f.YBOTEDGE, t.xFormat, 1, std::nullopt, std::nullopt});
+    IGrTextAttributes(1, 0.0f, 0);
+    plotframe::arialFont(0, size * t.xTitleWidth, size * 1.12f);
+    IGrTextOut((f.XL + f.XR) / 2, f.YB - 0.6f * f.YBOTEDGE, t.xTitle);
+
+    IGrColourN(TitleBlue);
+    plotframe::arialFont(1, size * t.titleWidth, size * 1.25f);
+    IGrTextOut((f.XL + f.XR) / 2, f.YT + 0.5f * f.TOPOFFSET, t.title);
+
+    plotframe::verticalAxis(f, s.yTicks, {{0.1f, 0.15f, 0.25f}, f.XL - 0.4f * f.XLEFTEDGE, "(F9.1)", 1, 0, 1, 90.0f});
+    plotframe::arialFont(0, size, size);
+    IGrTextOut(f.XL - 0.75f * f.XLEFTEDGE, (f.YB + f.YT) / 2, t.yTitle);
+
+    plotframe::border(f);
+    IGrMoveTo(f.XL, f.YT);
+    IGrLineToRel(f.XR - f.XL, 0);
+    IGrLineToRel(0, f.YB - f.YT);
+}
+
+}  // namespace curveplot

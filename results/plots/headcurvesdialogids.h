@@ -1,0 +1,14 @@
+#pragma once
+// The ids of dialog 143, "Axial Load Settlement and Torque Rotation Curves for Pile Head", and
+// of the table of its curves, dialog 180.
+namespace headcurves {
+
+inline constexpr int DialogId = 143, DialogIcon = 2052;
+inline constexpr int Picture = 1221, PileMenu = 1325;
+// The plot options, one group: axial (kind 1), torsion (kind 2) and a third that stays hidden.
+inline constexpr int AxialOption = 1227, TorsionOption = 1228, HiddenOption = 1232;
+inline constexpr int TableButton = 1230, CopyButton = 1231, PrintButton = 1229;
+
+inline constexpr int TableDialog = 180, TableGrid = 1517;
+
+}  // namespace headcurves
