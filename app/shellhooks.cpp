@@ -9,7 +9,11 @@
 #include "results/dialog/loadresultsdialog.h"
 #include "results/dialog/openresultsplotdialog.h"
 #include "results/dialog/resultsplot.h"
+#include "results/plots/drawpilecapdispcontourplot.h"
+#include "results/plots/drawpilelayoutresultsdisplay.h"
 #include "results/report/savevellisontresultsintortf.h"
+#include "results/tables/displaypilecapresults.h"
+#include "results/tables/showpilecapresults.h"
 #include "toolkit/core/wmessageget.h"
 
 namespace {
@@ -69,4 +73,9 @@ void bindShellHooks() {
     h.LOADRESULTSDIALOG = LOADRESULTSDIALOG;
     h.LOADRESULTSDIALOGCLICKPILENOMENU = LOADRESULTSDIALOGCLICKPILENOMENU;
     h.SAVEVELLISONTRESULTSINTORTF = SAVEVELLISONTRESULTSINTORTF;
+    h.DISPLAYPILECAPRESULTS = DISPLAYPILECAPRESULTS;
+    h.UPDATEPILECAPRESULTS = UPDATEPILECAPRESULTS;
+    h.DRAWPILELAYOUTRESULTSDISPLAY = DRAWPILELAYOUTRESULTSDISPLAY;
+    h.SHOWPILECAPRESULTS = SHOWPILECAPRESULTS;
+    h.DRAWPILECAPDISPCONTOURPLOT = DRAWPILECAPDISPCONTOURPLOT;
 }
