@@ -153,6 +153,7 @@ TEST_F(CapFields, TheSummaryHasAColumnPerPileWithDialog156sValuesAndTwoEmptySepa
         EXPECT_EQ(cell(1314, pile, 5), "");
         EXPECT_EQ(cell(1314, pile, 12), "");
     }
+    shown(147, "pilegroupsummary");
     DISPLAYPILECAPRESULTS(2);
     for (const auto& [row, f] : summaryRows) EXPECT_EQ(cell(1314, 2, row), text(156, f)) << row;
 
