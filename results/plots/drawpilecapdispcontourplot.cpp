@@ -10,6 +10,7 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "results/dialog/plotframe.h"
+#include "results/plots/plandrawing.h"
 #include "results/tables/pilecapresultsids.h"
 #include "solver/group/calculatelocaldispxyzfromglobaldispxyz.h"
 #include "toolkit/base/colour.h"
@@ -30,7 +31,6 @@ using namespace pilecapresults;
 namespace {
 
 constexpr int N = 50;              // sample points per direction; N - 1 cells
-constexpr int textRed = 32;        // palette slot: RGB (131, 0, 0)
 constexpr const char* titles[3] = {"Pile Cap Horizontal Displacement - Ux (m)",
                                    "Pile Cap Vertical Displacement - Uy (m)",
                                    "Pile Cap Horizontal Displacement - Uz (m)"};
@@ -47,16 +47,6 @@ std::string strippedText(double v) {
     return std::string(vl::stripped(t));
 }
 
-void palette(int slot) {
-    IGrColourMode(8);
-    IGrColourN(slot);
-}
-
-void rgb(int colour) {
-    IGrColourMode(24);
-    IGrColourN(colour);
-}
-
 void solidLine(int width) {
     IGrLineWidth(width);
     IGrLineType(0);
@@ -66,17 +56,11 @@ void arial(int style, float width, float height) { WGrTextFont(100, style, width
 
 void planBackground(const LayoutPlanGeometry& g) {
     plotframe::border({.XMINGR = g.XMINGR, .XMAXGR = g.XMAXGR, .YMINGR = g.ZMINGR, .YMAXGR = g.ZMAXGR});
-    rgb(IGrRGB(219, 219, 183));
+    rgbColour(IGrRGB(219, 219, 183));
     solidLine(1);
     IGrFillPattern(4, 4, 1);
     IGrRectangle(g.XMIN, g.ZMAX, g.XMAX, g.ZMIN);
-    rgb(0);
-    solidLine(2);
-    IGrMoveTo(g.XMIN, g.ZMIN);
-    IGrLineTo(g.XMAX, g.ZMIN);
-    IGrLineTo(g.XMAX, g.ZMAX);
-    IGrLineTo(g.XMIN, g.ZMAX);
-    IGrLineTo(g.XMIN, g.ZMIN);
+    capOutline(g.XMIN, g.ZMIN, g.XMAX, g.ZMAX, 0, 2);
 }
 
 // Ticks up the left edge labelled with the global Z (the negated plan y) and along the top edge
@@ -84,11 +68,11 @@ void planBackground(const LayoutPlanGeometry& g) {
 void ticks(const LayoutPlanGeometry& g) {
     float y = g.ZMIN;
     for (int k = 1; k <= g.LTICKNUMY; ++k, y += g.STICKDY) {
-        palette(plotframe::FRAMEGREY);
+        paletteColour(plotframe::FRAMEGREY);
         solidLine(1);
         IGrMoveTo(g.XMIN, y);
         IGrLineToRel(-0.15f * g.XLEFTEDGE, 0);
-        palette(textRed);
+        paletteColour(TEXTRED);
         IGrTextOption(3, 3);
         arial(0, 0.01122f, 0.07107f);
         IGrTextAttributes(1, 0.0f, 0, 1);
@@ -96,11 +80,11 @@ void ticks(const LayoutPlanGeometry& g) {
     }
     float x = g.XMIN;
     for (int k = 1; k <= g.LTICKNUMX; ++k, x += g.STICKDX) {
-        palette(plotframe::FRAMEGREY);
+        paletteColour(plotframe::FRAMEGREY);
         solidLine(1);
         IGrMoveTo(x, g.ZMAX);
         IGrLineToRel(0, 0.15f * g.YLEFTEDGE);
-        palette(textRed);
+        paletteColour(TEXTRED);
         IGrTextOption(3, 3);
         arial(0, 0.013464f, 0.085285f);
         IGrTextAttributes(1, 0.0f, 0, 1);
@@ -135,27 +119,27 @@ void key(const LayoutPlanGeometry& g, double lo, double hi) {
         IGrColourN(capDisplacementColour(DISPKEY, lo, hi));
         IGrRectangle(x1, samplePoint(g.ZMIN, g.ZMAX, i), x2, samplePoint(g.ZMIN, g.ZMAX, i + 1));
     }
-    rgb(0);
+    rgbColour(0);
     IGrTextAttributes(1, 0.0f, 0, 1);
     IGrTextReal(c, g.ZMIN - 0.05f * std::fabs(g.ZMIN), static_cast<float>(lo), "(F9.5)");
     IGrTextReal(c, g.ZMAX + 0.05f * std::fabs(g.ZMAX), static_cast<float>(hi), "(F9.5)");
 }
 
 void axisArrows(const LayoutPlanGeometry& g) {
-    rgb(IGrRGB(0, 0, 255));
+    rgbColour(IGrRGB(0, 0, 255));
     solidLine(1);
     IGrLine(0, 0, 0, 0.5f * g.ZMIN);
     for (float side : {-1.0f, 1.0f}) {
         IGrMoveTo(0, 0.5f * g.ZMIN);
         IGrLineToRel(side * 0.1f * g.DX, 0.3f * g.DY);
     }
-    rgb(IGrRGB(255, 0, 0));
+    rgbColour(IGrRGB(255, 0, 0));
     IGrLine(0, 0, 0.5f * g.XMAX, 0);
     for (float side : {1.0f, -1.0f}) {
         IGrMoveTo(0.5f * g.XMAX, 0);
         IGrLineToRel(-0.3f * g.DX, side * 0.1f * g.DY);
     }
-    rgb(0);
+    rgbColour(0);
     arial(0, 0.013464f, 0.085285f);
     IGrTextAttributes(1, 0.0f);
     IGrTextOut(0.6f * g.XMAX, 0, "X (m)");
@@ -163,7 +147,7 @@ void axisArrows(const LayoutPlanGeometry& g) {
 }
 
 void titleAndExtremes(const LayoutPlanGeometry& g, int kind, const std::string& maxText, const std::string& minText) {
-    rgb(0);
+    rgbColour(0);
     IGrTextOption(3, 3);
     arial(1, 0.014025f, 0.10661f);
     IGrTextOut(0, g.ZMIN + 0.25f * (g.ZMINGR - g.ZMIN), titles[kind - 1]);

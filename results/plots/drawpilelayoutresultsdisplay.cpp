@@ -8,6 +8,7 @@
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
 #include "results/dialog/plotframe.h"
+#include "results/plots/plandrawing.h"
 #include "results/tables/pilecapresultsids.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"
@@ -25,11 +26,8 @@ using namespace pilecapresults;
 
 namespace {
 
-constexpr int textRed = 32;  // palette slot: RGB (131, 0, 0)
-
 void rgbLine(int colour, int width) {
-    IGrColourMode(24);
-    IGrColourN(colour);
+    rgbColour(colour);
     IGrLineWidth(width);
     IGrLineType(0);
 }
@@ -49,22 +47,8 @@ void arrows(const ResultsLayoutPlan& p) {
     }
 }
 
-void capOutline(const ResultsLayoutPlan& p) {
-    rgbLine(IGrRGB(0, 0, 160), 2);
-    IGrMoveTo(p.XMIN, p.ZMIN);
-    IGrLineTo(p.XMAX, p.ZMIN);
-    IGrLineTo(p.XMAX, p.ZMAX);
-    IGrLineTo(p.XMIN, p.ZMAX);
-    IGrLineTo(p.XMIN, p.ZMIN);
-}
-
-void redText() {
-    IGrColourMode(8);
-    IGrColourN(textRed);
-}
-
 void directionLetters(const ResultsLayoutPlan& p) {
-    redText();
+    paletteColour(TEXTRED);
     IGrTextOption(3, 3);
     WGrTextFont(100, 1, 0.0204f, 0.12752f, "Arial");
     IGrTextAttributes(1, 0.0f, 0, 1);
@@ -80,14 +64,13 @@ void discs(const PlanHeads& h, float R, int marked) {
     for (std::size_t k = 0; k < h.x.size(); ++k) {
         const int i = static_cast<int>(k) + 1;
         const float x = static_cast<float>(h.x[k]), y = static_cast<float>(h.z[k]);
-        IGrColourMode(24);
+        rgbColour(i == marked ? PILECOLOR : IGrRGB(212, 212, 212));
         IGrFillPattern(4, 4, 1);
-        IGrColourN(i == marked ? PILECOLOR : IGrRGB(212, 212, 212));
         IGrCircle(x, y, R);
         rgbLine(IGrRGB(191, 0, 191), 1);
         IGrFillPattern(0);
         IGrCircle(x, y, R);
-        redText();
+        paletteColour(TEXTRED);
         WGrTextFont(100, 1, 0.02244f, 0.14214f, "Arial");
         IGrTextAttributes(1, 0.0f, 0, 1);
         IGrTextInteger(x, y, i);
@@ -133,7 +116,7 @@ void DRAWPILELAYOUTRESULTSDISPLAY(const int& pile) {
     IGrUnits(p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR);
     plotframe::border({.XMINGR = p.XMINGR, .XMAXGR = p.XMAXGR, .YMINGR = p.ZMINGR, .YMAXGR = p.ZMAXGR});
     arrows(p);
-    capOutline(p);
+    capOutline(p.XMIN, p.ZMIN, p.XMAX, p.ZMAX, IGrRGB(0, 0, 160), 2);
     directionLetters(p);
     discs(h, R, pile);
 
