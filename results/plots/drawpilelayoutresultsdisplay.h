@@ -1,9 +1,8 @@
 #pragma once
-#include <vector>
-
 // The plan of the pile group in dialog 156 "Pile Cap and Pile Top Results": every pile head a
 // numbered disc, the chosen pile in the piles' colour and the others grey, the cap outline and
 // the X and Z arrows at the origin.
+#include <vector>
 
 // Draws the plan with the pile marked (0 or any number outside 1..PILEN: none) into the shell's
 // bitmap CAPRESULTBITMAP and copies it into picture 1276 of dialog 156, which it loads when

@@ -169,8 +169,11 @@ TEST_F(CapFields, TheSummaryHasAColumnPerPileWithDialog156sValuesAndTwoEmptySepa
 }
 
 TEST_F(CapFields, AnotherAnalysisWithFewerPilesShowsOnlyItsPilesAndTheFileHoldsThePilesAlone) {
-    PILEN = 12;
+    PILEN = 500;
     SHOWPILECAPRESULTS();
+    EXPECT_EQ(WInfoError(1), 0);
+    ASSERT_EQ(gridOf(field(147, 1314))->columnCount, 500);
+    EXPECT_EQ(gridOf(field(147, 1314))->columnHeader[500].text, "Pile No500");
     PILEN = 3;
     SHOWPILECAPRESULTS();
     EXPECT_EQ(gridOf(field(147, 1314))->columnCount, 3);
