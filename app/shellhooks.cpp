@@ -10,11 +10,15 @@
 #include "results/dialog/loadresultsdialog.h"
 #include "results/dialog/openresultsplotdialog.h"
 #include "results/dialog/resultsplot.h"
+#include "results/plots/drawpilecapdispcontourplot.h"
+#include "results/plots/drawpilelayoutresultsdisplay.h"
 #include "results/plots/hycurvesplot.h"
 #include "results/plots/loadhycurvedialog.h"
 #include "results/plots/pycurvesplot.h"
 #include "results/report/savevellisontresultsintortf.h"
+#include "results/tables/displaypilecapresults.h"
 #include "results/tables/showhycurveresultstable.h"
+#include "results/tables/showpilecapresults.h"
 #include "results/tables/showpycurveresultstable.h"
 #include "toolkit/core/wmessageget.h"
 
@@ -80,4 +84,9 @@ void bindShellHooks() {
     h.SHOWPYCURVERESULTSTABLE = SHOWPYCURVERESULTSTABLE;
     h.SHOWHYCURVERESULTSTABLE = SHOWHYCURVERESULTSTABLE;
     setPyCurvesPlotter(PYCURVESPLOT);
+    h.DISPLAYPILECAPRESULTS = DISPLAYPILECAPRESULTS;
+    h.UPDATEPILECAPRESULTS = UPDATEPILECAPRESULTS;
+    h.DRAWPILELAYOUTRESULTSDISPLAY = DRAWPILELAYOUTRESULTSDISPLAY;
+    h.SHOWPILECAPRESULTS = SHOWPILECAPRESULTS;
+    h.DRAWPILECAPDISPCONTOURPLOT = DRAWPILECAPDISPCONTOURPLOT;
 }

@@ -5,6 +5,7 @@
 #include "model/defaultnewinputfile.h"
 #include "platform/userinput.h"
 #include "resources/resources.h"
+#include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowcloseall.h"
@@ -17,6 +18,8 @@
 #include "toolkit/graphics/graphicsstate.h"
 
 void startProgramToolkit() {
+    // A test's debug lines go to its own directory, whatever an earlier test left open.
+    YYDebugFileName("");
     bindDialogLayer();
     res::useCatalogue(nullptr);
     resetToolkitStart();

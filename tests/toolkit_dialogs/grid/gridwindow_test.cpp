@@ -386,6 +386,27 @@ TEST_F(GridWindow, TheEditorShowsWhatTheProgramPutsIntoItsCell) {
     EXPECT_EQ(inkOfCurrent(), -1);
 }
 
+// A heading the program changes on a shown grid shows at once.
+TEST_F(GridWindow, ANewHeadingIsPaintedAtOnce) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    const auto headingInk = [&] {
+        plat::processPendingEvents();
+        const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
+        const int left = f.geometry.x + g.rowLabelWidth + 3;
+        int ink = 0;
+        for (int x = left; x < left + g.columns[0].width - 6; ++x)
+            for (int y = f.geometry.y + 3; y < f.geometry.y + g.headerHeight - 3; ++y) ink += (s->pixel(x, y) & 0xFF) < 0x80;
+        return ink;
+    };
+    WGridLabelColumn(1489, 1, "");
+    EXPECT_EQ(headingInk(), 0);
+    WGridLabelColumn(1489, 1, "WWWW");
+    EXPECT_GT(headingInk(), 10);
+}
+
 TEST_F(GridWindow, FieldOptionsSwitchTabAndEnterBetweenCells) {
     GridRecord& g = piles();
     YYGridMoveCurrent(g, TextCol, 0, false, false);
