@@ -38,6 +38,8 @@ void clearModel() {
     P1 = P2 = P3 = P4 = P5 = 0.0;
     PILETYPE = SECTIONTYPE = 0;
     LOADVER = LOADHOR = LOADBM = 0.0;
+    zero(LOADINPUT); zero(VERTICALLOADINPUT);
+    SINGLEPILERESULTS = {};
 
     LAYERNO = 0;
     zero(LAYERNAME); zero(LAYERTHK); zero(LAYERTYPE); zero(WATERTABLE); zero(PYPARA);

@@ -67,6 +67,17 @@ extern double PILEBATTER, SURFACEANGLE;
 extern double P1, P2, P3, P4, P5;
 extern int PILETYPE, SECTIONTYPE;
 extern double LOADVER, LOADHOR, LOADBM;
+// The single pile's nodal loads: lateral force (2i - 1) and moment (2i) at node i, and the
+// vertical force at each node. Nothing of the group program fills them; they stay zero.
+extern Array1<double, 2 * MAXNODES> LOADINPUT;
+extern Array1<double, MAXNODES> VERTICALLOADINPUT;
+// The node results of the single-pile run, node 1 at the pile head: lateral displacement,
+// rotation (rad), bending moment, shear force, depth below the head, soil reaction and ultimate
+// resistance per unit length, effective vertical stress.
+struct SinglePileResults {
+    Array1<double, MAXNODES> DISPL, ROT, BM, SF, DP, SR, PUC, SIGMAVC;
+};
+extern SinglePileResults SINGLEPILERESULTS;
 
 // SOILPROFILE
 extern int LAYERNO;

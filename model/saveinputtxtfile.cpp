@@ -64,14 +64,14 @@ FileStatus checkCounts() {
 
 }  // namespace
 
-std::string companionFileName(std::string_view projectFileName) {
+std::string companionFileName(std::string_view projectFileName, std::string_view extension) {
     std::string name(trimmedFileName(projectFileName));
     if (name.size() >= 4) {
         std::string extension = name.substr(name.size() - 4);
         for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (extension == ".grp") name.resize(name.size() - 4);
     }
-    return name + ".DAT";
+    return name + std::string(extension);
 }
 
 FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME) {

@@ -10,6 +10,7 @@
 // companion must not keep the caller from writing the project file.
 FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME);
 
-// The companion's name for a project file: its ".grp" replaced by ".DAT"; a name that does not end
-// in ".grp" (or is shorter than four characters) keeps all its characters and gets ".DAT" added.
-std::string companionFileName(std::string_view projectFileName);
+// The name of a file written beside a project file: its ".grp" replaced by the extension (".DAT"
+// for the text companion); a name that does not end in ".grp" (or is shorter than four
+// characters) keeps all its characters and gets the extension added.
+std::string companionFileName(std::string_view projectFileName, std::string_view extension = ".DAT");

@@ -48,6 +48,8 @@ extern FixedText<256> INPUTFILENAME;
 extern FixedText<256> PROJECTFILEPATH;
 // DISPLAYFILENAME: the project's full path, under which the project is written and compared.
 inline FixedText<256>& DISPLAYFILENAME = PROJECTFILEPATH;
+// The single-pile routines know the project's path as FILENAME.
+inline FixedText<256>& FILENAME = PROJECTFILEPATH;
 extern int CURRENTINPUTITEM;
 extern int CAPRESULTPILESELECTED;
 extern int FLAGGRP;

@@ -1,0 +1,7 @@
+#pragma once
+// The change between an earlier (x) and a newer (y) vector of 2n nodal values: d = y - x and
+// r = |d| / |y|, the relative change a convergence test compares with its tolerance. A newer
+// vector of zeros (or n of 0 or less) gives r = 0 when nothing changed and 1 otherwise.
+#include <span>
+
+void CONVER(std::span<const double> x, std::span<const double> y, const int& n, std::span<double> d, double& r);

@@ -1,0 +1,3 @@
+#include "tests/harness/guiharness.h"
+
+int main(int argc, char** argv) { return harness::runGuiTests(argc, argv); }

@@ -1,0 +1,232 @@
+// The single-pile input summary file: its bytes for a new model, its name beside the project, the
+// columns its fields stand in, its soil and load tables, and a failed write.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "legacy/openinputtextfile.h"
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "platform/answers.h"
+#include "platform/frame.h"
+#include "platform/userinput.h"
+#include "tests/harness/guiharness.h"
+#include "tests/harness/programtoolkit.h"
+#include "toolkit/base/debugfile.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/editor/editorrecord.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class InputSummaryTest : public harness::GuiTest {
+protected:
+    void SetUp() override {
+        startProgramToolkit();
+        YYDebugFileName("debug");
+        PROJECTDATE = "1 Jan 2026";
+    }
+    void TearDown() override {
+        stopProgramToolkit();
+        harness::GuiTest::TearDown();
+    }
+    static Lines summaryLines() {
+        Lines out;
+        const std::string text = inputSummaryText();
+        std::size_t from = 0;
+        for (std::size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2)
+            out.push_back(text.substr(from, end - from));
+        EXPECT_EQ(from, text.size()) << "the last line ends in CR LF";
+        return out;
+    }
+};
+
+std::string fileContent(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int lineOf(const Lines& text, const std::string& part, std::size_t from = 0) {
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (text[i].find(part) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+const std::string& line(const Lines& text, const std::string& part) {
+    static const std::string none = "(no such line)";
+    const int i = lineOf(text, part);
+    return i < 0 ? none : text[static_cast<std::size_t>(i)];
+}
+// Columns a to b (counted from 1) of a line.
+std::string columns(const std::string& s, int a, int b) {
+    return a - 1 < static_cast<int>(s.size()) ? s.substr(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b - a + 1)) : "";
+}
+
+TEST_F(InputSummaryTest, ANewModelIsListedByteForByte) {
+    EXPECT_EQ(inputSummaryText(), fileContent(std::string(VL_SOURCE_DIR) + "/tests/legacy/inputsummary_newmodel.txt"));
+}
+
+TEST_F(InputSummaryTest, TheFileStandsBesideTheProjectAndOpensReadOnly) {
+    const std::string dir = harness::testDirectory();
+    struct Name { std::string project, summary; };
+    for (const Name& n : {Name{dir + "/Pile1.grp", dir + "/Pile1.TXT"}, Name{dir + "/pilecap", dir + "/pilecap.TXT"}}) {
+        FILENAME = n.project;
+        std::ofstream(n.summary) << "old";
+        OPENINPUTTEXTFILE();
+        plat::processPendingEvents();
+        EXPECT_EQ(fileContent(n.summary), inputSummaryText()) << n.summary;
+        EditorRecord* r = editorRecord(WindowTable.currentWindow);
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->edit->isReadOnly());
+        EXPECT_EQ(WindowTable.frame(r->window)->title().find("Keldura 2014 Input File Viewer"), 0u);
+        EXPECT_NE(r->edit->text().find("Program Title"), std::string::npos);
+    }
+}
+
+TEST_F(InputSummaryTest, AFileThatCannotBeWrittenGivesAMessageAndNoWindow) {
+    // A folder that does not exist refuses the file whatever the user's rights.
+    const std::string dir = harness::testDirectory() + "/gone";
+    FILENAME = dir + "/Pile1.grp";
+    const int windowBefore = WindowTable.currentWindow;
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    OPENINPUTTEXTFILE();
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    EXPECT_NE(harness::answers().asked()[0].text.find("Pile1.TXT"), std::string::npos);
+    EXPECT_EQ(WindowTable.currentWindow, windowBefore);
+    EXPECT_FALSE(std::filesystem::exists(dir));
+}
+
+TEST_F(InputSummaryTest, FieldsStandInTheirColumns) {
+    NLOAD = 100;
+    TOL = 0.00001;
+    MAXDISP = 100;
+    NE = 1000;
+    UNITTYPE = 2;
+    Lines t = summaryLines();
+    EXPECT_EQ(columns(line(t, "Maximum number of load steps ="), 66, 73), "=    100");
+    EXPECT_EQ(columns(line(t, "Convergence Tolerance ="), 69, 79), " 1.0000E-05");
+    EXPECT_EQ(columns(line(t, "Maximum displacement at the pile head"), 69, 73), "*****");
+    EXPECT_EQ(columns(line(t, "Number of Pile Elements ="), 69, 71), "***");
+    EXPECT_EQ(line(t, "Engineering Units ="), std::string(47, ' ') + "Engineering Units =   English Units");
+    EXPECT_EQ(line(t, "  Title =").size(), 325u);
+    EXPECT_EQ(line(t, "Description =").size(), 1349u);
+    EXPECT_EQ(line(t, "Job Number =").size(), 133u);
+    EXPECT_EQ(line(t, "Program Title").size(), 137u);
+    EXPECT_EQ(line(t, "Loading Information").size(), 134u);
+}
+
+struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<void(const Lines&)> check;
+};
+
+TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
+    const Case cases[] = {
+        {"an unknown section leaves no line",
+         [] { SECTIONTYPE = 7; },
+         [](const Lines& t) {
+             const int type = lineOf(t, "Pile Type =");
+             EXPECT_NE(t[static_cast<std::size_t>(type) + 1].find("Pile Material Stiffness (kPa) ="), std::string::npos);
+             EXPECT_EQ(t[static_cast<std::size_t>(type)].size(), 120u);
+         }},
+        {"plastic segments under header A",
+         [] { NONLINEARPILE = 1; PILESEGNUM = 2; PILESEGLENGTH(2) = 7.5; SECTIONYIELDMOMENT(2) = 1234.5; },
+         [](const Lines& t) {
+             const int h = lineOf(t, "Plastic Moment (kN.m)");
+             ASSERT_GT(h, 0);
+             const std::string& row = t[static_cast<std::size_t>(h) + 3];
+             EXPECT_EQ(columns(row, 36, 37), " 2");
+             EXPECT_EQ(columns(row, 57, 62), "   7.5");
+             EXPECT_EQ(columns(row, 83, 93), " 1.2345E+03");
+             EXPECT_EQ(row.size(), 93u);
+         }},
+        {"a partially restrained head",
+         [] { BOUNDARYOPTION = 3; PILEHEADSPRING = 5000; },
+         [](const Lines& t) {
+             EXPECT_NE(line(t, "Pile Head Boundary Condition =").find("Partially Restrained"), std::string::npos);
+             EXPECT_EQ(columns(line(t, "Rotational Spring (kN.m/rad) ="), 69, 79), " 5.0000E+03");
+         }},
+        {"a soft clay row and the rows that are not listed",
+         [] {
+             LAYERNO = 4;
+             PYPARA(6, 1) = 21.9; PYPARA(2, 1) = 25; PYPARA(7, 1) = 1.5; PYPARA(3, 1) = 0.02; PYPARA(4, 1) = 0.5;
+             PYPARA(6, 2) = 10.99;
+             PYPARA(6, 3) = 51; LAYERTYPE(3) = 1;
+             PYPARA(6, 4) = 51; LAYERTYPE(4) = 3; PYPARA(2, 4) = 33;
+             WATERTABLE(1) = 2;
+             LAYERNAME(1) = "   Soft grey clay with shells and sand lenses";
+         },
+         [](const Lines& t) {
+             const std::string& clay = line(t, "API Soft Clay");
+             EXPECT_EQ(columns(clay, 3, 4), " 1");
+             EXPECT_EQ(columns(clay, 55, 58), "25.0");
+             EXPECT_EQ(columns(clay, 79, 81), "1.5");
+             EXPECT_EQ(columns(clay, 88, 96), " 2.00E-02");
+             EXPECT_EQ(columns(clay, 101, 104), "0.50");
+             for (int dash : {64, 72, 113, 124, 135}) EXPECT_EQ(columns(clay, dash, dash + 4), "-    ") << dash;
+             EXPECT_EQ(lineOf(t, "Elastic-Plastic (Cohesive Soils)"), -1);
+             EXPECT_EQ(columns(line(t, "Elastic-Plastic (Granular Soils)"), 62, 66), " 33.0");
+             const std::string& basic = t[static_cast<std::size_t>(lineOf(t, "------   ----------")) + 1];
+             EXPECT_EQ(columns(basic, 11, 47), "Soft grey clay with shells and sand l");
+             EXPECT_EQ(columns(basic, 67, 71), "Yes  ");
+             const auto debug = harness::debugFileLines();
+             EXPECT_NE(std::find(debug.begin(), debug.end(), "PyPara is:=21.900"), debug.end());
+             EXPECT_NE(std::find(debug.begin(), debug.end(), "PYModel is:=21"), debug.end());
+             EXPECT_NE(std::find(debug.begin(), debug.end(), "PYModel is:=10"), debug.end());
+         }},
+        {"no layers: the headers and notes alone",
+         [] { LAYERNO = 0; },
+         [](const Lines& t) {
+             const int dashes = lineOf(t, std::string(138, '-'));
+             EXPECT_NE(t[static_cast<std::size_t>(dashes) - 1].find("------  -------"), std::string::npos);
+             EXPECT_EQ(t[static_cast<std::size_t>(dashes) + 1].rfind(" Notes: Su", 0), 0u);
+             EXPECT_EQ(t[static_cast<std::size_t>(dashes) + 1].size(), 101u);
+         }},
+        {"cyclic loads and a distributed row",
+         [] {
+             DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 20;
+             DEFAULTDISTRIBUTEDLOAD = 2; DISTRILOADNUM = 2;
+             DISTRILOADNODEARRAY(1) = 11; DISTRIHORLOADARRAY(11) = 12.5;
+             DISTRILOADNODEARRAY(2) = 400;
+             PL = 25; NE = 50;
+         },
+         [](const Lines& t) {
+             EXPECT_EQ(columns(line(t, "Number of Cyclic Loads ="), 72, 73), "20");
+             const int header = lineOf(t, "-----------     -----------------");
+             const std::string& row = t[static_cast<std::size_t>(header) + 1];
+             EXPECT_EQ(columns(row, 29, 31), " 11");
+             EXPECT_EQ(columns(row, 47, 51), "  5.0");
+             EXPECT_EQ(columns(row, 63, 70), "    12.5");
+             EXPECT_EQ(row.size(), 104u);
+             // A node past the arrays: its numbers, no values.
+             EXPECT_EQ(t[static_cast<std::size_t>(header) + 2], std::string(11, ' ') + "2" + std::string(16, ' ') + "400");
+             EXPECT_EQ(t[static_cast<std::size_t>(header) + 3], std::string(6, ' ') + std::string(100, '-') + " ");
+         }},
+        {"group effect with no layers ends on the header",
+         [] { DEFAULTGROUPEFFECTS = 2; LAYERNO = 0; },
+         [](const Lines& t) {
+             const int yes = lineOf(t, "Pile Group Effect =   Yes");
+             EXPECT_EQ(t[static_cast<std::size_t>(yes)].find('='), 64u);
+             EXPECT_EQ(static_cast<int>(t.size()), yes + 5);
+             EXPECT_EQ(t.back(), std::string(47, ' ') + "------        -----------" + std::string(6, ' '));
+         }},
+    };
+    for (const Case& c : cases) {
+        stopProgramToolkit();
+        startProgramToolkit();
+        YYDebugFileName("debug");
+        c.change();
+        SCOPED_TRACE(c.what);
+        c.check(summaryLines());
+    }
+}
+
+}  // namespace

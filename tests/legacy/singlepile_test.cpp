@@ -1,0 +1,221 @@
+// The single-pile run against the beam on an elastic foundation, its refusals and what it keeps;
+// the older pile dialog's section properties; the title-block file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "legacy/calcproperty.h"
+#include "legacy/runanalysis.h"
+#include "legacy/savefile.h"
+#include "model/inputpara.h"
+#include "platform/userinput.h"
+#include "tests/harness/guiharness.h"
+#include "tests/harness/programtoolkit.h"
+#include "toolkit/base/debugfile.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/imagefield.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/wdialog.h"
+
+namespace {
+
+class SinglePileTest : public harness::GuiTest {
+protected:
+    void SetUp() override {
+        startProgramToolkit();
+        YYDebugFileName("debug");
+    }
+    void TearDown() override {
+        stopProgramToolkit();
+        harness::GuiTest::TearDown();
+    }
+};
+
+// A 25 m pile, E I = 1e5 kN m², 1 m wide, in one layer of linear subgrade reaction k = 1e4 kN/m²
+// (the elastic model): beta L about 10, a long pile.
+constexpr double EI = 1.0e5, k = 1.0e4, H = 100.0;
+
+void longPileInElasticSoil(int head) {
+    NE = 100;
+    PL = 25.0;
+    PILED = 1.0;
+    PILEE = 2.5e7;
+    PILEI = EI / PILEE;
+    PILESEGNUM = 0;
+    NONLINEARPILE = 0;
+    BOUNDARYOPTION = head;
+    NLOAD = 100;
+    NSTEP = 50;
+    TOL = 1e-6;
+    MAXDISP = 1.0;
+    STINC = 0.1;
+    LAYERNO = 1;
+    LAYERTHK(1) = 40.0;
+    LAYERTYPE(1) = 2;
+    WATERTABLE(1) = 0;
+    for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = 0.0;
+    PYPARA(1, 1) = 18.0;
+    PYPARA(4, 1) = k;
+    PYPARA(6, 1) = 52;
+    LOADINPUT.fill(0.0);
+    LOADINPUT(1) = H;
+}
+
+double largestMoment() {
+    double m = 0.0;
+    for (int i = 1; i <= NE + 1; ++i) m = std::max(m, std::abs(SINGLEPILERESULTS.BM(i)));
+    return m;
+}
+
+// Semi-infinite beam on a Winkler foundation: free head y0 = 2 H beta / k, largest moment
+// 0.3224 H / beta; fixed head y0 = H beta / k and head moment H / (2 beta).
+TEST_F(SinglePileTest, TheRunMatchesTheBeamOnAnElasticFoundation) {
+    const double beta = std::pow(k / (4 * EI), 0.25);
+    longPileInElasticSoil(0);
+    RUNANALYSIS();
+    const SinglePileResults& r = SINGLEPILERESULTS;
+    EXPECT_NEAR(r.DISPL(1), 2 * H * beta / k, 0.02 * 2 * H * beta / k);
+    EXPECT_NEAR(r.SF(1), H, 0.02 * H);
+    EXPECT_NEAR(r.BM(1), 0.0, 0.01 * H / beta);
+    EXPECT_NEAR(largestMoment(), 0.3224 * H / beta, 0.03 * 0.3224 * H / beta);
+    EXPECT_NEAR(r.DP(NE + 1), PL, 1e-12);
+    EXPECT_NEAR(r.SR(51), -k * r.DISPL(51), 1e-6 * k * std::abs(r.DISPL(1)));
+
+    longPileInElasticSoil(1);
+    RUNANALYSIS();
+    EXPECT_NEAR(r.DISPL(1), H * beta / k, 0.02 * H * beta / k);
+    EXPECT_NEAR(std::abs(r.BM(1)), H / (2 * beta), 0.03 * H / (2 * beta));
+    EXPECT_NEAR(r.ROT(1), 0.0, 1e-12);
+}
+
+// In the new project's sand over clay the springs soften with the displacement: the head
+// displacement is found so that the head carries the force.
+TEST_F(SinglePileTest, InNonlinearSoilTheHeadCarriesTheHeadForce) {
+    BOUNDARYOPTION = 0;
+    PILESEGNUM = 0;
+    LOADINPUT.fill(0.0);
+    LOADINPUT(1) = 300.0;
+    RUNANALYSIS();
+    // The end forces add the half spring lumped at the head, a small share.
+    EXPECT_NEAR(SINGLEPILERESULTS.SF(1), 300.0, 0.03 * 300.0);
+    EXPECT_GT(SINGLEPILERESULTS.DISPL(1), 0.0);
+    EXPECT_GT(SINGLEPILERESULTS.PUC(5), 0.0);
+    EXPECT_GT(SINGLEPILERESULTS.SIGMAVC(5), 0.0);
+}
+
+TEST_F(SinglePileTest, TheRunWritesOnlyThePilesNodesAndRefusesSizesItCannotHold) {
+    longPileInElasticSoil(0);
+    SINGLEPILERESULTS.DISPL.fill(-9.0);
+    NE = 1;
+    RUNANALYSIS();
+    EXPECT_NE(SINGLEPILERESULTS.DISPL(1), -9.0);
+    EXPECT_NE(SINGLEPILERESULTS.DISPL(2), -9.0);
+    EXPECT_EQ(SINGLEPILERESULTS.DISPL(3), -9.0);
+
+    for (const auto& [elements, length] : {std::pair{0, 25.0}, std::pair{201, 25.0}, std::pair{50, 0.0}}) {
+        SINGLEPILERESULTS.DISPL.fill(-9.0);
+        NE = elements;
+        PL = length;
+        RUNANALYSIS();
+        EXPECT_EQ(SINGLEPILERESULTS.DISPL(1), -9.0) << elements << " " << length;
+    }
+    const auto debug = harness::debugFileLines();
+    EXPECT_EQ(std::count_if(debug.begin(), debug.end(), [](const std::string& l) { return l.rfind("RUNANALYSIS refused", 0) == 0; }), 3);
+}
+
+TEST_F(SinglePileTest, TheProgressBarOfTheRunDialogEndsFullAndNoDialogStillGivesResults) {
+    longPileInElasticSoil(0);
+    NE = 20;
+    WDialogLoad(129);
+    WDialogSelect(129);
+    RUNANALYSIS();
+    int position = -1;
+    YYProgressPosition(1071, position);
+    EXPECT_EQ(position, 100);
+
+    clearDialogTable();
+    DialogTable.currentDialogId = 0;
+    SINGLEPILERESULTS.DISPL.fill(-9.0);
+    RUNANALYSIS();
+    EXPECT_EQ(WInfoError(1), 1005);
+    EXPECT_GT(SINGLEPILERESULTS.DISPL(1), 0.0);
+}
+
+struct Section {
+    int button;  // of the shape in group 1013
+    double d1, d2, tf, tw;
+    double perimeter, area, second;
+};
+
+TEST_F(SinglePileTest, TheOlderPileDialogGivesTheSectionProperties) {
+    const Section sections[] = {
+        {1013, 1.0, 0, 0, 0, 3.141592653589793, 0.7853981633974483, 0.04908738521234052},
+        {1014, 0.5, 1.0, 0, 0, 3.0, 0.5, 0.5 / 12},
+        {1016, 1.0, 0, 0, 0, 3.3137084989847607, 0.8284271247461902, 0.05473785412436502},
+        {1017, 0.4, 0.5, 0.02, 0.01, 1.8, 0.2, 0.0010032466666666667},
+        {1018, 0.6, 0.5, 0, 0, 1.8849555921538759, 0.0863937979737193, 0.003293763547748048},
+        {1018, 1.0, 0.0, 0, 0, 3.141592653589793, 0.7853981633974483, 0.04908738521234052},
+        {1017, 0.5, 1.0, 0.1, 0.5, 3.0, 0.5, 0.5 / 12},
+        {1017, 0.5, 1.0, 0.0, 0.0, 3.0, 0.5, 0.0},
+    };
+    WDialogLoad(119);
+    for (const Section& s : sections) {
+        WDialogSelect(119);
+        WDialogPutRadioButton(s.button);
+        WDialogPutDouble(1079, s.d1);
+        WDialogPutDouble(1080, s.d2);
+        WDialogPutDouble(1081, s.tf);
+        WDialogPutDouble(1082, s.tw);
+        CALCPROPERTY();
+        double perimeter = 0, area = 0, second = 0;
+        WDialogGetDouble(1083, perimeter);
+        WDialogGetDouble(1084, area);
+        WDialogGetDouble(1085, second);
+        // The fields show six significant digits.
+        EXPECT_NEAR(perimeter, s.perimeter, 1e-5 * s.perimeter) << s.button << " " << s.d1;
+        EXPECT_NEAR(area, s.area, 1e-5 * s.area) << s.button << " " << s.d1;
+        EXPECT_NEAR(second, s.second, 1e-5 * s.second + 1e-12) << s.button << " " << s.d1;
+    }
+}
+
+std::string fileContent(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(SinglePileTest, TheTitleBlockFileHoldsFiveSlotsIn1024Bytes) {
+    PROJECTTITLE = std::string(200, 'T');
+    JOBNUMBER = "J-42";
+    PROJECTDATE = "1 Jan 2026";
+    DESIGNENGINEER = "";
+    PROJECTDESCRIPTION = std::string(600, 'D');
+    const std::string path = harness::testDirectory() + "/title.bin";
+    std::ofstream(path) << std::string(3000, 'x');
+    SAVEFILE("  " + path + "  ");
+    const std::string f = fileContent(path);
+    ASSERT_EQ(f.size(), 1024u);
+    EXPECT_EQ(f.substr(0, 128), std::string(128, 'T'));
+    EXPECT_EQ(f.substr(128, 128), "J-42" + std::string(124, ' '));
+    EXPECT_EQ(f.substr(256, 10), "1 Jan 2026");
+    EXPECT_EQ(f.substr(384, 128), std::string(128, ' '));
+    EXPECT_EQ(f.substr(512), std::string(512, 'D'));
+    const auto debug = harness::debugFileLines();
+    EXPECT_EQ(std::count(debug.begin(), debug.end(), "NWRITTEN=512"), 5);
+}
+
+TEST_F(SinglePileTest, ATitleBlockFileThatCannotBeMadeShowsMinusOneAndStillCloses) {
+    SAVEFILE(harness::testDirectory() + "/gone/title.bin");
+    const auto debug = harness::debugFileLines();
+    EXPECT_EQ(std::count(debug.begin(), debug.end(), "NWRITTEN=-1"), 5);
+}
+
+}  // namespace
