@@ -11,3 +11,4 @@ constexpr int MAXPYPLOTNODES = 201;
 constexpr int PYCURVEPOINTS = 25;      // points of one p-y output curve
 constexpr int HEADCURVEPOINTS = 50;    // points of one pile-head curve
 constexpr int PYPARAROWS = 8;
+constexpr int MAXAXIALSTEPS = 500;   // points of the single pile's axial load-settlement table

@@ -67,6 +67,13 @@ extern double PILEBATTER, SURFACEANGLE;
 extern double P1, P2, P3, P4, P5;
 extern int PILETYPE, SECTIONTYPE;
 extern double LOADVER, LOADHOR, LOADBM;
+// The axial load-settlement run of the single pile: its steps, the load factor (of LOADVER) and
+// head settlement (m) of each, the ultimate shaft resistance per node and end bearing (kN), the
+// axial force per node (kN). Nothing of the group program fills them; they stay zero.
+extern int AXIALSTEPNUM, NUMLOADAXLC;
+extern Array1<double, MAXAXIALSTEPS> LOADFACTORAXLC, VDISPHEADC;
+extern Array1<double, MAXNODES> MAXSHAFTFRICTIONC, PILEAXLFC;
+extern double MAXENDBEARINGC;
 // The single pile's nodal loads: lateral force (2i - 1) and moment (2i) at node i, and the
 // vertical force at each node. Nothing of the group program fills them; they stay zero.
 extern Array1<double, 2 * MAXNODES> LOADINPUT;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/inputpara.h"
+#include "results/dialog/depthplot.h"
 #include "results/dialog/plotframe.h"
 #include "results/dialog/resultquantity.h"
 #include "results/dialog/resultsdialogids.h"
@@ -26,10 +27,8 @@ using namespace resultsdialog;
 
 namespace {
 
-constexpr float SOILLAYERRATIO = 0.9f, FONTSIZE = 0.9f;
+constexpr float FONTSIZE = 0.9f;
 constexpr std::array<int, 10> COLORLINE = {0, 255, 10485760, 16711935, 4210816, 16711680, 16711808, 64, 32768, 4194432};
-// Small elevation steps by a hundredth of the box height.
-constexpr std::array<Rung, 5> elevationLadder = {{{0.2, 0.1f}, {0.5, 0.2f}, {1, 0.5f}, {2, 1}, {5, 2}}};
 constexpr float markerWidth = 0.01088f, markerHeight = 0.018136f;
 
 bool ticked(int pile) {
@@ -41,11 +40,6 @@ bool ticked(int pile) {
 void rgb(int colour) {
     IGrColourMode(24);
     IGrColourN(colour);
-}
-
-void grey() {
-    IGrColourMode(8);
-    IGrColourN(FRAMEGREY);
 }
 
 // The values and elevations of every node of every pile, pile by pile.
@@ -68,62 +62,6 @@ PlotData plotData(const ResultQuantity& q) {
             d.Y(j)[i - 1] = static_cast<float>(PILETOPRL - PILELG(j) * (i - 1) / NE);
         }
     return d;
-}
-
-void soilBands(const Frame& f) {
-    double TEMP = 0;
-    for (int l = 1; l <= LAYERNO; ++l) {
-        TEMP += LAYERTHK(l);
-        if (LAYERTYPE(l) == 1) LAYERCOLOR(l) = IGrRGB(255, 255, 255);
-        rgb(LAYERCOLOR(l));
-        IGrLineWidth(1);
-        IGrFillPattern(4, 4, 1);
-        float top = 0, bottom = 0;
-        if (l == 1) {
-            top = f.YT;
-            bottom = LAYERNO == 1 ? f.YB : static_cast<float>(f.YT - LAYERTHK(1));
-        } else if (l < LAYERNO) {
-            bottom = static_cast<float>(f.YT - TEMP);
-            top = bottom + static_cast<float>(LAYERTHK(l));
-        } else {
-            top = static_cast<float>(f.YT - TEMP + LAYERTHK(l));
-            bottom = f.YB;
-        }
-        if (!(f.YB < top)) continue;
-        bottom = std::max(bottom, f.YB);
-        const float x[4] = {f.XL, f.XL, f.XR, f.XR}, y[4] = {top, bottom, bottom, top};
-        IGrPolygonComplex(x, y, 4);
-    }
-}
-
-void boxOutline(const Frame& f) {
-    grey();
-    IGrLineWidth(1);
-    IGrMoveTo(f.XL, f.YT);
-    IGrLineToRel(0, -(f.YT - f.YB));
-    IGrLineToRel(f.XR - f.XL, 0);
-    IGrLineToRel(0, f.YT - f.YB);
-    IGrLineToRel(f.XL - f.XR, 0);
-}
-
-void elevationAxis(const Frame& f, float small) {
-    const std::array<float, 3> s = levelSteps(small);
-    const std::array<Placement, 3> levels = {topDownTicks(f.YT, f.YB, s[0]), topDownTicks(f.YT, f.YB, s[1]),
-                                             topDownTicks(f.YT, f.YB, s[2])};
-    verticalAxis(f, levels, {{0.1f, 0.15f, 0.2f}, f.XMINGR + 0.55f * f.XLEFTEDGE, "(F6.1)", 1, std::nullopt, std::nullopt});
-    IGrTextAttributes(1, 90.0f, 0);
-    arialFont(0, 1.2f * FONTSIZE, 1.32f * FONTSIZE);
-    IGrTextOut(f.XMINGR + 0.2f * f.XLEFTEDGE, (f.YT + f.YB) / 2, "Elevation (m)");
-}
-
-void valueAxis(const Frame& f, float small, const ResultQuantity& q) {
-    const std::array<float, 3> s = levelSteps(small);
-    const std::array<Placement, 3> levels = {leftToRightTicks(f.XL, f.XR, s[0]), leftToRightTicks(f.XL, f.XR, s[1]),
-                                             leftToRightTicks(f.XL, f.XR, s[2])};
-    horizontalAxis(f, levels, {{0.1f, 0.175f, 0.25f}, f.YT + 0.45f * f.TOPOFFSET, "(F11.1)", std::nullopt, 0, 1});
-    arialFont(0, 1.15f * FONTSIZE, 1.32f * FONTSIZE);
-    IGrTextAttributes(std::nullopt, 0.0f, std::nullopt, 1);
-    IGrTextOut((f.XL + f.XR) / 2, f.YMINGR + 0.5f * f.YBOTEDGE, q.axisTitle);
 }
 
 void curvesAndLegend(const Frame& f, PlotData& d, float STICKDX) {
@@ -167,13 +105,7 @@ int resultsCurveColour(int pile) {
 int resultsMarkerType(int pile) { return pile <= 7 ? pile + 2 : pile <= 35 ? pile + 5 : pile - 34; }
 
 ResultsPlotScale resultsPlotScale(float largestAbsolute, float yt, float yb) {
-    const float XMAXGR = std::max(1.5f * largestAbsolute, 1.0f);
-    ResultsPlotScale s;
-    s.frame = depthFrame(-XMAXGR, XMAXGR, yt, yb, SOILLAYERRATIO, 0.25f, 0.1f);
-    s.frame.FONTSIZERATIO = FONTSIZE;
-    s.STICKDX = nearestCandidateStep(s.frame.XL, s.frame.XR, 70);
-    s.STICKDY = ladderStep((static_cast<double>(yt) - yb) / 100, elevationLadder, 5);
-    return s;
+    return depthPlotScale(largestAbsolute, yt, yb, FONTSIZE);
 }
 
 void RESULTSPLOT(int k) {
@@ -191,10 +123,10 @@ void RESULTSPLOT(int k) {
 
     WDialogSelect(DialogId);
     startPicture(f);
-    soilBands(f);
-    boxOutline(f);
-    elevationAxis(f, scale.STICKDY);
-    valueAxis(f, scale.STICKDX, *q);
+    depthSoilBands(f);
+    depthBoxOutline(f);
+    depthElevationAxis(f, scale.STICKDY);
+    depthValueAxis(f, scale.STICKDX, q->axisTitle);
     border(f);
     curvesAndLegend(f, d, scale.STICKDX);
 

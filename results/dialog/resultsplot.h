@@ -3,15 +3,11 @@
 // soil layers as bands behind, a curve with markers and a legend entry per pile ticked in the
 // pile grid of dialog 140, and the extremes of all piles in its Min and Max fields.
 
-#include "results/dialog/plotframe.h"
+#include "results/dialog/depthplot.h"
 
 // The frame of the plot and its small tick steps along the value and elevation axes, for the
 // largest absolute value of all piles and the levels of the pile tops and the deepest toe: the
 // value axis symmetric about zero, at least -1..1.
-struct ResultsPlotScale {
-    plotframe::Frame frame;
-    float STICKDX = 0, STICKDY = 0;
-};
 ResultsPlotScale resultsPlotScale(float largestAbsolute, float yt, float yb);
 
 // The curve colour (RGB) and the marker type of pile j: ten colours in turn up to pile 100,

@@ -1,0 +1,211 @@
+// The single pile's axial views: the load-settlement table and the one-pile table in grid windows
+// of their own, the axial load transfer plot and the load-settlement curve.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "input/inputstate.h"
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "platform/surface.h"
+#include "results/dialog/resultsdialogids.h"
+#include "results/plots/axialloadtransferresultsplot.h"
+#include "results/plots/pscurvesplot.h"
+#include "results/tables/showpscurveresultstable.h"
+#include "results/tables/showtabulatedresults.h"
+#include "tests/results/plotpixels.h"
+#include "tests/results/resultcurvesfixture.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/base/colour.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winfowindow.h"
+#include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/gridwindowrecord.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/dialogs/imagefield.h"
+#include "toolkit/graphics/grarea.h"
+#include "toolkit/core/windowopenchild.h"
+
+namespace {
+
+class SinglePileAxial : public ResultCurves {
+protected:
+    void SetUp() override {
+        ResultCurves::SetUp();
+        WDialogLoad(144);
+        WDialogSelect(144);
+        WBitmapCreate(PICTUREBITMAPS.SETTLEMENTBITMAP, WInfoDialogField(1181, 3), WInfoDialogField(1181, 4));
+    }
+    void TearDown() override {
+        if (PICTUREBITMAPS.SETTLEMENTBITMAP > 0) WBitmapDestroy(PICTUREBITMAPS.SETTLEMENTBITMAP);
+        PICTUREBITMAPS.SETTLEMENTBITMAP = -1;
+        ResultCurves::TearDown();
+    }
+    // A cell of the current grid window's table.
+    static std::string tableCell(int column, int row) {
+        GridWindowRecord* w = gridWindowRecord();
+        if (!w || !w->grid || !w->grid->grid) return "(no table)";
+        std::string text;
+        YYGridCellText(*w->grid->grid, column - 1, row - 1, text, 0);
+        const auto first = text.find_first_not_of(' ');
+        return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    }
+    static int tableRows() {
+        GridWindowRecord* w = gridWindowRecord();
+        return w && w->grid && w->grid->grid ? w->grid->grid->rowCount : -1;
+    }
+};
+
+TEST_F(SinglePileAxial, TheLoadSettlementTableStartsAtZeroAndStandsBesideTheCurves) {
+    SHOWPSCURVERESULTSTABLE();
+    EXPECT_EQ(tableRows(), 1);
+    EXPECT_EQ(tableCell(1, 1), "0.000");
+    EXPECT_EQ(tableCell(2, 1), "0.00");
+    const int first = WindowTable.currentWindow;
+
+    AXIALSTEPNUM = 3;
+    LOADVER = 1000;
+    const double factors[] = {0.1, 0.2, 0.3}, settlements[] = {0.001, 0.0025, 0.004};
+    for (int i = 1; i <= 3; ++i) {
+        LOADFACTORAXLC(i) = factors[i - 1];
+        VDISPHEADC(i) = settlements[i - 1];
+    }
+    SHOWPSCURVERESULTSTABLE();
+    EXPECT_NE(WindowTable.currentWindow, first);  // a second window; the first stays
+    EXPECT_TRUE(WindowTable.frame(first));
+    ASSERT_EQ(tableRows(), 4);
+    const char* settled[] = {"0.000", "1.000", "2.500", "4.000"};
+    const char* loads[] = {"0.00", "100.00", "200.00", "300.00"};
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(tableCell(1, r), settled[r - 1]) << r;
+        EXPECT_EQ(tableCell(2, r), loads[r - 1]) << r;
+    }
+    // The window's left edge at the curves dialog's right edge, level with its top.
+    int x = 0, y = 0, child = 0, parent = 0;
+    YYWindowRect(0, x, y, child, parent);
+    WDialogSelect(143);
+    EXPECT_EQ(x, WInfoDialog(6) + WInfoDialog(8));
+    EXPECT_EQ(y, WInfoDialog(7));
+}
+
+TEST_F(SinglePileAxial, NoWindowFreeLeavesTheOtherWindowsAlone) {
+    // Fill every child window number.
+    for (int n = 1; n <= 50; ++n) {
+        int w = -1;
+        WindowOpenChild(w, {.title = "filler"});
+        if (w < 1) break;
+    }
+    WindowSelect(0);
+    const std::string mainTitle = WindowTable.frame(0)->title();
+    SHOWPSCURVERESULTSTABLE();
+    EXPECT_EQ(gridWindowRecord(), nullptr);
+    EXPECT_EQ(WindowTable.frame(0)->title(), mainTitle);
+}
+
+TEST_F(SinglePileAxial, OnePilesTableTakesTheFirstTickedPileAndColoursRowsByLayer) {
+    // Results dialog 140 with three piles, only the third ticked.
+    PILEN = 3;
+    NE = 50;
+    PL = 25;
+    for (int p = 1; p <= 3; ++p) PILELG(p) = 20;
+    WDialogLoad(resultsdialog::DialogId);
+    WDialogSelect(resultsdialog::DialogId);
+    WGridRows(resultsdialog::PileGrid, 3);
+    for (int p = 1; p <= 3; ++p) WGridPutCellCheckBox(resultsdialog::PileGrid, 1, p, p == 3 ? 1 : 0);
+    DISPUW(3, 51) = 0.0123;
+    LAYERNO = 2;
+    LAYERTHK(1) = 5;
+    LAYERTHK(2) = 10;  // the pile reaches below the last layer along PL
+    LAYERCOLOR(1) = IGrRGB(200, 0, 0);
+    LAYERCOLOR(2) = IGrRGB(0, 0, 200);
+    SHOWTABULATEDRESULTS();
+    EXPECT_EQ(DialogTable.currentDialogId, resultsdialog::DialogId);  // dialog 140 current again
+    GridWindowRecord* w = gridWindowRecord(WindowTable.currentWindow);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(tableRows(), 51);
+    EXPECT_EQ(tableCell(1, 51), "51");
+    EXPECT_EQ(tableCell(2, 51), "20.00");  // the pile's own length
+    EXPECT_EQ(tableCell(5, 51), "12.30");
+    EXPECT_NE(WindowTable.frame(WindowTable.currentWindow)->title().find("Results Summary for Pile No   3"),
+              std::string::npos);
+    // Row colours along PL: node 1 in layer 1, node 21 (10 m) in layer 2, node 51 (25 m, below
+    // the layers) in the last layer.
+    const GridRecord& g = *w->grid->grid;
+    const auto background = [&](int column, int row) {
+        int fore = 0, back = 0;
+        YYGridGetColours(g, column - 1, row - 1, fore, back);
+        return back;
+    };
+    for (int column : {1, 12}) {
+        EXPECT_EQ(background(column, 1), IGrRGB(200, 0, 0)) << column;
+        EXPECT_EQ(background(column, 21), IGrRGB(0, 0, 200)) << column;
+        EXPECT_EQ(background(column, 51), IGrRGB(0, 0, 200)) << column;
+    }
+}
+
+TEST_F(SinglePileAxial, NoPileTickedShowsNoTable) {
+    PILEN = 2;
+    WDialogLoad(resultsdialog::DialogId);
+    WDialogSelect(resultsdialog::DialogId);
+    WGridRows(resultsdialog::PileGrid, 2);
+    const int before = WindowTable.currentWindow;
+    SHOWTABULATEDRESULTS();
+    EXPECT_EQ(WindowTable.currentWindow, before);
+    EXPECT_EQ(gridWindowRecord(), nullptr);
+}
+
+TEST_F(SinglePileAxial, TheTransferPlotOfZerosIsAVerticalLineAtZeroWithRedDiscs) {
+    NE = 10;
+    PL = 20;
+    PILETOPRL = 0;
+    LAYERNO = 1;
+    LAYERTYPE(1) = 1;  // a null layer: drawn white and stored white
+    LAYERCOLOR(1) = IGrRGB(10, 20, 30);
+    AXIALLOADTRANSFERRESULTSPLOT();
+    EXPECT_EQ(LAYERCOLOR(1), IGrRGB(255, 255, 255));
+    // The picture is field 1187's own: the red discs at the nodes on the line at zero, the
+    // value axis symmetric from -1 to 1.
+    const plat::Surface* s = field(145, 1187).control->drawnImage();
+    ASSERT_TRUE(s);
+    const auto red = [](int p) { return (p & 255) > 200 && ((p >> 8) & 255) < 60 && ((p >> 16) & 255) < 60; };
+    for (float level : {0.0f, -10.0f, -20.0f}) EXPECT_TRUE(red(pixelAtUnits(*s, 0.0f, level))) << level;
+    EXPECT_FALSE(red(pixelAtUnits(*s, 0.5f, -10.0f)));
+    EXPECT_FALSE(red(pixelAtUnits(*s, 0.0f, -11.0f)));
+}
+
+TEST_F(SinglePileAxial, TheCurveScalesByItsLaddersAndWritesTheCapacities) {
+    curveplot::Extent settlements;
+    settlements.add(0, 0);
+    settlements.add(20, 1000);
+    const curveplot::Scale s = psCurvesScale(settlements);
+    EXPECT_FLOAT_EQ(s.STICKDX, 0.25f);
+    EXPECT_EQ(s.xTicks[0].count, 80);
+    EXPECT_EQ(s.xTicks[1].count, 16);
+    EXPECT_EQ(s.xTicks[2].count, 8);
+    EXPECT_FLOAT_EQ(s.xTicks[2].first + 0 * s.xTicks[2].step, 2.5f);
+    EXPECT_FLOAT_EQ(s.STICKDY, 25.0f);
+    EXPECT_EQ(s.yTicks[0].count, 44);
+    EXPECT_EQ(s.yTicks[1].count, 9);
+    EXPECT_EQ(s.yTicks[2].count, 5);
+    curveplot::Extent origin;
+    origin.add(0, 0);
+    EXPECT_FLOAT_EQ(psCurvesScale(origin).frame.YT, 50.0f);
+
+    EXPECT_EQ(psCapacityText(1234.56f, 0.0f),
+              "Ultimate Shaft Resistance (kN)             =     1234.6\r"
+              "Ultimate End Bearing Resistance (kN)  =        0.0\r"
+              "Ultimate Axial Pile Capacity (kN)           =     1234.6");
+
+    // No steps: one magenta disc at the origin, put into the picture.
+    LOADPSCURVEDIALOG();
+    EXPECT_TRUE(anywhere(PICTUREBITMAPS.SETTLEMENTBITMAP, IGrRGB(255, 0, 255)));
+}
+
+}  // namespace
