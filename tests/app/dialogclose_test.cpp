@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/inputbuttons.h"
+#include "app/commands/commanddispatch.h"
+#include "app/projectdialogs/titleinfo.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/inputstate.h"
 #include "input/load/loadsdialog.h"
 #include "model/inputpara.h"
-#include "model/saveinputbinaryfile.h"
+#include "model/openinputbinaryfile.h"
+#include "toolkit/core/wmessageget.h"
 #include "model/vellisontunit.h"
 #include "tests/app/inputshell.h"
 #include "toolkit/dialogs/dialogtable.h"
@@ -205,8 +207,18 @@ TEST_F(Closes, TheTitleClosedWithTheCloseBoxIsStoredAndCompared) {
     WDialogPutString(1153, "Bridge pier 7");
     close(101);
     EXPECT_EQ(PROJECTTITLE.trimmed(), "Bridge pier 7");
-    // The model now differs from its file: the result commands are withdrawn.
-    EXPECT_EQ(RESULTSDISPLAY, 0);
+    EXPECT_EQ(takeSteps().back(), check);
+    // Reopened, the dialog shows it; Save writes it.
+    LOADTITLEINFO();
+    std::string shownTitle;
+    YYDialogGetString(1153, shownTitle);
+    EXPECT_EQ(shownTitle, "Bridge pier 7");
+    MessageRecordType save;
+    save.value1 = 40040;
+    COMMANDDISPATCH(save);
+    ProjectFileData data;
+    ASSERT_TRUE(readProjectFile(INPUTFILENAME.trimmed(), data).ok);
+    EXPECT_EQ(data.title.trimmed(), "Bridge pier 7");
 }
 
 TEST_F(Closes, AListWithoutSelectionReadsUndefinedUntilTheFirstClose) {
