@@ -17,7 +17,6 @@
 #include "model/inputpara.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/treeviewfield.h"
 #include "toolkit/dialogs/wdialog.h"
 
@@ -42,20 +41,18 @@ void showPileLength() {
     DRAWPILELENGTH();
 }
 
-// The group's single pile-head condition on the connection dialog: its radio button, and the
-// rotational spring with its label for a partially restrained head only. The table is filled
-// first, for the dialog's close stores it.
+// The connection table with the group's single pile-head condition, which the table's loading
+// puts into the dialog's hidden radio group and spring field; the spring and its label are
+// shown for a partially restrained head only. The table is filled too, for the dialog's close
+// stores it.
 void showTopConnection() {
     using namespace pilelayout;
-    static const int radios[] = {PinnedRadio, RigidRadio, RestrainedRadio};
     LOADPILETOPCONNECTIONINPUT();
     if (BOUNDARYOPTION < 0 || BOUNDARYOPTION > 2) return;
     WDialogSelect(ConnectionDialog);
-    WDialogPutRadioButton(radios[BOUNDARYOPTION]);
-    const bool spring = BOUNDARYOPTION == 2;
-    WDialogFieldState(SpringLabel, spring ? Enabled : Hidden);
-    WDialogFieldState(SpringField, spring ? Enabled : Hidden);
-    if (spring) WDialogPutDouble(SpringField, PILEHEADSPRING);
+    const int state = BOUNDARYOPTION == 2 ? Enabled : Hidden;
+    WDialogFieldState(SpringLabel, state);
+    WDialogFieldState(SpringField, state);
 }
 
 void showSoilSummary() {
