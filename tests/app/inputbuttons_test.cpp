@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/opendefaultwindowinput.h"
 #include "app/tovekguipara.h"
+#include "input/layout/calculatevellisontlayout.h"
 #include "input/inputstate.h"
 #include "input/soil/soillayerdialog.h"
 #include "model/inputpara.h"
@@ -294,6 +296,14 @@ TEST_F(InputButtons, DefaultWritesTheSectionsElasticBendingStiffness) {
     std::string text;
     YYDialogGetString(1213, text);
     EXPECT_EQ(text, expected);
+}
+
+TEST_F(InputButtons, ANewProjectStartsTheWizardAtTwoByTwo) {
+    GRIDXNUM = 6;
+    GRIDZNUM = 9;
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1, INPUTFILENAME));
+    EXPECT_EQ(GRIDXNUM, 2);
+    EXPECT_EQ(GRIDZNUM, 2);
 }
 
 }  // namespace
