@@ -179,7 +179,9 @@ const InputStep* inputStepOf(int code) {
     return nullptr;
 }
 
-bool closes(const InputStep& s, int dialog) { return s.dialogs[0] == dialog || s.dialogs[1] == dialog; }
+bool closes(const InputStep& s, int dialog) {
+    return dialog != 0 && (s.dialogs[0] == dialog || s.dialogs[1] == dialog);
+}
 
 }  // namespace
 
@@ -198,5 +200,6 @@ void dialogCloseDispatch(MessageRecordType& record) {
         runShellSteps(std::span(&hideClosed, 1), closed);
     }
     closeByDialog(afterTheCode, closed);
-    if (const InputStep* s = inputStepOf(INPUTSTEP); s && s->checks) runShellSteps(std::span(&changeCheckStep, 1), closed);
+    if (const InputStep* s = inputStepOf(INPUTSTEP); s && s->checks)
+        runShellSteps(std::span(&changeCheckStep, 1), closed);
 }

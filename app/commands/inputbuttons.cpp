@@ -1,7 +1,6 @@
 #include "app/commands/inputbuttons.h"
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "app/commands/shellsteps.h"
