@@ -11,6 +11,7 @@
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/inputstate.h"
+#include "input/layout/calculatevellisontlayout.h"
 #include "model/capacities.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
@@ -228,6 +229,7 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, vl::FixedText<256>& FNAME) {
 
     if (NEWPROJECT == 1) {
         DEFAULTNEWINPUTFILE();
+        resetLayoutWizardCounts();
         DISPLAYFILENAME = projectPath;
         WindowSelect(ROOTWINDOW);
         WMenuSetState(IDM_SAVE, 1, 1);

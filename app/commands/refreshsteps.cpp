@@ -7,11 +7,13 @@
 #include "model/checkinputbinaryfilechange.h"
 #include "model/vellisontunit.h"
 #include "toolkit/core/windowselect.h"
+#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/wdialog.h"
 
 void hideDialog(int dialog) {
     WDialogSelect(dialog);
-    WDialogHide();
+    // A failed selection keeps the current dialog, which is not the one to hide.
+    if (findDialogById(dialog)) WDialogHide();
 }
 
 void refreshInputTree() { shellHooks().LOADVELLISONTINPUTTREEVIEW(); }

@@ -14,7 +14,7 @@ inline constexpr int AddButton = 1202, DeleteButton = 1192, EditButton = 1519, D
                      CloseRequest = 2;
 // The plan of dialog 133 and the plot of dialog 185 are both field 1141 of their dialog.
 inline constexpr int LayoutPicture = 1141;
-inline constexpr int AxesPicture = 1338, AxesBitmap = 2040, DialogIcon = 2009;
+inline constexpr int AxesPicture = 1338, AxesBitmap = 2040, AxesIcon = 2042, DialogIcon = 2009;
 
 // The layout table (166), the wizard (186) with its spacing table (187) and the pile-to-cap
 // connections (135).

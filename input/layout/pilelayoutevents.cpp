@@ -125,5 +125,6 @@ void showLayoutPlot() {
 
 void showCoordinateSystem() {
     showModeless(CoordinateSystemDialog);
+    WDialogTitle(std::nullopt, AxesIcon);
     WDialogPutImage(AxesPicture, AxesBitmap);
 }

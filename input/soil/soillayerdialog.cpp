@@ -48,10 +48,13 @@ int selectedLayer() {
 
 // Add keeps the edits of the shown layer and appends below the last layer whichever is
 // selected; Insert and Delete drop them. Each is refused at its limit, where its button is
-// greyed anyway.
+// greyed anyway; the buttons are set by the count either way.
 void addLayer(int shown) {
     if (isLayerInUse(shown)) SAVESOILPROPS(shown);
-    if (LAYERNO >= MAXLAYERS) return;
+    if (LAYERNO >= MAXLAYERS) {
+        setLayerListButtons();
+        return;
+    }
     ++LAYERNO;
     NEWSOILLAYER();
     UPDATELAYERLISTADD(LAYERNO);
@@ -63,7 +66,10 @@ void addLayer(int shown) {
 void editLayerList(void (*edit)(const int&), void (*rebuild)(const int&), int s) {
     const int before = LAYERNO;
     edit(s);
-    if (LAYERNO == before) return;
+    if (LAYERNO == before) {
+        setLayerListButtons();
+        return;
+    }
     rebuild(s);
     DISPLAYSOILLAYER(CURRENTLAYER);
     setLayerListButtons();
