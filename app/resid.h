@@ -45,6 +45,8 @@ constexpr int IDC_ANALYZESTEP = 1225;     // step text, then the outcome lines
 constexpr int IDC_ANALYZEBAR = 1223;
 constexpr int IDC_ANALYZESUMMARY = 1316;  // running summary of the latest iteration
 constexpr int IDC_ANALYZEOK = 1032;
+constexpr int IDC_STARTSINGLEPILEANALYSIS = 1062;  // the single-pile "Run" dialog 129
+constexpr int IDC_CALCULATESECTION = 1548;         // the older "Pile" dialog 119
 
 // The soil layer dialog.
 constexpr int IDD_SOILLAYER = 120;

@@ -11,6 +11,8 @@
 #include "app/resid.h"
 #include "app/ruderi.h"
 #include "app/tovekguipara.h"
+#include "legacy/calcproperty.h"
+#include "legacy/runanalysis.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/wmessageget.h"
@@ -41,6 +43,9 @@ void pushButtonDispatch(MessageRecordType& record) {
         case IDC_STARTNEW: startNewProject(); break;
         case IDC_STARTOPEN: startOpenProject(); break;
         case IDC_ANALYZEOK: analyzeDialogOk(); break;
+        // The older single-pile dialogs: "Start Analysis" of "Run", "Calculate" of "Pile".
+        case IDC_STARTSINGLEPILEANALYSIS: RUNANALYSIS(); break;
+        case IDC_CALCULATESECTION: CALCPROPERTY(); break;
         default: break;
     }
 }

@@ -1,0 +1,58 @@
+// The buttons of the older single-pile dialogs reach their routines through the shell's push
+// buttons: "Calculate" of the "Pile" dialog and "Start Analysis" of the "Run" dialog.
+#include <gtest/gtest.h>
+
+#include "app/commands/shellbuttons.h"
+#include "app/resid.h"
+#include "model/inputpara.h"
+#include "tests/app/shellfixture.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/imagefield.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/wdialog.h"
+
+namespace {
+
+class SinglePileButtons : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        writeProject("small.grp");
+        start({"small.grp"});
+    }
+    static void press(int dialog, int button) {
+        MessageRecordType r;
+        r.win = dialog;
+        r.value1 = button;
+        pushButtonDispatch(r);
+    }
+};
+
+TEST_F(SinglePileButtons, CalculateFillsThePileDialogsProperties) {
+    WDialogLoad(119);
+    WDialogPutRadioButton(1013);
+    WDialogPutDouble(1079, 1.0);
+    WDialogShow(-1, -1, 0, 2);
+    press(119, IDC_CALCULATESECTION);
+    double area = 0;
+    WDialogSelect(119);
+    WDialogGetDouble(1084, area);
+    EXPECT_NEAR(area, 0.7853981633974483, 1e-5);
+}
+
+TEST_F(SinglePileButtons, StartAnalysisRunsTheSinglePileAndFillsTheBar) {
+    WDialogLoad(129);
+    WDialogShow(-1, -1, 0, 2);
+    LOADINPUT.fill(0.0);
+    LOADINPUT(1) = 100.0;
+    SINGLEPILERESULTS.DISPL.fill(-9.0);
+    press(129, IDC_STARTSINGLEPILEANALYSIS);
+    EXPECT_GT(SINGLEPILERESULTS.DISPL(1), 0.0);
+    int position = -1;
+    WDialogSelect(129);
+    YYProgressPosition(1071, position);
+    EXPECT_EQ(position, 100);
+}
+
+}  // namespace
