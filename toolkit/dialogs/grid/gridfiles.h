@@ -3,7 +3,9 @@
 // error boxes around WGridSave and WGridLoad. Both work on the grid of grid window `window` and
 // make it current for the call. Rows and columns count from 0 here; first row -1 saves the
 // whole grid. The file name is a buffer ending at its first zero character.
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // Whether the name's extension is "tsv" in any case.
@@ -13,3 +15,7 @@ int YYGridSaveFile(int window, int mode, int& saved, int& filterIndex, int windo
                    int lastRow, int firstColumn, int lastColumn, std::span<char> fileName, std::string_view filter);
 int YYGridLoadFile(int window, int mode, int windowOptions, int loadOptions, int& filterIndex, int& loaded,
                    std::span<char> fileName, std::string_view filter);
+// Writes a file of grid window `window` (current for the call) through `write`: first the
+// backup copy when the window keeps one and the file exists, afterwards the box for an error
+// of opening (1) or writing (2). 1 when the file was written.
+int gridWriteFile(int window, int windowOptions, const std::string& name, const std::function<void()>& write);
