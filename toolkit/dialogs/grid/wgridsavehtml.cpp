@@ -7,6 +7,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/ifile.h"
 #include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/gridfiles.h"
 #include "toolkit/dialogs/grid/gridhtml.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/grid/yygridinfo.h"
@@ -117,17 +118,11 @@ void WGridSaveHTML(int field, std::string_view fileName, std::optional<int> firs
                    std::optional<int> firstRow, std::optional<int> lastRow, std::optional<int> optionsArg,
                    std::optional<std::string_view> title, std::optional<int> borderArg, std::optional<int> background,
                    std::optional<std::string_view> style) {
-    int status = 0;
-    const GridRecord* g = gridOfPublicField(field, status);
-    if (!g) {
-        YYErrorReport(status, "WGridSaveHTML");
-        return;
-    }
-    const int c0 = std::max(firstColumn.value_or(1), 1) - 1, c1 = std::min(lastColumn.value_or(g->columnCount), g->columnCount) - 1;
-    const int r0 = std::max(firstRow.value_or(1), 1) - 1, r1 = std::min(lastRow.value_or(g->rowCount), g->rowCount) - 1;
-    int handle = -1;
-    IFileOpen(fileName, 1, handle);
-    if (handle < 0) return;
+    const GridFileBlock block = gridFileBlock(field, fileName, firstColumn, lastColumn, firstRow, lastRow, "WGridSaveHTML");
+    if (block.handle < 0) return;
+    const GridRecord* g = block.grid;
+    const int c0 = block.firstColumn, c1 = block.lastColumn, r0 = block.firstRow, r1 = block.lastRow;
+    const int handle = block.handle;
     HtmlLines out(handle);
     const int options = optionsArg.value_or(0);
     const bool fragment = options & GridHtmlTableOnly, centre = options & GridHtmlCentre;
