@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialoghost.h"
 #include "platform/printers.h"
+#include "platform/userinput.h"
 #include "tests/harness/guiharness.h"
 #include "tests/toolkit_dialogs/grid/grideditwindowfixture.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridmove.h"
 #include "toolkit/dialogs/grid/gridprint.h"
@@ -274,6 +277,21 @@ TEST_F(GridPrinting, TheOptionsDialogStoresWhatTheUserChose) {
     EXPECT_EQ(YYPageSetupInfo(6, 1), 0);
     EXPECT_EQ(YYPageSetupInfo(8, 1), 0);
     EXPECT_EQ(YYPageSetupInfo(9, 1), 2);
+
+    // A scale typed beyond its limits is stored at the limit.
+    struct Typed {
+        std::vector<int> keys;
+        int stored;
+    };
+    using namespace plat::key;
+    for (const Typed& t : {Typed{{End, '0'}, 400}, Typed{{End, Backspace, Backspace, Backspace, '5'}, 10}}) {
+        plat::Control& scale = *findDialogById(32112)->field(1012)->control;
+        scale.focusInput();
+        for (int k : t.keys) plat::postKey(scale, k);
+        clickLater(32112, 1);
+        WPrintGridOptions(1, 1, child, button);
+        EXPECT_EQ(YYPageSetupInfo(10, 1), t.stored);
+    }
     WDialogUnload();
 }
 
