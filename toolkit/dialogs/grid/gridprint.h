@@ -52,6 +52,7 @@ struct GridPrintLayout {
     int textHeight = 0;        // H
     int pitch = 0;             // P: 3H/2 with row lines, else H
     int averageWidth = 0;
+    int glyphWidths[2] = {0, 0};  // a check box's cross (251) and tick (252) in the symbol font
     int left = 0, right = 0, top = 0, bottom = 0;   // the printable area
     int labelWidth = 0;        // the row-label column
     int lineColour = 0;

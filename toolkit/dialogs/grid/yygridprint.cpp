@@ -90,12 +90,11 @@ int scaled(int screenPixels, int printerDpi, int scale) {
     return static_cast<int>(static_cast<long long>(screenPixels) * printerDpi * scale / (100LL * screenDpi));
 }
 
-int glyphWidth(const GridPrintLayout& l, plat::Canvas& c, std::string_view glyph) {
-    c.setFont(l.symbolFont);
-    const int w = c.textWidth(glyph);
-    c.setFont(l.font);
-    return w;
+// The check box's glyph, 252 ticked and 251 not, and its width in the symbol font.
+const char* checkGlyph(const GridRecord& g, int column, int row) {
+    return YYGridGetCheckBox(g, column, row) == 1 ? "\xFC" : "\xFB";
 }
+int glyphWidth(const GridPrintLayout& l, std::string_view glyph) { return l.glyphWidths[glyph == "\xFC" ? 1 : 0]; }
 
 ColumnPrint measureColumn(const GridPrintLayout& l, plat::Canvas& c, int col, int firstRow, int lastRow, int dpiX,
                           std::string& text) {
@@ -106,8 +105,7 @@ ColumnPrint measureColumn(const GridPrintLayout& l, plat::Canvas& c, int col, in
     bool captions = false;
     for (int row = firstRow; row <= lastRow; ++row) {
         if (column.type == GridCellCheckBox) {
-            YYGridCellText(g, col, row, text, 1);
-            int w = glyphWidth(l, c, text);
+            int w = glyphWidth(l, checkGlyph(g, col, row));
             YYGridCellText(g, col, row, text, 2);
             if (hasText(text)) {
                 captions = true;
@@ -201,11 +199,10 @@ void printColumn(const GridPrintLayout& l, plat::Canvas& c, int col, const Colum
         c.setTextColour(s.printColours && fore >= 0 ? fore : 0);
         const int baseline = y + ascent;
         if (column.type == GridCellCheckBox) {
-            std::string glyph;
-            YYGridCellText(g, col, row, glyph, 1);
+            const char* glyph = checkGlyph(g, col, row);
             YYGridCellText(g, col, row, text, 2);
             const std::string_view caption = gridTrimRight(text);
-            const int gw = glyphWidth(l, c, glyph);
+            const int gw = glyphWidth(l, glyph);
             const int pair = gw + (caption.empty() ? 0 : l.averageWidth + c.textWidth(caption));
             const int start = cp.place == CellPlace::GlyphCentred ? x + w / 2 - gw / 2
                               : cp.place == CellPlace::Right   ? x + w - half - pair
@@ -307,6 +304,10 @@ void YYGridPrint(int n, int field, int& printed, int firstRow, int lastRow, int 
     l.textHeight = std::max(1, m.height);
     l.averageWidth = std::max(1, m.averageWidth);
     l.pitch = s.rowLines ? 3 * l.textHeight / 2 : l.textHeight;
+    c->setFont(l.symbolFont);
+    l.glyphWidths[0] = c->textWidth("\xFB");
+    l.glyphWidths[1] = c->textWidth("\xFC");
+    c->setFont(l.font);
 
     // Column widths over every printed row; the row-label column over every label.
     std::string text;
