@@ -14,11 +14,13 @@
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/pagesetup.h"
+#include "toolkit/dialogs/grid/gridprintsettings.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
 #include "toolkit/output/igrprintimage.h"
+#include "toolkit/output/optiondialogs.h"
 #include "toolkit/output/pagesetupdialogs.h"
 #include "toolkit/output/wprintimageoptions.h"
 #include "toolkit/output/yyimageprintdefaults.h"
@@ -436,6 +438,17 @@ TEST_F(ImageOptions, APictureGoesToPaperAsSetUp) {
     const std::string picture = pixel("setup.png", 300, 300);  // the red picture
     EXPECT_TRUE(picture.starts_with("#F") && picture.ends_with("0000")) << picture;
     EXPECT_EQ(pixel("setup.png", 300, 50), "#FFFFFF");   // above it
+}
+
+TEST_F(PageSetup, TheGridPrintSettingsNameTheirPrinters) {
+    YYPrintSettingsInit();
+    gridPrintSettings(1).page.names.device = "/tmp/window-grid.pdf";
+    gridPrintSettings(2).page.names.device = "/tmp/other-grid.pdf";
+    vl::FixedText<500> name;
+    WInfoDeviceName(10, name);
+    EXPECT_EQ(vl::trimmed(name.view()), "/tmp/window-grid.pdf");
+    WInfoDeviceName(9, name);
+    EXPECT_EQ(vl::trimmed(name.view()), "/tmp/other-grid.pdf");
 }
 
 }  // namespace

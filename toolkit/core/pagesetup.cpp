@@ -96,6 +96,13 @@ int systemPageSetup(PageSetupRecord& record) {
 
 }  // namespace
 
+void YYPageSetupDefault(PageSetupRecord& record) {
+    record.names.device = plat::defaultPrintTarget();
+    const plat::PaperSize paper = plat::defaultPaper(record.names.device);
+    record.deviceMode.paperSize = paper.number;
+    defaults(record, paper);
+}
+
 int YYPageSetupCommon(PageSetupRecord& record) {
     if (!res::findDialog(kPageSetupDialog) || !outputHooks().pageSetupDialog) return systemPageSetup(record);
     PageSetupRecord* previous = std::exchange(CurrentPageSetup, &record);
@@ -131,10 +138,7 @@ void YYPageSetupImage(int& left, int& top, int& right, int& bottom, int& paperWi
     if (!s.held) {
         record = PageSetupRecord{};
         record.inches = inches;
-        record.names.device = plat::defaultPrintTarget();
-        const plat::PaperSize paper = plat::defaultPaper(record.names.device);
-        record.deviceMode.paperSize = paper.number;
-        defaults(record, paper);
+        YYPageSetupDefault(record);
     } else if (inches != s.inches) {
         defaults(record, plat::paperOfNumber(record.names.device, record.deviceMode.paperSize));
     }

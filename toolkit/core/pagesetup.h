@@ -45,6 +45,9 @@ struct PrinterDriverSettingsType {
 };
 extern PrinterDriverSettingsType PrinterDriverSettings;
 
+// The default printer's page as the system's page set-up gives it without showing itself: the
+// printer, its paper in portrait and margins of an inch, in the record's units.
+void YYPageSetupDefault(PageSetupRecord& record);
 // Shows the page set-up for the record: the toolkit's Page Setup dialog when the resources hold
 // it and the output drivers have bound it, else the system's. 1 confirmed (the record holds the
 // new values), 0 not.

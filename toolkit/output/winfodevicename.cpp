@@ -2,8 +2,8 @@
 
 #include "platform/printer.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/pagesetup.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/grid/gridprintsettings.h"
 #include "toolkit/output/optiondialogs.h"
 
 namespace {
@@ -24,7 +24,8 @@ std::string deviceNameText(int kind) {
             lastPrinterName = n < names.size() ? names[n] : std::string();
             return lastPrinterName;
         }
-        case 9: case 10: lastPrinterName = PrinterDriverSettings.device; return lastPrinterName;
+        // The printers of the grid print settings: 9 other grid printing, 10 the grid window's.
+        case 9: case 10: lastPrinterName = YYPrinterDeviceName(kind == 10 ? 1 : 2); return lastPrinterName;
         default: return {};
     }
 }

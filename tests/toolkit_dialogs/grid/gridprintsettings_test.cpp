@@ -8,8 +8,10 @@
 namespace {
 
 TEST_F(Dialogs, PrintSettingsInPointsAndTheirUnitsConverted) {
+    YYPrintSettingsInit();
     GridPrintSettingsSet& s = gridPrintSettings(1);
     const GridPrintSettingsSet saved = s;
+    const int otherWidth = YYPageSetupInfo(1, 2);
     s.page.inches = true;
     s.page.paperWidth = 8500;     // letter, thousandths of an inch
     s.page.paperHeight = 11000;
@@ -24,7 +26,7 @@ TEST_F(Dialogs, PrintSettingsInPointsAndTheirUnitsConverted) {
                           Case{10, 100}, Case{33, 0}}) {
         EXPECT_EQ(YYPageSetupInfo(c.code, 1), c.value) << c.code;
     }
-    EXPECT_EQ(YYPageSetupInfo(1, 2), 0) << "the other set is apart";
+    EXPECT_EQ(YYPageSetupInfo(1, 2), otherWidth) << "the other set is apart";
 
     harness::answers().cancelNext(plat::ScriptedAnswers::Kind::PageSetup);
     YYGridPageSetup(2, 1);

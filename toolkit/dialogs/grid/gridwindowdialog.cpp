@@ -6,7 +6,9 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winfodialog.h"
+#include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/modalstate.h"
 #include "toolkit/dialogs/wdialog.h"
 
 GridWindowDialog::GridWindowDialog(int n, int resourceId, std::string_view failureText) : resourceId_(resourceId) {
@@ -35,4 +37,27 @@ GridWindowDialog::~GridWindowDialog() {
 
 bool GridWindowDialog::confirmed() const {
     return LastModalButton.dialog == resourceId_ && LastModalButton.value1 == 1;
+}
+
+GridDialogRun::GridDialogRun(int n, int focusField) : keep_(MessageEnabled[FieldChanged]) {
+    WMessageEnable(FieldChanged, 1);
+    YYModalSnapshot(1, n);
+    YYDialogRunModal(focusField, 3, n);
+}
+
+GridDialogRun::~GridDialogRun() {
+    YYModalSnapshot(0, -1);
+    WMessageEnable(FieldChanged, keep_);
+}
+
+int gridDialogNextButton(int id, const std::function<void()>& changed) {
+    for (;;) {
+        int type = 0;
+        MessageRecordType m;
+        WMessageGet(type, m);
+        if (m.win != id) continue;
+        if (type == FieldChanged && changed) changed();
+        else if (type == PushButton) return m.value1;
+        else if (type == CloseRequest) return 2;
+    }
 }

@@ -2,6 +2,7 @@
 // What the grid window's own dialogs share: one of the toolkit's dialogs loaded over the window,
 // and afterwards everything put back as it was (the window and the dialog that were current,
 // the last error). A dialog loaded before the command stays loaded after it.
+#include <functional>
 #include <string_view>
 
 class GridWindowDialog {
@@ -24,3 +25,19 @@ private:
     bool loaded_ = false;
     bool loadedBefore_ = false;
 };
+
+// While one of the window's dialogs runs semi-modeless over window n: field changes are reported,
+// the other windows take no input; afterwards all of it as it was.
+class GridDialogRun {
+public:
+    GridDialogRun(int n, int focusField);
+    ~GridDialogRun();
+    GridDialogRun(const GridDialogRun&) = delete;
+    GridDialogRun& operator=(const GridDialogRun&) = delete;
+
+private:
+    int keep_;
+};
+// The next push button of dialog `id`, `changed` called at each change of one of its fields; 2
+// when the dialog is closed otherwise.
+int gridDialogNextButton(int id, const std::function<void()>& changed = {});

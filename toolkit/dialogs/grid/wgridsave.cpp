@@ -101,19 +101,31 @@ void cellField(const GridRecord& g, int c, int r, int options, FieldWriter& out,
 
 }  // namespace
 
-void WGridSave(int field, std::string_view fileName, std::optional<int> firstColumn, std::optional<int> lastColumn,
-               std::optional<int> firstRow, std::optional<int> lastRow, std::optional<int> options) {
+GridFileBlock gridFileBlock(int field, std::string_view fileName, std::optional<int> firstColumn,
+                            std::optional<int> lastColumn, std::optional<int> firstRow, std::optional<int> lastRow,
+                            std::string_view routine) {
+    GridFileBlock b;
     int status = 0;
     const GridRecord* g = gridOfPublicField(field, status);
     if (!g) {
-        YYErrorReport(status, "WGridSave");
-        return;
+        YYErrorReport(status, routine);
+        return b;
     }
-    const int c0 = std::max(firstColumn.value_or(1), 1) - 1, c1 = std::min(lastColumn.value_or(g->columnCount), g->columnCount) - 1;
-    const int r0 = std::max(firstRow.value_or(1), 1) - 1, r1 = std::min(lastRow.value_or(g->rowCount), g->rowCount) - 1;
-    int handle = -1;
-    IFileOpen(fileName, 1, handle);
-    if (handle < 0) return;
+    b.grid = g;
+    b.firstColumn = std::max(firstColumn.value_or(1), 1) - 1;
+    b.lastColumn = std::min(lastColumn.value_or(g->columnCount), g->columnCount) - 1;
+    b.firstRow = std::max(firstRow.value_or(1), 1) - 1;
+    b.lastRow = std::min(lastRow.value_or(g->rowCount), g->rowCount) - 1;
+    IFileOpen(fileName, 1, b.handle);
+    return b;
+}
+
+void WGridSave(int field, std::string_view fileName, std::optional<int> firstColumn, std::optional<int> lastColumn,
+               std::optional<int> firstRow, std::optional<int> lastRow, std::optional<int> options) {
+    const GridFileBlock b = gridFileBlock(field, fileName, firstColumn, lastColumn, firstRow, lastRow, "WGridSave");
+    if (b.handle < 0) return;
+    const GridRecord* g = b.grid;
+    const int c0 = b.firstColumn, c1 = b.lastColumn, r0 = b.firstRow, r1 = b.lastRow, handle = b.handle;
     const bool tsv = gridFileIsTsv(fileName);
     const int opts = options.value_or(0) | (tsv ? 1 : 0);
     FieldWriter out(handle, tsv, opts);

@@ -15,8 +15,10 @@
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridfiles.h"
 #include "toolkit/dialogs/grid/gridfind.h"
+#include "toolkit/dialogs/grid/gridhtml.h"
 #include "toolkit/dialogs/grid/gridinput.h"
 #include "toolkit/dialogs/grid/gridmove.h"
+#include "toolkit/dialogs/grid/gridprint.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/grid/gridwindow.h"
 #include "toolkit/dialogs/modalstate.h"
@@ -120,8 +122,12 @@ void command(int n, GridWindowRecord& w, GridRecord& g, int id) {
         case GridCmdSaveAs: case GridCmdSaveSelection:
             if (w.feature(GridFeatureSaveAs)) saveCommand(n, w, g, id);
             return;
-        // Printing and the HTML export come with their own routines; until then they do nothing.
-        case GridCmdSaveHtml: case GridCmdPrint: case GridCmdPrintSelection: return;
+        case GridCmdPrint: case GridCmdPrintSelection:
+            if (gridPrintCommand(n, g, id == GridCmdPrintSelection)) toProgram(n, id);
+            return;
+        case GridCmdSaveHtml:
+            if (w.feature(GridFeatureHtml) && gridSaveHtmlCommand(n, w, g)) toProgram(n, id);
+            return;
         case GridCmdExit: YYGridWindowClose(n); return;
         case GridCmdCut:
             if (hasBlock(g)) YYGridCutBlock(g);

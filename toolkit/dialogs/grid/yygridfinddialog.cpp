@@ -67,42 +67,12 @@ std::string fieldText(int field) {
     return text.substr(0, 1024);
 }
 
-// While the dialog runs: field changes are reported for the find text, the other windows take
-// no input; afterwards all of it as it was.
-class SemiModal {
-public:
-    explicit SemiModal(int n) : keep_(MessageEnabled[FieldChanged]) {
-        WMessageEnable(FieldChanged, 1);
-        WDialogFieldOptions(1002, 3, 1);
-        YYModalSnapshot(1, n);
-        YYDialogRunModal(1002, 3, n);
-    }
-    ~SemiModal() {
-        YYModalSnapshot(0, -1);
-        WMessageEnable(FieldChanged, keep_);
-    }
-
-private:
-    int keep_;
-};
-
-// The next push button of dialog `id` (field changes keep `buttons` enabled while the find text
-// is not empty); 2 when the dialog ends otherwise.
+// The next push button of dialog `id`; while the find text is empty `buttons` are greyed.
 int nextButton(int id, std::initializer_list<int> buttons) {
-    for (;;) {
-        int type = 0;
-        MessageRecordType m;
-        WMessageGet(type, m);
-        if (m.win != id) continue;
-        if (type == FieldChanged) {
-            const bool some = !fieldText(1002).empty();
-            for (int b : buttons) WDialogFieldState(b, some ? 1 : 0);
-        } else if (type == PushButton) {
-            return m.value1;
-        } else if (type == CloseRequest) {
-            return 2;
-        }
-    }
+    return gridDialogNextButton(id, [&] {
+        const bool some = !fieldText(1002).empty();
+        for (int b : buttons) WDialogFieldState(b, some ? 1 : 0);
+    });
 }
 
 void search(int n, int flags, const char* title) {
@@ -135,7 +105,8 @@ void YYGridFindDialog(int n, int command, int& flags) {
         putFlags(flags, numericBox);
         WDialogPutRadioButton((flags & GridFindBackwards) ? 1009 : 1010);
         WDialogFieldState(1, w->findText.empty() ? 0 : 1);
-        SemiModal running(n);
+        WDialogFieldOptions(1002, 3, 1);  // the find text reports its changes
+        GridDialogRun running(n, 1002);
         for (;;) {
             const int button = nextButton(kFindDialog, {1});
             if (button == 2) break;
@@ -201,7 +172,8 @@ void YYGridReplaceDialog(int n, int& flags) {
     const int enabled = w->findText.empty() ? 0 : 1;
     for (int b : std::initializer_list<int>{kFindNextButton, kReplaceButton, kReplaceAllButton}) WDialogFieldState(b, enabled);
     {
-        SemiModal running(n);
+        WDialogFieldOptions(1002, 3, 1);  // the find text reports its changes
+        GridDialogRun running(n, 1002);
         for (;;) {
             const int button = nextButton(kReplaceDialog, {kFindNextButton, kReplaceButton, kReplaceAllButton});
             if (button == 2) break;

@@ -76,24 +76,28 @@ int YYGridSaveFile(int window, int mode, int& saved, int& filterIndex, int windo
             if (GridWindowRecord* w = gridWindowRecord(window)) w->fileName = name;
         }
     }
+    saved = gridWriteFile(window, windowOptions, name, [&] {
+        if (block) WGridSave(0, name, firstColumn + 1, lastColumn + 1, firstRow + 1, lastRow + 1, saveOptions);
+        else WGridSave(0, name, std::nullopt, std::nullopt, std::nullopt, std::nullopt, saveOptions);
+    });
+    return saved;
+}
+
+int gridWriteFile(int window, int windowOptions, const std::string& name, const std::function<void()>& write) {
     CurrentWindow current(window);
     const int before = WInfoError(1);
     if ((windowOptions & GridWindowBackup) && IOsFileExists(name)) IOsCopyFile(name, name + ".bak");
-    if (block) WGridSave(0, name, firstColumn + 1, lastColumn + 1, firstRow + 1, lastRow + 1, saveOptions);
-    else WGridSave(0, name, std::nullopt, std::nullopt, std::nullopt, std::nullopt, saveOptions);
+    write();
     switch (const int error = WInfoError(1)) {
         case 0:
-            saved = 1;
             YYLastErrorSet(before);
-            break;
-        case 1: fileBox("Error opening file", "File Error"); break;
-        case 2: fileBox("Error writing file", "File Error"); break;
+            return 1;
+        case 1: fileBox("Error opening file", "File Error"); return 0;
+        case 2: fileBox("Error writing file", "File Error"); return 0;
         default:
-            saved = 1;
             YYLastErrorSet(error);
-            break;
+            return 1;
     }
-    return saved;
 }
 
 int YYGridLoadFile(int window, int mode, int windowOptions, int loadOptions, int& filterIndex, int& loaded,
