@@ -3,6 +3,7 @@
 // the toolkit's extent scan.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "toolkit/output/cgmencoder.h"
 #include "toolkit/output/elementarguments.h"
 #include "toolkit/output/hardcopystate.h"
+#include "toolkit/output/igrfileinfo.h"
 #include "toolkit/output/memorypictures.h"
 #include "toolkit/output/yycgmfileinfo.h"
 #include "toolkit/output/yydriverrequest.h"
@@ -180,6 +182,9 @@ protected:
         EXPECT_EQ(x.pictures, 1) << name;
         const CgmElement* extent = w.first(2, 6);
         EXPECT_TRUE(extent && x.width == extent->word(4) && x.height == extent->word(6)) << name;
+        std::array<int, 3> info{};
+        IGrFileInfo(name, info, 3);
+        EXPECT_EQ(info, (std::array<int, 3>{GraphicsFileCgm, x.width, x.height})) << name;
         return w;
     }
     static void colour(int red, int green, int blue) {
@@ -374,6 +379,11 @@ TEST_F(CgmDriver, ShapesTextAndShadedPolygons) {
     YYDriverRequest(4);
     ElementX(3) = 0, ElementY(3) = 1.5707964f, ElementX(4) = 0, ElementY(4) = 90, ElementCount() = 1;
     YYDriverRequest(13);
+    // A radius far beyond the page still gives a polygon whose length fits its length word.
+    ElementX(2) = ElementY(2) = 1e7f;
+    ElementCount() = 0;
+    ElementY(4) = 270, ElementY(3) = 4.712389f;
+    YYDriverRequest(13);
     ElementX(1) = 10, ElementY(1) = 300, ElementX(3) = 110, ElementY(3) = 300;
     ElementText() = std::string(300, 'x');
     ElementIX(1) = 300;
@@ -392,7 +402,9 @@ TEST_F(CgmDriver, ShapesTextAndShadedPolygons) {
     EXPECT_EQ(w.count(5, 30), 2);  // edge visibility on and off around the outline
     // A quarter pie: centre, the arc's points, its end point.
     const auto polygons = w.all(4, 7);
-    const CgmElement& pie = *polygons.back();
+    ASSERT_GE(polygons.size(), 2u);
+    EXPECT_EQ(pointCount(*polygons.back()), 8191);
+    const CgmElement& pie = *polygons[polygons.size() - 2];
     const float step = 3.1415927f / (50 * 75 / 756 + 25);
     const int k = static_cast<int>(std::ceil(1.5707964f / step));
     EXPECT_EQ(pointCount(pie), k + 2);

@@ -1,5 +1,6 @@
 #include "toolkit/output/cgmencoder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -46,9 +47,12 @@ float CgmEncoder::scaleY() const { return scaled_ ? HardcopyState.DeviceScaleY :
 float CgmEncoder::rotatedScaleX() const { return scaled_ ? HardcopyState.RotatedScaleX : 1.0f; }
 float CgmEncoder::rotatedScaleY() const { return scaled_ ? HardcopyState.RotatedScaleY : 1.0f; }
 
-void CgmEncoder::realPoint(float x, float y) {
-    point(static_cast<int>(x * scaleX()), static_cast<int>(y * scaleY()));
+int cgmTruncated(float value) {
+    if (!(value == value)) return 0;
+    return static_cast<int>(std::clamp(value, -2147483520.0f, 2147483520.0f));
 }
+
+void CgmEncoder::realPoint(float x, float y) { point(cgmTruncated(x * scaleX()), cgmTruncated(y * scaleY())); }
 
 void CgmEncoder::rgb(int red, int green, int blue) {
     byte(red);
@@ -89,8 +93,8 @@ void CgmEncoder::triangles(const std::vector<int>& list, int triangleCount, int&
         realPoint(PointsX(p), PointsY(p));
         header(5, 43, 22);  // INTERPOLATED INTERIOR: triangular, two vectors, three colours
         word(3);
-        point(static_cast<int>((PointsX(q) - PointsX(p)) * sx), static_cast<int>((PointsY(q) - PointsY(p)) * sy));
-        point(static_cast<int>((PointsX(r) - PointsX(p)) * sx), static_cast<int>((PointsY(r) - PointsY(p)) * sy));
+        point(cgmTruncated((PointsX(q) - PointsX(p)) * sx), cgmTruncated((PointsY(q) - PointsY(p)) * sy));
+        point(cgmTruncated((PointsX(r) - PointsX(p)) * sx), cgmTruncated((PointsY(r) - PointsY(p)) * sy));
         word(0);
         for (const int v : {p, q, r}) {
             const int c = ShadedPolygon.PointsColour[static_cast<std::size_t>(v - 1)];

@@ -59,6 +59,9 @@ private:
     std::vector<std::uint8_t> pending_;
 };
 
+// A real truncated toward zero; values past the integers are held at their ends, NaN is 0.
+int cgmTruncated(float value);
+
 // The recorder's encoder (into the current memory picture) and the file's (unit 2).
 CgmEncoder& cgmRecorder();
 CgmEncoder& cgmFile();

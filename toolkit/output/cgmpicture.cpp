@@ -42,6 +42,8 @@ constexpr std::array<std::string_view, 16> kWindows{
     "Times New Roman Bold Italic", "Symbol", "Symbol Italic", "Symbol Bold", "Symbol Bold Italic"};
 
 int nint(float v) { return static_cast<int>(std::lround(v)); }
+// A point count as far as the point list holds points.
+int heldPoints(int n) { return std::clamp(n, 0, static_cast<int>(std::min(PolygonWork.x.size(), PolygonWork.y.size()))); }
 int packed(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
 }  // namespace
@@ -140,6 +142,7 @@ void CgmPicture::line(float x1, float y1, float x2, float y2) {
 }
 
 void CgmPicture::polyline(int n) {
+    n = heldPoints(n);
     attributeColour(lastLine_, 5, 4, key_, red_, green_, blue_);
     if (n <= kPointLimit) {
         if (n >= 1) e_.polyline(1, n);
@@ -150,7 +153,7 @@ void CgmPicture::polyline(int n) {
 }
 
 void CgmPicture::polygon(int n) {
-    const int m = std::clamp(n, 0, kPointLimit);
+    const int m = std::min(heldPoints(n), kPointLimit);
     e_.header(5, 22, 2), e_.word(1);  // INTERIOR STYLE solid
     e_.header(4, 7, 31), e_.word(4 * m);
     for (int i = 1; i <= m; ++i) e_.realPoint(PointsX(i), PointsY(i));
@@ -192,8 +195,10 @@ void CgmPicture::arc() {
     float step = 3.1415927f / static_cast<float>(std::min(perHalfTurn, 1LL << 20));
     const bool pie = ElementCount() == 1;
     auto stepsFor = [&](float st) {
-        if (!(sweep > 0)) return 0;
-        int k = static_cast<int>(std::min(std::ceil(sweep / st), static_cast<float>(kPointLimit)));
+        if (!(sweep > 0) || !std::isfinite(sweep)) return 0;
+        const double q = std::ceil(static_cast<double>(sweep) / st);
+        if (!(q <= kPointLimit)) return kPointLimit + 1;  // more than a POLYGON holds
+        int k = static_cast<int>(q);
         while (k > 0 && static_cast<float>(k - 1) * st >= sweep) --k;
         while (static_cast<float>(k) * st < sweep) ++k;
         return k;
@@ -266,8 +271,8 @@ void CgmPicture::textOrientation() {
     const float unitScaleX = GrState.area.width * static_cast<float>(CurrentDrawable.width);
     const float v = TextState.charWidth * unitScaleX * e_.scaleX(), u = 1.2f * v;
     e_.header(5, 16, 8);
-    e_.point(static_cast<int>(-TextState.sinByK * u), static_cast<int>(TextState.cos * u));
-    e_.point(static_cast<int>(TextState.cos * v), static_cast<int>(TextState.sinK * v));
+    e_.point(cgmTruncated(-TextState.sinByK * u), cgmTruncated(TextState.cos * u));
+    e_.point(cgmTruncated(TextState.cos * v), cgmTruncated(TextState.sinK * v));
 }
 
 void CgmPicture::text() {
@@ -310,8 +315,13 @@ void CgmPicture::cellArray(float x1, float y1, float x2, float y2) {
     const int width = ElementIX(2), height = ElementIY(2);
     const bool turned = rotation == 90 || rotation == 270;
     const int nx = turned ? height : width, ny = turned ? width : height;
+    // Counts and run lengths are 16-bit integers.
+    if (nx < 1 || ny < 1 || nx > 32767 || ny > 32767) {
+        ElementReply() = 27;
+        return;
+    }
     std::vector<int> pixels;
-    if (nx < 1 || ny < 1 || !loadElementImage(pixels, width, height)) return;
+    if (!loadElementImage(pixels, width, height)) return;
     e_.header(4, 9, 31), e_.word(0x8000 | 20);
     e_.realPoint(x1, y2), e_.realPoint(x2, y1), e_.realPoint(x2, y2);
     e_.word(nx), e_.word(ny);
@@ -364,8 +374,8 @@ void CgmPicture::shadedPolygon() {
     ShadedPolygonType& s = ShadedPolygon;
     s.allocate(s.ShadedPointCount);
     for (int i = 1; i <= s.ShadedPointCount; ++i) {
-        s.PointsIX[static_cast<std::size_t>(i - 1)] = static_cast<int>(PointsX(i) * e_.scaleX());
-        s.PointsIY[static_cast<std::size_t>(i - 1)] = static_cast<int>(PointsY(i) * e_.scaleY());
+        s.PointsIX[static_cast<std::size_t>(i - 1)] = cgmTruncated(PointsX(i) * e_.scaleX());
+        s.PointsIY[static_cast<std::size_t>(i - 1)] = cgmTruncated(PointsY(i) * e_.scaleY());
     }
     // The triangles are whole CGM elements: the fill scans nothing itself.
     YYShadedPolygonFill(2, 0, 0, 0, 0, nullptr, [this](const std::vector<int>& list, int, int count, int& done) {
