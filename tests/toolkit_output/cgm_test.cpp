@@ -161,20 +161,16 @@ class CgmDriver : public Output {
 protected:
     void SetUp() override {
         Output::SetUp();
-        CurrentDrawable.width = 756, CurrentDrawable.height = 540;
-        GrState.colours.model = 2;
-        GrState.colours.current.rgb = 0;
+        pictureDrawable(756, 540);
         YYDriverSelect(1, 9);
     }
+    // A picture that starts as a hard copy without a title starts.
     static void begin(const std::string& name) {
-        OutputName() = name;
-        ElementReply() = 1;
-        YYDriverRequest(18);
+        beginPicture(name);
         for (int e : {30, 29, 36, 37, 24, 21, 3}) YYDriverRequest(e);
     }
     static CgmWalk end(const std::string& name) {
-        YYDriverRequest(20);
-        YYDriverRequest(19);
+        endPicture();
         const Bytes bytes = fixtures::readFile(name);
         CgmWalk w = walkCgm(bytes);
         EXPECT_EQ(w.error, "") << name;
@@ -260,8 +256,10 @@ TEST_F(CgmDriver, DescriptorTitlesAndFontLists) {
         const std::string name = "title" + std::to_string(++k) + ".cgm";
         HardcopyState.HardcopyOption(HardcopyOptionCode::CgmFontNames) = c.fonts;
         HardcopyState.PictureTitle = c.title;
+        OutputName() = name;
+        ElementReply() = 1;
         ElementIX(1) = c.title.empty() ? 0 : 1;
-        begin(name);
+        YYDriverRequest(18);
         const CgmWalk w = end(name);
         const CgmElement& title = w.elements.front();
         EXPECT_EQ(title.longForm, c.longForm) << name;
@@ -462,9 +460,16 @@ TEST_F(CgmRecorder, LongPolylinesAndTexts) {
         TextElement.x = 100, TextElement.y = 100, TextElement.end2X = 300, TextElement.end2Y = 100;
         YYPictureElement(22);
     }
+    // A stroke-font character goes as TEXT at its reference point.
+    TextState.pitchState = 1;
+    TextElement.text = "b", TextElement.count = 1;
+    YYPictureElement(22);
     YYPictureElement(19);
     const CgmWalk w = walkCgm(bytesOf(p));
     EXPECT_EQ(w.error, "");
+    ASSERT_EQ(w.count(4, 4), 1);
+    EXPECT_EQ(w.first(4, 4)->partitions, std::vector<int>{8});
+    EXPECT_EQ(w.first(4, 4)->text(6), "b");
     const auto lines = w.all(4, 1);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(pointCount(*lines[0]), 8191);

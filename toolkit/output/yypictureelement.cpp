@@ -23,15 +23,8 @@ MemoryMetafileRecord* currentRecord() {
 
 // The device description of a drawable that records.
 void setUp() {
-    DeviceCapabilitiesType& d = DeviceCapabilities;
-    d.arcAngleLimit = 360;
-    d.platformCode = 2;
-    d.trueColour = 1;
-    d.imageMode = 2;
-    d.textCapability = 8;
-    d.textSizeLimit = 1.7e38f;
-    d.cell1 = d.cell2 = 1;
-    d.screen = "00000110111111100010011011100";
+    DeviceCapabilities = DeviceCapabilitiesType{360, 2, 1, 2, 8, 1.7e38f, 1, 1, "00000110111111100010011011100",
+                                                DeviceCapabilities.hardcopy};
 }
 
 // The metafile and picture header, which every picture starts with.
