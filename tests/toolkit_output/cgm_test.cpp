@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -420,6 +421,32 @@ TEST_F(CgmDriver, ShapesTextAndShadedPolygons) {
     ASSERT_TRUE(rectangle);
     EXPECT_EQ(pointOf(*rectangle, 1), std::make_pair(static_cast<int>(5 * sx), static_cast<int>(6 * sy)));
     EXPECT_EQ(pointOf(*rectangle, 2), std::make_pair(static_cast<int>(700 * sx), static_cast<int>(500 * sy)));
+}
+
+// LibreOffice's CGM import, an outside reader, draws the driver's file: a red rectangle and a
+// blue disc on the black background CGM pictures start with. It places the picture on its own
+// page, as wide as the page, so the shapes' centres are looked for there.
+TEST_F(CgmDriver, AnOutsideReaderDrawsTheFile) {
+    begin("outside.cgm");
+    GrState.fill.style = 4;
+    ClipWindow.left = 0, ClipWindow.bottom = 0, ClipWindow.right = 756, ClipWindow.top = 540;
+    colour(255, 0, 0);
+    YYDriverRequest(41);
+    ElementX(1) = 100, ElementY(1) = 300, ElementX(2) = 300, ElementY(2) = 500;
+    YYDriverRequest(9);
+    colour(0, 0, 255);
+    YYDriverRequest(41);
+    ElementX(1) = 550, ElementY(1) = 400, ElementX(2) = ElementY(2) = 80, ElementAngle() = 0;
+    YYDriverRequest(5);
+    end("outside.cgm");
+    ASSERT_EQ(std::system("soffice --headless -env:UserInstallation=file://$PWD/office --convert-to pdf "
+                          "outside.cgm >/dev/null 2>&1 && pdftoppm -r 40 -png -singlefile outside.pdf outside"),
+              0);
+    const float k = 40.0f / 72 * 794 / 756;  // pixels per point of the picture
+    auto at = [&](float x, float y) { return Output::pixel("outside.png", static_cast<int>(x * k), static_cast<int>((540 - y) * k)); };
+    EXPECT_EQ(at(200, 400), "#FF0000");
+    EXPECT_EQ(at(550, 400), "#0000FF");
+    EXPECT_EQ(at(420, 400), "#000000");
 }
 
 using CgmRecorder = Recorded;
