@@ -344,9 +344,16 @@ TEST_F(CgmDriver, ImagesAsCellArrays) {
     ElementIX(2) = 7000, ElementIY(2) = 1;
     YYDriverRequest(38);
     EXPECT_EQ(ElementReply(), 0);
+    // Turned a quarter: the image's last column becomes the cell array's top row.
+    fixtures::writeFile("pair.png", pngImage(2, 1, 8, 2, Bytes{0, 255, 0, 0, 0, 0, 255}));
+    OutputName() = "pair.png";
+    ElementIX(2) = 2, ElementIY(2) = 1;
+    GrState.area.rotation = 90;
+    YYDriverRequest(38);
+    GrState.area.rotation = 0;
     const CgmWalk w = end("images.cgm");
     const auto cells = w.all(4, 9);
-    ASSERT_EQ(cells.size(), 2u);  // none of the missing file
+    ASSERT_EQ(cells.size(), 3u);  // none of the missing file
     EXPECT_EQ(cells[0]->partitions, (std::vector<int>{20, 6, 6}));
     const Bytes bytes = fixtures::readFile("images.cgm");
     const std::size_t rows = cells[0]->offset + 2 + 2 + 20;
@@ -362,6 +369,10 @@ TEST_F(CgmDriver, ImagesAsCellArrays) {
     EXPECT_EQ(cells[1]->partitions, (std::vector<int>{20, 5 * 6552, 5 * 448}));
     EXPECT_EQ(cells[1]->word(20 + 5 * 6552), 1);
     EXPECT_EQ(cells[1]->parameters[20 + 5 * 6552 + 2], 6552 & 255);
+    const CgmElement& pair = *cells[2];
+    EXPECT_EQ(pair.word(12), 1);  // one column, two rows
+    EXPECT_EQ(pair.word(14), 2);
+    EXPECT_EQ(Bytes(pair.parameters.begin() + 20, pair.parameters.end()), (Bytes{0, 1, 0, 0, 255, 0, 0, 1, 255, 0, 0, 0}));
 }
 
 TEST_F(CgmDriver, ShapesTextAndShadedPolygons) {
