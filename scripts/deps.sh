@@ -37,6 +37,8 @@ VL_PACKAGES="
   ghostscript
   unrtf
   hp2xx
+  libreoffice-draw-nogui
+  libreoffice-impress-nogui
 "
 
 vl_install_missing() {

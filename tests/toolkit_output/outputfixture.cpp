@@ -8,6 +8,7 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/fixedtext.h"
+#include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/textstate.h"
@@ -110,6 +111,12 @@ bool Output::inkNear(const std::string& png, int x, int y) {
     char* end = nullptr;
     const double darkest = std::strtod(out.c_str(), &end);
     return end != out.c_str() && darkest < 0.5;
+}
+
+void Output::pictureDrawable(int width, int height) {
+    CurrentDrawable.width = width, CurrentDrawable.height = height;
+    GrState.colours.model = 2;
+    GrState.colours.current.rgb = 0;
 }
 
 void Output::beginPicture(const std::string& name) {

@@ -17,6 +17,9 @@ public:
     static std::vector<std::string> fileLines(const std::string& name);
     // What a shell command writes to its output and error output.
     static std::string commandOutput(const std::string& command);
+    // A drawable of the size of a driver's default picture, so that drawable units are its
+    // units, drawn in black in the RGB colour model.
+    static void pictureDrawable(int width, int height);
     // Opens a picture of the current driver into the file, as a hard copy without a title does.
     static void beginPicture(const std::string& name);
     // Ends the picture and the output.

@@ -28,9 +28,7 @@ protected:
     void SetUp() override {
         Output::SetUp();
         // The set-up's A4 landscape picture is 756 x 540 points: drawable units are points.
-        CurrentDrawable.width = 756, CurrentDrawable.height = 540;
-        GrState.colours.model = 2;
-        GrState.colours.current.rgb = 0;
+        pictureDrawable(756, 540);
         TextState.alignment = 0;
         YYDriverSelect(1, 2);
     }

@@ -455,6 +455,8 @@ void YYGrTextBox(float x, float y, std::string_view text, bool screen, bool hard
     GraphicsState.outputCount = screenCount, GraphicsState.hardcopyOpenCount = hardcopyCount;
 }
 
+void YYTextElementToCells() { textElementToCells(); }
+
 namespace vl {
 
 void textBackgroundFill(const float* x, const float* y, int n) {

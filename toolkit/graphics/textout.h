@@ -30,3 +30,7 @@ namespace vl {
 // colour), leaving the colours and the fill style as they were: the boxes behind texts.
 void textBackgroundFill(const float* x, const float* y, int n);
 }  // namespace vl
+
+// Copies the text element into the element cells, as the hardcopy drivers read a text; the
+// picture recorder reads the screen's text so too.
+void YYTextElementToCells();

@@ -6,8 +6,10 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/igrsaveimage.h"
+#include "toolkit/output/memorypictures.h"
 #include "toolkit/output/pagesetupdialogs.h"
 #include "toolkit/output/yydriverbitimage.h"
+#include "toolkit/output/yydrivercgm.h"
 #include "toolkit/output/yydriverdxf.h"
 #include "toolkit/output/yydriverhpgl.h"
 #include "toolkit/output/yydriverhpgl2.h"
@@ -41,6 +43,7 @@ void YYOutputBind() {
     };
     // Memory bitmaps below this layer save themselves through it.
     h.saveImage = [](std::string_view fileName) { IGrSaveImage(fileName); };
+    bindMemoryPictures(h);
     setOutputHooks(std::move(h));
     setHardcopyDriver(3, YYDriverSvg);
     setHardcopyDriver(8, YYDriverDxf);
@@ -49,5 +52,6 @@ void YYOutputBind() {
     setHardcopyDriver(12, YYDriverHpgl2);
     setHardcopyDriver(4, YYDriverRasterPrinter);
     setHardcopyDriver(6, YYDriverBitImage);
+    setHardcopyDriver(9, YYDriverCgm);
     if (StartupSettings.started) outputHooks().pageMargins(2, HardcopyDefaults.pageCode);
 }
