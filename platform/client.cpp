@@ -24,14 +24,6 @@ ClientPrivate& cp(const Widget& w) { return static_cast<ClientPrivate&>(w.priv()
 
 int fill(const ClientPrivate& d) { return d.background < 0 ? 0xFFFFFF : d.background; }
 
-unsigned held(Qt::MouseButtons b) {
-    unsigned r = 0;
-    if (b & Qt::LeftButton) r |= LeftHeld;
-    if (b & Qt::MiddleButton) r |= MiddleHeld;
-    if (b & Qt::RightButton) r |= RightHeld;
-    return r;
-}
-
 class ClientHost : public HostWidget {
 public:
     ClientHost(ClientPrivate* d, QWidget* parent) : HostWidget(d, parent), cd_(d) {
@@ -68,11 +60,7 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* e) override {
-        Event k;
-        k.kind = EventKind::KeyDown;
-        k.key = keyFromQt(e->key());
-        k.modifiers = modifiersFromQt(e->modifiers());
-        k.text = e->text().toStdString();
+        Event k = keyEventFromQt(*e);
         const QPoint c = mapFromGlobal(QCursor::pos());
         k.x = c.x();
         k.y = c.y();
@@ -85,15 +73,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override { mouse(EventKind::MouseMove, e); }
 
     void wheelEvent(QWheelEvent* e) override {
-        Event w;
-        w.kind = EventKind::Wheel;
-        w.delta = e->angleDelta().y();
-        w.x = qRound(e->position().x());
-        w.y = qRound(e->position().y());
-        w.globalX = qRound(e->globalPosition().x());
-        w.globalY = qRound(e->globalPosition().y());
-        w.buttons = held(e->buttons());
-        w.modifiers = modifiersFromQt(e->modifiers());
+        const Event w = wheelEventFromQt(*e);
         if (w.delta != 0) send(w);
     }
 
@@ -107,18 +87,7 @@ protected:
     }
 
 private:
-    void mouse(EventKind kind, QMouseEvent* e) {
-        Event m;
-        m.kind = kind;
-        m.button = kind == EventKind::MouseMove ? 0 : buttonFromQt(e->button());
-        m.buttons = held(e->buttons());
-        m.modifiers = modifiersFromQt(e->modifiers());
-        m.x = qRound(e->position().x());
-        m.y = qRound(e->position().y());
-        m.globalX = qRound(e->globalPosition().x());
-        m.globalY = qRound(e->globalPosition().y());
-        send(m);
-    }
+    void mouse(EventKind kind, QMouseEvent* e) { send(mouseEventFromQt(kind, *e)); }
 
     ClientPrivate* cd_;
 };

@@ -75,3 +75,58 @@ int buttonFromQt(Qt::MouseButton b) {
 }
 
 }  // namespace plat
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "platform/widget.h"
+
+namespace plat {
+
+namespace {
+unsigned held(Qt::MouseButtons b) {
+    unsigned r = 0;
+    if (b & Qt::LeftButton) r |= LeftHeld;
+    if (b & Qt::MiddleButton) r |= MiddleHeld;
+    if (b & Qt::RightButton) r |= RightHeld;
+    return r;
+}
+}  // namespace
+
+Event keyEventFromQt(const QKeyEvent& e) {
+    Event k;
+    k.kind = EventKind::KeyDown;
+    k.key = keyFromQt(e.key());
+    k.modifiers = modifiersFromQt(e.modifiers());
+    k.text = e.text().toStdString();
+    return k;
+}
+
+Event mouseEventFromQt(EventKind kind, const QMouseEvent& e) {
+    Event m;
+    m.kind = kind;
+    m.button = kind == EventKind::MouseMove ? 0 : buttonFromQt(e.button());
+    m.buttons = held(e.buttons());
+    m.modifiers = modifiersFromQt(e.modifiers());
+    m.x = qRound(e.position().x());
+    m.y = qRound(e.position().y());
+    m.globalX = qRound(e.globalPosition().x());
+    m.globalY = qRound(e.globalPosition().y());
+    return m;
+}
+
+Event wheelEventFromQt(const QWheelEvent& e) {
+    Event w;
+    w.kind = EventKind::Wheel;
+    w.delta = e.angleDelta().y();
+    w.x = qRound(e.position().x());
+    w.y = qRound(e.position().y());
+    w.globalX = qRound(e.globalPosition().x());
+    w.globalY = qRound(e.globalPosition().y());
+    w.buttons = held(e.buttons());
+    w.modifiers = modifiersFromQt(e.modifiers());
+    return w;
+}
+
+}  // namespace plat

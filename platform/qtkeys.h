@@ -10,3 +10,17 @@ Qt::KeyboardModifiers qtModifiers(unsigned modifiers);
 // The button an event names: 1 left, 2 middle, 3 right, 0 any other.
 int buttonFromQt(Qt::MouseButton b);
 }  // namespace plat
+
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
+
+namespace plat {
+struct Event;
+enum class EventKind;
+// The platform's events of Qt's key press, mouse and wheel events (positions in the widget's
+// pixels); a wheel event that turns nothing has delta 0.
+Event keyEventFromQt(const QKeyEvent& e);
+Event mouseEventFromQt(EventKind kind, const QMouseEvent& e);
+Event wheelEventFromQt(const QWheelEvent& e);
+}  // namespace plat

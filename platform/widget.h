@@ -56,8 +56,9 @@ enum class EventKind {
     MenuLoop,          // menu bar: visible true when a menu of it opened, false when the last one closed
     MenuHover,         // menu bar: id the item highlighted; button 1 when it opens a popup
     MenuPopup,         // menu bar: a popup is about to open; id its title's command id
-    Scrolled,          // a grid's scroll bar: id 0 vertical, 1 horizontal; x the scroll code
-                       // (0 line up, 1 line down, 2 page up, 3 page down, 5 thumb track), y the position
+    Scrolled,          // a grid's or bitmap view's scroll bar: id 0 vertical, 1 horizontal; x the scroll
+                       // code (0 line up, 1 line down, 2 page up, 3 page down, 4 thumb let go (bitmap
+                       // views), 5 thumb track), y the position
     ItemChecked,       // x: the 0-based tree entry whose check box the user ticked (y 1) or cleared (y 0)
 };
 

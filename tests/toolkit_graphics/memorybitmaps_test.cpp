@@ -13,6 +13,7 @@
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
 #include "toolkit/graphics/screenbackend.h"
+#include "toolkit/graphics/wbitmapview.h"
 #include "tests/toolkit_graphics/graphicsfixture.h"
 
 namespace {

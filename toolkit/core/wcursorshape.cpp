@@ -25,9 +25,11 @@ void showEverywhere() {
 
 void YYClientCursor(int n) {
     if (n < 0 || n > kMaxChildWindow || !WindowTable.client(n)) return;
-    if (const WindowRecord* r = windowRecord(n); r && r->kind != KindBitmapViewer) return;
+    const WindowRecord* r = windowRecord(n);
+    if (r && r->kind != KindBitmapViewer) return;
     const int own = CursorState.window[n];
-    showOn(WindowTable.client(n).get(), own >= 0 ? own : CursorState.global);
+    // A bitmap viewer covers the client.
+    showOn(r && r->mainControl ? r->mainControl : WindowTable.client(n).get(), own >= 0 ? own : CursorState.global);
 }
 
 void YYWindowCursorClear(int n) {

@@ -59,3 +59,9 @@ bool hasWindowsInside(int n) {
         if (w != n && WindowTable.frame(w) && WindowTable.parentWindow(w) == n) return true;
     return false;
 }
+
+int specialWindowRefusal(int n, int kept) {
+    if (n <= 0 || n > kMaxChildWindow || !WindowTable.frame(n)) return 1022;
+    if (const WindowRecord* r = windowRecord(n)) return kept != KindPlain && r->kind == kept ? 0 : 1038;
+    return hasWindowsInside(n) ? 1057 : 0;
+}

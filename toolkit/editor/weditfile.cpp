@@ -66,16 +66,9 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
                                   const std::string& filterList, const std::string& fontName) {
     EditorCreateResult out;
     const int n = WindowTable.currentWindow;
-    if (n <= 0 || n > kMaxChildWindow || !WindowTable.frame(n)) {
-        out.error = 1022;
-        return out;
-    }
+    if ((out.error = specialWindowRefusal(n, KindEditor)) != 0) return out;
     const std::string path = fileName.empty() ? std::string() : std::filesystem::absolute(fileName).lexically_normal().string();
     if (WindowRecord* w = windowRecord(n)) {
-        if (w->kind != KindEditor) {
-            out.error = 1038;
-            return out;
-        }
         // Loading into an existing editor: a new buffer of a multi-buffer editor, else in place.
         auto* r = static_cast<EditorRecord*>(w);
         if ((r->flags & EdBuffers) && !editorBufferEmpty(*r)) {
@@ -109,10 +102,6 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
         }
         r->filterIndex[static_cast<std::size_t>(r->currentBuffer)] = filterIndex == -1 ? 1 : filterIndex;
         YYEditorCaption(n);
-        return out;
-    }
-    if (hasWindowsInside(n)) {
-        out.error = 1057;
         return out;
     }
     bool inside = false, menusPossible = true;

@@ -10,6 +10,7 @@
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/screenbackend.h"
+#include "toolkit/graphics/wbitmapview.h"
 
 MemoryBitmapTableType MemoryBitmapTable;
 

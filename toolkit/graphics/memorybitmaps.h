@@ -26,12 +26,6 @@ struct MemoryBitmapTableType {
 };
 extern MemoryBitmapTableType MemoryBitmapTable;
 
-// A bitmap viewer window's record: the bitmap it shows.
-struct BitmapViewerRecord : WindowRecord {
-    const plat::Surface* bitmap = nullptr;
-    BitmapViewerRecord() { kind = KindBitmapViewer; }
-};
-
 void WBitmapCreate(int& number, int width, int height, std::optional<int> colour = std::nullopt);
 void WBitmapDestroy(int number);
 void WBitmapClear(int number, std::optional<int> x1 = std::nullopt, std::optional<int> y1 = std::nullopt,

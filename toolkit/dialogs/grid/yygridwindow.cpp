@@ -163,18 +163,7 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
     toolbarMade = false;
     error = 0;
     const int n = WindowTable.currentWindow;
-    if (n <= 0 || n > kMaxChildWindow || !WindowTable.frame(n)) {
-        error = 1022;
-        return;
-    }
-    if (windowRecord(n)) {
-        error = 1038;
-        return;
-    }
-    if (hasWindowsInside(n)) {
-        error = 1057;
-        return;
-    }
+    if ((error = specialWindowRefusal(n, KindPlain)) != 0) return;
     const Field* source = dialogGrid(field);
     if (!source) {
         error = 1006;
