@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/commands/copyingnotice.h"
 #include "app/resid.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/errorreport.h"
@@ -10,15 +11,13 @@
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/selectfile.h"
-#include "toolkit/core/wdelay.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
-#include "toolkit/output/igrsaveimage.h"
+#include "toolkit/graphics/wbitmapview.h"
 
 namespace {
 
@@ -31,17 +30,6 @@ constexpr const char* kSaveTitle = "Save BMP File for Analysis Results";
 // Per child window, the copy its viewer shows (0: none).
 std::array<int, kMaxChildWindow + 1> viewerCopies{};
 
-void copyingNotice() {}
-void WBitmapView(int, int, int, int) {}
-
-// The graphics area of the current drawable, `margin` in from each edge, onto the clipboard;
-// the whole drawable is the area again afterwards.
-void copyArea(float margin) {
-    IGrArea(margin, margin, 1.0f - margin, 1.0f - margin);
-    IGrSaveImage();
-    IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
-}
-
 // Copies whose viewer was closed another way (all windows closed at once) are released.
 void releaseOrphanedCopies() {
     for (int n = 1; n <= kMaxChildWindow; ++n)
@@ -53,19 +41,17 @@ void releaseOrphanedCopies() {
 
 void openViewer() {
     releaseOrphanedCopies();
+    const int picture = VIEW3DSTATE.VIEW3DBITMAP;
+    if (!YYBitmapValid(picture)) return YYErrorReport(1021, "WBitmapView");
+    int copy = 0;
+    IGrSelect(2, picture);
+    WBitmapGet(copy);
+    if (copy <= 0) return;  // the toolkit has said why
     int n = -1;
     WindowOpenChild(n, {.flags = 1, .menu = IDR_VIEWERMENU, .title = "Bitmap viewer"});
-    if (n < 1) return;  // the toolkit has said why
-    int copy = 0;
-    IGrSelect(2, VIEW3DSTATE.VIEW3DBITMAP);
-    if (WInfoDrawable(1) == 2 && WInfoDrawable(2) == VIEW3DSTATE.VIEW3DBITMAP) WBitmapGet(copy);
-    if (copy <= 0) {
-        WindowCloseChild(n);
-        return;
-    }
+    if (n < 1) return WBitmapDestroy(copy);
     viewerCopies[n] = copy;
-    WindowSelect(n);
-    WBitmapView(copy, 0, 0, 2);
+    WBitmapView(copy, 0, 0, ViewerModeless);
 }
 
 void saveViewerPicture(int window) {
@@ -91,22 +77,22 @@ void saveViewerPicture(int window) {
 bool pictureCopyCommand(int command, int window) {
     switch (command) {
         case IDM_COPYSCREEN:
-            copyingNotice();
+            showCopyingNotice();
             IGrSelect(1, VIEW3DPANE);
-            copyArea(0.01f);
+            copyAreaToClipboard(0.01f, 0.99f);
             return true;
         case IDM_COPYRESULTS:
-            copyingNotice();
+            showCopyingNotice();
             WDialogSelect(IDD_HEADCURVES);
             IGrSelect(3, IDC_HEADCURVEPICTURE);
-            copyArea(0.005f);
+            copyAreaToClipboard(0.005f, 0.995f);
             return true;
         case IDM_COPYGRAPH:
             IGrSelect(1);
-            copyArea(0.01f);
+            copyAreaToClipboard(0.01f, 0.99f);
             return true;
         case IDM_COPY3DGRAPH:
-            copyingNotice();
+            showCopyingNotice();
             openViewer();
             return true;
         case IDM_SAVEBMP: saveViewerPicture(window); return true;
