@@ -57,6 +57,27 @@ void pan(int IXPOS, int IYPOS) {
     W3dTranslate(XSTEP, YSTEP, 0.0f);
 }
 
+// A mouse move of a drag: Ctrl held, and the position in pixels.
+struct DragStep {
+    bool ctrl;
+    int IXPOS, IYPOS;
+};
+
+// The view turned or moved by the drag's step from the last position, by Ctrl or the tool;
+// the step's position becomes the last one.
+void dragBy(const DragStep& s) {
+    if (s.ctrl) {
+        W3dRotate(static_cast<float>(IXSTART - s.IXPOS), 2);
+    } else if (IPAN == 1) {
+        pan(s.IXPOS, s.IYPOS);
+    } else if (IROTATE == 1) {
+        W3dRotate(static_cast<float>(IXSTART - s.IXPOS), 2);
+        W3dRotate(static_cast<float>(s.IYPOS - IYSTART), 1);
+    }
+    IXSTART = s.IXPOS;
+    IYSTART = s.IYPOS;
+}
+
 // The context menu at a position of a window's client area (pane 2's origin taken) or of a
 // dialog's picture field, in screen pixels.
 void contextMenuOfPane(const MessageRecordType& r) {
@@ -118,19 +139,9 @@ void mouseUp(MessageRecordType& record) {
 
 void mouseMove(MessageRecordType& record) {
     WindowSelect(VIEW3DPANE);
-    const int IXPOS = record.pixelX, IYPOS = record.pixelY;
-    changeView([&] {
-        if (record.value2 & kCtrl) {
-            W3dRotate(static_cast<float>(IXSTART - IXPOS), 2);
-        } else if (IPAN == 1) {
-            pan(IXPOS, IYPOS);
-        } else if (IROTATE == 1) {
-            W3dRotate(static_cast<float>(IXSTART - IXPOS), 2);
-            W3dRotate(static_cast<float>(IYPOS - IYSTART), 1);
-        }
-        IXSTART = IXPOS;
-        IYSTART = IYPOS;
-    });
+    // One reference in the change, so that a drag step allocates nothing.
+    const DragStep step{(record.value2 & kCtrl) != 0, record.pixelX, record.pixelY};
+    changeView([&step] { dragBy(step); });
 }
 
 void doubleClick(MessageRecordType& record) {
