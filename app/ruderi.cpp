@@ -4,6 +4,7 @@
 
 #include "app/commands/analysisprogress.h"
 #include "app/commands/filecommands.h"
+#include "app/commands/picturecopies.h"
 #include "app/opendefaultwindowinput.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
@@ -119,7 +120,7 @@ void runMessageLoop() {
             case CloseRequest:
                 // A child window, such as the bitmap viewer, closes alone.
                 if (record.win > 0)
-                    WindowCloseChild(record.win);
+                    closeChildWindow(record.win);
                 else
                     exitCommand();
                 break;

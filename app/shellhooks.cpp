@@ -2,6 +2,10 @@
 
 #include "app/commands/commanddispatch.h"
 #include "app/commands/shellbuttons.h"
+#include "app/events/keyevents.h"
+#include "app/events/mouseevents.h"
+#include "app/events/redrawevents.h"
+#include "app/events/tabevents.h"
 #include "app/inputtree/loadvellisontinputtreeview.h"
 #include "input/section/sectionlist.h"
 #include "input/soil/soillayerdialog.h"
@@ -56,7 +60,14 @@ ShellHooks defaults() {
     h.dialogClose = dialogCloseDispatch;
     // Until the field-change dispatch stands, the soil layer dialog is the only one that reacts.
     h.UPDATEINPUTINFO = [](MessageRecordType& r) { soilLayerFieldChanged(r.value2); };
-    h.tabChanged = [](MessageRecordType& r) { soilLayerTabChanged(r.value2); };
+    h.tabChanged = tabChanged;
+    h.key = keyPressed;
+    h.mouseDown = mouseDown;
+    h.mouseUp = mouseUp;
+    h.mouseMove = mouseMove;
+    h.doubleClick = doubleClick;
+    h.expose = pictureExposed;
+    h.resize = pictureResized;
     return h;
 }
 

@@ -4,8 +4,8 @@
 // the dialog layer's tab state. Every entry does nothing until its part binds it; the binding is
 // written here in app/, so that the folders below never include the shell. Tests bind recorders.
 // Bound so far: the command dispatch, the push buttons and closes of app/commands, the soil
-// layer dialog's field and tab changes, and (by bindShellHooks) the result dialogs' routines and
-// the results report.
+// layer dialog's field changes, the keys, mouse, redraws and tab changes of app/events, and (by
+// bindShellHooks) the result dialogs' routines and the results report.
 #include <functional>
 
 struct MessageRecordType;

@@ -7,6 +7,7 @@
 
 int INPUTSTEP = 10;
 int LAYOUTPILE = 1;
+int IPAN = 0, IROTATE = 0;
 vl::FixedText<256> CAPTIONFILENAME;
 vl::Array1<vl::FixedText<256>, 4> RECENTFILES;
 int RECENTFILECOUNT = 0;
@@ -17,6 +18,7 @@ void resetShellState() {
     INPUTSTEP = 10;
     resetInputState();
     LAYOUTPILE = 1;
+    IPAN = IROTATE = 0;
     RESULTSPILENUM = 0;
     CAPTIONFILENAME = "";
     for (int i = 1; i <= 4; ++i) RECENTFILES(i) = "";

@@ -15,6 +15,8 @@ extern int INPUTSTEP;
 // last picked is the input's CURRENTLAYER). The results pile is the model's
 // CAPRESULTPILESELECTED, which the 3D scenes draw red as PICKEDPILE.
 extern int LAYOUTPILE;
+// The 3D pane's drag tools, 0 or 1, at most one on: the pan and the rotate tool.
+extern int IPAN, IROTATE;
 inline int& RESULTSPILENUM = CAPRESULTPILESELECTED;
 // The file name the 3D view's caption shows.
 extern vl::FixedText<256> CAPTIONFILENAME;

@@ -35,7 +35,7 @@ void COMMANDDISPATCH(MessageRecordType& record) {
     // The input, summary, result and picture commands, the 3D pane's tools, Print and About
     // arrive with their dialogs and pictures; until then they do nothing.
     const int command = menuCommandOf(record.value1);
-    if (view3dChoiceCommand(command)) return;
+    if (view3dCommand(command, record.win)) return;
     switch (command) {
         case IDM_EXIT: exitCommand(); break;
         case IDM_RECENTFILE1:

@@ -1,9 +1,14 @@
 #pragma once
-// What the 3D pane shows: the deformed group with one result quantity (the Deformations 3D and
-// Forces 3D menus), or the model with one of its three display options (the View menu). Each
-// puts the view check mark on its own menu entry and takes it off the other thirteen.
+// The commands of the 3D pane. What it shows: the deformed group with one result quantity (the
+// Deformations 3D and Forces 3D menus), or the model with one of its three display options (the
+// View menu); each puts the view check mark on its own menu entry and takes it off the other
+// thirteen. How it shows it: the display settings, the four presets and the reset, the moves,
+// Zoom In and Out, and the Pan, Rotate and Select tools that the drags of the pane use.
 
-// Carries out command `command` when it is one of them; false (nothing done) for any other.
+// Carries out command `command` when it is one of the 3D pane's or a picture copy (`window`:
+// the window whose menu sent it); false (nothing done) for any other.
+bool view3dCommand(int command, int window);
+// Carries out `command` when it chooses what the pane shows; false for any other.
 bool view3dChoiceCommand(int command);
 // The view check mark on `command`'s entry of the main menu, none on the others of the group.
 void setViewCheck(int command);

@@ -125,7 +125,11 @@ TEST_F(Commands, IdsWithoutActionOrNotYetBoundChangeNothingAndWriteNoErrorLine) 
                                      40118, 40126,
                                      // What the 3D pane shows: results and model displays.
                                      40016, 40061, 40062, 40064, 40065, 40068, 40069, 40070, 40072, 40073,
-                                     40074, 40075, 40076, 40077};
+                                     40074, 40075, 40076, 40077,
+                                     // How it shows it, and the picture copies.
+                                     40066, 40127, 40080, 40144, 40141, 40140, 40124, 40086, 40131, 40115,
+                                     40132, 40128, 40130, 40135, 40133, 40109, 40122, 40139, 40044, 40079,
+                                     40087, 40091, 40134};
     std::vector<int> ids = {0, -5, 40000, 40149, 50000};
     for (int id = 40001; id <= 40148; ++id)
         if (std::find(acting.begin(), acting.end(), id) == acting.end()) ids.push_back(id);

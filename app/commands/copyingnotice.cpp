@@ -1,0 +1,30 @@
+#include "app/commands/copyingnotice.h"
+
+#include <optional>
+
+#include "toolkit/core/wdelay.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/grarea.h"
+#include "toolkit/output/igrsaveimage.h"
+
+namespace {
+
+constexpr int CopyingDialog = 162;
+constexpr int CopyingIcon = 2011;
+constexpr int PauseHundredths = 30;
+
+}  // namespace
+
+void showCopyingNotice() {
+    WDialogLoad(CopyingDialog);
+    WDialogTitle(std::nullopt, CopyingIcon);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDelay(PauseHundredths);
+    WDialogSelect(CopyingDialog);
+    WDialogHide();
+}
+
+void copyAreaToClipboard(float low, float high) {
+    IGrArea(low, low, high, high);
+    IGrSaveImage();
+}

@@ -1,0 +1,112 @@
+#include "app/commands/picturecopies.h"
+
+#include <array>
+#include <string>
+
+#include "app/commands/copyingnotice.h"
+#include "app/resid.h"
+#include "model/view3dstate.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/fixedtext.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/selectfile.h"
+#include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/wbitmapview.h"
+
+namespace {
+
+constexpr int IDM_COPYGRAPH = 40044, IDM_SAVEBMP = 40079, IDM_COPYSCREEN = 40087, IDM_COPYRESULTS = 40091,
+              IDM_COPY3DGRAPH = 40134;
+constexpr int IDR_VIEWERMENU = 30003;
+constexpr int IDD_HEADCURVES = 143, IDC_HEADCURVEPICTURE = 1221;
+constexpr const char* kSaveTitle = "Save BMP File for Analysis Results";
+
+// Per child window, the copy its viewer shows (0: none).
+std::array<int, kMaxChildWindow + 1> viewerCopies{};
+
+// Copies whose viewer was closed another way (all windows closed at once) are released.
+void releaseOrphanedCopies() {
+    for (int n = 1; n <= kMaxChildWindow; ++n)
+        if (viewerCopies[n] > 0 && !YYWindowIsOpen(n)) {
+            WBitmapDestroy(viewerCopies[n]);
+            viewerCopies[n] = 0;
+        }
+}
+
+void openViewer() {
+    releaseOrphanedCopies();
+    const int picture = VIEW3DSTATE.VIEW3DBITMAP;
+    if (!YYBitmapValid(picture)) return YYErrorReport(1021, "WBitmapView");
+    int copy = 0;
+    IGrSelect(2, picture);
+    WBitmapGet(copy);
+    if (copy <= 0) return;  // the toolkit has said why
+    int n = -1;
+    WindowOpenChild(n, {.flags = 1, .menu = IDR_VIEWERMENU, .title = "Bitmap viewer"});
+    if (n < 1) return WBitmapDestroy(copy);
+    viewerCopies[n] = copy;
+    WBitmapView(copy, 0, 0, ViewerModeless);
+}
+
+void saveViewerPicture(int window) {
+    const int picture = viewerBitmap(window);
+    if (picture <= 0) return;
+    vl::FixedText<256> name;
+    name = "ResultCopy.bmp";
+    WSelectFileEntry("BMP File|*.BMP|", 43, name.chars, kSaveTitle);
+    if (WInfoDialog(4) != 1) return;
+    const std::string file = name.trimmed();
+    WInfoError(1);
+    WBitmapSave(picture, file);
+    if (const int error = WInfoError(1)) {
+        char reason[256] = {};
+        YYMessageText(error, reason);
+        const std::string why(vl::trimmed(vl::untilZero({reason, sizeof reason})));
+        WMessageBox(0, 1, 1, "The picture could not be saved as " + file + ".\n" + why, kSaveTitle);
+    }
+}
+
+}  // namespace
+
+bool pictureCopyCommand(int command, int window) {
+    switch (command) {
+        case IDM_COPYSCREEN:
+            showCopyingNotice();
+            IGrSelect(1, VIEW3DPANE);
+            copyAreaToClipboard(0.01f, 0.99f);
+            return true;
+        case IDM_COPYRESULTS:
+            showCopyingNotice();
+            WDialogSelect(IDD_HEADCURVES);
+            IGrSelect(3, IDC_HEADCURVEPICTURE);
+            copyAreaToClipboard(0.005f, 0.995f);
+            return true;
+        case IDM_COPYGRAPH:
+            IGrSelect(1);
+            copyAreaToClipboard(0.01f, 0.99f);
+            return true;
+        case IDM_COPY3DGRAPH:
+            showCopyingNotice();
+            openViewer();
+            return true;
+        case IDM_SAVEBMP: saveViewerPicture(window); return true;
+        default: return false;
+    }
+}
+
+void closeChildWindow(int n) {
+    WindowCloseChild(n);
+    // A viewer's bitmap cannot be released while the viewer shows it.
+    if (n >= 1 && n <= kMaxChildWindow && viewerCopies[n] > 0) {
+        WBitmapDestroy(viewerCopies[n]);
+        viewerCopies[n] = 0;
+    }
+}
+
+int viewerBitmap(int n) { return n >= 1 && n <= kMaxChildWindow ? viewerCopies[n] : 0; }

@@ -1,0 +1,24 @@
+#include "app/commands/view3dcamera.h"
+
+#include <algorithm>
+
+#include "app/shellhooks.h"
+#include "model/view3dstate.h"
+#include "toolkit/graphics3d/w3dtransform.h"
+
+void changeView(const std::function<void()>& change) {
+    VIEW3DSTATE_T& v = VIEW3DSTATE;
+    W3dTransformSet(&v.VIEWMATRIX);
+    if (change) change();
+    W3dTransformGet(v.VIEWMATRIX);
+    W3dTransformSet(&v.MODELTRANSFORMSAVE);
+    shellHooks().VELLISONT3DVIEW();
+}
+
+void zoomView(float steps) {
+    VIEW3DSTATE_T& v = VIEW3DSTATE;
+    const float D = v.EYEDISTANCE + steps * v.ZOOMSTEP;
+    // Each way only its own limit: a step towards the range from outside it still counts.
+    v.EYEDISTANCE = steps < 0 ? std::max(D, v.EYEDISTANCEMIN) : std::min(D, v.EYEDISTANCEMAX);
+    shellHooks().VELLISONT3DVIEW();
+}

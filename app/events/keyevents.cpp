@@ -1,0 +1,29 @@
+#include "app/events/keyevents.h"
+
+#include "app/commands/view3dcamera.h"
+#include "app/resid.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/graphics3d/w3dtransform.h"
+
+namespace {
+
+// The cursor keys: the angle in degrees and the view's axis (1 x, 2 y) each turns about.
+struct Turn {
+    int code;
+    float degrees;
+    int axis;
+};
+constexpr Turn turns[] = {{258, 2.5f, 1}, {259, -2.5f, 1}, {260, -2.5f, 2}, {261, 2.5f, 2}};
+constexpr int kPageUp = 262, kPageDown = 263;
+
+}  // namespace
+
+void keyPressed(MessageRecordType& record) {
+    WindowSelect(VIEW3DPANE);
+    const int code = record.value1;
+    for (const Turn& t : turns)
+        if (t.code == code) return changeView([&t] { W3dRotate(t.degrees, t.axis); });
+    if (code == kPageUp) zoomView(-1.0f);
+    if (code == kPageDown) zoomView(1.0f);
+}

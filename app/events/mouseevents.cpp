@@ -1,0 +1,156 @@
+#include "app/events/mouseevents.h"
+
+#include "app/commands/refreshsteps.h"
+#include "app/commands/view3dcamera.h"
+#include "app/resid.h"
+#include "app/shellhooks.h"
+#include "app/tovekguipara.h"
+#include "input/layout/pilelayoutevents.h"
+#include "input/layout/pilenumberfromclick.h"
+#include "input/soil/soillayerdialog.h"
+#include "input/soil/soillayernumberfromclick.h"
+#include "model/view3dstate.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/winfowindow.h"
+#include "toolkit/core/wmenufloating.h"
+#include "toolkit/core/wmenusetstate.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/imagefield.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics3d/w3dtransform.h"
+
+namespace {
+
+constexpr int IDD_PROFILE = 130, IDD_LAYOUT = 133, IDD_CAPRESULTS = 156, IDD_HEADCURVES = 143;
+constexpr int IDC_VIEW3DPICTURE = 1518, IDC_HEADCURVEPICTURE = 1221;
+constexpr int IDR_VIEW3DMENU = 30004, IDR_HEADCURVEMENU = 30005;
+constexpr int kLeft = 1, kRight = 3, kWheelForward = 4, kWheelBack = 5;
+constexpr int kCtrl = 1;
+constexpr float kWheelSteps = 2.5f;
+
+// The last mouse position of a drag, pixels.
+int IXSTART = 0, IYSTART = 0;
+
+void pickResultsPile(const MessageRecordType& r) {
+    int K = 0;
+    PILENUMBERFROMCLICK(r.unitX, r.unitY, K);
+    RESULTSPILENUM = K;
+    if (K != 0) shellHooks().DISPLAYPILECAPRESULTS(K);
+    shellHooks().DRAWPILELAYOUTRESULTSDISPLAY(K);
+    // The 3D views mark the picked pile in a colour of its own.
+    select3DPane();
+    refreshCurrent3DView();
+}
+
+// The pan of a drag step: a third of the eye distance across the pane's full width, and
+// vertically as much per pixel, scaled by the pane's proportions.
+void pan(int IXPOS, int IYPOS) {
+    IGrSelect(1, VIEW3DPANE);
+    const int IWINW = WInfoDrawable(4), IWINH = WInfoDrawable(5);
+    if (IWINW <= 0 || IWINH <= 0) return;
+    const float ARAT = static_cast<float>(IWINW) / static_cast<float>(IWINH);
+    const float third = VIEW3DSTATE.EYEDISTANCE / 3.0f;
+    const float XSTEP = third * static_cast<float>(IXSTART - IXPOS) / static_cast<float>(IWINW);
+    const float YSTEP = third * static_cast<float>(IYSTART - IYPOS) / static_cast<float>(IWINH) / ARAT;
+    W3dTranslate(XSTEP, YSTEP, 0.0f);
+}
+
+// A mouse move of a drag: Ctrl held, and the position in pixels.
+struct DragStep {
+    bool ctrl;
+    int IXPOS, IYPOS;
+};
+
+// The view turned or moved by the drag's step from the last position, by Ctrl or the tool;
+// the step's position becomes the last one.
+void dragBy(const DragStep& s) {
+    if (s.ctrl) {
+        W3dRotate(static_cast<float>(IXSTART - s.IXPOS), 2);
+    } else if (IPAN == 1) {
+        pan(s.IXPOS, s.IYPOS);
+    } else if (IROTATE == 1) {
+        W3dRotate(static_cast<float>(IXSTART - s.IXPOS), 2);
+        W3dRotate(static_cast<float>(s.IYPOS - IYSTART), 1);
+    }
+    IXSTART = s.IXPOS;
+    IYSTART = s.IYPOS;
+}
+
+// The context menu at a position of a window's client area (pane 2's origin taken) or of a
+// dialog's picture field, in screen pixels.
+void contextMenuOfPane(const MessageRecordType& r) {
+    WindowSelect(VIEW3DPANE);
+    WMenuFloating(IDR_VIEW3DMENU, WInfoWindow(7) + r.pixelX, WInfoWindow(8) + r.pixelY, 1);
+}
+
+void contextMenuOfField(const MessageRecordType& r, int dialog, int menu) {
+    WDialogSelect(dialog);
+    const int field = r.value4;
+    WMenuFloating(menu, WInfoDialogField(field, 1) + r.pixelX + WInfoDialog(16),
+                  WInfoDialogField(field, 2) + r.pixelY + WInfoDialog(17), 1);
+}
+
+// The input is unlocked while "Soil Layers and Properties" is offered on the main window.
+bool inputUnlocked() {
+    WindowSelect(ROOTWINDOW);
+    int state = 0, error = 0;
+    YYMenuStateGet(IDM_SOILLAYERS, 1, state, error);
+    return error == 0 && state == 1;
+}
+
+void openLayerOfProfile(const MessageRecordType& r) {
+    // Under the lock the soil stays as the results had it.
+    if (!inputUnlocked()) return;
+    int KK = 0;
+    SOILLAYERNUMBERFROMCLICK(r.unitX, r.unitY, KK);
+    if (KK == 0) return;
+    INPUTSTEP = 31;
+    CURRENTLAYER = KK;
+    openSoilLayerDialog();
+}
+
+}  // namespace
+
+void mouseDown(MessageRecordType& record) {
+    if (record.win == IDD_CAPRESULTS) return pickResultsPile(record);
+    if (record.win != IDD_VIEW3D) return;
+    switch (record.value1) {
+        case kLeft:
+            WMessageEnable(MouseMove, 1);
+            WMessageEnable(MouseButtonUp, 1);
+            IXSTART = record.pixelX;
+            IYSTART = record.pixelY;
+            break;
+        case kWheelForward: zoomView(-kWheelSteps); break;
+        case kWheelBack: zoomView(kWheelSteps); break;
+        default: break;
+    }
+}
+
+void mouseUp(MessageRecordType& record) {
+    if (record.value1 == kLeft) return WMessageEnable(MouseMove, 0);
+    if (record.value1 != kRight) return;
+    if (record.value3 == 0) return contextMenuOfPane(record);
+    if (record.value4 == IDC_VIEW3DPICTURE) return contextMenuOfField(record, IDD_VIEW3D, IDR_VIEW3DMENU);
+    if (record.value4 == IDC_HEADCURVEPICTURE) return contextMenuOfField(record, IDD_HEADCURVES, IDR_HEADCURVEMENU);
+}
+
+void mouseMove(MessageRecordType& record) {
+    WindowSelect(VIEW3DPANE);
+    // One reference in the change, so that a drag step allocates nothing.
+    const DragStep step{(record.value2 & kCtrl) != 0, record.pixelX, record.pixelY};
+    changeView([&step] { dragBy(step); });
+}
+
+void doubleClick(MessageRecordType& record) {
+    switch (record.win) {
+        case IDD_PROFILE: openLayerOfProfile(record); break;
+        case IDD_LAYOUT:
+            pileLayoutPlanClicked(record.unitX, record.unitY);
+            LAYOUTPILE = CURRENTITEMNUM;
+            break;
+        default: break;
+    }
+}

@@ -1,0 +1,129 @@
+#include "app/events/redrawevents.h"
+
+#include "app/commands/refreshsteps.h"
+#include "app/commands/resultsplotpicture.h"
+#include "app/resid.h"
+#include "app/shellhooks.h"
+#include "app/tovekguipara.h"
+#include "input/inputstate.h"
+#include "input/layout/plotpilelayout.h"
+#include "input/load/drawdistributedloads.h"
+#include "input/load/drawforcepicture.h"
+#include "input/load/pycurveoutput.h"
+#include "input/section/sectionfields.h"
+#include "input/section/sectionids.h"
+#include "input/section/sectionsketches.h"
+#include "input/soil/pilegroundprofile.h"
+#include "model/inputpara.h"
+#include "results/dialog/resultsdialogids.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/imagefield.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/memorybitmaps.h"
+
+namespace {
+
+constexpr int IDD_PROFILE = 130, IDD_CONTOURS = 158;
+constexpr int IDC_PROFILEPICTURE = 1369, IDC_CONTOURPICTURE = 1317, IDC_SECTIONPICTURE = 1140;
+constexpr int IDC_QUANTITYRADIO = 1175, IDC_CONTOURRADIO = 1465;
+constexpr int kResultQuantities = 13;
+
+// The ground profile in a fresh bitmap of the field's present size.
+void groundProfile(const MessageRecordType&) {
+    WDialogSelect(IDD_PROFILE);
+    const int width = WInfoDialogField(IDC_PROFILEPICTURE, 3), height = WInfoDialogField(IDC_PROFILEPICTURE, 4);
+    int& bitmap = PICTUREBITMAPS.PROFILEBITMAP;
+    if (bitmap > 0) WBitmapDestroy(bitmap);
+    WBitmapCreate(bitmap, width, height);
+    PILEGROUNDPROFILE(0);
+}
+
+void resultsPlan(const MessageRecordType&) {
+    if (RESULTSPILENUM != 0) shellHooks().DISPLAYPILECAPRESULTS(RESULTSPILENUM);
+    shellHooks().DRAWPILELAYOUTRESULTSDISPLAY(RESULTSPILENUM);
+}
+
+// The sign convention drawn into the dialog that showed it (the load case page or table).
+void forcePicture(const MessageRecordType& r) {
+    WDialogSelect(r.win);
+    DRAWFORCEPICTURE();
+}
+
+void resultsPlot(const MessageRecordType&) {
+    WDialogSelect(resultsdialog::DialogId);
+    int quantity = 0;
+    WDialogGetRadioButton(IDC_QUANTITYRADIO, &quantity);
+    if (quantity >= 1 && quantity <= kResultQuantities) replotResults(quantity);
+}
+
+// The contour of the displacement whose button is on: Ux, Uz, Uy in the buttons' order.
+void capContours(const MessageRecordType&) {
+    constexpr int kinds[] = {1, 3, 2};
+    WDialogSelect(IDD_CONTOURS);
+    int button = 0;
+    WDialogGetRadioButton(IDC_CONTOURRADIO, &button);
+    if (button >= 1 && button <= 3) shellHooks().DRAWPILECAPDISPCONTOURPLOT(kinds[button - 1]);
+}
+
+void sectionDrawing() {
+    if (const int n = section::chosenSection(section::SectionPropertyPanel)) drawSectionSketch(STSECTION(n));
+}
+
+void view3D(const MessageRecordType&) { refreshCurrent3DView(); }
+
+// What an expose of a picture field draws, and whether its resize draws the same.
+struct PictureRedraw {
+    int field;
+    void (*draw)(const MessageRecordType& record);
+    bool onResize;
+};
+const PictureRedraw pictures[] = {
+    {IDC_PROFILEPICTURE, groundProfile, true},
+    {1141, [](const MessageRecordType&) { PLOTPILELAYOUT(); }, true},
+    {1276, resultsPlan, false},
+    {1087, forcePicture, false},
+    {1163, [](const MessageRecordType&) { DRAWDISTRIBUTEDLOADS(); }, false},
+    {resultsdialog::Picture, resultsPlot, true},
+    {1200, [](const MessageRecordType&) { UPDATEPYCURVEPLOT(); }, false},
+    {1221, [](const MessageRecordType&) { shellHooks().LOADHYCURVEDIALOG(); }, false},
+    {IDC_CONTOURPICTURE, capContours, false},
+    {1518, view3D, true},
+};
+
+const PictureRedraw* pictureOf(int field) {
+    for (const PictureRedraw& p : pictures)
+        if (p.field == field) return &p;
+    return nullptr;
+}
+
+}  // namespace
+
+void pictureExposed(MessageRecordType& record) {
+    const int INFO = record.value4;
+    if (const PictureRedraw* p = pictureOf(INFO)) return p->draw(record);
+    if (INFO == IDC_SECTIONPICTURE) return sectionDrawing();
+    if (record.win == VIEW3DPANE) {
+        select3DPane();
+        refreshCurrent3DView();
+    }
+}
+
+void pictureResized(MessageRecordType& record) {
+    const int INFO = record.value4;
+    if (const PictureRedraw* p = pictureOf(INFO)) {
+        if (p->onResize) p->draw(record);
+        return;
+    }
+    if (INFO == IDC_SECTIONPICTURE) {
+        WindowSelect(INPUTPANE);
+        return sectionDrawing();
+    }
+    if (record.win == VIEW3DPANE) {
+        select3DPane();
+        refreshCurrent3DView();
+        WindowSelect(INPUTPANE);
+        sectionDrawing();
+    }
+}

@@ -1,0 +1,511 @@
+// Keys, mouse, redraws and tab changes as the main loop hands them to the shell's handlers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include <string>
+
+#include "app/inputlock.h"
+#include "app/resid.h"
+#include "app/ruderi.h"
+#include "app/shellhooks.h"
+#include "app/tovekguipara.h"
+#include "input/inputstate.h"
+#include "input/section/sectionlist.h"
+#include "input/soil/pilegroundprofile.h"
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "model/view3dstate.h"
+#include "platform/userinput.h"
+#include "tests/app/view3drecorder.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winfowindow.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/drawingfield.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/dialogs/imagefield.h"
+#include "toolkit/dialogs/menufield.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/memorybitmaps.h"
+
+using Kind = plat::ScriptedAnswers::Kind;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// m times the rotation by `degrees` about axis 1 (x) or 2 (y), both column by column.
+Matrix4 turnedBy(const Matrix4& m, float degrees, int axis) {
+    const float c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
+    // The rotation's columns: about x (1, 0, 0), (0, c, s), (0, -s, c); about y (c, 0, -s),
+    // (0, 1, 0), (s, 0, c).
+    const float R[3][3] = {{axis == 1 ? 1 : c, 0, axis == 1 ? 0 : -s},
+                           {0, axis == 1 ? c : 1, axis == 1 ? s : 0},
+                           {axis == 1 ? 0 : s, axis == 1 ? -s : 0, c}};
+    Matrix4 out = m;
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 3; ++row)
+            out[4 * col + row] = m[row] * R[col][0] + m[4 + row] * R[col][1] + m[8 + row] * R[col][2];
+    return out;
+}
+
+class ShellEvents : public View3DRecorder {
+protected:
+    void expectView(const Matrix4& expected, const std::string& what) {
+        for (int k = 0; k < 16; ++k) EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[k], expected[k], 1e-5) << what << " at " << k;
+    }
+    static MessageRecordType key(int code) {
+        MessageRecordType r;
+        r.win = VIEW3DPANE;
+        r.value1 = code;
+        return r;
+    }
+    // A mouse message of the 3D picture at pixel (x, y).
+    static MessageRecordType onPicture(int button, int state, int x, int y) {
+        MessageRecordType r;
+        r.win = IDD_VIEW3D;
+        r.value1 = button;
+        r.value2 = state;
+        r.value3 = 1;
+        r.value4 = 1518;
+        r.pixelX = x;
+        r.pixelY = y;
+        return r;
+    }
+    // A press at (x0, y0), a move to (x, y) with the state bits, a release.
+    void drag(int x0, int y0, int x, int y, int state = 4) {
+        ShellHooks& h = shellHooks();
+        MessageRecordType press = onPicture(1, 4, x0, y0), move = onPicture(-1, state, x, y),
+                          release = onPicture(1, 0, x, y);
+        h.mouseDown(press);
+        h.mouseMove(move);
+        h.mouseUp(release);
+    }
+    // A message of a dialog's picture field.
+    static MessageRecordType ofField(int dialog, int field) {
+        MessageRecordType r;
+        r.win = dialog;
+        r.value3 = 1;
+        r.value4 = field;
+        return r;
+    }
+    static int bitmapsInUse() {
+        int n = 0;
+        for (const MemoryBitmapRecord& r : MemoryBitmapTable.records) n += r.width != 0;
+        return n;
+    }
+};
+
+// ------------------------------------------------------------------------------------------------
+// Keys and wheel
+
+TEST_F(ShellEvents, CursorKeysTurnTheViewAboutItsOwnAxes) {
+    struct Case {
+        int code;
+        float degrees;
+        int axis;
+    };
+    for (const Case& c : {Case{258, 2.5f, 1}, Case{259, -2.5f, 1}, Case{260, -2.5f, 2}, Case{261, 2.5f, 2}}) {
+        VIEW3DSTATE.VIEWMATRIX = turned;
+        log.clear();
+        MessageRecordType r = key(c.code);
+        shellHooks().key(r);
+        expectView(turnedBy(turned, c.degrees, c.axis), "key " + std::to_string(c.code));
+        EXPECT_EQ(log, "show ");
+    }
+    // Ctrl with a cursor key, and keys without a meaning here, do nothing.
+    VIEW3DSTATE.VIEWMATRIX = turned;
+    log.clear();
+    for (int code : {261 + 8, 258 + 8, 13, 97}) {
+        MessageRecordType r = key(code);
+        shellHooks().key(r);
+    }
+    expectView(turned, "Ctrl+Left");
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, D0);
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheViewsLimits) {
+    const float step = D0 / 60;
+    struct Case {
+        MessageRecordType message;
+        bool key;
+        float from, to;
+    };
+    const Case cases[] = {
+        {key(262), true, D0, D0 - step},
+        {key(263), true, D0, D0 + step},
+        {key(258 + 4), true, D0, D0 - step},  // Shift+Up
+        {onPicture(4, 0, 5, 5), false, D0, D0 - 2.5f * step},
+        {onPicture(5, 0, 5, 5), false, D0, D0 + 2.5f * step},
+        // The limits: the nearest and farthest eye distance of the opening.
+        {key(262), true, D0 / 21 + step / 2, D0 / 21},
+        {key(263), true, 2 * D0 - step / 2, 2 * D0},
+        {onPicture(4, 0, 5, 5), false, D0 / 21 + step, D0 / 21},
+        {onPicture(5, 0, 5, 5), false, 2 * D0 - step, 2 * D0},
+    };
+    for (const Case& c : cases) {
+        VIEW3DSTATE.EYEDISTANCE = c.from;
+        log.clear();
+        MessageRecordType r = c.message;
+        c.key ? shellHooks().key(r) : shellHooks().mouseDown(r);
+        EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, c.to) << c.message.value1 << " from " << c.from;
+        EXPECT_EQ(log, "show ");
+    }
+}
+
+// ------------------------------------------------------------------------------------------------
+// Drags
+
+TEST_F(ShellEvents, RotateDragsTurnADegreePerPixel) {
+    IROTATE = 1;
+    drag(100, 50, 110, 50);
+    expectView(turnedBy(turned, -10, 2), "10 pixels right");
+    VIEW3DSTATE.VIEWMATRIX = turned;
+    drag(100, 50, 100, 44);
+    expectView(turnedBy(turned, -6, 1), "6 pixels up");
+    EXPECT_EQ(log.find("build"), std::string::npos);
+}
+
+TEST_F(ShellEvents, PanDragsMoveAThirdOfTheEyeDistanceAcrossThePane) {
+    IPAN = 1;
+    IGrSelect(1, VIEW3DPANE);
+    const int W = WInfoDrawable(4), H = WInfoDrawable(5);
+    ASSERT_GT(W, 0);
+    ASSERT_GT(H, 0);
+    // Right across the pane: the point looked at moves a third of D0 against the view's x axis.
+    drag(0, 20, W, 20);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[12 + i], turned[12 + i] - D0 / 3 * turned[i], 1e-4) << i;
+    // Down by as many pixels: as far along the view's y axis.
+    VIEW3DSTATE.VIEWMATRIX = turned;
+    drag(10, 0, 10, 50);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[12 + i], turned[12 + i] - D0 / 3 * 50 / W * turned[4 + i], 1e-4) << i;
+    // Ctrl turns about y whatever the tool.
+    VIEW3DSTATE.VIEWMATRIX = turned;
+    drag(30, 20, 37, 20, 4 + 1);
+    expectView(turnedBy(turned, -7, 2), "Ctrl in Pan mode");
+    EXPECT_EQ(log.find("build"), std::string::npos);
+}
+
+TEST_F(ShellEvents, ADragWithoutToolRedrawsUnchangedAndAnyLeftReleaseEndsIt) {
+    log.clear();
+    MessageRecordType press = onPicture(1, 4, 10, 10);
+    shellHooks().mouseDown(press);
+    EXPECT_EQ(MessageEnabled[MouseMove], 1);
+    for (int x : {20, 30}) {
+        MessageRecordType move = onPicture(-1, 4, x, 10);
+        shellHooks().mouseMove(move);
+    }
+    expectView(turned, "no tool");
+    EXPECT_EQ(log, "show show ");
+    // Released over another window.
+    MessageRecordType release;
+    release.win = ROOTWINDOW;
+    release.value1 = 1;
+    shellHooks().mouseUp(release);
+    EXPECT_EQ(MessageEnabled[MouseMove], 0);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Picks
+
+TEST_F(ShellEvents, AClickOnTheResultsPlanPicksAPileAndMarksItIn3D) {
+    MessageRecordType r;
+    r.win = 156;
+    r.value1 = 3;  // any button picks
+    r.unitX = static_cast<float>(PILEXG(2));
+    r.unitY = static_cast<float>(-PILEZG(2));
+    shellHooks().mouseDown(r);
+    EXPECT_EQ(RESULTSPILENUM, 2);
+    EXPECT_EQ(log, "capresults(2) plan(2) build show ");
+    log.clear();
+    r.unitX = 1000.0f;
+    shellHooks().mouseDown(r);
+    EXPECT_EQ(RESULTSPILENUM, 0);
+    EXPECT_EQ(log, "plan(0) build show ");
+}
+
+TEST_F(ShellEvents, ADoubleClickOnALayerOpensItUnlessTheInputIsLocked) {
+    if (lastDrawnBands().count < 2) PILEGROUNDPROFILE(0);
+    ASSERT_GE(lastDrawnBands().count, 2);
+    const auto& band = lastDrawnBands().bands[1];
+    MessageRecordType r;
+    r.win = 130;
+    r.unitX = 0.25f * (band.x[0] + band.x[1] + band.x[2] + band.x[3]);
+    r.unitY = band.middle();
+
+    // Locked, or beside every layer: nothing opens.
+    LOCKVELLISONTINPUT();
+    INPUTSTEP = 72;
+    shellHooks().doubleClick(r);
+    EXPECT_EQ(INPUTSTEP, 72);
+    UNLOCKVELLISONTINPUT();
+    MessageRecordType miss = r;
+    miss.unitX = -1000.0f;
+    shellHooks().doubleClick(miss);
+    EXPECT_EQ(INPUTSTEP, 72);
+    EXPECT_FALSE(findDialogById(120) && findDialogById(120)->record.shown);
+
+    shellHooks().doubleClick(r);
+    EXPECT_EQ(INPUTSTEP, 31);
+    ASSERT_TRUE(findDialogById(120) && findDialogById(120)->record.shown);
+    WDialogSelect(120);
+    EXPECT_EQ(chosenItemNumber(1005), 2);
+    EXPECT_EQ(CURRENTLAYER, 2);
+}
+
+TEST_F(ShellEvents, ADoubleClickOnTheLayoutPlanPicksItsPile) {
+    MessageRecordType r;
+    r.win = 133;
+    r.unitX = static_cast<float>(PILEXG(3));
+    r.unitY = static_cast<float>(-PILEZG(3));
+    shellHooks().doubleClick(r);
+    EXPECT_EQ(LAYOUTPILE, 3);
+    r.unitX = 1000.0f;
+    shellHooks().doubleClick(r);
+    EXPECT_EQ(LAYOUTPILE, 0);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Context menus
+
+TEST_F(ShellEvents, ContextMenusOpenAtTheReleasePointOnTheScreen) {
+    // On a window: from pane 2's client origin.
+    MessageRecordType onWindow;
+    onWindow.win = INPUTPANE;
+    onWindow.value1 = 3;
+    onWindow.pixelX = 5;
+    onWindow.pixelY = 7;
+    harness::answers().cancelNext(Kind::Menu);
+    shellHooks().mouseUp(onWindow);
+    WindowSelect(VIEW3DPANE);
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    EXPECT_EQ(harness::answers().asked()[0].x, WInfoWindow(7) + 5);
+    EXPECT_EQ(harness::answers().asked()[0].y, WInfoWindow(8) + 7);
+
+    // On the 3D picture: from the field's place in its dialog and the dialog's on the screen.
+    MessageRecordType onPictureField = onPicture(3, 0, 11, 13);
+    harness::answers().cancelNext(Kind::Menu);
+    shellHooks().mouseUp(onPictureField);
+    WDialogSelect(IDD_VIEW3D);
+    ASSERT_EQ(harness::answers().asked().size(), 2u);
+    EXPECT_EQ(harness::answers().asked()[1].x, WInfoDialogField(1518, 1) + 11 + WInfoDialog(16));
+    EXPECT_EQ(harness::answers().asked()[1].y, WInfoDialogField(1518, 2) + 13 + WInfoDialog(17));
+
+    // The left and middle buttons open none.
+    for (int button : {1, 2}) {
+        MessageRecordType r = onPicture(button, 0, 11, 13);
+        shellHooks().mouseUp(r);
+    }
+    EXPECT_EQ(harness::answers().asked().size(), 2u);
+}
+
+TEST_F(ShellEvents, ARightClickOnThe3DPictureOffersItsMenuWhoseChoiceIsACommand) {
+    Dialog* d = findDialogById(IDD_VIEW3D);
+    ASSERT_NE(d, nullptr);
+    // The 3D view draws into the picture, which makes it a drawing field that reports the mouse.
+    WDialogSelect(IDD_VIEW3D);
+    IGrSelect(3, 1518);
+    harness::answers().answerMenu(40086);  // "Reset View"
+    plat::postMouse(*d->field(1518)->control, plat::MouseAction::Click, 40, 30, plat::RightButton);
+    // The loop ends at the command the menu's choice sends.
+    shellHooks().RESETVELLISONT3DVIEW = [this] {
+        log += "reset ";
+        requestProgramEnd();
+    };
+    runMessageLoop();
+    ASSERT_GE(log.size(), 11u);
+    EXPECT_EQ(log.substr(log.size() - 11), "reset show ") << log;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Redraws
+
+TEST_F(ShellEvents, ExposesAndResizesRedrawThePictureOfTheirFieldId) {
+    WDialogLoad(140);
+    WDialogSelect(140);
+    WDialogPutRadioButton(1177);  // the second quantity, Uz
+    struct Case {
+        int dialog, field;
+        const char *exposed, *resized;
+    };
+    RESULTSPILENUM = 2;
+    const Case cases[] = {
+        {156, 1276, "capresults(2) plan(2) ", ""},
+        {140, 1169, "plot(2) ", "plot(2) "},
+        {143, 1221, "headcurves ", ""},
+        {181, 1518, "build show ", "build show "},
+        {156, 1999, "", ""},
+    };
+    for (const Case& c : cases) {
+        MessageRecordType r = ofField(c.dialog, c.field);
+        log.clear();
+        shellHooks().expose(r);
+        EXPECT_EQ(log, c.exposed) << c.field;
+        log.clear();
+        shellHooks().resize(r);
+        EXPECT_EQ(log, c.resized) << c.field;
+    }
+    // With results shown the 3D picture is the deformed group's.
+    RESULTSDISPLAY = 1;
+    VIEW3DSTATE.options.SHOWLOCALAXES = VIEW3DSTATE.options.SHOWPILECAP = 1;
+    MessageRecordType pane;
+    pane.win = VIEW3DPANE;
+    pane.value4 = -1;
+    log.clear();
+    shellHooks().expose(pane);
+    EXPECT_EQ(log, "deformed(axes 1 cap 1) show ");
+}
+
+TEST_F(ShellEvents, TheSignConventionIsDrawnIntoTheDialogThatAskedForIt) {
+    const auto drawn = [](int dialog) {
+        const DrawingField f = YYDialogDrawingField(YYDialogFind(dialog), 1087);
+        int dark = 0;
+        if (f.surface)
+            for (int y = 0; y < f.surface->height(); y += 2)
+                for (int x = 0; x < f.surface->width(); x += 2)
+                    dark += harness::toneOf(f.surface->pixel(x, y) & 0xFFFFFF) != harness::Tone::White;
+        return dark;
+    };
+    WDialogLoad(163);
+    ASSERT_EQ(drawn(163), 0);
+    MessageRecordType table = ofField(163, 1087);
+    shellHooks().expose(table);
+    EXPECT_GT(drawn(163), 50);
+    ASSERT_EQ(drawn(126), 0);
+    MessageRecordType page = ofField(126, 1087);
+    shellHooks().expose(page);
+    EXPECT_GT(drawn(126), 50);
+}
+
+TEST_F(ShellEvents, RepeatedExposesOfTheGroundProfileKeepOneBitmap) {
+    MessageRecordType r = ofField(130, 1369);
+    shellHooks().expose(r);
+    const int inUse = bitmapsInUse();
+    for (int k = 0; k < 5; ++k) shellHooks().expose(r);
+    shellHooks().resize(r);
+    EXPECT_EQ(bitmapsInUse(), inUse);
+    ASSERT_GT(PICTUREBITMAPS.PROFILEBITMAP, 0);
+    WDialogSelect(130);
+    EXPECT_EQ(MemoryBitmapTable.records[PICTUREBITMAPS.PROFILEBITMAP - 1].width, WInfoDialogField(1369, 3));
+}
+
+TEST_F(ShellEvents, ThePanesResizeRedrawsThe3DViewAndTheSectionSketchOfItsShape) {
+    WDialogLoad(124);
+    WDialogSelect(124);
+    rebuildSectionList(1);
+    // The sketch of the chosen section's shape: what its field shows after a redraw.
+    const auto sketch = [] {
+        const DrawingField f = YYDialogDrawingField(YYDialogFind(124), 1140);
+        std::vector<int> pixels;
+        if (f.surface)
+            for (int y = 0; y < f.surface->height(); y += 3)
+                for (int x = 0; x < f.surface->width(); x += 3) pixels.push_back(f.surface->pixel(x, y) & 0xFFFFFF);
+        return pixels;
+    };
+    const auto dark = [](const std::vector<int>& pixels) {
+        return std::count_if(pixels.begin(), pixels.end(), [](int p) { return harness::toneOf(p) == harness::Tone::Black; });
+    };
+    STSECTION(1) = 1;
+    MessageRecordType pane;
+    pane.win = VIEW3DPANE;
+    pane.value4 = -1;
+    shellHooks().resize(pane);
+    EXPECT_EQ(log, "build show ");
+    const std::vector<int> circle = sketch();
+    EXPECT_GT(dark(circle), 20);
+
+    STSECTION(1) = 5;
+    MessageRecordType field = ofField(124, 1140);
+    shellHooks().expose(field);
+    EXPECT_NE(sketch(), circle);
+    // A shape without a sketch, or no section chosen, leaves the picture as it was.
+    const std::vector<int> pipe = sketch();
+    for (int shape : {0, 9}) {
+        STSECTION(1) = shape;
+        shellHooks().expose(field);
+        EXPECT_EQ(sketch(), pipe) << shape;
+    }
+    STSECTION(1) = 1;
+    WDialogSelect(124);
+    WDialogPutOption(1260, 0);
+    shellHooks().resize(field);
+    EXPECT_EQ(sketch(), pipe);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Tab changes
+
+TEST_F(ShellEvents, TurningToASoilPageStoresTheLayerShownOrSaysThatNoneIs) {
+    MessageRecordType r;
+    r.value2 = 121;
+    INPUTSTEP = 31;
+    CURRENTLAYER = 2;
+    MessageRecordType open;
+    open.value1 = IDM_SOILLAYERS;
+    shellHooks().command(open);
+    WDialogSelect(120);
+    WDialogPutString(1019, "Soft clay");
+    shellHooks().tabChanged(r);
+    EXPECT_EQ(LAYERNAME(2).trimmed(), "Soft clay");
+    EXPECT_TRUE(harness::answers().asked().empty());
+
+    WDialogSelect(120);
+    WDialogPutOption(1005, 0);
+    harness::answers().answerMessageBox(1);
+    shellHooks().tabChanged(r);
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    EXPECT_EQ(harness::answers().asked()[0].text, "Soil layer number shall be supplied");
+    EXPECT_EQ(harness::answers().asked()[0].title, "Soil Layer Number Missing");
+}
+
+TEST_F(ShellEvents, TurningToALoadOptionPageShowsItsStoredOption) {
+    WDialogLoad(110);
+    const auto state = [](int page, int field) {
+        WDialogSelect(page);
+        return WInfoDialogField(field, 6);
+    };
+    const auto radioOn = [](int page, int first) {
+        WDialogSelect(page);
+        int at = 0;
+        WDialogGetRadioButton(first, &at);
+        return at;
+    };
+    MessageRecordType r;
+    r.value2 = 125;
+    DEFAULTCYCLELOADING = 1;
+    shellHooks().tabChanged(r);
+    EXPECT_EQ(radioOn(125, 1013), 1);
+    EXPECT_EQ(state(125, 1035), 3);
+    DEFAULTCYCLELOADING = 0;
+    CYCLELOADNUMBER = 17;
+    shellHooks().tabChanged(r);
+    EXPECT_EQ(radioOn(125, 1013), 2);
+    EXPECT_EQ(state(125, 1035), 1);
+    int cycles = 0;
+    WDialogGetInteger(1035, cycles);
+    EXPECT_EQ(cycles, 17);
+
+    r.value2 = 112;
+    DEFAULTDISTRIBUTEDLOAD = 1;
+    shellHooks().tabChanged(r);
+    EXPECT_EQ(radioOn(112, 1119), 1);
+    EXPECT_EQ(state(112, 1112), 3);
+
+    r.value2 = 123;
+    DEFAULTGROUPEFFECTS = 0;
+    DEFAULTDISTRIBUTEDLOAD = 1;
+    shellHooks().tabChanged(r);
+    EXPECT_EQ(radioOn(123, 1113), 2);
+    EXPECT_EQ(state(123, 1111), 1);
+}
+
+}  // namespace
