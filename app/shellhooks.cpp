@@ -10,6 +10,11 @@
 #include "results/dialog/openresultsplotdialog.h"
 #include "results/dialog/resultsplot.h"
 #include "results/report/savevellisontresultsintortf.h"
+#include "results/tables/loadpileheadresultstable.h"
+#include "results/tables/loadresultstable.h"
+#include "results/tables/showloadinputsummary.h"
+#include "results/tables/showpileinputsummary.h"
+#include "results/tables/showsoillayerinputsummary.h"
 #include "toolkit/core/wmessageget.h"
 
 namespace {
@@ -69,4 +74,9 @@ void bindShellHooks() {
     h.LOADRESULTSDIALOG = LOADRESULTSDIALOG;
     h.LOADRESULTSDIALOGCLICKPILENOMENU = LOADRESULTSDIALOGCLICKPILENOMENU;
     h.SAVEVELLISONTRESULTSINTORTF = SAVEVELLISONTRESULTSINTORTF;
+    h.SHOWPILEINPUTSUMMARY = SHOWPILEINPUTSUMMARY;
+    h.SHOWSOILLAYERINPUTSUMMARY = SHOWSOILLAYERINPUTSUMMARY;
+    h.SHOWLOADINPUTSUMMARY = SHOWLOADINPUTSUMMARY;
+    h.LOADRESULTSTABLE = LOADRESULTSTABLE;
+    h.LOADPILEHEADRESULTSTABLE = LOADPILEHEADRESULTSTABLE;
 }
