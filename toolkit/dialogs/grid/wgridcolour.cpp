@@ -97,6 +97,7 @@ void WGridLabelRow(int field, int row, std::string_view text) {
         if (!g) return status;
         if (row < 1 || row > g->rowCapacity) return 1017;
         YYGridLabelRow(*g, row - 1, gridTrimRight(text));
+        gridRepaintLabels(*g);
         return 0;
     });
 }
@@ -108,6 +109,7 @@ void WGridLabelColumn(int field, int column, std::string_view text) {
         if (!g) return status;
         if (column < 0 || column > g->columnCount) return 1017;
         YYGridLabelColumn(*g, column, gridTrimRight(text));
+        gridRepaintLabels(*g);
         return 0;
     });
 }

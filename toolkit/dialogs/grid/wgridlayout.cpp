@@ -75,6 +75,8 @@ void WGridColumns(int field, int count, std::span<const int> controls, std::span
     }
     if (GridWindowRecord* w = field == 0 ? gridWindowRecord() : nullptr) w->findColumn = w->findRow = -1;
     gridUpdateClient(*g);
+    // The view hosts the new columns' editor in place of the old one's.
+    gridEditorChanged(*g);
 }
 
 void WGridSetCell(int field, std::optional<int> column, std::optional<int> row, std::optional<int> caret) {
