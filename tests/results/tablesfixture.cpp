@@ -5,6 +5,7 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "tests/harness/programtoolkit.h"
+#include "toolkit/base/debugfile.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 
@@ -12,6 +13,7 @@ void Tables::SetUp() { startProgramToolkit(); }
 
 void Tables::TearDown() {
     stopProgramToolkit();
+    YYDebugFileName("");  // numbers that did not fit were reported into this test's debug file
     harness::GuiTest::TearDown();
 }
 
