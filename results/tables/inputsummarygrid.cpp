@@ -1,5 +1,6 @@
 #include "results/tables/inputsummarygrid.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -11,6 +12,16 @@
 
 namespace inputsummary {
 
+namespace {
+
+std::string numberedHeading(std::string_view word, int number, std::string_view format) {
+    std::array<char, 16> digits{};
+    IntegerToString(number, digits, format);
+    return std::string(word) + std::string(vl::trimmed(std::string_view(digits.data(), digits.size())));
+}
+
+}  // namespace
+
 int paletteColour(int k) {
     static const std::array<int, 10> palette = {
         IGrRGB(224, 244, 246), IGrRGB(236, 232, 156), IGrRGB(97, 245, 139), IGrRGB(30, 228, 246),
@@ -20,10 +31,12 @@ int paletteColour(int k) {
     return palette[static_cast<std::size_t>(m < 0 ? m + 10 : m)];
 }
 
-std::string numberedHeading(std::string_view word, int number, std::string_view format) {
-    std::array<char, 16> digits{};
-    IntegerToString(number, digits, format);
-    return std::string(word) + std::string(vl::trimmed(std::string_view(digits.data(), digits.size())));
+std::vector<SummaryColumn> itemColumns(int count, int width, std::string_view word, std::string_view format,
+                                       int (*background)(int item)) {
+    std::vector<SummaryColumn> columns;
+    columns.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int j = 1; j <= count; ++j) columns.push_back({2, width, numberedHeading(word, j, format), background(j)});
+    return columns;
 }
 
 void buildSummaryGrid(int dialog, int icon, int rows, std::span<const SummaryColumn> columns,

@@ -45,7 +45,8 @@ void GETLOADPROPERTYVALTXT(LoadSummaryTexts& texts, int k) {
 void SHOWLOADINPUTSUMMARY() {
     const int cases = std::clamp(LOADNUM, 0, MAXLOADCASES);
     std::vector<SummaryColumn> columns = {{1, 30, "No", std::nullopt}, {2, 120, "Load Input", std::nullopt}};
-    for (int k = 1; k <= cases; ++k) columns.push_back({2, 90, numberedHeading("Load No", k, "(I2)"), paletteColour(k)});
+    const std::vector<SummaryColumn> caseColumns = itemColumns(cases, 90, "Load No", "(I2)", paletteColour);
+    columns.insert(columns.end(), caseColumns.begin(), caseColumns.end());
     buildSummaryGrid(DialogId, Icon, 8, columns, std::nullopt);
 
     LoadSummaryTexts PROPITEMTXT, PROPTXT;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <vector>
 
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
@@ -105,16 +104,7 @@ void GETPILEPROPERTYVALTXT(PileSummaryTexts& texts, int j) {
 
 void SHOWPILEINPUTSUMMARY() {
     const int N = std::clamp(PILEN, 0, MAXPILES);
-    std::vector<SummaryColumn> columns;
-    columns.reserve(static_cast<std::size_t>(N));
-    for (int j = 1; j <= N; ++j) columns.push_back({2, 90, numberedHeading("Pile No", j, "(I3)"), paletteColour(j)});
-    buildSummaryGrid(DialogId, Icon, 22, columns, "Pile Parameters");
+    buildSummaryGrid(DialogId, Icon, 22, itemColumns(N, 90, "Pile No", "(I3)", paletteColour), "Pile Parameters");
 
-    PileSummaryTexts PROPITEMTXT, PROPTXT;
-    GETPILEPROPERTYITEMTXT(PROPITEMTXT);
-    putRowLabels(PROPITEMTXT);
-    for (int j = 1; j <= N; ++j) {
-        GETPILEPROPERTYVALTXT(PROPTXT, j);
-        putColumnTexts(j, PROPTXT, Blanks::Strip);
-    }
+    putLabelledColumns<22>(N, GETPILEPROPERTYITEMTXT, GETPILEPROPERTYVALTXT, Blanks::Strip);
 }
