@@ -61,13 +61,10 @@ void WGridColourRow(int field, int row, std::optional<int> foreground, std::opti
         GridRecord* g = gridOfPublicField(field, status);
         if (!g) return status;
         if (const int e = checkRow(*g, row - 1)) return e;
-        // A row out of view changes no pixels: a table coloured row by row is not painted
-        // again for each of its rows.
-        const bool inView = row - 1 >= g->topRow && row - 1 < g->topRow + g->rowSlotsInView;
-        if (inView) YYGridRedrawOff();
+        // Each cell repaints itself when in view: a table coloured row by row is not painted
+        // whole again for each of its rows.
         for (int c = 0; c < g->columnCount; ++c)
             YYGridColourCell(*g, c, row - 1, foreground.value_or(-2), background.value_or(-2));
-        if (inView) YYGridRedrawOn(*g);
         return 0;
     });
 }
