@@ -22,7 +22,7 @@ std::string numberedHeading(std::string_view word, int number, std::string_view 
 
 }  // namespace
 
-int paletteColour(int k) {
+int summaryColour(int k) {
     static const std::array<int, 10> palette = {
         IGrRGB(224, 244, 246), IGrRGB(236, 232, 156), IGrRGB(97, 245, 139), IGrRGB(30, 228, 246),
         IGrRGB(242, 187, 100), IGrRGB(170, 170, 255), IGrRGB(244, 112, 72),  IGrRGB(203, 203, 152),

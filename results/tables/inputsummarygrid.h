@@ -19,7 +19,7 @@ inline constexpr int Grid = 1115;
 inline constexpr int LightGrey = 12632256;  // grid lines, (192, 192, 192)
 
 // Entry ((k - 1) mod 10) + 1 of the ten background colours of the summaries' columns.
-int paletteColour(int k);
+int summaryColour(int k);
 
 struct SummaryColumn {
     int templateColumn = 2;          // the column of the template dialog it is made from

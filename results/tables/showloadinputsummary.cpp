@@ -45,7 +45,7 @@ void GETLOADPROPERTYVALTXT(LoadSummaryTexts& texts, int k) {
 void SHOWLOADINPUTSUMMARY() {
     const int cases = std::clamp(LOADNUM, 0, MAXLOADCASES);
     std::vector<SummaryColumn> columns = {{1, 30, "No", std::nullopt}, {2, 120, "Load Input", std::nullopt}};
-    const std::vector<SummaryColumn> caseColumns = itemColumns(cases, 90, "Load No", "(I2)", paletteColour);
+    const std::vector<SummaryColumn> caseColumns = itemColumns(cases, 90, "Load No", "(I2)", summaryColour);
     columns.insert(columns.end(), caseColumns.begin(), caseColumns.end());
     buildSummaryGrid(DialogId, Icon, 8, columns, std::nullopt);
 

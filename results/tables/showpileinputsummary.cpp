@@ -104,7 +104,7 @@ void GETPILEPROPERTYVALTXT(PileSummaryTexts& texts, int j) {
 
 void SHOWPILEINPUTSUMMARY() {
     const int N = std::clamp(PILEN, 0, MAXPILES);
-    buildSummaryGrid(DialogId, Icon, 22, itemColumns(N, 90, "Pile No", "(I3)", paletteColour), "Pile Parameters");
+    buildSummaryGrid(DialogId, Icon, 22, itemColumns(N, 90, "Pile No", "(I3)", summaryColour), "Pile Parameters");
 
     putLabelledColumns<22>(N, GETPILEPROPERTYITEMTXT, GETPILEPROPERTYVALTXT, Blanks::Strip);
 }
