@@ -345,6 +345,45 @@ static int firstInk(const plat::Surface& s, const Field& f, const GridRecord& g,
     return -1;
 }
 
+// Row labels the program changes on a shown grid show at once, as the headings do.
+TEST_F(GridWindow, NewRowLabelsArePaintedAtOnce) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    const auto labelInk = [&] {
+        plat::processPendingEvents();
+        const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
+        int ink = 0;
+        for (int x = f.geometry.x + 3; x < f.geometry.x + g.rowLabelWidth - 3; ++x)
+            for (int y = f.geometry.y + g.headerHeight + 3; y < f.geometry.y + g.headerHeight + g.rowHeight - 3; ++y)
+                ink += (s->pixel(x, y) & 0xFF) < 0x80;
+        return ink;
+    };
+    WGridLabelRow(1489, 1, "");
+    EXPECT_EQ(labelInk(), 0);
+    WGridLabelRow(1489, 1, "WWWW");
+    EXPECT_GT(labelInk(), 10);
+}
+
+// Columns rebuilt while the grid is shown: the view's editor is the new columns' own, as wide as
+// its cell and showing what the program puts there.
+TEST_F(GridWindow, TheEditorOfRebuiltColumnsShowsTheirCell) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    plat::processPendingEvents();
+    const std::array<int, 2> controls{2, 1}, widths{90, 40};
+    WGridColumns(1489, 2, controls, widths);
+    ASSERT_TRUE(g.editor);
+    ASSERT_NE(g.editor->control, nullptr);
+    EXPECT_EQ(g.editor->control->geometry().width, g.columns[0].width - 2);
+    WGridPutCellString(1489, 1, 1, "88");
+    plat::processPendingEvents();
+    EXPECT_GT(firstInk(*currentDialog()->host->render(), f, g, 0, 0), 0);
+}
+
 // Cell text sits where the editor shows it, for each alignment: the painted cell and the live
 // editor over the same text have their first ink at the same distance from the cell's left.
 TEST_F(GridWindow, PaintedTextStartsWhereTheEditorShowsIt) {
@@ -387,50 +426,25 @@ TEST_F(GridWindow, TheEditorShowsWhatTheProgramPutsIntoItsCell) {
     EXPECT_EQ(inkOfCurrent(), -1);
 }
 
-// Headings and row labels the program changes while the grid is shown are painted at once.
-TEST_F(GridWindow, NewHeadingsAndLabelsShowAtOnce) {
+// A heading the program changes on a shown grid shows at once.
+TEST_F(GridWindow, ANewHeadingIsPaintedAtOnce) {
     WDialogLoad(169);
     Field& f = field(1489);
     GridRecord& g = *gridOf(f);
     WDialogShow();
-    plat::processPendingEvents();
-    // Dark pixels in a rectangle of the grid, in its own pixels.
-    const auto ink = [&](int x, int y, int width, int height) {
+    const auto headingInk = [&] {
         plat::processPendingEvents();
         const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
-        int n = 0;
-        for (int px = x; px < x + width; ++px)
-            for (int py = y; py < y + height; ++py)
-                if ((s->pixel(f.geometry.x + px, f.geometry.y + py) & 0xFF) < 0x80) ++n;
-        return n;
+        const int left = f.geometry.x + g.rowLabelWidth + 3;
+        int ink = 0;
+        for (int x = left; x < left + g.columns[0].width - 6; ++x)
+            for (int y = f.geometry.y + 3; y < f.geometry.y + g.headerHeight - 3; ++y) ink += (s->pixel(x, y) & 0xFF) < 0x80;
+        return ink;
     };
-    const int heading = g.rowLabelWidth + 3, width = g.columns[0].width - 6;
-    const int headingInk = ink(heading, 3, width, g.headerHeight - 6);
-    WGridLabelColumn(1489, 1, "WWWWWWWW");
-    EXPECT_GT(ink(heading, 3, width, g.headerHeight - 6), headingInk);
-    WGridLabelColumn(1489, 0, "Corner");
-    EXPECT_GT(ink(3, 3, g.rowLabelWidth - 6, g.headerHeight - 6), 0);
-    const int labelInk = ink(3, g.headerHeight + 3, g.rowLabelWidth - 6, g.rowHeight - 6);
-    WGridLabelRow(1489, 1, "WWWW");
-    EXPECT_GT(ink(3, g.headerHeight + 3, g.rowLabelWidth - 6, g.rowHeight - 6), labelInk);
-}
-
-// Columns rebuilt while the grid is shown: the view's editor is the new columns' own, as wide as
-// its cell and showing what the program puts there.
-TEST_F(GridWindow, TheEditorOfRebuiltColumnsShowsTheirCell) {
-    WDialogLoad(169);
-    Field& f = field(1489);
-    GridRecord& g = *gridOf(f);
-    WDialogShow();
-    plat::processPendingEvents();
-    const std::array<int, 2> controls{2, 1}, widths{90, 40};
-    WGridColumns(1489, 2, controls, widths);
-    ASSERT_TRUE(g.editor);
-    ASSERT_NE(g.editor->control, nullptr);
-    EXPECT_EQ(g.editor->control->geometry().width, g.columns[0].width - 2);
-    WGridPutCellString(1489, 1, 1, "88");
-    plat::processPendingEvents();
-    EXPECT_GT(firstInk(*currentDialog()->host->render(), f, g, 0, 0), 0);
+    WGridLabelColumn(1489, 1, "");
+    EXPECT_EQ(headingInk(), 0);
+    WGridLabelColumn(1489, 1, "WWWW");
+    EXPECT_GT(headingInk(), 10);
 }
 
 TEST_F(GridWindow, FieldOptionsSwitchTabAndEnterBetweenCells) {

@@ -1,5 +1,6 @@
 // Row labels and column headings of a grid.
 #include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/gridredraw.h"
 
 void YYGridLabelRow(GridRecord& g, int row, std::string_view text) {
     if (!g.hasStyle(GridRowLabels) || row < 0 || static_cast<std::size_t>(row) >= g.rowLabels.size()) return;
@@ -17,6 +18,8 @@ std::string YYGridGetRowLabel(const GridRecord& g, int row) {
 void YYGridLabelColumn(GridRecord& g, int column, std::string_view text) {
     if (column < 0 || static_cast<std::size_t>(column) >= g.columnHeader.size()) return;
     g.columnHeader[static_cast<std::size_t>(column)].text.assign(text);
+    // The header is part of the grid's image: shown at once, not at the next full repaint.
+    gridUpdateClient(g);
 }
 
 std::string YYGridGetColumnLabel(const GridRecord& g, int column) {

@@ -50,14 +50,6 @@ void gridUpdateClient(GridRecord& g) {
     if (hooks().updateClient) hooks().updateClient(g);
 }
 
-void gridRepaintLabels(GridRecord& g) {
-    if (!redrawOn()) {
-        g.clientInvalid = true;
-        return;
-    }
-    if (hooks().repaintLabels) hooks().repaintLabels(g);
-}
-
 void gridScrolled(GridRecord& g, int dx, int dy) {
     if (!redrawOn()) {
         g.clientInvalid = true;

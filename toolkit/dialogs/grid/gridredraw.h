@@ -10,7 +10,6 @@ struct GridViewHooks {
     std::function<void(GridRecord& g, int column, int row)> repaintCell;
     std::function<void(GridRecord& g, int column)> repaintColumn;   // its visible part
     std::function<void(GridRecord& g)> updateClient;                // the whole cell area now
-    std::function<void(GridRecord& g)> repaintLabels;               // the headings and row labels
     // The cell area's content moved by (dx, dy) pixels: the view moves its pixels and paints
     // the uncovered strip.
     std::function<void(GridRecord& g, int dx, int dy)> scrolled;
@@ -27,7 +26,6 @@ bool gridRedrawOn();
 void gridRepaintCell(GridRecord& g, int column, int row);
 void gridRepaintColumn(GridRecord& g, int column);
 void gridUpdateClient(GridRecord& g);
-void gridRepaintLabels(GridRecord& g);
 void gridScrolled(GridRecord& g, int dx, int dy);
 void gridEditorChanged(GridRecord& g);
 void gridFocusEditor(GridRecord& g);

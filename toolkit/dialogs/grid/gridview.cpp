@@ -314,10 +314,6 @@ void bindGridView() {
     h.repaintCell = paintCell;
     h.repaintColumn = [](GridRecord& g, int) { paintAll(g); };
     h.updateClient = paintAll;
-    h.repaintLabels = [](GridRecord& g) {
-        paint(g, {0, 0, 1 << 20, g.headerHeight});
-        paint(g, {0, g.headerHeight, g.rowLabelWidth + 1, 1 << 20});
-    };
     h.scrolled = scrolled;
     h.editorChanged = editorChanged;
     h.focusEditor = focusEditor;

@@ -94,7 +94,8 @@ void WGridLabelRow(int field, int row, std::string_view text) {
         if (!g) return status;
         if (row < 1 || row > g->rowCapacity) return 1017;
         YYGridLabelRow(*g, row - 1, gridTrimRight(text));
-        gridRepaintLabels(*g);
+        // The labels are part of the grid's image: shown at once, as the headings are.
+        gridUpdateClient(*g);
         return 0;
     });
 }
@@ -106,7 +107,6 @@ void WGridLabelColumn(int field, int column, std::string_view text) {
         if (!g) return status;
         if (column < 0 || column > g->columnCount) return 1017;
         YYGridLabelColumn(*g, column, gridTrimRight(text));
-        gridRepaintLabels(*g);
         return 0;
     });
 }
