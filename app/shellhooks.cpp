@@ -21,9 +21,14 @@
 #include "results/plots/pycurvesplot.h"
 #include "results/report/savevellisontresultsintortf.h"
 #include "results/tables/displaypilecapresults.h"
+#include "results/tables/loadpileheadresultstable.h"
+#include "results/tables/loadresultstable.h"
 #include "results/tables/showhycurveresultstable.h"
+#include "results/tables/showloadinputsummary.h"
 #include "results/tables/showpilecapresults.h"
+#include "results/tables/showpileinputsummary.h"
 #include "results/tables/showpycurveresultstable.h"
+#include "results/tables/showsoillayerinputsummary.h"
 #include "toolkit/core/wmessageget.h"
 
 namespace {
@@ -100,4 +105,9 @@ void bindShellHooks() {
     h.DRAWPILELAYOUTRESULTSDISPLAY = DRAWPILELAYOUTRESULTSDISPLAY;
     h.SHOWPILECAPRESULTS = SHOWPILECAPRESULTS;
     h.DRAWPILECAPDISPCONTOURPLOT = DRAWPILECAPDISPCONTOURPLOT;
+    h.SHOWPILEINPUTSUMMARY = SHOWPILEINPUTSUMMARY;
+    h.SHOWSOILLAYERINPUTSUMMARY = SHOWSOILLAYERINPUTSUMMARY;
+    h.SHOWLOADINPUTSUMMARY = SHOWLOADINPUTSUMMARY;
+    h.LOADRESULTSTABLE = LOADRESULTSTABLE;
+    h.LOADPILEHEADRESULTSTABLE = LOADPILEHEADRESULTSTABLE;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/clipboard.h"
@@ -342,6 +343,45 @@ static int firstInk(const plat::Surface& s, const Field& f, const GridRecord& g,
         for (int y = top + 2; y < top + g.rowHeight - 4; ++y)
             if ((s.pixel(x, y) & 0xFF) < 0x80) return x - left;
     return -1;
+}
+
+// Row labels the program changes on a shown grid show at once, as the headings do.
+TEST_F(GridWindow, NewRowLabelsArePaintedAtOnce) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    const auto labelInk = [&] {
+        plat::processPendingEvents();
+        const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
+        int ink = 0;
+        for (int x = f.geometry.x + 3; x < f.geometry.x + g.rowLabelWidth - 3; ++x)
+            for (int y = f.geometry.y + g.headerHeight + 3; y < f.geometry.y + g.headerHeight + g.rowHeight - 3; ++y)
+                ink += (s->pixel(x, y) & 0xFF) < 0x80;
+        return ink;
+    };
+    WGridLabelRow(1489, 1, "");
+    EXPECT_EQ(labelInk(), 0);
+    WGridLabelRow(1489, 1, "WWWW");
+    EXPECT_GT(labelInk(), 10);
+}
+
+// Columns rebuilt while the grid is shown: the view's editor is the new columns' own, as wide as
+// its cell and showing what the program puts there.
+TEST_F(GridWindow, TheEditorOfRebuiltColumnsShowsTheirCell) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    plat::processPendingEvents();
+    const std::array<int, 2> controls{2, 1}, widths{90, 40};
+    WGridColumns(1489, 2, controls, widths);
+    ASSERT_TRUE(g.editor);
+    ASSERT_NE(g.editor->control, nullptr);
+    EXPECT_EQ(g.editor->control->geometry().width, g.columns[0].width - 2);
+    WGridPutCellString(1489, 1, 1, "88");
+    plat::processPendingEvents();
+    EXPECT_GT(firstInk(*currentDialog()->host->render(), f, g, 0, 0), 0);
 }
 
 // Cell text sits where the editor shows it, for each alignment: the painted cell and the live

@@ -246,4 +246,17 @@ TEST_F(Grids, ColumnsRebuiltFromTheTemplate) {
     EXPECT_EQ(WInfoGrid(kPiles, 1), 2) << "nothing changes";
 }
 
+TEST_F(Grids, ColumnsRebuiltAsNoneLeaveAGridWithoutCells) {
+    piles();
+    GridReports reports;
+    WGridColumns(kPiles, 0, std::span<const int>());
+    EXPECT_EQ(reports.take(), Reports{});
+    EXPECT_EQ(WInfoGrid(kPiles, 1), 0);
+    WGridPutCellInteger(kPiles, 1, 1, 5);
+    EXPECT_EQ(reports.take(), (Reports{{1017, "WGridPutCellInteger"}}));
+    const std::array<int, 1> one{2};
+    WGridColumns(kPiles, 1, one);
+    EXPECT_EQ(WInfoGrid(kPiles, 1), 1);
+}
+
 }  // namespace

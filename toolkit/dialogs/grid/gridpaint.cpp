@@ -111,21 +111,30 @@ void YYGridPaint(const GridRecord& g, plat::Canvas& c, const plat::Rect& update)
     const int right = std::min(areaRight, update.right()), bottom = std::min(areaBottom, update.bottom());
     if (right > left && bottom > top) c.fill({left, top, right - left, bottom - top}, p.window);
 
-    // Lines, one pixel, shared by neighbouring cells.
+    // Lines, one pixel, shared by neighbouring cells; only their parts within the update, so
+    // that painting one cell does not draw every line of the grid again.
     c.setPen({plat::Pen::Style::Solid, 1, g.lineColour});
+    const auto vertical = [&](int lx, int y0, int y1) {
+        y0 = std::max(y0, update.y), y1 = std::min(y1, update.bottom());
+        if (lx < update.x || lx >= update.right() || y0 >= y1) return;
+        c.moveTo({lx, y0});
+        c.lineTo({lx, y1});
+    };
+    const auto horizontal = [&](int ly, int x0, int x1) {
+        x0 = std::max(x0, update.x), x1 = std::min(x1, update.right());
+        if (ly < update.y || ly >= update.bottom() || x0 >= x1) return;
+        c.moveTo({x0, ly});
+        c.lineTo({x1, ly});
+    };
     const int lastLine = std::min(g.lastVisibleColumn + 1, g.columnCount);
     const int lineBottom = std::min(rows * pitch, areaHeight);
     int x = 0;
     for (int col = g.firstVisibleColumn; col <= lastLine; ++col) {
-        c.moveTo({ox + x, oy});
-        c.lineTo({ox + x, oy + lineBottom + 1});
+        vertical(ox + x, oy, oy + lineBottom + 1);
         if (col < g.columnCount) x += g.columns[static_cast<std::size_t>(col)].width - 1;
     }
     const int lineRight = std::min(x, areaWidth);
-    for (int j = 0; j <= rows; ++j) {
-        c.moveTo({ox, oy + j * pitch});
-        c.lineTo({ox + lineRight + 1, oy + j * pitch});
-    }
+    for (int j = 0; j <= rows; ++j) horizontal(oy + j * pitch, ox, ox + lineRight + 1);
 
     // Cells; the text's room is reused from cell to cell.
     static std::string text;

@@ -61,10 +61,10 @@ void WGridColourRow(int field, int row, std::optional<int> foreground, std::opti
         GridRecord* g = gridOfPublicField(field, status);
         if (!g) return status;
         if (const int e = checkRow(*g, row - 1)) return e;
-        YYGridRedrawOff();
+        // Each cell repaints itself when in view: a table coloured row by row is not painted
+        // whole again for each of its rows.
         for (int c = 0; c < g->columnCount; ++c)
             YYGridColourCell(*g, c, row - 1, foreground.value_or(-2), background.value_or(-2));
-        YYGridRedrawOn(*g);
         return 0;
     });
 }
@@ -94,6 +94,8 @@ void WGridLabelRow(int field, int row, std::string_view text) {
         if (!g) return status;
         if (row < 1 || row > g->rowCapacity) return 1017;
         YYGridLabelRow(*g, row - 1, gridTrimRight(text));
+        // The labels are part of the grid's image: shown at once, as the headings are.
+        gridUpdateClient(*g);
         return 0;
     });
 }

@@ -50,7 +50,8 @@ void WGridRows(int field, int rows) {
 void WGridColumns(int field, int count, std::span<const int> controls, std::span<const int> widths) {
     int status = 0;
     GridRecord* g = gridOfPublicField(field, status);
-    if (g && (count < 1 || static_cast<std::size_t>(count) > controls.size())) status = 1018;
+    // No columns at all is a grid's honest picture of an empty list (a summary of no layers).
+    if (g && (count < 0 || static_cast<std::size_t>(count) > controls.size())) status = 1018;
     for (int k = 0; g && !status && k < count; ++k) {
         const int c = controls[static_cast<std::size_t>(k)];
         if (c < 1 || c > g->templateColumnCount) status = 1017;
@@ -74,6 +75,8 @@ void WGridColumns(int field, int count, std::span<const int> controls, std::span
     }
     if (GridWindowRecord* w = field == 0 ? gridWindowRecord() : nullptr) w->findColumn = w->findRow = -1;
     gridUpdateClient(*g);
+    // The view hosts the new columns' editor in place of the old one's.
+    gridEditorChanged(*g);
 }
 
 void WGridSetCell(int field, std::optional<int> column, std::optional<int> row, std::optional<int> caret) {
