@@ -2,6 +2,7 @@
 
 #include "app/commands/commanddispatch.h"
 #include "app/commands/shellbuttons.h"
+#include "app/commands/updateinputinfo.h"
 #include "app/inputtree/loadvellisontinputtreeview.h"
 #include "input/section/sectionlist.h"
 #include "input/soil/soillayerdialog.h"
@@ -44,8 +45,7 @@ ShellHooks defaults() {
     h.command = COMMANDDISPATCH;
     h.pushButton = pushButtonDispatch;
     h.dialogClose = dialogCloseDispatch;
-    // Until the field-change dispatch stands, the soil layer dialog is the only one that reacts.
-    h.UPDATEINPUTINFO = [](MessageRecordType& r) { soilLayerFieldChanged(r.value2); };
+    h.UPDATEINPUTINFO = UPDATEINPUTINFO;
     h.tabChanged = [](MessageRecordType& r) { soilLayerTabChanged(r.value2); };
     return h;
 }
