@@ -18,13 +18,16 @@
 #include "input/layout/pilegridevents.h"
 #include "input/layout/pilelayoutdialog.h"
 #include "input/load/groupfactorsdialog.h"
+#include "input/load/loadcaseinput.h"
 #include "input/load/loadids.h"
 #include "input/load/loadsdialog.h"
+#include "input/section/bendingstiffnessdialog.h"
 #include "input/section/loadpilesection.h"
 #include "input/section/sectionlist.h"
 #include "input/soil/displaysoillayer.h"
 #include "input/soil/soillayerdialog.h"
 #include "input/soil/soillayerids.h"
+#include "input/soil/soilmodeltable.h"
 #include "model/checkinputbinaryfilechange.h"
 #include "model/codesets.h"
 #include "model/inputpara.h"
@@ -128,6 +131,14 @@ protected:
     static void radioOn(int dialog, int radio) {
         WDialogSelect(dialog);
         WDialogPutRadioButton(radio);
+    }
+    // Dialog 183 "Define Section" shown for section 1, as its Edit button opens it.
+    static void editSection() {
+        WDialogLoad(223);
+        LOADPILESECTIONLIST();
+        WDialogSelect(223);
+        WDialogPutOption(1260, 1);
+        LOADPILESECTION();
     }
     static int changeCheckLines() {
         const auto lines = debugLines();
@@ -266,16 +277,72 @@ TEST_F(FieldChanges, TheDefaultBoxesOfBothPagesTurnTheirIncrementReadOnly) {
 }
 
 // ------------------------------------------------------------------------------------------------
+// The other input fields reach their routines
+
+TEST_F(FieldChanges, ClassModelTypeShapeSegmentAndLoadCaseChoicesWriteAndShowAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        int field;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"soil class", [] {
+             openSoilLayerDialog();
+             WDialogSelect(soillayer::BasicPage);
+             WDialogPutCheckBox(soillayer::StrengthDefaultBox, 0);
+             fieldOf(soillayer::SoilLayerDialog, soillayer::ClassMenu).current = COHESIVESOIL;
+         },
+         soillayer::ClassMenu, [] { return fieldOf(soillayer::BasicPage, soillayer::StrengthDefaultBox).check == 1; }},
+        {"p-y model", [] {
+             LAYERTYPE(1) = COHESIVESOIL;
+             PYPARA(6, 1) = 21;
+             openSoilLayerDialog();
+             UPDATEADVANTABINPUT();
+             fieldOf(soillayer::AdvancedPage, soillayer::ModelMenu).current = 2;
+         },
+         soillayer::ModelMenu, [] { return PYPARA(6, 1) == pyModelCode(COHESIVESOIL, 2) && PYPARA(6, 1) != 21; }},
+        {"installation type", [] {
+             PTSECTION(1) = DRIVENPILE;
+             editSection();
+             fieldOf(183, 1124).current = BOREDPILE;
+         },
+         1124, [] { return PTSECTION(1) == BOREDPILE; }},
+        {"section shape", [] {
+             PTSECTION(1) = BOREDPILE;
+             editSection();
+             fieldOf(183, 1471).current = 3;  // "User Defined"
+         },
+         1471, [] { return STSECTION(1) == 6; }},
+        {"pile segment", [] {
+             PILESEGNUM = 2;
+             PILESEGLENGTH(2) = 7.5;
+             openBendingStiffnessInput();
+             fieldOf(137, 1147).current = 2;
+         },
+         1147, [] { return std::stod(text(137, 1211)) == 7.5; }},
+        {"load case", [] {
+             LOADNUM = 2;
+             loadCaseValue(1, 2) = 12.5;
+             openLoadsDialog(loads::LoadCasePage);
+             fieldOf(loads::LoadCasePage, loads::CaseList).current = 2;
+         },
+         loads::CaseList, [] { return std::stod(text(loads::LoadCasePage, loads::CaseInputs[0])) == 12.5; }},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        changed(c.field);
+        EXPECT_TRUE(c.done()) << c.what;
+    }
+}
+
+// ------------------------------------------------------------------------------------------------
 // Sections and layout
 
 TEST_F(FieldChanges, TheDirectionButtonsTurnARectangleAndStoreTheSection) {
     PTSECTION(1) = BOREDPILE;
     STSECTION(1) = 2;
-    WDialogLoad(223);
-    LOADPILESECTIONLIST();
-    WDialogSelect(223);
-    WDialogPutOption(1260, 1);
-    LOADPILESECTION();
+    editSection();
     fieldOf(183, 1471).current = 2;  // "Rectangular" of a bored pile's shapes
     const struct {
         int radio, code;
