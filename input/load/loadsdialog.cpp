@@ -41,8 +41,8 @@ void noDistributedLoads() {
 void multipliersOfOne() { PMARRAY.fill(1.0); }
 
 // The radio pairs of pages 112 and 123: what a click does depends on the button clicked and on
-// the button that is on when it is handled. The page shows the option that is on either way;
-// only the clicks that agree with it act on the model.
+// the button that is on when it is handled. The page always shows the option that is on; a
+// pair may act on the model besides.
 struct RadioPairReaction {
     int page, clicked;
     bool manualOn;           // "Manual settings" is the button on

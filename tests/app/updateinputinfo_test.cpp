@@ -512,7 +512,9 @@ TEST_F(FieldChanges, TheRadioPairsActByTheButtonClickedAndTheButtonOn) {
         EXPECT_EQ(fieldOf(page, c.on).check, 1) << label;
         EXPECT_EQ(state(page, c.on), Enabled) << label;
         EXPECT_EQ(state(page, define), c.define) << label;
-        if (distributed) EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, c.distributedOption) << label;
+        if (distributed) {
+            EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, c.distributedOption) << label;
+        }
         EXPECT_EQ(DISTRILOADNUM, c.tableReset ? 1 : 2) << label;
         EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(5), c.tableReset ? 0.0 : 8.0) << label;
         EXPECT_DOUBLE_EQ(PMARRAY(MAXLAYERS), c.multipliersOfOne ? 1.0 : 0.5) << label;
