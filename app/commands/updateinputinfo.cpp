@@ -63,7 +63,9 @@ void sectionField(const MessageRecordType& r, int) { sectionFieldChanged(r.value
 void segmentList(const MessageRecordType& r, int) { bendingStiffnessFieldChanged(r.value2); }
 
 // Panel 182's list has the same id: either list shows the pile chosen in dialog 133's.
-void pileList(const MessageRecordType&, int) { pileLayoutFieldChanged(pilelayout::PileLayoutDialog, pilelayout::PileList); }
+void pileList(const MessageRecordType&, int) {
+    pileLayoutFieldChanged(pilelayout::PileLayoutDialog, pilelayout::PileList);
+}
 
 // Only dialog 133 stores its pile at once. Dialog 184 shares the id and stores its section with
 // its other fields: storing dialog 133 then would write its stale fields over that pile.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -65,18 +66,22 @@ protected:
         writeProject("small.grp");
         start({"small.grp"});
         ShellHooks& h = shellHooks();
-        const auto note = [this](std::string s) { calls.push_back(std::move(s)); };
-        h.RESULTSPLOT = [note](int q) { note("RESULTSPLOT " + std::to_string(q)); };
-        h.LOADRESULTSDIALOG = [note](int q, int u) { note("LOADRESULTSDIALOG " + std::to_string(q) + " " + std::to_string(u)); };
-        h.LOADRESULTSDIALOGCLICKPILENOMENU = [note](int q, int p, int u) {
-            note("LOADRESULTSDIALOGCLICKPILENOMENU " + std::to_string(q) + " " + std::to_string(p) + " " + std::to_string(u));
+        const auto note = [this](std::string name, std::initializer_list<int> args = {}) {
+            for (int a : args) name += " " + std::to_string(a);
+            calls.push_back(name);
         };
-        h.HYCURVESPLOT = [note](int k) { note("HYCURVESPLOT " + std::to_string(k)); };
+        h.RESULTSPLOT = [note](int q) { note("RESULTSPLOT", {q}); };
+        h.LOADRESULTSDIALOG = [note](int q, int u) { note("LOADRESULTSDIALOG", {q, u}); };
+        h.LOADRESULTSDIALOGCLICKPILENOMENU = [note](int q, int p, int u) {
+            note("LOADRESULTSDIALOGCLICKPILENOMENU", {q, p, u});
+        };
+        h.HYCURVESPLOT = [note](int k) { note("HYCURVESPLOT", {k}); };
         h.LOADHYCURVEDIALOG = [note] { note("LOADHYCURVEDIALOG"); };
-        h.UPDATEPILECAPRESULTS = [note](int p) { note("UPDATEPILECAPRESULTS " + std::to_string(p)); };
-        h.DRAWPILELAYOUTRESULTSDISPLAY = [note](int p) { note("DRAWPILELAYOUTRESULTSDISPLAY " + std::to_string(p)); };
+        h.UPDATEPILECAPRESULTS = [note](int p) { note("UPDATEPILECAPRESULTS", {p}); };
+        h.DRAWPILELAYOUTRESULTSDISPLAY = [note](int p) { note("DRAWPILELAYOUTRESULTSDISPLAY", {p}); };
+        // With the dialog current when it is called.
         h.DRAWPILECAPDISPCONTOURPLOT = [note](int k) {
-            note("DRAWPILECAPDISPCONTOURPLOT " + std::to_string(k) + " in " + std::to_string(DialogTable.currentDialogId));
+            note("DRAWPILECAPDISPCONTOURPLOT", {k, DialogTable.currentDialogId});
         };
         h.BUILDVELLISONT3DVIEW = [note] { note("BUILDVELLISONT3DVIEW"); };
         h.BUILDDEFORMEDVELLISONT3DVIEW = [note] { note("BUILDDEFORMEDVELLISONT3DVIEW"); };
@@ -89,7 +94,8 @@ protected:
         for (const res::Dialog& d : res::resultDialogStandIns.dialogs)
             if (std::none_of(dialogs.begin(), dialogs.end(), [&](const res::Dialog& p) { return p.id == d.id; }))
                 dialogs.push_back(d);
-        std::sort(dialogs.begin(), dialogs.end(), [](const res::Dialog& a, const res::Dialog& b) { return a.id < b.id; });
+        std::sort(dialogs.begin(), dialogs.end(),
+                  [](const res::Dialog& a, const res::Dialog& b) { return a.id < b.id; });
         catalogue = res::testAppResources;
         catalogue.dialogs = dialogs;
         res::useCatalogue(&catalogue);
@@ -564,9 +570,9 @@ TEST_F(FieldChanges, TheResultDialogsFieldsCallTheirRoutinesInOrder) {
              menu(143, 1325, 4, 3);
          },
          1325, {"HYCURVESPLOT 2"}},
-        {[] {}, 1465, {"DRAWPILECAPDISPCONTOURPLOT 1 in 158"}},
-        {[] {}, 1318, {"DRAWPILECAPDISPCONTOURPLOT 2 in 158"}},
-        {[] {}, 1466, {"DRAWPILECAPDISPCONTOURPLOT 3 in 158"}},
+        {[] {}, 1465, {"DRAWPILECAPDISPCONTOURPLOT 1 158"}},
+        {[] {}, 1318, {"DRAWPILECAPDISPCONTOURPLOT 2 158"}},
+        {[] {}, 1466, {"DRAWPILECAPDISPCONTOURPLOT 3 158"}},
     };
     for (const Case& c : cases) {
         calls.clear();
