@@ -22,6 +22,7 @@
 #include "input/load/loadcaseinput.h"
 #include "input/load/loadids.h"
 #include "input/load/loadsdialog.h"
+#include "input/load/pycurveoutput.h"
 #include "input/section/bendingstiffnessdialog.h"
 #include "input/section/loadpilesection.h"
 #include "input/section/sectionlist.h"
@@ -285,7 +286,7 @@ TEST_F(FieldChanges, TheDefaultBoxesOfBothPagesTurnTheirIncrementReadOnly) {
 // ------------------------------------------------------------------------------------------------
 // The other input fields reach their routines
 
-TEST_F(FieldChanges, ClassModelTypeShapeSegmentAndLoadCaseChoicesWriteAndShowAtOnce) {
+TEST_F(FieldChanges, TheOtherInputChoicesWriteAndShowAtOnce) {
     struct Case {
         const char* what;
         std::function<void()> prepare;
@@ -334,6 +335,24 @@ TEST_F(FieldChanges, ClassModelTypeShapeSegmentAndLoadCaseChoicesWriteAndShowAtO
              fieldOf(loads::LoadCasePage, loads::CaseList).current = 2;
          },
          loads::CaseList, [] { return std::stod(text(loads::LoadCasePage, loads::CaseInputs[0])) == 12.5; }},
+        {"layout kind", [] {
+             openLayoutWizard();
+             fieldOf(pilelayout::LayoutWizardDialog, pilelayout::LayoutTypeMenu).current = 2;
+         },
+         pilelayout::LayoutTypeMenu, [] {
+             return text(pilelayout::LayoutWizardDialog, pilelayout::FirstCountLabel) ==
+                    "Number of rows in Radial direction";
+         }},
+        {"p-y curve pile", [] {
+             WDialogLoad(pycurveoutput::PyCurvesDialog);
+             LOADPYCURVEDIALOG();
+             fieldOf(pycurveoutput::PyCurvesDialog, pycurveoutput::PileMenu).current = 3;
+         },
+         pycurveoutput::PileMenu, [] {
+             // The dialog names the pile it refills in the debug file.
+             const auto lines = debugLines();
+             return !lines.empty() && lines.back().find("PN =") != std::string::npos && lines.back().back() == '3';
+         }},
     };
     for (const Case& c : cases) {
         c.prepare();
