@@ -2,6 +2,7 @@
 
 #include "app/commands/commanddispatch.h"
 #include "app/commands/shellbuttons.h"
+#include "app/commands/updateinputinfo.h"
 #include "app/events/keyevents.h"
 #include "app/events/mouseevents.h"
 #include "app/events/redrawevents.h"
@@ -63,8 +64,7 @@ ShellHooks defaults() {
     h.command = COMMANDDISPATCH;
     h.pushButton = pushButtonDispatch;
     h.dialogClose = dialogCloseDispatch;
-    // Until the field-change dispatch stands, the soil layer dialog is the only one that reacts.
-    h.UPDATEINPUTINFO = [](MessageRecordType& r) { soilLayerFieldChanged(r.value2); };
+    h.UPDATEINPUTINFO = UPDATEINPUTINFO;
     h.tabChanged = tabChanged;
     h.key = keyPressed;
     h.mouseDown = mouseDown;

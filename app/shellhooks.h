@@ -3,8 +3,8 @@
 // tree, the 3D views, the handlers of the message kinds that other parts of the shell take, and
 // the dialog layer's tab state. Every entry does nothing until its part binds it; the binding is
 // written here in app/, so that the folders below never include the shell. Tests bind recorders.
-// Bound so far: the command dispatch, the push buttons and closes of app/commands, the soil
-// layer dialog's field changes, the keys, mouse, redraws and tab changes of app/events, and (by
+// Bound so far: the command dispatch, the push buttons and closes of app/commands, the field
+// changes of every dialog, the keys, mouse, redraws and tab changes of app/events, and (by
 // bindShellHooks) the result dialogs' routines and the results report.
 #include <functional>
 

@@ -116,5 +116,11 @@ void SAVEPILETOPCONNECTIONINFO() {
 
 void CLICKPILETOPCONNECTIONOPTION() {
     WDialogSelect(ConnectionDialog);
-    if (const int choice = radioChoice()) BOUNDARYOPTION = choice - 1;
+    const int choice = radioChoice();
+    if (choice == 0) return;
+    BOUNDARYOPTION = choice - 1;
+    // Only a partially restrained head has a spring to give.
+    const int state = choice == RestrainedChoice ? Enabled : Hidden;
+    WDialogFieldState(SpringLabel, state);
+    WDialogFieldState(SpringField, state);
 }

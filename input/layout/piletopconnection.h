@@ -19,5 +19,6 @@ void CLICKLOADPILETOPCONNECTIONINPUTMENU(const int& row, const int& choice);
 void SAVEPILETOPCONNECTIONINPUT();
 // Stores the hidden radio group into BOUNDARYOPTION and PILEHEADSPRING (0.0 for pinned or rigid).
 void SAVEPILETOPCONNECTIONINFO();
-// The hidden radio group changed: BOUNDARYOPTION follows it at once.
+// The hidden radio group changed: BOUNDARYOPTION follows it at once, and the spring's label and
+// field show for a partially restrained head only.
 void CLICKPILETOPCONNECTIONOPTION();

@@ -143,17 +143,13 @@ void OPENDISTRIBUTEDLOADDIALOG() {
     openLoadsDialog(DistributedPage);
 }
 
-void distributedLoadCellChanged() {
+void distributedLoadRowChanged(int r) {
     WDialogSelect(DistributedTable);
-    const int r = WInfoGrid(DistributedGrid, 5);
-    if (r >= 1 && r <= d::rowCount()) {
-        const int n = rowNode(r);
-        if (d::isNode(n)) {
-            d::setNodeOfRow(r, n);
-            WGridPutCellDouble(DistributedGrid, DepthColumn, r, d::depth(n));
-            d::shear(n) = gridNumber(DistributedGrid, ShearColumn, r);
-            d::moment(n) = gridNumber(DistributedGrid, MomentColumn, r);
-        }
-    }
-    DRAWDISTRIBUTEDLOADS();
+    if (r < 1 || r > d::rowCount()) return;
+    const int n = rowNode(r);
+    if (!d::isNode(n)) return;
+    d::setNodeOfRow(r, n);
+    WGridPutCellDouble(DistributedGrid, DepthColumn, r, d::depth(n));
+    d::shear(n) = gridNumber(DistributedGrid, ShearColumn, r);
+    d::moment(n) = gridNumber(DistributedGrid, MomentColumn, r);
 }

@@ -16,8 +16,10 @@ void SAVEDISTRIBUTEDLOADPARA();
 // Opens the "Loads" dialog on page 112 by itself.
 void OPENDISTRIBUTEDLOADDIALOG();
 
-// The shell's reaction to an edited cell: the current row's node, depth, shear and moment.
-void distributedLoadCellChanged();
+// The shell's reaction to a new value in a cell of row r: the row's node, its depth shown, and
+// the row's shear and moment stored at that node. A row out of the table or without a node
+// changes nothing.
+void distributedLoadRowChanged(int r);
 // Reads rows 1 to DISTRILOADNUM of the sorted grid (node, shear, moment and, when asked, the
 // displacement); a row without a node is skipped.
 void readDistributedLoadRows(bool displacements);

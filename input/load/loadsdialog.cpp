@@ -28,6 +28,38 @@ void cyclicChoice() {
     }
 }
 
+void manualDistributedLoads() {
+    DEFAULTDISTRIBUTEDLOAD = 0;
+    LOADDISTRIBUTEDLOADSTABLE();
+}
+
+void noDistributedLoads() {
+    DEFAULTDISTRIBUTEDLOAD = 1;
+    resetDistributedLoads();
+}
+
+void multipliersOfOne() { PMARRAY.fill(1.0); }
+
+// The radio pairs of pages 112 and 123: what a click does depends on the button clicked and on
+// the button that is on when it is handled. The page always shows the option that is on; a
+// pair may act on the model besides.
+struct RadioPairReaction {
+    int page, clicked;
+    bool manualOn;           // "Manual settings" is the button on
+    void (*show)(bool manual);
+    void (*then)();          // null: the page's state only
+};
+constexpr RadioPairReaction RadioPairs[] = {
+    {DistributedPage, NoDistributedRadio, false, showDistributedOption, nullptr},
+    {DistributedPage, NoDistributedRadio, true, showDistributedOption, nullptr},
+    {DistributedPage, ManualDistributedRadio, true, showDistributedOption, manualDistributedLoads},
+    {DistributedPage, ManualDistributedRadio, false, showDistributedOption, noDistributedLoads},
+    {GroupEffectPage, NoGroupRadio, false, showGroupEffectOption, multipliersOfOne},
+    {GroupEffectPage, NoGroupRadio, true, showGroupEffectOption, nullptr},
+    {GroupEffectPage, ManualGroupRadio, true, showGroupEffectOption, LOADPMULTIPLIERTABLE},
+    {GroupEffectPage, ManualGroupRadio, false, showGroupEffectOption, nullptr},
+};
+
 }  // namespace
 
 void openLoadsDialog(int page) {
@@ -61,38 +93,17 @@ void loadsTabChanged(int page) {
 }
 
 bool loadOptionFieldChanged(int field) {
-    switch (field) {
-        case StaticRadio:
-        case CyclicRadio: cyclicChoice(); return true;
-        case NoDistributedRadio: showDistributedOption(checkedRadioPosition(DistributedPage, field) != 1); return true;
-        case ManualDistributedRadio:
-            if (checkedRadioPosition(DistributedPage, field) == 2) {
-                showDistributedOption(true);
-                DEFAULTDISTRIBUTEDLOAD = 0;
-                LOADDISTRIBUTEDLOADSTABLE();
-            } else {
-                showDistributedOption(false);
-                DEFAULTDISTRIBUTEDLOAD = 1;
-                resetDistributedLoads();
-            }
-            return true;
-        case NoGroupRadio:
-            if (checkedRadioPosition(GroupEffectPage, field) == 1) {
-                showGroupEffectOption(false);
-                PMARRAY.fill(1.0);
-            } else {
-                showGroupEffectOption(true);
-            }
-            return true;
-        case ManualGroupRadio:
-            if (checkedRadioPosition(GroupEffectPage, field) == 2) {
-                showGroupEffectOption(true);
-                LOADPMULTIPLIERTABLE();
-            } else {
-                showGroupEffectOption(false);
-            }
-            return true;
-        case DistributedGrid: distributedLoadCellChanged(); return true;
-        default: return false;
+    if (field == StaticRadio || field == CyclicRadio) {
+        cyclicChoice();
+        return true;
     }
+    for (const RadioPairReaction& p : RadioPairs) {
+        if (p.clicked != field) continue;
+        const bool manual = checkedRadioPosition(p.page, field) == 2;
+        if (manual != p.manualOn) continue;
+        p.show(manual);
+        if (p.then) p.then();
+        return true;
+    }
+    return false;
 }

@@ -9,6 +9,6 @@ void openLoadsDialog(int page);
 // The tab field turned to `page`: 126 is refilled, 125 set from its option; 112 and 123 are set
 // from theirs and every loaded option page is then stored.
 void loadsTabChanged(int page);
-// A field of the option pages or of dialog 131 changed: the radio buttons of 125, 112 and 123 and
-// grid 1116. Returns false for a field without a reaction.
+// A radio button of the option pages 125, 112 or 123 changed. Returns false for a field without
+// a reaction.
 bool loadOptionFieldChanged(int field);

@@ -161,9 +161,8 @@ TEST_F(DistributedLoads, OnlyTheStoresReadTheDisplacements) {
     openTable();
     setCell(2, 3, 11.0);
     setCell(2, 5, 9.0);
-    // A cell edited in place: node, shear and moment of the current row, not the displacement.
-    WGridSetCell(DistributedGrid, 3, 2);
-    loadOptionFieldChanged(DistributedGrid);
+    // A cell edited in place: node, shear and moment of its row, not the displacement.
+    distributedLoadRowChanged(2);
     EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 11);
     EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(6), 2);
     setCell(2, 3, 12.0);

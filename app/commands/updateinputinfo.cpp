@@ -1,0 +1,194 @@
+#include "app/commands/updateinputinfo.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/commands/refreshsteps.h"
+#include "app/commands/resultsplotpicture.h"
+#include "app/shellhooks.h"
+#include "app/tovekguipara.h"
+#include "input/inputstate.h"
+#include "input/layout/layoutids.h"
+#include "input/layout/pilegridevents.h"
+#include "input/layout/pilelayoutevents.h"
+#include "input/load/distributedloadtable.h"
+#include "input/load/drawdistributedloads.h"
+#include "input/load/groupfactorsdialog.h"
+#include "input/load/loadcaseinput.h"
+#include "input/load/loadids.h"
+#include "input/load/loadsdialog.h"
+#include "input/load/pycurveoutput.h"
+#include "input/section/bendingstiffnessdialog.h"
+#include "input/section/sectionids.h"
+#include "input/section/sectioninput.h"
+#include "input/soil/soillayerdialog.h"
+#include "input/soil/soillayerids.h"
+#include "model/inputpara.h"
+#include "results/dialog/resultquantity.h"
+#include "results/dialog/resultsdialogids.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/wdialog.h"
+
+namespace {
+
+// The result dialogs' fields that answer at once.
+constexpr int HeadCurvesDialog = 143, AxialCurvesRadio = 1227, TorqueCurvesRadio = 1228, MomentCurvesRadio = 1232,
+              HeadCurvesPileMenu = 1325;
+constexpr int PileCapDialog = 156, PileCapPileMenu = 1264;
+constexpr int CapContourDialog = 158, ContourUxRadio = 1465, ContourUyRadio = 1318, ContourUzRadio = 1466;
+
+// The button that is on in the radio group starting at `first` of the current dialog, from 1;
+// 0 when none is.
+int radioPosition(int first) {
+    int position = 0;
+    WDialogGetRadioButton(first, &position);
+    return std::max(position, 0);
+}
+
+// A grid message names the cell that was current before (x) and the cell it concerns (y): the
+// same cell means a new value in it, another cell only a move. Gives the row of a new value, 0
+// for a move.
+int rowOfNewValue(const MessageRecordType& r, int* column = nullptr) {
+    if (r.x != r.y) return 0;
+    int c = 0, row = 0;
+    IValueUnpack(r.y, c, row);
+    if (column) *column = c;
+    return row;
+}
+
+void soilLayerField(const MessageRecordType& r, int) { soilLayerFieldChanged(r.value2); }
+void sectionField(const MessageRecordType& r, int) { sectionFieldChanged(r.value2); }
+void segmentList(const MessageRecordType& r, int) { bendingStiffnessFieldChanged(r.value2); }
+
+// Panel 182's list has the same id: either list shows the pile chosen in dialog 133's.
+void pileList(const MessageRecordType&, int) {
+    pileLayoutFieldChanged(pilelayout::PileLayoutDialog, pilelayout::PileList);
+}
+
+// Only dialog 133 stores its pile at once. Dialog 184 shares the id and stores its section with
+// its other fields: storing dialog 133 then would write its stale fields over that pile.
+void pileSectionMenu(const MessageRecordType& r, int) { pileLayoutFieldChanged(r.win, pilelayout::SectionMenu); }
+
+void layoutKindMenu(const MessageRecordType&, int) {
+    pileGridFieldChanged(pilelayout::LayoutWizardDialog, pilelayout::LayoutTypeMenu);
+}
+
+void headCondition(const MessageRecordType& r, int) {
+    pileGridFieldChanged(pilelayout::ConnectionDialog, r.value2);
+    checkInputChange();
+}
+
+void connectionCell(const MessageRecordType& r, int) {
+    int column = 0;
+    if (const int row = rowOfNewValue(r, &column))
+        pileGridFieldChanged(pilelayout::ConnectionDialog, pilelayout::ConnectionGrid, column, row);
+}
+
+void loadCaseList(const MessageRecordType&, int) {
+    WDialogSelect(loads::LoadCasePage);
+    DISPLAYVELLISONTLOADCASE();
+}
+
+void loadOption(const MessageRecordType& r, int) { loadOptionFieldChanged(r.value2); }
+
+// The picture follows every message of the grid, a mere move included.
+void distributedLoadCell(const MessageRecordType& r, int) {
+    if (const int row = rowOfNewValue(r)) distributedLoadRowChanged(row);
+    DRAWDISTRIBUTEDLOADS();
+}
+
+void groupFactorOption(const MessageRecordType&, int) {
+    WDialogSelect(groupfactors::GroupFactorsDialog);
+    CLICKGROUPFACTOROPTIONS(radioPosition(groupfactors::IgnoreRadio));
+    checkInputChange();
+}
+
+void pyCurvePile(const MessageRecordType&, int) { UPDATEPYCURVEDIALOG(); }
+
+void resultQuantity(const MessageRecordType&, int quantity) { replotResults(quantity); }
+
+void resultsPile(const MessageRecordType&, int) {
+    WDialogSelect(resultsdialog::DialogId);
+    const int quantity = radioPosition(RESULTQUANTITYRADIOS[0]);
+    const int pile = chosenItemNumber(resultsdialog::PileMenu);
+    if (quantity == 0 || pile == 0) return;
+    shellHooks().LOADRESULTSDIALOGCLICKPILENOMENU(quantity, pile, UNITTYPE);
+}
+
+void headCurves(const MessageRecordType&, int kind) { shellHooks().HYCURVESPLOT(kind); }
+void momentCurves(const MessageRecordType&, int) { shellHooks().LOADHYCURVEDIALOG(); }
+
+void headCurvesPile(const MessageRecordType&, int) {
+    WDialogSelect(HeadCurvesDialog);
+    if (const int kind = radioPosition(AxialCurvesRadio)) shellHooks().HYCURVESPLOT(kind);
+}
+
+// The pile chosen for the cap results is marked in the plan and highlighted in the 3D view.
+void pileCapPile(const MessageRecordType&, int) {
+    WDialogSelect(PileCapDialog);
+    const int pile = chosenItemNumber(PileCapPileMenu);
+    if (pile == 0) return;
+    shellHooks().UPDATEPILECAPRESULTS(pile);
+    shellHooks().DRAWPILELAYOUTRESULTSDISPLAY(pile);
+    RESULTSPILENUM = pile;
+    select3DPane();
+    refreshCurrent3DView();
+}
+
+void capContour(const MessageRecordType&, int kind) {
+    WDialogSelect(CapContourDialog);
+    shellHooks().DRAWPILECAPDISPCONTOURPLOT(kind);
+}
+
+struct FieldReaction {
+    int field;
+    void (*react)(const MessageRecordType& record, int argument);
+    int argument = 0;
+};
+
+const std::vector<FieldReaction>& reactions() {
+    static const std::vector<FieldReaction> table = [] {
+        std::vector<FieldReaction> t = {
+            // Soil layers: the list (the fields stored into the layer shown until now), the
+            // class, the two default boxes, the p-y default (and page 121's water table), the
+            // p-y model.
+            {soillayer::LayerList, soilLayerField}, {soillayer::ClassMenu, soilLayerField},
+            {soillayer::StrengthDefaultBox, soilLayerField}, {soillayer::StiffnessDefaultBox, soilLayerField},
+            {soillayer::PyDefaultBox, soilLayerField}, {soillayer::ModelMenu, soilLayerField},
+            // Sections: installation type, shape, the direction buttons; the segment list.
+            {section::TypeMenu, sectionField}, {section::ShapeMenu, sectionField}, {section::Dir1Radio, sectionField},
+            {section::Dir2Radio, sectionField}, {section::SegmentList, segmentList},
+            // Layout and connection.
+            {pilelayout::PileList, pileList}, {pilelayout::SectionMenu, pileSectionMenu},
+            {pilelayout::PinnedRadio, headCondition}, {pilelayout::RigidRadio, headCondition},
+            {pilelayout::RestrainedRadio, headCondition}, {pilelayout::ConnectionGrid, connectionCell},
+            {pilelayout::LayoutTypeMenu, layoutKindMenu},
+            // Loads and group effects.
+            {loads::CaseList, loadCaseList}, {loads::StaticRadio, loadOption}, {loads::CyclicRadio, loadOption},
+            {loads::NoDistributedRadio, loadOption}, {loads::ManualDistributedRadio, loadOption},
+            {loads::NoGroupRadio, loadOption}, {loads::ManualGroupRadio, loadOption},
+            {loads::DistributedGrid, distributedLoadCell},
+            {groupfactors::GeneratedRadio, groupFactorOption}, {groupfactors::IgnoreRadio, groupFactorOption},
+            {groupfactors::UserRadio, groupFactorOption}, {pycurveoutput::PileMenu, pyCurvePile},
+            // Results.
+            {resultsdialog::PileMenu, resultsPile},
+            {AxialCurvesRadio, headCurves, 1}, {TorqueCurvesRadio, headCurves, 2}, {MomentCurvesRadio, momentCurves},
+            {HeadCurvesPileMenu, headCurvesPile}, {PileCapPileMenu, pileCapPile},
+            {ContourUxRadio, capContour, 1}, {ContourUyRadio, capContour, 2}, {ContourUzRadio, capContour, 3},
+        };
+        // Each quantity radio of the results dialog replots its own quantity.
+        for (int q = 1; q <= RESULTQUANTITYCOUNT; ++q)
+            t.push_back({RESULTQUANTITYRADIOS[static_cast<std::size_t>(q - 1)], resultQuantity, q});
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+void UPDATEINPUTINFO(MessageRecordType& INFO) {
+    for (const FieldReaction& e : reactions())
+        if (e.field == INFO.value2) return e.react(INFO, e.argument);
+}
