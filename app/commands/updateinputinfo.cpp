@@ -26,6 +26,8 @@
 #include "model/inputpara.h"
 #include "results/dialog/resultquantity.h"
 #include "results/dialog/resultsdialogids.h"
+#include "results/plots/headcurvesdialogids.h"
+#include "results/tables/pilecapresultsids.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/fieldaccess.h"
@@ -34,10 +36,13 @@
 namespace {
 
 // The result dialogs' fields that answer at once.
-constexpr int HeadCurvesDialog = 143, AxialCurvesRadio = 1227, TorqueCurvesRadio = 1228, MomentCurvesRadio = 1232,
-              HeadCurvesPileMenu = 1325;
-constexpr int PileCapDialog = 156, PileCapPileMenu = 1264;
-constexpr int CapContourDialog = 158, ContourUxRadio = 1465, ContourUyRadio = 1318, ContourUzRadio = 1466;
+constexpr int HeadCurvesDialog = headcurves::DialogId, AxialCurvesRadio = headcurves::AxialOption,
+              TorqueCurvesRadio = headcurves::TorsionOption, MomentCurvesRadio = headcurves::HiddenOption,
+              HeadCurvesPileMenu = headcurves::PileMenu;
+constexpr int PileCapDialog = pilecapresults::CapDialog, PileCapPileMenu = pilecapresults::PileMenu;
+// The contour's option group of dialog 158: Ux, Uy, Uz.
+constexpr int CapContourDialog = pilecapresults::ContourDialog, ContourUxRadio = 1465, ContourUyRadio = 1318,
+              ContourUzRadio = 1466;
 
 // The button that is on in the radio group starting at `first` of the current dialog, from 1;
 // 0 when none is.

@@ -52,10 +52,6 @@
 #include "toolkit/graphics/elementrecorder.h"
 #include "toolkit/graphics/memorybitmaps.h"
 
-namespace res {
-extern const Catalogue testAppResources;
-extern const Catalogue resultDialogStandIns;
-}  // namespace res
 
 namespace {
 
@@ -63,7 +59,6 @@ class FieldChanges : public Shell {
 protected:
     void SetUp() override {
         Shell::SetUp();
-        useStandIns();
         writeProject("small.grp");
         start({"small.grp"});
         ShellHooks& h = shellHooks();
@@ -87,19 +82,6 @@ protected:
         h.BUILDVELLISONT3DVIEW = [note] { note("BUILDVELLISONT3DVIEW"); };
         h.BUILDDEFORMEDVELLISONT3DVIEW = [note] { note("BUILDDEFORMEDVELLISONT3DVIEW"); };
         h.VELLISONT3DVIEW = [note] { note("VELLISONT3DVIEW"); };
-    }
-
-    // The program's dialogs, with a stand-in for each result dialog the program does not hold yet.
-    void useStandIns() {
-        dialogs.assign(res::testAppResources.dialogs.begin(), res::testAppResources.dialogs.end());
-        for (const res::Dialog& d : res::resultDialogStandIns.dialogs)
-            if (std::none_of(dialogs.begin(), dialogs.end(), [&](const res::Dialog& p) { return p.id == d.id; }))
-                dialogs.push_back(d);
-        std::sort(dialogs.begin(), dialogs.end(),
-                  [](const res::Dialog& a, const res::Dialog& b) { return a.id < b.id; });
-        catalogue = res::testAppResources;
-        catalogue.dialogs = dialogs;
-        res::useCatalogue(&catalogue);
     }
 
     // What the loop hands to its field-change entry (value 2 the field; x and y a grid's
@@ -164,8 +146,6 @@ protected:
         return code;
     }
 
-    std::vector<res::Dialog> dialogs;
-    res::Catalogue catalogue;
     std::vector<std::string> calls;
 };
 
