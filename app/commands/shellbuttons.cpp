@@ -5,6 +5,7 @@
 #include "app/commands/analysiscommands.h"
 #include "app/commands/filecommands.h"
 #include "app/commands/refreshsteps.h"
+#include "app/commands/resultbuttons.h"
 #include "app/opendefaultwindowinput.h"
 #include "app/resid.h"
 #include "app/ruderi.h"
@@ -39,6 +40,7 @@ void startOpenProject() {
 }
 
 void pushButtonDispatch(MessageRecordType& record) {
+    if (resultDialogButton(record.value1)) return;
     switch (record.value1) {
         case IDC_STARTNEW: startNewProject(); break;
         case IDC_STARTOPEN: startOpenProject(); break;

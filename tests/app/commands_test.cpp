@@ -125,7 +125,14 @@ TEST_F(Commands, IdsWithoutActionOrNotYetBoundChangeNothingAndWriteNoErrorLine) 
                                      40118, 40126,
                                      // What the 3D pane shows: results and model displays.
                                      40016, 40061, 40062, 40064, 40065, 40068, 40069, 40070, 40072, 40073,
-                                     40074, 40075, 40076, 40077};
+                                     40074, 40075, 40076, 40077,
+                                     // Dialogs, plots, pictures, About and Print, with their toolbar buttons.
+                                     40005, 40008, 40009, 40014, 40015, 40029, 40030, 40036, 40042, 40043,
+                                     40047, 40048, 40049, 40050, 40052, 40053, 40054, 40055, 40056, 40057,
+                                     40058, 40059, 40063, 40081, 40082, 40083, 40084, 40085, 40088, 40089,
+                                     40090, 40092, 40093, 40094, 40137, 40147, 40101, 40103, 40104, 40106,
+                                     40107, 40110, 40112, 40113, 40114, 40119, 40120, 40121, 40123, 40125,
+                                     40129, 40145};
     std::vector<int> ids = {0, -5, 40000, 40149, 50000};
     for (int id = 40001; id <= 40148; ++id)
         if (std::find(acting.begin(), acting.end(), id) == acting.end()) ids.push_back(id);
