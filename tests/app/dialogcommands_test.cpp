@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -166,6 +168,51 @@ protected:
     static std::string pictureSize() {
         WDialogSelect(140);
         return std::to_string(WInfoDialogField(1169, 3)) + "x" + std::to_string(WInfoDialogField(1169, 4));
+    }
+
+    // Presses a push button of the current dialog as the user would (option dialogs run their
+    // own loop).
+    static void press(int id) {
+        Field* f = currentDialog() ? currentDialog()->field(id) : nullptr;
+        ASSERT_NE(f, nullptr) << id;
+        plat::postMouse(*f->control, plat::MouseAction::Click, f->geometry.width / 2, f->geometry.height / 2);
+    }
+    // The user answers the page set-up with OK or Cancel.
+    static void answerPageSetUp(int pressed) {
+        setOptionDialogShownHook([pressed](int) { press(pressed); });
+    }
+    // The pixels of a PDF's first page at 36 dots per inch that are pure green, by pdftoppm.
+    static int greenPixels(const std::string& pdf) {
+        if (std::system(("pdftoppm -r 36 -singlefile " + pdf + " page").c_str()) != 0) return -1;
+        std::ifstream in("page.ppm", std::ios::binary);
+        std::string magic;
+        int width = 0, height = 0, maximum = 0;
+        in >> magic >> width >> height >> maximum;
+        in.get();
+        int n = 0;
+        for (int k = 0; k < width * height; ++k) {
+            const int r = in.get(), g = in.get(), b = in.get();
+            n += r < 40 && g > 215 && b < 40 ? 1 : 0;
+        }
+        return n;
+    }
+    static std::string commandOutput(const std::string& line) {
+        std::string out;
+        if (FILE* p = popen(line.c_str(), "r")) {
+            char buffer[256];
+            while (fgets(buffer, sizeof buffer, p)) out += buffer;
+            pclose(p);
+        }
+        return out;
+    }
+    static std::vector<std::string> lines(const std::string& file) {
+        std::ifstream in(file);
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            out.push_back(line);
+        }
+        return out;
     }
 
     std::vector<std::string> calls;
@@ -380,6 +427,65 @@ TEST_F(DialogCommands, CopyPutsThePicturesAreaOnTheClipboardOnceTheNoticeIsGone)
     const int width = WInfoDialogField(1369, 3), height = WInfoDialogField(1369, 4);
     EXPECT_NEAR(image->width(), 0.98 * width, 2);
     EXPECT_NEAR(image->height(), 0.98 * height, 2);
+}
+
+TEST_F(DialogCommands, PrintPrintsTheProfileOfTheProjectOpen) {
+    const std::string here = fs::current_path().string();
+    // A second project whose top layer is pure green.
+    DEFAULTNEWINPUTFILE();
+    LAYERCOLOR(1) = 0x00FF00;
+    ASSERT_TRUE(SAVEINPUTBINARYFILE("green.grp").ok);
+    DEFAULTNEWINPUTFILE();
+
+    // Cancelled, nothing is printed and no file is asked for.
+    answerPageSetUp(2);
+    command(40042);
+    EXPECT_TRUE(harness::answers().asked().empty());
+
+    answerPageSetUp(1);
+    harness::answers().answerFile(here + "/first.pdf");
+    command(40125);
+    ASSERT_TRUE(fs::exists("first.pdf"));
+    const std::string info = commandOutput("pdfinfo first.pdf");
+    EXPECT_NE(info.find("Tarnwik Ground Profile"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    EXPECT_EQ(greenPixels("first.pdf"), 0);
+
+    harness::answers().answerFile(here + "/green.grp");
+    command(40039);
+    harness::answers().answerFile(here + "/second.pdf");
+    command(40042);
+    EXPECT_GT(greenPixels("second.pdf"), 100);
+}
+
+TEST_F(DialogCommands, TheCsvExportWritesTheGridWithItsHeadingsWhereTheUserSays) {
+    const std::string here = fs::current_path().string();
+    WDialogLoad(147);
+    for (int pile = 1; pile <= 3; ++pile)
+        for (int row = 1; row <= 6; ++row) WGridPutCellDouble(1314, pile, row, pile * 10 + row, "(F5.1)");
+    INPUTSTEP = 501;
+
+    harness::answers().cancelNext(Kind::File);
+    button(1342);
+    EXPECT_EQ(INPUTSTEP, 28);
+    EXPECT_TRUE(fs::is_empty(here + "/") || !fs::exists("top.csv"));
+
+    harness::answers().answerFile(here + "/top.csv");
+    button(1342);
+    EXPECT_EQ(harness::answers().asked().back().title, "Save Pile Top Results into CSV File");
+    const std::vector<std::string> written = lines("top.csv");
+    ASSERT_EQ(written.size(), 7u);
+    EXPECT_EQ(written[0], "\"Pile 1\",\"Pile 2\",\"Pile 3\"");
+    EXPECT_EQ(written[1], "\"11.0\",\"21.0\",\"31.0\"");
+    EXPECT_EQ(written[6], "\"16.0\",\"26.0\",\"36.0\"");
+
+    // A folder that cannot be written in (a file stands in its place): the user is told.
+    std::ofstream(here + "/notafolder") << "x";
+    harness::answers().answerFile(here + "/notafolder/top.csv");
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    button(1342);
+    EXPECT_EQ(harness::answers().asked().back().kind, Kind::MessageBox);
+    EXPECT_NE(harness::answers().asked().back().text.find("could not be written"), std::string::npos);
 }
 
 }  // namespace
