@@ -48,16 +48,6 @@ protected:
         plat::setLauncher(nullptr);
         Shell::TearDown();
     }
-    static void command(int id) {
-        MessageRecordType r;
-        r.value1 = id;
-        COMMANDDISPATCH(r);
-    }
-    static void button(int id) {
-        MessageRecordType r;
-        r.value1 = id;
-        pushButtonDispatch(r);
-    }
     static std::string title() { return WindowTable.frame(0)->title(); }
     static std::string jobNumberIn(const std::string& file) {
         ProjectFileData data;

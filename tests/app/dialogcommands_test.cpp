@@ -80,16 +80,6 @@ protected:
         setOptionDialogShownHook(nullptr);
         Shell::TearDown();
     }
-    static void command(int id) {
-        MessageRecordType r;
-        r.value1 = id;
-        COMMANDDISPATCH(r);
-    }
-    static void button(int id) {
-        MessageRecordType r;
-        r.value1 = id;
-        pushButtonDispatch(r);
-    }
     // The result routines write what they are called with into `calls`.
     void record() {
         ShellHooks& h = shellHooks();
