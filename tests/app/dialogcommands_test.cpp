@@ -26,6 +26,7 @@
 #include "resources/resources.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/winfobitmap.h"
 #include "toolkit/core/wmenusetstate.h"
@@ -36,6 +37,7 @@
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/memorybitmaps.h"
 #include "toolkit/output/optiondialogs.h"
 
 namespace fs = std::filesystem;
@@ -405,18 +407,48 @@ TEST_F(DialogCommands, SelectAndUnselectAllSetTheirWholeColumn) {
 // ------------------------------------------------------------------------------------------------
 // Copy, print and export
 
-TEST_F(DialogCommands, CopyPutsThePicturesAreaOnTheClipboardOnceTheNoticeIsGone) {
-    command(40082);
-    plat::clipboardPutText("before");
-    button(1370);
-    EXPECT_FALSE(dialog(162).record.shown);
+TEST_F(DialogCommands, EachCopyPutsItsPicturesAreaOnTheClipboardOnceTheNoticeIsGone) {
+    struct Copy {
+        int button, dialog, field;
+    };
+    for (const Copy& c : {Copy{1190, 140, 1169}, {1196, 103, 1200}, {1231, 143, 1221}, {1467, 158, 1317},
+                          {1370, 130, 1369}, {1346, 133, 1141}}) {
+        WDialogLoad(c.dialog);
+        // A picture of one colour, so that the copy can be told from what was there.
+        IGrSelect(3, c.field);
+        const int width = WInfoDrawable(4), height = WInfoDrawable(5);
+        int bitmap = 0;
+        WBitmapCreate(bitmap, width, height, 0x00FF00);
+        WBitmapPut(bitmap, 2, 0);
+        WBitmapDestroy(bitmap);
+        plat::clipboardPutText("before");
+        button(c.button);
+        EXPECT_FALSE(dialog(162).record.shown) << c.button;
+        const auto image = plat::clipboardImage();
+        ASSERT_NE(image, nullptr) << c.button;
+        EXPECT_NEAR(image->width(), 0.98 * width, 2) << c.button;
+        EXPECT_NEAR(image->height(), 0.98 * height, 2) << c.button;
+        EXPECT_EQ(image->pixel(image->width() / 2, image->height() / 2), 0x00FF00) << c.button;
+    }
     EXPECT_EQ(dialog(162).record.bigIcon, 2011);
-    const auto image = plat::clipboardImage();
-    ASSERT_NE(image, nullptr);
-    WDialogSelect(130);
-    const int width = WInfoDialogField(1369, 3), height = WInfoDialogField(1369, 4);
-    EXPECT_NEAR(image->width(), 0.98 * width, 2);
-    EXPECT_NEAR(image->height(), 0.98 * height, 2);
+}
+
+TEST_F(DialogCommands, TheDisplayOptionsOkStoresThemAndRedrawsTheViewAndTheProfile) {
+    shellHooks().SAVEDISPLAYSETTINGDIALOG = [this] { calls.push_back("SAVEDISPLAYSETTINGDIALOG"); };
+    shellHooks().BUILDVELLISONT3DVIEW = [this] { calls.push_back("BUILDVELLISONT3DVIEW"); };
+    shellHooks().BUILDDEFORMEDVELLISONT3DVIEW = [this] { calls.push_back("BUILDDEFORMEDVELLISONT3DVIEW"); };
+    shellHooks().VELLISONT3DVIEW = [this] { calls.push_back("VELLISONT3DVIEW"); };
+    WDialogLoad(161);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    RESULTSDISPLAY = 1;
+    GROUNDPROFILEBITMAP = -1;  // no profile bitmap: the redraw reports the failed selection
+    WInfoError(1);
+    button(1390);
+    EXPECT_FALSE(dialog(161).record.shown);
+    EXPECT_EQ(calls, (std::vector<std::string>{"SAVEDISPLAYSETTINGDIALOG", "BUILDDEFORMEDVELLISONT3DVIEW",
+                                               "VELLISONT3DVIEW"}));
+    EXPECT_EQ(INPUTSTEP, 72);
+    EXPECT_NE(WInfoError(1), 0);
 }
 
 TEST_F(DialogCommands, PrintPrintsTheProfileOfTheProjectOpen) {
