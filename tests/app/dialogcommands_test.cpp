@@ -482,7 +482,7 @@ TEST_F(DialogCommands, PrintPrintsTheProfileOfTheProjectOpen) {
 
 TEST_F(DialogCommands, TheCsvExportWritesTheGridWithItsHeadingsWhereTheUserSays) {
     const std::string here = fs::current_path().string();
-    WDialogLoad(147);
+    WDialogLoad(7001, 147);
     for (int pile = 1; pile <= 3; ++pile)
         for (int row = 1; row <= 6; ++row) WGridPutCellDouble(1314, pile, row, pile * 10 + row, "(F5.1)");
     INPUTSTEP = 501;
