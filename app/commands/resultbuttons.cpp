@@ -157,7 +157,9 @@ void printPicture(int dialog, int field, std::string_view title) {
     IGrArea(AreaLow, AreaLow, AreaHigh, AreaHigh);
     WInfoError(1);
     IGrPrintImage(std::nullopt, title);
-    tellFailure("The picture could not be printed.");
+    // The PDF printer asks for its file: cancelled there, nothing is printed and nothing failed.
+    if (WInfoDialog(4) == 1) tellFailure("The picture could not be printed.");
+    else WInfoError(1);
 }
 
 bool resultDialogButton(int button) {

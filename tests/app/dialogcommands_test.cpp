@@ -464,7 +464,12 @@ TEST_F(DialogCommands, PrintPrintsTheProfileOfTheProjectOpen) {
     command(40042);
     EXPECT_TRUE(harness::answers().asked().empty());
 
+    // The PDF printer's file not chosen: nothing printed, nothing to tell.
     answerPageSetUp(1);
+    harness::answers().cancelNext(Kind::File);
+    command(40042);
+    EXPECT_EQ(harness::answers().asked().size(), 1u);
+
     harness::answers().answerFile(here + "/first.pdf");
     command(40125);
     ASSERT_TRUE(fs::exists("first.pdf"));
