@@ -60,9 +60,10 @@ void startVellisont() {
     setEngineProgress(&analysisDisplay());
     endRequested = false;
     bindDialogLayer();
+    // Bound before the start-up, whose hardcopy defaults look for the printer through it.
+    YYOutputBind();
     WInitialise();
     YYGraphicsBind();
-    YYOutputBind();
     WErrorReportMode(2);
     WDialogOptions(4, 0);
     int width = 0, height = 0;

@@ -3,13 +3,12 @@
 #include <utility>
 
 #include "app/commands/analysiscommands.h"
+#include "app/commands/dialogcommands.h"
 #include "app/commands/filecommands.h"
 #include "app/commands/helpcommands.h"
 #include "app/commands/view3dcommands.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
-#include "app/tovekguipara.h"
-#include "input/soil/soillayerdialog.h"
 #include "toolkit/core/wmessageget.h"
 
 namespace {
@@ -32,10 +31,11 @@ int menuCommandOf(int commandId) {
 }
 
 void COMMANDDISPATCH(MessageRecordType& record) {
-    // The input, summary, result and picture commands, the 3D pane's tools, Print and About
-    // arrive with their dialogs and pictures; until then they do nothing.
+    // The families in turn: what the 3D pane shows and how, the dialogs and pictures, then the
+    // file, run and help commands.
     const int command = menuCommandOf(record.value1);
     if (view3dCommand(command, record.win)) return;
+    if (dialogCommand(command)) return;
     switch (command) {
         case IDM_EXIT: exitCommand(); break;
         case IDM_RECENTFILE1:
@@ -52,10 +52,6 @@ void COMMANDDISPATCH(MessageRecordType& record) {
         case IDM_PROGRAMHELP: programHelpCommand(); break;
         case IDM_ONLINERESOURCES: openWebPage(ONLINERESOURCESADDRESS); break;
         case IDM_CHECKUPDATES: openWebPage(UPDATESADDRESS); break;
-        case IDM_SOILLAYERS:
-            INPUTSTEP = 31;
-            openSoilLayerDialog();
-            break;
         default: break;
     }
 }

@@ -1,18 +1,49 @@
 #include "app/commands/resultsplotpicture.h"
 
+#include <optional>
+#include <utility>
+
 #include "app/shellhooks.h"
+#include "app/tovekguipara.h"
 #include "input/inputstate.h"
 #include "model/inputpara.h"
+#include "results/dialog/resultquantity.h"
 #include "results/dialog/resultsdialogids.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
 
-void replotResults(int quantity) {
+int ISIZE = 0;
+
+namespace {
+
+using namespace resultsdialog;
+
+constexpr int ResultsStep = 51;
+constexpr int WidthButton = 1189;
+// Dialog widths in dialog units: the plot part alone, and with the value grid beside it.
+constexpr int NarrowWidth = 505, WideWidth = 661;
+
+// The Result Graph commands and the quantity each plots.
+constexpr std::pair<int, int> plotCommands[] = {
+    {40030, 1}, {40047, 2}, {40081, 3},  {40049, 4},  {40014, 5},  {40083, 6},  {40015, 7},
+    {40050, 8}, {40084, 9}, {40052, 10}, {40053, 11}, {40085, 12}, {40088, 13},
+};
+
+void showWidth() {
+    WDialogSize(ISIZE == 1 ? WideWidth : NarrowWidth, 0);
+    WDialogPutString(WidthButton, ISIZE == 1 ? "&Hide Results <<" : "&Display Results >>");
+}
+
+// The plot of a quantity into a fresh bitmap of the picture's size, then into the picture; with
+// `values` the value grid and the extremes are filled for it as well. Dialog 140 is current.
+void drawResultsPlot(int quantity, bool values) {
     if (RESULTSPLOTBITMAP > 0) WBitmapDestroy(RESULTSPLOTBITMAP);
     RESULTSPLOTBITMAP = -1;
-    WDialogSelect(resultsdialog::DialogId);
-    IGrSelect(3, resultsdialog::Picture);
+    WDialogSelect(DialogId);
+    IGrSelect(3, Picture);
     const int width = WInfoDrawable(4);
     const int height = WInfoDrawable(5);
     int number = 0;
@@ -22,7 +53,55 @@ void replotResults(int quantity) {
     if (RESULTSPLOTBITMAP <= 0) return;
     IGrSelect(2, RESULTSPLOTBITMAP);
     shellHooks().RESULTSPLOT(quantity);
-    shellHooks().LOADRESULTSDIALOG(quantity, UNITTYPE);
-    IGrSelect(3, resultsdialog::Picture);
+    if (values) shellHooks().LOADRESULTSDIALOG(quantity, UNITTYPE);
+    IGrSelect(3, Picture);
     WBitmapPut(RESULTSPLOTBITMAP, 2, 0);
+}
+
+// Dialog 140 opened on a quantity: its icon (0 keeps it), its radio button on, the piles set up
+// by `prepare`, the plot and the values drawn, narrow, shown semi-modeless.
+void openResultsPlot(int quantity, int icon, void (*prepare)()) {
+    WDialogLoad(DialogId);
+    if (!findDialogById(DialogId)) return;
+    if (icon > 0) WDialogTitle(std::nullopt, icon);
+    WDialogPutRadioButton(RESULTQUANTITYRADIOS[quantity - 1]);
+    prepare();
+    WDialogSelect(DialogId);
+    ISIZE = 0;
+    showWidth();
+    drawResultsPlot(quantity, true);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+}
+
+// The quantity whose radio button is on, 1 when none is.
+int chosenQuantity() {
+    WDialogSelect(DialogId);
+    int position = 0;
+    WDialogGetRadioButton(RESULTQUANTITYRADIOS[0], &position);
+    return position >= 1 && position <= RESULTQUANTITYCOUNT ? position : 1;
+}
+
+}  // namespace
+
+void replotResults(int quantity) { drawResultsPlot(quantity, true); }
+
+bool resultsPlotCommand(int command) {
+    for (const auto& [id, quantity] : plotCommands) {
+        if (id != command) continue;
+        INPUTSTEP = ResultsStep;
+        // Only Ux gives the dialog its icon; the others keep what it has.
+        openResultsPlot(quantity, command == 40030 ? Icon : 0, [] { shellHooks().OPENRESULTSPLOTDIALOG(); });
+        return true;
+    }
+    return false;
+}
+
+void openSinglePileResultsPlot() { openResultsPlot(1, 0, [] { shellHooks().OPENRESULTSPLOTDIALOGSINGLEPILE(); }); }
+
+void updateResultsPlot() { drawResultsPlot(chosenQuantity(), false); }
+
+void toggleResultsValues() {
+    WDialogSelect(DialogId);
+    ISIZE = 1 - ISIZE;
+    showWidth();
 }

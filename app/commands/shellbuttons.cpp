@@ -6,6 +6,7 @@
 #include "app/commands/filecommands.h"
 #include "app/commands/inputbuttons.h"
 #include "app/commands/refreshsteps.h"
+#include "app/commands/resultbuttons.h"
 #include "app/commands/showanalysisdialog.h"
 #include "app/opendefaultwindowinput.h"
 #include "app/resid.h"
@@ -38,6 +39,7 @@ void pushButtonDispatch(MessageRecordType& record) {
         return;
     }
     if (record.win == IDD_NAVIGATIONTREE) SHOWANALYSISDIALOG();
+    if (resultDialogButton(record.value1)) return;
     if (inputDialogButton(record)) return;
     switch (record.value1) {
         case IDC_STARTNEW: startNewProject(); break;

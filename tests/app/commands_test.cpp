@@ -48,16 +48,6 @@ protected:
         plat::setLauncher(nullptr);
         Shell::TearDown();
     }
-    static void command(int id) {
-        MessageRecordType r;
-        r.value1 = id;
-        COMMANDDISPATCH(r);
-    }
-    static void button(int id) {
-        MessageRecordType r;
-        r.value1 = id;
-        pushButtonDispatch(r);
-    }
     static std::string title() { return WindowTable.frame(0)->title(); }
     static std::string jobNumberIn(const std::string& file) {
         ProjectFileData data;
@@ -129,7 +119,14 @@ TEST_F(Commands, IdsWithoutActionOrNotYetBoundChangeNothingAndWriteNoErrorLine) 
                                      // How it shows it, and the picture copies.
                                      40066, 40127, 40080, 40144, 40141, 40140, 40124, 40086, 40131, 40115,
                                      40132, 40128, 40130, 40135, 40133, 40109, 40122, 40139, 40044, 40079,
-                                     40087, 40091, 40134};
+                                     40087, 40091, 40134,
+                                     // Dialogs, plots, pictures, About and Print, with their toolbar buttons.
+                                     40005, 40008, 40009, 40014, 40015, 40029, 40030, 40036, 40042, 40043,
+                                     40047, 40048, 40049, 40050, 40052, 40053, 40054, 40055, 40056, 40057,
+                                     40058, 40059, 40063, 40081, 40082, 40083, 40084, 40085, 40088, 40089,
+                                     40090, 40092, 40093, 40094, 40137, 40147, 40101, 40103, 40104, 40106,
+                                     40107, 40110, 40112, 40113, 40114, 40119, 40120, 40121, 40123, 40125,
+                                     40129, 40145};
     std::vector<int> ids = {0, -5, 40000, 40149, 50000};
     for (int id = 40001; id <= 40148; ++id)
         if (std::find(acting.begin(), acting.end(), id) == acting.end()) ids.push_back(id);

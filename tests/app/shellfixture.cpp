@@ -3,6 +3,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app/commands/commanddispatch.h"
+#include "app/commands/shellbuttons.h"
 #include "app/ruderi.h"
 #include "app/shellhooks.h"
 #include "model/defaultnewinputfile.h"
@@ -18,6 +20,7 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/core/wmessageget.h"
 #include "toolkit/core/wmenusetstate.h"
 #include "toolkit/dialogs/dialogtable.h"
 
@@ -57,6 +60,18 @@ void Shell::writeProject(const std::string& name, bool withResults) {
     RESULTSFLAG = withResults ? 1 : 0;
     if (!SAVEINPUTBINARYFILE(name).ok) throw std::runtime_error("cannot write " + name);
     DEFAULTNEWINPUTFILE();
+}
+
+void Shell::command(int id) {
+    MessageRecordType r;
+    r.value1 = id;
+    COMMANDDISPATCH(r);
+}
+
+void Shell::button(int id) {
+    MessageRecordType r;
+    r.value1 = id;
+    pushButtonDispatch(r);
 }
 
 int Shell::enabledOn(int n, int commandId) {

@@ -17,6 +17,9 @@ protected:
     // holds the (zero) results of an analysis.
     static void writeProject(const std::string& name, bool withResults = false);
 
+    // A menu or toolbar command, and a push button, as the main loop hands them over.
+    static void command(int id);
+    static void button(int id);
     // The enabled state (1, 0) of a command on window n; -1 when the window does not hold it.
     static int enabledOn(int n, int commandId);
     // Whether the start dialog is loaded and shown.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/printers.h"
+#include "toolkit/base/messagebox.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/selectfile.h"
 
@@ -18,6 +19,8 @@ bool YYPdfPrintFile(const std::string& device, std::string_view proposed, std::s
     int index = 1, answer = 0, error = 0, extended = 0;
     YYFileDialog(-1, index, FileSave | FileAskFirst | FileFilterSuffix, answer, error, extended, "", name, "",
                  "PDF files (*.pdf)|*.pdf|");
+    // The caller tells a cancelled question from a failed print by the answer.
+    vl::setLastAnswer(answer);
     if (answer != 1 || error != 0) return false;
     file = std::string(vl::trimmed(vl::untilZero(std::string_view(name.data(), name.size()))));
     return !file.empty();

@@ -5,5 +5,6 @@
 #include <string>
 #include <string_view>
 
-// false when the user cancelled the question; `file` empty for a system printer.
+// false when the user cancelled the question, whose answer (1 confirmed, 2 cancelled) is then
+// the last answer; `file` empty for a system printer.
 bool YYPdfPrintFile(const std::string& device, std::string_view proposed, std::string& file);

@@ -1,0 +1,22 @@
+#include "app/commands/dialogopening.h"
+
+#include <optional>
+
+#include "app/tovekguipara.h"
+#include "resources/resources.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/wdialog.h"
+
+void openDialog(const DialogOpening& o) {
+    if (o.loaded && !res::findDialog(o.loaded)) return;
+    if (o.step) INPUTSTEP = o.step;
+    if (o.loaded) {
+        WDialogLoad(o.loaded);
+        if (o.icon) WDialogTitle(std::nullopt, o.icon);
+    }
+    o.fill();
+    if (o.shown && findDialogById(o.shown)) {
+        WDialogSelect(o.shown);
+        WDialogShow(std::nullopt, std::nullopt, std::nullopt, o.mode);
+    }
+}

@@ -1,0 +1,192 @@
+#include "app/commands/resultbuttons.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "app/commands/copyingnotice.h"
+#include "app/commands/dialogopening.h"
+#include "app/commands/refreshsteps.h"
+#include "app/commands/resultsplotpicture.h"
+#include "app/shellhooks.h"
+#include "app/tovekguipara.h"
+#include "input/load/pycurveoutput.h"
+#include "model/capacities.h"
+#include "model/inputpara.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/fixedtext.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/selectfile.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/igrselect.h"
+#include "toolkit/output/igrprintimage.h"
+#include "toolkit/output/wprintimageoptions.h"
+
+namespace {
+
+// Copies and prints take the picture inside a small margin of its field.
+constexpr float AreaLow = 0.01f, AreaHigh = 0.99f;
+
+struct PictureButton {
+    int button, dialog, field;
+};
+constexpr PictureButton copies[] = {
+    {1190, 140, 1169}, {1196, 103, 1200}, {1231, 143, 1221}, {1467, 158, 1317}, {1370, 130, 1369}, {1346, 133, 1141},
+};
+
+struct PrintButton {
+    int button, dialog, field;
+    const char* title;
+};
+constexpr PrintButton prints[] = {
+    {1184, 140, 1169, "Tarnwik Analysis Results"},
+    {1197, 103, 1200, "P-Y Curve Plot"},
+    {1229, 143, 1221, "Pile Settlement Curve Plot"},
+    {1468, 158, 1317, "Pile Cap Analysis Results"},
+};
+
+int pileRows() { return std::clamp(PILEN, 0, MAXPILES); }
+int nodeRows() { return std::clamp(NE + 1, 0, MAXNODES); }
+
+// A check-box column set whole: `first` into row 1, `others` into the rows after it.
+struct CheckColumn {
+    int button, dialog, grid, column;
+    int (*rows)();
+    int first, others;
+};
+constexpr CheckColumn checkColumns[] = {
+    {1322, 140, 1319, 1, pileRows, 1, 1},
+    // The plot needs a pile: the first one stays ticked.
+    {1323, 140, 1319, 1, pileRows, 1, 0},
+    {1349, 103, 1065, 1, nodeRows, 1, 1},
+    {1350, 103, 1065, 1, nodeRows, 0, 0},
+    {1508, 161, 1507, 4, pileRows, 1, 1},
+    {1509, 161, 1507, 4, pileRows, 0, 0},
+};
+
+struct CsvExport {
+    int button, dialog, grid;
+    int step;  // the input step set before the file is chosen (0 keeps it)
+    const char* filter;
+    const char* title;
+};
+constexpr CsvExport exports[] = {
+    {1342, 147, 1314, 28, "Pile Top Results File|*.csv|", "Save Pile Top Results into CSV File"},
+    {1531, 160, 1115, 0, "CSV File|*.csv|", "Save Pile Properties into CSV File"},
+    {1532, 108, 1115, 0, "CSV File|*.csv|", "Save Soil Properties into CSV File"},
+};
+// A save dialog that asks before a file is replaced and makes the chosen folder the current one.
+constexpr int ExportFlags = FileSave + FileAskFirst + FileChangeDirectory + FileFilterSuffix;
+// The file name the exports share: each proposes the one chosen last.
+vl::FixedText<256> EXPORTFILENAME;
+
+// Buttons that open a result dialog.
+const DialogOpening openings[] = {
+    {1444, 501, 147, 0, [] { shellHooks().SHOWPILECAPRESULTS(); }, 147, 3},
+    {1195, 0, 0, 0, [] { shellHooks().SHOWPYCURVERESULTSTABLE(); }, 142, 3},
+    {1230, 0, 0, 0, [] { shellHooks().SHOWHYCURVERESULTSTABLE(); }, 180, 3},
+};
+
+// Buttons that only hide their dialog.
+constexpr std::pair<int, int> hides[] = {
+    {1185, 140}, {1435, 156}, {1199, 103}, {1464, 158}, {1371, 130}, {1242, 146},
+};
+
+// Tells the user of a failure the toolkit recorded since its last error was read.
+void tellFailure(std::string_view what) {
+    const int error = WInfoError(1);
+    if (error == 0) return;
+    char text[256];
+    YYMessageText(error, text);
+    WMessageBox(0, 1, 1, std::string(what) + "\r\n" + std::string(vl::trimmed({text, sizeof text})), "Vellisont");
+}
+
+void copyPicture(const PictureButton& p) {
+    showCopyingNotice();
+    WDialogSelect(p.dialog);
+    IGrSelect(3, p.field);
+    copyAreaToClipboard(AreaLow, AreaHigh);
+}
+
+void setCheckColumn(const CheckColumn& c) {
+    WDialogSelect(c.dialog);
+    const int rows = c.rows();
+    for (int row = 1; row <= rows; ++row) WGridPutCellCheckBox(c.grid, c.column, row, row == 1 ? c.first : c.others);
+}
+
+void exportGrid(const CsvExport& e) {
+    if (!findDialogById(e.dialog)) return;
+    if (e.step) INPUTSTEP = e.step;
+    WSelectFileEntry(e.filter, ExportFlags, EXPORTFILENAME.chars, e.title);
+    if (WInfoDialog(4) != 1) return;
+    WDialogSelect(e.dialog);
+    WInfoError(1);  // an older error must not be taken for the export's
+    WGridSave(e.grid, EXPORTFILENAME.trimmed(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
+    tellFailure("The table could not be written to " + EXPORTFILENAME.trimmed() + ".");
+}
+
+// The display options dialog's OK: the settings stored and the 3D view and the ground profile
+// drawn with them.
+void displayOptionsOk() {
+    hideDialog(161);
+    shellHooks().SAVEDISPLAYSETTINGDIALOG();
+    select3DPane();
+    refreshCurrent3DView();
+    refreshGroundProfile();
+    INPUTSTEP = 72;
+}
+
+template <typename Row, std::size_t N>
+const Row* rowOf(const Row (&rows)[N], int button) {
+    for (const Row& r : rows)
+        if (r.button == button) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+void printPicture(int dialog, int field, std::string_view title) {
+    WPrintImageOptions();
+    if (WInfoDialog(4) != 1) return;
+    WDialogSelect(dialog);
+    IGrSelect(3, field);
+    IGrArea(AreaLow, AreaLow, AreaHigh, AreaHigh);
+    WInfoError(1);
+    IGrPrintImage(std::nullopt, title);
+    // The PDF printer asks for its file: cancelled there, nothing is printed and nothing failed.
+    if (WInfoDialog(4) == 1) tellFailure("The picture could not be printed.");
+    else WInfoError(1);
+}
+
+bool resultDialogButton(int button) {
+    switch (button) {
+        case 1321: updateResultsPlot(); return true;
+        case 1189: toggleResultsValues(); return true;
+        case 1443: openSinglePileResultsPlot(); return true;
+        case 1194: UPDATEPYCURVEPLOT(); return true;
+        case 1390: displayOptionsOk(); return true;
+        default: break;
+    }
+    if (const auto* p = rowOf(copies, button)) copyPicture(*p);
+    else if (const auto* p = rowOf(prints, button)) printPicture(p->dialog, p->field, p->title);
+    else if (const auto* c = rowOf(checkColumns, button)) setCheckColumn(*c);
+    else if (const auto* e = rowOf(exports, button)) exportGrid(*e);
+    else {
+        for (const auto& o : openings)
+            if (o.id == button) {
+                openDialog(o);
+                return true;
+            }
+        for (const auto& [b, dialog] : hides)
+            if (b == button) {
+                hideDialog(dialog);
+                return true;
+            }
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The push buttons of the result and picture dialogs: the plot dialog 140 and the other result
+// dialogs' own buttons, and the families shared across dialogs: copy a picture to the
+// clipboard, print a picture, tick or untick a whole check-box column, export a grid to a
+// comma-separated file, and the buttons that only hide their dialog.
+#include <string_view>
+
+// A push button by its control id; false for a button these dialogs do not have.
+bool resultDialogButton(int button);
+
+// Prints a picture field after the user has set up the printing device: its graphics area
+// 0.01 to 0.99 as a bit image under the title. A cancelled set-up prints nothing; a failed print
+// is told.
+void printPicture(int dialog, int field, std::string_view title);
