@@ -50,7 +50,7 @@ extern const Catalogue testAppStandIns;
 
 namespace {
 
-// The program's resources with stand-ins for the result dialogs it does not hold yet.
+// The program's resources with the test's own small summary dialog.
 const res::Catalogue& withStandIns() {
     static std::vector<res::Dialog> dialogs;
     static res::Catalogue c;
