@@ -53,6 +53,12 @@ void YYColourToRGB(int entry, int& red, int& green, int& blue) {
     YYRGBSplit(rgb, &red, &green, &blue);
 }
 
+void YYColourChange(int& red, int& green, int& blue) {
+    const int change = HardcopyState.HardcopyOption(HardcopyOptionCode::ColourChange);
+    const bool extreme = (red < 10 && green < 10 && blue < 10) || (red > 245 && green > 245 && blue > 245);
+    if (change == 1 || (change == 2 && extreme)) red = 255 - red, green = 255 - green, blue = 255 - blue;
+}
+
 void resetHardcopyState() {
     HardcopyState = HardcopyStateType{};
     HardcopyDeviceType = 0;
