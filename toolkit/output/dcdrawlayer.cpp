@@ -82,6 +82,14 @@ struct AreaScale {
     }
 };
 
+// A pen in the current colour and width; solid, flat ends, mitred joins.
+plat::Pen currentPen(const DcDrawState& dc) {
+    plat::Pen p;
+    p.colour = dc.CurrentColour;
+    p.width = dc.LineWidth;
+    return p;
+}
+
 // A pen of one of the system's own dash styles (no user pattern): the screen's patterns.
 plat::Pen stylePen(const DcDrawState& dc) {
     static const DashTables kSystemDashes = [] {
@@ -89,9 +97,7 @@ plat::Pen stylePen(const DcDrawState& dc) {
         scaleDashTables(t, 1, 1, 1);
         return t;
     }();
-    plat::Pen p;
-    p.colour = dc.CurrentColour;
-    p.width = dc.LineWidth;
+    plat::Pen p = currentPen(dc);
     if (dc.PenLineType >= 1 && dc.PenLineType <= 7 && dc.PenStyle != 0) {
         p.style = plat::Pen::Style::Dashed;
         p.dashes = kSystemDashes[static_cast<std::size_t>(dc.PenLineType - 1)];
@@ -101,10 +107,8 @@ plat::Pen stylePen(const DcDrawState& dc) {
 
 // The geometric pen with the user dash pattern of the line type and square ends.
 plat::Pen userStylePen(const DcDrawState& dc) {
-    plat::Pen p;
+    plat::Pen p = currentPen(dc);
     p.style = plat::Pen::Style::Dashed;
-    p.colour = dc.CurrentColour;
-    p.width = dc.LineWidth;
     p.dashes = dc.DashTable[static_cast<std::size_t>(std::clamp(dc.PenLineType, 1, 7) - 1)];
     p.cap = plat::LineCap::Square;
     p.join = dc.LineJoin;
@@ -112,9 +116,7 @@ plat::Pen userStylePen(const DcDrawState& dc) {
 }
 
 plat::Pen solidGeometricPen(const DcDrawState& dc) {
-    plat::Pen p;
-    p.colour = dc.CurrentColour;
-    p.width = dc.LineWidth;
+    plat::Pen p = currentPen(dc);
     p.cap = dc.LineCap;
     p.join = dc.LineJoin;
     return p;
@@ -122,11 +124,7 @@ plat::Pen solidGeometricPen(const DcDrawState& dc) {
 
 plat::Pen printerPen(const DcDrawState& dc) {
     if (dc.PenStyle != 0) return userStylePen(dc);
-    if (dc.LineWidth >= 2) return solidGeometricPen(dc);
-    plat::Pen p;
-    p.colour = dc.CurrentColour;
-    p.width = dc.LineWidth;
-    return p;
+    return dc.LineWidth >= 2 ? solidGeometricPen(dc) : currentPen(dc);
 }
 
 // Enhanced metafiles take geometric pens for dashes (and for solid lines when asked); plain

@@ -181,13 +181,7 @@ void dcShapeBegin(DcDrawState& dc, bool fills, DcRgb& fill) {
         ElementFillReply() = 3;
     if (!fills) return;
     int red = 0, green = 0, blue = 0;
-    YYColourToRGB(ColourEntry(), red, green, blue);
-    if (GrState.fill.style == 3) {
-        int r2 = 0, g2 = 0, b2 = 0;
-        YYColourToRGB(PreviousColourEntry(), r2, g2, b2);
-        red = (red + r2) / 2, green = (green + g2) / 2, blue = (blue + b2) / 2;
-    }
-    YYColourChange(red, green, blue);
+    YYShapeFillColour(red, green, blue);
     fill = {red, green, blue};
     YYDcColour(dc, red, green, blue);
 }

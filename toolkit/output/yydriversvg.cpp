@@ -46,11 +46,9 @@ std::string integerText(int value) {
 
 int option(int code) { return HardcopyState.HardcopyOption(code); }
 
-int colourEntry(const GrColour& c) { return GrState.colours.model == 1 ? c.slot : c.rgb; }
-
 void strokeGroup() {
     int red = 0, green = 0, blue = 0;
-    YYColourToRGB(colourEntry(GrState.colours.current), red, green, blue);
+    YYColourToRGB(ColourEntry(), red, green, blue);
     YYColourChange(red, green, blue);
     int width = static_cast<int>(static_cast<float>(option(HardcopyOptionCode::HardcopyLineWidth)) * 150.0f / 720.0f + 0.5f);
     if (width <= 0) width = 1;
@@ -75,13 +73,7 @@ void strokeGroup() {
 void fillGroup() {
     if (GrState.fill.style <= 2) return;
     int red = 0, green = 0, blue = 0;
-    YYColourToRGB(colourEntry(GrState.colours.current), red, green, blue);
-    if (GrState.fill.style == 3) {
-        int r2 = 0, g2 = 0, b2 = 0;
-        YYColourToRGB(colourEntry(GrState.colours.previous), r2, g2, b2);
-        red = (red + r2) / 2, green = (green + g2) / 2, blue = (blue + b2) / 2;
-    }
-    YYColourChange(red, green, blue);
+    YYShapeFillColour(red, green, blue);
     SvgState.FillHex = YYHexColour(red, green, blue);
     std::string value = "stroke:none;fill:#" + SvgState.FillHex;
     if (SvgState.ClipActive) value += ";clip-path:url(#clip" + SvgState.ClipId + ")";
