@@ -134,7 +134,9 @@ TEST_F(Printer, APicturePrintsAsVectorsAtItsMarginsOnTheLandscapePage) {
 
     ASSERT_EQ(info("picture.pdf", "Pages"), "1");
     EXPECT_EQ(info("picture.pdf", "Page size").substr(0, 13), "792 x 612 pts");
+    // Vectors and text, no pictures of them.
     EXPECT_NE(commandOutput("pdftotext picture.pdf -").find("Pile cap"), std::string::npos);
+    EXPECT_EQ(commandOutput("pdfimages -list picture.pdf").find("image"), std::string::npos);
     const std::string png = render("picture.pdf");
     // The picture's corner lies 72 points in from the paper's left and top edges.
     EXPECT_EQ(pixel(png, 122, 515), "#FF0000");
@@ -144,6 +146,26 @@ TEST_F(Printer, APicturePrintsAsVectorsAtItsMarginsOnTheLandscapePage) {
     EXPECT_EQ(pixel(png, 175, 515), "#FFFFFF");
     EXPECT_TRUE(inkNear(png, 72 + 400, 72 + 234));
     EXPECT_FALSE(inkNear(png, 72 + 400, 72 + 250));
+}
+
+// On a graphics area half as high as wide a circular sector prints as a quarter ellipse about
+// its own centre: 100 points across and 50 up from (324, 234).
+TEST_F(Printer, ASectorOfAFlatAreaPrintsCentredOnItsCentre) {
+    setUpPrinter();
+    open("sector.pdf");
+    GrState.area.width = 1, GrState.area.height = 0.5f;
+    colour(0);
+    ElementX(1) = 324, ElementY(1) = 234, ElementX(2) = 100, ElementY(2) = 50;
+    ElementX(3) = 0, ElementY(3) = 1.5707964f, ElementX(4) = 0, ElementY(4) = 90;
+    ElementCount() = 1;
+    YYDriverRequest(13);
+    endPicture();
+    const std::string png = render("sector.pdf");
+    const int cx = 72 + 324, cy = 72 + 468 - 234;
+    for (const auto& [x, up] : std::vector<std::pair<int, int>>{{30, 20}, {30, 40}, {80, 10}, {5, 45}})
+        EXPECT_EQ(pixel(png, cx + x, cy - up), "#000000") << x << " " << up;
+    for (const auto& [x, up] : std::vector<std::pair<int, int>>{{30, 55}, {30, -10}, {-10, 20}, {105, 5}, {80, 40}})
+        EXPECT_EQ(pixel(png, cx + x, cy - up), "#FFFFFF") << x << " " << up;
 }
 
 TEST_F(Printer, PenWidthsFollowThePrinterResolution) {
