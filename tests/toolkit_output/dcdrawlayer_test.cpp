@@ -164,6 +164,10 @@ TEST_F(Layer, ThePrinterDrawsOnThePageThroughItsWindowOriginAndPrintsPointsAsSqu
     YYDcClip(dc, 0, 0, 100, 50);
     EXPECT_EQ(drawn("rectangle"), std::vector<std::string>{"rectangle 79,43 8x8"});
     EXPECT_EQ(drawn("setClip"), std::vector<std::string>{"setClip 72,36 100x50"});
+    canvas.calls.clear();
+    YYDcLineWidth(dc, 0);
+    YYDcPoint(dc, 10, 10);
+    EXPECT_EQ(drawn("rectangle"), std::vector<std::string>{"rectangle 82,46 2x2"});
     // The metafile's instance sets one pixel at the point itself.
     start(false, 96);
     YYDcPoint(dc, 10, 10);

@@ -1,10 +1,12 @@
 // The system printer driver printing into PDF files on a stand-in Letter printer of 600 dpi:
 // the set-up's landscape page, what lands where on the page (read by pdfinfo, pdftoppm and
 // pdftotext), pens, monochrome colours, pages and a printer that cannot be asked.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/printers.h"
+#include "tests/toolkit_output/imagefixtures.h"
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
@@ -166,6 +168,33 @@ TEST_F(Printer, ASectorOfAFlatAreaPrintsCentredOnItsCentre) {
         EXPECT_EQ(pixel(png, cx + x, cy - up), "#000000") << x << " " << up;
     for (const auto& [x, up] : std::vector<std::pair<int, int>>{{30, 55}, {30, -10}, {-10, 20}, {105, 5}, {80, 40}})
         EXPECT_EQ(pixel(png, cx + x, cy - up), "#FFFFFF") << x << " " << up;
+}
+
+// An image file fills the graphics area on the page: five red and five green pixels in a row
+// stretched over 100 x 50 points at (100, 100) of the picture.
+TEST_F(Printer, AnImageFileFillsItsAreaOnThePage) {
+    setUpPrinter();
+    open("image.pdf");
+    fixtures::Bytes row{0};
+    for (int i = 0; i < 10; ++i) row.insert(row.end(), {static_cast<std::uint8_t>(i < 5 ? 255 : 0), static_cast<std::uint8_t>(i < 5 ? 0 : 255), 0});
+    fixtures::writeFile("two.png", fixtures::pngImage(10, 1, 8, 2, row));
+    ClipWindow = ClipWindowType{100, 100, 200, 150, 100, 100, 200, 150, 101, 51};
+    OutputName() = "two.png";
+    ElementIX(1) = 15, ElementIY(3) = 1;  // a PNG file, stretched pixel by pixel
+    YYDriverRequest(38);
+    EXPECT_EQ(ElementReply(), 0);
+    endPicture();
+    const std::string png = render("image.pdf");
+    const int left = 72 + 100, y = 72 + 467 - 125;
+    // The renderer smooths the image's pixels a little.
+    const auto packed = [&](int x) {
+        const long v = std::strtol(pixel(png, x, y).c_str() + 1, nullptr, 16);
+        return static_cast<int>((v >> 16) + (v & 0xFF00) + ((v & 255) << 16));
+    };
+    EXPECT_LE(fixtures::channelDistance(packed(left + 12), fixtures::kRed), 3);
+    EXPECT_LE(fixtures::channelDistance(packed(left + 88), fixtures::kGreen), 3);
+    EXPECT_EQ(pixel(png, left - 10, y), "#FFFFFF");
+    EXPECT_EQ(pixel(png, left + 12, y - 40), "#FFFFFF");
 }
 
 TEST_F(Printer, PenWidthsFollowThePrinterResolution) {

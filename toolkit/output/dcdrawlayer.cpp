@@ -369,8 +369,9 @@ void YYDcPoint(DcDrawState& dc, int x, int y) {
         c->setPixel(at(dc, x, y), dc.CurrentColour);
         return;
     }
-    // A square as wide as the pen: one pixel would vanish at a printer's resolution.
-    const int w = dc.LineWidth, h = w / 2;
+    // A square as wide as the pen: one pixel would vanish at a printer's resolution. The
+    // one-pixel pen (width 0) still prints a pixel.
+    const int w = std::max(1, dc.LineWidth), h = w / 2;
     FigureScope figure(dc, nullPen(), solidBrush(dc.CurrentColour));
     const plat::Point corner = at(dc, x - h, y - h);
     c->rectangle({corner.x, corner.y, w + 1, w + 1});
