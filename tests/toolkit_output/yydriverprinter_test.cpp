@@ -17,6 +17,7 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/textstate.h"
+#include "toolkit/graphics/yyshadedpolygonfill.h"
 #include "toolkit/output/dcdrawlayer.h"
 #include "toolkit/output/elementarguments.h"
 #include "toolkit/output/hardcopystate.h"
@@ -82,6 +83,11 @@ protected:
         if (at == std::string::npos) return "";
         const auto start = all.find_first_not_of(' ', at + field.size() + 1);
         return all.substr(start, all.find('\n', start) - start);
+    }
+    // A pixel of a PNG as a packed colour.
+    static int packedPixel(const std::string& png, int x, int y) {
+        const long v = std::strtol(pixel(png, x, y).c_str() + 1, nullptr, 16);
+        return static_cast<int>((v >> 16) + (v & 0xFF00) + ((v & 255) << 16));
     }
     // The page at 72 dpi: one pixel a point.
     static std::string render(const std::string& pdf) {
@@ -187,14 +193,32 @@ TEST_F(Printer, AnImageFileFillsItsAreaOnThePage) {
     const std::string png = render("image.pdf");
     const int left = 72 + 100, y = 72 + 467 - 125;
     // The renderer smooths the image's pixels a little.
-    const auto packed = [&](int x) {
-        const long v = std::strtol(pixel(png, x, y).c_str() + 1, nullptr, 16);
-        return static_cast<int>((v >> 16) + (v & 0xFF00) + ((v & 255) << 16));
-    };
-    EXPECT_LE(fixtures::channelDistance(packed(left + 12), fixtures::kRed), 3);
-    EXPECT_LE(fixtures::channelDistance(packed(left + 88), fixtures::kGreen), 3);
+    EXPECT_LE(fixtures::channelDistance(packedPixel(png, left + 12, y), fixtures::kRed), 3);
+    EXPECT_LE(fixtures::channelDistance(packedPixel(png, left + 88, y), fixtures::kGreen), 3);
     EXPECT_EQ(pixel(png, left - 10, y), "#FFFFFF");
     EXPECT_EQ(pixel(png, left + 12, y - 40), "#FFFFFF");
+}
+
+// Without a gradient fill of the system a shaded triangle goes onto the page pixel by pixel.
+TEST_F(Printer, AShadedTriangleIsFilledPixelByPixel) {
+    setUpPrinter();
+    open("shaded.pdf");
+    ShadedPolygon.allocate(3);
+    const float xs[3] = {100, 130, 100}, ys[3] = {100, 100, 130};
+    const int colours[3] = {fixtures::kRed, fixtures::kRed, fixtures::kBlue};
+    for (int i = 0; i < 3; ++i) {
+        PointsX(i + 1) = xs[i], PointsY(i + 1) = ys[i];
+        ShadedPolygon.PointsColour[static_cast<std::size_t>(i)] = colours[i];
+    }
+    YYDriverRequest(40);
+    endPicture();
+    const std::string png = render("shaded.pdf");
+    const int left = 72 + 100, bottom = 72 + 467 - 100;
+    // Blue weighs the height over 30 points: 2 up nearly red, 27 up nearly blue.
+    EXPECT_LE(fixtures::channelDistance(packedPixel(png, left + 5, bottom - 2), IGrRGB(238, 0, 17)), 12);
+    EXPECT_LE(fixtures::channelDistance(packedPixel(png, left + 2, bottom - 27), IGrRGB(25, 0, 230)), 12);
+    EXPECT_EQ(pixel(png, left + 25, bottom - 25), "#FFFFFF");          // beyond the long edge
+    EXPECT_EQ(pixel(png, left - 3, bottom - 5), "#FFFFFF");
 }
 
 TEST_F(Printer, PenWidthsFollowThePrinterResolution) {
