@@ -7,9 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas.h"
+#include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/screenbackend.h"
 #include "toolkit/output/dcdrawlayer.h"
+#include "toolkit/output/dcelements.h"
+#include "toolkit/output/elementarguments.h"
+#include "toolkit/output/hardcopystate.h"
 
 namespace {
 
@@ -172,6 +177,44 @@ TEST_F(Layer, ThePrinterDrawsOnThePageThroughItsWindowOriginAndPrintsPointsAsSqu
     start(false, 96);
     YYDcPoint(dc, 10, 10);
     EXPECT_EQ(drawn("setPixel"), std::vector<std::string>{"setPixel 10,10 0"});
+}
+
+// The elements both drivers handle alike, on a drawable of 200 x 101 units at twice its size:
+// device y = 2 (100.99 - y), rounded.
+TEST_F(Layer, SharedElementsInDeviceUnits) {
+    const auto savedDrawable = CurrentDrawable;
+    const ClipWindowType savedClip = ClipWindow;
+    CurrentDrawable.width = 200, CurrentDrawable.height = 101;
+    HardcopyState.DeviceScaleX = HardcopyState.DeviceScaleY = 2;
+    ClipWindow = ClipWindowType{50, 20, 150, 80, 50, 20, 150, 80, 101, 61};
+    struct Case {
+        int element;
+        float x1, y1, x2, y2, angle, ratio;
+        std::string drawn;
+        int reply;
+    };
+    const std::vector<Case> cases{
+        {2, 10, 10, 30, 10, 0, 1, "lineTo 61,182", 0},
+        {9, 40, 10, 60, 30, 0, 1, "rectangle 100,142 22x22", 0},  // clamped to the clip area
+        {9, 10, 10, 30, 15, 0, 1, "", 0},                         // outside it: nothing
+        {5, 100, 50, 20, 10, 30, 1, "ellipse 160,82 81x41", 0},    // filled ellipses drawn upright
+        {4, 100, 50, 20, 10, 30, 1, "", 2},                        // a turned outline handed back
+        {34, 100, 50, 20, 10, 0, 0.5f, "", 2},
+    };
+    for (const Case& c : cases) {
+        canvas.calls.clear();
+        ElementReply() = 0;
+        ElementX(1) = c.x1, ElementY(1) = c.y1, ElementX(2) = c.x2, ElementY(2) = c.y2;
+        ElementAngle() = c.angle, ElementRatio() = c.ratio;
+        EXPECT_TRUE(dcCommonElement(dc, c.element));
+        const std::vector<std::string> shapes = drawn(c.element == 2 ? "lineTo" : c.element == 9 ? "rectangle" : "ellipse");
+        EXPECT_EQ(shapes.empty() ? "" : shapes.front(), c.drawn) << c.element;
+        EXPECT_EQ(ElementReply(), c.reply) << c.element;
+    }
+    EXPECT_FALSE(dcCommonElement(dc, 20));
+    CurrentDrawable = savedDrawable;
+    ClipWindow = savedClip;
+    HardcopyState.DeviceScaleX = HardcopyState.DeviceScaleY = 1;
 }
 
 }  // namespace

@@ -69,13 +69,16 @@ struct FigureScope {
     }
 };
 
+// The height of the graphics area over its width; an empty area counts as square.
+float areaRatio(float areaW, float areaH) { return areaW > 0 && areaH > 0 ? areaH / areaW : 1.0f; }
+
 // The vertical scaling of sectors and arc outlines on an area that is not square: about the
 // centre's row, so that the figure stays centred on it.
 struct AreaScale {
     plat::Canvas& c;
     bool on;
-    AreaScale(plat::Canvas& canvas, int cy, float areaW, float areaH) : c(canvas), on(areaW != areaH) {
-        if (on) c.setYScale(static_cast<double>(areaH) / areaW, cy);
+    AreaScale(plat::Canvas& canvas, int cy, float areaW, float areaH) : c(canvas), on(areaRatio(areaW, areaH) != 1.0f) {
+        if (on) c.setYScale(areaRatio(areaW, areaH), cy);
     }
     ~AreaScale() {
         if (on) c.setYScale(1, 0);
@@ -286,7 +289,7 @@ void YYDcArcFill(DcDrawState& dc, int cx, int cy, int r, int xs, int ys, int xe,
         AreaScale scale(*c, centre.y, areaW, areaH);
         c->sector(centre, r, start, sweep);
     } else {
-        const int ry = static_cast<int>(static_cast<float>(r) * (areaH / areaW));
+        const int ry = static_cast<int>(static_cast<float>(r) * areaRatio(areaW, areaH));
         c->chord({centre.x - r, centre.y - ry, 2 * r + 1, 2 * ry + 1}, at(dc, xs, ys), at(dc, xe, ye));
     }
 }

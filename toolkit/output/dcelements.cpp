@@ -41,6 +41,8 @@ void filledRectangle(DcDrawState& dc) {
     const ClipWindowType& clip = ClipWindow;
     const float bx1 = std::max(ElementX(1), clip.left), by1 = std::max(ElementY(1), clip.bottom);
     const float bx2 = std::min(ElementX(2), clip.right), by2 = std::min(ElementY(2), clip.top);
+    // Wholly outside the clip area the clamped corners cross: nothing to fill.
+    if (bx2 < bx1 || by2 < by1) return;
     YYDcRectangleFill(dc, dcX(bx1), dcY(by2), dcX(bx2), dcY(by1));
 }
 
