@@ -145,6 +145,14 @@ TEST_F(Printer, APicturePrintsAsVectorsAtItsMarginsOnTheLandscapePage) {
     // Vectors and text, no pictures of them.
     EXPECT_NE(commandOutput("pdftotext picture.pdf -").find("Pile cap"), std::string::npos);
     EXPECT_EQ(commandOutput("pdfimages -list picture.pdf").find("image"), std::string::npos);
+    // The text starts at its point and stands centred on its mid-height line, 140 points down.
+    const std::string words = commandOutput("pdftotext -bbox picture.pdf -");
+    const auto value = [&](const std::string& name) {
+        const auto at = words.find(name + "=\"", words.find("<word"));
+        return at == std::string::npos ? -1.0 : std::strtod(words.c_str() + at + name.size() + 2, nullptr);
+    };
+    EXPECT_NEAR(value("xMin"), 72 + 200, 1.0);
+    EXPECT_NEAR((value("yMin") + value("yMax")) / 2, 72 + 467.99 - 400, 1.5);
     const std::string png = render("picture.pdf");
     // The picture's corner lies 72 points in from the paper's left and top edges.
     EXPECT_EQ(pixel(png, 122, 515), "#FF0000");
