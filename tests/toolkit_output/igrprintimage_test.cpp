@@ -26,6 +26,7 @@
 #include "toolkit/output/yyimageprintdefaults.h"
 #include "toolkit/output/yypostscriptmedia.h"
 #include "toolkit/output/yyprinterdocument.h"
+#include "tests/toolkit_output/imagefixtures.h"
 #include "tests/toolkit_output/imagefixture.h"
 
 namespace {
@@ -82,13 +83,6 @@ std::string pdfField(const std::string& info, const std::string& name) {
     if (at == std::string::npos) return {};
     const std::size_t from = info.find_first_not_of(' ', at + name.size() + 1);
     return info.substr(from, info.find('\n', from) - from);
-}
-
-// The largest difference of the three channels of two packed colours.
-int channelDistance(int a, int b) {
-    int d = 0;
-    for (int shift = 0; shift <= 16; shift += 8) d = std::max(d, std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)));
-    return d;
 }
 
 void noTransfer(int, int, int, int, int& status) { status = 64; }
@@ -357,7 +351,7 @@ TEST_F(PrintImage, PrinterWritesPdfWithThePictureAtItsOffsets) {
     ASSERT_EQ(page.size(), static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     const auto at = [&](int px, int py) { return page[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)]; };
     for (const auto& [px, py] : std::vector<std::pair<int, int>>{{20, 10}, {80, 10}, {20, 50}, {80, 50}})
-        EXPECT_LE(channelDistance(at(72 + 2 * px + 1, 36 + 2 * py + 1), pictureColour(px, py)), 3) << px << ", " << py;
+        EXPECT_LE(fixtures::channelDistance(at(72 + 2 * px + 1, 36 + 2 * py + 1), pictureColour(px, py)), 3) << px << ", " << py;
     EXPECT_EQ(at(60, 30), kWhite);
     EXPECT_EQ(at(72 + 210, 36 + 60), kWhite);
 

@@ -24,6 +24,7 @@
 #include "toolkit/output/igrsaveimage.h"
 #include "toolkit/output/outputbind.h"
 #include "toolkit/output/jpegcodec.h"
+#include "tests/toolkit_output/imagefixtures.h"
 #include "tests/toolkit_output/imagefixture.h"
 
 namespace {
@@ -52,12 +53,6 @@ Bytes pcxDecoded(const Bytes& b) {
         else if (at < b.size()) out.insert(out.end(), static_cast<std::size_t>(v - 192), b[at++]);
     }
     return out;
-}
-
-int channelDistance(int a, int b) {
-    int d = 0;
-    for (int shift = 0; shift <= 16; shift += 8) d = std::max(d, std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)));
-    return d;
 }
 
 TEST_F(SaveImage, BmpBytesAndReaders) {
@@ -151,7 +146,7 @@ TEST_F(SaveImage, OutsideReadersAcceptEachFormatAndReadItsPixels) {
         std::vector<std::pair<int, int>> points{{20, 12}, {75, 12}, {20, 45}, {75, 45}};
         if (!jpeg) points.insert(points.end(), {{0, 0}, {1, 0}, {100, 0}, {100, 60}, {49, 29}, {50, 30}, {99, 60}});
         for (const auto& [x, y] : points)
-            EXPECT_LE(channelDistance(pixels[static_cast<std::size_t>(y * kWidth + x)], pictureColour(x, y)), tolerance)
+            EXPECT_LE(fixtures::channelDistance(pixels[static_cast<std::size_t>(y * kWidth + x)], pictureColour(x, y)), tolerance)
                 << name << " at " << x << "," << y;
     }
     EXPECT_EQ(run("pngcheck -v picture.png"), 0);

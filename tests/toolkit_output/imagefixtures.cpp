@@ -1,6 +1,7 @@
 #include "tests/toolkit_output/imagefixtures.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <zlib.h>
 
@@ -74,6 +75,12 @@ Bytes plteOf(const std::vector<int>& colours) {
     for (int c : colours)
         b = b + Bytes{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8), static_cast<std::uint8_t>(c >> 16)};
     return b;
+}
+
+int channelDistance(int a, int b) {
+    int d = 0;
+    for (int shift = 0; shift <= 16; shift += 8) d = std::max(d, std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)));
+    return d;
 }
 
 }  // namespace fixtures

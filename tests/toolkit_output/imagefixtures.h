@@ -30,4 +30,7 @@ Bytes pngImage(int width, int height, int depth, int colourType, const Bytes& ro
 // The PLTE data of packed colours.
 Bytes plteOf(const std::vector<int>& colours);
 
+// The largest difference of red, green or blue between two packed colours.
+int channelDistance(int a, int b);
+
 }  // namespace fixtures

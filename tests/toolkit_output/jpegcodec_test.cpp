@@ -12,6 +12,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "tests/toolkit_output/imagefixtures.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/output/jpegcodec.h"
 
@@ -33,12 +34,6 @@ void encode(const std::vector<int>& pixels, const char* name, int bottomUp = 0) 
     ASSERT_EQ(status, 0) << vl::jpegLastMessage();
 }
 
-int channelDistance(int a, int b) {
-    int d = 0;
-    for (int shift = 0; shift <= 16; shift += 8) d = std::max(d, std::abs(((a >> shift) & 0xFF) - ((b >> shift) & 0xFF)));
-    return d;
-}
-
 std::vector<unsigned char> bytesOf(const char* name) {
     std::ifstream in(name, std::ios::binary);
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -58,7 +53,7 @@ TEST(JpegCodec, RoundTripWithinATolerance) {
     const std::vector<int> original = halves();
     for (int y : {1, 5, 10, 14})  // away from the edge between the halves
         for (int x : {0, 15, 31})
-            EXPECT_LE(channelDistance(back[static_cast<std::size_t>(y * kW + x)], original[static_cast<std::size_t>(y * kW + x)]), 24)
+            EXPECT_LE(fixtures::channelDistance(back[static_cast<std::size_t>(y * kW + x)], original[static_cast<std::size_t>(y * kW + x)]), 24)
                 << x << "," << y;
 
     int width = 0, height = 0, components = 0, xr = 0, yr = 0;
@@ -77,8 +72,8 @@ TEST(JpegCodec, BottomUpWritesTheLastRowFirst) {
     int status = -1, secondary = -1;
     YYJpegDecode(back, status, secondary, "flipped.jpg");
     ASSERT_EQ(status, 0);
-    EXPECT_LE(channelDistance(back[2 * kW + 5], 0xFF0000), 24);          // blue on top
-    EXPECT_LE(channelDistance(back[(kH - 2) * kW + 5], 0x0000FF), 24);   // red below
+    EXPECT_LE(fixtures::channelDistance(back[2 * kW + 5], 0xFF0000), 24);          // blue on top
+    EXPECT_LE(fixtures::channelDistance(back[(kH - 2) * kW + 5], 0x0000FF), 24);   // red below
 }
 
 TEST(JpegCodec, GreyFileDecodesGrey) {

@@ -24,7 +24,8 @@ void YYGraphicsOutput(int element) {
 }
 
 // Qt fills gradients itself.
-int YYOutputMode() { return 2; }
+// 1: no gradient fill of the system here; shaded polygons are filled pixel by pixel.
+int YYOutputMode() { return 1; }
 
 void YYReleaseDrawDC() {
     CurrentDrawable.contextKind = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/surface.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/devicelines.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/screenbackend.h"
 
@@ -20,11 +21,6 @@ CanvasHolder& holder() {
     static CanvasHolder h;
     return h;
 }
-
-// The on-off lengths of line types 1..7 in screen pixels.
-const std::array<std::vector<int>, 7> kBaseDashes = {{
-    {1, 4}, {8, 6}, {1, 4, 8, 4}, {1, 4, 1, 4, 8, 4}, {8, 4, 4, 4}, {4, 4}, {8, 4, 4, 4, 4, 4},
-}};
 
 constexpr const char* kSample = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz9 ";
 
@@ -127,12 +123,7 @@ void YYGdiPlotMode(int mode) {
 void YYGdiScaleDashes() {
     // Screen and memory bitmaps share the screen's resolution: the scale is 1. Wide lines widen
     // their gaps by w - 1, which the pen's caps eat back.
-    const int w = GdiState.lineWidth;
-    for (std::size_t t = 0; t < kBaseDashes.size(); ++t) {
-        GdiState.dashes[t] = kBaseDashes[t];
-        if (w >= 2)
-            for (std::size_t k = 1; k < GdiState.dashes[t].size(); k += 2) GdiState.dashes[t][k] += w - 1;
-    }
+    scaleDashTables(GdiState.dashes, 1, 1, GdiState.lineWidth);
 }
 
 plat::Brush YYGdiHalftoneBrush() {

@@ -5,11 +5,10 @@
 
 #include "platform/surface.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/devicelines.h"
 #include "toolkit/graphics/screenbackend.h"
 
 namespace {
-
-int sign(int v) { return v < 0 ? -1 : 1; }
 
 // The clip rectangle is on only around the call of a routine that clips.
 struct ClipScope {
@@ -73,16 +72,6 @@ void showPoints(int n) {
     showBox(l, t, r, b);
 }
 
-// The end of a solid line moved one pixel on, so that the canvas lights it.
-bool extendEnd(int x1, int y1, int& x2, int& y2) {
-    const int dx = x2 - x1, dy = y2 - y1;
-    if (dx == 0) y2 += sign(dy);
-    else if (dy == 0) x2 += sign(dx);
-    else if (std::abs(dx) == std::abs(dy)) x2 += sign(dx), y2 += sign(dy);
-    else return false;
-    return true;
-}
-
 }  // namespace
 
 void YYGdiLine(int x1, int y1, int x2, int y2) {
@@ -91,7 +80,7 @@ void YYGdiLine(int x1, int y1, int x2, int y2) {
     c->moveTo({x1, y1});
     const int ex = x2, ey = y2;
     bool setEnd = false;
-    if (GdiState.styleClass == 0 && !extendEnd(x1, y1, x2, y2)) setEnd = GdiState.lineWidth <= 1;
+    if (GdiState.styleClass == 0 && !extendLineEnd(x1, y1, x2, y2)) setEnd = GdiState.lineWidth <= 1;
     c->lineTo({x2, y2});
     if (setEnd) c->setPixel({ex, ey}, GdiState.colour);
     showBox(x1, y1, x2, y2);
@@ -106,7 +95,7 @@ void YYGdiPolyline(int n) {
     bool setEnd = false;
     if (GdiState.styleClass == 0 && !(last == p[0])) {
         const plat::Point& before = p[static_cast<std::size_t>(n - 2)];
-        if (!extendEnd(before.x, before.y, last.x, last.y)) setEnd = GdiState.lineWidth <= 1;
+        if (!extendLineEnd(before.x, before.y, last.x, last.y)) setEnd = GdiState.lineWidth <= 1;
     }
     p.resize(static_cast<std::size_t>(n));  // the canvas takes the whole vector; its room stays
     c->polyline(p);

@@ -5,6 +5,7 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/output/elementarguments.h"
 
 int HardcopyDeviceType = 0;
 HardcopyStateType HardcopyState;
@@ -51,6 +52,22 @@ void YYColourToRGB(int entry, int& red, int& green, int& blue) {
     int rgb = entry;
     if (GrState.colours.model == 1) rgb = GrState.colours.palette[static_cast<std::size_t>(std::clamp(entry, 0, 255))];
     YYRGBSplit(rgb, &red, &green, &blue);
+}
+
+void YYColourChange(int& red, int& green, int& blue) {
+    const int change = HardcopyState.HardcopyOption(HardcopyOptionCode::ColourChange);
+    const bool extreme = (red < 10 && green < 10 && blue < 10) || (red > 245 && green > 245 && blue > 245);
+    if (change == 1 || (change == 2 && extreme)) red = 255 - red, green = 255 - green, blue = 255 - blue;
+}
+
+void YYShapeFillColour(int& red, int& green, int& blue) {
+    YYColourToRGB(ColourEntry(), red, green, blue);
+    if (GrState.fill.style == 3) {
+        int r2 = 0, g2 = 0, b2 = 0;
+        YYColourToRGB(PreviousColourEntry(), r2, g2, b2);
+        red = (red + r2) / 2, green = (green + g2) / 2, blue = (blue + b2) / 2;
+    }
+    YYColourChange(red, green, blue);
 }
 
 void resetHardcopyState() {

@@ -104,5 +104,11 @@ void YYHardcopyAspect();
 void YYRotatedScales();
 // Red, green and blue (0 to 255) of a colour entry of the current colour model.
 void YYColourToRGB(int entry, int& red, int& green, int& blue);
+// The colour change of the hardcopy options (ColourChange): 1 inverts every colour, 2 only the
+// near-black and near-white ones (all three components 9 or less, or 246 or more), 0 none.
+void YYColourChange(int& red, int& green, int& blue);
+// The fill colour of a shape: the current colour, for half-tone fills (style 3) the mean of it
+// and the previous one, with the colour change.
+void YYShapeFillColour(int& red, int& green, int& blue);
 // Back to the state before start-up (tests).
 void resetHardcopyState();

@@ -14,6 +14,7 @@
 #include "toolkit/output/yydriverhpgl.h"
 #include "toolkit/output/yydriverhpgl2.h"
 #include "toolkit/output/yydriverpostscript.h"
+#include "toolkit/output/yydriverprinter.h"
 #include "toolkit/output/yydriverrasterprinter.h"
 #include "toolkit/output/yydriverrequest.h"
 #include "toolkit/output/yydriversvg.h"
@@ -53,5 +54,6 @@ void YYOutputBind() {
     setHardcopyDriver(4, YYDriverRasterPrinter);
     setHardcopyDriver(6, YYDriverBitImage);
     setHardcopyDriver(9, YYDriverCgm);
+    setHardcopyDriver(10, YYDriverPrinter);
     if (StartupSettings.started) outputHooks().pageMargins(2, HardcopyDefaults.pageCode);
 }

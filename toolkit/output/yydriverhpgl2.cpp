@@ -302,9 +302,7 @@ void hpglRoman8(std::string& text) {
 }
 
 void YYHpgl2PenColour(int pen, int red, int green, int blue) {
-    const int change = option(HardcopyOptionCode::ColourChange);
-    const bool extreme = (red < 10 && green < 10 && blue < 10) || (red > 245 && green > 245 && blue > 245);
-    if (change == 1 || (change == 2 && extreme)) red = 255 - red, green = 255 - green, blue = 255 - blue;
+    YYColourChange(red, green, blue);
     YYPlotterText("PC" + integerField(pen, 4) + " " + integerField(red, 3) + " " + integerField(green, 3) + " " +
                   integerField(blue, 3));
 }

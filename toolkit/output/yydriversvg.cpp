@@ -46,19 +46,10 @@ std::string integerText(int value) {
 
 int option(int code) { return HardcopyState.HardcopyOption(code); }
 
-int colourEntry(const GrColour& c) { return GrState.colours.model == 1 ? c.slot : c.rgb; }
-
-// The colour change option: 1 inverts, 2 inverts near-black and near-white only.
-void changeColour(int& red, int& green, int& blue) {
-    const int change = option(HardcopyOptionCode::ColourChange);
-    const bool extreme = (red < 10 && green < 10 && blue < 10) || (red > 245 && green > 245 && blue > 245);
-    if (change == 1 || (change == 2 && extreme)) red = 255 - red, green = 255 - green, blue = 255 - blue;
-}
-
 void strokeGroup() {
     int red = 0, green = 0, blue = 0;
-    YYColourToRGB(colourEntry(GrState.colours.current), red, green, blue);
-    changeColour(red, green, blue);
+    YYColourToRGB(ColourEntry(), red, green, blue);
+    YYColourChange(red, green, blue);
     int width = static_cast<int>(static_cast<float>(option(HardcopyOptionCode::HardcopyLineWidth)) * 150.0f / 720.0f + 0.5f);
     if (width <= 0) width = 1;
     const int type = std::clamp(GrState.lines.type, 0, 7);
@@ -82,13 +73,7 @@ void strokeGroup() {
 void fillGroup() {
     if (GrState.fill.style <= 2) return;
     int red = 0, green = 0, blue = 0;
-    YYColourToRGB(colourEntry(GrState.colours.current), red, green, blue);
-    if (GrState.fill.style == 3) {
-        int r2 = 0, g2 = 0, b2 = 0;
-        YYColourToRGB(colourEntry(GrState.colours.previous), r2, g2, b2);
-        red = (red + r2) / 2, green = (green + g2) / 2, blue = (blue + b2) / 2;
-    }
-    changeColour(red, green, blue);
+    YYShapeFillColour(red, green, blue);
     SvgState.FillHex = YYHexColour(red, green, blue);
     std::string value = "stroke:none;fill:#" + SvgState.FillHex;
     if (SvgState.ClipActive) value += ";clip-path:url(#clip" + SvgState.ClipId + ")";

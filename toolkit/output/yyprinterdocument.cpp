@@ -1,6 +1,7 @@
 #include "toolkit/output/yyprinterdocument.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct PrinterDocument {
     int originX = 0, originY = 0, width = 0, height = 0;
 };
 PrinterDocument Document;
+int DocumentError = 0;
 
 std::string chosenPrinter() {
     return PrinterDriverSettings.device.empty() ? plat::defaultPrintTarget() : PrinterDriverSettings.device;
@@ -56,16 +58,20 @@ std::optional<plat::PrintSettings> YYPrinterDeviceContext(int orientation, int c
 }
 
 void YYPrinterStartDocument(int width, int height, int xOffset, int yOffset, int orientation, int copies, int& status,
-                            std::string_view documentName, std::string_view outputName) {
+                            std::string_view documentName, std::string_view outputName, std::string_view proposedFile) {
     status = 1;
     Document = {};
+    DocumentError = ENODEV;
     std::optional<plat::PrintSettings> s = YYPrinterDeviceContext(orientation, copies);
     if (!s) return;
     s->title = std::string(vl::trimmed(documentName));
+    DocumentError = ECANCELED;
     if (IStringFirstNonBlank(outputName) != 0) s->pdfFile = std::string(vl::trimmed(outputName));
-    else if (!YYPdfPrintFile(s->printer, "dorvdump.pdf", s->pdfFile)) return;
+    else if (!YYPdfPrintFile(s->printer, proposedFile, s->pdfFile)) return;
+    DocumentError = EIO;
     auto job = std::make_unique<plat::PrintJob>();
     if (!job->begin(*s)) return;
+    DocumentError = 0;
     // The page's origin is the paper corner: the picture lands at the offsets, at its size.
     const int dpi = job->resolution();
     Document.originX = xOffset * dpi / 72;
@@ -74,6 +80,21 @@ void YYPrinterStartDocument(int width, int height, int xOffset, int yOffset, int
     Document.height = height * dpi / 72;
     Document.job = std::move(job);
     status = 0;
+}
+
+int YYPrinterDocumentError() { return DocumentError; }
+
+plat::Surface* YYPrinterDocumentPage() {
+    return Document.job && Document.job->isOpen() ? &Document.job->page() : nullptr;
+}
+
+int YYPrinterDocumentResolution() { return Document.job ? Document.job->resolution() : 0; }
+
+bool YYPrinterDocumentNewPage() { return Document.job && Document.job->newPage(); }
+
+int YYPrinterColours() {
+    plat::PrinterMetrics m;
+    return plat::printerMetrics(chosenPrinter(), m) ? m.colours : 2;
 }
 
 void YYPrinterImageTransfer(int left, int top, int width, int height, int& status) {
@@ -104,21 +125,26 @@ void YYPrinterPageSize(int requery, int& shortSide, int& longSide, int& colours,
     shortSide = longSide = colours = 0;
     const std::string printer = chosenPrinter();
     if (printer.empty()) {
-        error = 2;
+        error = ENODEV;
         return;
     }
     const plat::PaperSize paper = PrinterDriverSettings.device == printer && PrinterDriverSettings.paperSize > 0
                                       ? plat::paperOfNumber(printer, PrinterDriverSettings.paperSize)
                                       : plat::defaultPaper(printer);
     if (paper.width <= 0 || paper.height <= 0) {
-        error = 2;
+        error = ENODEV;
         return;
     }
     // Tenths of a millimetre to points, rounded.
     const int a = static_cast<int>(paper.width * 72.0 / 254.0 + 0.5), b = static_cast<int>(paper.height * 72.0 / 254.0 + 0.5);
+    // A printer that tells nothing about itself cannot be printed on.
+    plat::PrinterMetrics m;
+    if (!plat::printerMetrics(printer, m)) {
+        error = ENODEV;
+        return;
+    }
     shortSide = std::min(a, b);
     longSide = std::max(a, b);
-    plat::PrinterMetrics m;
-    colours = plat::printerMetrics(printer, m) ? m.colours : 2;
+    colours = m.colours;
     error = 0;
 }

@@ -11,9 +11,22 @@
 // The settings of a document on the chosen printer (the page set-up's printer and paper, else
 // the default printer's), landscape for orientation 1; none when there is no printer.
 std::optional<plat::PrintSettings> YYPrinterDeviceContext(int orientation, int copies);
-// Opens the document; status 0, or 1 when it cannot be opened. Sizes and offsets in points.
+// Opens the document; status 0, or 1 when it cannot be opened (YYPrinterDocumentError tells
+// why). Sizes and offsets in points. Without an output name the PDF printer asks for its file,
+// proposing `proposedFile`.
 void YYPrinterStartDocument(int width, int height, int xOffset, int yOffset, int orientation, int copies, int& status,
-                            std::string_view documentName, std::string_view outputName);
+                            std::string_view documentName, std::string_view outputName,
+                            std::string_view proposedFile = "dorvdump.pdf");
+// Why the last document could not be opened: ENODEV no printer, ECANCELED the file question
+// cancelled, EIO the printer or file refused; 0 after an opening.
+int YYPrinterDocumentError();
+// The page of the open document (nullptr when none is open), its resolution in pixels per inch,
+// and the next page (false when no document is open).
+plat::Surface* YYPrinterDocumentPage();
+int YYPrinterDocumentResolution();
+bool YYPrinterDocumentNewPage();
+// The number of colours of the chosen printer (2 when it tells nothing).
+int YYPrinterColours();
 // Stretches the rectangle of the current drawable (rows from the top) onto the page; status 0 or 64.
 void YYPrinterImageTransfer(int left, int top, int width, int height, int& status);
 // Stretches a pixel array (4 bytes a pixel: red, green, blue, one ignored) onto the page; status 0 or 64.
@@ -21,5 +34,6 @@ void YYPrinterPixelTransfer(std::span<const int> pixels, int width, int height, 
 // Ends the page and the document (the printing starts, the file is written).
 void YYPrinterEndDocument();
 // The page of the default printer in points (short and long side) and its colours; error 0 or
-// the reason it cannot be learned. requery: look up the default printer again.
+// the reason it cannot be learned (no printer, or one that tells nothing about itself). requery:
+// look up the default printer again.
 void YYPrinterPageSize(int requery, int& shortSide, int& longSide, int& colours, int& error);
