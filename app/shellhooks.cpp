@@ -31,6 +31,7 @@
 #include "results/tables/showpycurveresultstable.h"
 #include "results/tables/showsoillayerinputsummary.h"
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/tabfield.h"
 
 namespace {
 
@@ -54,9 +55,7 @@ ShellHooks defaults() {
     h.DRAWPILECAPDISPCONTOURPLOT = [](int) {};
     h.LOADHYCURVEDIALOG = h.SHOWPYCURVERESULTSTABLE = h.SHOWHYCURVERESULTSTABLE = none;
     h.HYCURVESPLOT = [](int) {};
-    // Panel 224's tab field has no pages until the section and pile lists exist; the real
-    // routine would report 1012 for each. Bound to WDialogTabState with those pages.
-    h.WDialogTabState = [](int, int, int) {};
+    h.WDialogTabState = WDialogTabState;
     for (ShellHooks::Handler* f : {&h.key, &h.command, &h.pushButton, &h.dialogClose, &h.mouseDown, &h.mouseUp,
                                    &h.mouseMove, &h.expose, &h.resize, &h.UPDATEINPUTINFO, &h.tabChanged,
                                    &h.doubleClick})
