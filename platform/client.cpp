@@ -59,13 +59,7 @@ protected:
         HostWidget::resizeEvent(e);
     }
 
-    void keyPressEvent(QKeyEvent* e) override {
-        Event k = keyEventFromQt(*e);
-        const QPoint c = mapFromGlobal(QCursor::pos());
-        k.x = c.x();
-        k.y = c.y();
-        send(k);
-    }
+    void keyPressEvent(QKeyEvent* e) override { send(keyEventFromQt(*e, this)); }
 
     void mousePressEvent(QMouseEvent* e) override { mouse(EventKind::MouseDown, e); }
     void mouseReleaseEvent(QMouseEvent* e) override { mouse(EventKind::MouseUp, e); }

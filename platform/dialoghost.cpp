@@ -103,14 +103,7 @@ protected:
             hd_->grip->setVisible(!(windowState() & Qt::WindowMaximized));
         }
     }
-    void keyPressEvent(QKeyEvent* k) override {
-        Event e;
-        e.kind = EventKind::KeyDown;
-        e.key = keyFromQt(k->key());
-        e.modifiers = modifiersFromQt(k->modifiers());
-        e.text = k->text().toStdString();
-        send(e);
-    }
+    void keyPressEvent(QKeyEvent* k) override { send(keyEventFromQt(*k, this)); }
 
 private:
     void mouse(EventKind kind, QMouseEvent* e) {

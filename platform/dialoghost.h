@@ -6,6 +6,7 @@
 // them. The host reports Close (the close box) and the keys a dialog handles itself (Tab,
 // Return, Escape, F1, arrows on radio buttons, Alt with a letter, Ctrl+A in edits, the
 // selection keys of trackbars) as KeyDown events of the control that has the focus, swallowed.
+// A key that no control takes comes as a KeyDown event of the host, x and y the pointer.
 #include <functional>
 #include <memory>
 #include <string>

@@ -76,9 +76,11 @@ int buttonFromQt(Qt::MouseButton b) {
 
 }  // namespace plat
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWidget>
 
 #include "platform/widget.h"
 
@@ -94,12 +96,17 @@ unsigned held(Qt::MouseButtons b) {
 }
 }  // namespace
 
-Event keyEventFromQt(const QKeyEvent& e) {
+Event keyEventFromQt(const QKeyEvent& e, const QWidget* over) {
     Event k;
     k.kind = EventKind::KeyDown;
     k.key = keyFromQt(e.key());
     k.modifiers = modifiersFromQt(e.modifiers());
     k.text = e.text().toStdString();
+    if (over) {
+        const QPoint at = over->mapFromGlobal(QCursor::pos());
+        k.x = at.x();
+        k.y = at.y();
+    }
     return k;
 }
 

@@ -12,6 +12,7 @@ int buttonFromQt(Qt::MouseButton b);
 }  // namespace plat
 
 class QKeyEvent;
+class QWidget;
 class QMouseEvent;
 class QWheelEvent;
 
@@ -19,8 +20,9 @@ namespace plat {
 struct Event;
 enum class EventKind;
 // The platform's events of Qt's key press, mouse and wheel events (positions in the widget's
-// pixels); a wheel event that turns nothing has delta 0.
-Event keyEventFromQt(const QKeyEvent& e);
+// pixels); a wheel event that turns nothing has delta 0. A key pressed over a widget carries
+// the pointer's position in it.
+Event keyEventFromQt(const QKeyEvent& e, const QWidget* over = nullptr);
 Event mouseEventFromQt(EventKind kind, const QMouseEvent& e);
 Event wheelEventFromQt(const QWheelEvent& e);
 }  // namespace plat

@@ -96,9 +96,7 @@ void PSCURVESPLOT(std::span<const double> LOADHEAD, std::span<const double> DISP
     IGrColourN(CapacityBlue);
     IGrTextOption(3, 3);
     IGrTextAttributes(0, 0.0f);
-    // Plain text: an opaque box (style 8) comes out in the text's own colour on the screen and
-    // hides the figures.
-    WGrTextFont(100, 0, FONTSIZERATIO * 1.12f * plotframe::CHARWIDTH, FONTSIZERATIO * 1.12f * plotframe::CHARHEIGHT,
+    WGrTextFont(100, 8, FONTSIZERATIO * 1.12f * plotframe::CHARWIDTH, FONTSIZERATIO * 1.12f * plotframe::CHARHEIGHT,
                 "Arial");
     const float Cx = (f.XMINGR + f.XMAXGR) / 2, Dx = 0.45f * (f.XMINGR + f.XMAXGR), Cy = (f.YMINGR + f.YMAXGR) / 2;
     IGrTextBlock(Cx + 0.1f * (f.XMAXGR - Cx), f.YMINGR + 0.1f * (Cy - f.YMINGR), Dx + 0.9f * (f.XMAXGR - Dx),

@@ -131,6 +131,26 @@ TEST_F(ShellEvents, CursorKeysTurnTheViewAboutItsOwnAxes) {
     EXPECT_EQ(log, "");
 }
 
+TEST_F(ShellEvents, KeysPressedOnThe3DPictureComeAsKeysOfItsPane) {
+    Dialog* view = findDialogById(IDD_VIEW3D);
+    ASSERT_NE(view, nullptr);
+    plat::processPendingEvents();
+    plat::Widget* picture = view->field(1518)->control;
+    for (plat::Widget* target : {picture, static_cast<plat::Widget*>(view->host.get())}) {
+        VIEW3DSTATE.VIEWMATRIX = turned;
+        MessageSlot = {};
+        plat::postKey(*target, plat::key::Up);
+        plat::processPendingEvents();
+        ASSERT_TRUE(MessageSlot.ready);
+        EXPECT_EQ(MessageSlot.type, KeyPressed);
+        EXPECT_EQ(MessageSlot.window, VIEW3DPANE);
+        MessageRecordType r = key(MessageSlot.value1);
+        shellHooks().key(r);
+        expectView(turnedBy(turned, 2.5f, 1), "cursor up");
+    }
+    MessageSlot = {};
+}
+
 TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheViewsLimits) {
     const float step = D0 / 60;
     struct Case {

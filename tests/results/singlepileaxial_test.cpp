@@ -31,6 +31,7 @@
 #include "toolkit/graphics/memorybitmaps.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/core/windowopenchild.h"
 
 namespace {
@@ -206,6 +207,29 @@ TEST_F(SinglePileAxial, TheCurveScalesByItsLaddersAndWritesTheCapacities) {
     // No steps: one magenta disc at the origin, put into the picture.
     LOADPSCURVEDIALOG();
     EXPECT_TRUE(anywhere(PICTUREBITMAPS.SETTLEMENTBITMAP, IGrRGB(255, 0, 255)));
+}
+
+TEST_F(SinglePileAxial, TheCapacitiesStandInABoxOfTheColourDrawnBeforeThem) {
+    MAXENDBEARINGC = 850.0;
+    const std::vector<double> load{0, 200, 400, 600, 800, 1000}, settlement{0, 0.001, 0.0025, 0.0045, 0.008, 0.015};
+    PSCURVESPLOT(load, settlement, 6);
+    curveplot::Extent extent;
+    for (std::size_t i = 0; i < load.size(); ++i)
+        extent.add(1000.0f * static_cast<float>(settlement[i]), static_cast<float>(load[i]));
+    const plotframe::Frame& f = psCurvesScale(extent).frame;
+    // The block's rectangle; its first line's box starts at the top left corner.
+    const float Cx = (f.XMINGR + f.XMAXGR) / 2, Dx = 0.45f * (f.XMINGR + f.XMAXGR), Cy = (f.YMINGR + f.YMAXGR) / 2;
+    const float left = Cx + 0.1f * (f.XMAXGR - Cx), right = Dx + 0.9f * (f.XMAXGR - Dx);
+    const float bottom = f.YMINGR + 0.1f * (Cy - f.YMINGR), top = f.YMINGR + 0.5f * (Cy - f.YMINGR);
+    const plat::Surface& picture = *field(144, 1181).control->drawnImage();
+    const int box = GrState.colours.palette[208], text = GrState.colours.palette[150];
+    EXPECT_EQ(pixelAtUnits(picture, left + 0.01f * (right - left), top - 0.02f * (top - bottom)), box);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, inText = 0;
+    IGrUnitsToPixels(left, top, x1, y1, 1);
+    IGrUnitsToPixels(right, bottom, x2, y2, 1);
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) inText += picture.pixel(x, y) == text;
+    EXPECT_GT(inText, 100);
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // Loading, selecting and unloading dialogs: the table, the current dialog and their errors.
 #include <gtest/gtest.h>
 
+#include "platform/application.h"
 #include "platform/dialoghost.h"
+#include "platform/userinput.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
+#include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/wdialog.h"
 
@@ -253,6 +257,55 @@ TEST_F(CombinedDialogs, NoSizeGripWhereTheWindowHasAStatusBar) {
     WindowCloseAll();
     WindowOpen({.width = 300, .height = 200, .dialog = 105});
     EXPECT_TRUE(findDialogById(105)->host->hasSizeGrip());
+}
+
+TEST_F(CombinedDialogs, KeysNoFieldUsesBecomeKeyMessagesOfTheWindowAndFieldsKeepTheirOwn) {
+    using namespace plat::key;
+    WindowOpen({.width = 300, .height = 200, .dialog = 101});
+    int n = 0;
+    WindowOpenChild(n, {.width = 200, .height = 100, .dialog = 105});
+    ASSERT_EQ(WInfoError(1), 0);
+    YYMessageEnableDefaults();
+    Dialog& inside = *findDialogById(101);
+    Dialog& edit = *findDialogById(105);
+    plat::Widget& label = *inside.fields[0].control;
+    struct Case {
+        plat::Widget* target;
+        int key;
+        unsigned modifiers;
+        int window, code;  // window -1: no key message
+    } cases[] = {
+        {inside.host.get(), Up, 0, 0, 258},
+        {&label, Left, 0, 0, 261},
+        {&label, PageDown, 0, 0, 263},
+        {inside.host.get(), Down, ShiftModifier, 0, 263},
+        {inside.host.get(), 'A', 0, 0, 97},
+        {inside.host.get(), Tab, 0, -1, 0},  // the dialog's own
+        {edit.fields[0].control, Left, 0, -1, 0},  // the edit moves its caret
+        {edit.fields[0].control, PageUp, 0, -1, 0},
+        {edit.host.get(), Right, 0, n, 260},
+    };
+    // The pointer over window 0's client at (15, 12): keys passed there carry it.
+    const plat::Point pointer = WindowTable.client(0)->mapToGlobal({15, 12});
+    plat::setCursorPosition(pointer.x, pointer.y);
+    for (const Case& c : cases) {
+        MessageSlot = {};
+        plat::postKey(*c.target, c.key, c.modifiers);
+        plat::processPendingEvents();
+        const std::string what = "key " + std::to_string(c.key) + " to window " + std::to_string(c.window);
+        if (c.window < 0) {
+            EXPECT_FALSE(MessageSlot.ready) << what;
+            continue;
+        }
+        EXPECT_TRUE(MessageSlot.ready) << what;
+        EXPECT_EQ(MessageSlot.type, KeyPressed) << what;
+        EXPECT_EQ(MessageSlot.window, c.window) << what;
+        EXPECT_EQ(MessageSlot.value1, c.code) << what;
+        if (c.window == 0) {
+            EXPECT_EQ(std::pair(MessageSlot.x, MessageSlot.y), std::pair(15, 12)) << what;
+        }
+    }
+    MessageSlot = {};
 }
 
 }  // namespace

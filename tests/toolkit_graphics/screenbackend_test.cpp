@@ -5,7 +5,10 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/grcolour.h"
+#include "toolkit/graphics/grshapes.h"
 #include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/igrtextblock.h"
 #include "toolkit/graphics/memorybitmaps.h"
 #include "toolkit/graphics/screenbackend.h"
 #include "toolkit/graphics/textattributes.h"
@@ -332,6 +335,34 @@ TEST_F(ScreenBackend, TextLinesDrawInTheWindowFontWithTheirOwnColours) {
     EXPECT_EQ(px(10 + width + 1, 20), kWhite);
     YYGdiTextLineUnderline(0);
     YYGdiTextLineColours(0, 1);
+}
+
+TEST_F(ScreenBackend, AnOpaqueTextBoxTakesTheColourSelectedBeforeTheText) {
+    constexpr int kGrey = 0x808080, kBlue = 0xFF0000;
+    for (const bool block : {true, false}) {
+        target(300, 100, kWhite);
+        IGrColourMode(8);
+        IGrColourDefine(208, kGrey);
+        IGrColourDefine(150, kBlue);
+        IGrColourN(208);
+        IGrMoveTo(0, 0);
+        IGrLineTo(0.05f, 0.05f);
+        IGrColourN(150);
+        WGrTextFont(100, 8, 0.03f, 0.2f, "Arial");
+        if (block) IGrTextBlock(0.2f, 0.2f, 0.9f, 0.9f, "Shaft 123\nBase 456");
+        else IGrTextOut(0.2f, 0.5f, "Shaft 123");
+        // The box's corner lies in the box colour, the text inside it in its own.
+        int left = 300, top = 100, blue = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 50; x < 300; ++x)
+                if (px(x, y) != kWhite) left = std::min(left, x), top = std::min(top, y), blue += px(x, y) == kBlue;
+        ASSERT_LT(left, 300) << block;
+        EXPECT_EQ(px(left, top), kGrey) << block;
+        EXPECT_GT(blue, 20) << block;
+        EXPECT_EQ(GrState.colours.previous.rgb, kGrey) << block;
+        EXPECT_EQ(GdiState.previousColour, kGrey) << block;
+        WGrTextFont(100, 0);
+    }
 }
 
 }  // namespace

@@ -22,15 +22,7 @@ int YYCommandTarget(int n) {
     return n;
 }
 
-namespace {
-
-// The chain of command panes below a split window is marked active.
-void activateCommandChain(int n) {
-    int pane = YYCommandTarget(n);
-    if (pane != n && WindowTable.frame(pane)) YYWindowActivate(WindowTable.frame(pane).get());
-}
-
-void keyMessage(int n, const plat::Event& e) {
+void windowKeyMessage(int n, const plat::Event& e) {
     using namespace plat::key;
     // F10 and keys with Alt are the menu's.
     if ((e.modifiers & AltModifier) || e.key == F1 + 9) return;
@@ -56,6 +48,14 @@ void keyMessage(int n, const plat::Event& e) {
         YYMessageTranslate(KeyPressed, keypad && e.key == Clear ? KeyKeypad : KeyVirtual, e.key, e.x, e.y, n, -1,
                            e.modifiers);
     }
+}
+
+namespace {
+
+// The chain of command panes below a split window is marked active.
+void activateCommandChain(int n) {
+    int pane = YYCommandTarget(n);
+    if (pane != n && WindowTable.frame(pane)) YYWindowActivate(WindowTable.frame(pane).get());
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ void YYClientWindowProc(plat::Widget& source, const plat::Event& e) {
     plat::Client& c = *WindowTable.client(n);
     switch (e.kind) {
         case plat::EventKind::KeyDown:
-            keyMessage(n, e);
+            windowKeyMessage(n, e);
             break;
         case plat::EventKind::MouseMove:
             YYClientCursor(n);

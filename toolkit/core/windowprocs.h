@@ -19,5 +19,8 @@ void YYWindowRaiseFrame(int n);
 // The pane that receives a command of window n: at every split window its menu pane when set,
 // else its command pane.
 int YYCommandTarget(int n);
+// A key pressed in window n's client (the pointer at e.x, e.y in its pixels), as the window's
+// key message; the keys that make none (modifiers alone, Alt, F10) give nothing.
+void windowKeyMessage(int n, const plat::Event& e);
 // Gives window n's frame and client their procedures.
 void YYAttachProcedures(int n);

@@ -5,6 +5,8 @@
 #include "platform/dialoghost.h"
 #include "platform/keys.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowprocs.h"
+#include "toolkit/core/windowtable.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/yydialoganchors.h"
 #include "toolkit/dialogs/dialogview.h"
@@ -201,6 +203,26 @@ bool trackbarKey(Dialog& d, Field& f, const plat::Event& e) {
     return true;
 }
 
+// The window a dialog is combined with, itself or through the dialogs it sits in; -1 none.
+int combinedWindowOf(const Dialog& d) {
+    for (const Dialog* up = &d; up; up = up->isChild() ? up->parent : nullptr)
+        if (up->record.combinedWindow) return windowOfWidget(up->record.combinedWindow);
+    return -1;
+}
+
+// A key that neither the fields nor the dialog use belongs to the window the dialog is combined
+// with, as if it had been pressed in the window's client (the pointer at e.x, e.y in the host's
+// pixels).
+void passToWindow(const Dialog& d, const plat::Event& e) {
+    const int n = combinedWindowOf(d);
+    if (n < 0 || !WindowTable.client(n) || !d.host) return;
+    plat::Event k = e;
+    const plat::Point at = WindowTable.client(n)->mapFromGlobal(d.host->mapToGlobal({e.x, e.y}));
+    k.x = at.x;
+    k.y = at.y;
+    windowKeyMessage(n, k);
+}
+
 void keyDown(Dialog& d, Field* focus, const plat::Event& e) {
     using namespace plat::key;
     if (focus) {
@@ -230,8 +252,11 @@ void keyDown(Dialog& d, Field* focus, const plat::Event& e) {
                 raise(d, FieldEventKind::Clicked, focus->id, e.key == Up ? 1 : -1);
                 return;
             }
-            if (focus && isRadio(*focus)) moveInRadioGroup(d, *focus, e.key == Down || e.key == Right);
-            return;
+            if (focus && isRadio(*focus)) {
+                moveInRadioGroup(d, *focus, e.key == Down || e.key == Right);
+                return;
+            }
+            break;
         default: break;
     }
     if (focus && isEditLikeField(*focus) && ctrl && e.key == 'A') {
@@ -240,7 +265,12 @@ void keyDown(Dialog& d, Field* focus, const plat::Event& e) {
         mirrorField(d, *focus);
         return;
     }
-    if (alt && !mnemonic(d, e.key)) YYBeep(1);
+    if (alt) {
+        if (!mnemonic(d, e.key)) YYBeep(1);
+        return;
+    }
+    // Keys reach the dialog itself only when no field took them.
+    if (!focus) passToWindow(d, e);
 }
 
 // The mouse over a drawing field, or over the dialog's own surface (f nullptr).

@@ -3,7 +3,8 @@
 // model (text, check states, selections), run the field classes' own behaviours (Ctrl+A and
 // Return in edits, trackbar selection keys, up-down presses, drawing-field mouse capture) and
 // the dialog keyboard (Tab, radio arrows, Return, Escape, F1, mnemonics), and reach the
-// dialog procedure as typed field events.
+// dialog procedure as typed field events. A key that neither the fields nor the dialog use
+// becomes a key message of the window the dialog is combined with.
 #include <functional>
 #include <string>
 

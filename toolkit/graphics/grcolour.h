@@ -22,8 +22,9 @@ void YYGrColourIndex(int rgb, int& slot);
 // The device colour value of a slot for the current number of device colours.
 int YYGrDeviceColour(int slot);
 // Makes the colour current (the current one becomes the previous) and emits element 3: mode 0
-// to both outputs, 1 to the screen only, 2 to the hardcopy only.
-void YYGrColourSet(const GrColour& colour, int device, int mode);
+// to both outputs, 1 to the screen only, 2 to the hardcopy only. The colour is taken by value:
+// callers pass the previous colour itself, which the call overwrites.
+void YYGrColourSet(GrColour colour, int device, int mode);
 // The index of ramp 0..15 in the 8-colour (table 8) or 16-colour table; -1 for another ramp.
 int YYGrColourSlot(int ramp, int table);
 // Hue in radians, saturation and value 0..1.

@@ -6,7 +6,7 @@
 #include "toolkit/graphics/grcolour.h"
 #include "toolkit/graphics/graphicsstate.h"
 
-void YYGrColourSet(const GrColour& colour, int device, int mode) {
+void YYGrColourSet(GrColour colour, int device, int mode) {
     GrColourGroup& c = GrState.colours;
     c.previous = c.current;
     c.current = colour;

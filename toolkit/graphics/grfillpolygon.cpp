@@ -129,10 +129,7 @@ void YYGrFillPolygon(int output, const float* x, const float* y, float xmin, flo
             savedCurrent = c.current;
             recoloured = true;
             if (outputColours(output) == 2 && c.current.slot != 0) YYGrColourSet(GrColour{0, 0, 0, 0}, 0, output);
-            else {
-                const GrColour partner = c.previous;  // a copy: the selection overwrites it
-                YYGrColourSet(partner, partner.device, output);
-            }
+            else YYGrColourSet(c.previous, c.previous.device, output);
         }
         // Rows and columns beyond the clip window would be clipped away whole: a shape far larger
         // than the drawable scans only the visible ones. Lines stay on their multiples of the step.
