@@ -3,6 +3,7 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/dialogs/dialogevents.h"
 #include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/yydialogproc.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
@@ -28,7 +29,7 @@ int YYDialogSetField(int field, int caret) {
     YYDialogMarkField(*d, f->id);
     // A dialog lying in a window's client comes to the top as the active one.
     if (d->isChild() && !d->parent) {
-        d->host->raise();
+        raiseDialogView(*d);
         d->host->activate();
         DialogTable.activeModeless = d->host.get();
         YYWindowActivate(d->record.combinedWindow ? d->record.combinedWindow : d->host.get());
