@@ -79,6 +79,23 @@ TEST_F(ChildDialogFrame, ItsCaptionBarAndBorderAreThoseOfAChildWindow) {
     EXPECT_FALSE(d.host->isVisible());
 }
 
+TEST_F(ChildDialogFrame, APressOnItsCaptionBringsItToTheTopAsTheActiveDialog) {
+    WDialogLoad(130);
+    WDialogShow(0, 0, 0, 2);
+    WDialogLoad(131);
+    WDialogShow(500, 500, 0, 2);
+    plat::processPendingEvents();  // the main window's activation comes first
+    Dialog& first = *findDialogById(130);
+    Dialog& second = *findDialogById(131);
+    EXPECT_TRUE(second.frame->activeLook());
+    EXPECT_FALSE(first.frame->activeLook());
+    plat::postMouse(*first.frame, plat::MouseAction::Click, 20, first.frame->nonClient().top - 10);
+    plat::processPendingEvents();
+    EXPECT_TRUE(first.frame->activeLook());
+    EXPECT_FALSE(second.frame->activeLook());
+    EXPECT_EQ(DialogTable.activeModeless, first.host.get());
+}
+
 TEST_F(ChildDialogFrame, ItsSystemMenuMaximisesRestoresAndClosesItAsItsCloseBox) {
     WDialogLoad(130);
     WDialogShow(20, 30, 0, 2);

@@ -130,22 +130,10 @@ void fitIntoFrame(Dialog& d) {
     if (d.frame && d.host && d.frame->showState() != plat::ShowState::Minimized) d.host->setGeometry(d.frame->contentRect());
 }
 
-// The dialog is drawn as the active one among the framed dialogs, and its window with it.
-void drawActive(Dialog& d) {
-    for (int s = 1; s <= dialogCount(); ++s)
-        if (Dialog* o = dialogAtSlot(s); o->frame) o->frame->setActiveLook(o == &d);
-    YYWindowActivate(d.host.get());
-}
-
 void handleFrameEvent(Dialog& d, const plat::Event& e) {
     switch (e.kind) {
         case plat::EventKind::Resize: case plat::EventKind::StateChange: fitIntoFrame(d); return;
-        case plat::EventKind::CaptionDown:
-            // A press on its frame brings the dialog to the top as the active one.
-            raiseDialogView(d);
-            DialogTable.activeModeless = d.host.get();
-            drawActive(d);
-            return;
+        case plat::EventKind::CaptionDown: activateChildDialogView(d); return;
         case plat::EventKind::CaptionUp:
             if (e.button == 3 && e.id == plat::FrameCaption && d.frame->options().systemMenu)
                 YYSystemMenuPopup(*d.frame, d.window, {e.globalX, e.globalY});
@@ -307,14 +295,26 @@ void raiseDialogView(Dialog& d) {
     if (d.host) d.host->raise();
 }
 
+void drawFrameActive(Dialog& d) {
+    for (int s = 1; s <= dialogCount(); ++s)
+        if (Dialog* o = dialogAtSlot(s); o->frame) o->frame->setActiveLook(o == &d);
+    YYWindowActivate(d.record.combinedWindow ? d.record.combinedWindow : d.host.get());
+}
+
+void activateChildDialogView(Dialog& d) {
+    raiseDialogView(d);
+    d.host->activate();
+    if (!d.host->hasFocus()) d.host->setFocus();  // unless one of its fields has it
+    DialogTable.activeModeless = d.host.get();
+    drawFrameActive(d);
+}
+
 void showDialogView(Dialog& d, int x, int y) {
     if (!d.host) return;
     const plat::Rect g = d.host->geometry();
     placeDialogView(d, x, y, g.width, g.height);
-    if (d.frame) {
-        if (!d.frame->isShownToParent()) d.frame->show(plat::ShowState::Normal, false);
-        drawActive(d);
-    }
+    if (d.frame && !d.frame->isShownToParent()) d.frame->show(plat::ShowState::Normal, false);
+    if (d.frame) drawFrameActive(d);
     d.host->setVisible(true);
     raiseDialogView(d);
     d.host->activate();
