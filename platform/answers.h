@@ -160,12 +160,21 @@ class ScriptedAnswers : public AnswerSource {
 public:
     enum class Kind { MessageBox, File, Colour, Font, Folder, Print, PageSetup, Menu };
 
+    // A floating menu's item as the user saw it.
+    struct MenuItemSeen {
+        int id = 0;
+        std::string text;
+        bool enabled = true;
+        bool isDefault = false;
+        bool operator==(const MenuItemSeen&) const = default;
+    };
     // What was asked, in order, for the test to check.
     struct Question {
         Kind kind;
         std::string title;
         std::string text;   // message boxes: the text; file dialogs: the proposed name
         int x = 0, y = 0;   // floating menus: the screen point
+        std::vector<MenuItemSeen> items;  // floating menus: the items of the top level, separators left out
     };
 
     explicit ScriptedAnswers(std::function<void(const std::string&)> onFailure);

@@ -89,10 +89,7 @@ protected:
 
     void mousePressEvent(QMouseEvent* e) override {
         if (!fd_ || fd_->topLevel || inContent(e->position().toPoint())) return QWidget::mousePressEvent(e);
-        Event c;
-        c.kind = EventKind::CaptionDown;
-        c.button = buttonFromQt(e->button());
-        send(c);
+        send(captionEvent(EventKind::CaptionDown, e));
         if (!fd_) return;
         if (e->button() == Qt::LeftButton) {
             if (fd_->options.systemMenu && closeBox().contains(e->position().toPoint())) {
@@ -118,10 +115,7 @@ protected:
             return QWidget::mouseReleaseEvent(e);
         const bool close = closing_ && closeBox().contains(e->position().toPoint());
         dragging_ = closing_ = false;
-        Event c;
-        c.kind = EventKind::CaptionUp;
-        c.button = buttonFromQt(e->button());
-        send(c);
+        send(captionEvent(EventKind::CaptionUp, e));
         if (close) send(EventKind::Close);
     }
 
@@ -165,6 +159,21 @@ protected:
     }
 
 private:
+    Event captionEvent(EventKind kind, const QMouseEvent* e) const {
+        const QPoint at = e->position().toPoint();
+        Event c;
+        c.kind = kind;
+        c.button = buttonFromQt(e->button());
+        c.x = at.x();
+        c.y = at.y();
+        const QPoint global = mapToGlobal(at);
+        c.globalX = global.x();
+        c.globalY = global.y();
+        c.id = fd_ && fd_->options.systemMenu && closeBox().contains(at) ? FrameCloseBox
+               : onCaption(at)                                           ? FrameCaption
+                                                                         : FrameBorder;
+        return c;
+    }
     bool inContent(QPoint p) const {
         const Margins m = margins();
         return QRect(m.left, m.top, width() - m.left - m.right, height() - m.top - m.bottom).contains(p) ||
@@ -375,6 +384,12 @@ void Frame::setNormalGeometry(const Rect& r) {
     d.normalValid = true;
     const ShowState s = showState();
     if (s == ShowState::Normal || s == ShowState::Hidden) setGeometry(r);
+}
+
+void Frame::requestClose() {
+    Event c;
+    c.kind = EventKind::Close;
+    fp(*this).send(c);
 }
 
 void Frame::activate() {

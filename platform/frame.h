@@ -4,7 +4,7 @@
 // the frame's content rectangle (toolbars, status bar, client); the frame itself owns only its
 // non-client parts. A top-level frame's title bar and borders belong to the window manager; a
 // frame inside a parent draws its own caption bar and border, which can be dragged to move it,
-// and reports button presses on them (CaptionDown and CaptionUp).
+// and reports button presses on them (CaptionDown and CaptionUp, with the part hit).
 #include <memory>
 #include <string>
 
@@ -24,6 +24,9 @@ struct FrameOptions {
     bool toolWindow = false;
     Widget* owner = nullptr;  // top-level frames: the frame that owns this one
 };
+
+// The part of a frame's non-client area a button press hit.
+enum FramePart : int { FrameBorder = 0, FrameCaption = 1, FrameCloseBox = 2 };
 
 struct Margins {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -59,6 +62,8 @@ public:
     Rect normalGeometry() const;
     void setNormalGeometry(const Rect& r);
 
+    // As a click on the close box: a Close event to the handler.
+    void requestClose();
     // Makes it the active window and gives it the keyboard focus.
     void activate();
     bool isActiveWindow() const;

@@ -174,7 +174,28 @@ void PopupMenu::remove(int pos) {
     delete a;
 }
 
+void PopupMenu::setDefaultItem(int pos) { d_->menu->setDefaultAction(d_->at(pos)); }
+
+int PopupMenu::defaultItem() const {
+    const QAction* a = d_->menu->defaultAction();
+    return a ? static_cast<int>(d_->menu->actions().indexOf(a)) : -1;
+}
+
 void PopupMenu::setHoverHandler(std::function<void(int, bool)> handler) { d_->hover = std::move(handler); }
+
+namespace {
+
+bool holdsItem(const PopupMenu& m, int id) {
+    for (int k = 0; k < m.count(); ++k)
+        if ((m.kind(k) == MenuEntry::Item && m.id(k) == id) || (m.submenu(k) && holdsItem(*m.submenu(k), id))) return true;
+    return false;
+}
+
+}  // namespace
+
+void PopupMenu::highlight(int id) const {
+    if (d_->hover && holdsItem(*this, id)) d_->hover(id, false);
+}
 
 // ---------------------------------------------------------------------------------------------
 

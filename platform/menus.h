@@ -44,6 +44,9 @@ public:
     void setPrompt(int pos, const std::string& text);
     void clearPrompt(int pos);
     PopupMenu* submenu(int pos) const;  // popups only
+    // The item shown in bold, which a double click on the caption would choose; -1 none.
+    void setDefaultItem(int pos);
+    int defaultItem() const;
 
     // Insert before pos; a position past the end appends.
     void insertItem(int pos, int id, const std::string& text);
@@ -54,6 +57,9 @@ public:
     // While the menu is tracked as a floating menu: the item highlighted (its id, and whether it
     // opens a popup).
     void setHoverHandler(std::function<void(int id, bool popup)> handler);
+    // The item with the id is highlighted as the pointer passing over it would (the scripted
+    // user does so before choosing it).
+    void highlight(int id) const;
 
     Private& priv() const { return *d_; }
 

@@ -96,7 +96,7 @@ void ScriptedAnswers::clear() {
 }
 
 const ScriptedAnswers::Scripted* ScriptedAnswers::take(Kind kind, const std::string& title, const std::string& text) {
-    asked_.push_back({kind, title, text});
+    asked_.push_back({kind, title, text, 0, 0, {}});
     const std::string what = std::string(kindName(kind)) + " \"" + title + "\"" + (text.empty() ? "" : ": \"" + text + "\"");
     if (queue_.empty()) {
         if (onFailure_) onFailure_("no scripted answer for the " + what);
@@ -165,8 +165,15 @@ int ScriptedAnswers::trackMenu(const MenuRequest& r) {
     const Scripted* s = take(Kind::Menu, "menu", {});
     asked_.back().x = r.x;
     asked_.back().y = r.y;
+    if (r.menu)
+        for (int k = 0; k < r.menu->count(); ++k)
+            if (r.menu->kind(k) != MenuEntry::Separator)
+                asked_.back().items.push_back({r.menu->id(k), r.menu->text(k), r.menu->isEnabled(k), r.menu->defaultItem() == k});
     if (!s || s->cancel || !r.menu) return 0;
-    if (choosable(*r.menu, s->button)) return s->button;
+    if (choosable(*r.menu, s->button)) {
+        r.menu->highlight(s->button);
+        return s->button;
+    }
     if (onFailure_) onFailure_("the floating menu offers no item " + std::to_string(s->button) + " to choose");
     return 0;
 }

@@ -37,7 +37,8 @@ enum class EventKind {
     Activate,          // the window became the active window
     Deactivate,
     Timer,             // id
-    CaptionDown,       // a button pressed on the caption or border of a frame: button
+    CaptionDown,       // a button pressed on the caption or border of a frame: button; id the part
+                       // hit (FramePart); x, y in the frame, globalX/Y on the screen
     CaptionUp,
     Command,           // id: a menu or toolbar command
     DragStart,         // splitter: the user starts dragging it

@@ -2,6 +2,7 @@
 
 #include "platform/keys.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/systemmenu.h"
 #include "toolkit/core/wcursorshape.h"
 #include "toolkit/core/wdelay.h"
 #include "toolkit/core/wmenu.h"
@@ -162,6 +163,13 @@ void YYFrameWindowProc(plat::Widget& source, const plat::Event& e) {
             YYMessageTranslate(FrameButtonDown, e.button, 0, 0, 0, n);
             YYWindowRaiseFrame(n);
             if (splitRecord(n)) activateCommandChain(n);
+            break;
+        case plat::EventKind::CaptionUp:
+            // A right click on the caption of a window inside its parent opens its system menu;
+            // a pane's caption counts as its border.
+            if (e.button == 3 && e.id == plat::FrameCaption && !f.isTopLevel() && f.options().systemMenu &&
+                splitWindowOfPane(n) < 0)
+                YYSystemMenuPopup(f, n, {e.globalX, e.globalY});
             break;
         case plat::EventKind::Command: {
             const int target = YYCommandTarget(n);

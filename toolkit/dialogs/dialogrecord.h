@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dialoghost.h"
+#include "platform/frame.h"
 #include "platform/fonts.h"
 #include "platform/widget.h"
 #include "resources/resourcedata.h"
@@ -123,6 +124,9 @@ struct Dialog {
     int window = 0;               // the toolkit window that holds or owns it; -1 the owner chosen here
     Dialog* parent = nullptr;     // the dialog it sits in (child) or that owns it (pop-up)
     std::vector<Field> fields;    // window order
+    // A child dialog with a caption in a window's client area lies in a frame that draws its
+    // caption bar and border as the window core's child windows have them; none otherwise.
+    std::unique_ptr<plat::Frame> frame;
     std::unique_ptr<plat::DialogHost> host;
     int x = 0, y = 0, width = 0, height = 0;  // template position and client size, pixels
     Dialog() = default;

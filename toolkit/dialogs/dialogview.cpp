@@ -2,6 +2,9 @@
 
 #include "platform/dialoghost.h"
 #include "resources/resources.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/systemmenu.h"
+#include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/dialogs/dialogevents.h"
 #include "toolkit/dialogs/dialogtable.h"
@@ -105,6 +108,41 @@ const res::Image* fieldImage(const Field& f) {
 
 namespace {
 
+// A child dialog with a caption lying in a window's client area (not a page, not combined with
+// a window) gets the caption bar and border of the window core's child windows.
+bool framedChild(const Dialog& d) {
+    return d.isChild() && d.templ->style.has(Style::Caption) && !d.parent && d.window >= 0 && !d.record.combinedWindow;
+}
+
+plat::FrameOptions frameOptions(const Dialog& d, const std::string& caption) {
+    const res::StyleSet& s = d.templ->style;
+    plat::FrameOptions o;
+    o.title = caption;
+    o.systemMenu = s.has(Style::SysMenu);
+    o.minimizeBox = s.has(Style::MinimizeBox);
+    o.sizable = s.has(Style::ThickFrame);
+    o.maximizeBox = s.has(Style::MaximizeBox) && o.sizable;  // a dialog without a sizing border is not maximised
+    return o;
+}
+
+// The dialog fills its frame's content, except while the frame is minimised to its caption.
+void fitIntoFrame(Dialog& d) {
+    if (d.frame && d.host && d.frame->showState() != plat::ShowState::Minimized) d.host->setGeometry(d.frame->contentRect());
+}
+
+void handleFrameEvent(Dialog& d, const plat::Event& e) {
+    switch (e.kind) {
+        case plat::EventKind::Resize: case plat::EventKind::StateChange: fitIntoFrame(d); return;
+        case plat::EventKind::CaptionDown: activateChildDialogView(d); return;
+        case plat::EventKind::CaptionUp:
+            if (e.button == 3 && e.id == plat::FrameCaption && d.frame->options().systemMenu)
+                YYSystemMenuPopup(*d.frame, d.window, {e.globalX, e.globalY});
+            return;
+        case plat::EventKind::Close: handleHostEvent(d, e); return;
+        default: return;
+    }
+}
+
 }  // namespace
 
 Dialog* dialogOfHost(const plat::Widget* w) {
@@ -125,9 +163,19 @@ bool createDialogView(Dialog& d, plat::Widget* parent) {
     spec.height = d.height;
     spec.child = d.isChild();
     spec.closeBox = d.templ->style.has(Style::SysMenu);
-    d.host = plat::DialogHost::create(parent, spec);
-    if (!spec.child) d.host->setIcon(res::findIcon("icon1"));  // dialogs carry the program icon
     Dialog* self = &d;
+    if (framedChild(d)) {
+        d.frame = plat::Frame::createInside(*parent, frameOptions(d, spec.caption));
+        const plat::Margins m = d.frame->nonClient();
+        d.frame->setGeometry({d.x, d.y, d.width + m.left + m.right, d.height + m.top + m.bottom});
+        d.frame->setHandler([self](plat::Widget&, const plat::Event& e) { handleFrameEvent(*self, e); });
+        spec.x = m.left;
+        spec.y = m.top;
+        parent = d.frame.get();
+    }
+    d.host = plat::DialogHost::create(parent, spec);
+    if (d.frame) d.host->setVisible(true);  // the frame shows and hides it
+    if (!spec.child) d.host->setIcon(res::findIcon("icon1"));  // dialogs carry the program icon
     d.host->setHandler([self](plat::Widget&, const plat::Event& e) { handleHostEvent(*self, e); });
     for (std::size_t k = 0; k < d.fields.size(); ++k) {
         Field& f = d.fields[k];
@@ -221,17 +269,60 @@ void mirrorField(Dialog&, Field& f) {
     c->setVisible(f.visible);
 }
 
+plat::Rect dialogViewGeometry(const Dialog& d) {
+    if (d.frame) return d.frame->normalGeometry();
+    return d.host ? d.host->geometry() : plat::Rect{};
+}
+
+void placeDialogView(Dialog& d, int x, int y, int width, int height) {
+    if (!d.frame) {
+        if (d.host) d.host->setGeometry({x, y, width, height});
+        return;
+    }
+    const plat::Margins m = d.frame->nonClient();
+    const plat::Rect outer{x, y, width + m.left + m.right, height + m.top + m.bottom};
+    if (d.frame->showState() == plat::ShowState::Normal || d.frame->showState() == plat::ShowState::Hidden) {
+        d.frame->setGeometry(outer);
+        fitIntoFrame(d);  // now, whether or not the frame's size report waits for the next message
+    } else {
+        d.frame->setNormalGeometry(outer);
+        if (d.host) d.host->setGeometry({d.host->geometry().x, d.host->geometry().y, width, height});
+    }
+}
+
+void raiseDialogView(Dialog& d) {
+    if (d.frame) d.frame->raise();
+    if (d.host) d.host->raise();
+}
+
+void drawFrameActive(Dialog& d) {
+    for (int s = 1; s <= dialogCount(); ++s)
+        if (Dialog* o = dialogAtSlot(s); o->frame) o->frame->setActiveLook(o == &d);
+    YYWindowActivate(d.record.combinedWindow ? d.record.combinedWindow : d.host.get());
+}
+
+void activateChildDialogView(Dialog& d) {
+    raiseDialogView(d);
+    d.host->activate();
+    if (!d.host->hasFocus()) d.host->setFocus();  // unless one of its fields has it
+    DialogTable.activeModeless = d.host.get();
+    drawFrameActive(d);
+}
+
 void showDialogView(Dialog& d, int x, int y) {
     if (!d.host) return;
     const plat::Rect g = d.host->geometry();
-    d.host->setGeometry({x, y, g.width, g.height});
+    placeDialogView(d, x, y, g.width, g.height);
+    if (d.frame && !d.frame->isShownToParent()) d.frame->show(plat::ShowState::Normal, false);
+    if (d.frame) drawFrameActive(d);
     d.host->setVisible(true);
-    d.host->raise();
+    raiseDialogView(d);
     d.host->activate();
 }
 
 void hideDialogView(Dialog& d) {
-    if (d.host) d.host->setVisible(false);
+    if (d.frame) d.frame->show(plat::ShowState::Hidden, false);
+    else if (d.host) d.host->setVisible(false);
 }
 
 void detachDialogView(Dialog& d) {

@@ -13,6 +13,17 @@ const res::Image* fieldImage(const Field& f);
 void mirrorField(Dialog& d, Field& f);
 void showDialogView(Dialog& d, int x, int y);
 void hideDialogView(Dialog& d);
+// Where the dialog lies in its parent, its frame included (a pop-up: on the screen).
+plat::Rect dialogViewGeometry(const Dialog& d);
+// Moves the dialog's outer corner to x, y and gives it this client size.
+void placeDialogView(Dialog& d, int x, int y, int width, int height);
+// Brings the dialog, with its frame, to the top of its siblings.
+void raiseDialogView(Dialog& d);
+// The dialog's frame (if any) is drawn as the active one among the framed dialogs, and the
+// toolkit window around it as active.
+void drawFrameActive(Dialog& d);
+// A child dialog in a window's client comes to the top as the active dialog, with the focus.
+void activateChildDialogView(Dialog& d);
 // Takes the dialog out of the window it sits in: back to the root window's client, hidden.
 void detachDialogView(Dialog& d);
 // The loaded dialog whose host is w, nullptr none.

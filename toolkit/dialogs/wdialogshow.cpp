@@ -48,7 +48,7 @@ const MonitorEntry& monitorOf(const plat::Widget* w) {
 
 void YYDialogDefaultPosition(Dialog& d, int& x, int& y) {
     if ((x != kNotGiven && y != kNotGiven) || !d.host) return;
-    const plat::Rect g = d.host->geometry();
+    const plat::Rect g = dialogViewGeometry(d);
     int left = 0, top = 0, width = 0, height = 0;
     if (d.isChild()) {
         const plat::Widget* p = d.parent ? static_cast<const plat::Widget*>(d.parent->host.get())
@@ -76,7 +76,7 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
     }
     if (d->record.shown) {
         d->host->setVisible(true);
-        d->host->raise();
+        raiseDialogView(*d);
         // A dialog shown again while a long command holds the thread (the analysis writing its
         // progress) is repainted now; input stays queued for the loop.
         plat::servePaintRequests();

@@ -6,6 +6,7 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/dialogs/dialogevents.h"
 #include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/fieldpreparation.h"
 #include "toolkit/dialogs/wdialog.h"
@@ -60,9 +61,9 @@ void YYDialogSizePos(int width, int height, int x, int y, int units, int& error)
     d->record.minWidth = std::min(d->record.minWidth ? d->record.minWidth : w, w);
     d->record.minHeight = std::min(d->record.minHeight ? d->record.minHeight : h, h);
     d->host->setMinimumClientSize(d->record.minWidth, d->record.minHeight);
-    const plat::Rect g = d->host->geometry();
+    const plat::Rect g = dialogViewGeometry(*d);
     d->host->setFixedClientSize(w, h);
-    d->host->setGeometry({x == kKeep ? g.x : x, y == kKeep ? g.y : y, w, h});
+    placeDialogView(*d, x == kKeep ? g.x : x, y == kKeep ? g.y : y, w, h);
     d->width = w;
     d->height = h;
     if (fixed)

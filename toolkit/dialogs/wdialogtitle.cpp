@@ -36,6 +36,7 @@ void YYDialogTitle(std::optional<std::string_view> title, int icon, int& error) 
         if (captioned) {
             d->record.caption = text;
             if (d->host) d->host->setCaption(text);
+            if (d->frame) d->frame->setTitle(text);
         } else if (d->isChild()) {
             relabelTabs(*d, text);
         }

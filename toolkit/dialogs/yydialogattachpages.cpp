@@ -38,6 +38,7 @@ void YYDialogAttachPages(Dialog& d) {
             // A page has no frame, caption or size grip of its own.
             page->host->removeSizeGrip();
             page->host->embed(*d.host);
+            page->frame.reset();
             page->parent = &d;
             const bool selected = static_cast<int>(k) + 1 == tab.current && tab.visible;
             if (selected) {

@@ -1,8 +1,8 @@
 #include "platform/dialoghost.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowselect.h"
 #include "toolkit/dialogs/dialogevents.h"
 #include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/yydialogproc.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
@@ -27,11 +27,6 @@ int YYDialogSetField(int field, int caret) {
     d->record.currentField = f->id;
     YYDialogMarkField(*d, f->id);
     // A dialog lying in a window's client comes to the top as the active one.
-    if (d->isChild() && !d->parent) {
-        d->host->raise();
-        d->host->activate();
-        DialogTable.activeModeless = d->host.get();
-        YYWindowActivate(d->record.combinedWindow ? d->record.combinedWindow : d->host.get());
-    }
+    if (d->isChild() && !d->parent) activateChildDialogView(*d);
     return 0;
 }
