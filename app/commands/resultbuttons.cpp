@@ -13,6 +13,7 @@
 #include "input/load/pycurveoutput.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
+#include "results/tables/showpscurveresultstable.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/fixedtext.h"
 #include "toolkit/base/messagebox.h"
@@ -36,6 +37,7 @@ struct PictureButton {
 };
 constexpr PictureButton copies[] = {
     {1190, 140, 1169}, {1196, 103, 1200}, {1231, 143, 1221}, {1467, 158, 1317}, {1370, 130, 1369}, {1346, 133, 1141},
+    {1182, 144, 1181},
 };
 
 struct PrintButton {
@@ -47,6 +49,7 @@ constexpr PrintButton prints[] = {
     {1197, 103, 1200, "P-Y Curve Plot"},
     {1229, 143, 1221, "Pile Settlement Curve Plot"},
     {1468, 158, 1317, "Pile Cap Analysis Results"},
+    {1183, 144, 1181, "Pile Settlement Curve Plot"},
 };
 
 int pileRows() { return std::clamp(PILEN, 0, MAXPILES); }
@@ -89,6 +92,8 @@ const DialogOpening openings[] = {
     {1444, 501, 147, 0, [] { shellHooks().SHOWPILECAPRESULTS(); }, 147, 3},
     {1195, 0, 0, 0, [] { shellHooks().SHOWPYCURVERESULTSTABLE(); }, 142, 3},
     {1230, 0, 0, 0, [] { shellHooks().SHOWHYCURVERESULTSTABLE(); }, 180, 3},
+    // The single pile's load-settlement table opens a grid window of its own.
+    {1186, 0, 0, 0, SHOWPSCURVERESULTSTABLE, 0, 0},
 };
 
 // Buttons that only hide their dialog.

@@ -412,7 +412,7 @@ TEST_F(DialogCommands, EachCopyPutsItsPicturesAreaOnTheClipboardOnceTheNoticeIsG
         int button, dialog, field;
     };
     for (const Copy& c : {Copy{1190, 140, 1169}, {1196, 103, 1200}, {1231, 143, 1221}, {1467, 158, 1317},
-                          {1370, 130, 1369}, {1346, 133, 1141}}) {
+                          {1370, 130, 1369}, {1346, 133, 1141}, {1182, 144, 1181}}) {
         WDialogLoad(c.dialog);
         // A picture of one colour, so that the copy can be told from what was there.
         IGrSelect(3, c.field);
@@ -431,6 +431,14 @@ TEST_F(DialogCommands, EachCopyPutsItsPicturesAreaOnTheClipboardOnceTheNoticeIsG
         EXPECT_EQ(image->pixel(image->width() / 2, image->height() / 2), 0x00FF00) << c.button;
     }
     EXPECT_EQ(dialog(162).record.bigIcon, 2011);
+}
+
+TEST_F(DialogCommands, TheLoadSettlementResultsTableOpensAGridWindow) {
+    const int before = WindowTable.currentWindow;
+    button(1186);
+    EXPECT_NE(WindowTable.currentWindow, before);
+    EXPECT_NE(WindowTable.frame(WindowTable.currentWindow)->title().find("Axial Load Settlement Results"),
+              std::string::npos);
 }
 
 TEST_F(DialogCommands, TheDisplayOptionsOkStoresThemAndRedrawsTheViewAndTheProfile) {
