@@ -13,6 +13,7 @@
 #include "toolkit/output/yydriverdxf.h"
 #include "toolkit/output/yydriverhpgl.h"
 #include "toolkit/output/yydriverhpgl2.h"
+#include "toolkit/output/yydrivermetafile.h"
 #include "toolkit/output/yydriverpostscript.h"
 #include "toolkit/output/yydriverprinter.h"
 #include "toolkit/output/yydriverrasterprinter.h"
@@ -55,5 +56,6 @@ void YYOutputBind() {
     setHardcopyDriver(6, YYDriverBitImage);
     setHardcopyDriver(9, YYDriverCgm);
     setHardcopyDriver(10, YYDriverPrinter);
+    setHardcopyDriver(11, YYDriverMetafile);
     if (StartupSettings.started) outputHooks().pageMargins(2, HardcopyDefaults.pageCode);
 }
