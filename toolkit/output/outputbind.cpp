@@ -7,6 +7,7 @@
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/igrsaveimage.h"
 #include "toolkit/output/memorypictures.h"
+#include "toolkit/output/metafileslots.h"
 #include "toolkit/output/pagesetupdialogs.h"
 #include "toolkit/output/yydriverbitimage.h"
 #include "toolkit/output/yydrivercgm.h"
@@ -46,6 +47,7 @@ void YYOutputBind() {
     // Memory bitmaps below this layer save themselves through it.
     h.saveImage = [](std::string_view fileName) { IGrSaveImage(fileName); };
     bindMemoryPictures(h);
+    bindMetafileSlots(h);
     setOutputHooks(std::move(h));
     setHardcopyDriver(3, YYDriverSvg);
     setHardcopyDriver(8, YYDriverDxf);

@@ -155,6 +155,15 @@ bool fillsShape() { return GrState.fill.style > 2; }
 
 }  // namespace
 
+MetafileReference metafileReference() {
+    MetafileReference r;
+    if (YYPrinterReference(r.dpi, r.width, r.height)) return r;
+    r.dpi = std::max(1, DisplayInfo.pixelsPerInch);
+    r.width = DisplayInfo.widthMillimetres > 0 ? DisplayInfo.widthMillimetres * r.dpi * 10 / 254 : 1920;
+    r.height = DisplayInfo.heightMillimetres > 0 ? DisplayInfo.heightMillimetres * r.dpi * 10 / 254 : 1080;
+    return r;
+}
+
 void YYMetafileCreate(int& width, int& height, int format, int win9x, int geometric, int right, int bottom,
                       int unitsPerInch, bool toClipboard, const std::string& description) {
     DcDrawState& dc = MetafileDc;
@@ -166,18 +175,13 @@ void YYMetafileCreate(int& width, int& height, int format, int win9x, int geomet
     MetafileSetup s;
     int referenceDpi = 0;
     if (format == 2) {
-        // The reference device: the printer, else the screen.
-        int dpi = 0, pageWidth = 0, pageHeight = 0;
-        if (!YYPrinterReference(dpi, pageWidth, pageHeight)) {
-            dpi = std::max(1, DisplayInfo.pixelsPerInch);
-            pageWidth = DisplayInfo.widthMillimetres > 0 ? DisplayInfo.widthMillimetres * dpi * 10 / 254 : 1920;
-            pageHeight = DisplayInfo.heightMillimetres > 0 ? DisplayInfo.heightMillimetres * dpi * 10 / 254 : 1080;
-        }
+        const MetafileReference ref = metafileReference();
+        const int dpi = ref.dpi;
         width = static_cast<int>(static_cast<long long>(width) * dpi / 720);
         height = static_cast<int>(static_cast<long long>(height) * dpi / 720);
         s.form = MetafileForm::Enhanced;
         s.frameWidth = Mf.FrameWidth, s.frameHeight = Mf.FrameHeight;
-        s.deviceWidth = pageWidth, s.deviceHeight = pageHeight, s.deviceDpi = dpi;
+        s.deviceWidth = ref.width, s.deviceHeight = ref.height, s.deviceDpi = dpi;
         for (char c : description) s.description.push_back(static_cast<unsigned char>(c));
         referenceDpi = dpi;
     } else {

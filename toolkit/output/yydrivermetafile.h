@@ -7,6 +7,13 @@
 
 void YYDriverMetafile(int element);
 
+// The device an enhanced metafile is measured for: the chosen (else the default) printer, else
+// the screen; its resolution and size in pixels.
+struct MetafileReference {
+    int dpi = 96, width = 0, height = 0;
+};
+MetafileReference metafileReference();
+
 // Makes the metafile's recorder and puts the drawing layer on it. width and height are the
 // picture in 1/720 inch (in the metafile's coarser units for a large WMF), and come back in
 // reference-device pixels for an EMF (format 2). right, bottom and unitsPerInch are the
