@@ -5,10 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/printers.h"
 #include "platform/surface.h"
 #include "tests/toolkit_output/outputfixture.h"
-#include "toolkit/core/pagesetup.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/screenbackend.h"
 #include "toolkit/output/metafileslots.h"
@@ -25,18 +23,13 @@ class MetafileSlots : public Output {
 protected:
     void SetUp() override {
         Output::SetUp();
-        plat::setPrinterMetricsSource([](const std::string&, plat::PrinterMetrics& m) {
-            m = plat::PrinterMetrics{600, 600, 0, 0, 5100, 6600, 5100, 6600, 256};
-            return true;
-        });
-        PrinterDriverSettings.device = plat::kPdfPrinterName;
+        standInPrinter(true);
         YYMetafileTable(3, 0);
     }
     void TearDown() override {
         YYMetafileTable(0, 3);
         CurrentDrawable = CurrentDrawableType{};
-        plat::setPrinterMetricsSource(nullptr);
-        PrinterDriverSettings = PrinterDriverSettingsType{};
+        standInPrinter(false);
         Output::TearDown();
     }
     static void create(int slot, int width, int height, int& error) {

@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "platform/clipboard.h"
-#include "platform/printers.h"
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/pagesetup.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/textstate.h"
@@ -78,18 +76,13 @@ class Metafile : public Output {
 protected:
     void SetUp() override {
         Output::SetUp();
-        plat::setPrinterMetricsSource([](const std::string&, plat::PrinterMetrics& m) {
-            m = plat::PrinterMetrics{600, 600, 0, 0, 5100, 6600, 5100, 6600, 256};
-            return true;
-        });
-        PrinterDriverSettings.device = plat::kPdfPrinterName;
+        standInPrinter(true);
         YYDriverSelect(1, 11);
         picture(756, 540);
         GraphicsState.hardcopy = 1;
     }
     void TearDown() override {
-        plat::setPrinterMetricsSource(nullptr);
-        PrinterDriverSettings = PrinterDriverSettingsType{};
+        standInPrinter(false);
         Output::TearDown();
     }
     static HardcopyOptionSet& options() { return HardcopyState.HardcopyOption; }
@@ -104,18 +97,6 @@ protected:
         options()(MetafileFormat) = format;
         beginPicture(file);
         for (int e : {30, 29, 36, 37, 24, 21, 3}) YYDriverRequest(e);
-    }
-    static void colour(int rgb) {
-        GrState.colours.current.rgb = rgb;
-        YYDriverRequest(3);
-    }
-    static void box(float x1, float y1, float x2, float y2) {
-        ElementX(1) = x1, ElementY(1) = y1, ElementX(2) = x2, ElementY(2) = y2;
-        YYDriverRequest(9);
-    }
-    static void line(float x1, float y1, float x2, float y2) {
-        ElementX(1) = x1, ElementY(1) = y1, ElementX(2) = x2, ElementY(2) = y2;
-        YYDriverRequest(2);
     }
     static void points(int element, int n) {
         ElementCount() = n;

@@ -43,18 +43,6 @@ struct Body {
     }
 };
 
-plat::Pen nullPen() {
-    plat::Pen p;
-    p.style = plat::Pen::Style::Null;
-    return p;
-}
-
-plat::Brush nullBrush() {
-    plat::Brush b;
-    b.style = plat::Brush::Style::Null;
-    return b;
-}
-
 plat::LineCap capOf(std::uint32_t style) {
     const std::uint32_t c = style & 0xF00;
     return c == 0x100 ? plat::LineCap::Square : c == 0x200 ? plat::LineCap::Flat : plat::LineCap::Round;
@@ -78,7 +66,7 @@ std::vector<int> systemDashes(std::uint32_t style) {
 
 // A pen of a style word: null, solid or one of the system's dashes.
 plat::Pen penOf(std::uint32_t style, int width, int colour) {
-    if ((style & 0xF) == 5) return nullPen();
+    if ((style & 0xF) == 5) return plat::nullPen();
     plat::Pen p;
     p.width = width;
     p.colour = colour;
@@ -210,8 +198,8 @@ private:
 void Player::select(std::uint32_t index) {
     if (enhanced_ && (index & kStockObject)) {
         const std::uint32_t stock = index & 0xFF;
-        if (stock == kNullPen) c_.setPen(nullPen());
-        else if (stock == kNullBrush) c_.setBrush(nullBrush());
+        if (stock == kNullPen) c_.setPen(plat::nullPen());
+        else if (stock == kNullBrush) c_.setBrush(plat::nullBrush());
         else if (stock <= 4) {  // white, light grey, grey, dark grey and black brushes
             static constexpr int kGreys[] = {0xFFFFFF, 0xC0C0C0, 0x808080, 0x404040, 0};
             plat::Brush br;
@@ -336,7 +324,7 @@ bool Player::playEmf(std::span<const std::uint8_t> bytes) {
                 break;
             }
             case EmrCreateBrushIndirect: {
-                plat::Brush br = b.u32(4) == 1 ? nullBrush() : plat::Brush{};
+                plat::Brush br = b.u32(4) == 1 ? plat::nullBrush() : plat::Brush{};
                 br.colour = static_cast<int>(b.u32(8) & 0xFFFFFF);
                 if (b.ok) store(b.u32(0), br);
                 break;
@@ -422,7 +410,7 @@ bool Player::playWmf(std::span<const std::uint8_t> bytes) {
             case MetaDeleteObject: remove(static_cast<std::uint32_t>(b.u16(0))); break;
             case MetaCreatePenIndirect: storeLowest(penOf(static_cast<std::uint32_t>(b.u16(0)), b.i16(2), static_cast<int>(b.u32(6) & 0xFFFFFF))); break;
             case MetaCreateBrushIndirect: {
-                plat::Brush br = b.u16(0) == 1 ? nullBrush() : plat::Brush{};
+                plat::Brush br = b.u16(0) == 1 ? plat::nullBrush() : plat::Brush{};
                 br.colour = static_cast<int>(b.u32(2) & 0xFFFFFF);
                 storeLowest(br);
                 break;

@@ -460,11 +460,9 @@ int MetafileWriter::pixel(plat::Point) const { return -1; }
 void MetafileWriter::fill(const plat::Rect& r, int colour) {
     const plat::Pen pen = pen_;
     const plat::Brush brush = brush_;
-    plat::Pen none;
-    none.style = plat::Pen::Style::Null;
     plat::Brush solid;
     solid.colour = colour;
-    setPen(none);
+    setPen(plat::nullPen());
     setBrush(solid);
     rectangle({r.x, r.y, r.width + 1, r.height + 1});  // a figure without its pen leaves out one row and column
     setPen(pen);

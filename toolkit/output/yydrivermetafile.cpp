@@ -248,12 +248,7 @@ void YYDriverMetafile(int element) {
         case 38: dcImageElement(dc, 11); break;
         case 40: dcShadedElement(dc, Mf.MfEnhanced ? HardcopyState.Device.ShadeCapability : 1); break;
         case 41: dcShapeBegin(dc, fillsShape(), Mf.MfFillRGB); break;
-        case 42:
-            if (fillsShape()) {
-                YYDcColour(dc, Mf.MfSavedRGB[0], Mf.MfSavedRGB[1], Mf.MfSavedRGB[2]);
-                YYDcColour(dc, Mf.MfColourRGB[0], Mf.MfColourRGB[1], Mf.MfColourRGB[2]);
-            }
-            break;
+        case 42: dcShapeEnd(dc, fillsShape(), Mf.MfSavedRGB, Mf.MfColourRGB); break;
         default: dcCommonElement(dc, element); break;
     }
 }
