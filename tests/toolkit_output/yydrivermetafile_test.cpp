@@ -104,7 +104,7 @@ protected:
         for (int i = 1; i <= n; ++i) PointsX(i) = static_cast<float>(i % 700), PointsY(i) = static_cast<float>(i % 500);
         YYDriverRequest(element);
     }
-    // A red box, a blue line and a green ellipse: the picture every converter must show.
+    // A red box, a blue line, a green ellipse and a text: the picture every converter must show.
     void drawShapes(const std::string& file, int format) {
         open(file, format);
         colour(IGrRGB(255, 0, 0));
@@ -114,6 +114,13 @@ protected:
         colour(IGrRGB(0, 160, 0));
         ElementX(1) = 500, ElementY(1) = 250, ElementX(2) = 80, ElementY(2) = 40;
         YYDriverRequest(5);
+        TextState.deviceVariant = 2;
+        TextState.charWidth = 0.03f, TextState.charHeight = 0.06f;
+        YYDriverRequest(21);
+        ElementX(1) = 200, ElementY(1) = 300, ElementX(3) = 300, ElementY(3) = 300;
+        ElementText() = "Pile cap";
+        ElementIX(1) = 8;
+        YYDriverRequest(22);
         endPicture();
     }
 };
@@ -163,7 +170,7 @@ TEST_F(Metafile, APlaceableWindowsMetafileOfTheDefaultPicture) {
 
     const std::string svg = commandOutput("wmf2svg -o shapes.svg shapes.wmf && cat shapes.svg");
     // The converter names the nearest colour.
-    for (const char* c : {"<rect", "fill:red", "<line", "stroke:blue", "<ellipse", "fill:green"})
+    for (const char* c : {"<rect", "fill:red", "<line", "stroke:blue", "<ellipse", "fill:green", "Pile cap"})
         EXPECT_NE(svg.find(c), std::string::npos) << c << "\n" << svg.substr(0, 2000);
 }
 
@@ -207,7 +214,7 @@ TEST_F(Metafile, AnEnhancedMetafileOfTheDefaultPicture) {
     EXPECT_EQ(info[2], 540);
 
     const std::string svg = commandOutput("emf2svg-conv -i shapes.emf -o shapes.svg && cat shapes.svg");
-    for (const char* c : {"#FF0000", "#0000FF", "#00A000"})
+    for (const char* c : {"#FF0000", "#0000FF", "#00A000", "Pile cap"})
         EXPECT_NE(svg.find(c), std::string::npos) << c << "\n" << svg.substr(0, 2000);
 }
 

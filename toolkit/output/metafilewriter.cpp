@@ -91,8 +91,7 @@ struct MetafileWriter::Record {
 };
 
 MetafileWriter::MetafileWriter(const MetafileSetup& setup)
-    : setup_(setup), enhanced_(setup.form == MetafileForm::Enhanced),
-      measureSurface_(std::make_unique<plat::Surface>(1, 1)), measure_(std::make_unique<plat::Canvas>(*measureSurface_)) {
+    : setup_(setup), enhanced_(setup.form == MetafileForm::Enhanced) {
     ownWidth_ = setup.width;
     ownHeight_ = setup.height;
     if (enhanced_) {
@@ -119,8 +118,16 @@ MetafileWriter::MetafileWriter(const MetafileSetup& setup)
     enhanced_ ? r.u32(1) : r.u16(1);
     end(r);
     backMode_ = 1;
-    font_ = plat::CanvasFont{};
+}
+
+// Made at the first measurement: a picture without text needs no fonts.
+plat::Canvas& MetafileWriter::measurer() const {
+    if (!measure_) {
+        measureSurface_ = std::make_unique<plat::Surface>(1, 1);
+        measure_ = std::make_unique<plat::Canvas>(*measureSurface_);
+    }
     measure_->setFont(font_);
+    return *measure_;
 }
 
 MetafileWriter::~MetafileWriter() = default;
@@ -513,7 +520,6 @@ void MetafileWriter::controlFace(const plat::Rect&, plat::ControlFace, std::stri
 void MetafileWriter::setFont(const plat::CanvasFont& font) {
     if (font == font_ && selectedFont_ >= 0) return;
     font_ = font;
-    measure_->setFont(font);
     fontObject();
 }
 
@@ -586,16 +592,17 @@ void MetafileWriter::text(plat::Point at, std::string_view s, plat::TextAlign al
     for (char c : s) r.u16(static_cast<std::uint8_t>(c));
     r.pad(4);
     int before = 0;
+    const plat::Canvas& measure = measurer();
     for (int i = 1; i <= n; ++i) {
-        const int upTo = measure_->textWidth(s.substr(0, static_cast<std::size_t>(i)));
+        const int upTo = measure.textWidth(s.substr(0, static_cast<std::size_t>(i)));
         r.i32(upTo - before);
         before = upTo;
     }
     end(r);
 }
 
-plat::TextMetrics MetafileWriter::textMetrics() const { return measure_->textMetrics(); }
-int MetafileWriter::textWidth(std::string_view s) const { return measure_->textWidth(s); }
+plat::TextMetrics MetafileWriter::textMetrics() const { return measurer().textMetrics(); }
+int MetafileWriter::textWidth(std::string_view s) const { return measurer().textWidth(s); }
 
 std::vector<std::uint8_t> placeableHeader(int right, int bottom, int unitsPerInch) {
     std::vector<std::uint8_t> h(22, 0);

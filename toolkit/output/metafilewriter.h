@@ -91,8 +91,9 @@ private:
     int textAlign_ = -1, writtenTextColour_ = -1, writtenBackColour_ = -1, backMode_ = -1;
     bool finished_ = false;
     // Text is measured on a scratch canvas in the recorded font.
-    std::unique_ptr<plat::Surface> measureSurface_;
-    std::unique_ptr<plat::Canvas> measure_;
+    plat::Canvas& measurer() const;
+    mutable std::unique_ptr<plat::Surface> measureSurface_;
+    mutable std::unique_ptr<plat::Canvas> measure_;
 };
 
 // The 22-byte header of a placeable Windows metafile: the picture from 0, 0 to right, bottom
