@@ -194,16 +194,18 @@ TEST_F(MetafilePlay, HostileRecordsAreRefused) {
     MetafileWriter w(setupOf(MetafileForm::Enhanced, 100, 100));
     w.polyline({{1, 1}, {2, 2}});
     w.text({5, 5}, "ab", plat::TextAlign::Left);
+    w.rectangle({1, 1, 5, 5});
     const Bytes good = w.finish();
-    // The offsets of the first polyline and text records.
-    std::size_t polyline = 0, text = 0;
+    // The offsets of the polyline, text and rectangle records.
+    std::size_t polyline = 0, text = 0, rectangle = 0;
     for (std::size_t at = 0; at + 8 <= good.size();) {
         const std::uint32_t type = good[at] | good[at + 1] << 8, size = good[at + 4] | good[at + 5] << 8 | good[at + 6] << 16;
         if (type == 87 && !polyline) polyline = at;
         if (type == 84 && !text) text = at;
+        if (type == 43) rectangle = at;
         at += size;
     }
-    ASSERT_TRUE(polyline && text);
+    ASSERT_TRUE(polyline && text && rectangle);
     const struct {
         const char* what;
         std::size_t at;
@@ -216,6 +218,7 @@ TEST_F(MetafilePlay, HostileRecordsAreRefused) {
         {"point count past the record", polyline + 24, 0x40000000, "polyline 1,1 2,2"},
         {"text count past the record", text + 44, 0x7FFFFFFF, "text 5,5 left ab"},
         {"text offset past the record", text + 48, 0xFFFFFFF0, "text 5,5 left ab"},
+        {"a corner far outside any picture", rectangle + 8, 0x80000205, "rectangle 1,1 5x5"},
     };
     ASSERT_TRUE(logged(played(good, MetafileForm::Enhanced, placed(0, 0, 99, 99)), "text 5,5 left ab"));
     for (const auto& lie : lies) {

@@ -13,6 +13,12 @@ namespace {
 
 // The most objects a picture may hold: handles beyond it are refused, not allocated.
 constexpr std::size_t kMaxObjects = 65535;
+// The widest pen, longest dash and largest font a picture gets, whatever its records say.
+constexpr int kMaxLength = 32767;
+// Coordinates on the target stay within this, so that sums of them cannot overflow.
+constexpr double kMaxCoordinate = 1 << 24;
+
+int coordinate(double v) { return static_cast<int>(std::lround(std::clamp(v, -kMaxCoordinate, kMaxCoordinate))); }
 
 // A record's parameters; a read past their end gives 0 and marks the record bad.
 struct Body {
@@ -68,7 +74,7 @@ std::vector<int> systemDashes(std::uint32_t style) {
 plat::Pen penOf(std::uint32_t style, int width, int colour) {
     if ((style & 0xF) == 5) return plat::nullPen();
     plat::Pen p;
-    p.width = width;
+    p.width = std::clamp(width, 0, kMaxLength);
     p.colour = colour;
     p.cap = capOf(style);
     p.join = joinOf(style);
@@ -115,11 +121,11 @@ private:
     plat::Point map(double x, double y) const {
         const double wx = w11_ * x + w21_ * y + wdx_, wy = w12_ * x + w22_ * y + wdy_;
         const double bx = at_.left + (wx - orgX_) * scaleX(), by = at_.top + (wy - orgY_) * scaleY();
-        return {static_cast<int>(std::lround(a_ * bx + cc_ * by + at_.dx)), static_cast<int>(std::lround(b_ * bx + d_ * by + at_.dy))};
+        return {coordinate(a_ * bx + cc_ * by + at_.dx), coordinate(b_ * bx + d_ * by + at_.dy)};
     }
     double scaleX() const { return (at_.right - at_.left + 1) / extX_; }
     double scaleY() const { return (at_.bottom - at_.top + 1) / extY_; }
-    int length(double v) const { return static_cast<int>(std::lround(std::abs(v) * std::sqrt(std::abs(scaleX() * scaleY())))); }
+    int length(double v) const { return coordinate(std::abs(v) * std::sqrt(std::abs(scaleX() * scaleY()))); }
     // A GDI box (right and bottom outside) on the target, its corners turned and ordered.
     plat::Rect box(int l, int t, int r, int b) const {
         const plat::Point p = map(l, t), q = map(r, b);
@@ -160,13 +166,13 @@ private:
     }
     plat::Pen scaledPen(plat::Pen p) const {
         if (p.style == plat::Pen::Style::Null) return p;
-        p.width = p.width <= 1 ? p.width : std::max(1, length(p.width));
-        for (int& d : p.dashes) d = std::max(1, length(d));
+        p.width = p.width <= 1 ? p.width : std::clamp(length(p.width), 1, kMaxLength);
+        for (int& d : p.dashes) d = std::clamp(length(d), 1, kMaxLength);
         return p;
     }
     plat::CanvasFont scaledFont(plat::CanvasFont f) const {
-        f.height = std::max(1, static_cast<int>(std::lround(std::abs(f.height * scaleY() * w22_))));
-        f.width = static_cast<int>(std::lround(std::abs(f.width * scaleX() * w11_)));
+        f.height = static_cast<int>(std::clamp(std::abs(f.height * scaleY() * w22_), 1.0, double{kMaxLength}));
+        f.width = static_cast<int>(std::clamp(std::abs(f.width * scaleX() * w11_), 0.0, double{kMaxLength}));
         f.escapement += rotationTenths();
         return f;
     }
@@ -223,8 +229,9 @@ void Player::select(std::uint32_t index) {
 plat::CanvasFont Player::fontOf(Body& b, std::size_t at, bool wide) {
     plat::CanvasFont f;
     const std::size_t n = wide ? 4 : 2;
-    f.height = std::abs(wide ? b.i32(at) : b.i16(at));
-    f.width = std::abs(wide ? b.i32(at + n) : b.i16(at + n));
+    const auto size = [](long long v) { return static_cast<int>(std::min<long long>(std::llabs(v), kMaxLength)); };
+    f.height = size(wide ? b.i32(at) : b.i16(at));
+    f.width = size(wide ? b.i32(at + n) : b.i16(at + n));
     f.escapement = wide ? b.i32(at + 2 * n) : b.i16(at + 2 * n);
     f.weight = wide ? b.i32(at + 4 * n) : b.i16(at + 4 * n);
     const std::size_t flags = at + 5 * n;
@@ -318,7 +325,7 @@ bool Player::playEmf(std::span<const std::uint8_t> bytes) {
                 if ((style & 0xF) == kUserStyle && b.fits(44, entries, 4) && entries <= 16) {
                     p.style = plat::Pen::Style::Dashed;
                     p.dashes.clear();
-                    for (std::uint32_t i = 0; i < entries; ++i) p.dashes.push_back(std::max(1, b.i32(44 + 4 * i)));
+                    for (std::uint32_t i = 0; i < entries; ++i) p.dashes.push_back(std::clamp(b.i32(44 + 4 * i), 1, kMaxLength));
                 }
                 if (b.ok) store(b.u32(0), p);
                 break;
