@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the graphics file identification, through a file as a user would
+// Feeds arbitrary bytes to the graphics file identification, to the metafile player as an EMF
+// and as a WMF with and without a placeable header, through a file as a user would
 // point at one, with an icon chosen by number and by size, and to the CGM scan's memory form;
 // then to the image loader over the memory source (as a PNG resource reaches it), with and
 // without a pixel array, and to the drawing's decoders of every kind with the picture converted
@@ -19,7 +20,9 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/output/igrfileinfo.h"
+#include "platform/canvas.h"
 #include "toolkit/output/igrloadimagedata.h"
+#include "toolkit/output/metafileplayer.h"
 #include "toolkit/output/imagefiledecode.h"
 #include "toolkit/output/yyimagesource.h"
 #include "toolkit/output/yycgmfileinfo.h"
@@ -53,6 +56,19 @@ void loadAndDecode(const std::string& name, const std::uint8_t* data, std::size_
     }
 }
 
+// Played turned into a box of another size, onto a canvas that only counts the calls.
+void playMetafiles(std::span<const std::uint8_t> bytes) {
+    const MetafilePlacement at{10, 20, 409, 319, 90, 500, 300, std::nullopt};
+    for (const MetafileForm form : {MetafileForm::Enhanced, MetafileForm::Windows}) {
+        plat::RecordingCanvas canvas(1000, 1000);
+        playMetafile(bytes, form, canvas, at);
+    }
+    if (bytes.size() >= 22) {
+        plat::RecordingCanvas canvas(1000, 1000);
+        playMetafile(bytes.subspan(22), MetafileForm::Windows, canvas, at);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -74,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         YYCgmFileInfo("", std::span<const std::uint8_t>(data, size), pictures, width, height, mode, scale);
     }
     loadAndDecode(name, data, size, info);
+    playMetafiles(std::span<const std::uint8_t>(data, size));
     WInfoError(1);
     return 0;
 }

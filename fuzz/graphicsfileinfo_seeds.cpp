@@ -9,6 +9,7 @@
 #include "tests/toolkit_output/imagefixtures.h"
 #include "toolkit/output/dib.h"
 #include "toolkit/output/jpegcodec.h"
+#include "toolkit/output/metafilewriter.h"
 #include "toolkit/output/yyimagewrite.h"
 
 using namespace fixtures;
@@ -92,5 +93,33 @@ int main(int argc, char** argv) {
                         "  9\r\n$EXTMAX\r\n 10\r\n8.5\r\n 20\r\n11.0\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
     text("picture.pcl", "\x1b" "E\x1b*t300R\x1b*r1A\x1b*b2W\xff\x00");
     text("picture.prn", std::string("\x1b@\x1b(U\x01\x00\x0a\x1br\x04", 11));
+    // Metafiles of the program's own writer: every record kind the player reads.
+    for (const MetafileForm form : {MetafileForm::Enhanced, MetafileForm::Windows}) {
+        MetafileSetup setup;
+        setup.form = form;
+        setup.width = 400, setup.height = 300, setup.frameWidth = 4000, setup.frameHeight = 3000;
+        setup.deviceWidth = setup.deviceHeight = 1000, setup.deviceDpi = 254;
+        setup.description = u"seed";
+        MetafileWriter w(setup);
+        plat::Pen dashed;
+        dashed.style = plat::Pen::Style::Dashed, dashed.dashes = {8, 4, 1, 4}, dashed.width = 3;
+        w.setPen(dashed);
+        w.moveTo({1, 2}), w.lineTo({30, 40}), w.polyline({{1, 1}, {50, 9}, {7, 70}});
+        w.setBrush(plat::nullBrush());
+        w.ellipse({5, 5, 40, 30}), w.rectangle({60, 5, 40, 30});
+        w.chord({5, 50, 40, 40}, {45, 70}, {25, 50});
+        w.setYScale(0.5, 100);
+        w.angleArc({100, 100}, 30, 10, 200), w.sector({200, 100}, 30, -20, 90);
+        w.setYScale(1, 0);
+        w.setClip({10, 10, 300, 200});
+        w.polygon({{100, 200}, {150, 250}, {120, 280}});
+        w.setPixel({3, 3}, 255);
+        w.setTextColour(0xFF);
+        // Measuring an EMF's text needs the window system's fonts, which this program has not.
+        if (form == MetafileForm::Windows) w.text({20, 200}, "Pile", plat::TextAlign::Center);
+        w.clearClip();
+        const std::vector<std::uint8_t> bytes = w.finish();
+        write(form == MetafileForm::Enhanced ? "writer.emf" : "writer.wmf", Bytes(bytes.begin(), bytes.end()));
+    }
     return status == 0 ? 0 : 1;
 }

@@ -45,6 +45,18 @@ struct Brush {
     bool operator==(const Brush&) const = default;
 };
 
+// The pen and the brush that draw nothing.
+inline Pen nullPen() {
+    Pen p;
+    p.style = Pen::Style::Null;
+    return p;
+}
+inline Brush nullBrush() {
+    Brush b;
+    b.style = Brush::Style::Null;
+    return b;
+}
+
 // Raster operations of pen, brush and area copies with what is already there.
 enum class RasterOp { Copy, Or, And, Xor };
 

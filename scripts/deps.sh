@@ -39,6 +39,9 @@ VL_PACKAGES="
   hp2xx
   libreoffice-draw-nogui
   libreoffice-impress-nogui
+  emf2svg
+  libwmf-bin
+  gsfonts
 "
 
 vl_install_missing() {

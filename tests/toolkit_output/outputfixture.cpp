@@ -6,8 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/printers.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/fixedtext.h"
+#include "toolkit/core/pagesetup.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/graphicsstate.h"
@@ -117,6 +119,34 @@ void Output::pictureDrawable(int width, int height) {
     CurrentDrawable.width = width, CurrentDrawable.height = height;
     GrState.colours.model = 2;
     GrState.colours.current.rgb = 0;
+}
+
+void Output::colour(int rgb) {
+    GrState.colours.current.rgb = rgb;
+    YYDriverRequest(3);
+}
+
+void Output::line(float x1, float y1, float x2, float y2) {
+    ElementX(1) = x1, ElementY(1) = y1, ElementX(2) = x2, ElementY(2) = y2;
+    YYDriverRequest(2);
+}
+
+void Output::box(float x1, float y1, float x2, float y2) {
+    ElementX(1) = x1, ElementY(1) = y1, ElementX(2) = x2, ElementY(2) = y2;
+    YYDriverRequest(9);
+}
+
+void Output::standInPrinter(bool on) {
+    if (!on) {
+        plat::setPrinterMetricsSource(nullptr);
+        PrinterDriverSettings = PrinterDriverSettingsType{};
+        return;
+    }
+    plat::setPrinterMetricsSource([](const std::string&, plat::PrinterMetrics& m) {
+        m = plat::PrinterMetrics{600, 600, 0, 0, 5100, 6600, 5100, 6600, 256};
+        return true;
+    });
+    PrinterDriverSettings.device = plat::kPdfPrinterName;
 }
 
 void Output::beginPicture(const std::string& name) {

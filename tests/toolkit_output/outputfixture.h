@@ -24,6 +24,12 @@ public:
     static void beginPicture(const std::string& name);
     // Ends the picture and the output.
     static void endPicture();
+    // Elements to the current driver: colour 3 (an RGB colour), line 2 and filled rectangle 9.
+    static void colour(int rgb);
+    static void line(float x1, float y1, float x2, float y2);
+    static void box(float x1, float y1, float x2, float y2);
+    // A stand-in printer of 600 dpi with a Letter page is the chosen printer (false: none).
+    static void standInPrinter(bool on);
     // The pixel of a PNG as "#RRGGBB", read by the image converter.
     static std::string pixel(const std::string& png, int x, int y);
     // Whether a PNG holds a dark pixel within two pixels of (x, y).

@@ -65,18 +65,6 @@ protected:
         beginPicture(file);
         for (int e : {30, 29, 36, 37, 24, 21, 3}) YYDriverRequest(e);
     }
-    void colour(int rgb) {
-        GrState.colours.current.rgb = rgb;
-        YYDriverRequest(3);
-    }
-    void line(float x1, float y1, float x2, float y2) {
-        ElementX(1) = x1, ElementY(1) = y1, ElementX(2) = x2, ElementY(2) = y2;
-        YYDriverRequest(2);
-    }
-    void box(float x1, float y1, float x2, float y2) {
-        ElementX(1) = x1, ElementY(1) = y1, ElementX(2) = x2, ElementY(2) = y2;
-        YYDriverRequest(9);
-    }
     static std::string info(const std::string& pdf, const std::string& field) {
         const std::string all = commandOutput("pdfinfo " + pdf);
         const auto at = all.find(field + ":");

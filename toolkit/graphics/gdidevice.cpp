@@ -16,6 +16,7 @@ namespace {
 struct CanvasHolder {
     std::unique_ptr<plat::Canvas> canvas;
     const plat::Surface* surface = nullptr;
+    plat::Canvas* recording = nullptr;
 };
 CanvasHolder& holder() {
     static CanvasHolder h;
@@ -38,7 +39,7 @@ plat::RasterOp rasterOf(int mode) {
 plat::Canvas* YYGdiCanvas() {
     plat::Surface* s = CurrentDrawable.context;
     CanvasHolder& h = holder();
-    if (!s) return nullptr;
+    if (!s) return CurrentDrawable.kind == DrawablePicture ? h.recording : nullptr;
     if (s != h.surface || !h.canvas) {
         // A new device context: pen, raster operation and font are set up on it again (the clip
         // is set only around the calls that clip).
@@ -49,6 +50,14 @@ plat::Canvas* YYGdiCanvas() {
         h.canvas->setFont(GdiState.font);
     }
     return h.canvas.get();
+}
+
+void YYGdiUseCanvas(plat::Canvas* canvas) {
+    holder().recording = canvas;
+    if (!canvas) return;
+    canvas->setPen(GdiState.pen);
+    canvas->setRasterOp(rasterOf(GdiState.plotMode));
+    canvas->setFont(GdiState.font);
 }
 
 void YYGdiForget(const plat::Surface* surface) {

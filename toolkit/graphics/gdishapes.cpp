@@ -21,12 +21,6 @@ struct ClipScope {
     }
 };
 
-plat::Pen nullPen() {
-    plat::Pen p;
-    p.style = plat::Pen::Style::Null;
-    return p;
-}
-
 plat::Pen thinPen() {
     plat::Pen p;
     p.colour = GdiState.colour;
@@ -37,12 +31,6 @@ plat::Brush fillBrush(int fillKind) {
     if (fillKind == 3) return YYGdiHalftoneBrush();
     plat::Brush b;
     b.colour = GdiState.colour;
-    return b;
-}
-
-plat::Brush nullBrush() {
-    plat::Brush b;
-    b.style = plat::Brush::Style::Null;
     return b;
 }
 
@@ -106,7 +94,7 @@ void YYGdiPolyline(int n) {
 void YYGdiPolygonFill(int n, int fillKind) {
     plat::Canvas* c = YYGdiCanvas();
     if (!c || n < 3) return;
-    const plat::Pen pen = fillKind == 3 || GdiState.plotMode == 3 ? nullPen() : thinPen();
+    const plat::Pen pen = fillKind == 3 || GdiState.plotMode == 3 ? plat::nullPen() : thinPen();
     GdiState.points.resize(static_cast<std::size_t>(n));
     {
         FigureScope figure(*c, pen, fillBrush(fillKind));
@@ -121,7 +109,7 @@ void YYGdiRectangleFill(int left, int top, int right, int bottom, int fillKind) 
     if (!c) return;
     {
         // The null pen leaves out the far edges of the box: it reaches two pixels further.
-        FigureScope figure(*c, nullPen(), fillBrush(fillKind));
+        FigureScope figure(*c, plat::nullPen(), fillBrush(fillKind));
         c->rectangle({left, top, right + 2 - left, bottom + 2 - top});
     }
     showBox(left, top, right, bottom);
@@ -132,7 +120,7 @@ void YYGdiEllipse(int cx, int cy, int rx, int ry, int fillKind) {
     if (!c) return;
     const int d = fillKind == 3 ? 2 : 1;
     {
-        FigureScope figure(*c, fillKind == 3 ? nullPen() : thinPen(), fillBrush(fillKind));
+        FigureScope figure(*c, fillKind == 3 ? plat::nullPen() : thinPen(), fillBrush(fillKind));
         ClipScope clip(*c);
         c->ellipse({cx - rx, cy - ry, 2 * rx + d, 2 * ry + d});
     }
@@ -143,7 +131,7 @@ void YYGdiEllipseLine(int cx, int cy, int rx, int ry) {
     plat::Canvas* c = YYGdiCanvas();
     if (!c) return;
     {
-        FigureScope figure(*c, GdiState.pen, nullBrush());
+        FigureScope figure(*c, GdiState.pen, plat::nullBrush());
         ClipScope clip(*c);
         c->ellipse({cx - rx, cy - ry, 2 * rx + 1, 2 * ry + 1});
     }
@@ -158,13 +146,13 @@ void YYGdiArc(int cx, int cy, int R, int x1, int y1, int x2, int y2, int fillKin
         ClipScope clip(*c);
         if (closure == 1) {
             // A sector of an ellipse: a circular sector stretched vertically about the centre.
-            FigureScope figure(*c, nullPen(), fillBrush(fillKind));
+            FigureScope figure(*c, plat::nullPen(), fillBrush(fillKind));
             if (ratio != 1) c->setYScale(ratio, cy);
             c->sector({cx, cy}, R, start, sweep);
             if (ratio != 1) c->setYScale(1, 0);
         } else {
             const int e = static_cast<int>(R * ratio), d = fillKind == 3 ? 2 : 1;
-            FigureScope figure(*c, fillKind == 3 ? nullPen() : thinPen(), fillBrush(fillKind));
+            FigureScope figure(*c, fillKind == 3 ? plat::nullPen() : thinPen(), fillBrush(fillKind));
             c->chord({cx - R, cy - e, 2 * R + d, 2 * e + d}, {x1, y1}, {x2, y2});
         }
     }
@@ -177,7 +165,7 @@ void YYGdiArcLine(int cx, int cy, int R, int x1, int y1, int x2, int y2, int clo
     if (!c) return;
     {
         ClipScope clip(*c);
-        FigureScope figure(*c, GdiState.pen, nullBrush());
+        FigureScope figure(*c, GdiState.pen, plat::nullBrush());
         if (ratio != 1) c->setYScale(ratio, cy);
         c->moveTo(sweep < 0 ? plat::Point{x2, y2} : plat::Point{x1, y1});
         c->angleArc({cx, cy}, R, start, sweep);
@@ -195,7 +183,7 @@ void YYGdiClear(int width, int height, int colour) {
     b.colour = colour;
     c->setRasterOp(plat::RasterOp::Copy);
     {
-        FigureScope figure(*c, nullPen(), b);
+        FigureScope figure(*c, plat::nullPen(), b);
         c->rectangle({0, 0, width + 1, height + 1});
     }
     YYGdiPlotMode(GdiState.plotMode);

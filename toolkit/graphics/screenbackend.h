@@ -108,6 +108,9 @@ extern GdiStateType GdiState;
 // The canvas of the current drawable, set up with the device state when the drawable changed;
 // null without a drawable.
 plat::Canvas* YYGdiCanvas();
+// The canvas of a memory metafile that records what is drawn (a drawable without a surface):
+// the back end draws on it while such a drawable is current; nullptr: none.
+void YYGdiUseCanvas(plat::Canvas* canvas);
 // Forgets the canvas of a surface about to go away.
 void YYGdiForget(const plat::Surface* surface);
 // Shows the drawn rectangle where the drawable is on the screen (window or dialog field).

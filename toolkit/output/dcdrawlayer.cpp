@@ -24,12 +24,6 @@ namespace {
 // The pen style of each line type: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.
 constexpr std::array<int, 8> kPenStyles{0, 2, 1, 3, 4, 3, 1, 4};
 
-plat::Pen nullPen() {
-    plat::Pen p;
-    p.style = plat::Pen::Style::Null;
-    return p;
-}
-
 plat::Pen thinPen(int colour) {
     plat::Pen p;
     p.colour = colour;
@@ -39,12 +33,6 @@ plat::Pen thinPen(int colour) {
 plat::Brush solidBrush(int colour) {
     plat::Brush b;
     b.colour = colour;
-    return b;
-}
-
-plat::Brush nullBrush() {
-    plat::Brush b;
-    b.style = plat::Brush::Style::Null;
     return b;
 }
 
@@ -250,14 +238,14 @@ void YYDcPolygonFill(DcDrawState& dc, int n, int glyphEdge) {
     p.resize(static_cast<std::size_t>(n));
     for (plat::Point& q : p) q = at(dc, q.x, q.y);
     const bool edge = dc.PrinterInstance && glyphEdge != 0;
-    FigureScope figure(dc, edge ? thinPen(dc.CurrentColour) : nullPen(), solidBrush(dc.CurrentColour));
+    FigureScope figure(dc, edge ? thinPen(dc.CurrentColour) : plat::nullPen(), solidBrush(dc.CurrentColour));
     c->polygon(p);
 }
 
 void YYDcRectangleFill(DcDrawState& dc, int left, int top, int right, int bottom) {
     plat::Canvas* c = drawingDevice(dc);
     if (!c) return;
-    FigureScope figure(dc, nullPen(), solidBrush(dc.CurrentColour));
+    FigureScope figure(dc, plat::nullPen(), solidBrush(dc.CurrentColour));
     const plat::Point corner = at(dc, left, top);
     c->rectangle({corner.x, corner.y, right + 2 - left, bottom + 2 - top});
 }
@@ -266,7 +254,7 @@ void YYDcEllipse(DcDrawState& dc, int cx, int cy, int rx, int ry) {
     plat::Canvas* c = drawingDevice(dc);
     if (!c) return;
     YYDcPenSelect(dc);
-    c->setBrush(nullBrush());
+    c->setBrush(plat::nullBrush());
     const plat::Point corner = at(dc, cx - rx, cy - ry);
     c->ellipse({corner.x, corner.y, 2 * rx + 1, 2 * ry + 1});
 }
@@ -283,7 +271,7 @@ void YYDcArcFill(DcDrawState& dc, int cx, int cy, int r, int xs, int ys, int xe,
                  float sweep, float areaW, float areaH) {
     plat::Canvas* c = drawingDevice(dc);
     if (!c) return;
-    FigureScope figure(dc, nullPen(), solidBrush(dc.CurrentColour));
+    FigureScope figure(dc, plat::nullPen(), solidBrush(dc.CurrentColour));
     const plat::Point centre = at(dc, cx, cy);
     if (mode == 1) {
         AreaScale scale(*c, centre.y, areaW, areaH);
@@ -298,7 +286,7 @@ void YYDcArc(DcDrawState& dc, int cx, int cy, int r, int xs, int ys, int xe, int
              float sweep, float areaW, float areaH) {
     plat::Canvas* c = drawingDevice(dc);
     if (!c) return;
-    c->setBrush(nullBrush());
+    c->setBrush(plat::nullBrush());
     YYDcPenSelect(dc);
     const plat::Point centre = at(dc, cx, cy), s = at(dc, xs, ys), e = at(dc, xe, ye);
     {
@@ -375,7 +363,7 @@ void YYDcPoint(DcDrawState& dc, int x, int y) {
     // A square as wide as the pen: one pixel would vanish at a printer's resolution. The
     // one-pixel pen (width 0) still prints a pixel.
     const int w = std::max(1, dc.LineWidth), h = w / 2;
-    FigureScope figure(dc, nullPen(), solidBrush(dc.CurrentColour));
+    FigureScope figure(dc, plat::nullPen(), solidBrush(dc.CurrentColour));
     const plat::Point corner = at(dc, x - h, y - h);
     c->rectangle({corner.x, corner.y, w + 1, w + 1});
 }

@@ -187,3 +187,9 @@ void dcShapeBegin(DcDrawState& dc, bool fills, DcRgb& fill) {
     fill = {red, green, blue};
     YYDcColour(dc, red, green, blue);
 }
+
+void dcShapeEnd(DcDrawState& dc, bool filled, const DcRgb& saved, const DcRgb& current) {
+    if (!filled) return;
+    YYDcColour(dc, saved[0], saved[1], saved[2]);
+    YYDcColour(dc, current[0], current[1], current[2]);
+}

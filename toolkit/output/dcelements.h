@@ -32,3 +32,6 @@ void dcShadedElement(DcDrawState& dc, int deviceFlag);
 // Element 41: hands back the shapes the driver does not fill itself; when `fills`, the fill
 // colour of the shape (the mean of the two colours for half-tone) is made current.
 void dcShapeBegin(DcDrawState& dc, bool fills, DcRgb& fill);
+// Element 42: after a shape filled in its own colour, the colour before and the current colour
+// go to the layer again (its previous colour is the background of opaque text).
+void dcShapeEnd(DcDrawState& dc, bool filled, const DcRgb& saved, const DcRgb& current);

@@ -7,12 +7,14 @@
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/igrsaveimage.h"
 #include "toolkit/output/memorypictures.h"
+#include "toolkit/output/metafileslots.h"
 #include "toolkit/output/pagesetupdialogs.h"
 #include "toolkit/output/yydriverbitimage.h"
 #include "toolkit/output/yydrivercgm.h"
 #include "toolkit/output/yydriverdxf.h"
 #include "toolkit/output/yydriverhpgl.h"
 #include "toolkit/output/yydriverhpgl2.h"
+#include "toolkit/output/yydrivermetafile.h"
 #include "toolkit/output/yydriverpostscript.h"
 #include "toolkit/output/yydriverprinter.h"
 #include "toolkit/output/yydriverrasterprinter.h"
@@ -45,6 +47,7 @@ void YYOutputBind() {
     // Memory bitmaps below this layer save themselves through it.
     h.saveImage = [](std::string_view fileName) { IGrSaveImage(fileName); };
     bindMemoryPictures(h);
+    bindMetafileSlots(h);
     setOutputHooks(std::move(h));
     setHardcopyDriver(3, YYDriverSvg);
     setHardcopyDriver(8, YYDriverDxf);
@@ -55,5 +58,6 @@ void YYOutputBind() {
     setHardcopyDriver(6, YYDriverBitImage);
     setHardcopyDriver(9, YYDriverCgm);
     setHardcopyDriver(10, YYDriverPrinter);
+    setHardcopyDriver(11, YYDriverMetafile);
     if (StartupSettings.started) outputHooks().pageMargins(2, HardcopyDefaults.pageCode);
 }

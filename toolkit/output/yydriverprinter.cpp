@@ -231,12 +231,7 @@ void YYDriverPrinter(int element) {
         case 38: dcImageElement(dc, 10); break;
         case 40: dcShadedElement(dc, HardcopyState.Device.ShadeCapability); break;
         case 41: dcShapeBegin(dc, fillsShape(), Prn.PrnFillRGB); break;
-        case 42:
-            if (fillsShape()) {
-                YYDcColour(dc, Prn.PrnSavedRGB[0], Prn.PrnSavedRGB[1], Prn.PrnSavedRGB[2]);
-                YYDcColour(dc, Prn.PrnColourRGB[0], Prn.PrnColourRGB[1], Prn.PrnColourRGB[2]);
-            }
-            break;
+        case 42: dcShapeEnd(dc, fillsShape(), Prn.PrnSavedRGB, Prn.PrnColourRGB); break;
         default: dcCommonElement(dc, element); break;
     }
 }

@@ -67,16 +67,21 @@ void setImageReadTarget(int code, ImageReadTarget target) {
     if (code == 10 || code == 11) driverTargets[static_cast<std::size_t>(code - 10)] = target;
 }
 
+ImageReadTarget imageReadTarget(int code) {
+    ImageReadTarget device;
+    if (code == 0) {
+        device.canvas = YYGdiCanvas();
+        if (GdiState.clipped) device.clip = GdiState.clip;
+    } else if (code == 10 || code == 11) {
+        device = driverTargets[static_cast<std::size_t>(code - 10)];
+    }
+    return device;
+}
+
 void YYImageRead(int kind, int target, int x1, int y1, int x2, int y2, int stretch, int stretchMode, int angle,
                  int dx, int dy, int& error, int& secondary, const char* fileName) {
     error = secondary = 0;
-    ImageReadTarget device;
-    if (target == 0) {
-        device.canvas = YYGdiCanvas();
-        if (GdiState.clipped) device.clip = GdiState.clip;
-    } else if (target == 10 || target == 11) {
-        device = driverTargets[static_cast<std::size_t>(target - 10)];
-    }
+    const ImageReadTarget device = imageReadTarget(target);
     if (device.canvas == nullptr) {
         error = 1066;
         return;

@@ -12,6 +12,8 @@ struct ImageReadTarget {
     std::optional<plat::Rect> clip;  // the target's clip region
 };
 void setImageReadTarget(int code, ImageReadTarget target);
+// The device of target 0 (the current drawable's canvas and clip), 10 or 11; none for others.
+ImageReadTarget imageReadTarget(int code);
 
 // kind: 0 the clipboard's image, 1 BMP, 2 PCX, 15 PNG, 19 JPEG; target: 0 the current drawable,
 // 10, 11 as above. Rectangle x1..x2, y1..y2 in the target's pixels, rows from the top, given in

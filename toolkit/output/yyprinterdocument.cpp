@@ -148,3 +148,13 @@ void YYPrinterPageSize(int requery, int& shortSide, int& longSide, int& colours,
     colours = m.colours;
     error = 0;
 }
+
+bool YYPrinterReference(int& dpi, int& width, int& height) {
+    const std::string printer = chosenPrinter();
+    plat::PrinterMetrics m;
+    if (printer.empty() || !plat::printerMetrics(printer, m) || m.dpiX <= 0) return false;
+    dpi = m.dpiX;
+    width = m.physicalWidth;
+    height = m.physicalHeight;
+    return true;
+}

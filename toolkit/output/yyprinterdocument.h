@@ -37,3 +37,6 @@ void YYPrinterEndDocument();
 // the reason it cannot be learned (no printer, or one that tells nothing about itself). requery:
 // look up the default printer again.
 void YYPrinterPageSize(int requery, int& shortSide, int& longSide, int& colours, int& error);
+// The chosen (else the default) printer's resolution and page in printer pixels; false when it
+// tells nothing about itself.
+bool YYPrinterReference(int& dpi, int& width, int& height);

@@ -1,0 +1,109 @@
+// The enhanced-metafile slots on a stand-in 600 dpi printer as reference device: a recording
+// drawn through the screen back end and played into a bitmap, the frame of a recording, what a
+// finished slot refuses, and files that cannot be read or written.
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "platform/surface.h"
+#include "tests/toolkit_output/outputfixture.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/screenbackend.h"
+#include "toolkit/output/metafileslots.h"
+
+namespace {
+
+int frameValue(const std::string& emf, std::size_t at) {
+    std::int32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(emf[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+class MetafileSlots : public Output {
+protected:
+    void SetUp() override {
+        Output::SetUp();
+        standInPrinter(true);
+        YYMetafileTable(3, 0);
+    }
+    void TearDown() override {
+        YYMetafileTable(0, 3);
+        CurrentDrawable = CurrentDrawableType{};
+        standInPrinter(false);
+        Output::TearDown();
+    }
+    static void create(int slot, int width, int height, int& error) {
+        int hp = 0, vp = 0, hm = 0, vm = 0;
+        YYMetafileCreate(slot, width, height, hp, vp, hm, vm, error);
+    }
+};
+
+TEST_F(MetafileSlots, ARecordingDrawnThroughTheBackEndPlaysIntoABitmap) {
+    int hp = 0, vp = 0, hm = 0, vm = 0, error = -1;
+    YYMetafileCreate(1, 72, 36, hp, vp, hm, vm, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(hp, 5100);
+    EXPECT_EQ(vp, 6600);
+    EXPECT_EQ(hm, 215);
+    EXPECT_EQ(vm, 279);
+    YYMetafileSelect(1, 0, 0, error);
+    ASSERT_EQ(error, 0);
+    EXPECT_EQ(CurrentDrawable.kind, DrawablePicture);
+    EXPECT_EQ(CurrentDrawable.width, 600);  // an inch at the printer's 600 dpi
+    plat::Canvas* c = YYGdiCanvas();
+    ASSERT_NE(c, nullptr);
+    plat::Pen none;
+    none.style = plat::Pen::Style::Null;
+    plat::Brush red;
+    red.colour = 0x0000FF;
+    c->setPen(none);
+    c->setBrush(red);
+    c->rectangle({0, 0, 302, 152});  // the top left quarter of the picture
+
+    plat::Surface bitmap(100, 50);
+    CurrentDrawable = CurrentDrawableType{};
+    CurrentDrawable.kind = DrawableBitmap, CurrentDrawable.context = &bitmap;
+    YYMetafilePlay(1, 0, 0, 99, 49);
+    EXPECT_EQ(bitmap.pixel(10, 10), 0x0000FF);
+    EXPECT_EQ(bitmap.pixel(45, 20), 0x0000FF);
+    EXPECT_EQ(bitmap.pixel(60, 10), 0xFFFFFF);
+    EXPECT_EQ(bitmap.pixel(10, 40), 0xFFFFFF);
+
+    // Played, the recording is finished: it cannot be drawn at again.
+    CurrentDrawable.kind = DrawableWindow;
+    YYMetafileSelect(1, 0, 0, error);
+    EXPECT_EQ(error, 1);
+    EXPECT_EQ(CurrentDrawable.kind, DrawableWindow);
+}
+
+// A frame of 72 points is 2540 hundredths of a millimetre; the file copy holds the picture.
+TEST_F(MetafileSlots, FrameAndFiles) {
+    int error = -1, secondary = 0;
+    create(0, 72, 144, error);
+    YYMetafileCopyToFile(0, error, secondary, "slot.emf");
+    EXPECT_EQ(error, 0);
+    std::string emf = fileText("slot.emf");
+    ASSERT_GT(emf.size(), 108u);
+    EXPECT_EQ(frameValue(emf, 32), 2540);
+    EXPECT_EQ(frameValue(emf, 36), 5080);
+
+    YYMetafileLoadFile(2, static_cast<int>(emf.size()), error, secondary, "slot.emf");
+    EXPECT_EQ(error, 0);
+    YYMetafileCopyToFile(2, error, secondary, "again.emf");
+    EXPECT_EQ(fileText("again.emf"), emf);
+
+    YYMetafileLoadFile(2, static_cast<int>(emf.size()) + 1, error, secondary, "slot.emf");
+    EXPECT_EQ(error, 2);
+    YYMetafileLoadFile(2, 10, error, secondary, "missing.emf");
+    EXPECT_EQ(error, 1);
+    EXPECT_NE(secondary, 0);
+    YYMetafileCopyToFile(2, error, secondary, "empty.emf");  // the failed load left it empty
+    EXPECT_EQ(error, 1);
+    create(7, 72, 72, error);
+    EXPECT_EQ(error, 1059);  // no such slot
+    YYMetafileTable(0, 3);
+    create(0, 72, 72, error);
+    EXPECT_EQ(error, 1059);
+}
+
+}  // namespace
