@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/capacities.h"
+#include "legacy/sectionshape.h"
 #include "model/inputpara.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"
@@ -201,17 +202,9 @@ void optionSection(Viewer& v) {
 }
 
 // The dimension lines of the six section shapes.
-struct Dimension {
-    std::string_view label;
-    const double* value;
-};
-struct Shape {
-    std::string_view name;
-    std::array<Dimension, 4> dimensions;
-};
 
-const Shape* shapeOf(int sectionType) {
-    static const std::array<Shape, 6> shapes = {{
+const SectionShape* shapeOf(int sectionType) {
+    static const std::array<SectionShape, 6> shapes = {{
         {"Circualr Section", {{{"Section Diameter (m):", &P1}}}},
         {"Ractangular Section", {{{"Section Width (m):", &P1}, {"Section Height (m):", &P2}}}},
         {"Octangonal Section", {{{"Section Diameter (m):", &P1}}}},
@@ -241,9 +234,9 @@ void pileSection(Viewer& v) {
     v.nextBlank();
     v.advance();
     v.firstItem("Pile Type", choice(PILETYPE == 1 ? "Driven Pile" : "Bored Pile/Drilled Shaft"));
-    if (const Shape* shape = shapeOf(SECTIONTYPE)) {
+    if (const SectionShape* shape = shapeOf(SECTIONTYPE)) {
         v.next("Section Type:", choice(shape->name));
-        for (const Dimension& d : shape->dimensions)
+        for (const SectionDimension& d : shape->dimensions)
             if (d.value) v.next(d.label, realValue(*d.value, "(F5.2)"));
     }
     v.nextBlank();

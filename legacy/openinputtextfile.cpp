@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/capacities.h"
+#include "legacy/sectionshape.h"
 #include "model/inputpara.h"
 #include "model/saveinputtxtfile.h"
 #include "model/vellisontunit.h"
@@ -128,17 +129,9 @@ void optionSection(Listing& out) {
     out.empty();
 }
 
-struct Dimension {
-    std::string_view label;
-    const double* value;
-};
-struct Shape {
-    std::string_view name;
-    std::array<Dimension, 4> dimensions;
-};
 
 void sectionLines(Listing& out) {
-    static const std::array<Shape, 6> shapes = {{
+    static const std::array<SectionShape, 6> shapes = {{
         {"Circular Section", {{{"Section Diameter (m) =", &P1}}}},
         {"Rectangular Section", {{{"Section Width (m) =", &P1}, {"Section Height (m) =", &P2}}}},
         {"Octangonal Section", {{{"Section Diameter (m) =", &P1}}}},
@@ -152,9 +145,9 @@ void sectionLines(Listing& out) {
          {{{"Section Diameter (m) =", &P1}, {"Pile Perimeter (m) =", &PILELS}, {"Section Area (m^2) =", &PILEAS}}}},
     }};
     if (SECTIONTYPE < 1 || SECTIONTYPE > 6) return;
-    const Shape& shape = shapes[static_cast<std::size_t>(SECTIONTYPE - 1)];
+    const SectionShape& shape = shapes[static_cast<std::size_t>(SECTIONTYPE - 1)];
     out.choice("Section Type =", shape.name, 120);
-    for (const Dimension& d : shape.dimensions)
+    for (const SectionDimension& d : shape.dimensions)
         if (d.value) out.labelReal(d.label, *d.value, "(F5.2)");
     if (SECTIONTYPE == 6) {
         out.labelReal("Moment of Inertia (m^4) =", PILEI, "(ES11.4)");
