@@ -202,7 +202,6 @@ void optionSection(Viewer& v) {
 }
 
 // The dimension lines of the six section shapes.
-
 const SectionShape* shapeOf(int sectionType) {
     static const std::array<SectionShape, 6> shapes = {{
         {"Circualr Section", {{{"Section Diameter (m):", &P1}}}},

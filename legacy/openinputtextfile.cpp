@@ -129,7 +129,6 @@ void optionSection(Listing& out) {
     out.empty();
 }
 
-
 void sectionLines(Listing& out) {
     static const std::array<SectionShape, 6> shapes = {{
         {"Circular Section", {{{"Section Diameter (m) =", &P1}}}},
