@@ -239,7 +239,9 @@ TEST_F(DialogCommands, EachOpensItsDialogWithItsStepIconAndShowMode) {
             const Dialog* d = findDialogById(r.dialog);
             ASSERT_NE(d, nullptr) << id;
             EXPECT_EQ(d->record.showType, r.mode) << id;
-            if (r.icon) EXPECT_EQ(d->record.bigIcon, r.icon) << id;
+            if (r.icon) {
+                EXPECT_EQ(d->record.bigIcon, r.icon) << id;
+            }
         }
 }
 
