@@ -63,6 +63,10 @@ void YYToolkitRelease() {
         WindowTable.owner(n) = nullptr;
         WindowTable.pending(n) = SlotRecord{};
     }
+    // Destroying a frame can give another one the focus, whose handler then names it the owner
+    // of dialogs to come: nothing may point at the frames once they are all gone.
+    DialogTable.activeModeless = nullptr;
+    DialogTable.defaultOwnerFrame = nullptr;
     WindowTable.currentWindow = 0;
     WindowTable.mainFrame = nullptr;
     YYMessageEnableDefaults();
