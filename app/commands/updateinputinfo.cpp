@@ -30,6 +30,7 @@
 #include "results/tables/pilecapresultsids.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
 
@@ -194,6 +195,14 @@ const std::vector<FieldReaction>& reactions() {
 }  // namespace
 
 void UPDATEINPUTINFO(MessageRecordType& INFO) {
+    // A radio button reacts to being chosen. The focus reaching one (the first tab stop of a
+    // dialog just shown) chooses nothing here, as it would on other systems, so it changes
+    // nothing either.
+    if (INFO.value3 == 0) {
+        Dialog* d = findDialogById(INFO.win);
+        const Field* f = d ? d->field(INFO.value2) : nullptr;
+        if (f && isAutoRadio(*f)) return;
+    }
     for (const FieldReaction& e : reactions())
         if (e.field == INFO.value2) return e.react(INFO, e.argument);
 }

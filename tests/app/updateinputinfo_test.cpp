@@ -598,3 +598,22 @@ TEST_F(FieldChanges, APileOfTheCapResultsIsMarkedAndRebuildsTheSceneTheViewShows
 }
 
 }  // namespace
+
+namespace {
+
+// The focus reaching an option button that is not on (the first tab stop of the pile-head
+// curves when shown) plots nothing; choosing it does.
+TEST_F(FieldChanges, TheFocusOnARadioButtonChoosesNothing) {
+    WDialogLoad(143);
+    MessageRecordType r;
+    r.win = 143;
+    r.value1 = r.value2 = 1227;
+    r.value3 = 0;
+    shellHooks().UPDATEINPUTINFO(r);
+    EXPECT_EQ(calls, (std::vector<std::string>{}));
+    r.value3 = 1;
+    shellHooks().UPDATEINPUTINFO(r);
+    EXPECT_EQ(calls, (std::vector<std::string>{"HYCURVESPLOT 1"}));
+}
+
+}  // namespace
