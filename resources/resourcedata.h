@@ -227,7 +227,16 @@ struct Bitmap {
     Image image;
 };
 
-// Everything the resource compiler produced, each table sorted by id.
+// Bytes stored under a kind of their own (a stored picture), found by kind and id.
+struct DataResource {
+    const char* kind;
+    int id;
+    const std::uint8_t* bytes;
+    int size;
+    std::span<const std::uint8_t> data() const { return {bytes, static_cast<std::size_t>(size)}; }
+};
+
+// Everything the resource compiler produced, each table sorted by id (data by kind, then id).
 struct Catalogue {
     std::span<const Dialog> dialogs;
     std::span<const Menu> menus;
@@ -237,6 +246,7 @@ struct Catalogue {
     std::span<const Bitmap> bitmaps;
     std::span<const Icon> icons;
     std::span<const Cursor> cursors;
+    std::span<const DataResource> data;
 };
 
 }  // namespace res

@@ -42,6 +42,12 @@ const Image* findCursor(int id) {
     return c ? &c->image : nullptr;
 }
 
+const DataResource* findData(std::string_view kind, int id) {
+    for (const DataResource& d : catalogue().data)
+        if (d.id == id && kind == d.kind) return &d;
+    return nullptr;
+}
+
 const Icon* findIcon(int id) {
     if (id <= 0) return nullptr;
     for (const Icon& i : catalogue().icons)

@@ -22,6 +22,7 @@ const Image* findBitmap(int id);
 const Icon* findIcon(int id);
 const Icon* findIcon(std::string_view name);  // named icons, such as the program icon "icon1"
 const Image* findCursor(int id);
+const DataResource* findData(std::string_view kind, int id);  // kinds compare as they stand
 
 // The image of an icon closest to the wanted size (the smallest one not below it, else the
 // largest).

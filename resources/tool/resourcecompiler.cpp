@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 
 #include "resources/resourcedata.h"
 
@@ -246,6 +247,14 @@ struct CImage {
     Pos pos;
 };
 
+// Bytes kept as they stand under a kind name of their own (stored pictures).
+struct CData {
+    std::string kind;
+    int id = 0;
+    std::vector<std::uint8_t> bytes;
+    Pos pos;
+};
+
 struct Model {
     std::vector<CDialog> dialogs;
     std::vector<CMenu> menus;
@@ -253,6 +262,7 @@ struct Model {
     std::vector<CString> strings;
     std::vector<CToolbar> toolbars;
     std::vector<CImage> images;
+    std::vector<CData> data;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -408,6 +418,7 @@ public:
             else if (kw == "cursor") parseImage(tok, ImageKind::Cursor);
             else if (kw == "bitmap") parseImage(tok, ImageKind::Bitmap);
             else if (kw == "button") parseImage(tok, ImageKind::Button);
+            else if (kw == "data") parseData(tok);
             else r_.fail("unknown resource kind \"" + kw + "\"");
         }
     }
@@ -555,6 +566,32 @@ private:
             }
         }
         m_.toolbars.push_back(std::move(tb));
+    }
+
+    // data <KIND> <id>, then lines of hexadecimal bytes (blanks anywhere between bytes), end
+    void parseData(const std::vector<Token>& head) {
+        CData d;
+        d.pos = r_.pos();
+        if (head.size() < 2 || head[1].quoted || toInt(head[1].text)) r_.fail("expected data <kind> <id>");
+        d.kind = head[1].text;
+        d.id = idAt(head, 2, "resource id");
+        noMore(head, 3);
+        for (;;) {
+            auto t = nextOrFail("data");
+            if (isEnd(t)) { noMore(t, 1); break; }
+            for (const Token& w : t) {
+                if (w.quoted || w.text.size() % 2 != 0) r_.fail("data is written as pairs of hexadecimal digits");
+                for (std::size_t i = 0; i < w.text.size(); i += 2) {
+                    unsigned v = 0;
+                    auto r = std::from_chars(w.text.data() + i, w.text.data() + i + 2, v, 16);
+                    if (r.ec != std::errc() || r.ptr != w.text.data() + i + 2)
+                        r_.fail("\"" + w.text + "\" is not hexadecimal");
+                    d.bytes.push_back(static_cast<std::uint8_t>(v));
+                }
+            }
+        }
+        if (d.bytes.empty()) r_.fail("a data resource needs at least one byte");
+        m_.data.push_back(std::move(d));
     }
 
     StyleSet styleWords(const std::vector<Token>& t, std::size_t from, const std::vector<Style>& allowed,
@@ -757,6 +794,7 @@ public:
         uniqueIds(m_.strings, "string");
         uniqueIds(m_.toolbars, "toolbar");
         images();
+        dataIds();
         for (const auto& d : m_.dialogs) dialog(d);
         for (const auto& tb : m_.toolbars) toolbar(tb);
     }
@@ -766,6 +804,16 @@ private:
         errors_.push_back(p.file + ":" + std::to_string(line) + ": " + msg);
     }
     void error(const Pos& p, const std::string& msg) { error(p, p.line, msg); }
+
+    void dataIds() {
+        std::map<std::pair<std::string, int>, const CData*> seen;
+        for (const auto& d : m_.data) {
+            auto [it, inserted] = seen.emplace(std::make_pair(d.kind, d.id), &d);
+            if (!inserted)
+                error(d.pos, d.kind + " " + std::to_string(d.id) + " is already defined at " + it->second->pos.file + ":" +
+                                 std::to_string(it->second->pos.line));
+        }
+    }
 
     template <class T>
     void uniqueIds(const std::vector<T>& v, const char* what) {
@@ -1087,9 +1135,10 @@ public:
         std::string bitmaps = writeBitmaps();
         std::string icons = writeIcons();
         std::string cursors = writeCursors();
+        std::string data = writeData();
         o_ << "}  // namespace\n\nextern const Catalogue " << symbol << ";\nconst Catalogue " << symbol << " = {\n"
            << "    " << dialogs << ",\n    " << menus << ",\n    " << accels << ",\n    " << strings << ",\n    "
-           << toolbars << ",\n    " << bitmaps << ",\n    " << icons << ",\n    " << cursors << ",\n};\n\n}  // namespace res\n";
+           << toolbars << ",\n    " << bitmaps << ",\n    " << icons << ",\n    " << cursors << ",\n    " << data << ",\n};\n\n}  // namespace res\n";
         return o_.str();
     }
 
@@ -1332,6 +1381,24 @@ private:
         for (const auto& img : m_.images)
             if (img.kind == ImageKind::Cursor) entries.emplace_back(img.id, writeImage(img));
         return writeImageTable("Cursor", "cursors", std::move(entries));
+    }
+
+    std::string writeData() {
+        if (m_.data.empty()) return span("DataResource", "", 0);
+        std::sort(m_.data.begin(), m_.data.end(),
+                  [](const CData& a, const CData& b) { return std::tie(a.kind, a.id) < std::tie(b.kind, b.id); });
+        std::vector<std::string> rows;
+        for (const auto& d : m_.data) {
+            std::string name = "bytes" + std::to_string(counter_++);
+            o_ << "const std::uint8_t " << name << "[] = {";
+            for (std::size_t i = 0; i < d.bytes.size(); ++i) o_ << (i % 16 == 0 ? "\n    " : " ") << int(d.bytes[i]) << ",";
+            o_ << "\n};\n";
+            rows.push_back("{" + literal(d.kind) + ", " + std::to_string(d.id) + ", " + name + ", " + std::to_string(d.bytes.size()) + "}");
+        }
+        o_ << "const DataResource dataResources[] = {\n";
+        for (const auto& r : rows) o_ << "    " << r << ",\n";
+        o_ << "};\n\n";
+        return span("DataResource", "dataResources", m_.data.size());
     }
 
     // The table of images by id, in the order of their ids; entries pair an id with the

@@ -54,6 +54,11 @@ TEST(ResourceCompiler, RefusesMalformedResourcesWithTheirLine) {
         {"bitmap 4 2 1\n  colour a red\n  pixels\n  aa\nend\n", "r.vlr:2: colours are written #rrggbb, #aarrggbb or none"},
         {"bitmap 4 1 2\n  colour a #ff0000\n  pixels\n  a\n", "r.vlr:4: image ends after 1 of its 2 rows"},
         {"cursor 4 2 2 hotspot 2 0\n", "r.vlr:1: hotspot outside the cursor"},
+        {"data PIC 4\n  0a1\nend\n", "r.vlr:2: data is written as pairs of hexadecimal digits"},
+        {"data PIC 4\n  0g\nend\n", "r.vlr:2: \"0g\" is not hexadecimal"},
+        {"data PIC 4\nend\n", "r.vlr:2: a data resource needs at least one byte"},
+        {"data 4\n  00\nend\n", "r.vlr:1: expected data <kind> <id>"},
+        {"data PIC 4\n  00\nend\ndata PIC 4\n  01\nend\n", "r.vlr:4: PIC 4 is already defined at r.vlr:1"},
     };
     for (const auto& c : cases) EXPECT_EQ(firstError(c.text), c.error) << c.text;
 }
@@ -167,6 +172,18 @@ TEST(ResourceCompiler, AppliesStyleDefaultsAndDerivesMenuCompanionData) {
     EXPECT_NE(r.cpp.find("{43, \"Item help\"},"), std::string::npos);
     // The template keeps popups without ids.
     EXPECT_NE(r.cpp.find("{MenuItemKind::Popup, \"P\", 0,"), std::string::npos);
+}
+
+TEST(ResourceCompiler, KeepsDataBytesByKindAndId) {
+    // The same id under two kinds is two resources; the table is sorted by kind, then id.
+    rc::Result r = compile("data PIC 4\n  ff00 7F\n  10\nend\ndata ABC 4\n  01\nend\n");
+    ASSERT_TRUE(r.ok) << r.errors[0];
+    EXPECT_NE(r.cpp.find("255, 0, 127, 16,"), std::string::npos) << r.cpp;
+    std::size_t abc = r.cpp.find("{\"ABC\", 4, bytes"), pic = r.cpp.find("{\"PIC\", 4, bytes");
+    ASSERT_NE(abc, std::string::npos);
+    ASSERT_NE(pic, std::string::npos);
+    EXPECT_LT(abc, pic);
+    EXPECT_NE(r.cpp.find(", 4},", pic), std::string::npos);
 }
 
 TEST(ResourceCompiler, ReportsEveryFaultyFile) {

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/surface.h"
+#include "resources/resources.h"
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/screenbackend.h"
@@ -104,6 +106,54 @@ TEST_F(MetafileSlots, FrameAndFiles) {
     YYMetafileTable(0, 3);
     create(0, 72, 72, error);
     EXPECT_EQ(error, 1059);
+}
+
+// Stored pictures: an enhanced metafile found, copied and loaded with its size from its frame;
+// a CGM picture found with its size but not loaded; a copy never reads past the resource.
+TEST_F(MetafileSlots, StoredPictures) {
+    int error = -1, secondary = 0;
+    create(0, 72, 144, error);
+    YYMetafileCopyToFile(0, error, secondary, "frame.emf");
+    std::string emf = fileText("frame.emf");
+    std::vector<std::uint8_t> emfBytes(emf.begin(), emf.end());
+    const std::uint8_t cgm[] = {0x00, 0x22, 0x41, 0x42};
+    const res::DataResource data[] = {
+        {"CGMFILE", 8, cgm, 4},
+        {"KZVMETAFILE", 7, emfBytes.data(), static_cast<int>(emfBytes.size())},
+    };
+    res::Catalogue catalogue;
+    catalogue.data = data;
+    res::useCatalogue(&catalogue);
+
+    int size = -1, size2 = -1, form = -1;
+    YYMetafileResourceFind(8, size, size2, form);
+    EXPECT_EQ(form, 6);
+    EXPECT_EQ(size, 4);
+    EXPECT_EQ(size2, 4);
+    std::uint8_t copy[6] = {9, 9, 9, 9, 9, 9};
+    YYMetafileResourceCopy(0, 0, 6, copy);
+    EXPECT_EQ(std::vector<std::uint8_t>(copy, copy + 6), (std::vector<std::uint8_t>{0x00, 0x22, 0x41, 0x42, 9, 9}));
+    int width = -1, height = -1;
+    YYMetafileLoadResource(2, width, height);  // a CGM picture is no enhanced metafile
+    EXPECT_EQ(width, -1);
+    YYMetafileCopyToFile(2, error, secondary, "none.emf");
+    EXPECT_EQ(error, 1);
+
+    YYMetafileResourceFind(7, size, size2, form);
+    EXPECT_EQ(form, 3);
+    YYMetafileLoadResource(2, width, height);
+    EXPECT_EQ(width, 72);  // (2540 + 1) x 72 / 2540
+    EXPECT_EQ(height, 144);
+    YYMetafileCopyToFile(2, error, secondary, "loaded.emf");
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(fileText("loaded.emf"), emf);
+
+    YYMetafileResourceFind(9, size, size2, form);
+    EXPECT_EQ(form, 0);
+    copy[0] = 9;
+    YYMetafileResourceCopy(0, 0, 6, copy);  // nothing remembered: nothing copied
+    EXPECT_EQ(copy[0], 9);
+    res::useCatalogue(nullptr);
 }
 
 }  // namespace

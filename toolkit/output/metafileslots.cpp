@@ -1,12 +1,16 @@
 #include "toolkit/output/metafileslots.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
+#include "resources/resources.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/screenbackend.h"
@@ -22,6 +26,9 @@ struct EnhancedSlot {
 };
 
 std::vector<EnhancedSlot> slots;
+const res::DataResource* foundResource = nullptr;  // the last stored picture found
+constexpr const char* kEnhancedKind = "KZVMETAFILE";
+constexpr const char* kCgmKind = "CGMFILE";
 
 EnhancedSlot* slotAt(int slot) {
     return slot >= 0 && slot < static_cast<int>(slots.size()) ? &slots[static_cast<std::size_t>(slot)] : nullptr;
@@ -102,6 +109,38 @@ void YYMetafileLoadFile(int slot, int fileSize, int& error, int& secondary, std:
         return;
     }
     if (s) s->picture = std::move(bytes);
+}
+
+void YYMetafileResourceFind(int resource, int& size, int& size2, int& form) {
+    form = 0;
+    if ((foundResource = res::findData(kEnhancedKind, resource))) {
+        form = 3;
+    } else if ((foundResource = res::findData(kCgmKind, resource))) {
+        form = 6;
+        size = size2 = foundResource->size;
+    }
+}
+
+void YYMetafileResourceCopy(int, int, int length, std::uint8_t* destination) {
+    if (!foundResource || !destination || length <= 0) return;
+    std::span<const std::uint8_t> b = foundResource->data();
+    std::copy_n(b.begin(), std::min(b.size(), static_cast<std::size_t>(length)), destination);
+}
+
+void YYMetafileLoadResource(int slot, int& width, int& height) {
+    // The frame, in hundredths of a millimetre, lies at bytes 24 to 39 of the 108-byte header.
+    constexpr std::size_t kHeaderSize = 108;
+    if (!foundResource || std::string_view(foundResource->kind) != kEnhancedKind || !slotAt(slot)) return;
+    std::span<const std::uint8_t> b = foundResource->data();
+    if (b.size() < kHeaderSize) return;
+    auto i32 = [&](std::size_t at) {
+        return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24);
+    };
+    const std::int64_t left = i32(24), top = i32(28), right = i32(32), bottom = i32(36);
+    width = static_cast<int>((right - left + 1) * 72 / 2540);
+    height = static_cast<int>((bottom - top + 1) * 72 / 2540);
+    empty(slot);
+    slotAt(slot)->picture.emplace(b.begin(), b.end());
 }
 
 void YYMetafilePlay(int slot, int left, int top, int right, int bottom) {
