@@ -10,6 +10,7 @@
 #include "resources/resources.h"
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screenbackend.h"
 #include "toolkit/output/metafileslots.h"
 
@@ -52,6 +53,10 @@ TEST_F(MetafileSlots, ARecordingDrawnThroughTheBackEndPlaysIntoABitmap) {
     ASSERT_EQ(error, 0);
     EXPECT_EQ(CurrentDrawable.kind, DrawablePicture);
     EXPECT_EQ(CurrentDrawable.width, 600);  // an inch at the printer's 600 dpi
+    // Dashes drawn into it keep their length on paper: the dashed type (8 on, 6 off screen pixels)
+    // scales by the printer's resolution over the screen's.
+    const int dpi = DisplayInfo.pixelsPerInch;
+    EXPECT_EQ(GdiState.dashes[1], (std::vector<int>{8 * 600 / dpi, 6 * 600 / dpi}));
     plat::Canvas* c = YYGdiCanvas();
     ASSERT_NE(c, nullptr);
     plat::Pen none;
@@ -76,6 +81,8 @@ TEST_F(MetafileSlots, ARecordingDrawnThroughTheBackEndPlaysIntoABitmap) {
     YYMetafileSelect(1, 0, 0, error);
     EXPECT_EQ(error, 1);
     EXPECT_EQ(CurrentDrawable.kind, DrawableWindow);
+    YYGdiScaleDashes();  // back on the screen, screen lengths
+    EXPECT_EQ(GdiState.dashes[1], (std::vector<int>{8, 6}));
 }
 
 // A frame of 72 points is 2540 hundredths of a millimetre; the file copy holds the picture.

@@ -5,6 +5,7 @@
 
 #include "platform/surface.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/devicelines.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/screenbackend.h"
@@ -130,9 +131,12 @@ void YYGdiPlotMode(int mode) {
 }
 
 void YYGdiScaleDashes() {
-    // Screen and memory bitmaps share the screen's resolution: the scale is 1. Wide lines widen
-    // their gaps by w - 1, which the pen's caps eat back.
-    scaleDashTables(GdiState.dashes, 1, 1, GdiState.lineWidth);
+    // Screen and memory bitmaps share the screen's resolution: the scale is 1. A memory metafile
+    // records in its reference device's pixels, so there the patterns grow by that resolution
+    // over the screen's. Wide lines widen their gaps by w - 1, which the pen's caps eat back.
+    const bool metafile = CurrentDrawable.kind == DrawablePicture;
+    scaleDashTables(GdiState.dashes, metafile ? GdiState.metafileDpi : 1, metafile ? DisplayInfo.pixelsPerInch : 1,
+                    GdiState.lineWidth);
 }
 
 plat::Brush YYGdiHalftoneBrush() {

@@ -90,6 +90,7 @@ struct GdiStateType {
     plat::LineJoin join = plat::LineJoin::Miter;
     int plotMode = 0;                            // 0 copy, 1 or, 2 and, 3 exclusive or
     std::array<std::vector<int>, 7> dashes{};    // line types 1..7, scaled
+    int metafileDpi = 96;                        // reference resolution of the memory metafile last created
     plat::Pen pen{};
     int fillKind = 4;
     bool clipped = false;

@@ -71,6 +71,7 @@ void YYMetafileCreate(int slot, int width, int height, int& horizontalPixels, in
     s.frameWidth = width * 2540 / 72, s.frameHeight = height * 2540 / 72;
     s.deviceWidth = ref.width, s.deviceHeight = ref.height, s.deviceDpi = ref.dpi;
     slotAt(slot)->recording = std::make_unique<MetafileWriter>(s);
+    GdiState.metafileDpi = ref.dpi;  // the dashes drawn into it scale to this
     error = 0;
 }
 
@@ -88,6 +89,8 @@ void YYMetafileSelect(int slot, int, int, int& error) {
     CurrentDrawable.height = s->recording->height();
     s->recording->setOpaqueText(false);
     YYGdiUseCanvas(s->recording.get());
+    YYGdiScaleDashes();
+    YYGdiPen();
     error = 0;
 }
 
