@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/surface.h"
@@ -124,9 +125,17 @@ TEST_F(MetafileSlots, StoredPictures) {
     std::string emf = fileText("frame.emf");
     std::vector<std::uint8_t> emfBytes(emf.begin(), emf.end());
     const std::uint8_t cgm[] = {0x00, 0x22, 0x41, 0x42};
+    // Headers whose frames run 0..2539 and 0..2538 hundredths of a millimetre.
+    std::vector<std::uint8_t> frame2539(108), frame2538(108);
+    for (auto [header, edge] : {std::pair{&frame2539, 2539}, std::pair{&frame2538, 2538}})
+        for (std::size_t at : {32u, 36u})
+            for (int i = 0; i < 4; ++i) (*header)[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(edge >> (8 * i));
     const res::DataResource data[] = {
+        {"CGMFILE", 7, cgm, 4},  // 7 is also an enhanced metafile, which wins
         {"CGMFILE", 8, cgm, 4},
         {"KZVMETAFILE", 7, emfBytes.data(), static_cast<int>(emfBytes.size())},
+        {"KZVMETAFILE", 10, frame2539.data(), 108},
+        {"KZVMETAFILE", 11, frame2538.data(), 108},
     };
     res::Catalogue catalogue;
     catalogue.data = data;
@@ -154,6 +163,13 @@ TEST_F(MetafileSlots, StoredPictures) {
     YYMetafileCopyToFile(2, error, secondary, "loaded.emf");
     EXPECT_EQ(error, 0);
     EXPECT_EQ(fileText("loaded.emf"), emf);
+
+    for (auto [resource, points] : {std::pair{10, 72}, std::pair{11, 71}}) {
+        YYMetafileResourceFind(resource, size, size2, form);
+        YYMetafileLoadResource(1, width, height);
+        EXPECT_EQ(width, points) << resource;
+        EXPECT_EQ(height, points) << resource;
+    }
 
     YYMetafileResourceFind(9, size, size2, form);
     EXPECT_EQ(form, 0);
