@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include "platform/dialoghost.h"
+#include "platform/pointerhost.h"
 #include "platform/qtkeys.h"
 #include "platform/qtsurface.h"
 #include "platform/qtwidget.h"
@@ -28,9 +27,9 @@ struct BitmapViewPrivate : Widget::Private {
 
 BitmapViewPrivate& vp(const Widget& w) { return static_cast<BitmapViewPrivate&>(w.priv()); }
 
-class ViewHost : public HostWidget {
+class ViewHost : public PointerHostWidget {
 public:
-    ViewHost(BitmapViewPrivate* d, QWidget* parent) : HostWidget(d, parent), vd_(d) {
+    ViewHost(BitmapViewPrivate* d, QWidget* parent) : PointerHostWidget(d, parent), vd_(d) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
@@ -100,22 +99,6 @@ protected:
         HostWidget::resizeEvent(e);
     }
     void keyPressEvent(QKeyEvent* e) override { send(keyEventFromQt(*e)); }
-    void mousePressEvent(QMouseEvent* e) override { send(mouseEventFromQt(EventKind::MouseDown, *e)); }
-    void mouseReleaseEvent(QMouseEvent* e) override { send(mouseEventFromQt(EventKind::MouseUp, *e)); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { send(mouseEventFromQt(EventKind::MouseDoubleClick, *e)); }
-    void mouseMoveEvent(QMouseEvent* e) override { send(mouseEventFromQt(EventKind::MouseMove, *e)); }
-    void wheelEvent(QWheelEvent* e) override {
-        const Event w = wheelEventFromQt(*e);
-        if (w.delta != 0) send(w);
-    }
-    void focusInEvent(QFocusEvent* e) override {
-        QWidget::focusInEvent(e);
-        send(EventKind::FocusIn);
-    }
-    void focusOutEvent(QFocusEvent* e) override {
-        QWidget::focusOutEvent(e);
-        send(EventKind::FocusOut);
-    }
 
 private:
     void scrolled(int bar, int code, int at) {

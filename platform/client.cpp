@@ -1,11 +1,10 @@
 #include "platform/client.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
+#include "platform/pointerhost.h"
 #include "platform/qtkeys.h"
 #include "platform/qtsurface.h"
 #include "platform/qtwidget.h"
@@ -24,9 +23,9 @@ ClientPrivate& cp(const Widget& w) { return static_cast<ClientPrivate&>(w.priv()
 
 int fill(const ClientPrivate& d) { return d.background < 0 ? 0xFFFFFF : d.background; }
 
-class ClientHost : public HostWidget {
+class ClientHost : public PointerHostWidget {
 public:
-    ClientHost(ClientPrivate* d, QWidget* parent) : HostWidget(d, parent), cd_(d) {
+    ClientHost(ClientPrivate* d, QWidget* parent) : PointerHostWidget(d, parent), cd_(d) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_StaticContents);
         setMouseTracking(true);
@@ -61,28 +60,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override { send(keyEventFromQt(*e, this)); }
 
-    void mousePressEvent(QMouseEvent* e) override { mouse(EventKind::MouseDown, e); }
-    void mouseReleaseEvent(QMouseEvent* e) override { mouse(EventKind::MouseUp, e); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { mouse(EventKind::MouseDoubleClick, e); }
-    void mouseMoveEvent(QMouseEvent* e) override { mouse(EventKind::MouseMove, e); }
-
-    void wheelEvent(QWheelEvent* e) override {
-        const Event w = wheelEventFromQt(*e);
-        if (w.delta != 0) send(w);
-    }
-
-    void focusInEvent(QFocusEvent* e) override {
-        QWidget::focusInEvent(e);
-        send(EventKind::FocusIn);
-    }
-    void focusOutEvent(QFocusEvent* e) override {
-        QWidget::focusOutEvent(e);
-        send(EventKind::FocusOut);
-    }
-
 private:
-    void mouse(EventKind kind, QMouseEvent* e) { send(mouseEventFromQt(kind, *e)); }
-
     ClientPrivate* cd_;
 };
 
