@@ -37,6 +37,6 @@ void refreshCurrent3DView() {
 
 void checkInputChange() {
     int code = 0;
-    CHECKINPUTBINARYFILECHANGE(DISPLAYFILENAME.trimmed(), code);
+    CHECKINPUTBINARYFILECHANGE(INPUTFILENAME.trimmed(), code);
     RESETRESULTSTOOLBAR(code);
 }

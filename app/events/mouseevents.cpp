@@ -132,7 +132,9 @@ void mouseDown(MessageRecordType& record) {
 void mouseUp(MessageRecordType& record) {
     if (record.value1 == kLeft) return WMessageEnable(MouseMove, 0);
     if (record.value1 != kRight) return;
-    if (record.value3 == 0) return contextMenuOfPane(record);
+    // The bare main window of no project (after New, or before the start dialog's choice)
+    // offers no commands.
+    if (record.value3 == 0 && !INPUTFILENAME.trimmed().empty()) return contextMenuOfPane(record);
     if (record.value4 == IDC_VIEW3DPICTURE) return contextMenuOfField(record, IDD_VIEW3D, IDR_VIEW3DMENU);
     if (record.value4 == IDC_HEADCURVEPICTURE) return contextMenuOfField(record, IDD_HEADCURVES, IDR_HEADCURVEMENU);
 }

@@ -326,6 +326,12 @@ TEST_F(ShellEvents, ContextMenusOpenAtTheReleasePointOnTheScreen) {
         shellHooks().mouseUp(r);
     }
     EXPECT_EQ(harness::answers().asked().size(), 2u);
+
+    // With no project open (after New) the bare main window offers no commands.
+    INPUTFILENAME = "";
+    onWindow.win = 0;
+    shellHooks().mouseUp(onWindow);
+    EXPECT_EQ(harness::answers().asked().size(), 2u);
 }
 
 TEST_F(ShellEvents, ARightClickOnThe3DPictureOffersItsMenuWhoseChoiceIsACommand) {
