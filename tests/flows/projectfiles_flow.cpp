@@ -2,6 +2,10 @@
 // length, the one project path a file dialog cannot move, the companion file that follows the
 // project file, the start dialog's Escape, the soil check before a run, and colours that survive
 // a save and an opening.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/analysisprogress.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/openinputbinaryfile.h"
 #include "model/saveinputbinaryfile.h"
+#include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "platform/answers.h"
 #include "tests/flows/flowdriver.h"
@@ -305,4 +311,36 @@ FLOW(ProjectFiles, ColoursAndTheFileNameAfterSaveAsAndOpen) {
     p.menu({"File", "Open"});
     EXPECT_EQ(colours(), before);
     EXPECT_EQ(p.grab(pane), savedPicture);
+}
+
+// Every outcome of a run, and every soil finding, is read whole in the "Analyze" dialog: its
+// field shows all its lines without scrolling.
+FLOW(ProjectFiles, EveryAnalysisOutcomeFitsItsField) {
+    p.click(kStartDialog, kStartNew);
+    struct Outcome {
+        int check, flag;
+        const char* detail;
+    };
+    const Outcome outcomes[] = {
+        {20, FLAGCONVERGED, ""}, {20, FLAGITERATIONLIMIT, ""}, {20, FLAGDISPLACEMENTLIMIT, ""},
+        {20, FLAGHEADCURVEEXHAUSTED, ""}, {20, FLAGSINGULARTANGENT, ""},
+        {20, FLAGPILESOLVEFAILED,
+         "Pile 500 could not be solved in plane UW at the final cap displacement: its soil resistance is "
+         "exhausted."},
+        {25, FLAGMODELREFUSED, ""}, {27, FLAGMODELREFUSED, ""},
+    };
+    for (const Outcome& o : outcomes) {
+        p.read([&o] { showAnalysisOutcome(o.check, o.flag, o.detail); });
+        const int hidden = p.read([] {
+            for (QWidget* w : QApplication::allWidgets())
+                if (auto* edit = qobject_cast<QPlainTextEdit*>(w); edit && edit->isVisible()) {
+                    const QString text = edit->toPlainText();
+                    if (text.startsWith("Warning:") || text.startsWith("Analysis:"))
+                        return edit->verticalScrollBar()->maximum();
+                }
+            return -1;
+        });
+        EXPECT_EQ(hidden, 0) << o.check << " " << o.flag;
+    }
+    p.closeDialog(kAnalyze);
 }
