@@ -481,18 +481,11 @@ std::string Program::dialogCaption(int dialog) {
 }
 
 void Program::click(int dialog, int field) {
-    bool found = read([&] { return targetWidget(Target::dialogField(dialog, field)) != nullptr; });
-    if (!found) {
-        ADD_FAILURE() << "no field " << field << " in dialog " << dialog;
-        return;
-    }
-    int x = 0, y = 0;
-    onGui([&] {
-        const QPoint c = centre(targetWidget(Target::dialogField(dialog, field)));
-        x = c.x();
-        y = c.y();
+    const QPoint c = read([&] {
+        QWidget* w = targetWidget(Target::dialogField(dialog, field));
+        return w ? centre(w) : QPoint();
     });
-    click(Target::dialogField(dialog, field), x, y);
+    click(Target::dialogField(dialog, field), c.x(), c.y());
 }
 
 namespace {
@@ -500,9 +493,14 @@ namespace {
 // A mouse action at a point of a target, delivered as window-system input to its window.
 template <class Act>
 void mouseAt(Program& p, const Target& at, int x, int y, Act act) {
-    bool found = p.read([&] { return targetWidget(at) != nullptr; });
-    if (!found) {
-        ADD_FAILURE() << "nothing to click at: dialog " << at.dialog << " field " << at.field << " window " << at.window;
+    // The engineer reaches only what is on the screen.
+    const std::string why = p.read([&] {
+        QWidget* w = targetWidget(at);
+        return !w ? "it does not exist" : !w->isVisible() ? "it is not shown" : !w->isEnabled() ? "it is greyed" : "";
+    });
+    if (!why.empty()) {
+        ADD_FAILURE() << "cannot click dialog " << at.dialog << " field " << at.field << " window " << at.window << ": "
+                      << why;
         return;
     }
     post(p, [at, x, y, act] {
