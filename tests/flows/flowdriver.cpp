@@ -709,6 +709,17 @@ bool Program::windowOpen(int window) {
     return read([&] { return WindowTable.frame(window) != nullptr; });
 }
 
+void Program::closeWindow(int window) {
+    if (!windowOpen(window)) {
+        ADD_FAILURE() << "window " << window << " is not open";
+        return;
+    }
+    post(*this, [window] {
+        const auto& frame = WindowTable.frame(window);
+        if (QWidget* w = frame ? widgetOf(frame.get()) : nullptr) QCoreApplication::postEvent(w, new QCloseEvent);
+    });
+}
+
 std::vector<int> Program::openWindows() {
     return read([] {
         std::vector<int> numbers;

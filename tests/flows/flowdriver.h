@@ -115,6 +115,8 @@ public:
     // ---- windows
     std::string windowTitle(int window = 0);
     bool windowOpen(int window);
+    // Closes a toolkit window with its close box.
+    void closeWindow(int window);
     // The toolkit windows open now (0 the main window, then child windows and panes).
     std::vector<int> openWindows();
     // What a toolkit window's client area or a dialog shows now, in its own pixels.
