@@ -171,11 +171,11 @@ private:
 // Runs the program with this command line (argv[0] excluded) and plays the flow against it.
 void runFlow(const std::vector<std::string>& arguments, const std::function<void(Program&)>& flow);
 
-// One flow, a test case of its own: FLOW(Suite, Name) { steps on `p` }. FLOW_ARGS gives the
-// program a command line.
-#define FLOW_ARGS(suite, name, ...)                                                     \
-    static void suite##_##name##_flow(::flows::Program& p);                            \
-    TEST(suite, name) { ::flows::runFlow({__VA_ARGS__}, suite##_##name##_flow); }      \
+// One flow, a test case of its own: FLOW(Suite, Name) { steps on `p` }, registered as
+// FlowSuite.Name. FLOW_ARGS gives the program a command line.
+#define FLOW_ARGS(suite, name, ...)                                                       \
+    static void suite##_##name##_flow(::flows::Program& p);                              \
+    TEST(Flow##suite, name) { ::flows::runFlow({__VA_ARGS__}, suite##_##name##_flow); }  \
     static void suite##_##name##_flow([[maybe_unused]] ::flows::Program& p)
 #define FLOW(suite, name) FLOW_ARGS(suite, name)
 
