@@ -20,9 +20,16 @@ std::string olderLayout(std::string bytes, int connection, double spring) {
     bytes.replace(connections, size, single.bytes);
 
     if (RESULTSFLAG == 1) {
-        std::size_t node = bytes.size() - 2400 * PILEN - PILEN * (8 + 152 * (NE + 1)) + 8;
-        for (int i = 1; i <= PILEN; ++i, node += 8)
-            for (int j = 1; j <= NE + 1; ++j, node += 144) bytes.erase(node + 144, 8);
+        // Copied over rather than erased in place: a large result set would be moved once a node.
+        std::size_t at = bytes.size() - 2400 * PILEN - PILEN * (8 + 152 * (NE + 1));
+        std::string older = bytes.substr(0, at);
+        for (int i = 1; i <= PILEN; ++i) {
+            older.append(bytes, at, 8);
+            at += 8;
+            for (int j = 1; j <= NE + 1; ++j, at += 152) older.append(bytes, at, 144);
+        }
+        older.append(bytes, at);
+        bytes = std::move(older);
     }
     return bytes;
 }

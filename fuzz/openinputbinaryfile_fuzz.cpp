@@ -167,6 +167,10 @@ void mutateModel(ModelMutation& m) {
 // The model as a file of the chosen layout within maxSize bytes: when it is longer, fewer piles,
 // then no results, then fewer layers and sections. Empty when it will not fit.
 std::string fittedFile(bool older, std::size_t maxSize) {
+    // The results take some 2.5 kB and 152 bytes a node for every pile: fewer piles before
+    // writing megabytes to find that out.
+    while (RESULTSFLAG == 1 && PILEN > 1 && static_cast<std::size_t>(PILEN) * (2504 + 152 * (NE + 1)) > maxSize)
+        PILEN /= 2;
     std::string bytes;
     for (;;) {
         if (!encodeProjectFile(bytes).ok) return {};
