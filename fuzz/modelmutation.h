@@ -54,13 +54,15 @@ private:
     std::size_t next_ = 0;
 };
 
-// Entries from..to of the given 1-based arrays, for a count that grows from `from` - 1: each new
-// entry copies an old one, so it passes the checks the old ones passed. Nothing when there is no
-// old entry.
-template <class... Arrays>
-void copyEntries(int from, int to, Arrays&... arrays) {
-    for (int i = from; i <= to && from > 1; ++i) ((arrays(i) = arrays(1 + (i - 1) % (from - 1))), ...);
-}
+// Counts of the model changed as an edit would: new entries copy old ones (or, with none, take
+// valid codes), and piles keep to sections 1 to `namedSections` that there are.
+void resizePiles(ModelMutation& m, int count, int namedSections);
+void resizeSections(ModelMutation& m, int count, int namedSections);
+void resizeLayers(ModelMutation& m, int count);
+void resizePyPlotNodes(ModelMutation& m, int count);
+void resizeLoadCases(int count);
+// A p-y model code; now and then with a fraction (the code is read by truncation) or any number.
+double pyModelCode(ModelMutation& m);
 
 // The mutated bytes in libFuzzer's buffer, or 0 when they do not fit.
 std::size_t putBytes(const std::string& bytes, std::uint8_t* data, std::size_t maxSize);

@@ -26,71 +26,14 @@ namespace {
 AcceptedShare share("project file reader");
 AcceptedInputs acceptedInputs;
 
-// The p-y model codes, for a change that keeps the layer valid.
-constexpr int PYMODELCODES[] = {11, 12, 21, 22, 23, 24, 25, 31, 32, 33, 41, 42, 43, 44, 51, 52};
-
-void growPiles(ModelMutation& m, int count) {
-    const int old = PILEN;
-    PILEN = count;
-    copyEntries(old + 1, PILEN, PILETYPEG, PILEXG, PILEZG, PILEXBG, PILEZBG, PILELG, BOUNDARYOPTIONARRAY,
-                PILEHEADSPRINGARRAY, PMXC, PMZC);
-    for (int i = old + 1; i <= PILEN; ++i)
-        if (PILETYPEG(i) < 1 || PILETYPEG(i) > PILESECNUM) PILETYPEG(i) = m.index(PILESECNUM);
-}
-
-void resizeSections(ModelMutation& m, int count) {
-    const int old = PILESECNUM;
-    PILESECNUM = count;
-    copyEntries(old + 1, PILESECNUM, PTSECTION, STSECTION, PILEDXSECTION, PILEDZSECTION, PILEIXXSECTION,
-                PILEIZZSECTION, PILEESECTION, P1SECTION, P2SECTION, P3SECTION, P4SECTION, P5SECTION);
-    for (int s = old + 1; s <= PILESECNUM && old == 0; ++s) {
-        PTSECTION(s) = 1 + m.below(2);
-        STSECTION(s) = 1 + m.below(8);
-    }
-    // Piles keep to the sections there are; without a section there is no pile.
-    if (PILESECNUM == 0) PILEN = 0;
-    for (int i = 1; i <= PILEN; ++i)
-        if (PILETYPEG(i) > PILESECNUM) PILETYPEG(i) = m.index(PILESECNUM);
-}
-
-void resizeLayers(ModelMutation& m, int count) {
-    const int old = LAYERNO;
-    LAYERNO = count;
-    copyEntries(old + 1, LAYERNO, LAYERNAME, WATERTABLE, LAYERTHK, LAYERTYPE, LAYERCOLOR, DEFAULTSTIFFNESS,
-                DEFAULTSTRENGTH, DEFAULTPYPARA);
-    for (int l = old + 1; l <= LAYERNO; ++l)
-        for (int r = 1; r <= PYPARAROWS; ++r) PYPARA(r, l) = old > 0 ? PYPARA(r, 1 + (l - 1) % old) : 0.0;
-    for (int l = old + 1; l <= LAYERNO && old == 0; ++l) {
-        LAYERTYPE(l) = 1 + m.below(4);
-        PYPARA(6, l) = PYMODELCODES[m.below(std::size(PYMODELCODES))];
-    }
-}
-
-void resizePyPlotNodes(ModelMutation& m, int count) {
-    const int old = PYPLOTNODENUM;
-    PYPLOTNODENUM = count;
-    copyEntries(old + 1, PYPLOTNODENUM, PYPLOTNODE);
-    for (int n = old + 1; n <= PYPLOTNODENUM && old == 0; ++n) PYPLOTNODE(n) = m.index(NE + 1);
-}
-
-double pyModelCode(ModelMutation& m) {
-    // The code is read by truncation: a fraction keeps the model.
-    const double code = PYMODELCODES[m.below(std::size(PYMODELCODES))];
-    return m.oneIn(4) ? code + 0.5 : m.oneIn(16) ? m.real(code) : code;
-}
-
 void mutateModel(ModelMutation& m) {
     using projectfile::HEADCURVERESULTS;
     using projectfile::NODERESULTS;
     m.some({
-        [&] { growPiles(m, m.count(PILEN, 0, MAXPILES)); },
-        [&] { resizeSections(m, m.count(PILESECNUM, 0, MAXSECTIONS)); },
+        [&] { resizePiles(m, m.count(PILEN, 0, MAXPILES), MAXSECTIONS); },
+        [&] { resizeSections(m, m.count(PILESECNUM, 0, MAXSECTIONS), MAXSECTIONS); },
         [&] { resizeLayers(m, m.count(LAYERNO, 0, MAXLAYERS)); },
-        [&] {
-            const int old = LOADNUM;
-            LOADNUM = m.count(LOADNUM, 0, MAXLOADCASES);
-            copyEntries(old + 1, LOADNUM, FX, FY, FZ, MX, MY, MZ, XCOORD, ZCOORD);
-        },
+        [&] { resizeLoadCases(m.count(LOADNUM, 0, MAXLOADCASES)); },
         [&] { resizePyPlotNodes(m, m.count(PYPLOTNODENUM, 0, MAXPYPLOTNODES)); },
         [&] { NE = m.count(NE, 1, MAXNODES - 1); },
 

@@ -23,7 +23,6 @@ namespace {
 AcceptedShare share("text model reader");
 AcceptedInputs acceptedInputs;
 
-constexpr int PYMODELCODES[] = {11, 12, 21, 22, 23, 24, 25, 31, 32, 33, 41, 42, 43, 44, 51, 52};
 // A pile names its section in a field of one digit.
 constexpr int NAMEDSECTIONS = 9;
 
@@ -31,41 +30,6 @@ constexpr int NAMEDSECTIONS = 9;
 bool readModel(std::string_view bytes) {
     DEFAULTNEWINPUTFILE();
     return decodeTextModel(bytes).ok;
-}
-
-void resizePiles(ModelMutation& m, int count) {
-    const int old = PILEN;
-    PILEN = count;
-    copyEntries(old + 1, PILEN, PILETYPEG, PILEXG, PILEZG, PILEALPHAG, PILEBETAG, PILELG);
-    for (int i = old + 1; i <= PILEN; ++i)
-        if (PILETYPEG(i) < 1 || PILETYPEG(i) > PILESECNUM) PILETYPEG(i) = m.index(std::min(PILESECNUM, NAMEDSECTIONS));
-}
-
-void resizeSections(ModelMutation& m, int count) {
-    const int old = PILESECNUM;
-    PILESECNUM = count;
-    copyEntries(old + 1, PILESECNUM, PTSECTION, STSECTION, PILEDXSECTION, PILEIXXSECTION, PILEESECTION, P1SECTION,
-                P2SECTION, P3SECTION, P4SECTION);
-    for (int s = old + 1; s <= PILESECNUM && old == 0; ++s) {
-        PTSECTION(s) = 1 + m.below(2);
-        STSECTION(s) = 1 + m.below(8);
-    }
-    if (PILESECNUM == 0) PILEN = 0;
-    for (int i = 1; i <= PILEN; ++i)
-        if (PILETYPEG(i) > PILESECNUM) PILETYPEG(i) = m.index(std::min(PILESECNUM, NAMEDSECTIONS));
-}
-
-void resizeLayers(ModelMutation& m, int count) {
-    const int old = LAYERNO;
-    LAYERNO = count;
-    copyEntries(old + 1, LAYERNO, LAYERNAME, WATERTABLE, LAYERTHK, LAYERTYPE, LAYERCOLOR, DEFAULTSTIFFNESS,
-                DEFAULTSTRENGTH, DEFAULTPYPARA, PMARRAY);
-    for (int l = old + 1; l <= LAYERNO; ++l)
-        for (int r = 1; r <= PYPARAROWS; ++r) PYPARA(r, l) = old > 0 ? PYPARA(r, 1 + (l - 1) % old) : 0.0;
-    for (int l = old + 1; l <= LAYERNO && old == 0; ++l) {
-        LAYERTYPE(l) = 1 + m.below(4);
-        PYPARA(6, l) = PYMODELCODES[m.below(std::size(PYMODELCODES))];
-    }
 }
 
 // Rows name nodes of the pile; a row beyond the nodes moves to one of them.
@@ -76,19 +40,15 @@ void keepRowsOnThePile(ModelMutation& m, int from) {
 
 void mutateModel(ModelMutation& m) {
     m.some({
-        [&] { resizePiles(m, m.count(PILEN, 0, MAXPILES)); },
-        [&] { resizeSections(m, m.count(PILESECNUM, 0, MAXSECTIONS)); },
+        [&] { resizePiles(m, m.count(PILEN, 0, MAXPILES), NAMEDSECTIONS); },
+        [&] { resizeSections(m, m.count(PILESECNUM, 0, MAXSECTIONS), NAMEDSECTIONS); },
         [&] { resizeLayers(m, m.count(LAYERNO, 0, MAXLAYERS)); },
         [&] {
             const int old = DISTRILOADNUM;
             DISTRILOADNUM = m.count(DISTRILOADNUM, 0, MAXDISTRILOADROWS);
             keepRowsOnThePile(m, old + 1);
         },
-        [&] {
-            const int old = PYPLOTNODENUM;
-            PYPLOTNODENUM = m.count(PYPLOTNODENUM, 0, MAXPYPLOTNODES);
-            for (int n = old + 1; n <= PYPLOTNODENUM; ++n) PYPLOTNODE(n) = m.index(NE + 1);
-        },
+        [&] { resizePyPlotNodes(m, m.count(PYPLOTNODENUM, 0, MAXPYPLOTNODES)); },
         [&] {
             NE = m.count(NE, 1, MAXNODES - 1);
             keepRowsOnThePile(m, 1);
@@ -99,11 +59,7 @@ void mutateModel(ModelMutation& m) {
         [&] { if (PILESECNUM > 0) STSECTION(m.index(PILESECNUM)) = m.code(1, 8); },
         [&] { if (LAYERNO > 0) WATERTABLE(m.index(LAYERNO)) = m.code(0, 1); },
         [&] { if (LAYERNO > 0) LAYERTYPE(m.index(LAYERNO)) = m.code(SOILNULL, ROCK); },
-        [&] {
-            if (LAYERNO == 0) return;
-            const double code = PYMODELCODES[m.below(std::size(PYMODELCODES))];
-            PYPARA(6, m.index(LAYERNO)) = m.oneIn(4) ? code + 0.5 : m.oneIn(16) ? m.real(code) : code;
-        },
+        [&] { if (LAYERNO > 0) PYPARA(6, m.index(LAYERNO)) = pyModelCode(m); },
         [&] { DEFAULTCYCLELOADING = m.oneIn(2) ? 1 : m.code(0, 9); },
         [&] { CYCLELOADNUMBER = m.code(1, 99999); },
         [&] { DEFAULTDISTRIBUTEDLOAD = m.oneIn(2) ? 1 : m.code(-9, 99); },
