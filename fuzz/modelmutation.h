@@ -46,7 +46,9 @@ class AcceptedInputs {
 public:
     void keep(const std::uint8_t* data, std::size_t size);
     bool empty() const { return inputs_.empty(); }
-    const std::string& any(ModelMutation& m) const { return inputs_[static_cast<std::size_t>(m.below(static_cast<int>(inputs_.size())))]; }
+    const std::string& any(ModelMutation& m) const {
+        return inputs_[static_cast<std::size_t>(m.below(static_cast<int>(inputs_.size())))];
+    }
 
 private:
     static constexpr std::size_t KEPT = 32;

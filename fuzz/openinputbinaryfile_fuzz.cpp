@@ -28,6 +28,7 @@ AcceptedInputs acceptedInputs;
 
 void mutateModel(ModelMutation& m) {
     using projectfile::HEADCURVERESULTS;
+    using projectfile::HEADCURVEVALUES;
     using projectfile::NODERESULTS;
     m.some({
         [&] { resizePiles(m, m.count(PILEN, 0, MAXPILES), MAXSECTIONS); },
@@ -54,8 +55,8 @@ void mutateModel(ModelMutation& m) {
         [&] {
             if (LAYERNO == 0) return;
             const int l = m.index(LAYERNO);
-            (m.oneIn(4) ? LAYERCOLOR : m.oneIn(3) ? DEFAULTSTIFFNESS : m.oneIn(2) ? DEFAULTSTRENGTH : DEFAULTPYPARA)(l) =
-                m.integer();
+            auto& flags = m.oneIn(3) ? DEFAULTSTIFFNESS : m.oneIn(2) ? DEFAULTSTRENGTH : DEFAULTPYPARA;
+            (m.oneIn(4) ? LAYERCOLOR : flags)(l) = m.integer();
         },
 
         [&] {
@@ -92,7 +93,7 @@ void mutateModel(ModelMutation& m) {
             double& v = m.oneIn(4)   ? DISPTPILECAPGC(m.index(6))
                         : m.oneIn(3) ? (m.oneIn(2) ? DISPPILEGC : FORCEPILEGC)(i, m.index(6))
                         : m.oneIn(2) ? (*NODERESULTS[m.below(NODERESULTS.size())])(i, m.index(NE + 1))
-                                     : (*HEADCURVERESULTS[m.below(HEADCURVERESULTS.size())])(i, m.index(HEADCURVEPOINTS));
+                                     : (*HEADCURVERESULTS[m.below(HEADCURVEVALUES)])(i, m.index(HEADCURVEPOINTS));
             v = m.real(v);
         },
 
@@ -108,7 +109,7 @@ void mutateModel(ModelMutation& m) {
 }
 
 // The model as a file of the chosen layout within maxSize bytes: when it is longer, fewer piles,
-// then no results, then fewer layers and sections. Empty when it will not fit.
+// then no results, then fewer layers, p-y output nodes and load cases. Empty when it will not fit.
 std::string fittedFile(bool older, std::size_t maxSize) {
     // The results take some 2.5 kB and 152 bytes a node for every pile: fewer piles before
     // writing megabytes to find that out.

@@ -3,6 +3,7 @@
 // save as a project file and read back to the same bytes. The mutator changes counts, codes and
 // numbers of a file the reader takes, in the model, and writes the model again in the reader's
 // layout, so that most inputs reach the load.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -122,7 +123,11 @@ void mutateModel(ModelMutation& m) {
             else if (k > n) m.text(PROJECTDESCRIPTION.chars, PROJECTDESCRIPTION.length);
             else m.text(texts[k]->chars, texts[k]->length);
         },
-        [&] { if (LAYERNO > 0) m.text(LAYERNAME(m.index(LAYERNO)).chars, 256); },
+        [&] {
+            if (LAYERNO == 0) return;
+            FixedText<256>& name = LAYERNAME(m.index(LAYERNO));
+            m.text(name.chars, name.length);
+        },
     });
 }
 
