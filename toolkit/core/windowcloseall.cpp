@@ -6,14 +6,6 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmessageget.h"
 
-void IGrHardcopy(std::string_view output, std::string_view) {
-    if (output.empty() || (output[0] != 'S' && output[0] != 's')) return;
-    GraphicsState.hardcopy = 0;
-    graphicsHooks().hardcopyElement(20);
-    graphicsHooks().hardcopyElement(19);
-    GraphicsState.hardcopyOpenCount = 0;
-}
-
 void YYMemoryPictureTable() { outputHooks().releasePictures(); }
 void YYImageDataTable() { outputHooks().releaseImageData(); }
 
@@ -76,7 +68,7 @@ void YYToolkitRelease() {
 }
 
 void WindowCloseAll() {
-    IGrHardcopy("S");
+    outputHooks().outputToScreen();
     for (int slot = 1; slot <= GraphicsState.bitmapCount; ++slot) {
         if (!graphicsHooks().bitmapInUse(slot)) continue;
         int error = 0;

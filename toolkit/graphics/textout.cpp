@@ -378,6 +378,7 @@ void YYGrStrokeGlyphs(float x, float y, std::string_view text, float w, float h,
     auto lineWidths = [](int factor, int divisor) {
         GrState.lines.screenWidth = GrState.lines.screenWidth * factor / divisor;
         GrState.lines.hardcopyWidth = GrState.lines.hardcopyWidth * factor / divisor;
+        outputHooks().hardcopyLineWidth(GrState.lines.hardcopyWidth);
         if (GraphicsState.outputCount > 0) YYGraphicsOutput(30);
         YYGrHardcopyElement(30);
     };
