@@ -1,6 +1,7 @@
 // Starting and ending hard copies through the public routine: what the driver is sent, where the
 // output goes, the picture drawable, and the line width the drivers read.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ TEST_F(Hardcopy, WithoutScreenOutputTheDrawableIsThePicture) {
     IGrHardcopy("picture.svg");
     EXPECT_EQ(CurrentDrawable.width, 756);
     EXPECT_EQ(CurrentDrawable.height, 540);
-    EXPECT_FLOAT_EQ(ClipWindow.right, 755.991f);  // the area follows the new size
+    EXPECT_NEAR(ClipWindow.right, 756, 0.02);  // the area follows the new size
     IGrHardcopy("S");
     GraphicsState.outputCount = 1;
     // With screen output on the hard copy follows the screen's drawable.

@@ -465,21 +465,24 @@ TEST_F(Hpgl2, OutsideReaderDecodesTheEncodedPointsWithinTheFraming) {
     for (const std::string& l : fileLines("decoded.plt")) EXPECT_LE(l.size(), 256u);
 }
 
-TEST_F(Hpgl2, OneRasterPatternServesFillsOfTheSameColour) {
+TEST_F(Hpgl2, OneRasterPatternServesFillsOfTheSameColourAndGlyphsFillSolid) {
     device(1);
     begin("fills.plt");
     GrState.colours.palette[223] = 0;
     GrState.colours.current.slot = GrState.colours.previous.slot = 223;
     GrState.fill.style = 4;
     ElementShapeKind() = 3;
-    for (int k = 0; k < 2; ++k) {
+    // The second is the glyph of a text: solid fill, after which a pattern fill selects its pattern again.
+    for (int k = 0; k < 3; ++k) {
+        GrState.fill.glyphEdge = k == 1 ? 1 : 0;
         YYDriverRequest(41);
         YYDriverRequest(42);
     }
+    GrState.fill.glyphEdge = 0;
     end();
     const std::string allInk = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,";
     EXPECT_EQ(body("fills.plt"), (Lines{"RF1,8,4,", allInk, allInk.substr(0, 31) + ";", "FT11 1", "CO\" 6 4 2 3\"",
-                                       "CO\" 6 4 2 3\""}));
+                                       "FT2", "CO\" 6 4 2 3\"", "FT11 1", "CO\" 6 4 2 3\""}));
 }
 
 TEST_F(Hpgl2, LabelsOfTheMonochromeLaserPrinterGoOutInRoman8) {

@@ -1,6 +1,7 @@
 #include "toolkit/core/windowcloseall.h"
 
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/pagesetup.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowrevert.h"
 #include "toolkit/core/windowtable.h"
@@ -84,4 +85,5 @@ void WindowCloseAll() {
     CurrentDrawable.mainWindowOpen = false;
     DialogTable.currentDialogId = 0;
     for (int n = 1; n <= kMaxChildWindow; ++n) YYEditorBuffersRelease(n);
+    YYPageSetupImageReset();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "toolkit/base/currentroutinename.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/output/hardcopystate.h"
@@ -46,7 +47,13 @@ void YYOutputBind() {
         YYPageSetupDialog(paperWidth, paperHeight, left, top, right, bottom, orientation, copies, unitCode, answer,
                           printer);
     };
-    h.outputToScreen = [] { YYOutputToScreen(); };
+    // The toolkit's own returns to the screen (a window opening, the shutdown) leave the name
+    // under which the routine in progress reports its errors.
+    h.outputToScreen = [] {
+        const vl::FixedText<32> routine = CurrentRoutineName;
+        YYOutputToScreen();
+        CurrentRoutineName = routine;
+    };
     h.hardcopyLineWidth = [](int width) { HardcopyState.HardcopyOption(HardcopyOptionCode::HardcopyLineWidth) = width; };
     h.imageFileToArea = [](std::string_view name, int rotation, int x1, int y1, int x2, int y2, int sourceKind,
                            int stretch, int stretchMode, int& reply, int& detail) {
