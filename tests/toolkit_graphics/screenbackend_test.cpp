@@ -189,7 +189,7 @@ TEST_F(ScreenBackend, ShadedPolygonsBlendTheirVertexColours) {
         EXPECT_EQ(px(0, 0), 0xFF0000);
         EXPECT_EQ(px(39, 39), clipRight == 39 ? 0x00FF00 : kWhite);
         EXPECT_EQ(px(20, 39) == kWhite, clipRight < 20);
-        EXPECT_EQ(px(30, 30), kWhite);  // beyond the slanted edge
+        EXPECT_EQ(px(35, 10), kWhite);  // beyond the slanted edge
         if (clipRight < 39) continue;
         // Twenty steps of 39 from red to green.
         const std::array<int, 3> mid = channels(px(20, 39));

@@ -8,6 +8,7 @@
 #include "tests/harness/guiharness.h"
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/currentroutinename.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/graphicsstate.h"

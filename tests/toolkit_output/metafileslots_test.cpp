@@ -22,6 +22,7 @@
 #include "toolkit/core/windowopen.h"
 #include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/output/memorypictures.h"
 

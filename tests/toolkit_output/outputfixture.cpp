@@ -122,6 +122,8 @@ bool Output::inkNear(const std::string& png, int x, int y) {
 
 void Output::pictureDrawable(int width, int height) {
     CurrentDrawable.width = width, CurrentDrawable.height = height;
+    const float right = static_cast<float>(width) - 0.01f, top = static_cast<float>(height) - 0.01f;
+    ClipWindow = ClipWindowType{0, 0, right, top, 0, 0, width - 1, height - 1, width, height};
     GrState.colours.model = 2;
     GrState.colours.current.rgb = 0;
 }

@@ -18,7 +18,7 @@ public:
     // What a shell command writes to its output and error output.
     static std::string commandOutput(const std::string& command);
     // A drawable of the size of a driver's default picture, so that drawable units are its
-    // units, drawn in black in the RGB colour model.
+    // units, clipped at its edges, drawn in black in the RGB colour model.
     static void pictureDrawable(int width, int height);
     // Starts a hard copy of the current driver into the file, without a title.
     static void beginPicture(const std::string& name);

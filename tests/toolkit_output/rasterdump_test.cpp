@@ -256,8 +256,12 @@ TEST_F(RasterPrint, DotMatrixRowsLongerThanTheBufferGoOutWhole) {
         // The top dot row is the top bit of the first byte of each column.
         const std::size_t perColumn = static_cast<std::size_t>(RasterPrinterModel.pins / 8);
         EXPECT_EQ(static_cast<unsigned char>(file[header.size()]), 0x80);
-        if (c.bytes > 40000) EXPECT_EQ(static_cast<unsigned char>(file[header.size() + 10 * perColumn]), 0);
-        if (c.lastColumnInked) EXPECT_EQ(static_cast<unsigned char>(file[header.size() + c.bytes - perColumn]), 0x80);
+        if (c.bytes > 40000) {
+            EXPECT_EQ(static_cast<unsigned char>(file[header.size() + 10 * perColumn]), 0);
+        }
+        if (c.lastColumnInked) {
+            EXPECT_EQ(static_cast<unsigned char>(file[header.size() + c.bytes - perColumn]), 0x80);
+        }
     }
     EXPECT_EQ(WInfoError(1), 0);
 }

@@ -61,7 +61,7 @@ void IGrHardcopy(std::string_view option, std::string_view title) {
     if (!driverAnswers()) return;
     setHardcopyDestination(name.empty() ? HardcopyState.DefaultOutputName.trimmed() : name);
     const bool titled = !vl::trimmed(title).empty();
-    HardcopyState.PictureTitle = titled ? title : std::string_view{};
+    HardcopyState.PictureTitle = titled ? title : std::string_view("");
     ElementIX(1) = titled ? 1 : 0;
     pictureDrawable();
     GraphicsState.hardcopy = 1;
