@@ -77,7 +77,11 @@ void discs(const PlanHeads& h, float R, int marked) {
     }
 }
 
+PlanPicture shownPlan;
+
 }  // namespace
+
+const PlanPicture& resultsPlanPicture() { return shownPlan; }
 
 ResultsLayoutPlan resultsLayoutPlan(const std::vector<double>& x, const std::vector<double>& z, double D) {
     const double margin = 1.5 * D;
@@ -114,6 +118,7 @@ void DRAWPILELAYOUTRESULTSDISPLAY(const int& pile) {
     IGrArea(0, 0, 1, 1);
     IGrAreaClear();
     IGrUnits(p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR);
+    shownPlan = {p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR, WInfoDrawable(4), WInfoDrawable(5)};
     plotframe::border({.XMINGR = p.XMINGR, .XMAXGR = p.XMAXGR, .YMINGR = p.ZMINGR, .YMAXGR = p.ZMAXGR});
     arrows(p);
     capOutline(p.XMIN, p.ZMIN, p.XMAX, p.ZMAX, IGrRGB(0, 0, 160), 2);

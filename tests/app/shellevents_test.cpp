@@ -18,6 +18,7 @@
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "platform/userinput.h"
+#include "results/plots/drawpilelayoutresultsdisplay.h"
 #include "tests/app/view3drecorder.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
@@ -31,6 +32,7 @@
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
 
@@ -238,16 +240,22 @@ TEST_F(ShellEvents, ADragWithoutToolRedrawsUnchangedAndAnyLeftReleaseEndsIt) {
 // Picks
 
 TEST_F(ShellEvents, AClickOnTheResultsPlanPicksAPileAndMarksItIn3D) {
+    DRAWPILELAYOUTRESULTSDISPLAY(0);
+    const PlanPicture& plan = resultsPlanPicture();
+    ASSERT_GT(plan.width, 0);
+    // Whatever was drawn since, the click is read on the plan as drawn.
+    IGrUnits(0, 0, 1, 1);
     MessageRecordType r;
     r.win = 156;
     r.value1 = 3;  // any button picks
-    r.unitX = static_cast<float>(PILEXG(2));
-    r.unitY = static_cast<float>(-PILEZG(2));
+    r.pixelX = static_cast<int>((PILEXG(2) - plan.left) / (plan.right - plan.left) * plan.width);
+    r.pixelY = static_cast<int>((plan.top + PILEZG(2)) / (plan.top - plan.bottom) * plan.height);
+    log.clear();
     shellHooks().mouseDown(r);
     EXPECT_EQ(RESULTSPILENUM, 2);
     EXPECT_EQ(log, "capresults(2) plan(2) build show ");
     log.clear();
-    r.unitX = 1000.0f;
+    r.pixelX = plan.width - 1;
     shellHooks().mouseDown(r);
     EXPECT_EQ(RESULTSPILENUM, 0);
     EXPECT_EQ(log, "plan(0) build show ");
