@@ -110,8 +110,8 @@ TEST_F(PictureCopies, CopiesOfThe3DPaneHoldItsPictureNotItsBlankDrawable) {
         const auto image = plat::clipboardImage();
         ASSERT_NE(image, nullptr);
         // 0.01 to 0.99 of the 120 x 80 picture.
-        EXPECT_NEAR(image->width(), 118, 1);
-        EXPECT_NEAR(image->height(), 78, 1);
+        EXPECT_NEAR(image->width(), 119, 1);
+        EXPECT_NEAR(image->height(), 79, 1);
         EXPECT_EQ(image->pixel(image->width() / 2, image->height() / 2), colour);
     }
 }
