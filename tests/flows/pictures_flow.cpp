@@ -1,8 +1,9 @@
 // Pictures, prints and the report as they leave the program: the 3D pane's clipboard copies hold
 // what it shows, printed pictures are drawn for the printer with their proportions kept, the
 // printed report holds every line once, a report saved under a bare name is rich text, a click
-// on a plan picks the pile under it, a pan drag moves the model with the pointer, and the pile
-// numbers of the deformed views face the viewer.
+// on a plan picks the pile under it (and the dialog's picture buttons stay pictures), a pan
+// drag moves the model with the pointer, and the pile numbers of the deformed views face the
+// viewer.
 #include <QImage>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace {
 constexpr int kStartDialog = 139, kStartNew = 1148;
 constexpr int kAnalyze = 105, kAnalyzeOk = 1032;
 constexpr int kView3D = 181, kCopyScreen = 40087;
-constexpr int kCapResults = 156, kCapPlan = 1276, kCapPileMenu = 1264;
+constexpr int kCapResults = 156, kCapPlan = 1276, kCapPileMenu = 1264, kCapPileGraph = 1443;
 constexpr int kPageSetups[] = {32010, 32105};
 constexpr int kOk = 1;
 
@@ -204,6 +205,11 @@ FLOW(Pictures, AClickOnAPileOfThePlansPicksIt) {
     EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 3);
     const QImage after = p.grab(flows::Target::dialogField(kCapResults, kCapPlan));
     EXPECT_NE(after.pixel(x, y), before.pixel(x, y));
+
+    // The picture buttons keep showing their pictures alone after a use.
+    p.click(kCapResults, kCapPileGraph);
+    p.closeDialog(140);
+    EXPECT_EQ(p.fieldText(kCapResults, kCapPileGraph), "");
 }
 
 FLOW(Pictures, APanDragMovesTheModelWithThePointer) {
