@@ -15,10 +15,12 @@ void changeView(const std::function<void()>& change) {
     shellHooks().VELLISONT3DVIEW();
 }
 
-void zoomView(float steps) {
+void zoomView(float steps) { zoomView(steps, {VIEW3DSTATE.EYEDISTANCEMIN, VIEW3DSTATE.EYEDISTANCEMAX}); }
+
+void zoomView(float steps, ZoomLimits limits) {
     VIEW3DSTATE_T& v = VIEW3DSTATE;
     const float D = v.EYEDISTANCE + steps * v.ZOOMSTEP;
     // Each way only its own limit: a step towards the range from outside it still counts.
-    v.EYEDISTANCE = steps < 0 ? std::max(D, v.EYEDISTANCEMIN) : std::min(D, v.EYEDISTANCEMAX);
+    v.EYEDISTANCE = steps < 0 ? std::max(D, limits.nearest) : std::min(D, limits.farthest);
     shellHooks().VELLISONT3DVIEW();
 }
