@@ -518,7 +518,8 @@ void paintControl(ControlPrivate& d, QWidget* box) {
             if (d.image || d.picture) p.drawImage(0, 0, shownImage(d));
             break;
         case ControlKind::Grid: {
-            // A placeholder until grids are built: a sunken white area with cell lines.
+            // A grid that paints no image of its own (its record could not be built) shows an
+            // empty table: a sunken white area with cell lines.
             p.fillRect(r, Qt::white);
             p.setPen(QColor(210, 210, 210));
             for (int y = 20; y < r.height(); y += 20) p.drawLine(0, y, r.width(), y);
