@@ -168,6 +168,8 @@ TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheirOwnLimits) {
         {key(262), true, 10 + step / 2, 10},
         {key(263), true, 200 - step / 2, 200},
         {key(263), true, 2 * D0, 2 * D0 + step},
+        {key(263), true, 250, 250},  // past the keys' farthest: stays, not pulled in to 200
+        {key(262), true, 250, 250 - step},
         {onPicture(4, 0, 5, 5), false, 10 + step, 10},
         {onPicture(5, 0, 5, 5), false, 1000 - step, 1000},
         {onPicture(5, 0, 5, 5), false, 200, 200 + 2.5f * step},
