@@ -26,8 +26,8 @@
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/igrselect.h"
-#include "toolkit/output/printredrawnpicture.h"
-#include "toolkit/output/wprintimageoptions.h"
+#include "toolkit/output/imageprint/printredrawnpicture.h"
+#include "toolkit/output/imageprint/wprintimageoptions.h"
 
 namespace {
 

@@ -38,7 +38,7 @@
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
-#include "toolkit/output/optiondialogs.h"
+#include "toolkit/output/pagesetup/optiondialogs.h"
 
 namespace fs = std::filesystem;
 using Kind = plat::ScriptedAnswers::Kind;

@@ -1,3 +1,4 @@
+// YYGraphicsBind (graphicsstate.h): binds the window core's graphics hooks to this layer.
 #include <string>
 
 #include "toolkit/core/neighbours.h"

@@ -1,3 +1,4 @@
+// YYGrClipLine (grarea.h): a line cut to the clip window of the graphics area.
 #include <algorithm>
 #include <cmath>
 

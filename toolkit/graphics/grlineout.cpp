@@ -1,3 +1,5 @@
+// YYGrLineOut and YYGrPolygonOut (grarea.h): lines and polygons in user units sent out to the
+// screen and the open hardcopy.
 #include <cmath>
 
 #include "toolkit/core/graphicsoutput.h"

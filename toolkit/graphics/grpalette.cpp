@@ -1,3 +1,4 @@
+// YYGrDefaultPalette (grcolour.h): the default palette of 256 slots in 16 ramps.
 #include <cmath>
 
 #include "toolkit/core/graphicsoutput.h"

@@ -1,3 +1,4 @@
+// IGrUnits (grarea.h): the user units of the graphics area and the transform to device units.
 #include <cmath>
 
 #include "toolkit/base/errorreport.h"

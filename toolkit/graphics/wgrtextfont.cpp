@@ -1,3 +1,4 @@
+// WGrTextFont (textattributes.h): choosing the font kind, style and family of the text.
 #include <string>
 
 #include "toolkit/base/errorreport.h"

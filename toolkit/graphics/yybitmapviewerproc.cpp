@@ -1,3 +1,4 @@
+// YYBitmapViewerProc (wbitmapview.h): the bitmap viewer's events: scrolling, keys, resizing.
 #include <algorithm>
 #include <climits>
 

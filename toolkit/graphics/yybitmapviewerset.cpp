@@ -1,3 +1,5 @@
+// YYBitmapViewerSet (wbitmapview.h): a bitmap viewer placed on a memory bitmap, with its size
+// limits and scroll bars.
 #include <algorithm>
 
 #include "platform/canvas.h"

@@ -1,3 +1,4 @@
+// YYGrStrokeNeeded (textattributes.h): whether a text must be drawn in the stroke font.
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/textattributes.h"
 #include "toolkit/graphics/textstate.h"

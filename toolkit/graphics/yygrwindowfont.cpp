@@ -1,3 +1,4 @@
+// YYGrWindowFont (textattributes.h): the window font of a kind, bold or italic, and its size.
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/surface.h"
