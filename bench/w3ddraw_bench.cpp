@@ -9,7 +9,7 @@
 
 #include "platform/surface.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics3d/w3ddraw.h"
 #include "toolkit/graphics3d/w3dfacet.h"
 #include "toolkit/graphics3d/w3dinfo.h"

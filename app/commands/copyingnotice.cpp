@@ -4,7 +4,7 @@
 
 #include "toolkit/core/wdelay.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/output/imagefiles/igrsaveimage.h"
 
 namespace {

@@ -33,9 +33,9 @@
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 
 using Kind = plat::ScriptedAnswers::Kind;
 

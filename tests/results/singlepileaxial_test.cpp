@@ -27,11 +27,11 @@
 #include "toolkit/dialogs/grid/gridwindowrecord.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/dialogs/imagefield.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/core/windowopenchild.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "modelfixture.h"
 #include "tests/toolkit_geometry/reportrecorder.h"
-#include "toolkit/graphics/glyphdecoder.h"
-#include "toolkit/graphics/strokefont.h"
-#include "toolkit/graphics/strokefonttables.h"
+#include "toolkit/graphics/strokefonts/glyphdecoder.h"
+#include "toolkit/graphics/strokefonts/strokefont.h"
+#include "toolkit/graphics/strokefonts/strokefonttables.h"
 #include "toolkit/graphics3d/font3dtables.h"
 #include "toolkit/graphics3d/w3dmodelinit.h"
 #include "toolkit/graphics3d/w3dtext.h"

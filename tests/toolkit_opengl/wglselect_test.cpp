@@ -6,7 +6,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/strokefont.h"
+#include "toolkit/graphics/strokefonts/strokefont.h"
 #include "toolkit/graphics3d/model3d.h"
 #include "toolkit/graphics3d/opengldrawable.h"
 #include "toolkit/graphics3d/w3ddraw.h"

@@ -1,7 +1,7 @@
 #include "toolkit/graphics3d/font3dtables.h"
 
 #include "toolkit/fontdata/fonttables.h"
-#include "toolkit/graphics/strokefonttables.h"
+#include "toolkit/graphics/strokefonts/strokefonttables.h"
 
 // The solid fonts share the glyphs of the 2D outline fonts, which are simple polygons already.
 void YYFontFixed3d() {

@@ -3,7 +3,7 @@
 #include "platform/surface.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/state/igrselect.h"
 
 OpenGLDrawableType OpenGLDrawable;
 GlContextType GlContext;

@@ -3,9 +3,9 @@
 #include <array>
 #include <span>
 
-#include "toolkit/graphics/glyphdecoder.h"
-#include "toolkit/graphics/strokefont.h"
-#include "toolkit/graphics/yygrfontsave.h"
+#include "toolkit/graphics/strokefonts/glyphdecoder.h"
+#include "toolkit/graphics/strokefonts/strokefont.h"
+#include "toolkit/graphics/strokefonts/yygrfontsave.h"
 #include "toolkit/graphics3d/font3dtables.h"
 #include "toolkit/graphics3d/model3d.h"
 #include "toolkit/graphics3d/w3dextrudepolygon.h"

@@ -6,7 +6,7 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics3d/gltextlists.h"
 #include "toolkit/graphics3d/opengldrawable.h"
 

@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "tests/toolkit_output/outputfixture.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/drivers/plotterline.h"

@@ -9,7 +9,7 @@
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/imagefiles/igrfileinfo.h"
 #include "toolkit/output/drivers/hardcopystate.h"

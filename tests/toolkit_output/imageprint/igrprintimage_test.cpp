@@ -17,7 +17,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/imageprint/igrprintimage.h"
 #include "toolkit/output/pagesetup/papertable.h"

@@ -12,7 +12,7 @@
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/screenbackend.h"
+#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/metafiles/metafileslots.h"
 #include "platform/clipboard.h"
 #include "toolkit/base/errorreport.h"

@@ -8,7 +8,7 @@
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/pagesetup/papertable.h"

@@ -13,7 +13,7 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/imageprint/igrprintimage.h"

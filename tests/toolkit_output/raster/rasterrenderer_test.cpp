@@ -7,7 +7,7 @@
 
 #include "tests/toolkit_output/imagefixtures.h"
 #include "tests/toolkit_output/raster/rasterfixture.h"
-#include "toolkit/graphics/yyshadedpolygonfill.h"
+#include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
 
 namespace {
 

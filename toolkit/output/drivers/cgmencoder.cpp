@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "toolkit/graphics/yyshadedpolygonfill.h"
+#include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"

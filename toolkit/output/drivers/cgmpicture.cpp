@@ -8,9 +8,9 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/grellipsegeometry.h"
-#include "toolkit/graphics/screenbackend.h"
-#include "toolkit/graphics/yyshadedpolygonfill.h"
+#include "toolkit/graphics/primitives/grellipsegeometry.h"
+#include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/elementimage.h"
 #include "toolkit/output/drivers/hardcopystate.h"

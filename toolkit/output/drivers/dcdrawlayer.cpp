@@ -4,7 +4,7 @@
 #include <string>
 
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/screenbackend.h"
+#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/drivers/yydriverprinter.h"
 
 namespace {

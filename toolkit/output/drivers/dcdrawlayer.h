@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "toolkit/graphics/devicelines.h"
+#include "toolkit/graphics/screen/devicelines.h"
 
 // One vertex of a gradient triangle: position and 16-bit colour channels (a byte times 256).
 struct DcTriVertex {

@@ -2,8 +2,8 @@
 // The element argument block as the drivers read it: the names the drivers use for the graphics
 // state's element cells. Points and indices count from 1.
 #include "toolkit/base/fixedarray.h"
-#include "toolkit/graphics/graphicsstate.h"
-#include "toolkit/graphics/textstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/text/textstate.h"
 
 // Points in drawable units: (x1, y1), (x2, y2) of lines and rectangles, centre and radii of
 // ellipses and arcs, the ends of a text; x3, y3 an arc's start and end angle in radians, x4 its

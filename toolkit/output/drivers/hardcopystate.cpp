@@ -4,7 +4,7 @@
 
 #include "toolkit/base/colour.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/elementarguments.h"
 
 int HardcopyDeviceType = 0;

@@ -6,8 +6,8 @@
 
 #include "toolkit/base/numberformat.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/graphicsstate.h"
-#include "toolkit/graphics/textstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/text/textstate.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/cgmpicture.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/elementarguments.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/grellipsegeometry.h"
-#include "toolkit/graphics/graphicsstate.h"
-#include "toolkit/graphics/textstate.h"
+#include "toolkit/graphics/primitives/grellipsegeometry.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/text/textstate.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/output/imagefiles/decodedimage.h"
 #include "toolkit/output/drivers/driverfiles.h"

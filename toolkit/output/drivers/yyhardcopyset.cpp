@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/pagesetup/pageoptions.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "toolkit/base/stringutils.h"
-#include "toolkit/graphics/grsettings.h"
+#include "toolkit/graphics/state/grsettings.h"
 
 ImagePrintMediaLines ImagePrintMedia;
 

@@ -8,7 +8,7 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/imagefiles/yyimagewrite.h"
 
 namespace {

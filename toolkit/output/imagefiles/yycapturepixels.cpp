@@ -6,7 +6,7 @@
 #include "platform/client.h"
 #include "platform/surface.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/surface.h"
-#include "toolkit/graphics/screenbackend.h"
+#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/imagefiles/imagefiledecode.h"
 
 namespace {

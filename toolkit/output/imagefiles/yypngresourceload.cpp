@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/output/imagefiles/igrloadimagedata.h"
 #include "toolkit/output/imagefiles/yyimagesource.h"
 

@@ -3,7 +3,7 @@
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/imagefiles/yycapturepixels.h"
 #include "toolkit/output/imageprint/yyimagedumpworker.h"
 #include "toolkit/output/drivers/yyprinterdocument.h"

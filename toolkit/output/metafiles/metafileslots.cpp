@@ -16,7 +16,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/screenbackend.h"
+#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/metafiles/memorypictures.h"
 #include "toolkit/output/metafiles/metafileplayer.h"
 #include "toolkit/output/metafiles/metafilewriter.h"

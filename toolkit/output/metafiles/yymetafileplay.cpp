@@ -8,7 +8,7 @@
 
 #include "platform/clipboard.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/screenbackend.h"
+#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/drivers/dcdrawlayer.h"
 #include "toolkit/output/metafiles/metafileplayer.h"
 #include "toolkit/output/imagefiles/yyimageread.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/graphicsstate.h"
-#include "toolkit/graphics/textout.h"
-#include "toolkit/graphics/textstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/text/textout.h"
+#include "toolkit/graphics/text/textstate.h"
 #include "toolkit/output/drivers/cgmpicture.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/metafiles/memorypictures.h"

@@ -1,6 +1,6 @@
 #include "toolkit/output/pagesetup/papertable.h"
 
-#include "toolkit/graphics/grsettings.h"
+#include "toolkit/graphics/state/grsettings.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 
 void YYHardcopyPaper(int set, int row) {

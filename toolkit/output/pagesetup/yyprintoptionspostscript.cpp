@@ -18,7 +18,7 @@
 #include "toolkit/dialogs/modalstate.h"
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grsettings.h"
+#include "toolkit/graphics/state/grsettings.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
 #include "toolkit/output/pagesetup/pagesetupdialogs.h"
 

@@ -7,7 +7,7 @@
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/ifile.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/imagefiles/dib.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/hardcopystate.h"

@@ -6,7 +6,7 @@
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/raster/rasterimagewriters.h"

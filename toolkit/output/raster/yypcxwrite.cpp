@@ -1,7 +1,7 @@
 // YYPcxWrite (rasterimagewriters.h): the raster image as a PCX file.
 #include "toolkit/output/raster/rasterimagewriters.h"
 
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/raster/rasterrows.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/imagefiles/pngbytes.h"

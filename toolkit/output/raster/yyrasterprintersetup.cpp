@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/imageprint/yyimagedumpworker.h"
 
