@@ -21,7 +21,8 @@ public:
     virtual int screen(int code) = 0;                          // WInfoScreen
     virtual void open(int width, int height) = 0;              // the report's child window
     virtual void debugLine(std::string_view text) = 0;         // WDebugText
-    virtual void load(std::string_view fileName) = 0;          // WEditFile on the new window
+    // WEditFile on the new window, showing the text as the named file's.
+    virtual void load(std::string_view fileName, std::string_view text) = 0;
     virtual void message(std::string_view text) = 0;           // a box telling of a failure
 };
 
