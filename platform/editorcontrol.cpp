@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <type_traits>
 
 #include "platform/fonts.h"
@@ -70,6 +71,7 @@ bool keyEdits(QKeyEvent* e) {
 }
 
 struct EditorPrivate : Widget::Private {
+    bool quiet = false;  // while set, a change of the text is not told
     // A viewer lays out only the lines it shows, so a long read-only text costs its characters
     // and not a layout of every line.
     bool viewer = false;
@@ -88,7 +90,9 @@ class TextEdit : public Base {
 public:
     static constexpr bool Viewer = std::is_same_v<Base, QPlainTextEdit>;
     explicit TextEdit(EditorPrivate* d, QWidget* parent) : Base(parent), d_(d) {
-        this->connect(this, &Base::textChanged, this, [this] { send(EventKind::Edited); });
+        this->connect(this, &Base::textChanged, this, [this] {
+            if (!d_ || !d_->quiet) send(EventKind::Edited);
+        });
         this->connect(this, &Base::cursorPositionChanged, this, [this] { sendSelection(); });
         this->connect(this, &Base::selectionChanged, this, [this] { sendSelection(); });
     }
@@ -417,7 +421,44 @@ std::string EditorControl::text(int from, int to) const {
 }
 
 void EditorControl::setText(const std::string& text) {
-    withEdit(*this, [&](auto& e) { e.setPlainText(fromUtf8(text)); });
+    withEdit(*this, [&](auto& e) {
+        // A viewer that changes its width gives every line a layout anew (some 260 bytes a
+        // line). A text taller than the view brings the vertical scroll bar, which would narrow
+        // it after the text is in: the bar stands before.
+        const Qt::ScrollBarPolicy policy = e.verticalScrollBarPolicy();
+        const auto lines = std::count(text.begin(), text.end(), '\n');
+        const bool tall = ep(*this).viewer && lines > e.viewport()->height() / std::max(e.fontMetrics().lineSpacing(), 1);
+        if (tall) e.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        ep(*this).quiet = true;
+        e.setPlainText(QString());
+        ep(*this).quiet = false;
+        QTextDocument* d = e.document();
+        const bool undo = d->isUndoRedoEnabled();
+        d->setUndoRedoEnabled(false);
+        QTextCursor c(d);
+        c.beginEditBlock();
+        // Put in pieces of whole lines, so that a long text never stands in memory a second
+        // time as one Qt string beside the document's copy.
+        constexpr std::size_t Piece = 1 << 16;
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = std::min(text.size(), at + Piece);
+            if (end < text.size()) {
+                const std::size_t lineEnd = text.rfind('\n', end - 1);
+                if (lineEnd != std::string::npos && lineEnd >= at) end = lineEnd + 1;
+                else
+                    while (end > at + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+            }
+            QString piece = QString::fromUtf8(text.data() + at, static_cast<qsizetype>(end - at));
+            piece.remove(QChar('\r'));
+            c.insertText(piece);
+            at = end;
+        }
+        c.endEditBlock();
+        d->setUndoRedoEnabled(undo);
+        d->setModified(false);
+        e.setTextCursor(QTextCursor(d));
+        if (tall) e.setVerticalScrollBarPolicy(policy);
+    });
 }
 
 void EditorControl::replace(int from, int to, const std::string& text) {

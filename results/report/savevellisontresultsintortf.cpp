@@ -37,7 +37,7 @@ public:
         WindowOpenChild(n, {.flags = 39, .width = width, .height = height, .title = "Vellisont Output Report"});
     }
     void debugLine(std::string_view text) override { WDebugText(text); }
-    void load(std::string_view fileName, std::string_view text) override {
+    void load(std::string_view fileName, const std::string& text) override {
         WEditFile({.mode = 3, .menu = 0, .flags = 69, .font = 3, .size = 9});
         editorShowFileText(fileName, text);
     }

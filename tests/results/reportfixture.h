@@ -51,7 +51,7 @@ public:
     void open(int width, int height) override { opened.emplace_back(width, height); }
     void debugLine(std::string_view text) override { debugLines.emplace_back(text); }
     std::string shownText;
-    void load(std::string_view fileName, std::string_view text) override {
+    void load(std::string_view fileName, const std::string& text) override {
         loaded.emplace_back(fileName);
         shownText = text;
     }

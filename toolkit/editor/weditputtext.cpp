@@ -106,12 +106,12 @@ void editorFormatTexts(const std::vector<EditorFormatStretch>& stretches) {
     r->edit->format(ranges);
 }
 
-void editorShowFileText(std::string_view fileName, std::string_view text) {
+void editorShowFileText(std::string_view fileName, const std::string& text) {
     EditorRecord* r = currentEditor("editorShowFileText");
     if (!r) return;
     {
         Unprotected u(*r);
-        r->edit->setText(std::string(text));
+        r->edit->setText(text);
     }
     r->fileName = std::filesystem::absolute(std::filesystem::path(fileName)).lexically_normal().string();
     r->edit->select(0, 0);

@@ -2,6 +2,7 @@
 // Writing into the current editor: the whole text, a part of it, the format of a stretch.
 // Positions are text positions (see weditpos.h).
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,7 +38,7 @@ void editorFormatTexts(const std::vector<EditorFormatStretch>& stretches);
 // Shows a text in the current editor as the named file's content (the caption and the name
 // Save As offers are the file's), not modified, without reading the file: for a program that
 // has just written the file and holds its text.
-void editorShowFileText(std::string_view fileName, std::string_view text);
+void editorShowFileText(std::string_view fileName, const std::string& text);
 
 // The face of an EditorFont number in a format change; empty when the number names none.
 std::string_view editorFontFace(int number);
