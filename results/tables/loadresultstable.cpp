@@ -6,6 +6,7 @@
 #include "model/inputpara.h"
 #include "results/dialog/resultquantity.h"
 #include "results/tables/resulttablerows.h"
+#include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/wdialog.h"
 
@@ -27,6 +28,10 @@ void LOADRESULTSTABLE() {
     if (list.PILENUM == 0 || nodes == 0) {
         showNoPile(Grid);
     } else {
+        // Tens of thousands of rows: the grid is drawn once, when all of them are in.
+        int status = 0;
+        GridRecord* grid = gridOfPublicField(Grid, status);
+        if (grid) YYGridRedrawOff();
         // The grid holds every node of the 500 piles, so no marked pile is cut off.
         const int rows = nodes * list.PILENUM;
         WGridRows(Grid, rows);
@@ -64,6 +69,7 @@ void LOADRESULTSTABLE() {
                         resultValue(quantity, list.PILENO[static_cast<std::size_t>(K - 1)], J);
             put(4 + static_cast<int>(q));
         }
+        if (grid) YYGridRedrawOn(*grid);
     }
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
 }
