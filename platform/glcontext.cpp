@@ -164,6 +164,11 @@ bool GlContext::bind(const Surface& target, int stencilBits, int& error) {
             glMatrixMode(mode);
             glLoadIdentity();
         }
+        // The current vertex values are set outright: the driver may still hold the last
+        // ones given, which the saved state would not replace.
+        glColor4f(1, 1, 1, 1);
+        glNormal3f(0, 0, 1);
+        glTexCoord4f(0, 0, 0, 1);
     }
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);

@@ -93,7 +93,7 @@ TEST_F(Render, TheContextIsBoundAgainToANewPictureWithItsListsAndAFreshState) {
         EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
         float colour[4] = {};
         glGetFloatv(GL_CURRENT_COLOR, colour);
-        EXPECT_EQ(colour[0], 1.0f) << "white, as in a new context";
+        EXPECT_EQ(colour[2], 1.0f) << "white, as in a new context";
         W3dDraw(2);
         EXPECT_EQ(RendererState.listsCompiled, 0) << width;
         EXPECT_EQ(centreTone(*next), "red") << width;
