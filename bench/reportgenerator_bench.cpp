@@ -5,7 +5,10 @@
 // the first page and 100 MiB of growth.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -34,6 +37,12 @@ double statusKiB(const std::string& key) {
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void BM_ReportGenerator(benchmark::State& state) {
+    // The report file goes into the current folder: a scratch one, not the caller's.
+    namespace fs = std::filesystem;
+    const fs::path caller = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / ("vl_bench_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::current_path(dir);
     startBenchProgram("bench_reportgenerator");
     makeBenchmarkModel(20, 25, 100);
     // Results that need every digit of their fields.
@@ -58,6 +67,8 @@ void BM_ReportGenerator(benchmark::State& state) {
     state.counters["peak_growth_MiB"] = growth;
     state.counters["of_100MiB"] = growth / 100.0;
     WindowCloseAll();
+    fs::current_path(caller);
+    fs::remove_all(dir);
 }
 BENCHMARK(BM_ReportGenerator)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
