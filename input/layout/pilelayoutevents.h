@@ -21,5 +21,5 @@ void pileLayoutPlanClicked(float x, float y);
 // dialog 185 shown modeless and drawn.
 void showLayoutPlot();
 
-// "Show Coordination System" (1339): the picture of the global and local axes, modeless.
+// "Show Coordinate System" (1339): the picture of the global and local axes, modeless.
 void showCoordinateSystem();

@@ -372,7 +372,7 @@ TEST_F(Commands, UnlockAsksThenDropsTheResults) {
     harness::answers().answerMessageBox(plat::ButtonCancel);
     command(40146);
     EXPECT_EQ(harness::answers().asked().back().text,
-              "The analysis file will be unlocked and all existing results will be deleted.Please press 'OK' Button "
+              "The analysis file will be unlocked and all existing results will be deleted. Please press 'OK' Button "
               "to continue or 'Cancel' button to ignore.");
     EXPECT_EQ(enabledOn(0, 40029), 0);
     EXPECT_EQ(RESULTSFLAG, 1);
