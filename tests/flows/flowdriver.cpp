@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "app/ruderi.h"
@@ -483,7 +485,10 @@ std::string Program::dialogCaption(int dialog) {
 void Program::click(int dialog, int field) {
     const QPoint c = read([&] {
         QWidget* w = targetWidget(Target::dialogField(dialog, field));
-        return w ? centre(w) : QPoint();
+        if (!w) return QPoint();
+        // A combo box's field is as tall as its open list: the box itself is at the top.
+        if (auto* combo = w->findChild<QComboBox*>()) return combo->mapTo(w, centre(combo));
+        return centre(w);
     });
     click(Target::dialogField(dialog, field), c.x(), c.y());
 }
@@ -578,6 +583,43 @@ void Program::key(int k, unsigned modifiers) {
     });
 }
 
+namespace {
+
+// Picks an item of the combo box that has the focus or an open list by the keys: its list
+// opened when shut, the first item, down to the one wanted, Return.
+void pickWithKeys(Program& p, int index) {
+    if (!p.read([] { return QApplication::activePopupWidget() != nullptr; })) p.key(F4Key);
+    p.key(Home);
+    for (int i = 0; i < index; ++i) p.key(Down);
+    p.key(Return);
+}
+
+}  // namespace
+
+void Program::clickItem(int dialog, int field, const std::string& item) {
+    // The item's centre in the field's own pixels; none when no item reads so.
+    const auto place = read([&]() -> std::optional<QPoint> {
+        QWidget* w = targetWidget(Target::dialogField(dialog, field));
+        if (!w) return std::nullopt;
+        const QString text = QString::fromStdString(item);
+        auto* tabs = qobject_cast<QTabBar*>(w) ? qobject_cast<QTabBar*>(w) : w->findChild<QTabBar*>();
+        if (tabs)
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i).remove('&') == text) return tabs->mapTo(w, tabs->tabRect(i).center());
+        auto* list = qobject_cast<QListWidget*>(w) ? qobject_cast<QListWidget*>(w) : w->findChild<QListWidget*>();
+        if (list)
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->text() == text)
+                    return list->viewport()->mapTo(w, list->visualItemRect(list->item(i)).center());
+        return std::nullopt;
+    });
+    if (!place) {
+        ADD_FAILURE() << "no item \"" << item << "\" in field " << field << " of dialog " << dialog;
+        return;
+    }
+    click(Target::dialogField(dialog, field), place->x(), place->y());
+}
+
 void Program::choose(int dialog, int field, const std::string& item) {
     int index = -1;
     onGui([&] {
@@ -589,12 +631,8 @@ void Program::choose(int dialog, int field, const std::string& item) {
         ADD_FAILURE() << "no item \"" << item << "\" in field " << field << " of dialog " << dialog;
         return;
     }
-    // Opened with a click, chosen with the keys, as the list then has the focus.
     click(dialog, field);
-    onGui([] {});
-    key(Home);
-    for (int i = 0; i < index; ++i) key(Down);
-    key(Return);
+    pickWithKeys(*this, index);
 }
 
 std::string Program::fieldText(int dialog, int field) {
@@ -683,6 +721,21 @@ void Program::doubleClickCell(int dialog, int grid, int row, int column) {
 void Program::typeCell(int dialog, int grid, int row, int column, const std::string& text) {
     clickCell(dialog, grid, row, column);
     typeText(text);
+}
+
+
+void Program::chooseCell(int dialog, int grid, int row, int column, const std::string& option) {
+    clickCell(dialog, grid, row, column);
+    const int index = read([&] {
+        QWidget* w = targetWidget(Target::dialogField(dialog, grid));
+        auto* combo = w ? w->findChild<QComboBox*>() : nullptr;
+        return combo ? combo->findText(QString::fromStdString(option)) : -1;
+    });
+    if (index < 0) {
+        ADD_FAILURE() << "no option \"" << option << "\" in cell " << row << ", " << column;
+        return;
+    }
+    pickWithKeys(*this, index);
 }
 
 std::string Program::cellText(int dialog, int grid, int row, int column) {

@@ -111,7 +111,7 @@ FLOW(LostWork, AFailedSaveIsToldAndTheFileStays) {
 
 // A damaged project or a folder named on the command line: told, and the start dialog offers the
 // choice.
-TEST(LostWork, DamagedFileAndFolderFromTheCommandLine) {
+TEST(FlowLostWork, DamagedFileAndFolderFromTheCommandLine) {
     const std::filesystem::path here(harness::testDirectory());
     std::ofstream(here / "damaged.grp", std::ios::binary) << "garbage";
     std::filesystem::create_directory(here / "folder.grp");
