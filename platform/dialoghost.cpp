@@ -572,7 +572,8 @@ void Control::setText(const std::string& text) {
     d.text = text;
     const QString q = QString::fromStdString(text);
     if (d.label) d.label->setText(displayText(text));
-    if (d.button) d.button->setText(displayText(text).replace("&", "&&"));
+    // A button showing a picture keeps its text for when the picture goes (layoutControl).
+    if (d.button && !d.image && !d.picture) d.button->setText(displayText(text).replace("&", "&&"));
     quietly(d.line.data(), [&](QLineEdit* w) { if (w->text() != q) w->setText(q); });
     quietly(d.plain.data(), [&](QPlainTextEdit* w) { if (w->toPlainText() != q) w->setPlainText(q); });
     if (d.combo && d.combo->isEditable())

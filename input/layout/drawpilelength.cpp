@@ -49,6 +49,7 @@ void DRAWPILELENGTH() {
     const int bitmap = pilePictureBitmap();
     WDialogLoad(PileLayoutDialog);
     IGrSelect(2, bitmap);
+    layoutPlanPicture() = {};
     IGrArea(0, 0, 1, 1);
     IGrAreaClear();
     IGrUnits(XMINGR, YMINGR, XMAXGR, YMAXGR);

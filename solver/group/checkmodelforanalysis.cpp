@@ -12,6 +12,12 @@ namespace {
 
 std::string num(double v) { return vl::shortestText(v); }
 
+std::string twoDecimals(double v) {
+    std::string text = vl::formatReal(v, "(F12.2)").value_or(num(v));
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
 // atand(1), with room for the rounding of an angle computed from a batter of 1.
 constexpr double MAXBATTERANGLE = 45.0 + 1e-9;
 
@@ -69,10 +75,11 @@ bool checkModelForAnalysis(std::string& message) {
         if (!(PILELG(i) > 0) || !std::isfinite(PILELG(i))) return fail(which + " has a length of " + num(PILELG(i)) + "; it must be positive.");
         for (double v : {PILEXG(i), PILEZG(i), PILEALPHAG(i), PILEBETAG(i), PMXC(i), PMZC(i)})
             if (!std::isfinite(v)) return fail(which + " has a position, batter or multiplier that is not a number.");
-        // The pile input takes batters of -1 to 1: angles of at most 45 degrees either way.
+        // The pile input takes batters of -1 to 1: angles of at most 45 degrees either way. The
+        // angle is told with the sign of the batter as the engineer entered it.
         for (double angle : {PILEALPHAG(i), PILEBETAG(i)})
             if (std::fabs(angle) > MAXBATTERANGLE)
-                return fail(which + " has a batter angle of " + num(angle) +
+                return fail(which + " has a batter angle of " + twoDecimals(-angle) +
                             " degrees; it must lie within -45 and 45.");
         if (PMOPTION == USERPMULTIPLIERS && (PMXC(i) < 0 || PMZC(i) < 0))
             return fail(which + " has a negative p-multiplier; a p-multiplier must not be negative.");

@@ -14,6 +14,7 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/winfobitmap.h"
+#include "toolkit/graphics/grarea.h"
 
 namespace {
 
@@ -86,33 +87,50 @@ TEST_F(PlanDrawing, BatterLinesCoincidentHeadsOnePileAndNoPilesDrawWithoutCompla
     EXPECT_EQ(WInfoError(1), 0);
 }
 
-TEST_F(PlanDrawing, PicksThePileUnderTheClickInPlanUnits) {
+TEST_F(PlanDrawing, PicksThePileWhoseSymbolHoldsThePoint) {
     DRAWPILELAYOUT(0);
     EXPECT_EQ(pick(1.8f, -1.8f), 4);  // the head at x 1.8, z 1.8
     EXPECT_EQ(pick(-1.8f, 1.8f), 1);
     EXPECT_EQ(pick(0.0f, 0.0f), 0);
-    // Within the drawn symbol (0.6) but outside the pick circle (0.27).
-    EXPECT_EQ(pick(1.8f + 0.45f, -1.8f), 0);
-    EXPECT_EQ(pick(1.8f + 0.2f, -1.8f), 4);
-    // Overlapping pick circles: the lower number wins.
-    PILEXG(3) = -1.7;
-    PILEZG(3) = -1.8;
-    EXPECT_EQ(pick(-1.75f, 1.8f), 1);
-    EXPECT_EQ(pick(-1.5f, 1.8f), 3);
+    // The symbols are drawn 0.6 wide about the heads.
+    EXPECT_EQ(pick(1.8f + 0.55f, -1.8f), 4);
+    EXPECT_EQ(pick(1.8f + 0.65f, -1.8f), 0);
+    // A square symbol is picked in its corners.
+    STSECTION(PILETYPEG(4)) = 2;
+    EXPECT_EQ(pick(1.8f + 0.55f, -1.8f + 0.55f), 4);
+    // Coincident heads draw no symbol: the pile's own section is picked, the lower number first.
+    PILEXG(3) = PILEXG(1);
+    PILEZG(3) = PILEZG(1);
+    EXPECT_EQ(pick(-1.8f + 0.25f, 1.8f), 1);
+    EXPECT_EQ(pick(-1.8f + 0.35f, 1.8f), 0);
     PILEN = 0;
     EXPECT_EQ(pick(0.0f, 0.0f), 0);
 }
 
 TEST_F(PlanDrawing, ADoubleClickOnThePlanShowsAndMarksThePileUnderIt) {
     DRAWPILELAYOUT(0);
-    pileLayoutPlanClicked(1.8f, -1.8f);
+    const plat::Surface& s = *memoryBitmap(PILEPICTUREBITMAP);
+    // The pixel of plan point (x, y), the plan spanning -3.45..3.45 each way.
+    const auto at = [&s](float x, float y) {
+        return std::pair{static_cast<int>((x + 3.45f) / 6.9f * s.width()), static_cast<int>((3.45f - y) / 6.9f * s.height())};
+    };
+    // Whatever was drawn since, the click is read in the plan's units.
+    IGrUnits(0, 0, 1, 1);
+    const auto [x4, y4] = at(1.8f + 0.5f, -1.8f - 0.3f);
+    pileLayoutPlanClicked(x4, y4);
     EXPECT_EQ(CURRENTITEMNUM, 4);
     EXPECT_EQ(fieldOf(Layout, 1078).current, 4);
     EXPECT_EQ(planPixel(1.4f, -1.9f), highlight);
-    pileLayoutPlanClicked(0.0f, 0.0f);
+    const auto [x0, y0] = at(0, 0);
+    pileLayoutPlanClicked(x0, y0);
     EXPECT_EQ(CURRENTITEMNUM, 0);
     EXPECT_EQ(fieldOf(Layout, 1078).current, 4);
     EXPECT_EQ(planPixel(1.4f, -1.9f), highlight);
+    // Over the sketch nothing is picked.
+    DRAWPILELENGTH();
+    const auto [x1, y1] = at(-1.8f, 1.8f);
+    pileLayoutPlanClicked(x1, y1);
+    EXPECT_EQ(CURRENTITEMNUM, 0);
 }
 
 TEST_F(PlanDrawing, TheSketchIsOnePictureReadsUpwardsAndGivesWayToThePlan) {
