@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QCoreApplication>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -811,7 +812,7 @@ void Control::setSteps(int line, int page, int tick) {
     quietly(d.slider.data(), [&](QSlider* w) {
         if (line > 0) w->setSingleStep(line);
         if (page > 0) w->setPageStep(page);
-        w->setTickInterval(tick);
+        w->setTickInterval(std::max(1, tick));
     });
 }
 
@@ -837,20 +838,24 @@ Rect Control::itemRect(int index) const {
 
 void Control::setCharFilter(std::function<int(int)> filter) { cp(*this).charFilter = std::move(filter); }
 
+void Control::setTextLimit(int characters) { cp(*this).textLimit = std::max(0, characters); }
+
+void Control::setTabStops(const std::vector<int>& pixels) {
+    ControlPrivate& d = cp(*this);
+    if (d.tabStops == pixels) return;
+    d.tabStops = pixels;
+    if (d.plain) {
+        QTextOption o = d.plain->document()->defaultTextOption();
+        applyTabStops(o, pixels);
+        d.plain->document()->setDefaultTextOption(o);
+    }
+    if (d.list) d.list->viewport()->update();
+}
+
 void Control::focusInput() {
     ControlPrivate& d = cp(*this);
     if (d.input) d.input->setFocus(Qt::OtherFocusReason);
     else if (QWidget* w = qtWidget(*this)) w->setFocus(Qt::OtherFocusReason);
-}
-
-void Control::setCursorImage(const res::Image* cursor) {
-    ControlPrivate& d = cp(*this);
-    if (d.cursor == cursor) return;
-    d.cursor = cursor;
-    if (QWidget* w = qtWidget(*this)) {
-        if (cursor) w->setCursor(qtCursor(*cursor));
-        else w->unsetCursor();
-    }
 }
 
 Surface& Control::drawingImage() {
@@ -920,7 +925,6 @@ void Control::openList() {
     if (d.combo) d.combo->showPopup();
 }
 
-const res::Image* cursorImageOf(const Control& c) { return cp(c).cursor; }
 
 std::string toolTipOf(const Control& c) { return cp(c).toolTip; }
 int toolTipTimeOf(const Control& c) { return cp(c).toolTipTime; }

@@ -126,8 +126,8 @@ void mouseDown(MessageRecordType& record) {
             IXSTART = record.pixelX;
             IYSTART = record.pixelY;
             break;
-        case kWheelForward: zoomView(-kWheelSteps); break;
-        case kWheelBack: zoomView(kWheelSteps); break;
+        case kWheelForward: zoomView(-kWheelSteps, kWheelZoomLimits); break;
+        case kWheelBack: zoomView(kWheelSteps, kWheelZoomLimits); break;
         default: break;
     }
 }

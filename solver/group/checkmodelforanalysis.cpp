@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/codesets.h"
 #include "model/inputpara.h"
 #include "model/projectfile.h"
 #include "solver/group/calculatepmallpiles.h"
@@ -54,7 +55,10 @@ bool checkModelForAnalysis(std::string& message) {
 
     for (int s = 1; s <= PILESECNUM; ++s) {
         const std::string which = "Section " + std::to_string(s);
-        // Installation type 1 is driven; any other is bored.
+        // The codes the project files take, so that a model analysed can be saved and read again.
+        if (PTSECTION(s) != DRIVENPILE && PTSECTION(s) != BOREDPILE)
+            return fail(which + " has the unknown installation type " + std::to_string(PTSECTION(s)) +
+                        "; it must be 1 (driven) or 2 (bored).");
         if (STSECTION(s) < 1 || STSECTION(s) > 8) return fail(which + " has an unknown shape.");
         const double positive[] = {PILEDXSECTION(s), PILEDZSECTION(s), PILEESECTION(s), PILEIXXSECTION(s),
                                    PILEIZZSECTION(s)};

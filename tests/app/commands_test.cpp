@@ -260,10 +260,14 @@ TEST_F(Commands, EveryCommandThatDropsTheModelAsksAndDoesWhatTheAnswerSays) {
             ASSERT_FALSE(harness::answers().asked().empty()) << c.name;
             EXPECT_EQ(harness::answers().asked().front().text, "Save changes to " + here + "/small.grp?") << c.name;
             EXPECT_EQ(jobNumberIn("small.grp"), a.saved ? "J-9" : job) << c.name << " " << a.button;
-            if (!a.saved) EXPECT_EQ(fileBytes("small.grp"), before) << c.name << " " << a.button;
+            if (!a.saved) {
+                EXPECT_EQ(fileBytes("small.grp"), before) << c.name << " " << a.button;
+            }
             // The companion goes with a written project file, and only then.
             EXPECT_EQ(fs::exists("small.DAT"), a.saved) << c.name << " " << a.button;
-            if (!a.goesOn) EXPECT_EQ(title(), "Vellisont 2  -  [" + here + "/small.grp]") << c.name;
+            if (!a.goesOn) {
+                EXPECT_EQ(title(), "Vellisont 2  -  [" + here + "/small.grp]") << c.name;
+            }
             if (startDialogShown()) {
                 WDialogSelect(139);
                 WDialogHide();

@@ -154,7 +154,7 @@ TEST_F(ShellEvents, KeysPressedOnThe3DPictureComeAsKeysOfItsPane) {
     MessageSlot = {};
 }
 
-TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheViewsLimits) {
+TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheirOwnLimits) {
     const float step = D0 / 60;
     struct Case {
         MessageRecordType message;
@@ -167,11 +167,15 @@ TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheViewsLimits) {
         {key(258 + 4), true, D0, D0 - step},  // Shift+Up
         {onPicture(4, 0, 5, 5), false, D0, D0 - 2.5f * step},
         {onPicture(5, 0, 5, 5), false, D0, D0 + 2.5f * step},
-        // The limits: the nearest and farthest eye distance of the opening.
-        {key(262), true, D0 / 21 + step / 2, D0 / 21},
-        {key(263), true, 2 * D0 - step / 2, 2 * D0},
-        {onPicture(4, 0, 5, 5), false, D0 / 21 + step, D0 / 21},
-        {onPicture(5, 0, 5, 5), false, 2 * D0 - step, 2 * D0},
+        // Not the opening's limits (2, 84) but 10 and 200 for the keys, 10 and 1000 for the wheel.
+        {key(262), true, 10 + step / 2, 10},
+        {key(263), true, 200 - step / 2, 200},
+        {key(263), true, 2 * D0, 2 * D0 + step},
+        {key(263), true, 250, 250},  // past the keys' farthest: stays, not pulled in to 200
+        {key(262), true, 250, 250 - step},
+        {onPicture(4, 0, 5, 5), false, 10 + step, 10},
+        {onPicture(5, 0, 5, 5), false, 1000 - step, 1000},
+        {onPicture(5, 0, 5, 5), false, 200, 200 + 2.5f * step},
     };
     for (const Case& c : cases) {
         VIEW3DSTATE.EYEDISTANCE = c.from;

@@ -20,7 +20,8 @@ namespace {
 
 constexpr int Layout = 133, Picture = 1141;
 const int capFill = IGrRGB(219, 219, 183), highlight = IGrRGB(228, 202, 255), pileGrey = IGrRGB(212, 212, 212),
-          blue = IGrRGB(0, 0, 255), soil = IGrRGB(236, 232, 156), labelRed = IGrRGB(131, 0, 0);
+          blue = IGrRGB(0, 0, 255), soil = IGrRGB(236, 232, 156), labelRed = IGrRGB(131, 0, 0),
+          dimensionGrey = IGrRGB(60, 60, 60);
 
 class PlanDrawing : public LayoutDialogs {
 protected:
@@ -140,17 +141,32 @@ TEST_F(PlanDrawing, TheSketchIsOnePictureReadsUpwardsAndGivesWayToThePlan) {
     EXPECT_EQ(bitmapPixels(), once);
     EXPECT_GT(std::count(once.begin(), once.end(), soil), 1000);
 
-    // "Pile Length, L", left of the pile's dimension: taller than wide.
+    // The dimension texts are grey like their lines: "Pile Length, L" between the soil's left
+    // edge and the dimension's ticks, reading upwards (taller than wide); "Free Length Zone
+    // (Null)" in its box right of the pile. No red there: red is for the actions.
     const plat::Surface& s = *memoryBitmap(PILEPICTUREBITMAP);
-    int left = s.width(), right = -1, top = s.height(), bottom = -1;
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width() / 5; ++x)
-            if (s.pixel(x, y) == labelRed) {
+    const auto px = [&s](float x) { return static_cast<int>((x + 20) / 40 * s.width()); };
+    const auto py = [&s](float y) { return static_cast<int>((25 - y) / 45 * s.height()); };
+    struct Box {
+        const char* text;
+        int left, top, right, bottom;
+        bool upwards;
+    };
+    for (const Box& b : {Box{"Pile Length, L", px(-17.5f) + 2, 0, px(-12) - 2, s.height(), true},
+                         Box{"Free Length Zone", px(11.5f), py(14.8f), px(17.5f), py(10.5f), false}}) {
+        int left = s.width(), right = -1, top = s.height(), bottom = -1, red = 0;
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x) {
+                red += s.pixel(x, y) == labelRed;
+                if (s.pixel(x, y) != dimensionGrey) continue;
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
-    ASSERT_GE(right, 0);
-    EXPECT_GT(bottom - top, 3 * (right - left));
+        EXPECT_EQ(red, 0) << b.text;
+        ASSERT_GE(right, 0) << b.text;
+        if (b.upwards) EXPECT_GT(bottom - top, 3 * (right - left)) << b.text;
+        else EXPECT_GT(right - left, bottom - top) << b.text;
+    }
     EXPECT_EQ(drawnPixel(Layout, Picture, 150, 200), bitmapPixel(PILEPICTUREBITMAP, 150, 200));
 
     DRAWPILELAYOUT(1);

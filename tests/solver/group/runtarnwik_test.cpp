@@ -272,6 +272,9 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
     };
     const Case cases[] = {
         {"bad section index", [] { PILETYPEG(2) = 0; }, "Pile 2 refers to section 0"},
+        // One rule with the project files: installation types 1 and 2 only.
+        {"installation type 3", [] { PTSECTION(1) = 3; }, "Section 1 has the unknown installation type 3"},
+        {"installation type 0", [] { PTSECTION(1) = 0; }, "Section 1 has the unknown installation type 0"},
         {"coincident heads under layout multipliers",
          [] { PMOPTION = GENERATEDPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }, "3 and 4"},
         {"huge model code", [] { PYPARA(6, 2) = 1e300; }, "Soil layer 2 has the unknown p-y model code"},
@@ -303,12 +306,10 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
     }
 }
 
-// What the analysis takes, though it looks odd: any installation type other than 1 is bored, a
-// cycle count matters only to cyclic loading, and heads may share a point unless the
-// p-multipliers come from the layout.
+// What the analysis takes, though it looks odd: a cycle count matters only to cyclic loading,
+// and heads may share a point unless the p-multipliers come from the layout.
 TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
     const std::pair<const char*, void (*)()> cases[] = {
-        {"installation type 3", [] { PTSECTION(1) = 3; }},
         {"batters of the input's limits", [] { PILEALPHAG(1) = batterAngle(1.0); PILEBETAG(2) = batterAngle(-1.0); }},
         {"negative multipliers left unused", [] { PMXC(1) = -1.0; }},
         {"no cycles under static loading", [] { DEFAULTCYCLELOADING = 1; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; }},
