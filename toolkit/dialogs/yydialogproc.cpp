@@ -8,8 +8,10 @@
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/drawingfield.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/numericfieldmessage.h"
 #include "toolkit/dialogs/tabfield.h"
 #include "toolkit/dialogs/yybeep.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
@@ -64,6 +66,7 @@ void pushButton(Dialog& d, int id) {
             YYBeep(2);
             if (waiting->control) waiting->control->focusInput();
             YYFieldSelectText(*waiting);
+            tellRefusedValue(*waiting, refusedValueText(*waiting, waiting->text));
             return;
         }
         if (waiting) {
@@ -74,6 +77,9 @@ void pushButton(Dialog& d, int id) {
         }
         s.valueAccepted = 1;
     }
+    // What was typed into a grid's cell counts for the button (Return in a grid reaches the
+    // default button with the cell still open).
+    if (!YYGridSettleEditors(d, id)) return;
     if (d.record.currentField != id) d.record.previousField = d.record.currentField;
     sendButton(d, id);
 }

@@ -24,3 +24,11 @@ void YYGridEventSource(const GridRecord& g, int& field, int& dialog);
 void YYGridBlockRect(const GridRecord& g, plat::Rect& rect, bool& visible);
 // The field when it is a text or numeric edit, else nullptr.
 Field* YYGridEditControl(Field* f);
+
+// Before a push button of dialog d acts on what its grids hold (its pages' grids too): Cancel
+// (id 2) drops what was typed into an open editor, the editor showing its cell again; any other
+// button has it committed, so that the program reads it. False, with the user kept at the
+// editor and told why, when an editor holds a number its cell cannot take.
+bool YYGridSettleEditors(Dialog& d, int buttonId);
+// The editors of d's grids hidden with their dialog.
+void YYGridHideEditors(Dialog& d);
