@@ -130,4 +130,13 @@ void servePaintRequests() {
 
 int heldEventCount() { return static_cast<int>(held.size()); }
 
+bool waitingForInput() { return !waits.empty() && waits.back() && !(*waits.back())() && held.empty(); }
+
+int waitDepth() {
+    int depth = 0;
+    for (const auto* w : waits)
+        if (w) ++depth;
+    return depth;
+}
+
 }  // namespace plat

@@ -23,4 +23,10 @@ void servePaintRequests();
 // Events held back for the next wait.
 int heldEventCount();
 
+// The program waits for the user: the innermost loop running is a toolkit wait that has no
+// message yet, and no event is held back for it (tests driving the program step by step).
+bool waitingForInput();
+// How many toolkit waits are running, one inside the other (a modal dialog adds one).
+int waitDepth();
+
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <string>
@@ -52,4 +53,44 @@ TEST(ServePaintRequests, PaintsWaitingAreasAndLeavesInputQueued) {
     // The input waits for the loop, in its order.
     plat::processPendingEvents();
     EXPECT_EQ(w.seen, (std::vector<std::string>{"paint", "key", "mouse"}));
+}
+
+// Whether the program waits for the user: only inside a toolkit wait that has no message yet,
+// never while windows are merely served or a timed loop runs.
+TEST(WaitingForInput, OnlyInsideAWaitWithoutItsMessage) {
+    EXPECT_FALSE(plat::waitingForInput());
+    EXPECT_EQ(plat::waitDepth(), 0);
+
+    struct Seen {
+        bool waiting = false;
+        int depth = 0;
+    };
+    Seen inWait, inTimedLoop, whileServing;
+    bool message = false;
+    QTimer::singleShot(0, [&] {
+        inWait = {plat::waitingForInput(), plat::waitDepth()};
+        bool done = false;
+        QTimer::singleShot(0, [&] {
+            inTimedLoop = {plat::waitingForInput(), plat::waitDepth()};
+            done = true;
+        });
+        plat::runEventsUntil([&] { return done; });
+        message = true;
+    });
+    plat::waitEvents([&] { return message; });
+    EXPECT_TRUE(inWait.waiting);
+    EXPECT_EQ(inWait.depth, 1);
+    EXPECT_FALSE(inTimedLoop.waiting);
+    EXPECT_FALSE(plat::waitingForInput());
+
+    bool served = false;
+    QTimer::singleShot(0, [&] {
+        whileServing = {plat::waitingForInput(), plat::waitDepth()};
+        served = true;
+    });
+    plat::servePaintRequests();
+    if (served) {
+        EXPECT_FALSE(whileServing.waiting);
+    }
+    plat::runEventsUntil([&] { return served; });
 }

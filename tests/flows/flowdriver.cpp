@@ -1,0 +1,820 @@
+#include "tests/flows/flowdriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "app/ruderi.h"
+#include "app/shellhooks.h"
+#include "platform/eventloop.h"
+#include "platform/qtwidget.h"
+#include "platform/statusbar.h"
+#include "toolkit/base/osservices.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/grideditor.h"
+#include "toolkit/dialogs/grid/gridrecord.h"
+
+namespace flows {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// ---- the hand-over between the flow's thread and the program's
+
+// Jobs for the program's thread. A job runs only while the program waits for input; one that
+// arrives while the program is busy (an analysis serving paint requests, a timed delay) is put
+// back and tried again shortly. A job outlives neither its flow nor a step that gave up on it.
+std::mutex mutex;
+std::condition_variable changed;
+bool programRunning = false;
+int generation = 0;  // of the running flow
+
+struct Job {
+    std::function<void()> work;
+    int generation = 0;
+    bool retried = false;  // it found the program busy at least once
+    bool done = false;
+    bool abandoned = false;
+};
+
+QObject* relay() {
+    static QObject* object = new QObject;  // lives in the program's thread, made there
+    return object;
+}
+
+void runWhenIdle(const std::shared_ptr<Job>& job) {
+    QMetaObject::invokeMethod(relay(), [job] {
+        {
+            std::lock_guard lock(mutex);
+            if (job->abandoned || job->generation != generation) return;
+        }
+        if (!plat::waitingForInput()) {
+            job->retried = true;
+            QTimer::singleShot(2, relay(), [job] { runWhenIdle(job); });
+            return;
+        }
+        job->work();
+        std::lock_guard lock(mutex);
+        job->done = true;
+        changed.notify_all();
+    }, Qt::QueuedConnection);
+}
+
+std::shared_ptr<Job> newJob(std::function<void()> work) {
+    auto job = std::make_shared<Job>();
+    job->work = std::move(work);
+    job->generation = generation;
+    return job;
+}
+
+// Waits for a job; false when the program ended first or it took too long (then abandoned).
+bool await(std::unique_lock<std::mutex>& lock, Job& job) {
+    const bool ok = changed.wait_for(lock, 120s, [&] { return job.done || !programRunning; }) && job.done;
+    if (!ok) job.abandoned = true;
+    if (!ok && programRunning) ADD_FAILURE() << "the program did not become idle within two minutes";
+    return ok;
+}
+
+// The answers of the running flow: the harness's scripted answers, except at the end, when the
+// driver closes the program and a save question is answered No.
+class FlowAnswers : public plat::AnswerSource {
+public:
+    bool finishing = false;
+    int messageBox(const plat::MessageBoxRequest& r) override {
+        if (finishing) {
+            for (int b : r.buttons)
+                if (b == plat::ButtonNo) return b;
+            return plat::cancellingButton(r.buttons);
+        }
+        return harness::answers().messageBox(r);
+    }
+    plat::FileAnswer selectFile(const plat::FileRequest& r) override { return harness::answers().selectFile(r); }
+    plat::ColourAnswer selectColour(const plat::ColourRequest& r) override { return harness::answers().selectColour(r); }
+    plat::FontAnswer selectFont(const plat::FontRequest& r) override { return harness::answers().selectFont(r); }
+    plat::FolderAnswer selectFolder(const plat::FolderRequest& r) override { return harness::answers().selectFolder(r); }
+    plat::PrintAnswer choosePrinter(const plat::PrintRequest& r) override { return harness::answers().choosePrinter(r); }
+    plat::PageSetupAnswer setUpPage(const plat::PageSetupRequest& r) override { return harness::answers().setUpPage(r); }
+    int trackMenu(const plat::MenuRequest& r) override { return harness::answers().trackMenu(r); }
+};
+FlowAnswers flowAnswers;
+
+// ---- finding what the engineer sees
+
+std::string plain(const QString& text) {
+    QString s = text;
+    const int tab = s.indexOf('\t');
+    if (tab >= 0) s.truncate(tab);
+    s.remove('&');
+    return s.trimmed().toStdString();
+}
+
+QWidget* widgetOf(const plat::Widget* w) { return w ? plat::qtWidget(*w) : nullptr; }
+
+QWidget* mainWindowWidget() {
+    return WindowTable.frame(0) ? widgetOf(WindowTable.frame(0).get()) : nullptr;
+}
+
+// The menu bar of the active window (the main window's when none is active).
+QMenuBar* activeMenuBar() {
+    QWidget* top = QApplication::activeWindow();
+    if (top) {
+        for (QMenuBar* bar : top->findChildren<QMenuBar*>())
+            if (bar->isVisible()) return bar;
+    }
+    if (QWidget* main = mainWindowWidget())
+        for (QMenuBar* bar : main->findChildren<QMenuBar*>())
+            if (bar->isVisible()) return bar;
+    return nullptr;
+}
+
+QAction* findAction(const QList<QAction*>& actions, const std::string& text) {
+    for (QAction* a : actions)
+        if (!a->isSeparator() && plain(a->text()) == text) return a;
+    return nullptr;
+}
+
+// The action a menu path ends at; every step before it must open a popup.
+QAction* actionAt(const std::vector<std::string>& path, std::string& missing) {
+    QMenuBar* bar = activeMenuBar();
+    if (!bar) {
+        missing = "no menu bar";
+        return nullptr;
+    }
+    QList<QAction*> level = bar->actions();
+    QAction* a = nullptr;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        a = findAction(level, path[i]);
+        if (!a) {
+            missing = path[i];
+            return nullptr;
+        }
+        if (i + 1 < path.size()) {
+            if (!a->menu()) {
+                missing = path[i] + " (no popup)";
+                return nullptr;
+            }
+            level = a->menu()->actions();
+        }
+    }
+    return a;
+}
+
+Dialog* dialogOf(int id) { return findDialogById(id); }
+
+plat::Control* controlOf(int dialog, int field) {
+    Dialog* d = dialogOf(dialog);
+    if (!d) return nullptr;
+    Field* f = d->field(field);
+    return f ? f->control : nullptr;
+}
+
+QWidget* targetWidget(const Target& t) {
+    if (t.window >= 0) {
+        const auto& client = WindowTable.client(t.window);
+        return client ? widgetOf(client.get()) : nullptr;
+    }
+    if (t.field == 0) {
+        Dialog* d = dialogOf(t.dialog);
+        return d && d->host ? widgetOf(d->host.get()) : nullptr;
+    }
+    return widgetOf(controlOf(t.dialog, t.field));
+}
+
+// The deepest visible widget at a point of w, and the point in its pixels.
+QWidget* widgetAt(QWidget* w, QPoint& p) {
+    QWidget* child = w->childAt(p);
+    if (!child) return w;
+    p = child->mapFrom(w, p);
+    return child;
+}
+
+QWindow* windowOf(QWidget* w, QPoint& p) {
+    QWidget* top = w->window();
+    p = w->mapTo(top, p);
+    return top->windowHandle();
+}
+
+// The widget that takes typed keys: an open popup, else the focus widget's window.
+QWindow* keyWindow() {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->windowHandle();
+    if (QWidget* focus = QApplication::focusWidget()) return focus->window()->windowHandle();
+    if (QWidget* active = QApplication::activeWindow()) return active->windowHandle();
+    QWidget* main = mainWindowWidget();
+    return main ? main->windowHandle() : nullptr;
+}
+
+Qt::MouseButton qtButton(int button) {
+    return button == 3 ? Qt::RightButton : button == 2 ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+std::string controlText(QWidget* w) {
+    if (!w) return {};
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) return b->isChecked() ? "1" : "0";
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return plain(b->text());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText().toStdString();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText().toStdString();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
+    if (auto* l = qobject_cast<QListWidget*>(w)) return l->currentItem() ? l->currentItem()->text().toStdString() : "";
+    for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const std::string t = controlText(child);
+        if (!t.empty()) return t;
+    }
+    return {};
+}
+
+QPoint centre(QWidget* w) { return w->rect().center(); }
+
+}  // namespace
+
+// ---- steps
+
+void Program::onGui(const std::function<void()>& job) {
+    std::unique_lock lock(mutex);
+    if (!programRunning) {
+        ADD_FAILURE() << "the program has ended";
+        return;
+    }
+    auto pending = newJob(job);
+    runWhenIdle(pending);
+    await(lock, *pending);
+}
+
+namespace {
+
+// An input step: posted to run when the program waits, not awaited itself (it may open a modal
+// dialog that runs until later steps close it); the caller settles afterwards.
+void post(Program& p, std::function<void()> input) {
+    {
+        std::lock_guard lock(mutex);
+        if (!programRunning) {
+            ADD_FAILURE() << "the program has ended";
+            return;
+        }
+    }
+    {
+        std::lock_guard lock(mutex);
+        runWhenIdle(newJob(std::move(input)));
+    }
+    p.settle();
+}
+
+}  // namespace
+
+void Program::settle() {
+    // Idle three times running without waiting: what the last input set off has run, and what it
+    // posted in turn too.
+    int calm = 0;
+    while (calm < 3) {
+        std::unique_lock lock(mutex);
+        if (!programRunning) return;
+        auto probe = newJob([] {});
+        runWhenIdle(probe);
+        if (!await(lock, *probe)) return;
+        calm = probe->retried ? 0 : calm + 1;
+    }
+}
+
+void Program::menu(const std::vector<std::string>& path) {
+    // The title opens its popup with a press, each popup item further in with a click, the last
+    // item is clicked.
+    for (std::size_t depth = 0; depth < path.size(); ++depth) {
+        bool ok = true;
+        std::string why;
+        onGui([&] {
+            std::vector<std::string> prefix(path.begin(), path.begin() + static_cast<long>(depth) + 1);
+            QAction* a = actionAt(prefix, why);
+            if (!a) {
+                ok = false;
+                return;
+            }
+            if (!a->isEnabled()) {
+                ok = false;
+                why = path[depth] + " is greyed";
+            }
+        });
+        if (!ok) {
+            ADD_FAILURE() << "menu entry not available: " << why;
+            if (read([] { return QApplication::activePopupWidget() != nullptr; })) key(Escape);
+            return;
+        }
+        post(*this, [path, depth] {
+            std::string why;
+            std::vector<std::string> prefix(path.begin(), path.begin() + static_cast<long>(depth) + 1);
+            QAction* a = actionAt(prefix, why);
+            if (!a) return;
+            if (depth == 0) {
+                QMenuBar* bar = activeMenuBar();
+                QPoint p = bar->actionGeometry(a).center();
+                QWindow* w = windowOf(bar, p);
+                QTest::mousePress(w, Qt::LeftButton, {}, p);
+                return;
+            }
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            const QPoint p = menu->actionGeometry(a).center();
+            QTest::mouseMove(menu->windowHandle(), p);
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, p);
+        });
+        if (depth + 1 < path.size() && !read([] { return QApplication::activePopupWidget() != nullptr; })) {
+            ADD_FAILURE() << "the menu \"" << path[depth] << "\" did not open (does a dialog hold the input?)";
+            return;
+        }
+    }
+}
+
+bool Program::menuEnabled(const std::vector<std::string>& path) {
+    return read([&] {
+        std::string why;
+        QAction* a = actionAt(path, why);
+        if (!a) ADD_FAILURE() << "no menu entry " << why;
+        return a && a->isEnabled();
+    });
+}
+
+bool Program::menuChecked(const std::vector<std::string>& path) {
+    return read([&] {
+        std::string why;
+        QAction* a = actionAt(path, why);
+        if (!a) ADD_FAILURE() << "no menu entry " << why;
+        return a && a->isChecked();
+    });
+}
+
+std::vector<std::string> Program::menuItems(const std::vector<std::string>& path) {
+    return read([&] {
+        std::vector<std::string> items;
+        std::string why;
+        QAction* a = actionAt(path, why);
+        if (!a || !a->menu()) {
+            ADD_FAILURE() << "no popup " << why;
+            return items;
+        }
+        for (QAction* item : a->menu()->actions())
+            if (!item->isSeparator() && item->isVisible()) items.push_back(plain(item->text()));
+        return items;
+    });
+}
+
+namespace {
+
+// Hovers over every tool button of the program's windows and returns the one whose tip reads
+// so.
+QToolButton* toolButtonWithTip(const std::string& tip) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        for (QToolButton* b : top->findChildren<QToolButton*>()) {
+            if (!b->isVisible()) continue;
+            if (plain(b->toolTip()) == tip) return b;
+            const QPoint c = b->rect().center();
+            QHelpEvent hover(QEvent::ToolTip, c, b->mapToGlobal(c));
+            QCoreApplication::sendEvent(b, &hover);
+            const std::string shown = plain(QToolTip::text());
+            QToolTip::hideText();
+            if (shown == tip) return b;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Program::toolbar(const std::string& toolTip) {
+    bool found = false;
+    onGui([&] { found = toolButtonWithTip(toolTip) != nullptr; });
+    if (!found) {
+        ADD_FAILURE() << "no toolbar button with the tip \"" << toolTip << "\"";
+        return;
+    }
+    post(*this, [toolTip] {
+        if (QToolButton* b = toolButtonWithTip(toolTip)) {
+            QPoint p = centre(b);
+            QTest::mouseClick(windowOf(b, p), Qt::LeftButton, {}, p);
+        }
+    });
+}
+
+bool Program::toolbarEnabled(const std::string& toolTip) {
+    return read([&] {
+        QToolButton* b = toolButtonWithTip(toolTip);
+        if (!b) ADD_FAILURE() << "no toolbar button with the tip \"" << toolTip << "\"";
+        return b && b->isEnabled();
+    });
+}
+
+std::vector<std::string> Program::statusTexts() {
+    return read([&] {
+        std::vector<std::string> texts;
+        auto* bar = dynamic_cast<plat::StatusBar*>(WindowTable.statusBar(0).get());
+        if (bar)
+            for (int i = 0; i < bar->partCount(); ++i) texts.push_back(bar->text(i));
+        return texts;
+    });
+}
+
+bool Program::dialogShown(int dialog) {
+    return read([&] {
+        Dialog* d = dialogOf(dialog);
+        QWidget* w = d && d->host ? widgetOf(d->host.get()) : nullptr;
+        return w && w->isVisible();
+    });
+}
+
+std::vector<int> Program::shownDialogs() {
+    return read([] {
+        std::vector<int> ids;
+        for (int slot = 1; slot <= dialogCount(); ++slot) {
+            Dialog* d = dialogAtSlot(slot);
+            QWidget* w = d && d->host ? widgetOf(d->host.get()) : nullptr;
+            if (w && w->isVisible()) ids.push_back(d->record.dialogId);
+        }
+        return ids;
+    });
+}
+
+void Program::closeDialog(int dialog) {
+    if (!dialogShown(dialog)) {
+        ADD_FAILURE() << "dialog " << dialog << " is not shown";
+        return;
+    }
+    post(*this, [dialog] {
+        Dialog* d = dialogOf(dialog);
+        QWidget* w = d && d->frame ? widgetOf(d->frame.get()) : d && d->host ? widgetOf(d->host.get()) : nullptr;
+        if (w) QCoreApplication::postEvent(w, new QCloseEvent);
+    });
+}
+
+std::string Program::dialogCaption(int dialog) {
+    return read([&] {
+        Dialog* d = dialogOf(dialog);
+        if (d && d->frame) return d->frame->title();
+        QWidget* w = d && d->host ? widgetOf(d->host.get()) : nullptr;
+        return w ? w->windowTitle().toStdString() : std::string();
+    });
+}
+
+void Program::click(int dialog, int field) {
+    bool found = read([&] { return targetWidget(Target::dialogField(dialog, field)) != nullptr; });
+    if (!found) {
+        ADD_FAILURE() << "no field " << field << " in dialog " << dialog;
+        return;
+    }
+    int x = 0, y = 0;
+    onGui([&] {
+        const QPoint c = centre(targetWidget(Target::dialogField(dialog, field)));
+        x = c.x();
+        y = c.y();
+    });
+    click(Target::dialogField(dialog, field), x, y);
+}
+
+namespace {
+
+// A mouse action at a point of a target, delivered as window-system input to its window.
+template <class Act>
+void mouseAt(Program& p, const Target& at, int x, int y, Act act) {
+    bool found = p.read([&] { return targetWidget(at) != nullptr; });
+    if (!found) {
+        ADD_FAILURE() << "nothing to click at: dialog " << at.dialog << " field " << at.field << " window " << at.window;
+        return;
+    }
+    post(p, [at, x, y, act] {
+        QWidget* w = targetWidget(at);
+        if (!w) return;
+        QPoint point(x, y);
+        QWindow* window = windowOf(w, point);
+        if (window) act(window, point);
+    });
+}
+
+}  // namespace
+
+void Program::click(const Target& at, int x, int y, int button, unsigned modifiers) {
+    mouseAt(*this, at, x, y, [button, modifiers](QWindow* w, QPoint p) {
+        QTest::mouseMove(w, p);
+        QTest::mouseClick(w, qtButton(button), Qt::KeyboardModifiers(modifiers), p);
+    });
+}
+
+void Program::doubleClick(const Target& at, int x, int y) {
+    mouseAt(*this, at, x, y, [](QWindow* w, QPoint p) {
+        QTest::mouseMove(w, p);
+        QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+    });
+}
+
+void Program::drag(const Target& at, int x1, int y1, int x2, int y2, int button) {
+    mouseAt(*this, at, x1, y1, [button](QWindow* w, QPoint p) {
+        QTest::mouseMove(w, p);
+        QTest::mousePress(w, qtButton(button), {}, p);
+    });
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        const int x = x1 + (x2 - x1) * i / steps, y = y1 + (y2 - y1) * i / steps;
+        mouseAt(*this, at, x, y, [](QWindow* w, QPoint p) { QTest::mouseMove(w, p); });
+    }
+    mouseAt(*this, at, x2, y2, [button](QWindow* w, QPoint p) { QTest::mouseRelease(w, qtButton(button), {}, p); });
+}
+
+void Program::wheel(const Target& at, int x, int y, int delta) {
+    bool found = read([&] { return targetWidget(at) != nullptr; });
+    if (!found) {
+        ADD_FAILURE() << "nothing to turn the wheel over";
+        return;
+    }
+    post(*this, [at, x, y, delta] {
+        QWidget* w = targetWidget(at);
+        if (!w) return;
+        QPoint p(x, y);
+        QWidget* under = widgetAt(w, p);
+        auto* e = new QWheelEvent(QPointF(p), QPointF(under->mapToGlobal(p)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::postEvent(under, e);
+    });
+}
+
+void Program::type(int dialog, int field, const std::string& text, bool replace) {
+    click(dialog, field);
+    if (replace) key('A', Control);
+    typeText(text);
+}
+
+void Program::typeText(const std::string& text) {
+    for (const QChar c : QString::fromStdString(text)) {
+        post(*this, [c] {
+            if (QWindow* w = keyWindow()) QTest::keyClick(w, c.toLatin1());
+        });
+    }
+}
+
+void Program::key(int k, unsigned modifiers) {
+    post(*this, [k, modifiers] {
+        if (QWindow* w = keyWindow()) QTest::keyClick(w, static_cast<Qt::Key>(k), Qt::KeyboardModifiers(modifiers));
+    });
+}
+
+void Program::choose(int dialog, int field, const std::string& item) {
+    int index = -1;
+    onGui([&] {
+        QWidget* w = targetWidget(Target::dialogField(dialog, field));
+        auto* combo = w ? (qobject_cast<QComboBox*>(w) ? qobject_cast<QComboBox*>(w) : w->findChild<QComboBox*>()) : nullptr;
+        if (combo) index = combo->findText(QString::fromStdString(item));
+    });
+    if (index < 0) {
+        ADD_FAILURE() << "no item \"" << item << "\" in field " << field << " of dialog " << dialog;
+        return;
+    }
+    // Opened with a click, chosen with the keys, as the list then has the focus.
+    click(dialog, field);
+    onGui([] {});
+    key(Home);
+    for (int i = 0; i < index; ++i) key(Down);
+    key(Return);
+}
+
+std::string Program::fieldText(int dialog, int field) {
+    return read([&] { return controlText(targetWidget(Target::dialogField(dialog, field))); });
+}
+
+bool Program::fieldEnabled(int dialog, int field) {
+    return read([&] {
+        QWidget* w = targetWidget(Target::dialogField(dialog, field));
+        return w && w->isEnabled();
+    });
+}
+
+bool Program::fieldVisible(int dialog, int field) {
+    return read([&] {
+        QWidget* w = targetWidget(Target::dialogField(dialog, field));
+        return w && w->isVisible();
+    });
+}
+
+bool Program::fieldHasFocus(int dialog, int field) {
+    return read([&] {
+        plat::Control* c = controlOf(dialog, field);
+        return c && c->hasFocus();
+    });
+}
+
+std::vector<std::string> Program::fieldItems(int dialog, int field) {
+    return read([&] {
+        std::vector<std::string> items;
+        QWidget* w = targetWidget(Target::dialogField(dialog, field));
+        if (!w) return items;
+        auto* combo = qobject_cast<QComboBox*>(w) ? qobject_cast<QComboBox*>(w) : w->findChild<QComboBox*>();
+        auto* list = qobject_cast<QListWidget*>(w) ? qobject_cast<QListWidget*>(w) : w->findChild<QListWidget*>();
+        if (combo)
+            for (int i = 0; i < combo->count(); ++i) items.push_back(combo->itemText(i).toStdString());
+        if (list)
+            for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
+        return items;
+    });
+}
+
+// ---- grids
+
+namespace {
+
+// The centre of a cell shown in the grid's control (row and column 1-based), scrolled to
+// nowhere: a cell out of view is not clicked.
+bool cellCentre(int dialog, int grid, int row, int column, QPoint& p) {
+    Dialog* d = dialogOf(dialog);
+    Field* f = d ? d->field(grid) : nullptr;
+    if (!f || !f->grid) return false;
+    const GridRecord& g = *f->grid;
+    const int c = column - 1, r = row - 1;
+    if (!gridCellInside(g, c, r) || r < g.topRow || r >= g.topRow + g.rowSlotsInView || c < g.firstVisibleColumn ||
+        c > g.lastVisibleColumn)
+        return false;
+    const int x = g.rowLabelWidth + gridColumnLeft(g, c);
+    const int y = g.headerHeight + (r - g.topRow) * (g.rowHeight - 1);
+    p = QPoint(x + g.columns[static_cast<std::size_t>(c)].width / 2, y + g.rowHeight / 2);
+    return true;
+}
+
+}  // namespace
+
+void Program::clickCell(int dialog, int grid, int row, int column) {
+    QPoint p;
+    bool shown = read([&] { return cellCentre(dialog, grid, row, column, p); });
+    if (!shown) {
+        ADD_FAILURE() << "cell " << row << ", " << column << " of grid " << grid << " is not shown";
+        return;
+    }
+    click(Target::dialogField(dialog, grid), p.x(), p.y());
+}
+
+void Program::doubleClickCell(int dialog, int grid, int row, int column) {
+    QPoint p;
+    bool shown = read([&] { return cellCentre(dialog, grid, row, column, p); });
+    if (!shown) {
+        ADD_FAILURE() << "cell " << row << ", " << column << " of grid " << grid << " is not shown";
+        return;
+    }
+    doubleClick(Target::dialogField(dialog, grid), p.x(), p.y());
+}
+
+void Program::typeCell(int dialog, int grid, int row, int column, const std::string& text) {
+    clickCell(dialog, grid, row, column);
+    typeText(text);
+}
+
+std::string Program::cellText(int dialog, int grid, int row, int column) {
+    return read([&] {
+        Dialog* d = dialogOf(dialog);
+        Field* f = d ? d->field(grid) : nullptr;
+        std::string text;
+        if (f && f->grid && gridCellInside(*f->grid, column - 1, row - 1))
+            YYGridCellText(*f->grid, column - 1, row - 1, text, 0);
+        return text;
+    });
+}
+
+// ---- windows
+
+std::string Program::windowTitle(int window) {
+    return read([&] {
+        const auto& frame = WindowTable.frame(window);
+        return frame ? frame->title() : std::string();
+    });
+}
+
+bool Program::windowOpen(int window) {
+    return read([&] { return WindowTable.frame(window) != nullptr; });
+}
+
+std::vector<int> Program::openWindows() {
+    return read([] {
+        std::vector<int> numbers;
+        for (int n = 0; n <= kMaxChildWindow; ++n)
+            if (WindowTable.frame(n)) numbers.push_back(n);
+        return numbers;
+    });
+}
+
+QImage Program::grab(const Target& what) {
+    return read([&] {
+        QWidget* w = targetWidget(what);
+        return w ? w->grab().toImage() : QImage();
+    });
+}
+
+QImage Program::screen() {
+    return read([] { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); });
+}
+
+QImage Program::clipboardImage() {
+    return read([] { return QGuiApplication::clipboard()->image(); });
+}
+
+std::string Program::clipboardText() {
+    return read([] { return QGuiApplication::clipboard()->text().toStdString(); });
+}
+
+std::string Program::toolTipText() {
+    return read([] { return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string(); });
+}
+
+// ---- answers and the end
+
+plat::ScriptedAnswers& Program::answers() { return harness::answers(); }
+
+std::vector<std::string> Program::messages() {
+    return read([] {
+        std::vector<std::string> texts;
+        for (const auto& q : harness::answers().asked())
+            if (q.kind == plat::ScriptedAnswers::Kind::MessageBox) texts.push_back(q.text);
+        return texts;
+    });
+}
+
+bool Program::ended() const {
+    std::lock_guard lock(mutex);
+    return !programRunning;
+}
+
+void Program::closeMainWindow() {
+    post(*this, [] {
+        if (QWidget* main = mainWindowWidget()) QCoreApplication::postEvent(main, new QCloseEvent);
+    });
+}
+
+std::string Program::path(const std::string& name) const {
+    return (std::filesystem::path(harness::testDirectory()) / name).string();
+}
+
+// ---- the run
+
+void runFlow(const std::vector<std::string>& arguments, const std::function<void(Program&)>& flow) {
+    std::vector<std::string> commandLine{"vellisont"};
+    commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
+    vl::setCommandLine(commandLine);
+    relay();
+    flowAnswers.finishing = false;
+    plat::setAnswerSource(&flowAnswers);
+    {
+        std::lock_guard lock(mutex);
+        programRunning = true;
+        ++generation;
+    }
+
+    Program program;
+    std::thread engineer([&] {
+        program.settle();
+        flow(program);
+        if (program.ended()) return;
+        // A modal dialog left open would keep the program from ending: a fault of the flow.
+        bool modalOpen = false;
+        program.onGui([&] { modalOpen = plat::waitDepth() > 1; });
+        if (modalOpen) {
+            ADD_FAILURE() << "the flow ended with a modal dialog open";
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
+        program.onGui([] { flowAnswers.finishing = true; });
+        program.closeMainWindow();
+    });
+
+    // The program, as main runs it.
+    bindShellHooks();
+    bindView3DHooks();
+    RUDERI();
+    {
+        std::lock_guard lock(mutex);
+        programRunning = false;
+        changed.notify_all();
+    }
+    engineer.join();
+    plat::setAnswerSource(&harness::answers());
+    for (const std::string& u : harness::answers().unused()) ADD_FAILURE() << "unused scripted answer: " << u;
+}
+
+}  // namespace flows
