@@ -921,7 +921,12 @@ void Control::passKey(int key, unsigned modifiers, const std::string& text) {
 
 void Control::openList() {
     ControlPrivate& d = cp(*this);
-    if (d.combo) d.combo->showPopup();
+    if (!d.combo) return;
+    // As a press on the box opens it: the release of the click that brought the list does not
+    // close it again.
+    const QPointF at(d.combo->width() / 2.0, d.combo->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, d.combo->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(d.combo, &press);
 }
 
 int Control::textPositionAt(int x, int y) const {

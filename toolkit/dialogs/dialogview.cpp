@@ -8,6 +8,7 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/dialogs/dialogevents.h"
 #include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/fieldpreparation.h"
 #include "toolkit/dialogs/grid/gridview.h"
 
@@ -321,6 +322,7 @@ void showDialogView(Dialog& d, int x, int y) {
 }
 
 void hideDialogView(Dialog& d) {
+    YYGridHideEditors(d);
     if (d.frame) d.frame->show(plat::ShowState::Hidden, false);
     else if (d.host) d.host->setVisible(false);
 }

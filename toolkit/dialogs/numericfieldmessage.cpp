@@ -28,10 +28,12 @@ char pointCharacter() { return vl::decimalCharacterOn() ? vl::decimalCharacter()
 double largestOf(FieldClass c) { return integerClass(c) ? kLargestInteger : doubleClass(c) ? kLargestDouble : kLargestReal; }
 
 // A number as the user would type it back: integers whole, reals at their own precision, the
-// field's decimal character.
+// field's decimal character; the limits of a type short, as the largest whole tenths within it.
 std::string numberText(FieldClass c, double v) {
     std::string s;
-    if (integerClass(c)) {
+    if (std::abs(v) == largestOf(c) && !integerClass(c)) {
+        s = std::string(v < 0 ? "-" : "") + (doubleClass(c) ? "1.7E308" : "3.4E38");
+    } else if (integerClass(c)) {
         s = std::to_string(static_cast<long long>(std::trunc(v)));
     } else if (doubleClass(c)) {
         s = vl::shortestText(v);
@@ -40,6 +42,8 @@ std::string numberText(FieldClass c, double v) {
         const auto r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(v));
         s.assign(buffer, r.ptr);
     }
+    // The exponent as the field shows it.
+    std::replace(s.begin(), s.end(), 'e', 'E');
     std::replace(s.begin(), s.end(), '.', pointCharacter());
     return s;
 }

@@ -30,5 +30,6 @@ Field* YYGridEditControl(Field* f);
 // button has it committed, so that the program reads it. False, with the user kept at the
 // editor and told why, when an editor holds a number its cell cannot take.
 bool YYGridSettleEditors(Dialog& d, int buttonId);
-// The editors of d's grids hidden with their dialog.
+// A dialog being hidden: what was typed into its grids' open editors goes into the cells, and
+// the editors are out of sight until the user comes back to their grid.
 void YYGridHideEditors(Dialog& d);

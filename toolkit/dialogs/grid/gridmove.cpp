@@ -82,6 +82,7 @@ void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool exte
     gridRepaintCell(g, oldColumn, oldRow);
     g.currentColumn = column;
     g.currentRow = row;
+    g.editorHidden = false;
     YYGridOpenEditor(g);
     // A cell reached from the keyboard has its text selected, so that typing replaces it; a
     // click puts the caret where it fell afterwards.

@@ -158,10 +158,14 @@ void editorChanged(GridRecord& g) {
     }
     ec.setEnabled(!e->readOnly || ec.kind() != plat::ControlKind::DropDownList);
     ec.setGeometry(r);
-    ec.setVisible(g.currentRow >= g.topRow && g.currentRow < g.topRow + g.rowSlotsInView);
+    ec.setVisible(!g.editorHidden && g.currentRow >= g.topRow && g.currentRow < g.topRow + g.rowSlotsInView);
 }
 
 void focusEditor(GridRecord& g) {
+    if (g.editorHidden) {
+        g.editorHidden = false;
+        editorChanged(g);
+    }
     if (g.editor && g.editor->control) g.editor->control->focusInput();
 }
 

@@ -41,6 +41,9 @@ bool YYGridSettleEditors(Dialog& d, int buttonId) {
 
 void YYGridHideEditors(Dialog& d) {
     forEachGrid(d, [](GridRecord& g) {
-        if (g.editor && g.editor->control) g.editor->control->setVisible(false);
+        // A number the cell cannot take stays out of it (the commit refuses it).
+        YYGridEditorCommit(g);
+        g.editorHidden = true;
+        YYGridEditorLoad(g);
     });
 }
