@@ -78,7 +78,7 @@ void pushButton(Dialog& d, int id) {
         s.valueAccepted = 1;
     }
     // What was typed into a grid's cell counts for the button (Return in a grid reaches the
-    // default button with the cell still open).
+    // default button with the cell still open; a click leaves the cell open too).
     if (!YYGridSettleEditors(d, id)) return;
     if (d.record.currentField != id) d.record.previousField = d.record.currentField;
     sendButton(d, id);

@@ -570,8 +570,8 @@ TEST_F(GridWindow, ACellRefusesANumberItsTypeCannotHold) {
     plat::hideBalloon();
 }
 
-// A push button acts on what was typed into the open cell: committed for any button but
-// Cancel, which drops it; a number the cell cannot take keeps the user there.
+// A push button acts on what was typed into the open cell; a number the cell cannot take keeps
+// the user there, except for Cancel, which drops it.
 TEST_F(GridWindow, APushButtonTakesTheOpenCellAndCancelDropsIt) {
     GridRecord& g = piles();
     Dialog& d = *currentDialog();
@@ -586,16 +586,18 @@ TEST_F(GridWindow, APushButtonTakesTheOpenCellAndCancelDropsIt) {
     EXPECT_TRUE(YYGridSettleEditors(d, 1));
     EXPECT_FALSE(g.editor->modified);
     EXPECT_EQ(stored(), 2.5);
-    type(g, "9");
-    EXPECT_TRUE(YYGridSettleEditors(d, 2));
-    EXPECT_EQ(stored(), 2.5);
-    EXPECT_FALSE(g.editor->modified);
-    EXPECT_EQ(g.editor->text, "2.5000");
     type(g, "1e999");
     EXPECT_FALSE(YYGridSettleEditors(d, 1));
     EXPECT_EQ(stored(), 2.5);
     EXPECT_EQ(plat::balloonText(), "Enter a number from -3.4E38 to 3.4E38");
     plat::hideBalloon();
+    EXPECT_TRUE(YYGridSettleEditors(d, 2));
+    EXPECT_EQ(stored(), 2.5);
+    EXPECT_FALSE(g.editor->modified);
+    EXPECT_EQ(g.editor->text, "2.5000");
+    type(g, "3");
+    EXPECT_TRUE(YYGridSettleEditors(d, 2));
+    EXPECT_EQ(stored(), 3);
 }
 
 // A dialog hidden with a cell open keeps what was typed and shows no editor from its last use

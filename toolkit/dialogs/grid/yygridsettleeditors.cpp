@@ -28,7 +28,12 @@ void forEachGrid(Dialog& d, Op op) {
 bool YYGridSettleEditors(Dialog& d, int buttonId) {
     bool settled = true;
     forEachGrid(d, [&](GridRecord& g) {
-        if (buttonId == 2) return YYGridEditorLoad(g);
+        // Cancel and the close box never keep the user; some dialogs save on their close box,
+        // so what reads as a number still goes into its cell, and only the rest is dropped.
+        if (buttonId == 2) {
+            YYGridEditorCommit(g);
+            return YYGridEditorLoad(g);
+        }
         if (settled && YYGridEditorInvalid(g)) {
             settled = false;
             return;
