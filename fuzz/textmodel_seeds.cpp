@@ -1,12 +1,16 @@
 // Writes the seeds of the text model reader's and the number parser's fuzz targets into the two
-// folders it is given: a text model file of the reader layout with every optional group, and
-// numbers as the formatter writes them.
+// folders it is given: text model files of the reader layout (one with every optional group, the
+// new project, and one with no entry in any counted group), and numbers as the formatter writes
+// them.
 #include <cfloat>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "model/defaultnewinputfile.h"
+#include "model/inputpara.h"
+#include "textmodellayout.h"
 #include "toolkit/base/numberformat.h"
 
 namespace {
@@ -42,6 +46,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     write(std::string(argv[1]) + "/model.txt", textModel());
+    DEFAULTNEWINPUTFILE();
+    write(std::string(argv[1]) + "/new.txt", textModelLayout());
+    PILEN = PILESECNUM = LAYERNO = PYPLOTNODENUM = 0;
+    write(std::string(argv[1]) + "/none.txt", textModelLayout());
     int n = 0;
     for (const std::string& number : {es(DBL_MAX), es(-1.0e-120), es(0.1), std::string("  12.5e3 rest"),
                                       std::string("-1.0-100"), std::string("1,5D2"), std::string("2147483647")})

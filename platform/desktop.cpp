@@ -43,7 +43,8 @@ FontInfo systemFont(SystemFont kind) {
         case SystemFont::MessageBox: f = QApplication::font("QMessageBox"); break;
     }
     const QFontInfo info(f);
-    return FontInfo{info.family().toStdString(), info.pointSize()};
+    return FontInfo{info.family().toStdString(), info.pointSize(), static_cast<int>(info.weight()), info.italic(),
+                    info.underline()};
 }
 
 std::string standardFolder(StandardFolder kind) {

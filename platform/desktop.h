@@ -16,6 +16,9 @@ enum class SystemFont { Dialog, Menu, StatusBar, MessageBox };
 struct FontInfo {
     std::string face;
     int pointSize = 0;
+    int weight = 400;  // 700 bold
+    bool italic = false;
+    bool underline = false;
 };
 FontInfo systemFont(SystemFont kind);
 

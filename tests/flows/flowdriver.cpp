@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "app/ruderi.h"
@@ -482,18 +484,14 @@ std::string Program::dialogCaption(int dialog) {
 }
 
 void Program::click(int dialog, int field) {
-    bool found = read([&] { return targetWidget(Target::dialogField(dialog, field)) != nullptr; });
-    if (!found) {
-        ADD_FAILURE() << "no field " << field << " in dialog " << dialog;
-        return;
-    }
-    int x = 0, y = 0;
-    onGui([&] {
-        const QPoint c = centre(targetWidget(Target::dialogField(dialog, field)));
-        x = c.x();
-        y = c.y();
+    const QPoint c = read([&] {
+        QWidget* w = targetWidget(Target::dialogField(dialog, field));
+        if (!w) return QPoint();
+        // A combo box's field is as tall as its open list: the box itself is at the top.
+        if (auto* combo = w->findChild<QComboBox*>()) return combo->mapTo(w, centre(combo));
+        return centre(w);
     });
-    click(Target::dialogField(dialog, field), x, y);
+    click(Target::dialogField(dialog, field), c.x(), c.y());
 }
 
 namespace {
@@ -501,9 +499,14 @@ namespace {
 // A mouse action at a point of a target, delivered as window-system input to its window.
 template <class Act>
 void mouseAt(Program& p, const Target& at, int x, int y, Act act) {
-    bool found = p.read([&] { return targetWidget(at) != nullptr; });
-    if (!found) {
-        ADD_FAILURE() << "nothing to click at: dialog " << at.dialog << " field " << at.field << " window " << at.window;
+    // The engineer reaches only what is on the screen.
+    const std::string why = p.read([&] {
+        QWidget* w = targetWidget(at);
+        return !w ? "it does not exist" : !w->isVisible() ? "it is not shown" : !w->isEnabled() ? "it is greyed" : "";
+    });
+    if (!why.empty()) {
+        ADD_FAILURE() << "cannot click dialog " << at.dialog << " field " << at.field << " window " << at.window << ": "
+                      << why;
         return;
     }
     post(p, [at, x, y, act] {
@@ -581,6 +584,43 @@ void Program::key(int k, unsigned modifiers) {
     });
 }
 
+namespace {
+
+// Picks an item of the combo box that has the focus or an open list by the keys: its list
+// opened when shut, the first item, down to the one wanted, Return.
+void pickWithKeys(Program& p, int index) {
+    if (!p.read([] { return QApplication::activePopupWidget() != nullptr; })) p.key(F4Key);
+    p.key(Home);
+    for (int i = 0; i < index; ++i) p.key(Down);
+    p.key(Return);
+}
+
+}  // namespace
+
+void Program::clickItem(int dialog, int field, const std::string& item) {
+    // The item's centre in the field's own pixels; none when no item reads so.
+    const auto place = read([&]() -> std::optional<QPoint> {
+        QWidget* w = targetWidget(Target::dialogField(dialog, field));
+        if (!w) return std::nullopt;
+        const QString text = QString::fromStdString(item);
+        auto* tabs = qobject_cast<QTabBar*>(w) ? qobject_cast<QTabBar*>(w) : w->findChild<QTabBar*>();
+        if (tabs)
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i).remove('&') == text) return tabs->mapTo(w, tabs->tabRect(i).center());
+        auto* list = qobject_cast<QListWidget*>(w) ? qobject_cast<QListWidget*>(w) : w->findChild<QListWidget*>();
+        if (list)
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->text() == text)
+                    return list->viewport()->mapTo(w, list->visualItemRect(list->item(i)).center());
+        return std::nullopt;
+    });
+    if (!place) {
+        ADD_FAILURE() << "no item \"" << item << "\" in field " << field << " of dialog " << dialog;
+        return;
+    }
+    click(Target::dialogField(dialog, field), place->x(), place->y());
+}
+
 void Program::choose(int dialog, int field, const std::string& item) {
     int index = -1;
     onGui([&] {
@@ -592,12 +632,8 @@ void Program::choose(int dialog, int field, const std::string& item) {
         ADD_FAILURE() << "no item \"" << item << "\" in field " << field << " of dialog " << dialog;
         return;
     }
-    // Opened with a click, chosen with the keys, as the list then has the focus.
     click(dialog, field);
-    onGui([] {});
-    key(Home);
-    for (int i = 0; i < index; ++i) key(Down);
-    key(Return);
+    pickWithKeys(*this, index);
 }
 
 std::string Program::fieldText(int dialog, int field) {
@@ -688,6 +724,21 @@ void Program::typeCell(int dialog, int grid, int row, int column, const std::str
     typeText(text);
 }
 
+
+void Program::chooseCell(int dialog, int grid, int row, int column, const std::string& option) {
+    clickCell(dialog, grid, row, column);
+    const int index = read([&] {
+        QWidget* w = targetWidget(Target::dialogField(dialog, grid));
+        auto* combo = w ? w->findChild<QComboBox*>() : nullptr;
+        return combo ? combo->findText(QString::fromStdString(option)) : -1;
+    });
+    if (index < 0) {
+        ADD_FAILURE() << "no option \"" << option << "\" in cell " << row << ", " << column;
+        return;
+    }
+    pickWithKeys(*this, index);
+}
+
 std::string Program::cellText(int dialog, int grid, int row, int column) {
     return read([&] {
         Dialog* d = dialogOf(dialog);
@@ -710,6 +761,17 @@ std::string Program::windowTitle(int window) {
 
 bool Program::windowOpen(int window) {
     return read([&] { return WindowTable.frame(window) != nullptr; });
+}
+
+void Program::closeWindow(int window) {
+    if (!windowOpen(window)) {
+        ADD_FAILURE() << "window " << window << " is not open";
+        return;
+    }
+    post(*this, [window] {
+        const auto& frame = WindowTable.frame(window);
+        if (QWidget* w = frame ? widgetOf(frame.get()) : nullptr) QCoreApplication::postEvent(w, new QCloseEvent);
+    });
 }
 
 std::vector<int> Program::openWindows() {

@@ -39,7 +39,7 @@ enum Key : int {
     Tab = 0x01000001, Backtab = 0x01000002, Backspace = 0x01000003, Return = 0x01000004, Delete = 0x01000007,
     Escape = 0x01000000, Home = 0x01000010, End = 0x01000011, Left = 0x01000012, Up = 0x01000013,
     Right = 0x01000014, Down = 0x01000015, PageUp = 0x01000016, PageDown = 0x01000017, F1 = 0x01000030,
-    F12 = 0x0100003b, MenuKey = 0x01000055,
+    F4Key = 0x01000033, F12 = 0x0100003b, MenuKey = 0x01000055,
 };
 enum Modifier : unsigned { NoModifier = 0, Shift = 0x02000000, Control = 0x04000000, Alt = 0x08000000 };
 
@@ -94,6 +94,8 @@ public:
     void typeText(const std::string& text);
     // Presses a key with modifiers on whatever has the keyboard focus.
     void key(int key, unsigned modifiers = 0);
+    // Clicks an item of a list or a tab of a tab field by its text, as shown.
+    void clickItem(int dialog, int field, const std::string& item);
     // Chooses an item of a combo box or list by its text (the list opened and the item clicked).
     void choose(int dialog, int field, const std::string& item);
     // What a field shows: an edit's or label's text, a combo box's current item, a button's
@@ -108,13 +110,17 @@ public:
     // ---- grids (rows and columns 1-based, as the program counts them)
     void clickCell(int dialog, int grid, int row, int column);
     void doubleClickCell(int dialog, int grid, int row, int column);
-    // Clicks the cell and types into its editor.
+    // Clicks the cell and types into its editor (where the click put the caret).
     void typeCell(int dialog, int grid, int row, int column, const std::string& text);
     std::string cellText(int dialog, int grid, int row, int column);
+    // Clicks a menu cell and chooses one of its options by its text with the keys.
+    void chooseCell(int dialog, int grid, int row, int column, const std::string& option);
 
     // ---- windows
     std::string windowTitle(int window = 0);
     bool windowOpen(int window);
+    // Closes a toolkit window with its close box.
+    void closeWindow(int window);
     // The toolkit windows open now (0 the main window, then child windows and panes).
     std::vector<int> openWindows();
     // What a toolkit window's client area or a dialog shows now, in its own pixels.
@@ -169,11 +175,11 @@ private:
 // Runs the program with this command line (argv[0] excluded) and plays the flow against it.
 void runFlow(const std::vector<std::string>& arguments, const std::function<void(Program&)>& flow);
 
-// One flow, a test case of its own: FLOW(Suite, Name) { steps on `p` }. FLOW_ARGS gives the
-// program a command line.
-#define FLOW_ARGS(suite, name, ...)                                                     \
-    static void suite##_##name##_flow(::flows::Program& p);                            \
-    TEST(suite, name) { ::flows::runFlow({__VA_ARGS__}, suite##_##name##_flow); }      \
+// One flow, a test case of its own: FLOW(Suite, Name) { steps on `p` }, registered as
+// FlowSuite.Name. FLOW_ARGS gives the program a command line.
+#define FLOW_ARGS(suite, name, ...)                                                       \
+    static void suite##_##name##_flow(::flows::Program& p);                              \
+    TEST(Flow##suite, name) { ::flows::runFlow({__VA_ARGS__}, suite##_##name##_flow); }  \
     static void suite##_##name##_flow([[maybe_unused]] ::flows::Program& p)
 #define FLOW(suite, name) FLOW_ARGS(suite, name)
 

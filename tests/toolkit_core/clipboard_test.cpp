@@ -179,12 +179,22 @@ TEST_F(Clipboard, ToolkitPictureRoundTripTrustsNoHeader) {
     EXPECT_EQ(error, 1095);
 }
 
-TEST_F(Clipboard, MetafilesAreNotThereYet) {
+// Without the output layer there are no memory-metafile slots: nothing to put, nowhere to get
+// a metafile to; a clipboard without one is a mismatch first.
+TEST_F(Clipboard, MetafilesWithoutTheirSlots) {
     int w = 1, h = 1, pw = 1, ph = 1, error = 0;
+    plat::clipboardPutText("pile");
     YYClipboardGetMetafile(0, w, h, pw, ph, error);
     EXPECT_EQ(error, 1095);
+    plat::clipboardPutData(kEnhancedMetafileFormat, std::vector<char>(200, 0));
+    YYClipboardGetMetafile(0, w, h, pw, ph, error);
+    EXPECT_EQ(error, 1060);
     YYClipboardPutMetafile(0, error);
-    EXPECT_EQ(error, 1095);
+    EXPECT_EQ(error, 1060);
+    EXPECT_TRUE(plat::clipboardHasData(kEnhancedMetafileFormat));
+    int kind = 0;
+    YYClipboardGet(1, 0, kind);
+    EXPECT_EQ(kind, 3);
 }
 
 }  // namespace

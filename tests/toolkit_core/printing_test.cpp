@@ -14,6 +14,8 @@
 #include "toolkit/base/fixedtext.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/pagesetup.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/winitialise.h"
 
 namespace res {
 extern const Catalogue testToolkitResources;
@@ -197,6 +199,28 @@ TEST_F(Printing, UnitCodes0And1AreThousandthsOfAnInch) {
         EXPECT_EQ(l, inches ? 1000 : 2540) << unit;
         EXPECT_EQ(copies, 3);
         EXPECT_EQ(PrinterDriverSettings.paperSize, 9);  // A4
+    }
+}
+
+// The printer chosen for image printing lasts until the toolkit closes, and a start begins
+// without one.
+TEST_F(Printing, ClosingAndStartingForgetTheImagePrinter) {
+    for (int restart : {0, 1}) {
+        SCOPED_TRACE(restart);
+        int l = 1000, t = 1000, r = 1000, b = 1000, w = 0, h = 0, orientation = 0, copies = 1, colours = 0, answer = 0;
+        plat::PageSetupAnswer chosen;
+        chosen.printer = pdf;
+        user.answerPageSetup(chosen);
+        YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 2, colours, answer);
+        ASSERT_EQ(answer, 1);
+        user.cancelNext(plat::ScriptedAnswers::Kind::PageSetup);
+        YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 2, colours, answer);
+        EXPECT_EQ(user.pages.back().printer, pdf);  // held
+        if (restart) resetToolkitStart(), WInitialise();
+        else WindowCloseAll();
+        user.cancelNext(plat::ScriptedAnswers::Kind::PageSetup);
+        YYPageSetupImage(l, t, r, b, w, h, orientation, copies, 2, colours, answer);
+        EXPECT_NE(user.pages.back().printer, pdf);
     }
 }
 

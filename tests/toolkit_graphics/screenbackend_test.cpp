@@ -1,9 +1,13 @@
 // The screen back end on memory bitmaps: elements become pixels by the device's rules.
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "platform/desktop.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/grcolour.h"
 #include "toolkit/graphics/grshapes.h"
@@ -14,6 +18,7 @@
 #include "toolkit/graphics/textattributes.h"
 #include "toolkit/graphics/textout.h"
 #include "toolkit/graphics/textstate.h"
+#include "toolkit/graphics/yyshadedpolygonfill.h"
 #include "tests/toolkit_graphics/graphicsfixture.h"
 
 namespace {
@@ -159,6 +164,67 @@ TEST_F(ScreenBackend, HalfToneFillIsACheckerboard) {
     GrState.colours.previous.rgb = kBlack;
     YYScreenElement(41);
     EXPECT_EQ(GdiState.fillKind, 4);
+}
+
+// A shaded triangle on the screen: each vertex pixel in its own colour, the colours blended
+// along the bottom edge, nothing outside the triangle or the clip.
+TEST_F(ScreenBackend, ShadedPolygonsBlendTheirVertexColours) {
+    auto channels = [](int packed) { return std::array<int, 3>{packed & 255, (packed >> 8) & 255, (packed >> 16) & 255}; };
+    for (int clipRight : {39, 19}) {
+        SCOPED_TRACE(clipRight);
+        target(40, 40);
+        ScreenViewport.iright = clipRight;
+        const float xs[] = {0, 39, 0}, ys[] = {0, 0, 39};
+        const int colours[] = {kRed, 0x00FF00, 0xFF0000};
+        PolygonWork.allocate(3);
+        ShadedPolygon.ShadedPointCount = 3;
+        ShadedPolygon.allocate(3);
+        for (std::size_t i = 0; i < 3; ++i) {
+            PolygonWork.x[i] = xs[i], PolygonWork.y[i] = ys[i];
+            ShadedPolygon.PointsColour[i] = colours[i];
+        }
+        YYScreenElement(40);
+        // Device y counts up from the bottom row (row 39).
+        EXPECT_EQ(px(0, 39), kRed);
+        EXPECT_EQ(px(0, 0), 0xFF0000);
+        EXPECT_EQ(px(39, 39), clipRight == 39 ? 0x00FF00 : kWhite);
+        EXPECT_EQ(px(20, 39) == kWhite, clipRight < 20);
+        EXPECT_EQ(px(35, 10), kWhite);  // beyond the slanted edge
+        if (clipRight < 39) continue;
+        // Twenty steps of 39 from red to green.
+        const std::array<int, 3> mid = channels(px(20, 39));
+        EXPECT_NEAR(mid[0], 19.0 / 39 * 255.99, 1.0);
+        EXPECT_NEAR(mid[1], 20.0 / 39 * 255.99, 1.0);
+        EXPECT_EQ(mid[2], 0);
+    }
+}
+
+TEST_F(ScreenBackend, AHalfToneOnAMetafileIsTheMeanOfItsColours) {
+    target(4, 4);
+    GdiState.previousColour = kWhite;
+    GdiState.colour = kBlack;
+    EXPECT_EQ(YYGdiHalftoneBrush().style, plat::Brush::Style::Pattern);
+    CurrentDrawable.kind = DrawablePicture;
+    const plat::Brush b = YYGdiHalftoneBrush();
+    CurrentDrawable.kind = DrawableBitmap;
+    EXPECT_EQ(b.style, plat::Brush::Style::Solid);
+    EXPECT_EQ(b.colour, 0x7F7F7F);  // white over black: mid grey
+}
+
+// Variants 101 to 103 are the desktop's menu, status-bar and message fonts at their own size
+// and weight, whatever size the text asks for.
+TEST_F(ScreenBackend, SystemFontVariantsAreTheDesktopsFonts) {
+    target(4, 4);
+    const plat::SystemFont kinds[] = {plat::SystemFont::Menu, plat::SystemFont::StatusBar, plat::SystemFont::MessageBox};
+    for (int variant = 101; variant <= 103; ++variant) {
+        const plat::FontInfo desktop = plat::systemFont(kinds[variant - 101]);
+        int width = 3, height = 40, ascent = 0;
+        YYGdiFont(width, height, ascent, 0, variant, 1, 0, "");
+        EXPECT_EQ(GdiState.font.face, desktop.face) << variant;
+        EXPECT_EQ(GdiState.font.height, (desktop.pointSize * DisplayInfo.pixelsPerInch + 36) / 72) << variant;
+        EXPECT_EQ(GdiState.font.weight, desktop.weight) << variant;
+        EXPECT_EQ(GdiState.font.width, 0) << variant;
+    }
 }
 
 TEST_F(ScreenBackend, WideDashedLinesWidenTheirGaps) {

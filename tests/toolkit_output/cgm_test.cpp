@@ -25,6 +25,7 @@
 #include "toolkit/output/cgmencoder.h"
 #include "toolkit/output/elementarguments.h"
 #include "toolkit/output/hardcopystate.h"
+#include "toolkit/output/igrhardcopy.h"
 #include "toolkit/output/igrfileinfo.h"
 #include "toolkit/output/memorypictures.h"
 #include "toolkit/output/yycgmfileinfo.h"
@@ -165,11 +166,7 @@ protected:
         pictureDrawable(756, 540);
         YYDriverSelect(1, 9);
     }
-    // A picture that starts as a hard copy without a title starts.
-    static void begin(const std::string& name) {
-        beginPicture(name);
-        for (int e : {30, 29, 36, 37, 24, 21, 3}) YYDriverRequest(e);
-    }
+    static void begin(const std::string& name) { beginPicture(name); }
     static CgmWalk end(const std::string& name) {
         endPicture();
         const Bytes bytes = fixtures::readFile(name);
@@ -256,11 +253,7 @@ TEST_F(CgmDriver, DescriptorTitlesAndFontLists) {
     for (const Case& c : cases) {
         const std::string name = "title" + std::to_string(++k) + ".cgm";
         HardcopyState.HardcopyOption(HardcopyOptionCode::CgmFontNames) = c.fonts;
-        HardcopyState.PictureTitle = c.title;
-        OutputName() = name;
-        ElementReply() = 1;
-        ElementIX(1) = c.title.empty() ? 0 : 1;
-        YYDriverRequest(18);
+        IGrHardcopy(name, c.title);
         const CgmWalk w = end(name);
         const CgmElement& title = w.elements.front();
         EXPECT_EQ(title.longForm, c.longForm) << name;

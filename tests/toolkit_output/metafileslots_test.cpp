@@ -14,6 +14,17 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screenbackend.h"
 #include "toolkit/output/metafileslots.h"
+#include "platform/clipboard.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/clipboard.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windowopen.h"
+#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/imagefield.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/output/memorypictures.h"
 
 namespace {
 
@@ -32,6 +43,7 @@ protected:
     }
     void TearDown() override {
         YYMetafileTable(0, 3);
+        memoryPicturesRelease();
         CurrentDrawable = CurrentDrawableType{};
         standInPrinter(false);
         Output::TearDown();
@@ -177,6 +189,90 @@ TEST_F(MetafileSlots, StoredPictures) {
     YYMetafileResourceCopy(0, 0, 6, copy);  // nothing remembered: nothing copied
     EXPECT_EQ(copy[0], 9);
     res::useCatalogue(nullptr);
+}
+
+// A recording of 72 x 36 points whose top-left quarter is drawn red through the back end.
+void redQuarter(int slot) {
+    int hp = 0, vp = 0, hm = 0, vm = 0, error = -1;
+    YYMetafileCreate(slot, 72, 36, hp, vp, hm, vm, error);
+    YYMetafileSelect(slot, 0, 0, error);
+    ASSERT_EQ(error, 0);
+    plat::Canvas* c = YYGdiCanvas();
+    ASSERT_NE(c, nullptr);
+    plat::Pen none;
+    none.style = plat::Pen::Style::Null;
+    plat::Brush red;
+    red.colour = 0x0000FF;
+    c->setPen(none);
+    c->setBrush(red);
+    c->rectangle({0, 0, 302, 152});
+    CurrentDrawable = CurrentDrawableType{};
+}
+
+// A memory picture to the clipboard and back into another slot, the clipboard's answers about
+// it, and the picture shown in an image field.
+TEST_F(MetafileSlots, ThroughTheClipboardAndIntoAnImageField) {
+    redQuarter(0);
+    int error = -1;
+    YYClipboardPutMetafile(0, error);
+    EXPECT_EQ(error, 0);
+    const std::vector<std::uint8_t> picture = outputHooks().metafileBytes(0);
+    struct Query {
+        int code, flags, answer;
+    } queries[] = {{1, 0, 3}, {7, 0, 3}, {2, 4, static_cast<int>(picture.size())}, {3, 4, 72}, {4, 4, 36}, {5, 0, -1}};
+    for (const Query& q : queries) {
+        int result = -2;
+        YYClipboardGet(q.code, q.flags, result);
+        EXPECT_EQ(result, q.answer) << q.code << " " << q.flags;
+    }
+    int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+    YYClipboardGetMetafile(1, width, height, pixelWidth, pixelHeight, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(width, 72);
+    EXPECT_EQ(height, 36);
+    EXPECT_EQ(pixelWidth, DisplayInfo.pixelsPerInch);
+    EXPECT_EQ(pixelHeight, DisplayInfo.pixelsPerInch / 2);
+    EXPECT_EQ(outputHooks().metafileBytes(1), picture);
+    EXPECT_EQ(outputHooks().pictureKind(2), 3);
+
+    // An empty slot puts nothing and leaves the clipboard; a slot that does not exist takes
+    // nothing; text is no metafile.
+    YYClipboardPutMetafile(2, error);
+    EXPECT_EQ(error, 1060);
+    EXPECT_TRUE(plat::clipboardHasData(kEnhancedMetafileFormat));
+    YYClipboardGetMetafile(9, width, height, pixelWidth, pixelHeight, error);
+    EXPECT_EQ(error, 1060);
+    plat::clipboardPutText("pile");
+    YYClipboardGetMetafile(2, width, height, pixelWidth, pixelHeight, error);
+    EXPECT_EQ(error, 1095);
+    EXPECT_EQ(outputHooks().metafileBytes(2), std::vector<std::uint8_t>{});
+    int kind = 0;
+    YYClipboardGet(5, 0, kind);
+    EXPECT_EQ(kind, 0);
+    plat::clipboardPutData(kOemTextFormat, {'p', 'i', 'l', 'e'});
+    YYClipboardGet(5, 0, kind);
+    EXPECT_EQ(kind, 255);
+    YYClipboardGet(1, 0, kind);
+    EXPECT_EQ(kind, 1);
+    YYClipboardGet(2, 1, kind);
+    EXPECT_EQ(kind, 4);
+
+    // Memory picture 2, the copy, played into the page set-up's preview field.
+    bindDialogLayer();
+    WindowOpen({.flags = 7, .width = 600, .height = 400, .title = "Main"});
+    WDialogLoad(32010);
+    WDialogPutImage(1701, 2, 4);
+    EXPECT_EQ(WInfoError(1), 0);
+    const Field* f = YYDialogFindField(1701);
+    ASSERT_TRUE(f && f->picture);
+    const plat::Surface& shown = *f->picture;
+    EXPECT_EQ(shown.width(), DisplayInfo.pixelsPerInch);
+    EXPECT_EQ(shown.pixel(5, 5), 0x0000FF);
+    EXPECT_EQ(shown.pixel(shown.width() - 5, 5), 0xFFFFFF);
+    EXPECT_EQ(shown.pixel(5, shown.height() - 5), 0xFFFFFF);
+    WDialogPutImage(1701, 3, 4);  // memory picture 3 is empty
+    EXPECT_EQ(WInfoError(1), 1060);
+    WindowCloseAll();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "toolkit/graphics/textstate.h"
 #include "toolkit/output/elementarguments.h"
 #include "toolkit/output/hardcopystate.h"
+#include "toolkit/output/igrhardcopy.h"
 #include "toolkit/output/outputbind.h"
 #include "toolkit/output/yydriverrequest.h"
 
@@ -26,7 +27,11 @@ namespace {
 template <int Device, int Flags, const char* Name>
 void standIn(int element) {
     Output::taken.push_back(std::to_string(Device) + ":" + std::to_string(element));
-    if (element != 1 || ElementCount() == -999) return;
+    if (element != 1) return;
+    if (ElementCount() == -999) {
+        ElementCount() = Device;
+        return;
+    }
     DriverReset();
     HardcopyState.DriverKind = Device;
     HardcopyState.DriverFlags = Flags;
@@ -117,6 +122,8 @@ bool Output::inkNear(const std::string& png, int x, int y) {
 
 void Output::pictureDrawable(int width, int height) {
     CurrentDrawable.width = width, CurrentDrawable.height = height;
+    const float right = static_cast<float>(width) - 0.01f, top = static_cast<float>(height) - 0.01f;
+    ClipWindow = ClipWindowType{0, 0, right, top, 0, 0, width - 1, height - 1, width, height};
     GrState.colours.model = 2;
     GrState.colours.current.rgb = 0;
 }
@@ -149,15 +156,6 @@ void Output::standInPrinter(bool on) {
     PrinterDriverSettings.device = plat::kPdfPrinterName;
 }
 
-void Output::beginPicture(const std::string& name) {
-    OutputName() = name;
-    ElementReply() = 1;
-    ElementIX(1) = 0;
-    YYDriverRequest(18);
-}
+void Output::beginPicture(const std::string& name) { IGrHardcopy(name); }
 
-void Output::endPicture() {
-    ElementReply() = 0;
-    YYDriverRequest(20);
-    YYDriverRequest(19);
-}
+void Output::endPicture() { IGrHardcopy("S"); }

@@ -18,11 +18,11 @@ public:
     // What a shell command writes to its output and error output.
     static std::string commandOutput(const std::string& command);
     // A drawable of the size of a driver's default picture, so that drawable units are its
-    // units, drawn in black in the RGB colour model.
+    // units, clipped at its edges, drawn in black in the RGB colour model.
     static void pictureDrawable(int width, int height);
-    // Opens a picture of the current driver into the file, as a hard copy without a title does.
+    // Starts a hard copy of the current driver into the file, without a title.
     static void beginPicture(const std::string& name);
-    // Ends the picture and the output.
+    // Ends the hard copy: the picture and the output.
     static void endPicture();
     // Elements to the current driver: colour 3 (an RGB colour), line 2 and filled rectangle 9.
     static void colour(int rgb);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,6 +14,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/output/driverfiles.h"
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/igrprintimage.h"
 #include "toolkit/output/yycapturepixels.h"
@@ -152,6 +155,115 @@ TEST_F(RasterPrint, GreyTakesOneMaskInAllThreeTables) {
     EXPECT_EQ(ditherMask(1, 0) != 0, true);
     YYDitherTablesFree();
     EXPECT_FALSE(DitherTables[0]);
+}
+
+// The mask of a colour component c (1 red, 2 green, 3 blue) at level L, worked out from the
+// rule on an array of 32 dots and four rows of eight, apart from the code under test.
+std::uint32_t maskByTheRule(int c, int L) {
+    const double t = (16 * L + 15) / 255.0;
+    int n = static_cast<int>(32 * t + 0.5);
+    if (n < 1) return 0;
+    if (t > 0.975) return 0xFFFFFFFFu;
+    std::array<bool, 32> dot{};
+    const int run = std::max(1, n / std::max(1, 32 - n)), gap = std::max(1, (32 - n) / std::max(1, n));
+    int p = ((c + 2) * (n / (c + 1))) % 32, k = 0;
+    for (int step = 0; step < 32; ++step) {
+        if (k < run && n > 0 && !dot[static_cast<std::size_t>(p)]) {
+            dot[static_cast<std::size_t>(p)] = true, --n, ++k, p = (p + 1) % 32;
+        } else {
+            p = (p + gap) % 32, k = 0;
+        }
+    }
+    for (int i = 0; i < 32 && n > 0; ++i) {
+        if (!dot[static_cast<std::size_t>(i)]) dot[static_cast<std::size_t>(i)] = true, --n;
+        if (n > 0 && !dot[static_cast<std::size_t>(31 - i)]) dot[static_cast<std::size_t>(31 - i)] = true, --n;
+    }
+    using Row = std::array<bool, 8>;  // dot b of a row is bit b of its byte
+    std::array<Row, 4> rows{};
+    for (int b = 0; b < 32; ++b) rows[static_cast<std::size_t>(b / 8)][static_cast<std::size_t>(b % 8)] = dot[static_cast<std::size_t>(b)];
+    auto rotateLeft = [](Row& r, int by) {
+        Row turned{};
+        for (int b = 0; b < 8; ++b) turned[static_cast<std::size_t>((b + by) % 8)] = r[static_cast<std::size_t>(b)];
+        r = turned;
+    };
+    const Row none{}, all{true, true, true, true, true, true, true, true};
+    for (int i = 0; i < 4; ++i) {
+        if (rows[static_cast<std::size_t>(i)] == none || rows[static_cast<std::size_t>(i)] == all) continue;
+        for (int j = i + 1; j < 4; ++j) {
+            if (rows[static_cast<std::size_t>(j)] != rows[static_cast<std::size_t>(i)]) continue;
+            rotateLeft(rows[static_cast<std::size_t>(j)], c + 2);
+            for (int m = j - 1; m >= 0; --m)
+                if (rows[static_cast<std::size_t>(m)] == rows[static_cast<std::size_t>(j)]) rotateLeft(rows[static_cast<std::size_t>(m)], c + 1);
+        }
+    }
+    std::uint32_t mask = 0;
+    for (int b = 0; b < 32; ++b)
+        if (rows[static_cast<std::size_t>(b / 8)][static_cast<std::size_t>(b % 8)]) mask |= 1u << b;
+    return mask;
+}
+
+TEST_F(RasterPrint, DitherMasksFollowTheRuleBitForBit) {
+    // By hand: red level 0 has n = 2 dots, run 1, gap 15, start 3: dots 3 and 19, rows 08 00 08
+    // 00; row 2 repeats row 0 and turns left by 3 into 40.
+    EXPECT_EQ(maskByTheRule(1, 0), 0x00400008u);
+    for (int c = 1; c <= 3; ++c)
+        for (int level = 0; level < 16; ++level)
+            EXPECT_EQ(ditherMask(c, level), maskByTheRule(c, level)) << "component " << c << " level " << level;
+    // The tables: each component's mask of its level, and a grey the red mask in all three.
+    YYDitherTables();
+    for (int b = 0; b < 16; ++b)
+        for (int g = 0; g < 16; ++g)
+            for (int r = 0; r < 16; ++r) {
+                const std::size_t at = static_cast<std::size_t>(r + 16 * g + 256 * b);
+                const bool grey = r == g && g == b;
+                ASSERT_EQ((*DitherTables[0])[at], maskByTheRule(1, r));
+                ASSERT_EQ((*DitherTables[1])[at], grey ? maskByTheRule(1, r) : maskByTheRule(2, g));
+                ASSERT_EQ((*DitherTables[2])[at], grey ? maskByTheRule(1, r) : maskByTheRule(3, b));
+            }
+    YYDitherTablesFree();
+}
+
+// Dot-matrix rows longer than the 40 000-byte row buffer: the header carries the full count and
+// every byte follows; a row that fits is trimmed after its last dot. The bracket command set
+// (family 4) counts its mode byte: bytes + 1; the other 24-pin printers count columns.
+TEST_F(RasterPrint, DotMatrixRowsLongerThanTheBufferGoOutWhole) {
+    struct Case {
+        int model, across;
+        bool lastColumnInked;
+        int count;
+        std::size_t bytes;
+    } cases[] = {
+        {19, 14000, true, 42001, 42000},  // family 4, 3 bytes a column
+        {19, 14000, false, 42001, 42000},
+        {19, 100, false, 31, 30},         // fits: ten inked columns
+        {17, 14000, true, 14000, 42000},  // family 5 counts columns
+        {2, 40001, true, 40001, 40001},   // 8 pins
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.model) + " " + std::to_string(c.across) + " " + std::to_string(c.lastColumnInked));
+        YYPrinterModelSelect(c.model);
+        RasterPrinterState = RasterPrinterStateType{};
+        RasterPrinterStateType& s = RasterPrinterState;
+        s.dotsAcross = c.across, s.dotsDown = RasterPrinterModel.pins, s.resolution = 360;
+        YYDriverFileOpenNamed(2, "long.prn");
+        YYRasterDump(2, [&](int x, int y) { return y == 0 && (x < 10 || (c.lastColumnInked && x == c.across - 1)); });
+        YYDriverFileClose(2);
+        const std::string file = textOf("long.prn");
+        const std::string header = dotMatrixRowHeader(c.count);
+        ASSERT_EQ(file.substr(0, header.size()), header);
+        ASSERT_EQ(file.size(), header.size() + c.bytes + 2 + s.end.size());
+        EXPECT_EQ(file.substr(header.size() + c.bytes, 2), "\r\n");
+        // The top dot row is the top bit of the first byte of each column.
+        const std::size_t perColumn = static_cast<std::size_t>(RasterPrinterModel.pins / 8);
+        EXPECT_EQ(static_cast<unsigned char>(file[header.size()]), 0x80);
+        if (c.bytes > 40000) {
+            EXPECT_EQ(static_cast<unsigned char>(file[header.size() + 10 * perColumn]), 0);
+        }
+        if (c.lastColumnInked) {
+            EXPECT_EQ(static_cast<unsigned char>(file[header.size() + c.bytes - perColumn]), 0x80);
+        }
+    }
+    EXPECT_EQ(WInfoError(1), 0);
 }
 
 // The dots of the fixture dithered as the dump does it, for comparison with a decoded file.

@@ -44,9 +44,6 @@ public:
         ClipWindow.left = 0, ClipWindow.bottom = 0, ClipWindow.right = static_cast<float>(w) - 0.01f,
         ClipWindow.top = static_cast<float>(h) - 0.01f;
         beginPicture(file);
-        YYDriverRequest(24);
-        YYDriverRequest(29);
-        YYDriverRequest(30);
         colour(0);
     }
     static void colour(int rgb) {

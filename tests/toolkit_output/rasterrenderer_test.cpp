@@ -124,6 +124,15 @@ TEST_F(Raster, MixedFillsAreStripesOnOneBitAndCheckersOnDeeperRasters) {
             for (int y = 6; y <= 9; ++y)
                 for (int x = 0; x < 32; ++x) dots += ink(x, y);
             EXPECT_NEAR(dots, 64, 12);
+            // The filled glyphs of a text are not dithered: ink in any colour but palette slot 0.
+            GrState.fill.glyphEdge = 1;
+            YYDriverRequest(41);
+            span(0, 31, 10);
+            colour(kWhite);
+            YYDriverRequest(41);
+            span(0, 31, 11);
+            GrState.fill.glyphEdge = 0;
+            for (int x = 0; x < 32; ++x) EXPECT_TRUE(ink(x, 10) && !ink(x, 11)) << x;
         }
         endPicture();
     }

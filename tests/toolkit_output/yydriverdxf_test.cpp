@@ -60,6 +60,22 @@ for e in doc.modelspace():
     return Output::commandOutput("/usr/bin/python3 readdxf.py " + file);
 }
 
+// Layer, colour (the true colour where one is given), thickness and, for polylines, the closed
+// flag of every entity as the outside library reads them.
+std::string attributesByLibrary(const std::string& file) {
+    std::ofstream("attributes.py") << R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+for e in doc.modelspace():
+    t = e.dxftype()
+    colour = e.dxf.get("true_color") or e.dxf.get("color")
+    closed = ""
+    if t == "LWPOLYLINE": closed = " closed" if e.closed else " open"
+    if t == "POLYLINE": closed = " closed" if e.is_closed else " open"
+    print(t, e.dxf.get("layer"), colour, "%.5f" % e.dxf.get("thickness", 0) + closed)
+)";
+    return Output::commandOutput("/usr/bin/python3 attributes.py " + file);
+}
+
 class Dxf : public Output {
 protected:
     void SetUp() override {
@@ -71,12 +87,7 @@ protected:
         GrState.colours.model = 2;
         YYDriverSelect(1, 8);
     }
-    void begin(const std::string& name) {
-        OutputName() = name;
-        ElementReply() = 1;
-        YYDriverRequest(18);
-        YYDriverRequest(3);
-    }
+    void begin(const std::string& name) { beginPicture(name); }
     void colour(int red, int green, int blue) {
         GrState.colours.current.rgb = IGrRGB(red, green, blue);
         YYDriverRequest(3);
@@ -86,7 +97,7 @@ protected:
         begin(file);
         ElementX(1) = 0, ElementY(1) = 0;
         YYDriverRequest(26);
-        YYDriverRequest(19);
+        endPicture();
         const auto l = fileLines(file);
         const std::string code = HardcopyState.HardcopyOption(HardcopyOptionCode::ColourDepth) == 24 ? "420" : "62";
         return groupAfter(l, "8", "1", code);
@@ -102,7 +113,7 @@ TEST_F(Dxf, ProbeSetUpAndTheDefaultPage) {
     EXPECT_EQ(HardcopyState.DriverKind, 8);
     EXPECT_EQ(HardcopyState.DefaultOutputName.trimmed(), "dorvplot.dxf");
     begin("page.dxf");
-    YYDriverRequest(19);
+    endPicture();
     const auto l = fileLines("page.dxf");
     EXPECT_EQ(groupAfter(l, "9", "$EXTMAX", "10"), "10.5");
     EXPECT_EQ(groupAfter(l, "9", "$EXTMAX", "10") + " " + l[std::size_t(std::find(l.begin(), l.end(), "$EXTMAX") - l.begin()) + 4], "10.5 7.5");
@@ -150,13 +161,20 @@ TEST_F(Dxf, NearestPaletteColoursAndTheShorterMaps) {
     EXPECT_EQ(YYDxfNearestColour(0, {}), 0);
 }
 
-TEST_F(Dxf, EntitiesReadBackByAnOutsideLibraryInBothPolylineForms) {
-    for (int r13 : {0, 1}) {
-        SCOPED_TRACE(r13);
+TEST_F(Dxf, EntitiesReadBackByAnOutsideLibraryInBothPolylineFormsWithTheirAttributes) {
+    // The release each file names: the oldest whose readers know every entity and group in it.
+    struct Case {
+        int r13, depth;
+        const char* release;
+    } cases[] = {{0, 8, "AC1014"}, {1, 8, "AC1009"}, {0, 24, "AC1018"}};
+    for (const Case& c : cases) {
+        const int r13 = c.r13;
+        SCOPED_TRACE(c.release);
         YYDriverSelect(1, 8);
         HardcopyState.HardcopyOption(HardcopyOptionCode::R13Polylines) = r13;
+        HardcopyState.HardcopyOption(HardcopyOptionCode::ColourDepth) = c.depth;
         HardcopyState.HardcopyOption(HardcopyOptionCode::HardcopyLineWidth) = 7;
-        const std::string file = "entities" + std::to_string(r13) + ".dxf";
+        const std::string file = std::string("entities") + c.release + ".dxf";
         begin(file);
         colour(255, 0, 0);
         // A closed polyline of five points, a plain and a dashed line, an arc, a circle, a
@@ -190,20 +208,23 @@ TEST_F(Dxf, EntitiesReadBackByAnOutsideLibraryInBothPolylineForms) {
         ElementIX(1) = 7;
         ElementX(1) = 144, ElementY(1) = 288;
         YYDriverRequest(22);
-        YYDriverRequest(19);
+        endPicture();
 
         const auto l = fileLines(file);
+        EXPECT_EQ(groupAfter(l, "9", "$ACADVER", "1"), c.release);
         if (r13 == 0) {
             EXPECT_EQ(groupAfter(l, "0", "LWPOLYLINE", "100"), "AcDbEntity");
-            EXPECT_EQ(groupAfter(l, "100", "AcDbPolyline", "70"), "1");
-            EXPECT_EQ(groupAfter(l, "70", "1", "90"), "4");
+            EXPECT_EQ(groupAfter(l, "100", "AcDbPolyline", "39"), "0.9722222E-02");
         }
-        EXPECT_EQ(groupAfter(l, "62", "1", "39"), "0.9722222E-02");
         const std::string read = readByLibrary(file);
         const std::string poly = r13 ? "POLYLINE" : "LWPOLYLINE";
-        // The library takes the later releases' polyline of a release-12 file by its vertices
-        // only (its closed flag, as its layer and colour, it looks for in front of the
-        // subclass markers): the flag is checked on the groups above.
+        // Layer, colour, thickness and the polyline's closed flag as the library keeps them.
+        const std::string red = c.depth == 24 ? "16711680" : "1";
+        const std::string thick = " 1 " + red + " 0.00972";
+        EXPECT_EQ(attributesByLibrary(file), poly + thick + " closed\n"
+                                             "LINE" + thick + "\nLINE" + thick + "\nARC" + thick + "\nCIRCLE" + thick +
+                                             "\nSOLID 1 " + red + " 0.00000\nSOLID 1 " + red + " 0.00000\nPOINT 1 " + red +
+                                             " 0.00000\nTEXT 1 " + red + " 0.00000\n");
         const std::string expected = "errors 0\n" + poly + (r13 ? " 1" : "") +
                                      " 1.000,1.000 2.000,1.000 2.000,2.000 1.000,2.000\n"
                                      "LINE 0.000 0.000 1.000 0.500 -\n"
@@ -240,7 +261,7 @@ TEST_F(Dxf, TextsTakeTheirHeightAngleAndAlignmentFromTheTextState) {
         ElementIX(1) = 4;
         ElementX(1) = 144, ElementY(1) = 288, ElementX(2) = 216, ElementY(2) = 288;
         YYDriverRequest(22);
-        YYDriverRequest(19);
+        endPicture();
         const auto l = fileLines("text.dxf");
         // The value of the text entity's first group of a code ("" none).
         auto group = [&](const std::string& code) {

@@ -17,6 +17,7 @@
 #include "toolkit/output/elementarguments.h"
 #include "toolkit/output/hardcopystate.h"
 #include "toolkit/output/igrfileinfo.h"
+#include "toolkit/output/igrhardcopy.h"
 #include "toolkit/output/yydriverhpgl.h"
 #include "toolkit/output/yydriverhpgl2.h"
 #include "toolkit/output/yydriverrequest.h"
@@ -32,14 +33,16 @@ protected:
     void SetUp() override {
         Output::SetUp();
         // Drawable units are the plotter's user units, so coordinates go out as they come.
-        CurrentDrawable.width = CurrentDrawable.height = 32760;
+        pictureDrawable(32760, 32760);
         GrState.colours.model = 1;
         PlotterModel = 2;
         Hpgl2Device = 2;
         YYDriverSelect(1, device_);
     }
+    // A hard copy started into the file; what the start writes is not the body.
     void begin(const std::string& name) {
         beginPicture(name);
+        startLines_ = fileLines(name).size();
     }
     void end() { endPicture(); }
     void line(float x1, float y1, float x2, float y2) {
@@ -55,19 +58,19 @@ protected:
         GrState.colours.current.slot = slot;
         YYDriverRequest(3);
     }
-    // The lines between the picture's frame (up to its first full-picture scaling) and its end.
-    static Lines body(const std::string& name) {
+    // The lines between the hard copy's start (its frame and the state it starts with) and its end.
+    Lines body(const std::string& name) const {
         const Lines all = fileLines(name);
-        auto from = std::find(all.begin(), all.end(), "SC0 32760 0 32760");
-        auto to = std::find_if(all.begin(), all.end(), [](const std::string& l) {
+        const auto from = all.begin() + static_cast<std::ptrdiff_t>(std::min(startLines_, all.size()));
+        auto to = std::find_if(from, all.end(), [](const std::string& l) {
             return l.rfind("SC-3 ", 0) == 0 || l == "CO\"3 32\"";
         });
-        if (from == all.end() || to < from) return all;
-        return Lines(from + 1, to);
+        return Lines(from, to);
     }
 
 private:
     int device_;
+    std::size_t startLines_ = 0;
 };
 
 class Hpgl : public Plotter {
@@ -266,8 +269,9 @@ TEST_F(Hpgl, ReplayAndPenWidthLinesOnlyWithTheReplayOption) {
                 EXPECT_EQ(l, "PW0.141");
             }
         }
-        EXPECT_EQ(records, replay ? 6 : 0);
-        EXPECT_EQ(widths, replay);
+        // The hard copy starts with its line width and font: one record of each more.
+        EXPECT_EQ(records, replay ? 8 : 0);
+        EXPECT_EQ(widths, 2 * replay);
         const std::string text = fileText("replay.plt");
         EXPECT_NE(text.find("FT2;PT 0.28\r\n"), std::string::npos);
         EXPECT_EQ(text.find("SC-6 4 2 32763;SC0") != std::string::npos, replay == 1);
@@ -291,6 +295,8 @@ TEST_F(Hpgl, LabelTerminatorFollowsDtUnlessItIsABlank) {
 }
 
 TEST_F(Hpgl, CirclesAndArcsDrawInAnIsotropicUserSpace) {
+    // A square picture: the square drawable's units are alike on paper.
+    HardcopyState.HardcopyOption(HardcopyOptionCode::PictureHeight) = HardcopyState.HardcopyOption(HardcopyOptionCode::PictureWidth);
     begin("round.plt");
     // A filled ellipse twice as wide as high: x user units halved, the radius with them.
     ElementX(1) = 10000, ElementY(1) = 10000, ElementX(2) = 1000, ElementAngle() = 0, ElementRatio() = 0.5f;
@@ -318,6 +324,8 @@ TEST_F(Hpgl, CirclesAndArcsDrawInAnIsotropicUserSpace) {
 }
 
 TEST_F(Hpgl, AnOutsideConverterDrawsTheFileWithInkWhereThePicturesLinesAre) {
+    // A square picture, so that the circle is round in the drawable's units too.
+    HardcopyState.HardcopyOption(HardcopyOptionCode::PictureHeight) = HardcopyState.HardcopyOption(HardcopyOptionCode::PictureWidth);
     begin("picture.plt");
     colour(223);
     line(0, 0, 32760, 32760);
@@ -378,12 +386,8 @@ TEST_F(Hpgl2, PageFramingByDevice) {
 }
 
 TEST_F(Hpgl2, TitleCutToTheLineAndCopiesInTwoDigits) {
-    HardcopyState.PictureTitle = "Pile group under the design load case with the cap at its final level";
     HardcopyState.HardcopyOption(HardcopyOptionCode::Copies) = 100;
-    OutputName() = "title.plt";
-    ElementReply() = 1;
-    ElementIX(1) = 1;
-    YYDriverRequest(18);
+    IGrHardcopy("title.plt", "Pile group under the design load case with the cap at its final level");
     end();
     const Lines l = fileLines("title.plt");
     EXPECT_EQ(l[1], "CO: Pile group under the design load case with the");
@@ -401,9 +405,11 @@ TEST_F(Hpgl2, MonochromeDevicesHaveTwoPens) {
         begin("pens.plt");
         colour(c.slot);
         end();
-        const Lines b = body("pens.plt");
-        ASSERT_EQ(b.size(), 2u);
-        EXPECT_EQ(b[0], c.pen) << c.change << " " << c.slot;
+        // The pen in use at the end: the colour's, chosen at the start when it was already current.
+        const Lines l = fileLines("pens.plt");
+        const auto pen = std::find_if(l.rbegin(), l.rend(), [](const std::string& line) { return line.rfind("PU;SP", 0) == 0; });
+        ASSERT_NE(pen, l.rend());
+        EXPECT_EQ(*pen, c.pen) << c.change << " " << c.slot;
     }
 }
 
@@ -417,9 +423,9 @@ TEST_F(Hpgl2, ColourDevicesDefineEachPenOnceAPicture) {
     YYDriverRequest(28);
     colour(7);
     end();
-    EXPECT_EQ(body("colours.plt"), (Lines{"PC5 255 0 0", "PU;SP 5", "CO\"1 255\"", "PC223 0 0 0", "PU;SP223",
-                                          "CO\"1 0\"", "PU;SP 5", "CO\"1 255\"", "PC7 0 255 0", "PU;SP 7",
-                                          "CO\"1 0\""}));
+    // Pen 223, the colour current at the start, was defined by the start.
+    EXPECT_EQ(body("colours.plt"), (Lines{"PC5 255 0 0", "PU;SP 5", "CO\"1 255\"", "PU;SP223", "CO\"1 0\"",
+                                          "PU;SP 5", "CO\"1 255\"", "PC7 0 255 0", "PU;SP 7", "CO\"1 0\""}));
 }
 
 TEST_F(Hpgl2, PolylinesAreEncodedRelativeToThePreviousPoint) {
@@ -465,21 +471,24 @@ TEST_F(Hpgl2, OutsideReaderDecodesTheEncodedPointsWithinTheFraming) {
     for (const std::string& l : fileLines("decoded.plt")) EXPECT_LE(l.size(), 256u);
 }
 
-TEST_F(Hpgl2, OneRasterPatternServesFillsOfTheSameColour) {
+TEST_F(Hpgl2, OneRasterPatternServesFillsOfTheSameColourAndGlyphsFillSolid) {
     device(1);
     begin("fills.plt");
     GrState.colours.palette[223] = 0;
     GrState.colours.current.slot = GrState.colours.previous.slot = 223;
     GrState.fill.style = 4;
     ElementShapeKind() = 3;
-    for (int k = 0; k < 2; ++k) {
+    // The second is the glyph of a text: solid fill, after which a pattern fill selects its pattern again.
+    for (int k = 0; k < 3; ++k) {
+        GrState.fill.glyphEdge = k == 1 ? 1 : 0;
         YYDriverRequest(41);
         YYDriverRequest(42);
     }
+    GrState.fill.glyphEdge = 0;
     end();
     const std::string allInk = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,";
     EXPECT_EQ(body("fills.plt"), (Lines{"RF1,8,4,", allInk, allInk.substr(0, 31) + ";", "FT11 1", "CO\" 6 4 2 3\"",
-                                       "CO\" 6 4 2 3\""}));
+                                       "FT2", "CO\" 6 4 2 3\"", "FT11 1", "CO\" 6 4 2 3\""}));
 }
 
 TEST_F(Hpgl2, LabelsOfTheMonochromeLaserPrinterGoOutInRoman8) {

@@ -18,6 +18,7 @@
 #include "toolkit/output/dcdrawlayer.h"
 #include "toolkit/output/elementarguments.h"
 #include "toolkit/output/hardcopystate.h"
+#include "toolkit/output/igrhardcopy.h"
 #include "toolkit/output/igrfileinfo.h"
 #include "toolkit/output/yydrivermetafile.h"
 #include "toolkit/output/yydriverrequest.h"
@@ -96,7 +97,6 @@ protected:
     void open(const std::string& file, int format) {
         options()(MetafileFormat) = format;
         beginPicture(file);
-        for (int e : {30, 29, 36, 37, 24, 21, 3}) YYDriverRequest(e);
     }
     static void points(int element, int n) {
         ElementCount() = n;
@@ -175,11 +175,8 @@ TEST_F(Metafile, APlaceableWindowsMetafileOfTheDefaultPicture) {
 }
 
 TEST_F(Metafile, AnEnhancedMetafileOfTheDefaultPicture) {
-    HardcopyState.PictureTitle = "Pile group";
     options()(MetafileFormat) = 2;
-    OutputName() = "titled.emf";
-    ElementReply() = 1, ElementIX(1) = 1;  // with its title
-    YYDriverRequest(18);
+    IGrHardcopy("titled.emf", "Pile group");
     endPicture();
     drawShapes("shapes.emf", 2);
     EXPECT_EQ(WInfoError(1), 0);

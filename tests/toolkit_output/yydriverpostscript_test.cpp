@@ -33,9 +33,10 @@ protected:
         YYDriverSelect(1, 2);
     }
     void eps() { HardcopyState.HardcopyOption(HardcopyOptionCode::EpsOutput) = 1; }
+    // A hard copy started into the file; what the start writes is not the page's body.
     void begin(const std::string& name) {
         beginPicture(name);
-        YYDriverRequest(3);   // the colour a hard copy starts with
+        startLines_ = fileLines(name).size();
     }
     void end() { endPicture(); }
     void line(float x1, float y1, float x2, float y2) {
@@ -62,13 +63,12 @@ protected:
         ElementX(1) = 100, ElementY(1) = 100, ElementX(3) = 200, ElementY(3) = 100;
         YYDriverRequest(22);
     }
-    // The lines of the page: after "%%Page: 1 1" up to the trailer.
-    static Lines page(const std::string& name) {
+    // The lines of the page after the hard copy's start (its line state and clip), up to the
+    // trailer.
+    Lines page(const std::string& name) const {
         const Lines all = fileLines(name);
-        auto from = std::find(all.begin(), all.end(), "%%Page: 1 1");
-        auto to = std::find(all.begin(), all.end(), "%%EOF");
-        if (from == all.end() || to < from) return all;
-        return Lines(from + 1, to);
+        const auto from = all.begin() + static_cast<std::ptrdiff_t>(std::min(startLines_, all.size()));
+        return Lines(from, std::find(from, all.end(), "%%EOF"));
     }
     static bool rendered(const std::string& file, const std::string& png) {
         const std::string out = commandOutput("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=png16m -r72 -sOutputFile=" + png +
@@ -76,6 +76,9 @@ protected:
         return out.find("Error") == std::string::npos && out.find("exit=0") != std::string::npos;
     }
     static bool contains(const Lines& l, const std::string& s) { return std::find(l.begin(), l.end(), s) != l.end(); }
+
+private:
+    std::size_t startLines_ = 0;
 };
 
 }  // namespace
@@ -267,8 +270,8 @@ TEST_F(PostScript, EpsBoundingBoxHoldsWhatTheInterpreterDraws) {
 }
 
 TEST_F(PostScript, LineStateIsWrittenOnChangeAndPagesAreNumbered) {
-    begin("state.ps");
-    HardcopyState.HardcopyOption(HardcopyOptionCode::HardcopyLineWidth) = 5;
+    begin("state.ps");  // starts with width 5
+    HardcopyState.HardcopyOption(HardcopyOptionCode::HardcopyLineWidth) = 7;
     YYDriverRequest(30);
     YYDriverRequest(30);
     YYDriverRequest(29);                       // type 0, as written at the start: nothing
@@ -280,6 +283,6 @@ TEST_F(PostScript, LineStateIsWrittenOnChangeAndPagesAreNumbered) {
     ElementReply() = 1;
     YYDriverRequest(20);
     end();
-    EXPECT_EQ(page("state.ps"), (Lines{"0.5 w", "[6 6] 3 d", "0 setlinejoin", "5.0 setmiterlimit", "1 setlinecap",
+    EXPECT_EQ(page("state.ps"), (Lines{"0.7 w", "[6 6] 3 d", "0 setlinejoin", "5.0 setmiterlimit", "1 setlinecap",
                                        "gsave showpage grestore", "%%Page: 2 2", "gsave showpage grestore"}));
 }

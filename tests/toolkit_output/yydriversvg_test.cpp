@@ -31,14 +31,8 @@ protected:
         GrState.colours.current.rgb = 0;
         YYDriverSelect(1, 3);
     }
-    // Opens the document and sends the style elements a hard copy starts with.
-    void begin(const std::string& name) {
-        OutputName() = name;
-        ElementReply() = 1;
-        YYDriverRequest(18);
-        for (int e : {30, 29, 36, 37, 24, 21, 3}) YYDriverRequest(e);
-    }
-    void end() { YYDriverRequest(19); }
+    void begin(const std::string& name) { beginPicture(name); }
+    void end() { endPicture(); }
     void colour(int red, int green, int blue) {
         GrState.colours.current.rgb = IGrRGB(red, green, blue);
         YYDriverRequest(3);
@@ -295,10 +289,9 @@ TEST_F(Svg, RenderedByAnOutsideRendererInThePicturesColours) {
 }
 
 TEST_F(Svg, AFileThatCannotBeOpenedClosesTheHardcopy) {
-    GraphicsState.hardcopy = 1;
-    OutputName() = "missing/dir/x.svg";
-    ElementReply() = 1;
-    YYDriverRequest(18);
+    beginPicture("missing/dir/x.svg");
     EXPECT_EQ(HardcopyState.DriverError & 1, 1);
     EXPECT_EQ(GraphicsState.hardcopy, 0);
+    EXPECT_EQ(GraphicsState.hardcopyOpenCount, 0);  // nothing more reaches the driver
+    EXPECT_EQ(reported().number, 1);
 }

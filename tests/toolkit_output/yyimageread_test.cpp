@@ -17,6 +17,8 @@
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/memorybitmaps.h"
 #include "toolkit/graphics/screenbackend.h"
+#include "toolkit/output/hardcopystate.h"
+#include "toolkit/output/outputbind.h"
 #include "toolkit/output/yyimageread.h"
 #include "toolkit/output/yypngresourceload.h"
 
@@ -58,6 +60,30 @@ TEST_F(DrawImage, StretchedOntoTheRectangleInEveryMode) {
         EXPECT_EQ(at(9, 9), kGrey) << mode;
         EXPECT_EQ(at(50, 50), kGrey) << mode;
     }
+}
+
+// The screen's image element: the file named in the output-name cell, stretched over the
+// screen's clip rectangle (y up), its reply in the element cells.
+TEST_F(DrawImage, TheScreenPlacesAnImageFileElement) {
+    YYOutputBind();
+    writeFile("quarters.bmp", kQuarters);
+    const int H = CurrentDrawable.height;
+    ScreenViewport.ileft = 10, ScreenViewport.iright = 49;
+    ScreenViewport.itop = H - 1 - 10, ScreenViewport.ibottom = H - 1 - 49;
+    GrState.area.rotation = 0;
+    for (const auto& [file, found] : {std::pair{"quarters.bmp", true}, std::pair{"none.bmp", false}}) {
+        OutputName() = file;
+        ElementCells.x[0] = 1, ElementCells.y[0] = 1, ElementCells.y[2] = 3;  // BMP, stretched
+        ElementCells.countA = -1;
+        YYScreenElement(38);
+        EXPECT_EQ(ElementCells.countA == 0, found) << file << " " << ElementCells.countA;
+    }
+    EXPECT_EQ(at(12, 12), kRed);
+    EXPECT_EQ(at(47, 12), kGreen);
+    EXPECT_EQ(at(12, 47), kBlue);
+    EXPECT_EQ(at(47, 47), kWhite);
+    EXPECT_EQ(at(9, 9), kGrey);
+    EXPECT_EQ(at(50, 50), kGrey);
 }
 
 TEST_F(DrawImage, OneToOneInsideTheClipOnly) {

@@ -10,6 +10,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winfobitmap.h"
+#include "toolkit/core/winitialise.h"
 
 namespace {
 
@@ -42,13 +43,41 @@ bool readPicture(Picture& p) {
 
 int contentKind() {
     if (plat::clipboardEmpty()) return 0;
-    if (plat::clipboardHasText()) return 1;
+    if (plat::clipboardHasText() || plat::clipboardHasData(kOemTextFormat)) return 1;
     if (plat::clipboardHasImage()) return 2;
+    if (plat::clipboardHasData(kEnhancedMetafileFormat)) return 3;
     if (plat::clipboardHasData(kToolkitPictureFormat)) return 6;
     return -1;
 }
 
+std::vector<std::uint8_t> enhancedMetafile() {
+    const auto raw = plat::clipboardData(kEnhancedMetafileFormat);
+    return raw ? std::vector<std::uint8_t>(raw->begin(), raw->end()) : std::vector<std::uint8_t>();
+}
+
+// The clipboard's text in the size query: the text itself, else its DOS code-page form.
+std::size_t textLength() {
+    if (const auto t = plat::clipboardText()) return t->size();
+    const auto oem = plat::clipboardData(kOemTextFormat);
+    return oem ? oem->size() : 0;
+}
+
+int pointsToScreenPixels(int points) { return points * DisplayInfo.pixelsPerInch / 72; }
+
 }  // namespace
+
+bool enhancedMetafileFrame(std::span<const std::uint8_t> b, int& width, int& height) {
+    constexpr std::size_t kHeaderSize = 108;  // the frame lies at bytes 24 to 39
+    width = height = 0;
+    if (b.size() < kHeaderSize) return false;
+    auto i32 = [&](std::size_t at) {
+        return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24);
+    };
+    const std::int64_t left = i32(24), top = i32(28), right = i32(32), bottom = i32(36);
+    width = static_cast<int>((right - left + 1) * 72 / 2540);
+    height = static_cast<int>((bottom - top + 1) * 72 / 2540);
+    return true;
+}
 
 void YYClipboardPutBitmap(int slot, int width, int height, int& error) {
     const plat::Surface* source = graphicsHooks().bitmapSurface(slot);
@@ -75,21 +104,30 @@ void YYClipboardGet(int code, int flags, int& result) {
     switch (code) {
         case 1: result = kind; break;
         case 2:
-            if (flags & 1) result = static_cast<int>(plat::clipboardText().value_or("").size());
-            else if (flags & 4) result = 0;
+            if (flags & 1) result = static_cast<int>(textLength());
+            else if (flags & 4) result = static_cast<int>(enhancedMetafile().size());
             else result = readPicture(p) ? p.byteCount : 0;
             break;
         case 3: case 4:
             result = 0;
             if (flags & 2) {
                 if (const auto image = plat::clipboardImage()) result = code == 3 ? image->width() : image->height();
-            } else if (!(flags & 4) && readPicture(p)) {
+            } else if (flags & 4) {
+                int width = 0, height = 0;
+                if (enhancedMetafileFrame(enhancedMetafile(), width, height)) result = code == 3 ? width : height;
+            } else if (readPicture(p)) {
                 result = code == 3 ? p.width : p.height;
             }
             break;
-        case 5: result = kind == 1 ? 0 : -1; break;
+        case 5:
+            result = plat::clipboardHasText() ? 0 : plat::clipboardHasData(kOemTextFormat) ? 255 : -1;
+            break;
         case 6: result = kind == 2 ? 0 : -1; break;
-        case 7: result = plat::clipboardHasData(kToolkitPictureFormat) ? 6 : -1; break;
+        case 7:
+            result = plat::clipboardHasData(kEnhancedMetafileFormat) ? 3
+                     : plat::clipboardHasData(kToolkitPictureFormat) ? 6
+                                                                      : -1;
+            break;
         default: break;
     }
 }
@@ -145,12 +183,31 @@ void YYClipboardGetPicture(int capacity, int& length, int& width, int& height, i
     error = p.bytes.size() > room ? 1023 : 0;
 }
 
-void YYClipboardGetMetafile(int, int& width, int& height, int& pixelWidth, int& pixelHeight, int& error) {
+void YYClipboardGetMetafile(int slot, int& width, int& height, int& pixelWidth, int& pixelHeight, int& error) {
     width = height = pixelWidth = pixelHeight = 0;
-    error = 1095;
+    std::vector<std::uint8_t> bytes = enhancedMetafile();
+    if (bytes.empty()) {
+        error = 1095;
+        return;
+    }
+    if (!outputHooks().metafileLoad(slot, std::move(bytes), width, height)) {
+        error = 1060;
+        return;
+    }
+    pixelWidth = pointsToScreenPixels(width);
+    pixelHeight = pointsToScreenPixels(height);
+    error = 0;
 }
 
-void YYClipboardPutMetafile(int, int& error) { error = 1095; }
+void YYClipboardPutMetafile(int slot, int& error) {
+    const std::vector<std::uint8_t> bytes = outputHooks().metafileBytes(slot);
+    if (bytes.empty()) {
+        error = 1060;
+        return;
+    }
+    plat::clipboardPutData(kEnhancedMetafileFormat, std::vector<char>(bytes.begin(), bytes.end()));
+    error = 0;
+}
 
 void YYClipboardGetText(int& length, int& error, std::span<char> text) {
     length = 0;

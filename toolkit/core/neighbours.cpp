@@ -212,7 +212,7 @@ GraphicsHooks defaultGraphicsHooks() {
 
 OutputHooks defaultOutputHooks() {
     OutputHooks h;
-    // No printer until the output drivers are there.
+    // What the window core does alone, before YYOutputBind: it knows no printer.
     h.printerPageSize = [](int, int& s, int& l, int& c, int& error) {
         s = l = c = 0;
         error = 2;
@@ -221,12 +221,27 @@ OutputHooks defaultOutputHooks() {
     h.metafileTable = [](int, int) {};
     h.metafileDelete = [](int) {};
     h.metafileSelect = [](int, int&, int&, int& error) { error = 1; };
+    h.metafileBytes = [](int) { return std::vector<std::uint8_t>(); };
+    h.metafileLoad = [](int, std::vector<std::uint8_t>, int& w, int& hgt) {
+        w = hgt = 0;
+        return false;
+    };
+    h.imageFileToArea = [](std::string_view, int, int, int, int, int, int, int, int, int& reply, int& detail) {
+        reply = 27;  // no image reader
+        detail = 0;
+    };
     h.pictureElement = [](int) {};
     h.pictureKind = [](int) { return 0; };
     h.pictureSize = [](int, int& w, int& hgt) { w = hgt = 0; };
     h.releasePictures = [] { GraphicsState.pictureCount = 0; };
     h.releaseImageData = [] { GraphicsState.imageDataCount = 0; };
     h.driverRequest = [](int) {};
+    // Without drivers no hard copy can be open: only the switches go back.
+    h.outputToScreen = [] {
+        GraphicsState.hardcopy = 0;
+        GraphicsState.hardcopyOpenCount = 0;
+    };
+    h.hardcopyLineWidth = [](int) {};
     h.saveImage = [](std::string_view) {};
     h.playPicture = [](int) { return std::unique_ptr<plat::Surface>(); };
     return h;
@@ -327,6 +342,8 @@ void setOutputHooks(OutputHooks next) {
     VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize);
     VL_TAKE(releasePictures); VL_TAKE(releaseImageData);
     VL_TAKE(driverRequest); VL_TAKE(saveImage); VL_TAKE(playPicture);
+    VL_TAKE(outputToScreen); VL_TAKE(hardcopyLineWidth); VL_TAKE(metafileBytes); VL_TAKE(metafileLoad);
+    VL_TAKE(imageFileToArea);
 }
 
 void setBarHooks(BarHooks next) {

@@ -5,10 +5,12 @@
 // core runs on the defaults below, which do the least that layer does: dialogs are empty panels
 // of their template's size, graphics calls do nothing, there is no printer. Menus, toolbars and
 // status bars live in this library: their hooks are bound to them from the start.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/surface.h"
 #include "platform/widget.h"
@@ -162,6 +164,11 @@ struct OutputHooks {
     std::function<void(int newCount, int oldCount)> metafileTable{};
     std::function<void(int slot)> metafileDelete{};
     std::function<void(int slot, int& width, int& height, int& error)> metafileSelect{};
+    // The enhanced metafile of slot 0.. as bytes, its recording ended first; empty when the slot
+    // holds no picture. And bytes made the slot's picture (what it held dropped first), with the
+    // picture's size in points from its frame; false when the slot does not exist.
+    std::function<std::vector<std::uint8_t>(int slot)> metafileBytes{};
+    std::function<bool(int slot, std::vector<std::uint8_t> bytes, int& width, int& height)> metafileLoad{};
     std::function<void(int element)> pictureElement{};
     // Memory pictures: kind of slot i (3 metafile, 6 recording, 0 free), its size.
     std::function<int(int slot)> pictureKind{};
@@ -170,6 +177,16 @@ struct OutputHooks {
     std::function<void()> releaseImageData{};  // the image-data table
     // YYDriverRequest: one graphics element to the open hardcopy driver.
     std::function<void(int element)> driverRequest{};
+    // YYOutputToScreen: ends a pending hard copy (its file closed, its print command run) and
+    // returns graphics output to the screen.
+    std::function<void()> outputToScreen{};
+    // The hardcopy line width the drivers read (their option 9), set with the graphics state's.
+    std::function<void(int width)> hardcopyLineWidth{};
+    // YYImageFileToArea: an image file drawn into the rectangle x1..x2, y1..y2 (pixels, y up) of
+    // the current drawable, turned by the rotation; the reader's error and detail come back.
+    std::function<void(std::string_view name, int rotation, int x1, int y1, int x2, int y2, int sourceKind,
+                       int stretch, int stretchMode, int& reply, int& detail)>
+        imageFileToArea{};
     // IGrSaveImage: the current drawable's graphics area into an image file (WBitmapSave).
     std::function<void(std::string_view fileName)> saveImage{};
     // The memory picture of slot i played into a new bitmap of its size (an image field shows

@@ -1,18 +1,11 @@
 #include "toolkit/core/windowcloseall.h"
 
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/pagesetup.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowrevert.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmessageget.h"
-
-void IGrHardcopy(std::string_view output, std::string_view) {
-    if (output.empty() || (output[0] != 'S' && output[0] != 's')) return;
-    GraphicsState.hardcopy = 0;
-    graphicsHooks().hardcopyElement(20);
-    graphicsHooks().hardcopyElement(19);
-    GraphicsState.hardcopyOpenCount = 0;
-}
 
 void YYMemoryPictureTable() { outputHooks().releasePictures(); }
 void YYImageDataTable() { outputHooks().releaseImageData(); }
@@ -76,7 +69,7 @@ void YYToolkitRelease() {
 }
 
 void WindowCloseAll() {
-    IGrHardcopy("S");
+    outputHooks().outputToScreen();
     for (int slot = 1; slot <= GraphicsState.bitmapCount; ++slot) {
         if (!graphicsHooks().bitmapInUse(slot)) continue;
         int error = 0;
@@ -92,4 +85,5 @@ void WindowCloseAll() {
     CurrentDrawable.mainWindowOpen = false;
     DialogTable.currentDialogId = 0;
     for (int n = 1; n <= kMaxChildWindow; ++n) YYEditorBuffersRelease(n);
+    YYPageSetupImageReset();
 }

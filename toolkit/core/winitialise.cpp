@@ -15,6 +15,7 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/modaldiscipline.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/pagesetup.h"
 #include "toolkit/core/winfodialog.h"
 #include "toolkit/core/winfofilename.h"
 #include "toolkit/core/windowselect.h"
@@ -319,6 +320,7 @@ void WInitialise(std::optional<std::string_view> settingsFile) {
     StartupSettings.imageResolution = 75;
     StartupSettings.textProportion = 1.32;
     StartupSettings.printCommand = "";
+    YYPageSetupImageReset();  // no printer settings of image printing from an earlier start
     UndefinedValues = UndefinedValuesType{};
     YYCommonDialogOffset(20, 20);
     graphicsHooks().bitmapTable(1, 0);

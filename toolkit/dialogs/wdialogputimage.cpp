@@ -75,7 +75,7 @@ int YYDialogPutImage(int field, int image, int kind, int flags) {
         default: return 1015;
     }
     if (kind == 3 && !picture) return 1015;
-    if (kind == 4 && !picture) return 1061;  // no player for memory pictures yet
+    if (kind == 4 && !picture) return 1061;  // a picture the player cannot read
     const bool metafile = kind == 4 || kind == 5, icon = imageKind == 1;
     if (f->cls != FieldClass::Static && (f->cls != FieldClass::Button || metafile)) return 1006;
     for (Style s : {Style::Icon, Style::Bitmap, Style::Metafile}) f->style.remove(s);

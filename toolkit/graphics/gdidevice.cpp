@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/desktop.h"
 #include "platform/surface.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
@@ -141,6 +142,13 @@ void YYGdiScaleDashes() {
 
 plat::Brush YYGdiHalftoneBrush() {
     plat::Brush b;
+    // A metafile keeps no pattern bitmap: the two colours mixed make one solid colour.
+    if (CurrentDrawable.kind == DrawablePicture) {
+        const int a = GdiState.colour, p = GdiState.previousColour;
+        b.colour = ((a & 255) + (p & 255)) / 2 | (((a >> 8 & 255) + (p >> 8 & 255)) / 2) << 8 |
+                   (((a >> 16 & 255) + (p >> 16 & 255)) / 2) << 16;
+        return b;
+    }
     b.style = plat::Brush::Style::Pattern;
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j)
@@ -156,10 +164,18 @@ void YYGdiFont(int& width, int& height, int& ascent, int angle, int variant, int
         case 2: f.face = "Arial"; break;
         case 3: f.face = "Times New Roman"; break;
         case 4: f.face = "Symbol"; break;
-        default: f.face = "MS Shell Dlg"; break;  // the system's menu, status and message fonts
+        default: f.face = "MS Shell Dlg"; break;
     }
     if (variant >= 101 && variant <= 103) {
-        f.height = 11;  // the user-interface font has its own size
+        // The desktop's menu, status-bar and message fonts, each with its own size and weight.
+        constexpr plat::SystemFont kinds[] = {plat::SystemFont::Menu, plat::SystemFont::StatusBar,
+                                              plat::SystemFont::MessageBox};
+        const plat::FontInfo s = plat::systemFont(kinds[variant - 101]);
+        f.face = s.face;
+        f.height = std::max(1, (s.pointSize * DisplayInfo.pixelsPerInch + 36) / 72);
+        f.weight = s.weight;
+        f.italic = s.italic;
+        f.underline = s.underline;
     } else {
         f.height = std::max(1, height);
         f.width = std::max(0, width);

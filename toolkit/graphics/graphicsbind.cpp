@@ -1,3 +1,5 @@
+#include <string>
+
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/graphicsstate.h"
@@ -6,6 +8,7 @@
 #include "toolkit/graphics/grrefresh.h"
 #include "toolkit/graphics/memorybitmaps.h"
 #include "toolkit/graphics/screenbackend.h"
+#include "toolkit/graphics/strokefont.h"
 #include "toolkit/graphics/textattributes.h"
 
 void YYGraphicsBind() {
@@ -24,6 +27,9 @@ void YYGraphicsBind() {
     h.hardcopyElement = YYGrHardcopyElement;
     h.screenElement = YYScreenElement;
     h.scaleDashes = YYGdiScaleDashes;
+    h.strokeFontFile = [] {
+        return GraphicsState.graphicsTextFromFile ? std::string(StrokeFont.name.trimmed()) : std::string();
+    };
     setGraphicsHooks(std::move(h));
     YYBitmapBind();
 }

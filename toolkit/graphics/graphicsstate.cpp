@@ -82,6 +82,9 @@ void YYGrInitState(std::string_view options) {
     TextState.strokeOn = 0;
     TextState.pitchState = 0;
 
+    // A hard copy still open ends before its driver is set up afresh.
+    outputHooks().outputToScreen();
+
     // The hardcopy driver is set up afresh; with "P" it keeps the settings in force, which
     // count A = -998 tells it.
     if (holds(options, 'P')) {

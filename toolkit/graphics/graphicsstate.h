@@ -72,6 +72,7 @@ struct GrFillGroup {
     int angle = 3;                    // 1..4
     int outline = 1;
     int solidEmulation = 0;           // 1 while a half-tone or solid fill is drawn as lines
+    int glyphEdge = 0;                // 1 while the glyphs of an outline stroke font are filled
 };
 
 // What the shapes and fills read of the open hardcopy device.

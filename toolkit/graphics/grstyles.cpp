@@ -1,6 +1,7 @@
 #include "toolkit/graphics/grstyles.h"
 
 #include "toolkit/core/graphicsoutput.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/graphicsstate.h"
 
@@ -20,6 +21,7 @@ void IGrLineWidth(std::optional<int> screen, std::optional<int> hardcopy, std::o
     }
     if (hardcopy && *hardcopy > 0) {
         l.hardcopyWidth = *hardcopy;
+        outputHooks().hardcopyLineWidth(l.hardcopyWidth);
         YYGrHardcopyElement(30);
     }
     if (metafile && *metafile > 0) {

@@ -374,10 +374,11 @@ void YYGrStrokeGlyphs(float x, float y, std::string_view text, float w, float h,
 
     const int fillStyle = GrState.fill.style;
     const bool boldLines = font.lineFont && (t.style & 1) != 0;
-    if (!font.lineFont) GrState.fill.style = 4;
+    if (!font.lineFont) GrState.fill.style = 4, GrState.fill.glyphEdge = 1;
     auto lineWidths = [](int factor, int divisor) {
         GrState.lines.screenWidth = GrState.lines.screenWidth * factor / divisor;
         GrState.lines.hardcopyWidth = GrState.lines.hardcopyWidth * factor / divisor;
+        outputHooks().hardcopyLineWidth(GrState.lines.hardcopyWidth);
         if (GraphicsState.outputCount > 0) YYGraphicsOutput(30);
         YYGrHardcopyElement(30);
     };
@@ -418,6 +419,7 @@ void YYGrStrokeGlyphs(float x, float y, std::string_view text, float w, float h,
         YYGrLineOut(ax, ay, ax + along * ux, ay + along * uy, 1);
     }
     GrState.fill.style = fillStyle;
+    GrState.fill.glyphEdge = 0;
     if (boldLines) lineWidths(1, 2);
 }
 

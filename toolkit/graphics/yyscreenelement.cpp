@@ -2,11 +2,15 @@
 // drawable with the drawing helpers and the device state.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/screenbackend.h"
 #include "toolkit/graphics/textstate.h"
+#include "toolkit/graphics/yyshadedpolygonfill.h"
 
 namespace {
 
@@ -124,6 +128,38 @@ void deviceText() {
     }
 }
 
+// The image file named in the output-name cell, into the screen's clip rectangle.
+void imageFile() {
+    ElementCellsType& e = ElementCells;
+    const ScreenViewportType& v = ScreenViewport;
+    const std::string name = StartupSettings.hardcopyOutputFile.trimmed();
+    outputHooks().imageFileToArea(name, GrState.area.rotation, v.ileft, v.ibottom, v.iright, v.itop, e.x[0], e.y[0],
+                                  e.y[2], e.countA, e.countB);
+}
+
+// Columns of device values left of the drawable round down, as the pixels they fall in.
+int column(float x) { return static_cast<int>(x < 0 ? x - 0.999f : x); }
+
+// The shaded polygon scanned pixel by pixel into the screen's clip rectangle: the screen has no
+// shaded triangles of its own.
+void shadedPolygon() {
+    ShadedPolygonType& s = ShadedPolygon;
+    s.allocate(s.ShadedPointCount);
+    int left = CurrentDrawable.width, top = CurrentDrawable.height, right = -1, bottom = -1;
+    for (int i = 0; i < s.ShadedPointCount; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        s.PointsIX[k] = column(PolygonWork.x[k]);
+        s.PointsIY[k] = row(column(PolygonWork.y[k]));
+        left = std::min(left, s.PointsIX[k]), right = std::max(right, s.PointsIX[k]);
+        top = std::min(top, s.PointsIY[k]), bottom = std::max(bottom, s.PointsIY[k]);
+    }
+    const ScreenViewportType& v = ScreenViewport;
+    const int xmin = v.ileft, ymin = row(v.itop), xmax = v.iright, ymax = row(v.ibottom);
+    YYShadedPolygonFill(1, xmin, ymin, xmax, ymax, YYGdiPixelCallback, nullptr);
+    left = std::max(left, xmin), top = std::max(top, ymin), right = std::min(right, xmax), bottom = std::min(bottom, ymax);
+    if (right >= left && bottom >= top) YYGdiShow({left, top, right - left + 1, bottom - top + 1});
+}
+
 void measureText() {
     int width = 0;
     YYGdiTextExtent(width, TextElement.text, std::max(0, TextElement.count));
@@ -212,6 +248,8 @@ void YYScreenElement(int element) {
             break;
         case 36: YYGdiLineJoin(GrState.lines.join); break;
         case 37: YYGdiLineCap(GrState.lines.cap); break;
+        case 38: imageFile(); break;
+        case 40: shadedPolygon(); break;
         case 41:
             GdiState.fillKind = YYFillKind();
             if ((e.shapeKind == 1 && e.fx[4] != 0) || (e.shapeKind == 5 && (e.fx[4] != 0 || e.fx[5] != 1)))

@@ -7,11 +7,18 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/output/cgmpicture.h"
+#include "toolkit/output/yydrivermetafile.h"
 #include "toolkit/output/yypictureelement.h"
 
 namespace {
 
 std::vector<MemoryMetafileRecord> table;  // slot n at n - 1
+
+MemoryMetafileRecord& grownTo(int slot) {
+    if (slot > static_cast<int>(table.size())) table.resize(static_cast<std::size_t>(slot));
+    GraphicsState.pictureCount = std::max(GraphicsState.pictureCount, slot);
+    return table[static_cast<std::size_t>(slot - 1)];
+}
 
 }  // namespace
 
@@ -22,8 +29,7 @@ MemoryMetafileRecord* memoryMetafile(int slot) {
 
 bool recordedPictureCreate(int slot, int width, int height, int capacity) {
     if (slot < 1 || width < 1 || height < 1 || capacity < 0) return false;
-    if (slot > static_cast<int>(table.size())) table.resize(static_cast<std::size_t>(slot));
-    MemoryMetafileRecord& r = table[static_cast<std::size_t>(slot - 1)];
+    MemoryMetafileRecord& r = grownTo(slot);
     r = MemoryMetafileRecord{};
     r.pictureWidth = width, r.pictureHeight = height;
     float scale = 0;
@@ -32,7 +38,19 @@ bool recordedPictureCreate(int slot, int width, int height, int capacity) {
     r.inUse = 1;
     r.picture.capacity = capacity;
     r.picture.bytes.assign(static_cast<std::size_t>(capacity), 0);
-    GraphicsState.pictureCount = std::max(GraphicsState.pictureCount, slot);
+    return true;
+}
+
+bool enhancedPictureCreate(int slot, int width, int height) {
+    if (slot < 1 || width < 1 || height < 1) return false;
+    MemoryMetafileRecord& r = grownTo(slot);
+    r = MemoryMetafileRecord{};
+    r.pictureWidth = width, r.pictureHeight = height;
+    // Drawn at the reference device's resolution, as its recording is.
+    const int dpi = metafileReference().dpi;
+    r.vdcWidth = width * dpi / 72, r.vdcHeight = height * dpi / 72;
+    r.form = 3;
+    r.inUse = 1;
     return true;
 }
 

@@ -26,6 +26,10 @@ MemoryMetafileRecord* memoryMetafile(int slot);
 // for `capacity` bytes; its VDC size follows from the points at 600 units per inch. False for
 // a slot below 1, sizes below 1 or a capacity below 0.
 bool recordedPictureCreate(int slot, int width, int height, int capacity);
+// Makes slot `slot` (the table grows to it) a memory picture of enhanced form, width x height
+// points, whose picture lives in enhanced-metafile slot `slot` - 1. False for a slot below 1 or
+// sizes below 1.
+bool enhancedPictureCreate(int slot, int width, int height);
 // Frees every picture; the table is empty afterwards.
 void memoryPicturesRelease();
 struct OutputHooks;

@@ -10,10 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "resources/resources.h"
+#include "toolkit/core/clipboard.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screenbackend.h"
+#include "toolkit/output/memorypictures.h"
 #include "toolkit/output/metafileplayer.h"
 #include "toolkit/output/metafilewriter.h"
 #include "toolkit/output/yydrivermetafile.h"
@@ -47,6 +51,41 @@ void empty(int slot) {
     *s = EnhancedSlot{};
 }
 
+// The bytes become the slot's picture, and memory picture slot + 1 one of enhanced form of the
+// frame's size in points; false when the slot does not exist.
+bool keepPicture(int slot, std::vector<std::uint8_t> bytes, int& width, int& height) {
+    width = height = 0;
+    if (!slotAt(slot)) return false;
+    empty(slot);
+    enhancedMetafileFrame(bytes, width, height);
+    slotAt(slot)->picture = std::move(bytes);
+    enhancedPictureCreate(slot + 1, std::max(1, width), std::max(1, height));
+    return true;
+}
+
+// The slot's finished picture; none when it holds nothing.
+const std::vector<std::uint8_t>* finishedPicture(int slot) {
+    EnhancedSlot* s = slotAt(slot);
+    if (!s) return nullptr;
+    endRecording(*s);
+    return s->picture ? &*s->picture : nullptr;
+}
+
+// Memory picture n of enhanced form played into a white image of its size on the screen.
+std::unique_ptr<plat::Surface> playedPicture(int n) {
+    const MemoryMetafileRecord* r = memoryMetafile(n);
+    const std::vector<std::uint8_t>* bytes = r && r->inUse && r->form == 3 ? finishedPicture(n - 1) : nullptr;
+    if (!bytes) return nullptr;
+    const int ppi = DisplayInfo.pixelsPerInch;
+    const int w = std::max(1, r->pictureWidth * ppi / 72), h = std::max(1, r->pictureHeight * ppi / 72);
+    auto image = std::make_unique<plat::Surface>(w, h);
+    plat::Canvas canvas(*image);
+    canvas.fill({0, 0, w, h}, 0xFFFFFF);
+    if (!playMetafile(*bytes, MetafileForm::Enhanced, canvas, MetafilePlacement{0, 0, w - 1, h - 1, 0, 0, 0, std::nullopt}))
+        return nullptr;
+    return image;
+}
+
 }  // namespace
 
 void YYMetafileTable(int newCount, int) {
@@ -71,6 +110,7 @@ void YYMetafileCreate(int slot, int width, int height, int& horizontalPixels, in
     s.frameWidth = width * 2540 / 72, s.frameHeight = height * 2540 / 72;
     s.deviceWidth = ref.width, s.deviceHeight = ref.height, s.deviceDpi = ref.dpi;
     slotAt(slot)->recording = std::make_unique<MetafileWriter>(s);
+    enhancedPictureCreate(slot + 1, width, height);
     GdiState.metafileDpi = ref.dpi;  // the dashes drawn into it scale to this
     error = 0;
 }
@@ -94,12 +134,14 @@ void YYMetafileSelect(int slot, int, int, int& error) {
     error = 0;
 }
 
-void YYMetafileDelete(int slot) { empty(slot); }
+void YYMetafileDelete(int slot) {
+    empty(slot);
+    if (MemoryMetafileRecord* r = memoryMetafile(slot + 1); r && r->form == 3) *r = MemoryMetafileRecord{};
+}
 
 void YYMetafileLoadFile(int slot, int fileSize, int& error, int& secondary, std::string_view name) {
     error = secondary = 0;
     empty(slot);
-    EnhancedSlot* s = slotAt(slot);
     std::ifstream in{std::string(name), std::ios::binary};
     if (!in) {
         error = 1, secondary = errno;
@@ -111,7 +153,8 @@ void YYMetafileLoadFile(int slot, int fileSize, int& error, int& secondary, std:
         error = 2, secondary = EIO;
         return;
     }
-    if (s) s->picture = std::move(bytes);
+    int width = 0, height = 0;
+    keepPicture(slot, std::move(bytes), width, height);
 }
 
 void YYMetafileResourceFind(int resource, int& size, int& size2, int& form) {
@@ -131,44 +174,39 @@ void YYMetafileResourceCopy(int, int, int length, std::uint8_t* destination) {
 }
 
 void YYMetafileLoadResource(int slot, int& width, int& height) {
-    // The frame, in hundredths of a millimetre, lies at bytes 24 to 39 of the 108-byte header.
-    constexpr std::size_t kHeaderSize = 108;
     if (!foundResource || std::string_view(foundResource->kind) != kEnhancedKind || !slotAt(slot)) return;
     std::span<const std::uint8_t> b = foundResource->data();
-    if (b.size() < kHeaderSize) return;
-    auto i32 = [&](std::size_t at) {
-        return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24);
-    };
-    const std::int64_t left = i32(24), top = i32(28), right = i32(32), bottom = i32(36);
-    width = static_cast<int>((right - left + 1) * 72 / 2540);
-    height = static_cast<int>((bottom - top + 1) * 72 / 2540);
-    empty(slot);
-    slotAt(slot)->picture.emplace(b.begin(), b.end());
+    int w = 0, h = 0;
+    if (!enhancedMetafileFrame(b, w, h)) return;
+    keepPicture(slot, std::vector<std::uint8_t>(b.begin(), b.end()), width, height);
 }
 
 void YYMetafilePlay(int slot, int left, int top, int right, int bottom) {
-    EnhancedSlot* s = slotAt(slot);
     plat::Canvas* c = YYGdiCanvas();
-    if (!s || !c) return;
-    endRecording(*s);
-    if (!s->picture) return;
+    const std::vector<std::uint8_t>* picture = c ? finishedPicture(slot) : nullptr;
+    if (!picture) return;
     MetafilePlacement at{left, top, right, bottom, 0, 0, 0, std::nullopt};
     if (GdiState.clipped) at.clip = GdiState.clip;
-    playMetafile(*s->picture, MetafileForm::Enhanced, *c, at);
+    playMetafile(*picture, MetafileForm::Enhanced, *c, at);
     YYGdiShow({left, top, right - left + 1, bottom - top + 1});
 }
 
 void YYMetafileCopyToFile(int slot, int& error, int& secondary, std::string_view name) {
     error = secondary = 0;
-    EnhancedSlot* s = slotAt(slot);
-    if (s) endRecording(*s);
+    const std::vector<std::uint8_t>* picture = finishedPicture(slot);
     std::ofstream out{std::string(name), std::ios::binary | std::ios::trunc};
-    if (s && s->picture && out) out.write(reinterpret_cast<const char*>(s->picture->data()), static_cast<std::streamsize>(s->picture->size()));
-    if (!s || !s->picture || !out) error = 1, secondary = errno != 0 ? errno : EIO;
+    if (picture && out) out.write(reinterpret_cast<const char*>(picture->data()), static_cast<std::streamsize>(picture->size()));
+    if (!picture || !out) error = 1, secondary = errno != 0 ? errno : EIO;
 }
 
 void bindMetafileSlots(OutputHooks& h) {
     h.metafileTable = YYMetafileTable;
     h.metafileDelete = YYMetafileDelete;
     h.metafileSelect = [](int slot, int& width, int& height, int& error) { YYMetafileSelect(slot, width, height, error); };
+    h.metafileBytes = [](int slot) {
+        const std::vector<std::uint8_t>* picture = finishedPicture(slot);
+        return picture ? *picture : std::vector<std::uint8_t>();
+    };
+    h.metafileLoad = keepPicture;
+    h.playPicture = playedPicture;
 }

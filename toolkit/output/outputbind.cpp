@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "toolkit/base/currentroutinename.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/output/hardcopystate.h"
+#include "toolkit/output/igrhardcopy.h"
 #include "toolkit/output/igrsaveimage.h"
 #include "toolkit/output/memorypictures.h"
 #include "toolkit/output/metafileslots.h"
@@ -20,6 +22,7 @@
 #include "toolkit/output/yydriverrasterprinter.h"
 #include "toolkit/output/yydriverrequest.h"
 #include "toolkit/output/yydriversvg.h"
+#include "toolkit/output/yyimagefiletoarea.h"
 #include "toolkit/output/yyimageprintdefaults.h"
 #include "toolkit/output/yyprinterdocument.h"
 
@@ -43,6 +46,18 @@ void YYOutputBind() {
                            int& orientation, int& copies, int unitCode, int& answer, std::string& printer) {
         YYPageSetupDialog(paperWidth, paperHeight, left, top, right, bottom, orientation, copies, unitCode, answer,
                           printer);
+    };
+    // The toolkit's own returns to the screen (a window opening, the shutdown) leave the name
+    // under which the routine in progress reports its errors.
+    h.outputToScreen = [] {
+        const vl::FixedText<32> routine = CurrentRoutineName;
+        YYOutputToScreen();
+        CurrentRoutineName = routine;
+    };
+    h.hardcopyLineWidth = [](int width) { HardcopyState.HardcopyOption(HardcopyOptionCode::HardcopyLineWidth) = width; };
+    h.imageFileToArea = [](std::string_view name, int rotation, int x1, int y1, int x2, int y2, int sourceKind,
+                           int stretch, int stretchMode, int& reply, int& detail) {
+        YYImageFileToArea(name, rotation, x1, y1, x2, y2, sourceKind, 0, 0, stretch, stretchMode, reply, detail);
     };
     // Memory bitmaps below this layer save themselves through it.
     h.saveImage = [](std::string_view fileName) { IGrSaveImage(fileName); };

@@ -114,10 +114,19 @@ void setUp() {
     HardcopyState.DriverKind = 8;
 }
 
+// The release the file names, so that readers take every group of its entities: release 12
+// knows all but the later releases' polyline (release 14) and the true colour group 420
+// (release 2004). Readers that find no release read a file as release 12.
+const char* dxfRelease() {
+    if (option(HardcopyOptionCode::ColourDepth) == 24) return "AC1018";
+    return option(HardcopyOptionCode::R13Polylines) & 1 ? "AC1009" : "AC1014";
+}
+
 void header() {
     const float width = static_cast<float>(option(HardcopyOptionCode::PictureWidth)) / 72.0f;
     const float height = static_cast<float>(option(HardcopyOptionCode::PictureHeight)) / 72.0f;
     YYDxfGroup(0, "SECTION"), YYDxfGroup(2, "HEADER");
+    YYDxfGroup(9, "$ACADVER"), YYDxfGroup(1, dxfRelease());
     YYDxfGroup(9, "$MEASUREMENT"), YYDxfGroup(70, "0");
     YYDxfGroup(9, "$EXTMIN"), YYDxfGroup(10, "0.0"), YYDxfGroup(20, "0.0");
     YYDxfGroup(9, "$EXTMAX"), YYDxfRealGroup(10, width), YYDxfRealGroup(20, height);
@@ -189,8 +198,9 @@ void polyline() {
     const bool old = option(HardcopyOptionCode::R13Polylines) & 1;
     YYDxfEntity(old ? "POLYLINE" : "LWPOLYLINE");
     lineTypeGroup();
-    thicknessGroup();
+    // The later releases' polyline keeps its thickness among its own groups, after its marker.
     if (!old) YYDxfGroup(100, "AcDbPolyline");
+    thicknessGroup();
     YYDxfGroup(70, closed ? "1" : "0");
     if (old) YYDxfGroup(66, "1");
     else YYDxfIntGroup(90, vertices);

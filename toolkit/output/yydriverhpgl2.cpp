@@ -186,6 +186,12 @@ unsigned ditherWordOf(const GrColour& colour) {
 
 void monochromePattern() {
     const GrColourGroup& colours = GrState.colours;
+    // A text's filled glyphs take the solid fill, not a pattern.
+    if (GrState.fill.glyphEdge) {
+        YYPlotterText("FT2");
+        Hpgl2.FillMode = -1;
+        return;
+    }
     const int current = slotOf(colours.current), previous = slotOf(colours.previous);
     if (GrState.fill.style == 4 || previous == current) {
         if (current != Hpgl2.LastPatternColour) {

@@ -158,7 +158,7 @@ void points(int element) {
     if (n <= 0) return;
     dcStorePoints(n);
     if (element == 32) YYDcPolyline(PrinterDc, n);
-    else YYDcPolygonFill(PrinterDc, n, 0);
+    else YYDcPolygonFill(PrinterDc, n, GrState.fill.glyphEdge);
     YYGdiFreePoints();
 }
 

@@ -90,38 +90,67 @@ void stylusRows(int unit, const RasterDotSource& dot) {
     }
 }
 
-// Bands of pins x passes dot rows; in a pass every byte holds eight of the pass's rows of one
-// column, the top one in the top bit.
+constexpr std::size_t kRowBuffer = 40000;
+
+// The header count of a dot-matrix row of `bytes` bytes: 24-pin printers count columns of three
+// bytes, the bracket command set counts its mode byte too.
+int dotMatrixCount(std::size_t bytes) {
+    const int pins = RasterPrinterModel.pins, family = RasterPrinterModel.family;
+    if (family == 4) return static_cast<int>(bytes) + 1;
+    return pins == 24 ? static_cast<int>(bytes / 3) : static_cast<int>(bytes);
+}
+
+// One pass of one plane of a band: every column's pins / 8 bytes, each byte eight of the pass's
+// dot rows from the band's top row `top`, the top one in the top bit, after the left offset. A
+// row that fits the buffer goes out trimmed after its last byte with a dot; a longer one goes
+// out whole under a header of its full count, the buffer written each time it fills.
+void dotMatrixRow(int unit, const RasterDotSource& dot, int top, int q, std::vector<unsigned char>& buffer) {
+    const RasterPrinterStateType& s = RasterPrinterState;
+    const int bytesPerColumn = RasterPrinterModel.pins / 8;
+    const std::size_t total = static_cast<std::size_t>(s.leftOffset) + static_cast<std::size_t>(s.dotsAcross) * static_cast<std::size_t>(bytesPerColumn);
+    const bool fits = total <= kRowBuffer;
+    if (!fits) put(unit, dotMatrixRowHeader(dotMatrixCount(total)));
+    std::size_t filled = 0, used = 0;
+    auto append = [&](unsigned char b) {
+        if (filled == kRowBuffer) {
+            YYDriverWrite(unit, buffer.data(), static_cast<int>(filled));
+            filled = 0;
+        }
+        buffer[filled++] = b;
+        if (b) used = filled;
+    };
+    for (int i = 0; i < s.leftOffset; ++i) append(0);
+    for (int x = 0; x < s.dotsAcross; ++x)
+        for (int j = 0; j < bytesPerColumn; ++j) {
+            unsigned char b = 0;
+            for (int bit = 0; bit < 8; ++bit) {
+                const int y = top + (q - 1) + s.passes * (8 * j + bit);
+                if (y < s.dotsDown && dot(x, y)) b |= static_cast<unsigned char>(0x80 >> bit);
+            }
+            append(b);
+        }
+    if (!fits) {
+        YYDriverWrite(unit, buffer.data(), static_cast<int>(filled));
+        return;
+    }
+    // Whole columns of a 24-pin row.
+    if (bytesPerColumn == 3) used = (used + 2) / 3 * 3;
+    put(unit, dotMatrixRowHeader(dotMatrixCount(used)));
+    YYDriverWrite(unit, buffer.data(), static_cast<int>(used));
+}
+
+// Bands of pins x passes dot rows.
 void dotMatrixBands(int unit, const RasterDotSource& dot) {
     RasterPrinterStateType& s = RasterPrinterState;
-    const int pins = RasterPrinterModel.pins, family = RasterPrinterModel.family;
-    const int band = pins * s.passes, planesSent = s.planes == 1 ? 1 : s.planes + 1;
-    const int bytesPerColumn = pins / 8;
-    std::vector<unsigned char> row;
+    const int band = RasterPrinterModel.pins * s.passes, planesSent = s.planes == 1 ? 1 : s.planes + 1;
+    std::vector<unsigned char> buffer(kRowBuffer);
     for (int top = 0; top < s.dotsDown; top += band) {
         for (int q = 1; q <= s.passes; ++q) {
             if (s.passes == 2) put(unit, s.passFeed[static_cast<std::size_t>(q - 1)]);
             for (int p = 1; p <= planesSent; ++p) {
                 s.currentPlane = 3 - p;
                 if (planesSent > 1) put(unit, s.colourSelect[static_cast<std::size_t>(p - 1)]);
-                row.assign(static_cast<std::size_t>(s.leftOffset + s.dotsAcross * bytesPerColumn), 0);
-                std::size_t used = 0;
-                for (int x = 0; x < s.dotsAcross; ++x)
-                    for (int j = 0; j < bytesPerColumn; ++j) {
-                        unsigned char b = 0;
-                        for (int bit = 0; bit < 8; ++bit) {
-                            const int y = top + (q - 1) + s.passes * (8 * j + bit);
-                            if (y < s.dotsDown && dot(x, y)) b |= static_cast<unsigned char>(0x80 >> bit);
-                        }
-                        const std::size_t at = static_cast<std::size_t>(s.leftOffset + x * bytesPerColumn + j);
-                        row[at] = b;
-                        if (b) used = at + 1;
-                    }
-                // Whole columns of a 24-pin row; the bracket command counts its mode byte.
-                if (pins == 24) used = (used + 2) / 3 * 3;
-                const int count = family == 4 ? static_cast<int>(used) + 1 : pins == 24 ? static_cast<int>(used / 3) : static_cast<int>(used);
-                put(unit, dotMatrixRowHeader(count));
-                YYDriverWrite(unit, row.data(), static_cast<int>(used));
+                dotMatrixRow(unit, dot, top, q, buffer);
                 put(unit, p == planesSent ? "\r\n" : "\r");
             }
             if (failed()) return;

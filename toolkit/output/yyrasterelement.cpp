@@ -182,6 +182,8 @@ void beginShape() {
     // has complemented them already; the raster's bit 1 is ink.
     const std::uint32_t flip = option(HardcopyOptionCode::ColourChange) == 0 ? ~0u : 0u;
     R.FillWordA = R.DitherWords[1][0] ^ flip;
+    // Filled glyphs of a text are ink or paper, never dithered: only palette slot 0 is paper.
+    if (GrState.fill.glyphEdge) R.FillWordA = (GrState.colours.current.slot == 0 ? 0u : ~0u) ^ ~flip;
     R.FillWordB = R.MixColours ? R.DitherWords[0][0] ^ flip : R.FillWordA;
 }
 

@@ -1,0 +1,182 @@
+// Every way a picture or a table leaves the program, each file read back by an outside reader.
+#include <QImage>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/flows/flowdriver.h"
+
+namespace {
+
+constexpr int kStartDialog = 139, kStartNew = 1148;
+constexpr int kAnalyze = 105, kAnalyzeOk = 1032;
+constexpr int kResults = 140, kResultsCopy = 1190, kResultsPrint = 1184;
+constexpr int kCapResults = 156, kCapSummaryGraph = 1444, kCapSummary = 147, kCapSummaryCsv = 1342;
+constexpr int kView3D = 181, kCopyScreen = 40087;
+constexpr int kPageSetups[] = {32010, 32105};
+constexpr int kOk = 1;
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+std::string textOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int colourCount(const QImage& image) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+// The page set-up that a print shows first, confirmed.
+void confirmPageSetUp(flows::Program& p) {
+    for (int id : kPageSetups)
+        if (p.dialogShown(id)) {
+            p.click(id, kOk);
+            return;
+        }
+    ADD_FAILURE() << "no page set-up shown";
+}
+
+// Equal horizontal and vertical resolution of every image in a PDF (a picture not stretched),
+// by pdfimages; true also when the PDF has no image at all.
+bool imagesUnstretched(const std::string& pdf) {
+    const std::string list = run("pdfimages -list " + pdf);
+    std::size_t rows = 0, square = 0;
+    for (std::size_t at = list.find('\n', list.find("-----")); at != std::string::npos; at = list.find('\n', at + 1)) {
+        const std::size_t end = list.find('\n', at + 1);
+        const std::string row = list.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+        std::vector<std::string> cells;
+        for (std::size_t i = 0; i < row.size();) {
+            const std::size_t s = row.find_first_not_of(' ', i);
+            if (s == std::string::npos) break;
+            const std::size_t e = row.find(' ', s);
+            cells.push_back(row.substr(s, e - s));
+            i = e == std::string::npos ? row.size() : e;
+        }
+        if (cells.size() < 14) continue;
+        ++rows;
+        if (cells[12] == cells[13]) ++square;  // x-ppi, y-ppi
+    }
+    return rows == square;
+}
+
+void newProjectRun(flows::Program& p) {
+    p.click(kStartDialog, kStartNew);
+    p.menu({"Analyze", "Run Analysis"});
+    p.click(kAnalyze, kAnalyzeOk);
+}
+
+}  // namespace
+
+FLOW(Output, TheGroundProfilePrintsIntoAPdf) {
+    newProjectRun(p);
+    p.menu({"File", "Print"});
+    const std::string pdf = p.path("profile.pdf");
+    p.answers().answerFile(pdf);
+    confirmPageSetUp(p);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_NE(run("pdfinfo " + pdf).find("Pages:           1"), std::string::npos);
+    EXPECT_EQ(run("gs -q -dNOPAUSE -dBATCH -sDEVICE=nullpage " + pdf), "");
+    EXPECT_KNOWN_FAULT("Pictures, prints and the report leave the program as the engineer sees them",
+                       imagesUnstretched(pdf));
+}
+
+FLOW(Output, TheResultsPlotIsCopiedAndPrinted) {
+    newProjectRun(p);
+    p.menu({"Result Graph", "Displacement Ux vs. Depth"});
+    ASSERT_TRUE(p.dialogShown(kResults));
+    p.click(kResults, kResultsCopy);
+    const QImage copied = p.clipboardImage();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_GT(colourCount(copied), 4);
+
+    const std::string pdf = p.path("plot.pdf");
+    p.click(kResults, kResultsPrint);
+    p.answers().answerFile(pdf);
+    confirmPageSetUp(p);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(run("gs -q -dNOPAUSE -dBATCH -sDEVICE=nullpage " + pdf), "");
+    EXPECT_KNOWN_FAULT("Pictures, prints and the report leave the program as the engineer sees them",
+                       imagesUnstretched(pdf) && run("pdftotext " + pdf + " -").find("Displacement") != std::string::npos);
+    p.closeDialog(kResults);
+}
+
+// Copy 3D Graph shows the picture in a viewer, which saves it as a BMP file; the pane's context
+// menu and File > Copy Graph put it on the clipboard.
+FLOW(Output, TheThreeDPictureIsViewedSavedAndCopied) {
+    newProjectRun(p);
+    const std::vector<int> before = p.openWindows();
+    p.toolbar("Copy 3D Graph");
+    const std::vector<int> after = p.openWindows();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    const int viewer = after.back();
+    EXPECT_EQ(p.windowTitle(viewer), "Bitmap viewer");
+    const std::string bmp = p.path("view.bmp");
+    p.answers().answerFile(bmp);
+    p.menu({"File", "Save As BMP File"});
+    const std::string identified = run("identify " + bmp);
+    EXPECT_NE(identified.find("BMP"), std::string::npos) << identified;
+    p.closeWindow(viewer);
+    EXPECT_FALSE(p.windowOpen(viewer));
+
+    const QImage pane = p.grab(flows::Target::dialogArea(kView3D));
+    p.answers().answerMenu(kCopyScreen);
+    p.click(flows::Target::dialogArea(kView3D), pane.width() / 2, pane.height() / 2, 3);
+    EXPECT_KNOWN_FAULT("Pictures, prints and the report leave the program as the engineer sees them",
+                       colourCount(p.clipboardImage()) > 8);
+    p.menu({"File", "Copy Graph"});
+    EXPECT_KNOWN_FAULT("Pictures, prints and the report leave the program as the engineer sees them",
+                       colourCount(p.clipboardImage()) > 8);
+}
+
+FLOW(Output, TheGroupSummaryIsSavedAsCsv) {
+    newProjectRun(p);
+    p.menu({"Result Graph", "Pile Top Results"});
+    p.click(kCapResults, kCapSummaryGraph);
+    ASSERT_TRUE(p.dialogShown(kCapSummary));
+    const std::string csv = p.path("summary.csv");
+    p.answers().answerFile(csv);
+    p.click(kCapSummary, kCapSummaryCsv);
+    const std::string text = textOf(csv);
+    ASSERT_FALSE(text.empty());
+    // Four piles: a column each beside the labels, every row with as many fields.
+    const std::string check = run("python3 -c \"import csv,sys; r=list(csv.reader(open('" + csv +
+                                  "'))); w={len(x) for x in r if x}; print(len(r), sorted(w))\"");
+    EXPECT_NE(check.find("[5]"), std::string::npos) << check;
+}
+
+FLOW(Output, TheReportIsSavedAsRichTextAndPrinted) {
+    newProjectRun(p);
+    p.toolbar("Report Generator");
+    const std::string rtf = p.path("report.rtf");
+    p.answers().answerFile(plat::FileAnswer{true, {rtf}, 1});
+    p.menu({"File", "Save As"});
+    ASSERT_TRUE(std::filesystem::exists(rtf));
+    const std::string plain = run("unrtf --text " + rtf);
+    EXPECT_NE(plain.find("Soil Layers"), std::string::npos);
+    EXPECT_NE(plain.find("Job Number"), std::string::npos);
+
+    const std::string pdf = p.path("report.pdf");
+    p.answers().answerFile(pdf);
+    p.menu({"File", "Print"});
+    if (!std::filesystem::exists(pdf)) confirmPageSetUp(p);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string printed = run("pdftotext -layout " + pdf + " -");
+    EXPECT_NE(printed.find("Soil Layers"), std::string::npos);
+}
