@@ -16,8 +16,7 @@
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/openinputbinaryfile.h"
-#include "model/saveinputbinaryfile.h"
-#include "model/saveinputtxtfile.h"
+#include "model/saveprojectfiles.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/colour.h"
@@ -72,27 +71,25 @@ constexpr std::array<PictureBitmap, 7> pictureBitmaps = {{
     {&PICTUREBITMAPS_T::CAPCONTOURBITMAP, 158, 1317},
 }};
 
-// The names of a new project: the first "NewFile.grp", "NewFile2.grp", ... of which neither the
-// project file nor its companion exists in the current directory. False, having said why, when
-// the directory's name leaves no room for them.
-bool newProjectPaths(std::string& project, std::string& companion) {
-    char dir[256];
-    IOsDirName(dir);
-    const std::string folder(vl::trimmed({dir, sizeof dir}));
+// The path of a new project: the first "NewFile.grp", "NewFile2.grp", ... of which neither the
+// project file nor its companion exists in the current directory. Empty, having said why, when
+// the working directory cannot be named.
+std::string newProjectPath() {
+    PathText dir;
+    IOsDirName(dir.chars);
+    const std::string folder = dir.trimmed();
+    if (folder.empty()) {
+        WMessageBox(0, 1, 1,
+                    "The current folder cannot be named, so no new project was created there.\r\n"
+                    "Start the program in another folder.",
+                    "Vellisont");
+        return {};
+    }
     for (int n = 1;; ++n) {
         const std::string base = n == 1 ? "NewFile" : "NewFile" + std::to_string(n);
-        if (IOsFileExists(base + ".grp") || IOsFileExists(base + ".DAT")) continue;
-        project = folder + "/" + base + ".grp";
-        companion = folder + "/" + base + ".DAT";
-        break;
+        if (!IOsFileExists(base + ".grp") && !IOsFileExists(base + ".DAT"))
+            return (folder == "/" ? "" : folder) + "/" + base + ".grp";
     }
-    if (!folder.empty() && companion.size() <= 256) return true;
-    WMessageBox(0, 1, 1,
-                "The name of the current folder is too long for a project file name (256 characters at most):\r\n" +
-                    std::string(vl::trimmed({dir, sizeof dir})) +
-                    "\r\nNo new project was created. Start the program in a folder with a shorter name.",
-                "Vellisont");
-    return false;
 }
 
 void splitMainWindow() {
@@ -156,13 +153,9 @@ void resetViewState() {
     o.SHOWGLOBALAXES = o.SHOWLOCALAXES = o.SHOWPILECAP = o.SHOWPILENUMBERS = 1;
     o.PILETHICKNESS = 2;
     o.SCALINGFACTOR = 5;
-    // The pile-load check and the axial-force colour stay as they are.
-    PILECOLOR = IGrRGB(174, 94, 255);
-    PILECAPCOLOR = IGrRGB(251, 125, 0);
-    o.DISPCOLOR3D = IGrRGB(0, 0, 255);
-    o.BMCOLOR3D = IGrRGB(255, 0, 0);
-    o.SFCOLOR3D = IGrRGB(255, 0, 255);
-    o.SRCOLOR3D = IGrRGB(128, 0, 0);
+    // No project file holds a colour: an opened project takes those of a new one, so a project
+    // saved and opened again looks as it did.
+    setNewProjectColours();
 }
 
 // The camera looks at the built model from a fixed slant, from 5.95 times its largest extent.
@@ -188,11 +181,18 @@ void frameCamera() {
     W3dTransformSet(&kept);
 }
 
-void showMessageOf(const FileStatus& status) {
-    if (!status.ok) WMessageBox(0, 1, 1, status.message, "Vellisont");
-}
-
 }  // namespace
+
+std::string absoluteProjectPath(std::string_view name) {
+    PathText full;
+    IOsFullPathname(vl::trimmed(name), full.chars);
+    if (full.trimmed().empty())
+        WMessageBox(0, 1, 1,
+                    "The full path of\r\n" + std::string(vl::trimmed(name)) + "\r\nis longer than the system takes (" +
+                        std::to_string(PATH_MAX - 1) + " characters at most).",
+                    "Vellisont");
+    return full.trimmed();
+}
 
 std::string projectWindowTitle(std::string_view fileName) {
     const std::string_view name = vl::trimmed(fileName);
@@ -200,15 +200,12 @@ std::string projectWindowTitle(std::string_view fileName) {
     return "Vellisont 2  -  [" + std::string(first == std::string_view::npos ? "" : name.substr(first)) + "]";
 }
 
-bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, vl::FixedText<256>& FNAME) {
+bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
     // Whatever cannot be opened or named is refused before anything changes.
-    std::string projectPath, companionPath;
     ProjectFileData staged;
-    if (NEWPROJECT == 1) {
-        if (!newProjectPaths(projectPath, companionPath)) return false;
-    } else if (!readProjectFile(FNAME.trimmed(), staged).ok) {
-        return false;
-    }
+    const std::string projectPath = NEWPROJECT == 1 ? newProjectPath() : absoluteProjectPath(FNAME);
+    if (projectPath.empty()) return false;
+    if (NEWPROJECT != 1 && !readProjectFile(projectPath, staged).ok) return false;
 
     resetViewState();
     WindowSelect(ROOTWINDOW);
@@ -227,25 +224,22 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, vl::FixedText<256>& FNAME) {
     makePictureBitmaps();
     WDebugText("--run to here 1---");
 
+    // The one path of the project from here on; the 3D picture below already names it.
+    INPUTFILENAME = projectPath;
     if (NEWPROJECT == 1) {
         DEFAULTNEWINPUTFILE();
         resetLayoutWizardCounts();
-        DISPLAYFILENAME = projectPath;
+        DISPLAYFILENAME = projectPath.substr(projectPath.rfind('/') + 1);
         WindowSelect(ROOTWINDOW);
         WMenuSetState(IDM_SAVE, 1, 1);
         WMenuSetState(IDM_SAVEAS, 1, 1);
         WindowTitle(projectWindowTitle(projectPath));
-        FNAME = projectPath;
-        CAPTIONFILENAME = FNAME;
-        showMessageOf(SAVEINPUTBINARYFILE(projectPath));
-        showMessageOf(SAVEINPUTTXTFILE(companionPath));
+        const ProjectFilesSaved saved = saveProjectFiles(projectPath);
+        if (!saved.message.empty()) WMessageBox(0, 1, 1, saved.message, "Vellisont");
         UNLOCKVELLISONTINPUT();
         RESULTSFLAG = 0;
     } else {
-        char full[256];
-        IOsFullPathname(FNAME.trimmed(), full);
-        DISPLAYFILENAME = vl::trimmed({full, sizeof full}).empty() ? FNAME.view() : std::string_view(full, sizeof full);
-        CAPTIONFILENAME = FNAME;
+        DISPLAYFILENAME = vl::trimmed(FNAME);
         // The load resultant is refreshed with the model.
         applyProjectFile(staged);
     }

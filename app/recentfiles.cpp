@@ -13,6 +13,17 @@ namespace {
 
 std::string valueName(int i) { return "RecentFile" + std::string(1, static_cast<char>('0' + i)); }
 
+// A long path shown with its middle left out, so that the menu stays on the screen; the end,
+// which names the file, is kept. An "&" of the path is shown as itself, not as an access key.
+std::string shownName(const std::string& path) {
+    constexpr std::size_t longest = 100, head = 30;
+    const std::string shown =
+        path.size() <= longest ? path : path.substr(0, head) + "..." + path.substr(path.size() - (longest - head - 3));
+    std::string text;
+    for (char c : shown) text += c == '&' ? std::string("&&") : std::string(1, c);
+    return text;
+}
+
 }  // namespace
 
 void GETRECENTFILETOREGISTRY() {
@@ -29,16 +40,19 @@ void GETRECENTFILETOREGISTRY() {
             ++RECENTFILECOUNT;
         }
     }
-    if (RECENTFILECOUNT < 1) {
-        WMenuSetState(IDM_RECENTFILES, 1, 0);
-        return;
-    }
-    WMenuSetState(IDM_RECENTFILES, 1, 1);
-    for (int i = 1; i <= RECENTFILECOUNT; ++i) {
+    // The popup offers something only when a file is listed; a blank entry is greyed without a
+    // number.
+    bool any = false;
+    for (int i = 1; i <= 4; ++i) {
         const int id = IDM_RECENTFILE1 - 1 + i;
-        WMenuSetString(id, "&" + std::string(1, static_cast<char>('0' + i)) + " " + RECENTFILES(i).trimmed());
-        WMenuSetState(id, 2, i == 1 ? 1 : 0);
+        const std::string name = RECENTFILES(i).trimmed();
+        any = any || !name.empty();
+        WMenuSetString(id, name.empty() ? std::string("Empty")
+                                        : "&" + std::string(1, static_cast<char>('0' + i)) + " " + shownName(name));
+        WMenuSetState(id, 1, name.empty() ? 0 : 1);
+        WMenuSetState(id, 2, i == 1 && !name.empty() ? 1 : 0);
     }
+    WMenuSetState(IDM_RECENTFILES, 1, any ? 1 : 0);
 }
 
 void PUTRECENTFILETOREGISTRY(std::string_view INPUTFILENAME) {
@@ -52,7 +66,7 @@ void PUTRECENTFILETOREGISTRY(std::string_view INPUTFILENAME) {
         found = 4;
     }
     // The entry found moves to the top; those above it move down one.
-    const vl::FixedText<256> top = RECENTFILES(found);
+    const PathText top = RECENTFILES(found);
     for (int i = found; i > 1; --i) RECENTFILES(i) = RECENTFILES(i - 1);
     RECENTFILES(1) = top;
     for (int i = 1; i <= RECENTFILECOUNT; ++i) IOsRegistryPut(RECENTFILEKEY, RECENTFILES(i).trimmed(), valueName(i));

@@ -74,22 +74,18 @@ void startVellisont() {
                 .title = "Zozuvovi ver Oruv Arevo ruruz Erodidu Divuved",
                 .backgroundColour = IGrRGB(239, 239, 239)});
 
-    char argument[256];
-    IOsArgument(1, argument);
-    if (IStringFirstNonBlank({argument, sizeof argument}) == 0) {
+    // A path as long as the system takes: the argument is never cut to another name.
+    PathText argument;
+    IOsArgument(1, argument.chars);
+    // A file that cannot be opened has said why; the engineer chooses again.
+    if (IStringFirstNonBlank(argument.view()) == 0 || !OPENDEFAULTWINDOWINPUT(0, argument.trimmed())) {
         showStartDialog();
     } else {
-        INPUTFILENAME = std::string_view(argument, sizeof argument);
-        // A file that cannot be opened has said why; the engineer chooses again.
-        if (!OPENDEFAULTWINDOWINPUT(0, INPUTFILENAME)) {
-            showStartDialog();
-        } else {
-            WindowSelect(ROOTWINDOW);
-            WMenuSetState(IDM_SAVE, 1, 1);
-            WMenuSetState(IDM_SAVEAS, 1, 1);
-            WindowSelect(ROOTWINDOW);
-            WindowTitle(projectWindowTitle(INPUTFILENAME.view()));
-        }
+        WindowSelect(ROOTWINDOW);
+        WMenuSetState(IDM_SAVE, 1, 1);
+        WMenuSetState(IDM_SAVEAS, 1, 1);
+        WindowSelect(ROOTWINDOW);
+        WindowTitle(projectWindowTitle(INPUTFILENAME.view()));
     }
 
     WindowSelect(ROOTWINDOW);

@@ -1,11 +1,11 @@
 #pragma once
-// What the shell calls of parts that are not built yet: the section and pile lists, the input
-// tree, the 3D views, the handlers of the message kinds that other parts of the shell take, and
-// the dialog layer's tab state. Every entry does nothing until its part binds it; the binding is
-// written here in app/, so that the folders below never include the shell. Tests bind recorders.
-// Bound so far: the command dispatch, the push buttons and closes of app/commands, the field
-// changes of every dialog, the keys, mouse, redraws and tab changes of app/events, and (by
-// bindShellHooks) the result dialogs' routines and the results report.
+// What the shell's handlers reach through one table: the section and pile lists, the input tree,
+// the 3D views, the result dialogs and report, the handlers of the message kinds, and the dialog
+// layer's tab state. The defaults are the shell's own handlers (the command dispatch, the push
+// buttons and closes of app/commands, the field changes of every dialog, the keys, mouse, redraws
+// and tab changes of app/events); bindShellHooks() and bindView3DHooks() bind the routines of the
+// libraries below at start-up, here in app/, so that those folders never include the shell. An
+// entry left unbound does nothing. Tests bind recorders.
 #include <functional>
 
 struct MessageRecordType;

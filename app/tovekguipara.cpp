@@ -8,8 +8,7 @@
 int INPUTSTEP = 10;
 int LAYOUTPILE = 1;
 int IPAN = 0, IROTATE = 0;
-vl::FixedText<256> CAPTIONFILENAME;
-vl::Array1<vl::FixedText<256>, 4> RECENTFILES;
+vl::Array1<PathText, 4> RECENTFILES;
 int RECENTFILECOUNT = 0;
 std::array<int, 2> ROOTPANES{-1, -1};
 std::array<int, 2> INPUTPANES{-1, -1};
@@ -20,7 +19,6 @@ void resetShellState() {
     LAYOUTPILE = 1;
     IPAN = IROTATE = 0;
     RESULTSPILENUM = 0;
-    CAPTIONFILENAME = "";
     for (int i = 1; i <= 4; ++i) RECENTFILES(i) = "";
     RECENTFILECOUNT = 0;
     PICTUREBITMAPS = {};

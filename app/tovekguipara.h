@@ -18,12 +18,12 @@ extern int LAYOUTPILE;
 // The 3D pane's drag tools, 0 or 1, at most one on: the pan and the rotate tool.
 extern int IPAN, IROTATE;
 inline int& RESULTSPILENUM = CAPRESULTPILESELECTED;
-// The file name the 3D view's caption shows.
-extern vl::FixedText<256> CAPTIONFILENAME;
+// The file name the 3D view's caption shows: the project's one path.
+inline PathText& CAPTIONFILENAME = INPUTFILENAME;
 
 // The recent files, most recent first (blank: none), and how many values the settings store
 // held at the last reading.
-extern vl::Array1<vl::FixedText<256>, 4> RECENTFILES;
+extern vl::Array1<PathText, 4> RECENTFILES;
 extern int RECENTFILECOUNT;
 
 

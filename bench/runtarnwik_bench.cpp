@@ -45,7 +45,7 @@ void BM_Analysis(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         makeBenchmarkModel();
-        DISPLAYFILENAME = (dir / "benchmark.grp").string();
+        INPUTFILENAME = (dir / "benchmark.grp").string();
         progress = Progress();
         setEngineProgress(&progress);
         state.ResumeTiming();

@@ -34,8 +34,8 @@ extern int CURRENTITEMNUM;
 // opening re-makes them).
 void resetInputState();
 
-// The chosen entry of a list, combo box or grid menu of the current dialog as an item number:
-// 0 when nothing valid is chosen or no dialog is current.
+// The chosen entry of a list or combo box of the current dialog as an item number: 0 when
+// nothing valid is chosen, the field is no menu field, or no dialog is current.
 int chosenItemNumber(int field);
 
 // The entries of a pile menu: the piles 1..PILEN (at most 500), each written with "(I3)", so

@@ -6,7 +6,7 @@
 #include "model/inputpara.h"
 #include "model/modelblocks.h"
 #include "model/projectfile.h"
-#include "model/saveinputbinaryfile.h"
+#include "model/saveprojectfiles.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/messagebox.h"
@@ -140,8 +140,8 @@ void reportMissingFile(std::string_view INPUTFILENAME) {
         "or on the web: https://www.vellisont.example/support";
     WMessageBox(0, 3, 1, text, "Vellisont");
     if (WInfoDialog(4) != 1) return;
-    const FileStatus saved = SAVEINPUTBINARYFILE(INPUTFILENAME);
-    if (!saved.ok) WMessageBox(0, 1, 1, saved.message, "Vellisont");
+    const ProjectFilesSaved saved = saveProjectFiles(INPUTFILENAME);
+    if (!saved.message.empty()) WMessageBox(0, 1, 1, saved.message, "Vellisont");
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void clearModel() {
     zero(MODE4TWISTG); zero(MODE4TORQUEG);
 
     RESULTSFLAG = RESULTSDISPLAY = 0;
-    // INPUTFILENAME and PROJECTFILEPATH name the file, not its content: the caller sets them.
+    // INPUTFILENAME and DISPLAYFILENAME name the file, not its content: the caller sets them.
     CURRENTINPUTITEM = CAPRESULTPILESELECTED = FLAGGRP = 0;
 
     // The picture's bitmap is the program's, not the project's: it stays to be replaced.

@@ -1,6 +1,8 @@
 #pragma once
 // Results of the last analysis and the run and application state beside them.
 // Indices: (pile, dof), (pile, node) and (pile, curve point), first index fastest.
+#include <climits>
+
 #include "model/capacities.h"
 #include "toolkit/base/fixedarray.h"
 #include "toolkit/base/fixedtext.h"
@@ -44,12 +46,18 @@ extern Array2<double, MAXPILES, HEADCURVEPOINTS> MODE4TWISTG, MODE4TORQUEG;
 // Run and application state.
 extern int RESULTSFLAG;
 extern int RESULTSDISPLAY;
-extern FixedText<256> INPUTFILENAME;
-extern FixedText<256> PROJECTFILEPATH;
-// DISPLAYFILENAME: the project's full path, under which the project is written and compared.
-inline FixedText<256>& DISPLAYFILENAME = PROJECTFILEPATH;
+// A path as long as the system takes one (PATH_MAX counts the closing zero, so one more than
+// the longest path fits). No project file stores a path, so none is cut to a file's field.
+using PathText = FixedText<PATH_MAX>;
+// The project's one absolute path, set when a project is created or opened and changed only by a
+// Save As: everything that writes, compares, names or lists the project takes it from here, so a
+// file dialog that changes the working directory moves nothing.
+extern PathText INPUTFILENAME;
 // The single-pile routines know the project's path as FILENAME.
-inline FixedText<256>& FILENAME = PROJECTFILEPATH;
+inline PathText& FILENAME = INPUTFILENAME;
+// The name the Title dialog shows as "File name": the name the project was opened by, the new
+// project's file name, or after a Save As the file's name without folder and extension.
+extern PathText DISPLAYFILENAME;
 extern int CURRENTINPUTITEM;
 extern int CAPRESULTPILESELECTED;
 extern int FLAGGRP;

@@ -5,44 +5,54 @@
 
 #include "model/inputpara.h"
 
-void VERIFYINPUTFILE(int& code) {
-    code = 0;
+int verifySoilProfile(double pileLength, double pileDiameter, double slopeAngle, double headLoad) {
     // A layer count beyond the capacity cannot be the model's: only the layers held are looked at.
     const int layers = std::clamp(LAYERNO, 0, MAXLAYERS);
 
     // With classes 1 to 4 the classes add up to the layer count only when every layer is null.
     int classSum = 0;
     for (int l = 1; l <= layers; ++l) classSum += LAYERTYPE(l);
-    if (classSum == LAYERNO) { code = 21; return; }
+    if (classSum == LAYERNO) return 21;
 
     double NULLTHICKNESS = 0.0;
     for (int l = 1; l <= layers; ++l)
         if (LAYERTYPE(l) == SOILNULL) NULLTHICKNESS += LAYERTHK(l);
-    if (NULLTHICKNESS >= PL) { code = 22; return; }
+    if (NULLTHICKNESS >= pileLength) return 22;
 
     for (int l = 2; l <= layers; ++l)
-        if (LAYERTYPE(l) == SOILNULL && LAYERTYPE(l - 1) != SOILNULL) { code = 23; return; }
+        if (LAYERTYPE(l) == SOILNULL && LAYERTYPE(l - 1) != SOILNULL) return 23;
 
     double LTHK = 0.0;
     for (int l = 1; l <= layers; ++l) LTHK += LAYERTHK(l);
-    if (LTHK < PL) { code = 24; return; }
+    if (LTHK < pileLength) return 24;
 
     for (int l = 2; l <= layers; ++l)
-        if (WATERTABLE(l) == 0 && WATERTABLE(l - 1) == 1) { code = 25; return; }
+        if (WATERTABLE(l) == 0 && WATERTABLE(l - 1) == 1) return 25;
 
     // Only the sign of the head load times the slope angle matters: it says which limit applies.
-    const double GSFI = LOADHOR * SURFACEANGLE;
-    const double slope = std::fabs(SURFACEANGLE);
+    const double GSFI = headLoad * slopeAngle;
+    const double slope = std::fabs(slopeAngle);
     for (int l = 1; l <= layers; ++l) {
         if (LAYERTYPE(l) != GRANULARSOIL) continue;
         const double PHI = PYPARA(2, l);
-        if (GSFI > 0.0 && PHI < slope) { code = 26; return; }
+        if (GSFI > 0.0 && PHI < slope) return 26;
         if (GSFI < 0.0) {
             double CPHI = 45.0 - 0.5 * PHI;
             if (PHI <= CPHI) CPHI = PHI;
-            if (CPHI < slope) { code = 27; return; }
+            if (CPHI < slope) return 27;
         }
     }
 
-    if (PL <= 5.0 * PILED) code = 28;
+    return pileLength <= 5.0 * pileDiameter ? 28 : 0;
+}
+
+void VERIFYINPUTFILE(int& code) { code = verifySoilProfile(PL, PILED, SURFACEANGLE, LOADHOR); }
+
+int verifyGroupSoilInput() {
+    for (int i = 1; i <= std::clamp(PILEN, 0, MAXPILES); ++i) {
+        const int s = std::clamp(PILETYPEG(i), 1, MAXSECTIONS);
+        const double width = std::max(PILEDXSECTION(s), PILEDZSECTION(s));
+        if (const int code = verifySoilProfile(PILELG(i), width, 0.0, 0.0); code != 0) return code;
+    }
+    return 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Checks the soil profile against the single pile: the first check that fails gives its code.
+// Checks the soil profile against a pile: the first check that fails gives its code.
 //  0 all checks pass
 // 21 every layer is a null layer (also when there are no layers)
 // 22 the null layers together are at least as thick as the pile is long
@@ -10,4 +10,15 @@
 // 27 the head load pushes up the slope and a sand layer's critical angle is below the slope angle
 // 28 the pile is no longer than five diameters
 // A comparison with a value that is not a number passes.
+
+// The checks for a pile of this length and diameter, under the ground slope (degrees) and the
+// horizontal head load whose signs decide the slope checks.
+int verifySoilProfile(double pileLength, double pileDiameter, double slopeAngle, double headLoad);
+
+// The single pile of the older input (PL, PILED, SURFACEANGLE, LOADHOR).
 void VERIFYINPUTFILE(int& code);
+
+// Every pile of the group with its length and the wider of its section's two widths; the group
+// analysis has no ground slope, so the slope checks never fail. The first pile that fails gives
+// the code.
+int verifyGroupSoilInput();

@@ -118,6 +118,10 @@ public:
         if (d.pagePainter) {
             p_ = d.pagePainter;
             p_->save();
+            if (d.onPage) {
+                p_->setWorldTransform(d.toPage);
+                p_->setClipRect(QRect(0, 0, d.pageWidth, d.pageHeight));
+            }
         } else {
             own_.emplace(&d.image);
             p_ = &*own_;
@@ -126,7 +130,7 @@ public:
         p_->setRenderHint(QPainter::TextAntialiasing, false);
         if (!withState) return;
         if (!d.pagePainter) p_->setCompositionMode(compositionOf(c.rop_));
-        if (c.clipped_) p_->setClipRect(QRect(c.clip_.x, c.clip_.y, c.clip_.width, c.clip_.height));
+        if (c.clipped_) clipTo(QRect(c.clip_.x, c.clip_.y, c.clip_.width, c.clip_.height));
         if (c.yScale_ != 1.0) p_->setWorldTransform(QTransform(1, 0, 0, c.yScale_, 0, (1 - c.yScale_) * c.yScaleAbout_), true);
         p_->setPen(c.cache_->pen);
         p_->setBrush(c.cache_->brush);
@@ -135,6 +139,8 @@ public:
     ~CanvasPainter() {
         if (!own_) p_->restore();
     }
+    // A clip within what the painter clips already (a picture on a page stays inside itself).
+    void clipTo(const QRect& r) { p_->setClipRect(r, p_->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip); }
     // The canvas's font, made for the device at its first use after a change.
     static const QFont& font(const Canvas& c, QPaintDevice* device) {
         if (!c.cache_->font) c.cache_->font = qtCanvasFont(c.font_, device);
@@ -202,7 +208,7 @@ bool thinSolid(const Pen& p) { return p.style == Pen::Style::Solid && p.width <=
 void Canvas::lineTo(Point p) {
     if (pen_.style != Pen::Style::Null) {
         CanvasPainter q(*this, *target_, true);
-        if (thinSolid(pen_)) {
+        if (thinSolid(pen_) && !target_->isPage()) {
             cache_->pixels.clear();
             addLinePixels(cache_->pixels, position_, p);
             q->drawPoints(cache_->pixels);
@@ -216,7 +222,7 @@ void Canvas::lineTo(Point p) {
 void Canvas::polyline(const std::vector<Point>& points) {
     if (points.size() < 2 || pen_.style == Pen::Style::Null) return;
     CanvasPainter q(*this, *target_, true);
-    if (thinSolid(pen_)) {
+    if (thinSolid(pen_) && !target_->isPage()) {
         cache_->pixels.clear();
         for (std::size_t k = 1; k < points.size(); ++k) addLinePixels(cache_->pixels, points[k - 1], points[k]);
         q->drawPoints(cache_->pixels);
@@ -293,7 +299,7 @@ int Canvas::pixel(Point p) const { return target_->pixel(p.x, p.y); }
 
 void Canvas::fill(const Rect& r, int colour) {
     CanvasPainter q(*this, *target_, false);
-    if (clipped_) q->setClipRect(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
+    if (clipped_) q.clipTo(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
     q->fillRect(QRect(r.x, r.y, r.width, r.height), qtColour(colour));
 }
 
@@ -302,7 +308,7 @@ void Canvas::blit(const Surface& source, const Rect& from, Point to, RasterOp op
     // Copy first, so that an area moved within one image comes out whole.
     const QImage part = qtImage(source).copy(from.x, from.y, from.width, from.height);
     CanvasPainter q(*this, *target_, false);
-    if (clipped_) q->setClipRect(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
+    if (clipped_) q.clipTo(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
     if (!target_->isPage()) q->setCompositionMode(compositionOf(op));
     q->drawImage(to.x, to.y, part);
 }
@@ -318,7 +324,7 @@ void Canvas::stretchBlit(const Surface& source, const Rect& from, const Rect& to
                      QSize(std::abs(to.width), std::abs(to.height)));
     }
     CanvasPainter q(*this, *target_, false);
-    if (clipped_) q->setClipRect(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
+    if (clipped_) q.clipTo(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
     if (!target_->isPage()) q->setCompositionMode(compositionOf(op));
     q->setRenderHint(QPainter::SmoothPixmapTransform, mode == StretchMode::Smooth);
     q->drawImage(dest, part);
@@ -351,7 +357,7 @@ void Canvas::text(Point at, std::string_view s, TextAlign align) {
     const int w = m.horizontalAdvance(t);
     const int left = align == TextAlign::Left ? 0 : align == TextAlign::Center ? -w / 2 : -w;
     CanvasPainter q(*this, *target_, false);
-    if (clipped_) q->setClipRect(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
+    if (clipped_) q.clipTo(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
     if (yScale_ != 1.0) q->setWorldTransform(QTransform(1, 0, 0, yScale_, 0, (1 - yScale_) * yScaleAbout_), true);
     q->translate(at.x, at.y);
     if (font_.escapement != 0) q->rotate(-font_.escapement / 10.0);
@@ -377,7 +383,7 @@ void Canvas::controlFace(const Rect& r, ControlFace face, std::string_view text,
     if (!target_ || r.width <= 0 || r.height <= 0) return;
     QStyle* style = QApplication::style();
     CanvasPainter q(*this, *target_, false);
-    if (clipped_) q->setClipRect(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
+    if (clipped_) q.clipTo(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
     q->setFont(CanvasPainter::font(*this, deviceOf(*target_)));
     const QRect box(r.x, r.y, r.width, r.height);
     const QString t = QString::fromStdString(unicodeText(font_.face, text));

@@ -1,6 +1,8 @@
 // The control wrappers of dialog fields, one kind each: the Qt widgets a kind is made of, how
 // they fill the control's place, what the box paints itself, and the signals that become the
 // control's events.
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,9 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+#include <QTextCursor>
 #include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -63,6 +69,35 @@ void sendSelection(ControlPrivate& d, int start, int end) {
     d.send(e);
 }
 
+// A list box's items with their tabs going on at the box's tab stops.
+class TabbedItems : public QStyledItemDelegate {
+public:
+    TabbedItems(ControlPrivate* d, QObject* parent) : QStyledItemDelegate(parent), d_(d) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        if (!d_ || !text.contains('\t')) return QStyledItemDelegate::paint(p, option, index);
+        o.text.clear();
+        const QWidget* w = o.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+        QTextOption t(Qt::AlignLeft | Qt::AlignVCenter);
+        t.setWrapMode(QTextOption::NoWrap);
+        applyTabStops(t, d_->tabStops);
+        const QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &o, w);
+        p->save();
+        p->setFont(o.font);
+        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(QRectF(r), text, t);
+        p->restore();
+    }
+
+private:
+    ControlPrivate* d_;
+};
+
 // A trackbar that paints its selection range over the groove.
 class TrackSlider : public QSlider {
 public:
@@ -71,13 +106,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override {
         QSlider::paintEvent(e);
-        if (!d_ || !d_->spec.enableSelRange || d_->selMax <= d_->selMin) return;
+        if (!d_) return;
         QStyleOptionSlider o;
         initStyleOption(&o);
         const QRect groove = style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderGroove, this);
         const QRect handle = style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, this);
         QPainter p(this);
-        const QColor blue(0, 120, 215);
         const bool across = orientation() == Qt::Horizontal;
         // Pixel offset of a value along the groove, at the centre of the handle.
         const auto at = [&](int value) {
@@ -86,6 +120,17 @@ protected:
             return (across ? groove.x() : groove.y()) + handleLength / 2 +
                    QStyle::sliderPositionFromValue(minimum(), maximum(), value, span);
         };
+        // Without ticks of its own a trackbar marks its two ends, below (right of) the groove.
+        if (!d_->spec.autoTicks && !d_->spec.noTicks) {
+            p.setPen(palette().color(QPalette::WindowText));
+            for (int value : {minimum(), maximum()}) {
+                const int v = at(value);
+                if (across) p.drawLine(v, height() - 4, v, height() - 1);
+                else p.drawLine(width() - 4, v, width() - 1, v);
+            }
+        }
+        if (!d_->spec.enableSelRange || d_->selMax <= d_->selMin) return;
+        const QColor blue(0, 120, 215);
         const int a = at(d_->selMin), b = at(d_->selMax);
         if (across) p.fillRect(QRect(a, groove.center().y() - 2, b - a, 5), blue);
         else p.fillRect(QRect(groove.center().x() - 2, a, 5, b - a), blue);
@@ -108,6 +153,14 @@ void watchInput(ControlPrivate& d, QWidget* w, DialogKeyFilter* filter) {
     if (filter) filter->watch(w, &d);
 }
 
+// How many characters a user edit that brought the text to `length` put beyond the field's limit
+// (a text the program made longer may stay so, but not grow).
+int beyondLimit(const ControlPrivate& d, qsizetype length) {
+    if (d.textLimit <= 0) return 0;
+    const qsizetype allowed = std::max<qsizetype>(d.textLimit, QString::fromStdString(d.text).size());
+    return static_cast<int>(std::max<qsizetype>(0, length - allowed));
+}
+
 QLineEdit* makeLine(ControlPrivate& d, QWidget* box) {
     auto* e = new QLineEdit(box);
     e->setText(QString::fromStdString(d.text));
@@ -118,8 +171,13 @@ QLineEdit* makeLine(ControlPrivate& d, QWidget* box) {
         QString text = t;
         if (p->spec.upperCase) text = text.toUpper();
         if (p->spec.lowerCase) text = text.toLower();
+        int at = p->line ? p->line->cursorPosition() : 0;
+        // A paste that would pass the limit keeps its beginning, as much as fits.
+        if (const int over = beyondLimit(*p, text.size()); over > 0) {
+            at = std::max(0, at - over);
+            text.remove(at, over);
+        }
         if (text != t && p->line) {
-            const int at = p->line->cursorPosition();
             p->line->setText(text);
             p->line->setCursorPosition(at);
         }
@@ -237,6 +295,14 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             if (!s.horizontalScroll) d.plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             QObject::connect(d.plain, &QPlainTextEdit::textChanged, p->context.get(), [p] {
                 if (!p->plain) return;
+                if (const int over = beyondLimit(*p, p->plain->toPlainText().size()); over > 0) {
+                    QTextCursor c = p->plain->textCursor();
+                    c.clearSelection();
+                    c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, over);
+                    const QSignalBlocker quiet(p->plain);
+                    c.removeSelectedText();
+                    p->plain->setTextCursor(c);
+                }
                 p->text = p->plain->toPlainText().toStdString();
                 sendKind(*p, EventKind::Edited, 0, p->text);
             });
@@ -252,6 +318,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
         }
         case ControlKind::ListBox:
             d.list = new QListWidget(box);
+            d.list->setItemDelegate(new TabbedItems(&d, d.list));
             QObject::connect(d.list, &QListWidget::currentRowChanged, p->context.get(),
                              [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
             QObject::connect(d.list, &QListWidget::itemDoubleClicked, p->context.get(), [p](QListWidgetItem* item) {
@@ -295,7 +362,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             break;
         case ControlKind::Trackbar:
             d.slider = new TrackSlider(&d, s.vertical ? Qt::Vertical : Qt::Horizontal, box);
-            d.slider->setTickPosition(QSlider::TicksBelow);
+            d.slider->setTickPosition(s.autoTicks ? QSlider::TicksBelow : QSlider::NoTicks);
             QObject::connect(d.slider, &QSlider::valueChanged, p->context.get(), [p](int v) {
                 // A trackbar tells which keys were held while it moved (Shift extends its selection).
                 Event e;
@@ -471,7 +538,8 @@ void paintControl(ControlPrivate& d, QWidget* box) {
             if (d.image || d.picture) p.drawImage(0, 0, shownImage(d));
             break;
         case ControlKind::Grid: {
-            // A placeholder until grids are built: a sunken white area with cell lines.
+            // A grid that paints no image of its own (its record could not be built) shows an
+            // empty table: a sunken white area with cell lines.
             p.fillRect(r, Qt::white);
             p.setPen(QColor(210, 210, 210));
             for (int y = 20; y < r.height(); y += 20) p.drawLine(0, y, r.width(), y);
@@ -546,6 +614,17 @@ QRect itemRectOf(const ControlPrivate& d, QWidget* box, int index) {
         r.moveTopLeft(d.tabs->mapTo(box, r.topLeft()));
     }
     return r;
+}
+
+void applyTabStops(QTextOption& option, const std::vector<int>& pixels) {
+    if (pixels.size() == 1) {
+        option.setTabs({});
+        option.setTabStopDistance(std::max(1, pixels.front()));
+        return;
+    }
+    QList<QTextOption::Tab> tabs;
+    for (int x : pixels) tabs.append(QTextOption::Tab(x, QTextOption::LeftTab));
+    option.setTabs(tabs);
 }
 
 void applyColours(ControlPrivate& d, QWidget* box) {

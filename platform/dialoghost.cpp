@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QCoreApplication>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -577,7 +578,8 @@ void Control::setText(const std::string& text) {
     d.text = text;
     const QString q = QString::fromStdString(text);
     if (d.label) d.label->setText(displayText(text));
-    if (d.button) d.button->setText(displayText(text).replace("&", "&&"));
+    // A button showing a picture keeps its text for when the picture goes (layoutControl).
+    if (d.button && !d.image && !d.picture) d.button->setText(displayText(text).replace("&", "&&"));
     quietly(d.line.data(), [&](QLineEdit* w) { if (w->text() != q) w->setText(q); });
     quietly(d.plain.data(), [&](QPlainTextEdit* w) { if (w->toPlainText() != q) w->setPlainText(q); });
     if (d.combo && d.combo->isEditable())
@@ -815,7 +817,7 @@ void Control::setSteps(int line, int page, int tick) {
     quietly(d.slider.data(), [&](QSlider* w) {
         if (line > 0) w->setSingleStep(line);
         if (page > 0) w->setPageStep(page);
-        w->setTickInterval(tick);
+        w->setTickInterval(std::max(1, tick));
     });
 }
 
@@ -841,20 +843,24 @@ Rect Control::itemRect(int index) const {
 
 void Control::setCharFilter(std::function<int(int)> filter) { cp(*this).charFilter = std::move(filter); }
 
+void Control::setTextLimit(int characters) { cp(*this).textLimit = std::max(0, characters); }
+
+void Control::setTabStops(const std::vector<int>& pixels) {
+    ControlPrivate& d = cp(*this);
+    if (d.tabStops == pixels) return;
+    d.tabStops = pixels;
+    if (d.plain) {
+        QTextOption o = d.plain->document()->defaultTextOption();
+        applyTabStops(o, pixels);
+        d.plain->document()->setDefaultTextOption(o);
+    }
+    if (d.list) d.list->viewport()->update();
+}
+
 void Control::focusInput() {
     ControlPrivate& d = cp(*this);
     if (d.input) d.input->setFocus(Qt::OtherFocusReason);
     else if (QWidget* w = qtWidget(*this)) w->setFocus(Qt::OtherFocusReason);
-}
-
-void Control::setCursorImage(const res::Image* cursor) {
-    ControlPrivate& d = cp(*this);
-    if (d.cursor == cursor) return;
-    d.cursor = cursor;
-    if (QWidget* w = qtWidget(*this)) {
-        if (cursor) w->setCursor(qtCursor(*cursor));
-        else w->unsetCursor();
-    }
 }
 
 Surface& Control::drawingImage() {
@@ -935,7 +941,6 @@ int Control::textPositionAt(int x, int y) const {
     return d.line->cursorPositionAt(QPoint(x - d.line->x(), y - d.line->y()));
 }
 
-const res::Image* cursorImageOf(const Control& c) { return cp(c).cursor; }
 
 std::string toolTipOf(const Control& c) { return cp(c).toolTip; }
 int toolTipTimeOf(const Control& c) { return cp(c).toolTipTime; }

@@ -96,6 +96,8 @@ struct ControlSpec {
     bool upperCase = false, lowerCase = false;
     bool vertical = false;
     bool enableSelRange = false;
+    // Trackbars: a tick at every tick step (autoTicks), none (noTicks), else at the two ends.
+    bool autoTicks = false, noTicks = false;
     bool sunken = false;
     bool wantReturn = false;   // multi-line edits: Return types a line break
     bool verticalScroll = false;    // multi-line edits: a scroll bar when the text is taller
@@ -154,8 +156,8 @@ public:
     void setPicture(const Surface* picture);
     // Tabs: 1 per tab that cannot be chosen (greyed; neither a click nor the arrows reach it).
     void setDisabledItems(const std::vector<int>& disabled);
-    // Trackbars: the arrow and page steps (0 keeps the platform's) and the distance between
-    // ticks (0 the platform's).
+    // Trackbars: the arrow and page steps (0 keeps the platform's) and the values between two
+    // ticks (below 1: 1), shown by a trackbar with ticks at every step.
     void setSteps(int line, int page, int tick);
     // Lists: the 0-based item scrolled to the top.
     void setFirstVisible(int index);
@@ -164,8 +166,6 @@ public:
     // The rectangle of an item's text (list item, tree entry, tab) in the control's pixels;
     // empty when there is no such item or it is not shown.
     Rect itemRect(int index) const;
-    // The cursor over the control (a drawing field's); nullptr the usual one.
-    void setCursorImage(const res::Image* cursor);
     // The part of the control the focus goes to (the edit of a spin field or combo box).
     void focusInput();
     // A drawing field: as DialogHost::drawingImage, the image painted in place of the control's
@@ -176,6 +176,12 @@ public:
     // Edits: asked for every character typed (a Unicode code point, no Ctrl or Alt held);
     // answers the character to type in its place, 0 to drop it.
     void setCharFilter(std::function<int(int ch)> filter);
+    // Edits: the most characters the user may bring the text to (0 no limit); a paste keeps
+    // only what fits. Text the program sets is not cut.
+    void setTextLimit(int characters);
+    // Multi-line edits and list boxes: where a tab in a text goes on, in pixels from the
+    // text's left edge; one stop repeats every so many pixels.
+    void setTabStops(const std::vector<int>& pixels);
 
     // Grids: the scroll bar's range 0 ... maximum, page and position (shown when the control spec asked
     // for it); the one control hosted inside the grid (its in-place editor), replacing the one
@@ -218,7 +224,6 @@ int toolTipTimeOf(const Control& c);
 const Surface* pictureOf(const Control& c);
 bool itemEnabledOf(const Control& c, int index);  // tabs as the control shows them
 int toolTipWidthOf(const Control& c);
-const res::Image* cursorImageOf(const Control& c);
 // A tree's entries as its items stand, expansion included.
 std::vector<TreeEntry> treeEntriesOf(const Control& c);
 

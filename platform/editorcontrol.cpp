@@ -579,12 +579,21 @@ int EditorControl::print(PrintJob& job, const Rect& twips, int from, int to) con
         if (p > 0 && !job.newPage()) return p;
         painter->save();
         painter->translate(area.left(), area.top() - p * area.height());
-        const QRectF clip(0, p * area.height(), area.width(), area.height());
-        painter->setClipRect(clip);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = clip;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        doc->documentLayout()->draw(painter, context);
+        const double top = p * area.height(), bottom = top + area.height();
+        painter->setClipRect(QRectF(0, top, area.width(), area.height()));
+        painter->setPen(Qt::black);
+        // Line by line, each on the page its top lies on: a paragraph that runs over a page
+        // break would otherwise be drawn on both pages, its lines merely clipped away on one.
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            QTextLayout* l = b.layout();
+            if (!l) continue;
+            const QPointF origin = l->position();
+            for (int i = 0; i < l->lineCount(); ++i) {
+                const QTextLine line = l->lineAt(i);
+                const double y = origin.y() + line.y();
+                if (y >= top && y < bottom) line.draw(painter, origin);
+            }
+        }
         painter->restore();
     }
     return pages;

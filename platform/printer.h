@@ -37,6 +37,11 @@ public:
     void abort();             // nothing is printed
     int pageCount() const;
     int resolution() const;   // device pixels per inch of the open document
+    // A picture of width x height pixels on the open page, drawn into the rectangle `on` of
+    // the page's device pixels as large as it fits with its proportions kept, centred there:
+    // everything drawn on it reaches the page as lines, figures and text at the printer's
+    // resolution, and nothing outside the picture. None when no document is open.
+    std::unique_ptr<Surface> picture(int width, int height, const Rect& on);
 
 private:
     struct Private;

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QRegion>
+#include <QTextOption>
 #include <QWidget>
 
 #include "platform/dialoghost.h"
@@ -58,7 +59,6 @@ struct ControlPrivate : Widget::Private {
     const res::Image* image = nullptr;
     const Surface* picture = nullptr;
     int toolTipTime = 0;
-    const res::Image* cursor = nullptr;
     std::string toolTip;
     int toolTipWidth = 0;
     int selMin = 0, selMax = 0;
@@ -85,6 +85,8 @@ struct ControlPrivate : Widget::Private {
     QPointer<DialogKeyFilter> filter;
     std::unique_ptr<DrawingImage> drawing;  // a drawing field's backing image
     std::function<int(int)> charFilter;
+    int textLimit = 0;  // characters the user may bring an edit to; 0 no limit
+    std::vector<int> tabStops;  // pixels; one stop repeats
     // Grids: the scroll bars, the positions the grid gave them, and the hosted editor.
     QPointer<QScrollBar> bars[2];  // vertical, horizontal
     int barPosition[2] = {0, 0};
@@ -112,6 +114,8 @@ QRect itemRectOf(const ControlPrivate& d, QWidget* box, int index);
 QImage shownImage(const ControlPrivate& d);
 // Applies the control's colours to its widgets.
 void applyColours(ControlPrivate& d, QWidget* box);
+// Tab stops in pixels into a text option: one stop repeats, several stand where they are.
+void applyTabStops(QTextOption& option, const std::vector<int>& pixels);
 
 // Hands the keys a dialog handles itself to the toolkit, and focus, mouse and context-menu
 // events of every control's Qt widgets.

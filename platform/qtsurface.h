@@ -2,6 +2,7 @@
 // Platform-internal: the image behind a surface, or the painter of a printer page.
 #include <QColor>
 #include <QImage>
+#include <QTransform>
 
 #include "platform/surface.h"
 
@@ -13,6 +14,9 @@ struct Surface::Private {
     QImage image;
     QPainter* pagePainter = nullptr;  // a printer page: the print job's painter, open all along
     int pageWidth = 0, pageHeight = 0;
+    // A picture on a page: its own pixels taken to their place on the page, drawn inside it.
+    bool onPage = false;
+    QTransform toPage;
     int fillColour = 0xFFFFFF;
 };
 

@@ -25,11 +25,14 @@ void runAnalysisCommand() {
     WDialogPutString(IDC_ANALYZESUMMARY, "");
     const AnalysisOutcome outcome = RUNTARNWIK();
     // The run's own words (the pile of a failed solve, the model's fault) replace the general reason.
-    if (!outcome.message.empty()) showAnalysisOutcome(20, outcome.flag, outcome.message);
+    if (!outcome.message.empty()) showAnalysisOutcome(outcome.inputCheck, outcome.flag, outcome.message);
     finishAnalysisRun(outcome.flag);
-    if (!outcome.save.ok)
-        WMessageBox(0, 1, 1, "The analysis has ended but the project file was not written.\r\n" + outcome.save.message,
+    if (!outcome.save.project.ok)
+        WMessageBox(0, 1, 1,
+                    "The analysis has ended but the project file was not written.\r\n" + outcome.save.message,
                     "Vellisont");
+    else if (!outcome.save.message.empty())
+        WMessageBox(0, 1, 1, outcome.save.message, "Vellisont");
 }
 
 void analyzeDialogOk() {

@@ -1,8 +1,7 @@
 #pragma once
 // The command dispatch: every menu entry and toolbar button (COMMANDID 40001 to 40148) reaches
 // exactly one action. A toolbar button that stands for a menu entry runs that entry's action;
-// identifiers without action, outside the range, or of commands whose dialogs are not built yet
-// do nothing.
+// identifiers without action or outside the range do nothing.
 struct MessageRecordType;
 
 // The menu identifier whose action a command runs: the menu entry a toolbar button stands for,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/commands/shellsteps.h"
+#include "app/ruderi.h"
 #include "app/projectdialogs/optioninfo.h"
 #include "app/projectdialogs/titleinfo.h"
 #include "app/shellhooks.h"
@@ -42,7 +43,8 @@ struct InputStep {
 const ShellStep hideClosed{"hide the closed dialog", hideSender};
 
 const std::vector<InputStep> inputSteps = {
-    {10, {139}, {{"hide 139", hideStep<139>}}, 10, false},
+    // The start dialog stands for "no project": closing it without a choice ends the program.
+    {10, {139}, {{"hide 139", hideStep<139>}, {"end the program", [](int) { requestProgramEnd(); }}}, 10, false},
     {11, {101}, {{"SAVETITLEINFO", routineStep<SAVETITLEINFO>, 101}, {"hide 101", hideStep<101>}}, 11, true},
     {12,
      {104},

@@ -1,6 +1,7 @@
 #include "app/commands/dialogcommands.h"
 
 #include "app/commands/dialogopening.h"
+#include "app/commands/refreshsteps.h"
 #include "app/commands/resultbuttons.h"
 #include "app/commands/resultsplotpicture.h"
 #include "app/projectdialogs/optioninfo.h"
@@ -8,6 +9,7 @@
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
+#include "input/inputstate.h"
 #include "input/layout/pilegridevents.h"
 #include "input/layout/plotpilelayout.h"
 #include "input/load/groupfactorsdialog.h"
@@ -87,7 +89,7 @@ bool dialogCommand(int command) {
     if (command == PrintCommand) {
         // The profile of the model in memory: nothing redraws the hidden dialog at an opening.
         PILEGROUNDPROFILE(0);
-        printPicture(ProfileDialog, ProfilePicture, "Tarnwik Ground Profile");
+        printPicture(ProfileDialog, ProfilePicture, "Tarnwik Ground Profile", GROUNDPROFILEBITMAP, refreshGroundProfile);
         return true;
     }
     for (const DialogOpening& o : openings) {

@@ -6,11 +6,12 @@
 #include "app/recentfiles.h"
 #include "app/resid.h"
 #include "app/ruderi.h"
+#include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "model/checkinputbinaryfilechange.h"
-#include "model/saveinputbinaryfile.h"
-#include "model/saveinputtxtfile.h"
+#include "model/saveprojectfiles.h"
 #include "model/vellisontunit.h"
+#include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/selectfile.h"
@@ -26,29 +27,38 @@ constexpr const char* projectFilter = "Vellisont File|*.grp|";
 // chosen folder the working directory.
 constexpr int openFlags = FileChangeDirectory + FileFilterSuffix;
 constexpr int saveFlags = FileSave + FileAskFirst + FileChangeDirectory + FileFilterSuffix;
+// The answers of the question about unsaved changes.
+constexpr int AnswerYes = 6, AnswerNo = 7;
 
-bool told(const FileStatus& status) {
-    if (!status.ok) WMessageBox(0, 1, 1, status.message, "Vellisont");
-    return status.ok;
+// The project file and its companion under the name; what failed is told in one message.
+bool writeProject(const std::string& path) {
+    const ProjectFilesSaved saved = saveProjectFiles(path);
+    if (!saved.message.empty()) WMessageBox(0, 1, 1, saved.message, "Vellisont");
+    return saved.project.ok;
 }
 
-// The companion first; a failed companion does not keep the project from being written. What
-// failed is told in one message.
-bool writeProjectAs(const std::string& name) {
-    const FileStatus companion = SAVEINPUTTXTFILE(companionFileName(name));
-    const FileStatus project = SAVEINPUTBINARYFILE(name);
-    std::string failures = project.ok ? std::string() : project.message;
-    if (!companion.ok) failures += (failures.empty() ? "" : "\r\n") + companion.message;
-    if (!failures.empty()) WMessageBox(0, 1, 1, failures, "Vellisont");
-    return project.ok;
+// What the Title dialog shows after a Save As: the file's name without its folder and a
+// four-character extension such as ".grp".
+std::string bareName(const std::string& path) {
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (name.size() >= 4 && name[name.size() - 4] == '.') name.resize(name.size() - 4);
+    return name;
 }
 
 }  // namespace
 
-bool askProjectName(bool save, std::string_view title, vl::FixedText<256>& name) {
+bool askProjectName(bool save, std::string_view title, PathText& name) {
     name = INPUTFILENAME;
+    WInfoError(1);
     WSelectFileEntry(projectFilter, save ? saveFlags : openFlags, name.chars, title);
-    return WInfoDialog(4) == 1;
+    if (WInfoDialog(4) == 1) return true;
+    // A name the dialog could not hand over is told, not dropped.
+    if (WInfoError(1) == 1023)
+        WMessageBox(0, 1, 1,
+                    "The name chosen is longer than the system takes (" + std::to_string(PATH_MAX - 1) +
+                        " characters at most). Choose a shorter name.",
+                    "Vellisont");
+    return false;
 }
 
 void setProjectTitle() {
@@ -61,10 +71,9 @@ void updateRecentFiles() {
     GETRECENTFILETOREGISTRY();
 }
 
-bool openProjectFile(vl::FixedText<256>& name) {
+bool openProjectFile(std::string_view name) {
     WindowSelect(ROOTWINDOW);
     if (!OPENDEFAULTWINDOWINPUT(0, name)) return false;
-    INPUTFILENAME = name;
     updateRecentFiles();
     setProjectTitle();
     return true;
@@ -72,7 +81,7 @@ bool openProjectFile(vl::FixedText<256>& name) {
 
 bool projectDiffersFromFile() {
     const std::string name = INPUTFILENAME.trimmed();
-    if (name.empty()) return false;  // no project open yet: nothing to lose
+    if (name.empty()) return false;  // no project open: nothing to lose
     if (!IOsFileExists(name)) return true;
     // The comparison drops RESULTSFLAG on a difference; the caller may still go on working.
     const int kept = RESULTSFLAG;
@@ -82,8 +91,18 @@ bool projectDiffersFromFile() {
     return code != FILEUNCHANGED;
 }
 
+bool saveChangesFirst() {
+    if (!projectDiffersFromFile()) return true;
+    WMessageBox(4, 2, 1, "Save changes to " + INPUTFILENAME.trimmed() + "?", "Vellisont");
+    switch (WInfoDialog(15)) {
+        case AnswerYes: return writeProject(INPUTFILENAME.trimmed());
+        case AnswerNo: return true;
+        default: return false;  // Cancel, or the box closed
+    }
+}
+
 void newProjectCommand() {
-    if (!INPUTFILENAME.trimmed().empty() && !told(SAVEINPUTBINARYFILE(INPUTFILENAME.trimmed()))) return;
+    if (!saveChangesFirst()) return;
     updateRecentFiles();
     WindowSelect(ROOTWINDOW);
     WindowRevert();
@@ -91,46 +110,47 @@ void newProjectCommand() {
     WMenuToolbar(0, ROOTWINDOW);
     WindowSelect(ROOTWINDOW);
     WindowTitle("Vellisont 2");
+    // No project is open until the start dialog opens or creates one.
+    INPUTFILENAME = "";
+    DISPLAYFILENAME = "";
     showStartDialog();
 }
 
 void openProjectCommand() {
-    vl::FixedText<256> chosen;
+    if (!saveChangesFirst()) return;
+    PathText chosen;
     if (!askProjectName(false, "Input File for Pile Group Analysis", chosen)) return;
     if (!IOsFileExists(chosen.trimmed())) return;
-    openProjectFile(chosen);
+    openProjectFile(chosen.trimmed());
 }
 
 void saveProjectCommand() {
-    if (!writeProjectAs(INPUTFILENAME.trimmed())) return;
+    if (!writeProject(INPUTFILENAME.trimmed())) return;
     setProjectTitle();
     updateRecentFiles();
 }
 
 void saveProjectAsCommand() {
-    vl::FixedText<256> chosen;
-    if (askProjectName(true, "Save Input File for Analysis", chosen) && writeProjectAs(chosen.trimmed())) {
-        INPUTFILENAME = chosen;
-        char full[256];
-        IOsFullPathname(chosen.trimmed(), full);
-        DISPLAYFILENAME = std::string_view(full, sizeof full);
-        setProjectTitle();
+    PathText chosen;
+    if (askProjectName(true, "Save Input File for Analysis", chosen)) {
+        const std::string path = absoluteProjectPath(chosen.trimmed());
+        if (!path.empty() && writeProject(path)) {
+            INPUTFILENAME = path;
+            DISPLAYFILENAME = bareName(path);
+            setProjectTitle();
+            // The 3D picture names its file at its foot.
+            shellHooks().VELLISONT3DVIEW();
+        }
     }
     updateRecentFiles();
 }
 
 void openRecentFileCommand(int k) {
-    vl::FixedText<256> name = RECENTFILES(k);
-    if (name.trimmed().empty()) return;
+    const std::string name = RECENTFILES(k).trimmed();
+    if (name.empty() || !saveChangesFirst()) return;
     openProjectFile(name);
 }
 
 void exitCommand() {
-    if (projectDiffersFromFile()) {
-        WMessageBox(4, 2, 1, "Save changes to " + INPUTFILENAME.trimmed() + "?", "Vellisont");
-        const int answer = WInfoDialog(15);
-        if (answer == 6 && !writeProjectAs(INPUTFILENAME.trimmed())) return;  // Yes, but the save failed
-        if (answer != 6 && answer != 7) return;                                // Cancel
-    }
-    requestProgramEnd();
+    if (saveChangesFirst()) requestProgramEnd();
 }

@@ -72,14 +72,26 @@ void saveViewerPicture(int window) {
     }
 }
 
+// The graphics area of what window n shows onto the clipboard. The 3D pane shows its picture
+// field, over a drawable of its own that nothing draws on: its copy is taken from the picture.
+void copyWindow(int n) {
+    const int picture = VIEW3DSTATE.VIEW3DBITMAP;
+    if (n != VIEW3DPANE || !YYBitmapValid(picture)) {
+        IGrSelect(1, n);
+        return copyAreaToClipboard(0.01f, 0.99f);
+    }
+    IGrSelect(2, picture);
+    copyAreaToClipboard(0.01f, 0.99f);
+    IGrSelect(1, n);
+}
+
 }  // namespace
 
 bool pictureCopyCommand(int command, int window) {
     switch (command) {
         case IDM_COPYSCREEN:
             showCopyingNotice();
-            IGrSelect(1, VIEW3DPANE);
-            copyAreaToClipboard(0.01f, 0.99f);
+            copyWindow(VIEW3DPANE);
             return true;
         case IDM_COPYRESULTS:
             showCopyingNotice();
@@ -87,10 +99,7 @@ bool pictureCopyCommand(int command, int window) {
             IGrSelect(3, IDC_HEADCURVEPICTURE);
             copyAreaToClipboard(0.005f, 0.995f);
             return true;
-        case IDM_COPYGRAPH:
-            IGrSelect(1);
-            copyAreaToClipboard(0.01f, 0.99f);
-            return true;
+        case IDM_COPYGRAPH: copyWindow(WindowTable.currentWindow); return true;
         case IDM_COPY3DGRAPH:
             showCopyingNotice();
             openViewer();

@@ -8,7 +8,15 @@
 #include "model/vellisontunit.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
+
+namespace {
+
+constexpr int IDD_CONTOURS = 158, IDC_CONTOURRADIO = 1465;
+constexpr int IDD_HEADCURVES = 143, IDC_AXIALOPTION = 1227;
+
+}  // namespace
 
 void hideDialog(int dialog) {
     WDialogSelect(dialog);
@@ -19,6 +27,22 @@ void hideDialog(int dialog) {
 void refreshInputTree() { shellHooks().LOADVELLISONTINPUTTREEVIEW(); }
 
 void refreshGroundProfile() { PILEGROUNDPROFILE(0); }
+
+void refreshCapContours() {
+    // Ux, Uz, Uy in the order of the buttons.
+    constexpr int kinds[] = {1, 3, 2};
+    WDialogSelect(IDD_CONTOURS);
+    int button = 0, identifier = 0;
+    YYDialogGetRadioButton(IDC_CONTOURRADIO, button, identifier);
+    if (button >= 1 && button <= 3) shellHooks().DRAWPILECAPDISPCONTOURPLOT(kinds[button - 1]);
+}
+
+void refreshHeadCurves() {
+    WDialogSelect(IDD_HEADCURVES);
+    int option = 0, identifier = 0;
+    YYDialogGetRadioButton(IDC_AXIALOPTION, option, identifier);
+    shellHooks().HYCURVESPLOT(option == 1 ? 1 : 2);
+}
 
 void select3DPane() { WindowSelect(VIEW3DPANE); }
 
@@ -37,6 +61,6 @@ void refreshCurrent3DView() {
 
 void checkInputChange() {
     int code = 0;
-    CHECKINPUTBINARYFILECHANGE(DISPLAYFILENAME.trimmed(), code);
+    CHECKINPUTBINARYFILECHANGE(INPUTFILENAME.trimmed(), code);
     RESETRESULTSTOOLBAR(code);
 }

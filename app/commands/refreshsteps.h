@@ -7,6 +7,12 @@ void hideDialog(int dialog);
 void refreshInputTree();
 // The ground profile of dialog 130 redrawn with no layer highlighted (130 becomes current).
 void refreshGroundProfile();
+// The cap displacement contour of dialog 158 drawn again, of the displacement whose option is
+// on (nothing while none is).
+void refreshCapContours();
+// The pile-head curves of dialog 143 drawn again for the pile chosen and the option on (the
+// torsion curve while the axial option is off).
+void refreshHeadCurves();
 // The 3D pane made the current window.
 void select3DPane();
 // The 3D view of the undeformed model built and shown.

@@ -10,9 +10,11 @@
 #include "app/commands/resultsplotpicture.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
+#include "input/inputstate.h"
 #include "input/load/pycurveoutput.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
+#include "results/plots/pscurvesplot.h"
 #include "results/tables/showpscurveresultstable.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/fixedtext.h"
@@ -24,7 +26,7 @@
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/igrselect.h"
-#include "toolkit/output/igrprintimage.h"
+#include "toolkit/output/printredrawnpicture.h"
 #include "toolkit/output/wprintimageoptions.h"
 
 namespace {
@@ -40,16 +42,19 @@ constexpr PictureButton copies[] = {
     {1182, 144, 1181},
 };
 
+// A print draws the picture again for the printer: the routine that fills its bitmap.
 struct PrintButton {
     int button, dialog, field;
     const char* title;
+    int* bitmap;
+    void (*draw)();
 };
-constexpr PrintButton prints[] = {
-    {1184, 140, 1169, "Tarnwik Analysis Results"},
-    {1197, 103, 1200, "P-Y Curve Plot"},
-    {1229, 143, 1221, "Pile Settlement Curve Plot"},
-    {1468, 158, 1317, "Pile Cap Analysis Results"},
-    {1183, 144, 1181, "Pile Settlement Curve Plot"},
+const PrintButton prints[] = {
+    {1184, 140, 1169, "Tarnwik Analysis Results", &RESULTSPLOTBITMAP, redrawResultsPlot},
+    {1197, 103, 1200, "P-Y Curve Plot", &PICTUREBITMAPS.PYCURVEBITMAP, UPDATEPYCURVEPLOT},
+    {1229, 143, 1221, "Pile Settlement Curve Plot", &PICTUREBITMAPS.HEADCURVEBITMAP, refreshHeadCurves},
+    {1468, 158, 1317, "Pile Cap Analysis Results", &PICTUREBITMAPS.CAPCONTOURBITMAP, refreshCapContours},
+    {1183, 144, 1181, "Pile Settlement Curve Plot", &PICTUREBITMAPS.SETTLEMENTBITMAP, LOADPSCURVEDIALOG},
 };
 
 int pileRows() { return std::clamp(PILEN, 0, MAXPILES); }
@@ -154,14 +159,14 @@ const Row* rowOf(const Row (&rows)[N], int button) {
 
 }  // namespace
 
-void printPicture(int dialog, int field, std::string_view title) {
+void printPicture(int dialog, int field, std::string_view title, int bitmap, void (*draw)()) {
     WPrintImageOptions();
     if (WInfoDialog(4) != 1) return;
     WDialogSelect(dialog);
     IGrSelect(3, field);
     IGrArea(AreaLow, AreaLow, AreaHigh, AreaHigh);
     WInfoError(1);
-    IGrPrintImage(std::nullopt, title);
+    printPictureRedrawn(bitmap, draw, std::nullopt, title);
     // The PDF printer asks for its file: cancelled there, nothing is printed and nothing failed.
     if (WInfoDialog(4) == 1) tellFailure("The picture could not be printed.");
     else WInfoError(1);
@@ -177,7 +182,7 @@ bool resultDialogButton(int button) {
         default: break;
     }
     if (const auto* p = rowOf(copies, button)) copyPicture(*p);
-    else if (const auto* p = rowOf(prints, button)) printPicture(p->dialog, p->field, p->title);
+    else if (const auto* p = rowOf(prints, button)) printPicture(p->dialog, p->field, p->title, *p->bitmap, p->draw);
     else if (const auto* c = rowOf(checkColumns, button)) setCheckColumn(*c);
     else if (const auto* e = rowOf(exports, button)) exportGrid(*e);
     else {

@@ -8,7 +8,8 @@
 // A push button by its control id; false for a button these dialogs do not have.
 bool resultDialogButton(int button);
 
-// Prints a picture field after the user has set up the printing device: its graphics area
-// 0.01 to 0.99 as a bit image under the title. A cancelled set-up prints nothing; a failed print
-// is told.
-void printPicture(int dialog, int field, std::string_view title);
+// Prints a picture field after the user has set up the printing device, under the title: on the
+// system printer `draw` draws the picture of memory `bitmap` again onto the page, its
+// proportions kept; into the bit-image files the field's graphics area 0.01 to 0.99 goes. A
+// cancelled set-up prints nothing; a failed print is told.
+void printPicture(int dialog, int field, std::string_view title, int bitmap, void (*draw)());

@@ -100,6 +100,16 @@ void openSinglePileResultsPlot() { openResultsPlot(1, 0, [] { shellHooks().OPENR
 
 void updateResultsPlot() { drawResultsPlot(chosenQuantity(), false); }
 
+void redrawResultsPlot() {
+    if (RESULTSPLOTBITMAP <= 0) return;
+    const int quantity = chosenQuantity();
+    IGrSelect(2, RESULTSPLOTBITMAP);
+    shellHooks().RESULTSPLOT(quantity);
+    WDialogSelect(DialogId);
+    IGrSelect(3, Picture);
+    WBitmapPut(RESULTSPLOTBITMAP, 2, 0);
+}
+
 void toggleResultsValues() {
     WDialogSelect(DialogId);
     ISIZE = 1 - ISIZE;

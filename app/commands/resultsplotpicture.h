@@ -22,5 +22,9 @@ void openSinglePileResultsPlot();
 // "Update Plot" (1321): the quantity whose radio button is on, drawn again for the ticked piles.
 void updateResultsPlot();
 
+// The plot of the quantity whose radio button is on drawn again into its bitmap as it is (not
+// made anew), and into the picture; nothing without the bitmap.
+void redrawResultsPlot();
+
 // "Display Results >>" (1189): the value grid shown beside the plot, or hidden again.
 void toggleResultsValues();

@@ -21,15 +21,17 @@
 
 void startNewProject() {
     hideDialog(IDD_START);
-    if (!OPENDEFAULTWINDOWINPUT(1, INPUTFILENAME)) showStartDialog();
+    if (!OPENDEFAULTWINDOWINPUT(1)) showStartDialog();
 }
 
 void startOpenProject() {
-    vl::FixedText<256> chosen;
+    // After New the question was asked already; this one finds nothing to lose.
+    if (!saveChangesFirst()) return;
+    PathText chosen;
     if (!askProjectName(false, "Load Input File for Analysis", chosen)) return;
     if (!IOsFileExists(chosen.trimmed())) return;
     hideDialog(IDD_START);
-    if (!openProjectFile(chosen)) showStartDialog();
+    if (!openProjectFile(chosen.trimmed())) showStartDialog();
 }
 
 void pushButtonDispatch(MessageRecordType& record) {

@@ -15,10 +15,14 @@ void changeView(const std::function<void()>& change) {
     shellHooks().VELLISONT3DVIEW();
 }
 
-void zoomView(float steps) {
+void zoomView(float steps) { zoomView(steps, {VIEW3DSTATE.EYEDISTANCEMIN, VIEW3DSTATE.EYEDISTANCEMAX}); }
+
+void zoomView(float steps, ZoomLimits limits) {
     VIEW3DSTATE_T& v = VIEW3DSTATE;
-    const float D = v.EYEDISTANCE + steps * v.ZOOMSTEP;
-    // Each way only its own limit: a step towards the range from outside it still counts.
-    v.EYEDISTANCE = steps < 0 ? std::max(D, v.EYEDISTANCEMIN) : std::min(D, v.EYEDISTANCEMAX);
+    const float E = v.EYEDISTANCE, D = E + steps * v.ZOOMSTEP;
+    // Each way only its own limit: a step towards the range from outside it still counts. Past
+    // its limit a step stays where it is rather than jump back the other way (an opening may put
+    // the eye farther than the keys go).
+    v.EYEDISTANCE = steps < 0 ? std::min(E, std::max(D, limits.nearest)) : std::max(E, std::min(D, limits.farthest));
     shellHooks().VELLISONT3DVIEW();
 }

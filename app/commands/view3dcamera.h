@@ -9,6 +9,16 @@
 // model matrix made current again, and the view shown.
 void changeView(const std::function<void()>& change);
 
+// The nearest and farthest eye distance a zoom may reach.
+struct ZoomLimits {
+    float nearest, farthest;
+};
+// The Page Up and Page Down keys, and the wheel over the picture, have fixed limits; the Zoom
+// In and Out commands those the opening of the project set.
+constexpr ZoomLimits kKeyZoomLimits{10.0f, 200.0f}, kWheelZoomLimits{10.0f, 1000.0f};
+
 // The eye `steps` zoom steps nearer (negative) or farther (positive), never nearer than the
-// view's nearest nor farther than its farthest eye distance, and the view shown.
+// nearest nor farther than the farthest limit (an eye already past the limit stays), and the view
+// shown. Without limits: the view's own nearest and farthest eye distance.
 void zoomView(float steps);
+void zoomView(float steps, ZoomLimits limits);

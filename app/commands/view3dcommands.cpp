@@ -14,6 +14,7 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenusetstate.h"
 #include "toolkit/graphics3d/w3dtransform.h"
+#include "view3d/calculatepile3dnodexyz.h"
 
 namespace {
 
@@ -44,8 +45,9 @@ struct Move {
     float x, y;
 };
 constexpr float kMoveStep = 0.003f;
+constexpr int kMoveRight = 40130;
 constexpr Move moves[] = {
-    {40115, 0, kMoveStep}, {40132, 0, -kMoveStep}, {40128, kMoveStep, 0}, {40130, -kMoveStep, 0}};
+    {40115, 0, kMoveStep}, {40132, 0, -kMoveStep}, {40128, kMoveStep, 0}, {kMoveRight, -kMoveStep, 0}};
 
 constexpr int IDM_VIEWSETTINGS = 40066, IDM_VIEWCONTROL = 40080, IDM_RESETVIEW = 40086;
 constexpr int IDM_ZOOMIN = 40135, IDM_ZOOMOUT = 40133;
@@ -88,6 +90,8 @@ void showPreset(const Preset& p) {
 
 void move(const Move& m) {
     const float s = VIEW3DSTATE.EYEDISTANCE;
+    // The annotated copy of the view follows Move Right, by three mean pile widths a step.
+    if (m.command == kMoveRight) VIEW3DSTATE.TARGETSHIFTX -= static_cast<float>(3.0 * AVERAGEPILEDIAMETER);
     changeView([&] { W3dTranslate(m.x * s, m.y * s, 0.0f); });
 }
 

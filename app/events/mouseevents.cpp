@@ -10,6 +10,7 @@
 #include "input/soil/soillayerdialog.h"
 #include "input/soil/soillayernumberfromclick.h"
 #include "model/view3dstate.h"
+#include "results/plots/drawpilelayoutresultsdisplay.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/winfowindow.h"
@@ -35,7 +36,8 @@ int IXSTART = 0, IYSTART = 0;
 
 void pickResultsPile(const MessageRecordType& r) {
     int K = 0;
-    PILENUMBERFROMCLICK(r.unitX, r.unitY, K);
+    if (float x = 0, y = 0; planPointOfPixel(resultsPlanPicture(), r.pixelX, r.pixelY, x, y))
+        PILENUMBERFROMCLICK(x, y, K);
     RESULTSPILENUM = K;
     if (K != 0) shellHooks().DISPLAYPILECAPRESULTS(K);
     shellHooks().DRAWPILELAYOUTRESULTSDISPLAY(K);
@@ -45,7 +47,8 @@ void pickResultsPile(const MessageRecordType& r) {
 }
 
 // The pan of a drag step: a third of the eye distance across the pane's full width, and
-// vertically as much per pixel, scaled by the pane's proportions.
+// vertically as much per pixel, scaled by the pane's proportions. The model follows the pointer:
+// a view moved up the picture shows the model lower, and pixel rows count downwards.
 void pan(int IXPOS, int IYPOS) {
     IGrSelect(1, VIEW3DPANE);
     const int IWINW = WInfoDrawable(4), IWINH = WInfoDrawable(5);
@@ -53,7 +56,7 @@ void pan(int IXPOS, int IYPOS) {
     const float ARAT = static_cast<float>(IWINW) / static_cast<float>(IWINH);
     const float third = VIEW3DSTATE.EYEDISTANCE / 3.0f;
     const float XSTEP = third * static_cast<float>(IXSTART - IXPOS) / static_cast<float>(IWINW);
-    const float YSTEP = third * static_cast<float>(IYSTART - IYPOS) / static_cast<float>(IWINH) / ARAT;
+    const float YSTEP = third * static_cast<float>(IYPOS - IYSTART) / static_cast<float>(IWINH) / ARAT;
     W3dTranslate(XSTEP, YSTEP, 0.0f);
 }
 
@@ -123,8 +126,8 @@ void mouseDown(MessageRecordType& record) {
             IXSTART = record.pixelX;
             IYSTART = record.pixelY;
             break;
-        case kWheelForward: zoomView(-kWheelSteps); break;
-        case kWheelBack: zoomView(kWheelSteps); break;
+        case kWheelForward: zoomView(-kWheelSteps, kWheelZoomLimits); break;
+        case kWheelBack: zoomView(kWheelSteps, kWheelZoomLimits); break;
         default: break;
     }
 }
@@ -132,7 +135,9 @@ void mouseDown(MessageRecordType& record) {
 void mouseUp(MessageRecordType& record) {
     if (record.value1 == kLeft) return WMessageEnable(MouseMove, 0);
     if (record.value1 != kRight) return;
-    if (record.value3 == 0) return contextMenuOfPane(record);
+    // The bare main window of no project (after New, or before the start dialog's choice)
+    // offers no commands.
+    if (record.value3 == 0 && !INPUTFILENAME.trimmed().empty()) return contextMenuOfPane(record);
     if (record.value4 == IDC_VIEW3DPICTURE) return contextMenuOfField(record, IDD_VIEW3D, IDR_VIEW3DMENU);
     if (record.value4 == IDC_HEADCURVEPICTURE) return contextMenuOfField(record, IDD_HEADCURVES, IDR_HEADCURVEMENU);
 }
@@ -148,7 +153,7 @@ void doubleClick(MessageRecordType& record) {
     switch (record.win) {
         case IDD_PROFILE: openLayerOfProfile(record); break;
         case IDD_LAYOUT:
-            pileLayoutPlanClicked(record.unitX, record.unitY);
+            pileLayoutPlanClicked(record.pixelX, record.pixelY);
             LAYOUTPILE = CURRENTITEMNUM;
             break;
         default: break;

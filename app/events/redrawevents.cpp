@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int IDD_PROFILE = 130, IDD_CONTOURS = 158;
+constexpr int IDD_PROFILE = 130;
 constexpr int IDC_PROFILEPICTURE = 1369, IDC_CONTOURPICTURE = 1317, IDC_SECTIONPICTURE = 1140;
-constexpr int IDC_QUANTITYRADIO = 1175, IDC_CONTOURRADIO = 1465;
+constexpr int IDC_QUANTITYRADIO = 1175;
 constexpr int kResultQuantities = 13;
 
 // The ground profile in a fresh bitmap of the field's present size.
@@ -58,15 +58,6 @@ void resultsPlot(const MessageRecordType&) {
     if (quantity >= 1 && quantity <= kResultQuantities) replotResults(quantity);
 }
 
-// The contour of the displacement whose button is on: Ux, Uz, Uy in the buttons' order.
-void capContours(const MessageRecordType&) {
-    constexpr int kinds[] = {1, 3, 2};
-    WDialogSelect(IDD_CONTOURS);
-    int button = 0;
-    WDialogGetRadioButton(IDC_CONTOURRADIO, &button);
-    if (button >= 1 && button <= 3) shellHooks().DRAWPILECAPDISPCONTOURPLOT(kinds[button - 1]);
-}
-
 void sectionDrawing() {
     if (const int n = section::chosenSection(section::SectionPropertyPanel)) drawSectionSketch(STSECTION(n));
 }
@@ -88,7 +79,7 @@ const PictureRedraw pictures[] = {
     {resultsdialog::Picture, resultsPlot, true},
     {1200, [](const MessageRecordType&) { UPDATEPYCURVEPLOT(); }, false},
     {1221, [](const MessageRecordType&) { shellHooks().LOADHYCURVEDIALOG(); }, false},
-    {IDC_CONTOURPICTURE, capContours, false},
+    {IDC_CONTOURPICTURE, [](const MessageRecordType&) { refreshCapContours(); }, false},
     {1518, view3D, true},
 };
 

@@ -1,11 +1,11 @@
 #include "app/projectdialogs/titleinfo.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/resid.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
-#include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
@@ -28,9 +28,9 @@ void LOADTITLEINFO() {
     WDialogPutString(ENGINEERFIELD, DESIGNENGINEER.view());
     WDialogPutString(DESCRIPTIONFIELD, PROJECTDESCRIPTION.view());
     WDialogPutString(CLIENTFIELD, CLIENTNAME.view());
-    char directory[256];
-    IOsDirName(directory);
-    WDialogPutString(FILEPATHFIELD, {directory, sizeof directory});
+    // The project's own folder: a file dialog elsewhere may have moved the working directory.
+    const std::string path = INPUTFILENAME.trimmed();
+    WDialogPutString(FILEPATHFIELD, path.substr(0, std::max<std::size_t>(path.rfind('/'), 1)));
     WDialogPutString(FILENAMEFIELD, DISPLAYFILENAME.view());
 }
 

@@ -152,6 +152,11 @@ void piles(const PlanHeads& h, float RADIUS, int NUM) {
 
 }  // namespace
 
+PlanPicture& layoutPlanPicture() {
+    static PlanPicture shown;
+    return shown;
+}
+
 int pilePictureBitmap() {
     if (PILEPICTUREBITMAP > 0) return PILEPICTUREBITMAP;
     WDialogLoad(LayoutPlotDialog);
@@ -172,6 +177,7 @@ void DRAWPILELAYOUT(const int& NUM) {
     IGrArea(0, 0, 1, 1);
     IGrAreaClear();
     IGrUnits(g.XMINGR, g.ZMINGR, g.XMAXGR, g.ZMAXGR);
+    layoutPlanPicture() = {g.XMINGR, g.ZMINGR, g.XMAXGR, g.ZMAXGR, WInfoDrawable(4), WInfoDrawable(5)};
     paletteLine(0);
     closedLine(g.XMINGR, g.ZMINGR, g.XMAXGR, g.ZMAXGR);
     if (PILEN >= 1) {

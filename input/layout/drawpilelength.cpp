@@ -49,6 +49,7 @@ void DRAWPILELENGTH() {
     const int bitmap = pilePictureBitmap();
     WDialogLoad(PileLayoutDialog);
     IGrSelect(2, bitmap);
+    layoutPlanPicture() = {};
     IGrArea(0, 0, 1, 1);
     IGrAreaClear();
     IGrUnits(XMINGR, YMINGR, XMAXGR, YMAXGR);
@@ -116,7 +117,7 @@ void DRAWPILELENGTH() {
     dot(-22 * DX, PTOP);
     dot(-22 * DX, PTOE);
 
-    palette(actionRed);
+    // The dimension texts in the grey of their lines.
     IGrTextAttributes(std::nullopt, 90.0f);
     IGrTextOut(-24 * DX, 0, "Pile Length, L");
     IGrTextAttributes(std::nullopt, 0.0f);

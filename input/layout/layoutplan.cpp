@@ -83,9 +83,3 @@ std::optional<PlanPoint> batterLineEnd(float x1, float y1, float radius, double 
     if (!(DELTA > 0.001f)) return std::nullopt;
     return end;
 }
-
-float pickRadius(std::span<const double> x, double D) {
-    const auto [lo, hi] = extent(x);
-    const float XMIN = lo - static_cast<float>(2 * D), XMAX = hi + static_cast<float>(2 * D);
-    return 0.45f * ((XMAX - XMIN) / 10);
-}

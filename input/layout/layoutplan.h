@@ -1,5 +1,5 @@
 #pragma once
-// The geometry of the layout plan of dialog 133 and of the pick on a plan, apart from drawing:
+// The geometry of the layout plan of dialog 133 and of the symbols on a plan, apart from drawing:
 // plan coordinates (X to the right, Z negated so that +Z points down the picture), the cap
 // rectangle rounded out to half metres and made symmetric about the origin, the graph range
 // around it, the tick steps, the symbol size and the batter lines. Single precision where the
@@ -41,6 +41,3 @@ struct PlanPoint {
     float x, y;
 };
 std::optional<PlanPoint> batterLineEnd(float x1, float y1, float radius, double xb, double zb);
-
-// The radius within which a click picks a head: 0.045 times the X extent of the heads plus 4 D.
-float pickRadius(std::span<const double> x, double D);

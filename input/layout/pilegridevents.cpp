@@ -52,14 +52,15 @@ bool wizardButton(int button) {
             LOADPILELAYOUTSPACING(SPACINGDIRECTION);
             show(SpacingDialog);
             return true;
+        // A refused layout keeps the wizard open with what was typed, to be mended.
         case WizardOkButton:
+            if (!SAVEWIZARDPILELAYOUTINPUT()) return true;
             hide(LayoutWizardDialog);
-            SAVEWIZARDPILELAYOUTINPUT();
             LOADPILEPOSLIST();
             return true;
         case CloseRequest:
+            if (!SAVEWIZARDPILELAYOUTINPUT()) return true;
             hide(LayoutWizardDialog);
-            SAVEWIZARDPILELAYOUTINPUT();
             // The list first: the plot marks the pile chosen there.
             LOADPILEPOSLIST();
             showLayoutPlot();

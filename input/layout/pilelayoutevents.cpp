@@ -108,9 +108,9 @@ bool pileLayoutFieldChanged(int dialog, int field) {
     return field == SectionMenu && dialog == PilePositionDialog;
 }
 
-void pileLayoutPlanClicked(float x, float y) {
+void pileLayoutPlanClicked(int px, int py) {
     int NUM = 0;
-    PILENUMBERFROMCLICK(x, y, NUM);
+    if (float x = 0, y = 0; planPointOfPixel(layoutPlanPicture(), px, py, x, y)) PILENUMBERFROMCLICK(x, y, NUM);
     CURRENTITEMNUM = NUM;
     if (NUM == 0) return;
     DISPLAYPILELENGTH(NUM);

@@ -12,10 +12,11 @@ bool pileLayoutButton(int dialog, int button);
 // reaction.
 bool pileLayoutFieldChanged(int dialog, int field);
 
-// A double click on the plan of dialog 133 at (x, y), in the plan's units: the pile there
-// becomes CURRENTITEMNUM (0 when there is none) and, when there is one, dialog 133 shows it and
-// the plan is drawn again with it marked.
-void pileLayoutPlanClicked(float x, float y);
+// A double click on pixel (px, py) of picture 1141 of dialog 133, rows from the top: the pile
+// under it on the plan as drawn becomes CURRENTITEMNUM (0 when there is none, or when the
+// picture shows the sketch) and, when there is one, dialog 133 shows it and the plan is drawn
+// again with it marked.
+void pileLayoutPlanClicked(int px, int py);
 
 // "Display" and "Show Pile Layout" (1524) and the command "Display Pile Layout": the layout plot
 // dialog 185 shown modeless and drawn.

@@ -118,16 +118,17 @@ void SAVEPILELAYOUTSPACING() {
     for (int i = 1; i <= rows; ++i) readGridNumber(SpacingGrid, 3, i, (*t.spacings)(i));
 }
 
-void SAVEWIZARDPILELAYOUTINPUT() {
+bool SAVEWIZARDPILELAYOUTINPUT() {
     const int kind = storeCounts();
     double length = 0;
     const bool hasLength = readNumberField(WizardLength, length);
     int section = chosenItemNumber(WizardSectionMenu);
     if (section < 1 || section > PILESECNUM) section = 1;
-    if (layoutTooLarge()) return;
+    if (layoutTooLarge()) return false;
     if (!hasLength || length <= 0) {
         WMessageBox(0, 4, 1, "Please enter the pile length.", "Pile Group Layout Input");
-        return;
+        return false;
     }
     CALCULATEVELLISONTLAYOUT(length, section, kind);
+    return true;
 }

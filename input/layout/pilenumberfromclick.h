@@ -1,7 +1,21 @@
 #pragma once
 // The pile under a click on a plan of the layout (dialog 133's plan, the plan of the pile cap
-// results), the position given in plan units: metres, X to the right, global Z negated.
+// results). A click arrives as a pixel of the plan's picture; the plan drawn there last tells
+// the units of that pixel, whatever the toolkit drew after it.
 
-// NUM: the first pile, in number order, whose pick circle holds (X, Y); 0 when none does. The
-// pick radius is the same for every pile and follows from the X extent of the heads alone.
+// Where a plan stands in its picture: its user units over a bitmap of width x height pixels,
+// shown from the picture's corner unstretched; width 0 while the picture shows no plan.
+struct PlanPicture {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    int width = 0, height = 0;
+};
+
+// The plan point at the centre of pixel (px, py) of the picture, rows counted from the top;
+// false while the picture shows no plan or the pixel lies outside it.
+bool planPointOfPixel(const PlanPicture& plan, int px, int py, float& x, float& y);
+
+// NUM: the first pile, in number order, under plan point (X, Y), in metres with X to the right
+// and global Z negated; 0 under none. A pile is under the point inside its symbol as the plans
+// draw it (a square for a rectangular section, else a circle, of the radius both plans give
+// every symbol), or inside its own section where that is larger than the symbol.
 void PILENUMBERFROMCLICK(const float& X, const float& Y, int& NUM);

@@ -36,12 +36,28 @@ std::string i3(int n) {
 
 int rowLimit() { return std::min({d::nodeCount(), GridRows, MAXDISTRILOADROWS}); }
 
-// Delete greys at one row; Add once the rows or the last row's node reach the last node.
-void setButtons() {
+// A loaded table of 50 rows or more, or of as many rows as nodes, takes no further row; one of
+// a single row none fewer. The dialog keeps its states between showings, so loading sets both:
+// a table reset to one row while Add was greyed would otherwise never take a row again.
+void loadedButtons() {
     const int n = d::rowCount();
     WDialogFieldState(DeleteLoad, n < 2 ? Greyed : Enabled);
-    const bool full = n >= rowLimit() || n >= 50 || d::nodeOfRow(n) >= d::nodeCount();
-    WDialogFieldState(AddLoad, full ? Greyed : Enabled);
+    WDialogFieldState(AddLoad, n >= 50 || n >= rowLimit() ? Greyed : Enabled);
+}
+
+// After Add: Add greys once the rows or the new row's node reach the last node. Delete is
+// enabled whenever two rows stand, also when Add greys at the second row.
+void addedButtons(int node) {
+    const int n = d::rowCount();
+    if (n >= rowLimit() || node >= d::nodeCount()) WDialogFieldState(AddLoad, Greyed);
+    if (n >= 2) WDialogFieldState(DeleteLoad, Enabled);
+}
+
+// After Delete: Add by the row count alone, whatever node the last row names.
+void deletedButtons() {
+    const int n = d::rowCount();
+    WDialogFieldState(DeleteLoad, n < 2 ? Greyed : Enabled);
+    WDialogFieldState(AddLoad, n >= rowLimit() ? Greyed : Enabled);
 }
 
 void putRow(int r) {
@@ -67,7 +83,7 @@ void LOADDISTRIBUTEDLOADSTABLE() {
     WDialogLoad(DistributedTable);
     const int rows = d::rowCount();
     if (rows >= 1) WGridRows(DistributedGrid, rows);
-    setButtons();
+    loadedButtons();
     std::vector<std::string> nodes;
     for (int n = 1; n <= d::nodeCount(); ++n) nodes.push_back(i3(n));
     std::vector<int> choices;
@@ -90,7 +106,7 @@ void ADDDISTRIBUTEDLOADS() {
     d::shear(node) = copy ? d::shear(last) : 0.0;
     d::moment(node) = copy ? d::moment(last) : 0.0;
     d::displacement(node) = copy ? d::displacement(last) : 0.0;
-    setButtons();
+    addedButtons(node);
     putRow(DISTRILOADNUM);
     DRAWDISTRIBUTEDLOADS();
 }
@@ -104,7 +120,7 @@ void DELETEDISTRIBUTEDLOADS() {
     WGridDeleteRows(DistributedGrid, r, 1, 1);
     for (int k = r; k <= DISTRILOADNUM; ++k) d::setNodeOfRow(k, DISTRILOADNODEARRAY(k + 1));
     for (int k = 1; k <= DISTRILOADNUM; ++k) WGridLabelRow(DistributedGrid, k, i3(k));
-    setButtons();
+    deletedButtons();
     DRAWDISTRIBUTEDLOADS();
 }
 

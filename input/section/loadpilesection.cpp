@@ -16,6 +16,7 @@ using namespace section;
 namespace {
 
 constexpr int SemiModeless = 3;
+constexpr int SectionIcon = 2053;
 
 std::string title(int n) { return "Define Section - " + std::to_string(n); }
 
@@ -28,7 +29,7 @@ void LOADPILESECTION() {
     if (n == 0) return;
     WDialogLoad(DefineSectionDialog);
     WDialogSelect(DefineSectionDialog);
-    WDialogTitle(title(n));
+    WDialogTitle(title(n), SectionIcon);
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, SemiModeless);
 
     const int code = showSectionMenus(n);

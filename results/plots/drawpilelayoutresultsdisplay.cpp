@@ -58,6 +58,11 @@ void directionLetters(const ResultsLayoutPlan& p) {
     IGrTextOut(0, 0, "o");
 }
 
+bool dark(int colour) {
+    const int red = colour & 0xFF, green = (colour >> 8) & 0xFF, blue = (colour >> 16) & 0xFF;
+    return 299 * red + 587 * green + 114 * blue < 128000;
+}
+
 // Later discs over earlier ones; two heads at one place give a radius of 0, for which the
 // toolkit draws no disc and reports it, and the number still stands there.
 void discs(const PlanHeads& h, float R, int marked) {
@@ -70,14 +75,20 @@ void discs(const PlanHeads& h, float R, int marked) {
         rgbLine(IGrRGB(191, 0, 191), 1);
         IGrFillPattern(0);
         IGrCircle(x, y, R);
-        paletteColour(TEXTRED);
+        // The marked disc has the piles' colour: on a dark one the number is written in white.
+        if (i == marked && dark(PILECOLOR)) rgbColour(IGrRGB(255, 255, 255));
+        else paletteColour(TEXTRED);
         WGrTextFont(100, 1, 0.02244f, 0.14214f, "Arial");
         IGrTextAttributes(1, 0.0f, 0, 1);
         IGrTextInteger(x, y, i);
     }
 }
 
+PlanPicture shownPlan;
+
 }  // namespace
+
+const PlanPicture& resultsPlanPicture() { return shownPlan; }
 
 ResultsLayoutPlan resultsLayoutPlan(const std::vector<double>& x, const std::vector<double>& z, double D) {
     const double margin = 1.5 * D;
@@ -114,6 +125,7 @@ void DRAWPILELAYOUTRESULTSDISPLAY(const int& pile) {
     IGrArea(0, 0, 1, 1);
     IGrAreaClear();
     IGrUnits(p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR);
+    shownPlan = {p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR, WInfoDrawable(4), WInfoDrawable(5)};
     plotframe::border({.XMINGR = p.XMINGR, .XMAXGR = p.XMAXGR, .YMINGR = p.ZMINGR, .YMAXGR = p.ZMAXGR});
     arrows(p);
     capOutline(p.XMIN, p.ZMIN, p.XMAX, p.ZMAX, IGrRGB(0, 0, 160), 2);

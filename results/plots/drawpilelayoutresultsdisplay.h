@@ -4,12 +4,15 @@
 // the X and Z arrows at the origin.
 #include <vector>
 
+#include "input/layout/pilenumberfromclick.h"
+
 // Draws the plan with the pile marked (0 or any number outside 1..PILEN: none) into the shell's
 // bitmap CAPRESULTBITMAP and copies it into picture 1276 of dialog 156, which it loads when
-// needed and leaves current. The plan's units stay in force, X to the right and -Z up, so that
-// the shell can pick a pile by the position of a click. Without piles or without the bitmap
-// nothing is drawn.
+// needed and leaves current. Without piles or without the bitmap nothing is drawn.
 void DRAWPILELAYOUTRESULTSDISPLAY(const int& pile);
+
+// Where the plan stands in picture 1276, for a click on it: X to the right and -Z up.
+const PlanPicture& resultsPlanPicture();
 
 // The plan's rectangles: the cap outline, its extents moved out to half metres (not made
 // symmetric), and the unit window 7.5 % wider on each side; DX and DY size the arrows.

@@ -16,10 +16,13 @@ void LOADHYCURVEDIALOG() {
     const std::vector<std::string> PILEARRAY = pileMenuItems();
     WDialogLoad(DialogId);
     WDialogSelect(DialogId);
-    // Read before anything else changes the dialog. With no option on the toolkit reports the
-    // group undefined, and the torsion curve is drawn.
-    int ISET = 0;
-    WDialogGetRadioButton(AxialOption, &ISET);
+    // Read before anything else changes the dialog. With no option on yet (a fresh dialog) the
+    // torsion curve is drawn, and its option is put on to say so.
+    int ISET = 0, identifier = 0;
+    if (YYDialogGetRadioButton(AxialOption, ISET, identifier) != 0 || (ISET != 1 && ISET != 2)) {
+        WDialogPutRadioButton(TorsionOption);
+        ISET = 2;
+    }
     WDialogPutMenu(PileMenu, PILEARRAY, static_cast<int>(PILEARRAY.size()), 1);
     WDialogFieldState(HiddenOption, 3);
     HYCURVESPLOT(ISET == 1 ? 1 : 2);

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int TableDialog = 142, TableGrid = 1201, TableIcon = 2032;
 constexpr int ColumnWidth = 85;
+// The first points of a curve lie hundredths of a millimetre apart: displacements in three
+// significant digits, whatever their size, so that no two points read alike.
+constexpr const char* YFormat = "(ES10.3)";
 
 }  // namespace
 
@@ -28,7 +31,8 @@ void SHOWPYCURVERESULTSTABLE() {
 
     const int N = std::clamp(PYPLOTNODENUM, 0, MAXPYPLOTNODES);
     const int NCOLS = 2 * N;
-    // Every column after the first takes the second template column, "(F10.2)".
+    // Every column after the first takes the second template column, "(F10.2)"; the
+    // displacements are written in a format of their own.
     std::vector<int> ICOLS(static_cast<std::size_t>(NCOLS), 2), WCOLS(ICOLS.size(), ColumnWidth);
     if (NCOLS > 0) ICOLS[0] = 1;
     WDialogLoad(TableDialog);
@@ -45,7 +49,7 @@ void SHOWPYCURVERESULTSTABLE() {
         WGridColourColumn(TableGrid, 2 * k - 1, -1, IGrRGB(236, 232, 156));
         WGridColourColumn(TableGrid, 2 * k, -1, IGrRGB(97, 245, 139));
         for (int J = 1; J <= PYCURVEPOINTS; ++J) {
-            WGridPutCellDouble(TableGrid, 2 * k - 1, J, PYDISPG(J, n) * 1000);
+            WGridPutCellDouble(TableGrid, 2 * k - 1, J, PYDISPG(J, n) * 1000, YFormat);
             WGridPutCellDouble(TableGrid, 2 * k, J, PYPUG(J, n));
         }
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/codesets.h"
 #include "model/inputpara.h"
 #include "model/projectfile.h"
 #include "solver/group/calculatepmallpiles.h"
@@ -11,6 +12,12 @@
 namespace {
 
 std::string num(double v) { return vl::shortestText(v); }
+
+std::string twoDecimals(double v) {
+    std::string text = vl::formatReal(v, "(F12.2)").value_or(num(v));
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
 
 // atand(1), with room for the rounding of an angle computed from a batter of 1.
 constexpr double MAXBATTERANGLE = 45.0 + 1e-9;
@@ -48,7 +55,10 @@ bool checkModelForAnalysis(std::string& message) {
 
     for (int s = 1; s <= PILESECNUM; ++s) {
         const std::string which = "Section " + std::to_string(s);
-        // Installation type 1 is driven; any other is bored.
+        // The codes the project files take, so that a model analysed can be saved and read again.
+        if (PTSECTION(s) != DRIVENPILE && PTSECTION(s) != BOREDPILE)
+            return fail(which + " has the unknown installation type " + std::to_string(PTSECTION(s)) +
+                        "; it must be 1 (driven) or 2 (bored).");
         if (STSECTION(s) < 1 || STSECTION(s) > 8) return fail(which + " has an unknown shape.");
         const double positive[] = {PILEDXSECTION(s), PILEDZSECTION(s), PILEESECTION(s), PILEIXXSECTION(s),
                                    PILEIZZSECTION(s)};
@@ -69,10 +79,11 @@ bool checkModelForAnalysis(std::string& message) {
         if (!(PILELG(i) > 0) || !std::isfinite(PILELG(i))) return fail(which + " has a length of " + num(PILELG(i)) + "; it must be positive.");
         for (double v : {PILEXG(i), PILEZG(i), PILEALPHAG(i), PILEBETAG(i), PMXC(i), PMZC(i)})
             if (!std::isfinite(v)) return fail(which + " has a position, batter or multiplier that is not a number.");
-        // The pile input takes batters of -1 to 1: angles of at most 45 degrees either way.
+        // The pile input takes batters of -1 to 1: angles of at most 45 degrees either way. The
+        // angle is told with the sign of the batter as the engineer entered it.
         for (double angle : {PILEALPHAG(i), PILEBETAG(i)})
             if (std::fabs(angle) > MAXBATTERANGLE)
-                return fail(which + " has a batter angle of " + num(angle) +
+                return fail(which + " has a batter angle of " + twoDecimals(-angle) +
                             " degrees; it must lie within -45 and 45.");
         if (PMOPTION == USERPMULTIPLIERS && (PMXC(i) < 0 || PMZC(i) < 0))
             return fail(which + " has a negative p-multiplier; a p-multiplier must not be negative.");

@@ -5,7 +5,8 @@
 
 #include "model/calculatetotalvellisontforce.h"
 #include "model/inputpara.h"
-#include "model/saveinputbinaryfile.h"
+#include "model/saveprojectfiles.h"
+#include "model/verifyinputfile.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "soil/engineprogress.h"
@@ -143,6 +144,10 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
 
     if (!checkModelForAnalysis(outcome.message)) {
         outcome.flag = FLAGMODELREFUSED;
+    } else if (const int finding = verifyGroupSoilInput(); finding != 0) {
+        // A profile the piles cannot stand in is told in its own words, before any solve.
+        outcome.inputCheck = finding;
+        outcome.flag = FLAGMODELREFUSED;
     } else {
         auto work = std::make_unique<GroupWorkArrays>();
         GroupWorkArrays& run = *work;
@@ -161,10 +166,11 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
     }
     FLAGGRP = outcome.flag;
     setRunState(outcome.flag);
-    DISPLAYSUMMARYINFOGRP(20, outcome.flag);
+    DISPLAYSUMMARYINFOGRP(outcome.inputCheck, outcome.flag);
 
-    // Every run ends by writing the project file; it holds the results only after a success.
-    outcome.save = SAVEINPUTBINARYFILE(DISPLAYFILENAME.trimmed());
+    // Every run ends by writing the project file (with its companion); it holds the results only
+    // after a success.
+    outcome.save = saveProjectFiles(INPUTFILENAME.trimmed());
     return outcome;
 }
 

@@ -2,18 +2,19 @@
 // One complete analysis of the model in memory: the model is checked and copied into the run's
 // work arrays, the load cases are reduced to their resultant on the cap, the group solver finds
 // the cap displacement, every result is stored in the result data with RESULTSFLAG,
-// RESULTSDISPLAY and VIEW3DQUANTITY, and the project file is written under DISPLAYFILENAME (the
-// project's full path, which a change of working directory cannot move). No window is touched: the
-// program shows the outcome and switches its commands afterwards.
+// RESULTSDISPLAY and VIEW3DQUANTITY, and the project file is written with its companion under
+// INPUTFILENAME (the project's absolute path, which a change of working directory cannot move). No
+// window is touched: the program shows the outcome and switches its commands afterwards.
 #include <string>
 
-#include "toolkit/base/filestatus.h"
+#include "model/saveprojectfiles.h"
 #include "solver/group/groupengine.h"
 
 struct AnalysisOutcome {
     int flag = 0;         // the FLAGGRP code
+    int inputCheck = 20;  // the soil-input finding 21 to 28 that refused the run; 20 none
     std::string message;  // what failed, for the outcomes that name a pile or a model fault
-    FileStatus save;      // the project file written after the run
+    ProjectFilesSaved save;  // the project file and its companion written after the run
 };
 
 // The run on the given piles (the analysis uses PileGroupEngine; tests pass stand-ins).

@@ -49,6 +49,10 @@ protected:
         Shell::TearDown();
     }
     static std::string title() { return WindowTable.frame(0)->title(); }
+    static std::string fileBytes(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
     static std::string jobNumberIn(const std::string& file) {
         ProjectFileData data;
         EXPECT_TRUE(readProjectFile(file, data).ok) << file;
@@ -182,19 +186,21 @@ TEST_F(Commands, AToolbarButtonDoesWhatItsMenuEntryDoes) {
 }
 
 // ------------------------------------------------------------------------------------------------
-// New
+// The question about unsaved changes, asked by New, Open, a recent file and Exit alike
 
-TEST_F(Commands, NewWritesTheProjectAndShowsTheStartDialogOverAPlainWindow) {
-    JOBNUMBER = "J-7";
+TEST_F(Commands, NewWithAnUnchangedModelShowsTheStartDialogOverAPlainWindow) {
+    const std::string bytes = fileBytes("small.grp");
     command(40041);
-    EXPECT_EQ(jobNumberIn("small.grp"), "J-7");
-    EXPECT_FALSE(fs::exists("small.DAT"));
+    EXPECT_TRUE(harness::answers().asked().empty());
+    EXPECT_EQ(fileBytes("small.grp"), bytes);
     WindowSelect(0);
     EXPECT_EQ(WInfoWindow(10), KindPlain);
     EXPECT_EQ(title(), "Vellisont 2");
     EXPECT_TRUE(startDialogShown());
     EXPECT_EQ(INPUTSTEP, 10);
-    EXPECT_EQ(RECENTFILES(1).trimmed(), "small.grp");
+    EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/small.grp");
+    // No project is open: nothing is asked again, whatever the model in memory.
+    EXPECT_TRUE(INPUTFILENAME.trimmed().empty());
 
     // "Start a new project" builds the main window again around a new project.
     button(1148);
@@ -204,16 +210,86 @@ TEST_F(Commands, NewWritesTheProjectAndShowsTheStartDialogOverAPlainWindow) {
     EXPECT_TRUE(fs::exists("NewFile.grp"));
 }
 
-TEST_F(Commands, ANewThatCannotSaveTheProjectStopsAndKeepsIt) {
-    INPUTFILENAME = here + "/gone/small.grp";
-    harness::answers().answerMessageBox(plat::ButtonOk);
-    const std::string before = title();
-    command(40041);
-    EXPECT_EQ(harness::answers().asked().size(), 1u);
-    EXPECT_EQ(title(), before);
-    WindowSelect(0);
-    EXPECT_EQ(WInfoWindow(10), KindSplit);
-    EXPECT_FALSE(startDialogShown());
+// Each command that would drop the model asks first; each answer does what it says to the files
+// (bytes compared) and to the program.
+TEST_F(Commands, EveryCommandThatDropsTheModelAsksAndDoesWhatTheAnswerSays) {
+    writeProject("other.grp");
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+        std::function<bool()> wentOn;  // the command did its work
+    };
+    const auto openedOther = [&] { return INPUTFILENAME.trimmed() == here + "/other.grp"; };
+    const Command commands[] = {
+        {"New", [] { command(40041); }, [] { return startDialogShown(); }},
+        {"Open", [&] { harness::answers().answerFile(here + "/other.grp"); command(40039); }, openedOther},
+        {"Open button", [&] { harness::answers().answerFile(here + "/other.grp"); command(40118); }, openedOther},
+        {"recent file",
+         [&] {
+             PUTRECENTFILETOREGISTRY(here + "/other.grp");
+             PUTRECENTFILETOREGISTRY(here + "/small.grp");
+             GETRECENTFILETOREGISTRY();
+             command(40011);
+         },
+         openedOther},
+        {"Exit", [&] { exitEnds(); }, [] { return true; }},
+    };
+    struct Answer {
+        int button;
+        bool goesOn, saved;
+    };
+    const Answer answers[] = {{plat::ButtonCancel, false, false}, {plat::ButtonNo, true, false}, {plat::ButtonYes, true, true}};
+    for (const Command& c : commands)
+        for (const Answer& a : answers) {
+            writeProject("small.grp");
+            fs::remove("small.DAT");
+            start({"small.grp"});
+            const std::string before = fileBytes("small.grp"), job = jobNumberIn("small.grp");
+            JOBNUMBER = "J-9";
+            harness::answers().clear();
+            harness::answers().answerMessageBox(a.button);
+            if (c.name == std::string("Exit")) {
+                EXPECT_EQ(exitEnds(), a.goesOn) << c.name << " " << a.button;
+            } else {
+                c.run();
+                EXPECT_EQ(c.wentOn(), a.goesOn) << c.name << " " << a.button;
+            }
+            ASSERT_FALSE(harness::answers().asked().empty()) << c.name;
+            EXPECT_EQ(harness::answers().asked().front().text, "Save changes to " + here + "/small.grp?") << c.name;
+            EXPECT_EQ(jobNumberIn("small.grp"), a.saved ? "J-9" : job) << c.name << " " << a.button;
+            if (!a.saved) {
+                EXPECT_EQ(fileBytes("small.grp"), before) << c.name << " " << a.button;
+            }
+            // The companion goes with a written project file, and only then.
+            EXPECT_EQ(fs::exists("small.DAT"), a.saved) << c.name << " " << a.button;
+            if (!a.goesOn) {
+                EXPECT_EQ(title(), "Vellisont 2  -  [" + here + "/small.grp]") << c.name;
+            }
+            if (startDialogShown()) {
+                WDialogSelect(139);
+                WDialogHide();
+            }
+        }
+}
+
+TEST_F(Commands, ACommandWhoseSaveFailsStopsAndKeepsTheProject) {
+    for (int id : {40041, 40039, 40001}) {
+        INPUTFILENAME = here + "/gone/small.grp";
+        harness::answers().clear();
+        harness::answers().answerMessageBox(plat::ButtonYes);
+        harness::answers().answerMessageBox(plat::ButtonOk);
+        if (id == 40001) {
+            EXPECT_FALSE(exitEnds());
+        } else {
+            command(id);
+        }
+        ASSERT_EQ(harness::answers().asked().size(), 2u) << id;
+        EXPECT_EQ(harness::answers().asked().back().kind, Kind::MessageBox) << id;
+        WindowSelect(0);
+        EXPECT_EQ(WInfoWindow(10), KindSplit) << id;
+        EXPECT_FALSE(startDialogShown()) << id;
+        EXPECT_FALSE(fs::exists("gone")) << id;
+    }
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -232,7 +308,7 @@ TEST_F(Commands, OpenChangesNothingUntilAProjectIsOpen) {
     harness::answers().answerMessageBox(plat::ButtonOk);
     command(40039);
     EXPECT_EQ(harness::answers().asked().back().kind, Kind::MessageBox);
-    EXPECT_EQ(INPUTFILENAME.trimmed(), "small.grp");
+    EXPECT_EQ(INPUTFILENAME.trimmed(), here + "/small.grp");
     EXPECT_EQ(title(), before);
     // A Save afterwards writes the project it had.
     command(40040);
@@ -250,7 +326,7 @@ TEST_F(Commands, OpenChangesNothingUntilAProjectIsOpen) {
 TEST_F(Commands, ARecentFileOpensAndMovesToTheTop) {
     writeProject("other.grp");
     PUTRECENTFILETOREGISTRY(here + "/other.grp");
-    PUTRECENTFILETOREGISTRY("small.grp");
+    PUTRECENTFILETOREGISTRY(here + "/small.grp");
     PUTRECENTFILETOREGISTRY(here + "/lost.grp");
     GETRECENTFILETOREGISTRY();
     command(40012);
@@ -276,6 +352,8 @@ TEST_F(Commands, SaveAsWritesBothFilesUnderTheChosenName) {
     };
     // A name typed without its extension gets the filter's.
     const Name names[] = {{"site.grp", "site.grp", "site.DAT"}, {"pilecap", "pilecap.grp", "pilecap.DAT"}};
+    int scenes = 0;
+    shellHooks().VELLISONT3DVIEW = [&] { ++scenes; };
     for (const auto& [typed, name, companion] : names) {
         fs::current_path(here);
         harness::answers().answerFile(work + "/" + typed);
@@ -283,12 +361,14 @@ TEST_F(Commands, SaveAsWritesBothFilesUnderTheChosenName) {
         EXPECT_TRUE(fs::exists(work + "/" + name)) << name;
         EXPECT_TRUE(fs::exists(work + "/" + companion)) << name;
         EXPECT_EQ(INPUTFILENAME.trimmed(), work + "/" + name);
-        EXPECT_EQ(DISPLAYFILENAME.trimmed(), work + "/" + name);
+        EXPECT_EQ(DISPLAYFILENAME.trimmed(), name.substr(0, name.size() - 4));
         EXPECT_EQ(title(), "Vellisont 2  -  [" + work + "/" + name + "]");
         EXPECT_EQ(fs::current_path().string(), work);
         EXPECT_EQ(RECENTFILES(1).trimmed(), work + "/" + name);
     }
     EXPECT_EQ(harness::answers().asked().back().title, "Save Input File for Analysis");
+    // The 3D picture, which names the file at its foot, is drawn again at once.
+    EXPECT_EQ(scenes, 2);
 }
 
 TEST_F(Commands, SaveNamesTheCompanionByReplacingTheExtension) {
@@ -304,7 +384,7 @@ TEST_F(Commands, SaveNamesTheCompanionByReplacingTheExtension) {
 }
 
 TEST_F(Commands, ACancelledSaveAsOnlyMovesTheProjectUpTheRecentList) {
-    PUTRECENTFILETOREGISTRY("small.grp");
+    PUTRECENTFILETOREGISTRY(here + "/small.grp");
     PUTRECENTFILETOREGISTRY(here + "/other.grp");
     GETRECENTFILETOREGISTRY();
     const std::vector<std::string> before = files();
@@ -314,7 +394,7 @@ TEST_F(Commands, ACancelledSaveAsOnlyMovesTheProjectUpTheRecentList) {
     EXPECT_EQ(files(), before);
     EXPECT_EQ(title(), name);
     EXPECT_EQ(DISPLAYFILENAME.trimmed(), display);
-    EXPECT_EQ(RECENTFILES(1).trimmed(), "small.grp");
+    EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/small.grp");
     EXPECT_EQ(RECENTFILES(2).trimmed(), here + "/other.grp");
 }
 
@@ -326,39 +406,13 @@ TEST_F(Commands, ExitWithAnUnchangedModelEndsAtOnce) {
     EXPECT_TRUE(harness::answers().asked().empty());
 }
 
-TEST_F(Commands, ExitWithChangesAsksAndDoesWhatTheAnswerSays) {
-    struct Case {
-        int answer;
-        bool ends;
-        const char* jobNumberInFile;
-    };
-    const std::string kept = jobNumberIn("small.grp");
-    const Case cases[] = {
-        {plat::ButtonCancel, false, kept.c_str()}, {plat::ButtonNo, true, kept.c_str()}, {plat::ButtonYes, true, "J-9"}};
-    for (const Case& c : cases) {
-        writeProject("small.grp");
-        JOBNUMBER = "J-9";
-        RESULTSFLAG = 1;
-        harness::answers().answerMessageBox(c.answer);
-        EXPECT_EQ(exitEnds(), c.ends) << c.answer;
-        EXPECT_EQ(harness::answers().asked().back().text, "Save changes to small.grp?");
-        EXPECT_EQ(jobNumberIn("small.grp"), c.jobNumberInFile) << c.answer;
-        EXPECT_EQ(RESULTSFLAG, 1) << c.answer;  // the question itself drops nothing
-    }
-    // The root window's close request asks the same.
-    writeProject("small.grp");
+TEST_F(Commands, TheCloseRequestOfTheMainWindowAsksAsExitDoes) {
     JOBNUMBER = "J-9";
+    RESULTSFLAG = 1;
     harness::answers().answerMessageBox(plat::ButtonCancel);
     EXPECT_FALSE(endsOn([] { plat::postCloseRequest(*WindowTable.frame(0)); }));
-    EXPECT_EQ(harness::answers().asked().back().text, "Save changes to small.grp?");
-}
-
-TEST_F(Commands, ASaveThatFailsOnExitKeepsTheProgramRunning) {
-    INPUTFILENAME = here + "/gone/small.grp";
-    harness::answers().answerMessageBox(plat::ButtonYes);
-    harness::answers().answerMessageBox(plat::ButtonOk);
-    EXPECT_FALSE(exitEnds());
-    EXPECT_EQ(harness::answers().asked().size(), 2u);
+    EXPECT_EQ(harness::answers().asked().back().text, "Save changes to " + here + "/small.grp?");
+    EXPECT_EQ(RESULTSFLAG, 1);  // the question itself drops nothing
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -366,7 +420,6 @@ TEST_F(Commands, ASaveThatFailsOnExitKeepsTheProgramRunning) {
 
 TEST_F(Commands, UnlockAsksThenDropsTheResults) {
     writeProject("done.grp", true);
-    vl::FixedText<256> name("done.grp");
     start({"done.grp"});
     ASSERT_EQ(enabledOn(0, 40029), 0);
     harness::answers().answerMessageBox(plat::ButtonCancel);
@@ -436,12 +489,14 @@ TEST_F(Commands, OpenAnExistingProjectFromTheStartDialog) {
     EXPECT_EQ(title(), "Vellisont 2  -  [" + here + "/other.grp]");
     EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/other.grp");
     EXPECT_EQ(enabledOn(0, 40040), 1);
-    // Its close box only hides it.
+    // Its close box (and Escape) ends the program: without a project there is nothing to show.
     command(40041);
-    MessageRecordType close;
-    close.win = 139;
-    close.value1 = 2;
-    dialogCloseDispatch(close);
+    EXPECT_TRUE(endsOn([] {
+        MessageRecordType close;
+        close.win = 139;
+        close.value1 = 2;
+        dialogCloseDispatch(close);
+    }));
     EXPECT_FALSE(startDialogShown());
 }
 

@@ -38,7 +38,7 @@ TEST_F(Closes, EachCodeClosingItsOwnDialog) {
     };
     const std::string soilClose = "SAVESOILPROPS; DISPLAYSOILLAYER; UPDATELAYERLISTCLICKMENU; hide 120";
     const Row rows[] = {
-        {10, 139, {"hide 139"}, 10},
+        {10, 139, {"hide 139", "end the program"}, 10},
         {11, 101, {"SAVETITLEINFO", "hide 101", check}, 11},
         {12, 104, {"SAVEOPTIONINFO", "hide 104", "input tree", check}, 12},
         {21, 124, {"hide 124; SAVEPILEINFO; CLOSESECTIONPROPERTYDIALOG", check}, 21},

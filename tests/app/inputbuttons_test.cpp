@@ -301,7 +301,7 @@ TEST_F(InputButtons, DefaultWritesTheSectionsElasticBendingStiffness) {
 TEST_F(InputButtons, ANewProjectStartsTheWizardAtTwoByTwo) {
     GRIDXNUM = 6;
     GRIDZNUM = 9;
-    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1, INPUTFILENAME));
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1));
     EXPECT_EQ(GRIDXNUM, 2);
     EXPECT_EQ(GRIDZNUM, 2);
 }

@@ -30,8 +30,7 @@ protected:
         Shell::SetUp();
         bindShellHooks();
         start();
-        vl::FixedText<256> name;
-        ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1, name));
+        ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1));
     }
 
     static const Field& tree() {

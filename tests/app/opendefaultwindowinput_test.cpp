@@ -58,14 +58,12 @@ std::string fileText(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST_F(OpenProject, ANewProjectWritesBothFilesAndReturnsTheFullPath) {
+TEST_F(OpenProject, ANewProjectWritesBothFilesAndTakesTheFullPath) {
     start();
-    vl::FixedText<256> name;
-    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1, name));
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1));
     const std::string dir = fs::current_path().string();
-    EXPECT_EQ(name.trimmed(), dir + "/NewFile.grp");
-    EXPECT_EQ(DISPLAYFILENAME.trimmed(), dir + "/NewFile.grp");
-    EXPECT_EQ(CAPTIONFILENAME.trimmed(), dir + "/NewFile.grp");
+    EXPECT_EQ(INPUTFILENAME.trimmed(), dir + "/NewFile.grp");
+    EXPECT_EQ(DISPLAYFILENAME.trimmed(), "NewFile.grp");
     EXPECT_TRUE(fs::is_regular_file("NewFile.grp"));
     EXPECT_TRUE(fs::is_regular_file("NewFile.DAT"));
     EXPECT_EQ(WindowTable.frame(0)->title(), "Vellisont 2  -  [" + dir + "/NewFile.grp]");
@@ -80,32 +78,27 @@ TEST_F(OpenProject, ANewProjectTakesTheFirstFreeNameAndLeavesOldFilesAlone) {
         std::ofstream("NewFile2.DAT") << "an older companion";
     }
     start();
-    vl::FixedText<256> name;
-    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1, name));
-    EXPECT_EQ(name.trimmed(), fs::current_path().string() + "/NewFile3.grp");
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1));
+    EXPECT_EQ(INPUTFILENAME.trimmed(), fs::current_path().string() + "/NewFile3.grp");
     EXPECT_TRUE(fs::is_regular_file("NewFile3.DAT"));
     EXPECT_FALSE(fs::exists("NewFile.DAT"));
     EXPECT_EQ(fileText("NewFile.grp"), "an older project");
     EXPECT_EQ(fileText("NewFile2.DAT"), "an older companion");
 }
 
-TEST_F(OpenProject, AFolderTooLongForTheNameRefusesTheNewProject) {
+TEST_F(OpenProject, ANewProjectInAFolderOfMoreThan256CharactersIsMadeThere) {
     start();
-    // A folder of 250 characters leaves no room for "/NewFile.grp" in 256.
     fs::path deep = fs::current_path();
-    while (deep.string().size() < 250) deep /= std::string(std::min<std::size_t>(60, 250 - deep.string().size() + 1), 'd');
+    while (deep.string().size() < 300) deep /= std::string(60, 'd');
     fs::create_directories(deep);
     const fs::path back = fs::current_path();
     fs::current_path(deep);
-    harness::answers().answerMessageBox(plat::ButtonOk);
-    vl::FixedText<256> name("kept.grp");
-    const bool made = OPENDEFAULTWINDOWINPUT(1, name);
+    const bool made = OPENDEFAULTWINDOWINPUT(1);
     fs::current_path(back);
-    EXPECT_FALSE(made);
-    EXPECT_EQ(name.trimmed(), "kept.grp");
-    EXPECT_TRUE(fs::is_empty(deep));
-    WindowSelect(0);
-    EXPECT_EQ(WInfoWindow(10), KindPlain);
+    EXPECT_TRUE(made);
+    EXPECT_EQ(INPUTFILENAME.trimmed(), deep.string() + "/NewFile.grp");
+    EXPECT_TRUE(fs::is_regular_file(deep / "NewFile.grp"));
+    EXPECT_TRUE(fs::is_regular_file(deep / "NewFile.DAT"));
 }
 
 // A file that cannot be opened changes nothing: model, results, names, title, recent list.
@@ -122,13 +115,13 @@ TEST_F(OpenProject, AFileThatCannotBeOpenedChangesNothing) {
     for (const char* file : {"missing.grp", "truncated.grp", "refused.grp"}) {
         PILEN = piles + 1;  // a change in memory that must survive
         harness::answers().answerMessageBox(plat::ButtonOk);
-        vl::FixedText<256> name(file);
-        EXPECT_FALSE(OPENDEFAULTWINDOWINPUT(0, name)) << file;
+        EXPECT_FALSE(OPENDEFAULTWINDOWINPUT(0, file)) << file;
         EXPECT_EQ(harness::answers().asked().back().title, "Vellisont") << file;
         EXPECT_NE(harness::answers().asked().back().text.find(file), std::string::npos) << file;
         EXPECT_EQ(PILEN, piles + 1) << file;
         EXPECT_EQ(RESULTSFLAG, 1) << file;
-        EXPECT_EQ(DISPLAYFILENAME.trimmed(), fs::current_path().string() + "/good.grp") << file;
+        EXPECT_EQ(INPUTFILENAME.trimmed(), fs::current_path().string() + "/good.grp") << file;
+        EXPECT_EQ(DISPLAYFILENAME.trimmed(), "good.grp") << file;
         EXPECT_EQ(WindowTable.frame(0)->title(), title) << file;
         EXPECT_EQ(RECENTFILES(1).trimmed(), "good.grp") << file;
         EXPECT_EQ(enabledOn(0, 40016), 1) << file;  // still locked on its results

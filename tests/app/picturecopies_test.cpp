@@ -17,6 +17,7 @@
 #include "platform/userinput.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/dialogtable.h"
@@ -97,6 +98,22 @@ TEST_F(PictureCopies, ClipboardCopiesComeAfterTheNoticeIsGone) {
     EXPECT_EQ(notice->record.bigIcon, 2011);
     EXPECT_FALSE(notice->record.shown);
     EXPECT_TRUE(plat::clipboardHasImage());
+}
+
+TEST_F(PictureCopies, CopiesOfThe3DPaneHoldItsPictureNotItsBlankDrawable) {
+    for (int id : {40087, 40044}) {
+        SCOPED_TRACE(id);
+        redraw(id == 40087 ? kGreen : kBlue);
+        plat::clipboardPutText("before");
+        WindowSelect(VIEW3DPANE);
+        command(id);
+        const auto image = plat::clipboardImage();
+        ASSERT_NE(image, nullptr);
+        // 0.01 to 0.99 of the 120 x 80 picture.
+        EXPECT_NEAR(image->width(), 119, 1);
+        EXPECT_NEAR(image->height(), 79, 1);
+        EXPECT_EQ(image->pixel(image->width() / 2, image->height() / 2), colour);
+    }
 }
 
 TEST_F(PictureCopies, AViewerKeepsItsOwnCopyThroughRedrawsAndReleasesItWhenClosed) {

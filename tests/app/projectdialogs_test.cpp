@@ -29,8 +29,7 @@ protected:
     void SetUp() override {
         Shell::SetUp();
         start();
-        vl::FixedText<256> name;
-        ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1, name));
+        ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1));
     }
     static Field& field(int dialog, int id) {
         Field* f = findDialogById(dialog)->field(id);
@@ -58,7 +57,8 @@ TEST_F(ProjectDialogs, TheTitleIsFilledAndStoredBack) {
     PROJECTDESCRIPTION = "Piles in two rows\r\nunder the deck";
     PROJECTDATE = "  12/12/2026 ";
     PROJECTTIME = " 10:15:00";
-    DISPLAYFILENAME = "/somewhere/Wharf.grp";
+    INPUTFILENAME = "/somewhere/Wharf.grp";
+    DISPLAYFILENAME = "Wharf.grp";
     LOADTITLEINFO();
     EXPECT_EQ(findDialogById(101)->record.bigIcon, 2022);
     EXPECT_EQ(field(101, 1153).text, "Wharf extension");
@@ -67,8 +67,8 @@ TEST_F(ProjectDialogs, TheTitleIsFilledAndStoredBack) {
     EXPECT_EQ(field(101, 1155).text, "Port authority");
     EXPECT_EQ(field(101, 1156).text, "Piles in two rows\r\nunder the deck");
     EXPECT_EQ(field(101, 1073).text, "12/12/2026 10:15:00");
-    EXPECT_EQ(field(101, 1098).text, "/somewhere/Wharf.grp");
-    EXPECT_EQ(field(101, 1118).text, std::filesystem::current_path().string());
+    EXPECT_EQ(field(101, 1098).text, "Wharf.grp");
+    EXPECT_EQ(field(101, 1118).text, "/somewhere");
 
     WDialogPutString(1153, "Wharf extension, stage 2");
     WDialogPutString(1154, std::string(100, 'J'));

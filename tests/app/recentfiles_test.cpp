@@ -21,10 +21,10 @@ protected:
         start({"small.grp"});
     }
     static std::string stored(int i) {
-        char text[256];
+        PathText text;
         int type = 0;
-        IOsRegistryGet(RECENTFILEKEY, text, "RecentFile" + std::to_string(i), &type);
-        return type < 0 ? "(missing)" : std::string(vl::trimmed({text, sizeof text}));
+        IOsRegistryGet(RECENTFILEKEY, text.chars, "RecentFile" + std::to_string(i), &type);
+        return type < 0 ? "(missing)" : text.trimmed();
     }
     struct Item {
         bool enabled = false, checked = false;
@@ -67,7 +67,7 @@ TEST_F(RecentFiles, AFileMovesToTheTopAndANewOneDropsTheFourth) {
     }
 }
 
-TEST_F(RecentFiles, TheMenuShowsTheNamesWithTheirDigitsAndChecksTheFirst) {
+TEST_F(RecentFiles, TheMenuShowsTheNamesWithTheirDigitsAndGreysTheEmptySlots) {
     PUTRECENTFILETOREGISTRY("small.grp");
     // Callers may leave the input pane current, which has no File menu.
     WindowSelect(1);
@@ -77,10 +77,28 @@ TEST_F(RecentFiles, TheMenuShowsTheNamesWithTheirDigitsAndChecksTheFirst) {
     const Item first = item(40010);
     EXPECT_EQ(first.text, "&1 small.grp");
     EXPECT_TRUE(first.checked);
-    const Item second = item(40011);
-    EXPECT_EQ(second.text, "&2");
-    EXPECT_FALSE(second.checked);
-    EXPECT_EQ(item(40013).text, "&4");
+    EXPECT_TRUE(first.enabled);
+    // An empty slot shows no number and offers nothing.
+    for (int id : {40011, 40012, 40013}) {
+        const Item empty = item(id);
+        EXPECT_EQ(empty.text, "Empty") << id;
+        EXPECT_FALSE(empty.enabled) << id;
+        EXPECT_FALSE(empty.checked) << id;
+    }
+}
+
+TEST_F(RecentFiles, ALongPathIsShownWithItsMiddleLeftOut) {
+    const std::string folder = "/" + std::string(250, 'f') + "/a&b";
+    PUTRECENTFILETOREGISTRY(folder + "/quay.grp");
+    GETRECENTFILETOREGISTRY();
+    // The whole path is kept, and what is shown starts and ends as the path does.
+    EXPECT_EQ(RECENTFILES(1).trimmed(), folder + "/quay.grp");
+    EXPECT_EQ(stored(1), folder + "/quay.grp");
+    const std::string shown = item(40010).text;
+    EXPECT_EQ(shown.rfind("&1 /fff", 0), 0u) << shown;
+    EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+    EXPECT_TRUE(shown.ends_with("/a&&b/quay.grp")) << shown;
+    EXPECT_LT(shown.size(), 110u);
 }
 
 }  // namespace

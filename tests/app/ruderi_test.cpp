@@ -2,6 +2,8 @@
 // window a project gets, and the end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/opendefaultwindowinput.h"
 #include "app/resid.h"
 #include "app/ruderi.h"
@@ -73,7 +75,7 @@ TEST_F(Ruderi, AProjectOnTheCommandLineGetsTheSplitMainWindow) {
     ASSERT_NE(statusBarOf(0), nullptr);
     EXPECT_EQ(statusBarOf(0)->text(1), "Vellisont 2.3");  // part 2, counted from 0 here
     EXPECT_EQ(BarTable.partWidths(0).size(), 2u);
-    EXPECT_EQ(WindowTable.frame(0)->title(), "Vellisont 2  -  [small.grp]");
+    EXPECT_EQ(WindowTable.frame(0)->title(), "Vellisont 2  -  [" + std::filesystem::current_path().string() + "/small.grp]");
     EXPECT_EQ(enabledOn(0, IDM_SAVE), 1);
     EXPECT_EQ(enabledOn(0, IDM_SAVEAS), 1);
     // No results: the input is open, the result commands greyed.
@@ -99,8 +101,7 @@ TEST_F(Ruderi, AProjectWithResultsOpensLocked) {
 TEST_F(Ruderi, TheSecondOpeningKeepsThePanesAndOneAfterARevertSplitsAgain) {
     writeProject("a.grp");
     start({"a.grp"});
-    vl::FixedText<256> name("a.grp");
-    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(0, name));
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(0, "a.grp"));
     EXPECT_EQ(ROOTPANES, (std::array<int, 2>{1, 2}));
     EXPECT_TRUE(YYWindowIsOpen(3));
     EXPECT_FALSE(YYWindowIsOpen(5));
@@ -108,7 +109,7 @@ TEST_F(Ruderi, TheSecondOpeningKeepsThePanesAndOneAfterARevertSplitsAgain) {
     WindowSelect(0);
     WindowRevert();
     EXPECT_FALSE(YYWindowIsOpen(1));
-    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(0, name));
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(0, "a.grp"));
     WindowSelect(0);
     EXPECT_EQ(WInfoWindow(10), KindSplit);
     EXPECT_EQ(ROOTPANES, (std::array<int, 2>{1, 2}));

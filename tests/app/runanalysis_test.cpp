@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/commands/commanddispatch.h"
 #include "app/commands/shellbuttons.h"
@@ -125,12 +126,54 @@ TEST_F(RunAnalysis, AFailureAfterASuccessGreysEveryResultCommandAndWritesNoResul
 }
 
 TEST_F(RunAnalysis, AProjectFileThatCannotBeWrittenIsTold) {
-    DISPLAYFILENAME = (fs::current_path() / "gone" / "small.grp").string();
+    INPUTFILENAME = (fs::current_path() / "gone" / "small.grp").string();
     harness::answers().answerMessageBox(plat::ButtonOk);
     command(40026);
     ASSERT_FALSE(harness::answers().asked().empty());
     EXPECT_NE(harness::answers().asked().back().text.find("the project file was not written"), std::string::npos);
     EXPECT_FALSE(fs::exists("gone"));
+}
+
+// A profile the piles cannot stand in is refused before any solve, in the words of its finding.
+TEST_F(RunAnalysis, ASoilProfileThatFailsItsCheckRefusesTheRunWithItsMessage) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* first;
+        const char* second;
+    };
+    // The new project: 5 m of sand over 25 m of clay under piles of 25 m and 0.6 m.
+    const Case cases[] = {
+        {"only null layers", [] { LAYERTYPE(1) = LAYERTYPE(2) = SOILNULL; },
+         "Only null-material layers are present. Calculation cannot proceed.", "Review the soil layer input file data."},
+        {"piles within null layers", [] { LAYERTYPE(1) = SOILNULL; LAYERTHK(1) = 26; },
+         "The whole pile length is within null-material layers.",
+         "Review the pile length and soil layer input file data."},
+        {"null under sand", [] { LAYERTYPE(2) = SOILNULL; LAYERTHK(2) = 10; },
+         "Null-material layers cannot be below the soil/rock layers with strength.",
+         "Review the soil layer input file data."},
+        {"one 5 m layer under 25 m piles", [] { LAYERNO = 1; },
+         "Pile length is greater than the total thickness of the input soil layers.",
+         "Review the pile length and soil layer input file data."},
+        {"dry under wet", [] { WATERTABLE(2) = 0; },
+         "Soil layer above the water table (Dry) cannot be below the soil layer below the water table (Wet).",
+         "Review the watertable input file data."},
+        {"piles of five widths", [] { for (int i = 1; i <= PILEN; ++i) PILELG(i) = 3.0; },
+         "Pile length is less than 5 times pile diameter.", "Review and increase the pile length."},
+    };
+    for (const Case& c : cases) {
+        writeProject("small.grp", true);
+        start({"small.grp"});
+        ASSERT_EQ(RESULTSFLAG, 1);
+        RESULTSFLAG = 0;
+        c.change();
+        command(40026);
+        EXPECT_EQ(field(1225).text, std::string("Warning:\t") + c.first + "\r\nSolution:\t" + c.second) << c.what;
+        EXPECT_EQ(field(1225).record.foreground, 255) << c.what;
+        EXPECT_EQ(RESULTSFLAG, 0) << c.what;
+        EXPECT_EQ(resultsInFile(project), 0) << c.what;
+        expectResultCommands(0, c.what);
+    }
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/inputstate.h"
+#include "input/layout/drawpilelayout.h"
 #include "input/section/sectionlist.h"
 #include "input/soil/pilegroundprofile.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "platform/userinput.h"
+#include "results/plots/drawpilelayoutresultsdisplay.h"
 #include "tests/app/view3drecorder.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
@@ -31,6 +33,7 @@
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/grarea.h"
 #include "toolkit/graphics/igrselect.h"
 #include "toolkit/graphics/memorybitmaps.h"
 
@@ -151,7 +154,7 @@ TEST_F(ShellEvents, KeysPressedOnThe3DPictureComeAsKeysOfItsPane) {
     MessageSlot = {};
 }
 
-TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheViewsLimits) {
+TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheirOwnLimits) {
     const float step = D0 / 60;
     struct Case {
         MessageRecordType message;
@@ -164,11 +167,15 @@ TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheViewsLimits) {
         {key(258 + 4), true, D0, D0 - step},  // Shift+Up
         {onPicture(4, 0, 5, 5), false, D0, D0 - 2.5f * step},
         {onPicture(5, 0, 5, 5), false, D0, D0 + 2.5f * step},
-        // The limits: the nearest and farthest eye distance of the opening.
-        {key(262), true, D0 / 21 + step / 2, D0 / 21},
-        {key(263), true, 2 * D0 - step / 2, 2 * D0},
-        {onPicture(4, 0, 5, 5), false, D0 / 21 + step, D0 / 21},
-        {onPicture(5, 0, 5, 5), false, 2 * D0 - step, 2 * D0},
+        // Not the opening's limits (2, 84) but 10 and 200 for the keys, 10 and 1000 for the wheel.
+        {key(262), true, 10 + step / 2, 10},
+        {key(263), true, 200 - step / 2, 200},
+        {key(263), true, 2 * D0, 2 * D0 + step},
+        {key(263), true, 250, 250},  // past the keys' farthest: stays, not pulled in to 200
+        {key(262), true, 250, 250 - step},
+        {onPicture(4, 0, 5, 5), false, 10 + step, 10},
+        {onPicture(5, 0, 5, 5), false, 1000 - step, 1000},
+        {onPicture(5, 0, 5, 5), false, 200, 200 + 2.5f * step},
     };
     for (const Case& c : cases) {
         VIEW3DSTATE.EYEDISTANCE = c.from;
@@ -203,11 +210,12 @@ TEST_F(ShellEvents, PanDragsMoveAThirdOfTheEyeDistanceAcrossThePane) {
     drag(0, 20, W, 20);
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[12 + i], turned[12 + i] - D0 / 3 * turned[i], 1e-4) << i;
-    // Down by as many pixels: as far along the view's y axis.
+    // Down by as many pixels: as far up the view's y axis, so that the model follows the
+    // pointer down.
     VIEW3DSTATE.VIEWMATRIX = turned;
     drag(10, 0, 10, 50);
     for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[12 + i], turned[12 + i] - D0 / 3 * 50 / W * turned[4 + i], 1e-4) << i;
+        EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[12 + i], turned[12 + i] + D0 / 3 * 50 / W * turned[4 + i], 1e-4) << i;
     // Ctrl turns about y whatever the tool.
     VIEW3DSTATE.VIEWMATRIX = turned;
     drag(30, 20, 37, 20, 4 + 1);
@@ -238,16 +246,22 @@ TEST_F(ShellEvents, ADragWithoutToolRedrawsUnchangedAndAnyLeftReleaseEndsIt) {
 // Picks
 
 TEST_F(ShellEvents, AClickOnTheResultsPlanPicksAPileAndMarksItIn3D) {
+    DRAWPILELAYOUTRESULTSDISPLAY(0);
+    const PlanPicture& plan = resultsPlanPicture();
+    ASSERT_GT(plan.width, 0);
+    // Whatever was drawn since, the click is read on the plan as drawn.
+    IGrUnits(0, 0, 1, 1);
     MessageRecordType r;
     r.win = 156;
     r.value1 = 3;  // any button picks
-    r.unitX = static_cast<float>(PILEXG(2));
-    r.unitY = static_cast<float>(-PILEZG(2));
+    r.pixelX = static_cast<int>((PILEXG(2) - plan.left) / (plan.right - plan.left) * plan.width);
+    r.pixelY = static_cast<int>((plan.top + PILEZG(2)) / (plan.top - plan.bottom) * plan.height);
+    log.clear();
     shellHooks().mouseDown(r);
     EXPECT_EQ(RESULTSPILENUM, 2);
     EXPECT_EQ(log, "capresults(2) plan(2) build show ");
     log.clear();
-    r.unitX = 1000.0f;
+    r.pixelX = plan.width - 1;
     shellHooks().mouseDown(r);
     EXPECT_EQ(RESULTSPILENUM, 0);
     EXPECT_EQ(log, "plan(0) build show ");
@@ -283,13 +297,16 @@ TEST_F(ShellEvents, ADoubleClickOnALayerOpensItUnlessTheInputIsLocked) {
 }
 
 TEST_F(ShellEvents, ADoubleClickOnTheLayoutPlanPicksItsPile) {
+    DRAWPILELAYOUT(0);
+    const PlanPicture& plan = layoutPlanPicture();
+    ASSERT_GT(plan.width, 0);
     MessageRecordType r;
     r.win = 133;
-    r.unitX = static_cast<float>(PILEXG(3));
-    r.unitY = static_cast<float>(-PILEZG(3));
+    r.pixelX = static_cast<int>((PILEXG(3) - plan.left) / (plan.right - plan.left) * plan.width);
+    r.pixelY = static_cast<int>((plan.top + PILEZG(3)) / (plan.top - plan.bottom) * plan.height);
     shellHooks().doubleClick(r);
     EXPECT_EQ(LAYOUTPILE, 3);
-    r.unitX = 1000.0f;
+    r.pixelX = 0;
     shellHooks().doubleClick(r);
     EXPECT_EQ(LAYOUTPILE, 0);
 }
@@ -325,6 +342,12 @@ TEST_F(ShellEvents, ContextMenusOpenAtTheReleasePointOnTheScreen) {
         MessageRecordType r = onPicture(button, 0, 11, 13);
         shellHooks().mouseUp(r);
     }
+    EXPECT_EQ(harness::answers().asked().size(), 2u);
+
+    // With no project open (after New) the bare main window offers no commands.
+    INPUTFILENAME = "";
+    onWindow.win = 0;
+    shellHooks().mouseUp(onWindow);
     EXPECT_EQ(harness::answers().asked().size(), 2u);
 }
 

@@ -142,7 +142,7 @@ protected:
     // The model as its project file holds it (0: no difference).
     static int differenceFromFile() {
         int code = 0;
-        CHECKINPUTBINARYFILECHANGE(DISPLAYFILENAME.trimmed(), code);
+        CHECKINPUTBINARYFILECHANGE(INPUTFILENAME.trimmed(), code);
         return code;
     }
 

@@ -20,6 +20,7 @@
 #include "toolkit/core/winfowindow.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/graphics3d/w3dtransform.h"
+#include "view3d/calculatepile3dnodexyz.h"
 
 namespace {
 
@@ -118,10 +119,14 @@ TEST_F(View3DCommands, MovesShiftThePointLookedAtInTheViewPlane) {
     struct Case {
         int command;
         float right, up;
+        float shiftX;  // of the annotated copy's target: Move Right alone, by 3 mean pile widths
     };
-    for (const Case& c : {Case{40115, 0, s}, Case{40132, 0, -s}, Case{40128, s, 0}, Case{40130, -s, 0}}) {
+    AVERAGEPILEDIAMETER = 0.5;
+    for (const Case& c : {Case{40115, 0, s, 0}, Case{40132, 0, -s, 0}, Case{40128, s, 0, 0}, Case{40130, -s, 0, -1.5f}}) {
         VIEW3DSTATE.VIEWMATRIX = turned;
+        VIEW3DSTATE.TARGETSHIFTX = 0.25f;
         command(c.command);
+        EXPECT_FLOAT_EQ(VIEW3DSTATE.TARGETSHIFTX, 0.25f + c.shiftX) << c.command;
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[12 + i], turned[12 + i] + c.right * turned[i] + c.up * turned[4 + i], 1e-5)
                 << c.command << " row " << i + 1;

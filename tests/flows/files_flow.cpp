@@ -63,8 +63,8 @@ FLOW(Files, SaveAsNewOpenAndRecentGiveTheProjectBack) {
     EXPECT_EQ(opened.capX, saved.capX);
     EXPECT_EQ(opened.capY, saved.capY);
     EXPECT_EQ(opened.capRotation, saved.capRotation);
-    EXPECT_KNOWN_FAULT("Pictures, prints and the report leave the program as the engineer sees them",
-                       opened.pileColour == saved.pileColour && opened.capColour == saved.capColour);
+    EXPECT_EQ(opened.pileColour, saved.pileColour);
+    EXPECT_EQ(opened.capColour, saved.capColour);
 
     // A new project, then the kept one from the recent files.
     p.menu({"File", "New"});
@@ -73,7 +73,9 @@ FLOW(Files, SaveAsNewOpenAndRecentGiveTheProjectBack) {
     const std::vector<std::string> recent = p.menuItems({"File", "Recent Files"});
     ASSERT_FALSE(recent.empty());
     EXPECT_EQ(recent[0], "1 " + kept);
-    EXPECT_KNOWN_FAULT("Grids, dialogs and help behave as a desktop user expects", recent.size() == 1u);
+    // The empty slots show no number and offer nothing.
+    EXPECT_EQ(recent, (std::vector<std::string>{"1 " + kept, "Empty", "Empty", "Empty"}));
+    EXPECT_FALSE(p.menuEnabled({"File", "Recent Files", "Empty"}));
     p.menu({"File", "Recent Files", recent[0]});
     const Seen recalled = look(p);
     EXPECT_EQ(recalled.title, saved.title);

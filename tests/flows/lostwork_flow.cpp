@@ -54,20 +54,24 @@ FLOW(LostWork, CloseBoxAsksAndCancelKeepsWorking) {
 FLOW(LostWork, OpenAsksBeforeTheChangesGo) {
     const std::string file = changedNewProject(p);
     const std::string before = bytesOf(file);
-    std::filesystem::copy_file(file, p.path("other.grp"));
-    p.answers().answerFile(p.path("other.grp"));
+    p.answers().answerMessageBox(plat::ButtonCancel);
     p.menu({"File", "Open"});
-    EXPECT_KNOWN_FAULT("The engineer's work is never lost and no number changes without a word", !p.messages().empty());
+    ASSERT_EQ(p.messages().size(), 1u);
+    EXPECT_EQ(p.messages()[0], "Save changes to " + file + "?");
     EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(p.windowTitle(), "Vellisont 2  -  [" + file + "]");
 }
 
 FLOW(LostWork, NewAsksBeforeWritingTheChanges) {
     const std::string file = changedNewProject(p);
     const std::string before = bytesOf(file);
+    p.answers().answerMessageBox(plat::ButtonNo);
     p.menu({"File", "New"});
-    EXPECT_KNOWN_FAULT("The engineer's work is never lost and no number changes without a word",
-                       !p.messages().empty() && bytesOf(file) == before);
-    if (p.messages().empty()) p.click(kStartDialog, kStartNew);
+    ASSERT_EQ(p.messages().size(), 1u);
+    EXPECT_EQ(p.messages()[0], "Save changes to " + file + "?");
+    EXPECT_EQ(bytesOf(file), before);
+    ASSERT_TRUE(p.dialogShown(kStartDialog));
+    p.click(kStartDialog, kStartNew);
 }
 
 FLOW(LostWork, ACommaIsRefusedNotDropped) {

@@ -93,8 +93,7 @@ FLOW(Output, TheGroundProfilePrintsIntoAPdf) {
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_NE(run("pdfinfo " + pdf).find("Pages:           1"), std::string::npos);
     EXPECT_EQ(run("gs -q -dNOPAUSE -dBATCH -sDEVICE=nullpage " + pdf), "");
-    EXPECT_KNOWN_FAULT("Pictures, prints and the report leave the program as the engineer sees them",
-                       imagesUnstretched(pdf));
+    EXPECT_TRUE(imagesUnstretched(pdf));
 }
 
 FLOW(Output, TheResultsPlotIsCopiedAndPrinted) {
@@ -112,8 +111,8 @@ FLOW(Output, TheResultsPlotIsCopiedAndPrinted) {
     confirmPageSetUp(p);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(run("gs -q -dNOPAUSE -dBATCH -sDEVICE=nullpage " + pdf), "");
-    EXPECT_KNOWN_FAULT("Pictures, prints and the report leave the program as the engineer sees them",
-                       imagesUnstretched(pdf) && run("pdftotext " + pdf + " -").find("Displacement") != std::string::npos);
+    EXPECT_TRUE(imagesUnstretched(pdf));
+    EXPECT_NE(run("pdftotext " + pdf + " -").find("Deflection, Ux (mm)"), std::string::npos);
     p.closeDialog(kResults);
 }
 
@@ -138,11 +137,9 @@ FLOW(Output, TheThreeDPictureIsViewedSavedAndCopied) {
     const QImage pane = p.grab(flows::Target::dialogArea(kView3D));
     p.answers().answerMenu(kCopyScreen);
     p.click(flows::Target::dialogArea(kView3D), pane.width() / 2, pane.height() / 2, 3);
-    EXPECT_KNOWN_FAULT("Pictures, prints and the report leave the program as the engineer sees them",
-                       colourCount(p.clipboardImage()) > 8);
+    EXPECT_GT(colourCount(p.clipboardImage()), 8);
     p.menu({"File", "Copy Graph"});
-    EXPECT_KNOWN_FAULT("Pictures, prints and the report leave the program as the engineer sees them",
-                       colourCount(p.clipboardImage()) > 8);
+    EXPECT_GT(colourCount(p.clipboardImage()), 8);
 }
 
 FLOW(Output, TheGroupSummaryIsSavedAsCsv) {

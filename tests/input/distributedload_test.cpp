@@ -2,6 +2,8 @@
 // option page 112 storing it, and the picture beside the table. A new project: 50 elements on
 // a reference length of 25 m, so PL0 = 12.5 and AH = 0.125.
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,53 @@ TEST_F(DistributedLoads, DeleteLeavesTheValuesWithTheirNodes) {
     EXPECT_EQ(state(DistributedTable, DeleteLoad), Greyed);
     DELETEDISTRIBUTEDLOADS();
     EXPECT_EQ(DISTRILOADNUM, 1);
+}
+
+TEST_F(DistributedLoads, AddAndDeleteFollowTheRowCountAndEveryLoadingSetsBoth) {
+    // 50 elements: nodes 1 to 51.
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int add, del;
+    };
+    const Case cases[] = {
+        {"load, last row at the last node", [] { rows({1, 51}); }, Enabled, Enabled},
+        {"load 50 rows",
+         [] {
+             rows({});
+             for (int n = 1; n <= 50; ++n) DISTRILOADNODEARRAY(++DISTRILOADNUM) = n;
+         },
+         Greyed, Enabled},
+        {"load one row after Add greyed",
+         [] {
+             WDialogSelect(DistributedTable);
+             WDialogFieldState(AddLoad, Greyed);
+             rows({1});
+         },
+         Enabled, Greyed},
+        {"add a second row at the last node",
+         [] {
+             rows({50});
+             openTable();
+             ADDDISTRIBUTEDLOADS();
+         },
+         Greyed, Enabled},
+        {"delete, last row at the last node",
+         [] {
+             rows({1, 51, 51});
+             openTable();
+             WGridSetCell(DistributedGrid, 1, 3);
+             DELETEDISTRIBUTEDLOADS();
+         },
+         Enabled, Enabled},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        // Loading cases end in the loading itself.
+        if (std::string_view(c.what).starts_with("load")) openTable();
+        EXPECT_EQ(state(DistributedTable, AddLoad), c.add) << c.what;
+        EXPECT_EQ(state(DistributedTable, DeleteLoad), c.del) << c.what;
+    }
 }
 
 TEST_F(DistributedLoads, ApplySortsByNodeAndReadsEveryColumnButTheDepth) {

@@ -14,12 +14,14 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/winfobitmap.h"
+#include "toolkit/graphics/grarea.h"
 
 namespace {
 
 constexpr int Layout = 133, Picture = 1141;
 const int capFill = IGrRGB(219, 219, 183), highlight = IGrRGB(228, 202, 255), pileGrey = IGrRGB(212, 212, 212),
-          blue = IGrRGB(0, 0, 255), soil = IGrRGB(236, 232, 156), labelRed = IGrRGB(131, 0, 0);
+          blue = IGrRGB(0, 0, 255), soil = IGrRGB(236, 232, 156), labelRed = IGrRGB(131, 0, 0),
+          dimensionGrey = IGrRGB(60, 60, 60);
 
 class PlanDrawing : public LayoutDialogs {
 protected:
@@ -86,33 +88,50 @@ TEST_F(PlanDrawing, BatterLinesCoincidentHeadsOnePileAndNoPilesDrawWithoutCompla
     EXPECT_EQ(WInfoError(1), 0);
 }
 
-TEST_F(PlanDrawing, PicksThePileUnderTheClickInPlanUnits) {
+TEST_F(PlanDrawing, PicksThePileWhoseSymbolHoldsThePoint) {
     DRAWPILELAYOUT(0);
     EXPECT_EQ(pick(1.8f, -1.8f), 4);  // the head at x 1.8, z 1.8
     EXPECT_EQ(pick(-1.8f, 1.8f), 1);
     EXPECT_EQ(pick(0.0f, 0.0f), 0);
-    // Within the drawn symbol (0.6) but outside the pick circle (0.27).
-    EXPECT_EQ(pick(1.8f + 0.45f, -1.8f), 0);
-    EXPECT_EQ(pick(1.8f + 0.2f, -1.8f), 4);
-    // Overlapping pick circles: the lower number wins.
-    PILEXG(3) = -1.7;
-    PILEZG(3) = -1.8;
-    EXPECT_EQ(pick(-1.75f, 1.8f), 1);
-    EXPECT_EQ(pick(-1.5f, 1.8f), 3);
+    // The symbols are drawn 0.6 wide about the heads.
+    EXPECT_EQ(pick(1.8f + 0.55f, -1.8f), 4);
+    EXPECT_EQ(pick(1.8f + 0.65f, -1.8f), 0);
+    // A square symbol is picked in its corners.
+    STSECTION(PILETYPEG(4)) = 2;
+    EXPECT_EQ(pick(1.8f + 0.55f, -1.8f + 0.55f), 4);
+    // Coincident heads draw no symbol: the pile's own section is picked, the lower number first.
+    PILEXG(3) = PILEXG(1);
+    PILEZG(3) = PILEZG(1);
+    EXPECT_EQ(pick(-1.8f + 0.25f, 1.8f), 1);
+    EXPECT_EQ(pick(-1.8f + 0.35f, 1.8f), 0);
     PILEN = 0;
     EXPECT_EQ(pick(0.0f, 0.0f), 0);
 }
 
 TEST_F(PlanDrawing, ADoubleClickOnThePlanShowsAndMarksThePileUnderIt) {
     DRAWPILELAYOUT(0);
-    pileLayoutPlanClicked(1.8f, -1.8f);
+    const plat::Surface& s = *memoryBitmap(PILEPICTUREBITMAP);
+    // The pixel of plan point (x, y), the plan spanning -3.45..3.45 each way.
+    const auto at = [&s](float x, float y) {
+        return std::pair{static_cast<int>((x + 3.45f) / 6.9f * s.width()), static_cast<int>((3.45f - y) / 6.9f * s.height())};
+    };
+    // Whatever was drawn since, the click is read in the plan's units.
+    IGrUnits(0, 0, 1, 1);
+    const auto [x4, y4] = at(1.8f + 0.5f, -1.8f - 0.3f);
+    pileLayoutPlanClicked(x4, y4);
     EXPECT_EQ(CURRENTITEMNUM, 4);
     EXPECT_EQ(fieldOf(Layout, 1078).current, 4);
     EXPECT_EQ(planPixel(1.4f, -1.9f), highlight);
-    pileLayoutPlanClicked(0.0f, 0.0f);
+    const auto [x0, y0] = at(0, 0);
+    pileLayoutPlanClicked(x0, y0);
     EXPECT_EQ(CURRENTITEMNUM, 0);
     EXPECT_EQ(fieldOf(Layout, 1078).current, 4);
     EXPECT_EQ(planPixel(1.4f, -1.9f), highlight);
+    // Over the sketch nothing is picked.
+    DRAWPILELENGTH();
+    const auto [x1, y1] = at(-1.8f, 1.8f);
+    pileLayoutPlanClicked(x1, y1);
+    EXPECT_EQ(CURRENTITEMNUM, 0);
 }
 
 TEST_F(PlanDrawing, TheSketchIsOnePictureReadsUpwardsAndGivesWayToThePlan) {
@@ -122,17 +141,32 @@ TEST_F(PlanDrawing, TheSketchIsOnePictureReadsUpwardsAndGivesWayToThePlan) {
     EXPECT_EQ(bitmapPixels(), once);
     EXPECT_GT(std::count(once.begin(), once.end(), soil), 1000);
 
-    // "Pile Length, L", left of the pile's dimension: taller than wide.
+    // The dimension texts are grey like their lines: "Pile Length, L" between the soil's left
+    // edge and the dimension's ticks, reading upwards (taller than wide); "Free Length Zone
+    // (Null)" in its box right of the pile. No red there: red is for the actions.
     const plat::Surface& s = *memoryBitmap(PILEPICTUREBITMAP);
-    int left = s.width(), right = -1, top = s.height(), bottom = -1;
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width() / 5; ++x)
-            if (s.pixel(x, y) == labelRed) {
+    const auto px = [&s](float x) { return static_cast<int>((x + 20) / 40 * s.width()); };
+    const auto py = [&s](float y) { return static_cast<int>((25 - y) / 45 * s.height()); };
+    struct Box {
+        const char* text;
+        int left, top, right, bottom;
+        bool upwards;
+    };
+    for (const Box& b : {Box{"Pile Length, L", px(-17.5f) + 2, 0, px(-12) - 2, s.height(), true},
+                         Box{"Free Length Zone", px(11.5f), py(14.8f), px(17.5f), py(10.5f), false}}) {
+        int left = s.width(), right = -1, top = s.height(), bottom = -1, red = 0;
+        for (int y = b.top; y < b.bottom; ++y)
+            for (int x = b.left; x < b.right; ++x) {
+                red += s.pixel(x, y) == labelRed;
+                if (s.pixel(x, y) != dimensionGrey) continue;
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
-    ASSERT_GE(right, 0);
-    EXPECT_GT(bottom - top, 3 * (right - left));
+        EXPECT_EQ(red, 0) << b.text;
+        ASSERT_GE(right, 0) << b.text;
+        if (b.upwards) EXPECT_GT(bottom - top, 3 * (right - left)) << b.text;
+        else EXPECT_GT(right - left, bottom - top) << b.text;
+    }
     EXPECT_EQ(drawnPixel(Layout, Picture, 150, 200), bitmapPixel(PILEPICTUREBITMAP, 150, 200));
 
     DRAWPILELAYOUT(1);

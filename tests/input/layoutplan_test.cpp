@@ -45,7 +45,6 @@ TEST(LayoutPlan, TheNewModelsPlanAndAFarRowOfPiles) {
     EXPECT_EQ(g.LTICKNUMX, 13);
     EXPECT_EQ(g.LTICKNUMY, 13);
     EXPECT_FLOAT_EQ(symbolRadius(nearestHeadDistances(x, z), 0.6), 0.6f);
-    EXPECT_FLOAT_EQ(pickRadius(x, 0.6), 0.27f);
 
     // Heads from x 10 to 20: 9.1 rounds to 9.5 and 20.9 to 21, and the cap is symmetric.
     const std::vector<double> fx{10.0, 15.0, 20.0}, fz{0.0, 0.0, 0.0};

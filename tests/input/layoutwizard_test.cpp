@@ -104,20 +104,38 @@ TEST_F(LayoutWizard, OkGeneratesTheChosenSectionAndLength) {
     EXPECT_EQ(fieldOf(182, 1078).options.size(), 500u);
 }
 
-TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheCountsComeBackAtTheNextOpening) {
-    open();
-    type(Wizard, XCount, "20");
-    type(Wizard, ZCount, "26");
-    harness::answers().answerMessageBox(1);
-    pileGridButton(Wizard, Ok);
-    EXPECT_EQ(harness::answers().asked().size(), 1u);
-    EXPECT_EQ(PILEN, 4);
-    EXPECT_EQ(GRIDXNUM, 20);
-    EXPECT_EQ(GRIDZNUM, 26);
+// A refused layout, by OK or by the close box, leaves the wizard open with what was typed.
+TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheWizardStaysWithItsEntries) {
+    for (int button : {Ok, 2}) {
+        open();
+        type(Wizard, XCount, "20");
+        type(Wizard, ZCount, "26");
+        type(Wizard, Length, "18.5");
+        harness::answers().clear();
+        harness::answers().answerMessageBox(1);
+        ASSERT_TRUE(pileGridButton(Wizard, button));
+        ASSERT_EQ(harness::answers().asked().size(), 1u) << button;
+        EXPECT_EQ(harness::answers().asked().back().text,
+                  "The maximum pile number of 500 has been exceeded. Please reduce the input grid number.");
+        EXPECT_TRUE(shown(Wizard)) << button;
+        EXPECT_FALSE(shown(185)) << button;
+        EXPECT_EQ(trimmedText(Wizard, XCount), "20") << button;
+        EXPECT_EQ(trimmedText(Wizard, ZCount), "26") << button;
+        EXPECT_EQ(trimmedText(Wizard, Length), "18.5") << button;
+        EXPECT_EQ(PILEN, 4);
+    }
+    // The counts come back at the next opening.
+    ASSERT_TRUE(pileGridButton(Wizard, Cancel));
     type(Wizard, XCount, "");
     open();
     EXPECT_EQ(trimmedText(Wizard, XCount), "20");
     EXPECT_EQ(trimmedText(Wizard, ZCount), "26");
+    // Mended, OK generates the layout and closes the wizard.
+    type(Wizard, Length, "18.5");
+    type(Wizard, ZCount, "25");
+    ASSERT_TRUE(pileGridButton(Wizard, Ok));
+    EXPECT_FALSE(shown(Wizard));
+    EXPECT_EQ(PILEN, 500);
 }
 
 TEST_F(LayoutWizard, TheCloseBoxGeneratesAndShowsThePlot) {

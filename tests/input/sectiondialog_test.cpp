@@ -252,6 +252,7 @@ TEST_F(SectionInput, TheDialogShowsTheChosenSectionByItsShape) {
     edit(3);
     shot(Define, "define-section-h2");
     EXPECT_EQ(findDialogById(Define)->record.caption, "Define Section - 3");
+    EXPECT_EQ(findDialogById(Define)->record.bigIcon, 2053);
     EXPECT_EQ(trimmedText(Define, 1132), "Width");
     EXPECT_EQ(fieldOf(Define, 1471).current, 4);
     EXPECT_EQ(fieldOf(Define, 1345).check, 1);

@@ -13,6 +13,7 @@
 #include "model/openinputtxtfile.h"
 #include "model/saveinputbinaryfile.h"
 #include "model/saveinputtxtfile.h"
+#include "model/saveprojectfiles.h"
 #include "model/textmodelfile.h"
 #include "model/verifyinputfile.h"
 #include "toolkit/base/numberformat.h"
@@ -184,6 +185,33 @@ TEST_F(TextFiles, CompanionNameAndAtomicWrite) {
     PILEN = 501;
     EXPECT_FALSE(SAVEINPUTTXTFILE(dir.file("big.DAT")).ok);
     EXPECT_FALSE(std::filesystem::exists(dir.file("big.DAT")));
+}
+
+// The companion follows a written project file, and never a failed one.
+TEST_F(TextFiles, TheCompanionIsWrittenOnlyAfterTheProjectFile) {
+    DEFAULTNEWINPUTFILE();
+    // The project file cannot be written: a folder of that name stands in its way.
+    std::filesystem::create_directory(dir.file("folder.grp"));
+    ProjectFilesSaved saved = saveProjectFiles(dir.file("folder.grp"));
+    EXPECT_FALSE(saved.project.ok);
+    EXPECT_EQ(saved.message, saved.project.message);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("folder.DAT")));
+
+    // The companion cannot be written after the project file was: said in so many words.
+    std::filesystem::create_directory(dir.file("quay.DAT"));
+    saved = saveProjectFiles(dir.file("quay.grp"));
+    EXPECT_TRUE(saved.project.ok);
+    EXPECT_FALSE(saved.companion.ok);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("quay.grp")));
+    EXPECT_EQ(saved.message.rfind("The project was saved in\r\n" + dir.file("quay.grp") + "\r\nbut its companion file " +
+                                      dir.file("quay.DAT") + " could not be written:\r\n",
+                                  0),
+              0u)
+        << saved.message;
+
+    saved = saveProjectFiles(dir.file("pier.grp"));
+    EXPECT_TRUE(saved.project.ok && saved.companion.ok && saved.message.empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("pier.DAT")));
 }
 
 // A text model file of the reader layout, line by line.
@@ -522,6 +550,35 @@ TEST(VerifyInputFile, CodesOfTheSoilChecks) {
         VERIFYINPUTFILE(code);
         EXPECT_EQ(code, c.code) << c.what;
     }
+}
+
+// The group: each pile with its own length and the wider of its section's widths.
+TEST(VerifyInputFile, TheGroupChecksEveryPile) {
+    struct Case {
+        const char* what;
+        double length2, widthZ;
+        int code;
+    };
+    // The new project: 30 m of sand over clay under four piles of 25 m and 0.6 m.
+    const Case cases[] = {
+        {"every pile in the profile", 25, 0.6, 0},
+        {"the second pile below the profile", 31, 0.6, 24},
+        {"a pile of five widths, the wider one in z", 25, 5.0, 28},
+    };
+    for (const Case& c : cases) {
+        DEFAULTNEWINPUTFILE();
+        PILELG(2) = c.length2;
+        PILEDZSECTION(PILETYPEG(1)) = c.widthZ;
+        EXPECT_EQ(verifyGroupSoilInput(), c.code) << c.what;
+    }
+    // The slope of the older single-pile input plays no part in the group.
+    DEFAULTNEWINPUTFILE();
+    SURFACEANGLE = 80;
+    LOADHOR = 100;
+    EXPECT_EQ(verifyGroupSoilInput(), 0);
+    DEFAULTNEWINPUTFILE();
+    for (int l = 1; l <= LAYERNO; ++l) LAYERTYPE(l) = SOILNULL;
+    EXPECT_EQ(verifyGroupSoilInput(), 21);
 }
 
 }  // namespace

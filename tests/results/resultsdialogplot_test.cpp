@@ -9,6 +9,7 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "results/dialog/openresultsplotdialog.h"
+#include "results/dialog/plotframe.h"
 #include "results/dialog/resultsplot.h"
 #include "tests/results/resultsdialogfixture.h"
 #include "toolkit/base/colour.h"
@@ -18,6 +19,8 @@
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
+
+using plotframe::Frame;
 
 namespace {
 
@@ -137,6 +140,25 @@ TEST(ResultsPlotPiles, ColoursRepeatByTensUpToPile100AndMarkersRunInThreeStretch
         EXPECT_EQ(resultsCurveColour(c.pile), c.colour) << c.pile;
         EXPECT_EQ(resultsMarkerType(c.pile), c.marker) << c.pile;
     }
+}
+
+TEST_F(ResultsPlot, TheLegendMovesOffTheCurvesToACornerNoCurveCrosses) {
+    group(3, 25);
+    soil();
+    // Every pile down the legend's own place at 29.25; pile 2's toe keeps the axis at 60.
+    for (int j = 1; j <= 3; ++j)
+        for (int n = 1; n <= 11; ++n) BMUV(j, n) = 29.25;
+    BMUV(2, 11) = -40;
+    OPENRESULTSPLOTDIALOG();
+    draw(4);
+    EXPECT_EQ(WInfoError(1), 0);
+    // The first row's line would run from 29.25 - 6.6 to 29.25 + 6.6 at -6.75: now clear.
+    EXPECT_FALSE(near(26.0f, -6.75f, 0));
+    EXPECT_FALSE(near(32.5f, -6.75f, 0));
+    // It stands in the upper left corner instead, at the same height.
+    const Frame f = resultsPlotScale(40, 0, -25).frame;
+    const float half = (f.XR - f.XL) / 15, XMARK = f.XL + 1.2f * half;
+    EXPECT_TRUE(near(XMARK - half / 2, -6.75f, 0));
 }
 
 TEST_F(ResultsPlot, NoPileTickedDrawsNoCurveButMinAndMaxCoverEveryPile) {

@@ -10,6 +10,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/systemmenu.h"
 #include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/wdialog.h"
@@ -132,6 +133,28 @@ TEST_F(ChildDialogFrame, WithoutBoxesOrASizingBorderItCanOnlyBeClosed) {
     const std::vector<Seen> seen = rightClickCaption(d, SystemClose);
     EXPECT_EQ(enabled(seen), (std::vector<bool>{false, false, false, true}));
     EXPECT_EQ(defaultOf(seen), SystemClose);
+}
+
+TEST_F(ChildDialogFrame, ItIsPlacedInWindowUnitsOfItsOwnWindowWhicheverWindowIsCurrent) {
+    int n = -1;
+    WindowOpenChild(n, {.flags = 7 | FlagInsideParent, .width = 5000, .height = 5000});
+    ASSERT_GT(n, 0);
+    WDialogLoad(130, 130, n);
+    const int W = WindowTable.client(n)->geometry().width, H = WindowTable.client(n)->geometry().height;
+    ASSERT_NE(W, WindowTable.client(0)->geometry().width);
+    // Window 0, the larger, is current for both calls, and is current again after them.
+    WindowSelect(0);
+    WDialogShow(5000, 2500, 0, 2);
+    ASSERT_EQ(WInfoError(1), 0);
+    Dialog& d = *findDialogById(130);
+    EXPECT_EQ(d.frame->geometry().x, 5000 * (W - 1) / 9999);
+    EXPECT_EQ(d.frame->geometry().y, 2500 * (H - 1) / 9999);
+    EXPECT_EQ(WindowTable.currentWindow, 0);
+    WDialogSizePos(std::nullopt, std::nullopt, 1000, 2000);
+    EXPECT_EQ(d.frame->geometry().x, 1000 * (W - 1) / 9999);
+    EXPECT_EQ(d.frame->geometry().y, 2000 * (H - 1) / 9999);
+    EXPECT_EQ(WindowTable.currentWindow, 0);
+    EXPECT_EQ(CurrentDrawable.width, WindowTable.client(0)->geometry().width);
 }
 
 TEST_F(ChildDialogFrame, ItsHelpTextsShowInTheStatusBarOfItsWindow) {

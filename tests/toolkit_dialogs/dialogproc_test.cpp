@@ -204,6 +204,35 @@ TEST_F(DialogProcedure, ModelessUnderSemiModelessBecomesModalAndHidingReenablesO
     EXPECT_EQ(DialogTable.innermostModal, nullptr);
 }
 
+TEST_F(DialogProcedure, OnlyTheDialogTheUserWasInHandsTheInputBackToItsOwner) {
+    // A semi-modeless dialog, then two dialogs made modal over it, each owning the next.
+    WDialogLoad(100);
+    WDialogShow(10, 10, 0, 3);
+    Dialog* outer = currentDialog();
+    WDialogLoad(102);
+    WDialogShow(50, 50);
+    Dialog* middle = currentDialog();
+    WDialogLoad(104);
+    WDialogShow(90, 90);
+    Dialog* inner = currentDialog();
+    ASSERT_EQ(DialogTable.modalCount, 3);
+    // The middle one hidden from under the inner one: the outer one stays blocked, and the inner
+    // one now hands the input back to it.
+    WDialogSelect(102);
+    WDialogHide();
+    EXPECT_TRUE(plat::inputBlocked(*outer->host));
+    EXPECT_EQ(inner->record.modalOwner, outer->host.get());
+    EXPECT_EQ(DialogTable.innermostModal, inner->host.get());
+    // The inner one hidden after the user left for another program: the outer one, the current
+    // modal dialog again, takes input.
+    DialogTable.activeModeless = nullptr;
+    WDialogSelect(104);
+    WDialogHide();
+    EXPECT_FALSE(plat::inputBlocked(*outer->host));
+    EXPECT_EQ(DialogTable.innermostModal, outer->host.get());
+    EXPECT_FALSE(middle->host->isVisible());
+}
+
 TEST_F(DialogProcedure, ChildDialogModalIsRefusedAndShownModeless) {
     WDialogLoad(100);
     WDialogShow(0, 0);

@@ -2,12 +2,16 @@
 // and the dialog keyboard.
 #include <gtest/gtest.h>
 
+#include "platform/clipboard.h"
+#include "platform/cursor.h"
 #include "platform/dialoghost.h"
 #include "platform/surface.h"
 #include "platform/userinput.h"
 #include "resources/resources.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/wcursorshape.h"
+#include "toolkit/core/windowtable.h"
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yydialogcolour.h"
@@ -166,6 +170,27 @@ TEST_F(DialogView, EditsKeepTheirTextAndCtrlASelectsAll) {
     EXPECT_EQ(field(10).selectionEnd, 1);
 }
 
+TEST_F(DialogView, APasteKeepsWithinTheFieldsTextLimit) {
+    // A single-line and a multi-line edit, limited to 5 characters, the caret after "abc".
+    plat::clipboardPutText("12345678");
+    for (int id : {10, 11}) {
+        Field& f = field(id);
+        f.record.textLimit = 5;
+        f.text = "abc";
+        f.selectionStart = f.selectionEnd = 3;
+        mirrorField(*d, f);
+        focus(id);
+        key(id, 'V', ControlModifier);
+        EXPECT_EQ(f.text, "abc12") << id;
+        // A text the program put beyond the limit stays whole, and takes no more.
+        f.text = "abcdefg";
+        f.selectionStart = f.selectionEnd = 7;
+        mirrorField(*d, f);
+        key(id, 'V', ControlModifier);
+        EXPECT_EQ(f.text, "abcdefg") << id;
+    }
+}
+
 TEST_F(DialogView, RadioArrowsStayInTheirGroupAndButtonsChangeTheModel) {
     focus(21);
     key(21, Down);
@@ -259,13 +284,24 @@ TEST_F(DialogView, DrawingFieldsReportTheMouseAndHoldIt) {
     ASSERT_EQ(eventsOf(FieldEventKind::MouseDown).size(), 1u);
     EXPECT_EQ(eventsOf(FieldEventKind::MouseDown)[0].x, 4);
     EXPECT_EQ(eventsOf(FieldEventKind::MouseUp).size(), 1u);
-    // Its own cursor shows over it while it is a drawing field.
-    f.record.cursor = 70;
+    // As the drawable it takes a cursor of its own (a resource here), kept in its record and
+    // through refreshes, until a cursor for all windows clears it.
+    const CurrentDrawableType drawable = CurrentDrawable;
+    CurrentDrawable.kind = DrawableField;
+    CurrentDrawable.number = 48;
+    WCursorShape(70, 1);
+    EXPECT_EQ(f.record.cursorShape, 70);
     mirrorField(*d, f);
-    EXPECT_EQ(plat::cursorImageOf(*f.control), res::findCursor(70));
-    f.record.drawable = 0;
-    mirrorField(*d, f);
-    EXPECT_EQ(plat::cursorImageOf(*f.control), nullptr);
+    EXPECT_EQ(plat::widgetCursor(*f.control), 70);
+    int shape = 0;
+    YYCursorInfo(shape, 3, 48);
+    EXPECT_EQ(shape, 70);
+    WCursorShape(12, 2);  // a global cursor that keeps the own ones
+    EXPECT_EQ(plat::widgetCursor(*f.control), 70);
+    WCursorShape(0);
+    EXPECT_EQ(f.record.cursorShape, -1);
+    EXPECT_EQ(plat::widgetCursor(*f.control), -1);
+    CurrentDrawable = drawable;
     field(14).record.drawable = 0;
     plat::postMouse(*field(14).control, plat::MouseAction::Click, 2, 2);
     plat::processPendingEvents();

@@ -17,6 +17,7 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/yydialoginfo.h"
 
 namespace {
 
@@ -85,6 +86,32 @@ TEST_F(DialogState, InformationAboutTheCurrentDialog) {
     WindowOpen({.width = 300, .height = 200, .dialog = 105});
     ASSERT_EQ(DialogTable.currentDialogId, 105);
     EXPECT_EQ(WInfoDialog(10), 4);
+}
+
+TEST_F(DialogState, DialogUnitsAndPixelsOfTheCurrentDialogsFont) {
+    int x = -1, y = -1;
+    YYDialogPixelsToUnits(100, 100, x, y);
+    EXPECT_EQ(x, 0);  // no current dialog
+    EXPECT_EQ(y, 0);
+    WDialogLoad(100);
+    int four = 0, eight = 0;
+    YYDialogUnitsToPixels(4, 8, four, eight);
+    ASSERT_GT(four, 1);
+    ASSERT_GT(eight, 1);
+    // Pixels to units divides by the pixels of 4 units across and 8 down, dropping the rest.
+    struct Case {
+        int px, py, x, y;
+    };
+    for (const Case& c : {Case{10 * four, 5 * eight, 40, 40}, Case{10 * four - 1, 5 * eight - 1, 39, 39}}) {
+        YYDialogPixelsToUnits(c.px, c.py, x, y);
+        EXPECT_EQ(x, c.x) << c.px;
+        EXPECT_EQ(y, c.y) << c.py;
+    }
+    // Units to pixels and back keeps the units.
+    YYDialogUnitsToPixels(40, 40, x, y);
+    YYDialogPixelsToUnits(x, y, x, y);
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(y, 40);
 }
 
 TEST_F(DialogState, AModalWindowBlocksTheOthersWithoutGreyingThem) {

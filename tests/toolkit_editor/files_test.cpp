@@ -327,14 +327,23 @@ TEST_F(EditorFiles, PrintingPaginatesTheTextAndTheSelectionStartsItsOwnPage) {
     EXPECT_GE(pages, 6);
     EXPECT_LE(pages, 7);
     EXPECT_NE(commandOutput("pdfinfo '" + path("all.pdf") + "'").find("Untitled"), std::string::npos);
+    // Every line once, in order, whole: none is drawn again across a page break.
+    std::istringstream printed(commandOutput("pdftotext -layout '" + path("all.pdf") + "' -"));
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(printed, l);) {
+        l.erase(0, l.find_first_not_of(" \f"));
+        if (!l.empty()) lines.push_back(l);
+    }
+    ASSERT_EQ(lines.size(), 301u);
+    for (int line = 1; line <= 300; ++line) EXPECT_EQ(lines[static_cast<std::size_t>(line - 1)], "Line " + std::to_string(line));
 
     r.edit->select(r.edit->length() - 8, r.edit->length());
     page.printer = path("selection.pdf");
     harness::answers().answerPageSetup(page);
     YYEditorCommand(r.window, CmdPrintSelection);
     EXPECT_EQ(pdfPages("selection.pdf"), 1);
-    const std::string printed = commandOutput("pdftotext '" + path("selection.pdf") + "' -");
-    EXPECT_EQ(printed.substr(0, printed.find_first_of("\n\f")), "SELECTED");
+    const std::string selection = commandOutput("pdftotext '" + path("selection.pdf") + "' -");
+    EXPECT_EQ(selection.substr(0, selection.find_first_of("\n\f")), "SELECTED");
 
     // Cancelled set-up: nothing printed, nothing sent.
     take();

@@ -9,6 +9,7 @@
 #include "model/view3dstate.h"
 #include "tests/view3d/deformedfixture.h"
 #include "tests/view3d/scenemodel.h"
+#include "toolkit/graphics3d/w3dinfo.h"
 #include "view3d/deformed/builddeformedvellisont3dview.h"
 
 namespace {
@@ -69,10 +70,16 @@ TEST_F(Deformed, TitlesFollowTheQuantity) {
         build(q);
         EXPECT_EQ(caption().substr(0, std::string(titles[q - 1]).size() + 2), std::string(titles[q - 1]) + "\r\n") << q;
     }
-    // Out of range while results are shown: the deformed shape.
-    build(0);
-    EXPECT_EQ(caption().substr(0, 18), "Displacement Uxz: ");
-    EXPECT_EQ(work->quantity, 10);
+    // A value that names no result leaves the caption of the last build, and draws neither a
+    // diagram nor the markers: as many vertices as the deformed shape, which has neither.
+    build(10);
+    const int withoutDiagram = W3dInfo(1);
+    build(11);
+    for (int q : {0, 12, -3}) {
+        build(q);
+        EXPECT_EQ(caption().substr(0, 16), "Axial Force Fy: ") << q;
+        EXPECT_EQ(W3dInfo(1), withoutDiagram) << q;
+    }
 }
 
 TEST_F(Deformed, SignTagsMarkNegativeAndNaNNodes) {

@@ -97,7 +97,7 @@ TEST_F(Deformed, DeformedShapeMovesThePileLines) {
 TEST_F(Deformed, AnalysedGroupShowsItsDeflectionAndMoments) {
     const auto dir = std::filesystem::temp_directory_path() / ("vl_deformed_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    DISPLAYFILENAME = (dir / "group.grp").string();
+    INPUTFILENAME = (dir / "group.grp").string();
     const AnalysisOutcome outcome = RUNTARNWIK();
     std::filesystem::remove_all(dir);
     ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;

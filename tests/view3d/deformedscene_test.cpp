@@ -317,7 +317,7 @@ TEST_F(Deformed, DownwardForceArrowIsLoggedWithItsAngles) {
     EXPECT_NEAR(angle("AngleX"), 0.0, 1e-4);
 }
 
-TEST_F(Deformed, PileNumbersReadAlongXForUxMzQxSRxElseAlongZ) {
+TEST_F(Deformed, PileNumbersReadAlongXForEveryQuantity) {
     VIEW3DSTATE.options.SHOWPILENUMBERS = 1;
     for (int i = 1; i <= 3; ++i) PILE3DSELECT(i) = 0;
     for (int q = 1; q <= 11; ++q) {
@@ -325,13 +325,7 @@ TEST_F(Deformed, PileNumbersReadAlongXForUxMzQxSRxElseAlongZ) {
         const DeformedWork& w = build(q);
         const std::vector<Point> numbers = drawnPoints(kBlack);
         const float x = static_cast<float>(w.NODE3DX(4, 51)), y = static_cast<float>(w.NODE3DY(4, 51));
-        const bool alongX = q == 2 || q == 5 || q == 6 || q == 8;
-        expectSamePoints(numbers, reference(kBlack, [&] {
-                             if (alongX)
-                                 WRITEINTEGERIN3DMODELXDIR(x, y, 25, 4);
-                             else
-                                 WRITEINTEGERIN3DMODELZDIR(x, y, 25, 4);
-                         }));
+        expectSamePoints(numbers, reference(kBlack, [&] { WRITEINTEGERIN3DMODELXDIR(x, y, 25, 4); }));
     }
 }
 

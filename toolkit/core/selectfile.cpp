@@ -181,12 +181,13 @@ void WSelectFile(int filterId, std::string_view filterText, int flags, std::span
                  std::string_view title, int& filterIndex, int refresh) {
     if (refresh) modalRefreshBegin();
     if (flags & FileSave) flags &= ~FileMultiple;
-    char directory[kDirectoryLength];
+    // The folder as long as the caller's name: a long path is not cut to another folder.
+    std::vector<char> directory(std::max(kDirectoryLength, fileName.size()), ' ');
     vl::padCopy(std::string_view(fileName.data(), fileName.size()), directory);
     std::vector<char> name(fileName.size() + 1, ' ');  // room for the zero after a name that fills the variable
     YYSplitPath(directory, std::span<char>(name.data(), fileName.size()));
     name[vl::trimmed(std::string_view(name.data(), fileName.size())).size()] = '\0';
-    std::string folder(vl::trimmed(std::string_view(directory, kDirectoryLength)));
+    std::string folder(vl::trimmed(std::string_view(directory.data(), directory.size())));
     if (folder.empty()) {
         std::error_code ec;
         folder = fs::current_path(ec).string();

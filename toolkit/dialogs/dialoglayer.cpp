@@ -6,6 +6,7 @@
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/drawingfield.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fieldcursors.h"
 #include "toolkit/dialogs/fieldpreparation.h"
 #include "toolkit/dialogs/grid/yygridextradata.h"
 #include "toolkit/dialogs/grid/yygridregisterclasses.h"
@@ -66,6 +67,9 @@ void bindDialogLayer() {
         }
     };
     h.drawingField = YYDialogDrawingField;
+    h.setFieldCursor = setFieldCursor;
+    h.fieldCursor = fieldCursor;
+    h.clearFieldCursors = clearFieldCursors;
     h.info = YYDialogInfo;
     h.modalSnapshot = YYModalSnapshot;
     h.modalDisable = YYModalDisable;

@@ -39,7 +39,7 @@ struct FieldRecord {
     int valueMayBeEmpty = 0;
     int rightMargin = 0, bottomMargin = 0, resizeAnchors = 0;
     int optionBits = 0;
-    int cursor = 0, cursorShape = 0;  // a drawing field's cursor: its resource id and shape code
+    int cursorShape = -1;    // the field's own cursor (WCursorShape's codes), -1 none
     bool hasTooltip = false;  // an image button's tool tip
     std::string tooltipText;
     int tooltipMaxWidth = 0;  // 500 for a tip of several lines, else 0 (one line)

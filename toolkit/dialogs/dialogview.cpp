@@ -8,8 +8,9 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/dialogs/dialogevents.h"
 #include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/grid/grideditor.h"
+#include "toolkit/dialogs/fieldcursors.h"
 #include "toolkit/dialogs/fieldpreparation.h"
+#include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridview.h"
 
 using res::Style;
@@ -84,6 +85,8 @@ plat::ControlSpec controlSpec(const Field& f) {
     c.lowerCase = f.style.has(Style::LowerCase);
     c.vertical = f.style.has(Style::Vertical);
     c.enableSelRange = f.style.has(Style::EnableSelRange);
+    c.autoTicks = f.style.has(Style::AutoTicks);
+    c.noTicks = f.style.has(Style::NoTicks);
     c.sunken = f.style.has(Style::Sunken) || f.style.has(Style::ClientEdge) || f.style.has(Style::Border);
     c.frameStyle = frameStyle(f.style);
     c.wantReturn = f.style.has(Style::WantReturn);
@@ -92,6 +95,15 @@ plat::ControlSpec controlSpec(const Field& f) {
     c.multipleChoice = f.style.has(Style::ExtendedSel) || f.style.has(Style::MultipleSel);
     if (f.cls == FieldClass::Grid) gridControlSpec(f, c);
     return c;
+}
+
+// A field's tab stops in pixels: dialog units of its font, every 32 units when none are set.
+std::vector<int> tabStopPixels(const Field& f) {
+    const int baseX = plat::dialogBaseUnits(f.font).x;
+    if (f.record.tabStops.empty()) return {32 * baseX / 4};
+    std::vector<int> pixels;
+    for (int units : f.record.tabStops) pixels.push_back(units * baseX / 4);
+    return pixels;
 }
 
 }  // namespace
@@ -206,6 +218,7 @@ void mirrorField(Dialog&, Field& f) {
             break;
         case plat::ControlKind::ListBox:
             c->setItems(f.options);
+            c->setTabStops(tabStopPixels(f));
             c->setCurrent(f.current - 1);
             c->setChosen(f.chosen);
             c->setFirstVisible(f.firstVisible - 1);
@@ -239,8 +252,7 @@ void mirrorField(Dialog&, Field& f) {
             c->setRange(f.rangeMin, f.rangeMax);
             c->setPosition(f.position);
             c->setSelectionRange(f.selectionMin, f.selectionMax);
-            // A tick at every value is left to the platform, which spaces its ticks readably.
-            c->setSteps(f.lineSize, f.pageSize, f.tickFrequency > 1 ? f.tickFrequency : 0);
+            c->setSteps(f.lineSize, f.pageSize, f.tickFrequency);
             break;
         case plat::ControlKind::Progress: case plat::ControlKind::ScrollBar:
             c->setRange(f.rangeMin, f.rangeMax);
@@ -248,6 +260,8 @@ void mirrorField(Dialog&, Field& f) {
             break;
         case plat::ControlKind::Edit: case plat::ControlKind::MultiLineEdit: case plat::ControlKind::NumberEdit:
         case plat::ControlKind::SpinEdit:
+            c->setTextLimit(f.record.textLimit);
+            if (c->kind() == plat::ControlKind::MultiLineEdit) c->setTabStops(tabStopPixels(f));
             c->setText(f.text);
             c->setReadOnly(f.readOnly);
             c->setTextSelection(f.selectionStart, f.selectionEnd);
@@ -258,9 +272,7 @@ void mirrorField(Dialog&, Field& f) {
     }
     c->setImage(fieldImage(f));
     c->setPicture(f.imageKind == 3 ? f.picture.get() : nullptr);
-    // Over a drawing field the pointer takes the field's own cursor, when it has one.
-    const bool ownCursor = f.cls == FieldClass::Static && f.record.drawable && f.record.cursor > 0;
-    c->setCursorImage(ownCursor ? res::findCursor(f.record.cursor) : nullptr);
+    showFieldCursor(f);
     c->setToolTip(f.record.hasTooltip ? f.record.tooltipText : std::string(), f.record.tooltipMaxWidth);
     c->setToolTipTime(f.record.tooltipTime);
     c->setColours(f.record.foreground, f.record.background);

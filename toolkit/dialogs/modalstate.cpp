@@ -65,6 +65,21 @@ int YYDialogParentWindow() {
     return WindowTable.client(d->window) ? d->window : 0;
 }
 
+namespace {
+bool windowOpen(int n) { return n >= 0 && n <= kMaxChildWindow && WindowTable.frame(n) && WindowTable.client(n); }
+}  // namespace
+
+ParentWindowCurrent::ParentWindowCurrent() {
+    const int p = YYDialogParentWindow(), current = WindowTable.currentWindow;
+    if (p == current || !windowOpen(p)) return;
+    saved_ = current;
+    YYWindowSelect(p, 1);
+}
+
+ParentWindowCurrent::~ParentWindowCurrent() {
+    if (windowOpen(saved_)) YYWindowSelect(saved_, 1);
+}
+
 bool YYDialogHasGraphics(const Dialog& d) {
     if (d.record.drawnOn) return true;
     for (const Field& f : d.fields) {

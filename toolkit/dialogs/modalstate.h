@@ -15,6 +15,19 @@ void YYModalEnable(plat::Widget* spare, int windows);
 void YYModalSnapshot(int mode, int skip);
 // The toolkit window whose client holds or owns the current dialog, 0 none.
 int YYDialogParentWindow();
+// While it lives, the current dialog's parent window is the current window, so that WindowUnits
+// place the dialog across that window; the window current before is current again at its end
+// (when it is still open).
+class ParentWindowCurrent {
+public:
+    ParentWindowCurrent();
+    ~ParentWindowCurrent();
+    ParentWindowCurrent(const ParentWindowCurrent&) = delete;
+    ParentWindowCurrent& operator=(const ParentWindowCurrent&) = delete;
+
+private:
+    int saved_ = -1;
+};
 // Whether the program draws on the dialog, one of its fields or a page shown in its tab fields.
 bool YYDialogHasGraphics(const struct Dialog& d);
 // Shows the current dialog, one of the toolkit's own, at the toolkit's place for them: the

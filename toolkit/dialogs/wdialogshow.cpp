@@ -143,6 +143,7 @@ void WDialogShow(std::optional<int> x, std::optional<int> y, std::optional<int> 
     int px = x.value_or(kNotGiven), py = y.value_or(kNotGiven);
     int error = 0;
     const bool topLevel = !d->isChild();
+    const ParentWindowCurrent parentCurrent;
     if (!topLevel) {
         // Inside a window or a dialog: WindowUnits of the window that holds it.
         int ux = 0, uy = 0;
@@ -212,9 +213,15 @@ void YYDialogHide(int slot, int& error) {
     if (modal) {
         DialogTable.modalCount = std::max(0, DialogTable.modalCount - 1);
         // The dialog goes out of the way first, so that only its modal owner is let through.
-        if (DialogTable.innermostModal == self)
+        const bool wasInnermost = DialogTable.innermostModal == self;
+        if (wasInnermost)
             DialogTable.innermostModal = DialogTable.modalCount > 0 ? d->record.modalOwner : nullptr;
-        YYModalEnable(wasActive || DialogTable.modalCount > 0 ? d->record.modalOwner : nullptr, 1);
+        // Only the dialog the user was in hands the input back to its owner: one hidden from
+        // under a later modal dialog leaves that one alone. The current modal dialog passes its
+        // owner on even when the user had left for another program, since its owner becomes
+        // the current modal dialog and would otherwise take no input ever again.
+        const bool ownerTakesOver = wasActive || (wasInnermost && DialogTable.modalCount > 0);
+        YYModalEnable(ownerTakesOver ? d->record.modalOwner : nullptr, 1);
     }
     for (int s = 1; s <= dialogCount(); ++s) {
         Dialog* o = dialogAtSlot(s);

@@ -9,7 +9,9 @@
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/fieldpreparation.h"
+#include "toolkit/dialogs/modalstate.h"
 #include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/yydialoginfo.h"
 
 namespace {
 
@@ -39,11 +41,7 @@ void YYDialogSizePos(int width, int height, int x, int y, int units, int& error)
         return;
     }
     int w = width, h = height;
-    if (!units) {
-        const plat::PixelRect px =
-            plat::dialogUnitsToPixels(plat::dialogBaseUnits(dialogFont(*d->templ)), 0, 0, std::max(0, width), std::max(0, height));
-        w = px.width, h = px.height;
-    }
+    if (!units) YYDialogUnitsToPixels(std::max(0, width), std::max(0, height), w, h);
     if (width <= 0) w = d->width;
     if (height <= 0) h = d->height;
     const plat::Rect before{0, 0, d->width, d->height}, after{0, 0, w, h};
@@ -80,6 +78,7 @@ void WDialogSizePos(std::optional<int> width, std::optional<int> height, std::op
         return;
     }
     int px = x.value_or(kKeep), py = y.value_or(kKeep);
+    const ParentWindowCurrent parentCurrent;
     if (d->isChild() && (x || y)) {
         int ux = 0, uy = 0;
         YYUnitsToPixels(x.value_or(0), y.value_or(0), ux, uy);

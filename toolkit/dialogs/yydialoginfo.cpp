@@ -1,8 +1,10 @@
 #include "toolkit/dialogs/yydialoginfo.h"
 
 #include "platform/dialoghost.h"
+#include "platform/fonts.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldpreparation.h"
 
 int YYDialogInfo(int code) {
     if (code == 11) return kMaxDialogs - dialogCount();
@@ -22,4 +24,29 @@ int YYDialogInfo(int code) {
         case 18: return YYMonitorOfPoint(origin.x, origin.y);
         default: return 0;
     }
+}
+
+namespace {
+
+// The current dialog's units as pixels: the rectangle (0, 0)-(x, y) mapped through its font.
+bool mapUnits(int x, int y, int& px, int& py) {
+    const Dialog* d = currentDialog();
+    px = py = 0;
+    if (!d || !d->templ) return false;
+    const plat::PixelRect r = plat::dialogUnitsToPixels(plat::dialogBaseUnits(dialogFont(*d->templ)), 0, 0, x, y);
+    px = r.width;
+    py = r.height;
+    return true;
+}
+
+}  // namespace
+
+void YYDialogUnitsToPixels(int x, int y, int& px, int& py) { mapUnits(x, y, px, py); }
+
+void YYDialogPixelsToUnits(int px, int py, int& x, int& y) {
+    int four = 0, eight = 0;
+    x = y = 0;
+    if (!mapUnits(4, 8, four, eight)) return;
+    if (four > 0) x = px * 4 / four;
+    if (eight > 0) y = py * 8 / eight;
 }

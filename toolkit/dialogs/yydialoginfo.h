@@ -7,3 +7,8 @@
 // the number from 1 of the monitor showing it. Other codes, and codes but 10, 11 and 14 without
 // a current dialog: 0.
 int YYDialogInfo(int code);
+
+// Dialog units of the current dialog's font to pixels, and pixels to dialog units (integer
+// division by the pixels of 4 units across and 8 down). Without a current dialog: 0, 0.
+void YYDialogUnitsToPixels(int x, int y, int& px, int& py);
+void YYDialogPixelsToUnits(int px, int py, int& x, int& y);

@@ -1,6 +1,7 @@
 #include "toolkit/dialogs/yydialogproc.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/dialogevents.h"
@@ -30,15 +31,16 @@ void moveCurrent(Dialog& d, int field) {
     d.record.currentField = field;
 }
 
-// Code 10: the field pair of the record, `changed` 1 a value, 0 the focus.
-void fieldChanged(Dialog& d, int field, int changed, int item = -1) {
+// Code 10: the field pair of the record, `changed` 1 a value, 0 the focus. The raw value is the
+// notifying control (its id stands for its window), or a grid's current cell.
+void fieldChanged(Dialog& d, int field, int changed, int item = -1, std::optional<int> raw = std::nullopt) {
     DialogEventInfo info;
     info.fieldLeft = d.record.previousField;
     info.fieldNow = d.record.currentField;
     info.changed = changed;
     info.item = item;
     info.previousRaw = &d.record.lastChangeValue;
-    info.raw = field;  // the notifying control: its id stands for its window
+    info.raw = raw.value_or(field);
     YYMessageTranslate(FieldChanged, 0, 0, 0, 0, d.record.dialogId, field, 0, &info);
     YYDialogMarkField(d, field);
 }
@@ -314,7 +316,7 @@ void YYDialogProc(const FieldEvent& e) {
             return;
         case FieldEventKind::GridCell:
             if (d->record.currentField != e.field) moveCurrent(*d, e.field);
-            fieldChanged(*d, e.field, e.x);
+            fieldChanged(*d, e.field, e.x, -1, e.value);
             return;
         case FieldEventKind::FocusIn:  // the pair is moved already
             if (d->record.currentField != d->record.previousField) fieldChanged(*d, e.field, 0);

@@ -27,7 +27,8 @@ bool askName(EditorRecord& r) {
     const std::string folder = r.fileName.empty() ? std::filesystem::current_path().string() : std::string();
     plat::Frame* frame = WindowTable.frame(n).get();
     if (r.mode == EditorModeless) dialogHooks().modalDisable(frame, 1);
-    YYFileDialog(-1, index, FileSave | FileAskFirst, answer, error, extended, "", name, folder, editorFilterList(r));
+    // A bare name takes the chosen filter's suffix, which then decides rich or plain text.
+    YYFileDialog(-1, index, FileSave | FileAskFirst | FileFilterSuffix, answer, error, extended, "", name, folder, editorFilterList(r));
     if (r.mode == EditorModeless) dialogHooks().modalEnable(frame, 1);
     editorRefocus(n);
     if (answer != 1 || error != 0) return false;

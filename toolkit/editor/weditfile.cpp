@@ -6,6 +6,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/core/accelerators.h"
 #include "toolkit/core/bartable.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/statusbar.h"
@@ -140,6 +141,9 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     r.filterIndex[1] = filterIndex == -1 ? 1 : filterIndex;
     r.fileName = path;
     editorBuildKeys(r);
+    // The editor's keys go through the program's key filter, which a menu without accelerator
+    // table (the program's own) would never have installed.
+    YYKeyFilterInstall();
 
     int menuError = 0;
     if (menusPossible) makeMenus(r, menuId, splitWindow, inside, menuError);

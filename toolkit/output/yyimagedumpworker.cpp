@@ -80,12 +80,23 @@ void dumpToFile(const ImagePixelSource& source, std::optional<std::string_view> 
 
 void printOnPrinter(const ImagePrinterTransfer& transfer, std::optional<std::string_view> file,
                     std::optional<std::string_view> title) {
+    if (!YYImagePrinterDocument(file, title)) return;
+    const ImageCaptureAreaType& a = ImageCaptureArea;
+    int status = 0;
+    transfer(a.left, a.top, a.width, a.height, status);
+    YYPrinterEndDocument();
+    if (status != 0) reportHere(64);
+}
+
+}  // namespace
+
+bool YYImagePrinterDocument(std::optional<std::string_view> file, std::optional<std::string_view> title) {
     using namespace HardcopyOptionCode;
     const HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
     if (!HardcopyState.ImagePrinterAvailable) {
         vl::setSystemErrorCode(0);
         reportHere(1);
-        return;
+        return false;
     }
     const std::string document(given(title) ? vl::trimmed(*title) : std::string_view("Dorvaskelle"));
     std::string output;
@@ -96,15 +107,10 @@ void printOnPrinter(const ImagePrinterTransfer& transfer, std::optional<std::str
     if (status != 0) {
         vl::setSystemErrorCode(0);
         reportHere(1);
-        return;
+        return false;
     }
-    const ImageCaptureAreaType& a = ImageCaptureArea;
-    transfer(a.left, a.top, a.width, a.height, status);
-    YYPrinterEndDocument();
-    if (status != 0) reportHere(64);
+    return true;
 }
-
-}  // namespace
 
 void YYImageDumpWorker(const ImagePixelSource& source, const ImagePrinterTransfer& transfer,
                        std::optional<std::string_view> file, std::optional<std::string_view> title) {

@@ -26,6 +26,11 @@ using ImagePrinterTransfer = std::function<void(int left, int top, int width, in
 void YYImageDumpWorker(const ImagePixelSource& source, const ImagePrinterTransfer& transfer,
                        std::optional<std::string_view> file, std::optional<std::string_view> title);
 
+// Opens the system printer's document for a picture of the image print options (their printer,
+// paper, picture area, copies; a PDF file when printing to one, `file` naming it instead of the
+// configured one), under `title`; false, reported under CurrentRoutineName, when it cannot be.
+bool YYImagePrinterDocument(std::optional<std::string_view> file, std::optional<std::string_view> title);
+
 // The colour of the captured pixel at a column and row offset within the capture area.
 void YYImagePixelRgb(int column, int row, int& red, int& green, int& blue);
 

@@ -2,6 +2,7 @@
 // Printing a picture on the system printer: one document of one page, on which the captured
 // pixels are stretched to the picture size at the picture offsets from the paper corner.
 // Printing to a file, or on the PDF printer that stands in when the system has none, writes PDF.
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -25,6 +26,10 @@ int YYPrinterDocumentError();
 plat::Surface* YYPrinterDocumentPage();
 int YYPrinterDocumentResolution();
 bool YYPrinterDocumentNewPage();
+// A picture of width x height pixels in the picture area of the open document's page, as large
+// as fits with its proportions kept and centred: what is drawn on it reaches the page drawn for
+// the printer. None when no document is open.
+std::unique_ptr<plat::Surface> YYPrinterDocumentPicture(int width, int height);
 // The number of colours of the chosen printer (2 when it tells nothing).
 int YYPrinterColours();
 // Stretches the rectangle of the current drawable (rows from the top) onto the page; status 0 or 64.

@@ -19,7 +19,7 @@ void BUILDDEFORMEDVELLISONT3DVIEW() {
 
 void runDeformedBuild(DeformedWork& w) {
     w.allocate(PILEN, NE + 1);
-    w.quantity = VIEW3DQUANTITY >= 1 && VIEW3DQUANTITY <= 11 ? VIEW3DQUANTITY : 10;
+    w.quantity = VIEW3DQUANTITY;
     findResultMaxima();
     CALCULATINGAVERAGEPILEDIAMETER();
     fillPileWorkData(w);

@@ -31,8 +31,8 @@ SceneLimits deformedSceneLimits(const DeformedWork& w) {
     };
     const auto letters = [&add](int n) { add(n * kLetterVertices, n * kLetterFacets, n * kLetterLines, 0); };
     add(shown * (nodes + kBoxVertices), shown * kBoxFacets, shown, 3);  // piles and head boxes
-    if (q != 10) add(shown * nodes, 0, shown * (2 * nodes - 1), 4);     // curves and ordinates
-    if (q != 1 && q != 10) {                                            // "+" and "-"
+    if (q != 10 && namesResult(q)) add(shown * nodes, 0, shown * (2 * nodes - 1), 4);  // curves, ordinates
+    if (q != 1 && q != 10 && namesResult(q)) {                                         // "+" and "-"
         add(0, 0, 0, 1);
         letters(2);
     }

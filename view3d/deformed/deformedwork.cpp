@@ -14,4 +14,6 @@ void DeformedWork::allocate(int piles, int nodes) {
     DEFORMEDIVERT.assign(static_cast<std::size_t>(nodes), 0);
 }
 
+bool namesResult(int quantity) { return quantity >= 1 && quantity <= 11; }
+
 bool alongX(int quantity) { return quantity == 2 || quantity == 5 || quantity == 6 || quantity == 8; }

@@ -9,7 +9,7 @@
 
 struct DeformedWork {
     int PN = 0;
-    int quantity = 10;  // VIEW3DQUANTITY, 10 when it is outside 1..11
+    int quantity = 10;  // VIEW3DQUANTITY
 
     // Stage 4: the pile layout, the head displacements, the plain result copies, their
     // normalised diagram pairs and the axial force split along the cap's sway.
@@ -69,3 +69,6 @@ double deformedVerticalScale();
 
 // The marker and pile-number direction of a quantity: along scene x for Ux, Mz, Qx and SRx.
 bool alongX(int quantity);
+// Whether the quantity names a result (1 to 11). Any other value builds the piles, cap, axes,
+// soil, loads and numbers without a diagram or markers, and leaves the caption as it was.
+bool namesResult(int quantity);

@@ -27,7 +27,7 @@ void marker(const DeformedWork& w, int p, int n, float offset, std::string_view 
 }  // namespace
 
 void drawExtremeMarkers(DeformedWork& w) {
-    if (w.quantity == 1 || w.quantity == 10 || w.PN == 0) return;
+    if (w.quantity == 1 || w.quantity == 10 || !namesResult(w.quantity) || w.PN == 0) return;
     scene3d::newMaterial(w.MNUM, scene3d::kRed, 1);
     // The unit is pile 1's section, whichever pile holds the extreme.
     const float P = static_cast<float>(P1SECTION(std::clamp(PILETYPEG(1), 1, MAXSECTIONS)));

@@ -25,7 +25,8 @@ void signMaterials(DeformedWork& w, int lineWidth) {
 }  // namespace
 
 void drawResultDiagrams(DeformedWork& w) {
-    if (w.quantity == 10) return;
+    // Without a result the diagram arrays hold no values.
+    if (w.quantity == 10 || !namesResult(w.quantity)) return;
     const int nodes = w.nodes();
 
     // The curve: one point per node, laid off horizontally by the magnified ordinate, drawn as

@@ -61,6 +61,7 @@ std::string location(int first) {
 
 void runResultStage(DeformedWork& w) {
     const int q = w.quantity;
+    if (!namesResult(q)) return;
     const QuantityRow row = rowOf(q);
     const bool resultant = q == 1 || q == 10;
     if (w.PN == 0) {

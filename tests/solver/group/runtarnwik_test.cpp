@@ -29,7 +29,7 @@ protected:
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
         DEFAULTNEWINPUTFILE();
-        DISPLAYFILENAME = (dir / "run.grp").string();
+        INPUTFILENAME = (dir / "run.grp").string();
         // One thick elastic layer: p = KH·y at every depth, with a clay strength for the axial
         // and torsional springs.
         LAYERNO = 1;
@@ -66,8 +66,9 @@ TEST_F(Analysis, SinglePileMatchesTheBeamOnElasticFoundation) {
     EXPECT_EQ(RESULTSFLAG, 1);
     EXPECT_EQ(RESULTSDISPLAY, 1);
     EXPECT_EQ(VIEW3DQUANTITY, 1);
-    EXPECT_TRUE(outcome.save.ok) << outcome.save.message;
+    EXPECT_TRUE(outcome.save.message.empty()) << outcome.save.message;
     EXPECT_TRUE(fs::exists(dir / "run.grp"));
+    EXPECT_TRUE(fs::exists(dir / "run.DAT"));
 }
 
 // Four piles on a square under a central vertical load only settle.
@@ -212,7 +213,7 @@ TEST_F(Analysis, RefusedModelLeavesNoResults) {
     EXPECT_NE(outcome.message.find("1 and 2"), std::string::npos) << outcome.message;
     EXPECT_EQ(RESULTSFLAG, 0);
     EXPECT_EQ(RESULTSDISPLAY, 0);
-    EXPECT_TRUE(outcome.save.ok);
+    EXPECT_TRUE(outcome.save.project.ok);
 
     // A model the project file cannot hold is neither solved nor written over the old file.
     PILEZG(2) = 1.8;
@@ -221,8 +222,18 @@ TEST_F(Analysis, RefusedModelLeavesNoResults) {
     outcome = RUNTARNWIK();
     EXPECT_EQ(outcome.flag, FLAGMODELREFUSED);
     EXPECT_NE(outcome.message.find("Pile 3"), std::string::npos) << outcome.message;
-    EXPECT_FALSE(outcome.save.ok);
+    EXPECT_FALSE(outcome.save.project.ok);
     EXPECT_EQ(fs::file_size(dir / "run.grp"), before);
+}
+
+TEST_F(Analysis, AProfileShallowerThanThePilesIsRefusedBeforeAnySolve) {
+    RESULTSFLAG = 1;
+    LAYERTHK(1) = 10.0;  // under piles of 25 m
+    const AnalysisOutcome outcome = RUNTARNWIK();
+    EXPECT_EQ(outcome.flag, FLAGMODELREFUSED);
+    EXPECT_EQ(outcome.inputCheck, 24);
+    EXPECT_EQ(RESULTSFLAG, 0);
+    EXPECT_EQ(DISPTPILECAPGC(1), 0.0);
 }
 
 TEST_F(Analysis, ProgressComesInOrder) {
@@ -261,6 +272,9 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
     };
     const Case cases[] = {
         {"bad section index", [] { PILETYPEG(2) = 0; }, "Pile 2 refers to section 0"},
+        // One rule with the project files: installation types 1 and 2 only.
+        {"installation type 3", [] { PTSECTION(1) = 3; }, "Section 1 has the unknown installation type 3"},
+        {"installation type 0", [] { PTSECTION(1) = 0; }, "Section 1 has the unknown installation type 0"},
         {"coincident heads under layout multipliers",
          [] { PMOPTION = GENERATEDPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }, "3 and 4"},
         {"huge model code", [] { PYPARA(6, 2) = 1e300; }, "Soil layer 2 has the unknown p-y model code"},
@@ -270,7 +284,8 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"no layers", [] { LAYERNO = 0; }, "soil layers 0"},
         {"light soil under water", [] { PYPARA(1, 1) = 9.0; }, "below the water table it must be at least 10"},
         {"NaN load", [] { FX(1) = std::nan(""); }, "Load case 1"},
-        {"batter beyond the input's range", [] { PILEBETAG(3) = batterAngle(-1.5); }, "Pile 3 has a batter angle of 56.3"},
+        {"batter beyond the input's range", [] { PILEBETAG(3) = batterAngle(-1.5); }, "Pile 3 has a batter angle of -56.31 degrees"},
+        {"batter of 100", [] { PILEALPHAG(1) = batterAngle(100); }, "Pile 1 has a batter angle of 89.43 degrees;"},
         {"negative user p-multiplier", [] { PMOPTION = USERPMULTIPLIERS; PMZC(2) = -0.5; }, "Pile 2 has a negative p-multiplier"},
         {"zero load step", [] { STINC = 0.0; }, "The initial load step 0 must be a positive number"},
         {"load step not a number", [] { STINC = std::nan(""); }, "The initial load step nan must be a positive number"},
@@ -291,12 +306,10 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
     }
 }
 
-// What the analysis takes, though it looks odd: any installation type other than 1 is bored, a
-// cycle count matters only to cyclic loading, and heads may share a point unless the
-// p-multipliers come from the layout.
+// What the analysis takes, though it looks odd: a cycle count matters only to cyclic loading,
+// and heads may share a point unless the p-multipliers come from the layout.
 TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
     const std::pair<const char*, void (*)()> cases[] = {
-        {"installation type 3", [] { PTSECTION(1) = 3; }},
         {"batters of the input's limits", [] { PILEALPHAG(1) = batterAngle(1.0); PILEBETAG(2) = batterAngle(-1.0); }},
         {"negative multipliers left unused", [] { PMXC(1) = -1.0; }},
         {"no cycles under static loading", [] { DEFAULTCYCLELOADING = 1; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; }},

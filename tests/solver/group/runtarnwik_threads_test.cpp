@@ -36,7 +36,7 @@ struct ProgressLog : EngineProgress {
 // from the layout (two passes) and a load with all six components.
 void smallGroup(const fs::path& file) {
     DEFAULTNEWINPUTFILE();
-    DISPLAYFILENAME = file.string();
+    INPUTFILENAME = file.string();
     NE = 20;
 
     PILESECNUM = 2;

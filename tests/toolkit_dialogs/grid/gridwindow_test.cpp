@@ -30,6 +30,7 @@
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yybeep.h"
+#include "toolkit/dialogs/yydialogproc.h"
 
 namespace key = plat::key;
 
@@ -383,6 +384,50 @@ TEST_F(GridWindow, TheEditorOfRebuiltColumnsShowsTheirCell) {
     WGridPutCellString(1489, 1, 1, "88");
     plat::processPendingEvents();
     EXPECT_GT(firstInk(*currentDialog()->host->render(), f, g, 0, 0), 0);
+}
+
+// The program's moves take the focus, also to the cell already current; rebuilt columns give it
+// back to a grid that had it, and the next cell change is reported as a move from the first cell.
+TEST_F(GridWindow, TheProgramsMovesTakeTheFocusAndRebuiltColumnsGiveItBack) {
+    setFieldEventSink([this](const FieldEvent& e) {
+        events.push_back(e);
+        YYDialogProc(e);
+    });
+    MessageEnabled[FieldChanged] = 1;
+    WDialogLoad(169);
+    GridRecord& g = *gridOf(field(1489));
+    Dialog& d = *currentDialog();
+    WDialogShow();
+    plat::processPendingEvents();
+    plat::Control& ok = *field(1).control;
+    const auto editorHasFocus = [&g] { return g.editor && g.editor->control && g.editor->control->hasFocus(); };
+    ok.focusInput();
+    plat::processPendingEvents();
+    WGridSetCell(1489, g.currentColumn + 1, g.currentRow + 1);
+    plat::processPendingEvents();
+    EXPECT_TRUE(editorHasFocus());
+    EXPECT_FALSE(ok.hasFocus());
+
+    // A user's move reports the cell it reached.
+    MessageSlot.ready = false;
+    YYGridMoveCurrent(g, 1, 2, true, false);
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.y, gridCellCode(1, 2));
+    EXPECT_EQ(d.record.lastChangeValue, gridCellCode(1, 2));
+
+    // Rebuilt: the first cell current, and the focus back in the grid that had it.
+    const std::array<int, 2> controls{2, 1};
+    WGridColumns(1489, 2, controls);
+    plat::processPendingEvents();
+    EXPECT_TRUE(editorHasFocus());
+    EXPECT_EQ(d.record.lastChangeValue, gridCellCode(0, 0));
+    ok.focusInput();
+    plat::processPendingEvents();
+    WGridColumns(1489, 2, controls);
+    plat::processPendingEvents();
+    EXPECT_TRUE(ok.hasFocus());
+    MessageEnabled[FieldChanged] = 0;
+    MessageSlot.ready = false;
 }
 
 // Cell text sits where the editor shows it, for each alignment: the painted cell and the live

@@ -70,6 +70,10 @@ std::string YYGridGetRowLabel(const GridRecord& g, int row);
 void YYGridLabelColumn(GridRecord& g, int column, std::string_view text);
 std::string YYGridGetColumnLabel(const GridRecord& g, int column);
 
-// Replacing the option list of a menu column: reset, then add each option.
+// Replacing the option list of a menu column: Begin empties the column's list and that of the
+// editor open on it, Add appends an option to both, End shows the open editor its new list.
+// Reset alone empties the lists.
 void YYGridOptionsReset(GridRecord& g, int column);
+void YYGridOptionsBegin(GridRecord& g, int column);
 void YYGridOptionsAdd(GridRecord& g, int column, std::string_view text);
+void YYGridOptionsEnd(GridRecord& g, int column);

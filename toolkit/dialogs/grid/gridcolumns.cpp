@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/numericfield.h"
 
 namespace {
@@ -78,8 +79,15 @@ void YYGridOptionsReset(GridRecord& g, int column) {
     }
 }
 
+void YYGridOptionsBegin(GridRecord& g, int column) { YYGridOptionsReset(g, column); }
+
 void YYGridOptionsAdd(GridRecord& g, int column, std::string_view text) {
     if (!columnInside(g, column)) return;
     for (Field* f : {&g.columns[static_cast<std::size_t>(column)].control, editorOf(g, column)})
         if (f) f->options.emplace_back(text);
+}
+
+void YYGridOptionsEnd(GridRecord& g, int column) {
+    // The list is shown once it is whole, not option by option.
+    if (editorOf(g, column)) gridEditorChanged(g);
 }

@@ -95,9 +95,7 @@ void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool exte
         GridFocusState.layoutPass = false;
     }
     if (focus || g.focused) {
-        GridFocusState.ownFocusMove = true;
-        gridFocusEditor(g);
-        GridFocusState.ownFocusMove = false;
+        gridTakeFocus(g);
         if (!same) gridNotifyCell(g, 0);
     }
     if (!extend) return YYGridClearSelection(g);
@@ -114,14 +112,27 @@ void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool exte
     }
 }
 
+bool gridParentLive(const GridRecord& g) {
+    const Dialog* d = findDialogById(g.dialogId);
+    const GridWindowRecord* w = g.dialogId < 0 ? gridWindowRecord(-g.dialogId) : nullptr;
+    return (d && d->host && d->host->isVisible() && d->host->isEnabled()) || (w && w->host && w->host->isVisible());
+}
+
+void gridTakeFocus(GridRecord& g) {
+    // An editor opened before the view showed the grid is hosted first: the focus goes to it.
+    if (g.editor && !g.editor->control) gridEditorChanged(g);
+    GridFocusState.ownFocusMove = true;
+    gridFocusEditor(g);
+    GridFocusState.ownFocusMove = false;
+}
+
 int YYGridGotoCell(GridRecord& g, int column, int row, int caret) {
     if (column < 0 || column >= g.columnCount || row < 0 || row >= g.rowCount) return 1017;
     YYGridClearSelection(g);
-    const Dialog* d = findDialogById(g.dialogId);
-    const GridWindowRecord* w = g.dialogId < 0 ? gridWindowRecord(-g.dialogId) : nullptr;
-    const bool parentLive = (d && d->host && d->host->isVisible() && d->host->isEnabled()) ||
-                            (w && w->host && w->host->isVisible());
+    const bool parentLive = gridParentLive(g);
     YYGridMoveCurrent(g, column, row, parentLive, false);
+    // A move to the cell already current moves nothing: the focus comes all the same.
+    if (parentLive) gridTakeFocus(g);
     if (caret >= 0 && YYGridEditControl(g.editor.get())) {
         g.editor->selectionStart = g.editor->selectionEnd = std::min<int>(caret, static_cast<int>(g.editor->text.size()));
         gridEditorChanged(g);

@@ -188,12 +188,13 @@ void WGridPutMenu(int field, int column, std::span<const std::string> options, i
         return;
     }
     YYGridRedrawOff();
-    YYGridOptionsReset(*g, column - 1);
+    YYGridOptionsBegin(*g, column - 1);
     const int count = std::clamp(n, 0, static_cast<int>(options.size()));
     for (int k = 0; k < count; ++k) {
         const std::string& o = options[static_cast<std::size_t>(k)];
         YYGridOptionsAdd(*g, column - 1, gridTrimRight(o));
     }
+    YYGridOptionsEnd(*g, column - 1);
     YYGridRedrawOn(*g);
     WGridPutOptions(field, column, choices, m);
 }

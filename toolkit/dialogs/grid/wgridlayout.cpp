@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridmove.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/grid/gridscroll.h"
+#include "toolkit/dialogs/grid/gridwindow.h"
 #include "toolkit/dialogs/grid/gridwindowrecord.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/grid/yygridextradata.h"
@@ -30,6 +33,11 @@ bool buildColumns(GridRecord& g, int count, std::span<const int> controls, std::
     return ok;
 }
 
+// Field 0 is the grid of the current grid window, which lays it out over its client again.
+void refreshGridWindow(int field) {
+    if (field == 0 && gridWindowRecord()) gridWindowLayout(WindowTable.currentWindow);
+}
+
 }  // namespace
 
 void WGridRows(int field, int rows) {
@@ -44,6 +52,7 @@ void WGridRows(int field, int rows) {
         return;
     }
     YYGridSetRows(*g, std::min(rows, g->rowCapacity));
+    refreshGridWindow(field);
     if (rows > g->rowCapacity) YYErrorReport(1018, "WGridRows");
 }
 
@@ -60,8 +69,13 @@ void WGridColumns(int field, int count, std::span<const int> controls, std::span
         YYErrorReport(status, "WGridColumns");
         return;
     }
+    const bool hadFocus = g->focused;
     YYGridCloseEditor(*g, true);
     g->currentColumn = g->currentRow = 0;
+    // The first cell is current: the next cell change is reported as a move from it.
+    if (Dialog* d = findDialogById(g->dialogId)) d->record.lastChangeValue = gridCellCode(0, 0);
+    if (GridWindowRecord* w = g->dialogId < 0 ? gridWindowRecord(-g->dialogId) : nullptr)
+        w->lastReportedCell = gridCellCode(0, 0);
     g->topRow = g->firstVisibleColumn = 0;
     gridCancelSelection(*g);
     g->columns.clear();
@@ -74,9 +88,12 @@ void WGridColumns(int field, int count, std::span<const int> controls, std::span
         YYErrorReport(1018, "WGridColumns");
     }
     if (GridWindowRecord* w = field == 0 ? gridWindowRecord() : nullptr) w->findColumn = w->findRow = -1;
+    refreshGridWindow(field);
     gridUpdateClient(*g);
     // The view hosts the new columns' editor in place of the old one's.
     gridEditorChanged(*g);
+    // A grid that had the focus gets it back, in the editor on the first cell.
+    if (hadFocus && gridParentLive(*g)) gridTakeFocus(*g);
 }
 
 void WGridSetCell(int field, std::optional<int> column, std::optional<int> row, std::optional<int> caret) {

@@ -1,0 +1,17 @@
+#pragma once
+// The project file and its ".DAT" companion written together: the companion only once the
+// project file is written, so a companion never describes a project that is not on the disk.
+#include <string>
+#include <string_view>
+
+#include "toolkit/base/filestatus.h"
+
+struct ProjectFilesSaved {
+    FileStatus project;
+    FileStatus companion;  // not tried (and ok) when the project file failed
+    // What the engineer is told: empty when both files were written.
+    std::string message;
+};
+
+// Writes the project file under the path, then the companion beside it (companionFileName).
+ProjectFilesSaved saveProjectFiles(std::string_view path);

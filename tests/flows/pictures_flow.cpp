@@ -1,0 +1,257 @@
+// Pictures, prints and the report as they leave the program: the 3D pane's clipboard copies hold
+// what it shows, printed pictures are drawn for the printer with their proportions kept, the
+// printed report holds every line once, a report saved under a bare name is rich text, a click
+// on a plan picks the pile under it (and the dialog's picture buttons stay pictures), a pan
+// drag moves the model with the pointer, and the pile numbers of the deformed views face the
+// viewer.
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/tovekguipara.h"
+#include "model/inputpara.h"
+#include "model/view3dstate.h"
+#include "results/plots/drawpilelayoutresultsdisplay.h"
+#include "tests/flows/flowdriver.h"
+
+namespace {
+
+constexpr int kStartDialog = 139, kStartNew = 1148;
+constexpr int kAnalyze = 105, kAnalyzeOk = 1032;
+constexpr int kView3D = 181, kCopyScreen = 40087;
+constexpr int kCapResults = 156, kCapPlan = 1276, kCapPileMenu = 1264, kCapPileGraph = 1443;
+constexpr int kPageSetups[] = {32010, 32105};
+constexpr int kOk = 1;
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> all;
+    for (std::string w; in >> w;) all.push_back(w);
+    return all;
+}
+
+void newProjectRun(flows::Program& p) {
+    p.click(kStartDialog, kStartNew);
+    p.menu({"Analyze", "Run Analysis"});
+    p.click(kAnalyze, kAnalyzeOk);
+}
+
+void confirmPageSetUp(flows::Program& p) {
+    for (int id : kPageSetups)
+        if (p.dialogShown(id)) return p.click(id, kOk);
+    ADD_FAILURE() << "no page set-up shown";
+}
+
+// Prints into a PDF file by the step given, the page set-up confirmed; the file's name.
+std::string printed(flows::Program& p, const std::string& name, const std::function<void()>& print) {
+    const std::string pdf = p.path(name);
+    p.answers().answerFile(pdf);
+    print();
+    confirmPageSetUp(p);
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << name;
+    return pdf;
+}
+
+// The rows of `pdfimages -list` after its heading: one per image.
+std::vector<std::vector<std::string>> imagesOf(const std::string& pdf) {
+    const std::string list = run("pdfimages -list '" + pdf + "'");
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(list.substr(std::min(list.size(), list.find('\n', list.find("-----")) + 1)));
+    for (std::string line; std::getline(in, line);)
+        if (const std::vector<std::string> cells = words(line); cells.size() >= 14) rows.push_back(cells);
+    return rows;
+}
+
+// A picture printed for the printer: no image in the PDF, or none stretched (x and y
+// resolution alike), and the texts of the picture as text.
+void expectDrawnForThePrinter(const std::string& pdf, const std::vector<std::string>& texts) {
+    SCOPED_TRACE(pdf);
+    for (const auto& row : imagesOf(pdf)) EXPECT_EQ(row[12], row[13]) << "an image stretched on the page";
+    const std::string text = run("pdftotext -layout '" + pdf + "' -");
+    for (const std::string& t : texts) EXPECT_NE(text.find(t), std::string::npos) << t << " in\n" << text;
+}
+
+// The centre of the pixels of a colour in an image, (-1, -1) when there are none.
+std::pair<double, double> centreOf(const QImage& image, QRgb colour) {
+    double sx = 0, sy = 0, n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) sx += x, sy += y, ++n;
+    return n > 0 ? std::pair{sx / n, sy / n} : std::pair{-1.0, -1.0};
+}
+
+}  // namespace
+
+FLOW(Pictures, TheThreeDPanesCopiesHoldWhatItShows) {
+    newProjectRun(p);
+    const QImage pane = p.grab(flows::Target::dialogArea(kView3D));
+    const auto sameAsPane = [&pane](const QImage& copy) {
+        // The copy is the area 0.01 to 0.99 of the pane: its pixels are the pane's beyond the margin.
+        const int dx = static_cast<int>(0.01 * pane.width()), dy = static_cast<int>(0.01 * pane.height());
+        int differ = 0, sampled = 0;
+        for (int y = 4; y < copy.height() - 4; y += 7)
+            for (int x = 4; x < copy.width() - 4; x += 7, ++sampled) {
+                bool near = false;
+                for (int oy = -1; oy <= 1 && !near; ++oy)
+                    for (int ox = -1; ox <= 1 && !near; ++ox)
+                        near = copy.pixel(x, y) == pane.pixel(x + dx + ox, y + dy + oy);
+                differ += !near;
+            }
+        return sampled > 1000 && differ < sampled / 100;
+    };
+    p.answers().answerMenu(kCopyScreen);
+    p.click(flows::Target::dialogArea(kView3D), pane.width() / 2, pane.height() / 2, 3);
+    const QImage screen = p.clipboardImage();
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_NEAR(screen.width(), 0.98 * pane.width(), 2);
+    EXPECT_TRUE(sameAsPane(screen));
+
+    p.menu({"File", "Copy Graph"});
+    const QImage graph = p.clipboardImage();
+    ASSERT_FALSE(graph.isNull());
+    EXPECT_TRUE(sameAsPane(graph));
+}
+
+FLOW(Pictures, EveryPrintedPictureIsDrawnForThePrinter) {
+    newProjectRun(p);
+    expectDrawnForThePrinter(printed(p, "profile.pdf", [&] { p.menu({"File", "Print"}); }), {"Elevation"});
+
+    p.menu({"Result Graph", "Displacement Ux vs. Depth"});
+    expectDrawnForThePrinter(printed(p, "results.pdf", [&] { p.click(140, 1184); }), {"Elevation (m)", "Deflection, Ux (mm)"});
+    p.closeDialog(140);
+
+    p.menu({"Result Graph", "P-Y Curve Plot"});
+    expectDrawnForThePrinter(printed(p, "pycurves.pdf", [&] { p.click(103, 1197); }), {"Horizontal Displacement (mm)"});
+    p.closeDialog(103);
+
+    p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
+    expectDrawnForThePrinter(printed(p, "headcurves.pdf", [&] { p.click(143, 1229); }), {"Pile Head Rotation (Rad)"});
+    p.closeDialog(143);
+
+    p.toolbar("Pile Cap Deformations");
+    expectDrawnForThePrinter(printed(p, "contour.pdf", [&] { p.click(158, 1468); }), {"Pile Cap Horizontal Displacement - Ux (m)"});
+}
+
+FLOW(Pictures, TheReportPrintsEveryLineOnceInOrder) {
+    newProjectRun(p);
+    p.toolbar("Report Generator");
+    const std::string txt = p.path("report.txt");
+    p.answers().answerFile(plat::FileAnswer{true, {txt}, 2});
+    p.menu({"File", "Save As"});
+    const std::vector<std::string> written = words(run("cat '" + txt + "'"));
+    ASSERT_GT(written.size(), 500u);
+
+    const std::string pdf = p.path("report.pdf");
+    p.answers().answerFile(pdf);
+    p.menu({"File", "Print"});
+    if (!std::filesystem::exists(pdf)) confirmPageSetUp(p);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::stoi(run("pdfinfo '" + pdf + "' | awk '/^Pages/ {print $2}'")), 3);
+    // Word for word the text saved, none twice at a page break, none lost.
+    EXPECT_EQ(words(run("pdftotext -layout '" + pdf + "' -")), written);
+}
+
+FLOW(Pictures, TheReportSavedUnderABareNameIsRichTextAndItsKeysWork) {
+    newProjectRun(p);
+    p.toolbar("Report Generator");
+    const int report = p.openWindows().back();
+    p.click(flows::Target::windowClient(report), 200, 100);
+    // F12 with the text focused: Save As, "Rich Text Files (*.RTF)" chosen, a name without suffix.
+    p.answers().answerFile(plat::FileAnswer{true, {p.path("report")}, 1});
+    p.key(flows::F12);
+    const std::string rtf = p.path("report.RTF");
+    ASSERT_TRUE(std::filesystem::exists(rtf));
+    EXPECT_FALSE(std::filesystem::exists(p.path("report")));
+    const std::string plain = run("unrtf --text '" + rtf + "'");
+    EXPECT_NE(plain.find("Soil Layers"), std::string::npos) << plain.substr(0, 400);
+
+    // Ctrl+O with the text focused asks for a file to open; cancelled, the report stays.
+    const std::size_t asked = p.answers().asked().size();
+    p.answers().cancelNext(plat::ScriptedAnswers::Kind::File);
+    p.key('O', flows::Control);
+    EXPECT_EQ(p.answers().asked().size(), asked + 1);
+}
+
+FLOW(Pictures, AClickOnAPileOfThePlansPicksIt) {
+    newProjectRun(p);
+    p.menu({"Result Graph", "Pile Top Results"});
+    ASSERT_TRUE(p.dialogShown(kCapResults));
+    // Pile 3 stands at x 1.8, z -1.8: right and up on the plan.
+    const auto [x, y] = p.read([] {
+        const PlanPicture& plan = resultsPlanPicture();
+        return std::pair{static_cast<int>((PILEXG(3) - plan.left) / (plan.right - plan.left) * plan.width),
+                         static_cast<int>((plan.top + PILEZG(3)) / (plan.top - plan.bottom) * plan.height)};
+    });
+    const QImage before = p.grab(flows::Target::dialogField(kCapResults, kCapPlan));
+    EXPECT_EQ(before.pixel(x, y) & 0xFFFFFF, qRgb(212, 212, 212) & 0xFFFFFF);
+    p.click(flows::Target::dialogField(kCapResults, kCapPlan), x + 5, y + 5);
+    EXPECT_EQ(p.fieldText(kCapResults, kCapPileMenu), "  3");
+    EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 3);
+    const QImage after = p.grab(flows::Target::dialogField(kCapResults, kCapPlan));
+    EXPECT_NE(after.pixel(x, y), before.pixel(x, y));
+
+    // The picture buttons keep showing their pictures alone after a use.
+    p.click(kCapResults, kCapPileGraph);
+    p.closeDialog(140);
+    EXPECT_EQ(p.fieldText(kCapResults, kCapPileGraph), "");
+}
+
+FLOW(Pictures, APanDragMovesTheModelWithThePointer) {
+    newProjectRun(p);
+    p.toolbar("Pan");
+    const flows::Target pane = flows::Target::dialogArea(kView3D);
+    const QRgb pile = p.read([] {
+        const int c = PILECOLOR;
+        return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    });
+    const auto [x0, y0] = centreOf(p.grab(pane), pile);
+    ASSERT_GE(x0, 0);
+    p.drag(pane, 300, 200, 340, 260);
+    const auto [x1, y1] = centreOf(p.grab(pane), pile);
+    EXPECT_NEAR(x1 - x0, 40, 6);
+    EXPECT_NEAR(y1 - y0, 60, 8);
+}
+
+FLOW(Pictures, PileNumbersFaceTheViewerInEveryDeformedView) {
+    newProjectRun(p);
+    const std::vector<std::vector<std::string>> views = {
+        {"Deformations 3D", "Deformed Shape"},     {"Deformations 3D", "Resultant Displacement Uxz"},
+        {"Deformations 3D", "Displacement Ux"},    {"Deformations 3D", "Displacement Uz"},
+        {"Forces 3D", "Bending Moment, Mx"},       {"Forces 3D", "Bending Moment, Mz"},
+        {"Forces 3D", "Shear Force, Qx"},          {"Forces 3D", "Shear Force, Qz"},
+        {"Forces 3D", "Soil Reaction, SRx"},       {"Forces 3D", "Soil Reaction, SRz"},
+        {"Forces 3D", "Axial Force, Fy"},
+    };
+    for (const auto& view : views) {
+        SCOPED_TRACE(view[1]);
+        p.menu(view);
+        const QImage image = p.grab(flows::Target::dialogArea(kView3D));
+        // The numbers are the black pixels below the piles' toes, in the lower part of the
+        // picture above the file name; written edge-on they are slivers a pixel or two wide.
+        int widest = 0;
+        for (int y = image.height() / 2; y < image.height() * 9 / 10; ++y) {
+            int run = 0;
+            for (int x = 2; x < image.width() - 2; ++x) {
+                run = (image.pixel(x, y) & 0xFFFFFF) == 0 ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+        }
+        EXPECT_GE(widest, 4);
+    }
+}
