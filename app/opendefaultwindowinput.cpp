@@ -43,9 +43,10 @@
 
 namespace {
 
-// The program's dialogs, loaded hidden once and kept.
-constexpr std::array<int, 18> programDialogs = {119, 120, 110, 104, 103, 143, 105, 101, 131,
-                                                127, 136, 137, 126, 133, 144, 130, 156, 158};
+// The program's dialogs, loaded hidden once and kept. The section input dialog (136) has no
+// template and nothing opens it: loading it would only put an error into the debug file.
+constexpr std::array<int, 17> programDialogs = {119, 120, 110, 104, 103, 143, 105, 101, 131,
+                                                127, 137, 126, 133, 144, 130, 156, 158};
 
 // The commands greyed at every opening: on the root window, on the input pane, on the root window.
 constexpr std::array<int, 3> greyedOnRoot = {IDM_SAVE, IDM_SAVEAS, IDM_UNLOCK};

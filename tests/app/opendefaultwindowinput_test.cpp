@@ -70,6 +70,8 @@ TEST_F(OpenProject, ANewProjectWritesBothFilesAndTakesTheFullPath) {
     EXPECT_EQ(RESULTSFLAG, 0);
     EXPECT_EQ(enabledOn(0, 40029), 1);
     EXPECT_EQ(enabledOn(0, 40040), 1);
+    // Every dialog the opening loads has its template: no load error reaches the debug file.
+    for (const std::string& line : debugLines()) EXPECT_EQ(line.find("WDialogLoad"), std::string::npos) << line;
 }
 
 TEST_F(OpenProject, ANewProjectTakesTheFirstFreeNameAndLeavesOldFilesAlone) {

@@ -198,12 +198,15 @@ TEST_F(Render, DisplayListsAreCompiledOnlyWhenSomethingChanged) {
     EXPECT_EQ(RendererState.listsCompiled, 2);
     W3dDraw(1);
     EXPECT_EQ(RendererState.listsCompiled, 0);
-    WglSelect(2, 1);  // a new context
+    WglSelect(2, 1);  // the context bound again keeps its lists
     W3dDraw(1);
-    EXPECT_EQ(RendererState.listsCompiled, 2);
+    EXPECT_EQ(RendererState.listsCompiled, 0);
+    W3dPartNew(part);  // the scene changed
+    W3dDraw(1);
+    EXPECT_EQ(RendererState.listsCompiled, 3);
     W3dDraw(6);
     W3dDraw(6);  // points are compiled at every drawing
-    EXPECT_EQ(RendererState.listsCompiled, 2);
+    EXPECT_EQ(RendererState.listsCompiled, 3);
     W3dDraw(7);  // outside 0..6: style 2
     EXPECT_EQ(RendererState.LastStyle, 2);
 }

@@ -33,6 +33,9 @@ struct GlContextType {
     int field = 0;
     int options = 0;
     std::unique_ptr<plat::GlContext> context;  // null: no rendering context is current
+    // The context of the last drawable, released but kept: the next selection binds it again,
+    // so a view drawn anew into a new picture keeps its display lists.
+    std::unique_ptr<plat::GlContext> kept;
     int serial = 0;         // counts the rendering contexts made; display lists live in one
 };
 extern GlContextType GlContext;

@@ -6,7 +6,6 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/strokefonts/strokefonttables.h"
-#include "toolkit/graphics3d/model3d.h"
 #include "toolkit/graphics3d/opengldrawable.h"
 #include "toolkit/graphics3d/wgltextwidth.h"
 #include "toolkit/graphics3d/yyglcontext.h"
@@ -70,5 +69,4 @@ void WglSelect(int kind, std::optional<int> number, std::optional<int> options, 
         YYErrorReport(error, "WglSelect");
         return;
     }
-    for (int p = 1; p <= Model3D.PartCount && p <= Model3D.PartChanged.size(); ++p) Model3D.PartChanged(p) = true;
 }

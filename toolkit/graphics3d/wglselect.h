@@ -5,8 +5,9 @@
 // kind outside 0..3, only releases. Options: bit values of GlOption. Failures are reported
 // under "WglSelect": 1019 for a target that does not exist (a bitmap is checked before anything
 // is released), 1035 with the platform's code as secondary value when no context can be made.
-// A selection that succeeds marks every part of the 3D model changed: display lists belong to a
-// context.
+// The rendering context outlives the selection: bound again to the next target, it keeps the
+// display lists, which the renderer compiles again only for parts that changed (a new context,
+// made where the kept one cannot serve, starts them all anew).
 #include <array>
 #include <optional>
 

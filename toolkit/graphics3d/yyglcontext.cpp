@@ -20,8 +20,11 @@ void YYGlContext(int kind, int number, int options, int fillColour, int stencilB
     error = 0;
     systemCode = 0;
     GlContextType& c = GlContext;
-    // Releasing forgets every handle, so nothing is released twice.
-    c.context.reset();
+    // Releasing forgets every handle, so nothing is released twice; the context itself is kept.
+    if (c.context) {
+        c.context->release();
+        c.kept = std::move(c.context);
+    }
     c.windowNumber = c.slot = c.dialog = c.field = 0;
     c.kind = kind;
     c.options = options;
@@ -64,14 +67,20 @@ void YYGlContext(int kind, int number, int options, int fillColour, int stencilB
         error = 1019;
         return;
     }
-    // Colour-index pixels do not exist in the platform's contexts: RGBA always.
-    c.context = plat::GlContext::create(*image, stencilBits & 0xFF, systemCode);
-    if (!c.context) {
-        error = 1035;
-        return;
+    // Colour-index pixels do not exist in the platform's contexts: RGBA always. The kept context
+    // is bound again where it can be; a new one starts without lists.
+    if (c.kept && c.kept->bind(*image, stencilBits & 0xFF, systemCode)) {
+        c.context = std::move(c.kept);
+    } else {
+        c.kept.reset();
+        c.context = plat::GlContext::create(*image, stencilBits & 0xFF, systemCode);
+        if (!c.context) {
+            error = 1035;
+            return;
+        }
+        ++c.serial;
+        vl::forgetTextLists();
     }
-    ++c.serial;
-    vl::forgetTextLists();
     int r = 0, g = 0, b = 0;
     YYRGBSplit(clear, &r, &g, &b);
     glClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
