@@ -35,10 +35,10 @@
 #include "toolkit/core/wmenutoolbar.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
-#include "toolkit/graphics3d/w3dinfo.h"
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics3d/model/w3dinfo.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 #include "view3d/view3dpresets.h"
 
 namespace {

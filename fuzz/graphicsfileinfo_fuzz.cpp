@@ -18,14 +18,14 @@
 
 #include <unistd.h>
 
+#include "platform/canvas.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/output/imagefiles/igrfileinfo.h"
-#include "platform/canvas.h"
 #include "toolkit/output/imagefiles/igrloadimagedata.h"
-#include "toolkit/output/metafiles/metafileplayer.h"
 #include "toolkit/output/imagefiles/imagefiledecode.h"
-#include "toolkit/output/imagefiles/yyimagesource.h"
 #include "toolkit/output/imagefiles/yycgmfileinfo.h"
+#include "toolkit/output/imagefiles/yyimagesource.h"
+#include "toolkit/output/metafiles/metafileplayer.h"
 
 namespace {
 

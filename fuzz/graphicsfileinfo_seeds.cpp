@@ -9,8 +9,8 @@
 #include "tests/toolkit_output/imagefixtures.h"
 #include "toolkit/output/imagefiles/dib.h"
 #include "toolkit/output/imagefiles/jpegcodec.h"
-#include "toolkit/output/metafiles/metafilewriter.h"
 #include "toolkit/output/imagefiles/yyimagewrite.h"
+#include "toolkit/output/metafiles/metafilewriter.h"
 
 using namespace fixtures;
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "model/capacities.h"
 #include "legacy/sectionshape.h"
+#include "model/capacities.h"
 #include "model/inputpara.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"

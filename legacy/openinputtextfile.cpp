@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "model/capacities.h"
 #include "legacy/sectionshape.h"
+#include "model/capacities.h"
 #include "model/inputpara.h"
 #include "model/saveinputtxtfile.h"
 #include "model/vellisontunit.h"

@@ -23,10 +23,10 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include "platform/keys.h"
 #include "platform/qtdialogcontrols.h"
 #include "platform/qtfonts.h"
 #include "platform/qtimages.h"
-#include "platform/keys.h"
 #include "platform/qtkeys.h"
 #include "platform/qtsurface.h"
 

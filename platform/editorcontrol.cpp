@@ -23,8 +23,8 @@
 #include <type_traits>
 
 #include "platform/fonts.h"
-#include "platform/printer.h"
 #include "platform/keys.h"
+#include "platform/printer.h"
 #include "platform/qtimages.h"
 #include "platform/qtkeys.h"
 #include "platform/qtsurface.h"

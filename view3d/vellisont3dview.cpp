@@ -8,18 +8,17 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/text/igrtextblock.h"
-#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textout.h"
-#include "toolkit/graphics3d/w3ddraw.h"
-#include "toolkit/graphics3d/w3dprojection.h"
-#include "toolkit/graphics3d/w3dviewpoint.h"
-#include "toolkit/graphics3d/wglselect.h"
+#include "toolkit/graphics3d/model/w3dview.h"
+#include "toolkit/graphics3d/opengl/w3ddraw.h"
+#include "toolkit/graphics3d/opengl/wglselect.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "model/inputpara.h"
 #include "toolkit/base/colour.h"
-#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textout.h"

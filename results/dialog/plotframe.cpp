@@ -4,9 +4,9 @@
 
 #include "input/soil/groundprofilegeometry.h"
 #include "toolkit/base/colour.h"
+#include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grcolour.h"
-#include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textout.h"

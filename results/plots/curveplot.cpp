@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textout.h"
 

@@ -10,12 +10,12 @@
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/text/igrtextblock.h"
-#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/text/textattributes.h"
 
 using plotframe::Rung;

@@ -10,11 +10,11 @@
 #include "model/capacities.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/state/igrselect.h"
-#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textout.h"
 

@@ -9,9 +9,9 @@
 #include "app/tovekguipara.h"
 #include "model/inputpara.h"
 #include "platform/dialoghost.h"
-#include "soil/engineprogress.h"
 #include "platform/surface.h"
 #include "platform/userinput.h"
+#include "soil/engineprogress.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/dialogs/dialogtable.h"
 

@@ -20,9 +20,9 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winfowindow.h"
-#include "toolkit/graphics3d/w3dmodelinit.h"
-#include "toolkit/graphics3d/w3dtransform.h"
-#include "toolkit/graphics3d/w3dvertices.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
+#include "toolkit/graphics3d/model/w3dvertices.h"
 
 namespace fs = std::filesystem;
 

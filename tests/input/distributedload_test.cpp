@@ -20,8 +20,8 @@
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
-#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 
 using namespace loads;
 

@@ -9,6 +9,7 @@
 #include "platform/desktop.h"
 #include "platform/dialoghost.h"
 #include "platform/userinput.h"
+#include "resources/resources.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
@@ -20,7 +21,6 @@
 #include "toolkit/dialogs/yybeep.h"
 #include "toolkit/dialogs/yybitmapfacebackground.h"
 #include "toolkit/dialogs/yytreeview.h"
-#include "resources/resources.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
-#include "toolkit/graphics/bitmaps/memorybitmaps.h"
-#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/text/textattributes.h"
 
 void Graphics::SetUp() {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/toolkit_opengl/renderfixture.h"
-#include "toolkit/graphics3d/gltextlists.h"
-#include "toolkit/graphics3d/wglselect.h"
+#include "toolkit/graphics3d/opengl/gltextlists.h"
+#include "toolkit/graphics3d/opengl/wglselect.h"
 
 namespace {
 

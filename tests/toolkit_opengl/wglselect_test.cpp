@@ -9,10 +9,10 @@
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/strokefonts/strokefont.h"
-#include "toolkit/graphics3d/model3d.h"
-#include "toolkit/graphics3d/opengldrawable.h"
-#include "toolkit/graphics3d/w3ddraw.h"
-#include "toolkit/graphics3d/wglselect.h"
+#include "toolkit/graphics3d/model/model3d.h"
+#include "toolkit/graphics3d/opengl/opengldrawable.h"
+#include "toolkit/graphics3d/opengl/w3ddraw.h"
+#include "toolkit/graphics3d/opengl/wglselect.h"
 
 namespace {
 

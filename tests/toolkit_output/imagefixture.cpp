@@ -12,8 +12,8 @@
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
 
 int Images::pictureColour(int x, int y) {

@@ -17,8 +17,8 @@
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/drivers/igrhardcopy.h"
-#include "toolkit/output/outputbind.h"
 #include "toolkit/output/drivers/yydriverrequest.h"
+#include "toolkit/output/outputbind.h"
 
 std::vector<std::string> Output::taken;
 

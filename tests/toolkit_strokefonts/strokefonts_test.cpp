@@ -9,10 +9,10 @@
 #include "toolkit/graphics/strokefonts/glyphdecoder.h"
 #include "toolkit/graphics/strokefonts/strokefont.h"
 #include "toolkit/graphics/strokefonts/strokefonttables.h"
-#include "toolkit/graphics/text/textstate.h"
 #include "toolkit/graphics/strokefonts/yyfontinstall.h"
 #include "toolkit/graphics/strokefonts/yygrfontsave.h"
 #include "toolkit/graphics/strokefonts/yygrsymbolfont.h"
+#include "toolkit/graphics/text/textstate.h"
 
 namespace {
 

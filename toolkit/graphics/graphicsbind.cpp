@@ -3,12 +3,12 @@
 
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/grrefresh.h"
-#include "toolkit/graphics/bitmaps/memorybitmaps.h"
-#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/strokefonts/strokefont.h"
 #include "toolkit/graphics/text/textattributes.h"
 

@@ -6,6 +6,7 @@
 
 #include "platform/dialoghost.h"
 #include "platform/userinput.h"
+#include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowopenchild.h"
@@ -13,10 +14,9 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/winfobitmap.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/bitmaps/wbitmapview.h"
-#include "tests/toolkit_graphics/graphicsfixture.h"
+#include "toolkit/graphics/state/igrselect.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 // The memory-bitmap table: numbers, slots, copies into and out of the drawable, pixel helpers.
 #include <gtest/gtest.h>
 
+#include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/winfobitmap.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/core/winfobitmap.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/wbitmapview.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grcolour.h"
-#include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/state/igrselect.h"
-#include "toolkit/graphics/bitmaps/memorybitmaps.h"
-#include "toolkit/graphics/screen/screenbackend.h"
-#include "toolkit/graphics/bitmaps/wbitmapview.h"
-#include "tests/toolkit_graphics/graphicsfixture.h"
 
 namespace {
 

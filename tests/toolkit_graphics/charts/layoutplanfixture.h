@@ -5,11 +5,11 @@
 #include <string>
 
 #include "toolkit/base/colour.h"
-#include "toolkit/graphics/state/grcolour.h"
-#include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/charts/pgaxes.h"
 #include "toolkit/graphics/charts/pggraph.h"
 #include "toolkit/graphics/charts/pgstate.h"
+#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textout.h"
 

@@ -5,8 +5,8 @@
 
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/primitives/grfillpolygon.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grstyles.h"
 
 namespace {

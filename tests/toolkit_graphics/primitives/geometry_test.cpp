@@ -5,10 +5,10 @@
 
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/geometry/grsign.h"
-#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/primitives/grellipsegeometry.h"
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/primitives/grpointinshape.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "toolkit/graphics/state/grarea.h"
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "tests/toolkit_graphics/graphicsfixture.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/graphics/state/grarea.h"
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grstyles.h"
 
 namespace {

@@ -4,22 +4,22 @@
 #include <array>
 
 #include "platform/desktop.h"
+#include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
+#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grcolour.h"
-#include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/text/igrtextblock.h"
-#include "toolkit/graphics/bitmaps/memorybitmaps.h"
-#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textout.h"
 #include "toolkit/graphics/text/textstate.h"
-#include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
-#include "tests/toolkit_graphics/graphicsfixture.h"
 
 namespace {
 

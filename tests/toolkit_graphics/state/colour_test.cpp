@@ -6,8 +6,8 @@
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/state/igrselect.h"
 

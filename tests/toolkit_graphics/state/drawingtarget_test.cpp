@@ -1,17 +1,17 @@
 // The drawing target, the state's defaults and the completion of messages.
 #include <gtest/gtest.h>
 
+#include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grrefresh.h"
 #include "toolkit/graphics/state/igrselect.h"
-#include "tests/toolkit_graphics/graphicsfixture.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/graphicsstate.h"
-#include "tests/toolkit_graphics/graphicsfixture.h"
+#include "toolkit/graphics/state/grarea.h"
 
 namespace {
 

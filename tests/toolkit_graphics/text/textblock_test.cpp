@@ -5,8 +5,8 @@
 #include <string>
 
 #include "tests/toolkit_graphics/graphicsfixture.h"
-#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/text/igrtextblock.h"
 #include "toolkit/graphics/text/textattributes.h"

@@ -16,11 +16,11 @@
 #include "toolkit/graphics/text/textstate.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
-#include "toolkit/output/imagefiles/igrfileinfo.h"
 #include "toolkit/output/drivers/igrhardcopy.h"
 #include "toolkit/output/drivers/yydriverhpgl.h"
 #include "toolkit/output/drivers/yydriverhpgl2.h"
 #include "toolkit/output/drivers/yydriverrequest.h"
+#include "toolkit/output/imagefiles/igrfileinfo.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/drivers/igrhardcopy.h"
-#include "toolkit/output/imagefiles/igrfileinfo.h"
 #include "toolkit/output/drivers/yydrivermetafile.h"
 #include "toolkit/output/drivers/yydriverrequest.h"
+#include "toolkit/output/imagefiles/igrfileinfo.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "toolkit/graphics/text/textstate.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
-#include "toolkit/output/imagefiles/igrfileinfo.h"
 #include "toolkit/output/drivers/yydriverpostscript.h"
 #include "toolkit/output/drivers/yydriverrequest.h"
+#include "toolkit/output/imagefiles/igrfileinfo.h"
 
 namespace {
 

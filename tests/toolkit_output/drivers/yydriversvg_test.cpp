@@ -13,10 +13,10 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/elementarguments.h"
-#include "toolkit/output/imagefiles/igrfileinfo.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/drivers/yydriverrequest.h"
 #include "toolkit/output/drivers/yydriversvg.h"
+#include "toolkit/output/imagefiles/igrfileinfo.h"
 
 namespace {
 

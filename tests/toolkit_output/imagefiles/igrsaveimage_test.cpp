@@ -15,6 +15,8 @@
 
 #include "platform/canvas.h"
 #include "platform/clipboard.h"
+#include "tests/toolkit_output/imagefixture.h"
+#include "tests/toolkit_output/imagefixtures.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/neighbours.h"
@@ -22,10 +24,8 @@
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/output/imagefiles/igrsaveimage.h"
-#include "toolkit/output/outputbind.h"
 #include "toolkit/output/imagefiles/jpegcodec.h"
-#include "tests/toolkit_output/imagefixtures.h"
-#include "tests/toolkit_output/imagefixture.h"
+#include "toolkit/output/outputbind.h"
 
 namespace {
 

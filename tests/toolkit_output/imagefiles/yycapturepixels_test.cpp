@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "toolkit/output/imagefiles/yycapturepixels.h"
 #include "tests/toolkit_output/imagefixture.h"
+#include "toolkit/output/imagefiles/yycapturepixels.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "toolkit/core/clipboard.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/hardcopystate.h"
-#include "toolkit/output/outputbind.h"
 #include "toolkit/output/imagefiles/yyimageread.h"
 #include "toolkit/output/imagefiles/yypngresourceload.h"
+#include "toolkit/output/outputbind.h"
 
 namespace {
 

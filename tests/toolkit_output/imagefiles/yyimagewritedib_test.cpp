@@ -8,9 +8,9 @@
 
 #include <zlib.h>
 
+#include "tests/toolkit_output/imagefixture.h"
 #include "toolkit/output/imagefiles/dib.h"
 #include "toolkit/output/imagefiles/yyimagewrite.h"
-#include "tests/toolkit_output/imagefixture.h"
 
 namespace {
 

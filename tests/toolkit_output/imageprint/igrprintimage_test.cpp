@@ -13,21 +13,21 @@
 #include <sys/resource.h>
 
 #include "platform/printers.h"
-#include "toolkit/core/pagesetup.h"
+#include "tests/toolkit_output/imagefixture.h"
+#include "tests/toolkit_output/imagefixtures.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/pagesetup.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/output/drivers/hardcopystate.h"
-#include "toolkit/output/imageprint/igrprintimage.h"
-#include "toolkit/output/pagesetup/papertable.h"
-#include "toolkit/output/imagefiles/yycapturepixels.h"
-#include "toolkit/output/imageprint/yyimagedumpworker.h"
-#include "toolkit/output/imageprint/yyimageprintdefaults.h"
 #include "toolkit/output/drivers/yypostscriptmedia.h"
 #include "toolkit/output/drivers/yyprinterdocument.h"
-#include "tests/toolkit_output/imagefixtures.h"
-#include "tests/toolkit_output/imagefixture.h"
+#include "toolkit/output/imagefiles/yycapturepixels.h"
+#include "toolkit/output/imageprint/igrprintimage.h"
+#include "toolkit/output/imageprint/yyimagedumpworker.h"
+#include "toolkit/output/imageprint/yyimageprintdefaults.h"
+#include "toolkit/output/pagesetup/papertable.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/surface.h"
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/output/drivers/dcdrawlayer.h"
+#include "toolkit/output/imagefiles/yyimageread.h"
 #include "toolkit/output/metafiles/metafileplayer.h"
 #include "toolkit/output/metafiles/metafilewriter.h"
-#include "toolkit/output/imagefiles/yyimageread.h"
 #include "toolkit/output/metafiles/yymetafileplay.h"
 
 namespace {

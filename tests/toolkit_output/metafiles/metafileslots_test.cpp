@@ -7,24 +7,24 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clipboard.h"
 #include "platform/surface.h"
 #include "resources/resources.h"
 #include "tests/toolkit_output/outputfixture.h"
-#include "toolkit/core/windowtable.h"
-#include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/screen/screenbackend.h"
-#include "toolkit/output/metafiles/metafileslots.h"
-#include "platform/clipboard.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/clipboard.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/metafiles/memorypictures.h"
+#include "toolkit/output/metafiles/metafileslots.h"
 
 namespace {
 

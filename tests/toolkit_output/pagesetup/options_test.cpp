@@ -3,20 +3,20 @@
 #include <utility>
 
 #include "tests/toolkit_output/outputfixture.h"
+#include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/base/errorreport.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
-#include "toolkit/output/pagesetup/papertable.h"
 #include "toolkit/output/drivers/yydriverrequest.h"
 #include "toolkit/output/drivers/yyhardcopyset.h"
 #include "toolkit/output/imageprint/yyimageprintdefaults.h"
-#include "toolkit/output/pagesetup/yypagemargins.h"
 #include "toolkit/output/imageprint/yyprintimageset.h"
+#include "toolkit/output/pagesetup/papertable.h"
+#include "toolkit/output/pagesetup/yypagemargins.h"
 
 using namespace HardcopyOptionCode;
 

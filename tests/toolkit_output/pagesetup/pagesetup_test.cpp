@@ -16,14 +16,14 @@
 #include "toolkit/core/pagesetup.h"
 #include "toolkit/dialogs/grid/gridprintsettings.h"
 #include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
-#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/output/imageprint/igrprintimage.h"
-#include "toolkit/output/pagesetup/optiondialogs.h"
-#include "toolkit/output/pagesetup/pagesetupdialogs.h"
 #include "toolkit/output/imageprint/wprintimageoptions.h"
 #include "toolkit/output/imageprint/yyimageprintdefaults.h"
+#include "toolkit/output/pagesetup/optiondialogs.h"
+#include "toolkit/output/pagesetup/pagesetupdialogs.h"
 
 namespace {
 

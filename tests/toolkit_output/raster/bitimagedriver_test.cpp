@@ -13,10 +13,10 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/imagefiles/pngbytes.h"
+#include "toolkit/output/imagefiles/yypcxrunwrite.h"
 #include "toolkit/output/raster/rasterimagewriters.h"
 #include "toolkit/output/raster/yydriverbitimage.h"
 #include "toolkit/output/raster/yydriverrasterprinter.h"
-#include "toolkit/output/imagefiles/yypcxrunwrite.h"
 #include "toolkit/output/raster/yyrasterprintersetup.h"
 
 namespace {

@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/toolkit_output/imagefixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/hardcopystate.h"
-#include "toolkit/output/imageprint/igrprintimage.h"
 #include "toolkit/output/imagefiles/yycapturepixels.h"
-#include "toolkit/output/raster/yydithertables.h"
+#include "toolkit/output/imageprint/igrprintimage.h"
 #include "toolkit/output/imageprint/yyimagedumpworker.h"
 #include "toolkit/output/imageprint/yyimageprintdefaults.h"
+#include "toolkit/output/raster/yydithertables.h"
 #include "toolkit/output/raster/yyrasterdump.h"
 #include "toolkit/output/raster/yyrasterprintersetup.h"
-#include "tests/toolkit_output/imagefixture.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
-#include "toolkit/output/imagefiles/igrloadimagedata.h"
 #include "toolkit/output/drivers/yydriverrequest.h"
+#include "toolkit/output/imagefiles/igrloadimagedata.h"
 #include "toolkit/output/raster/yyrasterelement.h"
 
 class RasterOutput : public Output {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "platform/clipboard.h"
-#include "toolkit/base/numberformat.h"
 #include "toolkit/base/messagebox.h"
+#include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/core/clipboard.h"
 #include "toolkit/core/wmessageget.h"

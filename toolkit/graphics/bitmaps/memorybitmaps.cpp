@@ -6,11 +6,11 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/graphics/state/grarea.h"
-#include "toolkit/graphics/state/graphicsstate.h"
-#include "toolkit/graphics/state/igrselect.h"
-#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/bitmaps/wbitmapview.h"
+#include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/igrselect.h"
 
 MemoryBitmapTableType MemoryBitmapTable;
 

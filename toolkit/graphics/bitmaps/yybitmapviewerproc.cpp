@@ -11,8 +11,8 @@
 #include "toolkit/core/windowprocs.h"
 #include "toolkit/core/windowrevert.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/graphics/state/grrefresh.h"
 #include "toolkit/graphics/bitmaps/wbitmapview.h"
+#include "toolkit/graphics/state/grrefresh.h"
 
 namespace {
 

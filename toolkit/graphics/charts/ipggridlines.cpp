@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "toolkit/graphics/state/graphicsstate.h"
-#include "toolkit/graphics/primitives/grshapes.h"
-#include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/charts/pgaxes.h"
 #include "toolkit/graphics/charts/pggraph.h"
 #include "toolkit/graphics/charts/pgmarkers.h"
 #include "toolkit/graphics/charts/pgstate.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grstyles.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/graphics/state/grarea.h"
-#include "toolkit/graphics/state/graphicsstate.h"
-#include "toolkit/graphics/state/grsettings.h"
-#include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/charts/pggraph.h"
 #include "toolkit/graphics/charts/pgstate.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/grsettings.h"
+#include "toolkit/graphics/strokefonts/yygrsymbolfont.h"
 #include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textout.h"
 #include "toolkit/graphics/text/textstate.h"
-#include "toolkit/graphics/strokefonts/yygrsymbolfont.h"
 
 namespace {
 

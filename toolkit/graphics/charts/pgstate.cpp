@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "toolkit/base/errorreport.h"
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/charts/pggraph.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 
 PgStateType PgState;
 

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "toolkit/base/stringutils.h"
-#include "toolkit/graphics/state/graphicsstate.h"
-#include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/charts/pggraph.h"
 #include "toolkit/graphics/charts/pgmarkers.h"
 #include "toolkit/graphics/charts/pgstate.h"
 #include "toolkit/graphics/charts/pgtextsave.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textout.h"
 #include "toolkit/graphics/text/textstate.h"

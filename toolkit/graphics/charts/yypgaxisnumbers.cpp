@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/charts/pgaxes.h"
 #include "toolkit/graphics/charts/pggraph.h"
 #include "toolkit/graphics/charts/pgmarkers.h"
 #include "toolkit/graphics/charts/pgstate.h"
 #include "toolkit/graphics/charts/pgtextsave.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textout.h"
 #include "toolkit/graphics/text/textsizeangle.h"

@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "toolkit/core/neighbours.h"
-#include "toolkit/graphics/state/grcolour.h"
-#include "toolkit/graphics/state/graphicsstate.h"
-#include "toolkit/graphics/state/grstyles.h"
-#include "toolkit/graphics/state/onlyoutput.h"
 #include "toolkit/graphics/charts/pggraph.h"
 #include "toolkit/graphics/charts/pgmarkers.h"
 #include "toolkit/graphics/charts/pgstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/state/grstyles.h"
+#include "toolkit/graphics/state/onlyoutput.h"
 
 void IPgPlotMarker(std::span<const float> x, std::span<const float> y, std::optional<int> count) {
     YYPgDrawMarker(x, y, std::nullopt, count);

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/charts/pggraph.h"
 #include "toolkit/graphics/charts/pgstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 
 namespace {
 

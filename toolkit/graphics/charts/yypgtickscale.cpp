@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/charts/pgaxes.h"
 #include "toolkit/graphics/charts/pgstate.h"
+#include "toolkit/graphics/primitives/grshapes.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 
 bool YYGrInsideArea(float dx, float dy) {
     return ClipWindow.left <= dx && dx <= ClipWindow.right && ClipWindow.bottom <= dy && dy <= ClipWindow.top;

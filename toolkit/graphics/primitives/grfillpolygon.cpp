@@ -7,9 +7,9 @@
 
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grcolour.h"
-#include "toolkit/graphics/state/graphicsstate.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 
 void YYGrLineOut(float x1, float y1, float x2, float y2, int mode) {
     float& fx1 = ElementCells.fx[0];

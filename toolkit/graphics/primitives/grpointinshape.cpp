@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 
 bool YYInsideEllipse(float xc, float yc, float r, float ratio, float px, float py) {
     const double a = r, b = static_cast<double>(r) * ratio * GrState.area.aspect;

@@ -6,10 +6,10 @@
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/geometry/triangulatepolygon.h"
-#include "toolkit/graphics/state/grarea.h"
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/primitives/grshapepasses.h"
 #include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 
 namespace {
 void moveTo(float x, float y) { GrState.area.pointX = x, GrState.area.pointY = y; }

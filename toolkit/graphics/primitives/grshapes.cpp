@@ -4,10 +4,10 @@
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/primitives/grellipsegeometry.h"
 #include "toolkit/graphics/primitives/grshapepasses.h"
 #include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/grarea.h"
 
 ShapeOutlineType ShapeOutline;
 

@@ -1,6 +1,6 @@
 // Plot markers: 48 shapes of lines and filled parts about a point.
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/text/textstate.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screen/devicelines.h"
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 
 GdiStateType GdiState;
 

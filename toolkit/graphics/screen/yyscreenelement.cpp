@@ -7,10 +7,10 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/state/graphicsstate.h"
-#include "toolkit/graphics/screen/screenbackend.h"
-#include "toolkit/graphics/text/textstate.h"
 #include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
+#include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/text/textstate.h"
 
 namespace {
 

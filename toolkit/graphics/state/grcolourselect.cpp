@@ -3,8 +3,8 @@
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grcolour.h"
 
 void YYGrColourSet(GrColour colour, int device, int mode) {
     GrColourGroup& c = GrState.colours;

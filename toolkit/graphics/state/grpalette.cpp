@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "toolkit/core/graphicsoutput.h"
-#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grcolour.h"
 
 namespace {
 

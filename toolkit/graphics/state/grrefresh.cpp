@@ -7,8 +7,8 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/textwidths.h"
 #include "toolkit/core/graphicsoutput.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grcolour.h"
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/text/textstate.h"
 

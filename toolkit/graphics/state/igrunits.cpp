@@ -3,8 +3,8 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 
 void IGrUnits(float xmin, float ymin, float xmax, float ymax) {
     bool bad = false;

@@ -3,8 +3,8 @@
 #include "toolkit/base/fixedtext.h"
 #include "toolkit/graphics/strokefonts/strokefont.h"
 #include "toolkit/graphics/strokefonts/strokefonttables.h"
-#include "toolkit/graphics/text/textstate.h"
 #include "toolkit/graphics/strokefonts/yygrfontsave.h"
+#include "toolkit/graphics/text/textstate.h"
 
 namespace {
 bool fontSaved = false;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "toolkit/core/neighbours.h"
-#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/onlyoutput.h"
 #include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textout.h"

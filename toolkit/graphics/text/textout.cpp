@@ -9,17 +9,17 @@
 #include "toolkit/base/textwidths.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/graphics/strokefonts/glyphdecoder.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grcolour.h"
-#include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/state/onlyoutput.h"
-#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/strokefonts/glyphdecoder.h"
 #include "toolkit/graphics/strokefonts/strokefont.h"
+#include "toolkit/graphics/strokefonts/yygrfontsave.h"
 #include "toolkit/graphics/text/textattributes.h"
 #include "toolkit/graphics/text/textstate.h"
-#include "toolkit/graphics/strokefonts/yygrfontsave.h"
 
 namespace {
 

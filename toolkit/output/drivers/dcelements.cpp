@@ -5,10 +5,10 @@
 #include <string>
 
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/state/graphicsstate.h"
-#include "toolkit/graphics/screen/screenbackend.h"
-#include "toolkit/graphics/text/textstate.h"
 #include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
+#include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/text/textstate.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/imagefiles/yyimagefiletoarea.h"

@@ -3,9 +3,9 @@
 #include <span>
 
 #include "toolkit/base/errorreport.h"
-#include "toolkit/output/imagefiles/decodedimage.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
+#include "toolkit/output/imagefiles/decodedimage.h"
 #include "toolkit/output/imagefiles/igrloadimagedata.h"
 
 bool loadElementImage(std::vector<int>& pixels, int width, int height) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"

@@ -11,15 +11,15 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/dcelements.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
-#include "toolkit/output/metafiles/metafilewriter.h"
-#include "toolkit/output/imagefiles/yyimageread.h"
 #include "toolkit/output/drivers/yyprinterdocument.h"
+#include "toolkit/output/imagefiles/yyimageread.h"
+#include "toolkit/output/metafiles/metafilewriter.h"
 
 namespace {
 

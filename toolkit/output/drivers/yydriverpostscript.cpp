@@ -5,21 +5,21 @@
 #include <cmath>
 #include <vector>
 
+#include "toolkit/base/errorreport.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/primitives/grellipsegeometry.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/text/textstate.h"
-#include "toolkit/base/errorreport.h"
-#include "toolkit/output/imagefiles/decodedimage.h"
 #include "toolkit/output/drivers/driverfiles.h"
-#include "toolkit/output/imagefiles/igrloadimagedata.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/elementimage.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/drivers/hpglplotter.h"
+#include "toolkit/output/drivers/yypostscriptmedia.h"
+#include "toolkit/output/imagefiles/decodedimage.h"
+#include "toolkit/output/imagefiles/igrloadimagedata.h"
 #include "toolkit/output/pagesetup/papertable.h"
 #include "toolkit/output/pagesetup/yypagemargins.h"
-#include "toolkit/output/drivers/yypostscriptmedia.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/text/textstate.h"
 #include "toolkit/output/drivers/dcelements.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
+#include "toolkit/output/drivers/yyprinterdocument.h"
 #include "toolkit/output/imagefiles/yyimageread.h"
 #include "toolkit/output/pagesetup/yypagemargins.h"
-#include "toolkit/output/drivers/yyprinterdocument.h"
 
 namespace {
 

@@ -9,15 +9,15 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/ifile.h"
+#include "toolkit/base/inextnumber.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/output/imagefiles/generalunit.h"
-#include "toolkit/base/inextnumber.h"
 #include "toolkit/output/imagefiles/jpegcodec.h"
 #include "toolkit/output/imagefiles/yycgmfileinfo.h"
-#include "toolkit/output/imagefiles/yypngfileinfo.h"
 #include "toolkit/output/imagefiles/yyplotmarkercount.h"
+#include "toolkit/output/imagefiles/yypngfileinfo.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/output/drivers/yyprinterdocument.h"
 #include "toolkit/output/imagefiles/yycapturepixels.h"
 #include "toolkit/output/imageprint/yyimagedumpworker.h"
-#include "toolkit/output/drivers/yyprinterdocument.h"
 
 void IGrPrintImage(std::optional<std::string_view> file, std::optional<std::string_view> title) {
     if (CurrentDrawable.kind == DrawablePicture) {

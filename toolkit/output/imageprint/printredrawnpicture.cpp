@@ -3,12 +3,12 @@
 #include "platform/surface.h"
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/output/drivers/hardcopystate.h"
+#include "toolkit/output/drivers/yyprinterdocument.h"
 #include "toolkit/output/imageprint/igrprintimage.h"
 #include "toolkit/output/imageprint/yyimagedumpworker.h"
-#include "toolkit/output/drivers/yyprinterdocument.h"
 
 void printPictureRedrawn(int bitmap, const std::function<void()>& draw, std::optional<std::string_view> file,
                          std::optional<std::string_view> title) {

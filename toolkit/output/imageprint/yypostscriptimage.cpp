@@ -6,8 +6,8 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/hardcopystate.h"
-#include "toolkit/output/imageprint/yyimagedumpworker.h"
 #include "toolkit/output/drivers/yypostscriptmedia.h"
+#include "toolkit/output/imageprint/yyimagedumpworker.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "toolkit/output/drivers/hardcopystate.h"
-#include "toolkit/output/pagesetup/pageoptions.h"
 #include "toolkit/output/drivers/yyhardcopyset.h"
+#include "toolkit/output/pagesetup/pageoptions.h"
 
 void YYPrintImageSet(int code, int value) {
     using namespace HardcopyOptionCode;

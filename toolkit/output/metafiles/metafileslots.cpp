@@ -17,10 +17,10 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/output/drivers/yydrivermetafile.h"
 #include "toolkit/output/metafiles/memorypictures.h"
 #include "toolkit/output/metafiles/metafileplayer.h"
 #include "toolkit/output/metafiles/metafilewriter.h"
-#include "toolkit/output/drivers/yydrivermetafile.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/drivers/dcdrawlayer.h"
-#include "toolkit/output/metafiles/metafileplayer.h"
 #include "toolkit/output/imagefiles/yyimageread.h"
+#include "toolkit/output/metafiles/metafileplayer.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
-#include "toolkit/core/wmessageget.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/modalstate.h"

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/base/osservices.h"
+#include "toolkit/base/messagebox.h"
 #include "toolkit/base/numberformat.h"
+#include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/selectfile.h"
-#include "toolkit/core/wmessageget.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/base/messagebox.h"
+#include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/output/pagesetup/optiondialogs.h"
 #include "toolkit/output/drivers/yyhardcopyset.h"
+#include "toolkit/output/pagesetup/optiondialogs.h"
 
 namespace {
 

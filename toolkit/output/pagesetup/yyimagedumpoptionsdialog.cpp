@@ -10,8 +10,8 @@
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/output/pagesetup/optiondialogs.h"
 #include "toolkit/output/imageprint/yyprintimageset.h"
+#include "toolkit/output/pagesetup/optiondialogs.h"
 
 namespace {
 

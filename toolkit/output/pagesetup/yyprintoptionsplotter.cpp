@@ -7,18 +7,18 @@
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/selectfile.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/output/pagesetup/optiondialogs.h"
+#include "toolkit/dialogs/wdialog.h"
 #include "toolkit/output/drivers/yydriverrequest.h"
+#include "toolkit/output/pagesetup/optiondialogs.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/hardcopystate.h"
-#include "toolkit/output/raster/rasterrows.h"
 #include "toolkit/output/imagefiles/yypcxrunwrite.h"
+#include "toolkit/output/raster/rasterrows.h"
 #include "toolkit/output/raster/yyrasterelement.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/imagefiles/pngbytes.h"
-#include "toolkit/output/raster/rasterrows.h"
 #include "toolkit/output/imagefiles/wuncompress.h"
-#include "toolkit/output/raster/yyrasterelement.h"
 #include "toolkit/output/imagefiles/yyzlibcompress.h"
+#include "toolkit/output/raster/rasterrows.h"
+#include "toolkit/output/raster/yyrasterelement.h"
 
 namespace {
 
