@@ -8,6 +8,7 @@
 
 #include "model/inputpara.h"
 #include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"
@@ -15,20 +16,15 @@
 
 namespace {
 
+using flows::newProject;
 using flows::Program;
 using flows::Target;
 
-constexpr int kStartDialog = 139, kStartNew = 1148;
 constexpr int kLoadCases = 163, kCaseGrid = 1472;           // Fy column 3, Fx 4, Fz 6
 constexpr int kGroupFactors = 151, kLateralGrid = 1330, kAxialGrid = 1332, kUserFactors = 1329;
 constexpr int kLayoutTable = 166, kLayoutGrid = 1484;
 constexpr int kConnections = 135, kConnectionGrid = 1510;   // the connection menu in column 4
 constexpr int kAnalysisOptions = 104, kElements = 1029, kMaxDisplacement = 1158;
-
-void newProject(Program& p) {
-    ASSERT_TRUE(p.dialogShown(kStartDialog));
-    p.click(kStartDialog, kStartNew);
-}
 
 const GridRecord* gridOf(int dialog, int grid) {
     Dialog* d = findDialogById(dialog);
