@@ -4,7 +4,7 @@
 #include "resources/resources.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 
 void startBenchProgram(const char* name) {
