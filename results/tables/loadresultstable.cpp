@@ -42,5 +42,5 @@ void LOADRESULTSTABLE() {
             }
         }
     }
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }

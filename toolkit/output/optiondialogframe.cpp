@@ -50,7 +50,7 @@ bool openOptionDialog(int dialog, OptionDialogFrame& frame) {
 }
 
 void showOptionDialog(const OptionDialogFrame& frame, int focusField) {
-    YYDialogRunModal(focusField, 3);
+    YYDialogRunModal(focusField, DialogSemiModeless);
     optionDialogInFront(frame);
 }
 
