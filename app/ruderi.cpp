@@ -26,8 +26,8 @@
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/graphicsstate.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/outputbind.h"
 
 namespace {

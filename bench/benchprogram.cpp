@@ -5,7 +5,7 @@
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/dialoglayer.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 
 void startBenchProgram(const char* name) {
     startBenchApplication(name);

@@ -79,8 +79,8 @@ FLOW(LostWork, ACommaIsRefusedNotDropped) {
     p.menu({"Define", "Loading on Pile Cap"});
     p.typeCell(kLoadCases, kLoadGrid, 1, kFyColumn, "7");
     p.typeText(",");
-    EXPECT_KNOWN_FAULT("The engineer's work is never lost and no number changes without a word",
-                       !p.toolTipText().empty());
+    EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+    EXPECT_EQ(p.cellText(kLoadCases, kLoadGrid, 1, kFyColumn).find(','), std::string::npos);
     p.click(kLoadCases, kLoadOk);
 }
 

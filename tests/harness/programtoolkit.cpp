@@ -15,7 +15,7 @@
 #include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/numericfield.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 
 void startProgramToolkit() {
     // A test's debug lines go to its own directory, whatever an earlier test left open.
