@@ -5,7 +5,7 @@
 
 #include "app/ruderi.h"
 #include "app/shellhooks.h"
-#include "platform/application.h"
+#include "platform/windows/application.h"
 #include "toolkit/base/osservices.h"
 
 int main(int argc, char** argv) {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/application.h"
+#include "platform/windows/application.h"
 
 void startBenchApplication(const char* name) {
     if (plat::applicationStarted()) return;

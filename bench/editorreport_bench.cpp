@@ -6,8 +6,8 @@
 #include <string>
 
 #include "bench/benchapplication.h"
-#include "platform/application.h"
-#include "platform/userinput.h"
+#include "platform/windows/application.h"
+#include "platform/windows/userinput.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/windowopenchild.h"

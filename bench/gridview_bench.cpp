@@ -7,9 +7,9 @@
 #include <string>
 
 #include "bench/benchapplication.h"
-#include "platform/application.h"
-#include "platform/dialoghost.h"
-#include "platform/surface.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/application.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridpaint.h"

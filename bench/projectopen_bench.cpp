@@ -18,7 +18,7 @@
 #include "model/defaultnewinputfile.h"
 #include "model/saveinputbinaryfile.h"
 #include "model/vellisontunit.h"
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/windowcloseall.h"
 

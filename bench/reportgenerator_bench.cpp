@@ -16,7 +16,7 @@
 #include "bench/benchprogram.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "results/report/savevellisontresultsintortf.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopenchild.h"

@@ -15,7 +15,7 @@
 #include "bench/benchmodel.h"
 #include "bench/benchprogram.h"
 #include "model/vellisontunit.h"
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "soil/engineprogress.h"
 #include "solver/group/pilegroupengine.h"
 #include "solver/group/runtarnwik.h"

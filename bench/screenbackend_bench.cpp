@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/graphicsstate.h"

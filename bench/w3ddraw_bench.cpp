@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics3d/model/w3dfacet.h"

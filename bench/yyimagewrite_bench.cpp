@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/surface.h"
+#include "platform/drawing/canvas.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/core/windowtable.h"
 
 namespace {

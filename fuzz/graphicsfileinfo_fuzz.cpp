@@ -18,7 +18,7 @@
 
 #include <unistd.h>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/output/imagefiles/igrfileinfo.h"
 #include "toolkit/output/imagefiles/igrloadimagedata.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands/copyingnotice.h"
-#include "platform/clipboard.h"
+#include "platform/desktop/clipboard.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"

@@ -9,7 +9,7 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
-#include "platform/menus.h"
+#include "platform/windows/menus.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/core/bartable.h"
 #include "toolkit/core/wmessageget.h"

@@ -4,7 +4,7 @@
 
 #include "app/commands/shellbuttons.h"
 #include "app/commands/shellsteps.h"
-#include "platform/eventloop.h"
+#include "platform/windows/eventloop.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"

@@ -15,7 +15,7 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
-#include "platform/frame.h"
+#include "platform/windows/frame.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"

@@ -18,7 +18,7 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "results/plots/drawpilelayoutresultsdisplay.h"
 #include "tests/app/view3drecorder.h"
 #include "toolkit/base/messagebox.h"

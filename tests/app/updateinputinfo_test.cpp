@@ -34,7 +34,7 @@
 #include "model/codesets.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "results/dialog/resultquantity.h"
 #include "results/dialog/resultsdialogids.h"

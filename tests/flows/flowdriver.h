@@ -28,7 +28,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/answers.h"
+#include "platform/dialogs/answers.h"
 #include "tests/harness/guiharness.h"
 
 namespace flows {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/commands/helpcommands.h"
-#include "platform/answers.h"
-#include "platform/launcher.h"
+#include "platform/desktop/launcher.h"
+#include "platform/dialogs/answers.h"
 #include "tests/flows/flowdriver.h"
 #include "toolkit/base/registry.h"
 

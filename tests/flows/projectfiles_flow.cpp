@@ -20,7 +20,7 @@
 #include "model/saveinputbinaryfile.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
-#include "platform/answers.h"
+#include "platform/dialogs/answers.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 

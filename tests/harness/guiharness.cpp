@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "platform/application.h"
+#include "platform/windows/application.h"
 
 namespace harness {
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/answers.h"
+#include "platform/dialogs/answers.h"
 
 namespace harness {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/defaultnewinputfile.h"
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"

@@ -14,7 +14,7 @@
 #include "input/load/loadsdialog.h"
 #include "model/inputpara.h"
 #include "model/resetdistributedloads.h"
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "tests/input/loadfixture.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/wgrid.h"

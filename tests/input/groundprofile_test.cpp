@@ -9,7 +9,7 @@
 #include "input/soil/pilegroundprofile.h"
 #include "input/soil/soillayernumberfromclick.h"
 #include "model/inputpara.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "tests/input/groundprofilefixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"

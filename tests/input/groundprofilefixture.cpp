@@ -5,7 +5,7 @@
 #include "model/calculatetotalvellisontforce.h"
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/imagefield.h"

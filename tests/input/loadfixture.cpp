@@ -4,7 +4,7 @@
 #include "input/load/loadcasetable.h"
 #include "input/load/loadids.h"
 #include "model/inputpara.h"
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/dialogs/fields/tabfield.h"
 #include "toolkit/dialogs/grid/wgrid.h"

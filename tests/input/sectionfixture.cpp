@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/dialoghost.h"
-#include "platform/userinput.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/windows/userinput.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "tests/input/soildialogfixture.h"
 
 class SectionDialogs : public SoilDialog {

@@ -5,7 +5,7 @@
 #include "input/inputstate.h"
 #include "input/soil/soillayerdialog.h"
 #include "model/inputpara.h"
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "tests/harness/programtoolkit.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/tabfield.h"

@@ -5,7 +5,7 @@
 #include "input/inputstate.h"
 #include "input/soil/soillayerdialog.h"
 #include "model/inputpara.h"
-#include "platform/answers.h"
+#include "platform/dialogs/answers.h"
 #include "tests/input/soildialogfixture.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 

@@ -11,7 +11,7 @@
 
 #include "legacy/inputfileeditor.h"
 #include "model/inputpara.h"
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "tests/harness/guiharness.h"
 #include "tests/harness/programtoolkit.h"
 #include "toolkit/base/debugfile.h"

@@ -13,7 +13,7 @@
 #include "legacy/runanalysis.h"
 #include "legacy/savefile.h"
 #include "model/inputpara.h"
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "tests/harness/guiharness.h"
 #include "tests/harness/programtoolkit.h"
 #include "toolkit/base/debugfile.h"

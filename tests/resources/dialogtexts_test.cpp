@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qtfonts.h"
+#include "platform/qt/qtfonts.h"
 #include "resources/resources.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "input/inputstate.h"
-#include "platform/dialoghost.h"
-#include "platform/userinput.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/windows/userinput.h"
 #include "tests/harness/programtoolkit.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "tests/harness/guiharness.h"
 
 struct Field;

@@ -1,6 +1,6 @@
 #include "tests/results/plotpixels.h"
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/graphics/state/grarea.h"
 
 int pixelAtUnits(const plat::Surface& picture, float x, float y) {

@@ -6,7 +6,7 @@
 #include "input/load/pycurvesplothook.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "results/plots/pycurvesplot.h"
 #include "tests/harness/programtoolkit.h"
 #include "tests/results/plotpixels.h"

@@ -5,8 +5,8 @@
 
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
-#include "platform/surface.h"
-#include "platform/userinput.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/userinput.h"
 #include "results/dialog/resultsplot.h"
 #include "tests/harness/programtoolkit.h"
 #include "tests/results/plotpixels.h"

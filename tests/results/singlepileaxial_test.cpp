@@ -8,7 +8,7 @@
 #include "input/inputstate.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "results/dialog/resultsdialogids.h"
 #include "results/plots/axialloadtransferresultsplot.h"
 #include "results/plots/pscurvesplot.h"

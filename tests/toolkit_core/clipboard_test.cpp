@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clipboard.h"
-#include "platform/surface.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/drawing/surface.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/clipboard.h"

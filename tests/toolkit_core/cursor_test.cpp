@@ -2,8 +2,8 @@
 // the errors, and the cursor a window's client shows.
 #include <gtest/gtest.h>
 
-#include "platform/cursor.h"
-#include "platform/userinput.h"
+#include "platform/windows/cursor.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"

@@ -1,7 +1,7 @@
 // Windows that hold a dialog of the resources (here the window core's stand-in dialogs).
 #include <gtest/gtest.h>
 
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 #include "resources/resources.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"

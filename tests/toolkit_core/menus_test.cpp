@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"

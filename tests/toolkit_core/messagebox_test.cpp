@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogowner.h"
+#include "platform/dialogs/dialogowner.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"

@@ -2,7 +2,7 @@
 // messages set aside while nobody waits.
 #include <gtest/gtest.h>
 
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowselect.h"

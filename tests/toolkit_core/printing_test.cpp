@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printers.h"
+#include "platform/drawing/printers.h"
 #include "resources/resources.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/fixedtext.h"

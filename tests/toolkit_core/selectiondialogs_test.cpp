@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialogowner.h"
-#include "platform/dialogplace.h"
+#include "platform/dialogs/dialogowner.h"
+#include "platform/dialogs/dialogplace.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/fixedtext.h"

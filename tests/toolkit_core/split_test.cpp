@@ -1,7 +1,7 @@
 // Split windows and windows filled by a dialog.
 #include <gtest/gtest.h>
 
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/userinput.h"
-#include "platform/widgetimage.h"
+#include "platform/drawing/widgetimage.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bartable.h"

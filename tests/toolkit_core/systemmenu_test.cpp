@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_core/toolkitfixture.h"
-#include "toolkit/core/neighbours.h"
 #include "toolkit/core/bartable.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/systemmenu.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowsplit.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/userinput.h"
-#include "platform/widgetimage.h"
+#include "platform/drawing/widgetimage.h"
+#include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"

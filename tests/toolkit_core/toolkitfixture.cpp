@@ -3,8 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/eventloop.h"
-#include "platform/userinput.h"
+#include "platform/windows/eventloop.h"
+#include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowcloseall.h"

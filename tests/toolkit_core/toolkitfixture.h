@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/launcher.h"
+#include "platform/windows/widget.h"
 #include "tests/harness/guiharness.h"
-#include "platform/launcher.h"
-#include "platform/widget.h"
 #include "toolkit/core/wmessageget.h"
 
 struct Message {

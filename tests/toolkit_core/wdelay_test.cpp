@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/core/wdelay.h"
 #include "toolkit/core/windowopenchild.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bartable.h"
 #include "toolkit/core/windowcloseall.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/editor/editorload.h"

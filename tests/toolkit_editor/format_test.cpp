@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop.h"
-#include "platform/fonts.h"
-#include "platform/keys.h"
-#include "platform/toolbar.h"
-#include "platform/userinput.h"
-#include "platform/widgetimage.h"
+#include "platform/desktop/desktop.h"
+#include "platform/drawing/fonts.h"
+#include "platform/drawing/widgetimage.h"
+#include "platform/windows/keys.h"
+#include "platform/windows/toolbar.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bartable.h"

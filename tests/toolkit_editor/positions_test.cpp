@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
+#include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowselect.h"
-#include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/editor/weditpos.h"
 #include "toolkit/editor/weditputtext.h"
 

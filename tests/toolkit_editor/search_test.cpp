@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/finddialog.h"
-#include "platform/userinput.h"
+#include "platform/dialogs/finddialog.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/commondialogplace.h"

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/clipboard.h"
-#include "platform/inputblock.h"
-#include "platform/userinput.h"
-#include "platform/widgetimage.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/drawing/widgetimage.h"
+#include "platform/windows/inputblock.h"
+#include "platform/windows/userinput.h"
+#include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/accelerators.h"
 #include "toolkit/core/bartable.h"
@@ -17,7 +18,6 @@
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowsplit.h"
-#include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/editor/editorcommandline.h"
 #include "toolkit/editor/editormenus.h"
 #include "toolkit/editor/editorwindowproc.h"

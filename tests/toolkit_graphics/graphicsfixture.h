@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "tests/harness/guiharness.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_graphics3d/modelfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "tests/harness/guiharness.h"
 
 class Render : public harness::GuiTest {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "tests/toolkit_graphics3d/modelfixture.h"
 #include "tests/toolkit_opengl/renderfixture.h"
 #include "toolkit/base/errorreport.h"

@@ -2,7 +2,7 @@
 // selection that fails, and what a selection does to the model's display lists.
 #include <GL/gl.h>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "tests/toolkit_opengl/renderfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"

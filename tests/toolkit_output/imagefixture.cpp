@@ -5,8 +5,8 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/canvas.h"
-#include "platform/userinput.h"
+#include "platform/drawing/canvas.h"
+#include "platform/windows/userinput.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowcloseall.h"

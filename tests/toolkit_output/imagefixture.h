@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "tests/harness/guiharness.h"
 
 class Images : public harness::GuiTest {

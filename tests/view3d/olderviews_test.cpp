@@ -10,8 +10,8 @@
 
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
-#include "platform/clipboard.h"
-#include "platform/surface.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/drawing/surface.h"
 #include "tests/view3d/scenemodel.h"
 #include "tests/view3d/view3dfixture.h"
 #include "toolkit/base/colour.h"

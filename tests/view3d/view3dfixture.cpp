@@ -8,7 +8,7 @@
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"

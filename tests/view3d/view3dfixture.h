@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "tests/harness/guiharness.h"
 
 class View3D : public harness::GuiTest {

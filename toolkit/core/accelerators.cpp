@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/keyfilter.h"
-#include "platform/keys.h"
+#include "platform/windows/keyfilter.h"
+#include "platform/windows/keys.h"
 #include "toolkit/core/bartable.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowprocs.h"

@@ -3,7 +3,7 @@
 // the order the message wait uses (the active modeless dialog's window, a text editor's or grid's
 // own tables, then the window's or its nearest enclosing window's menu). A key of a table
 // becomes the command of its menu item, unless that item is greyed: then the key does nothing.
-#include "platform/frame.h"
+#include "platform/windows/frame.h"
 
 // Window n's key through the accelerators of the menu window (and, when n is a split window
 // showing a pane's menu, that pane's first); true when the key was consumed.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/menus.h"
-#include "platform/statusbar.h"
-#include "platform/toolbar.h"
+#include "platform/windows/menus.h"
+#include "platform/windows/statusbar.h"
+#include "platform/windows/toolbar.h"
 #include "resources/resourcedata.h"
 #include "toolkit/core/windowtable.h"
 

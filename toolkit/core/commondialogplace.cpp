@@ -1,6 +1,6 @@
 #include "toolkit/core/commondialogplace.h"
 
-#include "platform/dialogplace.h"
+#include "platform/dialogs/dialogplace.h"
 #include "toolkit/core/modaldiscipline.h"
 #include "toolkit/core/windowselect.h"
 

@@ -4,7 +4,7 @@
 // reference window.
 #include <functional>
 
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 
 // The screen point for reference window n; -1 the top-level toolkit window that holds the
 // dialog or window activated last.

@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/answers.h"
+#include "platform/dialogs/answers.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogplace.h"
 #include "toolkit/core/modaldiscipline.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/answers.h"
+#include "platform/dialogs/answers.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogplace.h"
 

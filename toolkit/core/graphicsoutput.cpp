@@ -1,7 +1,7 @@
 #include "toolkit/core/graphicsoutput.h"
 
-#include "platform/application.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/application.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/windowtable.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/launcher.h"
+#include "platform/desktop/launcher.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
 

@@ -4,7 +4,7 @@
 // mode: the item's own prompt, else the prompt the menu resource gives its command id.
 #include <string>
 
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 
 // The procedure of the menu bars: commands go on to the frame, the loop and the highlighted
 // items to the prompts.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/answers.h"
-#include "platform/dialogowner.h"
+#include "platform/dialogs/answers.h"
+#include "platform/dialogs/dialogowner.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"

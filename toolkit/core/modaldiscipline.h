@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 
 // Runs the dialog under the discipline; the owner is set for the platform while it runs.
 void runModal(const std::function<void()>& dialog);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 #include "resources/resources.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"

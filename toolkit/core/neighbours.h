@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/surface.h"
-#include "platform/widget.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/widget.h"
 #include "resources/resourcedata.h"
 #include "toolkit/core/dialogshowmode.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/answers.h"
-#include "platform/printers.h"
+#include "platform/dialogs/answers.h"
+#include "platform/drawing/printers.h"
 #include "resources/resources.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogplace.h"

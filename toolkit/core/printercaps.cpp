@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/printers.h"
+#include "platform/drawing/printers.h"
 #include "toolkit/core/pagesetup.h"
 
 namespace {

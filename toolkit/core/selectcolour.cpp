@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/answers.h"
+#include "platform/dialogs/answers.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/core/commondialogplace.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/answers.h"
+#include "platform/dialogs/answers.h"
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"

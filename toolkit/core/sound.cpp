@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/launcher.h"
+#include "platform/desktop/launcher.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/windowrevert.h"

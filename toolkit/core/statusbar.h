@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 
 // Divides the current window's bar: widths in WindowUnits, or pixels with flags bit 0; -1 marks
 // the one stretch part; styles 0 no border, 1 sunken (absent: all sunken), 2 raised.

@@ -1,6 +1,6 @@
 #include "toolkit/core/systemmenu.h"
 
-#include "platform/answers.h"
+#include "platform/dialogs/answers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // bar, its choice carried out on the frame.
 #include <memory>
 
-#include "platform/frame.h"
-#include "platform/menus.h"
+#include "platform/windows/frame.h"
+#include "platform/windows/menus.h"
 #include "toolkit/core/menuprompts.h"
 
 // The menu as a frame with these boxes in this state offers it: Restore only when minimised or

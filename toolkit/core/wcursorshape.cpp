@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/cursor.h"
+#include "platform/windows/cursor.h"
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"

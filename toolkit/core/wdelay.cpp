@@ -1,6 +1,6 @@
 #include "toolkit/core/wdelay.h"
 
-#include "platform/eventloop.h"
+#include "platform/windows/eventloop.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowtable.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "platform/launcher.h"
+#include "platform/desktop/launcher.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/osservices.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/frame.h"
+#include "platform/windows/frame.h"
 
 struct DialogMeasure;
 

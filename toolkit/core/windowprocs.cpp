@@ -1,14 +1,14 @@
 #include "toolkit/core/windowprocs.h"
 
-#include "platform/keys.h"
+#include "platform/windows/keys.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/systemmenu.h"
 #include "toolkit/core/wcursorshape.h"
 #include "toolkit/core/wdelay.h"
-#include "toolkit/core/wmenu.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowsplit.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/core/wmenu.h"
 #include "toolkit/core/wmessageget.h"
 
 int YYCommandTarget(int n) {

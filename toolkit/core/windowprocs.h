@@ -2,7 +2,7 @@
 // The window procedures: every event of a frame and of a client area of a toolkit window comes
 // here from the platform and becomes what the toolkit makes of it (mostly a message in the
 // slot, see wmessageget.h).
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 
 void YYFrameWindowProc(plat::Widget& frame, const plat::Event& e);
 void YYClientWindowProc(plat::Widget& client, const plat::Event& e);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/application.h"
+#include "platform/windows/application.h"
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/graphicsoutput.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 
 // Makes window n current (error 1003 reported as an internal routine when it is not open).
 void WindowSelect(int n);

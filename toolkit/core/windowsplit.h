@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 
 struct SplitRecord;
 

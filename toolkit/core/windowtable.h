@@ -5,9 +5,9 @@
 #include <array>
 #include <memory>
 
-#include "platform/client.h"
-#include "platform/frame.h"
-#include "platform/splitter.h"
+#include "platform/windows/client.h"
+#include "platform/windows/frame.h"
+#include "platform/windows/splitter.h"
 #include "toolkit/base/fixedarray.h"
 #include "toolkit/core/drawablekind.h"
 

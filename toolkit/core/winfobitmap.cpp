@@ -1,6 +1,6 @@
 #include "toolkit/core/winfobitmap.h"
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winfowindow.h"
 

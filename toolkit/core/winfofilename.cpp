@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/osservices.h"

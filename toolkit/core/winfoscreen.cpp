@@ -1,6 +1,6 @@
 #include "toolkit/core/winfoscreen.h"
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowselect.h"

@@ -3,7 +3,7 @@
 // back ends that window opening shares.
 #include <string>
 
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 
 // 1, 2 size of the primary monitor; 3 number of colours; 6 to 26 system colours; 27 desktop
 // composition (YYDwmEnabled); 28 to 31 the task bar; 34, 35 screen size in millimetres; 36 monitors; 37 to

@@ -1,7 +1,7 @@
 #pragma once
 // What the toolkit tells about the current window: WInfoWindow and its rectangle back ends,
 // which the dialog queries share.
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 
 // 1, 2 size of the current drawing area; 3 WindowFlags; 4 the current window; 5, 6 frame
 // position; 7, 8 client origin on the screen; 9 show state; 10 WindowKind; 11, 12 client size

@@ -4,10 +4,9 @@
 #include <cctype>
 #include <fstream>
 
-#include "platform/application.h"
-#include "platform/eventloop.h"
+#include "platform/windows/application.h"
+#include "platform/windows/eventloop.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/statusbar.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/osservices.h"
@@ -16,10 +15,11 @@
 #include "toolkit/core/modaldiscipline.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/pagesetup.h"
-#include "toolkit/core/winfodialog.h"
-#include "toolkit/core/winfofilename.h"
+#include "toolkit/core/statusbar.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/core/winfodialog.h"
+#include "toolkit/core/winfofilename.h"
 #include "toolkit/core/wmessageget.h"
 
 StartupSettingsType StartupSettings;

@@ -3,7 +3,7 @@
 // by the frame that carries the window's menu bar.
 #include <memory>
 
-#include "platform/menus.h"
+#include "platform/windows/menus.h"
 #include "resources/resourcedata.h"
 
 // Loads menu id into window n (default the main window); id 0 removes the window's menu.

@@ -1,6 +1,6 @@
 #include "toolkit/core/wmenufloating.h"
 
-#include "platform/answers.h"
+#include "platform/dialogs/answers.h"
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bartable.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Floating (context) menus: the top level of a menu resource popped up at a point, its items in
 // the state and with the texts of the owner window's menu.
-#include "platform/menus.h"
+#include "platform/windows/menus.h"
 
 // Option bit 1: x and y are screen pixels; otherwise WindowUnits across the menu window's client.
 void WMenuFloating(int id, int x, int y, int option = 0);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 
 // Position 1 top, 2 left, 3 right, 4 bottom (anything else: top); id 0 removes the toolbar
 // there. ids: the buttons to show, in order (0 a separator); empty: the resource's own list.

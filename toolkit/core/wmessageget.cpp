@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/eventloop.h"
-#include "platform/keys.h"
+#include "platform/windows/eventloop.h"
+#include "platform/windows/keys.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowselect.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/printers.h"
+#include "platform/drawing/printers.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/selectfile.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/editorcontrol.h"
+#include "platform/dialogs/editorcontrol.h"
 
 // Switches colour painting on for the current window's editor (nothing when it is none).
 void YYEditorColourPainting();

@@ -1,6 +1,6 @@
 #include "toolkit/editor/editorcommandline.h"
 
-#include "platform/keys.h"
+#include "platform/windows/keys.h"
 #include "resources/resources.h"
 #include "toolkit/core/statusbar.h"
 #include "toolkit/core/wmessageget.h"

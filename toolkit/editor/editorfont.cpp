@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/desktop.h"
-#include "platform/fonts.h"
+#include "platform/desktop/desktop.h"
+#include "platform/drawing/fonts.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/editor/editorrecord.h"
 #include "toolkit/editor/editorwindowproc.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/answers.h"
+#include "platform/dialogs/answers.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/bartable.h"

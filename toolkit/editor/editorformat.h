@@ -2,7 +2,7 @@
 // The Format commands of an editable rich-text editor (font and colour dialogs, bold, italic,
 // underline, bullets, alignment) on the selection or the word at the caret, and the states of
 // the format buttons and Format menu items that follow the selection.
-#include "platform/editorcontrol.h"
+#include "platform/dialogs/editorcontrol.h"
 #include "toolkit/editor/editorrecord.h"
 
 // What a selection's characters have in common: the first character's format, and per

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/keys.h"
+#include "platform/windows/keys.h"
 #include "resources/resources.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowprocs.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/menus.h"
+#include "platform/windows/menus.h"
 #include "toolkit/editor/editorrecord.h"
 
 // The Edit menu of the editor's options.

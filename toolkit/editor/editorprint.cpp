@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/printer.h"
-#include "platform/printers.h"
+#include "platform/drawing/printer.h"
+#include "platform/drawing/printers.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/yypdfprintfile.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/editorcontrol.h"
-#include "platform/finddialog.h"
-#include "platform/menus.h"
-#include "platform/statusbar.h"
-#include "platform/toolbar.h"
+#include "platform/dialogs/editorcontrol.h"
+#include "platform/dialogs/finddialog.h"
+#include "platform/windows/menus.h"
+#include "platform/windows/statusbar.h"
+#include "platform/windows/toolbar.h"
 #include "resources/resourcedata.h"
 #include "toolkit/core/windowtable.h"
 

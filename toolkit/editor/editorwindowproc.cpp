@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/answers.h"
-#include "platform/clipboard.h"
-#include "platform/keys.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/dialogs/answers.h"
+#include "platform/windows/keys.h"
 #include "toolkit/core/bartable.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/statusbar.h"
@@ -16,11 +16,11 @@
 #include "toolkit/editor/editorcommandline.h"
 #include "toolkit/editor/editorformat.h"
 #include "toolkit/editor/editorgotoline.h"
-#include "toolkit/editor/editorsearch.h"
 #include "toolkit/editor/editorload.h"
+#include "toolkit/editor/editormenus.h"
 #include "toolkit/editor/editorprint.h"
 #include "toolkit/editor/editorsave.h"
-#include "toolkit/editor/editormenus.h"
+#include "toolkit/editor/editorsearch.h"
 #include "toolkit/editor/weditpos.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The running editor window: its frame procedure, its commands, the states of its menus and
 // buttons, its caption and status line, and closing.
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 #include "toolkit/editor/editorrecord.h"
 
 void YYEditorWindowProc(plat::Widget& frame, const plat::Event& e);

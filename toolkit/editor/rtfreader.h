@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/textruns.h"
+#include "platform/dialogs/textruns.h"
 
 struct RtfReadResult {
     bool ok = false;

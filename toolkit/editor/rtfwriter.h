@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/textruns.h"
+#include "platform/dialogs/textruns.h"
 
 // What runs without a face or size of their own are written with.
 struct RtfDefaults {

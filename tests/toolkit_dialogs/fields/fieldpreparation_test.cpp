@@ -2,7 +2,7 @@
 // colour rules, the warning beep and the whole-text selection.
 #include <gtest/gtest.h>
 
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 #include "resources/resources.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"

@@ -2,9 +2,9 @@
 // tips and tab stops.
 #include <gtest/gtest.h>
 
-#include "platform/desktop.h"
-#include "platform/dialoghost.h"
-#include "platform/surface.h"
+#include "platform/desktop/desktop.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/surface.h"
 #include "resources/resources.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"

@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "platform/balloon.h"
-#include "platform/desktop.h"
-#include "platform/dialoghost.h"
-#include "platform/userinput.h"
+#include "platform/desktop/desktop.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/windows/balloon.h"
+#include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"

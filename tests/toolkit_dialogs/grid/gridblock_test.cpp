@@ -1,7 +1,7 @@
 // Blocks of grid cells and the clipboard.
 #include <gtest/gtest.h>
 
-#include "platform/clipboard.h"
+#include "platform/desktop/clipboard.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/grid/gridblock.h"

@@ -1,7 +1,7 @@
 // Grid fields built from their "[Grids]" lines and column templates.
 #include <gtest/gtest.h>
 
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/grid/gridcells.h"

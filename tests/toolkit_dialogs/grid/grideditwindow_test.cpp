@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/toolkit_dialogs/grid/grideditwindowfixture.h"
 #include "toolkit/base/errorreport.h"

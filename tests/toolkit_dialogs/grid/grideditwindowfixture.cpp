@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowopenchild.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/keys.h"
-#include "platform/userinput.h"
+#include "platform/windows/keys.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/grid/grideditwindowfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"

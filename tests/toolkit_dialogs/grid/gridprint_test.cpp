@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialoghost.h"
-#include "platform/printers.h"
-#include "platform/userinput.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/printers.h"
+#include "platform/windows/userinput.h"
 #include "tests/harness/guiharness.h"
 #include "tests/toolkit_dialogs/grid/grideditwindowfixture.h"
 #include "toolkit/core/winitialise.h"

@@ -6,13 +6,13 @@
 #include <array>
 #include <string>
 
-#include "platform/balloon.h"
-#include "platform/clipboard.h"
-#include "platform/desktop.h"
-#include "platform/dialoghost.h"
-#include "platform/keys.h"
-#include "platform/surface.h"
-#include "platform/userinput.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/desktop/desktop.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/balloon.h"
+#include "platform/windows/keys.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "tests/toolkit_dialogs/grid/gridreports.h"
 #include "toolkit/core/wmessageget.h"

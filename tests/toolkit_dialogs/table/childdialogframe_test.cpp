@@ -2,8 +2,8 @@
 // window core draws for its child windows, and its system menu.
 #include <gtest/gtest.h>
 
-#include "platform/userinput.h"
-#include "platform/widgetimage.h"
+#include "platform/drawing/widgetimage.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bartable.h"

@@ -1,9 +1,9 @@
 // Loading, selecting and unloading dialogs: the table, the current dialog and their errors.
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
-#include "platform/dialoghost.h"
-#include "platform/userinput.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/windows/application.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"

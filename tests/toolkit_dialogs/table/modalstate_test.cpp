@@ -2,11 +2,11 @@
 // blocking of the other dialogs and windows around a modal window.
 #include <gtest/gtest.h>
 
-#include "platform/canvas.h"
-#include "platform/dialoghost.h"
-#include "platform/frame.h"
-#include "platform/inputblock.h"
-#include "platform/userinput.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/canvas.h"
+#include "platform/windows/frame.h"
+#include "platform/windows/inputblock.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"

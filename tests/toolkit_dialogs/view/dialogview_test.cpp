@@ -2,11 +2,11 @@
 // and the dialog keyboard.
 #include <gtest/gtest.h>
 
-#include "platform/clipboard.h"
-#include "platform/cursor.h"
-#include "platform/dialoghost.h"
-#include "platform/surface.h"
-#include "platform/userinput.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/cursor.h"
+#include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"

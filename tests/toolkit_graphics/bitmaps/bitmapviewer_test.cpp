@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/dialoghost.h"
-#include "platform/userinput.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"

@@ -3,9 +3,9 @@
 // leaves no drawable behind.
 #include <gtest/gtest.h>
 
-#include "platform/canvas.h"
-#include "platform/dialoghost.h"
-#include "platform/userinput.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/canvas.h"
+#include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/canvas.h"
-#include "platform/surface.h"
+#include "platform/drawing/canvas.h"
+#include "platform/drawing/surface.h"
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/graphics/state/graphicsstate.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screen/screenbackend.h"

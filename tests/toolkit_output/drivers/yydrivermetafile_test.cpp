@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/clipboard.h"
+#include "platform/desktop/clipboard.h"
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"

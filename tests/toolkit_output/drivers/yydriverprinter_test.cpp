@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printers.h"
+#include "platform/drawing/printers.h"
 #include "tests/toolkit_output/imagefixtures.h"
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/colour.h"

@@ -13,8 +13,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "platform/canvas.h"
-#include "platform/clipboard.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/drawing/canvas.h"
 #include "tests/toolkit_output/imagefixture.h"
 #include "tests/toolkit_output/imagefixtures.h"
 #include "toolkit/base/errorreport.h"

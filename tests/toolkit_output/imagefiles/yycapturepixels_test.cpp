@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "tests/toolkit_output/imagefixture.h"
 #include "toolkit/output/imagefiles/yycapturepixels.h"
 

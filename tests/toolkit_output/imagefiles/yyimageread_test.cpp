@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/clipboard.h"
-#include "platform/surface.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/drawing/canvas.h"
+#include "platform/drawing/surface.h"
 #include "tests/toolkit_output/imagefixture.h"
 #include "tests/toolkit_output/imagefixtures.h"
 #include "toolkit/base/errorreport.h"

@@ -12,7 +12,7 @@
 
 #include <sys/resource.h>
 
-#include "platform/printers.h"
+#include "platform/drawing/printers.h"
 #include "tests/toolkit_output/imagefixture.h"
 #include "tests/toolkit_output/imagefixtures.h"
 #include "toolkit/base/errorreport.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clipboard.h"
-#include "platform/surface.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/drawing/surface.h"
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/output/drivers/dcdrawlayer.h"
 #include "toolkit/output/imagefiles/yyimageread.h"

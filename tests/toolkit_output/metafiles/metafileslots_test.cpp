@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/clipboard.h"
-#include "platform/surface.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/drawing/surface.h"
 #include "resources/resources.h"
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/errorreport.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/keys.h"
-#include "platform/userinput.h"
+#include "platform/windows/keys.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/core/neighbours.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/userinput.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_output/pagesetup/optiondialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"

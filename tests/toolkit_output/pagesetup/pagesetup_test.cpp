@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/answers.h"
-#include "platform/desktop.h"
-#include "platform/printers.h"
+#include "platform/desktop/desktop.h"
+#include "platform/dialogs/answers.h"
+#include "platform/drawing/printers.h"
 #include "tests/toolkit_output/pagesetup/optiondialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/osservices.h"

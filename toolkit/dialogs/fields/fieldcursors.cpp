@@ -1,6 +1,6 @@
 #include "toolkit/dialogs/fields/fieldcursors.h"
 
-#include "platform/cursor.h"
+#include "platform/windows/cursor.h"
 #include "resources/resources.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringtonumber.h"

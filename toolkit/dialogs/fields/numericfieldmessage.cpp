@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/balloon.h"
-#include "platform/statusbar.h"
+#include "platform/windows/balloon.h"
+#include "platform/windows/statusbar.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/base/stringutils.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 
 // Refuse an id the tree holds already (on from the start).

@@ -1,7 +1,7 @@
 // WDialogPutImage: an image (bitmap, icon or picture) put into a field of the current dialog.
 #include <algorithm>
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "resources/resources.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"

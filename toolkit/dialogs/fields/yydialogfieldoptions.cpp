@@ -1,5 +1,5 @@
 // YYDialogFieldOptions: per-field options by code (field 0: the grid of the current grid window).
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/gridwindowrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"

@@ -1,5 +1,5 @@
 // YYDialogFieldState: a field enabled, disabled, shown or hidden.
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogview.h"

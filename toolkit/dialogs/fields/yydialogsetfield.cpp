@@ -1,5 +1,5 @@
 // YYDialogSetField: the focus and the caret set into a field of the current dialog.
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"

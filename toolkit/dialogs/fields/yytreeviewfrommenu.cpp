@@ -1,5 +1,5 @@
 // YYTreeviewFromMenu: a tree-view field filled from a menu of the resources, its submenus as branches.
-#include "platform/menus.h"
+#include "platform/windows/menus.h"
 #include "toolkit/core/wmenu.h"
 #include "toolkit/dialogs/fields/yytreeview.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/clipboard.h"
+#include "platform/desktop/clipboard.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringtonumber.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "toolkit/dialogs/fields/fieldpreparation.h"
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/table/dialogtable.h"

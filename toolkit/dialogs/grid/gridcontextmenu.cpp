@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/answers.h"
-#include "platform/clipboard.h"
-#include "platform/keys.h"
-#include "platform/menus.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/dialogs/answers.h"
+#include "platform/windows/keys.h"
+#include "platform/windows/menus.h"
 #include "toolkit/dialogs/grid/gridblock.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"

@@ -2,7 +2,7 @@
 // The in-place editor of the current cell, a field of the column's class with a copy of its
 // column's record, and where the grid reports from. The editor's view comes with the grid's
 // window.
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 #include "toolkit/dialogs/grid/gridrecord.h"
 
 // Opens the editor on the current cell (nothing in a grid without rows or columns or a

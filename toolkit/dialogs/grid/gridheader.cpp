@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/grid/gridcells.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/keys.h"
+#include "platform/windows/keys.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/grid/gridblock.h"
 #include "toolkit/dialogs/grid/gridcells.h"

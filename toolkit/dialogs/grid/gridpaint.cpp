@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/desktop.h"
-#include "platform/dialoghost.h"
+#include "platform/desktop/desktop.h"
+#include "platform/dialogs/dialoghost.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 
 using res::Style;

@@ -2,7 +2,7 @@
 // Painting a grid: the column header, the row labels and the cells on screen, on any canvas
 // (the grid's backing image, a recording canvas in tests). Text cells place their text where
 // the column's editor shows it, so that nothing moves when the editor opens over a cell.
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "toolkit/dialogs/grid/gridrecord.h"
 
 // Paints what of the grid meets `update` (pixels of the control's client area: the header on

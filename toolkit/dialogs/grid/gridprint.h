@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "toolkit/core/pagesetup.h"
 #include "toolkit/dialogs/grid/gridprintsettings.h"
 #include "toolkit/dialogs/grid/gridrecord.h"

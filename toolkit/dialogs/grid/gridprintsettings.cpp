@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/printers.h"
+#include "platform/drawing/printers.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/dialogs/grid/yygridregisterclasses.h"
 

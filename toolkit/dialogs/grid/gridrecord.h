@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 
 // The grid's own style bits (the low word of its style) and the window styles it honours.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/dialoghost.h"
-#include "platform/keys.h"
-#include "platform/surface.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/keys.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridcontextmenu.h"

@@ -1,8 +1,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/keys.h"
-#include "platform/toolbar.h"
+#include "platform/windows/keys.h"
+#include "platform/windows/toolbar.h"
 #include "resources/resources.h"
 #include "toolkit/dialogs/grid/gridfind.h"
 #include "toolkit/dialogs/grid/gridwindow.h"

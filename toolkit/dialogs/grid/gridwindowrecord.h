@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialoghost.h"
-#include "platform/menus.h"
-#include "platform/statusbar.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/windows/menus.h"
+#include "platform/windows/statusbar.h"
 #include "resources/resourcedata.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/dialogs/grid/gridrecord.h"

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "platform/clipboard.h"
+#include "platform/desktop/clipboard.h"
 #include "toolkit/core/accelerators.h"
 #include "toolkit/core/bartable.h"
 #include "toolkit/core/neighbours.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
-#include "platform/printers.h"
+#include "platform/drawing/printer.h"
+#include "platform/drawing/printers.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/core/yypdfprintfile.h"

@@ -1,4 +1,4 @@
-#include "platform/printers.h"
+#include "platform/drawing/printers.h"
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/osservices.h"

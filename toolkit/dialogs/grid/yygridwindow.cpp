@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "platform/dialoghost.h"
-#include "platform/surface.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/surface.h"
 #include "resources/resources.h"
 #include "toolkit/core/bartable.h"
 #include "toolkit/core/neighbours.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "toolkit/core/statusbar.h"
 #include "toolkit/core/windowprocs.h"
 #include "toolkit/dialogs/grid/gridwindow.h"

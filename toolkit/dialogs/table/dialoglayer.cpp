@@ -1,6 +1,6 @@
 #include "toolkit/dialogs/table/dialoglayer.h"
 
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/fieldcursors.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialoghost.h"
-#include "platform/fonts.h"
-#include "platform/frame.h"
-#include "platform/widget.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/fonts.h"
+#include "platform/windows/frame.h"
+#include "platform/windows/widget.h"
 #include "resources/resourcedata.h"
 #include "toolkit/dialogs/fields/fieldclass.h"
 

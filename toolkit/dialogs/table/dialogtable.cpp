@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/view/drawingfield.h"
 

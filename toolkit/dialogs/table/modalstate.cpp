@@ -1,9 +1,9 @@
 #include "toolkit/dialogs/table/modalstate.h"
 
-#include "platform/dialoghost.h"
-#include "platform/eventloop.h"
-#include "platform/frame.h"
-#include "platform/inputblock.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/windows/eventloop.h"
+#include "platform/windows/frame.h"
+#include "platform/windows/inputblock.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"

@@ -2,7 +2,7 @@
 // The other dialogs and windows while a modal window of the program runs (a modal dialog, a
 // message box, a common dialog, a modal editor or grid window): they take no input until it
 // ends, and keep their contents on the screen.
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 #include "toolkit/core/dialogshowmode.h"
 
 // Blocks the input of every shown dialog that does not sit in another dialog, except `spare`

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 #include "toolkit/core/dialogshowmode.h"
 
 struct Dialog;

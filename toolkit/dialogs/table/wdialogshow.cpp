@@ -1,9 +1,9 @@
 // WDialogShow and WDialogHide: showing the current dialog (placed, modal or not) and hiding it.
 #include <algorithm>
 
-#include "platform/eventloop.h"
-#include "platform/frame.h"
-#include "platform/inputblock.h"
+#include "platform/windows/eventloop.h"
+#include "platform/windows/frame.h"
+#include "platform/windows/inputblock.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowselect.h"

@@ -1,7 +1,7 @@
 // WDialogSizePos and WDialogSize: the size and position of the current dialog.
 #include <algorithm>
 
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowselect.h"

@@ -1,5 +1,5 @@
 // WDialogTitle: the current dialog's title and icon.
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"

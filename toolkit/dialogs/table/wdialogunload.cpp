@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"

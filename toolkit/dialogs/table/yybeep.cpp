@@ -1,6 +1,6 @@
 #include "toolkit/dialogs/table/yybeep.h"
 
-#include "platform/application.h"
+#include "platform/windows/application.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 BeepRecord& beepRecord() {

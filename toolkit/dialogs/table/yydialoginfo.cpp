@@ -1,7 +1,7 @@
 #include "toolkit/dialogs/table/yydialoginfo.h"
 
-#include "platform/dialoghost.h"
-#include "platform/fonts.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/fonts.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/dialogs/fields/fieldpreparation.h"
 #include "toolkit/dialogs/table/dialogtable.h"

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "platform/dialoghost.h"
-#include "platform/keys.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/windows/keys.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowprocs.h"
 #include "toolkit/core/windowtable.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/widget.h"
+#include "platform/windows/widget.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 
 enum class FieldEventKind {

@@ -1,6 +1,6 @@
 #include "toolkit/dialogs/view/dialogview.h"
 
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "resources/resources.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/systemmenu.h"

@@ -1,6 +1,6 @@
 #include "toolkit/dialogs/view/drawingfield.h"
 
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/table/dialogtable.h"

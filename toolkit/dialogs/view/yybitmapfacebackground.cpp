@@ -1,6 +1,6 @@
 #include "toolkit/dialogs/view/yybitmapfacebackground.h"
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "toolkit/dialogs/view/dialogview.h"
 
 void YYBitmapFaceBackground(Dialog& d, Field& f) {

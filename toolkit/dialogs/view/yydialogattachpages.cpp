@@ -1,6 +1,6 @@
 #include "toolkit/dialogs/view/yydialogattachpages.h"
 
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 plat::Rect tabDisplayArea(const Field& tab) {

@@ -1,6 +1,6 @@
 #include "toolkit/dialogs/view/yyfieldselecttext.h"
 
-#include "platform/dialoghost.h"
+#include "platform/dialogs/dialoghost.h"
 
 void YYFieldSelectText(Field& f) {
     const bool multiLine = f.cls == FieldClass::Edit && f.style.has(res::Style::Multiline);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/core/windowtable.h"
 
 struct MemoryBitmapRecord {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/bitmapview.h"
-#include "platform/widget.h"
+#include "platform/windows/bitmapview.h"
+#include "platform/windows/widget.h"
 #include "toolkit/core/windowtable.h"
 
 // The viewer's modes and option flags.

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/cursor.h"
-#include "platform/dialoghost.h"
-#include "platform/keys.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/windows/cursor.h"
+#include "platform/windows/keys.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/wcursorshape.h"

@@ -2,9 +2,9 @@
 // limits and scroll bars.
 #include <algorithm>
 
-#include "platform/canvas.h"
-#include "platform/desktop.h"
-#include "platform/dialoghost.h"
+#include "platform/desktop/desktop.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/canvas.h"
 #include "toolkit/core/windowprocs.h"
 #include "toolkit/core/winfobitmap.h"
 #include "toolkit/graphics/bitmaps/wbitmapview.h"

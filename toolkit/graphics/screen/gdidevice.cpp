@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/desktop.h"
-#include "platform/surface.h"
+#include "platform/desktop/desktop.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screen/devicelines.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/screen/devicelines.h"
 #include "toolkit/graphics/screen/screenbackend.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 // Carries out one element on the current drawable; codes it does not know do nothing.
 void YYScreenElement(int element);

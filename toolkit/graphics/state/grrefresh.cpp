@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"

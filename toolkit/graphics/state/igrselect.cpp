@@ -1,6 +1,6 @@
 #include "toolkit/graphics/state/igrselect.h"
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"

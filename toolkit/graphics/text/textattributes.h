@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 // kind 1 stroke fonts, 2 device fonts, 100 the named face, 101..104 fixed, swiss, roman,
 // symbol, 201..203 the system's menu, status-bar and message-box fonts. style bit 0 bold, 1

@@ -1,7 +1,7 @@
 // YYGrWindowFont (textattributes.h): the window font of a kind, bold or italic, and its size.
-#include "platform/canvas.h"
-#include "platform/fonts.h"
-#include "platform/surface.h"
+#include "platform/drawing/canvas.h"
+#include "platform/drawing/fonts.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/graphics/text/textattributes.h"
 
 plat::CanvasFont WindowFont;

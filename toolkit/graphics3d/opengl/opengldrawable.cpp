@@ -1,6 +1,6 @@
 #include "toolkit/graphics3d/opengl/opengldrawable.h"
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/igrselect.h"

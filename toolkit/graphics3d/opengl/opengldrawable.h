@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/glcontext.h"
-#include "platform/widget.h"
+#include "platform/drawing/glcontext.h"
+#include "platform/windows/widget.h"
 
 namespace plat {
 class Surface;

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/graphics3d/model/model3d.h"
 #include "toolkit/graphics3d/model/yyfacetplane.h"

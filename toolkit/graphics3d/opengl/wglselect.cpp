@@ -1,6 +1,6 @@
 #include "toolkit/graphics3d/opengl/wglselect.h"
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"

@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"

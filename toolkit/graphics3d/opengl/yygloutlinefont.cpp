@@ -7,7 +7,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/glyphoutline.h"
+#include "platform/drawing/glyphoutline.h"
 #include "toolkit/graphics3d/opengl/gltextlists.h"
 #include "toolkit/graphics3d/opengl/opengldrawable.h"
 

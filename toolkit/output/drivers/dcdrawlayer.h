@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "toolkit/graphics/screen/devicelines.h"
 
 // One vertex of a gradient triangle: position and 16-bit colour channels (a byte times 256).

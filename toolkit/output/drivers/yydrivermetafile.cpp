@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/clipboard.h"
+#include "platform/desktop/clipboard.h"
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/graphicsoutput.h"

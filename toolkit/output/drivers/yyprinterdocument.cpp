@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/printers.h"
-#include "platform/surface.h"
+#include "platform/drawing/canvas.h"
+#include "platform/drawing/printers.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/pagesetup.h"
 #include "toolkit/core/windowtable.h"

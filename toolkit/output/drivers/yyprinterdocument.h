@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/printer.h"
+#include "platform/drawing/printer.h"
 
 // The settings of a document on the chosen printer (the page set-up's printer and paper, else
 // the default printer's), landscape for orientation 1; none when there is no printer.

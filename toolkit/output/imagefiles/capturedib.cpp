@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 
 namespace {
 constexpr std::uint8_t kWhite = 0xFF;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/client.h"
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/client.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/clipboard.h"
-#include "platform/surface.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/imagefiles/imagefiledecode.h"
 

@@ -3,7 +3,7 @@
 // file, stretched to the rectangle or at its own size, turned by 90, 180 or 270 degrees.
 #include <optional>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 // Targets 10 (the printer driver's page) and 11 (the metafile driver's picture) are canvases
 // their drivers own; each driver sets its own while it has one (a null canvas: none).

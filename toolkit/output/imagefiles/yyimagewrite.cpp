@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/core/clipboard.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/output/imagefiles/dib.h"

@@ -1,6 +1,6 @@
 #include "toolkit/output/imageprint/printredrawnpicture.h"
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"

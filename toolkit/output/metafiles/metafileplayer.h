@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "toolkit/output/metafiles/metafilewriter.h"
 
 struct MetafilePlacement {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "resources/resources.h"
 #include "toolkit/core/clipboard.h"
 #include "toolkit/core/neighbours.h"

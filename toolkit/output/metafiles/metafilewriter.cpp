@@ -5,7 +5,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "platform/surface.h"
+#include "platform/drawing/surface.h"
 #include "toolkit/output/imagefiles/littleendian.h"
 #include "toolkit/output/metafiles/metafilerecords.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/clipboard.h"
+#include "platform/desktop/clipboard.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/drivers/dcdrawlayer.h"

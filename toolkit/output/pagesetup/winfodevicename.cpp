@@ -1,7 +1,7 @@
 // WInfoDeviceName (optiondialogs.h): the names of the devices and printers the option dialogs offer.
 #include <string>
 
-#include "platform/printer.h"
+#include "platform/drawing/printer.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/grid/gridprintsettings.h"

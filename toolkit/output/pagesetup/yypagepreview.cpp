@@ -3,7 +3,7 @@
 // then put into the preview field in one step.
 #include <algorithm>
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"

@@ -1,0 +1,529 @@
+#include "platform/dialogs/dialoghost.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QSizeGrip>
+#include <QWheelEvent>
+
+#include "platform/qt/qtdialogcontrols.h"
+#include "platform/qt/qtfonts.h"
+#include "platform/qt/qtimages.h"
+#include "platform/qt/qtkeys.h"
+#include "platform/qt/qtsurface.h"
+#include "platform/windows/keys.h"
+
+namespace plat {
+
+namespace {
+
+struct HostPrivate : Widget::Private {
+    std::vector<std::unique_ptr<Control>> controls;
+    QPointer<QSizeGrip> grip;
+    QPointer<DialogKeyFilter> filter;
+    FontSpec font;
+    std::unique_ptr<DrawingImage> drawing;  // drawn on by the toolkit
+};
+
+HostPrivate& hp(const Widget& w) { return static_cast<HostPrivate&>(w.priv()); }
+
+// The Paint event of the part of a drawn-on widget the window system needs.
+void sendPaint(Widget::Private* d, const QRect& r) {
+    if (d && !r.isEmpty()) d->send(paintRequest(r));
+}
+
+class DialogWindow : public HostWidget {
+public:
+    DialogWindow(HostPrivate* d, QWidget* parent, Qt::WindowFlags f) : HostWidget(d, parent, f), hd_(d) {}
+    void detach() override {
+        HostWidget::detach();
+        hd_ = nullptr;
+    }
+    void placeGrip() {
+        if (!hd_ || !hd_->grip) return;
+        const QSize s = hd_->grip->sizeHint();
+        hd_->grip->setGeometry(width() - s.width(), height() - s.height(), s.width(), s.height());
+    }
+
+    void beforeGeometry(const QRect& to) override {
+        if (hd_) followSize(hd_->drawing.get(), this, to.size());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        placeGrip();
+        if (hd_) followSize(hd_->drawing.get(), this, e->size());
+        HostWidget::resizeEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (hd_ && hd_->drawing) sendPaint(hd_, paintDrawingImage(*hd_->drawing, this, e));
+    }
+    // A dialog drawn on reports the mouse over its own surface.
+    void mousePressEvent(QMouseEvent* e) override { mouse(EventKind::MouseDown, e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { mouse(EventKind::MouseUp, e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mouse(EventKind::MouseDoubleClick, e); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouse(EventKind::MouseMove, e); }
+    void wheelEvent(QWheelEvent* e) override {
+        if (!hd_ || !hd_->drawing) return QWidget::wheelEvent(e);
+        Event w;
+        w.kind = EventKind::Wheel;
+        w.delta = e->angleDelta().y();
+        w.x = qRound(e->position().x());
+        w.y = qRound(e->position().y());
+        w.modifiers = modifiersFromQt(e->modifiers());
+        if (w.delta != 0) send(w);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        send(EventKind::Close);
+    }
+    void changeEvent(QEvent* e) override {
+        HostWidget::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange && isWindow()) {
+            send(isActiveWindow() ? EventKind::Activate : EventKind::Deactivate);
+        } else if (e->type() == QEvent::WindowStateChange && hd_ && hd_->grip) {
+            // A maximised dialog cannot be sized: its grip goes while it stays so.
+            hd_->grip->setVisible(!(windowState() & Qt::WindowMaximized));
+        }
+    }
+    void keyPressEvent(QKeyEvent* k) override { send(keyEventFromQt(*k, this)); }
+
+private:
+    void mouse(EventKind kind, QMouseEvent* e) {
+        if (!hd_ || !hd_->drawing) return;
+        Event m;
+        m.kind = kind;
+        m.button = kind == EventKind::MouseMove ? 0 : buttonFromQt(e->button());
+        const Qt::MouseButtons b = e->buttons();
+        m.buttons = (b & Qt::LeftButton ? LeftHeld : 0u) | (b & Qt::MiddleButton ? MiddleHeld : 0u) |
+                    (b & Qt::RightButton ? RightHeld : 0u);
+        m.modifiers = modifiersFromQt(e->modifiers());
+        m.x = qRound(e->position().x());
+        m.y = qRound(e->position().y());
+        send(m);
+    }
+
+    HostPrivate* hd_;
+};
+
+// The box a control lives in: placed at the template's pixels, it lays out and paints its
+// kind's widgets.
+class ControlBox : public HostWidget {
+public:
+    ControlBox(ControlPrivate* d, QWidget* parent) : HostWidget(d, parent), cd_(d) {}
+    void detach() override {
+        HostWidget::detach();
+        cd_ = nullptr;
+    }
+
+    void beforeGeometry(const QRect& to) override {
+        if (cd_) followSize(cd_->drawing.get(), this, to.size());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        if (cd_) layoutControl(*cd_, this);
+        if (cd_) followSize(cd_->drawing.get(), this, e->size());
+        HostWidget::resizeEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (!cd_) return;
+        if (cd_->drawing) return sendPaint(cd_, paintDrawingImage(*cd_->drawing, this, e));
+        paintControl(*cd_, this);
+        send(paintRequest(e->rect()));
+    }
+
+private:
+    ControlPrivate* cd_;
+};
+
+bool isEditKind(ControlKind k) {
+    return k == ControlKind::Edit || k == ControlKind::MultiLineEdit || k == ControlKind::NumberEdit ||
+           k == ControlKind::SpinEdit;
+}
+
+// Whether the dialog handles this key itself for a control of this kind.
+bool dialogKey(const ControlSpec& s, int k, unsigned mods) {
+    using namespace plat::key;
+    const int key = k;
+    if (s.gridCell) {
+        switch (key) {
+            case Tab: case Backtab: case Return: case Enter: case Escape: case F1: case Up: case Down: case Left:
+            case Right: case PageUp: case PageDown: case Home: case End: case Insert: case Delete:
+                return true;
+            default: break;
+        }
+        if ((mods & ControlModifier) && (key == 'A' || key == 'C' || key == 'X' || key == 'V')) return true;
+        return (mods & AltModifier) && key < 0x1000;
+    }
+    if (key == Tab || key == Backtab || key == Escape || key == F1) return true;
+    if ((mods & AltModifier) && key < 0x1000) return true;
+    if (key == Return || key == Enter) return !(s.kind == ControlKind::MultiLineEdit && s.wantReturn);
+    if (key == Up || key == Down) return s.kind == ControlKind::RadioButton || s.kind == ControlKind::SpinEdit;
+    if (key == Left || key == Right) return s.kind == ControlKind::RadioButton;
+    const bool ctrlA = key == 'A' && (mods & ControlModifier);
+    if (ctrlA && isEditKind(s.kind)) return true;
+    if (s.kind == ControlKind::Trackbar && s.enableSelRange) return ctrlA || key == Delete || key == Shift;
+    return false;
+}
+
+}  // namespace
+
+ControlPrivate::~ControlPrivate() {
+    context.reset();
+    if (filter) filter->forget(this);
+    if (arrows) arrows->detach();
+}
+
+void DialogKeyFilter::watch(QWidget* w, ControlPrivate* d) {
+    watched_.insert(w, d);
+    w->installEventFilter(this);
+}
+
+void DialogKeyFilter::watchBox(QWidget* box, ControlPrivate* d) {
+    boxes_.insert(box, d);
+    box->installEventFilter(this);
+}
+
+bool DialogKeyFilter::forward(QWidget* box, ControlPrivate* d, QEvent* e) {
+    // What a part leaves unhandled comes back to its box on the way to the dialog: pass it on.
+    if (forwarding_) return false;
+    struct Guard {
+        bool& flag;
+        explicit Guard(bool& f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
+    } guard(forwarding_);
+    switch (e->type()) {
+        case QEvent::KeyPress: case QEvent::KeyRelease: {
+            if (!d->input) return false;
+            auto* k = static_cast<QKeyEvent*>(e);
+            QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat());
+            QCoreApplication::sendEvent(d->input, &copy);
+            return true;
+        }
+        case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            QWidget* part = box->childAt(m->position().toPoint());
+            if (!part) return false;
+            const QPointF at = part->mapFrom(box, m->position());
+            // A press on a tab gives the tabs the focus first, as a click straight on them would:
+            // a field that refuses to be left then keeps its page.
+            if (m->type() == QEvent::MouseButtonPress && part == d->tabs.data() && !part->hasFocus())
+                part->setFocus(Qt::MouseFocusReason);
+            QMouseEvent copy(m->type(), at, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
+            QCoreApplication::sendEvent(part, &copy);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void DialogKeyFilter::forget(ControlPrivate* d) {
+    for (QHash<QObject*, ControlPrivate*>* table : {&boxes_, &watched_})
+        for (auto it = table->begin(); it != table->end();) {
+            if (it.value() == d) {
+                it.key()->removeEventFilter(this);
+                it = table->erase(it);
+            } else {
+                ++it;
+            }
+        }
+}
+
+// A character typed into a control with a character filter: dropped, typed as it is, or
+// typed as the filter's answer.
+bool DialogKeyFilter::typedChar(QObject* o, ControlPrivate* d, QKeyEvent* k) {
+    if (!d->charFilter || typing_) return false;
+    const QString text = k->text();
+    if (text.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    const uint ch = text.toUcs4().value(0);
+    if (ch < 0x20 || ch == 0x7f) return false;
+    const int answer = d->charFilter(static_cast<int>(ch));
+    if (answer == static_cast<int>(ch)) return false;
+    if (answer > 0) {
+        const char32_t c = static_cast<char32_t>(answer);
+        QKeyEvent copy(k->type(), k->key(), k->modifiers(), QString::fromUcs4(&c, 1), k->isAutoRepeat());
+        typing_ = true;
+        QCoreApplication::sendEvent(o, &copy);
+        typing_ = false;
+    }
+    return true;
+}
+
+bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
+    ControlPrivate* d = watched_.value(o, nullptr);
+    if (!d) {
+        ControlPrivate* b = boxes_.value(o, nullptr);
+        return b ? forward(static_cast<QWidget*>(o), b, e) : false;
+    }
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease || e->type() == QEvent::MouseButtonPress ||
+        e->type() == QEvent::MouseMove)
+        d->inputModifiers = modifiersFromQt(static_cast<QInputEvent*>(e)->modifiers());
+    Event out;
+    switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const int code = keyFromQt(k->key());
+            const unsigned mods = modifiersFromQt(k->modifiers());
+            // Shift+F10 asks for a context menu as the context-menu key does.
+            if (code == key::F1 + 9 && (mods & key::ShiftModifier)) {
+                out.kind = EventKind::ContextMenu;
+                out.x = out.y = -1;
+                out.modifiers = mods;
+                d->send(out);
+                return true;
+            }
+            if (d->passing || !dialogKey(d->spec, code, mods)) return typedChar(o, d, k);
+            if (code == key::Shift && k->isAutoRepeat()) return false;
+            out.kind = EventKind::KeyDown;
+            out.key = code;
+            out.modifiers = mods;
+            out.text = k->text().toStdString();
+            if (d->line) {
+                out.x = d->line->cursorPosition();
+                out.y = static_cast<int>(d->line->text().size());
+            }
+            d->send(out);
+            return true;
+        }
+        case QEvent::KeyRelease: {
+            // A trackbar with a selection range hears when Shift is let go.
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (d->passing) return false;
+            if (d->spec.kind != ControlKind::Trackbar || !d->spec.enableSelRange || k->isAutoRepeat() ||
+                keyFromQt(k->key()) != key::Shift)
+                return false;
+            out.kind = EventKind::KeyUp;
+            out.key = key::Shift;
+            out.modifiers = modifiersFromQt(k->modifiers());
+            d->send(out);
+            return false;
+        }
+        case QEvent::ShortcutOverride: {
+            // Keeps Ctrl+A and friends from becoming shortcuts before the filter sees them.
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (!d->passing && dialogKey(d->spec, keyFromQt(k->key()), modifiersFromQt(k->modifiers()))) e->accept();
+            return false;
+        }
+        case QEvent::FocusIn: out.kind = EventKind::FocusIn; d->send(out); return false;
+        case QEvent::FocusOut: {
+            out.kind = EventKind::FocusOut;
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            out.y = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ? 1 : 0;
+            // By now the application's focus widget is the one that gets the focus.
+            for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+                if (ControlPrivate* to = watched_.value(w, nullptr)) {
+                    out.id = to->spec.id;
+                    out.x = 1;
+                    break;
+                }
+            d->send(out);
+            // Given the focus back by the handler, the control keeps its text selected.
+            return o == QApplication::focusWidget();
+        }
+        case QEvent::ContextMenu: {
+            auto* c = static_cast<QContextMenuEvent*>(e);
+            out.kind = EventKind::ContextMenu;
+            const bool keyboard = c->reason() == QContextMenuEvent::Keyboard;
+            out.x = keyboard ? -1 : c->pos().x();
+            out.y = keyboard ? -1 : c->pos().y();
+            out.globalX = c->globalPos().x();
+            out.globalY = c->globalPos().y();
+            out.delta = keyboard ? 0 : itemAt(*d, c->globalPos());
+            out.modifiers = modifiersFromQt(c->modifiers());
+            d->send(out);
+            return d->spec.gridCell;  // a grid's editor has the grid's menu, not its own
+        }
+        case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            // Statics and grids report the mouse (drawing fields); the others handle it.
+            const ControlKind k = d->spec.kind;
+            if (e->type() == QEvent::MouseButtonDblClick && d->spec.gridCell && d->line) {
+                out.kind = EventKind::MouseDoubleClick;
+                d->send(out);
+                return true;
+            }
+            if (k != ControlKind::Label && k != ControlKind::Picture && k != ControlKind::FrameLine && k != ControlKind::Grid)
+                return false;
+            auto* m = static_cast<QMouseEvent*>(e);
+            out.kind = e->type() == QEvent::MouseButtonPress     ? EventKind::MouseDown
+                       : e->type() == QEvent::MouseButtonRelease ? EventKind::MouseUp
+                       : e->type() == QEvent::MouseMove          ? EventKind::MouseMove
+                                                                 : EventKind::MouseDoubleClick;
+            out.x = static_cast<int>(m->position().x());
+            out.y = static_cast<int>(m->position().y());
+            out.button = buttonFromQt(m->button());
+            out.modifiers = modifiersFromQt(m->modifiers());
+            d->send(out);
+            return true;
+        }
+        case QEvent::Wheel: {
+            const ControlKind k = d->spec.kind;
+            if (k != ControlKind::Label && k != ControlKind::Picture && k != ControlKind::FrameLine && k != ControlKind::Grid &&
+                !d->spec.gridCell)
+                return false;
+            auto* w = static_cast<QWheelEvent*>(e);
+            out.kind = EventKind::Wheel;
+            out.delta = w->angleDelta().y();
+            out.x = static_cast<int>(w->position().x());
+            out.y = static_cast<int>(w->position().y());
+            d->send(out);
+            return true;
+        }
+        default: return false;
+    }
+}
+
+DialogHost::DialogHost(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
+DialogHost::~DialogHost() = default;
+
+std::unique_ptr<DialogHost> DialogHost::create(Widget* parent, const DialogSpec& spec) {
+    auto d = std::make_unique<HostPrivate>();
+    d->font = spec.font;
+    QWidget* p = parent ? qtWidget(*parent) : nullptr;
+    Qt::WindowFlags flags{};
+    if (!spec.child) {
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+        if (spec.closeBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    }
+    auto* w = new DialogWindow(d.get(), p, flags);
+    w->hide();
+    w->setFont(qtFont(spec.font));
+    w->setAutoFillBackground(true);
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->setWindowTitle(QString::fromStdString(spec.caption));
+    QPoint at(spec.x, spec.y);
+    if (!spec.child && p) at = p->mapToGlobal(at);
+    w->setGeometry(at.x(), at.y(), spec.width, spec.height);
+    if (!spec.child) w->setFixedSize(spec.width, spec.height);
+    d->widget = w;
+    d->filter = new DialogKeyFilter(w);
+    return std::unique_ptr<DialogHost>(new DialogHost(std::move(d)));
+}
+
+std::unique_ptr<Control> makeControl(const ControlSpec& spec, Widget& parent, DialogKeyFilter* filter) {
+    auto d = std::make_unique<ControlPrivate>();
+    d->spec = spec;
+    d->text = spec.text;
+    d->filter = filter;
+    auto* box = new ControlBox(d.get(), qtWidget(parent));
+    d->widget = box;
+    box->setFont(qtFont(spec.font));
+    box->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+    buildControl(*d, box, filter);
+    if (filter && d->input.data() != box) filter->watchBox(box, d.get());
+    layoutControl(*d, box);
+    // Group boxes are frames painted under the controls they surround, never their parents.
+    if (spec.kind == ControlKind::GroupBox) {
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->lower();
+    }
+    box->show();
+    return std::unique_ptr<Control>(new Control(std::move(d)));
+}
+
+Control& DialogHost::addControl(const ControlSpec& spec) {
+    HostPrivate& h = hp(*this);
+    h.controls.push_back(makeControl(spec, *this, h.filter));
+    return *h.controls.back();
+}
+
+void DialogHost::setCaption(const std::string& caption) {
+    if (QWidget* w = qtWidget(*this)) w->setWindowTitle(QString::fromStdString(caption));
+}
+
+void DialogHost::addSizeGrip() {
+    HostPrivate& h = hp(*this);
+    auto* w = static_cast<DialogWindow*>(qtWidget(*this));
+    if (!w || h.grip) return;
+    h.grip = new QSizeGrip(w);
+    h.grip->show();
+    h.grip->raise();
+    w->placeGrip();
+    // A resizable pop-up is no longer of fixed size.
+    if (w->isWindow()) {
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+bool DialogHost::hasSizeGrip() const { return hp(*this).grip; }
+bool DialogHost::sizeGripShown() const { return hp(*this).grip && !hp(*this).grip->isHidden(); }
+
+void DialogHost::setFixedClientSize(int width, int height) {
+    auto* w = static_cast<DialogWindow*>(qtWidget(*this));
+    if (w && w->isWindow() && !hp(*this).grip) w->setFixedSize(std::max(0, width), std::max(0, height));
+}
+
+void DialogHost::activate() {
+    QWidget* w = qtWidget(*this);
+    if (w && w->isWindow()) w->activateWindow();
+}
+
+void DialogHost::setIcon(const res::Icon* icon) {
+    if (QWidget* w = qtWidget(*this)) w->setWindowIcon(icon ? qtIcon(*icon) : QIcon());
+}
+
+void DialogHost::reparent(Widget* parent) {
+    QWidget* w = qtWidget(*this);
+    if (!w) return;
+    const Qt::WindowFlags flags = w->windowFlags();
+    w->setParent(parent ? qtWidget(*parent) : nullptr, flags);
+    w->hide();
+}
+
+void DialogHost::embed(Widget& parent) {
+    QWidget* w = qtWidget(*this);
+    QWidget* p = qtWidget(parent);
+    if (!w || !p || (w->parentWidget() == p && !w->isWindow())) return;
+    const bool shown = !w->isHidden();
+    const QRect g = w->geometry();
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w->setParent(p, Qt::Widget);
+    w->setGeometry(g);  // a pop-up's place on the screen means nothing here; the caller places it
+    w->setVisible(shown);
+}
+
+void DialogHost::removeSizeGrip() {
+    HostPrivate& h = hp(*this);
+    delete h.grip.data();
+}
+
+void DialogHost::setMinimumClientSize(int width, int height) {
+    QWidget* w = qtWidget(*this);
+    if (w && w->isWindow() && hp(*this).grip) w->setMinimumSize(std::max(0, width), std::max(0, height));
+}
+
+Rect DialogHost::clientRect() const {
+    QWidget* w = qtWidget(*this);
+    return w ? Rect{0, 0, w->width(), w->height()} : Rect{};
+}
+
+std::unique_ptr<Surface> DialogHost::render() const {
+    QWidget* w = qtWidget(*this);
+    auto s = std::make_unique<Surface>(w ? w->width() : 1, w ? w->height() : 1);
+    if (!w) return s;
+    QImage& img = s->priv().image;
+    img.fill(Qt::white);
+    w->ensurePolished();
+    w->render(&img);
+    return s;
+}
+
+Surface& DialogHost::drawingImage() { return makeDrawingImage(hp(*this).drawing, qtWidget(*this), false); }
+
+Surface* DialogHost::drawnImage() const {
+    const HostPrivate& d = hp(*this);
+    return d.drawing ? d.drawing->image.get() : nullptr;
+}
+
+void DialogHost::showDrawing(const Rect& area) { showDrawingArea(hp(*this).drawing.get(), qtWidget(*this), area); }
+
+}  // namespace plat

@@ -1,0 +1,901 @@
+#include "platform/dialogs/editorcontrol.h"
+
+#include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextList>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <type_traits>
+
+#include "platform/drawing/fonts.h"
+#include "platform/drawing/printer.h"
+#include "platform/qt/qtimages.h"
+#include "platform/qt/qtkeys.h"
+#include "platform/qt/qtsurface.h"
+#include "platform/qt/qtwidget.h"
+#include "platform/windows/keys.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int kProtect = QTextFormat::UserProperty + 1;
+
+QString fromUtf8(const std::string& s) {
+    QString q = QString::fromStdString(s);
+    q.remove(QChar('\r'));
+    return q;
+}
+
+std::string toUtf8(QString q) {
+    q.replace(QChar::ParagraphSeparator, QChar('\n'));
+    q.replace(QChar::LineSeparator, QChar('\n'));
+    return q.toStdString();
+}
+
+// The box layout of a widget that an editor control fills with a command line beside it.
+QBoxLayout* fillLayout(QWidget* parent) {
+    if (auto* l = qobject_cast<QBoxLayout*>(parent->layout())) return l;
+    auto* l = new QVBoxLayout(parent);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    return l;
+}
+
+bool keyEdits(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Undo) ||
+        e->matches(QKeySequence::Redo) || e->matches(QKeySequence::DeleteStartOfWord) ||
+        e->matches(QKeySequence::DeleteEndOfWord))
+        return true;
+    switch (e->key()) {
+        case Qt::Key_Backspace: case Qt::Key_Delete: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Tab:
+            return true;
+        default: break;
+    }
+    return !e->text().isEmpty() && e->text()[0].isPrint() && !(e->modifiers() & Qt::ControlModifier);
+}
+
+struct EditorPrivate : Widget::Private {
+    bool quiet = false;  // while set, a change of the text is not told
+    // A viewer lays out only the lines it shows, so a long read-only text costs its characters
+    // and not a layout of every line.
+    bool viewer = false;
+    QTextDocument* doc = nullptr;
+    bool enforce = true;
+    bool rich = true;
+    std::function<bool(int, unsigned)> keyHook;
+    LineColours lineColours;
+    int zoom = 0;
+};
+
+// The control over either kind of Qt editor: the rich one lays out the whole document (tables
+// of alignments and bullets need it), the plain one only the lines in view.
+template <class Base>
+class TextEdit : public Base {
+public:
+    static constexpr bool Viewer = std::is_same_v<Base, QPlainTextEdit>;
+    explicit TextEdit(EditorPrivate* d, QWidget* parent) : Base(parent), d_(d) {
+        this->connect(this, &Base::textChanged, this, [this] {
+            if (!d_ || !d_->quiet) send(EventKind::Edited);
+        });
+        this->connect(this, &Base::cursorPositionChanged, this, [this] { sendSelection(); });
+        this->connect(this, &Base::selectionChanged, this, [this] { sendSelection(); });
+    }
+    void detach() { d_ = nullptr; }
+
+    // The top-left corner of a block in the viewport's pixels.
+    QPointF blockTopLeft(const QTextBlock& b) const {
+        if constexpr (Viewer) {
+            return this->blockBoundingGeometry(b).translated(this->contentOffset()).topLeft();
+        } else {
+            const QPointF offset(-this->horizontalScrollBar()->value(), -this->verticalScrollBar()->value());
+            return this->document()->documentLayout()->blockBoundingRect(b).topLeft() + offset;
+        }
+    }
+    // Scrolls so that the block is the first one shown.
+    void scrollToBlock(const QTextBlock& b) {
+        if constexpr (Viewer) this->verticalScrollBar()->setValue(b.firstLineNumber());
+        else
+            this->verticalScrollBar()->setValue(
+                static_cast<int>(this->document()->documentLayout()->blockBoundingRect(b).top()));
+    }
+
+    // Whether positions from to to (exclusive) hold a protected character.
+    bool rangeProtected(int from, int to) const {
+        const int end = std::min(to, this->document()->characterCount() - 1);
+        for (QTextBlock b = this->document()->findBlock(std::max(from, 0)); b.isValid() && b.position() < end; b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (f.position() + f.length() <= from || f.position() >= end) continue;
+                if (f.charFormat().boolProperty(kProtect)) return true;
+            }
+        return false;
+    }
+    bool selectionTouchesProtected(int keyForEmpty) const {
+        const QTextCursor c = this->textCursor();
+        if (c.hasSelection()) return rangeProtected(c.selectionStart(), c.selectionEnd());
+        const int p = c.position();
+        if (keyForEmpty == Qt::Key_Backspace) return rangeProtected(p - 1, p);
+        if (keyForEmpty == Qt::Key_Delete) return rangeProtected(p, p + 1);
+        return rangeProtected(p - 1, p) && rangeProtected(p, p + 1);  // inside a protected stretch
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (d_ && d_->keyHook && d_->keyHook(keyFromQt(e->key()), modifiersFromQt(e->modifiers()))) return;
+        if (d_ && d_->enforce && !this->isReadOnly() && keyEdits(e) && !e->matches(QKeySequence::Copy) &&
+            selectionTouchesProtected(e->key()))
+            return;  // protected text is not changed by the user
+        Base::keyPressEvent(e);
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (d_ && d_->enforce && selectionTouchesProtected(0)) return;
+        if (d_ && !d_->rich) {
+            if (source->hasText()) this->textCursor().insertText(source->text());
+            return;
+        }
+        Base::insertFromMimeData(source);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        Base::focusInEvent(e);
+        send(EventKind::FocusIn);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (!d_ || !d_->lineColours) {
+            Base::paintEvent(e);
+            return;
+        }
+        paintLines();
+    }
+    bool event(QEvent* e) override {
+        // A Ctrl wheel turn sent to the control itself rather than its viewport zooms too.
+        if (e->type() == QEvent::Wheel && (static_cast<QWheelEvent*>(e)->modifiers() & Qt::ControlModifier)) {
+            wheelEvent(static_cast<QWheelEvent*>(e));
+            return true;
+        }
+        return Base::event(e);
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        if (!(e->modifiers() & Qt::ControlModifier) || !d_) {
+            Base::wheelEvent(e);
+            return;
+        }
+        const int steps = e->angleDelta().y() / 120;
+        if (steps == 0) return;
+        const int first = this->cursorForPosition(QPoint(2, 2)).blockNumber();
+        this->zoomIn(steps);
+        d_->zoom += steps;
+        scrollToBlock(this->document()->findBlockByNumber(first));
+        e->accept();
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        Event m;
+        m.kind = EventKind::ContextMenu;
+        m.globalX = e->globalPos().x();
+        m.globalY = e->globalPos().y();
+        m.x = e->reason() == QContextMenuEvent::Keyboard ? 1 : 0;
+        if (d_) d_->send(m);
+    }
+
+private:
+    void send(EventKind kind) {
+        Event e;
+        e.kind = kind;
+        if (d_) d_->send(e);
+    }
+    // The lines painted by the control itself: ranges in their colours, then the selection.
+    void paintLines() {
+        QPainter p(this->viewport());
+        const QPalette& pal = this->palette();
+        const QColor text = pal.color(QPalette::Text), base = pal.color(QPalette::Base);
+        const QColor hiText = pal.color(QPalette::HighlightedText), hi = pal.color(QPalette::Highlight);
+        p.fillRect(this->viewport()->rect(), base);
+        p.setFont(this->font());
+        const QTextCursor c = this->textCursor();
+        const int selFrom = c.selectionStart(), selTo = c.selectionEnd();
+        const int blank = p.fontMetrics().horizontalAdvance(QChar(' '));
+        for (QTextBlock b = this->cursorForPosition(QPoint(2, 2)).block(); b.isValid(); b = b.next()) {
+            const QPointF at = blockTopLeft(b);
+            if (at.y() > this->viewport()->height()) break;
+            const QString line = b.text();
+            const int from = std::clamp(selFrom - b.position(), 0, static_cast<int>(line.size()) + 1);
+            const int to = std::clamp(selTo - b.position(), 0, static_cast<int>(line.size()) + 1);
+            // Per character: its colour, -1 selected; -2 the window-text colour.
+            std::vector<int> colour(static_cast<std::size_t>(line.size()), -2);
+            for (const LineColourRange& r : d_->lineColours(b.blockNumber(), toUtf8(line), from, to))
+                for (int k = std::max(r.start, 0); k < std::min(r.end, static_cast<int>(line.size())); ++k)
+                    colour[static_cast<std::size_t>(k)] = r.colour;
+            for (int k = from; k < std::min(to, static_cast<int>(line.size())); ++k) colour[static_cast<std::size_t>(k)] = -1;
+            QTextLayout* tl = b.layout();
+            for (int li = 0; tl && li < tl->lineCount(); ++li) {
+                const QTextLine l = tl->lineAt(li);
+                const double top = at.y() + l.y(), height = l.height();
+                const int end = l.textStart() + l.textLength();
+                for (int k = l.textStart(); k < end;) {
+                    int j = k + 1;
+                    const int ck = colour[static_cast<std::size_t>(k)];
+                    while (j < end && colour[static_cast<std::size_t>(j)] == ck && line[j] != QChar('\t') &&
+                           line[k] != QChar('\t'))
+                        ++j;
+                    const double x1 = at.x() + l.cursorToX(k), x2 = at.x() + l.cursorToX(j);
+                    const QRectF cell(x1, top, x2 - x1, height);
+                    p.fillRect(cell, ck == -1 ? hi : base);
+                    if (line[k] != QChar('\t')) {
+                        p.setPen(ck == -1 ? hiText : ck == -2 ? text : qtColour(ck));
+                        p.drawText(QPointF(x1, top + l.ascent()), line.mid(k, j - k));
+                    }
+                    k = j;
+                }
+                // A selection that runs on past the line's end: a highlighted blank there.
+                if (li == tl->lineCount() - 1 && selFrom <= b.position() + line.size() &&
+                    selTo > b.position() + line.size())
+                    p.fillRect(QRectF(at.x() + l.cursorToX(end), top, blank, height), hi);
+            }
+        }
+    }
+    void sendSelection() {
+        Event e;
+        e.kind = EventKind::TextSelected;
+        e.x = this->textCursor().selectionStart();
+        e.y = this->textCursor().selectionEnd();
+        if (d_) d_->send(e);
+    }
+    EditorPrivate* d_;
+};
+
+using RichEdit = TextEdit<QTextEdit>;
+using ViewerEdit = TextEdit<QPlainTextEdit>;
+
+EditorPrivate& ep(const Widget& w) { return static_cast<EditorPrivate&>(w.priv()); }
+QTextDocument* doc(const Widget& w) { return ep(w).doc; }
+// Calls f with the control's Qt editor, of whichever kind it is.
+template <class F>
+decltype(auto) withEdit(const Widget& w, F&& f) {
+    if (ep(w).viewer) return f(*static_cast<ViewerEdit*>(qtWidget(w)));
+    return f(*static_cast<RichEdit*>(qtWidget(w)));
+}
+
+QTextCharFormat qtFormat(const CharFormat& f) {
+    QTextCharFormat q;
+    if (!f.face.empty()) q.setFontFamilies({QString::fromStdString(mappedFace(f.face))});
+    if (f.points > 0) q.setFontPointSize(f.points);
+    if (f.bold >= 0) q.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+    if (f.italic >= 0) q.setFontItalic(f.italic != 0);
+    if (f.underline >= 0) q.setFontUnderline(f.underline != 0);
+    if (f.protect >= 0) q.setProperty(kProtect, f.protect != 0);
+    if (f.colour >= 0) q.setForeground(qtColour(f.colour));
+    if (f.background >= 0) q.setBackground(qtColour(f.background));
+    return q;
+}
+
+TextRun runOf(const QTextCharFormat& q, const QString& text) {
+    TextRun r;
+    r.text = toUtf8(text);
+    const QStringList families = q.fontFamilies().toStringList();
+    r.face = families.isEmpty() ? std::string() : families.first().toStdString();
+    r.points = q.fontPointSize();
+    r.bold = q.fontWeight() >= QFont::Bold;
+    r.italic = q.fontItalic();
+    r.underline = q.fontUnderline();
+    r.protect = q.boolProperty(kProtect);
+    r.colour = q.hasProperty(QTextFormat::ForegroundBrush) ? packedColour(q.foreground().color().rgb()) : -1;
+    r.background = q.hasProperty(QTextFormat::BackgroundBrush) ? packedColour(q.background().color().rgb()) : -1;
+    return r;
+}
+
+Qt::Alignment qtAlignment(Alignment a) {
+    switch (a) {
+        case Alignment::Centre: return Qt::AlignHCenter;
+        case Alignment::Right: return Qt::AlignRight;
+        case Alignment::Justify: return Qt::AlignJustify;
+        default: return Qt::AlignLeft;
+    }
+}
+Alignment alignmentOf(Qt::Alignment a) {
+    if (a & Qt::AlignJustify) return Alignment::Justify;
+    if (a & Qt::AlignHCenter) return Alignment::Centre;
+    if (a & Qt::AlignRight) return Alignment::Right;
+    return Alignment::Left;
+}
+
+// Formats positions from to to (exclusive) of the document.
+void applyFormat(QTextDocument* doc, int from, int to, const CharFormat& f) {
+    QTextCursor c(doc);
+    const int n = doc->characterCount();  // the last paragraph end takes a format too
+    c.setPosition(std::clamp(from, 0, n - 1));
+    c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
+    QTextCharFormat q = qtFormat(f);
+    if (f.colour == -1) q.clearForeground();
+    if (f.background == -1) q.clearBackground();
+    c.mergeCharFormat(q);
+    if (f.colour != -1 && f.background != -1) return;
+    // Automatic colours remove the property from each fragment.
+    QTextCursor each(doc);
+    for (int p = c.selectionStart(); p < c.selectionEnd(); ++p) {
+        each.setPosition(p);
+        each.setPosition(p + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat g = each.charFormat();
+        if (f.colour == -1) g.clearForeground();
+        if (f.background == -1) g.clearBackground();
+        each.setCharFormat(g);
+    }
+}
+
+// The rich editor lays a long text out bit by bit after it is set. A format change before that
+// has finished leaves the lines after the changed ones without a place, so they never show when
+// scrolled to: the layout is completed first (asking for its size does that). A long text then
+// needs the vertical scroll bar, whose arrival would narrow the page and lay it all out once
+// more: the bar stands meanwhile. The viewer lays out the lines it shows and needs none of this.
+void finishLayout(RichEdit& e) {
+    QTextDocument* doc = e.document();
+    const QTextLayout* last = doc->lastBlock().layout();
+    if (!last || last->lineCount() != 0) return;
+    const Qt::ScrollBarPolicy policy = e.verticalScrollBarPolicy();
+    e.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    doc->documentLayout()->documentSize();
+    e.setVerticalScrollBarPolicy(policy);
+}
+void finishLayout(ViewerEdit&) {}
+
+}  // namespace
+
+EditorControl::EditorControl(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
+
+std::unique_ptr<EditorControl> EditorControl::create(Widget& parent, bool viewer) {
+    auto d = std::make_unique<EditorPrivate>();
+    QWidget* host = qtWidget(parent);
+    QAbstractScrollArea* w = nullptr;
+    if (viewer) {
+        auto* v = new ViewerEdit(d.get(), host);
+        d->doc = v->document();
+        w = v;
+    } else {
+        auto* r = new RichEdit(d.get(), host);
+        r->setAcceptRichText(true);
+        d->doc = r->document();
+        w = r;
+    }
+    d->viewer = viewer;
+    w->setFrameShape(QFrame::StyledPanel);
+    fillLayout(host)->addWidget(w, 1);
+    w->show();
+    d->widget = w;
+    return std::unique_ptr<EditorControl>(new EditorControl(std::move(d)));
+}
+
+void EditorControl::setReadOnly(bool readOnly) {
+    withEdit(*this, [&](auto& e) {
+        e.setReadOnly(readOnly);
+        if (readOnly) e.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    });
+    // Read-only text is only styled by the program: no undo history to keep.
+    doc(*this)->setUndoRedoEnabled(!readOnly);
+}
+bool EditorControl::isReadOnly() const {
+    return withEdit(*this, [](auto& e) { return e.isReadOnly(); });
+}
+void EditorControl::setWrap(bool wrap) {
+    withEdit(*this, [&](auto& e) {
+        using Edit = std::remove_reference_t<decltype(e)>;
+        e.setLineWrapMode(wrap ? Edit::WidgetWidth : Edit::NoWrap);
+        e.setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    });
+}
+void EditorControl::setRichText(bool rich) {
+    ep(*this).rich = rich;
+    if (!ep(*this).viewer) static_cast<RichEdit*>(qtWidget(*this))->setAcceptRichText(rich);
+}
+void EditorControl::setDefaultFont(const std::string& face, double points) {
+    QFont f = doc(*this)->defaultFont();
+    f.setFamilies({QString::fromStdString(mappedFace(face))});
+    f.setPointSizeF(points);
+    doc(*this)->setDefaultFont(f);
+    qtWidget(*this)->setFont(f);
+}
+void EditorControl::setProtectionEnforced(bool on) { ep(*this).enforce = on; }
+
+// The raw text keeps non-breaking spaces, which the plain text would turn into blanks.
+std::string EditorControl::text() const { return toUtf8(doc(*this)->toRawText()); }
+
+std::string EditorControl::text(int from, int to) const {
+    QTextCursor c(doc(*this));
+    const int n = length();
+    c.setPosition(std::clamp(from, 0, n));
+    c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
+    return toUtf8(c.selectedText());
+}
+
+void EditorControl::setText(const std::string& text) {
+    withEdit(*this, [&](auto& e) {
+        // A viewer that changes its width gives every line a layout anew (some 260 bytes a
+        // line). A text taller than the view brings the vertical scroll bar, which would narrow
+        // it after the text is in: the bar stands before.
+        const Qt::ScrollBarPolicy policy = e.verticalScrollBarPolicy();
+        const auto lines = std::count(text.begin(), text.end(), '\n');
+        const bool tall = ep(*this).viewer && lines > e.viewport()->height() / std::max(e.fontMetrics().lineSpacing(), 1);
+        if (tall) e.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        ep(*this).quiet = true;
+        e.setPlainText(QString());
+        ep(*this).quiet = false;
+        QTextDocument* d = e.document();
+        const bool undo = d->isUndoRedoEnabled();
+        d->setUndoRedoEnabled(false);
+        QTextCursor c(d);
+        c.beginEditBlock();
+        // Put in pieces of whole lines, so that a long text never stands in memory a second
+        // time as one Qt string beside the document's copy.
+        constexpr std::size_t Piece = 1 << 16;
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = std::min(text.size(), at + Piece);
+            if (end < text.size()) {
+                const std::size_t lineEnd = text.rfind('\n', end - 1);
+                if (lineEnd != std::string::npos && lineEnd >= at) end = lineEnd + 1;
+                else
+                    while (end > at + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+            }
+            QString piece = QString::fromUtf8(text.data() + at, static_cast<qsizetype>(end - at));
+            piece.remove(QChar('\r'));
+            c.insertText(piece);
+            at = end;
+        }
+        c.endEditBlock();
+        d->setUndoRedoEnabled(undo);
+        d->setModified(false);
+        e.setTextCursor(QTextCursor(d));
+        if (tall) e.setVerticalScrollBarPolicy(policy);
+    });
+}
+
+void EditorControl::replace(int from, int to, const std::string& text) {
+    withEdit(*this, [&](auto& e) {
+        QTextCursor c = e.textCursor();
+        const int n = length();
+        c.beginEditBlock();
+        c.setPosition(std::clamp(from, 0, n));
+        c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
+        c.insertText(fromUtf8(text));
+        c.endEditBlock();
+        e.setTextCursor(c);
+    });
+}
+
+int EditorControl::length() const { return doc(*this)->characterCount() - 1; }
+int EditorControl::paragraphCount() const { return doc(*this)->blockCount(); }
+int EditorControl::paragraphStart(int paragraph) const {
+    if (paragraph < 0) return -1;
+    const QTextBlock b = doc(*this)->findBlockByNumber(paragraph);
+    return b.isValid() ? b.position() : -1;
+}
+int EditorControl::paragraphOf(int position) const {
+    const QTextBlock b = doc(*this)->findBlock(std::clamp(position, 0, length()));
+    return b.isValid() ? b.blockNumber() : paragraphCount() - 1;
+}
+
+int EditorControl::selectionStart() const {
+    return withEdit(*this, [](auto& e) { return e.textCursor().selectionStart(); });
+}
+int EditorControl::selectionEnd() const {
+    return withEdit(*this, [](auto& e) { return e.textCursor().selectionEnd(); });
+}
+void EditorControl::select(int anchor, int caret) {
+    withEdit(*this, [&](auto& e) {
+        QTextCursor c = e.textCursor();
+        const int n = length();
+        c.setPosition(std::clamp(anchor, 0, n));
+        c.setPosition(std::clamp(caret, 0, n), QTextCursor::KeepAnchor);
+        e.setTextCursor(c);
+    });
+}
+void EditorControl::ensureCaretVisible() {
+    withEdit(*this, [](auto& e) { e.ensureCursorVisible(); });
+}
+
+int EditorControl::firstVisibleParagraph() const {
+    return withEdit(*this, [](auto& e) { return e.cursorForPosition(QPoint(2, 2)).blockNumber(); });
+}
+int EditorControl::lastVisibleParagraph() const {
+    return withEdit(*this, [](auto& e) {
+        const QWidget* v = e.viewport();
+        return e.cursorForPosition(QPoint(v->width() - 2, v->height() - 2)).blockNumber();
+    });
+}
+void EditorControl::scrollToParagraph(int paragraph) {
+    const QTextBlock b = doc(*this)->findBlockByNumber(std::clamp(paragraph, 0, paragraphCount() - 1));
+    withEdit(*this, [&](auto& e) { e.scrollToBlock(b); });
+}
+void EditorControl::scrollPage(int pages) {
+    withEdit(*this, [&](auto& e) {
+        QScrollBar* s = e.verticalScrollBar();
+        s->setValue(s->value() + pages * s->pageStep());
+    });
+}
+void EditorControl::scrollLines(int lines) {
+    withEdit(*this, [&](auto& e) {
+        QScrollBar* s = e.verticalScrollBar();
+        s->setValue(s->value() + lines * s->singleStep());
+    });
+}
+int EditorControl::positionAt(Point p) const {
+    return withEdit(*this, [&](auto& e) {
+        return e.cursorForPosition(e.viewport()->mapFrom(&e, QPoint(p.x, p.y))).position();
+    });
+}
+Rect EditorControl::caretRect() const {
+    return withEdit(*this, [](auto& e) {
+        const QRect r = e.cursorRect();
+        const QPoint tl = e.viewport()->mapTo(&e, r.topLeft());
+        return Rect{tl.x(), tl.y(), r.width(), r.height()};
+    });
+}
+
+void EditorControl::format(int from, int to, const CharFormat& f) { format({{from, to, f}}); }
+
+void EditorControl::format(const std::vector<FormatRange>& ranges) {
+    if (ranges.empty()) return;
+    withEdit(*this, [](auto& e) { finishLayout(e); });
+    // One edit: the document is laid out again once, after the last range.
+    QTextCursor edit(doc(*this));
+    edit.beginEditBlock();
+    for (const FormatRange& r : ranges) applyFormat(doc(*this), r.from, r.to, r.format);
+    edit.endEditBlock();
+}
+
+CharFormat EditorControl::formatAt(int position) const {
+    QTextCursor c(doc(*this));
+    c.setPosition(std::clamp(position + 1, 0, length()));
+    const TextRun r = runOf(c.charFormat(), {});
+    CharFormat f;
+    f.face = r.face;
+    f.points = r.points;
+    f.bold = r.bold, f.italic = r.italic, f.underline = r.underline, f.protect = r.protect;
+    f.colour = r.colour, f.background = r.background;
+    return f;
+}
+
+bool EditorControl::selectionProtected() const {
+    return withEdit(*this, [](auto& e) { return e.selectionTouchesProtected(0); });
+}
+
+void EditorControl::setAlignment(Alignment a) {
+    withEdit(*this, [&](auto& e) {
+        QTextCursor c = e.textCursor();
+        QTextBlockFormat b;
+        b.setAlignment(qtAlignment(a));
+        c.mergeBlockFormat(b);
+        e.setTextCursor(c);
+    });
+}
+
+void EditorControl::setBullet(bool on) {
+    QTextCursor c = withEdit(*this, [](auto& e) { return e.textCursor(); });
+    if (on && !c.currentList()) {
+        c.createList(QTextListFormat::ListDisc);
+    } else if (!on) {
+        if (QTextList* l = c.currentList()) {
+            l->remove(c.block());
+            QTextBlockFormat b = c.blockFormat();
+            b.setIndent(0);
+            c.setBlockFormat(b);
+        }
+    }
+}
+
+bool EditorControl::isModified() const { return doc(*this)->isModified(); }
+void EditorControl::setModified(bool modified) { doc(*this)->setModified(modified); }
+bool EditorControl::canUndo() const { return doc(*this)->isUndoAvailable(); }
+bool EditorControl::canRedo() const { return doc(*this)->isRedoAvailable(); }
+void EditorControl::undo() {
+    withEdit(*this, [](auto& e) { e.undo(); });
+}
+void EditorControl::redo() {
+    withEdit(*this, [](auto& e) { e.redo(); });
+}
+void EditorControl::setLineColours(LineColours colours) {
+    ep(*this).lineColours = std::move(colours);
+    withEdit(*this, [](auto& e) { e.viewport()->update(); });
+}
+int EditorControl::zoomSteps() const { return ep(*this).zoom; }
+Point EditorControl::characterPoint(int position) const {
+    return withEdit(*this, [&](auto& e) {
+        QTextCursor c(e.document());
+        c.setPosition(std::clamp(position, 0, length()));
+        const QPoint g = e.viewport()->mapToGlobal(e.cursorRect(c).topLeft());
+        return Point{g.x(), g.y()};
+    });
+}
+void EditorControl::clearUndo() { doc(*this)->clearUndoRedoStacks(); }
+void EditorControl::cut() {
+    withEdit(*this, [&](auto& e) {
+        if (!e.selectionTouchesProtected(0) || !ep(*this).enforce) e.cut();
+        else e.copy();
+    });
+}
+void EditorControl::copy() {
+    withEdit(*this, [](auto& e) { e.copy(); });
+}
+void EditorControl::paste() {
+    withEdit(*this, [](auto& e) { e.paste(); });
+}
+void EditorControl::clearSelection() {
+    withEdit(*this, [&](auto& e) {
+        if (ep(*this).enforce && e.selectionTouchesProtected(0)) return;
+        e.textCursor().removeSelectedText();
+    });
+}
+void EditorControl::selectAll() {
+    withEdit(*this, [](auto& e) { e.selectAll(); });
+}
+void EditorControl::setOverwrite(bool overwrite) {
+    withEdit(*this, [&](auto& e) { e.setOverwriteMode(overwrite); });
+}
+
+std::vector<Paragraph> EditorControl::paragraphs() const {
+    std::vector<Paragraph> out;
+    for (QTextBlock b = doc(*this)->begin(); b.isValid(); b = b.next()) {
+        Paragraph p;
+        p.alignment = alignmentOf(b.blockFormat().alignment());
+        p.bullet = b.textList() != nullptr;
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            p.runs.push_back(runOf(it.fragment().charFormat(), it.fragment().text()));
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+void EditorControl::setParagraphs(const std::vector<Paragraph>& paragraphs) {
+    QTextDocument* d = doc(*this);
+    const bool undo = d->isUndoRedoEnabled();
+    d->setUndoRedoEnabled(false);
+    d->clear();
+    QTextCursor c(d);
+    c.beginEditBlock();
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        const Paragraph& p = paragraphs[i];
+        if (i > 0) c.insertBlock();
+        QTextBlockFormat bf;
+        bf.setAlignment(qtAlignment(p.alignment));
+        c.setBlockFormat(bf);
+        if (p.bullet) c.createList(QTextListFormat::ListDisc);
+        for (const TextRun& r : p.runs) {
+            CharFormat f;
+            f.face = r.face, f.points = r.points;
+            f.bold = r.bold, f.italic = r.italic, f.underline = r.underline, f.protect = r.protect;
+            f.colour = r.colour, f.background = r.background;
+            c.insertText(fromUtf8(r.text), qtFormat(f));
+        }
+    }
+    c.endEditBlock();
+    d->setUndoRedoEnabled(undo);
+    d->setModified(false);
+    withEdit(*this, [&](auto& e) { e.setTextCursor(QTextCursor(d)); });
+}
+
+void EditorControl::clear() {
+    withEdit(*this, [](auto& e) {
+        e.setPlainText(QString());
+        QTextCursor c(e.document());
+        c.setBlockFormat(QTextBlockFormat());
+        e.setTextCursor(c);
+        e.document()->setModified(false);
+    });
+}
+
+std::string EditorControl::defaultFace() const { return doc(*this)->defaultFont().family().toStdString(); }
+double EditorControl::defaultPoints() const { return doc(*this)->defaultFont().pointSizeF(); }
+
+int EditorControl::print(PrintJob& job, const Rect& twips, int from, int to) const {
+    QPainter* painter = job.isOpen() ? job.page().priv().pagePainter : nullptr;
+    if (!painter) return 0;
+    // A copy cut to the range, laid out on the printer's pixels in pages of the rectangle.
+    std::unique_ptr<QTextDocument> doc(plat::doc(*this)->clone());
+    const int n = doc->characterCount() - 1;
+    QTextCursor c(doc.get());
+    c.setPosition(std::clamp(to, 0, n));
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    c.setPosition(0);
+    c.setPosition(std::clamp(from, 0, n), QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    doc->documentLayout()->setPaintDevice(painter->device());
+    const int dpi = job.resolution();
+    const QRectF area(twips.x * dpi / 1440.0, twips.y * dpi / 1440.0, twips.width * dpi / 1440.0,
+                      twips.height * dpi / 1440.0);
+    if (area.width() <= 0 || area.height() <= 0) return 0;
+    doc->setDocumentMargin(0);
+    doc->setPageSize(area.size());
+    const int pages = std::max(1, doc->pageCount());
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0 && !job.newPage()) return p;
+        painter->save();
+        painter->translate(area.left(), area.top() - p * area.height());
+        const double top = p * area.height(), bottom = top + area.height();
+        painter->setClipRect(QRectF(0, top, area.width(), area.height()));
+        painter->setPen(Qt::black);
+        // Line by line, each on the page its top lies on: a paragraph that runs over a page
+        // break would otherwise be drawn on both pages, its lines merely clipped away on one.
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            QTextLayout* l = b.layout();
+            if (!l) continue;
+            const QPointF origin = l->position();
+            for (int i = 0; i < l->lineCount(); ++i) {
+                const QTextLine line = l->lineAt(i);
+                const double y = origin.y() + line.y();
+                if (y >= top && y < bottom) line.draw(painter, origin);
+            }
+        }
+        painter->restore();
+    }
+    return pages;
+}
+
+void EditorControl::setKeyHook(std::function<bool(int, unsigned)> hook) { ep(*this).keyHook = std::move(hook); }
+
+// ---------------------------------------------------------------------------------------------
+// Command line
+
+namespace {
+
+struct CommandPrivate : Widget::Private {
+    QLabel* prompt = nullptr;
+    QComboBox* combo = nullptr;
+    QLineEdit* line = nullptr;
+    QToolButton* go = nullptr;
+    std::function<bool(int, unsigned)> keyHook;
+};
+
+CommandPrivate& cp(const Widget& w) { return static_cast<CommandPrivate&>(w.priv()); }
+
+class CommandHost : public HostWidget {
+public:
+    CommandHost(CommandPrivate* d, QWidget* parent) : HostWidget(d, parent), cd_(d) {}
+    void detach() override {
+        HostWidget::detach();
+        cd_ = nullptr;
+    }
+    void sendEvent(const Event& e) { send(e); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (cd_ && e->type() == QEvent::KeyPress && cd_->keyHook) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (cd_->keyHook(keyFromQt(k->key()), modifiersFromQt(k->modifiers()))) return true;
+        }
+        return HostWidget::eventFilter(o, e);
+    }
+
+private:
+    CommandPrivate* cd_;
+};
+
+}  // namespace
+
+CommandLine::CommandLine(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
+
+std::unique_ptr<CommandLine> CommandLine::create(Widget& parent, bool history, bool above, const res::Icon* goIcon) {
+    auto d = std::make_unique<CommandPrivate>();
+    QWidget* hostParent = qtWidget(parent);
+    auto* host = new CommandHost(d.get(), hostParent);
+    auto* row = new QHBoxLayout(host);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    d->prompt = new QLabel(host);
+    d->prompt->setFrameShape(QFrame::Panel);
+    d->prompt->hide();  // 0 pixels across until a prompt is set
+    row->addWidget(d->prompt);
+    if (history) {
+        d->combo = new QComboBox(host);
+        d->combo->setEditable(true);
+        d->combo->setInsertPolicy(QComboBox::NoInsert);
+        d->combo->setMaxVisibleItems(10);
+        d->combo->lineEdit()->installEventFilter(host);
+        d->combo->installEventFilter(host);
+        row->addWidget(d->combo, 1);
+        d->go = new QToolButton(host);
+        // The "Go" icon, or its text when the resources have none.
+        if (goIcon) {
+            d->go->setIcon(qtIcon(*goIcon));
+            d->go->setFixedWidth(24);
+        } else {
+            d->go->setText("Go");
+            d->go->setMinimumWidth(30);
+        }
+        row->addWidget(d->go);
+        QObject::connect(d->go, &QToolButton::clicked, host, [host] {
+            Event e;
+            e.kind = EventKind::Clicked;
+            host->sendEvent(e);
+        });
+        QObject::connect(d->combo, qOverload<int>(&QComboBox::activated), host, [host](int index) {
+            Event e;
+            e.kind = EventKind::SelectionChanged;
+            e.x = index;
+            host->sendEvent(e);
+        });
+    } else {
+        d->line = new QLineEdit(host);
+        d->line->installEventFilter(host);
+        row->addWidget(d->line, 1);
+    }
+    // The focus given to the command line goes to its entry field.
+    host->setFocusProxy(d->combo ? static_cast<QWidget*>(d->combo) : d->line);
+    QBoxLayout* l = fillLayout(hostParent);
+    if (above) l->insertWidget(0, host);
+    else l->addWidget(host);
+    host->show();
+    d->widget = host;
+    return std::unique_ptr<CommandLine>(new CommandLine(std::move(d)));
+}
+
+bool CommandLine::hasHistory() const { return cp(*this).combo != nullptr; }
+std::string CommandLine::text() const {
+    const CommandPrivate& d = cp(*this);
+    return (d.combo ? d.combo->currentText() : d.line->text()).toStdString();
+}
+void CommandLine::setText(const std::string& text, int caret) {
+    CommandPrivate& d = cp(*this);
+    QLineEdit* e = d.combo ? d.combo->lineEdit() : d.line;
+    if (d.combo) d.combo->setCurrentIndex(-1);
+    e->setText(QString::fromStdString(text));
+    e->setCursorPosition(caret);
+}
+void CommandLine::setPrompt(const std::string& prompt) {
+    QLabel* l = cp(*this).prompt;
+    l->setText(QString::fromStdString(prompt));
+    l->setVisible(!prompt.empty());
+}
+std::string CommandLine::prompt() const { return cp(*this).prompt->text().toStdString(); }
+int CommandLine::historyCount() const { return cp(*this).combo ? cp(*this).combo->count() : 0; }
+std::string CommandLine::historyEntry(int index) const {
+    return cp(*this).combo ? cp(*this).combo->itemText(index).toStdString() : std::string();
+}
+void CommandLine::insertHistory(int index, const std::string& entry) {
+    if (QComboBox* c = cp(*this).combo) {
+        const QString keep = c->currentText();
+        c->insertItem(index, QString::fromStdString(entry));
+        c->setEditText(keep);
+    }
+}
+void CommandLine::removeHistory(int index) {
+    if (QComboBox* c = cp(*this).combo) c->removeItem(index);
+}
+void CommandLine::clearHistory() {
+    if (QComboBox* c = cp(*this).combo) c->clear();
+}
+void CommandLine::setCurrentHistory(int index) {
+    if (QComboBox* c = cp(*this).combo) c->setCurrentIndex(index);
+}
+int CommandLine::currentHistory() const { return cp(*this).combo ? cp(*this).combo->currentIndex() : -1; }
+bool CommandLine::listOpen() const {
+    const QComboBox* c = cp(*this).combo;
+    return c && c->view() && c->view()->isVisible();
+}
+int CommandLine::preferredHeight() const { return qtWidget(*this)->sizeHint().height(); }
+void CommandLine::setFont(const std::string& face, double points) {
+    QFont f = qtWidget(*this)->font();
+    f.setFamilies({QString::fromStdString(mappedFace(face))});
+    f.setPointSizeF(points);
+    qtWidget(*this)->setFont(f);
+}
+std::string CommandLine::fontFace() const {
+    const CommandPrivate& d = cp(*this);
+    const QWidget* field = d.combo ? static_cast<QWidget*>(d.combo) : d.line;
+    return field->font().family().toStdString();
+}
+void CommandLine::setKeyHook(std::function<bool(int, unsigned)> hook) { cp(*this).keyHook = std::move(hook); }
+
+}  // namespace plat

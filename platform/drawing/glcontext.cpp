@@ -1,0 +1,233 @@
+#include "platform/drawing/glcontext.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/qt/qtsurface.h"
+
+namespace plat {
+
+namespace {
+
+// The framebuffer-object entry points, looked up once (they are not OpenGL 1.1).
+struct FramebufferCalls {
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+    PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
+    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLWINDOWPOS2IPROC windowPos2i = nullptr;
+};
+
+template <class F>
+void lookUp(F& f, const char* name) {
+    f = reinterpret_cast<F>(eglGetProcAddress(name));
+}
+
+struct Display {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLint error = EGL_SUCCESS;
+    FramebufferCalls gl;
+};
+
+// The one display of the process, initialised at the first context and kept to the end.
+Display& display() {
+    static Display d = [] {
+        Display out;
+        auto getPlatformDisplay =
+            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        if (!getPlatformDisplay) {
+            out.error = EGL_NOT_INITIALIZED;
+            return out;
+        }
+        EGLDisplay dpy = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        EGLint major = 0, minor = 0;
+        if (dpy == EGL_NO_DISPLAY || !eglInitialize(dpy, &major, &minor) || !eglBindAPI(EGL_OPENGL_API)) {
+            out.error = eglGetError();
+            return out;
+        }
+        out.display = dpy;
+        FramebufferCalls& c = out.gl;
+        lookUp(c.genFramebuffers, "glGenFramebuffers");
+        lookUp(c.deleteFramebuffers, "glDeleteFramebuffers");
+        lookUp(c.bindFramebuffer, "glBindFramebuffer");
+        lookUp(c.genRenderbuffers, "glGenRenderbuffers");
+        lookUp(c.deleteRenderbuffers, "glDeleteRenderbuffers");
+        lookUp(c.bindRenderbuffer, "glBindRenderbuffer");
+        lookUp(c.renderbufferStorage, "glRenderbufferStorage");
+        lookUp(c.framebufferRenderbuffer, "glFramebufferRenderbuffer");
+        lookUp(c.checkFramebufferStatus, "glCheckFramebufferStatus");
+        lookUp(c.windowPos2i, "glWindowPos2i");
+        return out;
+    }();
+    return d;
+}
+
+unsigned renderbuffer(const FramebufferCalls& gl, GLenum format, int width, int height) {
+    GLuint rb = 0;
+    gl.genRenderbuffers(1, &rb);
+    gl.bindRenderbuffer(GL_RENDERBUFFER, rb);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    gl.renderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    if (glGetError() != GL_NO_ERROR) {
+        gl.deleteRenderbuffers(1, &rb);
+        return 0;
+    }
+    return rb;
+}
+
+// Rows of a 32-bit image, top row first, as OpenGL's bottom-up rows in BGRA byte order (the
+// image's 0xAARRGGBB words on a little-endian machine).
+void copyRowsFlipped(const unsigned char* from, int fromStride, unsigned char* to, int toStride, int rows, int bytes) {
+    for (int r = 0; r < rows; ++r)
+        std::memcpy(to + static_cast<std::size_t>(r) * toStride,
+                    from + static_cast<std::size_t>(rows - 1 - r) * fromStride, static_cast<std::size_t>(bytes));
+}
+
+}  // namespace
+
+std::unique_ptr<GlContext> GlContext::create(const Surface& target, int stencilBits, int& error) {
+    error = 0;
+    Display& d = display();
+    if (d.display == EGL_NO_DISPLAY) {
+        error = d.error;
+        return nullptr;
+    }
+    // No version asked for: the highest compatibility profile the driver has.
+    EGLContext context = eglCreateContext(d.display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, nullptr);
+    if (context == EGL_NO_CONTEXT) {
+        error = eglGetError();
+        return nullptr;
+    }
+    std::unique_ptr<GlContext> c(new GlContext);
+    c->context_ = context;
+    if (!c->bind(target, stencilBits, error)) return nullptr;  // the destructor releases what was made
+    return c;
+}
+
+bool GlContext::attach(int width, int height, int stencilBits, int& error) {
+    const FramebufferCalls& gl = display().gl;
+    if (!framebuffer_) gl.genFramebuffers(1, &framebuffer_);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (width == width_ && height == height_ && stencilBits == stencilBits_ && colour_ && depth_) return true;
+    for (unsigned* rb : {&colour_, &depth_})
+        if (*rb) gl.deleteRenderbuffers(1, rb), *rb = 0;
+    width_ = width;
+    height_ = height;
+    stencilBits_ = stencilBits;
+    colour_ = renderbuffer(gl, GL_RGBA8, width_, height_);
+    if (stencilBits > 0) {
+        depth_ = renderbuffer(gl, GL_DEPTH32F_STENCIL8, width_, height_);
+        if (!depth_) depth_ = renderbuffer(gl, GL_DEPTH24_STENCIL8, width_, height_);
+    } else {
+        depth_ = renderbuffer(gl, GL_DEPTH_COMPONENT32, width_, height_);
+        if (!depth_) depth_ = renderbuffer(gl, GL_DEPTH_COMPONENT24, width_, height_);
+    }
+    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    // Both depth attachment points emptied first: the other kind may be attached from before.
+    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, stencilBits > 0 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                               GL_RENDERBUFFER, depth_);
+    const GLenum status = gl.checkFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        error = static_cast<int>(status);
+        stencilBits_ = -1;  // made again at the next bind
+        return false;
+    }
+    return true;
+}
+
+bool GlContext::bind(const Surface& target, int stencilBits, int& error) {
+    error = 0;
+    Display& d = display();
+    if (!eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(context_))) {
+        error = eglGetError();
+        return false;
+    }
+    // A new context's state is saved once and given back at every later bind, so that what a
+    // drawing left set does not reach the next one.
+    if (stateSaved_) {
+        glPopClientAttrib();
+        glPopAttrib();
+        for (GLenum mode : {GL_TEXTURE, GL_PROJECTION, GL_MODELVIEW}) {
+            glMatrixMode(mode);
+            glLoadIdentity();
+        }
+        // The current vertex values are set outright: the driver may still hold the last
+        // ones given, which the saved state would not replace.
+        glColor4f(1, 1, 1, 1);
+        glNormal3f(0, 0, 1);
+        glTexCoord4f(0, 0, 0, 1);
+    }
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    stateSaved_ = true;
+    if (!attach(target.width(), target.height(), stencilBits, error)) {
+        release();
+        return false;
+    }
+
+    // The target's pixels, and a cleared depth buffer, as the starting state.
+    const QImage& image = qtImage(target);
+    glViewport(0, 0, width_, height_);
+    if (!target.isPage() && image.width() == width_ && image.height() == height_) {
+        const int bytes = 4 * width_;
+        std::vector<unsigned char> rows(static_cast<std::size_t>(bytes) * height_);
+        copyRowsFlipped(image.constBits(), static_cast<int>(image.bytesPerLine()), rows.data(), bytes, height_, bytes);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        d.gl.windowPos2i(0, 0);
+        glDrawPixels(width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+    }
+    glClear(GL_DEPTH_BUFFER_BIT | (stencilBits > 0 ? GL_STENCIL_BUFFER_BIT : 0));
+    return true;
+}
+
+void GlContext::release() {
+    Display& d = display();
+    eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+GlContext::~GlContext() {
+    Display& d = display();
+    const FramebufferCalls& gl = d.gl;
+    eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(context_));
+    if (framebuffer_) {
+        gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.deleteFramebuffers(1, &framebuffer_);
+    }
+    for (unsigned* rb : {&colour_, &depth_})
+        if (*rb) gl.deleteRenderbuffers(1, rb);
+    eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(d.display, static_cast<EGLContext>(context_));
+}
+
+void GlContext::readBack(Surface& target) const {
+    if (target.isPage()) return;
+    QImage& image = qtImage(target);
+    const int w = std::min(width_, image.width()), h = std::min(height_, image.height());
+    if (w <= 0 || h <= 0) return;
+    // The top rows of the framebuffer are its last ones.
+    std::vector<unsigned char> rows(static_cast<std::size_t>(4) * w * h);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glReadPixels(0, height_ - h, w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+    for (int r = 0; r < h; ++r) {
+        unsigned char* line = image.scanLine(r);
+        std::memcpy(line, rows.data() + static_cast<std::size_t>(4) * w * (h - 1 - r), static_cast<std::size_t>(4) * w);
+        // RGB32 keeps its alpha byte at 255.
+        for (int x = 0; x < w; ++x) line[4 * x + 3] = 0xFF;
+    }
+}
+
+}  // namespace plat

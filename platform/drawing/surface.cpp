@@ -1,0 +1,80 @@
+#include <QPainter>
+
+#include "platform/qt/qtsurface.h"
+
+namespace plat {
+
+Surface::Surface(int width, int height, int fillColour) : d_(std::make_unique<Private>()) {
+    d_->image = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    d_->image.fill(qtColour(fillColour));
+    d_->fillColour = fillColour;
+}
+
+Surface::~Surface() = default;
+
+int Surface::width() const { return d_->pagePainter ? d_->pageWidth : d_->image.width(); }
+int Surface::height() const { return d_->pagePainter ? d_->pageHeight : d_->image.height(); }
+bool Surface::isPage() const { return d_->pagePainter != nullptr; }
+int Surface::fillColour() const { return d_->fillColour; }
+
+void Surface::resize(int width, int height, int fillColour) {
+    if (isPage()) return;
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width == d_->image.width() && height == d_->image.height()) return;
+    QImage next(width, height, QImage::Format_RGB32);
+    next.fill(qtColour(fillColour));
+    QPainter p(&next);
+    p.drawImage(0, 0, d_->image);
+    p.end();
+    d_->image = std::move(next);
+}
+
+int Surface::pixel(int x, int y) const {
+    if (isPage() || x < 0 || y < 0 || x >= width() || y >= height()) return -1;
+    return packedColour(d_->image.pixel(x, y));
+}
+
+namespace {
+
+// The part of r inside a w x h image; empty when none.
+Rect inside(const Rect& r, int w, int h) {
+    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    const int x1 = std::min(r.x + r.width, w), y1 = std::min(r.y + r.height, h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool holds(std::size_t size, const Rect& r) {
+    return r.width >= 0 && r.height >= 0 &&
+           size >= static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height);
+}
+
+}  // namespace
+
+// Surfaces hold 32-bit images; one that was given another format is read through a copy.
+bool Surface::readPixels(const Rect& r, std::span<int> out) const {
+    if (isPage() || !holds(out.size(), r)) return false;
+    const QImage& image = d_->image.format() == QImage::Format_RGB32 ? d_->image
+                                                                      : d_->image.convertToFormat(QImage::Format_RGB32);
+    const Rect in = inside(r, image.width(), image.height());
+    for (int y = in.y; y < in.y + in.height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int* to = out.data() + static_cast<std::ptrdiff_t>(y - r.y) * r.width + (in.x - r.x);
+        for (int x = in.x; x < in.x + in.width; ++x) *to++ = packedColour(row[x]);
+    }
+    return true;
+}
+
+bool Surface::writePixels(const Rect& r, std::span<const int> pixels) {
+    if (isPage() || !holds(pixels.size(), r)) return false;
+    if (d_->image.format() != QImage::Format_RGB32) d_->image = d_->image.convertToFormat(QImage::Format_RGB32);
+    const Rect in = inside(r, d_->image.width(), d_->image.height());
+    for (int y = in.y; y < in.y + in.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(d_->image.scanLine(y));
+        const int* from = pixels.data() + static_cast<std::ptrdiff_t>(y - r.y) * r.width + (in.x - r.x);
+        for (int x = in.x; x < in.x + in.width; ++x, ++from) row[x] = qRgb(*from & 0xFF, (*from >> 8) & 0xFF, (*from >> 16) & 0xFF);
+    }
+    return true;
+}
+
+}  // namespace plat

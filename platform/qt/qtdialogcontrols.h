@@ -1,0 +1,165 @@
+#pragma once
+// Platform-internal: the Qt side of dialog controls. Each control is a ControlBox (the platform
+// widget's own Qt widget, at the template's place) holding the Qt widgets of its kind.
+#include <memory>
+
+#include <QPointer>
+#include <QRegion>
+#include <QTextOption>
+#include <QWidget>
+
+#include "platform/dialogs/dialoghost.h"
+#include "platform/qt/qtwidget.h"
+
+class QAbstractButton;
+class QPaintEvent;
+class QKeyEvent;
+class QTimer;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QScrollBar;
+class QSlider;
+class QTabBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace plat {
+
+class UpDownArrows;
+class DialogKeyFilter;
+
+// The backing image of a dialog or control drawn on by the toolkit: the widget paints it in
+// place of its own face, and asks the toolkit for content only where the window system needs
+// it, never for areas the toolkit showed itself.
+struct DrawingImage {
+    std::unique_ptr<Surface> image;
+    QRegion shownByToolkit;  // since the last paint
+};
+// Makes the widget's drawing image (first call: of its size, showing what the widget shows now,
+// with or without its children).
+Surface& makeDrawingImage(std::unique_ptr<DrawingImage>& drawing, QWidget* w, bool withChildren);
+// The image follows the widget's new size, keeping its picture at the top left.
+void followSize(DrawingImage* drawing, QWidget* w, const QSize& size);
+// Paints the image for a paint event and says which part the toolkit must be told of (empty:
+// none).
+QRect paintDrawingImage(DrawingImage& drawing, QWidget* w, const QPaintEvent* e);
+void showDrawingArea(DrawingImage* drawing, QWidget* w, const Rect& area);
+
+struct ControlPrivate : Widget::Private {
+    ControlSpec spec;
+    std::string text;
+    std::vector<std::string> items;
+    int current = -1;
+    int check = 0;
+    int foreground = -1, background = -1;
+    const res::Image* image = nullptr;
+    const Surface* picture = nullptr;
+    int toolTipTime = 0;
+    std::string toolTip;
+    int toolTipWidth = 0;
+    int selMin = 0, selMax = 0;
+    unsigned inputModifiers = 0;  // the keys held at the control's last key or mouse input
+    int rangeMin = 0, rangeMax = 100, position = 0;
+    // The Qt widgets of the kind (those it has).
+    QPointer<QWidget> input;  // where the focus goes
+    QPointer<QLabel> label;
+    QPointer<QAbstractButton> button;
+    QPointer<QLineEdit> line;
+    QPointer<QPlainTextEdit> plain;
+    QPointer<QListWidget> list;
+    QPointer<QComboBox> combo;
+    QPointer<QSlider> slider;
+    QPointer<QProgressBar> progress;
+    QPointer<QScrollBar> scroll;
+    QPointer<QTreeWidget> tree;
+    // A tree's entries as last set, with their items: a change rebuilds only what follows the
+    // entries it keeps, so a tree filled one item at a time is not rebuilt at every item.
+    std::vector<TreeEntry> treeShown;
+    std::vector<QTreeWidgetItem*> treeItems;
+    QPointer<QTabBar> tabs;
+    QPointer<UpDownArrows> arrows;
+    QPointer<DialogKeyFilter> filter;
+    std::unique_ptr<DrawingImage> drawing;  // a drawing field's backing image
+    std::function<int(int)> charFilter;
+    int textLimit = 0;  // characters the user may bring an edit to; 0 no limit
+    std::vector<int> tabStops;  // pixels; one stop repeats
+    // Grids: the scroll bars, the positions the grid gave them, and the hosted editor.
+    QPointer<QScrollBar> bars[2];  // vertical, horizontal
+    int barPosition[2] = {0, 0};
+    std::unique_ptr<Control> hosted;
+    bool passing = false;          // a key handed back to the editor: not reported again
+    // The receiver of the widgets' signals: gone with the control, so that no signal of a
+    // widget still being taken down reaches it.
+    std::unique_ptr<QObject> context = std::make_unique<QObject>();
+    ~ControlPrivate() override;
+};
+
+// Builds the control's box and widgets inside a parent (a dialog, or a grid for its editor).
+std::unique_ptr<Control> makeControl(const ControlSpec& spec, Widget& parent, DialogKeyFilter* filter);
+// Builds the Qt widgets of a control inside its box.
+void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter);
+// Lays the inner widgets out in the box after a size change.
+void layoutControl(ControlPrivate& d, QWidget* box);
+// Paints what the box itself draws (group boxes, frames, pictures, placeholders).
+void paintControl(ControlPrivate& d, QWidget* box);
+// The 1-based list item, tree entry or tab at a point on the screen, 0 none.
+int itemAt(const ControlPrivate& d, const QPoint& global);
+// The rectangle of the 0-based item's text in the box's pixels, empty none.
+QRect itemRectOf(const ControlPrivate& d, QWidget* box, int index);
+// What a picture control or a button shows: the picture, else the image; null none.
+QImage shownImage(const ControlPrivate& d);
+// Applies the control's colours to its widgets.
+void applyColours(ControlPrivate& d, QWidget* box);
+// Tab stops in pixels into a text option: one stop repeats, several stand where they are.
+void applyTabStops(QTextOption& option, const std::vector<int>& pixels);
+
+// Hands the keys a dialog handles itself to the toolkit, and focus, mouse and context-menu
+// events of every control's Qt widgets.
+class DialogKeyFilter : public QObject {
+public:
+    explicit DialogKeyFilter(QObject* parent) : QObject(parent) {}
+    void watch(QWidget* w, ControlPrivate* d);
+    // The box of a control made of other widgets: keys go on to its input, the mouse to the
+    // part under the pointer.
+    void watchBox(QWidget* box, ControlPrivate* d);
+    void forget(ControlPrivate* d);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    bool typedChar(QObject* o, ControlPrivate* d, QKeyEvent* k);
+    QHash<QObject*, ControlPrivate*> watched_;
+    QHash<QObject*, ControlPrivate*> boxes_;
+    bool forwarding_ = false;
+    bool typing_ = false;
+    bool forward(QWidget* box, ControlPrivate* d, QEvent* e);
+};
+
+// The two arrows of an up-down control (free-standing or beside a spin field's edit).
+class UpDownArrows : public QWidget {
+public:
+    UpDownArrows(ControlPrivate* d, QWidget* parent);
+    void detach() { d_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void repeat();
+    ControlPrivate* d_;
+    int pressed_ = 0;  // +1 upper arrow, -1 lower
+    int repeats_ = 0;  // steps sent while held
+    QTimer* timer_ = nullptr;
+};
+
+// The private record of a control, from the widget the toolkit holds.
+inline ControlPrivate& cp(const Widget& w) { return static_cast<ControlPrivate&>(w.priv()); }
+
+}  // namespace plat

@@ -1,0 +1,104 @@
+#include "platform/windows/application.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <unistd.h>
+#include <clocale>
+
+#include "platform/qt/qtfonts.h"
+
+namespace plat {
+
+namespace {
+QApplication* app = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+// The simulated screen has no window manager; its notes about that are noise.
+void quietHeadless(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
+QElapsedTimer clock;
+
+// The offscreen platform reads its screens from a file given with the platform name.
+QString writeOffscreenConfig(const StartOptions& o) {
+    const QString path = QDir::temp().filePath(QStringLiteral("vellisont-screen-%1.json").arg(::getpid()));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+    f.write(QStringLiteral("{ \"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false,"
+                           " \"screens\": [ { \"name\": \"Screen\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2,"
+                           " \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n")
+                .arg(o.screenWidth)
+                .arg(o.screenHeight)
+                .toUtf8());
+    return path;
+}
+}  // namespace
+
+void startApplication(int& argc, char** argv, const StartOptions& options) {
+    if (QCoreApplication::instance()) return;
+    QString config;
+    if (options.headless) {
+        config = writeOffscreenConfig(options);
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+        previousHandler = qInstallMessageHandler(quietHeadless);
+        for (const char* v : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                              "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_QPA_PLATFORMTHEME"})
+            qunsetenv(v);
+    }
+    app = new QApplication(argc, argv);
+    // Qt hands the user's locale to the C library. Our own conversions ignore it; pinning the
+    // decimal point keeps any library that does not from writing a decimal comma.
+    std::setlocale(LC_NUMERIC, "C");
+    if (!config.isEmpty()) QFile::remove(config);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installFaceSubstitutions();
+    QApplication::setFont(qtFont(FontSpec{}));
+    clock.start();
+}
+
+bool applicationStarted() { return QCoreApplication::instance() != nullptr; }
+
+void stopApplication() {
+    // Widgets the toolkit let go of inside their own handlers are deleted by the loop.
+    if (app) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete app;
+    app = nullptr;
+}
+
+int screenCount() { return static_cast<int>(QGuiApplication::screens().size()); }
+
+ScreenInfo screenInfo(int index) {
+    ScreenInfo s;
+    const auto screens = QGuiApplication::screens();
+    QScreen* screen = (index > 0 && index < screens.size()) ? screens[index] : QGuiApplication::primaryScreen();
+    if (!screen) return s;
+    const QRect g = screen->geometry();
+    s.x = g.x();
+    s.y = g.y();
+    s.width = g.width();
+    s.height = g.height();
+    s.widthMillimetres = qRound(screen->physicalSize().width());
+    s.heightMillimetres = qRound(screen->physicalSize().height());
+    s.logicalDpiX = qRound(screen->logicalDotsPerInchX());
+    s.logicalDpiY = qRound(screen->logicalDotsPerInchY());
+    s.colourDepth = screen->depth();
+    return s;
+}
+
+void beep() {
+    if (QCoreApplication::instance()) QApplication::beep();
+}
+
+void setCursorPosition(int x, int y) { QCursor::setPos(x, y); }
+
+long long elapsedMilliseconds() { return clock.isValid() ? clock.elapsed() : 0; }
+
+}  // namespace plat

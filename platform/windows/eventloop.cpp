@@ -1,0 +1,142 @@
+#include "platform/windows/eventloop.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/qteventloop.h"
+#include "platform/qt/qtwidget.h"
+
+namespace plat {
+
+namespace {
+
+struct Held {
+    QPointer<QWidget> source;
+    Event event;
+};
+
+// The waits running, innermost last; nullptr for a loop that holds nothing back.
+std::vector<const std::function<bool()>*> waits;
+std::deque<Held> held;
+
+// Like the window system's own queue, where a repaint and a timer tick wait only once.
+bool mergeWithHeld(QWidget* source, const Event& e) {
+    for (Held& h : held) {
+        if (h.source != source || h.event.kind != e.kind) continue;
+        if (e.kind == EventKind::Timer && h.event.id == e.id) return true;
+        if (e.kind == EventKind::Paint) {
+            const int right = std::max(h.event.x + h.event.width, e.x + e.width);
+            const int bottom = std::max(h.event.y + h.event.height, e.y + e.height);
+            h.event.x = std::min(h.event.x, e.x);
+            h.event.y = std::min(h.event.y, e.y);
+            h.event.width = right - h.event.x;
+            h.event.height = bottom - h.event.y;
+            return true;
+        }
+    }
+    return false;
+}
+
+struct WaitScope {
+    explicit WaitScope(const std::function<bool()>* stop) { waits.push_back(stop); }
+    ~WaitScope() { waits.pop_back(); }
+};
+
+}  // namespace
+
+bool waitHasMessage() { return !waits.empty() && waits.back() && (*waits.back())(); }
+
+bool holdForNextWait(QWidget* source, const Event& e) {
+    if (!waitHasMessage()) return false;
+    if (!mergeWithHeld(source, e)) held.push_back({QPointer<QWidget>(source), e});
+    return true;
+}
+
+void waitEvents(const std::function<bool()>& stop) {
+    if (!QCoreApplication::instance()) return;
+    WaitScope scope(&stop);
+    // What the last wait held back comes first, one at a time.
+    while (!stop() && !held.empty()) {
+        Held next = std::move(held.front());
+        held.pop_front();
+        auto* host = dynamic_cast<HostWidget*>(next.source.data());
+        if (next.event.kind == EventKind::KeyDown && offerHeldKey(next.source.data(), next.event)) continue;
+        if (host && host->d()) host->d()->deliver(next.event);
+    }
+    while (!stop()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+}
+
+void runEventsUntil(const std::function<bool()>& done) {
+    if (!QCoreApplication::instance()) return;
+    WaitScope scope(nullptr);
+    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+}
+
+void dispatchPendingEvents() {
+    if (!QCoreApplication::instance()) return;
+    WaitScope scope(nullptr);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+namespace {
+
+bool isUserInput(QEvent::Type t) {
+    switch (t) {
+        case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::ShortcutOverride: case QEvent::Shortcut:
+        case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: case QEvent::Wheel: case QEvent::ContextMenu: case QEvent::TouchBegin:
+        case QEvent::TouchUpdate: case QEvent::TouchEnd: case QEvent::TabletPress: case QEvent::TabletMove:
+        case QEvent::TabletRelease: case QEvent::InputMethod:
+            return true;
+        default: return false;
+    }
+}
+
+// Input that reaches the application while windows are served is kept, in order, for the loop.
+class InputDeferral : public QObject {
+public:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> kept;
+    bool eventFilter(QObject* target, QEvent* e) override {
+        if (!isUserInput(e->type())) return false;
+        kept.emplace_back(QPointer<QObject>(target), std::unique_ptr<QEvent>(e->clone()));
+        return true;
+    }
+};
+
+}  // namespace
+
+void servePaintRequests() {
+    if (!QCoreApplication::instance()) return;
+    // A window shown meanwhile is painted only once the window system has mapped and exposed it:
+    // its events are taken too, while whatever the toolkit would be told waits for its next wait
+    // and input waits for the loop.
+    static const std::function<bool()> holdEverything = [] { return true; };
+    WaitScope scope(&holdEverything);
+    InputDeferral deferral;
+    QCoreApplication::instance()->installEventFilter(&deferral);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::instance()->removeEventFilter(&deferral);
+    for (auto& [target, e] : deferral.kept)
+        if (target) QCoreApplication::postEvent(target, e.release());
+}
+
+int heldEventCount() { return static_cast<int>(held.size()); }
+
+bool waitingForInput() { return !waits.empty() && waits.back() && !(*waits.back())() && held.empty(); }
+
+int waitDepth() {
+    int depth = 0;
+    for (const auto* w : waits)
+        if (w) ++depth;
+    return depth;
+}
+
+}  // namespace plat

@@ -1,0 +1,138 @@
+#include <QApplication>
+#include <QResizeEvent>
+#include <QTimerEvent>
+
+#include "platform/qt/qteventloop.h"
+#include "platform/qt/qtwidget.h"
+
+namespace plat {
+
+Widget::Private::~Private() {
+    if (auto* host = dynamic_cast<HostWidget*>(widget.data())) host->detach();
+    if (owned && widget) {
+        // The widget may be inside one of its own event handlers: let the loop delete it.
+        widget->hide();
+        widget->deleteLater();
+    }
+}
+
+void Widget::Private::send(const Event& e) {
+    if (!handler || !owner) return;
+    if (holdForNextWait(widget.data(), e)) return;
+    deliver(e);
+}
+
+void Widget::Private::reportSize() {
+    if (!widget || widget->size() == reportedSize) return;
+    auto* host = dynamic_cast<HostWidget*>(widget.data());
+    const ShowState state = host ? host->currentState() : widget->isVisible() ? ShowState::Normal : ShowState::Hidden;
+    reportedSize = widget->size();
+    Event e;
+    e.kind = EventKind::Resize;
+    e.width = reportedSize.width();
+    e.height = reportedSize.height();
+    e.state = state;
+    e.visible = widget->isVisible();
+    send(e);
+}
+
+void HostWidget::timerEvent(QTimerEvent* e) {
+    if (!d_) return;
+    for (auto it = d_->timers.begin(); it != d_->timers.end(); ++it)
+        if (it.value() == e->timerId()) {
+            Event t;
+            t.kind = EventKind::Timer;
+            t.id = it.key();
+            send(t);
+            return;
+        }
+}
+
+void HostWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (d_) d_->reportSize();
+}
+
+Widget::Widget(std::unique_ptr<Private> d) : d_(std::move(d)) { d_->owner = this; }
+
+Widget::~Widget() {
+    d_->owner = nullptr;
+    d_->handler = nullptr;
+}
+
+Rect Widget::geometry() const {
+    QWidget* w = qtWidget(*this);
+    if (!w) return {};
+    const QRect g = w->geometry();
+    return {g.x(), g.y(), g.width(), g.height()};
+}
+
+void Widget::setGeometry(const Rect& r) {
+    QWidget* w = qtWidget(*this);
+    if (!w) return;
+    const QRect to(r.x, r.y, std::max(0, r.width), std::max(0, r.height));
+    if (auto* host = dynamic_cast<HostWidget*>(w)) host->beforeGeometry(to);
+    w->setGeometry(to);
+    // A hidden widget hears of its size only when it is shown; the toolkit needs it now.
+    d_->reportSize();
+}
+
+bool Widget::isVisible() const { return qtWidget(*this) && qtWidget(*this)->isVisible(); }
+bool Widget::isShownToParent() const { return qtWidget(*this) && !qtWidget(*this)->isHidden(); }
+void Widget::setVisible(bool visible) {
+    if (QWidget* w = qtWidget(*this)) w->setVisible(visible);
+}
+bool Widget::isEnabled() const { return qtWidget(*this) && qtWidget(*this)->isEnabled(); }
+void Widget::setEnabled(bool enabled) {
+    if (QWidget* w = qtWidget(*this)) w->setEnabled(enabled);
+}
+void Widget::raise() {
+    if (QWidget* w = qtWidget(*this)) w->raise();
+}
+bool Widget::contains(const Widget& other) const {
+    QWidget* a = qtWidget(*this);
+    QWidget* b = qtWidget(other);
+    return a && b && (a == b || a->isAncestorOf(b));
+}
+void Widget::setFocus() {
+    if (QWidget* w = qtWidget(*this)) w->setFocus(Qt::OtherFocusReason);
+}
+bool Widget::hasFocus() const {
+    QWidget* w = qtWidget(*this);
+    QWidget* f = QApplication::focusWidget();
+    return w && f && (f == w || w->isAncestorOf(f));
+}
+Point Widget::mapToGlobal(Point p) const {
+    QWidget* w = qtWidget(*this);
+    if (!w) return p;
+    const QPoint g = w->mapToGlobal(QPoint(p.x, p.y));
+    return {g.x(), g.y()};
+}
+Point Widget::mapFromGlobal(Point p) const {
+    QWidget* w = qtWidget(*this);
+    if (!w) return p;
+    const QPoint l = w->mapFromGlobal(QPoint(p.x, p.y));
+    return {l.x(), l.y()};
+}
+
+void Widget::startTimer(int id, int milliseconds) {
+    QWidget* w = qtWidget(*this);
+    if (!w) return;
+    stopTimer(id);
+    const int t = w->startTimer(std::max(1, milliseconds));
+    if (t != 0) d_->timers.insert(id, t);
+}
+
+void Widget::stopTimer(int id) {
+    QWidget* w = qtWidget(*this);
+    auto it = d_->timers.find(id);
+    if (it == d_->timers.end()) return;
+    if (w) w->killTimer(it.value());
+    d_->timers.erase(it);
+}
+
+void Widget::setHandler(EventHandler handler) { d_->handler = std::move(handler); }
+int Widget::tag() const { return d_->tag; }
+void Widget::setTag(int tag) { d_->tag = tag; }
+
+}  // namespace plat

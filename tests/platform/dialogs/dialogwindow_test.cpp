@@ -1,0 +1,203 @@
+// A dialog's own window as the window system treats it: its size grip and its activation.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/widgetimage.h"
+#include "platform/qt/qtwidget.h"
+#include "platform/windows/userinput.h"
+
+namespace {
+
+std::unique_ptr<plat::DialogHost> popup(std::vector<plat::EventKind>& seen) {
+    plat::DialogSpec spec;
+    spec.caption = "Sized";
+    spec.width = 200;
+    spec.height = 120;
+    auto host = plat::DialogHost::create(nullptr, spec);
+    host->setHandler([&seen](plat::Widget&, const plat::Event& e) { seen.push_back(e.kind); });
+    return host;
+}
+
+TEST(DialogWindow, TheSizeGripGoesWhileMaximisedAndComesBackRestored) {
+    std::vector<plat::EventKind> seen;
+    auto host = popup(seen);
+    host->addSizeGrip();
+    host->setVisible(true);
+    plat::processPendingEvents();
+    EXPECT_TRUE(host->sizeGripShown());
+    QWidget* w = plat::qtWidget(*host);
+    w->showMaximized();
+    plat::processPendingEvents();
+    EXPECT_TRUE(host->hasSizeGrip());
+    EXPECT_FALSE(host->sizeGripShown());
+    w->showNormal();
+    plat::processPendingEvents();
+    EXPECT_TRUE(host->sizeGripShown());
+}
+
+TEST(DialogWindow, ActivationIsReported) {
+    std::vector<plat::EventKind> seen;
+    auto first = popup(seen);
+    std::vector<plat::EventKind> other;
+    auto second = popup(other);
+    first->setVisible(true);
+    first->activate();
+    plat::processPendingEvents();
+    second->setVisible(true);
+    second->activate();
+    plat::processPendingEvents();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), plat::EventKind::Activate), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), plat::EventKind::Deactivate), seen.end());
+    EXPECT_NE(std::find(other.begin(), other.end(), plat::EventKind::Activate), other.end());
+}
+
+// A tree entry's check box as the user ticks it; boxes the program sets report nothing.
+TEST(DialogWindow, ATreeReportsTheCheckBoxTheUserTicks) {
+    std::vector<plat::EventKind> hostSeen;
+    auto host = popup(hostSeen);
+    plat::ControlSpec spec;
+    spec.kind = plat::ControlKind::TreeView;
+    spec.id = 7;
+    spec.rect = {5, 5, 150, 100};
+    plat::Control& tree = host->addControl(spec);
+    std::vector<plat::Event> seen;
+    tree.setHandler([&seen](plat::Widget&, const plat::Event& e) {
+        if (e.kind == plat::EventKind::ItemChecked) seen.push_back(e);
+    });
+    tree.setTreeEntries({{"Loads", 1, true, 0}, {"Case 1", 2, false, 1}, {"Case 2", 2, false, 2}});
+    EXPECT_TRUE(seen.empty());
+    auto* view = plat::qtWidget(tree)->findChild<QTreeWidget*>();
+    ASSERT_NE(view, nullptr);
+    QTreeWidgetItem* loads = view->topLevelItem(0);
+    EXPECT_FALSE(loads->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(loads->child(1)->checkState(0), Qt::Checked);
+    loads->child(0)->setCheckState(0, Qt::Checked);
+    loads->child(1)->setCheckState(0, Qt::Unchecked);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].x, 1);
+    EXPECT_EQ(seen[0].y, 1);
+    EXPECT_EQ(seen[1].x, 2);
+    EXPECT_EQ(seen[1].y, 0);
+    // The program changes the boxes of entries it keeps: the view follows, still without events.
+    tree.setTreeEntries({{"Loads", 1, true, 0}, {"Case 1", 2, false, 2}, {"Case 2", 2, false, 0}});
+    EXPECT_EQ(loads->child(0)->checkState(0), Qt::Checked);
+    EXPECT_FALSE(loads->child(1)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(loads->child(1)->data(0, Qt::CheckStateRole).isValid());
+    EXPECT_EQ(seen.size(), 2u);
+    // Set back to what the program last gave, after the user ticked it: the view follows too.
+    loads->child(0)->setCheckState(0, Qt::Unchecked);
+    tree.setTreeEntries({{"Loads", 1, true, 0}, {"Case 1", 2, false, 2}, {"Case 2", 2, false, 0}});
+    EXPECT_EQ(loads->child(0)->checkState(0), Qt::Checked);
+}
+
+// A control of the kind on a shown dialog of its own.
+plat::Control& shownControl(std::unique_ptr<plat::DialogHost>& host, plat::ControlSpec spec) {
+    std::vector<plat::EventKind> seen;
+    host = popup(seen);
+    host->setHandler(nullptr);
+    spec.id = 7;
+    spec.rect = {5, 5, 180, 60};
+    plat::Control& c = host->addControl(spec);
+    host->setVisible(true);
+    plat::processPendingEvents();
+    return c;
+}
+
+// Pixels darker than the face in the lowest third of a trackbar, left to right: where its ticks
+// stand.
+std::vector<int> tickColumns(const plat::Control& c) {
+    const auto image = plat::widgetImage(c);
+    std::vector<int> columns;
+    for (int x = 0; x < image->width(); ++x)
+        for (int y = image->height() * 2 / 3; y < image->height(); ++y) {
+            const int p = image->pixel(x, y);
+            if ((p & 0xFF) < 200 && ((p >> 8) & 0xFF) < 200 && ((p >> 16) & 0xFF) < 200) {
+                columns.push_back(x);
+                break;
+            }
+        }
+    return columns;
+}
+
+TEST(DialogWindow, ATrackbarShowsTicksAtEveryStepAtItsEndsOrNone) {
+    struct Case {
+        bool autoTicks, noTicks;
+        int tick;
+        int ticks;  // columns with a tick, -1: more than 10
+    };
+    for (const Case& c : {Case{true, false, 1, -1}, Case{false, false, 1, 2}, Case{false, true, 1, 0}}) {
+        std::unique_ptr<plat::DialogHost> host;
+        plat::ControlSpec spec;
+        spec.kind = plat::ControlKind::Trackbar;
+        spec.autoTicks = c.autoTicks;
+        spec.noTicks = c.noTicks;
+        plat::Control& bar = shownControl(host, spec);
+        bar.setRange(0, 20);
+        bar.setSteps(1, 5, c.tick);
+        plat::processPendingEvents();
+        auto* slider = plat::qtWidget(bar)->findChild<QSlider*>();
+        ASSERT_NE(slider, nullptr);
+        EXPECT_EQ(slider->tickInterval(), 1);
+        const std::vector<int> columns = tickColumns(bar);
+        if (c.ticks < 0) {
+            EXPECT_GT(columns.size(), 10u) << "auto ticks";
+        } else {
+            // One column or two adjacent ones for each tick drawn.
+            int runs = 0;
+            for (std::size_t k = 0; k < columns.size(); ++k) runs += k == 0 || columns[k] > columns[k - 1] + 1;
+            EXPECT_EQ(runs, c.ticks) << c.autoTicks << c.noTicks;
+        }
+    }
+}
+
+TEST(DialogWindow, TabsInAnEditOrAListGoOnAtTheTabStops) {
+    std::unique_ptr<plat::DialogHost> host;
+    plat::ControlSpec spec;
+    spec.kind = plat::ControlKind::MultiLineEdit;
+    plat::Control& edit = shownControl(host, spec);
+    auto* plain = plat::qtWidget(edit)->findChild<QPlainTextEdit*>();
+    ASSERT_NE(plain, nullptr);
+    edit.setTabStops({40});
+    EXPECT_EQ(plain->document()->defaultTextOption().tabStopDistance(), 40);
+    edit.setTabStops({30, 90});
+    ASSERT_EQ(plain->document()->defaultTextOption().tabs().size(), 2);
+    EXPECT_EQ(plain->document()->defaultTextOption().tabs()[1].position, 90);
+
+    // A list item "x<tab>x": its second letter starts at the stop, nothing between.
+    std::unique_ptr<plat::DialogHost> listHost;
+    spec.kind = plat::ControlKind::ListBox;
+    plat::Control& list = shownControl(listHost, spec);
+    list.setItems({"x\tx"});
+    list.setTabStops({120});
+    plat::processPendingEvents();
+    auto* view = plat::qtWidget(list)->findChild<QListWidget*>();
+    ASSERT_NE(view, nullptr);
+    const QRect item = view->visualItemRect(view->item(0));
+    const QImage shown = view->viewport()->grab().toImage();
+    std::vector<int> inked;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = item.top(); y <= item.bottom(); ++y)
+            if (qGray(shown.pixel(x, y)) < 100) {
+                inked.push_back(x);
+                break;
+            }
+    ASSERT_FALSE(inked.empty());
+    EXPECT_LT(inked.front(), 20);
+    const auto second = std::find_if(inked.begin(), inked.end(), [](int x) { return x >= 20; });
+    ASSERT_NE(second, inked.end());
+    EXPECT_GE(*second, 120);
+    EXPECT_LT(*second, 130);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The OpenGL context of a surface: it starts with the surface's pixels, draws only what it is
+// told, reads back top row to top row, and refuses a framebuffer the driver cannot make.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "platform/drawing/glcontext.h"
+#include "platform/drawing/glyphoutline.h"
+#include "platform/drawing/surface.h"
+
+namespace {
+
+constexpr int red = 0x0000FF, green = 0x00FF00, blue = 0xFF0000;
+
+// The lower-left quarter of the framebuffer (OpenGL's y runs up) painted in a colour.
+void paintLowerLeft(int width, int height, float r, float g, float b) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, width / 2, height / 2);
+    glClearColor(r, g, b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace
+
+TEST(GlContext, StartsWithTheSurfaceAndReadsBackWhatWasDrawn) {
+    plat::Surface surface(40, 30, blue);
+    int error = -1;
+    auto context = plat::GlContext::create(surface, 0, error);
+    ASSERT_TRUE(context) << "EGL error " << error;
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(context->width(), 40);
+    EXPECT_EQ(context->height(), 30);
+    GLint depthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    EXPECT_GE(depthBits, 24);
+
+    // The seeded framebuffer keeps the surface's colours; OpenGL's bottom row is the image's last.
+    unsigned char rgba[4] = {};
+    glReadPixels(5, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    EXPECT_EQ(rgba[0], 0);
+    EXPECT_EQ(rgba[2], 255);
+
+    paintLowerLeft(40, 30, 1, 0, 0);
+    context->readBack(surface);
+    EXPECT_EQ(surface.pixel(2, 29), red);   // bottom left of the image
+    EXPECT_EQ(surface.pixel(19, 15), red);
+    EXPECT_EQ(surface.pixel(20, 15), blue);  // untouched parts keep the surface's pixels
+    EXPECT_EQ(surface.pixel(2, 14), blue);
+    EXPECT_EQ(surface.pixel(39, 0), blue);
+
+    // A surface of another size takes the part the two have in common, top-left corners together.
+    plat::Surface smaller(10, 20, green);
+    context->readBack(smaller);
+    EXPECT_EQ(smaller.pixel(0, 0), blue);
+    EXPECT_EQ(smaller.pixel(9, 14), blue);
+    EXPECT_EQ(smaller.pixel(9, 15), red);  // the image's row 15 from the top, as in the larger one
+}
+
+TEST(GlContext, StencilBitsAndARefusedFramebuffer) {
+    plat::Surface surface(8, 8);
+    int error = -1;
+    auto context = plat::GlContext::create(surface, 8, error);
+    ASSERT_TRUE(context);
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    EXPECT_EQ(stencilBits, 8);
+    context.reset();
+
+    // Wider than any renderbuffer the driver makes.
+    plat::Surface tooWide(40000, 1);
+    EXPECT_FALSE(plat::GlContext::create(tooWide, 0, error));
+    EXPECT_NE(error, 0);
+    // A context can be made again afterwards.
+    EXPECT_TRUE(plat::GlContext::create(surface, 0, error));
+}
+
+TEST(GlyphOutline, LettersInEmUnits) {
+    const plat::GlyphOutline o = plat::glyphOutline("Arial", 400, false, 'O');
+    EXPECT_EQ(o.contours.size(), 2u);  // the outer and the inner ring
+    EXPECT_NEAR(o.advance, 0.778, 0.02);  // Liberation Sans, like the face it stands for
+    EXPECT_NEAR(o.inkHeight, 0.73, 0.05);
+    const plat::GlyphOutline space = plat::glyphOutline("Arial", 400, false, ' ');
+    EXPECT_TRUE(space.contours.empty());
+    EXPECT_NEAR(space.advance, 0.278, 0.02);
+    EXPECT_GT(plat::glyphOutline("Arial", 700, false, 'm').advance, plat::glyphOutline("Arial", 400, false, 'm').advance);
+}

@@ -1,0 +1,96 @@
+// While the toolkit waits for a command, windows are repainted and nothing else happens.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "platform/windows/eventloop.h"
+#include "platform/windows/userinput.h"
+
+namespace {
+
+class PaintRecorder : public QWidget {
+public:
+    std::vector<std::string> seen;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            seen.push_back("key");
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonPress) {
+            seen.push_back("mouse");
+            return true;
+        }
+        return QWidget::event(e);
+    }
+    void paintEvent(QPaintEvent*) override { seen.push_back("paint"); }
+};
+
+}  // namespace
+
+TEST(ServePaintRequests, PaintsWaitingAreasAndLeavesInputQueued) {
+    PaintRecorder w;
+    w.resize(120, 80);
+    w.show();
+    plat::processPendingEvents();
+    w.seen.clear();
+
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    QCoreApplication::postEvent(&w, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    w.update();
+    plat::servePaintRequests();
+    EXPECT_EQ(w.seen, (std::vector<std::string>{"paint"}));
+
+    // The input waits for the loop, in its order.
+    plat::processPendingEvents();
+    EXPECT_EQ(w.seen, (std::vector<std::string>{"paint", "key", "mouse"}));
+}
+
+// Whether the program waits for the user: only inside a toolkit wait that has no message yet,
+// never while windows are merely served or a timed loop runs.
+TEST(WaitingForInput, OnlyInsideAWaitWithoutItsMessage) {
+    EXPECT_FALSE(plat::waitingForInput());
+    EXPECT_EQ(plat::waitDepth(), 0);
+
+    struct Seen {
+        bool waiting = false;
+        int depth = 0;
+    };
+    Seen inWait, inTimedLoop, whileServing;
+    bool message = false;
+    QTimer::singleShot(0, [&] {
+        inWait = {plat::waitingForInput(), plat::waitDepth()};
+        bool done = false;
+        QTimer::singleShot(0, [&] {
+            inTimedLoop = {plat::waitingForInput(), plat::waitDepth()};
+            done = true;
+        });
+        plat::runEventsUntil([&] { return done; });
+        message = true;
+    });
+    plat::waitEvents([&] { return message; });
+    EXPECT_TRUE(inWait.waiting);
+    EXPECT_EQ(inWait.depth, 1);
+    EXPECT_FALSE(inTimedLoop.waiting);
+    EXPECT_FALSE(plat::waitingForInput());
+
+    bool served = false;
+    QTimer::singleShot(0, [&] {
+        whileServing = {plat::waitingForInput(), plat::waitDepth()};
+        served = true;
+    });
+    plat::servePaintRequests();
+    if (served) {
+        EXPECT_FALSE(whileServing.waiting);
+    }
+    plat::runEventsUntil([&] { return served; });
+}
