@@ -11,7 +11,7 @@
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/winfobitmap.h"
+#include "toolkit/core/desktop/winfobitmap.h"
 
 void REPORTWINERROR() {
     const int IWINERROR = errno;

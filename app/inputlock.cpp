@@ -5,8 +5,8 @@
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "toolkit/base/debugfile.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/wmenusetstate.h"
+#include "toolkit/core/bars/wmenusetstate.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

@@ -6,8 +6,8 @@
 #include "app/tovekguipara.h"
 #include "toolkit/base/registry.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/wmenusetstate.h"
+#include "toolkit/core/bars/wmenusetstate.h"
+#include "toolkit/core/windows/windowselect.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "results/tables/showpileinputsummary.h"
 #include "results/tables/showpycurveresultstable.h"
 #include "results/tables/showsoillayerinputsummary.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/tabfield.h"
 
 namespace {

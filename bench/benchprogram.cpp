@@ -2,7 +2,7 @@
 
 #include "bench/benchapplication.h"
 #include "resources/resources.h"
-#include "toolkit/core/windowopen.h"
+#include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/graphics/state/graphicsstate.h"

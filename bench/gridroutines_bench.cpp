@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bench/benchapplication.h"
-#include "toolkit/core/windowopen.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowopen.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/grid/gridwindowrecord.h"

@@ -8,7 +8,7 @@
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "toolkit/base/colour.h"
-#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"

@@ -7,8 +7,8 @@
 
 #include "bench/benchapplication.h"
 #include "tests/toolkit_graphics/charts/layoutplanfixture.h"
-#include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopen.h"
+#include "toolkit/core/windows/windowcloseall.h"
+#include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/graphicsstate.h"

@@ -10,7 +10,7 @@
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windowopen.h"
+#include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/dialogs/table/wdialog.h"

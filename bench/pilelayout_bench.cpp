@@ -14,7 +14,7 @@
 #include "input/layout/pilepositiondialog.h"
 #include "input/layout/piletopconnection.h"
 #include "input/layout/plotpilelayout.h"
-#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {

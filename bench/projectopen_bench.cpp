@@ -20,7 +20,7 @@
 #include "model/vellisontunit.h"
 #include "platform/windows/userinput.h"
 #include "toolkit/base/osservices.h"
-#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windows/windowcloseall.h"
 
 namespace {
 

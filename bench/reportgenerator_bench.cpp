@@ -18,9 +18,9 @@
 #include "model/vellisontunit.h"
 #include "platform/windows/userinput.h"
 #include "results/report/savevellisontresultsintortf.h"
-#include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopenchild.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowcloseall.h"
+#include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowtable.h"
 
 namespace {
 

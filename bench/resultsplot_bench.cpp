@@ -11,7 +11,7 @@
 #include "results/dialog/openresultsplotdialog.h"
 #include "results/dialog/resultsplot.h"
 #include "toolkit/base/colour.h"
-#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/igrselect.h"

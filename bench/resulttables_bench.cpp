@@ -14,7 +14,7 @@
 #include "platform/drawing/surface.h"
 #include "platform/windows/userinput.h"
 #include "results/tables/loadresultstable.h"
-#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/dialogs/grid/gridpaint.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"

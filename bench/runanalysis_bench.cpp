@@ -19,7 +19,7 @@
 #include "soil/engineprogress.h"
 #include "solver/group/pilegroupengine.h"
 #include "solver/group/runtarnwik.h"
-#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/drawing/surface.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 

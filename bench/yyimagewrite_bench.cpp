@@ -10,7 +10,7 @@
 
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/surface.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/editor/weditfile.h"
 #include "toolkit/editor/weditpos.h"
 #include "toolkit/editor/weditputtext.h"

@@ -13,7 +13,7 @@
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/editor/weditfile.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/colour.h"
-#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/graphics3d/model/w3dextrudepolygon.h"
 #include "toolkit/graphics3d/model/w3dfacet.h"
 #include "toolkit/graphics3d/model/w3dline.h"

@@ -6,7 +6,7 @@
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/grarea.h"

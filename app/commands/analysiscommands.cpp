@@ -9,7 +9,7 @@
 #include "model/view3dstate.h"
 #include "solver/group/runtarnwik.h"
 #include "toolkit/base/messagebox.h"
-#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

@@ -9,7 +9,7 @@
 #include "app/commands/view3dcommands.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "toolkit/core/wdelay.h"
+#include "toolkit/core/messages/wdelay.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/output/imagefiles/igrsaveimage.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/commands/shellsteps.h"
-#include "app/ruderi.h"
 #include "app/projectdialogs/optioninfo.h"
 #include "app/projectdialogs/titleinfo.h"
+#include "app/ruderi.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/layout/pilegridevents.h"
@@ -21,9 +21,9 @@
 #include "input/section/sectioninput.h"
 #include "input/soil/profileids.h"
 #include "input/soil/soillayerdialog.h"
-#include "toolkit/core/wcursorshape.h"
+#include "toolkit/core/messages/wmessageget.h"
+#include "toolkit/core/windows/wcursorshape.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/core/wmessageget.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "input/soil/pilegroundprofile.h"
 #include "input/soil/profileids.h"
 #include "input/soil/soillayerdialog.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/wmenusetstate.h"
+#include "toolkit/core/bars/wmenusetstate.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 

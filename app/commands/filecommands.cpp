@@ -14,11 +14,11 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/osservices.h"
-#include "toolkit/core/selectfile.h"
-#include "toolkit/core/windowrevert.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/wmenu.h"
-#include "toolkit/core/wmenutoolbar.h"
+#include "toolkit/core/bars/wmenu.h"
+#include "toolkit/core/bars/wmenutoolbar.h"
+#include "toolkit/core/commondialogs/selectfile.h"
+#include "toolkit/core/windows/windowrevert.h"
+#include "toolkit/core/windows/windowselect.h"
 
 namespace {
 

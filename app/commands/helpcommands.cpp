@@ -5,7 +5,7 @@
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/registry.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/whelp.h"
+#include "toolkit/core/desktop/whelp.h"
 
 std::string manualPath() {
     char folder[256];

@@ -22,8 +22,8 @@
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/messagebox.h"
-#include "toolkit/core/selectcolour.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/commondialogs/selectcolour.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/view/yydialogcolour.h"
 

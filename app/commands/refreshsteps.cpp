@@ -6,7 +6,7 @@
 #include "input/soil/pilegroundprofile.h"
 #include "model/checkinputbinaryfilechange.h"
 #include "model/vellisontunit.h"
-#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"

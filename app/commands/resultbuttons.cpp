@@ -21,7 +21,7 @@
 #include "toolkit/base/fixedtext.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/selectfile.h"
+#include "toolkit/core/commondialogs/selectfile.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"

@@ -16,7 +16,7 @@
 #include "legacy/runanalysis.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/osservices.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 void startNewProject() {

@@ -29,7 +29,7 @@
 #include "results/plots/headcurvesdialogids.h"
 #include "results/tables/pilecapresultsids.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"

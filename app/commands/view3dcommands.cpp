@@ -10,9 +10,9 @@
 #include "app/tovekguipara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
-#include "toolkit/core/wcursorshape.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/wmenusetstate.h"
+#include "toolkit/core/bars/wmenusetstate.h"
+#include "toolkit/core/windows/wcursorshape.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
 #include "view3d/calculatepile3dnodexyz.h"
 

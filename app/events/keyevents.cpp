@@ -2,8 +2,8 @@
 
 #include "app/commands/view3dcamera.h"
 #include "app/resid.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "input/load/loadsdialog.h"
 #include "input/soil/soillayerdialog.h"
 #include "input/soil/soillayerids.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 void tabChanged(MessageRecordType& record) {

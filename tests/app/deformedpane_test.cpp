@@ -11,8 +11,8 @@
 #include "model/view3dstate.h"
 #include "platform/windows/menus.h"
 #include "tests/app/shellfixture.h"
-#include "toolkit/core/bartable.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/drawingfield.h"
 

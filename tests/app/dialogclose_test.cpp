@@ -15,7 +15,7 @@
 #include "model/openinputbinaryfile.h"
 #include "model/vellisontunit.h"
 #include "tests/app/inputshell.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/table/dialogtable.h"

@@ -7,7 +7,7 @@
 #include "app/inputlock.h"
 #include "app/shellhooks.h"
 #include "tests/app/shellfixture.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

@@ -5,7 +5,7 @@
 #include "app/commands/shellbuttons.h"
 #include "app/commands/shellsteps.h"
 #include "platform/windows/eventloop.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

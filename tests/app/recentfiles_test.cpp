@@ -8,8 +8,8 @@
 #include "tests/app/shellfixture.h"
 #include "toolkit/base/registry.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/bartable.h"
-#include "toolkit/core/windowselect.h"
+#include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/windows/windowselect.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "platform/windows/statusbar.h"
 #include "platform/windows/userinput.h"
 #include "tests/app/shellfixture.h"
-#include "toolkit/core/bartable.h"
-#include "toolkit/core/windowopenchild.h"
-#include "toolkit/core/windowrevert.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/windowtable.h"
-#include "toolkit/core/winfowindow.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/messages/wmessageget.h"
+#include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowrevert.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowtable.h"
+#include "toolkit/core/windows/winfowindow.h"
 
 namespace {
 

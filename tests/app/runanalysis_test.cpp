@@ -15,9 +15,9 @@
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "tests/app/shellfixture.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/wmenusetstate.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/bars/wmenusetstate.h"
+#include "toolkit/core/messages/wmessageget.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace fs = std::filesystem;

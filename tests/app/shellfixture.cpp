@@ -16,12 +16,12 @@
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/osservices.h"
-#include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/bars/wmenusetstate.h"
+#include "toolkit/core/messages/wmessageget.h"
+#include "toolkit/core/windows/windowcloseall.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/core/wmenusetstate.h"
-#include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace res {

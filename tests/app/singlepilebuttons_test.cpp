@@ -6,7 +6,7 @@
 #include "app/resid.h"
 #include "model/inputpara.h"
 #include "tests/app/shellfixture.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/fields/numericfield.h"

@@ -37,7 +37,7 @@
 #include "platform/windows/eventloop.h"
 #include "platform/windows/statusbar.h"
 #include "toolkit/base/osservices.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridrecord.h"

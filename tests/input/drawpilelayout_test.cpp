@@ -13,7 +13,7 @@
 #include "tests/input/layoutfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/winfobitmap.h"
+#include "toolkit/core/desktop/winfobitmap.h"
 #include "toolkit/graphics/state/grarea.h"
 
 namespace {

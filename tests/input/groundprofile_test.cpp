@@ -13,7 +13,7 @@
 #include "tests/input/groundprofilefixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
 #include "toolkit/graphics/state/graphicsstate.h"

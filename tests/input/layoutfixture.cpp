@@ -7,7 +7,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/userinput.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/winfobitmap.h"
+#include "toolkit/core/desktop/winfobitmap.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 #include "toolkit/dialogs/table/wdialog.h"

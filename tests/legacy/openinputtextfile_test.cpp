@@ -18,7 +18,7 @@
 #include "tests/harness/guiharness.h"
 #include "tests/harness/programtoolkit.h"
 #include "toolkit/base/debugfile.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/editor/editorrecord.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopen.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowcloseall.h"
+#include "toolkit/core/windows/windowopen.h"
+#include "toolkit/core/windows/windowtable.h"
 
 namespace {
 

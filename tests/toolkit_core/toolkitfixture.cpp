@@ -7,9 +7,9 @@
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopen.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowcloseall.h"
+#include "toolkit/core/windows/windowopen.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 
 namespace {

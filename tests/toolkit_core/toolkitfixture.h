@@ -8,7 +8,7 @@
 #include "platform/desktop/launcher.h"
 #include "platform/windows/widget.h"
 #include "tests/harness/guiharness.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 
 struct Message {
     int type = 0;

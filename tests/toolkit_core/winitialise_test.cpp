@@ -10,7 +10,7 @@
 
 #include "tests/harness/guiharness.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 
 namespace {

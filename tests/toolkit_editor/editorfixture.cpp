@@ -4,10 +4,10 @@
 
 #include "platform/windows/userinput.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/bartable.h"
-#include "toolkit/core/windowcloseall.h"
-#include "toolkit/core/windowopen.h"
-#include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/windows/windowcloseall.h"
+#include "toolkit/core/windows/windowopen.h"
+#include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/table/dialoglayer.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tests/harness/guiharness.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/editor/editorrecord.h"
 #include "toolkit/editor/weditfile.h"
 

@@ -16,7 +16,7 @@
 
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_editor/editorfixture.h"
-#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editorprint.h"
 #include "toolkit/editor/editorsave.h"

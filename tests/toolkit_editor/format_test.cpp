@@ -13,7 +13,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/bartable.h"
+#include "toolkit/core/bars/bartable.h"
 #include "toolkit/editor/editorcolourpaint.h"
 #include "toolkit/editor/editorfont.h"
 #include "toolkit/editor/editorformat.h"

@@ -7,7 +7,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/editor/weditpos.h"
 #include "toolkit/editor/weditputtext.h"
 

@@ -10,7 +10,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/commondialogplace.h"
+#include "toolkit/core/commondialogs/commondialogplace.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"

@@ -3,8 +3,8 @@
 #include "platform/drawing/surface.h"
 #include "platform/windows/application.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowopen.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowopen.h"
+#include "toolkit/core/windows/windowtable.h"
 
 int BeepsEnabled = 1;
 

@@ -8,13 +8,13 @@
 
 #include "platform/drawing/fonts.h"
 #include "resources/resources.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowtable.h"
 // The bar hooks are bound to this library's menus, toolbars and status bars.
-#include "toolkit/core/bartable.h"
-#include "toolkit/core/statusbar.h"
-#include "toolkit/core/wmenu.h"
-#include "toolkit/core/wmenutoolbar.h"
+#include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/bars/statusbar.h"
+#include "toolkit/core/bars/wmenu.h"
+#include "toolkit/core/bars/wmenutoolbar.h"
 
 DialogTableType DialogTable;
 GraphicsCoreState GraphicsState;

@@ -12,15 +12,15 @@
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/modaldiscipline.h"
+#include "toolkit/core/bars/statusbar.h"
+#include "toolkit/core/commondialogs/modaldiscipline.h"
+#include "toolkit/core/commondialogs/pagesetup.h"
+#include "toolkit/core/desktop/winfodialog.h"
+#include "toolkit/core/desktop/winfofilename.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/pagesetup.h"
-#include "toolkit/core/statusbar.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/windowtable.h"
-#include "toolkit/core/winfodialog.h"
-#include "toolkit/core/winfofilename.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowtable.h"
 
 StartupSettingsType StartupSettings;
 DisplayInfoType DisplayInfo;

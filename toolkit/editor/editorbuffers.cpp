@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/editor/editorformat.h"
 #include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editorsave.h"

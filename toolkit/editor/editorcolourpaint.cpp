@@ -1,6 +1,6 @@
 #include "toolkit/editor/editorcolourpaint.h"
 
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/editor/editorrecord.h"
 
 void YYEditorColourPainting() {

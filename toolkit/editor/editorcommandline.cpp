@@ -2,8 +2,8 @@
 
 #include "platform/windows/keys.h"
 #include "resources/resources.h"
-#include "toolkit/core/statusbar.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/bars/statusbar.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/editor/editorwindowproc.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "platform/windows/keys.h"
 #include "resources/resources.h"
+#include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowprocs.h"
 #include "toolkit/editor/editorwindowproc.h"
 
 namespace {

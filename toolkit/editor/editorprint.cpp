@@ -9,7 +9,7 @@
 #include "platform/drawing/printers.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/yypdfprintfile.h"
+#include "toolkit/core/commondialogs/yypdfprintfile.h"
 #include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editorrecord.h"
 #include "toolkit/editor/weditpos.h"

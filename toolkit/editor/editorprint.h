@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "toolkit/core/pagesetup.h"
+#include "toolkit/core/commondialogs/pagesetup.h"
 
 // Fills both slots once with the default printer's settings.
 void YYTextPrinterInit();

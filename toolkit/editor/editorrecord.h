@@ -13,7 +13,7 @@
 #include "platform/windows/statusbar.h"
 #include "platform/windows/toolbar.h"
 #include "resources/resourcedata.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 
 // EditorMode.
 enum EditorMode : int { EditorModal = 1, EditorModeless = 2, EditorOthersDisabled = 3 };

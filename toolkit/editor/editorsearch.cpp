@@ -5,10 +5,10 @@
 
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/windows1252.h"
-#include "toolkit/core/commondialogplace.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/wmessageget.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/commondialogs/commondialogplace.h"
+#include "toolkit/core/messages/wmessageget.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowtable.h"
 
 std::u32string editorCharacters(const std::string& text) {
     std::u32string out;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/editor/editorrecord.h"
 
 namespace {

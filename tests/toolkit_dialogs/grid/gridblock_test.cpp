@@ -3,7 +3,7 @@
 
 #include "platform/desktop/clipboard.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/grid/gridblock.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"

@@ -5,7 +5,7 @@
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "tests/toolkit_dialogs/dialogfixture.h"
-#include "toolkit/core/windowopenchild.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
+#include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/dialogs/grid/gridwindow.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

@@ -15,7 +15,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "tests/toolkit_dialogs/grid/gridreports.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/gridblock.h"
 #include "toolkit/dialogs/grid/gridbuild.h"

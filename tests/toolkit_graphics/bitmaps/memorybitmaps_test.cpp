@@ -3,10 +3,10 @@
 
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/desktop/winfobitmap.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowopenchild.h"
-#include "toolkit/core/windowtable.h"
-#include "toolkit/core/winfobitmap.h"
+#include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/bitmaps/wbitmapview.h"
 #include "toolkit/graphics/primitives/grshapes.h"

@@ -13,7 +13,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/pagesetup.h"
+#include "toolkit/core/commondialogs/pagesetup.h"
 #include "toolkit/dialogs/grid/gridprintsettings.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"

@@ -10,7 +10,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/output/drivers/elementarguments.h"

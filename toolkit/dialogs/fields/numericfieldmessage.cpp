@@ -9,9 +9,9 @@
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/bartable.h"
-#include "toolkit/core/statusbar.h"
-#include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/bars/statusbar.h"
+#include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/dialogs/fields/fieldclass.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "platform/desktop/desktop.h"
 #include "resources/resources.h"
+#include "toolkit/core/desktop/winfobitmap.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowtable.h"
-#include "toolkit/core/winfobitmap.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/view/dialogview.h"

@@ -1,6 +1,6 @@
 // YYTreeviewFromMenu: a tree-view field filled from a menu of the resources, its submenus as branches.
 #include "platform/windows/menus.h"
-#include "toolkit/core/wmenu.h"
+#include "toolkit/core/bars/wmenu.h"
 #include "toolkit/dialogs/fields/yytreeview.h"
 
 void YYTreeviewFromMenu(Field& tree, int menu, int selected) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/windows/keys.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/grid/gridblock.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "toolkit/base/stringtonumber.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/grid/gridcells.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/drawing/canvas.h"
-#include "toolkit/core/pagesetup.h"
+#include "toolkit/core/commondialogs/pagesetup.h"
 #include "toolkit/dialogs/grid/gridprintsettings.h"
 #include "toolkit/dialogs/grid/gridrecord.h"
 

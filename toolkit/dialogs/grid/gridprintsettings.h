@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "toolkit/core/pagesetup.h"
+#include "toolkit/core/commondialogs/pagesetup.h"
 
 struct GridPrintSettingsSet {
     PageSetupRecord page;          // paper and margins in the record's units

@@ -1,7 +1,7 @@
 // The row commands of a grid window: a row inserted before or after the current one, the
 // current row deleted. A grid that may grow gets its new last row as an empty row, and keeps
 // its only row, emptied, when that is deleted.
-#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridfind.h"
 #include "toolkit/dialogs/grid/gridredraw.h"

@@ -13,7 +13,7 @@
 #include "platform/windows/menus.h"
 #include "platform/windows/statusbar.h"
 #include "resources/resourcedata.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/grid/gridrecord.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 

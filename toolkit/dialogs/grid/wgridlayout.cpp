@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "toolkit/base/messagebox.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridfind.h"

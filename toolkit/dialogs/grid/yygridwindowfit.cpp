@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "platform/dialogs/dialoghost.h"
-#include "toolkit/core/statusbar.h"
-#include "toolkit/core/windowprocs.h"
+#include "toolkit/core/bars/statusbar.h"
+#include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/dialogs/grid/gridwindow.h"
 
 bool gridWindowWantedSize(int n, int& width, int& height) {

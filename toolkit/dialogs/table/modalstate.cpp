@@ -5,8 +5,8 @@
 #include "platform/windows/frame.h"
 #include "platform/windows/inputblock.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

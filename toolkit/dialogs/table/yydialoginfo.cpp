@@ -2,7 +2,7 @@
 
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/fonts.h"
-#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/fields/fieldpreparation.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 

@@ -4,9 +4,9 @@
 
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/keys.h"
+#include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowprocs.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/dialogtable.h"

@@ -2,10 +2,10 @@
 
 #include "platform/dialogs/dialoghost.h"
 #include "resources/resources.h"
+#include "toolkit/core/bars/systemmenu.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/systemmenu.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/fields/fieldcursors.h"
 #include "toolkit/dialogs/fields/fieldpreparation.h"
 #include "toolkit/dialogs/grid/grideditor.h"

@@ -1,8 +1,8 @@
 #include "toolkit/dialogs/view/drawingfield.h"
 
 #include "platform/dialogs/dialoghost.h"
-#include "toolkit/core/windowtable.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {

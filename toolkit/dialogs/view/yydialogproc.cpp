@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"

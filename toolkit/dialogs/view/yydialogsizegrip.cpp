@@ -1,6 +1,6 @@
 // YYDialogSizeGrip: the size grip of a resizable dialog, and the window-record flag it checks.
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/view/dialogview.h"

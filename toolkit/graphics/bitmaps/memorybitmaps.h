@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/drawing/surface.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 
 struct MemoryBitmapRecord {
     int width = 0;   // 0: a free slot

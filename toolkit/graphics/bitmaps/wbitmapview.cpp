@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/bars/wmenu.h"
+#include "toolkit/core/bars/wmenutoolbar.h"
+#include "toolkit/core/desktop/winfobitmap.h"
+#include "toolkit/core/messages/wdelay.h"
+#include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/wdelay.h"
-#include "toolkit/core/windowprocs.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/winfobitmap.h"
-#include "toolkit/core/wmenu.h"
-#include "toolkit/core/wmenutoolbar.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/windows/bitmapview.h"
 #include "platform/windows/widget.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 
 // The viewer's modes and option flags.
 enum BitmapViewerMode : int { ViewerModal = 1, ViewerModeless = 2 };

@@ -5,8 +5,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/canvas.h"
-#include "toolkit/core/windowprocs.h"
-#include "toolkit/core/winfobitmap.h"
+#include "toolkit/core/desktop/winfobitmap.h"
+#include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/graphics/bitmaps/wbitmapview.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/graphicsoutput.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/primitives/grellipsegeometry.h"
 #include "toolkit/graphics/primitives/grshapepasses.h"
 #include "toolkit/graphics/primitives/grshapes.h"

@@ -5,7 +5,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/drawing/surface.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screen/devicelines.h"
 #include "toolkit/graphics/screen/screenbackend.h"

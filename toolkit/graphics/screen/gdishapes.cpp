@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/drawing/surface.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/screen/devicelines.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 

@@ -6,7 +6,7 @@
 
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
 #include "toolkit/graphics/screen/screenbackend.h"

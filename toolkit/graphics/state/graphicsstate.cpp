@@ -5,7 +5,7 @@
 
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/charts/pgstate.h"
 #include "toolkit/graphics/state/grarea.h"

@@ -2,7 +2,7 @@
 // The 2D graphics state: one record for the process, in groups. The window core keeps the
 // members it reads and writes itself (GraphicsState in toolkit/core/neighbours.h: the screen
 // output switch outputCount, the picture recording switch, the window-selection switch quiet,
-// the hardcopy open count; CurrentDrawable in toolkit/core/windowtable.h: the drawable's kind,
+// the hardcopy open count; CurrentDrawable in toolkit/core/windows/windowtable.h: the drawable's kind,
 // number and size in pixels); the groups here hold the rest. Reals are 4-byte floats, as the
 // layer computes.
 #include <array>

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "platform/drawing/surface.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowselect.h"
-#include "toolkit/core/windowtable.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/drawing/surface.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/igrselect.h"
 
 OpenGLDrawableType OpenGLDrawable;

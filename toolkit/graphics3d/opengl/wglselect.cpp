@@ -3,7 +3,7 @@
 #include "platform/drawing/surface.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/strokefonts/strokefonttables.h"
 #include "toolkit/graphics3d/opengl/opengldrawable.h"

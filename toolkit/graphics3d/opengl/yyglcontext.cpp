@@ -5,7 +5,7 @@
 #include "platform/drawing/surface.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics3d/opengl/gltextlists.h"
 #include "toolkit/graphics3d/opengl/opengldrawable.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/primitives/grellipsegeometry.h"
 #include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
 #include "toolkit/graphics/screen/screenbackend.h"

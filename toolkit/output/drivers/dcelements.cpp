@@ -5,7 +5,7 @@
 #include <string>
 
 #include "toolkit/core/graphicsoutput.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/graphicsstate.h"

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "toolkit/base/numberformat.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/text/textstate.h"
 #include "toolkit/output/drivers/driverfiles.h"

@@ -5,7 +5,7 @@
 
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/cgmpicture.h"
 #include "toolkit/output/drivers/driverfiles.h"

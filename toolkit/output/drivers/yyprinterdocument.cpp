@@ -10,9 +10,9 @@
 #include "platform/drawing/printers.h"
 #include "platform/drawing/surface.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/pagesetup.h"
-#include "toolkit/core/windowtable.h"
-#include "toolkit/core/yypdfprintfile.h"
+#include "toolkit/core/commondialogs/pagesetup.h"
+#include "toolkit/core/commondialogs/yypdfprintfile.h"
+#include "toolkit/core/windows/windowtable.h"
 
 namespace {
 

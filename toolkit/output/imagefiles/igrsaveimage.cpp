@@ -6,7 +6,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/imagefiles/yyimagewrite.h"

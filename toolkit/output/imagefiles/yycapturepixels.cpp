@@ -5,7 +5,7 @@
 
 #include "platform/drawing/surface.h"
 #include "platform/windows/client.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 
 namespace {

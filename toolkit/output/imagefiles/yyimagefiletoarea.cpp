@@ -4,7 +4,7 @@
 
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/output/imagefiles/yyimageread.h"
 
 ImageFileArea imageFileArea(int rotation, int platform, int x1, int y1, int x2, int y2, int h) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/drawing/surface.h"
-#include "toolkit/core/clipboard.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/desktop/clipboard.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/output/imagefiles/dib.h"
 
 namespace {

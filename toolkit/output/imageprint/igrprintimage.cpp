@@ -2,7 +2,7 @@
 
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/yyprinterdocument.h"
 #include "toolkit/output/imagefiles/yycapturepixels.h"

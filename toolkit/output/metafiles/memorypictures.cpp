@@ -5,7 +5,7 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/output/drivers/cgmpicture.h"
 #include "toolkit/output/drivers/yydrivermetafile.h"
 #include "toolkit/output/metafiles/yypictureelement.h"

@@ -12,9 +12,9 @@
 
 #include "platform/drawing/canvas.h"
 #include "resources/resources.h"
-#include "toolkit/core/clipboard.h"
+#include "toolkit/core/desktop/clipboard.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/drivers/yydrivermetafile.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/core/graphicsoutput.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/text/textout.h"
 #include "toolkit/graphics/text/textstate.h"

@@ -4,8 +4,8 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/dialogtable.h"

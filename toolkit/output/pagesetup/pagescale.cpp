@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/output/pagesetup/pagesetupdialogs.h"

@@ -5,7 +5,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windowtable.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/table/dialogtable.h"

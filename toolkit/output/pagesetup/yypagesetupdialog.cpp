@@ -11,9 +11,9 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
-#include "toolkit/core/pagesetup.h"
+#include "toolkit/core/commondialogs/pagesetup.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"

@@ -4,8 +4,8 @@
 
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/selectfile.h"
-#include "toolkit/core/wmessageget.h"
+#include "toolkit/core/commondialogs/selectfile.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"

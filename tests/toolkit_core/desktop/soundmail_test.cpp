@@ -1,0 +1,82 @@
+// Sound, media and mail through a recording launcher: the command lines that would run.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/toolkit_core/toolkitfixture.h"
+#include "toolkit/core/desktop/mail.h"
+#include "toolkit/core/desktop/sound.h"
+
+namespace {
+
+class SoundAndMail : public ToolkitWithLauncher {};
+
+TEST_F(SoundAndMail, SoundsPlayInTheFirstPlayerThere) {
+    std::ofstream("end of run.wav") << "RIFF";
+    int error = -1;
+    YYSoundPlay(0, error, "end of run.wav   ");
+    EXPECT_EQ(error, 1);  // no player installed
+    EXPECT_TRUE(launcher.runs.empty());
+
+    launcher.programs = {"aplay", "paplay"};
+    YYSoundPlay(0, error, "end of run.wav");
+    EXPECT_EQ(error, 0);
+    YYSoundPlay(1, error, "end of run.wav");
+    EXPECT_EQ(error, 0);
+    ASSERT_EQ(launcher.runs.size(), 2u);
+    EXPECT_EQ(launcher.runs[0].commandLine, "exec '/usr/bin/paplay' 'end of run.wav'");
+    EXPECT_FALSE(launcher.runs[0].wait);
+    EXPECT_TRUE(launcher.runs[1].wait);
+
+    launcher.exitStatus = 1;
+    YYSoundPlay(2, error, "end of run.wav");
+    EXPECT_EQ(error, 1);
+    YYSoundPlay(0, error, "missing.wav");
+    EXPECT_EQ(error, 1);
+    EXPECT_EQ(launcher.runs.size(), 3u);
+    YYSoundPlay(-1, error, "");
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(launcher.stops, 1);
+
+    int result = 0;
+    YYMciString(result, "open cdaudio");
+    EXPECT_EQ(result, kMediaNoDevice);
+    YYMciPlay(-1, -1, 0, result, "clip.avi");
+    EXPECT_EQ(result, kMediaNoDevice);
+}
+
+TEST_F(SoundAndMail, MailGoesToTheMailProgramWithEveryPartQuoted) {
+    int error = 0, mailError = 0;
+    YYMailSend(0, error, mailError, "Results", "See the report.");
+    EXPECT_EQ(error, 1082);
+    EXPECT_TRUE(launcher.runs.empty());
+
+    launcher.programs = {"xdg-email"};
+    YYMailRecipients(3);
+    const std::string name = "Ann O'Neill   ";
+    YYMailRecipientName(1, name, static_cast<int>(name.size()));
+    YYMailRecipientAddress(1, "ann@example.org", 40);
+    YYMailRecipientClass(2, 2);
+    YYMailRecipientAddress(2, "site@example.org", 40);
+    YYMailRecipientClass(3, 3);
+    YYMailRecipientName(3, "Bo Chen", 7);
+    YYMailRecipientName(4, "Nobody", 6);  // past the list: nothing
+    YYMailAttachments(1);
+    YYMailAttachmentPath(1, "/work/job 12/report.rtf", 23);
+    YYMailSend(1, error, mailError, "Pile group results  ", "See the report.");
+    EXPECT_EQ(error, 0);
+    ASSERT_EQ(launcher.runs.size(), 1u);
+    EXPECT_EQ(launcher.runs[0].commandLine,
+              "'/usr/bin/xdg-email' --utf8 --subject 'Pile group results' --body 'See the report.'"
+              " --cc 'site@example.org' --bcc 'Bo Chen' --attach '/work/job 12/report.rtf'"
+              " 'Ann O'\\''Neill <ann@example.org>'");
+    EXPECT_TRUE(launcher.runs[0].wait);
+
+    launcher.exitStatus = 3;
+    YYMailSend(0, error, mailError, "Again", "");
+    EXPECT_EQ(error, 1083);
+    EXPECT_EQ(mailError, 3);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// Timed waits, the wait for a window's close request, timers and the tick count.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "platform/windows/userinput.h"
+#include "tests/toolkit_core/toolkitfixture.h"
+#include "toolkit/core/messages/wdelay.h"
+#include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowtable.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Waits : public Toolkit {};
+
+TEST_F(Waits, DelayOfNothingReturnsAtOnce) {
+    openMain();
+    plat::postKey(*WindowTable.client(0), 'K');
+    WDelay(0);
+    WDelay(-5);
+    const std::vector<Message> m = messagesUntilMarker();
+    ASSERT_EQ(m.size(), 1u) << describe(m);  // the key was not processed by the delays
+    EXPECT_EQ(m[0].record.value1, 'k');
+}
+
+TEST_F(Waits, ADelayLosesKeysButKeepsResizes) {
+    openMain();
+    int child = 0;
+    WindowOpenChild(child, {.flags = 7 | FlagInsideParent, .width = 3000, .height = 3000});
+    settle();
+    plat::postKey(*WindowTable.client(0), 'K');
+    WindowSelect(child);
+    WindowSizePos({.width = 4000});
+    const auto start = Clock::now();
+    WDelay(30);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_GE(seconds, 0.28);
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_FALSE(WaitFlag);
+    WindowSelect(0);
+    const std::vector<Message> m = messagesUntilMarker();
+    bool resized = false;
+    for (const auto& x : m) {
+        EXPECT_NE(x.type, KeyPressed) << describe(m);
+        resized = resized || (x.type == Resize && x.record.win == child);
+    }
+    EXPECT_TRUE(resized) << describe(m);
+}
+
+TEST_F(Waits, WaitWindowCloseIgnoresEverythingButItsOwnCloseRequest) {
+    openMain();
+    int other = 0, mine = 0;
+    WindowOpenChild(other, {.width = 100, .height = 100});
+    WindowOpenChild(mine, {.width = 100, .height = 100});
+    settle();
+    plat::postCloseRequest(*WindowTable.frame(other));
+    plat::postKey(*WindowTable.client(mine), 'A');
+    plat::postCloseRequest(*WindowTable.frame(mine));
+    YYWaitWindowClose();
+    EXPECT_EQ(WindowTable.frame(mine), nullptr);
+    EXPECT_NE(WindowTable.frame(other), nullptr);
+    EXPECT_EQ(WindowTable.currentWindow, 0);
+}
+
+TEST_F(Waits, TimersOfTheClientTickAndThoseOfTheFrameTickOnce) {
+    openMain();
+    YYTimer(5, 7, 1);
+    Message m = next();
+    EXPECT_EQ(m.type, TimerExpired);
+    EXPECT_EQ(m.record.value1, 7);
+    m = next();
+    EXPECT_EQ(m.type, TimerExpired);
+    YYTimer(0, 7, 1);
+    YYTimer(5, 8, 0);
+    m = next();
+    EXPECT_EQ(m.type, TimerExpired);
+    EXPECT_EQ(m.record.value1, 8);
+    const std::vector<Message> rest = messagesUntilMarker();
+    for (const auto& x : rest) EXPECT_NE(x.type, TimerExpired) << describe(rest);
+}
+
+TEST_F(Waits, TheTickCountIsNeverNegative) {
+    int t = -1;
+    EXPECT_EQ(YYTickCount(t), t);
+    EXPECT_GE(t, 0);
+    EXPECT_GE(YYTickCountValue(), t);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Windows that hold a dialog of the resources (here the window core's stand-in dialogs).
+#include <gtest/gtest.h>
+
+#include "platform/drawing/fonts.h"
+#include "resources/resources.h"
+#include "tests/toolkit_core/toolkitfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowcloseall.h"
+#include "toolkit/core/windows/windowopen.h"
+#include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowrevert.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowsplit.h"
+#include "toolkit/core/windows/windowtable.h"
+
+namespace res {
+extern const Catalogue testToolkitResources;
+}
+
+namespace {
+
+// The template's size in pixels by the rule of dialog units.
+plat::PixelRect templateSize(int id) {
+    const res::Dialog* d = res::findDialog(id);
+    return plat::dialogUnitsToPixels(plat::dialogBaseUnits(plat::FontSpec{d->fontFace, d->fontSize, 400, false}), 0, 0,
+                                     d->width, d->height);
+}
+
+class DialogWindow : public FixtureToolkit {};
+
+TEST_F(DialogWindow, AFixedDialogGivesTheMainWindowItsSizeAndFixesIt) {
+    WindowOpen({.flags = 7 | FlagMaximized, .width = 900, .height = 700, .dialog = 500});
+    EXPECT_EQ(WInfoError(1), 0);
+    const plat::PixelRect t = templateSize(500);
+    EXPECT_EQ(clientOf(0).width, t.width);
+    EXPECT_EQ(clientOf(0).height, t.height);
+    EXPECT_FALSE(WindowTable.frame(0)->options().sizable);
+    EXPECT_FALSE(WindowTable.frame(0)->options().maximizeBox);
+    EXPECT_EQ(WindowTable.frame(0)->showState(), plat::ShowState::Normal);
+    ASSERT_NE(dialogRecord(0), nullptr);
+    EXPECT_EQ(dialogRecord(0)->dialogId, 500);
+    EXPECT_EQ(DialogTable.currentDialogId, 500);
+    EXPECT_TRUE(dialogRecord(0)->mainControl->isVisible());
+}
+
+TEST_F(DialogWindow, DialogsThatCannotFillAWindow) {
+    WindowOpen({.width = 300, .height = 200, .dialog = 502});
+    EXPECT_EQ(WInfoError(1), 1045);
+    EXPECT_EQ(clientOf(0).width, 300);
+    EXPECT_EQ(dialogRecord(0), nullptr);
+    WindowCloseAll();
+    WindowOpen({.width = 300, .height = 200, .dialog = 999});
+    EXPECT_EQ(WInfoError(1), 1007);
+    EXPECT_EQ(clientOf(0).height, 200);
+}
+
+TEST_F(DialogWindow, WindowDialogNeedsAResizingControlAndEnlargesASmallWindow) {
+    openMain();
+    int n = 0;
+    WindowOpenChild(n, {.width = 50, .height = 40});
+    WindowDialog(500);
+    EXPECT_EQ(WInfoError(1), 1117);
+    EXPECT_EQ(dialogRecord(n), nullptr);
+    WindowDialog(501);
+    EXPECT_EQ(WInfoError(1), 0);
+    ASSERT_NE(dialogRecord(n), nullptr);
+    const plat::PixelRect t = templateSize(501);
+    EXPECT_EQ(clientOf(n).width, t.width);   // enlarged to hold the dialog
+    EXPECT_EQ(clientOf(n).height, t.height);
+    EXPECT_EQ(DialogTable.currentDialogId, 501);
+    WindowDialog(501);
+    EXPECT_EQ(WInfoError(1), 1038);
+    // The dialog follows the window's size.
+    WindowSizePos({.width = t.width + 100, .height = t.height + 50});
+    EXPECT_EQ(dialogRecord(n)->mainControl->geometry().width, t.width + 100);
+}
+
+TEST_F(DialogWindow, RevertGivesBackTheSizingBorderAndUnloadsTheDialog) {
+    WindowOpen({.flags = 7, .dialog = 500});
+    ASSERT_FALSE(WindowTable.frame(0)->options().sizable);
+    WindowRevert();
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_TRUE(WindowTable.frame(0)->options().sizable);
+    EXPECT_TRUE(WindowTable.frame(0)->options().maximizeBox);
+    EXPECT_EQ(dialogRecord(0), nullptr);
+    EXPECT_EQ(DialogTable.currentDialogId, 0);
+    EXPECT_EQ(dialogHooks().find(500), -1);
+    WindowCloseAll();
+    WindowOpen({.flags = 71, .dialog = 500});  // 64: fixed in any case
+    WindowRevert();
+    EXPECT_FALSE(WindowTable.frame(0)->options().sizable);
+}
+
+TEST_F(DialogWindow, AFixedDialogInPaneOneSetsItsSizeAndFixesThePane) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.splitFlags = SplitAbove | SplitProportional,
+                        .paneFlags = std::array<int, 2>{FlagNoCaption, FlagNoCaption},
+                        .dialogs = std::array<int, 2>{500, 0}});
+    ASSERT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(clientOf(panes[0]).height, templateSize(500).height);
+    SplitRecord* q = splitRecord(0);
+    EXPECT_TRUE(q->paneFlags1 & FlagFixedSize);
+    EXPECT_FALSE(q->splitFlags & SplitProportional);
+    EXPECT_FALSE(q->splitter->draggable());
+    EXPECT_EQ(DialogTable.currentDialogId, 500);
+    // A dialog that is loaded already cannot fill another window.
+    int n = 0;
+    WindowOpenChild(n, {.width = 100, .height = 100, .dialog = 500});
+    EXPECT_EQ(WInfoError(1), 1091);
+    EXPECT_GT(n, 0);
+    EXPECT_EQ(dialogRecord(n), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// Split windows and windows filled by a dialog.
+#include <gtest/gtest.h>
+
+#include "platform/windows/userinput.h"
+#include "tests/toolkit_core/toolkitfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowrevert.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowsplit.h"
+#include "toolkit/core/windows/windowtable.h"
+
+namespace {
+
+plat::Rect frameOf(int n) { return WindowTable.frame(n)->geometry(); }
+
+class Split : public Toolkit {};
+
+TEST_F(Split, ALeftPaneOfGivenSizeKeepsItWhenTheWindowIsResized) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.paneFlags = std::array<int, 2>{FlagNoCaption, FlagNoCaption}, .size = 2250});
+    ASSERT_EQ(panes[0], 1);
+    ASSERT_EQ(panes[1], 2);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(WindowTable.currentWindow, 1);
+    EXPECT_EQ(clientOf(1).width, 2250 * 600 / 9999);
+    EXPECT_EQ(clientOf(1).height, 400);
+    const int T = plat::Splitter::thickness();
+    EXPECT_EQ(frameOf(2).x, frameOf(1).right() + T);
+    EXPECT_EQ(frameOf(2).right(), 600);
+    int kind = 0;
+    WindowSelect(0);
+    YYWindowInfo(10, kind);
+    EXPECT_EQ(kind, KindSplit);
+    // Resizing the window changes only pane 2.
+    const int left = clientOf(1).width;
+    WindowSizePos({.width = 800, .height = 500});
+    EXPECT_EQ(clientOf(1).width, left);
+    EXPECT_EQ(clientOf(1).height, 500);
+    EXPECT_EQ(frameOf(2).right(), 800);
+    EXPECT_EQ(frameOf(2).height, 500);
+}
+
+TEST_F(Split, WithoutASizeThePanesAreEqual) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.splitFlags = SplitAbove});
+    const int T = plat::Splitter::thickness();
+    // Pane 1 gets the integer half of what remains after the bar and the two caption frames.
+    const int frames = (frameOf(1).height - clientOf(1).height) + (frameOf(2).height - clientOf(2).height);
+    EXPECT_EQ(clientOf(1).height, (400 - T - frames) / 2);
+    EXPECT_LE(std::abs(clientOf(1).height - clientOf(2).height), 1);
+    EXPECT_EQ(clientOf(1).width, clientOf(2).width);
+    EXPECT_TRUE(WindowTable.frame(1)->isVisible());
+    EXPECT_TRUE(WindowTable.frame(2)->isVisible());
+}
+
+TEST_F(Split, ProportionalPanesShareTheSpaceInProportion) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.splitFlags = SplitProportional, .paneFlags = std::array<int, 2>{FlagNoCaption, FlagNoCaption}});
+    SplitRecord* q = splitRecord(0);
+    ASSERT_NE(q, nullptr);
+    q->size1 = 1;
+    q->size2 = 2;
+    WindowSelect(0);
+    WindowSizePos({.width = 905});
+    const int space = 905 - plat::Splitter::thickness();
+    EXPECT_EQ(clientOf(1).width, space * 1 / 3);
+    EXPECT_EQ(clientOf(2).width, space - space / 3);
+}
+
+TEST_F(Split, DraggingTheBarMovesItOnlyAcrossTheSplit) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.splitFlags = SplitAbove, .paneFlags = std::array<int, 2>{FlagNoCaption, FlagNoCaption}, .size = 3000});
+    plat::Splitter& bar = *splitRecord(0)->splitter;
+    EXPECT_TRUE(bar.draggable());
+    const plat::Rect before = bar.geometry();
+    WMessageEnable(FrameButtonDown, 1);
+    plat::postMouse(bar, plat::MouseAction::Press, 10, 2);
+    plat::postMouse(bar, plat::MouseAction::Drag, 60, 52);  // 50 down and 50 sideways
+    plat::postMouse(bar, plat::MouseAction::Release, 60, 52);
+    const std::vector<Message> m = messagesUntilMarker();
+    const plat::Rect after = bar.geometry();
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y + 50);
+    EXPECT_EQ(frameOf(1).bottom(), after.y);
+    EXPECT_EQ(frameOf(2).y, after.bottom());
+    EXPECT_EQ(splitRecord(0)->size1, clientOf(1).height);
+    // The press on the bar is a frame-button message of the split window.
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m[0].type, FrameButtonDown);
+    EXPECT_EQ(m[0].record.win, 0);
+    EXPECT_EQ(m[0].record.value1, 1);
+}
+
+TEST_F(Split, AFixedPaneCannotBeDragged) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.paneFlags = std::array<int, 2>{FlagNoCaption | FlagFixedSize, FlagNoCaption}, .size = 2250});
+    EXPECT_FALSE(splitRecord(0)->splitter->draggable());
+    EXPECT_EQ(YYSplitPaneFixed(*splitRecord(0), 0, 0), 1);
+    EXPECT_EQ(YYSplitPaneFixed(*splitRecord(0), 0, 1), 0);
+}
+
+TEST_F(Split, PanesFixedAcrossTheSplitFixTheWindowsWidth) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.paneFlags = std::array<int, 2>{FlagFixedSize, FlagFixedSize}, .size = 3000});
+    plat::Frame::SizeLimits l = WindowTable.frame(0)->sizeLimits();
+    EXPECT_EQ(l.minWidth, frameOf(0).width);
+    EXPECT_EQ(l.maxWidth, frameOf(0).width);
+    EXPECT_EQ(l.maxHeight, 0);
+    // The user cannot change the width; the program still can.
+    WindowSelect(0);
+    WindowSizePos({.width = 650});
+    EXPECT_EQ(clientOf(0).width, 650);
+    l = WindowTable.frame(0)->sizeLimits();
+    EXPECT_EQ(l.maxWidth, frameOf(0).width);
+    // Without its panes the window is free again.
+    WindowCloseChild(panes[0]);
+    EXPECT_EQ(WindowTable.frame(0)->sizeLimits().maxWidth, 0);
+    // Stacked panes: one fixed pane leaves the window free, two fix its height.
+    WindowSplit(panes, {.splitFlags = SplitAbove, .paneFlags = std::array<int, 2>{FlagFixedSize, 0}, .size = 3000});
+    l = WindowTable.frame(0)->sizeLimits();
+    EXPECT_EQ(l.maxWidth, 0);
+    EXPECT_EQ(l.maxHeight, 0);
+    WindowCloseChild(panes[0]);
+    WindowSplit(panes, {.splitFlags = SplitAbove, .paneFlags = std::array<int, 2>{FlagFixedSize, FlagFixedSize}, .size = 3000});
+    l = WindowTable.frame(0)->sizeLimits();
+    EXPECT_EQ(l.maxWidth, 0);
+    EXPECT_EQ(l.maxHeight, frameOf(0).height);
+}
+
+TEST_F(Split, APaneSizedByWindowSizePosMovesTheBar) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.paneFlags = std::array<int, 2>{FlagNoCaption, FlagNoCaption}, .size = 5000});
+    WindowSelect(1);
+    WindowSizePos({.width = 2000});  // units of the split window's client
+    EXPECT_EQ(clientOf(1).width, 2000 * 600 / 9999);
+    EXPECT_EQ(frameOf(2).x, frameOf(1).right() + plat::Splitter::thickness());
+    EXPECT_EQ(frameOf(2).right(), 600);
+}
+
+TEST_F(Split, WindowsThatCannotBeSplit) {
+    openMain();
+    int child = 0;
+    WindowOpenChild(child, {.flags = 7 | FlagInsideParent});
+    WindowSelect(0);
+    std::array<int, 2> panes{};
+    WindowSplit(panes);
+    EXPECT_EQ(WInfoError(1), 1057);
+    EXPECT_EQ(panes[0], -1);
+    WindowCloseChild(child);
+    WindowSelect(0);
+    WindowSplit(panes);
+    ASSERT_EQ(WInfoError(1), 0);
+    WindowSelect(0);
+    WindowSplit(panes);
+    EXPECT_EQ(WInfoError(1), 1038);
+}
+
+TEST_F(Split, ClosingAPaneClosesBothAndTheWindowIsPlainAgain) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.size = 3000});
+    WindowCloseChild(panes[1]);
+    EXPECT_EQ(WindowTable.frame(panes[0]), nullptr);
+    EXPECT_EQ(WindowTable.frame(panes[1]), nullptr);
+    EXPECT_EQ(splitRecord(0), nullptr);
+    EXPECT_EQ(WindowTable.currentWindow, 0);
+    // The main window can be split again, and reverting a split window closes its panes.
+    WindowSplit(panes);
+    ASSERT_EQ(panes[0], 1);
+    WindowSelect(0);
+    WindowRevert();
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(WindowTable.frame(1), nullptr);
+    EXPECT_EQ(splitRecord(0), nullptr);
+}
+
+TEST_F(Split, ACloseRequestOfASplitWindowComesFromItsFrame) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.size = 3000});
+    settle();
+    plat::postCloseRequest(*WindowTable.frame(0));
+    const std::vector<Message> m = messagesUntilMarker();
+    ASSERT_EQ(m.size(), 1u) << describe(m);
+    EXPECT_EQ(m[0].type, CloseRequest);
+    EXPECT_EQ(m[0].record.win, 0);
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// The main window, child windows, selection, WindowUnits, placement and shutdown.
+#include <gtest/gtest.h>
+
+#include "resources/resources.h"
+#include "tests/toolkit_core/toolkitfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowcloseall.h"
+#include "toolkit/core/windows/windowopen.h"
+#include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowrevert.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowtable.h"
+
+namespace {
+
+class Windows : public Toolkit {};
+
+TEST_F(Windows, WindowOpenWithoutArgumentsTakesEightTenthsOfTheScreenCentred) {
+    WindowOpen();
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(clientOf(0).width, 1366 * 80 / 100);
+    EXPECT_EQ(clientOf(0).height, 768 * 80 / 100);
+    EXPECT_EQ(CurrentDrawable.width, 1092);
+    EXPECT_EQ(CurrentDrawable.height, 614);
+    const plat::Rect f = WindowTable.frame(0)->geometry();
+    EXPECT_EQ(f.x, (1366 - f.width) / 2);
+    EXPECT_EQ(f.y, (768 - f.height) / 2);
+    EXPECT_EQ(WindowTable.frame(0)->title(), "");
+    EXPECT_TRUE(WindowTable.frame(0)->options().sizable);
+    EXPECT_TRUE(WindowTable.frame(0)->options().maximizeBox);
+    EXPECT_EQ(WindowTable.statusBar(0), nullptr);
+    EXPECT_EQ(WindowTable.windowFlags(0), 7);
+    EXPECT_EQ(WindowTable.currentWindow, 0);
+    EXPECT_TRUE(CurrentDrawable.mainWindowOpen);
+    // The message types on at start.
+    for (int t = 1; t <= 19; ++t)
+        EXPECT_EQ(MessageEnabled[t] != 0, t == 1 || t == 2 || t == 3 || t == 4 || t == 7 || t == 8 || t == 9 || t == 13 ||
+                                              t == 14 || t == 19)
+            << t;
+}
+
+TEST_F(Windows, OutOfRangeArgumentsCountAsAbsent) {
+    WindowOpen({.width = 0, .height = -5, .paletteSize = 48, .screen = 3});
+    EXPECT_EQ(clientOf(0).width, 1092);
+    EXPECT_EQ(clientOf(0).height, 614);
+}
+
+TEST_F(Windows, AStatusBarGrowsTheFrameAndKeepsItCentred) {
+    WindowOpen({.flags = 7 | FlagStatusBar, .width = 600, .height = 400, .title = "Vellisont  "});
+    ASSERT_NE(WindowTable.statusBar(0), nullptr);
+    const int bar = WindowTable.statusBar(0)->geometry().height;
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(clientOf(0).width, 600);
+    EXPECT_EQ(clientOf(0).height, 400);  // the client keeps the requested size
+    const plat::Rect f = WindowTable.frame(0)->geometry();
+    EXPECT_EQ(f.height, 400 + bar);
+    EXPECT_EQ(f.y, (768 - 400) / 2 - bar / 2);  // moved up by half the bar
+    EXPECT_EQ(WindowTable.frame(0)->title(), "Vellisont");
+    // The bar lies below the client.
+    EXPECT_EQ(WindowTable.statusBar(0)->geometry().y, clientOf(0).bottom());
+}
+
+TEST_F(Windows, ASecondWindowOpenChangesNothingAndAfterCloseAllItOpensAgain) {
+    WindowOpen({.width = 600, .height = 400, .title = "First"});
+    WMessageEnable(MouseButtonUp, 1);
+    WindowOpen({.width = 300, .height = 200, .title = "Second"});
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(WindowTable.frame(0)->title(), "First");
+    EXPECT_EQ(clientOf(0).width, 600);
+    WindowCloseAll();
+    EXPECT_EQ(WindowTable.frame(0), nullptr);
+    EXPECT_FALSE(CurrentDrawable.mainWindowOpen);
+    EXPECT_EQ(MessageEnabled[MouseButtonUp], 0);  // back to the start value
+    WindowOpen({.width = 300, .height = 200, .title = "Again"});
+    EXPECT_EQ(WindowTable.frame(0)->title(), "Again");
+    EXPECT_EQ(clientOf(0).width, 300);
+    WindowCloseAll();
+    WindowCloseAll();  // with nothing open it runs through
+}
+
+TEST_F(Windows, ChildNumbersAreReusedLowestFirstAndLimitedToFifty) {
+    openMain();
+    int a = 0, b = 0, c = 0;
+    WindowOpenChild(a, {.width = 200, .height = 100});
+    WindowOpenChild(b, {.width = 200, .height = 100});
+    WindowOpenChild(c, {.width = 200, .height = 100});
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(c, 3);
+    EXPECT_EQ(WindowTable.currentWindow, 3);
+    WindowCloseChild(2);
+    EXPECT_EQ(WindowTable.currentWindow, 3);  // closing a window that is not current keeps it
+    int d = 0;
+    WindowOpenChild(d, {.width = 200, .height = 100});
+    EXPECT_EQ(d, 2);
+    int info = 0;
+    YYWindowInfo(15, info);
+    EXPECT_EQ(info, 47);
+    for (int k = 4; k <= 50; ++k) {
+        int n = 0;
+        WindowOpenChild(n, {.flags = 7 | FlagHidden, .width = 50, .height = 50});
+        ASSERT_EQ(n, k);
+    }
+    int extra = 0;
+    WindowOpenChild(extra, {.width = 50, .height = 50});
+    EXPECT_EQ(extra, -1);
+    EXPECT_EQ(WInfoError(1), 1121);
+    EXPECT_EQ(WindowTable.highestWindow, 50);
+}
+
+TEST_F(Windows, ClosingTheCurrentChildMakesWindowZeroCurrent) {
+    openMain();
+    int a = 0;
+    WindowOpenChild(a, {.width = 200, .height = 100});
+    WindowCloseChild(a);
+    EXPECT_EQ(WindowTable.currentWindow, 0);
+    EXPECT_EQ(WindowTable.windowFlags(a), -1);
+    EXPECT_EQ(WindowTable.frame(a), nullptr);
+    EXPECT_EQ(WindowTable.highestWindow, 0);
+    WindowCloseChild(0);
+    EXPECT_EQ(WInfoError(1), 1003);
+    WindowCloseChild(7);
+    EXPECT_EQ(WInfoError(1), 1003);
+}
+
+TEST_F(Windows, AChildInsideAParentTakesEightThousandUnitsCentred) {
+    openMain();
+    int n = 0;
+    WindowOpenChild(n, {.flags = 7 | FlagInsideParent});
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(clientOf(n).width, 8000 * 600 / 9999);
+    EXPECT_EQ(clientOf(n).height, 8000 * 400 / 9999);
+    const plat::Rect f = WindowTable.frame(n)->geometry();
+    EXPECT_EQ(f.x, (600 - f.width) / 2);
+    EXPECT_EQ(f.y, (400 - f.height) / 2);
+    EXPECT_EQ(WindowTable.parentWindow(n), 0);
+    // Positions in WindowUnits of the parent.
+    int m = 0;
+    WindowOpenChild(m, {.flags = 7 | FlagInsideParent, .x = 9999, .y = 0, .width = 1000, .height = 1000});
+    EXPECT_EQ(WindowTable.frame(m)->geometry().x, 599);
+    EXPECT_EQ(WindowTable.frame(m)->geometry().y, 0);
+}
+
+TEST_F(Windows, ChildrenAreRefusedByParentsThatCannotHoldThem) {
+    openMain();
+    int hidden = 0;
+    WindowOpenChild(hidden, {.flags = 7 | FlagHidden, .width = 100, .height = 100});
+    int n = 0;
+    WindowOpenChild(n, {.flags = 7 | FlagInsideParent, .parent = hidden});
+    EXPECT_EQ(n, -1);
+    EXPECT_EQ(WInfoError(1), 1016);
+    EXPECT_EQ(WindowTable.currentWindow, hidden);  // the parent was selected and stays current
+    WindowOpenChild(n, {.flags = 7 | FlagInsideParent, .parent = 33});
+    EXPECT_EQ(n, -1);
+    EXPECT_EQ(WInfoError(1), 1003);
+}
+
+TEST_F(Windows, WindowUnitsConvertByTheDrawableSize) {
+    CurrentDrawable.width = 1000;
+    CurrentDrawable.height = 500;
+    int px = 0, py = 0, ux = 0, uy = 0;
+    YYUnitsToPixels(9999, 9999, px, py);
+    EXPECT_EQ(px, 999);
+    EXPECT_EQ(py, 499);
+    YYUnitsToPixels(5000, 0, px, py);
+    EXPECT_EQ(px, 499);  // (W - 1) x units / 9999, truncated
+    YYPixelsToUnits(999, 0, ux, uy);
+    EXPECT_EQ(ux, 9994);  // (999.5 x 9999 / 1000) truncated
+    EXPECT_EQ(uy, 9);
+    // Round trips stay within one pixel.
+    for (int p : {0, 1, 250, 500, 998, 999}) {
+        YYPixelsToUnits(p, 0, ux, uy);
+        YYUnitsToPixels(ux, 0, px, py);
+        EXPECT_LE(std::abs(px - p), 1) << p;
+    }
+    CurrentDrawable.width = 1;
+    YYPixelsToUnits(0, 0, ux, uy);
+    EXPECT_EQ(ux, 0);
+}
+
+TEST_F(Windows, SelectionOfAWindowThatIsNotOpenChangesNothing) {
+    openMain();
+    int a = 0;
+    WindowOpenChild(a, {.width = 200, .height = 100});
+    WindowSelect(0);
+    for (int bad : {51, -1, 9}) {
+        WindowSelect(bad);
+        EXPECT_EQ(WInfoError(1), 1003) << bad;
+        EXPECT_EQ(WindowTable.currentWindow, 0);
+        EXPECT_EQ(CurrentDrawable.width, 600);
+    }
+    WindowSelect(a);
+    EXPECT_EQ(CurrentDrawable.width, 200);
+    EXPECT_EQ(WindowTable.menuWindow, a);
+}
+
+TEST_F(Windows, WindowRaiseKeepsOrReportsTheLastError) {
+    openMain();
+    YYLastErrorSet(44);
+    WindowRaise(0);
+    EXPECT_EQ(WInfoError(1), 44);
+    WindowRaise(12);
+    EXPECT_EQ(WInfoError(1), 1003);
+}
+
+TEST_F(Windows, WindowSizePosInsideAParentUsesItsUnits) {
+    openMain();
+    int n = 0;
+    WindowOpenChild(n, {.flags = 7 | FlagInsideParent, .x = 0, .y = 0, .width = 3000, .height = 3000});
+    const plat::Rect before = WindowTable.frame(n)->geometry();
+    WindowSizePos({.width = 5000});
+    EXPECT_EQ(WindowTable.currentWindow, n);
+    EXPECT_EQ(clientOf(n).width, 5000 * 600 / 9999);
+    EXPECT_EQ(CurrentDrawable.width, clientOf(n).width);
+    EXPECT_EQ(WindowTable.frame(n)->geometry().x, before.x);  // position kept
+    WindowSizePos({.x = 9999, .state = 3});
+    EXPECT_FALSE(WindowTable.frame(n)->isShownToParent());
+    EXPECT_EQ(WindowTable.frame(n)->geometry().x, 599);
+    int state = -1;
+    YYWindowInfo(9, state);
+    EXPECT_EQ(state, 3);
+}
+
+TEST_F(Windows, AMaximisedChildReturnsToItsRectangleAfterTheParentWasResized) {
+    openMain();
+    int n = 0;
+    WindowOpenChild(n, {.flags = 7 | FlagInsideParent, .x = 100, .y = 100, .width = 3000, .height = 3000});
+    const plat::Rect normal = WindowTable.frame(n)->geometry();
+    WindowSizePos({.state = 2});
+    EXPECT_EQ(WindowTable.frame(n)->geometry().width, 600);
+    WindowSelect(0);
+    WindowSizePos({.width = 700, .height = 500});
+    EXPECT_EQ(WindowTable.frame(n)->geometry().width, 700);  // follows the parent's new size
+    WindowSelect(n);
+    WindowSizePos({.state = 1});
+    EXPECT_EQ(WindowTable.frame(n)->geometry(), normal);
+}
+
+TEST_F(Windows, TitleAndIcon) {
+    openMain();
+    WindowTitle("New title   ");
+    EXPECT_EQ(WindowTable.frame(0)->title(), "New title");
+    WindowTitle(std::nullopt, 0);  // the program icon
+    EXPECT_EQ(WInfoError(1), 0);
+    WindowTitle("Other", 1999);  // no such icon: the title is still set
+    EXPECT_EQ(WInfoError(1), 1015);
+    EXPECT_EQ(WindowTable.frame(0)->title(), "Other");
+    WindowTitle();
+    EXPECT_EQ(WindowTable.frame(0)->title(), "Other");
+}
+
+TEST_F(Windows, RevertOfAPlainWindowIsAnError) {
+    openMain();
+    WindowRevert();
+    EXPECT_EQ(WInfoError(1), 1096);
+}
+
+TEST_F(Windows, DestroyingAnOwnerDestroysItsOwnedWindows) {
+    openMain();
+    int owner = 0, owned = 0;
+    WindowOpenChild(owner, {.width = 300, .height = 200});
+    WindowOpenChild(owned, {.flags = 7 | FlagOwned, .width = 100, .height = 100, .parent = owner});
+    int inside = 0;
+    WindowOpenChild(inside, {.flags = 7 | FlagInsideParent, .parent = owner});
+    WindowCloseChild(owner);
+    EXPECT_EQ(WindowTable.frame(owner), nullptr);
+    EXPECT_EQ(WindowTable.frame(owned), nullptr);
+    EXPECT_EQ(WindowTable.frame(inside), nullptr);
+    EXPECT_EQ(WindowTable.highestWindow, 0);
+    int again = 0;
+    WindowOpenChild(again, {.width = 100, .height = 100});
+    EXPECT_EQ(again, 1);
+}
+
+TEST_F(Windows, ClientAreaKeepsWhatWasDrawnAndShowsTheBackground) {
+    WindowOpen({.width = 200, .height = 100, .backgroundColour = 0x00EFEFEF});
+    settle();
+    plat::Client& c = *WindowTable.client(0);
+    EXPECT_EQ(c.surface().pixel(10, 10), 0xEFEFEF);
+    plat::Canvas(c.surface()).fill({0, 0, 20, 20}, 0x0000FF);
+    c.showArea({0, 0, 20, 20});
+    WindowSizePos({.width = 300, .height = 150});
+    EXPECT_EQ(c.surface().width(), 300);
+    EXPECT_EQ(c.surface().pixel(5, 5), 0x0000FF);     // drawn before the resize
+    EXPECT_EQ(c.surface().pixel(250, 120), 0xEFEFEF);  // new area: the background
+}
+
+}  // namespace
