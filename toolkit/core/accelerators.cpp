@@ -84,7 +84,7 @@ bool YYAccelerators(int n, int menuWindow, int key, unsigned modifiers) {
     if (const SplitRecord* s = splitRecord(n); s && s->menuPane) {
         const int pane = windowOfWidget(s->menuPane);
         if (pane >= 0 && (isSpecial(pane, KindEditor) || isSpecial(pane, KindGrid)))
-            return barHooks().specialAccelerators(pane, key, modifiers);
+            return windowRecord(pane)->ownKeys(pane, key, modifiers);
     }
     return translate(n, menuWindow, key, modifiers);
 }
@@ -107,7 +107,7 @@ bool YYKeyFilter(plat::Frame* frame, int key, unsigned modifiers) {
     if (n < 0) return false;
     // A text editor or grid window tries its own tables first; a grid has no others.
     if (isSpecial(n, KindEditor) || isSpecial(n, KindGrid)) {
-        if (barHooks().specialAccelerators(n, key, modifiers)) return true;
+        if (windowRecord(n)->ownKeys(n, key, modifiers)) return true;
         if (isSpecial(n, KindGrid)) return false;
     }
     const int m = withMenu(n);

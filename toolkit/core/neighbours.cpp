@@ -10,11 +10,6 @@
 #include "resources/resources.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
-// The bar hooks are bound to this library's menus, toolbars and status bars.
-#include "toolkit/core/bartable.h"
-#include "toolkit/core/statusbar.h"
-#include "toolkit/core/wmenu.h"
-#include "toolkit/core/wmenutoolbar.h"
 
 DialogTableType DialogTable;
 GraphicsCoreState GraphicsState;
@@ -247,33 +242,6 @@ OutputHooks defaultOutputHooks() {
     return h;
 }
 
-BarHooks defaultBarHooks() {
-    BarHooks h;
-    h.loadMenu = [](int window, int menuId, int& error) { YYMenuLoadBody(menuId, window, error); };
-    h.releaseMenu = YYFrameBarsRelease;
-    h.createToolbar = [](int window, int slot, int toolbarId, int& error) {
-        int width = 0, height = 0;
-        YYToolbarCreate(toolbarId, window, slot, width, height, 0, nullptr, error);
-    };
-    h.createStatusBar = YYStatusBarCreate;
-    h.statusBarHeight = YYStatusBarHeight;
-    h.statusBarLayout = [](int window) {
-        if (plat::StatusBar* bar = statusBarOf(window)) YYStatusBarSetParts(window, bar->partCount());
-    };
-    h.releaseStatusBar = YYStatusBarRelease;
-    h.specialAccelerators = [](int, int, unsigned) { return false; };
-    h.gridTakeAccelerators = [](int, const res::AcceleratorTable*) {};
-    h.editorCommand = [](int, int) { return false; };
-    h.menuPopupOpening = [](int, int) {};
-    h.menuHelp = [](int, int) { return false; };
-    h.editorQueryClose = [](int) { return 1; };
-    h.editorRelease = [](int) {};
-    h.editorBuffersRelease = [](int) {};
-    h.gridQueryClose = [](int) { return 1; };
-    h.releaseRecord = [](int, WindowRecord&) {};
-    return h;
-}
-
 }  // namespace
 
 int templateStretchField(const res::Dialog& d) {
@@ -309,10 +277,6 @@ OutputHooks& outputHooks() {
     static OutputHooks h = defaultOutputHooks();
     return h;
 }
-BarHooks& barHooks() {
-    static BarHooks h = defaultBarHooks();
-    return h;
-}
 
 #define VL_TAKE(field) \
     if (next.field) current.field = std::move(next.field)
@@ -346,14 +310,6 @@ void setOutputHooks(OutputHooks next) {
     VL_TAKE(imageFileToArea);
 }
 
-void setBarHooks(BarHooks next) {
-    BarHooks& current = barHooks();
-    VL_TAKE(loadMenu); VL_TAKE(releaseMenu); VL_TAKE(createToolbar); VL_TAKE(createStatusBar);
-    VL_TAKE(statusBarHeight); VL_TAKE(statusBarLayout); VL_TAKE(releaseStatusBar); VL_TAKE(specialAccelerators);
-    VL_TAKE(gridTakeAccelerators); VL_TAKE(editorCommand); VL_TAKE(menuPopupOpening); VL_TAKE(menuHelp);
-    VL_TAKE(editorQueryClose); VL_TAKE(editorRelease); VL_TAKE(editorBuffersRelease); VL_TAKE(gridQueryClose);
-    VL_TAKE(releaseRecord);
-}
 
 #undef VL_TAKE
 

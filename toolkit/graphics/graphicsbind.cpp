@@ -10,6 +10,7 @@
 #include "toolkit/graphics/screenbackend.h"
 #include "toolkit/graphics/strokefont.h"
 #include "toolkit/graphics/textattributes.h"
+#include "toolkit/graphics/wbitmapview.h"
 
 void YYGraphicsBind() {
     GraphicsHooks h;
@@ -30,6 +31,8 @@ void YYGraphicsBind() {
     h.strokeFontFile = [] {
         return GraphicsState.graphicsTextFromFile ? std::string(StrokeFont.name.trimmed()) : std::string();
     };
+    h.viewerInfo = YYBitmapViewerInfo;
     setGraphicsHooks(std::move(h));
+    setWindowScrollInfo(YYBitmapViewerInfo);
     YYBitmapBind();
 }
