@@ -24,11 +24,10 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/core/wmenusetstate.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/memorybitmaps.h"
-#include "toolkit/output/outputbind.h"
+#include "toolkit/output/toolkitlayers.h"
 
 namespace {
 
@@ -59,11 +58,8 @@ void startVellisont() {
     resetAnalysisDisplay();
     setEngineProgress(&analysisDisplay());
     endRequested = false;
-    bindDialogLayer();
-    // Bound before the start-up, whose hardcopy defaults look for the printer through it.
-    YYOutputBind();
+    bindToolkitLayers();
     WInitialise();
-    YYGraphicsBind();
     WErrorReportMode(2);
     WDialogOptions(4, 0);
     int width = 0, height = 0;

@@ -4,14 +4,12 @@
 #include "resources/resources.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/dialoglayer.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/output/toolkitlayers.h"
 
 void startBenchProgram(const char* name) {
     startBenchApplication(name);
-    bindDialogLayer();
+    bindToolkitLayers();
     res::useCatalogue(nullptr);
     WInitialise();
-    YYGraphicsBind();
     WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});
 }

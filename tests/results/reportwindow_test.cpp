@@ -20,10 +20,10 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winfowindow.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/editor/editorrecord.h"
 #include "toolkit/editor/editorwindowproc.h"
 #include "toolkit/editor/rtfreader.h"
+#include "toolkit/output/toolkitlayers.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
         resetToolkitStart();
-        bindDialogLayer();
+        bindToolkitLayers();
         WInitialise();
         WindowOpen({.flags = 7, .width = 800, .height = 600, .title = "Main"});
         plat::processPendingEvents();

@@ -23,7 +23,7 @@ void Render::SetUp() {
     vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
     resetToolkitStart();
     WInitialise();
-    YYGraphicsBind();
+    bindGraphicsLayer();
     bitmaps[0].reset();
     bitmaps[1].reset();
     GraphicsHooks h;

@@ -48,8 +48,8 @@ void Output::SetUp() {
     resetToolkitStart();
     resetHardcopyState();
     WInitialise();
-    YYGraphicsBind();
-    YYOutputBind();
+    bindGraphicsLayer();
+    bindOutputLayer();
     GrState = GrStateType{};
     TextState = TextStateType{};
     ElementCells = ElementCellsType{};

@@ -22,21 +22,20 @@
 #include "toolkit/core/windowsplit.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/dialoglayer.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/drawingfield.h"
 #include "toolkit/graphics/graphicsstate.h"
 #include "toolkit/graphics/memorybitmaps.h"
 #include "toolkit/graphics3d/wglselect.h"
+#include "toolkit/output/toolkitlayers.h"
 #include "view3d/vellisont3dview.h"
 
 void View3D::SetUp() {
     vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
-    bindDialogLayer();
+    bindToolkitLayers();
     res::useCatalogue(nullptr);
     resetToolkitStart();
     WInitialise();
-    YYGraphicsBind();
     WErrorReportMode(2);
     YYDebugFileName("");
     WindowOpen({.flags = 7, .width = 900, .height = 600, .title = "Main"});

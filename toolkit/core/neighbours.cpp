@@ -207,7 +207,7 @@ GraphicsHooks defaultGraphicsHooks() {
 
 OutputHooks defaultOutputHooks() {
     OutputHooks h;
-    // What the window core does alone, before YYOutputBind: it knows no printer.
+    // What the window core does alone, before bindOutputLayer: it knows no printer.
     h.printerPageSize = [](int, int& s, int& l, int& c, int& error) {
         s = l = c = 0;
         error = 2;

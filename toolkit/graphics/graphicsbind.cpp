@@ -12,7 +12,7 @@
 #include "toolkit/graphics/textattributes.h"
 #include "toolkit/graphics/wbitmapview.h"
 
-void YYGraphicsBind() {
+void bindGraphicsLayer() {
     GraphicsHooks h;
     h.createFonts = YYGrWindowFont;
     h.defaultPalette = YYGrDefaultPalette;
@@ -34,5 +34,5 @@ void YYGraphicsBind() {
     h.viewerInfo = YYBitmapViewerInfo;
     setGraphicsHooks(std::move(h));
     setWindowScrollInfo(YYBitmapViewerInfo);
-    YYBitmapBind();
+    bindMemoryBitmaps();
 }

@@ -26,7 +26,7 @@
 #include "toolkit/output/yyimageprintdefaults.h"
 #include "toolkit/output/yyprinterdocument.h"
 
-void YYOutputBind() {
+void bindOutputLayer() {
     OutputHooks h;
     h.driverRequest = [](int element) {
         if (element == 1) YYDriverSetUpForWindow();

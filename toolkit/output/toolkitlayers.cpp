@@ -1,0 +1,11 @@
+#include "toolkit/output/toolkitlayers.h"
+
+#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/output/outputbind.h"
+
+void bindToolkitLayers() {
+    bindDialogLayer();
+    bindGraphicsLayer();
+    bindOutputLayer();
+}
