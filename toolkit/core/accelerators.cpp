@@ -90,7 +90,7 @@ bool YYAccelerators(int n, int menuWindow, int key, unsigned modifiers) {
 }
 
 bool YYKeyFilter(plat::Frame* frame, int key, unsigned modifiers) {
-    // The active modeless dialog: its window's accelerators, or the main window's when it asks.
+    // The active modeless dialog in a window: that window's accelerators.
     if (plat::Widget* d = DialogTable.activeModeless) {
         for (int w = 0; w <= kMaxChildWindow; ++w) {
             const DialogWindowRecord* r = dialogRecord(w);
@@ -98,10 +98,6 @@ bool YYKeyFilter(plat::Frame* frame, int key, unsigned modifiers) {
             const int m = withMenu(w);
             if (m >= 0 && YYAccelerators(w, m, key, modifiers)) return true;
         }
-        for (int slot = 1; slot <= DialogTable.count; ++slot)
-            if (dialogHooks().widget(slot) == d && dialogHooks().usesMainAccelerators(dialogHooks().dialogNumber(slot)) &&
-                menuOf(0) && YYAccelerators(0, 0, key, modifiers))
-                return true;
     }
     const int n = frame ? windowOfWidget(frame) : -1;
     if (n < 0) return false;

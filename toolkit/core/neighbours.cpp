@@ -163,8 +163,6 @@ DialogHooks defaultDialogHooks() {
             if (plat::Frame* f = WindowTable.frame(n).get(); f && (DialogTable.modalCount == 0 || f == window)) f->setEnabled(true);
     };
     h.selectFocusText = [](plat::Widget*) {};
-    h.usesMainAccelerators = [](int) { return false; };
-    h.snapshotActive = [] { return false; };
     h.drawingField = [](int, int) { return DrawingField{}; };
     h.fieldSize = [](int number, int field, int& width, int& height) {
         width = height = 0;
@@ -213,8 +211,6 @@ OutputHooks defaultOutputHooks() {
         error = 2;
     };
     h.pageMargins = [](int, int) {};
-    h.metafileTable = [](int, int) {};
-    h.metafileDelete = [](int) {};
     h.metafileSelect = [](int, int&, int&, int& error) { error = 1; };
     h.metafileBytes = [](int) { return std::vector<std::uint8_t>(); };
     h.metafileLoad = [](int, std::vector<std::uint8_t>, int& w, int& hgt) {
@@ -229,7 +225,6 @@ OutputHooks defaultOutputHooks() {
     h.pictureKind = [](int) { return 0; };
     h.pictureSize = [](int, int& w, int& hgt) { w = hgt = 0; };
     h.releasePictures = [] { GraphicsState.pictureCount = 0; };
-    h.releaseImageData = [] { GraphicsState.imageDataCount = 0; };
     h.driverRequest = [](int) {};
     // Without drivers no hard copy can be open: only the switches go back.
     h.outputToScreen = [] {
@@ -287,7 +282,7 @@ void setDialogHooks(DialogHooks next) {
     VL_TAKE(setFieldCursor); VL_TAKE(fieldCursor); VL_TAKE(clearFieldCursors);
     VL_TAKE(hide); VL_TAKE(unload); VL_TAKE(detachChildren); VL_TAKE(forgetWindow); VL_TAKE(resizable); VL_TAKE(owner);
     VL_TAKE(undefinedInteger); VL_TAKE(modalDisable); VL_TAKE(modalEnable); VL_TAKE(selectFocusText);
-    VL_TAKE(usesMainAccelerators); VL_TAKE(snapshotActive); VL_TAKE(fieldSize);
+    VL_TAKE(fieldSize);
     VL_TAKE(info); VL_TAKE(modalSnapshot); VL_TAKE(drawingField);
 }
 
@@ -301,10 +296,10 @@ void setGraphicsHooks(GraphicsHooks next) {
 
 void setOutputHooks(OutputHooks next) {
     OutputHooks& current = outputHooks();
-    VL_TAKE(printerPageSize); VL_TAKE(pageMargins); VL_TAKE(metafileTable); VL_TAKE(metafileDelete);
+    VL_TAKE(printerPageSize); VL_TAKE(pageMargins);
     VL_TAKE(pageSetupDialog);
     VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize);
-    VL_TAKE(releasePictures); VL_TAKE(releaseImageData);
+    VL_TAKE(releasePictures);
     VL_TAKE(driverRequest); VL_TAKE(saveImage); VL_TAKE(playPicture);
     VL_TAKE(outputToScreen); VL_TAKE(hardcopyLineWidth); VL_TAKE(metafileBytes); VL_TAKE(metafileLoad);
     VL_TAKE(imageFileToArea);

@@ -76,8 +76,6 @@ struct DialogHooks {
     std::function<void(plat::Widget* spare, int flag)> modalDisable{};
     std::function<void(plat::Widget* window, int flag)> modalEnable{};
     std::function<void(plat::Widget* dialog)> selectFocusText{};       // YYFieldSelectText on the focus field
-    std::function<bool(int dialogNumber)> usesMainAccelerators{};
-    std::function<bool()> snapshotActive{};                            // modal snapshots on
     std::function<void(int dialogNumber, int field, int& width, int& height)> fieldSize{};
     // The own cursors of dialog fields, kept in their field records: set (shape -1 clears) and
     // shown over the field; the shape (-1 none); all of them cleared (every control of every
@@ -160,8 +158,6 @@ struct OutputHooks {
     std::function<void(int& paperWidth, int& paperHeight, int& left, int& top, int& right, int& bottom,
                        int& orientation, int& copies, int unitCode, int& answer, std::string& printer)>
         pageSetupDialog{};
-    std::function<void(int newCount, int oldCount)> metafileTable{};
-    std::function<void(int slot)> metafileDelete{};
     std::function<void(int slot, int& width, int& height, int& error)> metafileSelect{};
     // The enhanced metafile of slot 0.. as bytes, its recording ended first; empty when the slot
     // holds no picture. And bytes made the slot's picture (what it held dropped first), with the
@@ -173,7 +169,6 @@ struct OutputHooks {
     std::function<int(int slot)> pictureKind{};
     std::function<void(int slot, int& width, int& height)> pictureSize{};
     std::function<void()> releasePictures{};   // the memory-picture table
-    std::function<void()> releaseImageData{};  // the image-data table
     // YYDriverRequest: one graphics element to the open hardcopy driver.
     std::function<void(int element)> driverRequest{};
     // YYOutputToScreen: ends a pending hard copy (its file closed, its print command run) and

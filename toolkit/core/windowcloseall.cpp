@@ -10,7 +10,7 @@
 #include "toolkit/core/wmessageget.h"
 
 void YYMemoryPictureTable() { outputHooks().releasePictures(); }
-void YYImageDataTable() { outputHooks().releaseImageData(); }
+void YYImageDataTable() { GraphicsState.imageDataCount = 0; }
 
 void YYToolkitRelease() {
     int currentDialogId = DialogTable.currentDialogId;

@@ -253,7 +253,7 @@ void YYClientWindowProc(plat::Widget& source, const plat::Event& e) {
         case plat::EventKind::Paint: {
             const bool outer = WaitState.busy;
             if (outer) WaitState.dispatching = true;
-            if (!dialogHooks().snapshotActive() && splitWindowOfPane(n) < 0 && !dialogRecord(n))
+            if (splitWindowOfPane(n) < 0 && !dialogRecord(n))
                 YYMessageTranslate(Expose, e.width, e.height, e.x, e.y, n);
             YYMessageDefer(n, Expose);
             if (outer) WaitState.dispatching = false;
