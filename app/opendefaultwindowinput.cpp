@@ -35,17 +35,18 @@
 #include "toolkit/core/wmenutoolbar.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/memorybitmaps.h"
-#include "toolkit/graphics3d/w3dinfo.h"
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics3d/model/w3dinfo.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 #include "view3d/view3dpresets.h"
 
 namespace {
 
-// The program's dialogs, loaded hidden once and kept.
-constexpr std::array<int, 18> programDialogs = {119, 120, 110, 104, 103, 143, 105, 101, 131,
-                                                127, 136, 137, 126, 133, 144, 130, 156, 158};
+// The program's dialogs, loaded hidden once and kept. The section input dialog (136) has no
+// template and nothing opens it: loading it would only put an error into the debug file.
+constexpr std::array<int, 17> programDialogs = {119, 120, 110, 104, 103, 143, 105, 101, 131,
+                                                127, 137, 126, 133, 144, 130, 156, 158};
 
 // The commands greyed at every opening: on the root window, on the input pane, on the root window.
 constexpr std::array<int, 3> greyedOnRoot = {IDM_SAVE, IDM_SAVEAS, IDM_UNLOCK};

@@ -25,8 +25,8 @@
 #include "toolkit/core/wmenusetstate.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/graphicsstate.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/toolkitlayers.h"
 
 namespace {

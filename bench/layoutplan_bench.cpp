@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "bench/benchapplication.h"
-#include "tests/toolkit_graphics/layoutplanfixture.h"
+#include "tests/toolkit_graphics/charts/layoutplanfixture.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/graphicsstate.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/igrselect.h"
 
 namespace {
 

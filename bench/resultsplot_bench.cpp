@@ -13,8 +13,8 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/state/igrselect.h"
 
 namespace {
 

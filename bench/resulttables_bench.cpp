@@ -3,6 +3,7 @@
 // paint of the filled grid into its backing image, the picture the user waits for.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "bench/benchprogram.h"
@@ -11,6 +12,7 @@
 #include "model/vellisontunit.h"
 #include "platform/dialoghost.h"
 #include "platform/surface.h"
+#include "platform/userinput.h"
 #include "results/tables/loadresultstable.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/dialogs/dialogtable.h"
@@ -71,6 +73,29 @@ void BM_FirstPaintOfTheTable(benchmark::State& state) {
     WindowCloseAll();
 }
 BENCHMARK(BM_FirstPaintOfTheTable)->Unit(benchmark::kMillisecond);
+
+// The command as the engineer waits for it: the table of 500 piles of 101 nodes (50 500 rows)
+// filled, shown and painted; the ratio is to the 0.1 s it may take.
+void BM_TableCommand(benchmark::State& state) {
+    startBenchProgram("bench_resulttables");
+    resultsOf500Piles(100);
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        LOADRESULTSTABLE();
+        plat::processPendingEvents();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        hideTable();
+        plat::processPendingEvents();
+        state.ResumeTiming();
+    }
+    state.counters["command_s"] = seconds;
+    state.counters["of_0.1s"] = seconds / 0.1;
+    WDialogUnload();
+    WindowCloseAll();
+}
+BENCHMARK(BM_TableCommand)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

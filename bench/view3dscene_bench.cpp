@@ -19,7 +19,7 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowsplit.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics3d/w3dinfo.h"
+#include "toolkit/graphics3d/model/w3dinfo.h"
 #include "view3d/buildvellisont3dview.h"
 #include "view3d/deformed/builddeformedvellisont3dview.h"
 #include "view3d/vellisont3dview.h"

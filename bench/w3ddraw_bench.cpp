@@ -1,25 +1,26 @@
 // One refresh of the 3D view of a 500-pile group, as each step of a rotate drag makes it: a new
-// 1366 x 768 memory bitmap, a new rendering context bound to it, every part's display list
-// compiled, the drawing and its read-back into the bitmap, the context released.
+// 1366 x 768 memory bitmap, the rendering context bound to it (kept from the refresh before,
+// with its display lists: the scene has not changed), the drawing and its read-back into the
+// bitmap, the context released. The ratio is to the redraw in a context bound throughout.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "platform/surface.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics3d/w3ddraw.h"
-#include "toolkit/graphics3d/w3dfacet.h"
-#include "toolkit/graphics3d/w3dinfo.h"
-#include "toolkit/graphics3d/w3dmaterial.h"
-#include "toolkit/graphics3d/w3dmodelinit.h"
-#include "toolkit/graphics3d/w3dpartnew.h"
-#include "toolkit/graphics3d/w3dprojection.h"
-#include "toolkit/graphics3d/w3dvertices.h"
-#include "toolkit/graphics3d/w3dviewpoint.h"
-#include "toolkit/graphics3d/wglselect.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics3d/model/w3dfacet.h"
+#include "toolkit/graphics3d/model/w3dinfo.h"
+#include "toolkit/graphics3d/model/w3dmaterial.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
+#include "toolkit/graphics3d/model/w3dpartnew.h"
+#include "toolkit/graphics3d/model/w3dvertices.h"
+#include "toolkit/graphics3d/model/w3dview.h"
+#include "toolkit/graphics3d/opengl/w3ddraw.h"
+#include "toolkit/graphics3d/opengl/wglselect.h"
 
 namespace {
 
@@ -86,15 +87,33 @@ void BM_RefreshOf3dView(benchmark::State& state) {
     GraphicsState.bitmapCount = 1;
     pileGroupScene();
     const int style = static_cast<int>(state.range(0));
+    int compiled = 0;
+    double refreshes = 0, redraws = 0;
+    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
+        const auto start = Clock::now();
         bitmap = std::make_unique<plat::Surface>(1366, 768);
         WglSelect(2, 1);
         W3dDraw(style);
+        compiled += RendererState.listsCompiled;
         WglSelect(0);
         benchmark::DoNotOptimize(bitmap->pixel(683, 384));
+        refreshes += std::chrono::duration<double>(Clock::now() - start).count();
+        // Beside it, the drawing alone in a context bound throughout.
+        state.PauseTiming();
+        WglSelect(2, 1);
+        W3dDraw(style);
+        const auto redraw = Clock::now();
+        W3dDraw(style);
+        redraws += std::chrono::duration<double>(Clock::now() - redraw).count();
+        WglSelect(0);
+        state.ResumeTiming();
     }
+    state.counters["of_redraw"] = refreshes / redraws;
     state.counters["vertices"] = W3dInfo(1);
     state.counters["facets"] = W3dInfo(2);
+    // Lists compiled over the run: those of the first refresh (and of a new style) only.
+    state.counters["lists_compiled"] = compiled;
 }
 BENCHMARK(BM_RefreshOf3dView)->Arg(2)->Arg(1)->ArgName("style")->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 // Saving a picture of the main window's size, 1366 x 768, in each file format: the capture of
 // the drawable's pixels, the encoding and the file written whole.
-#include "toolkit/output/yyimagewrite.h"
+#include "toolkit/output/imagefiles/yyimagewrite.h"
 
 #include <benchmark/benchmark.h>
 

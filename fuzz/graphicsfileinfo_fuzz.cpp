@@ -18,14 +18,14 @@
 
 #include <unistd.h>
 
-#include "toolkit/base/errorreport.h"
-#include "toolkit/output/igrfileinfo.h"
 #include "platform/canvas.h"
-#include "toolkit/output/igrloadimagedata.h"
-#include "toolkit/output/metafileplayer.h"
-#include "toolkit/output/imagefiledecode.h"
-#include "toolkit/output/yyimagesource.h"
-#include "toolkit/output/yycgmfileinfo.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/output/imagefiles/igrfileinfo.h"
+#include "toolkit/output/imagefiles/igrloadimagedata.h"
+#include "toolkit/output/imagefiles/imagefiledecode.h"
+#include "toolkit/output/imagefiles/yycgmfileinfo.h"
+#include "toolkit/output/imagefiles/yyimagesource.h"
+#include "toolkit/output/metafiles/metafileplayer.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "tests/toolkit_output/graphicsfixtures.h"
 #include "tests/toolkit_output/imagefixtures.h"
-#include "toolkit/output/dib.h"
-#include "toolkit/output/jpegcodec.h"
-#include "toolkit/output/metafilewriter.h"
-#include "toolkit/output/yyimagewrite.h"
+#include "toolkit/output/imagefiles/dib.h"
+#include "toolkit/output/imagefiles/jpegcodec.h"
+#include "toolkit/output/imagefiles/yyimagewrite.h"
+#include "toolkit/output/metafiles/metafilewriter.h"
 
 using namespace fixtures;
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "model/capacities.h"
 #include "legacy/sectionshape.h"
+#include "model/capacities.h"
 #include "model/inputpara.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"
@@ -204,9 +204,9 @@ void optionSection(Viewer& v) {
 // The dimension lines of the six section shapes.
 const SectionShape* shapeOf(int sectionType) {
     static const std::array<SectionShape, 6> shapes = {{
-        {"Circualr Section", {{{"Section Diameter (m):", &P1}}}},
-        {"Ractangular Section", {{{"Section Width (m):", &P1}, {"Section Height (m):", &P2}}}},
-        {"Octangonal Section", {{{"Section Diameter (m):", &P1}}}},
+        {"Circular Section", {{{"Section Diameter (m):", &P1}}}},
+        {"Rectangular Section", {{{"Section Width (m):", &P1}, {"Section Height (m):", &P2}}}},
+        {"Octagonal Section", {{{"Section Diameter (m):", &P1}}}},
         {"H Section",
          {{{"Section Width (m):", &P1},
            {"Section Height (m):", &P2},
@@ -267,7 +267,7 @@ void pileSection(Viewer& v) {
             segmentRow(v, "Plastic Moment for Pile Segment No ", k, " (kN.m):", SECTIONYIELDMOMENT(k));
     }
     v.nextBlank();
-    constexpr std::array<std::string_view, 3> heads = {"Free Pile Head", "Rigid Pile Head", "Partialy Restrained"};
+    constexpr std::array<std::string_view, 3> heads = {"Free Pile Head", "Rigid Pile Head", "Partially Restrained"};
     if (BOUNDARYOPTION >= 0 && BOUNDARYOPTION <= 2) {
         v.next("Pile Head Boundary Condition:", choice(heads[static_cast<std::size_t>(BOUNDARYOPTION)]));
         if (BOUNDARYOPTION == 2) v.next("Rotational Spring (kN.m/rad):", realValue(PILEHEADSPRING, "(F10.2)"));
@@ -432,7 +432,7 @@ void loadSection(Viewer& v) {
         v.next("Distributed load along the pile shaft:", choice("No"));
     } else {
         const Value rows = integerValue(DISTRILOADNUM, "(I4)");
-        v.next("Distributed load along the piel shaft:", choice("Yes"));
+        v.next("Distributed load along the pile shaft:", choice("Yes"));
         v.next("Number of Distributed Load Points:", rows);
         // A row's values are stored at its node's index; its depth follows from the node.
         const int lastNode = std::min(NE + 1, MAXDISTRILOADROWS);

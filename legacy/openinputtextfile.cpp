@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "model/capacities.h"
 #include "legacy/sectionshape.h"
+#include "model/capacities.h"
 #include "model/inputpara.h"
 #include "model/saveinputtxtfile.h"
 #include "model/vellisontunit.h"
@@ -133,7 +133,7 @@ void sectionLines(Listing& out) {
     static const std::array<SectionShape, 6> shapes = {{
         {"Circular Section", {{{"Section Diameter (m) =", &P1}}}},
         {"Rectangular Section", {{{"Section Width (m) =", &P1}, {"Section Height (m) =", &P2}}}},
-        {"Octangonal Section", {{{"Section Diameter (m) =", &P1}}}},
+        {"Octagonal Section", {{{"Section Diameter (m) =", &P1}}}},
         {"Steel H Section",
          {{{"Section Width (m) =", &P1},
            {"Section Height (m) =", &P2},

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QAbstractItemView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -191,6 +193,24 @@ QLineEdit* makeLine(ControlPrivate& d, QWidget* box) {
     return e;
 }
 
+// A grid's menu cell: its list drops below the cell, not over the row above where the style
+// would put the current item; above the cell only where the screen has no room below.
+class CellCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        QComboBox::showPopup();
+        QWidget* popup = view() ? view()->window() : nullptr;
+        if (!popup || popup == window()) return;
+        const QRect room = (screen() ? screen() : QGuiApplication::primaryScreen())->availableGeometry();
+        const QPoint top = mapToGlobal(QPoint(0, 0));
+        int y = top.y() + height();
+        if (y + popup->height() > room.bottom() + 1)
+            y = top.y() - popup->height() >= room.top() ? top.y() - popup->height() : room.bottom() + 1 - popup->height();
+        popup->move(top.x(), y);
+    }
+};
+
 }  // namespace
 
 void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
@@ -316,7 +336,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             watchInput(d, d.list, filter);
             break;
         case ControlKind::DropDown: case ControlKind::DropDownList: {
-            d.combo = new QComboBox(box);
+            d.combo = s.gridCell ? new CellCombo(box) : new QComboBox(box);
             d.combo->setEditable(s.kind == ControlKind::DropDown);
             QObject::connect(d.combo, &QComboBox::activated, p->context.get(),
                              [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });

@@ -23,10 +23,10 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include "platform/keys.h"
 #include "platform/qtdialogcontrols.h"
 #include "platform/qtfonts.h"
 #include "platform/qtimages.h"
-#include "platform/keys.h"
 #include "platform/qtkeys.h"
 #include "platform/qtsurface.h"
 
@@ -357,6 +357,11 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
         case QEvent::MouseMove: {
             // Statics and grids report the mouse (drawing fields); the others handle it.
             const ControlKind k = d->spec.kind;
+            if (e->type() == QEvent::MouseButtonDblClick && d->spec.gridCell && d->line) {
+                out.kind = EventKind::MouseDoubleClick;
+                d->send(out);
+                return true;
+            }
             if (k != ControlKind::Label && k != ControlKind::Picture && k != ControlKind::FrameLine && k != ControlKind::Grid)
                 return false;
             auto* m = static_cast<QMouseEvent*>(e);
@@ -922,7 +927,18 @@ void Control::passKey(int key, unsigned modifiers, const std::string& text) {
 
 void Control::openList() {
     ControlPrivate& d = cp(*this);
-    if (d.combo) d.combo->showPopup();
+    if (!d.combo) return;
+    // As a press on the box opens it: the release of the click that brought the list does not
+    // close it again.
+    const QPointF at(d.combo->width() / 2.0, d.combo->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, d.combo->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(d.combo, &press);
+}
+
+int Control::textPositionAt(int x, int y) const {
+    const ControlPrivate& d = cp(*this);
+    if (!d.line) return 0;
+    return d.line->cursorPositionAt(QPoint(x - d.line->x(), y - d.line->y()));
 }
 
 

@@ -108,7 +108,8 @@ struct ControlSpec {
     // The in-place editor of a grid: every key that moves between cells or works on blocks
     // (Tab, Return, Escape, arrows, Page Up and Down, Home, End, Insert, Delete, Ctrl with a
     // letter) comes as a swallowed KeyDown event, x the caret and y the text's length; the
-    // grid hands back those the editor handles itself (passKey).
+    // grid hands back those the editor handles itself (passKey). A double click on its text
+    // comes as a MouseDoubleClick event for the grid to decide.
     bool gridCell = false;
 };
 
@@ -191,8 +192,12 @@ public:
     Control* hostedEditor() const;
     // A key the grid left to its editor: the editor handles it as typed.
     void passKey(int key, unsigned modifiers, const std::string& text);
-    // A drop-down list opens its list.
+    // A drop-down list opens its list; a grid's opens it below the cell (above only where the
+    // screen has no room below), so that the row's value stays in sight.
     void openList();
+    // Edits: the place between characters nearest a point of the control (its pixels), where a
+    // click there puts the caret.
+    int textPositionAt(int x, int y) const;
 
 private:
     friend class DialogHost;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -18,9 +19,12 @@
 #include <QWheelEvent>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <type_traits>
+
 #include "platform/fonts.h"
-#include "platform/printer.h"
 #include "platform/keys.h"
+#include "platform/printer.h"
 #include "platform/qtimages.h"
 #include "platform/qtkeys.h"
 #include "platform/qtsurface.h"
@@ -67,6 +71,11 @@ bool keyEdits(QKeyEvent* e) {
 }
 
 struct EditorPrivate : Widget::Private {
+    bool quiet = false;  // while set, a change of the text is not told
+    // A viewer lays out only the lines it shows, so a long read-only text costs its characters
+    // and not a layout of every line.
+    bool viewer = false;
+    QTextDocument* doc = nullptr;
     bool enforce = true;
     bool rich = true;
     std::function<bool(int, unsigned)> keyHook;
@@ -74,19 +83,42 @@ struct EditorPrivate : Widget::Private {
     int zoom = 0;
 };
 
-class TextEdit : public QTextEdit {
+// The control over either kind of Qt editor: the rich one lays out the whole document (tables
+// of alignments and bullets need it), the plain one only the lines in view.
+template <class Base>
+class TextEdit : public Base {
 public:
-    explicit TextEdit(EditorPrivate* d, QWidget* parent) : QTextEdit(parent), d_(d) {
-        connect(this, &QTextEdit::textChanged, this, [this] { send(EventKind::Edited); });
-        connect(this, &QTextEdit::cursorPositionChanged, this, [this] { sendSelection(); });
-        connect(this, &QTextEdit::selectionChanged, this, [this] { sendSelection(); });
+    static constexpr bool Viewer = std::is_same_v<Base, QPlainTextEdit>;
+    explicit TextEdit(EditorPrivate* d, QWidget* parent) : Base(parent), d_(d) {
+        this->connect(this, &Base::textChanged, this, [this] {
+            if (!d_ || !d_->quiet) send(EventKind::Edited);
+        });
+        this->connect(this, &Base::cursorPositionChanged, this, [this] { sendSelection(); });
+        this->connect(this, &Base::selectionChanged, this, [this] { sendSelection(); });
     }
     void detach() { d_ = nullptr; }
 
+    // The top-left corner of a block in the viewport's pixels.
+    QPointF blockTopLeft(const QTextBlock& b) const {
+        if constexpr (Viewer) {
+            return this->blockBoundingGeometry(b).translated(this->contentOffset()).topLeft();
+        } else {
+            const QPointF offset(-this->horizontalScrollBar()->value(), -this->verticalScrollBar()->value());
+            return this->document()->documentLayout()->blockBoundingRect(b).topLeft() + offset;
+        }
+    }
+    // Scrolls so that the block is the first one shown.
+    void scrollToBlock(const QTextBlock& b) {
+        if constexpr (Viewer) this->verticalScrollBar()->setValue(b.firstLineNumber());
+        else
+            this->verticalScrollBar()->setValue(
+                static_cast<int>(this->document()->documentLayout()->blockBoundingRect(b).top()));
+    }
+
     // Whether positions from to to (exclusive) hold a protected character.
     bool rangeProtected(int from, int to) const {
-        const int end = std::min(to, document()->characterCount() - 1);
-        for (QTextBlock b = document()->findBlock(std::max(from, 0)); b.isValid() && b.position() < end; b = b.next())
+        const int end = std::min(to, this->document()->characterCount() - 1);
+        for (QTextBlock b = this->document()->findBlock(std::max(from, 0)); b.isValid() && b.position() < end; b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment f = it.fragment();
                 if (f.position() + f.length() <= from || f.position() >= end) continue;
@@ -95,7 +127,7 @@ public:
         return false;
     }
     bool selectionTouchesProtected(int keyForEmpty) const {
-        const QTextCursor c = textCursor();
+        const QTextCursor c = this->textCursor();
         if (c.hasSelection()) return rangeProtected(c.selectionStart(), c.selectionEnd());
         const int p = c.position();
         if (keyForEmpty == Qt::Key_Backspace) return rangeProtected(p - 1, p);
@@ -106,26 +138,26 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (d_ && d_->keyHook && d_->keyHook(keyFromQt(e->key()), modifiersFromQt(e->modifiers()))) return;
-        if (d_ && d_->enforce && !isReadOnly() && keyEdits(e) && !e->matches(QKeySequence::Copy) &&
+        if (d_ && d_->enforce && !this->isReadOnly() && keyEdits(e) && !e->matches(QKeySequence::Copy) &&
             selectionTouchesProtected(e->key()))
             return;  // protected text is not changed by the user
-        QTextEdit::keyPressEvent(e);
+        Base::keyPressEvent(e);
     }
     void insertFromMimeData(const QMimeData* source) override {
         if (d_ && d_->enforce && selectionTouchesProtected(0)) return;
         if (d_ && !d_->rich) {
-            if (source->hasText()) textCursor().insertText(source->text());
+            if (source->hasText()) this->textCursor().insertText(source->text());
             return;
         }
-        QTextEdit::insertFromMimeData(source);
+        Base::insertFromMimeData(source);
     }
     void focusInEvent(QFocusEvent* e) override {
-        QTextEdit::focusInEvent(e);
+        Base::focusInEvent(e);
         send(EventKind::FocusIn);
     }
     void paintEvent(QPaintEvent* e) override {
         if (!d_ || !d_->lineColours) {
-            QTextEdit::paintEvent(e);
+            Base::paintEvent(e);
             return;
         }
         paintLines();
@@ -136,20 +168,19 @@ protected:
             wheelEvent(static_cast<QWheelEvent*>(e));
             return true;
         }
-        return QTextEdit::event(e);
+        return Base::event(e);
     }
     void wheelEvent(QWheelEvent* e) override {
         if (!(e->modifiers() & Qt::ControlModifier) || !d_) {
-            QTextEdit::wheelEvent(e);
+            Base::wheelEvent(e);
             return;
         }
         const int steps = e->angleDelta().y() / 120;
         if (steps == 0) return;
-        const int first = cursorForPosition(QPoint(2, 2)).blockNumber();
-        zoomIn(steps);
+        const int first = this->cursorForPosition(QPoint(2, 2)).blockNumber();
+        this->zoomIn(steps);
         d_->zoom += steps;
-        const QTextBlock b = document()->findBlockByNumber(first);
-        verticalScrollBar()->setValue(static_cast<int>(document()->documentLayout()->blockBoundingRect(b).top()));
+        scrollToBlock(this->document()->findBlockByNumber(first));
         e->accept();
     }
     void contextMenuEvent(QContextMenuEvent* e) override {
@@ -169,20 +200,18 @@ private:
     }
     // The lines painted by the control itself: ranges in their colours, then the selection.
     void paintLines() {
-        QPainter p(viewport());
-        const QPalette& pal = palette();
+        QPainter p(this->viewport());
+        const QPalette& pal = this->palette();
         const QColor text = pal.color(QPalette::Text), base = pal.color(QPalette::Base);
         const QColor hiText = pal.color(QPalette::HighlightedText), hi = pal.color(QPalette::Highlight);
-        p.fillRect(viewport()->rect(), base);
-        p.setFont(font());
-        const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-        const QTextCursor c = textCursor();
+        p.fillRect(this->viewport()->rect(), base);
+        p.setFont(this->font());
+        const QTextCursor c = this->textCursor();
         const int selFrom = c.selectionStart(), selTo = c.selectionEnd();
-        QAbstractTextDocumentLayout* layout = document()->documentLayout();
         const int blank = p.fontMetrics().horizontalAdvance(QChar(' '));
-        for (QTextBlock b = cursorForPosition(QPoint(2, 2)).block(); b.isValid(); b = b.next()) {
-            const QPointF at = layout->blockBoundingRect(b).topLeft() + offset;
-            if (at.y() > viewport()->height()) break;
+        for (QTextBlock b = this->cursorForPosition(QPoint(2, 2)).block(); b.isValid(); b = b.next()) {
+            const QPointF at = blockTopLeft(b);
+            if (at.y() > this->viewport()->height()) break;
             const QString line = b.text();
             const int from = std::clamp(selFrom - b.position(), 0, static_cast<int>(line.size()) + 1);
             const int to = std::clamp(selTo - b.position(), 0, static_cast<int>(line.size()) + 1);
@@ -222,15 +251,24 @@ private:
     void sendSelection() {
         Event e;
         e.kind = EventKind::TextSelected;
-        e.x = textCursor().selectionStart();
-        e.y = textCursor().selectionEnd();
+        e.x = this->textCursor().selectionStart();
+        e.y = this->textCursor().selectionEnd();
         if (d_) d_->send(e);
     }
     EditorPrivate* d_;
 };
 
+using RichEdit = TextEdit<QTextEdit>;
+using ViewerEdit = TextEdit<QPlainTextEdit>;
+
 EditorPrivate& ep(const Widget& w) { return static_cast<EditorPrivate&>(w.priv()); }
-TextEdit* te(const Widget& w) { return static_cast<TextEdit*>(qtWidget(w)); }
+QTextDocument* doc(const Widget& w) { return ep(w).doc; }
+// Calls f with the control's Qt editor, of whichever kind it is.
+template <class F>
+decltype(auto) withEdit(const Widget& w, F&& f) {
+    if (ep(w).viewer) return f(*static_cast<ViewerEdit*>(qtWidget(w)));
+    return f(*static_cast<RichEdit*>(qtWidget(w)));
+}
 
 QTextCharFormat qtFormat(const CharFormat& f) {
     QTextCharFormat q;
@@ -275,16 +313,65 @@ Alignment alignmentOf(Qt::Alignment a) {
     return Alignment::Left;
 }
 
+// Formats positions from to to (exclusive) of the document.
+void applyFormat(QTextDocument* doc, int from, int to, const CharFormat& f) {
+    QTextCursor c(doc);
+    const int n = doc->characterCount();  // the last paragraph end takes a format too
+    c.setPosition(std::clamp(from, 0, n - 1));
+    c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
+    QTextCharFormat q = qtFormat(f);
+    if (f.colour == -1) q.clearForeground();
+    if (f.background == -1) q.clearBackground();
+    c.mergeCharFormat(q);
+    if (f.colour != -1 && f.background != -1) return;
+    // Automatic colours remove the property from each fragment.
+    QTextCursor each(doc);
+    for (int p = c.selectionStart(); p < c.selectionEnd(); ++p) {
+        each.setPosition(p);
+        each.setPosition(p + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat g = each.charFormat();
+        if (f.colour == -1) g.clearForeground();
+        if (f.background == -1) g.clearBackground();
+        each.setCharFormat(g);
+    }
+}
+
+// The rich editor lays a long text out bit by bit after it is set. A format change before that
+// has finished leaves the lines after the changed ones without a place, so they never show when
+// scrolled to: the layout is completed first (asking for its size does that). A long text then
+// needs the vertical scroll bar, whose arrival would narrow the page and lay it all out once
+// more: the bar stands meanwhile. The viewer lays out the lines it shows and needs none of this.
+void finishLayout(RichEdit& e) {
+    QTextDocument* doc = e.document();
+    const QTextLayout* last = doc->lastBlock().layout();
+    if (!last || last->lineCount() != 0) return;
+    const Qt::ScrollBarPolicy policy = e.verticalScrollBarPolicy();
+    e.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    doc->documentLayout()->documentSize();
+    e.setVerticalScrollBarPolicy(policy);
+}
+void finishLayout(ViewerEdit&) {}
+
 }  // namespace
 
 EditorControl::EditorControl(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
 
-std::unique_ptr<EditorControl> EditorControl::create(Widget& parent) {
+std::unique_ptr<EditorControl> EditorControl::create(Widget& parent, bool viewer) {
     auto d = std::make_unique<EditorPrivate>();
     QWidget* host = qtWidget(parent);
-    auto* w = new TextEdit(d.get(), host);
+    QAbstractScrollArea* w = nullptr;
+    if (viewer) {
+        auto* v = new ViewerEdit(d.get(), host);
+        d->doc = v->document();
+        w = v;
+    } else {
+        auto* r = new RichEdit(d.get(), host);
+        r->setAcceptRichText(true);
+        d->doc = r->document();
+        w = r;
+    }
+    d->viewer = viewer;
     w->setFrameShape(QFrame::StyledPanel);
-    w->setAcceptRichText(true);
     fillLayout(host)->addWidget(w, 1);
     w->show();
     d->widget = w;
@@ -292,34 +379,41 @@ std::unique_ptr<EditorControl> EditorControl::create(Widget& parent) {
 }
 
 void EditorControl::setReadOnly(bool readOnly) {
-    te(*this)->setReadOnly(readOnly);
+    withEdit(*this, [&](auto& e) {
+        e.setReadOnly(readOnly);
+        if (readOnly) e.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    });
     // Read-only text is only styled by the program: no undo history to keep.
-    te(*this)->document()->setUndoRedoEnabled(!readOnly);
-    if (readOnly) te(*this)->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    doc(*this)->setUndoRedoEnabled(!readOnly);
 }
-bool EditorControl::isReadOnly() const { return te(*this)->isReadOnly(); }
+bool EditorControl::isReadOnly() const {
+    return withEdit(*this, [](auto& e) { return e.isReadOnly(); });
+}
 void EditorControl::setWrap(bool wrap) {
-    te(*this)->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-    te(*this)->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    withEdit(*this, [&](auto& e) {
+        using Edit = std::remove_reference_t<decltype(e)>;
+        e.setLineWrapMode(wrap ? Edit::WidgetWidth : Edit::NoWrap);
+        e.setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    });
 }
 void EditorControl::setRichText(bool rich) {
     ep(*this).rich = rich;
-    te(*this)->setAcceptRichText(rich);
+    if (!ep(*this).viewer) static_cast<RichEdit*>(qtWidget(*this))->setAcceptRichText(rich);
 }
 void EditorControl::setDefaultFont(const std::string& face, double points) {
-    QFont f = te(*this)->document()->defaultFont();
+    QFont f = doc(*this)->defaultFont();
     f.setFamilies({QString::fromStdString(mappedFace(face))});
     f.setPointSizeF(points);
-    te(*this)->document()->setDefaultFont(f);
-    te(*this)->setFont(f);
+    doc(*this)->setDefaultFont(f);
+    qtWidget(*this)->setFont(f);
 }
 void EditorControl::setProtectionEnforced(bool on) { ep(*this).enforce = on; }
 
 // The raw text keeps non-breaking spaces, which the plain text would turn into blanks.
-std::string EditorControl::text() const { return toUtf8(te(*this)->document()->toRawText()); }
+std::string EditorControl::text() const { return toUtf8(doc(*this)->toRawText()); }
 
 std::string EditorControl::text(int from, int to) const {
-    QTextCursor c(te(*this)->document());
+    QTextCursor c(doc(*this));
     const int n = length();
     c.setPosition(std::clamp(from, 0, n));
     c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
@@ -327,118 +421,142 @@ std::string EditorControl::text(int from, int to) const {
 }
 
 void EditorControl::setText(const std::string& text) {
-    te(*this)->setPlainText(fromUtf8(text));
+    withEdit(*this, [&](auto& e) {
+        // A viewer that changes its width gives every line a layout anew (some 260 bytes a
+        // line). A text taller than the view brings the vertical scroll bar, which would narrow
+        // it after the text is in: the bar stands before.
+        const Qt::ScrollBarPolicy policy = e.verticalScrollBarPolicy();
+        const auto lines = std::count(text.begin(), text.end(), '\n');
+        const bool tall = ep(*this).viewer && lines > e.viewport()->height() / std::max(e.fontMetrics().lineSpacing(), 1);
+        if (tall) e.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        ep(*this).quiet = true;
+        e.setPlainText(QString());
+        ep(*this).quiet = false;
+        QTextDocument* d = e.document();
+        const bool undo = d->isUndoRedoEnabled();
+        d->setUndoRedoEnabled(false);
+        QTextCursor c(d);
+        c.beginEditBlock();
+        // Put in pieces of whole lines, so that a long text never stands in memory a second
+        // time as one Qt string beside the document's copy.
+        constexpr std::size_t Piece = 1 << 16;
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t end = std::min(text.size(), at + Piece);
+            if (end < text.size()) {
+                const std::size_t lineEnd = text.rfind('\n', end - 1);
+                if (lineEnd != std::string::npos && lineEnd >= at) end = lineEnd + 1;
+                else
+                    while (end > at + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+            }
+            QString piece = QString::fromUtf8(text.data() + at, static_cast<qsizetype>(end - at));
+            piece.remove(QChar('\r'));
+            c.insertText(piece);
+            at = end;
+        }
+        c.endEditBlock();
+        d->setUndoRedoEnabled(undo);
+        d->setModified(false);
+        e.setTextCursor(QTextCursor(d));
+        if (tall) e.setVerticalScrollBarPolicy(policy);
+    });
 }
 
 void EditorControl::replace(int from, int to, const std::string& text) {
-    QTextCursor c = te(*this)->textCursor();
-    const int n = length();
-    c.beginEditBlock();
-    c.setPosition(std::clamp(from, 0, n));
-    c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
-    c.insertText(fromUtf8(text));
-    c.endEditBlock();
-    te(*this)->setTextCursor(c);
+    withEdit(*this, [&](auto& e) {
+        QTextCursor c = e.textCursor();
+        const int n = length();
+        c.beginEditBlock();
+        c.setPosition(std::clamp(from, 0, n));
+        c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
+        c.insertText(fromUtf8(text));
+        c.endEditBlock();
+        e.setTextCursor(c);
+    });
 }
 
-int EditorControl::length() const { return te(*this)->document()->characterCount() - 1; }
-int EditorControl::paragraphCount() const { return te(*this)->document()->blockCount(); }
+int EditorControl::length() const { return doc(*this)->characterCount() - 1; }
+int EditorControl::paragraphCount() const { return doc(*this)->blockCount(); }
 int EditorControl::paragraphStart(int paragraph) const {
     if (paragraph < 0) return -1;
-    const QTextBlock b = te(*this)->document()->findBlockByNumber(paragraph);
+    const QTextBlock b = doc(*this)->findBlockByNumber(paragraph);
     return b.isValid() ? b.position() : -1;
 }
 int EditorControl::paragraphOf(int position) const {
-    const QTextBlock b = te(*this)->document()->findBlock(std::clamp(position, 0, length()));
+    const QTextBlock b = doc(*this)->findBlock(std::clamp(position, 0, length()));
     return b.isValid() ? b.blockNumber() : paragraphCount() - 1;
 }
 
-int EditorControl::selectionStart() const { return te(*this)->textCursor().selectionStart(); }
-int EditorControl::selectionEnd() const { return te(*this)->textCursor().selectionEnd(); }
-void EditorControl::select(int anchor, int caret) {
-    QTextCursor c = te(*this)->textCursor();
-    const int n = length();
-    c.setPosition(std::clamp(anchor, 0, n));
-    c.setPosition(std::clamp(caret, 0, n), QTextCursor::KeepAnchor);
-    te(*this)->setTextCursor(c);
+int EditorControl::selectionStart() const {
+    return withEdit(*this, [](auto& e) { return e.textCursor().selectionStart(); });
 }
-void EditorControl::ensureCaretVisible() { te(*this)->ensureCursorVisible(); }
+int EditorControl::selectionEnd() const {
+    return withEdit(*this, [](auto& e) { return e.textCursor().selectionEnd(); });
+}
+void EditorControl::select(int anchor, int caret) {
+    withEdit(*this, [&](auto& e) {
+        QTextCursor c = e.textCursor();
+        const int n = length();
+        c.setPosition(std::clamp(anchor, 0, n));
+        c.setPosition(std::clamp(caret, 0, n), QTextCursor::KeepAnchor);
+        e.setTextCursor(c);
+    });
+}
+void EditorControl::ensureCaretVisible() {
+    withEdit(*this, [](auto& e) { e.ensureCursorVisible(); });
+}
 
 int EditorControl::firstVisibleParagraph() const {
-    return te(*this)->cursorForPosition(QPoint(2, 2)).blockNumber();
+    return withEdit(*this, [](auto& e) { return e.cursorForPosition(QPoint(2, 2)).blockNumber(); });
 }
 int EditorControl::lastVisibleParagraph() const {
-    const QWidget* v = te(*this)->viewport();
-    return te(*this)->cursorForPosition(QPoint(v->width() - 2, v->height() - 2)).blockNumber();
+    return withEdit(*this, [](auto& e) {
+        const QWidget* v = e.viewport();
+        return e.cursorForPosition(QPoint(v->width() - 2, v->height() - 2)).blockNumber();
+    });
 }
 void EditorControl::scrollToParagraph(int paragraph) {
-    QTextEdit* e = te(*this);
-    const QTextBlock b = e->document()->findBlockByNumber(std::clamp(paragraph, 0, paragraphCount() - 1));
-    e->verticalScrollBar()->setValue(static_cast<int>(e->document()->documentLayout()->blockBoundingRect(b).top()));
+    const QTextBlock b = doc(*this)->findBlockByNumber(std::clamp(paragraph, 0, paragraphCount() - 1));
+    withEdit(*this, [&](auto& e) { e.scrollToBlock(b); });
 }
 void EditorControl::scrollPage(int pages) {
-    QScrollBar* s = te(*this)->verticalScrollBar();
-    s->setValue(s->value() + pages * s->pageStep());
+    withEdit(*this, [&](auto& e) {
+        QScrollBar* s = e.verticalScrollBar();
+        s->setValue(s->value() + pages * s->pageStep());
+    });
 }
 void EditorControl::scrollLines(int lines) {
-    QScrollBar* s = te(*this)->verticalScrollBar();
-    s->setValue(s->value() + lines * s->singleStep());
+    withEdit(*this, [&](auto& e) {
+        QScrollBar* s = e.verticalScrollBar();
+        s->setValue(s->value() + lines * s->singleStep());
+    });
 }
 int EditorControl::positionAt(Point p) const {
-    QTextEdit* e = te(*this);
-    return e->cursorForPosition(e->viewport()->mapFrom(e, QPoint(p.x, p.y))).position();
+    return withEdit(*this, [&](auto& e) {
+        return e.cursorForPosition(e.viewport()->mapFrom(&e, QPoint(p.x, p.y))).position();
+    });
 }
 Rect EditorControl::caretRect() const {
-    QTextEdit* e = te(*this);
-    const QRect r = e->cursorRect();
-    const QPoint tl = e->viewport()->mapTo(e, r.topLeft());
-    return {tl.x(), tl.y(), r.width(), r.height()};
+    return withEdit(*this, [](auto& e) {
+        const QRect r = e.cursorRect();
+        const QPoint tl = e.viewport()->mapTo(&e, r.topLeft());
+        return Rect{tl.x(), tl.y(), r.width(), r.height()};
+    });
 }
 
-void EditorControl::format(int from, int to, const CharFormat& f) {
-    QTextDocument* doc = te(*this)->document();
-    // A long text is laid out bit by bit after it is set. A format change before that has
-    // finished leaves the lines after the changed ones without a place, so they never show
-    // when scrolled to: the layout is completed first (asking for its size does that). A
-    // long text then needs the vertical scroll bar, whose arrival would narrow the page and
-    // lay it all out once more: the bar stands meanwhile.
-    const QTextLayout* last = doc->lastBlock().layout();
-    if (last && last->lineCount() == 0) {
-        QTextEdit* e = te(*this);
-        const Qt::ScrollBarPolicy policy = e->verticalScrollBarPolicy();
-        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        doc->documentLayout()->documentSize();
-        e->setVerticalScrollBarPolicy(policy);
-    }
-    doc->documentLayout()->documentSize();
-    QTextCursor c(doc);
-    const int n = length() + 1;  // the last paragraph end takes a format too
-    c.setPosition(std::clamp(from, 0, n - 1));
-    c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
-    QTextCharFormat q = qtFormat(f);
-    if (f.colour == -1) q.clearForeground();
-    if (f.background == -1) q.clearBackground();
-    if (f.colour == -1 || f.background == -1) {
-        // Automatic colours remove the property from each fragment.
-        QTextCharFormat all = c.charFormat();
-        c.mergeCharFormat(q);
-        QTextCursor each(doc);
-        for (int p = c.selectionStart(); p < c.selectionEnd(); ++p) {
-            each.setPosition(p);
-            each.setPosition(p + 1, QTextCursor::KeepAnchor);
-            QTextCharFormat g = each.charFormat();
-            if (f.colour == -1) g.clearForeground();
-            if (f.background == -1) g.clearBackground();
-            each.setCharFormat(g);
-        }
-        (void)all;
-        return;
-    }
-    c.mergeCharFormat(q);
+void EditorControl::format(int from, int to, const CharFormat& f) { format({{from, to, f}}); }
+
+void EditorControl::format(const std::vector<FormatRange>& ranges) {
+    if (ranges.empty()) return;
+    withEdit(*this, [](auto& e) { finishLayout(e); });
+    // One edit: the document is laid out again once, after the last range.
+    QTextCursor edit(doc(*this));
+    edit.beginEditBlock();
+    for (const FormatRange& r : ranges) applyFormat(doc(*this), r.from, r.to, r.format);
+    edit.endEditBlock();
 }
 
 CharFormat EditorControl::formatAt(int position) const {
-    QTextCursor c(te(*this)->document());
+    QTextCursor c(doc(*this));
     c.setPosition(std::clamp(position + 1, 0, length()));
     const TextRun r = runOf(c.charFormat(), {});
     CharFormat f;
@@ -449,12 +567,22 @@ CharFormat EditorControl::formatAt(int position) const {
     return f;
 }
 
-bool EditorControl::selectionProtected() const { return te(*this)->selectionTouchesProtected(0); }
+bool EditorControl::selectionProtected() const {
+    return withEdit(*this, [](auto& e) { return e.selectionTouchesProtected(0); });
+}
 
-void EditorControl::setAlignment(Alignment a) { te(*this)->setAlignment(qtAlignment(a)); }
+void EditorControl::setAlignment(Alignment a) {
+    withEdit(*this, [&](auto& e) {
+        QTextCursor c = e.textCursor();
+        QTextBlockFormat b;
+        b.setAlignment(qtAlignment(a));
+        c.mergeBlockFormat(b);
+        e.setTextCursor(c);
+    });
+}
 
 void EditorControl::setBullet(bool on) {
-    QTextCursor c = te(*this)->textCursor();
+    QTextCursor c = withEdit(*this, [](auto& e) { return e.textCursor(); });
     if (on && !c.currentList()) {
         c.createList(QTextListFormat::ListDisc);
     } else if (!on) {
@@ -467,41 +595,58 @@ void EditorControl::setBullet(bool on) {
     }
 }
 
-bool EditorControl::isModified() const { return te(*this)->document()->isModified(); }
-void EditorControl::setModified(bool modified) { te(*this)->document()->setModified(modified); }
-bool EditorControl::canUndo() const { return te(*this)->document()->isUndoAvailable(); }
-bool EditorControl::canRedo() const { return te(*this)->document()->isRedoAvailable(); }
-void EditorControl::undo() { te(*this)->undo(); }
-void EditorControl::redo() { te(*this)->redo(); }
+bool EditorControl::isModified() const { return doc(*this)->isModified(); }
+void EditorControl::setModified(bool modified) { doc(*this)->setModified(modified); }
+bool EditorControl::canUndo() const { return doc(*this)->isUndoAvailable(); }
+bool EditorControl::canRedo() const { return doc(*this)->isRedoAvailable(); }
+void EditorControl::undo() {
+    withEdit(*this, [](auto& e) { e.undo(); });
+}
+void EditorControl::redo() {
+    withEdit(*this, [](auto& e) { e.redo(); });
+}
 void EditorControl::setLineColours(LineColours colours) {
     ep(*this).lineColours = std::move(colours);
-    te(*this)->viewport()->update();
+    withEdit(*this, [](auto& e) { e.viewport()->update(); });
 }
 int EditorControl::zoomSteps() const { return ep(*this).zoom; }
 Point EditorControl::characterPoint(int position) const {
-    QTextEdit* e = te(*this);
-    QTextCursor c(e->document());
-    c.setPosition(std::clamp(position, 0, length()));
-    const QPoint g = e->viewport()->mapToGlobal(e->cursorRect(c).topLeft());
-    return {g.x(), g.y()};
+    return withEdit(*this, [&](auto& e) {
+        QTextCursor c(e.document());
+        c.setPosition(std::clamp(position, 0, length()));
+        const QPoint g = e.viewport()->mapToGlobal(e.cursorRect(c).topLeft());
+        return Point{g.x(), g.y()};
+    });
 }
-void EditorControl::clearUndo() { te(*this)->document()->clearUndoRedoStacks(); }
+void EditorControl::clearUndo() { doc(*this)->clearUndoRedoStacks(); }
 void EditorControl::cut() {
-    if (!te(*this)->selectionTouchesProtected(0) || !ep(*this).enforce) te(*this)->cut();
-    else te(*this)->copy();
+    withEdit(*this, [&](auto& e) {
+        if (!e.selectionTouchesProtected(0) || !ep(*this).enforce) e.cut();
+        else e.copy();
+    });
 }
-void EditorControl::copy() { te(*this)->copy(); }
-void EditorControl::paste() { te(*this)->paste(); }
+void EditorControl::copy() {
+    withEdit(*this, [](auto& e) { e.copy(); });
+}
+void EditorControl::paste() {
+    withEdit(*this, [](auto& e) { e.paste(); });
+}
 void EditorControl::clearSelection() {
-    if (ep(*this).enforce && te(*this)->selectionTouchesProtected(0)) return;
-    te(*this)->textCursor().removeSelectedText();
+    withEdit(*this, [&](auto& e) {
+        if (ep(*this).enforce && e.selectionTouchesProtected(0)) return;
+        e.textCursor().removeSelectedText();
+    });
 }
-void EditorControl::selectAll() { te(*this)->selectAll(); }
-void EditorControl::setOverwrite(bool overwrite) { te(*this)->setOverwriteMode(overwrite); }
+void EditorControl::selectAll() {
+    withEdit(*this, [](auto& e) { e.selectAll(); });
+}
+void EditorControl::setOverwrite(bool overwrite) {
+    withEdit(*this, [&](auto& e) { e.setOverwriteMode(overwrite); });
+}
 
 std::vector<Paragraph> EditorControl::paragraphs() const {
     std::vector<Paragraph> out;
-    for (QTextBlock b = te(*this)->document()->begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = doc(*this)->begin(); b.isValid(); b = b.next()) {
         Paragraph p;
         p.alignment = alignmentOf(b.blockFormat().alignment());
         p.bullet = b.textList() != nullptr;
@@ -513,11 +658,11 @@ std::vector<Paragraph> EditorControl::paragraphs() const {
 }
 
 void EditorControl::setParagraphs(const std::vector<Paragraph>& paragraphs) {
-    QTextDocument* doc = te(*this)->document();
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
-    doc->clear();
-    QTextCursor c(doc);
+    QTextDocument* d = doc(*this);
+    const bool undo = d->isUndoRedoEnabled();
+    d->setUndoRedoEnabled(false);
+    d->clear();
+    QTextCursor c(d);
     c.beginEditBlock();
     for (size_t i = 0; i < paragraphs.size(); ++i) {
         const Paragraph& p = paragraphs[i];
@@ -535,30 +680,29 @@ void EditorControl::setParagraphs(const std::vector<Paragraph>& paragraphs) {
         }
     }
     c.endEditBlock();
-    doc->setUndoRedoEnabled(undo);
-    doc->setModified(false);
-    te(*this)->setTextCursor(QTextCursor(doc));
+    d->setUndoRedoEnabled(undo);
+    d->setModified(false);
+    withEdit(*this, [&](auto& e) { e.setTextCursor(QTextCursor(d)); });
 }
 
 void EditorControl::clear() {
-    QTextEdit* e = te(*this);
-    e->setPlainText(QString());
-    QTextCursor c(e->document());
-    c.setBlockFormat(QTextBlockFormat());
-    e->setTextCursor(c);
-    e->document()->setModified(false);
+    withEdit(*this, [](auto& e) {
+        e.setPlainText(QString());
+        QTextCursor c(e.document());
+        c.setBlockFormat(QTextBlockFormat());
+        e.setTextCursor(c);
+        e.document()->setModified(false);
+    });
 }
 
-std::string EditorControl::defaultFace() const {
-    return te(*this)->document()->defaultFont().family().toStdString();
-}
-double EditorControl::defaultPoints() const { return te(*this)->document()->defaultFont().pointSizeF(); }
+std::string EditorControl::defaultFace() const { return doc(*this)->defaultFont().family().toStdString(); }
+double EditorControl::defaultPoints() const { return doc(*this)->defaultFont().pointSizeF(); }
 
 int EditorControl::print(PrintJob& job, const Rect& twips, int from, int to) const {
     QPainter* painter = job.isOpen() ? job.page().priv().pagePainter : nullptr;
     if (!painter) return 0;
     // A copy cut to the range, laid out on the printer's pixels in pages of the rectangle.
-    std::unique_ptr<QTextDocument> doc(te(*this)->document()->clone());
+    std::unique_ptr<QTextDocument> doc(plat::doc(*this)->clone());
     const int n = doc->characterCount() - 1;
     QTextCursor c(doc.get());
     c.setPosition(std::clamp(to, 0, n));

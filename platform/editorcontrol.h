@@ -43,10 +43,19 @@ struct LineColourRange {
 using LineColours = std::function<std::vector<LineColourRange>(int paragraph, const std::string& text, int selectionFrom,
                                                                int selectionTo)>;
 
+// A character format over positions from to to (exclusive).
+struct FormatRange {
+    int from = 0, to = 0;
+    CharFormat format;
+};
+
 class EditorControl : public Widget {
 public:
-    // Fills the parent widget and follows its size (a command line shares the room).
-    static std::unique_ptr<EditorControl> create(Widget& parent);
+    // Fills the parent widget and follows its size (a command line shares the room). A viewer
+    // is for read-only text: it lays out only the lines it shows, so that a text of a hundred
+    // thousand lines opens at once and costs little more than its characters; it shows character
+    // formats but neither paragraph alignments nor bullets.
+    static std::unique_ptr<EditorControl> create(Widget& parent, bool viewer = false);
 
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
@@ -80,6 +89,8 @@ public:
 
     // Formats of positions from to to (exclusive), leaving the selection and view alone.
     void format(int from, int to, const CharFormat& f);
+    // Every range in one edit, laid out once after the last.
+    void format(const std::vector<FormatRange>& ranges);
     CharFormat formatAt(int position) const;  // the format of one character
     // Whether the selection (or the character before the caret) holds protected text.
     bool selectionProtected() const;

@@ -110,55 +110,98 @@ std::unique_ptr<GlContext> GlContext::create(const Surface& target, int stencilB
         error = eglGetError();
         return nullptr;
     }
-    if (!eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-        error = eglGetError();
-        eglDestroyContext(d.display, context);
-        return nullptr;
-    }
     std::unique_ptr<GlContext> c(new GlContext);
     c->context_ = context;
-    const QImage& image = qtImage(target);
-    c->width_ = target.width();
-    c->height_ = target.height();
+    if (!c->bind(target, stencilBits, error)) return nullptr;  // the destructor releases what was made
+    return c;
+}
 
-    const FramebufferCalls& gl = d.gl;
-    gl.genFramebuffers(1, &c->framebuffer_);
-    gl.bindFramebuffer(GL_FRAMEBUFFER, c->framebuffer_);
-    c->colour_ = renderbuffer(gl, GL_RGBA8, c->width_, c->height_);
+bool GlContext::attach(int width, int height, int stencilBits, int& error) {
+    const FramebufferCalls& gl = display().gl;
+    if (!framebuffer_) gl.genFramebuffers(1, &framebuffer_);
+    gl.bindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (width == width_ && height == height_ && stencilBits == stencilBits_ && colour_ && depth_) return true;
+    for (unsigned* rb : {&colour_, &depth_})
+        if (*rb) gl.deleteRenderbuffers(1, rb), *rb = 0;
+    width_ = width;
+    height_ = height;
+    stencilBits_ = stencilBits;
+    colour_ = renderbuffer(gl, GL_RGBA8, width_, height_);
     if (stencilBits > 0) {
-        c->depth_ = renderbuffer(gl, GL_DEPTH32F_STENCIL8, c->width_, c->height_);
-        if (!c->depth_) c->depth_ = renderbuffer(gl, GL_DEPTH24_STENCIL8, c->width_, c->height_);
+        depth_ = renderbuffer(gl, GL_DEPTH32F_STENCIL8, width_, height_);
+        if (!depth_) depth_ = renderbuffer(gl, GL_DEPTH24_STENCIL8, width_, height_);
     } else {
-        c->depth_ = renderbuffer(gl, GL_DEPTH_COMPONENT32, c->width_, c->height_);
-        if (!c->depth_) c->depth_ = renderbuffer(gl, GL_DEPTH_COMPONENT24, c->width_, c->height_);
+        depth_ = renderbuffer(gl, GL_DEPTH_COMPONENT32, width_, height_);
+        if (!depth_) depth_ = renderbuffer(gl, GL_DEPTH_COMPONENT24, width_, height_);
     }
-    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, c->colour_);
+    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    // Both depth attachment points emptied first: the other kind may be attached from before.
+    gl.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
     gl.framebufferRenderbuffer(GL_FRAMEBUFFER, stencilBits > 0 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
-                               GL_RENDERBUFFER, c->depth_);
+                               GL_RENDERBUFFER, depth_);
     const GLenum status = gl.checkFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         error = static_cast<int>(status);
-        return nullptr;  // the destructor releases what was made
+        stencilBits_ = -1;  // made again at the next bind
+        return false;
+    }
+    return true;
+}
+
+bool GlContext::bind(const Surface& target, int stencilBits, int& error) {
+    error = 0;
+    Display& d = display();
+    if (!eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(context_))) {
+        error = eglGetError();
+        return false;
+    }
+    // A new context's state is saved once and given back at every later bind, so that what a
+    // drawing left set does not reach the next one.
+    if (stateSaved_) {
+        glPopClientAttrib();
+        glPopAttrib();
+        for (GLenum mode : {GL_TEXTURE, GL_PROJECTION, GL_MODELVIEW}) {
+            glMatrixMode(mode);
+            glLoadIdentity();
+        }
+        // The current vertex values are set outright: the driver may still hold the last
+        // ones given, which the saved state would not replace.
+        glColor4f(1, 1, 1, 1);
+        glNormal3f(0, 0, 1);
+        glTexCoord4f(0, 0, 0, 1);
+    }
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    stateSaved_ = true;
+    if (!attach(target.width(), target.height(), stencilBits, error)) {
+        release();
+        return false;
     }
 
     // The target's pixels, and a cleared depth buffer, as the starting state.
-    glViewport(0, 0, c->width_, c->height_);
-    if (!target.isPage() && image.width() == c->width_ && image.height() == c->height_) {
-        const int bytes = 4 * c->width_;
-        std::vector<unsigned char> rows(static_cast<std::size_t>(bytes) * c->height_);
-        copyRowsFlipped(image.constBits(), static_cast<int>(image.bytesPerLine()), rows.data(), bytes, c->height_,
-                        bytes);
+    const QImage& image = qtImage(target);
+    glViewport(0, 0, width_, height_);
+    if (!target.isPage() && image.width() == width_ && image.height() == height_) {
+        const int bytes = 4 * width_;
+        std::vector<unsigned char> rows(static_cast<std::size_t>(bytes) * height_);
+        copyRowsFlipped(image.constBits(), static_cast<int>(image.bytesPerLine()), rows.data(), bytes, height_, bytes);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        gl.windowPos2i(0, 0);
-        glDrawPixels(c->width_, c->height_, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+        d.gl.windowPos2i(0, 0);
+        glDrawPixels(width_, height_, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
     }
     glClear(GL_DEPTH_BUFFER_BIT | (stencilBits > 0 ? GL_STENCIL_BUFFER_BIT : 0));
-    return c;
+    return true;
+}
+
+void GlContext::release() {
+    Display& d = display();
+    eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
 GlContext::~GlContext() {
     Display& d = display();
     const FramebufferCalls& gl = d.gl;
+    eglMakeCurrent(d.display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(context_));
     if (framebuffer_) {
         gl.bindFramebuffer(GL_FRAMEBUFFER, 0);
         gl.deleteFramebuffers(1, &framebuffer_);

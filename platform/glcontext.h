@@ -4,7 +4,10 @@
 // current on the calling thread, drawing into a framebuffer object of the surface's size (RGBA,
 // 32-bit depth or 24 where refused, the stencil bits asked for) that starts with the surface's
 // pixels, so that a drawing changes only what it draws. The pixels reach the surface only when
-// read back. OpenGL calls between creation and destruction go to this context.
+// read back. OpenGL calls while it is current go to this context.
+//
+// A context can be released and bound again to another surface: its display lists live on, so
+// a view redrawn into a new picture compiles nothing again and makes no new context.
 #include <memory>
 
 namespace plat {
@@ -17,6 +20,13 @@ public:
     // framebuffer status where the framebuffer was refused) and no context is current.
     static std::unique_ptr<GlContext> create(const Surface& target, int stencilBits, int& error);
     ~GlContext();  // no context is current afterwards
+    // No context is current afterwards; this one keeps its display lists for the next bind.
+    void release();
+    // Current again on the calling thread, drawing into a framebuffer of the target's size that
+    // starts with its pixels, its depth cleared and every other state as a new context has it.
+    // False, with the framebuffer status in `error`, when the framebuffer is refused: the
+    // context is then released.
+    bool bind(const Surface& target, int stencilBits, int& error);
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;
 
@@ -29,8 +39,11 @@ public:
 private:
     GlContext() = default;
     void* context_ = nullptr;  // EGLContext
+    // The framebuffer's attachments of this size and stencil; false when refused.
+    bool attach(int width, int height, int stencilBits, int& error);
     unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0, stencilBits_ = -1;
+    bool stateSaved_ = false;
 };
 
 }  // namespace plat

@@ -42,6 +42,7 @@ VL_PACKAGES="
   emf2svg
   libwmf-bin
   gsfonts
+  groff
 "
 
 vl_install_missing() {

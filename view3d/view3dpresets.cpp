@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/view3dstate.h"
-#include "toolkit/graphics3d/w3dinfo.h"
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics3d/model/w3dinfo.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 
 namespace {
 

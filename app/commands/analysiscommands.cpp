@@ -54,7 +54,7 @@ void analyzeDialogOk() {
 
 void unlockCommand() {
     WMessageBox(1, 4, 1,
-                "The analysis file will be unlocked and all existing results will be deleted.Please press 'OK' "
+                "The analysis file will be unlocked and all existing results will be deleted. Please press 'OK' "
                 "Button to continue or 'Cancel' button to ignore.",
                 "Vellisont");
     if (WInfoDialog(15) != 1) return;

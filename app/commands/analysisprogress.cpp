@@ -1,5 +1,6 @@
 #include "app/commands/analysisprogress.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -25,8 +26,18 @@ struct Kept {
     std::string stepText;
     char iteration[3] = {' ', ' ', ' '};
     std::string firstLine, secondLine;
+    int bar = 0;
 };
 Kept kept;
+
+// What the dialog shows of the steps, so that a showing sets only what changed. Anything else
+// that writes the step field or the bar (the outcome, a new start) forgets it.
+struct Shown {
+    bool valid = false;
+    std::string stepText;
+    int bar = -1;
+};
+Shown shown;
 
 std::string_view view3(const char (&t)[3]) { return {t, 3}; }
 
@@ -85,29 +96,13 @@ bool applyInputCheck(int code, std::optional<int>& colour) {
 
 class AnalysisDialogProgress : public EngineProgress {
 public:
-    void stepInfo(int pile, int iteration, int column, double, double) override {
-        showAnalysisStep(pile, iteration, column);
-    }
-    void resultsInfo(double maxDisplacement, double forceError) override {
-        showRunningSummary(maxDisplacement, forceError);
-    }
-    void summaryInfo(int inputCheckCode, int outcome) override { showAnalysisOutcome(inputCheckCode, outcome); }
+    void stepInfo(int pile, int iteration, int column, double, double) override;
+    void resultsInfo(double maxDisplacement, double forceError) override;
+    void summaryInfo(int inputCheckCode, int outcome) override;
 };
 
-}  // namespace
-
-EngineProgress& analysisDisplay() {
-    static AnalysisDialogProgress display;
-    return display;
-}
-
-void showAnalysisStep(int pile, int stage, int column) {
-    showDialog();
-    INPUTSTEP = 50;
-    WDialogSelect(IDD_ANALYZE);
-    WDialogFieldState(IDC_ANALYZEBAR, 0);
-    WDialogColour(IDC_ANALYZESTEP, BLUE, -1);
-
+// The step's text and bar into the kept state, without touching the dialog.
+void noteAnalysisStep(int pile, int stage, int column) {
     if (stage >= 1) countText(stage, kept.iteration);
     char columnText[3];
     IntegerToString(column, columnText, "(I3)");
@@ -121,10 +116,86 @@ void showAnalysisStep(int pile, int stage, int column) {
                                                 : "Extracting Settlement and Twist Information for Pile No: ") +
                         std::string(view3(pileText));
         // A model without piles never reaches this stage; it must not divide by zero either.
-        if (stage == -1 && PILEN > 0) WDialogPutProgressBar(IDC_ANALYZEBAR, static_cast<int>(pile * 100.0 / PILEN));
+        if (stage == -1 && PILEN > 0) kept.bar = static_cast<int>(pile * 100.0 / PILEN);
     }
-    WDialogPutString(IDC_ANALYZESTEP, vl::trimmed(kept.stepText));
-    if (stage >= 1) WDialogPutProgressBar(IDC_ANALYZEBAR, static_cast<int>(column * 10.0 / 60.0 * 100.0));
+    if (stage >= 1) kept.bar = static_cast<int>(column * 10.0 / 60.0 * 100.0);
+}
+
+// The kept step on the dialog: shown again (which paints the windows meanwhile), and of its
+// fields only those that changed since the last showing.
+void paintAnalysisStep() {
+    showDialog();
+    WDialogSelect(IDD_ANALYZE);
+    if (!shown.valid) {
+        WDialogFieldState(IDC_ANALYZEBAR, 0);
+        WDialogColour(IDC_ANALYZESTEP, BLUE, -1);
+        shown = Shown{true, {}, -1};
+    }
+    const std::string_view text = vl::trimmed(kept.stepText);
+    if (text != shown.stepText) {
+        WDialogPutString(IDC_ANALYZESTEP, text);
+        shown.stepText = text;
+    }
+    if (kept.bar != shown.bar) {
+        WDialogPutProgressBar(IDC_ANALYZEBAR, kept.bar);
+        shown.bar = kept.bar;
+    }
+}
+
+// The engine reports a step per pile and per tangent column, thousands a run, faster than
+// anyone reads them: a step is shown when the last showing is 50 ms old, and the step left
+// unshown is shown before the next summary or outcome, so the last state always shows.
+class StepPacer {
+public:
+    void step(int pile, int stage, int column) {
+        INPUTSTEP = 50;
+        noteAnalysisStep(pile, stage, column);
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_ < Interval) {
+            pending_ = true;
+            return;
+        }
+        show(now);
+    }
+    void flush() {
+        if (pending_) show(std::chrono::steady_clock::now());
+    }
+
+private:
+    static constexpr std::chrono::milliseconds Interval{50};
+    void show(std::chrono::steady_clock::time_point now) {
+        paintAnalysisStep();
+        pending_ = false;
+        last_ = now;
+    }
+    std::chrono::steady_clock::time_point last_{};
+    bool pending_ = false;
+};
+StepPacer pacer;
+
+}  // namespace
+
+void showAnalysisStep(int pile, int stage, int column) {
+    INPUTSTEP = 50;
+    noteAnalysisStep(pile, stage, column);
+    paintAnalysisStep();
+}
+
+void AnalysisDialogProgress::stepInfo(int pile, int iteration, int column, double, double) {
+    pacer.step(pile, iteration, column);
+}
+void AnalysisDialogProgress::resultsInfo(double maxDisplacement, double forceError) {
+    pacer.flush();
+    showRunningSummary(maxDisplacement, forceError);
+}
+void AnalysisDialogProgress::summaryInfo(int inputCheckCode, int outcome) {
+    pacer.flush();
+    showAnalysisOutcome(inputCheckCode, outcome);
+}
+
+EngineProgress& analysisDisplay() {
+    static AnalysisDialogProgress display;
+    return display;
 }
 
 void showRunningSummary(double maxDisplacement, double forceError) {
@@ -138,6 +209,8 @@ void showRunningSummary(double maxDisplacement, double forceError) {
 }
 
 void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail) {
+    pacer.flush();
+    shown = Shown{};
     showDialog();
     WDialogTitle(std::nullopt, 2034);
     const AnalysisOutcomeLines lines = analysisOutcomeText(flag, detail);
@@ -156,6 +229,7 @@ void DISPLAYSUMMARYINFO(int inputCheckCode, int status, int axialStatus) {
         "This may be caused by the insufficient load steps, excessive pile loadings or other errors in the input file.";
     const char* reasonInput = "This may be caused by excessive pile loadings or other errors in the input file.";
     showDialog();
+    shown = Shown{};
     std::optional<int> colour = BLUE;
     switch (status) {
         case 105:
@@ -192,4 +266,8 @@ void DISPLAYSUMMARYINFO(int inputCheckCode, int status, int axialStatus) {
     writeOutcome(colour);
 }
 
-void resetAnalysisDisplay() { kept = Kept{}; }
+void resetAnalysisDisplay() {
+    kept = Kept{};
+    shown = Shown{};
+    pacer = StepPacer{};
+}

@@ -4,8 +4,8 @@
 
 #include "toolkit/core/wdelay.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/output/igrsaveimage.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/output/imagefiles/igrsaveimage.h"
 
 namespace {
 

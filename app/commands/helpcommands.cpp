@@ -13,9 +13,12 @@ std::string manualPath() {
     IOsRegistryGet(INSTALLKEY, folder, "InstallDir", &type);
     const std::string installDir = type < 0 ? std::string() : std::string(vl::stripped({folder, sizeof folder}));
     if (!installDir.empty()) return installDir + "/" + std::string(MANUALNAME);
-    char full[256];
-    IOsFullPathname(MANUALNAME, full);
-    return std::string(vl::trimmed({full, sizeof full}));
+    // Installed without the setting, the manual lies beside the program.
+    char program[4096];
+    IOsArgument(0, program);
+    std::string programFolder(vl::trimmed({program, sizeof program}));
+    programFolder.erase(programFolder.rfind('/') + 1);
+    return programFolder + std::string(MANUALNAME);
 }
 
 void programHelpCommand() {
@@ -26,4 +29,12 @@ void programHelpCommand() {
         WMessageBox(0, 3, 1, "The user manual could not be opened:\r\n" + path, "Vellisont");
 }
 
-void openWebPage(std::string_view address) { WHelpTopic(address); }
+void openWebPage(std::string_view address) {
+    WInfoError(1);  // an older error must not be taken for the browser's
+    WHelpTopic(address);
+    if (WInfoError(1) != 0)
+        WMessageBox(0, 3, 1,
+                    "No program could be found to open the web page. Please open this address in a web browser:\r\n" +
+                        std::string(address),
+                    "Vellisont");
+}

@@ -9,9 +9,10 @@ inline constexpr std::string_view ONLINERESOURCESADDRESS = "https://www.ostervan
 inline constexpr std::string_view UPDATESADDRESS = "https://www.ostervane.com/vellisontupdates";
 
 // The manual's path: in the installation folder the settings store names ("InstallDir"), else
-// in the working directory.
+// in the folder of the program.
 std::string manualPath();
 // Opens the manual; one that cannot be opened is told.
 void programHelpCommand();
-// Opens a web page in the desktop's browser.
+// Opens a web page in the desktop's browser; when no program opens it, the user is given the
+// address to open by hand.
 void openWebPage(std::string_view address);

@@ -15,9 +15,9 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/memorybitmaps.h"
-#include "toolkit/graphics/wbitmapview.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/wbitmapview.h"
+#include "toolkit/graphics/state/igrselect.h"
 
 namespace {
 

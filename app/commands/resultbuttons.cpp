@@ -24,10 +24,10 @@
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/output/printredrawnpicture.h"
-#include "toolkit/output/wprintimageoptions.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/output/imageprint/printredrawnpicture.h"
+#include "toolkit/output/imageprint/wprintimageoptions.h"
 
 namespace {
 

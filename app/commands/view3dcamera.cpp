@@ -4,7 +4,7 @@
 
 #include "app/shellhooks.h"
 #include "model/view3dstate.h"
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 
 void changeView(const std::function<void()>& change) {
     VIEW3DSTATE_T& v = VIEW3DSTATE;

@@ -13,7 +13,7 @@
 #include "toolkit/core/wcursorshape.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenusetstate.h"
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 #include "view3d/calculatepile3dnodexyz.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "app/resid.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 
 namespace {
 

@@ -22,5 +22,5 @@ void pileLayoutPlanClicked(int px, int py);
 // dialog 185 shown modeless and drawn.
 void showLayoutPlot();
 
-// "Show Coordination System" (1339): the picture of the global and local axes, modeless.
+// "Show Coordinate System" (1339): the picture of the global and local axes, modeless.
 void showCoordinateSystem();

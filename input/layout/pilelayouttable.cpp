@@ -10,6 +10,7 @@
 #include "input/layout/plotpilelayout.h"
 #include "model/inputpara.h"
 #include "toolkit/base/debugfile.h"
+#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/wdialog.h"
 
@@ -49,6 +50,8 @@ void sizeGrid() {
 }  // namespace
 
 void LOADPILELAYOUTTABLEINPUT() {
+    const Dialog* before = findDialogById(LayoutTableDialog);
+    const bool refill = before && before->record.shown;  // after Save, with the table on the screen
     WDialogLoad(LayoutTableDialog);
     WDialogSelect(LayoutTableDialog);
     WDialogTitle(std::nullopt, DialogIcon);
@@ -56,8 +59,9 @@ void LOADPILELAYOUTTABLEINPUT() {
     putSectionColumn(true);
     setAddDeleteButtons(TableAddButton, TableDeleteButton);
     for (int i = 1; i <= PILEN; ++i) putRow(i);
-    // The grid opens on the first cell the user can type into, not on the read-only number.
-    WGridSetCell(LayoutGrid, 2, 1);
+    // The grid opens on the first cell the user can type into, not on the read-only number; a
+    // refill after Save leaves the user in the cell they were at.
+    if (!refill) WGridSetCell(LayoutGrid, 2, 1);
     PLOTPILELAYOUT();
 }
 

@@ -3,13 +3,13 @@
 #include "input/load/loadids.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/grcolour.h"
-#include "toolkit/graphics/grshapes.h"
-#include "toolkit/graphics/grstyles.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/textattributes.h"
-#include "toolkit/graphics/textout.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/state/grstyles.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics/text/textattributes.h"
+#include "toolkit/graphics/text/textout.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/grcolour.h"
-#include "toolkit/graphics/grshapes.h"
-#include "toolkit/graphics/grstyles.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/igrtextblock.h"
-#include "toolkit/graphics/textattributes.h"
-#include "toolkit/graphics/textout.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/state/grstyles.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics/text/igrtextblock.h"
+#include "toolkit/graphics/text/textattributes.h"
+#include "toolkit/graphics/text/textout.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "input/soil/pilegroundprofile.h"
 #include "toolkit/base/debugfile.h"
-#include "toolkit/graphics/grpointinshape.h"
+#include "toolkit/graphics/primitives/grpointinshape.h"
 
 void SOILLAYERNUMBERFROMCLICK(const float& x, const float& y, int& layer) {
     const DrawnBands& drawn = lastDrawnBands();

@@ -35,7 +35,7 @@ const ModelPageLayout ReactionLayouts[] = {
     {22, true, {Eps50Row, JRow, {}}, nullptr},
     {23, true, {Eps50Row, JRow, {}}, nullptr},
     {24, true, {Eps50Row, JRow, KicRow}, nullptr},
-    {25, true, {Eps50Row, {"Modulus Coefficeint, Kic", "(kN/m^3)", 10000.0, 10000000.0, "(F10.1)"}, {}}, nullptr},
+    {25, true, {Eps50Row, {"Modulus Coefficient, Kic", "(kN/m^3)", 10000.0, 10000000.0, "(F10.1)"}, {}}, nullptr},
     {31, true, {KisRow, {}, {}}, nullptr},
     {32, true, {KisRow, {}, {}}, nullptr},
     {33, false, {}, nullptr},

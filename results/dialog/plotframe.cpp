@@ -4,12 +4,12 @@
 
 #include "input/soil/groundprofilegeometry.h"
 #include "toolkit/base/colour.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/grcolour.h"
-#include "toolkit/graphics/grshapes.h"
-#include "toolkit/graphics/grstyles.h"
-#include "toolkit/graphics/textattributes.h"
-#include "toolkit/graphics/textout.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/state/grstyles.h"
+#include "toolkit/graphics/text/textattributes.h"
+#include "toolkit/graphics/text/textout.h"
 
 namespace plotframe {
 

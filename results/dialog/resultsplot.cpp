@@ -16,11 +16,11 @@
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grcolour.h"
-#include "toolkit/graphics/grshapes.h"
-#include "toolkit/graphics/grstyles.h"
-#include "toolkit/graphics/textattributes.h"
-#include "toolkit/graphics/textout.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/state/grstyles.h"
+#include "toolkit/graphics/text/textattributes.h"
+#include "toolkit/graphics/text/textout.h"
 
 using namespace plotframe;
 using namespace resultsdialog;

@@ -7,11 +7,11 @@
 #include "model/inputpara.h"
 #include "results/dialog/depthplot.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grcolour.h"
-#include "toolkit/graphics/grshapes.h"
-#include "toolkit/graphics/grstyles.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/textattributes.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/state/grstyles.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics/text/textattributes.h"
 
 namespace {
 constexpr int TransferDialog = 145, TransferPicture = 1187;

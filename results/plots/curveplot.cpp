@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/graphics/grcolour.h"
-#include "toolkit/graphics/grshapes.h"
-#include "toolkit/graphics/textattributes.h"
-#include "toolkit/graphics/textout.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/text/textattributes.h"
+#include "toolkit/graphics/text/textout.h"
 
 namespace curveplot {
 

@@ -2,9 +2,9 @@
 // What the two plans of the cap results share: the colour models they switch between (palette
 // slots for frames and texts, RGB values red + 256 green + 65536 blue for fills and arrows), the
 // palette slot of their texts, and the solid outline of the cap.
-#include "toolkit/graphics/grcolour.h"
-#include "toolkit/graphics/grshapes.h"
-#include "toolkit/graphics/grstyles.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/state/grstyles.h"
 
 // RGB (131, 0, 0).
 inline constexpr int TEXTRED = 32;

@@ -33,7 +33,7 @@ Shape shapeOf(int code) {
     switch (code) {
         case 1: return {"Circular Section", {diameter}, 1};
         case 2: return {"Rectangular Section - Direction 1", {width, height}, 2};
-        case 3: return {"Octangonal Section", {diameter}, 1};
+        case 3: return {"Octagonal Section", {diameter}, 1};
         case 4: return {"H Section - Direction 1", {width, height, web, flange}, 4};
         case 5: return {"Pipe Section", {external, internal}, 2};
         case 6: return {"User-defined Section", {width}, 1};

@@ -110,7 +110,7 @@ const char* pyModelName(int code) {
         case 41: return "Weak Rock - Reese";
         case 42: return "Strong Rock";
         case 43: return "Massive Rock";
-        case 44: return "Calcareous Rock - Fraigo";
+        case 44: return "Calcareous Rock - Fragio";
         case 51: return "Elastic Plastic Model";
         case 52: return "Elastic Model";
         default: return "";

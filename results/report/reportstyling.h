@@ -1,9 +1,19 @@
 #pragma once
-// The styling pass of the report: after the report file is loaded into its editor, every range
-// the sections recorded is formatted in the order written, through the editor calls below.
+// The styling pass of the report: after the report's text is put into its editor, every range
+// the sections recorded is formatted in the order written, all in one call to the editor, so
+// that the text is laid out once however many ranges there are.
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "results/report/reportwriter.h"
+
+// Positions first to last inclusive in one format.
+struct StyledStretch {
+    int first = 0, last = 0;
+    RangeFormat format = RangeFormat::Bold;
+    bool operator==(const StyledStretch&) const = default;
+};
 
 // What the pass asks of the editor; the report window binds the toolkit's editor routines,
 // tests a recorder.
@@ -13,11 +23,17 @@ public:
     // The position of a line's first character, line ends counting two (WEditPos mode 2).
     virtual int linePosition(int line) = 0;
     virtual int lineLength(int line) = 0;  // without its line end (WEditLineLength)
-    // Formats positions first to last inclusive (WEditFormatText).
-    virtual void format(int first, int last, RangeFormat format) = 0;
+    // Formats every stretch (positions first to last inclusive, as WEditFormatText takes them)
+    // in one edit.
+    virtual void format(const std::vector<StyledStretch>& stretches) = 0;
 };
 
 void applyReportStyling(const std::vector<ReportRange>& ranges, ReportEditor& editor);
+
+// The report's text as its editor shows it: the lines of the file's content (256 characters and
+// CR LF each), each ended by "\n", the blanks that end a line dropped where no range reaches
+// them. They show nothing, and a long report would spend most of its memory on them.
+std::string reportScreenText(std::string_view content, const std::vector<ReportRange>& ranges);
 
 // The brown of the report's values: red 128, green 64, blue 0.
 constexpr int ReportValueColour = 128 + 256 * 64;

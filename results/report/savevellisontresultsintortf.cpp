@@ -37,18 +37,24 @@ public:
         WindowOpenChild(n, {.flags = 39, .width = width, .height = height, .title = "Vellisont Output Report"});
     }
     void debugLine(std::string_view text) override { WDebugText(text); }
-    void load(std::string_view fileName) override {
-        WEditFile({.fileName = fileName, .mode = 3, .menu = 0, .flags = 69, .font = 3, .size = 9});
+    void load(std::string_view fileName, const std::string& text) override {
+        WEditFile({.mode = 3, .menu = 0, .flags = 69, .font = 3, .size = 9});
+        editorShowFileText(fileName, text);
     }
     void message(std::string_view text) override { WMessageBox(0, 1, 1, text, "Vellisont Output Report"); }
     int linePosition(int line) override { return WEditPos(2, line); }
     int lineLength(int line) override { return WEditLineLength(line); }
-    void format(int first, int last, RangeFormat f) override {
-        WEditFormatArgs a{.end = last};
-        if (f == RangeFormat::Bold) a.bold = 1;
-        else a.underline = 1;
-        if (f == RangeFormat::Value) a.colour = ReportValueColour;
-        WEditFormatText(first, a);
+    void format(const std::vector<StyledStretch>& stretches) override {
+        std::vector<EditorFormatStretch> all;
+        all.reserve(stretches.size());
+        for (const StyledStretch& s : stretches) {
+            WEditFormatArgs a{.end = s.last};
+            if (s.format == RangeFormat::Bold) a.bold = 1;
+            else a.underline = 1;
+            if (s.format == RangeFormat::Value) a.colour = ReportValueColour;
+            all.push_back({s.first, a});
+        }
+        editorFormatTexts(all);
     }
 };
 
@@ -64,17 +70,25 @@ void composeReport(ReportWriter& w) {
 }
 
 void showReport(ReportWindow& window) {
-    ReportWriter w;
-    composeReport(w);
-    const FileStatus status = writeFileAtomically(ReportFileName, w.content());
-    if (!status.ok) {
-        window.message("The results report was not made.\r\n" + status.message);
-        return;
+    std::string text;
+    std::vector<ReportRange> ranges;
+    {
+        // The file's content goes once the file and the editor's text are made from it.
+        ReportWriter w;
+        composeReport(w);
+        const FileStatus status = writeFileAtomically(ReportFileName, w.content());
+        if (!status.ok) {
+            window.message("The results report was not made.\r\n" + status.message);
+            return;
+        }
+        text = reportScreenText(w.content(), w.ranges());
+        ranges = w.ranges();
     }
     window.open(window.screen(1) * 8 / 10, window.screen(2) * 6 / 10);
     window.debugLine(ReportFileName);
-    window.load(ReportFileName);
-    applyReportStyling(w.ranges(), window);
+    window.load(ReportFileName, text);
+    std::string().swap(text);
+    applyReportStyling(ranges, window);
 }
 
 void SAVEVELLISONTRESULTSINTORTF() {

@@ -2,6 +2,7 @@
 // The results report: the model and the last results written as a text file, shown in a
 // read-only rich-text editor window with its headings, column headers and values styled; the
 // engineer saves it from there as rich text.
+#include <string>
 #include <string_view>
 
 #include "results/report/reportstyling.h"
@@ -21,7 +22,8 @@ public:
     virtual int screen(int code) = 0;                          // WInfoScreen
     virtual void open(int width, int height) = 0;              // the report's child window
     virtual void debugLine(std::string_view text) = 0;         // WDebugText
-    virtual void load(std::string_view fileName) = 0;          // WEditFile on the new window
+    // WEditFile on the new window, showing the text as the named file's.
+    virtual void load(std::string_view fileName, const std::string& text) = 0;
     virtual void message(std::string_view text) = 0;           // a box telling of a failure
 };
 

@@ -1,9 +1,12 @@
 #include "results/tables/loadresultstable.h"
 
 #include <array>
+#include <vector>
 
 #include "model/inputpara.h"
+#include "results/dialog/resultquantity.h"
 #include "results/tables/resulttablerows.h"
+#include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/wdialog.h"
 
@@ -25,8 +28,13 @@ void LOADRESULTSTABLE() {
     if (list.PILENUM == 0 || nodes == 0) {
         showNoPile(Grid);
     } else {
+        // Tens of thousands of rows: the grid is drawn once, when all of them are in.
+        int status = 0;
+        GridRecord* grid = gridOfPublicField(Grid, status);
+        if (grid) YYGridRedrawOff();
         // The grid holds every node of the 500 piles, so no marked pile is cut off.
-        WGridRows(Grid, nodes * list.PILENUM);
+        const int rows = nodes * list.PILENUM;
+        WGridRows(Grid, rows);
         WGridColourLines(Grid, LightGrey);
         int R = 0;
         for (int K = 1; K <= list.PILENUM; ++K) {
@@ -36,11 +44,32 @@ void LOADRESULTSTABLE() {
                 ++R;
                 WGridPutCellInteger(Grid, 1, R, P);
                 WGridPutCellInteger(Grid, 2, R, J);
-                WGridPutCellDouble(Grid, 3, R, PILELG(P) * (J - 1) / NE, CellFormat);
-                putResultCells(Grid, R, 4, P, J, Quantities);
                 WGridColourRow(Grid, R, -1, background);
             }
         }
+        // The real columns a column at a time (tens of thousands of rows): the first cell sets
+        // the column's format, the others take it.
+        std::vector<double> column(static_cast<std::size_t>(rows));
+        const auto put = [&](int c) {
+            WGridPutCellDouble(Grid, c, 1, column[0], CellFormat);
+            WGridPutDouble(Grid, c, column, rows);
+        };
+        for (int K = 1; K <= list.PILENUM; ++K) {
+            const int P = list.PILENO[static_cast<std::size_t>(K - 1)];
+            for (int J = 1; J <= nodes; ++J)
+                column[static_cast<std::size_t>((K - 1) * nodes + J - 1)] = PILELG(P) * (J - 1) / NE;
+        }
+        put(3);
+        for (std::size_t q = 0; q < Quantities.size(); ++q) {
+            const ResultQuantity& quantity = *resultQuantity(Quantities[q]);
+            // Node by node, pile after pile: the order the results lie in memory.
+            for (int J = 1; J <= nodes; ++J)
+                for (int K = 1; K <= list.PILENUM; ++K)
+                    column[static_cast<std::size_t>((K - 1) * nodes + J - 1)] =
+                        resultValue(quantity, list.PILENO[static_cast<std::size_t>(K - 1)], J);
+            put(4 + static_cast<int>(q));
+        }
+        if (grid) YYGridRedrawOn(*grid);
     }
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
 }

@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 22> Labels = {
 
 // SECTIONSHAPE 1..8; shapes 7 and 8 read as 2 and 4.
 constexpr std::array<std::string_view, 8> ShapeNames = {
-    "Circular Section", "Rectangular Section", "Octangonal Section", "H Section",
+    "Circular Section", "Rectangular Section", "Octagonal Section", "H Section",
     "Pipe Section",     "User Defined Section", "Rectangular Section", "H Section"};
 
 constexpr std::array<std::string_view, 3> Connections = {"Pinned", "Rigid", "Partially Restrained"};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,7 +23,9 @@
 #include "platform/userinput.h"
 #include "results/report/savevellisontresultsintortf.h"
 #include "tests/app/shellfixture.h"
+#include "toolkit/base/osservices.h"
 #include "toolkit/base/registry.h"
+#include "toolkit/base/stringutils.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winfowindow.h"
@@ -157,7 +160,7 @@ TEST_F(Commands, TheReportGeneratorButtonComposesTheReportThroughItsEntry) {
 }
 
 TEST_F(Commands, AToolbarButtonDoesWhatItsMenuEntryDoes) {
-    std::ofstream(std::string(MANUALNAME)) << "%PDF-1.4";
+    IOsRegistryPut(INSTALLKEY, fs::path(VL_MANUAL_FILE).parent_path().string(), "InstallDir");
     struct Alias {
         int button, entry;
         Kind cancelled;  // a dialog the user cancels, or MessageBox for none
@@ -425,7 +428,7 @@ TEST_F(Commands, UnlockAsksThenDropsTheResults) {
     harness::answers().answerMessageBox(plat::ButtonCancel);
     command(40146);
     EXPECT_EQ(harness::answers().asked().back().text,
-              "The analysis file will be unlocked and all existing results will be deleted.Please press 'OK' Button "
+              "The analysis file will be unlocked and all existing results will be deleted. Please press 'OK' Button "
               "to continue or 'Cancel' button to ignore.");
     EXPECT_EQ(enabledOn(0, 40029), 0);
     EXPECT_EQ(RESULTSFLAG, 1);
@@ -448,24 +451,52 @@ TEST_F(Commands, UnlockAsksThenDropsTheResults) {
 // Help
 
 TEST_F(Commands, HelpOpensTheManualAndTheTwoPages) {
-    // Without "InstallDir": the manual of the working directory; a missing manual is told.
+    // Without "InstallDir": the manual beside the program; a missing one is told with its path.
+    char program[4096];
+    IOsArgument(0, program);
+    const std::string besideProgram =
+        fs::path(std::string(vl::trimmed({program, sizeof program}))).parent_path().string() + "/" + std::string(MANUALNAME);
+    ASSERT_FALSE(fs::exists(besideProgram));
     harness::answers().answerMessageBox(plat::ButtonOk);
     command(40018);
     EXPECT_TRUE(launcher.opened.empty());
-    EXPECT_NE(harness::answers().asked().back().text.find(here + "/User Manual for Vellisont.pdf"), std::string::npos);
-    std::ofstream(std::string(MANUALNAME)) << "%PDF-1.4";
-    command(40018);
-    // With it: the manual of the installation folder.
-    fs::create_directory("install");
-    std::ofstream("install/" + std::string(MANUALNAME)) << "%PDF-1.4";
-    IOsRegistryPut(INSTALLKEY, "  " + here + "/install  ", "InstallDir");
+    EXPECT_NE(harness::answers().asked().back().text.find("could not be opened:\r\n" + besideProgram), std::string::npos);
+    // With it: the manual the build made, in the program's folder named as the installation folder.
+    const fs::path manual = VL_MANUAL_FILE;
+    IOsRegistryPut(INSTALLKEY, "  " + manual.parent_path().string() + "  ", "InstallDir");
     command(40018);
     command(40046);
     command(40037);
-    EXPECT_EQ(launcher.opened, (std::vector<std::string>{"file://" + here + "/User Manual for Vellisont.pdf",
-                                                         "file://" + here + "/install/User Manual for Vellisont.pdf",
-                                                         std::string(ONLINERESOURCESADDRESS),
+    EXPECT_EQ(launcher.opened, (std::vector<std::string>{"file://" + manual.string(), std::string(ONLINERESOURCESADDRESS),
                                                          std::string(UPDATESADDRESS)}));
+}
+
+TEST_F(Commands, WithoutAProgramForTheAddressTheUserIsGivenIt) {
+    launcher.refuseOpen = true;
+    for (const auto& [id, address] : {std::pair{40046, ONLINERESOURCESADDRESS}, std::pair{40037, UPDATESADDRESS}}) {
+        harness::answers().answerMessageBox(plat::ButtonOk);
+        command(id);
+        const std::string& told = harness::answers().asked().back().text;
+        EXPECT_NE(told.find("No program could be found to open the web page"), std::string::npos) << id;
+        EXPECT_NE(told.find(std::string(address)), std::string::npos) << id;
+    }
+    // The manual is told apart: it exists, but nothing opened it.
+    IOsRegistryPut(INSTALLKEY, fs::path(VL_MANUAL_FILE).parent_path().string(), "InstallDir");
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    command(40018);
+    EXPECT_EQ(harness::answers().asked().back().text.find("The user manual could not be opened"), 0u);
+}
+
+// The manual is a whole PDF document that an outside reader takes, with the chapters the
+// program's user needs.
+TEST(UserManual, TheBuiltManualIsAReadablePdfWithItsChapters) {
+    const std::string text = "manual.txt";
+    ASSERT_EQ(std::system(("pdftotext -layout '" + std::string(VL_MANUAL_FILE) + "' " + text).c_str()), 0);
+    std::ifstream in(text);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* chapter : {"Getting started", "Input", "Soil models", "Running the analysis", "Results", "Files",
+                                "References", "Matlock Soft Clay", "Liquefied Sand", "t-z and q-z"})
+        EXPECT_NE(all.find(chapter), std::string::npos) << chapter;
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -5,8 +5,8 @@
 #include "platform/clipboard.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/state/igrselect.h"
 
 namespace {
 

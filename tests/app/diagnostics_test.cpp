@@ -7,7 +7,7 @@
 
 #include "app/diagnostics.h"
 #include "tests/app/shellfixture.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "platform/userinput.h"
 #include "resources/resources.h"
 #include "tests/app/shellfixture.h"
-#include "toolkit/base/stringutils.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/stringutils.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/winfobitmap.h"
 #include "toolkit/core/wmenusetstate.h"
@@ -36,9 +36,9 @@
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/memorybitmaps.h"
-#include "toolkit/output/optiondialogs.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/output/pagesetup/optiondialogs.h"
 
 namespace fs = std::filesystem;
 using Kind = plat::ScriptedAnswers::Kind;

@@ -20,9 +20,9 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winfowindow.h"
-#include "toolkit/graphics3d/w3dmodelinit.h"
-#include "toolkit/graphics3d/w3dtransform.h"
-#include "toolkit/graphics3d/w3dvertices.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
+#include "toolkit/graphics3d/model/w3dvertices.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +70,8 @@ TEST_F(OpenProject, ANewProjectWritesBothFilesAndTakesTheFullPath) {
     EXPECT_EQ(RESULTSFLAG, 0);
     EXPECT_EQ(enabledOn(0, 40029), 1);
     EXPECT_EQ(enabledOn(0, 40040), 1);
+    // Every dialog the opening loads has its template: no load error reaches the debug file.
+    for (const std::string& line : debugLines()) EXPECT_EQ(line.find("WDialogLoad"), std::string::npos) << line;
 }
 
 TEST_F(OpenProject, ANewProjectTakesTheFirstFreeNameAndLeavesOldFilesAlone) {

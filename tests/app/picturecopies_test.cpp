@@ -21,7 +21,7 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 
 namespace fs = std::filesystem;
 using Kind = plat::ScriptedAnswers::Kind;

@@ -21,6 +21,7 @@
 #include "platform/userinput.h"
 #include "results/plots/drawpilelayoutresultsdisplay.h"
 #include "tests/app/view3drecorder.h"
+#include "toolkit/base/messagebox.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winfowindow.h"
@@ -28,14 +29,13 @@
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/drawingfield.h"
 #include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/base/messagebox.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/igrselect.h"
 
 using Kind = plat::ScriptedAnswers::Kind;
 

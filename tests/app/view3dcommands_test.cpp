@@ -19,7 +19,7 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/winfowindow.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 #include "view3d/calculatepile3dnodexyz.h"
 
 namespace {

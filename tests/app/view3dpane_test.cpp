@@ -9,7 +9,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/drawingfield.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 
 TEST_F(Shell, AnOpenedProjectShowsItsPileGroupInThe3DPane) {
     writeProject("Sample.grp");

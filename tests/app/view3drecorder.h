@@ -6,7 +6,7 @@
 #include "app/shellhooks.h"
 #include "model/view3dstate.h"
 #include "tests/app/shellfixture.h"
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 
 // The 3D routines and the result pictures as recorders: each call appends its name (with its
 // number) to the log.

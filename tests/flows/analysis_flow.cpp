@@ -9,24 +9,17 @@
 
 #include "model/view3dstate.h"
 #include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
 
 namespace {
 
-constexpr int kStartDialog = 139, kStartNew = 1148;
+constexpr int kStartDialog = 139;
 constexpr int kAnalyze = 105, kAnalyzeProgress = 1225, kAnalyzeOk = 1032;
 constexpr int kView3D = 181;
 
-// A picture shows something when it has more than a handful of colours.
-int colourCount(const QImage& image) {
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
-    return static_cast<int>(colours.size());
-}
-
-void newProjectAndRun(flows::Program& p) {
-    ASSERT_TRUE(p.dialogShown(kStartDialog));
-    p.click(kStartDialog, kStartNew);
+// A new project run, the "Analyze" dialog still up.
+void newProjectRun(flows::Program& p) {
+    flows::newProject(p);
     ASSERT_FALSE(p.dialogShown(kStartDialog));
     p.menu({"Analyze", "Run Analysis"});
     ASSERT_TRUE(p.dialogShown(kAnalyze));
@@ -39,7 +32,7 @@ std::string caption3D(flows::Program& p) {
 }
 
 FLOW(Analysis, NewProjectRunShowsTheDeformedGroup) {
-    newProjectAndRun(p);
+    newProjectRun(p);
     EXPECT_EQ(p.dialogCaption(kAnalyze), "Analyze");
     EXPECT_NE(p.fieldText(kAnalyze, kAnalyzeProgress).find("successfully completed"), std::string::npos);
     p.click(kAnalyze, kAnalyzeOk);
@@ -47,13 +40,13 @@ FLOW(Analysis, NewProjectRunShowsTheDeformedGroup) {
     const std::string caption = caption3D(p);
     EXPECT_EQ(caption.rfind("Displacement Uxz", 0), 0u) << caption;
     EXPECT_NE(caption.find("Max = "), std::string::npos) << caption;
-    EXPECT_GT(colourCount(p.grab(flows::Target::dialogArea(kView3D))), 8);
+    EXPECT_GT(flows::colourCount(p.grab(flows::Target::dialogArea(kView3D))), 8);
 }
 
 // Each entry of the result menus shows its result: the 3D pane another picture, a result
 // command a dialog of its own with a picture or table in it.
 FLOW(Analysis, EveryResultViewShowsItsResult) {
-    newProjectAndRun(p);
+    newProjectRun(p);
     p.click(kAnalyze, kAnalyzeOk);
 
     const std::vector<std::vector<std::string>> views3D = {
@@ -68,7 +61,7 @@ FLOW(Analysis, EveryResultViewShowsItsResult) {
         p.menu(entry);
         EXPECT_TRUE(p.menuChecked(entry));
         captions.insert(caption3D(p));
-        EXPECT_GT(colourCount(p.grab(flows::Target::dialogArea(kView3D))), 8);
+        EXPECT_GT(flows::colourCount(p.grab(flows::Target::dialogArea(kView3D))), 8);
     }
     // Deformed Shape and Uxz share their picture; the other nine differ.
     EXPECT_EQ(captions.size(), views3D.size() - 1);
@@ -83,7 +76,7 @@ FLOW(Analysis, EveryResultViewShowsItsResult) {
         for (int d : p.shownDialogs())
             if (std::find(before.begin(), before.end(), d) == before.end()) opened.push_back(d);
         ASSERT_EQ(opened.size(), 1u);
-        EXPECT_GT(colourCount(p.grab(flows::Target::dialogArea(opened[0]))), 8) << "dialog " << opened[0];
+        EXPECT_GT(flows::colourCount(p.grab(flows::Target::dialogArea(opened[0]))), 8) << "dialog " << opened[0];
         p.closeDialog(opened[0]);
         EXPECT_FALSE(p.dialogShown(opened[0]));
     }

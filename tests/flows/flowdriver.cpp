@@ -32,6 +32,7 @@
 
 #include "app/ruderi.h"
 #include "app/shellhooks.h"
+#include "platform/balloon.h"
 #include "platform/eventloop.h"
 #include "platform/qtwidget.h"
 #include "platform/statusbar.h"
@@ -802,7 +803,11 @@ std::string Program::clipboardText() {
 }
 
 std::string Program::toolTipText() {
-    return read([] { return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string(); });
+    return read([] {
+        const std::string balloon = plat::balloonText();
+        if (!balloon.empty()) return balloon;
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    });
 }
 
 // ---- answers and the end

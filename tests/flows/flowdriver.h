@@ -8,12 +8,11 @@
 //
 // A flow reads like the steps an engineer takes:
 //
-//     FLOW(Files, SaveAsThenReopen) {
-//         p.menu({"File", "New"});
-//         p.click(IDD_START, 1001);
-//         p.answers().answerFile(p.path("one.grp"));
-//         p.menu({"File", "Save As..."});
-//         EXPECT_EQ(p.windowTitle(), ...);
+//     FLOW(Files, SaveAsKeepsTheProject) {
+//         p.click(kStartDialog, kStartNew);
+//         p.answers().answerFile(p.path("kept.grp"));
+//         p.menu({"File", "Save As"});
+//         EXPECT_EQ(p.windowTitle(), "Vellisont 2  -  [" + p.path("kept.grp") + "]");
 //     }
 //
 // Each flow runs in its own process (CTest runs every test case alone) with the program's
@@ -169,7 +168,6 @@ public:
 private:
     friend void runFlow(const std::vector<std::string>&, const std::function<void(Program&)>&);
     Program() = default;
-    bool ended_ = false;
 };
 
 // Runs the program with this command line (argv[0] excluded) and plays the flow against it.

@@ -4,21 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
 
 namespace {
 
 constexpr int kStartDialog = 139, kStartNew = 1148, kStartOpen = 1149;
 constexpr int kLoadCases = 163, kLoadGrid = 1472, kLoadSave = 1495, kLoadOk = 1496;
 constexpr int kFyColumn = 3;
-
-std::string bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A new project whose axial load the engineer has changed and not saved.
 std::string changedNewProject(flows::Program& p) {
@@ -36,40 +31,40 @@ std::string changedNewProject(flows::Program& p) {
 
 FLOW(LostWork, CloseBoxAsksAndCancelKeepsWorking) {
     const std::string file = changedNewProject(p);
-    const std::string before = bytesOf(file);
+    const std::string before = flows::fileBytes(file);
     p.answers().answerMessageBox(plat::ButtonCancel);
     p.closeMainWindow();
     ASSERT_FALSE(p.ended());
     ASSERT_EQ(p.messages().size(), 1u);
     EXPECT_EQ(p.messages()[0], "Save changes to " + file + "?");
-    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(flows::fileBytes(file), before);
 
     // Yes writes the change and ends.
     p.answers().answerMessageBox(plat::ButtonYes);
     p.menu({"File", "Exit"});
     EXPECT_TRUE(p.ended());
-    EXPECT_NE(bytesOf(file), before);
+    EXPECT_NE(flows::fileBytes(file), before);
 }
 
 FLOW(LostWork, OpenAsksBeforeTheChangesGo) {
     const std::string file = changedNewProject(p);
-    const std::string before = bytesOf(file);
+    const std::string before = flows::fileBytes(file);
     p.answers().answerMessageBox(plat::ButtonCancel);
     p.menu({"File", "Open"});
     ASSERT_EQ(p.messages().size(), 1u);
     EXPECT_EQ(p.messages()[0], "Save changes to " + file + "?");
-    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(flows::fileBytes(file), before);
     EXPECT_EQ(p.windowTitle(), "Vellisont 2  -  [" + file + "]");
 }
 
 FLOW(LostWork, NewAsksBeforeWritingTheChanges) {
     const std::string file = changedNewProject(p);
-    const std::string before = bytesOf(file);
+    const std::string before = flows::fileBytes(file);
     p.answers().answerMessageBox(plat::ButtonNo);
     p.menu({"File", "New"});
     ASSERT_EQ(p.messages().size(), 1u);
     EXPECT_EQ(p.messages()[0], "Save changes to " + file + "?");
-    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(flows::fileBytes(file), before);
     ASSERT_TRUE(p.dialogShown(kStartDialog));
     p.click(kStartDialog, kStartNew);
 }
@@ -79,8 +74,8 @@ FLOW(LostWork, ACommaIsRefusedNotDropped) {
     p.menu({"Define", "Loading on Pile Cap"});
     p.typeCell(kLoadCases, kLoadGrid, 1, kFyColumn, "7");
     p.typeText(",");
-    EXPECT_KNOWN_FAULT("The engineer's work is never lost and no number changes without a word",
-                       !p.toolTipText().empty());
+    EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+    EXPECT_EQ(p.cellText(kLoadCases, kLoadGrid, 1, kFyColumn).find(','), std::string::npos);
     p.click(kLoadCases, kLoadOk);
 }
 
@@ -103,13 +98,13 @@ FLOW(LostWork, DamagedAndOddFilesFromTheMenuAreRefused) {
 FLOW(LostWork, AFailedSaveIsToldAndTheFileStays) {
     p.click(kStartDialog, kStartNew);
     const std::string file = p.path("NewFile.grp");
-    const std::string before = bytesOf(file);
+    const std::string before = flows::fileBytes(file);
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
     p.answers().answerMessageBox(plat::ButtonOk);
     p.menu({"File", "Save"});
     ASSERT_EQ(p.messages().size(), 1u);
     EXPECT_NE(p.messages()[0].find(file), std::string::npos) << p.messages()[0];
-    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(flows::fileBytes(file), before);
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 

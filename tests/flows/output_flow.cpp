@@ -1,62 +1,23 @@
 // Every way a picture or a table leaves the program, each file read back by an outside reader.
 #include <QImage>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
 
 namespace {
 
-constexpr int kStartDialog = 139, kStartNew = 1148;
-constexpr int kAnalyze = 105, kAnalyzeOk = 1032;
 constexpr int kResults = 140, kResultsCopy = 1190, kResultsPrint = 1184;
 constexpr int kCapResults = 156, kCapSummaryGraph = 1444, kCapSummary = 147, kCapSummaryCsv = 1342;
 constexpr int kView3D = 181, kCopyScreen = 40087;
-constexpr int kPageSetups[] = {32010, 32105};
-constexpr int kOk = 1;
-
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-        pclose(pipe);
-    }
-    return out;
-}
-
-std::string textOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int colourCount(const QImage& image) {
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
-    return static_cast<int>(colours.size());
-}
-
-// The page set-up that a print shows first, confirmed.
-void confirmPageSetUp(flows::Program& p) {
-    for (int id : kPageSetups)
-        if (p.dialogShown(id)) {
-            p.click(id, kOk);
-            return;
-        }
-    ADD_FAILURE() << "no page set-up shown";
-}
 
 // Equal horizontal and vertical resolution of every image in a PDF (a picture not stretched),
 // by pdfimages; true also when the PDF has no image at all.
 bool imagesUnstretched(const std::string& pdf) {
-    const std::string list = run("pdfimages -list " + pdf);
+    const std::string list = flows::commandOutput("pdfimages -list " + pdf);
     std::size_t rows = 0, square = 0;
     for (std::size_t at = list.find('\n', list.find("-----")); at != std::string::npos; at = list.find('\n', at + 1)) {
         const std::size_t end = list.find('\n', at + 1);
@@ -76,50 +37,44 @@ bool imagesUnstretched(const std::string& pdf) {
     return rows == square;
 }
 
-void newProjectRun(flows::Program& p) {
-    p.click(kStartDialog, kStartNew);
-    p.menu({"Analyze", "Run Analysis"});
-    p.click(kAnalyze, kAnalyzeOk);
-}
-
 }  // namespace
 
 FLOW(Output, TheGroundProfilePrintsIntoAPdf) {
-    newProjectRun(p);
+    flows::newProjectAndRun(p);
     p.menu({"File", "Print"});
     const std::string pdf = p.path("profile.pdf");
     p.answers().answerFile(pdf);
-    confirmPageSetUp(p);
+    flows::confirmPageSetUp(p);
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_NE(run("pdfinfo " + pdf).find("Pages:           1"), std::string::npos);
-    EXPECT_EQ(run("gs -q -dNOPAUSE -dBATCH -sDEVICE=nullpage " + pdf), "");
+    EXPECT_NE(flows::commandOutput("pdfinfo " + pdf).find("Pages:           1"), std::string::npos);
+    EXPECT_EQ(flows::commandOutput("gs -q -dNOPAUSE -dBATCH -sDEVICE=nullpage " + pdf), "");
     EXPECT_TRUE(imagesUnstretched(pdf));
 }
 
 FLOW(Output, TheResultsPlotIsCopiedAndPrinted) {
-    newProjectRun(p);
+    flows::newProjectAndRun(p);
     p.menu({"Result Graph", "Displacement Ux vs. Depth"});
     ASSERT_TRUE(p.dialogShown(kResults));
     p.click(kResults, kResultsCopy);
     const QImage copied = p.clipboardImage();
     ASSERT_FALSE(copied.isNull());
-    EXPECT_GT(colourCount(copied), 4);
+    EXPECT_GT(flows::colourCount(copied), 4);
 
     const std::string pdf = p.path("plot.pdf");
     p.click(kResults, kResultsPrint);
     p.answers().answerFile(pdf);
-    confirmPageSetUp(p);
+    flows::confirmPageSetUp(p);
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_EQ(run("gs -q -dNOPAUSE -dBATCH -sDEVICE=nullpage " + pdf), "");
+    EXPECT_EQ(flows::commandOutput("gs -q -dNOPAUSE -dBATCH -sDEVICE=nullpage " + pdf), "");
     EXPECT_TRUE(imagesUnstretched(pdf));
-    EXPECT_NE(run("pdftotext " + pdf + " -").find("Deflection, Ux (mm)"), std::string::npos);
+    EXPECT_NE(flows::commandOutput("pdftotext " + pdf + " -").find("Deflection, Ux (mm)"), std::string::npos);
     p.closeDialog(kResults);
 }
 
 // Copy 3D Graph shows the picture in a viewer, which saves it as a BMP file; the pane's context
 // menu and File > Copy Graph put it on the clipboard.
 FLOW(Output, TheThreeDPictureIsViewedSavedAndCopied) {
-    newProjectRun(p);
+    flows::newProjectAndRun(p);
     const std::vector<int> before = p.openWindows();
     p.toolbar("Copy 3D Graph");
     const std::vector<int> after = p.openWindows();
@@ -129,7 +84,7 @@ FLOW(Output, TheThreeDPictureIsViewedSavedAndCopied) {
     const std::string bmp = p.path("view.bmp");
     p.answers().answerFile(bmp);
     p.menu({"File", "Save As BMP File"});
-    const std::string identified = run("identify " + bmp);
+    const std::string identified = flows::commandOutput("identify " + bmp);
     EXPECT_NE(identified.find("BMP"), std::string::npos) << identified;
     p.closeWindow(viewer);
     EXPECT_FALSE(p.windowOpen(viewer));
@@ -137,43 +92,43 @@ FLOW(Output, TheThreeDPictureIsViewedSavedAndCopied) {
     const QImage pane = p.grab(flows::Target::dialogArea(kView3D));
     p.answers().answerMenu(kCopyScreen);
     p.click(flows::Target::dialogArea(kView3D), pane.width() / 2, pane.height() / 2, 3);
-    EXPECT_GT(colourCount(p.clipboardImage()), 8);
+    EXPECT_GT(flows::colourCount(p.clipboardImage()), 8);
     p.menu({"File", "Copy Graph"});
-    EXPECT_GT(colourCount(p.clipboardImage()), 8);
+    EXPECT_GT(flows::colourCount(p.clipboardImage()), 8);
 }
 
 FLOW(Output, TheGroupSummaryIsSavedAsCsv) {
-    newProjectRun(p);
+    flows::newProjectAndRun(p);
     p.menu({"Result Graph", "Pile Top Results"});
     p.click(kCapResults, kCapSummaryGraph);
     ASSERT_TRUE(p.dialogShown(kCapSummary));
     const std::string csv = p.path("summary.csv");
     p.answers().answerFile(csv);
     p.click(kCapSummary, kCapSummaryCsv);
-    const std::string text = textOf(csv);
+    const std::string text = flows::fileBytes(csv);
     ASSERT_FALSE(text.empty());
     // Four piles: a column each beside the labels, every row with as many fields.
-    const std::string check = run("python3 -c \"import csv,sys; r=list(csv.reader(open('" + csv +
+    const std::string check = flows::commandOutput("python3 -c \"import csv,sys; r=list(csv.reader(open('" + csv +
                                   "'))); w={len(x) for x in r if x}; print(len(r), sorted(w))\"");
     EXPECT_NE(check.find("[5]"), std::string::npos) << check;
 }
 
 FLOW(Output, TheReportIsSavedAsRichTextAndPrinted) {
-    newProjectRun(p);
+    flows::newProjectAndRun(p);
     p.toolbar("Report Generator");
     const std::string rtf = p.path("report.rtf");
     p.answers().answerFile(plat::FileAnswer{true, {rtf}, 1});
     p.menu({"File", "Save As"});
     ASSERT_TRUE(std::filesystem::exists(rtf));
-    const std::string plain = run("unrtf --text " + rtf);
+    const std::string plain = flows::commandOutput("unrtf --text " + rtf);
     EXPECT_NE(plain.find("Soil Layers"), std::string::npos);
     EXPECT_NE(plain.find("Job Number"), std::string::npos);
 
     const std::string pdf = p.path("report.pdf");
     p.answers().answerFile(pdf);
     p.menu({"File", "Print"});
-    if (!std::filesystem::exists(pdf)) confirmPageSetUp(p);
+    if (!std::filesystem::exists(pdf)) flows::confirmPageSetUp(p);
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string printed = run("pdftotext -layout " + pdf + " -");
+    const std::string printed = flows::commandOutput("pdftotext -layout " + pdf + " -");
     EXPECT_NE(printed.find("Soil Layers"), std::string::npos);
 }

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -19,25 +18,12 @@
 #include "model/view3dstate.h"
 #include "results/plots/drawpilelayoutresultsdisplay.h"
 #include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
 
 namespace {
 
-constexpr int kStartDialog = 139, kStartNew = 1148;
-constexpr int kAnalyze = 105, kAnalyzeOk = 1032;
 constexpr int kView3D = 181, kCopyScreen = 40087;
 constexpr int kCapResults = 156, kCapPlan = 1276, kCapPileMenu = 1264, kCapPileGraph = 1443;
-constexpr int kPageSetups[] = {32010, 32105};
-constexpr int kOk = 1;
-
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-        pclose(pipe);
-    }
-    return out;
-}
 
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
@@ -46,31 +32,19 @@ std::vector<std::string> words(const std::string& text) {
     return all;
 }
 
-void newProjectRun(flows::Program& p) {
-    p.click(kStartDialog, kStartNew);
-    p.menu({"Analyze", "Run Analysis"});
-    p.click(kAnalyze, kAnalyzeOk);
-}
-
-void confirmPageSetUp(flows::Program& p) {
-    for (int id : kPageSetups)
-        if (p.dialogShown(id)) return p.click(id, kOk);
-    ADD_FAILURE() << "no page set-up shown";
-}
-
 // Prints into a PDF file by the step given, the page set-up confirmed; the file's name.
 std::string printed(flows::Program& p, const std::string& name, const std::function<void()>& print) {
     const std::string pdf = p.path(name);
     p.answers().answerFile(pdf);
     print();
-    confirmPageSetUp(p);
+    flows::confirmPageSetUp(p);
     EXPECT_TRUE(std::filesystem::exists(pdf)) << name;
     return pdf;
 }
 
 // The rows of `pdfimages -list` after its heading: one per image.
 std::vector<std::vector<std::string>> imagesOf(const std::string& pdf) {
-    const std::string list = run("pdfimages -list '" + pdf + "'");
+    const std::string list = flows::commandOutput("pdfimages -list '" + pdf + "'");
     std::vector<std::vector<std::string>> rows;
     std::istringstream in(list.substr(std::min(list.size(), list.find('\n', list.find("-----")) + 1)));
     for (std::string line; std::getline(in, line);)
@@ -83,7 +57,7 @@ std::vector<std::vector<std::string>> imagesOf(const std::string& pdf) {
 void expectDrawnForThePrinter(const std::string& pdf, const std::vector<std::string>& texts) {
     SCOPED_TRACE(pdf);
     for (const auto& row : imagesOf(pdf)) EXPECT_EQ(row[12], row[13]) << "an image stretched on the page";
-    const std::string text = run("pdftotext -layout '" + pdf + "' -");
+    const std::string text = flows::commandOutput("pdftotext -layout '" + pdf + "' -");
     for (const std::string& t : texts) EXPECT_NE(text.find(t), std::string::npos) << t << " in\n" << text;
 }
 
@@ -99,7 +73,7 @@ std::pair<double, double> centreOf(const QImage& image, QRgb colour) {
 }  // namespace
 
 FLOW(Pictures, TheThreeDPanesCopiesHoldWhatItShows) {
-    newProjectRun(p);
+    flows::newProjectAndRun(p);
     const QImage pane = p.grab(flows::Target::dialogArea(kView3D));
     const auto sameAsPane = [&pane](const QImage& copy) {
         // The copy is the area 0.01 to 0.99 of the pane: its pixels are the pane's beyond the margin.
@@ -129,7 +103,7 @@ FLOW(Pictures, TheThreeDPanesCopiesHoldWhatItShows) {
 }
 
 FLOW(Pictures, EveryPrintedPictureIsDrawnForThePrinter) {
-    newProjectRun(p);
+    flows::newProjectAndRun(p);
     expectDrawnForThePrinter(printed(p, "profile.pdf", [&] { p.menu({"File", "Print"}); }), {"Elevation"});
 
     p.menu({"Result Graph", "Displacement Ux vs. Depth"});
@@ -149,26 +123,26 @@ FLOW(Pictures, EveryPrintedPictureIsDrawnForThePrinter) {
 }
 
 FLOW(Pictures, TheReportPrintsEveryLineOnceInOrder) {
-    newProjectRun(p);
+    flows::newProjectAndRun(p);
     p.toolbar("Report Generator");
     const std::string txt = p.path("report.txt");
     p.answers().answerFile(plat::FileAnswer{true, {txt}, 2});
     p.menu({"File", "Save As"});
-    const std::vector<std::string> written = words(run("cat '" + txt + "'"));
+    const std::vector<std::string> written = words(flows::commandOutput("cat '" + txt + "'"));
     ASSERT_GT(written.size(), 500u);
 
     const std::string pdf = p.path("report.pdf");
     p.answers().answerFile(pdf);
     p.menu({"File", "Print"});
-    if (!std::filesystem::exists(pdf)) confirmPageSetUp(p);
+    if (!std::filesystem::exists(pdf)) flows::confirmPageSetUp(p);
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_GT(std::stoi(run("pdfinfo '" + pdf + "' | awk '/^Pages/ {print $2}'")), 3);
+    EXPECT_GT(std::stoi(flows::commandOutput("pdfinfo '" + pdf + "' | awk '/^Pages/ {print $2}'")), 3);
     // Word for word the text saved, none twice at a page break, none lost.
-    EXPECT_EQ(words(run("pdftotext -layout '" + pdf + "' -")), written);
+    EXPECT_EQ(words(flows::commandOutput("pdftotext -layout '" + pdf + "' -")), written);
 }
 
 FLOW(Pictures, TheReportSavedUnderABareNameIsRichTextAndItsKeysWork) {
-    newProjectRun(p);
+    flows::newProjectAndRun(p);
     p.toolbar("Report Generator");
     const int report = p.openWindows().back();
     p.click(flows::Target::windowClient(report), 200, 100);
@@ -178,7 +152,7 @@ FLOW(Pictures, TheReportSavedUnderABareNameIsRichTextAndItsKeysWork) {
     const std::string rtf = p.path("report.RTF");
     ASSERT_TRUE(std::filesystem::exists(rtf));
     EXPECT_FALSE(std::filesystem::exists(p.path("report")));
-    const std::string plain = run("unrtf --text '" + rtf + "'");
+    const std::string plain = flows::commandOutput("unrtf --text '" + rtf + "'");
     EXPECT_NE(plain.find("Soil Layers"), std::string::npos) << plain.substr(0, 400);
 
     // Ctrl+O with the text focused asks for a file to open; cancelled, the report stays.
@@ -189,7 +163,7 @@ FLOW(Pictures, TheReportSavedUnderABareNameIsRichTextAndItsKeysWork) {
 }
 
 FLOW(Pictures, AClickOnAPileOfThePlansPicksIt) {
-    newProjectRun(p);
+    flows::newProjectAndRun(p);
     p.menu({"Result Graph", "Pile Top Results"});
     ASSERT_TRUE(p.dialogShown(kCapResults));
     // Pile 3 stands at x 1.8, z -1.8: right and up on the plan.
@@ -213,7 +187,7 @@ FLOW(Pictures, AClickOnAPileOfThePlansPicksIt) {
 }
 
 FLOW(Pictures, APanDragMovesTheModelWithThePointer) {
-    newProjectRun(p);
+    flows::newProjectAndRun(p);
     p.toolbar("Pan");
     const flows::Target pane = flows::Target::dialogArea(kView3D);
     const QRgb pile = p.read([] {
@@ -229,7 +203,7 @@ FLOW(Pictures, APanDragMovesTheModelWithThePointer) {
 }
 
 FLOW(Pictures, PileNumbersFaceTheViewerInEveryDeformedView) {
-    newProjectRun(p);
+    flows::newProjectAndRun(p);
     const std::vector<std::vector<std::string>> views = {
         {"Deformations 3D", "Deformed Shape"},     {"Deformations 3D", "Resultant Displacement Uxz"},
         {"Deformations 3D", "Displacement Ux"},    {"Deformations 3D", "Displacement Uz"},

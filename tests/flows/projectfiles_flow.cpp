@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "model/view3dstate.h"
 #include "platform/answers.h"
 #include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
 
 namespace fs = std::filesystem;
 
@@ -44,11 +44,6 @@ std::string projectsBeforeStart(const std::vector<std::pair<std::string, std::fu
         if (!SAVEINPUTBINARYFILE(name).ok) throw std::runtime_error("cannot write " + name);
     }
     return files.front().first;
-}
-
-std::string bytesOf(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // The axial load of the first load case stored in a project file.
@@ -79,7 +74,7 @@ std::string titleOf(const std::string& path) { return "Vellisont 2  -  [" + path
 FLOW_ARGS(ProjectFiles, OpenAndTheRecentFilesAskBeforeChangesAreLost,
           projectsBeforeStart({{"one.grp", nullptr}, {"two.grp", nullptr}})) {
     const std::string one = p.path("one.grp"), two = p.path("two.grp");
-    const std::string oneBytes = bytesOf(one), twoBytes = bytesOf(two);
+    const std::string oneBytes = flows::fileBytes(one), twoBytes = flows::fileBytes(two);
     ASSERT_EQ(p.windowTitle(), titleOf(one));
 
     // Cancel: nothing changes, not even a file dialog is shown.
@@ -89,14 +84,14 @@ FLOW_ARGS(ProjectFiles, OpenAndTheRecentFilesAskBeforeChangesAreLost,
     ASSERT_EQ(p.messages().size(), 1u);
     EXPECT_EQ(p.messages().back(), "Save changes to " + one + "?");
     EXPECT_EQ(p.windowTitle(), titleOf(one));
-    EXPECT_EQ(bytesOf(one), oneBytes);
+    EXPECT_EQ(flows::fileBytes(one), oneBytes);
 
     // No: the other project opens, the changed one's file stays as it was, without a companion.
     p.answers().answerMessageBox(plat::ButtonNo);
     p.answers().answerFile(two);
     p.menu({"File", "Open"});
     EXPECT_EQ(p.windowTitle(), titleOf(two));
-    EXPECT_EQ(bytesOf(one), oneBytes);
+    EXPECT_EQ(flows::fileBytes(one), oneBytes);
     EXPECT_FALSE(fs::exists(p.path("one.DAT")));
 
     // Yes, from the toolbar: the changed project and its companion are written, then the other
@@ -107,7 +102,7 @@ FLOW_ARGS(ProjectFiles, OpenAndTheRecentFilesAskBeforeChangesAreLost,
     p.toolbar("Open");
     EXPECT_EQ(p.messages().back(), "Save changes to " + two + "?");
     EXPECT_EQ(p.windowTitle(), titleOf(one));
-    EXPECT_NE(bytesOf(two), twoBytes);
+    EXPECT_NE(flows::fileBytes(two), twoBytes);
     EXPECT_EQ(storedFy(p, two), 5555.0);
     EXPECT_TRUE(fs::exists(p.path("two.DAT")));
 
@@ -122,7 +117,7 @@ FLOW_ARGS(ProjectFiles, OpenAndTheRecentFilesAskBeforeChangesAreLost,
     p.menu({"File", "Recent Files", "2 " + two});
     EXPECT_EQ(p.messages().back(), "Save changes to " + one + "?");
     EXPECT_EQ(p.windowTitle(), titleOf(two));
-    EXPECT_EQ(bytesOf(one), oneBytes);
+    EXPECT_EQ(flows::fileBytes(one), oneBytes);
     EXPECT_EQ(p.messages().size(), 4u);
 }
 
@@ -130,7 +125,7 @@ FLOW_ARGS(ProjectFiles, OpenAndTheRecentFilesAskBeforeChangesAreLost,
 // ends the program, which has no project to show.
 FLOW_ARGS(ProjectFiles, NewTheCloseBoxAndExitAskTheSameQuestion, projectsBeforeStart({{"one.grp", nullptr}})) {
     const std::string one = p.path("one.grp");
-    const std::string bytes = bytesOf(one);
+    const std::string bytes = flows::fileBytes(one);
     changeFy(p, "4444");
 
     p.answers().answerMessageBox(plat::ButtonCancel);
@@ -148,7 +143,7 @@ FLOW_ARGS(ProjectFiles, NewTheCloseBoxAndExitAskTheSameQuestion, projectsBeforeS
     EXPECT_TRUE(p.dialogShown(kStartDialog));
     EXPECT_EQ(p.windowTitle(), "Vellisont 2");
     EXPECT_EQ(p.messages(), std::vector<std::string>(3, "Save changes to " + one + "?"));
-    EXPECT_EQ(bytesOf(one), bytes);
+    EXPECT_EQ(flows::fileBytes(one), bytes);
     EXPECT_FALSE(fs::exists(p.path("one.DAT")));
 
     p.closeDialog(kStartDialog);

@@ -14,7 +14,7 @@
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/state/grarea.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/elementrecorder.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/graphicsstate.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 
 using namespace loads;
 

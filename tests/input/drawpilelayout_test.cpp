@@ -14,7 +14,7 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/winfobitmap.h"
-#include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/state/grarea.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/elementrecorder.h"
-#include "toolkit/graphics/graphicsstate.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/igrselect.h"
 
 void GroundProfile::SetUp() {
     SoilDialog::SetUp();

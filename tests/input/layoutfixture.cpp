@@ -11,7 +11,7 @@
 #include "toolkit/dialogs/dialogrecord.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 
 using namespace pilelayout;
 

@@ -14,7 +14,7 @@
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/elementrecorder.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
 
 using namespace loads;
 

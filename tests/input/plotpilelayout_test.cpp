@@ -10,9 +10,9 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/textattributes.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics/text/textattributes.h"
 
 namespace {
 

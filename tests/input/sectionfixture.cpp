@@ -7,7 +7,7 @@
 #include "platform/userinput.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/state/grarea.h"
 
 void SectionDialogs::show(int dialog, int mode) {
     WDialogLoad(dialog);

@@ -8,7 +8,7 @@
 #include "tests/input/sectionfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/state/grarea.h"
 
 namespace {
 

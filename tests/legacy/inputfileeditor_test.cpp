@@ -170,7 +170,7 @@ TEST_F(InputViewerTest, EachCodeChoosesItsLines) {
           {"Length for Pile Segment No 10 (m):", "0.00      "}}},
         {"partially restrained head",
          [] { BOUNDARYOPTION = 2; PILEHEADSPRING = 5000; },
-         {{"Pile Head Boundary Condition:", "Partialy Restrained"}, {"Rotational Spring (kN.m/rad):", "5000.00   "}}},
+         {{"Pile Head Boundary Condition:", "Partially Restrained"}, {"Rotational Spring (kN.m/rad):", "5000.00   "}}},
         {"soil codes",
          [] {
              LAYERNO = 4;
@@ -200,7 +200,7 @@ TEST_F(InputViewerTest, EachCodeChoosesItsLines) {
          },
          {{"Load Type:", "Cyclic"},
           {"Number of Cyclic Loads:", "20  "},
-          {"Distributed load along the piel shaft:", "Yes"},
+          {"Distributed load along the pile shaft:", "Yes"},
           {"Number of Distributed Load Points:", "1   "},
           {"Distributed Load No:", "1  "},
           {"Distributed Load Depth (m):", "5.00   "},

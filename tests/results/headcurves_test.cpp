@@ -21,8 +21,8 @@
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/state/grarea.h"
 
 namespace {
 

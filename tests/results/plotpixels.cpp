@@ -1,7 +1,7 @@
 #include "tests/results/plotpixels.h"
 
 #include "platform/surface.h"
-#include "toolkit/graphics/grarea.h"
+#include "toolkit/graphics/state/grarea.h"
 
 int pixelAtUnits(const plat::Surface& picture, float x, float y) {
     int ix = 0, iy = 0;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,6 +55,40 @@ TEST_F(Report, TheFileReplacesAnOldOneAndOpensTheWindowOnIt) {
     EXPECT_EQ(window.debugLines, std::vector<std::string>{"VellisontOutPut.DAT"});
     EXPECT_EQ(window.loaded, std::vector<std::string>{"VellisontOutPut.DAT"});
     EXPECT_TRUE(window.messages.empty());
+}
+
+// The editor gets the file's lines without the blanks that end them, except where a range
+// formats them (an underline over blanks shows), and the styling comes in one call.
+TEST_F(Report, TheEditorShowsTheLinesWithoutTheirEndBlanksAndGetsEveryRangeAtOnce) {
+    LAYERNO = 1;
+    LAYERNAME(1) = "Sand";
+    PYPARA(6, 1) = 31;
+    PILESECNUM = 1;
+    STSECTION(1) = 1;
+    PILEN = 2;
+    NE = 4;
+    RecordingWindow window;
+    showReport(window);
+    const ComposedReport c = composed();
+    std::vector<std::string> shown;
+    for (std::size_t at = 0, end = 0; (end = window.shownText.find('\n', at)) != std::string::npos; at = end + 1)
+        shown.push_back(window.shownText.substr(at, end - at));
+    ASSERT_EQ(shown.size(), c.lines.size());
+    EXPECT_EQ(window.shownText.back(), '\n');
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const int L = static_cast<int>(i) + 1;
+        std::size_t reach = 0;  // the furthest character a range formats on the line
+        for (const ReportRange& r : c.rangesOn(L))
+            reach = std::max<std::size_t>(reach, r.shape == RangeShape::Label     ? r.length
+                                                 : r.shape == RangeShape::Heading ? r.length + 1
+                                                 : r.shape == RangeShape::Value   ? r.column + r.length + 1
+                                                                                  : 0);
+        EXPECT_EQ(shown[i], c.lines[i].substr(0, std::max(visible(c.lines[i]).size(), reach))) << "line " << L;
+    }
+    // The layer table's header keeps the 80 characters its underline covers.
+    EXPECT_EQ(shown[10].size(), 80u);
+    EXPECT_EQ(window.formatCalls, 1);
+    EXPECT_EQ(window.formats.size(), c.ranges.size());
 }
 
 // What the report does in a folder that takes no new file; as an ordinary user (an

@@ -34,11 +34,7 @@ protected:
     void SetUp() override;
 };
 
-struct FormatCall {
-    int first = 0, last = 0;
-    RangeFormat format = RangeFormat::Bold;
-    bool operator==(const FormatCall&) const = default;
-};
+using FormatCall = StyledStretch;
 
 class RecordingWindow : public ReportWindow {
 public:
@@ -54,14 +50,23 @@ public:
     int screen(int code) override { return code == 1 ? screenWidth : code == 2 ? screenHeight : 0; }
     void open(int width, int height) override { opened.emplace_back(width, height); }
     void debugLine(std::string_view text) override { debugLines.emplace_back(text); }
-    void load(std::string_view fileName) override { loaded.emplace_back(fileName); }
+    std::string shownText;
+    void load(std::string_view fileName, const std::string& text) override {
+        loaded.emplace_back(fileName);
+        shownText = text;
+    }
     void message(std::string_view text) override { messages.emplace_back(text); }
     int linePosition(int line) override { return position(line); }
     int lineLength(int line) override {
         lengthAsked.push_back(line);
         return 256;
     }
-    void format(int first, int last, RangeFormat f) override { formats.push_back({first, last, f}); }
+    // Every call's stretches in order; the number of calls.
+    int formatCalls = 0;
+    void format(const std::vector<StyledStretch>& stretches) override {
+        ++formatCalls;
+        formats.insert(formats.end(), stretches.begin(), stretches.end());
+    }
 };
 
 // The file's whole content; empty when it cannot be read.

@@ -126,6 +126,39 @@ TEST_F(ReportWindowTest, TheReportOpensStyledInAReadOnlyRichEditorThatHoldsTheOt
     EXPECT_EQ(fileContent("VellisontOutPut.DAT").size(), c.lines.size() * 258);
 }
 
+// Every range the sections recorded holds its format in the editor over its whole stretch,
+// the last tables' headers as much as the first lines.
+TEST_F(ReportWindowTest, EveryRecordedRangeIsFormattedOverItsWholeStretch) {
+    EditorRecord& r = report();
+    const ComposedReport c = composed();
+    ASSERT_GT(c.ranges.size(), 20u);
+    for (const ReportRange& range : c.ranges) {
+        const std::string& line = c.lines.at(static_cast<std::size_t>(range.line - 1));
+        int first = 0, last = 0;  // columns, inclusive
+        switch (range.shape) {
+            case RangeShape::Label: last = range.length - 1; break;
+            case RangeShape::Heading: last = range.length; break;
+            case RangeShape::Value: first = range.column, last = range.column + range.length; break;
+            case RangeShape::WholeLine: last = static_cast<int>(visible(line).size()) - 1; break;
+        }
+        for (int col : {first, last}) {
+            const plat::CharFormat f = r.edit->formatAt(at(r, range.line, col));
+            const std::string where = "line " + std::to_string(range.line) + " column " + std::to_string(col);
+            if (range.format == RangeFormat::Bold) {
+                EXPECT_EQ(f.bold, 1) << where;
+            } else {
+                EXPECT_EQ(f.underline, 1) << where;
+                EXPECT_EQ(f.colour, range.format == RangeFormat::Value ? ReportValueColour : -1) << where;
+            }
+        }
+    }
+    // The head tables of section 6.0 close the report: their header rows are underlined.
+    const int heads = c.lineOf("6.0 Pile Group Head Analysis Results");
+    ASSERT_GT(heads, 0);
+    EXPECT_EQ(r.edit->formatAt(at(r, heads + 2, 0)).underline, 1);
+    EXPECT_EQ(r.edit->formatAt(at(r, heads + 3, 0)).underline, 0);
+}
+
 TEST_F(ReportWindowTest, SavedAsRichTextTheReportKeepsItsStyles) {
     EditorRecord& r = report();
     harness::answers().answerFile(harness::testDirectory() + "/report.rtf");

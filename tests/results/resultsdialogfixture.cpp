@@ -16,8 +16,8 @@
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/imagefield.h"
 #include "toolkit/dialogs/wdialog.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/state/igrselect.h"
 
 void ResultsDialog::SetUp() {
     startProgramToolkit();

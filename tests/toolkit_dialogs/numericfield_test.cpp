@@ -5,9 +5,11 @@
 
 #include <cstring>
 
+#include "platform/balloon.h"
 #include "platform/desktop.h"
 #include "platform/dialoghost.h"
 #include "platform/userinput.h"
+#include "resources/resources.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
@@ -19,7 +21,6 @@
 #include "toolkit/dialogs/yybeep.h"
 #include "toolkit/dialogs/yybitmapfacebackground.h"
 #include "toolkit/dialogs/yytreeview.h"
-#include "resources/resources.h"
 
 namespace {
 
@@ -117,6 +118,61 @@ TEST_F(NumericFields, RangesAndTheLeaveCheck) {
     EXPECT_EQ(field(12).record.maximum, 3.4028234663852886e38);
     WDialogRangeInteger(10, std::nullopt, 3);
     EXPECT_EQ(field(10).record.minimum, -2147483647.0);
+}
+
+// A refused character is told at the field as well as beeped: what the field takes instead.
+TEST_F(NumericFields, ARefusedCharacterIsToldAtTheField) {
+    struct Case { int field; int ch; const char* said; };
+    const Case cases[] = {
+        {12, ',', "Use a point for decimals: 7.5"},
+        {12, 'd', "Enter a number: 7.5 or 1.5E3"},
+        {14, 'x', "Enter a number: 7.5, 1.5E3 or 1.5D3"},
+        {10, '.', "Enter a whole number: 25"},
+        {10, 'E', "Enter digits only: 25 or -25"},
+    };
+    for (const Case& c : cases) {
+        plat::hideBalloon();
+        EXPECT_EQ(numericFieldChar(field(c.field), c.ch), 0);
+        EXPECT_EQ(plat::balloonText(), c.said) << char(c.ch);
+    }
+    field(10).text = "12345678901";
+    field(10).selectionStart = field(10).selectionEnd = 11;
+    numericFieldChar(field(10), '2');
+    EXPECT_EQ(plat::balloonText(), "The field takes at most 11 characters");
+    vl::setDecimalCharacter(true, ',');
+    numericFieldChar(field(12), '.');
+    EXPECT_EQ(plat::balloonText(), "Use a comma for decimals: 7,5");
+    plat::hideBalloon();
+}
+
+// A value the field refuses to be left with is told from the field's range, or its type's limits
+// without one; a comma is never read as a decimal point, and a number beyond the field's type is
+// no number for it.
+TEST_F(NumericFields, ARefusedValueSaysWhatTheFieldTakes) {
+    WDialogRangeInteger(11, 25, 100);
+    WDialogRangeReal(13, 0.01f);
+    WDialogRangeDouble(15, 1.0e-8, 2.0e-4);
+    struct Case { int field; const char* text; const char* said; };
+    const Case cases[] = {
+        {11, "10", "Enter a number from 25 to 100"},
+        {13, "0.001", "Enter a number of at least 0.01"},
+        {15, "1", "Enter a number from 1E-08 to 2E-04"},
+        {14, "1e999", "Enter a number from -1.7E308 to 1.7E308"},
+        {12, "1E39", "Enter a number from -3.4E38 to 3.4E38"},
+        {12, "7,5", "Use a point for decimals: 7.5"},
+    };
+    for (const Case& c : cases) {
+        plat::hideBalloon();
+        typed(c.field, c.text);
+        EXPECT_EQ(YYNumericFieldValidate(*d, field(c.field), d->field(16), false, 0), 1) << c.text;
+        EXPECT_EQ(plat::balloonText(), c.said) << c.text;
+        EXPECT_EQ(field(c.field).text, c.text);
+    }
+    WDialogRangeDouble(14, std::nullopt, 10.0);
+    typed(14, "10.5");
+    YYNumericFieldValidate(*d, field(14), d->field(16), false, 0);
+    EXPECT_EQ(plat::balloonText(), "Enter a number of at most 10");
+    plat::hideBalloon();
 }
 
 TEST_F(NumericFields, LeftForAPushButtonOtherThanOkTheClickDecides) {

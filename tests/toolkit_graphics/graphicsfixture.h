@@ -6,7 +6,7 @@
 
 #include "platform/surface.h"
 #include "tests/harness/guiharness.h"
-#include "toolkit/graphics/elementrecorder.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
 
 class Graphics : public harness::GuiTest {
 protected:

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "toolkit/graphics3d/model3d.h"
-#include "toolkit/graphics3d/w3dinfo.h"
-#include "toolkit/graphics3d/w3dvertices.h"
+#include "toolkit/graphics3d/model/model3d.h"
+#include "toolkit/graphics3d/model/w3dinfo.h"
+#include "toolkit/graphics3d/model/w3dvertices.h"
 
 struct Point3 {
     float x, y, z;

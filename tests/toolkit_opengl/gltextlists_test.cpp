@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/toolkit_opengl/renderfixture.h"
-#include "toolkit/graphics3d/gltextlists.h"
-#include "toolkit/graphics3d/wglselect.h"
+#include "toolkit/graphics3d/opengl/gltextlists.h"
+#include "toolkit/graphics3d/opengl/wglselect.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(Render, StrokeGlyphsAndJustification) {
     EXPECT_EQ(small[0], 7);
 
     WglSelect(2, 1);
-    EXPECT_EQ(GlTextLists.base, -1) << "the lists died with their context";
+    EXPECT_EQ(GlTextLists.base, base) << "the lists live on with their context";
 }
 
 TEST_F(Render, OutlineFontLetters) {

@@ -9,15 +9,14 @@
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/graphicsstate.h"
-#include "toolkit/graphics/igrselect.h"
-#include "toolkit/graphics3d/w3dfacet.h"
-#include "toolkit/graphics3d/w3dline.h"
-#include "toolkit/graphics3d/w3dmaterial.h"
-#include "toolkit/graphics3d/w3dmodelinit.h"
-#include "toolkit/graphics3d/w3dprojection.h"
-#include "toolkit/graphics3d/w3dviewpoint.h"
-#include "toolkit/graphics3d/wglselect.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics3d/model/w3dfacet.h"
+#include "toolkit/graphics3d/model/w3dline.h"
+#include "toolkit/graphics3d/model/w3dmaterial.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
+#include "toolkit/graphics3d/model/w3dview.h"
+#include "toolkit/graphics3d/opengl/wglselect.h"
 
 void Render::SetUp() {
     vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });

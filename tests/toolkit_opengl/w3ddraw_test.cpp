@@ -7,16 +7,14 @@
 #include "tests/toolkit_graphics3d/modelfixture.h"
 #include "tests/toolkit_opengl/renderfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/graphics3d/model3d.h"
-#include "toolkit/graphics3d/w3ddraw.h"
-#include "toolkit/graphics3d/w3dlights.h"
-#include "toolkit/graphics3d/w3dmaterial.h"
-#include "toolkit/graphics3d/w3dmodelinit.h"
-#include "toolkit/graphics3d/w3dpartnew.h"
-#include "toolkit/graphics3d/w3dprojection.h"
-#include "toolkit/graphics3d/w3dviewpoint.h"
-#include "toolkit/graphics3d/wglflip.h"
-#include "toolkit/graphics3d/wglselect.h"
+#include "toolkit/graphics3d/model/model3d.h"
+#include "toolkit/graphics3d/model/w3dmaterial.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
+#include "toolkit/graphics3d/model/w3dpartnew.h"
+#include "toolkit/graphics3d/model/w3dview.h"
+#include "toolkit/graphics3d/opengl/w3ddraw.h"
+#include "toolkit/graphics3d/opengl/wglflip.h"
+#include "toolkit/graphics3d/opengl/wglselect.h"
 
 namespace {
 
@@ -198,12 +196,15 @@ TEST_F(Render, DisplayListsAreCompiledOnlyWhenSomethingChanged) {
     EXPECT_EQ(RendererState.listsCompiled, 2);
     W3dDraw(1);
     EXPECT_EQ(RendererState.listsCompiled, 0);
-    WglSelect(2, 1);  // a new context
+    WglSelect(2, 1);  // the context bound again keeps its lists
     W3dDraw(1);
-    EXPECT_EQ(RendererState.listsCompiled, 2);
+    EXPECT_EQ(RendererState.listsCompiled, 0);
+    W3dPartNew(part);  // the scene changed
+    W3dDraw(1);
+    EXPECT_EQ(RendererState.listsCompiled, 3);
     W3dDraw(6);
     W3dDraw(6);  // points are compiled at every drawing
-    EXPECT_EQ(RendererState.listsCompiled, 2);
+    EXPECT_EQ(RendererState.listsCompiled, 3);
     W3dDraw(7);  // outside 0..6: style 2
     EXPECT_EQ(RendererState.LastStyle, 2);
 }

@@ -1,16 +1,18 @@
 // Binding the OpenGL drawable: memory bitmaps, windows and dialog fields, the rules of a
 // selection that fails, and what a selection does to the model's display lists.
+#include <GL/gl.h>
+
 #include "platform/canvas.h"
 #include "tests/toolkit_opengl/renderfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/strokefont.h"
-#include "toolkit/graphics3d/model3d.h"
-#include "toolkit/graphics3d/opengldrawable.h"
-#include "toolkit/graphics3d/w3ddraw.h"
-#include "toolkit/graphics3d/wglselect.h"
+#include "toolkit/graphics/strokefonts/strokefont.h"
+#include "toolkit/graphics3d/model/model3d.h"
+#include "toolkit/graphics3d/opengl/opengldrawable.h"
+#include "toolkit/graphics3d/opengl/w3ddraw.h"
+#include "toolkit/graphics3d/opengl/wglselect.h"
 
 namespace {
 
@@ -66,10 +68,36 @@ TEST_F(Render, KindsOutsideTheRangeRelease) {
         EXPECT_EQ(WInfoError(1), 0);
         EXPECT_EQ(OpenGLDrawable.kind, 0);
         EXPECT_EQ(OpenGLDrawable.number, 0);
-        EXPECT_TRUE(Model3D.PartChanged(1)) << "a release marks every part changed";
+        EXPECT_FALSE(Model3D.PartChanged(1)) << "the released context keeps its lists";
         plat::Canvas(*picture).fill({0, 0, 64, 48}, 0x00FF00);
         W3dDraw(2);
         EXPECT_EQ(centreTone(*picture), "green") << "nothing bound after kind " << kind;
+    }
+}
+
+// A refresh draws into a new picture, often of another size: the context is bound again, its
+// display lists serve without compiling, and nothing set by the last drawing carries over.
+TEST_F(Render, TheContextIsBoundAgainToANewPictureWithItsListsAndAFreshState) {
+    makeBitmap(1, 64, 48);
+    redSquare();
+    WglSelect(2, 1);
+    W3dDraw(2);
+    const int serial = GlContext.serial;
+    glEnable(GL_LIGHTING);
+    glColor3f(0, 0, 0.5f);
+    WglSelect(0);
+    for (auto [width, height] : {std::pair{64, 48}, std::pair{40, 90}}) {
+        plat::Surface* next = makeBitmap(1, width, height);
+        WglSelect(2, 1);
+        EXPECT_EQ(GlContext.serial, serial);
+        EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+        float colour[4] = {};
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        EXPECT_EQ(colour[2], 1.0f) << "white, as in a new context";
+        W3dDraw(2);
+        EXPECT_EQ(RendererState.listsCompiled, 0) << width;
+        EXPECT_EQ(centreTone(*next), "red") << width;
+        WglSelect(0);
     }
 }
 

@@ -12,9 +12,9 @@
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/graphicsstate.h"
-#include "toolkit/graphics/igrselect.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/igrselect.h"
 
 int Images::pictureColour(int x, int y) {
     if (x == 0 && y == 0) return kMagenta;

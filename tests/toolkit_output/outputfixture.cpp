@@ -12,13 +12,13 @@
 #include "toolkit/core/pagesetup.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/graphicsstate.h"
-#include "toolkit/graphics/textstate.h"
-#include "toolkit/output/elementarguments.h"
-#include "toolkit/output/hardcopystate.h"
-#include "toolkit/output/igrhardcopy.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/text/textstate.h"
+#include "toolkit/output/drivers/elementarguments.h"
+#include "toolkit/output/drivers/hardcopystate.h"
+#include "toolkit/output/drivers/igrhardcopy.h"
+#include "toolkit/output/drivers/yydriverrequest.h"
 #include "toolkit/output/outputbind.h"
-#include "toolkit/output/yydriverrequest.h"
 
 std::vector<std::string> Output::taken;
 

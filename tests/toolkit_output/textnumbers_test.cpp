@@ -7,8 +7,8 @@
 #include <zlib.h>
 
 #include "toolkit/base/errorreport.h"
-#include "toolkit/output/inextnumber.h"
-#include "toolkit/output/wuncompress.h"
+#include "toolkit/base/inextnumber.h"
+#include "toolkit/output/imagefiles/wuncompress.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/graphics/glyphdecoder.h"
-#include "toolkit/graphics/strokefont.h"
-#include "toolkit/graphics/strokefonttables.h"
-#include "toolkit/graphics/textstate.h"
-#include "toolkit/graphics/yyfontinstall.h"
-#include "toolkit/graphics/yygrfontsave.h"
-#include "toolkit/graphics/yygrsymbolfont.h"
+#include "toolkit/graphics/strokefonts/glyphdecoder.h"
+#include "toolkit/graphics/strokefonts/strokefont.h"
+#include "toolkit/graphics/strokefonts/strokefonttables.h"
+#include "toolkit/graphics/strokefonts/yyfontinstall.h"
+#include "toolkit/graphics/strokefonts/yygrfontsave.h"
+#include "toolkit/graphics/strokefonts/yygrsymbolfont.h"
+#include "toolkit/graphics/text/textstate.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/view3dstate.h"
 #include "tests/view3d/deformedfixture.h"
 #include "tests/view3d/scenemodel.h"
-#include "toolkit/graphics3d/w3dinfo.h"
+#include "toolkit/graphics3d/model/w3dinfo.h"
 #include "view3d/deformed/builddeformedvellisont3dview.h"
 
 namespace {

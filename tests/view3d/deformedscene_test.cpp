@@ -13,9 +13,9 @@
 #include "tests/view3d/deformedfixture.h"
 #include "tests/view3d/scenemodel.h"
 #include "toolkit/base/colour.h"
-#include "toolkit/graphics3d/model3d.h"
-#include "toolkit/graphics3d/w3dmodelinit.h"
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics3d/model/model3d.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 #include "view3d/deformed/builddeformedvellisont3dview.h"
 #include "view3d/scenery3d.h"
 

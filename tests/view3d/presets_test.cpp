@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "model/view3dstate.h"
-#include "toolkit/graphics3d/w3dfacet.h"
-#include "toolkit/graphics3d/w3dmodelinit.h"
-#include "toolkit/graphics3d/w3dtransform.h"
-#include "toolkit/graphics3d/w3dvertices.h"
+#include "toolkit/graphics3d/model/w3dfacet.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
+#include "toolkit/graphics3d/model/w3dvertices.h"
 #include "view3d/view3dpresets.h"
 
 namespace {

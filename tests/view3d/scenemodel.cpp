@@ -1,10 +1,10 @@
 #include "tests/view3d/scenemodel.h"
 
-#include "toolkit/graphics3d/model3d.h"
-#include "toolkit/graphics3d/w3dinfo.h"
-#include "toolkit/graphics3d/w3dmodelinit.h"
-#include "toolkit/graphics3d/w3dtext.h"
-#include "toolkit/graphics3d/w3dtextfont.h"
+#include "toolkit/graphics3d/model/model3d.h"
+#include "toolkit/graphics3d/model/w3dinfo.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
+#include "toolkit/graphics3d/text/w3dtext.h"
+#include "toolkit/graphics3d/text/w3dtextfont.h"
 
 Counts modelCounts() { return {W3dInfo(1), W3dInfo(2), W3dInfo(20), W3dInfo(5)}; }
 

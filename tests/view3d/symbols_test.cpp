@@ -8,8 +8,8 @@
 #include "tests/view3d/scenemodel.h"
 #include "tests/view3d/view3dfixture.h"
 #include "toolkit/base/colour.h"
-#include "toolkit/graphics3d/w3dmodelinit.h"
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 #include "view3d/scenery3d.h"
 
 namespace {

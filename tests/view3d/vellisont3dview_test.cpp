@@ -7,12 +7,12 @@
 #include "model/view3dstate.h"
 #include "tests/view3d/view3dfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/graphics3d/w3ddraw.h"
-#include "toolkit/graphics3d/w3dfacet.h"
-#include "toolkit/graphics3d/w3dinfo.h"
-#include "toolkit/graphics3d/w3dmaterial.h"
-#include "toolkit/graphics3d/w3dmodelinit.h"
-#include "toolkit/graphics3d/w3dvertices.h"
+#include "toolkit/graphics3d/model/w3dfacet.h"
+#include "toolkit/graphics3d/model/w3dinfo.h"
+#include "toolkit/graphics3d/model/w3dmaterial.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
+#include "toolkit/graphics3d/model/w3dvertices.h"
+#include "toolkit/graphics3d/opengl/w3ddraw.h"
 #include "view3d/vellisont3dview.h"
 
 namespace {

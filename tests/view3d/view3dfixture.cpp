@@ -24,9 +24,9 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/drawingfield.h"
-#include "toolkit/graphics/graphicsstate.h"
-#include "toolkit/graphics/memorybitmaps.h"
-#include "toolkit/graphics3d/wglselect.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics3d/opengl/wglselect.h"
 #include "toolkit/output/toolkitlayers.h"
 #include "view3d/vellisont3dview.h"
 

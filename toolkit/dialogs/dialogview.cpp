@@ -10,6 +10,7 @@
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/fieldcursors.h"
 #include "toolkit/dialogs/fieldpreparation.h"
+#include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridview.h"
 
 using res::Style;
@@ -333,6 +334,7 @@ void showDialogView(Dialog& d, int x, int y) {
 }
 
 void hideDialogView(Dialog& d) {
+    YYGridHideEditors(d);
     if (d.frame) d.frame->show(plat::ShowState::Hidden, false);
     else if (d.host) d.host->setVisible(false);
 }

@@ -67,6 +67,16 @@ int YYMenuAddOption(int field, const std::string& text) {
     return f ? YYMenuInsertOption(field, count(*f) + 1, text) : error;
 }
 
+int YYMenuAddOptions(int field, std::span<const std::string> texts) {
+    int error = 0;
+    Field* f = menuField(field, error);
+    if (!f) return error;
+    f->options.insert(f->options.end(), texts.begin(), texts.end());
+    if (severalChoices(*f)) f->chosen.resize(f->options.size(), 0);
+    show(*f);
+    return 0;
+}
+
 int YYMenuInsertOption(int field, int option, const std::string& text) {
     int error = 0;
     Field* f = menuField(field, error);

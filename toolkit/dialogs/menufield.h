@@ -25,6 +25,9 @@ int menuFieldKind(const Field& f);  // 0 for a field that is no menu
 // The option whose text equals the text, case aside (as the user may type it); 0 none.
 int menuOptionWithText(const Field& f, std::string_view text);
 int YYMenuAddOption(int field, const std::string& text);
+// Every text added after the options there are, the field shown once at the end (a list of
+// hundreds of piles would otherwise lay its whole list out again at every option).
+int YYMenuAddOptions(int field, std::span<const std::string> texts);
 int YYMenuInsertOption(int field, int option, const std::string& text);  // before the option
 int YYMenuDeleteOption(int field, int option);
 // Inserts the new text before the option and deletes the old one; the choice is not restored.

@@ -12,6 +12,7 @@
 #include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/numericfieldmessage.h"
 #include "toolkit/dialogs/yybeep.h"
 
 NumericFieldStateType NumericFieldState;
@@ -27,7 +28,6 @@ std::string stripped(std::string_view s) {
     return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
 }
 
-bool isIntegerClass(FieldClass c) { return c == FieldClass::IntegerEdit || c == FieldClass::IntegerSpin; }
 bool isDoubleClass(FieldClass c) { return c == FieldClass::DoubleEdit || c == FieldClass::DoubleSpin; }
 
 std::string writeReal(double value, const std::string& format) {
@@ -158,16 +158,15 @@ void WDialogPutDouble(int field, double value, std::optional<std::string> format
 
 int numericFieldChar(const Field& f, int ch) {
     if (ch < 0x20 || ch == 0x7f) return ch;  // control characters: Backspace, Tab, Enter, Ctrl+C/V/X/Z, Escape
-    const char point = vl::decimalCharacterOn() ? vl::decimalCharacter() : '.';
-    int out = 0;
-    if ((ch >= '0' && ch <= '9') || ch == '+' || ch == '-') out = ch;
-    else if (!isIntegerClass(f.cls) && (ch == 'E' || ch == 'e')) out = 'E';
-    else if (!isIntegerClass(f.cls) && ch == point) out = ch;
-    else if (isDoubleClass(f.cls) && (ch == 'D' || ch == 'd')) out = 'D';
+    int out = numericClassChar(f.cls, ch);
     // The text limit: a character that would not replace a selection finds no room.
     const int selected = std::abs(f.selectionEnd - f.selectionStart);
-    if (out && f.record.textLimit > 0 && static_cast<int>(f.text.size()) - selected >= f.record.textLimit) out = 0;
-    if (!out) YYBeep(1);
+    const bool full = out && f.record.textLimit > 0 && static_cast<int>(f.text.size()) - selected >= f.record.textLimit;
+    if (full) out = 0;
+    if (!out) {
+        YYBeep(1);
+        tellAtField(f, refusedCharacterText(f, ch, full));
+    }
     return out;
 }
 
@@ -203,9 +202,7 @@ int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, in
         const std::string text(stripped(f.text.substr(0, 256)));
         if (!text.empty()) {
             double v = 0;
-            int ok = 0;
-            yyst2dblchk(v, ok, text);
-            if (ok) refuse = hasRange(f.record) && (v < f.record.minimum || v > f.record.maximum);
+            if (numericFieldReads(f, text, v)) refuse = hasRange(f.record) && (v < f.record.minimum || v > f.record.maximum);
             else refuse = toOther || flag != 0;
         } else {
             refuse = !f.record.valueMayBeEmpty && f.record.valueDefined && hasRange(f.record);
@@ -220,6 +217,7 @@ int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, in
         f.selectionEnd = static_cast<int>(f.text.size());
         if (f.control) f.control->setTextSelection(f.selectionStart, f.selectionEnd);
         f.modified = true;
+        tellRefusedValue(f, refusedValueText(f, f.text));
         s.checking = false;
         return 1;
     }
@@ -227,6 +225,7 @@ int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, in
         s.deferredDialog = s.deferredField = 0;
         s.tabChangeDialog = s.tabChangeField = 0;
         s.valueAccepted = 1;
+        withdrawRefusedValue();
     }
     return 0;
 }

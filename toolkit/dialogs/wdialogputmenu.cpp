@@ -1,6 +1,7 @@
 // The public routines of menu fields: combo boxes and lists of one choice are filled, chosen and
 // read here; a list of several choices takes only its options' texts.
 #include <algorithm>
+#include <vector>
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"
@@ -31,7 +32,10 @@ void WDialogPutMenu(int field, std::span<const std::string> options, int count, 
         YYDialogClearField(field);
         // Never more options than the array holds.
         const int n = std::clamp(count, 0, static_cast<int>(options.size()));
-        for (int k = 0; k < n; ++k) YYMenuAddOption(field, std::string(vl::trimmed(options[static_cast<std::size_t>(k)])));
+        std::vector<std::string> texts;
+        texts.reserve(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) texts.emplace_back(vl::trimmed(options[static_cast<std::size_t>(k)]));
+        if (const int e = YYMenuAddOptions(field, texts)) return e;
         if (selection != 0 || kind >= 3 || !text) return YYMenuSetSelection(field, selection);
         return YYMenuSetEditText(field, std::string(vl::trimmed(*text)));
     });

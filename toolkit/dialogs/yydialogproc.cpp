@@ -9,8 +9,10 @@
 #include "toolkit/dialogs/dialogview.h"
 #include "toolkit/dialogs/drawingfield.h"
 #include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/menufield.h"
 #include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/numericfieldmessage.h"
 #include "toolkit/dialogs/tabfield.h"
 #include "toolkit/dialogs/yybeep.h"
 #include "toolkit/dialogs/yyfieldselecttext.h"
@@ -66,6 +68,7 @@ void pushButton(Dialog& d, int id) {
             YYBeep(2);
             if (waiting->control) waiting->control->focusInput();
             YYFieldSelectText(*waiting);
+            tellRefusedValue(*waiting, refusedValueText(*waiting, waiting->text));
             return;
         }
         if (waiting) {
@@ -76,6 +79,9 @@ void pushButton(Dialog& d, int id) {
         }
         s.valueAccepted = 1;
     }
+    // What was typed into a grid's cell counts for the button (Return in a grid reaches the
+    // default button with the cell still open; a click leaves the cell open too).
+    if (!YYGridSettleEditors(d, id)) return;
     if (d.record.currentField != id) d.record.previousField = d.record.currentField;
     sendButton(d, id);
 }

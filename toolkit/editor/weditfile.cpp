@@ -157,7 +157,8 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     statusLine(r);
 
     plat::Client& client = *WindowTable.client(n);
-    r.edit = plat::EditorControl::create(client);
+    // A read-only text is only looked at: the viewer lays out only what it shows.
+    r.edit = plat::EditorControl::create(client, flags & EdReadOnly);
     if ((flags & EdCommandLine) && mode == EditorModal) out.error = 1033;
     else if (flags & EdCommandLine) editorCommandLineCreate(r, client);
     r.edit->setReadOnly(flags & EdReadOnly);

@@ -1,11 +1,13 @@
 #include "toolkit/editor/weditputtext.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/editor/editorrecord.h"
+#include "toolkit/editor/editorwindowproc.h"
 #include "toolkit/editor/weditpos.h"
 
 namespace {
@@ -53,13 +55,10 @@ void WEditPutTextPart(std::string_view text, int position, std::optional<int> en
     r->edit->ensureCaretVisible();
 }
 
-void WEditFormatText(int start, const WEditFormatArgs& a) {
-    EditorRecord* r = currentEditor("WEditFormatText");
-    if (!r) return;
-    if (!(r->flags & EdRich)) {
-        YYErrorReport(1070, "WEditFormatText");
-        return;
-    }
+namespace {
+
+// The control's range and format of a WEditFormatText call on an editor.
+plat::FormatRange formatRangeOf(const EditorRecord& r, int start, const WEditFormatArgs& a) {
     const int end = a.end.value_or(start);
     plat::CharFormat f;
     if (a.fontName && !vl::trimmed(*a.fontName).empty()) f.face = std::string(vl::trimmed(*a.fontName));
@@ -70,12 +69,53 @@ void WEditFormatText(int start, const WEditFormatArgs& a) {
     if (a.size && *a.size != -1) f.points = *a.size;
     if (a.colour && *a.colour != -2) f.colour = *a.colour;
     if (a.background && *a.background != -2) f.background = *a.background;
-    const bool dropFocus = (a.options.value_or(0) & 1) && r->edit->hasFocus();
-    if (dropFocus && WindowTable.frame(r->window)) WindowTable.frame(r->window)->setFocus();
     // Past the end of the text the format reaches the last paragraph end, so text typed there
     // takes it.
-    const int from = editorTextToControl(*r, std::max(start - 1, 0));
-    const int to = end > editorTextLength(*r) ? r->edit->length() + 1 : editorTextToControl(*r, std::max(end, start - 1));
-    r->edit->format(from, std::max(to, from + 1), f);
+    const int from = editorTextToControl(r, std::max(start - 1, 0));
+    const int to = end > editorTextLength(r) ? r.edit->length() + 1 : editorTextToControl(r, std::max(end, start - 1));
+    return {from, std::max(to, from + 1), f};
+}
+
+EditorRecord* richEditor(const char* routine) {
+    EditorRecord* r = currentEditor(routine);
+    if (r && !(r->flags & EdRich)) {
+        YYErrorReport(1070, routine);
+        return nullptr;
+    }
+    return r;
+}
+
+}  // namespace
+
+void WEditFormatText(int start, const WEditFormatArgs& a) {
+    EditorRecord* r = richEditor("WEditFormatText");
+    if (!r) return;
+    const bool dropFocus = (a.options.value_or(0) & 1) && r->edit->hasFocus();
+    if (dropFocus && WindowTable.frame(r->window)) WindowTable.frame(r->window)->setFocus();
+    const plat::FormatRange range = formatRangeOf(*r, start, a);
+    r->edit->format(range.from, range.to, range.format);
     if (dropFocus) r->edit->setFocus();
+}
+
+void editorFormatTexts(const std::vector<EditorFormatStretch>& stretches) {
+    EditorRecord* r = richEditor("editorFormatTexts");
+    if (!r) return;
+    std::vector<plat::FormatRange> ranges;
+    ranges.reserve(stretches.size());
+    for (const EditorFormatStretch& s : stretches) ranges.push_back(formatRangeOf(*r, s.start, s.args));
+    r->edit->format(ranges);
+}
+
+void editorShowFileText(std::string_view fileName, const std::string& text) {
+    EditorRecord* r = currentEditor("editorShowFileText");
+    if (!r) return;
+    {
+        Unprotected u(*r);
+        r->edit->setText(text);
+    }
+    r->fileName = std::filesystem::absolute(std::filesystem::path(fileName)).lexically_normal().string();
+    r->edit->select(0, 0);
+    r->edit->setModified(false);
+    r->changed = 0;
+    YYEditorCaption(r->window);
 }

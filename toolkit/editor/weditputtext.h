@@ -2,7 +2,9 @@
 // Writing into the current editor: the whole text, a part of it, the format of a stretch.
 // Positions are text positions (see weditpos.h).
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 void WEditPutText(std::string_view text);
 // Replaces text positions position to end (inclusive) by the text, or without end inserts it
@@ -23,6 +25,20 @@ struct WEditFormatArgs {
 };
 // Formats text positions start to end inclusive of a rich-text editor (else 1070).
 void WEditFormatText(int start, const WEditFormatArgs& a = {});
+
+// One stretch of editorFormatTexts: text positions start to args.end inclusive.
+struct EditorFormatStretch {
+    int start = 1;
+    WEditFormatArgs args;
+};
+// Formats every stretch as WEditFormatText would, in one edit of the current rich-text editor
+// (else 1070): the text is laid out once after the last, however many there are.
+void editorFormatTexts(const std::vector<EditorFormatStretch>& stretches);
+
+// Shows a text in the current editor as the named file's content (the caption and the name
+// Save As offers are the file's), not modified, without reading the file: for a program that
+// has just written the file and holds its text.
+void editorShowFileText(std::string_view fileName, const std::string& text);
 
 // The face of an EditorFont number in a format change; empty when the number names none.
 std::string_view editorFontFace(int number);

@@ -1,16 +1,17 @@
+// bindGraphicsLayer (state/graphicsstate.h): binds the window core's graphics hooks to this layer.
 #include <string>
 
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/graphics/graphicsstate.h"
-#include "toolkit/graphics/grarea.h"
-#include "toolkit/graphics/grcolour.h"
-#include "toolkit/graphics/grrefresh.h"
-#include "toolkit/graphics/memorybitmaps.h"
-#include "toolkit/graphics/screenbackend.h"
-#include "toolkit/graphics/strokefont.h"
-#include "toolkit/graphics/textattributes.h"
-#include "toolkit/graphics/wbitmapview.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/wbitmapview.h"
+#include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/state/grrefresh.h"
+#include "toolkit/graphics/strokefonts/strokefont.h"
+#include "toolkit/graphics/text/textattributes.h"
 
 void bindGraphicsLayer() {
     GraphicsHooks h;

@@ -3,7 +3,7 @@
 // magnified, for 1 to 9 and 11 the undeformed piles with a diagram of the quantity along every
 // shown pile and "+" and "-" at its extremes; then cap, axes, soil, loads and pile numbers, and
 // VIEW3DCAPTION naming the extremes. It starts a new 3D model and renders nothing.
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 
 void BUILDDEFORMEDVELLISONT3DVIEW();
 

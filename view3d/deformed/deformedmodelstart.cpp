@@ -2,7 +2,7 @@
 
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
-#include "toolkit/graphics3d/w3dmodelinit.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
 #include "view3d/buildvellisont3dview.h"
 #include "view3d/deformed/builddeformedvellisont3dview.h"
 #include "view3d/deformed/deformedwork.h"

@@ -1,6 +1,6 @@
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 #include "view3d/deformed/builddeformedvellisont3dview.h"
 #include "view3d/deformed/deformedwork.h"
 #include "view3d/scenery3d.h"

@@ -4,7 +4,7 @@
 // stages fill them one after another and later ones rely on what earlier ones left.
 #include <vector>
 
-#include "toolkit/graphics3d/w3dtransform.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
 #include "view3d/calculatepile3dnodexyz.h"
 
 struct DeformedWork {

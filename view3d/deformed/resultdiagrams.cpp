@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "model/inputpara.h"
-#include "toolkit/graphics3d/w3dinfo.h"
-#include "toolkit/graphics3d/w3dline.h"
-#include "toolkit/graphics3d/w3dmaterial.h"
-#include "toolkit/graphics3d/w3dvertices.h"
+#include "toolkit/graphics3d/model/w3dinfo.h"
+#include "toolkit/graphics3d/model/w3dline.h"
+#include "toolkit/graphics3d/model/w3dmaterial.h"
+#include "toolkit/graphics3d/model/w3dvertices.h"
 #include "view3d/deformed/deformedwork.h"
 #include "view3d/scenery3d.h"
 

@@ -67,7 +67,7 @@ TEST_F(Grids, PastedFieldsAreStoredByTheirColumnsRules) {
     // One after the other into row 1: a field that does not count leaves the cell as it was.
     struct Case { int column; const char* field; const char* shown; };
     const Case cases[] = {
-        {IntegerCol, "2.9", "2"}, {IntegerCol, "1E3", "2"}, {IntegerCol, "abc", "2"}, {RealCol, "1.5D1", "15.000"},
+        {IntegerCol, "2.9", "2"}, {IntegerCol, "1E3", "2"}, {IntegerCol, "abc", "2"}, {RealCol, "1.5D1", "15.000"}, {RealCol, "7,5", "15.000"},
         {MenuCol, "Rigid", "Rigid Pile Head"}, {MenuCol, "Free", "Rigid Pile Head"}, {CheckCol, "yes", "Yes"},
         {CheckCol, "y", "No"}, {DoubleCol, "  ", ""},
     };

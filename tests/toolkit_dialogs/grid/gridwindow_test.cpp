@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "platform/balloon.h"
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
 #include "platform/dialoghost.h"
@@ -15,6 +16,7 @@
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "tests/toolkit_dialogs/grid/gridreports.h"
 #include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/grid/gridblock.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/grid/gridcells.h"
@@ -26,7 +28,6 @@
 #include "toolkit/dialogs/grid/gridpaint.h"
 #include "toolkit/dialogs/grid/gridscroll.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/fieldaccess.h"
 #include "toolkit/dialogs/wdialog.h"
 #include "toolkit/dialogs/yybeep.h"
 #include "toolkit/dialogs/yydialogproc.h"
@@ -531,4 +532,137 @@ TEST_F(GridWindow, TheContextMenuActsOnTheBlockOrOnTheEditorsText) {
     EXPECT_EQ(plat::clipboardText().value_or(""), "bc");
     EXPECT_EQ(g.editor->text, "ad");
     EXPECT_EQ(g.changed, 1);
+}
+
+namespace {
+
+// The middle of a cell's row, x pixels in from the cell's left edge, in the grid control's pixels.
+plat::Point inCell(const GridRecord& g, int column, int row, int x) {
+    return {g.rowLabelWidth + gridColumnLeft(g, column) + x, g.headerHeight + (row - g.topRow) * (g.rowHeight - 1) + g.rowHeight / 2};
+}
+
+std::string cellText(GridRecord& g, int column, int row) {
+    std::string text;
+    YYGridCellText(g, column, row, text, 0);
+    return text;
+}
+
+}  // namespace
+
+// Keys reach a cell with its text selected, so that typing replaces it; a click puts the caret
+// where it falls and typing goes in there; a double click selects the whole text.
+TEST_F(GridWindow, TypingReplacesACellReachedByKeysAndGoesInWhereAClickPutTheCaret) {
+    GridRecord& g = piles();
+    for (int row = 1; row <= 3; ++row) WGridPutCellDouble(1484, DoubleCol + 1, row, 1500.0, "(F8.1)");
+    WDialogShow();
+    plat::processPendingEvents();
+    plat::Control& grid = *field(1484).control;
+    YYGridGotoCell(g, DoubleCol, 0, -1);
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor->control->hasFocus());
+    // Each key where the focus is when it is pressed.
+    for (const int k : {int(key::Down), int('1'), int('0'), int('0'), int('0'), int(key::Down)}) {
+        plat::postKeyToFocus(k);
+        plat::processPendingEvents();
+    }
+    EXPECT_EQ(cellText(g, DoubleCol, 1), "1000.0");
+
+    const int width = g.columns[DoubleCol].width;
+    for (const auto& [x, caret] : {std::pair{3, 0}, std::pair{width - 4, 6}}) {
+        const plat::Point at = inCell(g, DoubleCol, 2, x);
+        plat::postMouse(grid, plat::MouseAction::Click, at.x, at.y);
+        plat::processPendingEvents();
+        ASSERT_EQ(g.currentRow, 2);
+        EXPECT_EQ(g.editor->selectionStart, caret) << x;
+        EXPECT_EQ(g.editor->selectionEnd, caret) << x;
+    }
+    plat::postKeyToFocus('9');
+    plat::processPendingEvents();
+    EXPECT_EQ(g.editor->text, "1500.09");
+
+    const plat::Point at = inCell(g, DoubleCol, 0, 3);
+    plat::postMouse(grid, plat::MouseAction::DoubleClick, at.x, at.y);
+    plat::processPendingEvents();
+    ASSERT_EQ(g.currentRow, 0);
+    EXPECT_EQ(g.editor->selectionStart, 0);
+    EXPECT_EQ(g.editor->selectionEnd, 6);
+}
+
+// A number the cell's type cannot hold is refused with what the cell takes, and never stored.
+TEST_F(GridWindow, ACellRefusesANumberItsTypeCannotHold) {
+    GridRecord& g = piles();
+    struct Case { int column; const char* text; const char* said; };
+    const Case cases[] = {
+        {DoubleCol, "1e999", "Enter a number from -1.7E308 to 1.7E308"},
+        {RealCol, "1E39", "Enter a number from -3.4E38 to 3.4E38"},
+        {IntegerCol, "99999999999", "Enter a number from -2147483647 to 2147483647"},
+        {RealCol, "7,5", "Use a point for decimals: 7.5"},
+    };
+    for (const Case& c : cases) {
+        WGridPutCellDouble(1484, c.column + 1, 6, 2.0);
+        YYGridMoveCurrent(g, c.column, 5, true, false);
+        type(g, c.text);
+        press(g, key::Down);
+        EXPECT_EQ(g.currentRow, 5) << c.text;
+        EXPECT_EQ(plat::balloonText(), c.said);
+        YYGridEditorCommit(g);
+        double v = 0;
+        bool undefined = true;
+        YYGridGetDouble(g, c.column, 5, v, undefined);
+        EXPECT_EQ(v, 2.0) << c.text;
+        type(g, "");
+    }
+    plat::hideBalloon();
+}
+
+// A push button acts on what was typed into the open cell; a number the cell cannot take keeps
+// the user there, except for Cancel, which drops it.
+TEST_F(GridWindow, APushButtonTakesTheOpenCellAndCancelDropsIt) {
+    GridRecord& g = piles();
+    Dialog& d = *currentDialog();
+    const auto stored = [&] {
+        double v = 0;
+        bool undefined = true;
+        YYGridGetDouble(g, RealCol, 3, v, undefined);
+        return v;
+    };
+    YYGridMoveCurrent(g, RealCol, 3, false, false);
+    type(g, "2.5");
+    EXPECT_TRUE(YYGridSettleEditors(d, 1));
+    EXPECT_FALSE(g.editor->modified);
+    EXPECT_EQ(stored(), 2.5);
+    type(g, "1e999");
+    EXPECT_FALSE(YYGridSettleEditors(d, 1));
+    EXPECT_EQ(stored(), 2.5);
+    EXPECT_EQ(plat::balloonText(), "Enter a number from -3.4E38 to 3.4E38");
+    plat::hideBalloon();
+    EXPECT_TRUE(YYGridSettleEditors(d, 2));
+    EXPECT_EQ(stored(), 2.5);
+    EXPECT_FALSE(g.editor->modified);
+    EXPECT_EQ(g.editor->text, "2.5000");
+    type(g, "3");
+    EXPECT_TRUE(YYGridSettleEditors(d, 2));
+    EXPECT_EQ(stored(), 3);
+}
+
+// A dialog hidden with a cell open keeps what was typed and shows no editor from its last use
+// when it is shown again, until the user comes back to the grid.
+TEST_F(GridWindow, ADialogShownAgainShowsNoEditorLeftFromItsLastUse) {
+    GridRecord& g = piles();
+    WDialogShow();
+    plat::processPendingEvents();
+    YYGridGotoCell(g, RealCol, 1, -1);
+    type(g, "4.5");
+    WDialogHide();
+    EXPECT_FALSE(g.editor->modified);
+    EXPECT_EQ(cellText(g, RealCol, 1), "4.5000");
+    WDialogShow();
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    EXPECT_FALSE(g.editor->control->isVisible());
+    const plat::Point at = inCell(g, RealCol, 2, 3);
+    plat::postMouse(*field(1484).control, plat::MouseAction::Click, at.x, at.y);
+    plat::processPendingEvents();
+    EXPECT_EQ(g.currentRow, 2);
+    EXPECT_TRUE(g.editor->control->isVisible());
 }

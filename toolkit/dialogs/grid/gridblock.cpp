@@ -5,6 +5,7 @@
 
 #include "platform/clipboard.h"
 #include "toolkit/base/messagebox.h"
+#include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/core/clipboard.h"
 #include "toolkit/core/wmessageget.h"
@@ -39,6 +40,10 @@ std::size_t lineBreakAt(std::string_view text, std::size_t pos) {
 // One pasted field into a numeric cell: the value and the text it is stored with, nullopt when
 // the field does not count.
 std::optional<double> pastedNumber(const GridRecord& g, int column, GridCellType type, std::string& field) {
+    // A comma is no decimal point unless the program made it the decimal character: "1,500"
+    // means different numbers to different readers, so it does not count.
+    const bool commaIsPoint = vl::decimalCharacterOn() && vl::decimalCharacter() == ',';
+    if (!commaIsPoint && field.find(',') != std::string::npos) return std::nullopt;
     double v = 0;
     int ok = 0;
     yyst2dblchk(v, ok, field);

@@ -10,6 +10,7 @@
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
+#include "toolkit/dialogs/numericfieldmessage.h"
 
 namespace {
 
@@ -181,7 +182,13 @@ void YYGridGetDouble(const GridRecord& g, int column, int row, double& value, bo
     if (!gridCellInside(g, column, row)) return;
     const GridColumn& col = g.columns[static_cast<std::size_t>(column)];
     const std::size_t r = static_cast<std::size_t>(row);
-    if (g.editorOn(column, row)) {
+    // What is typed into a numeric cell counts once it reads as a number the cell can hold;
+    // until then the cell keeps its value.
+    double typed = 0;
+    const bool readable = g.editorOn(column, row) &&
+                          (col.type == GridCellText || !g.editor->modified || !hasNonBlank(g.editor->text) ||
+                           numericFieldReads(*g.editor, std::string_view(g.editor->text).substr(0, 255), typed));
+    if (readable) {
         const std::string_view t = std::string_view(g.editor->text).substr(0, 255);
         if (!hasNonBlank(t)) return;
         if (col.type == GridCellText || g.editor->modified) yyst2dbl(value, t);

@@ -24,3 +24,12 @@ void YYGridEventSource(const GridRecord& g, int& field, int& dialog);
 void YYGridBlockRect(const GridRecord& g, plat::Rect& rect, bool& visible);
 // The field when it is a text or numeric edit, else nullptr.
 Field* YYGridEditControl(Field* f);
+
+// Before a push button of dialog d acts on what its grids hold (its pages' grids too), what was
+// typed into an open editor goes into its cell, so that the program reads it. False, with the
+// user kept at the editor and told why, when an editor holds a number its cell cannot take;
+// Cancel (id 2) keeps nobody: such a text is dropped, the editor showing its cell again.
+bool YYGridSettleEditors(Dialog& d, int buttonId);
+// A dialog being hidden: what was typed into its grids' open editors goes into the cells, and
+// the editors are out of sight until the user comes back to their grid.
+void YYGridHideEditors(Dialog& d);

@@ -10,9 +10,10 @@
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
-#include "toolkit/dialogs/grid/gridwindow.h"
 #include "toolkit/dialogs/grid/gridscroll.h"
+#include "toolkit/dialogs/grid/gridwindow.h"
 #include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/numericfieldmessage.h"
 #include "toolkit/dialogs/yybeep.h"
 
 GridFocusStateType GridFocusState;
@@ -81,7 +82,11 @@ void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool exte
     gridRepaintCell(g, oldColumn, oldRow);
     g.currentColumn = column;
     g.currentRow = row;
+    g.editorHidden = false;
     YYGridOpenEditor(g);
+    // A cell reached from the keyboard has its text selected, so that typing replaces it; a
+    // click puts the caret where it fell afterwards.
+    if (focus) gridSelectEditorText(g);
     gridEditorChanged(g);
     if (focus) {
         // The grid takes the focus as the user moves: the current cell comes into view first.
@@ -195,6 +200,10 @@ void YYGridEditorCommit(GridRecord& g) {
         case GridCellInteger: case GridCellReal: case GridCellDouble: {
             if (!e->modified) break;
             const std::string text = e->text.substr(0, 50);
+            // A text that is no number the cell can hold never becomes one (1e999 is not 0): the
+            // cell keeps its value.
+            double checked = 0;
+            if (!numberText(text).empty() && !numericFieldReads(*e, numberText(text), checked)) break;
             const GridCellType type = g.columns[static_cast<std::size_t>(column)].type;
             double v = type == GridCellInteger ? yyst2int(text) : type == GridCellReal ? yyst2rea(text) : 0;
             if (type == GridCellDouble) yyst2dbl(v, numberText(text));
@@ -204,6 +213,13 @@ void YYGridEditorCommit(GridRecord& g) {
         case GridCellCheckBox: YYGridPutCheckBox(g, column, row, e->check); break;
         case GridCellMenu: YYGridPutOption(g, column, row, e->current); break;
         default: break;
+    }
+}
+
+void gridSelectEditorText(GridRecord& g) {
+    if (Field* e = YYGridEditControl(g.editor.get())) {
+        e->selectionStart = 0;
+        e->selectionEnd = static_cast<int>(e->text.size());
     }
 }
 

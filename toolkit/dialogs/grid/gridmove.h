@@ -36,6 +36,9 @@ void gridSelectBetween(GridRecord& g, int column0, int row0, int column1, int ro
 // A page scroll (vertical: true) with its scroll code, the block stretched with extend.
 void YYGridScrollExtend(GridRecord& g, bool vertical, int code, bool extend);
 
+// The whole text of a text or numeric editor selected (in the record; the view follows on the
+// next editor change).
+void gridSelectEditorText(GridRecord& g);
 void YYGridEditorLoad(GridRecord& g);
 void YYGridEditorCommit(GridRecord& g);
 void YYGridEditorReadOnly(GridRecord& g, Field& editor, GridCellType type, bool readOnly);

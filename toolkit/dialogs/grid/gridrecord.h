@@ -140,6 +140,9 @@ struct GridRecord {
     GridScrollBar verticalBar, horizontalBar;
     bool clientInvalid = false;            // changed while redrawing was off
     bool focused = false;                  // the keyboard focus is in the grid (the view keeps it)
+    // The editor is out of sight since its dialog was hidden, until the user comes back to the
+    // grid: a dialog shown again shows no editor left from its last use.
+    bool editorHidden = false;
 
     bool hasStyle(int bit) const { return (style & bit) != 0; }
     bool editorOn(int column, int row) const { return editor && column == currentColumn && row == currentRow; }

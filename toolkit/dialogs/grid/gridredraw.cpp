@@ -7,19 +7,22 @@ GridViewHooks& hooks() {
     return h;
 }
 
-bool& redrawOn() {
-    static bool on = true;
-    return on;
+// Switched off once for each caller that has not switched it on again: a routine that fills a
+// grid inside a caller's quiet section leaves the drawing to the caller's end.
+int& quietDepth() {
+    static int depth = 0;
+    return depth;
 }
+bool redrawOn() { return quietDepth() == 0; }
 
 }  // namespace
 
 void setGridViewHooks(GridViewHooks h) { hooks() = std::move(h); }
 
-void YYGridRedrawOff() { redrawOn() = false; }
+void YYGridRedrawOff() { ++quietDepth(); }
 
 void YYGridRedrawOn(GridRecord& g) {
-    redrawOn() = true;
+    if (quietDepth() > 0 && --quietDepth() > 0) return;
     gridUpdateClient(g);
 }
 

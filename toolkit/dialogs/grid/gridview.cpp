@@ -106,6 +106,13 @@ plat::ControlKind editorKind(const Field& e) {
 
 void editorEvent(int dialogId, int fieldId, const plat::Event& e);
 
+// A double click, or the grid reached by Tab: the editor's whole text selected.
+void selectAllOfEditor(GridRecord& g) {
+    if (!YYGridEditControl(g.editor.get())) return;
+    gridSelectEditorText(g);
+    gridEditorChanged(g);
+}
+
 // The editor's control follows the editor of the record: made for a new editor, else shown
 // anew; gone with it.
 void editorChanged(GridRecord& g) {
@@ -151,10 +158,14 @@ void editorChanged(GridRecord& g) {
     }
     ec.setEnabled(!e->readOnly || ec.kind() != plat::ControlKind::DropDownList);
     ec.setGeometry(r);
-    ec.setVisible(g.currentRow >= g.topRow && g.currentRow < g.topRow + g.rowSlotsInView);
+    ec.setVisible(!g.editorHidden && g.currentRow >= g.topRow && g.currentRow < g.topRow + g.rowSlotsInView);
 }
 
 void focusEditor(GridRecord& g) {
+    if (g.editorHidden) {
+        g.editorHidden = false;
+        editorChanged(g);
+    }
     if (g.editor && g.editor->control) g.editor->control->focusInput();
 }
 
@@ -165,13 +176,19 @@ void barsChanged(GridRecord& g) {
     c->setScrollBar(false, g.horizontalBar.maximum, std::max(1, g.horizontalBar.page), g.horizontalBar.position);
 }
 
-// A click that reached the new editor: it does to the editor what a click does.
-void clickEditor(GridRecord& g) {
+// A click at (x, y) of the grid control that reached the new editor: it does to the editor what
+// a click does (a text's caret goes where the click fell).
+void clickEditor(GridRecord& g, int x, int y) {
     Field* e = g.editor.get();
     if (!e || !e->control) return;
     GridFocusState.ownFocusMove = true;
     gridFocusEditor(g);
     GridFocusState.ownFocusMove = false;
+    if (YYGridEditControl(e)) {
+        const plat::Rect r = e->control->geometry();
+        e->selectionStart = e->selectionEnd = e->control->textPositionAt(x - r.x, y - r.y);
+        gridEditorChanged(g);
+    }
     switch (g.columns[static_cast<std::size_t>(g.currentColumn)].type) {
         case GridCellCheckBox:
             if (!e->readOnly) e->check = e->check ? 0 : 1;
@@ -219,6 +236,7 @@ void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
             YYGridEditorClicked(*g);
             return;
         case plat::EventKind::SelectionChanged: return YYGridEditorOption(*g, e.x + 1);
+        case plat::EventKind::MouseDoubleClick: return selectAllOfEditor(*g);
         case plat::EventKind::Wheel: return YYGridWheel(*g, e.delta);
         case plat::EventKind::ContextMenu: {
             int x = e.globalX, y = e.globalY;
@@ -260,8 +278,10 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
             return barsChanged(*g);
         case plat::EventKind::Wheel: return YYGridWheel(*g, e.delta);
         case plat::EventKind::FocusIn:
-            if (g->editor) return focusEditor(*g);
-            return toDialog(d, f, e);
+            if (!g->editor) return toDialog(d, f, e);
+            // Reached by Tab or Shift+Tab: the cell's text is selected, as an edit's would be.
+            if (!GridFocusState.ownFocusMove && !g->focused) selectAllOfEditor(*g);
+            return focusEditor(*g);
         case plat::EventKind::MouseDown: {
             if (e.y < g->headerHeight && !g->columnHeader.empty()) {
                 const int divider = g->hasStyle(GridResizeColumns) ? gridDividerAt(*g, e.x) : -1;
@@ -282,7 +302,13 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
                     return YYGridHeaderRightClick(*g, false, g->topRow + slot + 1, e.modifiers, e.globalX, e.globalY);
                 return YYGridLabelClick(*g, slot, shift);
             }
-            if (YYGridCellMouseDown(*g, x, y, e.button, shift) && e.button == 1) clickEditor(*g);
+            if (YYGridCellMouseDown(*g, x, y, e.button, shift) && e.button == 1) clickEditor(*g, e.x, e.y);
+            return;
+        }
+        case plat::EventKind::MouseDoubleClick: {
+            int column = 0, row = 0;
+            if (e.button == 1 && gridCellAt(*g, x, y, column, row) && column == g->currentColumn && row == g->currentRow)
+                selectAllOfEditor(*g);
             return;
         }
         case plat::EventKind::MouseMove:

@@ -1,0 +1,20 @@
+#pragma once
+// A short message at a field, drawn as the platform draws tool tips: why a character or a value
+// was refused, told where the user looks. It opens just below the widget (above it where the
+// screen has no room below) and stays a few seconds, so that a user who types on still reads
+// it; it goes sooner when the focus leaves the widget, a mouse button is pressed, or the widget
+// is hidden or goes. One balloon at a time: a new one takes the place of the last.
+#include <string>
+
+#include "platform/widget.h"
+
+namespace plat {
+
+void showBalloon(const Widget& at, const std::string& text);
+void hideBalloon();
+// The message shown now, empty when none.
+std::string balloonText();
+// Where it is shown, in screen pixels (empty when none).
+Rect balloonRect();
+
+}  // namespace plat

@@ -1,0 +1,229 @@
+// Typing numbers into the program's fields and grids as an engineer does: what a typed key does
+// to a cell, where Return leads and that it never loses the value, the cell editor and the menu
+// list on the screen, and what a field says when it refuses a character or a value.
+#include <QApplication>
+#include <QWidget>
+
+#include <string>
+
+#include "model/inputpara.h"
+#include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/grideditor.h"
+#include "toolkit/dialogs/grid/gridrecord.h"
+
+namespace {
+
+using flows::newProject;
+using flows::Program;
+using flows::Target;
+
+constexpr int kLoadCases = 163, kCaseGrid = 1472;           // Fy column 3, Fx 4, Fz 6
+constexpr int kGroupFactors = 151, kLateralGrid = 1330, kAxialGrid = 1332, kUserFactors = 1329;
+constexpr int kLayoutTable = 166, kLayoutGrid = 1484;
+constexpr int kConnections = 135, kConnectionGrid = 1510;   // the connection menu in column 4
+constexpr int kAnalysisOptions = 104, kElements = 1029, kMaxDisplacement = 1158;
+
+const GridRecord* gridOf(int dialog, int grid) {
+    Dialog* d = findDialogById(dialog);
+    const Field* f = d ? d->field(grid) : nullptr;
+    return f ? f->grid.get() : nullptr;
+}
+
+// A point of a cell (row and column 1-based) in the grid control's pixels: x pixels in from its
+// left edge, -x from its right edge.
+plat::Point inCell(Program& p, int dialog, int grid, int row, int column, int x) {
+    return p.read([&] {
+        const GridRecord& g = *gridOf(dialog, grid);
+        const int left = g.rowLabelWidth + gridColumnLeft(g, column - 1);
+        const int width = g.columns[static_cast<std::size_t>(column - 1)].width;
+        return plat::Point{x >= 0 ? left + x : left + width + x,
+                           g.headerHeight + (row - 1 - g.topRow) * (g.rowHeight - 1) + g.rowHeight / 2};
+    });
+}
+
+void clickInCell(Program& p, int dialog, int grid, int row, int column, int x) {
+    const plat::Point at = inCell(p, dialog, grid, row, column, x);
+    p.click(Target::dialogField(dialog, grid), at.x, at.y);
+}
+
+// The current cell, 1-based "row,column".
+std::string currentCell(Program& p, int dialog, int grid) {
+    return p.read([&] {
+        const GridRecord& g = *gridOf(dialog, grid);
+        return std::to_string(g.currentRow + 1) + "," + std::to_string(g.currentColumn + 1);
+    });
+}
+
+bool editorInSight(Program& p, int dialog, int grid) {
+    return p.read([&] {
+        const GridRecord* g = gridOf(dialog, grid);
+        return g && g->editor && g->editor->control && g->editor->control->isVisible();
+    });
+}
+
+}  // namespace
+
+// Tab and Shift+Tab reach a cell with its text selected: typing replaces it (the arrows: below).
+// A click puts the caret where it falls; a double click selects the whole text.
+FLOW(FieldsGrids, TypingReplacesACellReachedByKeysAndAClickPlacesTheCaret) {
+    newProject(p);
+    p.menu({"Define", "Loading on Pile Cap"});
+    ASSERT_TRUE(p.dialogShown(kLoadCases));
+    ASSERT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 4), "1500.0");
+    p.clickCell(kLoadCases, kCaseGrid, 1, 3);
+    p.key(flows::Tab);
+    p.typeText("1000");
+    p.key(flows::Backtab);
+    EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 4), "1000.0");
+    p.typeText("250");
+    p.key(flows::Tab);
+    EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 3), "250.0");
+
+    // Near the cell's left edge the caret goes before the text, near its right edge after it.
+    for (const int x : {3, -3}) {
+        const std::string before = p.cellText(kLoadCases, kCaseGrid, 1, 6);
+        clickInCell(p, kLoadCases, kCaseGrid, 1, 6, x);
+        p.typeText("5");
+        EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 6), x > 0 ? "5" + before : before + "5");
+        p.doubleClickCell(kLoadCases, kCaseGrid, 1, 6);
+        p.typeText("1000");
+    }
+    p.doubleClickCell(kLoadCases, kCaseGrid, 1, 3);
+    p.typeText("7");
+    EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 3), "7");
+}
+
+// No grid of the program asks for Return to move down (style bit 0x1000), so Return presses
+// the dialog's default button; what was typed into the open cell is what the button acts on.
+FLOW(FieldsGrids, ReturnPressesTheDefaultButtonWithTheTypedValue) {
+    newProject(p);
+    // Load cases: Save stores and refills the table from what it stored.
+    p.menu({"Define", "Loading on Pile Cap"});
+    p.clickCell(kLoadCases, kCaseGrid, 1, 3);
+    p.key(flows::Tab);
+    p.typeText("4444");
+    p.key(flows::Return);
+    EXPECT_TRUE(p.dialogShown(kLoadCases));
+    p.key(flows::Tab);
+    EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 4), "4444.0");
+    p.click(kLoadCases, 1496);
+
+    // Group factors: OK takes the first of the values, the dialog goes.
+    p.menu({"Define", "Pile Group Effects"});
+    ASSERT_TRUE(p.dialogShown(kGroupFactors));
+    p.click(kGroupFactors, kUserFactors);
+    p.doubleClickCell(kGroupFactors, kLateralGrid, 1, 4);
+    p.typeText("0.5");
+    p.key(flows::Return);
+    EXPECT_FALSE(p.dialogShown(kGroupFactors));
+    EXPECT_EQ(p.read([] { return PMXC(1); }), 0.5);
+
+    // The layout table: a cell reached by an arrow is replaced by typing; Save keeps the user at
+    // the cell they were in.
+    p.menu({"Define", "Pile Length and Layout"});
+    ASSERT_TRUE(p.dialogShown(kLayoutTable));
+    p.clickCell(kLayoutTable, kLayoutGrid, 2, 2);
+    p.key(flows::Down);
+    p.typeText("3.5");
+    p.key(flows::Return);
+    EXPECT_TRUE(p.dialogShown(kLayoutTable));
+    EXPECT_EQ(p.read([] { return PILEXG(3); }), 3.5);
+    EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "3,2");
+}
+
+// A dialog shown again shows no cell editor left from its last use.
+FLOW(FieldsGrids, ADialogShownAgainShowsNoEditorFromItsLastUse) {
+    newProject(p);
+    p.menu({"Define", "Pile Group Effects"});
+    p.click(kGroupFactors, kUserFactors);
+    p.doubleClickCell(kGroupFactors, kLateralGrid, 2, 5);
+    p.typeText("0.7");
+    ASSERT_TRUE(editorInSight(p, kGroupFactors, kLateralGrid));
+    p.closeDialog(kGroupFactors);
+    EXPECT_FALSE(p.dialogShown(kGroupFactors));
+    p.menu({"Define", "Pile Group Effects"});
+    ASSERT_TRUE(p.dialogShown(kGroupFactors));
+    EXPECT_FALSE(editorInSight(p, kGroupFactors, kLateralGrid));
+    EXPECT_FALSE(editorInSight(p, kGroupFactors, kAxialGrid));
+    p.clickCell(kGroupFactors, kLateralGrid, 3, 5);
+    EXPECT_TRUE(editorInSight(p, kGroupFactors, kLateralGrid));
+}
+
+// The list of a connection cell opens below its row: the row's value stays in sight.
+FLOW(FieldsGrids, AMenuCellsListOpensBelowItsRow) {
+    newProject(p);
+    p.menu({"Define", "Pile To Cap Connection"});
+    ASSERT_TRUE(p.dialogShown(kConnections));
+    p.clickCell(kConnections, kConnectionGrid, 2, 4);
+    const int listTop = p.read([] {
+        const QWidget* list = QApplication::activePopupWidget();
+        return list ? list->geometry().top() : -1;
+    });
+    const int rowBottom = p.read([] {
+        const GridRecord& g = *gridOf(kConnections, kConnectionGrid);
+        const plat::Point top = g.editor->control->mapToGlobal({0, 0});
+        return top.y + g.rowHeight - 2;
+    });
+    ASSERT_GE(listTop, 0) << "no list opened";
+    EXPECT_GE(listTop, rowBottom);
+    p.key(flows::Escape);
+}
+
+// A refused character is told at the field and the text stays as it was; a comma is never
+// taken for a decimal point.
+FLOW(FieldsGrids, ACommaIsRefusedWithItsMessage) {
+    newProject(p);
+    p.menu({"Define", "Analysis Option"});
+    ASSERT_TRUE(p.dialogShown(kAnalysisOptions));
+    p.type(kAnalysisOptions, kMaxDisplacement, "2,");
+    EXPECT_EQ(p.fieldText(kAnalysisOptions, kMaxDisplacement), "2");
+    EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+    p.click(kAnalysisOptions, 1248);
+
+    p.menu({"Define", "Loading on Pile Cap"});
+    p.doubleClickCell(kLoadCases, kCaseGrid, 1, 3);
+    p.typeText("7,");
+    EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 3), "7");
+    EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+}
+
+// A field that keeps the user for a number out of its range says the range at the field and in
+// the status bar; the message goes once a number in range is typed.
+FLOW(FieldsGrids, AFieldThatKeepsTheUserSaysItsRange) {
+    newProject(p);
+    p.menu({"Define", "Analysis Option"});
+    p.type(kAnalysisOptions, kElements, "10");
+    p.key(flows::Tab);
+    EXPECT_TRUE(p.fieldHasFocus(kAnalysisOptions, kElements));
+    EXPECT_EQ(p.toolTipText(), "Enter a number from 25 to 100");
+    EXPECT_EQ(p.statusTexts().at(0), "Enter a number from 25 to 100");
+    p.typeText("50");
+    p.key(flows::Tab);
+    EXPECT_FALSE(p.fieldHasFocus(kAnalysisOptions, kElements));
+    EXPECT_EQ(p.statusTexts().at(0), "");
+}
+
+// 1e999 in a cell is refused with what the cell takes, and the cell keeps its value: neither
+// a move nor the default button takes it.
+FLOW(FieldsGrids, ANumberTooLargeForItsCellIsRefused) {
+    newProject(p);
+    p.menu({"Define", "Loading on Pile Cap"});
+    p.doubleClickCell(kLoadCases, kCaseGrid, 1, 4);
+    p.typeText("1e999");
+    p.key(flows::Tab);
+    EXPECT_EQ(currentCell(p, kLoadCases, kCaseGrid), "1,4");
+    EXPECT_EQ(p.toolTipText(), "Enter a number from -1.7E308 to 1.7E308");
+    p.key(flows::Return);
+    p.click(kLoadCases, 1496);
+    EXPECT_TRUE(p.dialogShown(kLoadCases));
+    const double stored = p.read([] {
+        double v = 0;
+        bool undefined = true;
+        YYGridGetDouble(*gridOf(kLoadCases, kCaseGrid), 3, 0, v, undefined);
+        return v;
+    });
+    EXPECT_EQ(stored, 1500.0);
+}

@@ -1,0 +1,57 @@
+#include "tests/flows/flowsteps.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "app/resid.h"
+
+namespace flows {
+
+namespace {
+constexpr int kPageSetups[] = {32010, 32105};
+constexpr int kOk = 1;
+}  // namespace
+
+void newProject(Program& p) {
+    ASSERT_TRUE(p.dialogShown(IDD_START));
+    p.click(IDD_START, IDC_STARTNEW);
+}
+
+void newProjectAndRun(Program& p) {
+    newProject(p);
+    p.menu({"Analyze", "Run Analysis"});
+    ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+}
+
+void confirmPageSetUp(Program& p) {
+    for (int id : kPageSetups)
+        if (p.dialogShown(id)) return p.click(id, kOk);
+    ADD_FAILURE() << "no page set-up shown";
+}
+
+std::string commandOutput(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int colourCount(const QImage& image) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+}  // namespace flows

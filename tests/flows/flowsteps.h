@@ -1,0 +1,27 @@
+#pragma once
+// What many flows do or read alike: the first steps of a project, the page set-up of a print, and
+// the outside readers and pixel counts they check files and pictures with.
+#include <QImage>
+
+#include <string>
+
+#include "tests/flows/flowdriver.h"
+
+namespace flows {
+
+// "Start a new project" on the start dialog.
+void newProject(Program& p);
+// A new project, Run Analysis, and the "Analyze" dialog's OK: the deformed group on the screen.
+void newProjectAndRun(Program& p);
+// Confirms the page set-up that a print shows first.
+void confirmPageSetUp(Program& p);
+
+// What a command line prints, standard error included.
+std::string commandOutput(const std::string& command);
+// A file's bytes; empty when it cannot be read.
+std::string fileBytes(const std::string& path);
+// The colours met on a grid of every other pixel: a picture shows something when it has more than
+// a handful.
+int colourCount(const QImage& image);
+
+}  // namespace flows

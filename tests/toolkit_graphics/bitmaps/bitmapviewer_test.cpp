@@ -1,0 +1,204 @@
+// The bitmap viewer: a child window showing a memory bitmap, fitted to it, scrolled by bars,
+// keys, wheel and drags, modal or modeless.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/dialoghost.h"
+#include "platform/userinput.h"
+#include "tests/toolkit_graphics/graphicsfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowopenchild.h"
+#include "toolkit/core/windowprocs.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/winfobitmap.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/wbitmapview.h"
+#include "toolkit/graphics/state/igrselect.h"
+
+namespace {
+
+constexpr int kGreen = 0x00FF00;
+
+class BitmapViewer : public Graphics {
+protected:
+    void SetUp() override {
+        Graphics::SetUp();
+        useBackEnd();
+    }
+    // A child window of 400 x 300 pixels, current.
+    static int child(int flags = 7, int parent = 0) {
+        int n = -1;
+        WindowOpenChild(n, {.flags = flags, .x = 10, .y = 10, .width = 400, .height = 300, .title = "Picture", .parent = parent});
+        return n;
+    }
+    static int bitmap(int w, int h) {
+        int n = 0;
+        WBitmapCreate(n, w, h, kGreen);
+        // A marked corner shows where the view starts.
+        memoryBitmap(n)->writePixels({w - 1, h - 1, 1, 1}, std::vector<int>{0x0000FF});
+        return n;
+    }
+    static plat::Rect frame(int n) { return WindowTable.frame(n)->geometry(); }
+    static BitmapViewerRecord& viewer(int n) { return *bitmapViewerRecord(n); }
+};
+
+TEST_F(BitmapViewer, ASmallBitmapShrinksTheFrameToFitExactly) {
+    const int w = child(), b = bitmap(120, 70);
+    WBitmapView(b);
+    ASSERT_EQ(WInfoError(1), 0);
+    const plat::Rect outer = YYFrameOuterForClient(w);
+    EXPECT_EQ(frame(w).width, 120 + outer.width);
+    EXPECT_EQ(frame(w).height, 70 + outer.height);
+    BitmapViewerRecord& r = viewer(w);
+    EXPECT_EQ(r.view->geometry().width, 120);
+    EXPECT_EQ(r.view->geometry().height, 70);
+    EXPECT_FALSE(r.view->scrollBarShown(false));
+    EXPECT_FALSE(r.view->scrollBarShown(true));
+    EXPECT_EQ(r.view->surface().pixel(0, 0), kGreen);
+    EXPECT_EQ(r.view->surface().pixel(119, 69), 0x0000FF);
+    EXPECT_EQ(WInfoBitmap(w, 4), b);
+    // While it is shown the bitmap cannot go; with the window closed it can.
+    WBitmapDestroy(b);
+    EXPECT_EQ(WInfoError(1), 1036);
+    WindowCloseChild(w);
+    WBitmapDestroy(b);
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+TEST_F(BitmapViewer, AWideBitmapKeepsTheWidthAndGainsARoomForTheBar) {
+    const int w = child(), b = bitmap(1000, 60);
+    const plat::Rect before = frame(w);
+    WBitmapView(b);
+    const plat::Rect outer = YYFrameOuterForClient(w);
+    EXPECT_EQ(frame(w).width, before.width);
+    EXPECT_EQ(frame(w).height, 60 + outer.height + plat::scrollBarExtent());
+    EXPECT_EQ(frame(w).x, before.x);
+    EXPECT_TRUE(viewer(w).view->scrollBarShown(false));
+    EXPECT_FALSE(viewer(w).view->scrollBarShown(true));
+    EXPECT_EQ(viewer(w).view->surface().height(), 60);
+}
+
+TEST_F(BitmapViewer, RefusalsLeaveTheWindowAsItWas) {
+    const int b = bitmap(50, 50);
+    const int editor = child();
+    WindowTable.record(editor) = std::make_unique<WindowRecord>();
+    WindowTable.record(editor)->kind = KindEditor;
+    const int outer = child();
+    const int inner = child(7 | FlagInsideParent, outer);
+    const int drawnOn = child();
+    struct Case {
+        std::function<void()> call;
+        int window;
+        int error;
+    };
+    const Case cases[] = {
+        {[] { WBitmapView(7); }, -1, 1021},
+        {[&] { WindowSelect(0); WBitmapView(b); }, 0, 1022},
+        {[&] { WindowSelect(editor); WBitmapView(b); }, editor, 1038},
+        {[&] { WindowSelect(outer); WBitmapView(b); }, outer, 1057},
+        {[&] { IGrSelect(2, b); WindowSelect(drawnOn); IGrSelect(2, b); WBitmapView(b); }, drawnOn, 1037},
+    };
+    for (const Case& c : cases) {
+        c.call();
+        EXPECT_EQ(WInfoError(1), c.error);
+        if (c.window > 0) {
+            EXPECT_EQ(bitmapViewerRecord(c.window), nullptr) << c.error;
+        }
+    }
+    EXPECT_EQ(windowRecord(editor)->kind, KindEditor);
+    WindowTable.record(editor).reset();
+    (void)inner;
+}
+
+TEST_F(BitmapViewer, ANewBitmapKeepsThePositionsUnlessGiven) {
+    const int w = child(), first = bitmap(900, 700), second = bitmap(800, 600);
+    WBitmapView(first, 50, 20);
+    EXPECT_EQ(WInfoBitmap(w, 3), 50);
+    EXPECT_EQ(WInfoBitmap(w, 5), 20);
+    WBitmapView(second);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(WInfoBitmap(w, 4), second);
+    EXPECT_EQ(WInfoBitmap(w, 3), 50);
+    EXPECT_EQ(WInfoBitmap(w, 5), 20);
+    WBitmapView(first, 0, 5);
+    EXPECT_EQ(WInfoBitmap(w, 3), 0);
+    EXPECT_EQ(WInfoBitmap(w, 5), 5);
+    // The view shows the bitmap from the positions on.
+    EXPECT_EQ(viewer(w).view->surface().pixel(0, 0), kGreen);
+}
+
+TEST_F(BitmapViewer, ModalInsideAParentBecomesModeless) {
+    const int outer = child();
+    const int inner = child(7 | FlagInsideParent, outer);
+    const int b = bitmap(30, 30);
+    WindowSelect(inner);
+    WBitmapView(b, std::nullopt, std::nullopt, 1);  // returns at once
+    EXPECT_EQ(WInfoError(1), 1039);
+    ASSERT_NE(bitmapViewerRecord(inner), nullptr);
+    EXPECT_EQ(viewer(inner).mode, ViewerModeless);
+    EXPECT_EQ(ModalWindowCount, 0);
+}
+
+TEST_F(BitmapViewer, ModalReturnsWhenTheWindowIsClosed) {
+    const int w = child(), b = bitmap(30, 30);
+    plat::postCloseRequest(*WindowTable.frame(w));
+    WBitmapView(b, std::nullopt, std::nullopt, 1);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(WindowTable.frame(w), nullptr);
+    EXPECT_EQ(ModalWindowCount, 0);
+    EXPECT_EQ(WindowTable.currentWindow, 0);
+}
+
+TEST_F(BitmapViewer, KeysWheelAndDragsScrollAndTellTheProgram) {
+    const int w = child(), b = bitmap(1000, 800);
+    WBitmapView(b, 0, 0, 2, ViewerKeyScrolling | ViewerDragScrolling);
+    WMessageEnable(BitmapScrolled, 1);
+    plat::BitmapView& v = *viewer(w).view;
+    const int rightEnd = 1000 - v.surface().width(), bottom = 800 - v.surface().height();
+
+    plat::postKey(v, plat::key::End, plat::key::ControlModifier);
+    int type = 0;
+    MessageRecordType m;
+    WMessageGet(type, m);
+    EXPECT_EQ(type, BitmapScrolled);
+    EXPECT_EQ(m.win, w);
+    EXPECT_EQ(m.value1, rightEnd);
+    EXPECT_EQ(m.value2, 0);
+    EXPECT_EQ(m.value3, 2);
+
+    struct Step {
+        std::function<void()> input;
+        int x, y;
+    };
+    const Step steps[] = {
+        {[&] { plat::postKey(v, plat::key::Left); }, rightEnd - 1, 0},
+        {[&] { plat::postKey(v, plat::key::PageDown, plat::key::ControlModifier); }, rightEnd - 1, bottom},
+        {[&] { plat::postKey(v, plat::key::Home, plat::key::ControlModifier); }, 0, bottom},
+        {[&] { plat::postMouse(v, plat::MouseAction::WheelForward, 10, 10); }, 0, std::max(0, bottom - 120)},
+        {[&] {
+             plat::postMouse(v, plat::MouseAction::Press, 100, 100);
+             plat::postMouse(v, plat::MouseAction::Drag, 60, 130);
+             plat::postMouse(v, plat::MouseAction::Release, 60, 130);
+         },
+         40, std::max(0, bottom - 120) - 30},
+    };
+    for (const Step& s : steps) {
+        s.input();
+        plat::processPendingEvents();
+        EXPECT_EQ(WInfoBitmap(w, 3), s.x);
+        EXPECT_EQ(WInfoBitmap(w, 5), s.y);
+    }
+    // Without the flags the keys are the program's.
+    WBitmapView(b, 0, 0, 2, 0);
+    viewer(w).flags = 0;
+    plat::postKey(v, plat::key::Right);
+    do WMessageGet(type, m);
+    while (type == Expose || type == Resize);
+    EXPECT_EQ(type, KeyPressed);
+    EXPECT_EQ(WInfoBitmap(w, 3), 0);
+}
+
+}  // namespace

@@ -1,0 +1,434 @@
+// The screen back end on memory bitmaps: elements become pixels by the device's rules.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/desktop.h"
+#include "tests/toolkit_graphics/graphicsfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
+#include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grcolour.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics/text/igrtextblock.h"
+#include "toolkit/graphics/text/textattributes.h"
+#include "toolkit/graphics/text/textout.h"
+#include "toolkit/graphics/text/textstate.h"
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF, kBlack = 0, kRed = 0x0000FF;
+
+// The real back end and bitmap table in place of the recorder and the stand-ins.
+class ScreenBackend : public Graphics {
+protected:
+    void SetUp() override {
+        Graphics::SetUp();
+        useBackEnd();
+    }
+    // A new white bitmap of the size as the drawable, drawing in the colour.
+    int target(int width, int height, int colour = kBlack) {
+        int n = 0;
+        WBitmapCreate(n, width, height, kWhite);
+        IGrSelect(2, n);
+        YYGdiClipRect(false, 0, 0, 0, 0);
+        YYGdiColour(0, colour);
+        return n;
+    }
+    static int px(int x, int y) { return CurrentDrawable.context->pixel(x, y); }
+    static void cells(std::initializer_list<int> xs, std::initializer_list<int> ys) {
+        ElementCells = ElementCellsType{};
+        std::copy(xs.begin(), xs.end(), ElementCells.x.begin());
+        std::copy(ys.begin(), ys.end(), ElementCells.y.begin());
+    }
+};
+
+TEST_F(ScreenBackend, SolidLinesLightBothEnds) {
+    target(40, 40);
+    cells({10, 20}, {5, 5});
+    YYScreenElement(2);
+    const int row = 40 - 1 - 5;
+    EXPECT_EQ(px(9, row), kWhite);
+    for (int x = 10; x <= 20; ++x) EXPECT_EQ(px(x, row), kBlack) << x;
+    EXPECT_EQ(px(21, row), kWhite);
+    // A steep diagonal keeps its length and gets its end pixel set.
+    cells({0, 3}, {0, 7});
+    YYScreenElement(2);
+    EXPECT_EQ(px(3, 39 - 7), kBlack);
+    EXPECT_EQ(px(0, 39), kBlack);
+}
+
+TEST_F(ScreenBackend, FilledRectangleRowsCountDownFromTheTop) {
+    target(100, 100);
+    GrState.fill.style = 4;
+    cells({10, 20}, {10, 20});
+    YYScreenElement(9);
+    EXPECT_EQ(px(10, 79), kBlack);
+    EXPECT_EQ(px(20, 89), kBlack);
+    EXPECT_EQ(px(9, 85), kWhite);
+    EXPECT_EQ(px(21, 85), kWhite);
+    EXPECT_EQ(px(15, 78), kWhite);
+    EXPECT_EQ(px(15, 90), kWhite);
+}
+
+TEST_F(ScreenBackend, ClearTakesSlotZeroAndXorDrawsAndErases) {
+    target(30, 30);
+    GrState.colours.palette[0] = 0x336699;
+    YYScreenElement(17);
+    EXPECT_EQ(px(0, 0), 0x336699);
+    EXPECT_EQ(px(29, 29), 0x336699);
+
+    GrState.colours.palette[0] = kWhite;
+    YYScreenElement(17);
+    YYGdiColour(0, kRed);
+    GrState.lines.plotMode = 3;
+    YYScreenElement(27);
+    cells({2, 12}, {10, 10});
+    YYScreenElement(2);
+    EXPECT_EQ(px(5, 19), kWhite ^ kRed);
+    YYScreenElement(2);
+    EXPECT_EQ(px(5, 19), kWhite);
+}
+
+TEST_F(ScreenBackend, CopyAreaMovesAndFillsTheUncoveredStrip) {
+    target(40, 20);
+    GrState.fill.style = 4;
+    cells({0, 9}, {0, 19});
+    YYScreenElement(9);  // columns 0..9 black
+    cells({0, 9, 5}, {0, 19, 0});
+    ElementCells.countA = 1;
+    YYScreenElement(23);  // to column 5, the strip 0..4 refilled
+    EXPECT_EQ(px(0, 10), kWhite);
+    EXPECT_EQ(px(4, 10), kWhite);
+    EXPECT_EQ(px(5, 10), kBlack);
+    EXPECT_EQ(px(14, 10), kBlack);
+    EXPECT_EQ(px(15, 10), kWhite);
+}
+
+TEST_F(ScreenBackend, ADialogFieldIsAlwaysClipped) {
+    target(50, 40);
+    ScreenViewport.ileft = 0, ScreenViewport.ibottom = 0, ScreenViewport.iright = 49, ScreenViewport.itop = 39;
+    YYScreenElement(24);
+    EXPECT_FALSE(GdiState.clipped);
+    CurrentDrawable.kind = DrawableField;
+    YYScreenElement(24);
+    CurrentDrawable.kind = DrawableBitmap;
+    EXPECT_TRUE(GdiState.clipped);
+    EXPECT_EQ(GdiState.clip, (plat::Rect{0, 0, 50, 40}));
+    // A clipped ellipse stays inside the rectangle.
+    ScreenViewport.iright = 19;
+    YYScreenElement(24);
+    cells({20}, {20});
+    ElementCells.fx[1] = ElementCells.fy[1] = 10;
+    GdiState.fillKind = 4;
+    YYScreenElement(5);
+    EXPECT_EQ(px(19, 19), kBlack);
+    EXPECT_EQ(px(21, 19), kWhite);
+}
+
+TEST_F(ScreenBackend, TiltedShapesAreRefused) {
+    target(40, 40);
+    cells({20}, {20});
+    ElementCells.fx[1] = ElementCells.fy[1] = 10;
+    ElementCells.fx[4] = 0.5f;
+    YYScreenElement(4);
+    EXPECT_EQ(ElementCells.countA, 2);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(px(x, y), kWhite);
+    ElementCells.shapeKind = 1;
+    YYScreenElement(41);
+    EXPECT_EQ(ElementCells.shapeAnswer, 3);
+}
+
+TEST_F(ScreenBackend, HalfToneFillIsACheckerboard) {
+    target(20, 20);
+    GrState.fill.style = 3;
+    GrState.colours.previous.rgb = kWhite;
+    GrState.colours.current.rgb = kBlack;
+    YYScreenElement(35);
+    YYScreenElement(41);
+    EXPECT_EQ(GdiState.fillKind, 3);
+    cells({2, 12}, {2, 12});
+    YYScreenElement(9);
+    const int a = px(5, 10), b = px(6, 10);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE((a == kBlack && b == kWhite) || (a == kWhite && b == kBlack));
+    EXPECT_EQ(px(6, 11), a);
+    // Equal colours fill solid.
+    GrState.colours.previous.rgb = kBlack;
+    YYScreenElement(41);
+    EXPECT_EQ(GdiState.fillKind, 4);
+}
+
+// A shaded triangle on the screen: each vertex pixel in its own colour, the colours blended
+// along the bottom edge, nothing outside the triangle or the clip.
+TEST_F(ScreenBackend, ShadedPolygonsBlendTheirVertexColours) {
+    auto channels = [](int packed) { return std::array<int, 3>{packed & 255, (packed >> 8) & 255, (packed >> 16) & 255}; };
+    for (int clipRight : {39, 19}) {
+        SCOPED_TRACE(clipRight);
+        target(40, 40);
+        ScreenViewport.iright = clipRight;
+        const float xs[] = {0, 39, 0}, ys[] = {0, 0, 39};
+        const int colours[] = {kRed, 0x00FF00, 0xFF0000};
+        PolygonWork.allocate(3);
+        ShadedPolygon.ShadedPointCount = 3;
+        ShadedPolygon.allocate(3);
+        for (std::size_t i = 0; i < 3; ++i) {
+            PolygonWork.x[i] = xs[i], PolygonWork.y[i] = ys[i];
+            ShadedPolygon.PointsColour[i] = colours[i];
+        }
+        YYScreenElement(40);
+        // Device y counts up from the bottom row (row 39).
+        EXPECT_EQ(px(0, 39), kRed);
+        EXPECT_EQ(px(0, 0), 0xFF0000);
+        EXPECT_EQ(px(39, 39), clipRight == 39 ? 0x00FF00 : kWhite);
+        EXPECT_EQ(px(20, 39) == kWhite, clipRight < 20);
+        EXPECT_EQ(px(35, 10), kWhite);  // beyond the slanted edge
+        if (clipRight < 39) continue;
+        // Twenty steps of 39 from red to green.
+        const std::array<int, 3> mid = channels(px(20, 39));
+        EXPECT_NEAR(mid[0], 19.0 / 39 * 255.99, 1.0);
+        EXPECT_NEAR(mid[1], 20.0 / 39 * 255.99, 1.0);
+        EXPECT_EQ(mid[2], 0);
+    }
+}
+
+TEST_F(ScreenBackend, AHalfToneOnAMetafileIsTheMeanOfItsColours) {
+    target(4, 4);
+    GdiState.previousColour = kWhite;
+    GdiState.colour = kBlack;
+    EXPECT_EQ(YYGdiHalftoneBrush().style, plat::Brush::Style::Pattern);
+    CurrentDrawable.kind = DrawablePicture;
+    const plat::Brush b = YYGdiHalftoneBrush();
+    CurrentDrawable.kind = DrawableBitmap;
+    EXPECT_EQ(b.style, plat::Brush::Style::Solid);
+    EXPECT_EQ(b.colour, 0x7F7F7F);  // white over black: mid grey
+}
+
+// Variants 101 to 103 are the desktop's menu, status-bar and message fonts at their own size
+// and weight, whatever size the text asks for.
+TEST_F(ScreenBackend, SystemFontVariantsAreTheDesktopsFonts) {
+    target(4, 4);
+    const plat::SystemFont kinds[] = {plat::SystemFont::Menu, plat::SystemFont::StatusBar, plat::SystemFont::MessageBox};
+    for (int variant = 101; variant <= 103; ++variant) {
+        const plat::FontInfo desktop = plat::systemFont(kinds[variant - 101]);
+        int width = 3, height = 40, ascent = 0;
+        YYGdiFont(width, height, ascent, 0, variant, 1, 0, "");
+        EXPECT_EQ(GdiState.font.face, desktop.face) << variant;
+        EXPECT_EQ(GdiState.font.height, (desktop.pointSize * DisplayInfo.pixelsPerInch + 36) / 72) << variant;
+        EXPECT_EQ(GdiState.font.weight, desktop.weight) << variant;
+        EXPECT_EQ(GdiState.font.width, 0) << variant;
+    }
+}
+
+TEST_F(ScreenBackend, WideDashedLinesWidenTheirGaps) {
+    YYGdiLineWidth(3);
+    EXPECT_EQ(GdiState.dashes[1], (std::vector<int>{8, 8}));
+    EXPECT_EQ(GdiState.dashes[3], (std::vector<int>{1, 6, 1, 6, 8, 6}));
+    YYGdiLineStyle(2);
+    EXPECT_EQ(GdiState.pen.dashes, (std::vector<int>{8, 8}));
+    EXPECT_EQ(GdiState.styleClass, 1);
+    YYGdiLineWidth(1);
+    EXPECT_EQ(GdiState.dashes[1], (std::vector<int>{8, 6}));
+}
+
+TEST_F(ScreenBackend, DeviceFontsAreMadeOnlyWhenTheyChange) {
+    target(200, 100);
+    DeviceFontRequest r{.width = 7, .height = 16, .angle = 0, .variant = 2, .style = 0, .charset = 0, .face = ""};
+    EXPECT_TRUE(YYGdiDeviceFont(r));
+    const int made = GdiState.fontsMade;
+    EXPECT_FALSE(YYGdiDeviceFont(r));
+    EXPECT_EQ(GdiState.fontsMade, made);
+    EXPECT_GT(GdiState.sampleWidth, 54 * 3);
+    EXPECT_GT(GdiState.fontAscent, 8);
+    r.angle = 30;
+    EXPECT_TRUE(YYGdiDeviceFont(r));
+    EXPECT_EQ(GdiState.font.escapement, 300);
+    // Element 18 forgets the cache.
+    YYScreenElement(18);
+    EXPECT_TRUE(YYGdiDeviceFont(r));
+    int width = 0;
+    YYGdiTextExtent(width, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz9 ", 54);
+    EXPECT_EQ(width, GdiState.sampleWidth);
+}
+
+TEST_F(ScreenBackend, ReadPixelAnswersPackedColourOrMinusOne) {
+    target(10, 10, kRed);
+    cells({3}, {4});
+    YYScreenElement(26);
+    YYScreenElement(31);
+    EXPECT_EQ(ElementCells.x[0], kRed);
+    cells({30}, {4});
+    YYScreenElement(31);
+    EXPECT_EQ(ElementCells.x[0], -1);
+}
+
+// The box of the pixels that are not white on the current drawable; empty when none.
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
+};
+Ink inkOf(int width, int height, int x0 = 0, int x1 = -1) {
+    Ink k;
+    if (x1 < 0) x1 = width - 1;
+    for (int y = 0; y < height; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (CurrentDrawable.context->pixel(x, y) != kWhite) {
+                k.left = std::min(k.left, x), k.right = std::max(k.right, x);
+                k.top = std::min(k.top, y), k.bottom = std::max(k.bottom, y);
+            }
+    return k;
+}
+
+TEST_F(ScreenBackend, DeviceTextInksInsideItsExtentAboutItsLine) {
+    target(300, 100);
+    textInPixels(10, 20);
+    IGrTextAttributes(0);
+    IGrTextOut(40, 50, "Pile");
+    // The font the text asked for was made, and the frame's cells are those of that font.
+    ASSERT_GT(GdiState.fontsMade, 0);
+    EXPECT_NEAR(TextState.cellsX, 54.0f * GrState.area.textFrameWidth / GdiState.sampleWidth, 1e-3);
+    EXPECT_NEAR(TextState.cellsY, GrState.area.textFrameHeight / GdiState.fontHeight, 1e-3);
+    int extent = 0;
+    YYGdiTextExtent(extent, "Pile", 4);
+    const Ink k = inkOf(300, 100);
+    ASSERT_FALSE(k.empty());
+    EXPECT_GE(k.left, 40);
+    EXPECT_LE(k.right, 40 + extent);
+    // Rows: the text's mid-height line is y 50, row 49; the cell spans the font's height.
+    const int h = GdiState.fontHeight;
+    EXPECT_GE(k.top, 49 - h / 2 - 1);
+    EXPECT_LE(k.bottom, 49 + h / 2 + 1);
+    EXPECT_LT(k.top, 49);
+    EXPECT_GT(k.bottom, 45);
+    // The device font underlines by itself.
+    EXPECT_EQ(TextElement.done, 0);
+}
+
+TEST_F(ScreenBackend, MeasuredTextWidthIsTheCanvasWidth) {
+    target(300, 100);
+    textInPixels(10, 20);
+    const float w = YYGrTextWidth("Pile group", 2, 10);
+    EXPECT_EQ(TextElement.measured, 1);
+    plat::Canvas measure(*CurrentDrawable.context);
+    measure.setFont(GdiState.font);
+    EXPECT_EQ(w, static_cast<float>(measure.textWidth("Pile group")));
+    EXPECT_GT(w, 30);
+    // A negative count measures nothing.
+    TextElement.count = -3;
+    YYScreenElement(25);
+    EXPECT_EQ(TextElement.measuredWidth, 0);
+}
+
+TEST_F(ScreenBackend, TurnedTextGetsATurnedFontAndRisesAlongItsLine) {
+    target(300, 200);
+    textInPixels(10, 20);
+    IGrTextAttributes(0, 30);
+    EXPECT_EQ(GdiState.font.escapement, 300);
+    const int made = GdiState.fontsMade;
+    IGrTextOut(50, 100, "MMMMMMMM");
+    EXPECT_EQ(GdiState.fontsMade, made);  // the same font serves the text
+    const Ink k = inkOf(300, 200);
+    ASSERT_FALSE(k.empty());
+    // Rising at 30 degrees: the ink is far taller than one line and the far end is higher.
+    EXPECT_GT(k.bottom - k.top, 2 * GdiState.fontHeight);
+    const Ink first = inkOf(300, 200, k.left, k.left + 5), last = inkOf(300, 200, k.right - 5, k.right);
+    EXPECT_LT(last.top, first.top);
+}
+
+TEST_F(ScreenBackend, StackedTextDrawsEachCharacterDownTheColumn) {
+    target(100, 200);
+    DeviceFontRequest r{.width = 8, .height = 16, .angle = 0, .variant = 1, .style = 0, .charset = 0, .face = ""};
+    YYGdiDeviceFont(r);
+    TextState.direction = 1;
+    TextState.effectiveAngle = 0;
+    TextState.downX = 0, TextState.downY = -40;
+    TextElement = TextElementType{};
+    TextElement.x = 50, TextElement.y = 150;
+    TextElement.text = "HHH";
+    TextElement.count = 3;
+    TextElement.done = 1;
+    YYScreenElement(22);
+    EXPECT_EQ(TextElement.done, 1);
+    // Three characters centred on x 50, at rows about 49, 89 and 129, blank between them.
+    const Ink k = inkOf(100, 200);
+    ASSERT_FALSE(k.empty());
+    EXPECT_LE(std::abs((k.left + k.right) / 2 - 50), 2);
+    for (int y : {49, 89, 129}) {
+        bool inked = false;
+        for (int x = 40; x < 60; ++x) inked = inked || px(x, y) != kWhite;
+        EXPECT_TRUE(inked) << y;
+    }
+    for (int x = 0; x < 100; ++x) EXPECT_EQ(px(x, 69), kWhite) << x;
+}
+
+TEST_F(ScreenBackend, TextLinesDrawInTheWindowFontWithTheirOwnColours) {
+    target(200, 60);
+    int fw = 0, fh = 0;
+    YYGrWindowFont(3, 0, 0, fw, fh);
+    YYGdiTextLineColourDefine(2, 255, 0, 0);
+    YYGdiTextLineColourDefine(3, 255, 255, 0);
+    YYGdiTextLineColours(2, 3);
+    YYGdiTextLineUnderline(1);
+    int width = 0;
+    YYGdiTextLineExtent(width, "Pile");
+    {
+        plat::Canvas measure(*CurrentDrawable.context);
+        measure.setFont(WindowFont);
+        EXPECT_EQ(width, measure.textWidth("Pile"));
+    }
+    int x = 10, y = 30;
+    YYGdiTextLine(x, y, "Pile");
+    EXPECT_EQ(x, 10 + width);
+    EXPECT_EQ(y, 30);
+    // Red letters on a painted yellow background, and the underline 2 pixels below the baseline.
+    int red = 0, yellow = 0;
+    for (int r = 30 - fh; r <= 30; ++r)
+        for (int c = 10; c < 10 + width; ++c) {
+            red += px(c, r) == 0x0000FF;
+            yellow += px(c, r) == 0x00FFFF;
+        }
+    EXPECT_GT(red, 10);
+    EXPECT_GT(yellow, red);
+    for (int c = 10; c < 10 + width; ++c) EXPECT_EQ(px(c, 32), 0x0000FF) << c;
+    EXPECT_EQ(px(9, 20), kWhite);
+    EXPECT_EQ(px(10 + width + 1, 20), kWhite);
+    YYGdiTextLineUnderline(0);
+    YYGdiTextLineColours(0, 1);
+}
+
+TEST_F(ScreenBackend, AnOpaqueTextBoxTakesTheColourSelectedBeforeTheText) {
+    constexpr int kGrey = 0x808080, kBlue = 0xFF0000;
+    for (const bool block : {true, false}) {
+        target(300, 100, kWhite);
+        IGrColourMode(8);
+        IGrColourDefine(208, kGrey);
+        IGrColourDefine(150, kBlue);
+        IGrColourN(208);
+        IGrMoveTo(0, 0);
+        IGrLineTo(0.05f, 0.05f);
+        IGrColourN(150);
+        WGrTextFont(100, 8, 0.03f, 0.2f, "Arial");
+        if (block) IGrTextBlock(0.2f, 0.2f, 0.9f, 0.9f, "Shaft 123\nBase 456");
+        else IGrTextOut(0.2f, 0.5f, "Shaft 123");
+        // The box's corner lies in the box colour, the text inside it in its own.
+        int left = 300, top = 100, blue = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 50; x < 300; ++x)
+                if (px(x, y) != kWhite) left = std::min(left, x), top = std::min(top, y), blue += px(x, y) == kBlue;
+        ASSERT_LT(left, 300) << block;
+        EXPECT_EQ(px(left, top), kGrey) << block;
+        EXPECT_GT(blue, 20) << block;
+        EXPECT_EQ(GrState.colours.previous.rgb, kGrey) << block;
+        EXPECT_EQ(GdiState.previousColour, kGrey) << block;
+        WGrTextFont(100, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// Starting and ending hard copies through the public routine: what the driver is sent, where the
+// output goes, the picture drawable, and the line width the drivers read.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/harness/guiharness.h"
+#include "tests/toolkit_output/outputfixture.h"
+#include "toolkit/base/currentroutinename.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grstyles.h"
+#include "toolkit/output/drivers/elementarguments.h"
+#include "toolkit/output/drivers/hardcopystate.h"
+#include "toolkit/output/drivers/igrhardcopy.h"
+#include "toolkit/output/drivers/yydriverrequest.h"
+
+namespace fs = std::filesystem;
+using Elements = std::vector<std::string>;
+
+namespace {
+
+class Hardcopy : public Output {
+protected:
+    void SetUp() override {
+        Output::SetUp();
+        standInDrivers();
+        pictureDrawable(640, 480);
+        YYDriverSelect(1, 3);
+        taken.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(Hardcopy, OpensWithTheDriversStateAndEndsWithPictureAndOutput) {
+    IGrHardcopy("picture.svg", "Pile plan");
+    EXPECT_EQ(taken, (Elements{"3:1", "3:18", "3:30", "3:29", "3:36", "3:37", "3:24", "3:21", "3:3"}));
+    EXPECT_EQ(OutputName().trimmed(), "picture.svg");
+    EXPECT_EQ(HardcopyState.PictureTitle.trimmed(), "Pile plan");
+    EXPECT_EQ(ElementIX(1), 1);
+    EXPECT_EQ(GraphicsState.hardcopyOpenCount, 1);
+    EXPECT_EQ(CurrentRoutineName.trimmed(), "IGrHardcopy");
+    taken.clear();
+    YYOutputToScreen();
+    EXPECT_EQ(taken, (Elements{"3:20", "3:19"}));
+    EXPECT_EQ(GraphicsState.hardcopyOpenCount, 0);
+    EXPECT_EQ(GraphicsState.hardcopy, 0);
+    // Ending again sends nothing: no hard copy is open.
+    taken.clear();
+    IGrHardcopy("s");
+    EXPECT_TRUE(taken.empty());
+}
+
+TEST_F(Hardcopy, ABlankOutputTakesTheDefaultNameAndANewHardcopyEndsTheOldOne) {
+    IGrHardcopy("first.svg");
+    taken.clear();
+    IGrHardcopy("  ");
+    EXPECT_EQ(taken.front(), "3:20");
+    EXPECT_EQ(taken[1], "3:19");
+    EXPECT_EQ(OutputName().trimmed(), "dorvplot.svg");
+    EXPECT_EQ(ElementIX(1), 0);  // no title
+    IGrHardcopy("S");
+}
+
+TEST_F(Hardcopy, NoDriverNoHardcopy) {
+    HardcopyDeviceType = 5;
+    IGrHardcopy("picture.svg");
+    EXPECT_EQ(GraphicsState.hardcopyOpenCount, 0);
+    EXPECT_TRUE(taken.empty());
+}
+
+TEST_F(Hardcopy, WithoutScreenOutputTheDrawableIsThePicture) {
+    HardcopyState.HardcopyOption(HardcopyOptionCode::PictureWidth) = 756;
+    HardcopyState.HardcopyOption(HardcopyOptionCode::PictureHeight) = 540;
+    GraphicsState.outputCount = 0;
+    IGrHardcopy("picture.svg");
+    EXPECT_EQ(CurrentDrawable.width, 756);
+    EXPECT_EQ(CurrentDrawable.height, 540);
+    EXPECT_NEAR(ClipWindow.right, 756, 0.02);  // the area follows the new size
+    IGrHardcopy("S");
+    GraphicsState.outputCount = 1;
+    // With screen output on the hard copy follows the screen's drawable.
+    IGrHardcopy("picture.svg");
+    EXPECT_EQ(CurrentDrawable.width, 756);
+    pictureDrawable(640, 480);
+    IGrHardcopy("picture.svg");
+    EXPECT_EQ(CurrentDrawable.width, 640);
+    IGrHardcopy("S");
+}
+
+TEST_F(Hardcopy, TheHardcopyLineWidthIsTheDriversOption) {
+    IGrLineWidth(std::nullopt, 9);
+    EXPECT_EQ(HardcopyState.HardcopyOption(HardcopyOptionCode::HardcopyLineWidth), 9);
+    EXPECT_TRUE(taken.empty());  // nothing open yet
+    IGrHardcopy("picture.svg");
+    taken.clear();
+    IGrLineWidth(std::nullopt, 3);
+    EXPECT_EQ(taken, (Elements{"3:30"}));
+    EXPECT_EQ(HardcopyState.HardcopyOption(HardcopyOptionCode::HardcopyLineWidth), 3);
+    IGrHardcopy("S");
+}
+
+// A plotter file sent through a print command: the command runs on the finished file when the
+// hard copy ends, and the scratch file goes.
+TEST_F(Hardcopy, APrintCommandRunsWhenTheHardcopyEnds) {
+    const std::string scratch = harness::testDirectory() + "/kzv$$01.plt";
+    TempPlotName() = scratch;
+    CurrentDrawable.width = CurrentDrawable.height = 32760;
+    YYDriverSelect(1, 1);
+    IGrHardcopy("cp @ " + harness::testDirectory() + "/sent.plt");
+    EXPECT_EQ(OutputName().trimmed(), scratch);
+    EXPECT_TRUE(fileText("sent.plt").empty());
+    IGrHardcopy("S");
+    EXPECT_NE(fileText("sent.plt").find("IN;"), std::string::npos);
+    EXPECT_FALSE(fs::exists(scratch));
+    EXPECT_EQ(PrintCommand().trimmed(), "");
+}

@@ -1,0 +1,205 @@
+// Image files and the clipboard's image drawn into the current drawable: stretched, 1:1 inside
+// the clip, turned; refused files draw nothing. And a PNG resource into a memory bitmap.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/clipboard.h"
+#include "platform/surface.h"
+#include "tests/toolkit_output/imagefixture.h"
+#include "tests/toolkit_output/imagefixtures.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/clipboard.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/output/drivers/hardcopystate.h"
+#include "toolkit/output/imagefiles/yyimageread.h"
+#include "toolkit/output/imagefiles/yypngresourceload.h"
+#include "toolkit/output/outputbind.h"
+
+namespace {
+
+using namespace fixtures;
+
+constexpr int kGrey = 0x808080;
+
+class DrawImage : public Images {
+protected:
+    void SetUp() override {
+        Images::SetUp();
+        ASSERT_NE(CurrentDrawable.context, nullptr);
+        YYGdiClipRect(false, 0, 0, 0, 0);
+        plat::Canvas(*CurrentDrawable.context).fill({0, 0, 300, 200}, kGrey);
+    }
+    static int at(int x, int y) { return CurrentDrawable.context->pixel(x, y); }
+    // Draws the file (or the clipboard's image, kind 0); the error.
+    static int draw(int kind, const char* file, int x1, int y1, int x2, int y2, int stretch, int mode, int angle = 0,
+                    int dx = 0, int dy = 0) {
+        int error = -1, secondary = -1;
+        YYImageRead(kind, 0, x1, y1, x2, y2, stretch, mode, angle, dx, dy, error, secondary, file);
+        return error;
+    }
+};
+
+// Red, green over blue, white.
+const Bytes kQuarters = bmpImage(2, 2, 24, 0, {}, {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0, 0});
+
+TEST_F(DrawImage, StretchedOntoTheRectangleInEveryMode) {
+    writeFile("quarters.bmp", kQuarters);
+    for (int mode : {3, 4}) {
+        ASSERT_EQ(draw(1, "quarters.bmp", 10, 10, 49, 49, 1, mode), 0) << mode;
+        EXPECT_EQ(at(12, 12), kRed) << mode;
+        EXPECT_EQ(at(47, 12), kGreen) << mode;
+        EXPECT_EQ(at(12, 47), kBlue) << mode;
+        EXPECT_EQ(at(47, 47), kWhite) << mode;
+        EXPECT_EQ(at(9, 9), kGrey) << mode;
+        EXPECT_EQ(at(50, 50), kGrey) << mode;
+    }
+}
+
+// The screen's image element: the file named in the output-name cell, stretched over the
+// screen's clip rectangle (y up), its reply in the element cells.
+TEST_F(DrawImage, TheScreenPlacesAnImageFileElement) {
+    bindOutputLayer();
+    writeFile("quarters.bmp", kQuarters);
+    const int H = CurrentDrawable.height;
+    ScreenViewport.ileft = 10, ScreenViewport.iright = 49;
+    ScreenViewport.itop = H - 1 - 10, ScreenViewport.ibottom = H - 1 - 49;
+    GrState.area.rotation = 0;
+    for (const auto& [file, found] : {std::pair{"quarters.bmp", true}, std::pair{"none.bmp", false}}) {
+        OutputName() = file;
+        ElementCells.x[0] = 1, ElementCells.y[0] = 1, ElementCells.y[2] = 3;  // BMP, stretched
+        ElementCells.countA = -1;
+        YYScreenElement(38);
+        EXPECT_EQ(ElementCells.countA == 0, found) << file << " " << ElementCells.countA;
+    }
+    EXPECT_EQ(at(12, 12), kRed);
+    EXPECT_EQ(at(47, 12), kGreen);
+    EXPECT_EQ(at(12, 47), kBlue);
+    EXPECT_EQ(at(47, 47), kWhite);
+    EXPECT_EQ(at(9, 9), kGrey);
+    EXPECT_EQ(at(50, 50), kGrey);
+}
+
+TEST_F(DrawImage, OneToOneInsideTheClipOnly) {
+    writeFile("red.png", pngImage(4, 4, 8, 3, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1,
+                                  {{"PLTE", plteOf({kRed})}}));
+    YYGdiClipRect(true, 20, 20, 29, 29);
+    // The rectangle's far corner does not matter without the stretch flag.
+    ASSERT_EQ(draw(15, "red.png", 18, 18, 18, 18, 0, 3), 0);
+    EXPECT_EQ(at(20, 20), kRed);
+    EXPECT_EQ(at(21, 21), kRed);
+    EXPECT_EQ(at(19, 20), kGrey);
+    EXPECT_EQ(at(20, 19), kGrey);
+    EXPECT_EQ(at(22, 22), kGrey);
+}
+
+// A 3 x 2 picture turned by 90 degrees with the frame moved down by 100: its top-left pixel
+// (red) lands at the bottom left of the turned picture, its top-right (blue) at the top left.
+TEST_F(DrawImage, TurnedByNinetyDegrees) {
+    writeFile("corner.png", pngImage(3, 2, 8, 3, {0, 1, 0, 2, 0, 3, 0, 0}, 1,
+                                     {{"PLTE", plteOf({kWhite, kRed, kBlue, kGreen})}}));
+    ASSERT_EQ(draw(15, "corner.png", 10, 10, 10, 10, 0, 3, 90, 0, 100), 0);
+    EXPECT_EQ(at(10, 89), kRed);    // picture (0, 0)
+    EXPECT_EQ(at(11, 89), kGreen);  // picture (0, 1)
+    EXPECT_EQ(at(10, 87), kBlue);   // picture (2, 0)
+    EXPECT_EQ(at(11, 87), kWhite);  // picture (2, 1)
+    EXPECT_EQ(at(12, 89), kGrey);
+    EXPECT_EQ(at(10, 90), kGrey);
+}
+
+TEST_F(DrawImage, ClipboardImageOrNothing) {
+    int error = -1;
+    YYClipboardPutPixels(std::vector<int>{kRed, kGreen, kBlue, kWhite}, 2, 2, error);
+    ASSERT_EQ(error, 0);
+    ASSERT_EQ(draw(0, nullptr, 100, 100, 139, 139, 1, 3), 0);
+    EXPECT_EQ(at(102, 102), kRed);
+    EXPECT_EQ(at(137, 137), kWhite);
+
+    plat::clipboardPutText("no picture");
+    plat::Canvas(*CurrentDrawable.context).fill({0, 0, 300, 200}, kGrey);
+    EXPECT_EQ(draw(0, nullptr, 100, 100, 139, 139, 1, 3), 1095);
+    EXPECT_EQ(at(102, 102), kGrey);
+}
+
+TEST_F(DrawImage, RefusedFilesDrawNothing) {
+    Bytes truncatedRle = bmpImage(4, 2, 8, 1, {kBlack, kRed}, {2, 1, 0, 0}, 2);
+    struct Refusal {
+        const char* what;
+        int kind;
+        Bytes file;
+        int error;
+    };
+    const Refusal cases[] = {
+        {"bmp without signature", 1, Bytes(60, 0), 27},
+        {"bmp huge", 1, bmpImage(100000, 100000, 24, 0, {}, Bytes(16)), 27},
+        {"png huge", 15, pngImage(60000, 60000, 8, 2, {0}), 27},
+        {"png grey", 15, pngImage(2, 2, 8, 0, Bytes(6)), 27},
+        {"pcx not a pcx", 2, Bytes(200, 0), 27},
+        {"rle without end of bitmap", 1, truncatedRle, 2},
+        {"unknown kind", 5, kQuarters, 27},
+    };
+    for (const Refusal& c : cases) {
+        writeFile("refused", c.file);
+        EXPECT_EQ(draw(c.kind, "refused", 10, 10, 49, 49, 1, 3), c.error) << c.what;
+        EXPECT_EQ(at(12, 47), kGrey) << c.what;
+    }
+    EXPECT_EQ(draw(1, "no such file", 10, 10, 49, 49, 1, 3), 1);
+}
+
+// The drawing reads PCX plane lines as long as the header says: 8-bit lines of 4 bytes for a
+// picture 2 wide; only its 2 columns are drawn.
+TEST_F(DrawImage, PcxLinesAsTheHeaderSays) {
+    std::vector<int> colours(256, kBlack);
+    colours[1] = kRed, colours[3] = kBlue, colours[9] = kWhite;
+    writeFile("lines.pcx", pcxImage(2, 2, 8, 1, 4, {1, 1, 9, 9, 3, 3, 9, 9}, pcxPalette(colours, 0)));
+    ASSERT_EQ(draw(2, "lines.pcx", 30, 30, 30, 30, 0, 3), 0);
+    EXPECT_EQ(at(31, 30), kRed);
+    EXPECT_EQ(at(31, 31), kBlue);
+    EXPECT_EQ(at(32, 30), kGrey);
+}
+
+// The printer and metafile drivers plug their own canvases in; a target without one draws
+// nothing.
+TEST_F(DrawImage, DriverTargetsTakeTheirOwnCanvas) {
+    writeFile("quarters.bmp", kQuarters);
+    plat::Surface page(20, 20, kGrey);
+    plat::Canvas canvas(page);
+    setImageReadTarget(11, {&canvas, plat::Rect{0, 0, 1, 20}});
+    int error = -1, secondary = -1;
+    YYImageRead(1, 11, 0, 0, 0, 0, 0, 3, 0, 0, 0, error, secondary, "quarters.bmp");
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(page.pixel(0, 0), kRed);
+    EXPECT_EQ(page.pixel(0, 1), kBlue);
+    EXPECT_EQ(page.pixel(1, 0), kGrey);  // outside the target's clip
+    setImageReadTarget(11, {});
+    YYImageRead(1, 10, 0, 0, 0, 0, 0, 3, 0, 0, 0, error, secondary, "quarters.bmp");
+    EXPECT_EQ(error, 1066);
+}
+
+TEST_F(DrawImage, PngResourceIntoAMemoryBitmap) {
+    bindMemoryBitmaps();
+    GraphicsState.bitmapCount = 0;
+    YYBitmapTableAllocate(0);
+    int n = 0;
+    WBitmapCreate(n, 2, 1, kBlack);
+    ASSERT_GT(n, 0);
+    const Bytes png = pngImage(2, 1, 8, 3, {0, 1, 0}, 1, {{"PLTE", plteOf({kRed, kGreen})}});
+    int error = -1;
+    YYPngResourceLoad(n, static_cast<int>(png.size()), error, png.data());
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(YYBitmapSelect(n - 1)->pixel(0, 0), kGreen);
+    EXPECT_EQ(YYBitmapSelect(n - 1)->pixel(1, 0), kRed);
+    YYPngResourceLoad(n, 40, error, png.data());
+    EXPECT_EQ(error, 2);
+    YYPngResourceLoad(n + 1, static_cast<int>(png.size()), error, png.data());
+    EXPECT_EQ(error, 1066);
+    YYBitmapTableAllocate(-1);
+}
+
+}  // namespace

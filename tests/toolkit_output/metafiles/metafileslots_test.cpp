@@ -1,0 +1,278 @@
+// The enhanced-metafile slots on a stand-in 600 dpi printer as reference device: a recording
+// drawn through the screen back end and played into a bitmap, the frame of a recording, what a
+// finished slot refuses, and files that cannot be read or written.
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/clipboard.h"
+#include "platform/surface.h"
+#include "resources/resources.h"
+#include "tests/toolkit_output/outputfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/clipboard.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windowopen.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/imagefield.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/output/metafiles/memorypictures.h"
+#include "toolkit/output/metafiles/metafileslots.h"
+
+namespace {
+
+int frameValue(const std::string& emf, std::size_t at) {
+    std::int32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(emf[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+class MetafileSlots : public Output {
+protected:
+    void SetUp() override {
+        Output::SetUp();
+        standInPrinter(true);
+        YYMetafileTable(3, 0);
+    }
+    void TearDown() override {
+        YYMetafileTable(0, 3);
+        memoryPicturesRelease();
+        CurrentDrawable = CurrentDrawableType{};
+        standInPrinter(false);
+        Output::TearDown();
+    }
+    static void create(int slot, int width, int height, int& error) {
+        int hp = 0, vp = 0, hm = 0, vm = 0;
+        YYMetafileCreate(slot, width, height, hp, vp, hm, vm, error);
+    }
+};
+
+TEST_F(MetafileSlots, ARecordingDrawnThroughTheBackEndPlaysIntoABitmap) {
+    int hp = 0, vp = 0, hm = 0, vm = 0, error = -1;
+    YYMetafileCreate(1, 72, 36, hp, vp, hm, vm, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(hp, 5100);
+    EXPECT_EQ(vp, 6600);
+    EXPECT_EQ(hm, 215);
+    EXPECT_EQ(vm, 279);
+    YYMetafileSelect(1, 0, 0, error);
+    ASSERT_EQ(error, 0);
+    EXPECT_EQ(CurrentDrawable.kind, DrawablePicture);
+    EXPECT_EQ(CurrentDrawable.width, 600);  // an inch at the printer's 600 dpi
+    // Dashes drawn into it keep their length on paper: the dashed type (8 on, 6 off screen pixels)
+    // scales by the printer's resolution over the screen's.
+    const int dpi = DisplayInfo.pixelsPerInch;
+    EXPECT_EQ(GdiState.dashes[1], (std::vector<int>{8 * 600 / dpi, 6 * 600 / dpi}));
+    plat::Canvas* c = YYGdiCanvas();
+    ASSERT_NE(c, nullptr);
+    plat::Pen none;
+    none.style = plat::Pen::Style::Null;
+    plat::Brush red;
+    red.colour = 0x0000FF;
+    c->setPen(none);
+    c->setBrush(red);
+    c->rectangle({0, 0, 302, 152});  // the top left quarter of the picture
+
+    plat::Surface bitmap(100, 50);
+    CurrentDrawable = CurrentDrawableType{};
+    CurrentDrawable.kind = DrawableBitmap, CurrentDrawable.context = &bitmap;
+    YYMetafilePlay(1, 0, 0, 99, 49);
+    EXPECT_EQ(bitmap.pixel(10, 10), 0x0000FF);
+    EXPECT_EQ(bitmap.pixel(45, 20), 0x0000FF);
+    EXPECT_EQ(bitmap.pixel(60, 10), 0xFFFFFF);
+    EXPECT_EQ(bitmap.pixel(10, 40), 0xFFFFFF);
+
+    // Played, the recording is finished: it cannot be drawn at again.
+    CurrentDrawable.kind = DrawableWindow;
+    YYMetafileSelect(1, 0, 0, error);
+    EXPECT_EQ(error, 1);
+    EXPECT_EQ(CurrentDrawable.kind, DrawableWindow);
+    YYGdiScaleDashes();  // back on the screen, screen lengths
+    EXPECT_EQ(GdiState.dashes[1], (std::vector<int>{8, 6}));
+}
+
+// A frame of 72 points is 2540 hundredths of a millimetre; the file copy holds the picture.
+TEST_F(MetafileSlots, FrameAndFiles) {
+    int error = -1, secondary = 0;
+    create(0, 72, 144, error);
+    YYMetafileCopyToFile(0, error, secondary, "slot.emf");
+    EXPECT_EQ(error, 0);
+    std::string emf = fileText("slot.emf");
+    ASSERT_GT(emf.size(), 108u);
+    EXPECT_EQ(frameValue(emf, 32), 2540);
+    EXPECT_EQ(frameValue(emf, 36), 5080);
+
+    YYMetafileLoadFile(2, static_cast<int>(emf.size()), error, secondary, "slot.emf");
+    EXPECT_EQ(error, 0);
+    YYMetafileCopyToFile(2, error, secondary, "again.emf");
+    EXPECT_EQ(fileText("again.emf"), emf);
+
+    YYMetafileLoadFile(2, static_cast<int>(emf.size()) + 1, error, secondary, "slot.emf");
+    EXPECT_EQ(error, 2);
+    YYMetafileLoadFile(2, 10, error, secondary, "missing.emf");
+    EXPECT_EQ(error, 1);
+    EXPECT_NE(secondary, 0);
+    YYMetafileCopyToFile(2, error, secondary, "empty.emf");  // the failed load left it empty
+    EXPECT_EQ(error, 1);
+    create(7, 72, 72, error);
+    EXPECT_EQ(error, 1059);  // no such slot
+    YYMetafileTable(0, 3);
+    create(0, 72, 72, error);
+    EXPECT_EQ(error, 1059);
+}
+
+// Stored pictures: an enhanced metafile found, copied and loaded with its size from its frame;
+// a CGM picture found with its size but not loaded; a copy never reads past the resource.
+TEST_F(MetafileSlots, StoredPictures) {
+    int error = -1, secondary = 0;
+    create(0, 72, 144, error);
+    YYMetafileCopyToFile(0, error, secondary, "frame.emf");
+    std::string emf = fileText("frame.emf");
+    std::vector<std::uint8_t> emfBytes(emf.begin(), emf.end());
+    const std::uint8_t cgm[] = {0x00, 0x22, 0x41, 0x42};
+    // Headers whose frames run 0..2539 and 0..2538 hundredths of a millimetre.
+    std::vector<std::uint8_t> frame2539(108), frame2538(108);
+    for (auto [header, edge] : {std::pair{&frame2539, 2539}, std::pair{&frame2538, 2538}})
+        for (std::size_t at : {32u, 36u})
+            for (int i = 0; i < 4; ++i) (*header)[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(edge >> (8 * i));
+    const res::DataResource data[] = {
+        {"CGMFILE", 7, cgm, 4},  // 7 is also an enhanced metafile, which wins
+        {"CGMFILE", 8, cgm, 4},
+        {"KZVMETAFILE", 7, emfBytes.data(), static_cast<int>(emfBytes.size())},
+        {"KZVMETAFILE", 10, frame2539.data(), 108},
+        {"KZVMETAFILE", 11, frame2538.data(), 108},
+    };
+    res::Catalogue catalogue;
+    catalogue.data = data;
+    res::useCatalogue(&catalogue);
+
+    int size = -1, size2 = -1, form = -1;
+    YYMetafileResourceFind(8, size, size2, form);
+    EXPECT_EQ(form, 6);
+    EXPECT_EQ(size, 4);
+    EXPECT_EQ(size2, 4);
+    std::uint8_t copy[6] = {9, 9, 9, 9, 9, 9};
+    YYMetafileResourceCopy(0, 0, 6, copy);
+    EXPECT_EQ(std::vector<std::uint8_t>(copy, copy + 6), (std::vector<std::uint8_t>{0x00, 0x22, 0x41, 0x42, 9, 9}));
+    int width = -1, height = -1;
+    YYMetafileLoadResource(2, width, height);  // a CGM picture is no enhanced metafile
+    EXPECT_EQ(width, -1);
+    YYMetafileCopyToFile(2, error, secondary, "none.emf");
+    EXPECT_EQ(error, 1);
+
+    YYMetafileResourceFind(7, size, size2, form);
+    EXPECT_EQ(form, 3);
+    YYMetafileLoadResource(2, width, height);
+    EXPECT_EQ(width, 72);  // (2540 + 1) x 72 / 2540
+    EXPECT_EQ(height, 144);
+    YYMetafileCopyToFile(2, error, secondary, "loaded.emf");
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(fileText("loaded.emf"), emf);
+
+    for (auto [resource, points] : {std::pair{10, 72}, std::pair{11, 71}}) {
+        YYMetafileResourceFind(resource, size, size2, form);
+        YYMetafileLoadResource(1, width, height);
+        EXPECT_EQ(width, points) << resource;
+        EXPECT_EQ(height, points) << resource;
+    }
+
+    YYMetafileResourceFind(9, size, size2, form);
+    EXPECT_EQ(form, 0);
+    copy[0] = 9;
+    YYMetafileResourceCopy(0, 0, 6, copy);  // nothing remembered: nothing copied
+    EXPECT_EQ(copy[0], 9);
+    res::useCatalogue(nullptr);
+}
+
+// A recording of 72 x 36 points whose top-left quarter is drawn red through the back end.
+void redQuarter(int slot) {
+    int hp = 0, vp = 0, hm = 0, vm = 0, error = -1;
+    YYMetafileCreate(slot, 72, 36, hp, vp, hm, vm, error);
+    YYMetafileSelect(slot, 0, 0, error);
+    ASSERT_EQ(error, 0);
+    plat::Canvas* c = YYGdiCanvas();
+    ASSERT_NE(c, nullptr);
+    plat::Pen none;
+    none.style = plat::Pen::Style::Null;
+    plat::Brush red;
+    red.colour = 0x0000FF;
+    c->setPen(none);
+    c->setBrush(red);
+    c->rectangle({0, 0, 302, 152});
+    CurrentDrawable = CurrentDrawableType{};
+}
+
+// A memory picture to the clipboard and back into another slot, the clipboard's answers about
+// it, and the picture shown in an image field.
+TEST_F(MetafileSlots, ThroughTheClipboardAndIntoAnImageField) {
+    redQuarter(0);
+    int error = -1;
+    YYClipboardPutMetafile(0, error);
+    EXPECT_EQ(error, 0);
+    const std::vector<std::uint8_t> picture = outputHooks().metafileBytes(0);
+    struct Query {
+        int code, flags, answer;
+    } queries[] = {{1, 0, 3}, {7, 0, 3}, {2, 4, static_cast<int>(picture.size())}, {3, 4, 72}, {4, 4, 36}, {5, 0, -1}};
+    for (const Query& q : queries) {
+        int result = -2;
+        YYClipboardGet(q.code, q.flags, result);
+        EXPECT_EQ(result, q.answer) << q.code << " " << q.flags;
+    }
+    int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+    YYClipboardGetMetafile(1, width, height, pixelWidth, pixelHeight, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(width, 72);
+    EXPECT_EQ(height, 36);
+    EXPECT_EQ(pixelWidth, DisplayInfo.pixelsPerInch);
+    EXPECT_EQ(pixelHeight, DisplayInfo.pixelsPerInch / 2);
+    EXPECT_EQ(outputHooks().metafileBytes(1), picture);
+    EXPECT_EQ(outputHooks().pictureKind(2), 3);
+
+    // An empty slot puts nothing and leaves the clipboard; a slot that does not exist takes
+    // nothing; text is no metafile.
+    YYClipboardPutMetafile(2, error);
+    EXPECT_EQ(error, 1060);
+    EXPECT_TRUE(plat::clipboardHasData(kEnhancedMetafileFormat));
+    YYClipboardGetMetafile(9, width, height, pixelWidth, pixelHeight, error);
+    EXPECT_EQ(error, 1060);
+    plat::clipboardPutText("pile");
+    YYClipboardGetMetafile(2, width, height, pixelWidth, pixelHeight, error);
+    EXPECT_EQ(error, 1095);
+    EXPECT_EQ(outputHooks().metafileBytes(2), std::vector<std::uint8_t>{});
+    int kind = 0;
+    YYClipboardGet(5, 0, kind);
+    EXPECT_EQ(kind, 0);
+    plat::clipboardPutData(kOemTextFormat, {'p', 'i', 'l', 'e'});
+    YYClipboardGet(5, 0, kind);
+    EXPECT_EQ(kind, 255);
+    YYClipboardGet(1, 0, kind);
+    EXPECT_EQ(kind, 1);
+    YYClipboardGet(2, 1, kind);
+    EXPECT_EQ(kind, 4);
+
+    // Memory picture 2, the copy, played into the page set-up's preview field.
+    bindDialogLayer();
+    WindowOpen({.flags = 7, .width = 600, .height = 400, .title = "Main"});
+    WDialogLoad(32010);
+    WDialogPutImage(1701, 2, 4);
+    EXPECT_EQ(WInfoError(1), 0);
+    const Field* f = YYDialogFindField(1701);
+    ASSERT_TRUE(f && f->picture);
+    const plat::Surface& shown = *f->picture;
+    EXPECT_EQ(shown.width(), DisplayInfo.pixelsPerInch);
+    EXPECT_EQ(shown.pixel(5, 5), 0x0000FF);
+    EXPECT_EQ(shown.pixel(shown.width() - 5, 5), 0xFFFFFF);
+    EXPECT_EQ(shown.pixel(5, shown.height() - 5), 0xFFFFFF);
+    WDialogPutImage(1701, 3, 4);  // memory picture 3 is empty
+    EXPECT_EQ(WInfoError(1), 1060);
+    WindowCloseAll();
+}
+
+}  // namespace

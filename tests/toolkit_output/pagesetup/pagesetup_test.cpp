@@ -1,0 +1,454 @@
+// The page set-up dialogs and the print image options, played by a scripted user on a printer
+// whose papers and unprintable margins the test decides.
+#include <array>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/answers.h"
+#include "platform/desktop.h"
+#include "platform/printers.h"
+#include "tests/toolkit_output/pagesetup/optiondialogfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/osservices.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/pagesetup.h"
+#include "toolkit/dialogs/grid/gridprintsettings.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/output/imageprint/igrprintimage.h"
+#include "toolkit/output/imageprint/wprintimageoptions.h"
+#include "toolkit/output/imageprint/yyimageprintdefaults.h"
+#include "toolkit/output/pagesetup/optiondialogs.h"
+#include "toolkit/output/pagesetup/pagesetupdialogs.h"
+
+namespace {
+
+using namespace HardcopyOptionCode;
+
+// A printer of three papers (and a nameless entry) that cannot print on 0.1 inch at the left,
+// 0.2 at the top, 0.05 at the right and 0.15 at the bottom.
+std::vector<plat::PaperSize> testPapers(const std::string&) {
+    return {{"Letter", 1, 2159, 2794}, {"", 0, 1000, 1000}, {"A4", 9, 2100, 2970}, {"Executive", 7, 1842, 2667}};
+}
+bool testMetrics(const std::string&, plat::PrinterMetrics& m) {
+    m.dpiX = m.dpiY = 600;
+    m.offsetX = 60;
+    m.offsetY = 120;
+    m.physicalWidth = 5100;
+    m.physicalHeight = 6600;
+    m.printableWidth = 5100 - 60 - 30;
+    m.printableHeight = 6600 - 120 - 90;
+    m.colours = 256;
+    return true;
+}
+
+// A page in thousandths of an inch, as the printer's page set-up takes it.
+struct Page {
+    int width = 8500, height = 11000;
+    int left = 1000, top = 1000, right = 1000, bottom = 1000;
+    int orientation = 0, copies = 1, status = 0;
+    std::string printer = "Office";
+};
+
+class PageSetup : public OptionDialogs {
+protected:
+    void SetUp() override {
+        OptionDialogs::SetUp();
+        plat::setPrinterPapersSource(testPapers);
+        plat::setPrinterMetricsSource(testMetrics);
+        YYPrinterPaperSet(9, 7);
+    }
+    void TearDown() override {
+        plat::setPrinterPapersSource(nullptr);
+        plat::setPrinterMetricsSource(nullptr);
+        OptionDialogs::TearDown();
+    }
+    static void run(Page& p, int unitCode = 0) {
+        YYPageSetupDialog(p.width, p.height, p.left, p.top, p.right, p.bottom, p.orientation, p.copies, unitCode,
+                          p.status, p.printer);
+    }
+    static double minimum(int id) { return field(id).record.minimum; }
+};
+
+TEST(PageMargins, TurnWithThePageAndTheMinimumsWithThePaper) {
+    EXPECT_EQ(rotatedMargins({1, 2, 3, 4}, 1), (PageMargins{4, 1, 2, 3}));
+    EXPECT_EQ(rotatedMargins({4, 1, 2, 3}, 0), (PageMargins{1, 2, 3, 4}));
+    EXPECT_EQ(minimumMarginsFor({1, 2, 3, 4}, 1), (PageMargins{4, 1, 2, 3}));
+    EXPECT_EQ(minimumMarginsFor({1, 2, 3, 4}, 0), (PageMargins{1, 2, 3, 4}));
+}
+
+// 8.5 x 11 inches with half an inch all round: the picture of 7.5 x 10 has 4.25 across and 5.5
+// up around its centre; the height decides upright (10 / 11 = 91 %), the width turned.
+TEST_F(PageSetup, ScaleFitsThePictureAndAChosenScaleGivesTheMargins) {
+    WDialogLoad(32010);
+    const PageMargins none{0, 0, 0, 0};
+    putPageMargins({0.5, 0.5, 0.5, 0.5}, none, 1);
+    WDialogPutCheckBox(1801, 1);
+    PageFit fit;
+    for (const auto& [radio, fits] : {std::pair{1202, 0}, std::pair{1201, 1}}) {
+        WDialogPutRadioButton(radio);
+        YYPageScaleSet(8.5, 11, none, fit);
+        EXPECT_EQ(text(1005), "91") << radio;
+        EXPECT_EQ(fit.fit, fits) << radio;
+    }
+    EXPECT_FALSE(field(1001).enabled);
+    EXPECT_TRUE(field(1005).enabled);
+    // Half the scale: 11 x 50 % = 5.5 high and 0.75 of that wide, around the same centre
+    // (4.25, 5.5): side margins 4.25 - 2.0625, top and bottom 5.5 - 2.75.
+    WDialogPutInteger(1005, 50);
+    YYPageScaleMargins(8.5, 11, none, 1, fit);
+    EXPECT_EQ(text(1001), "2.19");
+    EXPECT_EQ(text(1002), "2.19");
+    EXPECT_EQ(text(1003), "2.75");
+    EXPECT_EQ(text(1004), "2.75");
+    // Margins that leave no picture keep the scale as it was.
+    putPageMargins({4.25, 0.5, 4.25, 0.5}, none, 1);
+    YYPageScaleSet(8.5, 11, none, fit);
+    EXPECT_EQ(text(1005), "50");
+    EXPECT_EQ(fit.fit, 1);
+    WDialogPutCheckBox(1801, 0);
+    YYPageScaleSet(8.5, 11, none, fit);
+    EXPECT_EQ(text(1005), "");
+    EXPECT_EQ(fit.fit, -1);
+    EXPECT_TRUE(field(1001).enabled);
+}
+
+TEST_F(PageSetup, MarginsGoBackTruncatedInTheCallersUnits) {
+    struct Case {
+        int unitCode;
+        const char* shown;
+        const char* typed;
+        int left;
+    };
+    for (const Case& c : {Case{0, "1.00", nullptr, 1000}, Case{0, "1.00", "1.25", 1250}, Case{0, "1.00", "2.3", 2300},
+                          Case{2, "10.0", "25.45", 2545}}) {
+        user[32010] = [&c] {
+            EXPECT_EQ(text(1001), c.shown);
+            EXPECT_EQ(text(1607), c.unitCode == 0 ? "Margins (inches)" : "Margins (mm)");
+            if (c.typed) type(1001, c.typed);
+            click(1);
+        };
+        Page p;
+        run(p, c.unitCode);
+        EXPECT_EQ(p.status, 1);
+        EXPECT_EQ(p.left, c.left) << c.typed;
+        EXPECT_EQ(p.top, 1000);
+    }
+}
+
+TEST_F(PageSetup, LandscapeTurnsTheMarginsAndCentreEvensThem) {
+    struct Case {
+        std::vector<int> clicks;
+        std::array<int, 4> margins;  // left, top, right, bottom
+        int orientation;
+    };
+    for (const Case& c : {Case{{1202}, {4000, 1000, 2000, 3000}, 1}, Case{{1202, 1201}, {1000, 2000, 3000, 4000}, 0},
+                          Case{{1505}, {2000, 3000, 2000, 3000}, 0}}) {
+        user[32010] = [&c] {
+            for (int id : c.clicks) click(id);
+            click(1);
+        };
+        Page p;
+        p.left = 1000, p.top = 2000, p.right = 3000, p.bottom = 4000;
+        run(p);
+        EXPECT_EQ(p.status, 1);
+        EXPECT_EQ((std::array<int, 4>{p.left, p.top, p.right, p.bottom}), c.margins) << c.clicks.size();
+        EXPECT_EQ(p.orientation, c.orientation);
+        // A4 from the printer, in the orientation chosen.
+        EXPECT_EQ(p.width, c.orientation == 1 ? 11692 : 8267);
+        EXPECT_EQ(p.height, c.orientation == 1 ? 8267 : 11692);
+    }
+}
+
+// Letter is 8.5 inches wide: 4.25 + 4.25 leaves no picture, 4.25 + 4.24 does.
+TEST_F(PageSetup, MarginsThatFillThePaperAreRefused) {
+    int shows = 0;
+    user[32010] = [&shows] {
+        if (++shows == 1) {
+            choose(1407, 3);
+            type(1001, "4.25");
+            type(1002, "4.25");
+        } else {
+            type(1002, "4.24");
+        }
+        click(1);
+    };
+    harness::answers().answerMessageBox(1);
+    Page p;
+    run(p);
+    EXPECT_EQ(p.status, 1);
+    EXPECT_EQ(p.left + p.right, 8490);
+    EXPECT_EQ(p.width, 8500);
+    ASSERT_FALSE(harness::answers().asked().empty());
+    EXPECT_EQ(harness::answers().asked().back().text, "The margins overlap. Enter a different margin size.");
+    EXPECT_EQ(harness::answers().asked().back().title, "Page Setup");
+}
+
+TEST_F(PageSetup, PaperListsAreSortedWithoutBlanksAndTheMinimumsBoundTheMargins) {
+    for (int orientation : {0, 1}) {
+        user[32010] = [orientation] {
+            EXPECT_EQ(entries(1407), (std::vector<std::string>{"A4", "Executive", "Letter"}));
+            EXPECT_EQ(shownEntry(1407), 1);
+            EXPECT_EQ(entries(1408), (std::vector<std::string>{"Automatically Select"}));
+            const std::array<double, 4> upright{0.1, 0.2, 0.05, 0.15}, turned{0.15, 0.1, 0.2, 0.05};
+            const auto& expected = orientation == 1 ? turned : upright;
+            for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(minimum(kMarginFields[i]), expected[i], 1e-6) << i;
+            EXPECT_EQ(text(1702), "Office");
+            choose(1407, 2);
+            click(2);
+        };
+        Page p;
+        p.orientation = orientation;
+        run(p);
+        EXPECT_EQ(p.status, 2);
+        EXPECT_EQ(p.left, 1000);
+        // The paper chosen went to the printer at once and stays after Cancel.
+        int paper = 0, source = 0;
+        YYPrinterPaperGet(paper, source);
+        EXPECT_EQ(paper, 7);
+        EXPECT_EQ(source, 7);
+        YYPrinterPaperSet(9, 7);
+    }
+}
+
+// Upright 8.5 x 11 in a preview wider than high: the page is centred between button-face
+// margins, with a black border and the one-inch margins dashed inside it.
+TEST_F(PageSetup, ThePreviewShowsThePageItsBorderAndTheDashedMargins) {
+    user[32010] = [] {
+        const Field& f = field(1701);
+        ASSERT_TRUE(f.picture);
+        const plat::Surface& s = *f.picture;
+        const int w = s.width(), h = s.height(), mid = h / 2;
+        EXPECT_EQ(s.pixel(0, mid), plat::systemColour(plat::SystemColour::Button));
+        int xl = 0, xr = w - 1;
+        while (xl < w && s.pixel(xl, mid) != 0) ++xl;
+        while (xr > 0 && s.pixel(xr, mid) != 0) --xr;
+        ASSERT_LT(xl, xr);
+        EXPECT_EQ(s.pixel((xl + xr) / 2, mid), 0xFFFFFF);
+        // The left margin line one inch in has dashes; the strip before it is white.
+        const double inch = (xr - xl) / 8.5;
+        const int line = xl + static_cast<int>(inch + 0.5), strip = xl + static_cast<int>(inch / 2);
+        int dashes = 0;
+        for (int y = h / 4; y < 3 * h / 4; ++y) {
+            if (s.pixel(line, y) == 0 || s.pixel(line - 1, y) == 0 || s.pixel(line + 1, y) == 0) ++dashes;
+            EXPECT_EQ(s.pixel(strip, y), 0xFFFFFF) << y;
+        }
+        EXPECT_GT(dashes, 0);
+        EXPECT_LT(dashes, h / 2);
+        click(2);
+    };
+    const int bitmapsBefore = GraphicsState.bitmapCount;
+    Page p;
+    run(p);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(GraphicsState.bitmapCount, bitmapsBefore == 0 ? 50 : bitmapsBefore);
+}
+
+class PostScriptSetup : public PageSetup {
+protected:
+    // A4 landscape in points, a file destination.
+    void SetUp() override {
+        PageSetup::SetUp();
+        setup.paper = 5;
+        setup.orientation = 1;
+        setup.left = setup.top = setup.right = setup.bottom = 36;
+        setup.fileName = "page.ps";
+        setup.command = "lpr @ ";
+        setup.destination = 2;
+    }
+    void run(int units = 0) { YYPrintOptionsPostScript(setup, -1, -1, units, 3, 2, status); }
+    PostScriptPageSetup setup;
+    int status = -1;
+};
+
+// A4 turned is 842 points wide: 421 + 420 leaves a picture, 421 + 421 none; 42.5 counts 43.
+TEST_F(PostScriptSetup, MarginsInPointsAreRoundedAndMustLeaveAPicture) {
+    int shows = 0;
+    user[32105] = [&shows] {
+        if (++shows == 1) {
+            EXPECT_FALSE(field(1503).visible);
+            type(1001, "421");
+            type(1002, "421");
+            type(1003, "42.5");
+        } else {
+            type(1002, "420");
+        }
+        click(1);
+    };
+    harness::answers().answerMessageBox(1);
+    run();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(setup.left, 421);
+    EXPECT_EQ(setup.right, 420);
+    EXPECT_EQ(setup.top, 43);
+    EXPECT_EQ(setup.pictureWidth, 1);
+    EXPECT_EQ(setup.pictureHeight, 595 - 43 - 36);
+    EXPECT_EQ(setup.xOffset, 421);
+    EXPECT_EQ(setup.yOffset, 43);
+}
+
+TEST_F(PostScriptSetup, MillimetresShowPointsInTheirUnitAndCommandsNameTheFile) {
+    user[32105] = [] {
+        EXPECT_EQ(text(1001), "15.2");  // 43 points
+        EXPECT_EQ(text(1607), "Margins (mm)");
+        EXPECT_FALSE(field(1408).enabled);
+        EXPECT_TRUE(field(1405).enabled);
+        click(1205);
+        type(1408, "lpr");
+        click(1);
+    };
+    setup.left = 43;
+    run(3);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(setup.left, 43);  // 15.2 mm is 43.09 points
+    EXPECT_EQ(setup.destination, 1);
+    EXPECT_EQ(setup.command.trimmed(), "lpr @");
+    EXPECT_EQ(setup.fileName.trimmed(), "page.ps");
+}
+
+TEST_F(PostScriptSetup, CancelAfterBrowseKeepsTheRecord) {
+    user[32105] = [] {
+        if (text(1405) == "page.ps") {
+            click(1502);
+        } else {
+            EXPECT_EQ(text(1405), "/tmp/other.ps");
+            click(2);
+        }
+    };
+    harness::answers().answerFile("/tmp/other.ps");
+    const PostScriptPageSetup before = setup;
+    run();
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(setup.fileName, before.fileName);
+    EXPECT_EQ(setup.left, before.left);
+    EXPECT_EQ(harness::answers().asked().back().title, "PostScript file");
+}
+
+class ImageOptions : public PageSetup {
+protected:
+    void SetUp() override {
+        PageSetup::SetUp();
+        YYPageSetupImageReset();
+    }
+    static HardcopyOptionSet& o() { return HardcopyState.ImagePrintOption; }
+};
+
+TEST_F(ImageOptions, UnitsFollowTheArgumentOrTheLocale) {
+    YYImagePrintDefaults(2);
+    int locale = 0;
+    YYSystemInfo(24, locale);
+    const std::string localeLabel = locale == 1 ? "Margins (inches)" : "Margins (mm)";
+    for (const auto& [units, label] : {std::pair<std::optional<int>, std::string>{std::nullopt, localeLabel},
+                                       {7, localeLabel}, {0, "Margins (points)"}}) {
+        std::string seen;
+        user[32105] = [&seen] {
+            seen = text(1607);
+            click(2);
+        };
+        WPrintImageOptions(units);
+        EXPECT_EQ(seen, label);
+        EXPECT_EQ(vl::lastAnswer(), 2);
+    }
+}
+
+// Millimetres on the printer: 72 points go out as 2540 hundredths of a millimetre and come back
+// as 72; A4 turned is kept upright as 595 x 842, the picture computed on 842 x 595.
+TEST_F(ImageOptions, ThePrintersPageSetUpTakesAndGivesPoints) {
+    YYImagePrintDefaults(10);
+    HardcopyState.ImagePrinterAvailable = 1;
+    for (int code : {MarginLeft, MarginTop, MarginRight, MarginBottom}) o()(code) = 72;
+    o()(Orientation) = 0;
+    user[32010] = [] {
+        EXPECT_EQ(text(1001), "25.4");
+        click(1202);
+        click(1);
+    };
+    WPrintImageOptions(3, std::nullopt, "Print the group");
+    EXPECT_EQ(vl::lastAnswer(), 1);
+    EXPECT_EQ(o()(MarginLeft), 72);
+    EXPECT_EQ(o()(MarginBottom), 72);
+    EXPECT_EQ(o()(Orientation), 1);
+    EXPECT_EQ(HardcopyState.ImagePaperWidth, 595);
+    EXPECT_EQ(HardcopyState.ImagePaperHeight, 842);
+    EXPECT_EQ(o()(PictureWidth), 842 - 144);
+    EXPECT_EQ(o()(PictureHeight), 595 - 144);
+    EXPECT_EQ(OptionDialogTitle.trimmed(), "");
+}
+
+TEST_F(ImageOptions, CancelChangesNothingAndNoPrinterShowsNothing) {
+    YYImagePrintDefaults(10);
+    HardcopyState.ImagePrinterAvailable = 1;
+    const HardcopyOptionSet before = o();
+    const std::string name = ImagePrintName().trimmed();
+    user[32010] = [] {
+        type(1001, "2");
+        click(1202);
+        click(2);
+    };
+    std::array<char, 40> destination{};
+    vl::padCopy("picture.pdf", destination);
+    WPrintImageOptions(1, std::span<char>(destination));
+    EXPECT_EQ(vl::lastAnswer(), 2);
+    for (int code = 1; code <= 41; ++code) EXPECT_EQ(o()(code), before(code)) << code;
+    EXPECT_EQ(std::string(destination.data(), 11), "picture.pdf");
+    EXPECT_EQ(ImagePrintName().trimmed(), name);
+
+    shown.clear();
+    HardcopyState.ImagePrinterAvailable = 0;
+    vl::setLastAnswer(1);
+    WPrintImageOptions(1);
+    EXPECT_EQ(WInfoError(1), 63);
+    EXPECT_EQ(vl::lastAnswer(), 2);
+    EXPECT_TRUE(shown.empty());
+}
+
+// The shell's sequence: the print image options, then the picture printed on the paper and
+// with the margins the user chose.
+TEST_F(ImageOptions, APictureGoesToPaperAsSetUp) {
+    int bitmap = 0;
+    WBitmapCreate(bitmap, 80, 60, 0x0000FF);
+    ASSERT_GT(bitmap, 0);
+    IGrSelect(2, bitmap);
+    YYImagePrintDefaults(10);
+    HardcopyState.ImagePrinterAvailable = 1;
+    o()(PrintToFile) = 1;
+    user[32010] = [] {
+        choose(1407, 3);  // Letter
+        click(1201);
+        type(1001, "2");
+        type(1003, "1");
+        type(1002, "1");
+        type(1004, "1");
+        click(1);
+    };
+    WPrintImageOptions(1);
+    ASSERT_EQ(vl::lastAnswer(), 1);
+    EXPECT_EQ(WInfoDrawable(1), 2);  // the program's drawable again
+    IGrPrintImage("setup.pdf", "Pile group");
+    ASSERT_EQ(WInfoError(1), 0);
+    const std::string info = commandOutput("pdfinfo setup.pdf");
+    EXPECT_NE(info.find("612 x 792"), std::string::npos) << info;
+    ASSERT_EQ(std::system("pdftoppm -r 72 -png -singlefile setup.pdf setup"), 0);
+    EXPECT_EQ(pixel("setup.png", 100, 300), "#FFFFFF");  // inside the two-inch left margin
+    const std::string picture = pixel("setup.png", 300, 300);  // the red picture
+    EXPECT_TRUE(picture.starts_with("#F") && picture.ends_with("0000")) << picture;
+    EXPECT_EQ(pixel("setup.png", 300, 50), "#FFFFFF");   // above it
+}
+
+TEST_F(PageSetup, TheGridPrintSettingsNameTheirPrinters) {
+    YYPrintSettingsInit();
+    gridPrintSettings(1).page.names.device = "/tmp/window-grid.pdf";
+    gridPrintSettings(2).page.names.device = "/tmp/other-grid.pdf";
+    vl::FixedText<500> name;
+    WInfoDeviceName(10, name);
+    EXPECT_EQ(vl::trimmed(name.view()), "/tmp/window-grid.pdf");
+    WInfoDeviceName(9, name);
+    EXPECT_EQ(vl::trimmed(name.view()), "/tmp/other-grid.pdf");
+}
+
+}  // namespace

@@ -1,0 +1,502 @@
+// Image printing on a raster printer: the layout, the framing sequences byte for byte, the
+// dither tables, and each dump read back into dots by a small decoder and compared with the
+// dithered picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/toolkit_output/imagefixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/output/drivers/driverfiles.h"
+#include "toolkit/output/drivers/hardcopystate.h"
+#include "toolkit/output/imagefiles/yycapturepixels.h"
+#include "toolkit/output/imageprint/igrprintimage.h"
+#include "toolkit/output/imageprint/yyimagedumpworker.h"
+#include "toolkit/output/imageprint/yyimageprintdefaults.h"
+#include "toolkit/output/raster/yydithertables.h"
+#include "toolkit/output/raster/yyrasterdump.h"
+#include "toolkit/output/raster/yyrasterprintersetup.h"
+
+namespace {
+
+// The fixture's picture as a captured pixel array.
+class RasterPrint : public Images {
+protected:
+    static std::vector<int> fixturePixels() {
+        std::vector<int> pixels(kWidth * kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) pixels[static_cast<std::size_t>(y * kWidth + x)] = pictureColour(x, y);
+        return pixels;
+    }
+};
+using namespace HardcopyOptionCode;
+const std::string ESC(1, '\x1b');
+
+HardcopyOptionSet& options() { return HardcopyState.ImagePrintOption; }
+
+std::string textOf(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A raster printer model and a 100 x 100 capture printed two inches square at the paper corner.
+void layout(int model, int onOff) {
+    YYPrinterModelSelect(model);
+    YYImagePrintDefaults(4);
+    options()(PictureWidth) = options()(PictureHeight) = 144;
+    options()(PictureX) = options()(PictureY) = 0;
+    options()(Orientation) = 0;
+    options()(DeviceOnOff) = onOff;
+    ImageCaptureArea = {0, 99, 0, 99, 100, 100, 100};
+    YYRasterPrinterSetup(0, 0);
+}
+
+TEST_F(RasterPrint, PagePrinterLayoutAndSequences) {
+    for (int onOff = 0; onOff <= 3; ++onOff) {
+        layout(11, onOff);
+        const RasterPrinterStateType& s = RasterPrinterState;
+        // need = 100 x 72 / 144 + 1 = 51: the lowest density above it is 75 dpi.
+        EXPECT_EQ(s.resolution, 75);
+        EXPECT_EQ(s.dotsAcross, 150);
+        EXPECT_EQ(s.dotsDown, 150);
+        const std::string reset = ESC + "E";
+        EXPECT_EQ(s.start, (onOff >= 2 ? reset : "") + ESC + "&a0000h0000V" + ESC + "*t075R" + ESC + "*r1A") << onOff;
+        EXPECT_EQ(s.end, ESC + "&l01X" + ESC + "*rB" + (onOff % 2 ? reset : "")) << onOff;
+    }
+    // A user's density may raise the choice, never lower it.
+    YYPrinterModelSelect(11);
+    layout(11, 3);
+    options()(PrintDensity) = 1;
+    YYRasterPrinterSetup(0, 0);
+    EXPECT_EQ(RasterPrinterState.resolution, 300);
+}
+
+TEST_F(RasterPrint, ColourPlanesOnlyWhenThePicturesColoursCanFillThem) {
+    // Model 13 prints three planes: eight colours, more than a two-colour model has.
+    struct Case {
+        int modelColours, colourChange, planes;
+    } cases[] = {{256, 0, 3}, {8, 0, 3}, {2, 0, 1}, {256, 1, 1}, {0, 0, 3}};
+    for (const Case& c : cases) {
+        GrState.colours.deviceColours = c.modelColours;
+        YYPrinterModelSelect(13);
+        YYImagePrintDefaults(4);
+        options()(ColourChange) = c.colourChange;
+        ImageCaptureArea = {0, 99, 0, 99, 100, 100, 100};
+        YYRasterPrinterSetup(0, 0);
+        EXPECT_EQ(RasterPrinterState.planes, c.planes) << c.modelColours << " " << c.colourChange;
+    }
+}
+
+TEST_F(RasterPrint, StylusStartSequence) {
+    layout(36, 3);
+    const RasterPrinterStateType& s = RasterPrinterState;
+    EXPECT_EQ(s.resolution, 180);
+    const std::string start = ESC + "@" + ESC + "(G" + std::string("\1\0\1", 3) + ESC + "(U" + std::string("\1\0\x14", 3) +
+                              ESC + "(V" + std::string("\2\0\0\0", 4);
+    EXPECT_EQ(s.start, start);
+    EXPECT_EQ(s.start.size(), 21u);
+    EXPECT_EQ(s.end, ESC + "@\f");
+}
+
+TEST_F(RasterPrint, DotMatrixHeadersByDensity) {
+    // Family 1 at 60 dpi: 8 pins, one band of 8 rows at 23/216 inch.
+    layout(2, 3);
+    const RasterPrinterStateType& s = RasterPrinterState;
+    EXPECT_EQ(s.resolution, 60);
+    EXPECT_EQ(s.dotsAcross, 120);
+    EXPECT_EQ(s.dotsDown, 150);
+    EXPECT_EQ(s.passes, 1);
+    EXPECT_EQ(s.start, ESC + "U\1" + ESC + "3\x17");
+    EXPECT_EQ(s.end, ESC + "2\f");
+    EXPECT_EQ(dotMatrixRowHeader(300), ESC + "K" + std::string("\x2c\x01", 2));
+    struct Case {
+        int model, dpi;
+        std::string header;
+    };
+    for (const Case& c : {Case{2, 240, ESC + "Z"}, Case{2, 120, ESC + "L"}, Case{3, 80, ESC + std::string("*\4", 2)},
+                          Case{3, 90, ESC + std::string("*\6", 2)}, Case{9, 80, ESC + "K"},
+                          Case{17, 90, ESC + std::string("*&", 2)}, Case{17, 360, ESC + std::string("*(", 2)}}) {
+        layout(c.model, 0);
+        RasterPrinterState.resolution = c.dpi;
+        EXPECT_EQ(dotMatrixRowHeader(1), c.header + std::string("\1\0", 2)) << c.model << " " << c.dpi;
+    }
+    layout(19, 0);
+    RasterPrinterState.resolution = 180;
+    EXPECT_EQ(dotMatrixRowHeader(1), ESC + "[g" + std::string("\1\0\x0b", 3));
+    // A tall capture on a 24-pin printer goes in two passes with their feeds.
+    YYPrinterModelSelect(19);
+    YYImagePrintDefaults(4);
+    options()(PictureWidth) = options()(PictureHeight) = 144;
+    options()(Orientation) = 0;
+    ImageCaptureArea = {0, 99, 0, 399, 100, 400, 400};
+    YYRasterPrinterSetup(0, 0);
+    EXPECT_EQ(RasterPrinterState.passes, 2);
+    EXPECT_EQ(RasterPrinterState.passFeed[0], ESC + "3\1");
+    EXPECT_EQ(RasterPrinterState.passFeed[1], ESC + "3\x1c");
+}
+
+TEST_F(RasterPrint, GreyTakesOneMaskInAllThreeTables) {
+    YYDitherTables();
+    for (int level = 0; level < 16; ++level) {
+        const std::size_t at = static_cast<std::size_t>(level * (1 + 16 + 256));
+        EXPECT_EQ((*DitherTables[1])[at], (*DitherTables[0])[at]);
+        EXPECT_EQ((*DitherTables[2])[at], (*DitherTables[0])[at]);
+        // 2 L + 2 of the 32 dots count as light (all at the top level).
+        EXPECT_EQ(__builtin_popcount((*DitherTables[0])[at]), level == 15 ? 32 : 2 * level + 2);
+    }
+    EXPECT_EQ(ditherMask(1, 0) != 0, true);
+    YYDitherTablesFree();
+    EXPECT_FALSE(DitherTables[0]);
+}
+
+// The mask of a colour component c (1 red, 2 green, 3 blue) at level L, worked out from the
+// rule on an array of 32 dots and four rows of eight, apart from the code under test.
+std::uint32_t maskByTheRule(int c, int L) {
+    const double t = (16 * L + 15) / 255.0;
+    int n = static_cast<int>(32 * t + 0.5);
+    if (n < 1) return 0;
+    if (t > 0.975) return 0xFFFFFFFFu;
+    std::array<bool, 32> dot{};
+    const int run = std::max(1, n / std::max(1, 32 - n)), gap = std::max(1, (32 - n) / std::max(1, n));
+    int p = ((c + 2) * (n / (c + 1))) % 32, k = 0;
+    for (int step = 0; step < 32; ++step) {
+        if (k < run && n > 0 && !dot[static_cast<std::size_t>(p)]) {
+            dot[static_cast<std::size_t>(p)] = true, --n, ++k, p = (p + 1) % 32;
+        } else {
+            p = (p + gap) % 32, k = 0;
+        }
+    }
+    for (int i = 0; i < 32 && n > 0; ++i) {
+        if (!dot[static_cast<std::size_t>(i)]) dot[static_cast<std::size_t>(i)] = true, --n;
+        if (n > 0 && !dot[static_cast<std::size_t>(31 - i)]) dot[static_cast<std::size_t>(31 - i)] = true, --n;
+    }
+    using Row = std::array<bool, 8>;  // dot b of a row is bit b of its byte
+    std::array<Row, 4> rows{};
+    for (int b = 0; b < 32; ++b) rows[static_cast<std::size_t>(b / 8)][static_cast<std::size_t>(b % 8)] = dot[static_cast<std::size_t>(b)];
+    auto rotateLeft = [](Row& r, int by) {
+        Row turned{};
+        for (int b = 0; b < 8; ++b) turned[static_cast<std::size_t>((b + by) % 8)] = r[static_cast<std::size_t>(b)];
+        r = turned;
+    };
+    const Row none{}, all{true, true, true, true, true, true, true, true};
+    for (int i = 0; i < 4; ++i) {
+        if (rows[static_cast<std::size_t>(i)] == none || rows[static_cast<std::size_t>(i)] == all) continue;
+        for (int j = i + 1; j < 4; ++j) {
+            if (rows[static_cast<std::size_t>(j)] != rows[static_cast<std::size_t>(i)]) continue;
+            rotateLeft(rows[static_cast<std::size_t>(j)], c + 2);
+            for (int m = j - 1; m >= 0; --m)
+                if (rows[static_cast<std::size_t>(m)] == rows[static_cast<std::size_t>(j)]) rotateLeft(rows[static_cast<std::size_t>(m)], c + 1);
+        }
+    }
+    std::uint32_t mask = 0;
+    for (int b = 0; b < 32; ++b)
+        if (rows[static_cast<std::size_t>(b / 8)][static_cast<std::size_t>(b % 8)]) mask |= 1u << b;
+    return mask;
+}
+
+TEST_F(RasterPrint, DitherMasksFollowTheRuleBitForBit) {
+    // By hand: red level 0 has n = 2 dots, run 1, gap 15, start 3: dots 3 and 19, rows 08 00 08
+    // 00; row 2 repeats row 0 and turns left by 3 into 40.
+    EXPECT_EQ(maskByTheRule(1, 0), 0x00400008u);
+    for (int c = 1; c <= 3; ++c)
+        for (int level = 0; level < 16; ++level)
+            EXPECT_EQ(ditherMask(c, level), maskByTheRule(c, level)) << "component " << c << " level " << level;
+    // The tables: each component's mask of its level, and a grey the red mask in all three.
+    YYDitherTables();
+    for (int b = 0; b < 16; ++b)
+        for (int g = 0; g < 16; ++g)
+            for (int r = 0; r < 16; ++r) {
+                const std::size_t at = static_cast<std::size_t>(r + 16 * g + 256 * b);
+                const bool grey = r == g && g == b;
+                ASSERT_EQ((*DitherTables[0])[at], maskByTheRule(1, r));
+                ASSERT_EQ((*DitherTables[1])[at], grey ? maskByTheRule(1, r) : maskByTheRule(2, g));
+                ASSERT_EQ((*DitherTables[2])[at], grey ? maskByTheRule(1, r) : maskByTheRule(3, b));
+            }
+    YYDitherTablesFree();
+}
+
+// Dot-matrix rows longer than the 40 000-byte row buffer: the header carries the full count and
+// every byte follows; a row that fits is trimmed after its last dot. The bracket command set
+// (family 4) counts its mode byte: bytes + 1; the other 24-pin printers count columns.
+TEST_F(RasterPrint, DotMatrixRowsLongerThanTheBufferGoOutWhole) {
+    struct Case {
+        int model, across;
+        bool lastColumnInked;
+        int count;
+        std::size_t bytes;
+    } cases[] = {
+        {19, 14000, true, 42001, 42000},  // family 4, 3 bytes a column
+        {19, 14000, false, 42001, 42000},
+        {19, 100, false, 31, 30},         // fits: ten inked columns
+        {17, 14000, true, 14000, 42000},  // family 5 counts columns
+        {2, 40001, true, 40001, 40001},   // 8 pins
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.model) + " " + std::to_string(c.across) + " " + std::to_string(c.lastColumnInked));
+        YYPrinterModelSelect(c.model);
+        RasterPrinterState = RasterPrinterStateType{};
+        RasterPrinterStateType& s = RasterPrinterState;
+        s.dotsAcross = c.across, s.dotsDown = RasterPrinterModel.pins, s.resolution = 360;
+        YYDriverFileOpenNamed(2, "long.prn");
+        YYRasterDump(2, [&](int x, int y) { return y == 0 && (x < 10 || (c.lastColumnInked && x == c.across - 1)); });
+        YYDriverFileClose(2);
+        const std::string file = textOf("long.prn");
+        const std::string header = dotMatrixRowHeader(c.count);
+        ASSERT_EQ(file.substr(0, header.size()), header);
+        ASSERT_EQ(file.size(), header.size() + c.bytes + 2 + s.end.size());
+        EXPECT_EQ(file.substr(header.size() + c.bytes, 2), "\r\n");
+        // The top dot row is the top bit of the first byte of each column.
+        const std::size_t perColumn = static_cast<std::size_t>(RasterPrinterModel.pins / 8);
+        EXPECT_EQ(static_cast<unsigned char>(file[header.size()]), 0x80);
+        if (c.bytes > 40000) {
+            EXPECT_EQ(static_cast<unsigned char>(file[header.size() + 10 * perColumn]), 0);
+        }
+        if (c.lastColumnInked) {
+            EXPECT_EQ(static_cast<unsigned char>(file[header.size() + c.bytes - perColumn]), 0x80);
+        }
+    }
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+// The dots of the fixture dithered as the dump does it, for comparison with a decoded file.
+std::vector<std::vector<bool>> expectedDots(const std::vector<int>& pixels, int width, int height) {
+    ImageDumpPixels = {pixels, width, height};
+    YYDitherTables();
+    std::vector<std::vector<bool>> dots(static_cast<std::size_t>(RasterPrinterState.dotsDown));
+    for (int y = 0; y < RasterPrinterState.dotsDown; ++y)
+        for (int x = 0; x < RasterPrinterState.dotsAcross; ++x) dots[static_cast<std::size_t>(y)].push_back(YYRasterImageDot(x, y));
+    YYDitherTablesFree();
+    ImageDumpPixels = {};
+    // The picture prints as a mix of dots and paper, else the comparison would prove little.
+    std::size_t inked = 0, all = 0;
+    for (const auto& row : dots) {
+        inked += static_cast<std::size_t>(std::count(row.begin(), row.end(), true));
+        all += row.size();
+    }
+    EXPECT_GT(inked, all / 10);
+    EXPECT_LT(inked, all - all / 10);
+    return dots;
+}
+
+std::vector<bool> rowBits(const std::string& bytes, int across) {
+    std::vector<bool> row(static_cast<std::size_t>(across), false);
+    for (int x = 0; x < across && x / 8 < static_cast<int>(bytes.size()); ++x)
+        row[static_cast<std::size_t>(x)] = static_cast<unsigned char>(bytes[static_cast<std::size_t>(x / 8)]) & (0x80 >> (x % 8));
+    return row;
+}
+
+TEST_F(RasterPrint, PagePrinterDumpReadsBackAsTheDitheredPicture) {
+    selectPicture();
+    layout(11, 3);
+    options()(PictureWidth) = 202;
+    options()(PictureHeight) = 122;
+    IGrPrintImage("page.prn", std::nullopt);
+    ASSERT_EQ(WInfoError(1), 0);
+    const std::string file = textOf("page.prn");
+    const RasterPrinterStateType& s = RasterPrinterState;
+    ASSERT_EQ(file.substr(0, s.start.size()), s.start);
+    ASSERT_GE(file.size(), s.start.size() + s.end.size());
+    EXPECT_EQ(file.substr(file.size() - s.end.size()), s.end);
+    const std::vector<int> pixels = fixturePixels();
+    // Decode the rows: ESC * b nnn W and the bytes.
+    std::vector<std::vector<bool>> rows;
+    std::size_t at = s.start.size();
+    const std::size_t stop = file.size() - s.end.size();
+    while (at < stop) {
+        ASSERT_EQ(file.substr(at, 3), ESC + "*b");
+        const std::size_t w = file.find('W', at);
+        const int count = std::stoi(file.substr(at + 3, w - at - 3));
+        rows.push_back(rowBits(file.substr(w + 1, static_cast<std::size_t>(count)), s.dotsAcross));
+        at = w + 1 + static_cast<std::size_t>(count);
+    }
+    const std::vector<std::vector<bool>> expected = expectedDots(pixels, kWidth, kHeight);
+    ASSERT_EQ(rows.size(), expected.size());
+    EXPECT_TRUE(rows == expected);
+}
+
+TEST_F(RasterPrint, StylusDumpReadsBackAsTheDitheredPicture) {
+    selectPicture();
+    layout(36, 1);
+    IGrPrintImage("stylus.prn", std::nullopt);
+    ASSERT_EQ(WInfoError(1), 0);
+    const std::string file = textOf("stylus.prn");
+    const RasterPrinterStateType& s = RasterPrinterState;
+    ASSERT_EQ(file.substr(0, 21), s.start);
+    const std::vector<int> pixels = fixturePixels();
+    std::vector<std::vector<bool>> rows;
+    std::size_t at = 21;
+    const std::size_t stop = file.size() - s.end.size();
+    bool packed = false;
+    while (at < stop) {
+        ASSERT_EQ(file.substr(at, 2), ESC + "\\");
+        ASSERT_EQ(file.substr(at + 4, 2), ESC + ".");
+        const int compression = file[at + 6];
+        const int width = static_cast<unsigned char>(file[at + 10]) + 256 * static_cast<unsigned char>(file[at + 11]);
+        at += 12;
+        std::string bytes;
+        if (compression == 1) {
+            packed = true;
+            while (static_cast<int>(bytes.size()) < width / 8) {
+                const int c = static_cast<unsigned char>(file[at]);
+                if (c < 128) {
+                    bytes += file.substr(at + 1, static_cast<std::size_t>(c) + 1);
+                    at += static_cast<std::size_t>(c) + 2;
+                } else {
+                    bytes += std::string(static_cast<std::size_t>(257 - c), file[at + 1]);
+                    at += 2;
+                }
+            }
+        } else {
+            bytes = file.substr(at, static_cast<std::size_t>(width / 8));
+            at += static_cast<std::size_t>(width / 8);
+        }
+        ASSERT_EQ(file[at], '\r');
+        ASSERT_EQ(file.substr(at + 1, 7), s.rowAdvance);
+        at += 8;
+        rows.push_back(rowBits(bytes, s.dotsAcross));
+    }
+    EXPECT_TRUE(packed);
+    const std::vector<std::vector<bool>> expected = expectedDots(pixels, kWidth, kHeight);
+    ASSERT_EQ(rows.size(), expected.size());
+    EXPECT_TRUE(rows == expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RasterPrint, DotMatrixDumpReadsBackAsTheDitheredPicture) {
+    selectPicture();
+    layout(2, 1);
+    IGrPrintImage("matrix.prn", std::nullopt);
+    ASSERT_EQ(WInfoError(1), 0);
+    const std::string file = textOf("matrix.prn");
+    const RasterPrinterStateType& s = RasterPrinterState;
+    ASSERT_EQ(file.substr(0, s.start.size()), s.start);
+    const std::vector<int> pixels = fixturePixels();
+    std::vector<std::vector<bool>> rows;
+    std::size_t at = s.start.size();
+    const std::size_t stop = file.size() - s.end.size();
+    while (at < stop) {
+        ASSERT_EQ(file.substr(at, 2), ESC + "K");
+        const int count = static_cast<unsigned char>(file[at + 2]) + 256 * static_cast<unsigned char>(file[at + 3]);
+        const std::string bytes = file.substr(at + 4, static_cast<std::size_t>(count));
+        at += 4 + static_cast<std::size_t>(count);
+        ASSERT_EQ(file.substr(at, 2), "\r\n");
+        at += 2;
+        for (int bit = 0; bit < 8; ++bit) {
+            std::vector<bool> row(static_cast<std::size_t>(s.dotsAcross), false);
+            for (int x = 0; x < count; ++x) row[static_cast<std::size_t>(x)] = static_cast<unsigned char>(bytes[static_cast<std::size_t>(x)]) & (0x80 >> bit);
+            rows.push_back(row);
+        }
+    }
+    EXPECT_EQ(file.substr(stop), s.end);
+    std::vector<std::vector<bool>> expected = expectedDots(pixels, kWidth, kHeight);
+    ASSERT_GE(rows.size(), expected.size());
+    rows.resize(expected.size());
+    EXPECT_TRUE(rows == expected);
+}
+
+// A dot-matrix file decoded band by band: each pass's feed, each plane's colour, the row
+// header with its count, the columns of pins / 8 bytes; a pass's bit b of byte j in band top is
+// dot row top + (pass - 1) + passes x (8 j + b).
+std::vector<std::vector<std::vector<bool>>> decodeDotMatrix(const std::string& file) {
+    const RasterPrinterStateType& s = RasterPrinterState;
+    const int pins = RasterPrinterModel.pins, family = RasterPrinterModel.family;
+    const int planes = s.planes == 1 ? 1 : s.planes + 1, bytesPerColumn = pins / 8;
+    const std::string one = dotMatrixRowHeader(1);
+    const std::size_t countAt = one.find(std::string("\1\0", 2));
+    std::vector<std::vector<std::vector<bool>>> dots(
+        static_cast<std::size_t>(planes),
+        std::vector<std::vector<bool>>(static_cast<std::size_t>(s.dotsDown), std::vector<bool>(static_cast<std::size_t>(s.dotsAcross))));
+    std::size_t at = s.start.size();
+    const std::size_t stop = file.size() - s.end.size();
+    for (int top = 0; at < stop; top += pins * s.passes)
+        for (int q = 1; q <= s.passes; ++q) {
+            if (s.passes == 2) {
+                EXPECT_EQ(file.substr(at, s.passFeed[static_cast<std::size_t>(q - 1)].size()), s.passFeed[static_cast<std::size_t>(q - 1)]);
+                at += s.passFeed[static_cast<std::size_t>(q - 1)].size();
+            }
+            for (int p = 1; p <= planes; ++p) {
+                if (planes > 1) {
+                    EXPECT_EQ(file.substr(at, 3), s.colourSelect[static_cast<std::size_t>(p - 1)]);
+                    at += 3;
+                }
+                const int count = static_cast<unsigned char>(file[at + countAt]) + 256 * static_cast<unsigned char>(file[at + countAt + 1]);
+                const std::string header = dotMatrixRowHeader(count);
+                EXPECT_EQ(file.substr(at, header.size()), header);
+                at += header.size();
+                const int bytes = family == 4 ? count - 1 : pins == 24 ? 3 * count : count;
+                for (int i = 0; i < bytes; ++i) {
+                    const int x = i / bytesPerColumn, j = i % bytesPerColumn;
+                    const auto b = static_cast<unsigned char>(file[at + static_cast<std::size_t>(i)]);
+                    for (int bit = 0; bit < 8; ++bit) {
+                        const int y = top + (q - 1) + s.passes * (8 * j + bit);
+                        if ((b & (0x80 >> bit)) && y < s.dotsDown && x < s.dotsAcross)
+                            dots[static_cast<std::size_t>(p - 1)][static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = true;
+                    }
+                }
+                at += static_cast<std::size_t>(bytes);
+                const std::string ending = p == planes ? "\r\n" : "\r";
+                EXPECT_EQ(file.substr(at, ending.size()), ending);
+                at += ending.size();
+            }
+        }
+    EXPECT_EQ(at, stop);
+    return dots;
+}
+
+TEST_F(RasterPrint, TwoPassTwentyFourPinAndColourPlaneDumpsReadBack) {
+    struct Case {
+        int model;
+        int passes, planes;
+    } cases[] = {{19, 2, 1}, {23, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        selectPicture();
+        YYPrinterModelSelect(c.model);
+        YYImagePrintDefaults(4);
+        // A quarter inch down for 61 pixel rows: more rows than one pass of pins reaches.
+        options()(PictureWidth) = 144;
+        options()(PictureHeight) = c.passes == 2 ? 18 : 144;
+        options()(Orientation) = 0;
+        options()(DeviceOnOff) = 1;
+        const std::string name = "matrix" + std::to_string(c.model) + ".prn";
+        IGrPrintImage(name, std::nullopt);
+        ASSERT_EQ(WInfoError(1), 0);
+        const RasterPrinterStateType& s = RasterPrinterState;
+        ASSERT_EQ(s.passes, c.passes);
+        ASSERT_EQ(s.planes, c.planes);
+        const std::string file = textOf(name);
+        ASSERT_EQ(file.substr(0, s.start.size()), s.start);
+        EXPECT_EQ(file.substr(file.size() - s.end.size()), s.end);
+        const auto dots = decodeDotMatrix(file);
+        // Plane p carries the dots of colour plane 3 - p; the last the black ones.
+        const std::vector<int> pixels = fixturePixels();
+        for (std::size_t p = 0; p < dots.size(); ++p) {
+            RasterPrinterState.currentPlane = c.planes == 1 ? 0 : 2 - static_cast<int>(p);
+            ImageDumpPixels = {pixels, kWidth, kHeight};
+            YYDitherTables();
+            bool same = true;
+            for (int y = 0; y < s.dotsDown; ++y)
+                for (int x = 0; x < s.dotsAcross; ++x)
+                    same = same && dots[p][static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == YYRasterImageDot(x, y);
+            YYDitherTablesFree();
+            ImageDumpPixels = {};
+            EXPECT_TRUE(same) << "plane " << p;
+            std::size_t inked = 0;
+            for (const auto& row : dots[p]) inked += static_cast<std::size_t>(std::count(row.begin(), row.end(), true));
+            EXPECT_GT(inked, 0u) << "plane " << p;
+        }
+    }
+}
+
+}  // namespace

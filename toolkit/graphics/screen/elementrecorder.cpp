@@ -1,0 +1,64 @@
+#include "toolkit/graphics/screen/elementrecorder.h"
+
+#include <algorithm>
+
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/screen/screenbackend.h"
+
+namespace {
+bool started = false;
+std::vector<RecordedElement> kept;
+ElementRecorder::Answer answering;
+}  // namespace
+
+void ElementRecorder::start() {
+    started = true;
+    kept.clear();
+    answering = nullptr;
+    OutputHooks h;
+    h.driverRequest = [](int element) { take(Hardcopy, element); };
+    setOutputHooks(std::move(h));
+    GraphicsHooks g;
+    g.screenElement = [](int element) { take(Screen, element); };
+    setGraphicsHooks(std::move(g));
+}
+
+void ElementRecorder::stop() {
+    started = false;
+    kept.clear();
+    GraphicsHooks g;
+    g.screenElement = YYScreenElement;
+    setGraphicsHooks(std::move(g));
+}
+
+void ElementRecorder::take(Channel channel, int element) {
+    if (!started) return;
+    if (answering) answering(channel, element);
+    RecordedElement e;
+    e.channel = channel;
+    e.code = element;
+    e.cells = ElementCells;
+    if (element == 22 || element == 25) e.text = TextElement;
+    if (element == 15 || element == 32) {
+        const auto n = static_cast<std::size_t>(std::max(0, ElementCells.countB));
+        e.x.assign(PolygonWork.x.begin(), PolygonWork.x.begin() + static_cast<std::ptrdiff_t>(std::min(n, PolygonWork.x.size())));
+        e.y.assign(PolygonWork.y.begin(), PolygonWork.y.begin() + static_cast<std::ptrdiff_t>(std::min(n, PolygonWork.y.size())));
+    }
+    e.drawableKind = CurrentDrawable.kind;
+    e.drawableNumber = CurrentDrawable.number;
+    kept.push_back(std::move(e));
+}
+
+const std::vector<RecordedElement>& ElementRecorder::elements() { return kept; }
+
+std::string ElementRecorder::codes(Channel channel) {
+    std::string s;
+    for (const RecordedElement& e : kept)
+        if (e.channel == channel) s += (s.empty() ? "" : " ") + std::to_string(e.code);
+    return s;
+}
+
+void ElementRecorder::clear() { kept.clear(); }
+
+void ElementRecorder::answer(Answer a) { answering = std::move(a); }

@@ -1,0 +1,5 @@
+#include "toolkit/graphics/text/textstate.h"
+
+TextStateType TextState;
+DeviceTextCapsType ScreenTextCaps, HardcopyTextCaps;
+TextElementType TextElement;

@@ -1,5 +1,0 @@
-#include "toolkit/graphics/textstate.h"
-
-TextStateType TextState;
-DeviceTextCapsType ScreenTextCaps, HardcopyTextCaps;
-TextElementType TextElement;

@@ -1,0 +1,72 @@
+#include "toolkit/graphics3d/opengl/wglselect.h"
+
+#include "platform/surface.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics/strokefonts/strokefonttables.h"
+#include "toolkit/graphics3d/opengl/opengldrawable.h"
+#include "toolkit/graphics3d/opengl/wgltextwidth.h"
+#include "toolkit/graphics3d/opengl/yyglcontext.h"
+
+GlTextSettingsType GlTextSettings;
+
+namespace {
+
+void firstUse() {
+    GlTextSettings.reals = {0.0f, 0.0f};
+    GlTextSettings.integers = {0, 0, 1, 0, 0, 2};
+    GlTextSettings.text = "";
+    WglTextWidth(0);
+    YYFontStandard(1);
+    OpenGLDrawable.firstUse = false;
+}
+
+}  // namespace
+
+void WglSelect(int kind, std::optional<int> number, std::optional<int> options, std::optional<int> stencilBits) {
+    OpenGLDrawableType& d = OpenGLDrawable;
+    if (d.firstUse) firstUse();
+    if (kind < 0 || kind > 3) kind = 0;
+    d.kind = kind;
+    const int opts = options.value_or(0), stencil = stencilBits.value_or(0);
+
+    int error = 0, systemCode = 0;
+    switch (kind) {
+        case 0:
+            YYGlContext(0, 0, opts, 0, stencil, error, systemCode);
+            d.number = 0;
+            d.dialog = 0;
+            break;
+        case 1:
+            d.number = number.value_or(WindowTable.currentWindow);
+            YYGlContext(1, d.number, opts, 0, stencil, error, systemCode);
+            break;
+        case 2: {
+            d.number = number.value_or(1);
+            // Checked before anything is released: a bad number keeps the bound drawable.
+            const plat::Surface* bitmap = selectableBitmap(d.number);
+            if (!bitmap) {
+                error = 1019;
+                break;
+            }
+            YYGlContext(2, d.number - 1, opts, bitmap->fillColour(), stencil, error, systemCode);
+            break;
+        }
+        case 3:
+            if (DialogTable.currentDialogId <= 0 || DialogTable.currentSlot <= 0) {
+                error = 1019;
+                break;
+            }
+            d.dialog = DialogTable.currentDialogId;
+            d.number = number.value_or(0);
+            YYGlContext(3, d.number, opts, 0, stencil, error, systemCode);
+            break;
+    }
+    if (error != 0) {
+        if (error == 1035) vl::setSystemErrorCode(systemCode);
+        YYErrorReport(error, "WglSelect");
+        return;
+    }
+}

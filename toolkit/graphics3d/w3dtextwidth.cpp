@@ -1,6 +1,0 @@
-#include "toolkit/graphics3d/w3dtextwidth.h"
-
-#include "toolkit/base/textwidths.h"
-#include "toolkit/graphics3d/model3d.h"
-
-void W3dTextWidth(int code) { vl::restoreJoinedTextWidths(Model3D.TextWidth, kBuiltInTextWidths, code, "W3dTextWidth"); }

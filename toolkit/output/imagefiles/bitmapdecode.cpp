@@ -1,0 +1,131 @@
+#include "toolkit/output/imagefiles/bitmapdecode.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "toolkit/base/ifile.h"
+#include "toolkit/output/imagefiles/yyimagesource.h"
+#include "toolkit/output/imagefiles/yypngdecode.h"
+
+namespace {
+
+std::uint32_t le16(const std::uint8_t* b) { return b[0] | b[1] << 8; }
+std::uint32_t le32(const std::uint8_t* b) { return le16(b) | le16(b + 2) << 16; }
+
+constexpr std::uint8_t kPngSignature[8] = {137, 'P', 'N', 'G', 13, 10, 26, 10};
+
+bool knownLayout(int bits, std::uint32_t compression) {
+    switch (compression) {
+        case 0: return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+        case 1: return bits == 8;
+        case 2: return bits == 4;
+        case 3: return bits == 16 || bits == 32;  // the stored masks are not read: 16 bits are 5-6-5
+        default: return false;
+    }
+}
+
+}  // namespace
+
+int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& rules, DecodedImage& image,
+                      int& secondary) {
+    const long long size = imageSourceSize(handle);
+    if (size < 0) return 2;
+    long long headerAt = place.offset, dataOffset = -1;
+    if (!place.icon) {
+        std::uint8_t file[14];
+        if (!imageSourceReadAt(handle, 0, file, 14)) return 2;
+        if (file[0] != 'B' || file[1] != 'M') return 27;
+        dataOffset = le32(file + 10);
+        headerAt = 14;
+    } else {
+        std::uint8_t signature[8];
+        if (!imageSourceReadAt(handle, headerAt, signature, 8)) return 2;
+        if (std::equal(std::begin(kPngSignature), std::end(kPngSignature), signature))
+            return YYPngDecode(handle, headerAt, rules, image, secondary);
+    }
+    std::uint8_t h[40] = {};
+    if (!imageSourceReadAt(handle, headerAt, h, 4)) return 2;
+    const std::uint32_t headerSize = le32(h);
+    if (headerSize != 12 && headerSize < 40) return 27;
+    if (!imageSourceReadAt(handle, headerAt, h, headerSize == 12 ? 12 : 40)) return 2;
+
+    long long width = 0, height = 0;
+    int bits = 0, used = 0;
+    std::uint32_t compression = 0;
+    if (headerSize == 12) {
+        width = le16(h + 4);
+        height = le16(h + 6);
+        bits = static_cast<int>(le16(h + 10));
+    } else {
+        width = static_cast<std::int32_t>(le32(h + 4));
+        height = static_cast<std::int32_t>(le32(h + 8));
+        bits = static_cast<int>(le16(h + 14));
+        compression = le32(h + 16);
+        used = static_cast<int>(le16(h + 32));  // its low 16 bits
+    }
+    bool topDown = false;
+    if (place.icon) {
+        // The header's height counts the AND mask too; the directory gives the image's own.
+        width = place.width;
+        height = place.height;
+    } else if (height < 0) {
+        topDown = true;
+        height = -height;
+    }
+    if (compression == 5 && !place.icon) return YYPngDecode(handle, dataOffset, rules, image, secondary);
+    const bool runLengths = compression == 1 || compression == 2;
+    if (!knownLayout(bits, compression) || (runLengths && topDown)) return 27;
+
+    const int entrySize = headerSize == 12 ? 3 : 4;
+    const int entries = bits <= 8 ? 1 << bits : 0;
+    const long long paletteAt = headerAt + headerSize;
+    long long inFile = entries;
+    if (!place.icon && used != 0) inFile = std::min<long long>(inFile, used);
+    if (dataOffset >= paletteAt) inFile = std::min(inFile, (dataOffset - paletteAt) / entrySize);
+    if (const int e = startDecodedImage(image, width, height, bits, entries); e != 0) return e;
+
+    std::uint8_t table[256 * 4];
+    if (!imageSourceReadAt(handle, paletteAt, table, inFile * entrySize)) return 2;
+    for (long long e = 0; e < inFile; ++e) {
+        std::memcpy(image.dib.colourTable.data() + 4 * e, table + entrySize * e, 3);
+    }
+    if (!rules.pixels) return 0;
+
+    const long long pixelsAt = dataOffset >= paletteAt ? dataOffset : paletteAt + inFile * entrySize;
+    if (runLengths) {
+        // At worst two bytes a pixel, two an end of line and two the end of bitmap: read no more.
+        const long long longest = 2 * width * height + 2 * height + 2;
+        const long long length = std::min(size - pixelsAt, longest);
+        if (length < 2) return 2;
+        image.dib.bits.assign(static_cast<std::size_t>(length), 0);
+        if (!imageSourceReadAt(handle, pixelsAt, image.dib.bits.data(), length)) return 2;
+        image.dib.header.compression = compression;
+        return 0;
+    }
+    const long long stride = image.dib.stride();
+    if (pixelsAt + stride * height > size) return 2;
+    if (const int e = allocateDecodedRows(image); e != 0) return e;
+    if (!imageSourceReadAt(handle, pixelsAt, image.dib.bits.data(), stride * height)) return 2;
+    if (topDown) {
+        for (long long r = 0; r < height / 2; ++r)
+            std::swap_ranges(image.dib.bits.begin() + r * stride, image.dib.bits.begin() + (r + 1) * stride,
+                             image.dib.bits.end() - (r + 1) * stride);
+    }
+    image.dib.header.compression = compression;
+    image.alpha = place.icon && bits == 32;
+    if (place.icon && rules.iconMask && bits <= 24) {
+        const long long maskStride = (width + 31) / 32 * 4;
+        image.mask.assign(static_cast<std::size_t>(maskStride * height), 0);
+        if (!imageSourceReadAt(handle, pixelsAt + stride * height, image.mask.data(), maskStride * height)) return 2;
+    }
+    return 0;
+}
+
+int YYBmpFileRead(const char* name, DecodedImage& image, int& secondary) {
+    int handle = -1;
+    YYFileCreate(0, handle, secondary, name);
+    if (handle < 0) return 1;
+    const int error = decodeBitmapImage(handle, BitmapPlace{}, ImageRules{}, image, secondary);
+    YYFileClose(handle);
+    return error;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// JPEG files of one (grey) or three (colour) components into a 24-bit bitmap, through the
+// codec glue's row operations; the library opens the file by name.
+#include "toolkit/output/imagefiles/decodedimage.h"
+
+// 0; 1 the file cannot be opened, 3 it cannot be closed (secondary: the system's code); 1120
+// the library's message (secondary: its code); 27 other component counts or a picture past
+// kImagePixelLimit.
+int decodeJpeg(const char* name, DecodedImage& image, int& secondary);

@@ -1,0 +1,136 @@
+// YYImageWriteDib (yyimagewrite.h): a device-independent bitmap as a BMP, PCX, PNG or JPEG file.
+#include "toolkit/output/imagefiles/yyimagewrite.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "toolkit/output/imagefiles/dib.h"
+#include "toolkit/output/imagefiles/imagefileout.h"
+#include "toolkit/output/imagefiles/jpegcodec.h"
+#include "toolkit/output/imagefiles/littleendian.h"
+#include "toolkit/output/imagefiles/pngbytes.h"
+#include "toolkit/output/imagefiles/yycrc32.h"
+#include "toolkit/output/imagefiles/yypcxrunwrite.h"
+#include "toolkit/output/imagefiles/yyzlibcompress.h"
+
+namespace {
+
+int writeBmp(ImageFileOut& file, const Dib& dib, int resolution) {
+    const std::uint32_t table = static_cast<std::uint32_t>(dib.colourTable.size());
+    std::uint8_t head[14];
+    bmpFileHeader(54 + table + dib.header.imageSize, 54 + table, head);
+    DibHeader info = dib.header;
+    info.xPelsPerMetre = info.yPelsPerMetre = pelsPerMetre(resolution);
+    std::uint8_t infoBytes[40];
+    dibHeaderBytes(info, infoBytes);
+    const bool ok = file.write(head, sizeof head) && file.write(infoBytes, sizeof infoBytes) &&
+                    file.write(dib.colourTable.data(), dib.colourTable.size()) &&
+                    file.write(dib.bits.data(), std::min<std::size_t>(dib.header.imageSize, dib.bits.size()));
+    return ok ? 0 : 2;
+}
+
+bool writeChunk(ImageFileOut& file, const char* type, const std::uint8_t* data, std::size_t length) {
+    const std::vector<std::uint8_t> chunk = pngChunk(type, data, length);
+    return file.write(chunk.data(), chunk.size());
+}
+
+int writePng(ImageFileOut& file, const Dib& dib, int width, int resolution, int& secondary) {
+    const int height = dib.header.height;
+    const int bits = dib.header.bitCount;
+    const bool palette = bits == 4 || bits == 8;
+    // Signature and IHDR in one write of 33 bytes.
+    const std::array<std::uint8_t, 33> head = pngHead(width, height, bits == 4 ? 4 : 8, palette ? 3 : 2);
+    if (!file.write(head.data(), head.size())) return 2;
+
+    const std::array<std::uint8_t, 9> phys = pngPhysData(resolution);
+    if (!writeChunk(file, "pHYs", phys.data(), phys.size())) return 2;
+
+    if (palette) {
+        const std::size_t entries = bits == 4 ? 16 : 256;
+        std::vector<std::uint8_t> plte(3 * entries, 0);
+        for (std::size_t e = 0; e < entries && 4 * e + 3 <= dib.colourTable.size(); ++e) {
+            plte[3 * e] = dib.colourTable[4 * e + 2];
+            plte[3 * e + 1] = dib.colourTable[4 * e + 1];
+            plte[3 * e + 2] = dib.colourTable[4 * e];
+        }
+        if (!writeChunk(file, "PLTE", plte.data(), plte.size())) return 2;
+    }
+
+    // Every row with filter byte 0, then one compression of the whole.
+    const std::size_t rowBytes = bits == 4 ? static_cast<std::size_t>(dib.header.width) / 2
+                                 : bits == 8 ? static_cast<std::size_t>(width) : 3 * static_cast<std::size_t>(width);
+    const std::size_t length = (rowBytes + 1) * static_cast<std::size_t>(height);
+    if (length > INT_MAX / 2) {
+        secondary = -4;  // zlib's "insufficient memory"
+        return 1044;
+    }
+    std::vector<std::uint8_t> raw(length);
+    for (int i = 0; i < height; ++i) {
+        std::uint8_t* row = raw.data() + static_cast<std::size_t>(i) * (rowBytes + 1);
+        row[0] = 0;
+        if (palette) std::memcpy(row + 1, dib.rowFromTop(i), rowBytes);
+        else dibRowToRgb(dib.rowFromTop(i), width, bits, dib.header.compression == 3, dib.colourTable, 4, row + 1);
+    }
+    int compressed = zlibCompressBound(static_cast<int>(length));
+    std::vector<std::uint8_t> idat(static_cast<std::size_t>(compressed));
+    int status = 0;
+    YYZlibCompress(raw.data(), idat.data(), static_cast<int>(length), compressed, status);
+    if (status != 0) {
+        secondary = status;
+        return 1044;
+    }
+    if (!writeChunk(file, "IDAT", idat.data(), static_cast<std::size_t>(compressed))) return 2;
+    return writeChunk(file, "IEND", nullptr, 0) ? 0 : 2;
+}
+
+// The JPEG library writes the file by name: the temporary file of `file`.
+int writeJpeg(ImageFileOut& file, const Dib& dib, int width, int quality, int resolution, int& secondary) {
+    int status = 0, finishSecondary = 0;
+    YYJpegWriteStart(file.temporaryName().c_str(), width, dib.header.height, quality, resolution, status, secondary);
+    if (status == 0) {
+        std::vector<std::uint8_t> rgb(3 * static_cast<std::size_t>(width));
+        int abort = 0;
+        for (int i = 0; i < dib.header.height && abort == 0; ++i) {
+            dibRowToRgb(dib.rowFromTop(i), width, dib.header.bitCount, dib.header.compression == 3, dib.colourTable,
+                        4, rgb.data());
+            YYJpegWriteRow(rgb.data(), abort);
+        }
+    }
+    const int started = status;
+    YYJpegWriteFinish(status, finishSecondary);
+    if (started != 0) return started;
+    secondary = finishSecondary;
+    return status;
+}
+
+}  // namespace
+
+void YYImageWriteDib(int kind, const Dib& dib, int width, int quality, int resolution, int colourCount, int& error,
+                     int& secondary, const char* fileName) {
+    error = secondary = 0;
+    if (kind != ImageBmp && kind != ImagePcx && kind != ImagePng && kind != ImageJpeg) return;
+    ImageFileOut file;
+    error = file.create(fileName, secondary);
+    if (error != 0) return;
+    switch (kind) {
+        case ImageBmp: error = writeBmp(file, dib, resolution); break;
+        case ImagePcx: {
+            const int planes = colourCount >= 256 || dib.header.bitCount > 8 ? 3 : 1;
+            std::uint8_t header[128];
+            pcxHeader(width, dib.header.height, planes, dib.header.width, resolution, header);
+            error = file.write(header, sizeof header) ? pcxRowsWrite(file, dib, planes) : 2;
+            break;
+        }
+        case ImagePng: error = writePng(file, dib, width, resolution, secondary); break;
+        case ImageJpeg: error = writeJpeg(file, dib, width, quality, resolution, secondary); break;
+    }
+    if (error == 2) secondary = file.osError();
+    if (error == 0) {
+        error = file.commit(secondary);
+        if (error == 0) secondary = 0;
+    }
+}
+

@@ -1,0 +1,13 @@
+#pragma once
+// PNG streams of palette (colour type 3, 1 to 8 bits) and truecolour images (2 and 6, 8 or 16
+// bits a sample), not interlaced, from their signature at `start` in the image source: IHDR,
+// then the chunks in any order up to IEND. IDAT data are gathered and inflated whole, the rows
+// unfiltered and stored bottom-up: palette rows as they come (2 bits widened to 4), truecolour
+// as blue, green, red and alpha from the high byte of each sample.
+#include "toolkit/output/imagefiles/decodedimage.h"
+
+// 0; 27 grey or interlaced images, other filter methods, impossible sizes or depths, a PLTE of
+// more than 256 entries; 2 a chunk past the end of the source, no IEND, IDAT data past their
+// buffer or too few to fill the picture, an inflated stream shorter than the picture; 1044 a
+// stream zlib refuses (secondary: zlib's status). Without pixels the walk ends after PLTE.
+int YYPngDecode(int handle, long long start, const ImageRules& rules, DecodedImage& image, int& secondary);

@@ -1,0 +1,25 @@
+#include "toolkit/output/imagefiles/yyzlibcompress.h"
+
+#include <algorithm>
+#include <climits>
+
+#include <zlib.h>
+
+void YYZlibCompress(const std::uint8_t* source, std::uint8_t* destination, const int& sourceLength,
+                    int& destinationLength, int& status) {
+    uLongf written = static_cast<uLongf>(std::max(destinationLength, 0));
+    status = compress(destination, &written, source, static_cast<uLong>(std::max(sourceLength, 0)));
+    destinationLength = status == Z_OK ? static_cast<int>(written) : 0;
+}
+
+void YYZlibUncompress(const std::uint8_t* source, std::uint8_t* destination, const int& sourceLength,
+                      int& destinationLength, int& status) {
+    uLongf written = static_cast<uLongf>(std::max(destinationLength, 0));
+    status = uncompress(destination, &written, source, static_cast<uLong>(std::max(sourceLength, 0)));
+    destinationLength = status == Z_OK ? static_cast<int>(written) : 0;
+}
+
+int zlibCompressBound(int sourceLength) {
+    const uLong bound = compressBound(static_cast<uLong>(std::max(sourceLength, 0)));
+    return static_cast<int>(std::min<uLong>(bound, INT_MAX));
+}

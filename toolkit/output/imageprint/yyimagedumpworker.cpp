@@ -1,0 +1,132 @@
+#include "toolkit/output/imageprint/yyimagedumpworker.h"
+
+#include <string>
+#include <vector>
+
+#include "toolkit/base/currentroutinename.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/iosdeletefile.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/output/drivers/driverfiles.h"
+#include "toolkit/output/drivers/hardcopystate.h"
+#include "toolkit/output/drivers/yyprinterdocument.h"
+#include "toolkit/output/imageprint/yypostscriptimage.h"
+#include "toolkit/output/raster/yydithertables.h"
+#include "toolkit/output/raster/yyrasterdump.h"
+#include "toolkit/output/raster/yyrasterprintersetup.h"
+
+ImageCaptureAreaType ImageCaptureArea;
+CapturedImage ImageDumpPixels;
+
+namespace {
+
+bool given(std::optional<std::string_view> text) { return text && IStringFirstNonBlank(*text) != 0; }
+
+void reportHere(int number) { YYErrorReport(number, CurrentRoutineName.trimmed()); }
+
+// The raster layout of the capture and its dither: one plane takes the colour-use option's mode
+// and exchange, several planes the mode of the printer's colours.
+void rasterLayout() {
+    using namespace HardcopyOptionCode;
+    const HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
+    YYRasterPrinterSetup(0, 0);
+    RasterPrinterStateType& r = RasterPrinterState;
+    if (r.planes == 1) {
+        r.ditherMode = o(ColourUse) % 2 == 0 ? 1 : 2;
+        r.exchange = o(ColourUse) / 2;
+    } else {
+        r.ditherMode = RasterPrinterModel.family <= 6 ? 3 : RasterPrinterModel.scheme == 2 ? 4 : 5;
+        r.exchange = o(ColourChange) / 2;
+    }
+}
+
+// Devices 2 and 4: the picture into the destination file, or into the scratch file of a print
+// command that then runs on it.
+void dumpToFile(const ImagePixelSource& source, std::optional<std::string_view> file,
+                std::optional<std::string_view> title) {
+    const ImageCaptureAreaType& a = ImageCaptureArea;
+    const std::string destination(vl::trimmed(given(file) ? *file : ImagePrintName().view()));
+    const bool command = isPrintCommand(destination);
+    const bool raster = HardcopyState.ImagePrintDevice == 4;
+    if (raster) rasterLayout();
+    const std::string target = command ? StartupSettings.dumpScratch.trimmed() : destination;
+    YYDriverFileOpenNamed(1, target);
+    if (HardcopyState.DriverError & 1) return;
+
+    // The capture; a failed one prints white rows.
+    std::vector<int> pixels(static_cast<std::size_t>(std::max(0, a.width)) * static_cast<std::size_t>(std::max(0, a.height)), 0xFFFFFF);
+    int captureStatus = 0;
+    source(pixels, a.left, a.top, a.width, a.height, captureStatus);
+    if (captureStatus != 0) std::fill(pixels.begin(), pixels.end(), 0xFFFFFF);
+    ImageDumpPixels = {pixels, a.width, a.height};
+    if (raster) {
+        YYDitherTables();
+        YYRasterDump(1, YYRasterImageDot);
+        YYDitherTablesFree();
+    } else {
+        YYPostScriptImage(title);
+    }
+    ImageDumpPixels = {};
+    const bool writeFailed = HardcopyState.DriverError & 1;
+    YYDriverFileClose(1);
+
+    if (captureStatus != 0) reportHere(captureStatus);
+    if (!command) return;
+    // A failed picture is not printed.
+    if (captureStatus == 0 && !writeFailed) YYPrintCommandOnFile(destination, target);
+    else IOsDeleteFile(target, 1);
+}
+
+void printOnPrinter(const ImagePrinterTransfer& transfer, std::optional<std::string_view> file,
+                    std::optional<std::string_view> title) {
+    if (!YYImagePrinterDocument(file, title)) return;
+    const ImageCaptureAreaType& a = ImageCaptureArea;
+    int status = 0;
+    transfer(a.left, a.top, a.width, a.height, status);
+    YYPrinterEndDocument();
+    if (status != 0) reportHere(64);
+}
+
+}  // namespace
+
+bool YYImagePrinterDocument(std::optional<std::string_view> file, std::optional<std::string_view> title) {
+    using namespace HardcopyOptionCode;
+    const HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
+    if (!HardcopyState.ImagePrinterAvailable) {
+        vl::setSystemErrorCode(0);
+        reportHere(1);
+        return false;
+    }
+    const std::string document(given(title) ? vl::trimmed(*title) : std::string_view("Dorvaskelle"));
+    std::string output;
+    if (o(PrintToFile) == 1) output = vl::trimmed(given(file) ? *file : ImagePrintName().view());
+    int status = 0;
+    YYPrinterStartDocument(o(PictureWidth), o(PictureHeight), o(PictureX), o(PictureY), o(Orientation), o(Copies),
+                           status, document, output);
+    if (status != 0) {
+        vl::setSystemErrorCode(0);
+        reportHere(1);
+        return false;
+    }
+    return true;
+}
+
+void YYImageDumpWorker(const ImagePixelSource& source, const ImagePrinterTransfer& transfer,
+                       std::optional<std::string_view> file, std::optional<std::string_view> title) {
+    switch (HardcopyState.ImagePrintDevice) {
+        case 2:
+        case 4: dumpToFile(source, file, title); break;
+        case 10: printOnPrinter(transfer, file, title); break;
+        default: break;
+    }
+}
+
+void YYImagePixelRgb(int column, int row, int& red, int& green, int& blue) {
+    const CapturedImage& c = ImageDumpPixels;
+    const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(c.width) + static_cast<std::size_t>(column);
+    const int value = column >= 0 && row >= 0 && column < c.width && at < c.pixels.size() ? c.pixels[at] : 0xFFFFFF;
+    red = value & 255;
+    green = (value >> 8) & 255;
+    blue = (value >> 16) & 255;
+}

@@ -1,0 +1,86 @@
+#include "toolkit/output/metafiles/memorypictures.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/output/drivers/cgmpicture.h"
+#include "toolkit/output/drivers/yydrivermetafile.h"
+#include "toolkit/output/metafiles/yypictureelement.h"
+
+namespace {
+
+std::vector<MemoryMetafileRecord> table;  // slot n at n - 1
+
+MemoryMetafileRecord& grownTo(int slot) {
+    if (slot > static_cast<int>(table.size())) table.resize(static_cast<std::size_t>(slot));
+    GraphicsState.pictureCount = std::max(GraphicsState.pictureCount, slot);
+    return table[static_cast<std::size_t>(slot - 1)];
+}
+
+}  // namespace
+
+MemoryMetafileRecord* memoryMetafile(int slot) {
+    if (slot < 1 || slot > static_cast<int>(table.size())) return nullptr;
+    return &table[static_cast<std::size_t>(slot - 1)];
+}
+
+bool recordedPictureCreate(int slot, int width, int height, int capacity) {
+    if (slot < 1 || width < 1 || height < 1 || capacity < 0) return false;
+    MemoryMetafileRecord& r = grownTo(slot);
+    r = MemoryMetafileRecord{};
+    r.pictureWidth = width, r.pictureHeight = height;
+    float scale = 0;
+    cgmVdcSize(width, height, 600, 600, r.vdcWidth, r.vdcHeight, scale);
+    r.form = 6;
+    r.inUse = 1;
+    r.picture.capacity = capacity;
+    r.picture.bytes.assign(static_cast<std::size_t>(capacity), 0);
+    return true;
+}
+
+bool enhancedPictureCreate(int slot, int width, int height) {
+    if (slot < 1 || width < 1 || height < 1) return false;
+    MemoryMetafileRecord& r = grownTo(slot);
+    r = MemoryMetafileRecord{};
+    r.pictureWidth = width, r.pictureHeight = height;
+    // Drawn at the reference device's resolution, as its recording is.
+    const int dpi = metafileReference().dpi;
+    r.vdcWidth = width * dpi / 72, r.vdcHeight = height * dpi / 72;
+    r.form = 3;
+    r.inUse = 1;
+    return true;
+}
+
+void memoryPicturesRelease() {
+    table.clear();
+    GraphicsState.pictureCount = 0;
+}
+
+void bindMemoryPictures(OutputHooks& h) {
+    h.pictureKind = [](int slot) {
+        const MemoryMetafileRecord* r = memoryMetafile(slot);
+        return r && r->inUse ? r->form : 0;
+    };
+    h.pictureSize = [](int slot, int& width, int& height) {
+        const MemoryMetafileRecord* r = memoryMetafile(slot);
+        width = r ? r->vdcWidth : 0;
+        height = r ? r->vdcHeight : 0;
+    };
+    h.releasePictures = memoryPicturesRelease;
+    h.pictureElement = YYPictureElement;
+}
+
+bool YYGCGM1(const std::uint8_t* bytes, int count) {
+    MemoryMetafileRecord* r =
+        CurrentDrawable.kind == DrawablePicture ? memoryMetafile(CurrentDrawable.number) : nullptr;
+    if (!r || r->form != 6 || count < 0 || r->picture.used + static_cast<long long>(count) > r->picture.capacity) {
+        YYErrorReport(1062, "YYGCGM1");
+        return false;
+    }
+    if (count > 0) std::memcpy(r->picture.bytes.data() + r->picture.used, bytes, static_cast<std::size_t>(count));
+    r->picture.used += count;
+    return true;
+}

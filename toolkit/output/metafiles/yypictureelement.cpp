@@ -1,0 +1,111 @@
+#include "toolkit/output/metafiles/yypictureelement.h"
+
+#include <algorithm>
+
+#include "toolkit/core/windowtable.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/text/textout.h"
+#include "toolkit/graphics/text/textstate.h"
+#include "toolkit/output/drivers/cgmpicture.h"
+#include "toolkit/output/drivers/elementarguments.h"
+#include "toolkit/output/metafiles/memorypictures.h"
+
+namespace {
+
+CgmPicture& picture() {
+    static CgmPicture p(cgmRecorder(), false);
+    return p;
+}
+
+MemoryMetafileRecord* currentRecord() {
+    return CurrentDrawable.kind == DrawablePicture ? memoryMetafile(CurrentDrawable.number) : nullptr;
+}
+
+// The device description of a drawable that records.
+void setUp() {
+    DeviceCapabilities = DeviceCapabilitiesType{360, 2, 1, 2, 8, 1.7e38f, 1, 1, "00000110111111100010011011100",
+                                                DeviceCapabilities.hardcopy};
+}
+
+// The metafile and picture header, which every picture starts with.
+void header(MemoryMetafileRecord* r) {
+    float scale = 0;
+    cgmVdcSize(r->pictureWidth, r->pictureHeight, 600, 600, r->vdcWidth, r->vdcHeight, scale);
+    picture().metafileHeader("Dorvaskelle CGM file", 2);
+    picture().pictureHeader(r->vdcWidth, r->vdcHeight, scale);
+}
+
+// The corner cells of a quadrilateral or triangle as the point list.
+void cornersToPoints(int n) {
+    PolygonWork.allocate(n);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+        PolygonWork.x[i] = static_cast<float>(ElementCells.x[i]), PolygonWork.y[i] = static_cast<float>(ElementCells.y[i]);
+    PolygonWork.count = n;
+}
+
+// The device font's cells across and down the text frame, as the screen keeps them.
+void textCells() {
+    TextStateType& t = TextState;
+    const GrAreaGroup& a = GrState.area;
+    const float w = t.charWidth * a.textAreaWidth, h = t.charHeight * a.textAreaHeight;
+    if (w > 0) t.cellsX = a.textFrameWidth / w;
+    if (h > 0) t.cellsY = a.textFrameHeight / h;
+}
+
+}  // namespace
+
+void YYPictureElement(int element) {
+    CgmPicture& p = picture();
+    CgmEncoder& e = cgmRecorder();
+    MemoryMetafileRecord* record = currentRecord();
+    if (!record || record->form != 6) return;  // nothing records here
+    // An empty picture gets its header before anything else, so that the elements a selection
+    // sends (line width, type, colour, clip) do not stand before BEGIN METAFILE.
+    if (record->picture.used == 0 && element != 1) header(record);
+    const int pictureWidth = record->pictureWidth;
+    const int width = GrState.lines.metafileWidth;
+    const auto& x = ElementCells.x;
+    const auto& y = ElementCells.y;
+    const ScreenViewportType& area = ScreenViewport;
+    auto f = [](int v) { return static_cast<float>(v); };
+    switch (element) {
+        case 1: setUp(); break;
+        case 2: p.line(f(x[0]), f(y[0]), f(x[1]), f(y[1])); break;
+        case 3: case 35: p.setColour(ColourEntry()); break;
+        case 4: p.ellipse(false, width, pictureWidth); break;
+        case 5: p.ellipse(true, width, pictureWidth); break;
+        case 7: cornersToPoints(4), p.polygon(4); break;
+        case 9:
+            p.rectangle(f(std::max(x[0], area.ileft)), f(std::max(y[0], area.ibottom)), f(std::min(x[1], area.iright)),
+                        f(std::min(y[1], area.itop)));
+            break;
+        case 11: cornersToPoints(3), p.polygon(3); break;
+        case 13: p.arc(); break;
+        case 15: p.polygon(ElementCount()); break;
+        case 18:
+            p.setVdcSize(record->vdcWidth, record->vdcHeight);
+            p.resetCaches();
+            break;
+        case 19:
+            e.header(0, 5, 0);  // END PICTURE
+            e.header(0, 2, 0);  // END METAFILE
+            break;
+        case 21: p.textFont(), textCells(); break;
+        case 22: YYTextElementToCells(), p.text(); break;
+        case 24: p.clip(f(area.ileft), f(area.ibottom), f(area.iright), f(area.itop)); break;
+        case 26: p.line(f(x[0]), f(y[0]), f(x[0]), f(y[0])); break;
+        case 29: p.lineType(GrState.lines.type); break;
+        case 30: p.lineWidth(width, pictureWidth); break;
+        case 31: ElementCells.x[0] = -1; break;
+        case 32: p.polyline(ElementCount()); break;
+        case 33: p.textOrientation(); break;
+        case 36: p.lineJoin(GrState.lines.join); break;
+        case 37: p.lineCap(GrState.lines.cap); break;
+        case 38: p.cellArray(f(area.ileft), f(area.ibottom), f(area.iright), f(area.itop)); break;
+        case 39: break;  // the header came with the first element
+        case 40: p.shadedPolygon(); break;
+        case 41: p.fillColour(); break;
+        default: break;
+    }
+    p.end();
+}

@@ -1,0 +1,39 @@
+// WInfoDeviceName (optiondialogs.h): the names of the devices and printers the option dialogs offer.
+#include <string>
+
+#include "platform/printer.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/grid/gridprintsettings.h"
+#include "toolkit/output/pagesetup/optiondialogs.h"
+
+namespace {
+// The name the last query of a printer left (kinds 4 and 7 to 10), which kind 6 answers.
+std::string lastPrinterName;
+}
+
+std::string deviceNameText(int kind) {
+    switch (kind) {
+        case 1: return RasterPrinterModel.name;
+        case 2: return PlotterModelName;
+        case 3: return Hpgl2DeviceName;
+        case 4: YYHardcopyDeviceName(4, lastPrinterName); return lastPrinterName;
+        case 6: return lastPrinterName;
+        case 7: case 8: {
+            const std::vector<std::string> names = plat::printerNames();
+            const std::size_t n = static_cast<std::size_t>(kind - 7);
+            lastPrinterName = n < names.size() ? names[n] : std::string();
+            return lastPrinterName;
+        }
+        // The printers of the grid print settings: 9 other grid printing, 10 the grid window's.
+        case 9: case 10: lastPrinterName = YYPrinterDeviceName(kind == 10 ? 1 : 2); return lastPrinterName;
+        default: return {};
+    }
+}
+
+void WInfoDeviceName(int kind, vl::FixedText<500>& name) {
+    std::string text = deviceNameText(kind);
+    if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
+    if (text.size() > 500) YYErrorReport(1023, "WInfoDeviceName");
+    name = text;
+}

@@ -1,0 +1,222 @@
+// YYPrintOptionsPlotter (optiondialogs.h): the page set-up of the plotter, raster printer and
+// HP-GL/2 device, and of image printing.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "toolkit/base/messagebox.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/selectfile.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/menufield.h"
+#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/output/drivers/yydriverrequest.h"
+#include "toolkit/output/pagesetup/optiondialogs.h"
+
+namespace {
+
+constexpr int kFileField = 1405, kBrowse = 1502, kOptions = 1503, kModels = 1404, kPortrait = 1201;
+
+struct DeviceTable {
+    int device;
+    int defaultPosition;
+    const char* title;
+    const char* label;
+    const char* filter;
+    const char* fileTitle;
+    int nameKind;             // of WInfoDeviceName
+    std::vector<int> models;  // in list order
+};
+
+const DeviceTable& tableOf(int device) {
+    static const std::array<DeviceTable, 3> kTables{{
+        {1, 1, "HP-GL Plotter Output", "Plotter type :", "HP-GL plotter file|*.plt|", "HP-GL file", 2, {6, 2, 3, 7, 8}},
+        {12, 4, "HP-GL/2 Printer Output", "Device type :", "HP-GL/2 file|*.plt|", "HP-GL/2 file", 3, {5, 4, 2, 1, 3}},
+        {4, 25, "HP/Epson/IBM Printer Output", "Printer type :", "HP PCL/Epson/IBM printer file|*.prn|",
+         "HP PCL/Epson/IBM printer file", 1,
+         {4, 5, 6, 23, 24, 25, 26, 17, 18, 7, 8, 36, 37, 35, 38, 14, 22, 21,
+          34, 33, 31, 32, 10, 11, 28, 29, 13, 30, 2, 12, 15, 16, 19, 20, 3, 9}},
+    }};
+    for (const DeviceTable& t : kTables)
+        if (t.device == device) return t;
+    return kTables[2];
+}
+
+// The device's model as the page set-up sees it: 0 while none has been chosen.
+int currentModel(int device) {
+    switch (device) {
+        case 1: return StartupSettings.plotterExplicit ? PlotterModel : 0;
+        case 12: return StartupSettings.hpgl2Explicit ? Hpgl2Device : 0;
+        default: return StartupSettings.printerExplicit ? RasterPrinterModel.code : 0;
+    }
+}
+
+void selectModel(int device, int model) {
+    switch (device) {
+        case 1: YYPlotterModelSelect(model); return;
+        case 12: YYHpgl2ModelSelect(model); return;
+        default: YYPrinterModelSelect(model); return;
+    }
+}
+
+// Back to "none chosen": the start-up's default model without the mark of a choice.
+void forgetModel(int device) {
+    selectModel(device, 0);
+    (device == 1 ? StartupSettings.plotterExplicit
+                 : device == 12 ? StartupSettings.hpgl2Explicit : StartupSettings.printerExplicit) = false;
+}
+
+void showSizes(const HardcopyOptionSet& options, int units) {
+    for (int code = 1; code <= 4; ++code) putLength(1000 + code, options(code), units);
+}
+
+void copiesState(int device, const HardcopyOptionSet& options) {
+    WDialogFieldState(1038, YYDeviceCopies(device, options(22)) ? 1 : 0);
+}
+
+int setRadio() {
+    int position = 0, id = 0;
+    YYDialogGetRadioButton(kPortrait, position, id);
+    return id;
+}
+
+// The option dialog of the model: by the raster printer's family and colours.
+int optionDialogNumber(int device) {
+    if (device != 4) return device;
+    const int family = RasterPrinterModel.family;
+    if (family <= 6) return 24;
+    if (family >= 9) return 23;
+    return RasterPrinterModel.planes > 1 ? 21 : 22;
+}
+
+}  // namespace
+
+// Width and height must be positive: the layouts divide by them.
+bool optionSizesGiven() {
+    for (int field : {1001, 1002}) {
+        double value = 0;
+        if (YYDialogGetNumber(field, value) != 0 || value <= 0) {
+            WMessageBox(0, 3, 1, field == 1001 ? "The width must be above 0." : "The height must be above 0.",
+                        field == 1001 ? "Width" : "Height");
+            WDialogSetField(field);
+            return false;
+        }
+    }
+    return true;
+}
+
+void YYPrintOptionsPlotter(int units, vl::FixedText<260>& destination, int device, HardcopyOptionSet& options,
+                           int imageMode, int flags) {
+    OptionDialogFrame frame;
+    if (!openOptionDialog(32098, frame)) return;
+    HardcopyOptionSet kept = options;
+    const DeviceTable& table = tableOf(device);
+    YYDialogUnitsLabel(1605, units);
+    WDialogPutString(kFileField, destination.trimmed());
+    showSizes(options, units);
+    WDialogPutRadioButton(kPortrait + options(5));
+    WDialogTitle(table.title);
+    WDialogPutString(2404, table.label);
+
+    const int startModel = currentModel(device);
+    std::vector<std::string> names;
+    int position = 0;
+    for (std::size_t k = 0; k < table.models.size(); ++k) {
+        selectModel(device, table.models[k]);
+        std::string name = deviceNameText(table.nameKind);
+        name.resize(31, ' ');
+        names.push_back(name);
+        if (table.models[k] == startModel) position = static_cast<int>(k) + 1;
+    }
+    if (startModel != 0) selectModel(device, startModel);
+    else forgetModel(device);
+    if (position == 0) position = table.defaultPosition;
+    WDialogPutMenu(kModels, names, static_cast<int>(names.size()), position);
+    WDialogPutInteger(1038, options(38));
+    copiesState(device, options);
+
+    int changesWere = 1;
+    YYMessageEnabled(FieldChanged, changesWere);
+    if (!changesWere) WMessageEnable(FieldChanged, 1);
+    showOptionDialog(frame, kFileField);
+    int radioSeen = setRadio(), positionSeen = position, exit = 0;
+    while (exit == 0) {
+        const OptionDialogMessage m = nextOptionDialogMessage(frame);
+        if (m.type == FieldChanged) {
+            if ((m.field == 1201 || m.field == 1202) && setRadio() != radioSeen) {
+                radioSeen = setRadio();
+                double width = 0, height = 0;
+                const bool hasWidth = YYDialogGetNumber(1001, width) == 0, hasHeight = YYDialogGetNumber(1002, height) == 0;
+                if (hasHeight) WDialogPutReal(1001, static_cast<float>(height), std::string("(F10.2)"));
+                else WDialogClearField(1001);
+                if (hasWidth) WDialogPutReal(1002, static_cast<float>(width), std::string("(F10.2)"));
+                else WDialogClearField(1002);
+            } else if (m.field == kModels) {
+                int chosen = 0;
+                WDialogGetMenu(kModels, chosen);
+                if (chosen == positionSeen || chosen < 1 || chosen > static_cast<int>(table.models.size())) continue;
+                positionSeen = chosen;
+                selectModel(device, table.models[static_cast<std::size_t>(chosen - 1)]);
+                if (!imageMode || (HardcopyState.DriverKind == 4 && GraphicsState.hardcopyOpenCount == 0))
+                    YYDriverSelect(1, device);
+                const int orientation = setRadio() - kPortrait;
+                if (orientation != options(5)) {
+                    options(5) = orientation;
+                    std::swap(options(1), options(2));
+                }
+                showSizes(options, units);
+                copiesState(device, options);
+            }
+            continue;
+        }
+        if (m.button == 1) {
+            if (!optionSizesGiven()) continue;
+            destination = getFieldText(kFileField);
+            for (int code = 1; code <= 4; ++code) options(code) = getLength(1000 + code, units);
+            options(5) = setRadio() - kPortrait;
+            double copies = 1;
+            if (YYDialogGetNumber(1038, copies) == 0) options(38) = static_cast<int>(copies);
+            exit = 1;
+        } else if (m.button == 2) {
+            const int now = currentModel(device);
+            if (now != startModel) {
+                if (startModel != 0) selectModel(device, startModel);
+                else forgetModel(device);
+                if (startModel != 0) YYDriverSelect(1, device);
+            }
+            for (int code = 1; code <= 41; ++code) options(code) = kept(code);
+            exit = 2;
+        } else if (m.button == kBrowse) {
+            destination = getFieldText(kFileField);
+            std::array<char, 260> name{};
+            vl::padCopy(destination.trimmed(), name);
+            int filterIndex = 1;
+            if (!changesWere) WMessageEnable(FieldChanged, 0);
+            WSelectFile(-1, table.filter, 35, name, table.fileTitle, filterIndex, 1);
+            if (!changesWere) WMessageEnable(FieldChanged, 1);
+            if (vl::lastAnswer() == 1) {
+                destination = std::string_view(name.data(), name.size());
+                WDialogPutString(kFileField, destination.trimmed());
+            }
+        } else if (m.button == kOptions) {
+            const int n = optionDialogNumber(device);
+            if (!changesWere) WMessageEnable(FieldChanged, 0);
+            const int current = DialogTable.currentDialogId;
+            if (imageMode) YYImageDumpOptionsDialog(32010 + n);
+            else YYHardcopyOptionsDialog(units, destination, 32000 + n, 1, flags);
+            if (findDialogById(current)) WDialogSelect(current);
+            if (!changesWere) WMessageEnable(FieldChanged, 1);
+            optionDialogInFront(frame);
+        }
+    }
+    WMessageEnable(FieldChanged, changesWere);
+    vl::setLastAnswer(exit);
+    closeOptionDialog(frame);
+}
