@@ -15,6 +15,7 @@
 #include "input/layout/calculatevellisontlayout.h"
 #include "input/layout/pilepositiondialog.h"
 #include "input/section/sectionlist.h"
+#include "input/soil/profileids.h"
 #include "model/capacities.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
@@ -49,7 +50,7 @@ namespace {
 // The program's dialogs, loaded hidden once and kept. The section input dialog (136) has no
 // template and nothing opens it: loading it would only put an error into the debug file.
 constexpr std::array<int, 17> programDialogs = {119, 120, 110, 104, 103, 143, 105, 101, 131,
-                                                127, 137, 126, 133, 144, 130, 156, 158};
+                                                127, 137, 126, 133, 144, IDD_PROFILE, 156, 158};
 
 // The commands greyed at every opening: on the root window, on the input pane, on the root window.
 constexpr std::array<int, 3> greyedOnRoot = {IDM_SAVE, IDM_SAVEAS, IDM_UNLOCK};
@@ -66,7 +67,7 @@ struct PictureBitmap {
 };
 // In this order; the first one's failure is explained to the user.
 constexpr std::array<PictureBitmap, 7> pictureBitmaps = {{
-    {&PICTUREBITMAPS_T::PROFILEBITMAP, 130, 1369},
+    {&PICTUREBITMAPS_T::PROFILEBITMAP, IDD_PROFILE, IDC_PROFILEPICTURE},
     {&PICTUREBITMAPS_T::PYCURVEBITMAP, 103, 1200},
     {&PICTUREBITMAPS_T::HEADCURVEBITMAP, 143, 1221},
     {&PICTUREBITMAPS_T::SETTLEMENTBITMAP, 144, 1181},
@@ -128,7 +129,7 @@ void makePictureBitmaps() {
         int& bitmap = PICTUREBITMAPS.*p.member;
         WDialogLoad(p.dialog);
         WDialogSelect(p.dialog);
-        IGrSelect(1, ROOTWINDOW);
+        IGrSelect(DrawableWindow, ROOTWINDOW);
         if (bitmap > 0) WBitmapDestroy(bitmap);
         bitmap = -1;
         const int width = WInfoDialogField(p.field, 3);
@@ -136,7 +137,7 @@ void makePictureBitmaps() {
         int number = 0;
         WBitmapCreate(number, width, height);
         if (number > 0) bitmap = number;
-        IGrSelect(3, p.field);
+        IGrSelect(DrawableField, p.field);
         if (k == 0 && WInfoError(1) == 1020) {
             REPORTWINERROR();
             REPORTBITMAPSIZES();

@@ -50,7 +50,7 @@ void showStartDialog() {
     INPUTSTEP = 10;
     WDialogLoad(IDD_START);
     WDialogSelect(IDD_START);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }
 
 void startVellisont() {

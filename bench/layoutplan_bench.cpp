@@ -29,7 +29,7 @@ void BM_LayoutPlanOf500Piles(benchmark::State& state) {
     WBitmapCreate(n, 1200, 900);
     const bool labels = state.range(0) != 0;
     for (auto _ : state) {
-        IGrSelect(2, n);
+        IGrSelect(DrawableBitmap, n);
         IGrAreaClear();
         IGrUnits(0, 0, 1, 1);
         fixture::drawLayoutPlan(x, z, -2, 36, -2, 45, labels);

@@ -38,7 +38,7 @@ void BM_ResultsPlotOf500PilesOf101Nodes(benchmark::State& state) {
     int bitmap = 0;
     WBitmapCreate(bitmap, 900, 700);
     for (auto _ : state) {
-        IGrSelect(2, bitmap);
+        IGrSelect(DrawableBitmap, bitmap);
         RESULTSPLOT(1);
     }
     WBitmapDestroy(bitmap);

@@ -159,4 +159,7 @@ private:
     QTimer* timer_ = nullptr;
 };
 
+// The private record of a control, from the widget the toolkit holds.
+inline ControlPrivate& cp(const Widget& w) { return static_cast<ControlPrivate&>(w.priv()); }
+
 }  // namespace plat

@@ -73,7 +73,7 @@ void LOADDISPLAYSETTINGDIALOG() {
         WGridPutCellCheckBox(IDF_DISPLAYPILEGRID, 4, i, PILE3DSELECT(i));
         WGridPutCellString(IDF_DISPLAYPILEGRID, 4, i, "Select");
     }
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }
 
 void SAVEDISPLAYSETTINGDIALOG() {

@@ -48,7 +48,7 @@ void VELLISONT3DVIEW() {
     const bool parallel = v.View3DPreset >= 1 && v.View3DPreset <= 3;
     W3dProjection(parallel ? 0 : 1, D / 6.0f);
 
-    IGrSelect(1, VIEW3DWINDOW);
+    IGrSelect(DrawableWindow, VIEW3DWINDOW);
     const int W = WInfoDrawable(4), H = WInfoDrawable(5);
     if (v.VIEW3DBITMAP > 0) WBitmapDestroy(v.VIEW3DBITMAP);
     WBitmapCreate(v.VIEW3DBITMAP, W, H);
@@ -60,13 +60,13 @@ void VELLISONT3DVIEW() {
     ADDTEXTTOVELLISONT3DVIEW();
 
     WDialogSelect(IDD_VIEW3DPANE);
-    IGrSelect(3, IDF_VIEW3DPICTURE);
+    IGrSelect(DrawableField, IDF_VIEW3DPICTURE);
     WBitmapPut(v.VIEW3DBITMAP, 0, 0);
 }
 
 void ADDTEXTTOVELLISONT3DVIEW() {
     WindowSelect(VIEW3DWINDOW);
-    IGrSelect(2, VIEW3DSTATE.VIEW3DBITMAP);
+    IGrSelect(DrawableBitmap, VIEW3DSTATE.VIEW3DBITMAP);
     IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
     IGrColourMode(24);
     IGrColourN(0);

@@ -119,7 +119,7 @@ void VELLISONT3DVIEWCOPY() {
     WglSelect(0);
 
     WindowSelect(VIEW3DWINDOW);
-    IGrSelect(1, VIEW3DWINDOW);
+    IGrSelect(DrawableWindow, VIEW3DWINDOW);
     WBitmapGet(picture, 0);
 
     WClipboardPutBitmap(picture);
@@ -130,7 +130,7 @@ void VELLISONT3DVIEWCOPY() {
     WBitmapSave(picture, "QOVA.BMP");
 
     // The sheet: the picture on the left three quarters, the legend on the right.
-    IGrSelect(2, sheet);
+    IGrSelect(DrawableBitmap, sheet);
     IGrArea(0.0f, 0.0f, 0.75f, 1.0f);
     WBitmapPut(picture, 2, 0);
     IGrArea(0.0f, 0.0f, 1.0f, 1.0f);
@@ -171,5 +171,5 @@ void VELLISONT3DVIEWCOPY() {
     WBitmapDestroy(sheet);
     // Leave a drawing target that exists for whoever draws next.
     WindowSelect(VIEW3DWINDOW);
-    IGrSelect(1, VIEW3DWINDOW);
+    IGrSelect(DrawableWindow, VIEW3DWINDOW);
 }

@@ -52,7 +52,7 @@ void countText(int n, char (&text)[3]) {
 
 void showDialog() {
     WDialogSelect(IDD_ANALYZE);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }
 
 // No colour: the field keeps the one it has.

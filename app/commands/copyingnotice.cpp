@@ -18,7 +18,7 @@ constexpr int PauseHundredths = 30;
 void showCopyingNotice() {
     WDialogLoad(CopyingDialog);
     WDialogTitle(std::nullopt, CopyingIcon);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
     WDelay(PauseHundredths);
     WDialogSelect(CopyingDialog);
     WDialogHide();

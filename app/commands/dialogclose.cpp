@@ -19,6 +19,7 @@
 #include "input/load/loadoptions.h"
 #include "input/section/bendingstiffnessdialog.h"
 #include "input/section/sectioninput.h"
+#include "input/soil/profileids.h"
 #include "input/soil/soillayerdialog.h"
 #include "toolkit/core/wcursorshape.h"
 #include "toolkit/core/winitialise.h"
@@ -117,7 +118,7 @@ const std::vector<InputStep> inputSteps = {
       groundProfileStep},
      72,
      false},
-    {72, {130}, {{"hide 130", hideStep<130>}}, 72, false},
+    {72, {IDD_PROFILE}, {{"hide 130", hideStep<IDD_PROFILE>}}, 72, false},
     {501, {156, 147}, {{"hide 147", hideStep<147>}}, 501, false},
     {502, {158}, {{"hide 158", hideStep<158>}}, 502, false},
 };

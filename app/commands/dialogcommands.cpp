@@ -18,6 +18,7 @@
 #include "input/load/pycurveoutput.h"
 #include "input/section/loadpilesection.h"
 #include "input/soil/pilegroundprofile.h"
+#include "input/soil/profileids.h"
 #include "input/soil/soillayerdialog.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenusetstate.h"
@@ -27,51 +28,55 @@
 namespace {
 
 constexpr int PrintCommand = 40042;
-constexpr int ProfileDialog = 130, ProfilePicture = 1369;
 constexpr int ProgramIconField = 1243;  // the About box's icon
 constexpr int UxContourRadio = 1465;    // dialog 158
 
 const DialogOpening openings[] = {
     // Define
-    {40043, 11, 101, 0, LOADTITLEINFO, 101, 3},
-    {40005, 12, 104, 2024, LOADOPTIONINFO, 104, 3},
-    {40029, 0, 0, 0, openLayoutTable, 0, 0},
+    {.id = 40043, .step = 11, .loaded = 101, .fill = LOADTITLEINFO, .shown = 101, .mode = DialogSemiModeless},
+    {.id = 40005, .step = 12, .loaded = 104, .icon = 2024, .fill = LOADOPTIONINFO, .shown = 104,
+     .mode = DialogSemiModeless},
+    {.id = 40029, .fill = openLayoutTable},
     // The wizard's first page, dialog 168, does not exist: the wizard opens on its layout page.
-    {40093, 0, 0, 0, openLayoutWizard, 0, 0},
-    {40036, 24, 0, 0, openPileTopConnection, 0, 0},
-    {40007, 31, 120, 2007, openSoilLayerDialog, 0, 0},
-    {40008, 0, 0, 0, LOADPILELOADTABLEINPUT, 0, 0},
-    {40048, 42, 0, 0, OPENCYCLICLOADDIALOG, 0, 0},
-    {40055, 44, 151, 2038, OPENGROUPFACTORSDIALOG, 151, 3},
-    {40147, 0, 0, 0, LOADPILESECTION, 0, 0},
+    {.id = 40093, .fill = openLayoutWizard},
+    {.id = 40036, .step = 24, .fill = openPileTopConnection},
+    {.id = 40007, .step = 31, .loaded = 120, .icon = 2007, .fill = openSoilLayerDialog},
+    {.id = 40008, .fill = LOADPILELOADTABLEINPUT},
+    {.id = 40048, .step = 42, .fill = OPENCYCLICLOADDIALOG},
+    {.id = 40055, .step = 44, .loaded = 151, .icon = 2038, .fill = OPENGROUPFACTORSDIALOG, .shown = 151,
+     .mode = DialogSemiModeless},
+    {.id = 40147, .fill = LOADPILESECTION},
     // Project: the input summaries
-    {40056, 63, 0, 0, [] { shellHooks().SHOWPILEINPUTSUMMARY(); }, 160, 3},
-    {40057, 62, 0, 0, [] { shellHooks().SHOWSOILLAYERINPUTSUMMARY(); }, 108, 3},
-    {40059, 0, 0, 0, [] { shellHooks().SHOWLOADINPUTSUMMARY(); }, 176, 3},
+    {.id = 40056, .step = 63, .fill = [] { shellHooks().SHOWPILEINPUTSUMMARY(); }, .shown = 160,
+     .mode = DialogSemiModeless},
+    {.id = 40057, .step = 62, .fill = [] { shellHooks().SHOWSOILLAYERINPUTSUMMARY(); }, .shown = 108,
+     .mode = DialogSemiModeless},
+    {.id = 40059, .fill = [] { shellHooks().SHOWLOADINPUTSUMMARY(); }, .shown = 176, .mode = DialogSemiModeless},
     // Result Graph and the results toolbar
-    {40054, 501, 156, 2049,
-     [] {
+    {.id = 40054, .step = 501, .loaded = 156, .icon = 2049, .fill = [] {
          RESULTSPILENUM = 1;
          shellHooks().DISPLAYPILECAPRESULTS(1);
          shellHooks().DRAWPILELAYOUTRESULTSDISPLAY(1);
-     },
-     156, 2},
-    {40137, 502, 158, 2051,
-     [] {
+     }, .shown = 156, .mode = DialogModeless},
+    {.id = 40137, .step = 502, .loaded = 158, .icon = 2051, .fill = [] {
          WDialogPutRadioButton(UxContourRadio);
          shellHooks().DRAWPILECAPDISPCONTOURPLOT(1);
-     },
-     158, 2},
-    {40058, 53, 103, 2032, LOADPYCURVEDIALOG, 103, 3},
-    {40009, 54, 143, 2052, [] { shellHooks().LOADHYCURVEDIALOG(); }, 143, 3},
-    {40090, 0, 0, 0, [] { shellHooks().LOADRESULTSTABLE(); }, 0, 0},
-    {40089, 0, 0, 0, [] { shellHooks().LOADPILEHEADRESULTSTABLE(); }, 0, 0},
-    {40092, 0, 0, 0, [] { shellHooks().SHOWHYCURVERESULTSTABLE(); }, 180, 3},
+     }, .shown = 158, .mode = DialogModeless},
+    {.id = 40058, .step = 53, .loaded = 103, .icon = 2032, .fill = LOADPYCURVEDIALOG, .shown = 103,
+     .mode = DialogSemiModeless},
+    {.id = 40009, .step = 54, .loaded = 143, .icon = 2052, .fill = [] { shellHooks().LOADHYCURVEDIALOG(); },
+     .shown = 143, .mode = DialogSemiModeless},
+    {.id = 40090, .fill = [] { shellHooks().LOADRESULTSTABLE(); }},
+    {.id = 40089, .fill = [] { shellHooks().LOADPILEHEADRESULTSTABLE(); }},
+    {.id = 40092, .fill = [] { shellHooks().SHOWHYCURVERESULTSTABLE(); }, .shown = 180, .mode = DialogSemiModeless},
     // The pictures of the 3D view's context menu
-    {40082, 72, 130, 2005, [] { PILEGROUNDPROFILE(0); }, 130, 2},
-    {40094, 0, 185, 2009, PLOTPILELAYOUT, 185, 2},
+    {.id = 40082, .step = 72, .loaded = IDD_PROFILE, .icon = 2005, .fill = [] { PILEGROUNDPROFILE(0); },
+     .shown = IDD_PROFILE,
+     .mode = DialogModeless},
+    {.id = 40094, .loaded = 185, .icon = 2009, .fill = PLOTPILELAYOUT, .shown = 185, .mode = DialogModeless},
     // Help
-    {40063, 61, 146, 0, [] { WDialogPutImage(ProgramIconField, 0, 2); }, 146, 3},
+    {.id = 40063, .step = 61, .loaded = 146, .fill = [] { WDialogPutImage(ProgramIconField, 0, 2); }, .shown = 146,
+     .mode = DialogSemiModeless},
 };
 
 // The input summaries: the one used last carries the check mark.
@@ -89,7 +94,7 @@ bool dialogCommand(int command) {
     if (command == PrintCommand) {
         // The profile of the model in memory: nothing redraws the hidden dialog at an opening.
         PILEGROUNDPROFILE(0);
-        printPicture(ProfileDialog, ProfilePicture, "Tarnwik Ground Profile", GROUNDPROFILEBITMAP, refreshGroundProfile);
+        printPicture(IDD_PROFILE, IDC_PROFILEPICTURE, "Tarnwik Ground Profile", GROUNDPROFILEBITMAP, refreshGroundProfile);
         return true;
     }
     for (const DialogOpening& o : openings) {

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int SemiModeless = 3;
 // The Loads dialog, whose pages 126, 125, 112 and 123 hold the load buttons: "OK" on a page
 // hides the dialog that shows it.
 constexpr int LoadsDialog = 110;
@@ -68,7 +67,7 @@ void colourStep(int) {
 template <int N>
 void showStep(int) {
     WDialogLoad(N);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, SemiModeless);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }
 
 const std::vector<InputButton> inputButtons = {

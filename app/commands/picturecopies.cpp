@@ -44,7 +44,7 @@ void openViewer() {
     const int picture = VIEW3DSTATE.VIEW3DBITMAP;
     if (!YYBitmapValid(picture)) return YYErrorReport(1021, "WBitmapView");
     int copy = 0;
-    IGrSelect(2, picture);
+    IGrSelect(DrawableBitmap, picture);
     WBitmapGet(copy);
     if (copy <= 0) return;  // the toolkit has said why
     int n = -1;
@@ -77,12 +77,12 @@ void saveViewerPicture(int window) {
 void copyWindow(int n) {
     const int picture = VIEW3DSTATE.VIEW3DBITMAP;
     if (n != VIEW3DPANE || !YYBitmapValid(picture)) {
-        IGrSelect(1, n);
+        IGrSelect(DrawableWindow, n);
         return copyAreaToClipboard(0.01f, 0.99f);
     }
-    IGrSelect(2, picture);
+    IGrSelect(DrawableBitmap, picture);
     copyAreaToClipboard(0.01f, 0.99f);
-    IGrSelect(1, n);
+    IGrSelect(DrawableWindow, n);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ bool pictureCopyCommand(int command, int window) {
         case IDM_COPYRESULTS:
             showCopyingNotice();
             WDialogSelect(IDD_HEADCURVES);
-            IGrSelect(3, IDC_HEADCURVEPICTURE);
+            IGrSelect(DrawableField, IDC_HEADCURVEPICTURE);
             copyAreaToClipboard(0.005f, 0.995f);
             return true;
         case IDM_COPYGRAPH: copyWindow(WindowTable.currentWindow); return true;

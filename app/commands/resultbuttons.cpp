@@ -12,6 +12,7 @@
 #include "app/tovekguipara.h"
 #include "input/inputstate.h"
 #include "input/load/pycurveoutput.h"
+#include "input/soil/profileids.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
 #include "results/plots/pscurvesplot.h"
@@ -38,8 +39,13 @@ struct PictureButton {
     int button, dialog, field;
 };
 constexpr PictureButton copies[] = {
-    {1190, 140, 1169}, {1196, 103, 1200}, {1231, 143, 1221}, {1467, 158, 1317}, {1370, 130, 1369}, {1346, 133, 1141},
-    {1182, 144, 1181},
+    {.button = 1190, .dialog = 140, .field = 1169},
+    {.button = 1196, .dialog = 103, .field = 1200},
+    {.button = 1231, .dialog = 143, .field = 1221},
+    {.button = 1467, .dialog = 158, .field = 1317},
+    {.button = IDC_PROFILECOPY, .dialog = IDD_PROFILE, .field = IDC_PROFILEPICTURE},
+    {.button = 1346, .dialog = 133, .field = 1141},
+    {.button = 1182, .dialog = 144, .field = 1181},
 };
 
 // A print draws the picture again for the printer: the routine that fills its bitmap.
@@ -50,11 +56,16 @@ struct PrintButton {
     void (*draw)();
 };
 const PrintButton prints[] = {
-    {1184, 140, 1169, "Tarnwik Analysis Results", &RESULTSPLOTBITMAP, redrawResultsPlot},
-    {1197, 103, 1200, "P-Y Curve Plot", &PICTUREBITMAPS.PYCURVEBITMAP, UPDATEPYCURVEPLOT},
-    {1229, 143, 1221, "Pile Settlement Curve Plot", &PICTUREBITMAPS.HEADCURVEBITMAP, refreshHeadCurves},
-    {1468, 158, 1317, "Pile Cap Analysis Results", &PICTUREBITMAPS.CAPCONTOURBITMAP, refreshCapContours},
-    {1183, 144, 1181, "Pile Settlement Curve Plot", &PICTUREBITMAPS.SETTLEMENTBITMAP, LOADPSCURVEDIALOG},
+    {.button = 1184, .dialog = 140, .field = 1169, .title = "Tarnwik Analysis Results", .bitmap = &RESULTSPLOTBITMAP,
+     .draw = redrawResultsPlot},
+    {.button = 1197, .dialog = 103, .field = 1200, .title = "P-Y Curve Plot", .bitmap = &PICTUREBITMAPS.PYCURVEBITMAP,
+     .draw = UPDATEPYCURVEPLOT},
+    {.button = 1229, .dialog = 143, .field = 1221, .title = "Pile Settlement Curve Plot",
+     .bitmap = &PICTUREBITMAPS.HEADCURVEBITMAP, .draw = refreshHeadCurves},
+    {.button = 1468, .dialog = 158, .field = 1317, .title = "Pile Cap Analysis Results",
+     .bitmap = &PICTUREBITMAPS.CAPCONTOURBITMAP, .draw = refreshCapContours},
+    {.button = 1183, .dialog = 144, .field = 1181, .title = "Pile Settlement Curve Plot",
+     .bitmap = &PICTUREBITMAPS.SETTLEMENTBITMAP, .draw = LOADPSCURVEDIALOG},
 };
 
 int pileRows() { return std::clamp(PILEN, 0, MAXPILES); }
@@ -67,25 +78,28 @@ struct CheckColumn {
     int first, others;
 };
 constexpr CheckColumn checkColumns[] = {
-    {1322, 140, 1319, 1, pileRows, 1, 1},
+    {.button = 1322, .dialog = 140, .grid = 1319, .column = 1, .rows = pileRows, .first = 1, .others = 1},
     // The plot needs a pile: the first one stays ticked.
-    {1323, 140, 1319, 1, pileRows, 1, 0},
-    {1349, 103, 1065, 1, nodeRows, 1, 1},
-    {1350, 103, 1065, 1, nodeRows, 0, 0},
-    {1508, 161, 1507, 4, pileRows, 1, 1},
-    {1509, 161, 1507, 4, pileRows, 0, 0},
+    {.button = 1323, .dialog = 140, .grid = 1319, .column = 1, .rows = pileRows, .first = 1, .others = 0},
+    {.button = 1349, .dialog = 103, .grid = 1065, .column = 1, .rows = nodeRows, .first = 1, .others = 1},
+    {.button = 1350, .dialog = 103, .grid = 1065, .column = 1, .rows = nodeRows, .first = 0, .others = 0},
+    {.button = 1508, .dialog = 161, .grid = 1507, .column = 4, .rows = pileRows, .first = 1, .others = 1},
+    {.button = 1509, .dialog = 161, .grid = 1507, .column = 4, .rows = pileRows, .first = 0, .others = 0},
 };
 
 struct CsvExport {
     int button, dialog, grid;
-    int step;  // the input step set before the file is chosen (0 keeps it)
+    int step = 0;  // the input step set before the file is chosen (0 keeps it)
     const char* filter;
     const char* title;
 };
 constexpr CsvExport exports[] = {
-    {1342, 147, 1314, 28, "Pile Top Results File|*.csv|", "Save Pile Top Results into CSV File"},
-    {1531, 160, 1115, 0, "CSV File|*.csv|", "Save Pile Properties into CSV File"},
-    {1532, 108, 1115, 0, "CSV File|*.csv|", "Save Soil Properties into CSV File"},
+    {.button = 1342, .dialog = 147, .grid = 1314, .step = 28, .filter = "Pile Top Results File|*.csv|",
+     .title = "Save Pile Top Results into CSV File"},
+    {.button = 1531, .dialog = 160, .grid = 1115, .filter = "CSV File|*.csv|",
+     .title = "Save Pile Properties into CSV File"},
+    {.button = 1532, .dialog = 108, .grid = 1115, .filter = "CSV File|*.csv|",
+     .title = "Save Soil Properties into CSV File"},
 };
 // A save dialog that asks before a file is replaced and makes the chosen folder the current one.
 constexpr int ExportFlags = FileSave + FileAskFirst + FileChangeDirectory + FileFilterSuffix;
@@ -94,16 +108,17 @@ vl::FixedText<256> EXPORTFILENAME;
 
 // Buttons that open a result dialog.
 const DialogOpening openings[] = {
-    {1444, 501, 147, 0, [] { shellHooks().SHOWPILECAPRESULTS(); }, 147, 3},
-    {1195, 0, 0, 0, [] { shellHooks().SHOWPYCURVERESULTSTABLE(); }, 142, 3},
-    {1230, 0, 0, 0, [] { shellHooks().SHOWHYCURVERESULTSTABLE(); }, 180, 3},
+    {.id = 1444, .step = 501, .loaded = 147, .fill = [] { shellHooks().SHOWPILECAPRESULTS(); }, .shown = 147,
+     .mode = DialogSemiModeless},
+    {.id = 1195, .fill = [] { shellHooks().SHOWPYCURVERESULTSTABLE(); }, .shown = 142, .mode = DialogSemiModeless},
+    {.id = 1230, .fill = [] { shellHooks().SHOWHYCURVERESULTSTABLE(); }, .shown = 180, .mode = DialogSemiModeless},
     // The single pile's load-settlement table opens a grid window of its own.
-    {1186, 0, 0, 0, SHOWPSCURVERESULTSTABLE, 0, 0},
+    {.id = 1186, .fill = SHOWPSCURVERESULTSTABLE},
 };
 
 // Buttons that only hide their dialog.
 constexpr std::pair<int, int> hides[] = {
-    {1185, 140}, {1435, 156}, {1199, 103}, {1464, 158}, {1371, 130}, {1242, 146},
+    {1185, 140}, {1435, 156}, {1199, 103}, {1464, 158}, {IDC_PROFILEOK, IDD_PROFILE}, {1242, 146},
 };
 
 // Tells the user of a failure the toolkit recorded since its last error was read.
@@ -118,7 +133,7 @@ void tellFailure(std::string_view what) {
 void copyPicture(const PictureButton& p) {
     showCopyingNotice();
     WDialogSelect(p.dialog);
-    IGrSelect(3, p.field);
+    IGrSelect(DrawableField, p.field);
     copyAreaToClipboard(AreaLow, AreaHigh);
 }
 
@@ -163,7 +178,7 @@ void printPicture(int dialog, int field, std::string_view title, int bitmap, voi
     WPrintImageOptions();
     if (WInfoDialog(4) != 1) return;
     WDialogSelect(dialog);
-    IGrSelect(3, field);
+    IGrSelect(DrawableField, field);
     IGrArea(AreaLow, AreaLow, AreaHigh, AreaHigh);
     WInfoError(1);
     printPictureRedrawn(bitmap, draw, std::nullopt, title);

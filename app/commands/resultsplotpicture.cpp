@@ -43,7 +43,7 @@ void drawResultsPlot(int quantity, bool values) {
     if (RESULTSPLOTBITMAP > 0) WBitmapDestroy(RESULTSPLOTBITMAP);
     RESULTSPLOTBITMAP = -1;
     WDialogSelect(DialogId);
-    IGrSelect(3, Picture);
+    IGrSelect(DrawableField, Picture);
     const int width = WInfoDrawable(4);
     const int height = WInfoDrawable(5);
     int number = 0;
@@ -51,10 +51,10 @@ void drawResultsPlot(int quantity, bool values) {
     if (number > 0) RESULTSPLOTBITMAP = number;
     // Without a bitmap the plot would fall back to drawing over a window: leave the picture be.
     if (RESULTSPLOTBITMAP <= 0) return;
-    IGrSelect(2, RESULTSPLOTBITMAP);
+    IGrSelect(DrawableBitmap, RESULTSPLOTBITMAP);
     shellHooks().RESULTSPLOT(quantity);
     if (values) shellHooks().LOADRESULTSDIALOG(quantity, UNITTYPE);
-    IGrSelect(3, Picture);
+    IGrSelect(DrawableField, Picture);
     WBitmapPut(RESULTSPLOTBITMAP, 2, 0);
 }
 
@@ -70,7 +70,7 @@ void openResultsPlot(int quantity, int icon, void (*prepare)()) {
     ISIZE = 0;
     showWidth();
     drawResultsPlot(quantity, true);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }
 
 // The quantity whose radio button is on, 1 when none is.
@@ -103,10 +103,10 @@ void updateResultsPlot() { drawResultsPlot(chosenQuantity(), false); }
 void redrawResultsPlot() {
     if (RESULTSPLOTBITMAP <= 0) return;
     const int quantity = chosenQuantity();
-    IGrSelect(2, RESULTSPLOTBITMAP);
+    IGrSelect(DrawableBitmap, RESULTSPLOTBITMAP);
     shellHooks().RESULTSPLOT(quantity);
     WDialogSelect(DialogId);
-    IGrSelect(3, Picture);
+    IGrSelect(DrawableField, Picture);
     WBitmapPut(RESULTSPLOTBITMAP, 2, 0);
 }
 

@@ -22,13 +22,12 @@
 
 namespace {
 
-constexpr int SemiModeless = 3;
 
 // Dialog N loaded (or selected), shown semi-modeless and filled.
 template <int N, void (*Fill)()>
 void showAndFill() {
     WDialogLoad(N);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, SemiModeless);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
     Fill();
 }
 
@@ -36,7 +35,7 @@ void showAndFill() {
 // top level alone would be stored into that pile by the dialog's close.
 void showPileLength() {
     WDialogLoad(pilelayout::PileLayoutDialog);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, SemiModeless);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
     LOADPILELENGTHINFO();
     DRAWPILELENGTH();
 }
@@ -58,7 +57,7 @@ void showTopConnection() {
 void showSoilSummary() {
     shellHooks().SHOWSOILLAYERINPUTSUMMARY();
     WDialogSelect(108);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, SemiModeless);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }
 
 template <int Page>

@@ -7,6 +7,7 @@
 #include "app/tovekguipara.h"
 #include "input/layout/pilelayoutevents.h"
 #include "input/layout/pilenumberfromclick.h"
+#include "input/soil/profileids.h"
 #include "input/soil/soillayerdialog.h"
 #include "input/soil/soillayernumberfromclick.h"
 #include "model/view3dstate.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int IDD_PROFILE = 130, IDD_LAYOUT = 133, IDD_CAPRESULTS = 156, IDD_HEADCURVES = 143;
+constexpr int IDD_LAYOUT = 133, IDD_CAPRESULTS = 156, IDD_HEADCURVES = 143;
 constexpr int IDC_VIEW3DPICTURE = 1518, IDC_HEADCURVEPICTURE = 1221;
 constexpr int IDR_VIEW3DMENU = 30004, IDR_HEADCURVEMENU = 30005;
 constexpr int kLeft = 1, kRight = 3, kWheelForward = 4, kWheelBack = 5;
@@ -50,7 +51,7 @@ void pickResultsPile(const MessageRecordType& r) {
 // vertically as much per pixel, scaled by the pane's proportions. The model follows the pointer:
 // a view moved up the picture shows the model lower, and pixel rows count downwards.
 void pan(int IXPOS, int IYPOS) {
-    IGrSelect(1, VIEW3DPANE);
+    IGrSelect(DrawableWindow, VIEW3DPANE);
     const int IWINW = WInfoDrawable(4), IWINH = WInfoDrawable(5);
     if (IWINW <= 0 || IWINH <= 0) return;
     const float ARAT = static_cast<float>(IWINW) / static_cast<float>(IWINH);

@@ -14,6 +14,7 @@
 #include "input/section/sectionids.h"
 #include "input/section/sectionsketches.h"
 #include "input/soil/pilegroundprofile.h"
+#include "input/soil/profileids.h"
 #include "model/inputpara.h"
 #include "results/dialog/resultsdialogids.h"
 #include "toolkit/core/windowselect.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int IDD_PROFILE = 130;
 constexpr int IDC_PROFILEPICTURE = 1369, IDC_CONTOURPICTURE = 1317, IDC_SECTIONPICTURE = 1140;
 constexpr int IDC_QUANTITYRADIO = 1175;
 constexpr int kResultQuantities = 13;

@@ -169,7 +169,7 @@ int pilePictureBitmap() {
 void DRAWPILELAYOUT(const int& NUM) {
     const int bitmap = pilePictureBitmap();
     WDialogLoad(PileLayoutDialog);
-    IGrSelect(2, bitmap);
+    IGrSelect(DrawableBitmap, bitmap);
 
     const PlanHeads h = planHeads();
     const double D = firstPileWidth();
@@ -188,6 +188,6 @@ void DRAWPILELAYOUT(const int& NUM) {
         piles(h, RADIUS, NUM);
     }
     WDialogSelect(PileLayoutDialog);
-    IGrSelect(3, LayoutPicture);
+    IGrSelect(DrawableField, LayoutPicture);
     WBitmapPut(bitmap, 2, 0);
 }

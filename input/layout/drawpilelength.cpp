@@ -48,7 +48,7 @@ void DRAWPILELENGTH() {
     const int soil = IGrRGB(236, 232, 156), pile = IGrRGB(170, 170, 255);
     const int bitmap = pilePictureBitmap();
     WDialogLoad(PileLayoutDialog);
-    IGrSelect(2, bitmap);
+    IGrSelect(DrawableBitmap, bitmap);
     layoutPlanPicture() = {};
     IGrArea(0, 0, 1, 1);
     IGrAreaClear();
@@ -125,6 +125,6 @@ void DRAWPILELENGTH() {
                  std::nullopt, 2);
 
     WDialogSelect(PileLayoutDialog);
-    IGrSelect(3, LayoutPicture);
+    IGrSelect(DrawableField, LayoutPicture);
     WBitmapPut(bitmap, 2, 0);
 }

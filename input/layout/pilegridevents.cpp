@@ -14,11 +14,10 @@ using namespace pilelayout;
 
 namespace {
 
-constexpr int SemiModeless = 3;
 
 void show(int dialog) {
     WDialogSelect(dialog);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, SemiModeless);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }
 
 void hide(int dialog) {

@@ -68,6 +68,6 @@ void SAVEPILELENGTH() {
     WMessageBox(0, 4, 1, "Duplicate piles or pile spacing too small. Please correct.", "Pile Layout Input");
     if (WInfoDialog(4) == 1) {
         selectDialog();
-        WDialogShow(std::nullopt, std::nullopt, std::nullopt, 2);
+        WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogModeless);
     }
 }

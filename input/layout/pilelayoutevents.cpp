@@ -22,7 +22,7 @@ int chosenPileOf(int dialog) {
 
 void showModeless(int dialog) {
     WDialogLoad(dialog);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 2);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogModeless);
 }
 
 bool positionDialogButton(int button) {

@@ -35,7 +35,7 @@ void LOADPILEPOS() {
     if (NUM == 0) return;
     WDialogLoad(PilePositionDialog);
     WDialogTitle(std::nullopt, DialogIcon);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
     putSectionMenu(NUM);
     WDialogPutInteger(PileNumber, NUM);
     putPileFields(NUM);

@@ -70,7 +70,7 @@ void LOADPILETOPCONNECTIONINPUT() {
     // The grid opens on the first choice the user can make, not on a read-only column.
     WGridSetCell(ConnectionGrid, ConnectionColumn, 1);
     putGroupCondition();
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }
 
 void CLICKLOADPILETOPCONNECTIONINPUTMENU(const int& row, const int& choice) {

@@ -141,7 +141,7 @@ void cornerArrow(int colour, float dx, float dy, const float (&head)[6], float t
 
 void PLOTPILELAYOUT() {
     WDialogLoad(LayoutPlotDialog);
-    IGrSelect(3, LayoutPicture);
+    IGrSelect(DrawableField, LayoutPicture);
     pictureUnits();
     const int keptTextMode = WInfoGraphics(103);
     IGrTextOption(3, 3);
@@ -189,7 +189,7 @@ void PLOTPILELAYOUTMAINWINDOW() {
     constexpr int view3dDialog = 181, view3dPicture = 1518;
     constexpr float w = 0.0133f, h = 0.0333f;
     WDialogSelect(view3dDialog);
-    IGrSelect(3, view3dPicture);
+    IGrSelect(DrawableField, view3dPicture);
     pictureUnits();
     const int keptTextMode = WInfoGraphics(103);
     IGrTextOption(3, 3);

@@ -147,7 +147,7 @@ void displacementLine(const Frame& f, double DEF3) {
 void DRAWDISTRIBUTEDLOADS() {
     if (!findDialogById(loads::DistributedTable)) return;
     WDialogSelect(loads::DistributedTable);
-    IGrSelect(3, loads::DistributedPicture);
+    IGrSelect(DrawableField, loads::DistributedPicture);
     if (NE < 1) return;
     Frame f{};
     f.PL0 = static_cast<float>(PL / 2);

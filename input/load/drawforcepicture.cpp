@@ -142,7 +142,7 @@ void force(const Force& f) {
 void DRAWFORCEPICTURE() {
     // Without the field the drawing would land in whatever was selected before.
     if (!YYDialogFindField(loads::ForcePicture)) return;
-    IGrSelect(3, loads::ForcePicture);
+    IGrSelect(DrawableField, loads::ForcePicture);
     IGrArea(0, 0, 1, 1);
     IGrAreaClear();
     IGrUnits(-20, -20, 20, 20);

@@ -45,7 +45,7 @@ void LOADPILELOADTABLEINPUT() {
     for (int i = 1; i <= LOADNUM; ++i) putRow(i, vl::stripped(LOADCASENAME(i).view()));
     WDialogPutString(Notes, loadCaseNotes());
     DRAWFORCEPICTURE();
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }
 
 void ADDPILELOADTABLEINPUT() {

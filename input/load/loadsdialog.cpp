@@ -65,7 +65,7 @@ constexpr RadioPairReaction RadioPairs[] = {
 void openLoadsDialog(int page) {
     WDialogLoad(LoadsDialog);
     WDialogSetTab(LoadsTab, page);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
     setCyclicPage();
     setDistributedPage();
     setGroupEffectPage();

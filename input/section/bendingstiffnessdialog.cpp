@@ -13,7 +13,6 @@ using namespace section;
 
 namespace {
 
-constexpr int SemiModeless = 3;
 
 int chosenSegment() {
     WDialogSelect(BendingInputDialog);
@@ -46,7 +45,7 @@ void openBendingStiffnessOption() {
     WDialogLoad(BendingOptionDialog);
     WDialogSelect(BendingOptionDialog);
     WDialogPutRadioButton(NONLINEARPILE == 1 ? NonlinearRadio : LinearRadio);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, SemiModeless);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }
 
 void closeBendingStiffnessOption() {
@@ -60,7 +59,7 @@ void closeBendingStiffnessOption() {
 void openBendingStiffnessInput() {
     WDialogLoad(BendingInputDialog);
     WDialogSelect(BendingInputDialog);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, SemiModeless);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
     LOADBENDINGSTIFFNESSDIALOG();
     DRAWPILESEGMENT(0);
 }

@@ -86,7 +86,7 @@ int pileSegmentColour(int segment) {
 void DRAWPILESEGMENT(int highlighted) {
     if (!findDialogById(section::BendingInputDialog)) return;
     WDialogSelect(section::BendingInputDialog);
-    IGrSelect(3, section::SegmentPicture);
+    IGrSelect(DrawableField, section::SegmentPicture);
 
     // The count is trusted only within the segment table's capacity.
     const int NUM = std::clamp(PILESEGNUM, 0, 10);

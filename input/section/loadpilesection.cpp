@@ -15,7 +15,6 @@ using namespace section;
 
 namespace {
 
-constexpr int SemiModeless = 3;
 constexpr int SectionIcon = 2053;
 
 std::string title(int n) { return "Define Section - " + std::to_string(n); }
@@ -30,7 +29,7 @@ void LOADPILESECTION() {
     WDialogLoad(DefineSectionDialog);
     WDialogSelect(DefineSectionDialog);
     WDialogTitle(title(n), SectionIcon);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, SemiModeless);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 
     const int code = showSectionMenus(n);
     double d[5];

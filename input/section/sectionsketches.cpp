@@ -144,7 +144,7 @@ void drawAxes(bool turned) {
 }
 
 void drawMember(const Member& m) {
-    IGrSelect(3, section::SketchField);
+    IGrSelect(DrawableField, section::SketchField);
     IGrArea(0, 0, 1, 1);
     IGrAreaClear();
     IGrUnits(XMINGR, YMINGR, XMAXGR, YMAXGR);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "input/inputstate.h"
+#include "input/soil/profileids.h"
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/colour.h"
@@ -26,7 +27,6 @@ using namespace groundprofile;
 
 namespace {
 
-constexpr int ProfileDialog = 130, ProfileField = 1369;
 // Palette slots of the default palette: dark grey, dark red, blue.
 constexpr int Grey = 208, DarkRed = 32, Blue = 155;
 constexpr int White = 16777215, Red = 255, Green = 32768;
@@ -329,8 +329,8 @@ void PILEGROUNDPROFILE(const int& highlight) {
     const PileSpread spread = pileSpread();
     if (piles) PL = spread.longest;
 
-    WDialogSelect(ProfileDialog);
-    IGrSelect(2, GROUNDPROFILEBITMAP);
+    WDialogSelect(IDD_PROFILE);
+    IGrSelect(DrawableBitmap, GROUNDPROFILEBITMAP);
     // Without its bitmap the selection falls back to the current window: draw nothing there.
     if (WInfoDrawable(1) != 2) return;
     double total = 0;
@@ -356,7 +356,7 @@ void PILEGROUNDPROFILE(const int& highlight) {
     axisSymbol(f, x0);
 
     // The field keeps the picture's units, so that a click on it comes in them.
-    IGrSelect(3, ProfileField);
+    IGrSelect(DrawableField, IDC_PROFILEPICTURE);
     IGrArea(0, 0, 1, 1);
     IGrUnits(XMin, f.ymin, XMax, f.ymax);
     WBitmapPut(GROUNDPROFILEBITMAP, 2, 0);

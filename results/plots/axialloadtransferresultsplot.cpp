@@ -35,7 +35,7 @@ void AXIALLOADTRANSFERRESULTSPLOT() {
 
     WDialogLoad(TransferDialog);
     WDialogSelect(TransferDialog);
-    IGrSelect(3, TransferPicture);
+    IGrSelect(DrawableField, TransferPicture);
     plotframe::startPicture(f);
     depthSoilBands(f);
     depthBoxOutline(f);

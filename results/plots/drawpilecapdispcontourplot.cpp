@@ -212,7 +212,7 @@ void DRAWPILECAPDISPCONTOURPLOT(const int& kind) {
     // Without its bitmap the toolkit would fall back to drawing over the current window.
     if (kind < 1 || kind > 3 || bitmap <= 0 || PILEN < 1 || PILEN > MAXPILES) return;
     WDialogSelect(ContourDialog);
-    IGrSelect(2, bitmap);
+    IGrSelect(DrawableBitmap, bitmap);
 
     const PlanHeads h = planHeads();
     const LayoutPlanGeometry g = capContourGeometry(h.x, h.z, firstPileWidth());
@@ -228,6 +228,6 @@ void DRAWPILECAPDISPCONTOURPLOT(const int& kind) {
     axisArrows(g);
     titleAndExtremes(g, kind, r.maxText, r.minText);
 
-    IGrSelect(3, ContourPicture);
+    IGrSelect(DrawableField, ContourPicture);
     WBitmapPut(bitmap, 2, 0);
 }

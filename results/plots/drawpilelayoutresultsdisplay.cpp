@@ -114,7 +114,7 @@ void DRAWPILELAYOUTRESULTSDISPLAY(const int& pile) {
     const int bitmap = PICTUREBITMAPS.CAPRESULTBITMAP;
     // Without its bitmap the toolkit would fall back to drawing over the current window.
     if (bitmap <= 0 || PILEN < 1 || PILEN > MAXPILES) return;
-    IGrSelect(2, bitmap);
+    IGrSelect(DrawableBitmap, bitmap);
 
     const PlanHeads h = planHeads();
     const double D = firstPileWidth();
@@ -133,6 +133,6 @@ void DRAWPILELAYOUTRESULTSDISPLAY(const int& pile) {
     discs(h, R, pile);
 
     WDialogSelect(CapDialog);
-    IGrSelect(3, LayoutPicture);
+    IGrSelect(DrawableField, LayoutPicture);
     WBitmapPut(bitmap, 2, 0);
 }

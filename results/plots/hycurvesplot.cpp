@@ -104,7 +104,7 @@ void HYCURVESPLOT(int kind) {
     WDialogSelect(DialogId);
     const int PILENUM = chosenItemNumber(PileMenu);
     if (PILENUM < 1 || PILENUM > piles) return;
-    IGrSelect(2, PICTUREBITMAPS.HEADCURVEBITMAP);
+    IGrSelect(DrawableBitmap, PICTUREBITMAPS.HEADCURVEBITMAP);
     // Without its bitmap the selection falls back to the current window: draw nothing there.
     if (WInfoDrawable(1) != 2) return;
 
@@ -130,6 +130,6 @@ void HYCURVESPLOT(int kind) {
     WGrTextFont(100, 0, FONTSIZERATIO * 0.85f * plotframe::CHARWIDTH, FONTSIZERATIO * 0.85f * plotframe::CHARHEIGHT);
     pointMarkers(entries, PILENUM);
 
-    IGrSelect(3, Picture);
+    IGrSelect(DrawableField, Picture);
     WBitmapPut(PICTUREBITMAPS.HEADCURVEBITMAP, 2, 0);
 }

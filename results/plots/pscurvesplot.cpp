@@ -82,7 +82,7 @@ void PSCURVESPLOT(std::span<const double> LOADHEAD, std::span<const double> DISP
 
     WDialogLoad(SettlementDialog);
     WDialogSelect(SettlementDialog);
-    IGrSelect(2, PICTUREBITMAPS.SETTLEMENTBITMAP);
+    IGrSelect(DrawableBitmap, PICTUREBITMAPS.SETTLEMENTBITMAP);
     // Without its bitmap the selection falls back to the current window: draw nothing there.
     if (WInfoDrawable(1) != 2) return;
 
@@ -110,6 +110,6 @@ void PSCURVESPLOT(std::span<const double> LOADHEAD, std::span<const double> DISP
     IGrColourN(MarkerMagenta);
     for (std::size_t i = 0; i < XDATA.size(); ++i) IGrMarkerShape(XDATA[i], YDATA[i], Disc);
 
-    IGrSelect(3, SettlementPicture);
+    IGrSelect(DrawableField, SettlementPicture);
     WBitmapPut(PICTUREBITMAPS.SETTLEMENTBITMAP, 2, 0);
 }

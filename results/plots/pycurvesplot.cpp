@@ -51,7 +51,7 @@ void PYCURVESPLOT(std::span<const double> PYDISP, std::span<const double> PYPU, 
     if (N < 1) return;
     WDialogLoad(PyCurvesDialog);
     WDialogSelect(PyCurvesDialog);
-    IGrSelect(2, PICTUREBITMAPS.PYCURVEBITMAP);
+    IGrSelect(DrawableBitmap, PICTUREBITMAPS.PYCURVEBITMAP);
     // Without its bitmap the selection falls back to the current window: draw nothing there.
     if (WInfoDrawable(1) != 2) return;
 
@@ -89,6 +89,6 @@ void PYCURVESPLOT(std::span<const double> PYDISP, std::span<const double> PYPU, 
                    vl::formatInteger(PLOTNODE[i - 1], "(I3)").value_or("***"));
     }
 
-    IGrSelect(3, Picture);
+    IGrSelect(DrawableField, Picture);
     WBitmapPut(PICTUREBITMAPS.PYCURVEBITMAP, 2, 0);
 }

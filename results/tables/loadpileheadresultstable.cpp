@@ -32,5 +32,5 @@ void LOADPILEHEADRESULTSTABLE() {
             WGridColourRow(Grid, K, -1, bandColour(K));
         }
     }
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }

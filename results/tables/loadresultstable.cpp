@@ -71,5 +71,5 @@ void LOADRESULTSTABLE() {
         }
         if (grid) YYGridRedrawOn(*grid);
     }
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }

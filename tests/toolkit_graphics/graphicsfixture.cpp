@@ -68,7 +68,7 @@ void Graphics::useBackEnd() {
 
 void Graphics::drawOn(int width, int height) {
     bitmaps[0] = std::make_unique<plat::Surface>(width, height);
-    IGrSelect(2, 1);
+    IGrSelect(DrawableBitmap, 1);
     ElementRecorder::clear();
 }
 

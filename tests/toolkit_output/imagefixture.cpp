@@ -55,7 +55,7 @@ void Images::TearDown() {
 }
 
 void Images::selectPicture() {
-    IGrSelect(2, 1);
+    IGrSelect(DrawableBitmap, 1);
     IGrArea(0, 0, 1, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/printers.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/fixedtext.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/pagesetup.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
@@ -65,8 +66,8 @@ void Output::TearDown() {
 }
 
 void Output::standInDrivers() {
-    setHardcopyDriver(2, standIn<2, 11, psName>);
-    setHardcopyDriver(3, standIn<3, 0, svgName>);
+    setHardcopyDriver(HardcopyDevice::PostScript, standIn<2, 11, psName>);
+    setHardcopyDriver(HardcopyDevice::Svg, standIn<3, 0, svgName>);
 }
 
 std::string Output::fileText(const std::string& name) {

@@ -2,6 +2,49 @@
 // Where graphics elements go (screen or picture recorder), the drawing target's release, memory
 // pictures as targets, and small queries and helpers of the window core.
 
+// The graphics elements every back end takes (screen, picture recorder, hardcopy drivers), one
+// code per call; the element's arguments wait in the element cells of the graphics state.
+namespace GraphicsElementCode {
+enum Code : int {
+    SetUp = 1,                 // a driver's probe when ElementCount is -999
+    Line = 2,
+    Colour = 3,
+    EllipseOutline = 4,
+    FilledEllipse = 5,
+    FilledQuadrilateral = 7,
+    FilledRectangle = 9,
+    FilledTriangle = 11,
+    FilledArc = 13,
+    FilledPolygon = 15,
+    Clear = 17,
+    BeginPicture = 18,         // also: the drawable changed size
+    EndOutput = 19,            // the hardcopy file is closed
+    EndPicture = 20,
+    TextFont = 21,             // text size or font changed
+    Text = 22,
+    CopyArea = 23,
+    Clip = 24,
+    TextWidth = 25,            // a measuring back end answers the width
+    Point = 26,
+    PlotMode = 27,
+    PaletteSlot = 28,
+    LineType = 29,
+    LineWidth = 30,
+    ReadPixel = 31,
+    Polyline = 32,
+    TextAngle = 33,
+    ArcOutline = 34,
+    ColourAgain = 35,
+    LineJoin = 36,
+    LineCap = 37,
+    ImageFile = 38,
+    PictureHeader = 39,        // the picture recorder's own
+    ShadedPolygon = 40,
+    ShapeStart = 41,           // the back end answers how the shape is to be filled
+    ShapeEnd = 42,             // hardcopy only
+};
+}  // namespace GraphicsElementCode
+
 // Beeps are on after start-up.
 extern int BeepsEnabled;
 

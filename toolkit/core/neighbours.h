@@ -15,6 +15,7 @@
 #include "platform/surface.h"
 #include "platform/widget.h"
 #include "resources/resourcedata.h"
+#include "toolkit/core/dialogshowmode.h"
 
 struct MessageRecordType;
 namespace res {
@@ -34,7 +35,7 @@ struct DialogTableType {
     int currentDialogId = 0;              // the dialog the field routines address, 0 none
     plat::Widget* activeModeless = nullptr;
     plat::Widget* defaultOwnerFrame = nullptr;
-    int modalCount = 0;                   // running modal dialogs
+    int modalCount = 0;                   // dialogs shown semi-modeless (or modal) and not hidden
     plat::Widget* innermostModal = nullptr;
     int state1 = 0, state2 = 0, state3 = 0;
 };
@@ -63,7 +64,8 @@ struct DialogHooks {
     std::function<int(int dialogNumber)> find{};                       // slot 1.., -1 not loaded
     std::function<plat::Widget*(int slot)> widget{};                   // the dialog's window
     std::function<int(int slot)> dialogNumber{};
-    std::function<void(int x, int y, int showType, int focus, int holderMode, int& error)> show{};  // current slot
+    // The current slot's dialog with a show type (DialogModeless or DialogSemiModeless).
+    std::function<void(int x, int y, int showType, int focus, int holderMode, int& error)> show{};
     std::function<void(int slot, int& error)> hide{};                  // slot -1: the current slot
     std::function<void(int keepPages, int slot)> unload{};             // slot -1: the current slot
     std::function<void(plat::Widget* dialog)> detachChildren{};
@@ -189,6 +191,22 @@ struct OutputHooks {
 };
 OutputHooks& outputHooks();
 void setOutputHooks(OutputHooks hooks);
+
+// The hardcopy devices (HardcopyDeviceType), one driver each; 5 and 7 have none.
+namespace HardcopyDevice {
+enum Type : int {
+    Hpgl = 1,
+    PostScript = 2,
+    Svg = 3,
+    RasterPrinter = 4,   // a raster printer's data into a file
+    BitImage = 6,        // an image file
+    Dxf = 8,
+    Cgm = 9,
+    Printer = 10,        // the system's printer
+    Metafile = 11,
+    Hpgl2 = 12,
+};
+}  // namespace HardcopyDevice
 
 // The hardcopy settings the start-up sets (the output drivers read them).
 struct HardcopyDefaultsType {

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowprocs.h"
 #include "toolkit/core/windowsplit.h"
@@ -57,12 +58,13 @@ void YYDrawableResize(int kind, int number, int width, int height) {
     CurrentDrawable.width = width;
     CurrentDrawable.height = height;
     if (GraphicsState.outputCount > 0) {
-        if (GraphicsState.hardcopyOpenCount > 0 && !GraphicsState.quiet) graphicsHooks().hardcopyElement(18);
+        if (GraphicsState.hardcopyOpenCount > 0 && !GraphicsState.quiet)
+            graphicsHooks().hardcopyElement(GraphicsElementCode::BeginPicture);
         graphicsHooks().reapplyArea();
     } else {
         graphicsHooks().deviceViewport();
         GraphicsState.outputCount = 1;
-        graphicsHooks().screenElement(24);
+        graphicsHooks().screenElement(GraphicsElementCode::Clip);
         GraphicsState.outputCount = 0;
     }
 }
@@ -171,7 +173,7 @@ void YYWindowPlace(int x, int y, int width, int height, int state, int& clientWi
                     const int keep = DialogTable.currentSlot;
                     DialogTable.currentSlot = slot;
                     int error = 0;
-                    dialogHooks().show(0, 0, 2, 0, 1, error);
+                    dialogHooks().show(0, 0, DialogModeless, 0, 1, error);
                     DialogTable.currentSlot = keep;
                 }
             }

@@ -169,7 +169,7 @@ void YYWindowAttachDialog(int dialogId, int number, int n, int showFlags, int cr
     if (!(showFlags & FlagHidden)) {
         const int keep = DialogTable.currentSlot;
         DialogTable.currentSlot = slot;
-        dialogHooks().show(0, 0, 2, focus, 1, error);
+        dialogHooks().show(0, 0, DialogModeless, focus, 1, error);
         DialogTable.currentSlot = keep > 0 ? keep : slot;
     }
     auto record = std::make_unique<DialogWindowRecord>();

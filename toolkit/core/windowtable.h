@@ -9,6 +9,7 @@
 #include "platform/frame.h"
 #include "platform/splitter.h"
 #include "toolkit/base/fixedarray.h"
+#include "toolkit/core/drawablekind.h"
 
 namespace res {
 struct AcceleratorTable;
@@ -123,9 +124,6 @@ struct WindowTableType {
     plat::Frame* mainFrame = nullptr;                  // default owner of dialogs and children
 };
 extern WindowTableType WindowTable;
-
-// DrawableKind.
-enum DrawableKind : int { DrawableWindow = 1, DrawableBitmap = 2, DrawableField = 3, DrawablePicture = 4 };
 
 struct CurrentDrawableType {
     int windowNumber = 0;

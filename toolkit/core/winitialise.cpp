@@ -266,7 +266,7 @@ void YYPlotterModelSelect(int code) {
 }
 
 void YYHardcopyDefaults() {
-    HardcopyDefaults.deviceType = 10;
+    HardcopyDefaults.deviceType = HardcopyDevice::Printer;
     int shortSide = 0, longSide = 0, colours = 0, error = 0;
     outputHooks().printerPageSize(0, shortSide, longSide, colours, error);
     HardcopyDefaults.printerAvailable = error == 0 ? 1 : 0;

@@ -3,6 +3,7 @@
 // message box, a common dialog, a modal editor or grid window): they take no input until it
 // ends, and keep their contents on the screen.
 #include "platform/widget.h"
+#include "toolkit/core/dialogshowmode.h"
 
 // Blocks the input of every shown dialog that does not sit in another dialog, except `spare`
 // (a dialog or a frame; nullptr none) and a dialog combined with it; with `windows` set, also
@@ -33,4 +34,4 @@ bool YYDialogHasGraphics(const struct Dialog& d);
 // Shows the current dialog, one of the toolkit's own, at the toolkit's place for them: the
 // common dialog offset (20, 20 at start) from the client corner of the owner (window number
 // `owner`; below 0 the active dialog or the fallback owner), with WDialogShow's modes.
-void YYDialogRunModal(int focusField = 0, int mode = 2, int owner = -1);
+void YYDialogRunModal(int focusField = 0, int mode = DialogModeless, int owner = -1);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/widget.h"
+#include "toolkit/core/dialogshowmode.h"
 
 struct Dialog;
 
@@ -38,13 +39,13 @@ void YYDialogDestroy(Dialog& d, int keepPages);
 // a window, 1069 for a tab page. A modal show ends; dialogs that would give the focus back to it
 // or that it made modal are handed on to its own return-focus window and modal owner.
 void YYDialogHide(int slot, int& error);
-// Shows the current dialog at x, y (pixels; -999999 not given: the default place). Show type 2
-// modeless, 3 modal (the other dialogs and windows take no input until it is hidden); a
-// modeless show under a modal dialog is made modal with error 1014. combine: 0 from the public
+// Shows the current dialog at x, y (pixels; -999999 not given: the default place), with show
+// type DialogModeless or DialogSemiModeless; a modeless show under a semi-modeless dialog is made
+// semi-modeless with error 1014. combine: 0 from the public
 // routine; the window core shows a dialog combined with a window with another value, 2 leaving
 // the focus alone.
 void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& error);
-// Mode 1 modal (returns after a push button, the dialog hidden), 2 modeless, 3 semi-modeless.
+// See DialogShowMode; without a mode the dialog is shown modeless.
 void WDialogShow(std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt,
                  std::optional<int> focusField = std::nullopt, std::optional<int> mode = std::nullopt);
 void WDialogHide();

@@ -101,15 +101,15 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
             }
         }
     }
-    if (showType == 2 && DialogTable.modalCount > 0) {
-        showType = 3;
+    if (showType == DialogModeless && DialogTable.modalCount > 0) {
+        showType = DialogSemiModeless;
         error = 1014;
     }
     DialogPendingShow = {focusField, x, y};
     d->record.previousActive = returnFocusWindow();
     d->record.modalOwner = DialogTable.innermostModal ? DialogTable.innermostModal : d->record.previousActive;
     d->record.showType = showType;
-    if (showType == 3) {
+    if (showType == DialogSemiModeless) {
         ++DialogTable.modalCount;
         DialogTable.innermostModal = d->host.get();
         YYModalDisable(nullptr, 0);
@@ -139,7 +139,7 @@ void WDialogShow(std::optional<int> x, std::optional<int> y, std::optional<int> 
         YYErrorReport(1005, "WDialogShow");
         return;
     }
-    const int m = mode.value_or(2);
+    const int m = mode.value_or(DialogModeless);
     int px = x.value_or(kNotGiven), py = y.value_or(kNotGiven);
     int error = 0;
     const bool topLevel = !d->isChild();
@@ -153,21 +153,21 @@ void WDialogShow(std::optional<int> x, std::optional<int> y, std::optional<int> 
     }
     int showType = m;
     if (topLevel) {
-        if (m == 1) {
+        if (m == DialogModal) {
             YYModalSnapshot(1, -1);
-            showType = 3;
-        } else if (m != 3) {
-            showType = 2;
+            showType = DialogSemiModeless;
+        } else if (m != DialogSemiModeless) {
+            showType = DialogModeless;
         }
-    } else if (m != 2) {
+    } else if (m != DialogModeless) {
         error = 1014;
-        showType = 2;
+        showType = DialogModeless;
     }
     const int dialogId = d->record.dialogId;
     int showError = 0;
     YYDialogShow(px, py, showType, focusField.value_or(0), 0, showError);
     if (showError) error = showError;
-    if (topLevel && m == 1) {
+    if (topLevel && m == DialogModal) {
         if (!showError || showError == 1014) {
             // Modal: messages are taken until a push button of any dialog ends it.
             int type = 0;
@@ -209,7 +209,7 @@ void YYDialogHide(int slot, int& error) {
     }
     plat::Widget* self = d->host.get();
     const bool wasActive = self && DialogTable.activeModeless == self;
-    const bool modal = d->record.shown && d->record.showType == 3;
+    const bool modal = d->record.shown && d->record.showType == DialogSemiModeless;
     if (modal) {
         DialogTable.modalCount = std::max(0, DialogTable.modalCount - 1);
         // The dialog goes out of the way first, so that only its modal owner is let through.

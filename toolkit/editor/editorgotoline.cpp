@@ -56,7 +56,7 @@ void YYEditorGotoLine(int n) {
     WDialogPutString(1003, "(1-" + range + ")");
     WDialogPutInteger(1002, r->gotoLine);
 
-    YYDialogRunModal(1002, 1, n);
+    YYDialogRunModal(1002, DialogModal, n);
     if ((r = editorRecord(n)) && LastModalButton.dialog == kGotoDialog && LastModalButton.value1 == 1) {
         int line = r->gotoLine;
         WDialogGetInteger(1002, line);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "toolkit/base/currentroutinename.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/output/drivers/hardcopystate.h"
@@ -29,7 +30,7 @@
 void bindOutputLayer() {
     OutputHooks h;
     h.driverRequest = [](int element) {
-        if (element == 1) YYDriverSetUpForWindow();
+        if (element == GraphicsElementCode::SetUp) YYDriverSetUpForWindow();
         else YYDriverRequest(element);
     };
     // The start-up's hardcopy defaults: the printer is the hardcopy device, and image printing
@@ -64,15 +65,15 @@ void bindOutputLayer() {
     bindMemoryPictures(h);
     bindMetafileSlots(h);
     setOutputHooks(std::move(h));
-    setHardcopyDriver(3, YYDriverSvg);
-    setHardcopyDriver(8, YYDriverDxf);
-    setHardcopyDriver(1, YYDriverHpgl);
-    setHardcopyDriver(2, YYDriverPostScript);
-    setHardcopyDriver(12, YYDriverHpgl2);
-    setHardcopyDriver(4, YYDriverRasterPrinter);
-    setHardcopyDriver(6, YYDriverBitImage);
-    setHardcopyDriver(9, YYDriverCgm);
-    setHardcopyDriver(10, YYDriverPrinter);
-    setHardcopyDriver(11, YYDriverMetafile);
+    setHardcopyDriver(HardcopyDevice::Svg, YYDriverSvg);
+    setHardcopyDriver(HardcopyDevice::Dxf, YYDriverDxf);
+    setHardcopyDriver(HardcopyDevice::Hpgl, YYDriverHpgl);
+    setHardcopyDriver(HardcopyDevice::PostScript, YYDriverPostScript);
+    setHardcopyDriver(HardcopyDevice::Hpgl2, YYDriverHpgl2);
+    setHardcopyDriver(HardcopyDevice::RasterPrinter, YYDriverRasterPrinter);
+    setHardcopyDriver(HardcopyDevice::BitImage, YYDriverBitImage);
+    setHardcopyDriver(HardcopyDevice::Cgm, YYDriverCgm);
+    setHardcopyDriver(HardcopyDevice::Printer, YYDriverPrinter);
+    setHardcopyDriver(HardcopyDevice::Metafile, YYDriverMetafile);
     if (StartupSettings.started) outputHooks().pageMargins(2, HardcopyDefaults.pageCode);
 }

@@ -37,7 +37,7 @@ TEST_F(CopyingNotice, IsShownWithItsIconAndGoneBeforeTheCopy) {
     EXPECT_FALSE(plat::clipboardHasImage());
 
     // The copy is the graphics area, one pixel in from every edge of the red bitmap.
-    IGrSelect(2, bitmap);
+    IGrSelect(DrawableBitmap, bitmap);
     copyAreaToClipboard(0.01f, 0.99f);
     const auto image = plat::clipboardImage();
     ASSERT_NE(image, nullptr);

@@ -417,7 +417,7 @@ TEST_F(DialogCommands, EachCopyPutsItsPicturesAreaOnTheClipboardOnceTheNoticeIsG
                           {1370, 130, 1369}, {1346, 133, 1141}, {1182, 144, 1181}}) {
         WDialogLoad(c.dialog);
         // A picture of one colour, so that the copy can be told from what was there.
-        IGrSelect(3, c.field);
+        IGrSelect(DrawableField, c.field);
         const int width = WInfoDrawable(4), height = WInfoDrawable(5);
         int bitmap = 0;
         WBitmapCreate(bitmap, width, height, 0x00FF00);

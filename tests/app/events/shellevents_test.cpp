@@ -202,7 +202,7 @@ TEST_F(ShellEvents, RotateDragsTurnADegreePerPixel) {
 
 TEST_F(ShellEvents, PanDragsMoveAThirdOfTheEyeDistanceAcrossThePane) {
     IPAN = 1;
-    IGrSelect(1, VIEW3DPANE);
+    IGrSelect(DrawableWindow, VIEW3DPANE);
     const int W = WInfoDrawable(4), H = WInfoDrawable(5);
     ASSERT_GT(W, 0);
     ASSERT_GT(H, 0);
@@ -356,7 +356,7 @@ TEST_F(ShellEvents, ARightClickOnThe3DPictureOffersItsMenuWhoseChoiceIsACommand)
     ASSERT_NE(d, nullptr);
     // The 3D view draws into the picture, which makes it a drawing field that reports the mouse.
     WDialogSelect(IDD_VIEW3D);
-    IGrSelect(3, 1518);
+    IGrSelect(DrawableField, 1518);
     harness::answers().answerMenu(40086);  // "Reset View"
     plat::postMouse(*d->field(1518)->control, plat::MouseAction::Click, 40, 30, plat::RightButton);
     // The loop ends at the command the menu's choice sends.

@@ -54,7 +54,7 @@ void ResultsDialog::draw(int k) {
     bitmap = 0;
     WBitmapCreate(bitmap, WInfoDialogField(1169, 3), WInfoDialogField(1169, 4));
     ASSERT_GT(bitmap, 0);
-    IGrSelect(2, bitmap);
+    IGrSelect(DrawableBitmap, bitmap);
     RESULTSPLOT(k);
 }
 

@@ -240,7 +240,7 @@ TEST_F(CapContour, AnUnknownKindNoPilesOrNoBitmapDrawNothing) {
     const int bitmap = PICTUREBITMAPS.CAPCONTOURBITMAP;
     cap(0.002, 0, 0.002, 0, -0.001, 0);
     // Paint the bitmap in a colour of its own first.
-    IGrSelect(2, bitmap);
+    IGrSelect(DrawableBitmap, bitmap);
     IGrArea(0, 0, 1, 1);
     IGrUnits(0, 0, 1, 1);
     IGrColourMode(24);

@@ -99,7 +99,7 @@ TEST_F(BitmapViewer, RefusalsLeaveTheWindowAsItWas) {
         {[&] { WindowSelect(0); WBitmapView(b); }, 0, 1022},
         {[&] { WindowSelect(editor); WBitmapView(b); }, editor, 1038},
         {[&] { WindowSelect(outer); WBitmapView(b); }, outer, 1057},
-        {[&] { IGrSelect(2, b); WindowSelect(drawnOn); IGrSelect(2, b); WBitmapView(b); }, drawnOn, 1037},
+        {[&] { IGrSelect(DrawableBitmap, b); WindowSelect(drawnOn); IGrSelect(DrawableBitmap, b); WBitmapView(b); }, drawnOn, 1037},
     };
     for (const Case& c : cases) {
         c.call();

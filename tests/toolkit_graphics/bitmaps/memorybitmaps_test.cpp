@@ -97,7 +97,7 @@ TEST_F(MemoryBitmaps, ABitmapShownByAViewerStays) {
 TEST_F(MemoryBitmaps, PutCoversTheCornersRectangle) {
     const int target = create(200, 100, kWhite);
     const int picture = create(91, 31, kRed);
-    IGrSelect(2, target);
+    IGrSelect(DrawableBitmap, target);
     WBitmapPut(picture, 1, std::nullopt, 100, 50, 10, 20);
     EXPECT_EQ(WInfoError(1), 0);
     EXPECT_EQ(px(target, 10, 20), kRed);
@@ -117,7 +117,7 @@ TEST_F(MemoryBitmaps, PutStretchesWhenTheSizesDiffer) {
     const int picture = create(2, 1, kWhite);
     WBitmapClear(picture, 0, 0, 0, 0, kBlack);
     YYBitmapStretchMode(3);
-    IGrSelect(2, target);
+    IGrSelect(DrawableBitmap, target);
     WBitmapPut(picture, 1, std::nullopt, 0, 0, 1, 0);  // the same size: pixel for pixel
     EXPECT_EQ(px(target, 0, 0), kBlack);
     EXPECT_EQ(px(target, 1, 0), kWhite);
@@ -131,7 +131,7 @@ TEST_F(MemoryBitmaps, PutStretchesWhenTheSizesDiffer) {
 
 TEST_F(MemoryBitmaps, GetCreatesAndClearCutsToTheBitmap) {
     const int source = create(30, 20, kBlue);
-    IGrSelect(2, source);
+    IGrSelect(DrawableBitmap, source);
     int n = 0;
     WBitmapGet(n, 1, 5, 5, 14, 9);
     ASSERT_GT(n, 0);
@@ -211,7 +211,7 @@ TEST_F(MemoryBitmaps, SaveDrawsTheWholeBitmapAndGivesTheDrawableBack) {
 
 TEST_F(MemoryBitmaps, APictureDrawnWithThePrimitivesShowsInTheWindow) {
     const int n = create(300, 200, kWhite);
-    IGrSelect(2, n);
+    IGrSelect(DrawableBitmap, n);
     IGrUnits(0, 0, 300, 200);
     IGrColourMode(24);
     IGrColourN(kBlack);
@@ -219,7 +219,7 @@ TEST_F(MemoryBitmaps, APictureDrawnWithThePrimitivesShowsInTheWindow) {
     IGrFillPattern(4);
     IGrColourN(0x00A000);
     IGrCircle(200, 60, 40);
-    IGrSelect(1, 0);
+    IGrSelect(DrawableWindow, 0);
     WBitmapPut(n, 1, std::nullopt, 10, 10, 309, 209);
     const plat::Surface& window = *CurrentDrawable.context;
     EXPECT_EQ(window.pixel(10 + 200, 10 + 199 - 60), 0x00A000);  // the circle's centre, y up

@@ -613,7 +613,7 @@ TEST_F(Presentation, LayoutPlanDrawsIntoPixels) {
     useBackEnd();
     int n = 0;
     WBitmapCreate(n, 400, 300, 0xFFFFFF);
-    IGrSelect(2, n);
+    IGrSelect(DrawableBitmap, n);
     IGrUnits(0, 0, 1, 1);
     const float x[] = {-1.5f, 1.5f, -1.5f, 1.5f, 0}, z[] = {-1.5f, -1.5f, 1.5f, 1.5f, 0};
     fixture::drawLayoutPlan(x, z, -3, 3, -3, 3, true);

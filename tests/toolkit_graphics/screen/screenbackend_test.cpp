@@ -36,7 +36,7 @@ protected:
     int target(int width, int height, int colour = kBlack) {
         int n = 0;
         WBitmapCreate(n, width, height, kWhite);
-        IGrSelect(2, n);
+        IGrSelect(DrawableBitmap, n);
         YYGdiClipRect(false, 0, 0, 0, 0);
         YYGdiColour(0, colour);
         return n;

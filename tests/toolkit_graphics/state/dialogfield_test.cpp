@@ -70,7 +70,7 @@ TEST_F(DialogField, DrawingIntoAFieldShowsInItAndItsInputBecomesMessages) {
     Field& f = *d->field(5);
     const plat::Rect g = f.geometry;
     const int before = shown(g.x + 2, g.y + 2);
-    IGrSelect(3, 5);
+    IGrSelect(DrawableField, 5);
     ASSERT_EQ(WInfoError(1), 0);
     EXPECT_EQ(WInfoDrawable(1), 3);
     EXPECT_EQ(WInfoDrawable(2), 5);
@@ -159,7 +159,7 @@ TEST_F(DialogField, DrawingIntoAFieldShowsInItAndItsInputBecomesMessages) {
 }
 
 TEST_F(DialogField, AFrameDrawnOnReportsTheMouseToo) {
-    IGrSelect(3, 6);
+    IGrSelect(DrawableField, 6);
     ASSERT_EQ(WInfoError(1), 0);
     plat::postMouse(*d->field(6)->control, plat::MouseAction::Press, 4, 5);
     plat::processPendingEvents();
@@ -170,7 +170,7 @@ TEST_F(DialogField, AFrameDrawnOnReportsTheMouseToo) {
 }
 
 TEST_F(DialogField, TheDialogItselfIsFieldZero) {
-    IGrSelect(3);
+    IGrSelect(DrawableField);
     ASSERT_EQ(WInfoError(1), 0);
     EXPECT_EQ(WInfoDrawable(2), 0);
     EXPECT_EQ(d->record.drawnOn, 1);
@@ -192,18 +192,18 @@ TEST_F(DialogField, TheDialogItselfIsFieldZero) {
 }
 
 TEST_F(DialogField, AMissingFieldOrDialogIsNoTarget) {
-    IGrSelect(3, 77);
+    IGrSelect(DrawableField, 77);
     EXPECT_EQ(WInfoError(1), 1019);
     EXPECT_EQ(WInfoDrawable(1), 1);
     EXPECT_EQ(CurrentDrawable.context, &WindowTable.client(0)->surface());
     WDialogUnload();
-    IGrSelect(3, 5);
+    IGrSelect(DrawableField, 5);
     EXPECT_EQ(WInfoError(1), 1019);
     EXPECT_EQ(WInfoDrawable(1), 1);
 }
 
 TEST_F(DialogField, UnloadingTheDialogClearsTheDrawable) {
-    IGrSelect(3, 5);
+    IGrSelect(DrawableField, 5);
     ASSERT_EQ(WInfoError(1), 0);
     const auto show = GrState.target.fieldShow;
     WDialogUnload();
@@ -212,7 +212,7 @@ TEST_F(DialogField, UnloadingTheDialogClearsTheDrawable) {
     show({0, 0, 4, 4});  // the field is gone: nothing happens
     // Another dialog's drawing field is left alone when an unrelated dialog goes.
     WDialogLoad(200);
-    IGrSelect(3, 5);
+    IGrSelect(DrawableField, 5);
     plat::Surface* image = CurrentDrawable.context;
     WDialogLoad(200, 201);
     WDialogUnload();

@@ -63,7 +63,7 @@ TEST_F(DrawingTarget, HiddenScreenOutputStillReachesAnOpenHardcopy) {
 }
 
 TEST_F(DrawingTarget, BadKindReportsAndDrawsOnTheCurrentWindow) {
-    IGrSelect(2, 1);
+    IGrSelect(DrawableBitmap, 1);
     ASSERT_EQ(WInfoDrawable(1), 2);
     ElementRecorder::clear();
     IGrSelect(5);
@@ -92,21 +92,21 @@ TEST_F(DrawingTarget, BitmapsByNumber) {
         {-1, 1019, 1, 0},
     };
     for (const Case& c : cases) {
-        IGrSelect(1);
+        IGrSelect(DrawableWindow);
         WInfoError(1);
-        IGrSelect(2, c.number);
+        IGrSelect(DrawableBitmap, c.number);
         EXPECT_EQ(WInfoError(1), c.error) << c.number.value_or(-99);
         EXPECT_EQ(WInfoDrawable(1), c.kind) << c.number.value_or(-99);
         EXPECT_EQ(WInfoDrawable(2), c.number_) << c.number.value_or(-99);
     }
-    IGrSelect(2);
+    IGrSelect(DrawableBitmap);
     EXPECT_EQ(WInfoDrawable(4), 400);
     EXPECT_EQ(WInfoDrawable(5), 300);
     EXPECT_EQ(CurrentDrawable.context, bitmaps[0].get());
 }
 
 TEST_F(DrawingTarget, AWindowThatIsNotOpenReportsOnlyTheTargetError) {
-    IGrSelect(1, 7);
+    IGrSelect(DrawableWindow, 7);
     EXPECT_EQ(WInfoError(1), 1019);
     EXPECT_EQ(WInfoDrawable(1), 1);
     EXPECT_EQ(WInfoDrawable(2), 0);
@@ -114,7 +114,7 @@ TEST_F(DrawingTarget, AWindowThatIsNotOpenReportsOnlyTheTargetError) {
 
 TEST_F(DrawingTarget, DialogFieldThroughTheDialogLayer) {
     // Without a current dialog.
-    IGrSelect(3, 5);
+    IGrSelect(DrawableField, 5);
     EXPECT_EQ(WInfoError(1), 1019);
     EXPECT_EQ(WInfoDrawable(1), 1);
 
@@ -134,7 +134,7 @@ TEST_F(DrawingTarget, DialogFieldThroughTheDialogLayer) {
     auto keep = dialogHooks().drawingField;
     setDialogHooks(h);
     DialogTable.currentSlot = 2;
-    IGrSelect(3, 5);
+    IGrSelect(DrawableField, 5);
     EXPECT_EQ(WInfoError(1), 0);
     EXPECT_EQ(askedSlot, 2);
     EXPECT_EQ(WInfoDrawable(1), 3);
@@ -147,7 +147,7 @@ TEST_F(DrawingTarget, DialogFieldThroughTheDialogLayer) {
     GrState.target.fieldShow({0, 0, 1, 1});
     EXPECT_EQ(shown, 1);
 
-    IGrSelect(3, 6);
+    IGrSelect(DrawableField, 6);
     EXPECT_EQ(WInfoError(1), 1019);
     EXPECT_EQ(WInfoDrawable(1), 1);
     EXPECT_EQ(WInfoDrawable(3), 0);
@@ -159,7 +159,7 @@ TEST_F(DrawingTarget, DialogFieldThroughTheDialogLayer) {
 }
 
 TEST_F(DrawingTarget, MemoryMetafileFailsUntilTheOutputLayerIsThere) {
-    IGrSelect(4, 1);
+    IGrSelect(DrawablePicture, 1);
     EXPECT_EQ(WInfoError(1), 1019);
     EXPECT_EQ(WInfoDrawable(1), 1);
 }
@@ -169,7 +169,7 @@ TEST_F(DrawingTarget, MouseOverAnotherWindowGetsWorldCoordinatesForItsSize) {
     WindowOpenChild(child, {.flags = 7, .width = 200, .height = 100, .title = "Child"});
     ASSERT_GT(child, 0);
     const plat::Rect g = WindowTable.client(child)->geometry();
-    IGrSelect(1, 0);
+    IGrSelect(DrawableWindow, 0);
     IGrArea(0, 0, 1, 1);
     IGrUnits(0, 0, 100, 50);
     MessageRecordType r;
@@ -262,14 +262,14 @@ TEST_F(DrawingTarget, InputOverABitmapViewerIsTakenInTheViewedBitmap) {
 
 TEST_F(DrawingTarget, SelectingAWindowKeepsTheLastError) {
     YYLastErrorSet(1234);
-    IGrSelect(1, 0);
+    IGrSelect(DrawableWindow, 0);
     EXPECT_EQ(WInfoError(1), 1234);
 }
 
 TEST_F(DrawingTarget, SelectingWhileRecordingAPictureResendsTheState) {
     GraphicsState.recording = 1;
     ElementRecorder::clear();
-    IGrSelect(1);
+    IGrSelect(DrawableWindow);
     EXPECT_EQ(ElementRecorder::codes(ElementRecorder::Screen), "24 1 18 30 29 35 24");
     EXPECT_EQ(GrState.target.routineName.trimmed(), "IGrSelect");
     EXPECT_EQ(GraphicsState.recording, 0);

@@ -14,6 +14,7 @@
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/primitives/grshapes.h"
@@ -164,7 +165,7 @@ protected:
     void SetUp() override {
         Output::SetUp();
         pictureDrawable(756, 540);
-        YYDriverSelect(1, 9);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Cgm);
     }
     static void begin(const std::string& name) { beginPicture(name); }
     static CgmWalk end(const std::string& name) {

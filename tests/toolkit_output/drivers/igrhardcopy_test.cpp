@@ -8,6 +8,7 @@
 #include "tests/harness/guiharness.h"
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/currentroutinename.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
@@ -29,7 +30,7 @@ protected:
         Output::SetUp();
         standInDrivers();
         pictureDrawable(640, 480);
-        YYDriverSelect(1, 3);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Svg);
         taken.clear();
     }
 };
@@ -110,7 +111,7 @@ TEST_F(Hardcopy, APrintCommandRunsWhenTheHardcopyEnds) {
     const std::string scratch = harness::testDirectory() + "/kzv$$01.plt";
     TempPlotName() = scratch;
     CurrentDrawable.width = CurrentDrawable.height = 32760;
-    YYDriverSelect(1, 1);
+    YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Hpgl);
     IGrHardcopy("cp @ " + harness::testDirectory() + "/sent.plt");
     EXPECT_EQ(OutputName().trimmed(), scratch);
     EXPECT_TRUE(fileText("sent.plt").empty());

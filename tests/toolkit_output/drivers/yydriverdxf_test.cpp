@@ -8,6 +8,8 @@
 
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/colour.h"
+#include "toolkit/core/graphicsoutput.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/elementarguments.h"
@@ -85,7 +87,7 @@ protected:
         CurrentDrawable.width = 756, CurrentDrawable.height = 540;
         ClipWindow.left = 0, ClipWindow.bottom = 0, ClipWindow.right = 756, ClipWindow.top = 540;
         GrState.colours.model = 2;
-        YYDriverSelect(1, 8);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Dxf);
     }
     void begin(const std::string& name) { beginPicture(name); }
     void colour(int red, int green, int blue) {
@@ -170,7 +172,7 @@ TEST_F(Dxf, EntitiesReadBackByAnOutsideLibraryInBothPolylineFormsWithTheirAttrib
     for (const Case& c : cases) {
         const int r13 = c.r13;
         SCOPED_TRACE(c.release);
-        YYDriverSelect(1, 8);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Dxf);
         HardcopyState.HardcopyOption(HardcopyOptionCode::R13Polylines) = r13;
         HardcopyState.HardcopyOption(HardcopyOptionCode::ColourDepth) = c.depth;
         HardcopyState.HardcopyOption(HardcopyOptionCode::HardcopyLineWidth) = 7;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "tests/toolkit_output/outputfixture.h"
+#include "toolkit/core/graphicsoutput.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/state/graphicsstate.h"
@@ -37,7 +39,7 @@ protected:
         GrState.colours.model = 1;
         PlotterModel = 2;
         Hpgl2Device = 2;
-        YYDriverSelect(1, device_);
+        YYDriverSelect(GraphicsElementCode::SetUp, device_);
     }
     // A hard copy started into the file; what the start writes is not the body.
     void begin(const std::string& name) {
@@ -83,7 +85,7 @@ protected:
     Hpgl2() : Plotter(12) {}
     void device(int d) {
         Hpgl2Device = d;
-        YYDriverSelect(1, 12);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Hpgl2);
     }
 };
 
@@ -171,7 +173,7 @@ TEST_F(Hpgl, PictureFrameAndEndByModelOrientationAndOnOffCodes) {
     };
     for (const Case& c : cases) {
         PlotterModel = c.model;
-        YYDriverSelect(1, 1);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Hpgl);
         HardcopyState.HardcopyOption(HardcopyOptionCode::Orientation) = c.orientation;
         HardcopyState.HardcopyOption(HardcopyOptionCode::DeviceOnOff) = c.onOff;
         begin("frame.plt");
@@ -251,7 +253,7 @@ TEST_F(Hpgl, ColoursChoosePensByPaletteGroupAndAlwaysLeaveAReplayRecord) {
 
 TEST_F(Hpgl, ReplayAndPenWidthLinesOnlyWithTheReplayOption) {
     for (const int replay : {0, 1}) {
-        YYDriverSelect(1, 1);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Hpgl);
         HardcopyState.HardcopyOption(HardcopyOptionCode::ReplayInfo) = replay;
         begin("replay.plt");
         colour(5);
@@ -281,7 +283,7 @@ TEST_F(Hpgl, ReplayAndPenWidthLinesOnlyWithTheReplayOption) {
 TEST_F(Hpgl, LabelTerminatorFollowsDtUnlessItIsABlank) {
     const std::pair<int, std::string> cases[] = {{4, "DT\x04"}, {59, "DT;"}, {32, "DT"}};
     for (const auto& [terminator, expected] : cases) {
-        YYDriverSelect(1, 1);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Hpgl);
         HardcopyState.HardcopyOption(HardcopyOptionCode::LabelTerminator) = terminator;
         begin("dt.plt");
         ElementText() = "x";

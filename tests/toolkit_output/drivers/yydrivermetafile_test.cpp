@@ -11,6 +11,7 @@
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
@@ -78,7 +79,7 @@ protected:
     void SetUp() override {
         Output::SetUp();
         standInPrinter(true);
-        YYDriverSelect(1, 11);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Metafile);
         picture(756, 540);
         GraphicsState.hardcopy = 1;
     }
@@ -133,7 +134,7 @@ TEST_F(Metafile, ProbeAndSetUp) {
     EXPECT_EQ(HardcopyState.DriverKind, 3);  // the probe changes nothing
 
     ElementCount() = 0;
-    YYDriverSelect(1, 11);
+    YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Metafile);
     EXPECT_EQ(HardcopyState.DriverKind, 11);
     EXPECT_EQ(HardcopyState.DriverFlags, 16);
     EXPECT_EQ(options()(PictureWidth), 756);

@@ -10,6 +10,8 @@
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/graphicsoutput.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/text/textstate.h"
@@ -30,7 +32,7 @@ protected:
         // The set-up's A4 landscape picture is 756 x 540 points: drawable units are points.
         pictureDrawable(756, 540);
         TextState.alignment = 0;
-        YYDriverSelect(1, 2);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::PostScript);
     }
     void eps() { HardcopyState.HardcopyOption(HardcopyOptionCode::EpsOutput) = 1; }
     // A hard copy started into the file; what the start writes is not the page's body.

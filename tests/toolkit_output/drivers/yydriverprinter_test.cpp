@@ -10,6 +10,7 @@
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/pagesetup.h"
 #include "toolkit/core/windowcloseall.h"
@@ -57,7 +58,7 @@ protected:
     }
     static HardcopyOptionSet& options() { return HardcopyState.HardcopyOption; }
     void setUpPrinter() {
-        YYDriverSelect(1, 10);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Printer);
         options()(PrintToFile) = 1;
     }
     // Opens the document into the file and sends the styles a hard copy starts with.
@@ -93,7 +94,7 @@ TEST_F(Printer, ProbeAndSetUpOfALandscapePageWithInchMargins) {
     EXPECT_EQ(HardcopyState.DriverKind, 3);  // the probe changes nothing
 
     ElementCount() = 0;
-    YYDriverSelect(1, 10);
+    YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Printer);
     EXPECT_EQ(HardcopyState.DriverKind, 10);
     EXPECT_EQ(HardcopyState.DriverFlags, 21);
     EXPECT_EQ(HardcopyState.PaperWidth, 612);

@@ -9,6 +9,7 @@
 
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/colour.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
@@ -29,7 +30,7 @@ protected:
         CurrentDrawable.width = 640, CurrentDrawable.height = 480;  // drawable units are the document's pixels
         GrState.colours.model = 2;
         GrState.colours.current.rgb = 0;
-        YYDriverSelect(1, 3);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Svg);
     }
     void begin(const std::string& name) { beginPicture(name); }
     void end() { endPicture(); }

@@ -249,12 +249,12 @@ TEST_F(SaveImage, MetafileDrawableWritesNothing) {
     o.pictureSize = [](int, int& w, int& h) { w = 100, h = 50; };
     setOutputHooks(o);
     GraphicsState.pictureCount = 1;
-    IGrSelect(4, 1);
+    IGrSelect(DrawablePicture, 1);
     ASSERT_EQ(WInfoError(1), 0);
     IGrSaveImage("meta.png");
     EXPECT_EQ(WInfoError(1), 1063);
     EXPECT_FALSE(std::filesystem::exists("meta.png"));
-    IGrSelect(1, 0);
+    IGrSelect(DrawableWindow, 0);
     GraphicsState.pictureCount = 0;
     o.pictureKind = [](int) { return 0; };
     setOutputHooks(o);

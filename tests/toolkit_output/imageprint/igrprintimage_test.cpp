@@ -292,12 +292,12 @@ TEST_F(PrintImage, WhatIsNotPrinted) {
     o.pictureSize = [](int, int& w, int& h) { w = 100, h = 50; };
     setOutputHooks(o);
     GraphicsState.pictureCount = 1;
-    IGrSelect(4, 1);
+    IGrSelect(DrawablePicture, 1);
     postScriptDevice(false, 0);
     IGrPrintImage("meta.ps", std::nullopt);
     EXPECT_EQ(WInfoError(1), 1064);
     EXPECT_FALSE(std::filesystem::exists("meta.ps"));
-    IGrSelect(1, 0);
+    IGrSelect(DrawableWindow, 0);
     GraphicsState.pictureCount = 0;
     o.pictureKind = [](int) { return 0; };
     setOutputHooks(o);

@@ -4,6 +4,7 @@
 
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
@@ -245,7 +246,7 @@ TEST_F(Output, DispatchSelectionAndCopies) {
     YYDriverSelect(2, 2);  // not a set-up: nothing
     EXPECT_EQ(HardcopyDeviceType, 3);
     EXPECT_TRUE(taken.empty());
-    YYDriverSelect(1, 2);
+    YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::PostScript);
     EXPECT_EQ(HardcopyDeviceType, 2);
     EXPECT_EQ(HardcopyState.DriverKind, 2);
     EXPECT_EQ(HardcopyState.DefaultOutputName.trimmed(), "dorvplot.ps");
@@ -333,7 +334,7 @@ TEST_F(Output, StartUpMakesThePrinterTheDeviceAndGivesImagePrintingItsDefaults) 
 
 TEST_F(Output, WindowsSetUpTheirDriverOnOpeningAndKeepSettingsWithP) {
     standInDrivers();
-    YYDriverSelect(1, 2);
+    YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::PostScript);
     HardcopyState.DriverFlags |= DriverFlagBits::Paper;
     YYHardcopySet(PaperSize, 9);
     YYHardcopySet(StrokeFrequency, 20);

@@ -413,7 +413,7 @@ TEST_F(ImageOptions, APictureGoesToPaperAsSetUp) {
     int bitmap = 0;
     WBitmapCreate(bitmap, 80, 60, 0x0000FF);
     ASSERT_GT(bitmap, 0);
-    IGrSelect(2, bitmap);
+    IGrSelect(DrawableBitmap, bitmap);
     YYImagePrintDefaults(10);
     HardcopyState.ImagePrinterAvailable = 1;
     o()(PrintToFile) = 1;

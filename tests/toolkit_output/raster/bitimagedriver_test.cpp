@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "tests/toolkit_output/raster/rasterfixture.h"
+#include "toolkit/core/graphicsoutput.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/imagefiles/pngbytes.h"
@@ -197,7 +199,7 @@ TEST_F(Drivers, ProbesAnswerTheirDeviceAndChangeNothing) {
 }
 
 TEST_F(Drivers, BitImageDefaultIsAWhitePngOf1024By768At150Dpi) {
-    YYDriverSelect(1, 6);
+    YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::BitImage);
     EXPECT_EQ(HardcopyState.DefaultOutputName.trimmed(), "dorvplot.png");
     CurrentDrawable.width = 800, CurrentDrawable.height = 600;
     beginPicture("default.png");
@@ -231,7 +233,7 @@ protected:
         RasterPrinterModel.family = family, RasterPrinterModel.pins = pins, RasterPrinterModel.lineSpacing = lineSpacing;
         RasterPrinterModel.resolutions = resolutions;
         RasterPrinterModel.planes = 1, RasterPrinterModel.scheme = 0, RasterPrinterModel.rasterMode = 0;
-        YYDriverSelect(1, 4);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::RasterPrinter);
     }
 };
 

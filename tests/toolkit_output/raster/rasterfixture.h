@@ -8,6 +8,7 @@
 
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
@@ -25,7 +26,7 @@ protected:
         YYGrDefaultPalette();
         GraphicsState.hardcopy = 1;
         GrState.colours.model = 2;
-        YYDriverSelect(1, 6);
+        YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::BitImage);
     }
     void TearDown() override {
         rasterWordLimit() = 1LL << 26;

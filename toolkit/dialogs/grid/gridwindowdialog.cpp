@@ -42,7 +42,7 @@ bool GridWindowDialog::confirmed() const {
 GridDialogRun::GridDialogRun(int n, int focusField) : keep_(MessageEnabled[FieldChanged]) {
     WMessageEnable(FieldChanged, 1);
     YYModalSnapshot(1, n);
-    YYDialogRunModal(focusField, 3, n);
+    YYDialogRunModal(focusField, DialogSemiModeless, n);
 }
 
 GridDialogRun::~GridDialogRun() {

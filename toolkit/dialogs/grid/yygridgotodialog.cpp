@@ -28,7 +28,7 @@ void YYGridGotoDialog(int n, int command) {
         WDialogRangeInteger(1002, 1, byRow ? rows : columns);
         WDialogPutInteger(1002, byRow ? row : column);
     }
-    YYDialogRunModal(1002, 1, n);
+    YYDialogRunModal(1002, DialogModal, n);
     if (!dialog.confirmed() || !gridWindowRecord(n)) return;
     if (command == GridCmdGotoCell) {
         WDialogGetInteger(1002, column);

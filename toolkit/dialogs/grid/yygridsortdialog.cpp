@@ -38,7 +38,7 @@ void YYGridSortDialog(int n, int options, int& sorted) {
     WDialogPutMenu(1002, names, static_cast<int>(names.size()), g->currentColumn + 1);
     WDialogPutRadioButton(LastSort.descending ? 1005 : 1004);
     WDialogPutCheckBox(1007, LastSort.caseSensitive ? 1 : 0);
-    YYDialogRunModal(1002, 1, n);
+    YYDialogRunModal(1002, DialogModal, n);
     if (!dialog.confirmed() || !(w = gridWindowRecord(n))) return;
     int column = 0, caseSensitive = 0, position = 1;
     WDialogGetMenu(1002, column);

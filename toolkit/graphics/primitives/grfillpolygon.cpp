@@ -189,7 +189,7 @@ void YYGrPolygonElement(int output, const float* x, const float* y, int n) {
     std::copy(y, y + n, PolygonWork.y.begin());
     PolygonWork.count = n;
     ElementCells.countB = n;
-    if (output == 1) YYGraphicsOutput(15);
-    else YYGrHardcopyElement(15);
+    if (output == 1) YYGraphicsOutput(GraphicsElementCode::FilledPolygon);
+    else YYGrHardcopyElement(GraphicsElementCode::FilledPolygon);
     PolygonWork.release();
 }

@@ -24,9 +24,9 @@ void YYGrLineOut(float x1, float y1, float x2, float y2, int mode) {
     if (GraphicsState.outputCount > 0) {
         ElementCells.x[0] = static_cast<int>(fx1), ElementCells.y[0] = static_cast<int>(fy1);
         ElementCells.x[1] = static_cast<int>(fx2), ElementCells.y[1] = static_cast<int>(fy2);
-        YYGraphicsOutput(2);
+        YYGraphicsOutput(GraphicsElementCode::Line);
     }
-    YYGrHardcopyElement(2);
+    YYGrHardcopyElement(GraphicsElementCode::Line);
 }
 
 void YYGrPolygonOut(int outputs, const float* x, const float* y, int n, int mode) {
@@ -41,8 +41,8 @@ void YYGrPolygonOut(int outputs, const float* x, const float* y, int n, int mode
     auto emit = [&](int run) {
         PolygonWork.count = run;
         ElementCells.countB = run;
-        if (outputs & 1) YYGraphicsOutput(32);
-        if (outputs & 2) YYGrHardcopyElement(32);
+        if (outputs & 1) YYGraphicsOutput(GraphicsElementCode::Polyline);
+        if (outputs & 2) YYGrHardcopyElement(GraphicsElementCode::Polyline);
     };
     float qx = 0, qy = 0;
     point(0, qx, qy);

@@ -36,8 +36,8 @@ void IGrPoint(float x, float y) {
     if (!YYGrInsideArea(dx, dy)) return;
     ElementCells.fx[0] = dx, ElementCells.fy[0] = dy;
     ElementCells.x[0] = static_cast<int>(dx), ElementCells.y[0] = static_cast<int>(dy);
-    YYGraphicsOutput(26);
-    YYGrHardcopyElement(26);
+    YYGraphicsOutput(GraphicsElementCode::Point);
+    YYGrHardcopyElement(GraphicsElementCode::Point);
 }
 
 void IGrPolygon(const float* x, const float* y, int n) {
@@ -107,7 +107,7 @@ void YYGrPolygonComplex(const float* x, const float* y, int n, int mode) {
     auto outline = [&](int pass) {
         YYGrPolygonOut(pass == 1 ? 1 : 2, ShapeOutline.x.data(), ShapeOutline.y.data(), ShapeOutline.n, 1);
     };
-    shapePasses(2, 15, build, cells, outline);
+    shapePasses(2, GraphicsElementCode::FilledPolygon, build, cells, outline);
     if (mode == 0) moveTo(x[0], y[0]);
 }
 

@@ -60,14 +60,14 @@ void shapePasses(int kind, int filledElement, Build build, Cells cells, Outline 
         cells(pass);
         ElementCells.shapeKind = kind;
         ElementCells.shapeAnswer = 0;
-        shapeEmit(pass, 41);
+        shapeEmit(pass, GraphicsElementCode::ShapeStart);
         const int answer = ElementCells.shapeAnswer;
         const int style = GrState.fill.style;
         const ShapeOutlineType& o = ShapeOutline;
         if (style == 1 || style == 2) {
             YYGrFillPolygon(pass, o.x.data(), o.y.data(), o.xmin, o.ymin, o.xmax, o.ymax, o.n);
         } else if (style >= 3) {
-            if (answer == 0 && filledElement == 15) {
+            if (answer == 0 && filledElement == GraphicsElementCode::FilledPolygon) {
                 YYGrPolygonElement(pass, o.x.data(), o.y.data(), o.n);
             } else if (answer == 0) {
                 cells(pass);
@@ -78,7 +78,7 @@ void shapePasses(int kind, int filledElement, Build build, Cells cells, Outline 
                 YYGrPolygonElement(pass, o.x.data(), o.y.data(), o.n);
             }
         }
-        if (pass == 2) shapeEmit(pass, 42);
+        if (pass == 2) shapeEmit(pass, GraphicsElementCode::ShapeEnd);
         if (style < 3 && GrState.fill.outline) outline(pass);
     }
     GraphicsState.outputCount = screen;

@@ -3,6 +3,7 @@
 
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/primitives/grellipsegeometry.h"
 #include "toolkit/graphics/primitives/grshapepasses.h"
@@ -79,12 +80,12 @@ void ellipseWorker(float x, float y, float r, float ratio, float tilt) {
     auto outline = [&](int pass) {
         cells(pass);
         ElementCells.countA = 0;
-        shapeEmit(pass, 4);
+        shapeEmit(pass, GraphicsElementCode::EllipseOutline);
         // A back end that cannot draw the (tilted) ellipse asks for the points.
         if (ElementCells.countA == 2)
             YYGrPolygonOut(outputsOf(pass), ShapeOutline.x.data(), ShapeOutline.y.data(), ShapeOutline.n, 1);
     };
-    shapePasses(1, 5, build, cells, outline);
+    shapePasses(1, GraphicsElementCode::FilledEllipse, build, cells, outline);
     IGrMoveTo(x, y);
 }
 
@@ -159,7 +160,7 @@ void IGrArc(float x, float y, float r, float start, float sweep, std::optional<f
             cells(pass);
             ElementCells.countB = closure;
             ElementCells.countA = 0;
-            shapeEmit(pass, 34);
+            shapeEmit(pass, GraphicsElementCode::ArcOutline);
             answer = ElementCells.countA;
         }
         const float p1x = o.x[0], p1y = o.y[0];
@@ -171,7 +172,7 @@ void IGrArc(float x, float y, float r, float start, float sweep, std::optional<f
             YYGrPolygonOut(outputsOf(pass), o.x.data(), o.y.data(), closure == 0 ? arcEnd + 1 : o.n, 1);
         }
     };
-    shapePasses(5, 13, build, cells, outline);
+    shapePasses(5, GraphicsElementCode::FilledArc, build, cells, outline);
     IGrMoveTo(x, y);
 }
 
@@ -202,7 +203,7 @@ void IGrRectangle(float x1, float y1, float x2, float y2) {
     auto outline = [&](int pass) {
         YYGrPolygonOut(outputsOf(pass), ShapeOutline.x.data(), ShapeOutline.y.data(), 5, 1);
     };
-    shapePasses(3, 9, build, cells, outline);
+    shapePasses(3, GraphicsElementCode::FilledRectangle, build, cells, outline);
     IGrMoveTo(x1, y1);
 }
 
@@ -236,7 +237,7 @@ void triangleWorker(float x1, float y1, float x2, float y2, float x3, float y3) 
     auto outline = [&](int pass) {
         YYGrPolygonOut(outputsOf(pass), ShapeOutline.x.data(), ShapeOutline.y.data(), 4, 1);
     };
-    shapePasses(4, 11, build, cells, outline);
+    shapePasses(4, GraphicsElementCode::FilledTriangle, build, cells, outline);
     IGrMoveTo(x1, y1);
 }
 

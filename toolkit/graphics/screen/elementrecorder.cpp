@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/screen/screenbackend.h"
@@ -39,8 +40,8 @@ void ElementRecorder::take(Channel channel, int element) {
     e.channel = channel;
     e.code = element;
     e.cells = ElementCells;
-    if (element == 22 || element == 25) e.text = TextElement;
-    if (element == 15 || element == 32) {
+    if (element == GraphicsElementCode::Text || element == GraphicsElementCode::TextWidth) e.text = TextElement;
+    if (element == GraphicsElementCode::FilledPolygon || element == GraphicsElementCode::Polyline) {
         const auto n = static_cast<std::size_t>(std::max(0, ElementCells.countB));
         e.x.assign(PolygonWork.x.begin(), PolygonWork.x.begin() + static_cast<std::ptrdiff_t>(std::min(n, PolygonWork.x.size())));
         e.y.assign(PolygonWork.y.begin(), PolygonWork.y.begin() + static_cast<std::ptrdiff_t>(std::min(n, PolygonWork.y.size())));

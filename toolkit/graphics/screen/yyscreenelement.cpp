@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
@@ -181,58 +182,61 @@ void YYScreenElement(int element) {
     const auto& x = e.x;
     const auto& y = e.y;
     switch (element) {
-        case 1: setUp(); break;
-        case 2: YYGdiLine(x[0], row(y[0]), x[1], row(y[1])); break;
-        case 3: YYGdiColour(GrState.colours.current.device, GrState.colours.current.rgb); break;
-        case 4:
+        case GraphicsElementCode::SetUp: setUp(); break;
+        case GraphicsElementCode::Line: YYGdiLine(x[0], row(y[0]), x[1], row(y[1])); break;
+        case GraphicsElementCode::Colour:
+            YYGdiColour(GrState.colours.current.device, GrState.colours.current.rgb); break;
+        case GraphicsElementCode::EllipseOutline:
             if (e.fx[4] != 0) e.countA = 2;
             else YYGdiEllipseLine(x[0], row(y[0]), rounded(e.fx[1]), rounded(e.fy[1]));
             break;
-        case 5: YYGdiEllipse(x[0], row(y[0]), rounded(e.fx[1]), rounded(e.fy[1]), GdiState.fillKind); break;
-        case 7: case 11: {
-            const int n = element == 7 ? 4 : 3;
+        case GraphicsElementCode::FilledEllipse:
+            YYGdiEllipse(x[0], row(y[0]), rounded(e.fx[1]), rounded(e.fy[1]), GdiState.fillKind); break;
+        case GraphicsElementCode::FilledQuadrilateral: case GraphicsElementCode::FilledTriangle: {
+            const int n = element == GraphicsElementCode::FilledQuadrilateral ? 4 : 3;
             YYGdiAllocPoints(n);
             for (int i = 0; i < n; ++i) YYGdiStorePoint(x[static_cast<std::size_t>(i)], row(y[static_cast<std::size_t>(i)]), i);
             YYGdiPolygonFill(n, GdiState.fillKind);
             YYGdiFreePoints();
             break;
         }
-        case 9:
+        case GraphicsElementCode::FilledRectangle:
             // An area clear sets the solid style for its rectangle.
             YYGdiRectangleFill(x[0], row(y[1]), x[1], row(y[0]), GrState.fill.style == 4 ? 4 : GdiState.fillKind);
             break;
-        case 13: {
+        case GraphicsElementCode::FilledArc: {
             const ArcPoints a = arcPoints();
             YYGdiArc(a.cx, a.cy, a.R, a.x1, a.y1, a.x2, a.y2, GdiState.fillKind, e.countB, e.fx[3], e.fy[3], a.ratio);
             break;
         }
-        case 15: case 32:
+        case GraphicsElementCode::FilledPolygon: case GraphicsElementCode::Polyline:
             storePolygonWork(e.countB);
-            if (element == 15) YYGdiPolygonFill(e.countB, GdiState.fillKind);
+            if (element == GraphicsElementCode::FilledPolygon) YYGdiPolygonFill(e.countB, GdiState.fillKind);
             else YYGdiPolyline(e.countB);
             YYGdiFreePoints();
             break;
-        case 17: YYGdiClear(CurrentDrawable.width, CurrentDrawable.height, GrState.colours.palette[0]); break;
-        case 18:
+        case GraphicsElementCode::Clear:
+            YYGdiClear(CurrentDrawable.width, CurrentDrawable.height, GrState.colours.palette[0]); break;
+        case GraphicsElementCode::BeginPicture:
             GdiState.fontKey = {-1, -1, -1, -1, -1};
             GdiState.fontFace.clear();
             break;
-        case 21: case 33: deviceFont(); break;
-        case 22: deviceText(); break;
-        case 25: measureText(); break;
-        case 23:
+        case GraphicsElementCode::TextFont: case GraphicsElementCode::TextAngle: deviceFont(); break;
+        case GraphicsElementCode::Text: deviceText(); break;
+        case GraphicsElementCode::TextWidth: measureText(); break;
+        case GraphicsElementCode::CopyArea:
             if (!onMetafile()) {
                 const int w = x[1] - x[0] + 1, h = y[1] - y[0] + 1;
                 YYGdiCopyArea(x[0], row(y[1]), x[2], row(y[2] + h - 1), w, h, e.countA != 0, GrState.colours.palette[0]);
             }
             break;
-        case 24: clip(); break;
-        case 26: YYGdiSetPixel(x[0], row(y[0])); break;
-        case 27: YYGdiPlotMode(GrState.lines.plotMode); break;
-        case 29: YYGdiLineStyle(GrState.lines.type); break;
-        case 30: YYGdiLineWidth(GrState.lines.screenWidth); break;
-        case 31: e.x[0] = onMetafile() ? -1 : YYGdiGetPixel(x[0], row(y[0])); break;
-        case 34: {
+        case GraphicsElementCode::Clip: clip(); break;
+        case GraphicsElementCode::Point: YYGdiSetPixel(x[0], row(y[0])); break;
+        case GraphicsElementCode::PlotMode: YYGdiPlotMode(GrState.lines.plotMode); break;
+        case GraphicsElementCode::LineType: YYGdiLineStyle(GrState.lines.type); break;
+        case GraphicsElementCode::LineWidth: YYGdiLineWidth(GrState.lines.screenWidth); break;
+        case GraphicsElementCode::ReadPixel: e.x[0] = onMetafile() ? -1 : YYGdiGetPixel(x[0], row(y[0])); break;
+        case GraphicsElementCode::ArcOutline: {
             if (e.fx[4] != 0 || e.fx[5] != 1) {
                 e.countA = 2;
                 break;
@@ -241,16 +245,16 @@ void YYScreenElement(int element) {
             YYGdiArcLine(a.cx, a.cy, a.R, a.x1, a.y1, a.x2, a.y2, e.countB, e.fx[3], e.fy[3], a.ratio);
             break;
         }
-        case 35:
+        case GraphicsElementCode::ColourAgain:
             // A true-colour screen has no palette to reload.
             YYGdiColour(GrState.colours.previous.device, GrState.colours.previous.rgb);
             YYGdiColour(GrState.colours.current.device, GrState.colours.current.rgb);
             break;
-        case 36: YYGdiLineJoin(GrState.lines.join); break;
-        case 37: YYGdiLineCap(GrState.lines.cap); break;
-        case 38: imageFile(); break;
-        case 40: shadedPolygon(); break;
-        case 41:
+        case GraphicsElementCode::LineJoin: YYGdiLineJoin(GrState.lines.join); break;
+        case GraphicsElementCode::LineCap: YYGdiLineCap(GrState.lines.cap); break;
+        case GraphicsElementCode::ImageFile: imageFile(); break;
+        case GraphicsElementCode::ShadedPolygon: shadedPolygon(); break;
+        case GraphicsElementCode::ShapeStart:
             GdiState.fillKind = YYFillKind();
             if ((e.shapeKind == 1 && e.fx[4] != 0) || (e.shapeKind == 5 && (e.fx[4] != 0 || e.fx[5] != 1)))
                 e.shapeAnswer = 3;

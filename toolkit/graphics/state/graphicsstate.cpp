@@ -63,9 +63,9 @@ void YYGrInitState(std::string_view options) {
     GrState.lines = GrLineGroup{};
 
     GraphicsState.outputCount = holds(options, 'H') ? 0 : 1;
-    if (GraphicsState.outputCount == 1) YYGraphicsOutput(18);
+    if (GraphicsState.outputCount == 1) YYGraphicsOutput(GraphicsElementCode::BeginPicture);
 
-    IGrSelect(1, WindowTable.currentWindow);
+    IGrSelect(DrawableWindow, WindowTable.currentWindow);
 
     if (GraphicsState.outputCount == 1) {
         // The core's device colour count: 256 on a true-colour screen, where slots are their own
@@ -89,11 +89,11 @@ void YYGrInitState(std::string_view options) {
     // count A = -998 tells it.
     if (holds(options, 'P')) {
         ElementCells.countA = -998;
-        outputHooks().driverRequest(1);
+        outputHooks().driverRequest(GraphicsElementCode::SetUp);
     } else {
         GrState.lines.hardcopyWidth = 5;
         ElementCells.countA = 0;
-        outputHooks().driverRequest(1);
+        outputHooks().driverRequest(GraphicsElementCode::SetUp);
     }
     ElementCells.countA = 0;
 

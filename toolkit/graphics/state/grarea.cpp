@@ -23,7 +23,7 @@ void IGrArea(float x1, float y1, float x2, float y2) {
     YYGrAreaDevice(static_cast<float>(x1 * w), static_cast<float>(y1 * h), static_cast<float>(x2 * w),
                    static_cast<float>(y2 * h));
     if (!GraphicsState.quiet) {
-        YYGrHardcopyElement(24);
+        YYGrHardcopyElement(GraphicsElementCode::Clip);
         if (!a.temporaryArea) {
             a.width = x2 - x1;
             a.height = y2 - y1;
@@ -53,7 +53,7 @@ void YYGrAreaDevice(float left, float bottom, float right, float top) {
     d.width = d.right - d.left;
     d.height = d.top - d.bottom;
     YYDeviceViewport();
-    YYGraphicsOutput(24);
+    YYGraphicsOutput(GraphicsElementCode::Clip);
 }
 
 void screenViewportOver(int width, int height) {
@@ -107,15 +107,15 @@ void IGrAreaBorder() {
     for (int i = 0; i < 5; ++i) PolygonWork.x[static_cast<std::size_t>(i)] = xs[i], PolygonWork.y[static_cast<std::size_t>(i)] = ys[i];
     PolygonWork.count = 5;
     ElementCells.countB = 5;
-    YYGraphicsOutput(32);
-    YYGrHardcopyElement(32);
+    YYGraphicsOutput(GraphicsElementCode::Polyline);
+    YYGrHardcopyElement(GraphicsElementCode::Polyline);
     PolygonWork.release();
 }
 
 void IGrAreaClear() {
     const ClipWindowType& c = ClipWindow;
     if (c.ileft == 0 && c.ibottom == 0 && c.iright == CurrentDrawable.width - 1 && c.itop == CurrentDrawable.height - 1) {
-        YYGraphicsOutput(17);
+        YYGraphicsOutput(GraphicsElementCode::Clear);
         return;
     }
     const int style = GrState.fill.style, mode = GrState.lines.plotMode;
@@ -123,23 +123,23 @@ void IGrAreaClear() {
     GrState.fill.style = 4;
     if (mode != 0) {
         GrState.lines.plotMode = 0;
-        YYGraphicsOutput(27);
+        YYGraphicsOutput(GraphicsElementCode::PlotMode);
     }
     const bool recolour = colour.device != 0;
     if (recolour) {
         GrState.colours.current = {0, GrState.colours.palette[0], 0, 0};
-        YYGraphicsOutput(3);
+        YYGraphicsOutput(GraphicsElementCode::Colour);
     }
     ElementCells.x[0] = c.ileft, ElementCells.y[0] = c.ibottom;
     ElementCells.x[1] = c.iright, ElementCells.y[1] = c.itop;
-    YYGraphicsOutput(9);
+    YYGraphicsOutput(GraphicsElementCode::FilledRectangle);
     GrState.fill.style = style;
     if (mode != 0) {
         GrState.lines.plotMode = mode;
-        YYGraphicsOutput(27);
+        YYGraphicsOutput(GraphicsElementCode::PlotMode);
     }
     if (recolour) {
         GrState.colours.current = colour;
-        YYGraphicsOutput(3);
+        YYGraphicsOutput(GraphicsElementCode::Colour);
     }
 }

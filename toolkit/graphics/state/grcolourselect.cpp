@@ -11,8 +11,8 @@ void YYGrColourSet(GrColour colour, int device, int mode) {
     c.previous = c.current;
     c.current = colour;
     c.current.device = device;
-    if (mode != 2) YYGraphicsOutput(3);
-    if (mode != 1) YYGrHardcopyElement(3);
+    if (mode != 2) YYGraphicsOutput(GraphicsElementCode::Colour);
+    if (mode != 1) YYGrHardcopyElement(GraphicsElementCode::Colour);
 }
 
 void IGrColourN(int colour) {

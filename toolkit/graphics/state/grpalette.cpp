@@ -128,8 +128,8 @@ void IGrColourDefine(int slot, int rgb, std::optional<int> batch) {
     ElementCells.x[3] = batch.value_or(0);
     ElementCells.countA = YYGrDeviceColour(slot);
     ElementCells.countB = slot;
-    YYGraphicsOutput(28);
-    YYGrHardcopyElement(28);
+    YYGraphicsOutput(GraphicsElementCode::PaletteSlot);
+    YYGrHardcopyElement(GraphicsElementCode::PaletteSlot);
     GrColourGroup& c = GrState.colours;
     c.palette[static_cast<std::size_t>(slot)] = rgb;
     c.table8[static_cast<std::size_t>(YYGrColourSlot(slot / 16, 8))] = rgb;

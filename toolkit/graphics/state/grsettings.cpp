@@ -57,7 +57,7 @@ void YYGrStateSaveRestore(int mode) {
 
 void YYGrDeviceMode(std::optional<int> mode) {
     GrState.lines.plotMode = mode.value_or(0);
-    YYGraphicsOutput(27);
+    YYGraphicsOutput(GraphicsElementCode::PlotMode);
 }
 
 void YYGrAreaKeepUnits(float x1, float y1, float x2, float y2) {

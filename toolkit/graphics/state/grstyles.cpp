@@ -8,8 +8,8 @@
 void IGrLineType(std::optional<int> type) {
     const int t = type.value_or(0);
     GrState.lines.type = t >= 0 && t <= 7 ? t : 0;
-    YYGraphicsOutput(29);
-    YYGrHardcopyElement(29);
+    YYGraphicsOutput(GraphicsElementCode::LineType);
+    YYGrHardcopyElement(GraphicsElementCode::LineType);
 }
 
 void IGrLineWidth(std::optional<int> screen, std::optional<int> hardcopy, std::optional<int> metafile) {
@@ -17,16 +17,16 @@ void IGrLineWidth(std::optional<int> screen, std::optional<int> hardcopy, std::o
     GrLineGroup& l = GrState.lines;
     if (screen && *screen > 0) {
         l.screenWidth = *screen;
-        if (!picture) YYGraphicsOutput(30);
+        if (!picture) YYGraphicsOutput(GraphicsElementCode::LineWidth);
     }
     if (hardcopy && *hardcopy > 0) {
         l.hardcopyWidth = *hardcopy;
         outputHooks().hardcopyLineWidth(l.hardcopyWidth);
-        YYGrHardcopyElement(30);
+        YYGrHardcopyElement(GraphicsElementCode::LineWidth);
     }
     if (metafile && *metafile > 0) {
         l.metafileWidth = *metafile;
-        if (picture) YYGraphicsOutput(30);
+        if (picture) YYGraphicsOutput(GraphicsElementCode::LineWidth);
     }
 }
 

@@ -106,11 +106,11 @@ void IGrSelect(int kind, std::optional<int> number) {
             break;
         }
     }
-    YYGraphicsOutput(1);
+    YYGraphicsOutput(GraphicsElementCode::SetUp);
     if (GraphicsState.recording == 1 || wasRecording == 1) {
         GrState.target.routineName = "IGrSelect";
         for (int element : {18, 30, 29, 35, 24}) YYGraphicsOutput(element);
-        if (GraphicsState.quiet != 0) YYGraphicsOutput(21);
+        if (GraphicsState.quiet != 0) YYGraphicsOutput(GraphicsElementCode::TextFont);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The drawing target: a window (kind 1), a memory bitmap (2), a field of the current dialog (3)
-// or a memory metafile slot (4), and the queries of the target and the graphics state.
+// The drawing target (a DrawableKind and its number), and the queries of the target and the
+// graphics state.
 #include <functional>
 #include <optional>
+
+#include "toolkit/core/drawablekind.h"
 
 namespace plat {
 class Surface;

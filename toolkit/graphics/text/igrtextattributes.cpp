@@ -64,14 +64,14 @@ void YYGrTextRatio() {
 void YYGrTextSize(std::optional<float> width, std::optional<float> height) {
     if (width && height) YYGrTextSizeStore(*width, *height);
     vl::computeTextSize();
-    YYGrHardcopyElement(21);
-    if (GraphicsState.outputCount > 0 && TextState.strokeOn == 0) YYGraphicsOutput(21);
+    YYGrHardcopyElement(GraphicsElementCode::TextFont);
+    if (GraphicsState.outputCount > 0 && TextState.strokeOn == 0) YYGraphicsOutput(GraphicsElementCode::TextFont);
 }
 
 void YYGrTextAngle(float angle) {
     vl::computeTextAngle(angle);
-    if (GraphicsState.outputCount > 0) YYGraphicsOutput(33);
-    YYGrHardcopyElement(33);
+    if (GraphicsState.outputCount > 0) YYGraphicsOutput(GraphicsElementCode::TextAngle);
+    YYGrHardcopyElement(GraphicsElementCode::TextAngle);
 }
 
 int YYGrTextInfo(int code) {

@@ -124,7 +124,7 @@ void strokePass(const Pass& p, std::string_view text, bool setPoint) {
 void sendScreen(float x, float y) {
     TextElement.x = x, TextElement.y = y;
     TextElement.done = 1;
-    YYGraphicsOutput(22);
+    YYGraphicsOutput(GraphicsElementCode::Text);
 }
 
 // The hardcopy drivers read a text from the element cells: the position, the two end points,
@@ -143,7 +143,7 @@ void sendHardcopy(float x, float y) {
     TextElement.x = x, TextElement.y = y;
     TextElement.done = 1;
     textElementToCells();
-    YYGrHardcopyElement(22);
+    YYGrHardcopyElement(GraphicsElementCode::Text);
 }
 
 // The characters of a split string one by one, each stepped from the previous one.
@@ -344,11 +344,11 @@ float YYGrTextWidth(std::string_view text, int mode, int n) {
         TextElement.count = static_cast<int>(TextElement.text.size());
         TextElement.measured = 0;
         if (GraphicsState.outputCount > 0) {
-            YYGraphicsOutput(25);
+            YYGraphicsOutput(GraphicsElementCode::TextWidth);
         } else {
             ElementCells.text = TextElement.text;
             ElementCells.countA = TextElement.count;  // a driver's element 25 reads the length here
-            YYGrHardcopyElement(25);
+            YYGrHardcopyElement(GraphicsElementCode::TextWidth);
         }
         if (TextElement.measured != 0) {
             if (mode == 2) return TextElement.measuredWidth;
@@ -379,8 +379,8 @@ void YYGrStrokeGlyphs(float x, float y, std::string_view text, float w, float h,
         GrState.lines.screenWidth = GrState.lines.screenWidth * factor / divisor;
         GrState.lines.hardcopyWidth = GrState.lines.hardcopyWidth * factor / divisor;
         outputHooks().hardcopyLineWidth(GrState.lines.hardcopyWidth);
-        if (GraphicsState.outputCount > 0) YYGraphicsOutput(30);
-        YYGrHardcopyElement(30);
+        if (GraphicsState.outputCount > 0) YYGraphicsOutput(GraphicsElementCode::LineWidth);
+        YYGrHardcopyElement(GraphicsElementCode::LineWidth);
     };
     if (boldLines) lineWidths(2, 1);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
 #include "toolkit/graphics/screen/screenbackend.h"
@@ -54,23 +55,24 @@ int dcY(float y) { return dcRound((drawableSizeY() - y) * scaleY()); }
 
 bool dcCommonElement(DcDrawState& dc, int element) {
     switch (element) {
-        case 2: YYDcLine(dc, dcX(ElementX(1)), dcY(ElementY(1)), dcX(ElementX(2)), dcY(ElementY(2))); return true;
-        case 4:
+        case GraphicsElementCode::Line:
+            YYDcLine(dc, dcX(ElementX(1)), dcY(ElementY(1)), dcX(ElementX(2)), dcY(ElementY(2))); return true;
+        case GraphicsElementCode::EllipseOutline:
             // A turned ellipse outline is drawn by the toolkit from simpler elements.
             if (ElementAngle() != 0) ElementReply() = 2;
             else YYDcEllipse(dc, dcX(ElementX(1)), dcY(ElementY(1)), dcRound(ElementX(2) * scaleX()), dcRound(ElementY(2) * scaleY()));
             return true;
-        case 5:
+        case GraphicsElementCode::FilledEllipse:
             YYDcEllipseFill(dc, dcX(ElementX(1)), dcY(ElementY(1)), dcRound(ElementX(2) * scaleX()), dcRound(ElementY(2) * scaleY()));
             return true;
-        case 9: filledRectangle(dc); return true;
-        case 13: {
+        case GraphicsElementCode::FilledRectangle: filledRectangle(dc); return true;
+        case GraphicsElementCode::FilledArc: {
             const ArcValues a = arcValues();
             YYDcArcFill(dc, a.cx, a.cy, a.r, a.xs, a.ys, a.xe, a.ye, a.mode, a.start, a.sweep, a.areaW, a.areaH);
             return true;
         }
-        case 29: YYDcLineType(dc, GrState.lines.type); return true;
-        case 34: {
+        case GraphicsElementCode::LineType: YYDcLineType(dc, GrState.lines.type); return true;
+        case GraphicsElementCode::ArcOutline: {
             if (ElementAngle() != 0 || ElementRatio() != 1) {
                 ElementReply() = 2;
                 return true;
@@ -79,8 +81,8 @@ bool dcCommonElement(DcDrawState& dc, int element) {
             YYDcArc(dc, a.cx, a.cy, a.r, a.xs, a.ys, a.xe, a.ye, a.mode, a.start, a.sweep, a.areaW, a.areaH);
             return true;
         }
-        case 36: YYDcLineJoin(dc, option(HardcopyOptionCode::LineJoinOption)); return true;
-        case 37: YYDcLineCap(dc, option(HardcopyOptionCode::LineCapOption)); return true;
+        case GraphicsElementCode::LineJoin: YYDcLineJoin(dc, option(HardcopyOptionCode::LineJoinOption)); return true;
+        case GraphicsElementCode::LineCap: YYDcLineCap(dc, option(HardcopyOptionCode::LineCapOption)); return true;
         default: return false;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
@@ -17,8 +18,8 @@ namespace {
 
 void endPending() {
     ElementReply() = 0;
-    YYGrHardcopyElement(20);
-    YYGrHardcopyElement(19);
+    YYGrHardcopyElement(GraphicsElementCode::EndPicture);
+    YYGrHardcopyElement(GraphicsElementCode::EndOutput);
     GraphicsState.hardcopy = 0;
     GraphicsState.hardcopyOpenCount = 0;
     // The file is complete now: a print command waiting for it runs before a new hard copy
@@ -29,7 +30,7 @@ void endPending() {
 // Whether the current driver answers the probe of its set-up with its device number.
 bool driverAnswers() {
     ElementCount() = -999;
-    YYDriverRequest(1);
+    YYDriverRequest(GraphicsElementCode::SetUp);
     const bool answered = ElementCount() != -999;
     ElementCount() = 0;
     return answered;
@@ -67,7 +68,7 @@ void IGrHardcopy(std::string_view option, std::string_view title) {
     GraphicsState.hardcopy = 1;
     GraphicsState.hardcopyOpenCount = 1;
     ElementReply() = 1;
-    YYDriverRequest(18);
+    YYDriverRequest(GraphicsElementCode::BeginPicture);
     ElementReply() = 0;
     // A driver that could not open its file has closed the hard copy again.
     if (GraphicsState.hardcopy == 0) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "toolkit/core/graphicsoutput.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/cgmpicture.h"
@@ -36,7 +38,7 @@ void setUp() {
     HardcopyState.HardcopyOption(HardcopyOptionCode::CgmFontNames) = 2;
     DeviceCapabilities.hardcopy = "00000110111111100010011011100";
     HardcopyState.DefaultOutputName = "dorvplot.cgm";
-    HardcopyState.DriverKind = 9;
+    HardcopyState.DriverKind = HardcopyDevice::Cgm;
 }
 
 void begin() {
@@ -70,37 +72,40 @@ void YYDriverCgm(int element) {
     const int width = option(HardcopyOptionCode::HardcopyLineWidth);
     const int pictureWidth = option(HardcopyOptionCode::PictureWidth);
     switch (element) {
-        case 1: setUp(); break;
-        case 2: p.line(ElementX(1), ElementY(1), ElementX(2), ElementY(2)); break;
-        case 3: case 35: p.setColour(ColourEntry()); break;
-        case 4: p.ellipse(false, width, pictureWidth); break;
-        case 5: p.ellipse(true, width, pictureWidth); break;
-        case 7: case 11: case 15: p.polygon(ElementCount()); break;
-        case 9:
+        case GraphicsElementCode::SetUp: setUp(); break;
+        case GraphicsElementCode::Line: p.line(ElementX(1), ElementY(1), ElementX(2), ElementY(2)); break;
+        case GraphicsElementCode::Colour: case GraphicsElementCode::ColourAgain: p.setColour(ColourEntry()); break;
+        case GraphicsElementCode::EllipseOutline: p.ellipse(false, width, pictureWidth); break;
+        case GraphicsElementCode::FilledEllipse: p.ellipse(true, width, pictureWidth); break;
+        case GraphicsElementCode::FilledQuadrilateral:
+        case GraphicsElementCode::FilledTriangle:
+        case GraphicsElementCode::FilledPolygon:
+            p.polygon(ElementCount()); break;
+        case GraphicsElementCode::FilledRectangle:
             p.rectangle(std::max(ElementX(1), clip.left), std::max(ElementY(1), clip.bottom),
                         std::min(ElementX(2), clip.right), std::min(ElementY(2), clip.top));
             break;
-        case 13: p.arc(); break;
-        case 18: begin(); break;
-        case 19:
+        case GraphicsElementCode::FilledArc: p.arc(); break;
+        case GraphicsElementCode::BeginPicture: begin(); break;
+        case GraphicsElementCode::EndOutput:
             cgmFile().header(0, 2, 0);  // END METAFILE
             p.end();
             YYDriverFileClose(2);
             break;
-        case 20: cgmFile().header(0, 5, 0); break;  // END PICTURE
-        case 21: p.textFont(); break;
-        case 22: p.text(); break;
-        case 24: p.clip(clip.left, clip.bottom, clip.right, clip.top); break;
-        case 26: p.line(ElementX(1), ElementY(1), ElementX(1), ElementY(1)); break;
-        case 29: p.lineType(GrState.lines.type); break;
-        case 30: p.lineWidth(width, pictureWidth); break;
-        case 32: p.polyline(ElementCount()); break;
-        case 33: p.textOrientation(); break;
-        case 36: p.lineJoin(option(HardcopyOptionCode::LineJoinOption)); break;
-        case 37: p.lineCap(option(HardcopyOptionCode::LineCapOption)); break;
-        case 38: p.cellArray(clip.left, clip.bottom, clip.right, clip.top); break;
-        case 40: p.shadedPolygon(); break;
-        case 41: p.fillColour(); break;
+        case GraphicsElementCode::EndPicture: cgmFile().header(0, 5, 0); break;  // END PICTURE
+        case GraphicsElementCode::TextFont: p.textFont(); break;
+        case GraphicsElementCode::Text: p.text(); break;
+        case GraphicsElementCode::Clip: p.clip(clip.left, clip.bottom, clip.right, clip.top); break;
+        case GraphicsElementCode::Point: p.line(ElementX(1), ElementY(1), ElementX(1), ElementY(1)); break;
+        case GraphicsElementCode::LineType: p.lineType(GrState.lines.type); break;
+        case GraphicsElementCode::LineWidth: p.lineWidth(width, pictureWidth); break;
+        case GraphicsElementCode::Polyline: p.polyline(ElementCount()); break;
+        case GraphicsElementCode::TextAngle: p.textOrientation(); break;
+        case GraphicsElementCode::LineJoin: p.lineJoin(option(HardcopyOptionCode::LineJoinOption)); break;
+        case GraphicsElementCode::LineCap: p.lineCap(option(HardcopyOptionCode::LineCapOption)); break;
+        case GraphicsElementCode::ImageFile: p.cellArray(clip.left, clip.bottom, clip.right, clip.top); break;
+        case GraphicsElementCode::ShadedPolygon: p.shadedPolygon(); break;
+        case GraphicsElementCode::ShapeStart: p.fillColour(); break;
         default: break;
     }
     p.end();

@@ -6,6 +6,7 @@
 
 #include "toolkit/base/colour.h"
 #include "toolkit/base/numberformat.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
@@ -111,7 +112,7 @@ void setUp() {
     HardcopyState.Device = HardcopyDeviceDescription{360, 2, 1, 0, 1, 0, 255, 255, 0.222f, 8};
     DeviceCapabilities.hardcopy = "00000100000011000010000000010";
     HardcopyState.DefaultOutputName = "dorvplot.dxf";
-    HardcopyState.DriverKind = 8;
+    HardcopyState.DriverKind = HardcopyDevice::Dxf;
 }
 
 // The release the file names, so that readers take every group of its entities: release 12
@@ -353,38 +354,42 @@ int YYDxfNearestColour(int rgb, std::span<const int> table) {
 
 void YYDriverDxf(int element) {
     switch (element) {
-        case 1: setUp(); break;
-        case 2:
+        case GraphicsElementCode::SetUp: setUp(); break;
+        case GraphicsElementCode::Line:
             YYDxfEntity("LINE");
             if (ElementFillSpans() == 0) lineTypeGroup();
             thicknessGroup();
             YYDxfPointGroups(10, 20, ElementX(1), ElementY(1));
             YYDxfPointGroups(11, 21, ElementX(2), ElementY(2));
             break;
-        case 3: colour(); break;
-        case 4: circle(); break;
-        case 7: solid(PointsX(1), PointsY(1), PointsX(2), PointsY(2), PointsX(4), PointsY(4), PointsX(3), PointsY(3)); break;
-        case 9: {
+        case GraphicsElementCode::Colour: colour(); break;
+        case GraphicsElementCode::EllipseOutline: circle(); break;
+        case GraphicsElementCode::FilledQuadrilateral:
+            solid(PointsX(1), PointsY(1), PointsX(2), PointsY(2), PointsX(4), PointsY(4), PointsX(3), PointsY(3));
+            break;
+        case GraphicsElementCode::FilledRectangle: {
             const float xa = std::max(ElementX(1), ClipWindow.left), ya = std::max(ElementY(1), ClipWindow.bottom);
             const float xb = std::min(ElementX(2), ClipWindow.right), yb = std::min(ElementY(2), ClipWindow.top);
             solid(xa, ya, xa, yb, xb, ya, xb, yb);
             break;
         }
-        case 11: solid(PointsX(1), PointsY(1), PointsX(2), PointsY(2), PointsX(3), PointsY(3), PointsX(3), PointsY(3)); break;
-        case 18: begin(); break;
-        case 19:
+        case GraphicsElementCode::FilledTriangle:
+            solid(PointsX(1), PointsY(1), PointsX(2), PointsY(2), PointsX(3), PointsY(3), PointsX(3), PointsY(3));
+            break;
+        case GraphicsElementCode::BeginPicture: begin(); break;
+        case GraphicsElementCode::EndOutput:
             YYDxfGroup(0, "ENDSEC");
             YYDxfGroup(0, "EOF");
             YYDriverFileClose(2);
             break;
-        case 22: text(); break;
-        case 26:
+        case GraphicsElementCode::Text: text(); break;
+        case GraphicsElementCode::Point:
             YYDxfEntity("POINT");
             YYDxfPointGroups(10, 20, ElementX(1), ElementY(1));
             break;
-        case 32: polyline(); break;
-        case 34: arc(); break;
-        case 41: shapeBegin(); break;
+        case GraphicsElementCode::Polyline: polyline(); break;
+        case GraphicsElementCode::ArcOutline: arc(); break;
+        case GraphicsElementCode::ShapeStart: shapeBegin(); break;
         default: break;
     }
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "toolkit/core/graphicsoutput.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grcolour.h"
@@ -86,7 +88,7 @@ void setUp() {
     HardcopyState.PenOfColour.fill(' ');
     DeviceCapabilities.hardcopy = "00000100000011100010001001010";
     HardcopyState.DefaultOutputName = "dorvplot.plt";
-    HardcopyState.DriverKind = 1;
+    HardcopyState.DriverKind = HardcopyDevice::Hpgl;
 }
 
 void begin() {
@@ -200,33 +202,38 @@ void YYHpglReplay(int kind, int value1, int value2, int value3, bool restore) {
 void YYDriverHpgl(int element) {
     HpglPlotter& p = Hpgl.plotter;
     switch (element) {
-        case 1: setUp(); break;
-        case 2: selectPen(); hpglLine(p); break;
-        case 3: case 35: colour(); break;
-        case 4: case 5: hpglEllipseElement(element, p); break;
-        case 7: case 11: case 15: polygon(); break;
-        case 9: hpglRectangle(p); break;
-        case 13: case 34: hpglArcElement(element, p); break;
-        case 18: begin(); break;
-        case 19:
+        case GraphicsElementCode::SetUp: setUp(); break;
+        case GraphicsElementCode::Line: selectPen(); hpglLine(p); break;
+        case GraphicsElementCode::Colour: case GraphicsElementCode::ColourAgain: colour(); break;
+        case GraphicsElementCode::EllipseOutline:
+        case GraphicsElementCode::FilledEllipse:
+            hpglEllipseElement(element, p); break;
+        case GraphicsElementCode::FilledQuadrilateral:
+        case GraphicsElementCode::FilledTriangle:
+        case GraphicsElementCode::FilledPolygon:
+            polygon(); break;
+        case GraphicsElementCode::FilledRectangle: hpglRectangle(p); break;
+        case GraphicsElementCode::FilledArc: case GraphicsElementCode::ArcOutline: hpglArcElement(element, p); break;
+        case GraphicsElementCode::BeginPicture: begin(); break;
+        case GraphicsElementCode::EndOutput:
             if (option(HardcopyOptionCode::DeviceOnOff) != 0) YYPlotterText("\x1b.Z");
             YYDriverFileClose(2);
             break;
-        case 20: endPicture(); break;
-        case 21:
+        case GraphicsElementCode::EndPicture: endPicture(); break;
+        case GraphicsElementCode::TextFont:
             YYHpglReplay(10, TextFamily(), TextStyle(), FontState(), true);
             Hpgl.TextSizePending = true;
             break;
-        case 22: text(); break;
-        case 24: hpglClip(p); break;
-        case 26: selectPen(); hpglPoint(p); break;
-        case 29: hpglLineType(kLineTypes); break;
-        case 30:
+        case GraphicsElementCode::Text: text(); break;
+        case GraphicsElementCode::Clip: hpglClip(p); break;
+        case GraphicsElementCode::Point: selectPen(); hpglPoint(p); break;
+        case GraphicsElementCode::LineType: hpglLineType(kLineTypes); break;
+        case GraphicsElementCode::LineWidth:
             if (option(HardcopyOptionCode::ReplayInfo) != 0) hpglLineWidth(p, 0.1f);
             break;
-        case 32: polyline(); break;
-        case 33: hpglDirection(); break;
-        case 41: shapeBegin(); break;
+        case GraphicsElementCode::Polyline: polyline(); break;
+        case GraphicsElementCode::TextAngle: hpglDirection(); break;
+        case GraphicsElementCode::ShapeStart: shapeBegin(); break;
         default: break;
     }
 }

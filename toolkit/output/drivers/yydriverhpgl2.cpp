@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "toolkit/core/graphicsoutput.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/driverfiles.h"
@@ -94,7 +96,7 @@ void setUp() {
     DeviceCapabilities.hardcopy =
         d.colours == 2 ? "00000100000011100010001001110" : "00000100011111100010011011110";
     HardcopyState.DefaultOutputName = "dorvplot.plt";
-    HardcopyState.DriverKind = 12;
+    HardcopyState.DriverKind = HardcopyDevice::Hpgl2;
 }
 
 void begin() {
@@ -358,24 +360,29 @@ void YYHpgl2Pattern(unsigned word) {
 void YYDriverHpgl2(int element) {
     HpglPlotter& p = Hpgl2.plotter;
     switch (element) {
-        case 1: setUp(); break;
-        case 2: hpglLine(p); break;
-        case 3: case 35: colour(); break;
-        case 4: case 5: hpglEllipseElement(element, p); break;
-        case 7: case 11: case 15: polygon(); break;
-        case 9: hpglRectangle(p); break;
-        case 13: case 34: hpglArcElement(element, p); break;
-        case 18: begin(); break;
-        case 19:
+        case GraphicsElementCode::SetUp: setUp(); break;
+        case GraphicsElementCode::Line: hpglLine(p); break;
+        case GraphicsElementCode::Colour: case GraphicsElementCode::ColourAgain: colour(); break;
+        case GraphicsElementCode::EllipseOutline:
+        case GraphicsElementCode::FilledEllipse:
+            hpglEllipseElement(element, p); break;
+        case GraphicsElementCode::FilledQuadrilateral:
+        case GraphicsElementCode::FilledTriangle:
+        case GraphicsElementCode::FilledPolygon:
+            polygon(); break;
+        case GraphicsElementCode::FilledRectangle: hpglRectangle(p); break;
+        case GraphicsElementCode::FilledArc: case GraphicsElementCode::ArcOutline: hpglArcElement(element, p); break;
+        case GraphicsElementCode::BeginPicture: begin(); break;
+        case GraphicsElementCode::EndOutput:
             if (pagePrinter()) YYPlotterText("\x1b%0A");
             YYDriverFileClose(2);
             break;
-        case 20: endPicture(); break;
-        case 21: Hpgl2.TextSizePending = true; break;
-        case 22: text(); break;
-        case 24: hpglClip(p); break;
-        case 26: hpglPoint(p); break;
-        case 28: {
+        case GraphicsElementCode::EndPicture: endPicture(); break;
+        case GraphicsElementCode::TextFont: Hpgl2.TextSizePending = true; break;
+        case GraphicsElementCode::Text: text(); break;
+        case GraphicsElementCode::Clip: hpglClip(p); break;
+        case GraphicsElementCode::Point: hpglPoint(p); break;
+        case GraphicsElementCode::PaletteSlot: {
             const int slot = ElementCount();
             if (slot < 0 || slot > 255) break;
             const int rgb = ElementIX(1);
@@ -383,20 +390,20 @@ void YYDriverHpgl2(int element) {
             Hpgl2.PenRedefine[static_cast<std::size_t>(slot)] = false;
             break;
         }
-        case 29: hpglLineType(kLineTypes); break;
-        case 30: hpglLineWidth(p, 0.0284f); break;
-        case 32: polyline(); break;
-        case 33: hpglDirection(); break;
-        case 36:
+        case GraphicsElementCode::LineType: hpglLineType(kLineTypes); break;
+        case GraphicsElementCode::LineWidth: hpglLineWidth(p, 0.0284f); break;
+        case GraphicsElementCode::Polyline: polyline(); break;
+        case GraphicsElementCode::TextAngle: hpglDirection(); break;
+        case GraphicsElementCode::LineJoin:
             YYPlotterText(std::string("LA2 ") +
                           kLineJoins[static_cast<std::size_t>(std::clamp(option(HardcopyOptionCode::LineJoinOption), 0, 2))]);
             break;
-        case 37:
+        case GraphicsElementCode::LineCap:
             YYPlotterText(std::string("LA1 ") +
                           kLineEnds[static_cast<std::size_t>(std::clamp(option(HardcopyOptionCode::LineCapOption), 0, 2))]);
             break;
-        case 41: shapeBegin(); break;
-        case 42: shapeEnd(); break;
+        case GraphicsElementCode::ShapeStart: shapeBegin(); break;
+        case GraphicsElementCode::ShapeEnd: shapeEnd(); break;
         default: break;
     }
 }

@@ -55,7 +55,7 @@ void setUp() {
         HardcopyDeviceDescription{360, DisplayInfo.ntPlatform ? 2 : 1, 1, YYOutputMode(), 1, 1, 256, 256, 1.7e38f, 8};
     DeviceCapabilities.hardcopy = "00000111111111100010011011110";
     HardcopyState.DefaultOutputName = "";
-    HardcopyState.DriverKind = 11;
+    HardcopyState.DriverKind = HardcopyDevice::Metafile;
 }
 
 void scales() {
@@ -222,33 +222,37 @@ void YYMetafileClose(int& error) {
 void YYDriverMetafile(int element) {
     DcDrawState& dc = MetafileDc;
     switch (element) {
-        case 1: setUp(); break;
-        case 3: case 35: colour(); break;
-        case 7: case 11: case 15: polygon(); break;
-        case 18: open(); break;
-        case 19: {
+        case GraphicsElementCode::SetUp: setUp(); break;
+        case GraphicsElementCode::Colour: case GraphicsElementCode::ColourAgain: colour(); break;
+        case GraphicsElementCode::FilledQuadrilateral:
+        case GraphicsElementCode::FilledTriangle:
+        case GraphicsElementCode::FilledPolygon:
+            polygon(); break;
+        case GraphicsElementCode::BeginPicture: open(); break;
+        case GraphicsElementCode::EndOutput: {
             int error = 0;
             YYMetafileClose(error);
             break;
         }
-        case 21: case 33: {
+        case GraphicsElementCode::TextFont: case GraphicsElementCode::TextAngle: {
             int height = 0;
             dcFontElement(dc, height, nullptr);
             break;
         }
-        case 22: dcTextElement(dc, TextOffsetX() / 4, TextOffsetY() / 4); break;
-        case 24: clip(); break;
-        case 25:
+        case GraphicsElementCode::Text: dcTextElement(dc, TextOffsetX() / 4, TextOffsetY() / 4); break;
+        case GraphicsElementCode::Clip: clip(); break;
+        case GraphicsElementCode::TextWidth:
             // A WMF leaves the width to the toolkit.
             if (Mf.MfEnhanced) dcTextWidthElement(dc);
             break;
-        case 26: YYDcPoint(dc, dcX(ElementX(1)), dcY(ElementY(1))); break;
-        case 30: lineWidth(); break;
-        case 32: polyline(); break;
-        case 38: dcImageElement(dc, 11); break;
-        case 40: dcShadedElement(dc, Mf.MfEnhanced ? HardcopyState.Device.ShadeCapability : 1); break;
-        case 41: dcShapeBegin(dc, fillsShape(), Mf.MfFillRGB); break;
-        case 42: dcShapeEnd(dc, fillsShape(), Mf.MfSavedRGB, Mf.MfColourRGB); break;
+        case GraphicsElementCode::Point: YYDcPoint(dc, dcX(ElementX(1)), dcY(ElementY(1))); break;
+        case GraphicsElementCode::LineWidth: lineWidth(); break;
+        case GraphicsElementCode::Polyline: polyline(); break;
+        case GraphicsElementCode::ImageFile: dcImageElement(dc, 11); break;
+        case GraphicsElementCode::ShadedPolygon:
+            dcShadedElement(dc, Mf.MfEnhanced ? HardcopyState.Device.ShadeCapability : 1); break;
+        case GraphicsElementCode::ShapeStart: dcShapeBegin(dc, fillsShape(), Mf.MfFillRGB); break;
+        case GraphicsElementCode::ShapeEnd: dcShapeEnd(dc, fillsShape(), Mf.MfSavedRGB, Mf.MfColourRGB); break;
         default: dcCommonElement(dc, element); break;
     }
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/graphicsoutput.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/primitives/grellipsegeometry.h"
 #include "toolkit/graphics/state/graphicsstate.h"
@@ -123,7 +125,7 @@ void ellipse(int code) {
     const float rx = ElementX(2) * sx, ry = ElementY(2) * sy;
     stroke();
     std::string angles = " 0 360 ";
-    const bool arc = code == 13 || code == 34;
+    const bool arc = code == GraphicsElementCode::FilledArc || code == GraphicsElementCode::ArcOutline;
     if (arc) {
         const float start = YYGrAngleMod(ElementX(3), rx, ry) / 0.017453292f;
         const float end = YYGrAngleMod(ElementY(3), rx, ry) / 0.017453292f;
@@ -134,8 +136,9 @@ void ellipse(int code) {
     YYPsLine(ellipseNumber(ElementX(1) * sx) + ellipseNumber(ElementY(1) * sy) + ellipseNumber(rx) +
              ellipseNumber(ry) + angles + ellipseNumber(ElementAngle()) + " el");
     if (Ps.WantedColour != Ps.WrittenColour) YYPsColour(Ps.WantedColour[0], Ps.WantedColour[1], Ps.WantedColour[2], "g");
-    if (code == 4 || (code == 34 && ElementCount() == 0)) writeLine("s");
-    else if (code == 34) writeLine("cs");
+    if (code == GraphicsElementCode::EllipseOutline || (code == GraphicsElementCode::ArcOutline && ElementCount() == 0))
+        writeLine("s");
+    else if (code == GraphicsElementCode::ArcOutline) writeLine("cs");
     else writeLine("cf");
     writeLine("grestore");
 }
@@ -272,7 +275,7 @@ void setUp() {
     HardcopyState.Device = HardcopyDeviceDescription{360, 2, 1, 0, 1, 0, 256, 256, 1.7e38f, 8};
     DeviceCapabilities.hardcopy = "00000111111111100010011011110";
     HardcopyState.DefaultOutputName = "dorvplot.ps";
-    HardcopyState.DriverKind = 2;
+    HardcopyState.DriverKind = HardcopyDevice::PostScript;
 }
 
 void header() {
@@ -492,36 +495,43 @@ void YYPsImageRows(int width, int height, std::span<const int> pixels) {
 
 void YYDriverPostScript(int element) {
     switch (element) {
-        case 1: setUp(); break;
-        case 2: segment(ElementX(1), ElementY(1), ElementX(2), ElementY(2)); break;
-        case 3: case 35: colour(); break;
-        case 4: case 5: case 13: case 34: ellipse(element); break;
-        case 7: case 11: case 15: polygon(); break;
-        case 9: rectangle(); break;
-        case 18: begin(); break;
-        case 19: endOutput(); break;
-        case 20: endPage(); break;
-        case 21: Ps.FontPending = true; break;
-        case 22: text(); break;
-        case 24: clip(); break;
-        case 26: segment(ElementX(1), ElementY(1), ElementX(1), ElementY(1)); break;
-        case 29: lineType(); break;
-        case 30: lineWidth(); break;
-        case 32: polyline(); break;
-        case 36: {
+        case GraphicsElementCode::SetUp: setUp(); break;
+        case GraphicsElementCode::Line: segment(ElementX(1), ElementY(1), ElementX(2), ElementY(2)); break;
+        case GraphicsElementCode::Colour: case GraphicsElementCode::ColourAgain: colour(); break;
+        case GraphicsElementCode::EllipseOutline:
+        case GraphicsElementCode::FilledEllipse:
+        case GraphicsElementCode::FilledArc:
+        case GraphicsElementCode::ArcOutline:
+            ellipse(element); break;
+        case GraphicsElementCode::FilledQuadrilateral:
+        case GraphicsElementCode::FilledTriangle:
+        case GraphicsElementCode::FilledPolygon:
+            polygon(); break;
+        case GraphicsElementCode::FilledRectangle: rectangle(); break;
+        case GraphicsElementCode::BeginPicture: begin(); break;
+        case GraphicsElementCode::EndOutput: endOutput(); break;
+        case GraphicsElementCode::EndPicture: endPage(); break;
+        case GraphicsElementCode::TextFont: Ps.FontPending = true; break;
+        case GraphicsElementCode::Text: text(); break;
+        case GraphicsElementCode::Clip: clip(); break;
+        case GraphicsElementCode::Point: segment(ElementX(1), ElementY(1), ElementX(1), ElementY(1)); break;
+        case GraphicsElementCode::LineType: lineType(); break;
+        case GraphicsElementCode::LineWidth: lineWidth(); break;
+        case GraphicsElementCode::Polyline: polyline(); break;
+        case GraphicsElementCode::LineJoin: {
             stroke();
             const int join = std::clamp(option(HardcopyOptionCode::LineJoinOption), 0, 2);
             writeLine(std::to_string(join) + " setlinejoin");
             if (join == 0) YYPsValue(5.0f, "setmiterlimit");
             break;
         }
-        case 37:
+        case GraphicsElementCode::LineCap:
             stroke();
             writeLine(std::to_string(std::clamp(option(HardcopyOptionCode::LineCapOption), 0, 2)) + " setlinecap");
             break;
-        case 38: image(); break;
-        case 41: shapeBegin(); break;
-        case 42: shapeEnd(); break;
+        case GraphicsElementCode::ImageFile: image(); break;
+        case GraphicsElementCode::ShapeStart: shapeBegin(); break;
+        case GraphicsElementCode::ShapeEnd: shapeEnd(); break;
         default: break;
     }
 }

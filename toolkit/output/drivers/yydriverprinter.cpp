@@ -62,7 +62,7 @@ void setUp() {
     HardcopyState.Device = HardcopyDeviceDescription{360, 2, 1, YYOutputMode(), 1, 1, colours, colours2, 1.7e38f, 8};
     DeviceCapabilities.hardcopy = "00000111111111100010011011110";
     HardcopyState.DefaultOutputName = "dorvplot.prn";
-    HardcopyState.DriverKind = 10;
+    HardcopyState.DriverKind = HardcopyDevice::Printer;
 }
 
 void scales() {
@@ -157,7 +157,7 @@ void points(int element) {
     const int n = ElementCount();
     if (n <= 0) return;
     dcStorePoints(n);
-    if (element == 32) YYDcPolyline(PrinterDc, n);
+    if (element == GraphicsElementCode::Polyline) YYDcPolyline(PrinterDc, n);
     else YYDcPolygonFill(PrinterDc, n, GrState.fill.glyphEdge);
     YYGdiFreePoints();
 }
@@ -216,22 +216,28 @@ void YYPrinterEndDoc() {
 void YYDriverPrinter(int element) {
     DcDrawState& dc = PrinterDc;
     switch (element) {
-        case 1: setUp(); break;
-        case 3: case 35: colour(); break;
-        case 7: case 11: case 15: case 32: points(element); break;
-        case 18: open(); break;
-        case 19: YYPrinterEndDoc(); break;
-        case 20: YYPrinterEndPage(); break;
-        case 21: case 33: dcFontElement(dc, Prn.PrnTextHeight, &Prn.PrnTextAscent); break;
-        case 22: text(); break;
-        case 24: clip(); break;
-        case 25: dcTextWidthElement(dc); break;
-        case 26: YYDcPoint(dc, dcX(ElementX(1)), dcY(ElementY(1))); break;
-        case 30: lineWidth(); break;
-        case 38: dcImageElement(dc, 10); break;
-        case 40: dcShadedElement(dc, HardcopyState.Device.ShadeCapability); break;
-        case 41: dcShapeBegin(dc, fillsShape(), Prn.PrnFillRGB); break;
-        case 42: dcShapeEnd(dc, fillsShape(), Prn.PrnSavedRGB, Prn.PrnColourRGB); break;
+        case GraphicsElementCode::SetUp: setUp(); break;
+        case GraphicsElementCode::Colour: case GraphicsElementCode::ColourAgain: colour(); break;
+        case GraphicsElementCode::FilledQuadrilateral:
+        case GraphicsElementCode::FilledTriangle:
+        case GraphicsElementCode::FilledPolygon:
+        case GraphicsElementCode::Polyline:
+            points(element); break;
+        case GraphicsElementCode::BeginPicture: open(); break;
+        case GraphicsElementCode::EndOutput: YYPrinterEndDoc(); break;
+        case GraphicsElementCode::EndPicture: YYPrinterEndPage(); break;
+        case GraphicsElementCode::TextFont:
+        case GraphicsElementCode::TextAngle:
+            dcFontElement(dc, Prn.PrnTextHeight, &Prn.PrnTextAscent); break;
+        case GraphicsElementCode::Text: text(); break;
+        case GraphicsElementCode::Clip: clip(); break;
+        case GraphicsElementCode::TextWidth: dcTextWidthElement(dc); break;
+        case GraphicsElementCode::Point: YYDcPoint(dc, dcX(ElementX(1)), dcY(ElementY(1))); break;
+        case GraphicsElementCode::LineWidth: lineWidth(); break;
+        case GraphicsElementCode::ImageFile: dcImageElement(dc, 10); break;
+        case GraphicsElementCode::ShadedPolygon: dcShadedElement(dc, HardcopyState.Device.ShadeCapability); break;
+        case GraphicsElementCode::ShapeStart: dcShapeBegin(dc, fillsShape(), Prn.PrnFillRGB); break;
+        case GraphicsElementCode::ShapeEnd: dcShapeEnd(dc, fillsShape(), Prn.PrnSavedRGB, Prn.PrnColourRGB); break;
         default: dcCommonElement(dc, element); break;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "toolkit/core/graphicsoutput.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/hardcopystate.h"
@@ -12,7 +14,9 @@ namespace {
 // By device type 1 to 12; types 5 and 7 have no driver.
 std::array<HardcopyDriver, 13> drivers{};
 
-bool knownDevice(int device) { return device >= 1 && device <= 12 && device != 5 && device != 7; }
+bool knownDevice(int device) {
+    return device >= HardcopyDevice::Hpgl && device <= HardcopyDevice::Hpgl2 && device != 5 && device != 7;
+}
 
 }  // namespace
 
@@ -26,17 +30,17 @@ void YYDriverRequest(int element) {
 }
 
 void YYDriverSelect(int element, int device) {
-    if (element != 1) return;
+    if (element != GraphicsElementCode::SetUp) return;
     HardcopyDeviceType = device;
-    YYDriverRequest(1);
+    YYDriverRequest(GraphicsElementCode::SetUp);
 }
 
 bool YYDeviceCopies(int device, int eps) {
     switch (device) {
-        case 2: return eps != 1;
-        case 4: return RasterPrinterModel.family == 7 || RasterPrinterModel.code == 32;
-        case 10: return true;
-        case 12: return Hpgl2Device != 4;
+        case HardcopyDevice::PostScript: return eps != 1;
+        case HardcopyDevice::RasterPrinter: return RasterPrinterModel.family == 7 || RasterPrinterModel.code == 32;
+        case HardcopyDevice::Printer: return true;
+        case HardcopyDevice::Hpgl2: return Hpgl2Device != 4;
         default: return false;
     }
 }
@@ -44,12 +48,12 @@ bool YYDeviceCopies(int device, int eps) {
 void YYDriverSetUpForWindow() {
     // Settings are in force once a driver has been set up.
     if (ElementReply() != -998 || HardcopyState.DriverKind == 0) {
-        YYDriverRequest(1);
+        YYDriverRequest(GraphicsElementCode::SetUp);
         return;
     }
     const HardcopyOptionSet kept = HardcopyState.HardcopyOption;
     const vl::FixedText<260> name = HardcopyState.DefaultOutputName;
-    YYDriverRequest(1);
+    YYDriverRequest(GraphicsElementCode::SetUp);
     HardcopyState.DefaultOutputName = name;
     for (int code = 1; code <= 41; ++code) YYHardcopySet(code, kept(code));
     for (int code = 101; code <= 110; ++code) YYHardcopySet(code, kept(code));

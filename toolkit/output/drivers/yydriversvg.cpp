@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "toolkit/base/numberformat.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/primitives/grellipsegeometry.h"
@@ -184,7 +185,7 @@ void setUp() {
     HardcopyState.Device = HardcopyDeviceDescription{360, 2, 1, 0, 1, 0, 256, 256, 1.7e38f, 8};
     DeviceCapabilities.hardcopy = "00000111111111100010011011110";
     HardcopyState.DefaultOutputName = "dorvplot.svg";
-    HardcopyState.DriverKind = 3;
+    HardcopyState.DriverKind = HardcopyDevice::Svg;
 }
 
 void begin() {
@@ -268,34 +269,42 @@ void YYSvgArc() {
 
 void YYDriverSvg(int element) {
     switch (element) {
-        case 1: setUp(); break;
-        case 2:
+        case GraphicsElementCode::SetUp: setUp(); break;
+        case GraphicsElementCode::Line:
             writeLine("<line" + attribute("x1", YYSvgNumber(YYSvgX(ElementX(1)))) +
                       attribute("y1", YYSvgNumber(YYSvgY(ElementY(1)))) +
                       attribute("x2", YYSvgNumber(YYSvgX(ElementX(2)))) +
                       attribute("y2", YYSvgNumber(YYSvgY(ElementY(2)))) + "/>");
             break;
-        case 3: case 29: case 30: case 36: case 37: strokeGroup(); break;
-        case 4: case 5: ellipse(); break;
-        case 7: case 11: case 15: pointList("polygon"); break;
-        case 9: rectangle(); break;
-        case 13: case 34: YYSvgArc(); break;
-        case 18: begin(); break;
-        case 19:
+        case GraphicsElementCode::Colour:
+        case GraphicsElementCode::LineType:
+        case GraphicsElementCode::LineWidth:
+        case GraphicsElementCode::LineJoin:
+        case GraphicsElementCode::LineCap:
+            strokeGroup(); break;
+        case GraphicsElementCode::EllipseOutline: case GraphicsElementCode::FilledEllipse: ellipse(); break;
+        case GraphicsElementCode::FilledQuadrilateral:
+        case GraphicsElementCode::FilledTriangle:
+        case GraphicsElementCode::FilledPolygon:
+            pointList("polygon"); break;
+        case GraphicsElementCode::FilledRectangle: rectangle(); break;
+        case GraphicsElementCode::FilledArc: case GraphicsElementCode::ArcOutline: YYSvgArc(); break;
+        case GraphicsElementCode::BeginPicture: begin(); break;
+        case GraphicsElementCode::EndOutput:
             writeLine("</g></svg>");
             YYDriverFileClose(2);
             break;
-        case 22: text(); break;
-        case 24: clip(); break;
-        case 26: {
+        case GraphicsElementCode::Text: text(); break;
+        case GraphicsElementCode::Clip: clip(); break;
+        case GraphicsElementCode::Point: {
             const std::string x = YYSvgNumber(YYSvgX(ElementX(1))), y = YYSvgNumber(YYSvgY(ElementY(1)));
             writeLine("<line" + attribute("x1", x) + attribute("y1", y) + attribute("x2", x) + attribute("y2", y) +
                       " />");
             break;
         }
-        case 32: pointList("polyline"); break;
-        case 41: fillGroup(); break;
-        case 42:
+        case GraphicsElementCode::Polyline: pointList("polyline"); break;
+        case GraphicsElementCode::ShapeStart: fillGroup(); break;
+        case GraphicsElementCode::ShapeEnd:
             if (GrState.fill.style > 2) writeLine("</g>");
             break;
         default: break;

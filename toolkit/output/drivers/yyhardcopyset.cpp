@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "toolkit/core/graphicsoutput.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/pagesetup/pageoptions.h"
@@ -32,8 +34,8 @@ void YYHardcopySet(int code, int value) {
         case LineCapOption:
             if (!inRange(value, 0, 2)) return;
             o(code) = value;
-            if (code == LineJoinOption) YYGrHardcopyElement(36);
-            if (code == LineCapOption) YYGrHardcopyElement(37);
+            if (code == LineJoinOption) YYGrHardcopyElement(GraphicsElementCode::LineJoin);
+            if (code == LineCapOption) YYGrHardcopyElement(GraphicsElementCode::LineCap);
             return;
         case 8:
         case Copies:
@@ -41,7 +43,7 @@ void YYHardcopySet(int code, int value) {
             return;
         case HardcopyLineWidth:
             o(code) = std::max(value, 1);
-            YYGrHardcopyElement(30);
+            YYGrHardcopyElement(GraphicsElementCode::LineWidth);
             return;
         case FillDensity:
             o(code) = std::max(value, 100);
@@ -59,7 +61,7 @@ void YYHardcopySet(int code, int value) {
             return;
         case EpsOutput:
             o(code) = value;
-            if (device == 2) {
+            if (device == HardcopyDevice::PostScript) {
                 setOutputExtension(HardcopyState.DefaultOutputName, value != 0 ? ".eps" : ".ps");
                 // An EPS picture has no page and so no margins.
                 if (value != 0) HardcopyState.DriverFlags &= ~DriverFlagBits::Margins;
@@ -67,8 +69,8 @@ void YYHardcopySet(int code, int value) {
             }
             return;
         case ColourDepth:
-            if ((device == 6 && (value == 1 || value == 4 || value == 8 || value == 24)) ||
-                (device == 8 && (value == 3 || value == 4 || value == 8 || value == 24)))
+            if ((device == HardcopyDevice::BitImage && (value == 1 || value == 4 || value == 8 || value == 24)) ||
+                (device == HardcopyDevice::Dxf && (value == 3 || value == 4 || value == 8 || value == 24)))
                 o(code) = value;
             return;
         case DumpOption:
@@ -78,7 +80,7 @@ void YYHardcopySet(int code, int value) {
             if (!inRange(value, 0, 5)) return;
             o(code) = value;
             constexpr const char* extensions[6] = {".pcx", ".bmp", ".bmp", ".png", ".jpg", ".png"};
-            if (device == 6) setOutputExtension(HardcopyState.DefaultOutputName, extensions[value]);
+            if (device == HardcopyDevice::BitImage) setOutputExtension(HardcopyState.DefaultOutputName, extensions[value]);
             return;
         }
         case JpegQuality:

@@ -3,6 +3,7 @@
 #include "platform/surface.h"
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/output/drivers/hardcopystate.h"
@@ -12,7 +13,7 @@
 
 void printPictureRedrawn(int bitmap, const std::function<void()>& draw, std::optional<std::string_view> file,
                          std::optional<std::string_view> title) {
-    if (HardcopyState.ImagePrintDevice != 10) return IGrPrintImage(file, title);
+    if (HardcopyState.ImagePrintDevice != HardcopyDevice::Printer) return IGrPrintImage(file, title);
     CurrentRoutineName = "IGrPrintImage";
     const plat::Surface* source = selectableBitmap(bitmap);
     if (!source) return YYErrorReport(1066, "IGrPrintImage");

@@ -8,6 +8,7 @@
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/pagesetup.h"
 #include "toolkit/dialogs/modalstate.h"
 #include "toolkit/output/drivers/hardcopystate.h"
@@ -109,12 +110,14 @@ void WPrintImageOptions(std::optional<int> units, std::optional<std::span<char>>
     vl::setLastAnswer(2);
     HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
     switch (HardcopyState.ImagePrintDevice) {
-        case 2:
+        case HardcopyDevice::PostScript:
             if (o(EpsOutput) == 0) postScriptSteps(u, working);
             else YYPrintOptionsEps(u, working, 32035, o);
             break;
-        case 4: YYPrintOptionsPlotter(u, working, 4, o, 1, 0); break;
-        case 10: printerSteps(u); break;
+        case HardcopyDevice::RasterPrinter:
+            YYPrintOptionsPlotter(u, working, HardcopyDevice::RasterPrinter, o, 1, 0);
+            break;
+        case HardcopyDevice::Printer: printerSteps(u); break;
         default: break;
     }
     if (vl::lastAnswer() == 1) {

@@ -7,6 +7,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/iosdeletefile.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/hardcopystate.h"
@@ -48,7 +49,7 @@ void dumpToFile(const ImagePixelSource& source, std::optional<std::string_view> 
     const ImageCaptureAreaType& a = ImageCaptureArea;
     const std::string destination(vl::trimmed(given(file) ? *file : ImagePrintName().view()));
     const bool command = isPrintCommand(destination);
-    const bool raster = HardcopyState.ImagePrintDevice == 4;
+    const bool raster = HardcopyState.ImagePrintDevice == HardcopyDevice::RasterPrinter;
     if (raster) rasterLayout();
     const std::string target = command ? StartupSettings.dumpScratch.trimmed() : destination;
     YYDriverFileOpenNamed(1, target);
@@ -115,9 +116,9 @@ bool YYImagePrinterDocument(std::optional<std::string_view> file, std::optional<
 void YYImageDumpWorker(const ImagePixelSource& source, const ImagePrinterTransfer& transfer,
                        std::optional<std::string_view> file, std::optional<std::string_view> title) {
     switch (HardcopyState.ImagePrintDevice) {
-        case 2:
-        case 4: dumpToFile(source, file, title); break;
-        case 10: printOnPrinter(transfer, file, title); break;
+        case HardcopyDevice::PostScript:
+        case HardcopyDevice::RasterPrinter: dumpToFile(source, file, title); break;
+        case HardcopyDevice::Printer: printOnPrinter(transfer, file, title); break;
         default: break;
     }
 }

@@ -13,7 +13,8 @@ void YYImagePrintDefaults(int device) {
     HardcopyStateType& s = HardcopyState;
     HardcopyOptionSet& o = s.ImagePrintOption;
     for (int code = 1; code <= 41; ++code) o(code) = 0;
-    s.ImagePrintDevice = device == 2 || device == 4 ? device : 10;
+    s.ImagePrintDevice =
+        device == HardcopyDevice::PostScript || device == HardcopyDevice::RasterPrinter ? device : HardcopyDevice::Printer;
     s.ImagePrinterAvailable = HardcopyDefaults.printerAvailable;
     s.PrinterShortSide = HardcopyDefaults.pageShortSide;
     s.PrinterLongSide = HardcopyDefaults.pageLongSide;
@@ -58,6 +59,6 @@ void YYImagePrintDefaults(int device) {
     o(ColourUse) = 1;
     o(DeviceOnOff) = 3;
     o(DumpOption) = std::min(RasterPrinterModel.rasterMode, 2);
-    s.ImageMarginMode = s.ImagePrintDevice == 4 ? 1 : 2;
+    s.ImageMarginMode = s.ImagePrintDevice == HardcopyDevice::RasterPrinter ? 1 : 2;
     YYPageMargins(o, s.ImagePaperWidth, s.ImagePaperHeight, s.ImageMarginMode, s.ImagePrintFlags);
 }

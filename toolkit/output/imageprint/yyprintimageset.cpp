@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/core/neighbours.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/drivers/yyhardcopyset.h"
 #include "toolkit/output/pagesetup/pageoptions.h"
@@ -31,7 +32,7 @@ void YYPrintImageSet(int code, int value) {
             return;
         case EpsOutput:
             o(code) = value;
-            if (HardcopyState.ImagePrintDevice == 2) setOutputExtension(ImagePrintName(), value != 0 ? ".eps" : ".ps");
+            if (HardcopyState.ImagePrintDevice == HardcopyDevice::PostScript) setOutputExtension(ImagePrintName(), value != 0 ? ".eps" : ".ps");
             return;
         case DumpOption:
             if (inRange(value, 0, rasterDumpOptionLimit())) o(code) = value;

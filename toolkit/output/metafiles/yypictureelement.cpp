@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/text/textout.h"
@@ -61,7 +62,7 @@ void YYPictureElement(int element) {
     if (!record || record->form != 6) return;  // nothing records here
     // An empty picture gets its header before anything else, so that the elements a selection
     // sends (line width, type, colour, clip) do not stand before BEGIN METAFILE.
-    if (record->picture.used == 0 && element != 1) header(record);
+    if (record->picture.used == 0 && element != GraphicsElementCode::SetUp) header(record);
     const int pictureWidth = record->pictureWidth;
     const int width = GrState.lines.metafileWidth;
     const auto& x = ElementCells.x;
@@ -69,42 +70,43 @@ void YYPictureElement(int element) {
     const ScreenViewportType& area = ScreenViewport;
     auto f = [](int v) { return static_cast<float>(v); };
     switch (element) {
-        case 1: setUp(); break;
-        case 2: p.line(f(x[0]), f(y[0]), f(x[1]), f(y[1])); break;
-        case 3: case 35: p.setColour(ColourEntry()); break;
-        case 4: p.ellipse(false, width, pictureWidth); break;
-        case 5: p.ellipse(true, width, pictureWidth); break;
-        case 7: cornersToPoints(4), p.polygon(4); break;
-        case 9:
+        case GraphicsElementCode::SetUp: setUp(); break;
+        case GraphicsElementCode::Line: p.line(f(x[0]), f(y[0]), f(x[1]), f(y[1])); break;
+        case GraphicsElementCode::Colour: case GraphicsElementCode::ColourAgain: p.setColour(ColourEntry()); break;
+        case GraphicsElementCode::EllipseOutline: p.ellipse(false, width, pictureWidth); break;
+        case GraphicsElementCode::FilledEllipse: p.ellipse(true, width, pictureWidth); break;
+        case GraphicsElementCode::FilledQuadrilateral: cornersToPoints(4), p.polygon(4); break;
+        case GraphicsElementCode::FilledRectangle:
             p.rectangle(f(std::max(x[0], area.ileft)), f(std::max(y[0], area.ibottom)), f(std::min(x[1], area.iright)),
                         f(std::min(y[1], area.itop)));
             break;
-        case 11: cornersToPoints(3), p.polygon(3); break;
-        case 13: p.arc(); break;
-        case 15: p.polygon(ElementCount()); break;
-        case 18:
+        case GraphicsElementCode::FilledTriangle: cornersToPoints(3), p.polygon(3); break;
+        case GraphicsElementCode::FilledArc: p.arc(); break;
+        case GraphicsElementCode::FilledPolygon: p.polygon(ElementCount()); break;
+        case GraphicsElementCode::BeginPicture:
             p.setVdcSize(record->vdcWidth, record->vdcHeight);
             p.resetCaches();
             break;
-        case 19:
+        case GraphicsElementCode::EndOutput:
             e.header(0, 5, 0);  // END PICTURE
             e.header(0, 2, 0);  // END METAFILE
             break;
-        case 21: p.textFont(), textCells(); break;
-        case 22: YYTextElementToCells(), p.text(); break;
-        case 24: p.clip(f(area.ileft), f(area.ibottom), f(area.iright), f(area.itop)); break;
-        case 26: p.line(f(x[0]), f(y[0]), f(x[0]), f(y[0])); break;
-        case 29: p.lineType(GrState.lines.type); break;
-        case 30: p.lineWidth(width, pictureWidth); break;
-        case 31: ElementCells.x[0] = -1; break;
-        case 32: p.polyline(ElementCount()); break;
-        case 33: p.textOrientation(); break;
-        case 36: p.lineJoin(GrState.lines.join); break;
-        case 37: p.lineCap(GrState.lines.cap); break;
-        case 38: p.cellArray(f(area.ileft), f(area.ibottom), f(area.iright), f(area.itop)); break;
-        case 39: break;  // the header came with the first element
-        case 40: p.shadedPolygon(); break;
-        case 41: p.fillColour(); break;
+        case GraphicsElementCode::TextFont: p.textFont(), textCells(); break;
+        case GraphicsElementCode::Text: YYTextElementToCells(), p.text(); break;
+        case GraphicsElementCode::Clip: p.clip(f(area.ileft), f(area.ibottom), f(area.iright), f(area.itop)); break;
+        case GraphicsElementCode::Point: p.line(f(x[0]), f(y[0]), f(x[0]), f(y[0])); break;
+        case GraphicsElementCode::LineType: p.lineType(GrState.lines.type); break;
+        case GraphicsElementCode::LineWidth: p.lineWidth(width, pictureWidth); break;
+        case GraphicsElementCode::ReadPixel: ElementCells.x[0] = -1; break;
+        case GraphicsElementCode::Polyline: p.polyline(ElementCount()); break;
+        case GraphicsElementCode::TextAngle: p.textOrientation(); break;
+        case GraphicsElementCode::LineJoin: p.lineJoin(GrState.lines.join); break;
+        case GraphicsElementCode::LineCap: p.lineCap(GrState.lines.cap); break;
+        case GraphicsElementCode::ImageFile:
+            p.cellArray(f(area.ileft), f(area.ibottom), f(area.iright), f(area.itop)); break;
+        case GraphicsElementCode::PictureHeader: break;  // the header came with the first element
+        case GraphicsElementCode::ShadedPolygon: p.shadedPolygon(); break;
+        case GraphicsElementCode::ShapeStart: p.fillColour(); break;
         default: break;
     }
     p.end();

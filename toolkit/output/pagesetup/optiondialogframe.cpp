@@ -52,7 +52,7 @@ bool openOptionDialog(int dialog, OptionDialogFrame& frame) {
 }
 
 void showOptionDialog(const OptionDialogFrame& frame, int focusField) {
-    YYDialogRunModal(focusField, 3);
+    YYDialogRunModal(focusField, DialogSemiModeless);
     optionDialogInFront(frame);
 }
 

@@ -7,6 +7,7 @@
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/selectfile.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/core/wmessageget.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kFileField = 1405, kBrowse = 1502, kToFile = 1203, kToClipboard = 1204;
-constexpr int kBitImage = 6, kMetafile = 11, kSvg = 3, kDxf = 8, kCgm = 9;
 
 struct DeviceFiles {
     int device;
@@ -28,14 +28,15 @@ struct DeviceFiles {
     const char* title;
 };
 constexpr std::array<DeviceFiles, 5> kDeviceFiles{{
-    {kSvg, "Scalable Vector Graphics file|*.svg|", "SVG file"},
-    {kBitImage,
+    {HardcopyDevice::Svg, "Scalable Vector Graphics file|*.svg|", "SVG file"},
+    {HardcopyDevice::BitImage,
      "Windows bitmap (*.bmp)|*.bmp|PC Paintbrush (*.pcx)|*.pcx|Portable network graphics (*.png)|*.png|"
      "JPEG/JFIF (*.jpg,*.jpeg)|*.jpg;*.jpeg|",
      "BMP/PCX/PNG bit image file"},
-    {kDxf, "AutoCAD DXF file|*.dxf|", "DXF file"},
-    {kCgm, "Computer Graphics Metafile|*.cgm|", "CGM file"},
-    {kMetafile, "Windows Metafile (*.wmf)|*.wmf|Enhanced Windows Metafile (*.emf)|*.emf|", "Windows Metafile"},
+    {HardcopyDevice::Dxf, "AutoCAD DXF file|*.dxf|", "DXF file"},
+    {HardcopyDevice::Cgm, "Computer Graphics Metafile|*.cgm|", "CGM file"},
+    {HardcopyDevice::Metafile, "Windows Metafile (*.wmf)|*.wmf|Enhanced Windows Metafile (*.emf)|*.emf|",
+     "Windows Metafile"},
 }};
 
 // The codes a caller may fix (flags bit 0).
@@ -77,7 +78,7 @@ std::vector<std::string> densityNames(const char* format, std::size_t width) {
     return names;
 }
 
-bool pixelDevice(int device) { return device == kSvg || device == kBitImage; }
+bool pixelDevice(int device) { return device == HardcopyDevice::Svg || device == HardcopyDevice::BitImage; }
 // Code 19 is a list (page printers' resets) or a check box (the rest): the dialog's field says
 // which, so a plotter's on/off codes never read as a printer's list.
 bool familyList() {
@@ -111,7 +112,7 @@ void showCode(OptionDialogState& s, int code, int value) {
             else WDialogPutCheckBox(field, value % 2);
             return;
         case 23:
-            if (s.device == kBitImage) return;  // the colour list follows the format
+            if (s.device == HardcopyDevice::BitImage) return;  // the colour list follows the format
             WDialogPutOption(field, value == 24 ? 4 : value / 4 + 1);
             return;
         case 9: case 10: case 11: return;
@@ -140,7 +141,7 @@ int readCode(const OptionDialogState& s, int code) {
             WDialogGetCheckBox(field, value);
             return value;
         case 23: {
-            if (s.device == kBitImage) return depthOfEntry(selectedEntry(1026), selectedEntry(field));
+            if (s.device == HardcopyDevice::BitImage) return depthOfEntry(selectedEntry(1026), selectedEntry(field));
             static constexpr int kDxfBits[] = {3, 4, 8, 24};
             const int entry = selectedEntry(field);
             return entry >= 1 && entry <= 4 ? kDxfBits[entry - 1] : HardcopyState.HardcopyOption(23);
@@ -176,10 +177,10 @@ void browse(OptionDialogState& s) {
     std::array<char, 260> name{};
     vl::padCopy(getFieldText(kFileField), name);
     int filterIndex = 1;
-    if (s.device == kBitImage) {
+    if (s.device == HardcopyDevice::BitImage) {
         const int f = selectedEntry(1026);
         filterIndex = f == 2 || f == 3 ? 1 : f == 1 ? 2 : f == 5 ? 4 : 3;
-    } else if (s.device == kMetafile) {
+    } else if (s.device == HardcopyDevice::Metafile) {
         filterIndex = selectedEntry(1027) == 3 ? 2 : 1;
     }
     WSelectFile(-1, s.filter, 35, name, s.title, filterIndex, 1);
@@ -189,7 +190,7 @@ void browse(OptionDialogState& s) {
     std::array<char, 8> ext{};
     IOsFileExtension(chosen, ext);
     const std::string e = vl::FixedText<8>(std::string_view(ext.data(), ext.size())).trimmed();
-    if (s.device == kBitImage) {
+    if (s.device == HardcopyDevice::BitImage) {
         int f = selectedEntry(1026);
         if (e == "bmp" && f != 2 && f != 3) f = 2;
         else if (e == "pcx") f = 1;
@@ -197,7 +198,7 @@ void browse(OptionDialogState& s) {
         else if (e == "jpg" || e == "jpeg") f = 5;
         WDialogPutOption(1026, f);
         YYColourDepthList(s.colours, f);
-    } else if (s.device == kMetafile) {
+    } else if (s.device == HardcopyDevice::Metafile) {
         WDialogPutRadioButton(kToFile);
         if (e == "emf") WDialogPutOption(1027, 3);
         else if (selectedEntry(1027) == 3) WDialogPutOption(1027, 1);
@@ -249,20 +250,21 @@ void YYHardcopyOptionsDialog(int units, vl::FixedText<260>& outputName, int dial
                 s.title = d.title;
             }
         WDialogPutString(kFileField, outputName.trimmed());
-        if (s.device == kMetafile) fileOrClipboard();
-        if (s.device == kDxf || s.device == kCgm || s.device == kMetafile) YYDialogUnitsLabel(1605, units);
+        if (s.device == HardcopyDevice::Metafile) fileOrClipboard();
+        if (s.device == HardcopyDevice::Dxf || s.device == HardcopyDevice::Cgm || s.device == HardcopyDevice::Metafile)
+            YYDialogUnitsLabel(1605, units);
     }
     for (int code = 1; code <= 41; ++code)
         if (dialogHasField(1000 + code)) showCode(s, code, options(code));
-    if (s.device == kBitImage && dialogHasField(1026)) YYColourDepthList(s.colours, options(26) + 1);
+    if (s.device == HardcopyDevice::BitImage && dialogHasField(1026)) YYColourDepthList(s.colours, options(26) + 1);
     if (flags & 1)
         for (int code : kFixedCodes)
             if (dialogHasField(1000 + code)) WDialogFieldState(1000 + code, 0);
-    if (s.device == kMetafile) metafileCompatibleState(flags);
+    if (s.device == HardcopyDevice::Metafile) metafileCompatibleState(flags);
 
     int changesWere = 1;
     YYMessageEnabled(FieldChanged, changesWere);
-    const bool watchChanges = s.device == kBitImage || s.device == kMetafile;
+    const bool watchChanges = s.device == HardcopyDevice::BitImage || s.device == HardcopyDevice::Metafile;
     if (watchChanges) WMessageEnable(FieldChanged, 1);
     showOptionDialog(frame, 0);
     int exit = 2;
@@ -277,18 +279,18 @@ void YYHardcopyOptionsDialog(int units, vl::FixedText<260>& outputName, int dial
             if (m.button == kBrowse && hasFile) browse(s);
             continue;
         }
-        if (s.device == kBitImage && (m.field == 1026 || m.field == 1023)) {
+        if (s.device == HardcopyDevice::BitImage && (m.field == 1026 || m.field == 1023)) {
             const int format = selectedEntry(1026);
             if (format != s.colours.shownFormat) followFormat(bitImageExtension(format));
             YYColourDepthList(s.colours, format);
-        } else if (s.device == kMetafile && m.field == 1027) {
+        } else if (s.device == HardcopyDevice::Metafile && m.field == 1027) {
             followFormat(selectedEntry(1027) == 3 ? ".emf" : ".wmf");
             metafileCompatibleState(flags);
-        } else if (s.device == kMetafile && m.field == kToFile) {
+        } else if (s.device == HardcopyDevice::Metafile && m.field == kToFile) {
             int position = 0, id = 0;
             YYDialogGetRadioButton(kToFile, position, id);
             if (id == kToFile) WDialogSetField(kFileField);
-        } else if (s.device == kMetafile && m.field == kFileField) {
+        } else if (s.device == HardcopyDevice::Metafile && m.field == kFileField) {
             fileOrClipboard();
         }
     }
@@ -304,7 +306,7 @@ void YYHardcopyOptionsDialog(int units, vl::FixedText<260>& outputName, int dial
         // its destination through here).
         if (hasFile) {
             std::string name = getFieldText(kFileField);
-            if (s.device == kMetafile) {
+            if (s.device == HardcopyDevice::Metafile) {
                 int position = 0, id = 0;
                 YYDialogGetRadioButton(kToFile, position, id);
                 if (id == kToClipboard) name.clear();

@@ -164,7 +164,7 @@ void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, i
     YYPageScaleSet(pw, ph, minimum, fit);
     WDialogPutString(kPrinterName, printer.substr(0, 64));
     WDialogPutInteger(kCopies, copies);
-    YYDialogRunModal(0, 3);
+    YYDialogRunModal(0, DialogSemiModeless);
     const auto preview = [&] { YYPagePreview(bitmap, shown, pw, ph); };
     preview();
     std::optional<PageDialogRun> running(std::in_place);

@@ -6,6 +6,7 @@
 
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/selectfile.h"
@@ -37,9 +38,9 @@ struct DeviceTable {
 
 const DeviceTable& tableOf(int device) {
     static const std::array<DeviceTable, 3> kTables{{
-        {1, 1, "HP-GL Plotter Output", "Plotter type :", "HP-GL plotter file|*.plt|", "HP-GL file", 2, {6, 2, 3, 7, 8}},
-        {12, 4, "HP-GL/2 Printer Output", "Device type :", "HP-GL/2 file|*.plt|", "HP-GL/2 file", 3, {5, 4, 2, 1, 3}},
-        {4, 25, "HP/Epson/IBM Printer Output", "Printer type :", "HP PCL/Epson/IBM printer file|*.prn|",
+        {HardcopyDevice::Hpgl, 1, "HP-GL Plotter Output", "Plotter type :", "HP-GL plotter file|*.plt|", "HP-GL file", 2, {6, 2, 3, 7, 8}},
+        {HardcopyDevice::Hpgl2, 4, "HP-GL/2 Printer Output", "Device type :", "HP-GL/2 file|*.plt|", "HP-GL/2 file", 3, {5, 4, 2, 1, 3}},
+        {HardcopyDevice::RasterPrinter, 25, "HP/Epson/IBM Printer Output", "Printer type :", "HP PCL/Epson/IBM printer file|*.prn|",
          "HP PCL/Epson/IBM printer file", 1,
          {4, 5, 6, 23, 24, 25, 26, 17, 18, 7, 8, 36, 37, 35, 38, 14, 22, 21,
           34, 33, 31, 32, 10, 11, 28, 29, 13, 30, 2, 12, 15, 16, 19, 20, 3, 9}},
@@ -52,16 +53,16 @@ const DeviceTable& tableOf(int device) {
 // The device's model as the page set-up sees it: 0 while none has been chosen.
 int currentModel(int device) {
     switch (device) {
-        case 1: return StartupSettings.plotterExplicit ? PlotterModel : 0;
-        case 12: return StartupSettings.hpgl2Explicit ? Hpgl2Device : 0;
+        case HardcopyDevice::Hpgl: return StartupSettings.plotterExplicit ? PlotterModel : 0;
+        case HardcopyDevice::Hpgl2: return StartupSettings.hpgl2Explicit ? Hpgl2Device : 0;
         default: return StartupSettings.printerExplicit ? RasterPrinterModel.code : 0;
     }
 }
 
 void selectModel(int device, int model) {
     switch (device) {
-        case 1: YYPlotterModelSelect(model); return;
-        case 12: YYHpgl2ModelSelect(model); return;
+        case HardcopyDevice::Hpgl: YYPlotterModelSelect(model); return;
+        case HardcopyDevice::Hpgl2: YYHpgl2ModelSelect(model); return;
         default: YYPrinterModelSelect(model); return;
     }
 }
@@ -69,8 +70,9 @@ void selectModel(int device, int model) {
 // Back to "none chosen": the start-up's default model without the mark of a choice.
 void forgetModel(int device) {
     selectModel(device, 0);
-    (device == 1 ? StartupSettings.plotterExplicit
-                 : device == 12 ? StartupSettings.hpgl2Explicit : StartupSettings.printerExplicit) = false;
+    (device == HardcopyDevice::Hpgl    ? StartupSettings.plotterExplicit
+     : device == HardcopyDevice::Hpgl2 ? StartupSettings.hpgl2Explicit
+                                       : StartupSettings.printerExplicit) = false;
 }
 
 void showSizes(const HardcopyOptionSet& options, int units) {
@@ -89,7 +91,7 @@ int setRadio() {
 
 // The option dialog of the model: by the raster printer's family and colours.
 int optionDialogNumber(int device) {
-    if (device != 4) return device;
+    if (device != HardcopyDevice::RasterPrinter) return device;
     const int family = RasterPrinterModel.family;
     if (family <= 6) return 24;
     if (family >= 9) return 23;
@@ -164,8 +166,8 @@ void YYPrintOptionsPlotter(int units, vl::FixedText<260>& destination, int devic
                 if (chosen == positionSeen || chosen < 1 || chosen > static_cast<int>(table.models.size())) continue;
                 positionSeen = chosen;
                 selectModel(device, table.models[static_cast<std::size_t>(chosen - 1)]);
-                if (!imageMode || (HardcopyState.DriverKind == 4 && GraphicsState.hardcopyOpenCount == 0))
-                    YYDriverSelect(1, device);
+                if (!imageMode || (HardcopyState.DriverKind == HardcopyDevice::RasterPrinter && GraphicsState.hardcopyOpenCount == 0))
+                    YYDriverSelect(GraphicsElementCode::SetUp, device);
                 const int orientation = setRadio() - kPortrait;
                 if (orientation != options(5)) {
                     options(5) = orientation;
@@ -189,7 +191,7 @@ void YYPrintOptionsPlotter(int units, vl::FixedText<260>& destination, int devic
             if (now != startModel) {
                 if (startModel != 0) selectModel(device, startModel);
                 else forgetModel(device);
-                if (startModel != 0) YYDriverSelect(1, device);
+                if (startModel != 0) YYDriverSelect(GraphicsElementCode::SetUp, device);
             }
             for (int code = 1; code <= 41; ++code) options(code) = kept(code);
             exit = 2;

@@ -105,7 +105,7 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
     WDialogPutCheckBox(1801, 0);
     YYPageScaleSet(pw, ph, kNoMinimum, fit);
     destinationStates(dest);
-    YYDialogRunModal(0, 3);
+    YYDialogRunModal(0, DialogSemiModeless);
     const auto preview = [&] { YYPagePreview(bitmap, orientation, pw, ph); };
     preview();
     const PageDialogRun running;

@@ -5,6 +5,7 @@
 
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/elementarguments.h"
@@ -34,7 +35,7 @@ void setUp() {
         return;
     }
     HardcopyState.DriverFlags = 0;
-    YYRasterElement(1);
+    YYRasterElement(GraphicsElementCode::SetUp);
     HardcopyOptionSet& o = HardcopyState.HardcopyOption;
     o(PictureWidth) = 1024, o(PictureHeight) = 768, o(ColourDepth) = 24, o(ImageFormat) = 3, o(JpegQuality) = 80,
     o(ImageDpi) = 150;
@@ -42,7 +43,7 @@ void setUp() {
     DeviceCapabilities.hardcopy = "00000111111111110010011111000";
     HardcopyState.DefaultOutputName = "dorvplot.png";
     R.TransparentBackground = 0;
-    HardcopyState.DriverKind = 6;
+    HardcopyState.DriverKind = HardcopyDevice::BitImage;
 }
 
 // Words for the picture; every failure reports 34 and shrinks it to about nine tenths of its
@@ -85,8 +86,8 @@ void begin() {
         R.AllocatedWords = R.TotalWords;
         SavedName = OutputName();
     }
-    YYRasterElement(18);
-    if (ElementReply() >= 1 && GraphicsState.hardcopy != 0) YYRasterElement(17);
+    YYRasterElement(GraphicsElementCode::BeginPicture);
+    if (ElementReply() >= 1 && GraphicsState.hardcopy != 0) YYRasterElement(GraphicsElementCode::Clear);
 }
 
 void endPicture() {
@@ -97,12 +98,12 @@ void endPicture() {
         case 4: YYJpegWrite(); break;
         default: YYPngWrite(); break;
     }
-    YYRasterElement(17);
+    YYRasterElement(GraphicsElementCode::Clear);
     byteMasks(false);
 }
 
 void endOutput() {
-    YYRasterElement(19);
+    YYRasterElement(GraphicsElementCode::EndOutput);
     if ((R.Depth == 8 || R.Depth == 4) && format() == 2 && !(HardcopyState.DriverError & 1))
         YYBmpSizesPatch(SavedName.trimmed(), R.Depth);
 }
@@ -111,10 +112,10 @@ void endOutput() {
 
 void YYDriverBitImage(int element) {
     switch (element) {
-        case 1: setUp(); break;
-        case 18: begin(); break;
-        case 19: endOutput(); break;
-        case 20: endPicture(); break;
+        case GraphicsElementCode::SetUp: setUp(); break;
+        case GraphicsElementCode::BeginPicture: begin(); break;
+        case GraphicsElementCode::EndOutput: endOutput(); break;
+        case GraphicsElementCode::EndPicture: endPicture(); break;
         default: YYRasterElement(element); break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/state/graphicsstate.h"
@@ -27,7 +28,7 @@ void setUp() {
         return;
     }
     HardcopyState.DriverFlags = DriverFlagBits::PrintCommand;
-    YYRasterElement(1);
+    YYRasterElement(GraphicsElementCode::SetUp);
     HardcopyOptionSet& o = HardcopyState.HardcopyOption;
     o(PictureWidth) = 576, o(PictureHeight) = 432;
     const bool dotMatrix = RasterPrinterModel.family < 6;
@@ -40,7 +41,7 @@ void setUp() {
     DeviceCapabilities.hardcopy = "00000111111111110010011011000";
     HardcopyState.DefaultOutputName = "dorvplot.prn";
     R.TransparentBackground = 0;
-    HardcopyState.DriverKind = 4;
+    HardcopyState.DriverKind = HardcopyDevice::RasterPrinter;
 }
 
 // The picture at the current resolution: its size in dots and the words for it.
@@ -93,14 +94,14 @@ void begin() {
         }
         R.AllocatedWords = R.TotalWords;
     }
-    YYRasterElement(18);
-    if (ElementReply() >= 1 && GraphicsState.hardcopy != 0) YYRasterElement(17);
+    YYRasterElement(GraphicsElementCode::BeginPicture);
+    if (ElementReply() >= 1 && GraphicsState.hardcopy != 0) YYRasterElement(GraphicsElementCode::Clear);
 }
 
 void endPicture() {
     YYRasterPrinterSetup(R.PrinterWidth, R.PrinterHeight);
     YYRasterDump(2, rasterPrinterDot);
-    YYRasterElement(17);
+    YYRasterElement(GraphicsElementCode::Clear);
 }
 
 }  // namespace
@@ -118,9 +119,9 @@ bool rasterPrinterDot(int x, int y) {
 
 void YYDriverRasterPrinter(int element) {
     switch (element) {
-        case 1: setUp(); break;
-        case 18: begin(); break;
-        case 20: endPicture(); break;
+        case GraphicsElementCode::SetUp: setUp(); break;
+        case GraphicsElementCode::BeginPicture: begin(); break;
+        case GraphicsElementCode::EndPicture: endPicture(); break;
         default: YYRasterElement(element); break;
     }
 }

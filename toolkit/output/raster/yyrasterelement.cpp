@@ -5,6 +5,7 @@
 #include <new>
 
 #include "toolkit/base/colour.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
@@ -33,9 +34,9 @@ constexpr const char* kDashPatterns[8] = {"111111111111", "001000001000", "11100
 constexpr int kRamp[16] = {0, 9, 1, 11, 3, 10, 2, 14, 6, 12, 4, 13, 5, 15, 7, 8};
 
 int option(int code) { return HardcopyState.HardcopyOption(code); }
-bool writesJpeg() { return HardcopyState.DriverKind == 6 && option(HardcopyOptionCode::ImageFormat) == 4; }
+bool writesJpeg() { return HardcopyState.DriverKind == HardcopyDevice::BitImage && option(HardcopyOptionCode::ImageFormat) == 4; }
 // 0 monochrome, 1 additive, 2 subtractive planes; the bit-image driver has none.
-int printerColourMode() { return HardcopyState.DriverKind == 4 ? RasterPrinterModel.scheme : 0; }
+int printerColourMode() { return HardcopyState.DriverKind == HardcopyDevice::RasterPrinter ? RasterPrinterModel.scheme : 0; }
 int patternPosition(int x, int y) { return (x & 7) + 8 * (y & 3); }
 bool insideImage(int x, int y) { return x >= 0 && y >= 0 && x < R.Width && y < R.Height; }
 bool insideClip(int x, int y) { return x >= R.ClipLeft && x <= R.ClipRight && y >= R.ClipBottom && y <= R.ClipTop; }
@@ -467,21 +468,21 @@ std::uint32_t rasterPixel(int x, int y) {
 
 void YYRasterElement(int code) {
     switch (code) {
-        case 1: setUp(); break;
-        case 2: line(); break;
-        case 3: case 35: colour(); break;
-        case 4: ElementReply() = 2; break;
-        case 17: std::fill(RasterWords.begin(), RasterWords.end(), R.ClearWord); break;
-        case 18: beginPicture(); break;
-        case 19: endOutput(); break;
-        case 24: clipRectangle(); break;
-        case 26: point(); break;
-        case 29: lineType(); break;
-        case 30: lineWidth(); break;
-        case 32: polyline(); break;
-        case 38: imageFile(); break;
-        case 40: shadedPolygon(); break;
-        case 41: beginShape(); break;
+        case GraphicsElementCode::SetUp: setUp(); break;
+        case GraphicsElementCode::Line: line(); break;
+        case GraphicsElementCode::Colour: case GraphicsElementCode::ColourAgain: colour(); break;
+        case GraphicsElementCode::EllipseOutline: ElementReply() = 2; break;
+        case GraphicsElementCode::Clear: std::fill(RasterWords.begin(), RasterWords.end(), R.ClearWord); break;
+        case GraphicsElementCode::BeginPicture: beginPicture(); break;
+        case GraphicsElementCode::EndOutput: endOutput(); break;
+        case GraphicsElementCode::Clip: clipRectangle(); break;
+        case GraphicsElementCode::Point: point(); break;
+        case GraphicsElementCode::LineType: lineType(); break;
+        case GraphicsElementCode::LineWidth: lineWidth(); break;
+        case GraphicsElementCode::Polyline: polyline(); break;
+        case GraphicsElementCode::ImageFile: imageFile(); break;
+        case GraphicsElementCode::ShadedPolygon: shadedPolygon(); break;
+        case GraphicsElementCode::ShapeStart: beginShape(); break;
         default: break;
     }
 }

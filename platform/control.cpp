@@ -1,0 +1,452 @@
+// The controls of a dialog: each a Qt widget set and read by the toolkit through plat::Control,
+// without raising the user signals its own changes would.
+#include "platform/dialoghost.h"
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <QCoreApplication>
+#include <QTextCursor>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "platform/keys.h"
+#include "platform/qtdialogcontrols.h"
+#include "platform/qtfonts.h"
+#include "platform/qtimages.h"
+#include "platform/qtkeys.h"
+#include "platform/qtsurface.h"
+
+namespace plat {
+
+Control::Control(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
+
+ControlKind Control::kind() const { return cp(*this).spec.kind; }
+int Control::id() const { return cp(*this).spec.id; }
+
+namespace {
+
+// Sets a widget's state from the program without raising its user signals.
+template <class W, class F>
+void quietly(W* w, F f) {
+    if (!w) return;
+    const bool was = w->blockSignals(true);
+    f(w);
+    w->blockSignals(was);
+}
+
+QString displayText(const std::string& text) {
+    QString out;
+    const QString t = QString::fromStdString(text);
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i] == '&') {
+            if (i + 1 < t.size() && t[i + 1] == '&') out += '&', ++i;
+            continue;
+        }
+        out += t[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+void Control::setText(const std::string& text) {
+    ControlPrivate& d = cp(*this);
+    d.text = text;
+    const QString q = QString::fromStdString(text);
+    if (d.label) d.label->setText(displayText(text));
+    // A button showing a picture keeps its text for when the picture goes (layoutControl).
+    if (d.button && !d.image && !d.picture) d.button->setText(displayText(text).replace("&", "&&"));
+    quietly(d.line.data(), [&](QLineEdit* w) { if (w->text() != q) w->setText(q); });
+    quietly(d.plain.data(), [&](QPlainTextEdit* w) { if (w->toPlainText() != q) w->setPlainText(q); });
+    if (d.combo && d.combo->isEditable())
+        quietly(d.combo.data(), [&](QComboBox* w) { if (w->currentText() != q) w->setEditText(q); });
+    if (QWidget* w = qtWidget(*this)) w->update();
+}
+
+void Control::setCheck(int state) {
+    ControlPrivate& d = cp(*this);
+    d.check = state;
+    quietly(d.button.data(), [&](QAbstractButton* b) { b->setChecked(state != 0); });
+}
+
+void Control::setItems(const std::vector<std::string>& items) {
+    ControlPrivate& d = cp(*this);
+    if (d.items == items) return;
+    d.items = items;
+    QStringList q;
+    for (const auto& s : items) q << QString::fromStdString(s);
+    quietly(d.list.data(), [&](QListWidget* w) { w->clear(); w->addItems(q); });
+    quietly(d.combo.data(), [&](QComboBox* w) {
+        const QString keep = w->currentText();
+        w->clear();
+        w->addItems(q);
+        if (w->isEditable()) w->setEditText(keep);
+    });
+    quietly(d.tabs.data(), [&](QTabBar* w) {
+        while (w->count() > 0) w->removeTab(0);
+        for (const auto& s : q) w->addTab(s);
+    });
+    if (QWidget* w = qtWidget(*this)) {
+        if (d.tabs) layoutControl(d, w);  // the tabs' height depends on their labels
+        w->update();
+    }
+}
+
+void Control::setCurrent(int index) {
+    ControlPrivate& d = cp(*this);
+    d.current = index;
+    quietly(d.list.data(), [&](QListWidget* w) { w->setCurrentRow(index); });
+    quietly(d.combo.data(), [&](QComboBox* w) {
+        const QString keep = w->currentText();
+        w->setCurrentIndex(index);
+        if (w->isEditable() && index < 0) w->setEditText(keep);
+    });
+    quietly(d.tabs.data(), [&](QTabBar* w) { if (index >= 0) w->setCurrentIndex(index); });
+    quietly(d.tree.data(), [&](QTreeWidget* w) {
+        const bool shown = index >= 0 && static_cast<std::size_t>(index) < d.treeItems.size();
+        w->setCurrentItem(shown ? d.treeItems[static_cast<std::size_t>(index)] : nullptr);
+    });
+}
+
+void Control::setChosen(const std::vector<int>& chosen) {
+    ControlPrivate& d = cp(*this);
+    if (!d.spec.multipleChoice) return;  // a list of one choice shows its current item
+    quietly(d.list.data(), [&](QListWidget* w) {
+        for (int k = 0; k < w->count(); ++k)
+            w->item(k)->setSelected(static_cast<std::size_t>(k) < chosen.size() && chosen[static_cast<std::size_t>(k)] != 0);
+    });
+}
+
+void Control::setTextSelection(int start, int end) {
+    ControlPrivate& d = cp(*this);
+    quietly(d.line.data(), [&](QLineEdit* w) {
+        if (end > start) w->setSelection(start, end - start);
+        else w->setCursorPosition(start);
+    });
+    quietly(d.plain.data(), [&](QPlainTextEdit* w) {
+        QTextCursor c = w->textCursor();
+        c.setPosition(std::min(start, static_cast<int>(w->toPlainText().size())));
+        if (end > start) c.setPosition(std::min(end, static_cast<int>(w->toPlainText().size())), QTextCursor::KeepAnchor);
+        w->setTextCursor(c);
+    });
+}
+
+void Control::setRange(int minimum, int maximum) {
+    ControlPrivate& d = cp(*this);
+    d.rangeMin = minimum;
+    d.rangeMax = maximum;
+    quietly(d.slider.data(), [&](QSlider* w) { w->setRange(minimum, maximum); });
+    quietly(d.scroll.data(), [&](QScrollBar* w) { w->setRange(minimum, maximum); });
+    quietly(d.progress.data(), [&](QProgressBar* w) { w->setRange(minimum, maximum); });
+}
+
+void Control::setPosition(int position) {
+    ControlPrivate& d = cp(*this);
+    d.position = position;
+    quietly(d.slider.data(), [&](QSlider* w) { w->setValue(position); });
+    quietly(d.scroll.data(), [&](QScrollBar* w) { w->setValue(position); });
+    quietly(d.progress.data(), [&](QProgressBar* w) { w->setValue(position); });
+}
+
+void Control::setSelectionRange(int minimum, int maximum) {
+    ControlPrivate& d = cp(*this);
+    d.selMin = minimum;
+    d.selMax = maximum;
+    if (d.slider) d.slider->update();
+}
+
+void Control::setReadOnly(bool readOnly) {
+    ControlPrivate& d = cp(*this);
+    if (d.line) d.line->setReadOnly(readOnly);
+    if (d.plain) d.plain->setReadOnly(readOnly);
+}
+
+void Control::setColours(int foreground, int background) {
+    ControlPrivate& d = cp(*this);
+    if (d.foreground == foreground && d.background == background) return;
+    d.foreground = foreground;
+    d.background = background;
+    if (QWidget* w = qtWidget(*this)) applyColours(d, w);
+}
+
+void Control::setImage(const res::Image* image) {
+    ControlPrivate& d = cp(*this);
+    if (d.image == image) return;
+    d.image = image;
+    if (QWidget* w = qtWidget(*this)) {
+        layoutControl(d, w);
+        w->update();
+    }
+}
+
+void Control::setToolTip(const std::string& text, int maxWidth) {
+    ControlPrivate& d = cp(*this);
+    d.toolTip = text;
+    d.toolTipWidth = maxWidth;
+    QWidget* target = d.button ? static_cast<QWidget*>(d.button.data()) : qtWidget(*this);
+    if (!target) return;
+    if (text.empty()) {
+        target->setToolTip({});
+        return;
+    }
+    // Several lines wrap at the width given; a single line stays one line.
+    QString html = QString::fromStdString(text).toHtmlEscaped();
+    html.replace("\r\n", "<br>").replace('\n', "<br>").replace('\r', "<br>");
+    target->setToolTip(maxWidth > 0 ? QString("<div style=\"max-width:%1px\">%2</div>").arg(maxWidth).arg(html)
+                                    : "<nobr>" + html + "</nobr>");
+}
+
+namespace {
+// A tree item's check box: 0 none, 1 empty, 2 ticked.
+void showCheck(QTreeWidgetItem& item, int check) {
+    if (check != 0) {
+        item.setFlags(item.flags() | Qt::ItemIsUserCheckable);
+        item.setCheckState(0, check == 2 ? Qt::Checked : Qt::Unchecked);
+    } else {
+        item.setFlags(item.flags() & ~Qt::ItemIsUserCheckable);
+        item.setData(0, Qt::CheckStateRole, QVariant());
+    }
+}
+int shownCheck(const QTreeWidgetItem& item) {
+    if (!(item.flags() & Qt::ItemIsUserCheckable)) return 0;
+    return item.checkState(0) == Qt::Checked ? 2 : 1;
+}
+}  // namespace
+
+void Control::setTreeEntries(const std::vector<TreeEntry>& entries) {
+    ControlPrivate& d = cp(*this);
+    if (!d.tree) return;
+    std::size_t kept = 0;
+    for (const std::size_t n = std::min(entries.size(), d.treeShown.size());
+         kept < n && entries[kept].text == d.treeShown[kept].text && entries[kept].level == d.treeShown[kept].level;)
+        ++kept;
+    quietly(d.tree.data(), [&](QTreeWidget*) {
+        // From the end, so that children go before their parents.
+        for (std::size_t k = d.treeItems.size(); k > kept; --k) delete d.treeItems[k - 1];
+        d.treeItems.resize(kept);
+        for (std::size_t k = 0; k < kept; ++k) {
+            if (entries[k].expanded != d.treeShown[k].expanded) d.treeItems[k]->setExpanded(entries[k].expanded);
+            // Against the item itself: the user may have ticked it since it was last set.
+            if (entries[k].check != shownCheck(*d.treeItems[k])) showCheck(*d.treeItems[k], entries[k].check);
+        }
+        // The new entries go on from the chain of parents of the last kept item.
+        std::vector<QTreeWidgetItem*> parents;
+        for (QTreeWidgetItem* p = kept ? d.treeItems.back() : nullptr; p; p = p->parent()) parents.insert(parents.begin(), p);
+        for (std::size_t k = kept; k < entries.size(); ++k) {
+            const TreeEntry& e = entries[k];
+            const std::size_t level = static_cast<std::size_t>(std::max(1, e.level));
+            while (parents.size() >= level) parents.pop_back();
+            auto* item = parents.empty() ? new QTreeWidgetItem(d.tree.data()) : new QTreeWidgetItem(parents.back());
+            item->setText(0, QString::fromStdString(e.text));
+            item->setExpanded(e.expanded);
+            showCheck(*item, e.check);
+            parents.push_back(item);
+            d.treeItems.push_back(item);
+        }
+    });
+    d.treeShown = entries;
+}
+
+void Control::setFont(const FontSpec& font) {
+    QWidget* w = qtWidget(*this);
+    if (!w) return;
+    const QFont f = qtFont(font);
+    if (w->font() == f) return;
+    w->setFont(f);
+    for (QWidget* inner : w->findChildren<QWidget*>()) inner->setFont(f);
+    layoutControl(cp(*this), w);
+}
+
+Rect Control::displayArea() const {
+    const ControlPrivate& d = cp(*this);
+    QWidget* w = qtWidget(*this);
+    if (!w) return {};
+    if (!d.tabs) return {0, 0, w->width(), w->height()};
+    // Inside the frame drawn under the tabs, two pixels in from its lines.
+    const int top = std::min(w->height(), d.tabs->sizeHint().height());
+    return {2, top + 1, std::max(0, w->width() - 4), std::max(0, w->height() - top - 3)};
+}
+
+void Control::setPicture(const Surface* picture) {
+    ControlPrivate& d = cp(*this);
+    if (d.picture == picture) return;
+    d.picture = picture;
+    if (QWidget* w = qtWidget(*this)) {
+        layoutControl(d, w);
+        w->update();
+    }
+}
+
+void Control::setDisabledItems(const std::vector<int>& disabled) {
+    ControlPrivate& d = cp(*this);
+    // Qt moves the current tab off a tab it disables: the program's choice is put back.
+    quietly(d.tabs.data(), [&](QTabBar* w) {
+        const int current = w->currentIndex();
+        for (int k = 0; k < w->count(); ++k)
+            w->setTabEnabled(k, !(static_cast<std::size_t>(k) < disabled.size() && disabled[static_cast<std::size_t>(k)]));
+        if (current >= 0) w->setCurrentIndex(current);
+    });
+}
+
+void Control::setSteps(int line, int page, int tick) {
+    ControlPrivate& d = cp(*this);
+    quietly(d.slider.data(), [&](QSlider* w) {
+        if (line > 0) w->setSingleStep(line);
+        if (page > 0) w->setPageStep(page);
+        w->setTickInterval(std::max(1, tick));
+    });
+}
+
+void Control::setFirstVisible(int index) {
+    ControlPrivate& d = cp(*this);
+    if (d.list && index >= 0 && index < d.list->count())
+        d.list->scrollToItem(d.list->item(index), QAbstractItemView::PositionAtTop);
+}
+
+void Control::setToolTipTime(int milliseconds) {
+    ControlPrivate& d = cp(*this);
+    d.toolTipTime = milliseconds;
+    QWidget* target = d.button ? static_cast<QWidget*>(d.button.data()) : qtWidget(*this);
+    if (target) target->setToolTipDuration(milliseconds > 0 ? milliseconds : -1);
+}
+
+Rect Control::itemRect(int index) const {
+    const ControlPrivate& d = cp(*this);
+    QWidget* w = qtWidget(*this);
+    const QRect r = w ? itemRectOf(d, w, index) : QRect();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void Control::setCharFilter(std::function<int(int)> filter) { cp(*this).charFilter = std::move(filter); }
+
+void Control::setTextLimit(int characters) { cp(*this).textLimit = std::max(0, characters); }
+
+void Control::setTabStops(const std::vector<int>& pixels) {
+    ControlPrivate& d = cp(*this);
+    if (d.tabStops == pixels) return;
+    d.tabStops = pixels;
+    if (d.plain) {
+        QTextOption o = d.plain->document()->defaultTextOption();
+        applyTabStops(o, pixels);
+        d.plain->document()->setDefaultTextOption(o);
+    }
+    if (d.list) d.list->viewport()->update();
+}
+
+void Control::focusInput() {
+    ControlPrivate& d = cp(*this);
+    if (d.input) d.input->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* w = qtWidget(*this)) w->setFocus(Qt::OtherFocusReason);
+}
+
+Surface& Control::drawingImage() {
+    ControlPrivate& d = cp(*this);
+    const bool made = d.drawing != nullptr;
+    QWidget* w = qtWidget(*this);
+    if (!made && d.spec.kind == ControlKind::Grid && w) {
+        // A grid paints all of itself: its image starts blank, nothing is captured.
+        d.drawing = std::make_unique<DrawingImage>();
+        d.drawing->image = std::make_unique<Surface>(std::max(1, w->width()), std::max(1, w->height()));
+        w->setMouseTracking(true);
+    }
+    Surface& s = makeDrawingImage(d.drawing, qtWidget(*this), true);
+    // The image took the label's text; what is drawn now goes over it.
+    if (!made && d.label) d.label->hide();
+    return s;
+}
+
+Surface* Control::drawnImage() const {
+    const ControlPrivate& d = cp(*this);
+    return d.drawing ? d.drawing->image.get() : nullptr;
+}
+
+void Control::showDrawing(const Rect& area) { showDrawingArea(cp(*this).drawing.get(), qtWidget(*this), area); }
+
+void Control::setScrollBar(bool vertical, int maximum, int page, int position) {
+    ControlPrivate& d = cp(*this);
+    const int k = vertical ? 0 : 1;
+    d.barPosition[k] = position;
+    QScrollBar* bar = d.bars[k];
+    if (!bar) return;
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, std::max(0, maximum - std::max(1, page) + 1));
+    bar->setPageStep(std::max(1, page));
+    bar->setValue(position);
+    bar->setEnabled(maximum >= page && maximum > 0);
+}
+
+Control& Control::hostEditor(const ControlSpec& spec) {
+    ControlPrivate& d = cp(*this);
+    d.hosted.reset();
+    d.hosted = makeControl(spec, *this, d.filter);
+    // The scroll bars stay above the cells.
+    for (QScrollBar* bar : d.bars)
+        if (bar) bar->raise();
+    return *d.hosted;
+}
+
+void Control::removeEditor() { cp(*this).hosted.reset(); }
+
+Control* Control::hostedEditor() const { return cp(*this).hosted.get(); }
+
+void Control::passKey(int key, unsigned modifiers, const std::string& text) {
+    ControlPrivate& d = cp(*this);
+    QWidget* to = d.input ? d.input.data() : qtWidget(*this);
+    if (!to) return;
+    d.passing = true;
+    QKeyEvent press(QEvent::KeyPress, qtKeyFromKey(key), qtModifiers(modifiers), QString::fromStdString(text));
+    QCoreApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKeyFromKey(key), qtModifiers(modifiers), QString::fromStdString(text));
+    QCoreApplication::sendEvent(to, &release);
+    d.passing = false;
+}
+
+void Control::openList() {
+    ControlPrivate& d = cp(*this);
+    if (!d.combo) return;
+    // As a press on the box opens it: the release of the click that brought the list does not
+    // close it again.
+    const QPointF at(d.combo->width() / 2.0, d.combo->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, d.combo->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(d.combo, &press);
+}
+
+int Control::textPositionAt(int x, int y) const {
+    const ControlPrivate& d = cp(*this);
+    if (!d.line) return 0;
+    return d.line->cursorPositionAt(QPoint(x - d.line->x(), y - d.line->y()));
+}
+
+
+std::string toolTipOf(const Control& c) { return cp(c).toolTip; }
+int toolTipTimeOf(const Control& c) { return cp(c).toolTipTime; }
+const Surface* pictureOf(const Control& c) { return cp(c).picture; }
+bool itemEnabledOf(const Control& c, int index) {
+    const ControlPrivate& d = cp(c);
+    return d.tabs && index >= 0 && index < d.tabs->count() && d.tabs->isTabEnabled(index);
+}
+int toolTipWidthOf(const Control& c) { return cp(c).toolTipWidth; }
+
+std::vector<TreeEntry> treeEntriesOf(const Control& c) {
+    std::vector<TreeEntry> out;
+    const ControlPrivate& d = cp(c);
+    if (!d.tree) return out;
+    for (QTreeWidgetItemIterator it(d.tree); *it; ++it) {
+        int level = 1;
+        for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++level;
+        out.push_back({(*it)->text(0).toStdString(), level, (*it)->isExpanded()});
+    }
+    return out;
+}
+
+}  // namespace plat
