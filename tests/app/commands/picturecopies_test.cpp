@@ -16,6 +16,7 @@
 #include "platform/clipboard.h"
 #include "platform/userinput.h"
 #include "tests/app/shellfixture.h"
+#include "tests/harness/outsidereaders.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
@@ -78,14 +79,6 @@ protected:
         post();
         plat::postKey(*WindowTable.client(0), plat::key::F1);
         runMessageLoop();
-    }
-    static std::string outside(const std::string& command) {
-        FILE* p = popen((command + " 2>&1").c_str(), "r");
-        std::string out;
-        char buf[256];
-        while (p && fgets(buf, sizeof buf, p)) out += buf;
-        if (p) pclose(p);
-        return out;
     }
     int colour = kRed;
 };
@@ -168,8 +161,8 @@ TEST_F(PictureCopies, SaveAsBmpWritesThePictureOfTheViewerWhoseMenuWasUsed) {
     ASSERT_EQ(harness::answers().asked().size(), 1u);
     EXPECT_EQ(harness::answers().asked()[0].title, "Save BMP File for Analysis Results");
     EXPECT_EQ(harness::answers().asked()[0].text, "ResultCopy.bmp");
-    EXPECT_EQ(outside("identify -format '%m %w %h' " + path), "BMP3 120 80");
-    EXPECT_EQ(outside("convert " + path + " -format '%[fx:int(255*p{5,5}.r)],%[fx:int(255*p{5,5}.g)],"
+    EXPECT_EQ(harness::commandOutput("identify -format '%m %w %h' " + path), "BMP3 120 80");
+    EXPECT_EQ(harness::commandOutput("convert " + path + " -format '%[fx:int(255*p{5,5}.r)],%[fx:int(255*p{5,5}.g)],"
                                            "%[fx:int(255*p{5,5}.b)]' info:"),
               "255,0,0");
 
