@@ -49,8 +49,8 @@ void Output::SetUp() {
     resetToolkitStart();
     resetHardcopyState();
     WInitialise();
-    YYGraphicsBind();
-    YYOutputBind();
+    bindGraphicsLayer();
+    bindOutputLayer();
     GrState = GrStateType{};
     TextState = TextStateType{};
     ElementCells = ElementCellsType{};

@@ -2,13 +2,15 @@
 
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/pagesetup.h"
+#include "toolkit/core/statusbar.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/windowrevert.h"
 #include "toolkit/core/windowtable.h"
+#include "toolkit/core/wmenutoolbar.h"
 #include "toolkit/core/wmessageget.h"
 
 void YYMemoryPictureTable() { outputHooks().releasePictures(); }
-void YYImageDataTable() { outputHooks().releaseImageData(); }
+void YYImageDataTable() { GraphicsState.imageDataCount = 0; }
 
 void YYToolkitRelease() {
     int currentDialogId = DialogTable.currentDialogId;
@@ -42,9 +44,9 @@ void YYToolkitRelease() {
     CurrentDrawable.contextKind = 0;
     for (int n = kMaxChildWindow; n >= 0; --n) {
         if (!WindowTable.frame(n)) continue;
-        if (WindowRecord* r = windowRecord(n)) barHooks().releaseRecord(n, *r);
-        barHooks().releaseMenu(n);
-        if (WindowTable.statusBar(n)) barHooks().releaseStatusBar(n);
+        if (WindowRecord* r = windowRecord(n)) r->release(n);
+        YYFrameBarsRelease(n);
+        if (WindowTable.statusBar(n)) YYStatusBarRelease(n);
         for (auto& t : WindowTable.toolbars(n)) t.reset();
         WindowTable.toolbarWidths(n) = {};
         WindowTable.record(n).reset();
