@@ -7,8 +7,8 @@
 #include "toolkit/base/debugfile.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenusetstate.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "app/events/redrawevents.h"
 #include "app/events/tabevents.h"
 #include "app/inputtree/loadvellisontinputtreeview.h"
-#include "input/section/sectionlist.h"
-#include "input/soil/soillayerdialog.h"
 #include "input/layout/pilepositiondialog.h"
 #include "input/load/pycurvesplothook.h"
+#include "input/section/sectionlist.h"
+#include "input/soil/soillayerdialog.h"
 #include "results/dialog/loadresultsdialog.h"
 #include "results/dialog/openresultsplotdialog.h"
 #include "results/dialog/resultsplot.h"
@@ -31,7 +31,7 @@
 #include "results/tables/showpycurveresultstable.h"
 #include "results/tables/showsoillayerinputsummary.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/tabfield.h"
+#include "toolkit/dialogs/fields/tabfield.h"
 
 namespace {
 

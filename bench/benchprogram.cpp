@@ -4,6 +4,8 @@
 #include "resources/resources.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/table/dialoglayer.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/toolkitlayers.h"
 
 void startBenchProgram(const char* name) {

@@ -9,8 +9,8 @@
 #include "model/inputpara.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/core/windowcloseall.h"
-#include "toolkit/dialogs/imagefield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/imagefield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "toolkit/core/windowcloseall.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/dialoglayer.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialoglayer.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

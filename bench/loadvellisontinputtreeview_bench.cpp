@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "bench/benchapplication.h"
 #include "app/inputtree/loadvellisontinputtreeview.h"
 #include "app/resid.h"
+#include "bench/benchapplication.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/dialoglayer.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialoglayer.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

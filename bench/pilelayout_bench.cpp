@@ -6,8 +6,8 @@
 // then the layout plot) and the connection grid (500 rows of numbers, menus and springs).
 #include <benchmark/benchmark.h>
 
-#include "bench/benchprogram.h"
 #include "bench/benchmodel.h"
+#include "bench/benchprogram.h"
 #include "input/inputstate.h"
 #include "input/layout/drawpilelayout.h"
 #include "input/layout/pilelayouttable.h"
@@ -15,7 +15,7 @@
 #include "input/layout/piletopconnection.h"
 #include "input/layout/plotpilelayout.h"
 #include "toolkit/core/windowcloseall.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

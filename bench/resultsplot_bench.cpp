@@ -12,7 +12,7 @@
 #include "results/dialog/resultsplot.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/core/windowcloseall.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/igrselect.h"
 

@@ -15,9 +15,9 @@
 #include "platform/userinput.h"
 #include "results/tables/loadresultstable.h"
 #include "toolkit/core/windowcloseall.h"
-#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridpaint.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

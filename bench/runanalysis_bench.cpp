@@ -20,7 +20,7 @@
 #include "solver/group/pilegroupengine.h"
 #include "solver/group/runtarnwik.h"
 #include "toolkit/core/windowcloseall.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

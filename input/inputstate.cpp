@@ -4,9 +4,9 @@
 
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/menufield.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 int CURRENTLAYER = 1;
 PICTUREBITMAPS_T PICTUREBITMAPS;

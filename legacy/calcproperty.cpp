@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 void CALCPROPERTY() {
     constexpr double PI = 3.141592653589793;

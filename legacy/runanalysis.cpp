@@ -10,7 +10,7 @@
 #include "model/inputpara.h"
 #include "solver/arclength/toveksolvergrpmodelstiffness.h"
 #include "toolkit/base/debugfile.h"
-#include "toolkit/dialogs/imagefield.h"
+#include "toolkit/dialogs/fields/imagefield.h"
 
 namespace {
 

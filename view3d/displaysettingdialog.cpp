@@ -5,11 +5,11 @@
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/debugfile.h"
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/wdialog.h"
-#include "toolkit/dialogs/yydialogcolour.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/view/yydialogcolour.h"
 
 namespace {
 

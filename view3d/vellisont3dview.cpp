@@ -7,7 +7,7 @@
 #include "model/view3dstate.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/windowselect.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grcolour.h"

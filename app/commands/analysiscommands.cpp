@@ -10,8 +10,8 @@
 #include "solver/group/runtarnwik.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/core/windowselect.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 void finishAnalysisRun(int flag) {
     if (flag == FLAGCONVERGED)

@@ -11,10 +11,10 @@
 #include "solver/group/analysisoutcometext.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/imagefield.h"
-#include "toolkit/dialogs/wdialog.h"
-#include "toolkit/dialogs/yydialogcolour.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/imagefield.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/view/yydialogcolour.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "toolkit/core/wdelay.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/output/imagefiles/igrsaveimage.h"
 

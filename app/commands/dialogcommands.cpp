@@ -22,8 +22,8 @@
 #include "input/soil/soillayerdialog.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenusetstate.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/imagefield.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/imagefield.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "app/tovekguipara.h"
 #include "resources/resources.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 void openDialog(const DialogOpening& o) {
     if (o.loaded && !res::findDialog(o.loaded)) return;

@@ -24,8 +24,8 @@
 #include "toolkit/base/messagebox.h"
 #include "toolkit/core/selectcolour.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/wdialog.h"
-#include "toolkit/dialogs/yydialogcolour.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/view/yydialogcolour.h"
 
 namespace {
 

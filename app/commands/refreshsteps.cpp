@@ -8,9 +8,9 @@
 #include "model/checkinputbinaryfilechange.h"
 #include "model/vellisontunit.h"
 #include "toolkit/core/windowselect.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

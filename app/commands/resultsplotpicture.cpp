@@ -9,9 +9,9 @@
 #include "model/inputpara.h"
 #include "results/dialog/resultquantity.h"
 #include "results/dialog/resultsdialogids.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/igrselect.h"
 

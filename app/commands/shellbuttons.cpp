@@ -17,7 +17,7 @@
 #include "model/vellisontunit.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 void startNewProject() {
     hideDialog(IDD_START);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "input/section/sectionpropertypanel.h"
 #include "input/soil/soillayerdialog.h"
 #include "model/inputpara.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/treeviewfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/treeviewfield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "toolkit/core/wmenufloating.h"
 #include "toolkit/core/wmenusetstate.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/imagefield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/imagefield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
 

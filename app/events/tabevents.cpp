@@ -6,7 +6,7 @@
 #include "input/soil/soillayerdialog.h"
 #include "input/soil/soillayerids.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 void tabChanged(MessageRecordType& record) {
     const int INFO = record.value2;

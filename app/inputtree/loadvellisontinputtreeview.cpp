@@ -12,9 +12,9 @@
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/treeviewfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/treeviewfield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

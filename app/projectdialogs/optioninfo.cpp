@@ -3,9 +3,9 @@
 #include "app/resid.h"
 #include "model/inputpara.h"
 #include "model/resetdistributedloads.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

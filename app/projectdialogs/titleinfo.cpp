@@ -7,8 +7,8 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "input/layout/drawpilelayout.h"
 #include "input/layout/layoutids.h"
 #include "toolkit/base/colour.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grarea.h"

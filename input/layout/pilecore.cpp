@@ -2,18 +2,18 @@
 
 #include <cmath>
 
+#include "input/inputstate.h"
 #include "input/layout/layoutids.h"
 #include "model/capacities.h"
 #include "model/codesets.h"
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
-#include "input/inputstate.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 using namespace pilelayout;
 

@@ -8,7 +8,7 @@
 #include "input/layout/pilelayoutwizard.h"
 #include "input/layout/pilepositiondialog.h"
 #include "input/layout/piletopconnection.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace pilelayout;
 

@@ -9,8 +9,8 @@
 #include "model/inputpara.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/messagebox.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace pilelayout;
 

@@ -8,8 +8,8 @@
 #include "input/layout/pilenumberfromclick.h"
 #include "input/layout/pilepositiondialog.h"
 #include "input/layout/plotpilelayout.h"
-#include "toolkit/dialogs/imagefield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/imagefield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace pilelayout;
 

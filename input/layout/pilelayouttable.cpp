@@ -10,9 +10,9 @@
 #include "input/layout/plotpilelayout.h"
 #include "model/inputpara.h"
 #include "toolkit/base/debugfile.h"
-#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace pilelayout;
 

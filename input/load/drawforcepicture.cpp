@@ -2,7 +2,7 @@
 
 #include "input/load/loadids.h"
 #include "toolkit/base/colour.h"
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grcolour.h"

@@ -8,9 +8,9 @@
 #include "model/inputpara.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace loads;
 

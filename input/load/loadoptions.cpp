@@ -7,11 +7,11 @@
 #include "input/load/loadids.h"
 #include "input/load/loadsdialog.h"
 #include "model/inputpara.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace loads;
 

@@ -6,10 +6,10 @@
 #include "input/load/loadoptions.h"
 #include "model/inputpara.h"
 #include "model/resetdistributedloads.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/tabfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/fields/tabfield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace loads;
 

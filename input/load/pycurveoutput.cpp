@@ -11,10 +11,10 @@
 #include "soil/calculatepydisppu.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace pycurveoutput;
 

@@ -5,9 +5,9 @@
 #include "input/section/sectionids.h"
 #include "input/section/sectionshapes.h"
 #include "model/inputpara.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace section;
 

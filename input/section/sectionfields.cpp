@@ -7,11 +7,11 @@
 #include "model/inputpara.h"
 #include "model/pilesectionproperties.h"
 #include "toolkit/base/debugfile.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace section {
 

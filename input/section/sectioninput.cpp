@@ -9,7 +9,7 @@
 #include "input/section/sectionreactions.h"
 #include "input/section/sectionsketches.h"
 #include "model/inputpara.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace section;
 

@@ -7,9 +7,9 @@
 #include "model/capacities.h"
 #include "model/inputpara.h"
 #include "toolkit/base/messagebox.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace section;
 

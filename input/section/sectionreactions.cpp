@@ -8,9 +8,9 @@
 #include "input/section/sectionsketches.h"
 #include "model/inputpara.h"
 #include "model/pilesectionproperties.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace section;
 

@@ -6,16 +6,16 @@
 #include "input/soil/advantablayout.h"
 #include "input/soil/basicpagelayout.h"
 #include "input/soil/soildefaults.h"
-#include "input/soil/soillayerlist.h"
 #include "input/soil/soillayerids.h"
+#include "input/soil/soillayerlist.h"
 #include "input/soil/soilmodeltable.h"
 #include "model/inputpara.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/tabfield.h"
-#include "toolkit/dialogs/wdialog.h"
-#include "toolkit/dialogs/yydialogcolour.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/fields/tabfield.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/view/yydialogcolour.h"
 
 using namespace soillayer;
 

@@ -8,8 +8,8 @@
 #include "input/soil/soillayerids.h"
 #include "input/soil/soilmodeltable.h"
 #include "model/inputpara.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace soillayer;
 

@@ -9,11 +9,11 @@
 #include "input/soil/soilreactions.h"
 #include "model/inputpara.h"
 #include "toolkit/base/messagebox.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/tabfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/fields/tabfield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace soillayer;
 

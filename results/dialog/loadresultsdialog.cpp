@@ -8,9 +8,9 @@
 #include "results/dialog/resultquantity.h"
 #include "results/dialog/resultsdialogids.h"
 #include "toolkit/base/numberformat.h"
+#include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace resultsdialog;
 

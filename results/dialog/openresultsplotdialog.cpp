@@ -10,7 +10,7 @@
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace resultsdialog;
 

@@ -6,7 +6,7 @@
 
 #include "model/inputpara.h"
 #include "results/dialog/depthplot.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/grstyles.h"

@@ -12,7 +12,7 @@
 #include "results/tables/pilecapresultsids.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grarea.h"

@@ -10,7 +10,7 @@
 #include "model/vellisontunit.h"
 #include "results/plots/headcurvesdialogids.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grcolour.h"

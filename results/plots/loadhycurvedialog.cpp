@@ -6,9 +6,9 @@
 #include "input/inputstate.h"
 #include "results/plots/headcurvesdialogids.h"
 #include "results/plots/hycurvesplot.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace headcurves;
 

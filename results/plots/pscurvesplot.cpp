@@ -9,7 +9,7 @@
 #include "input/inputstate.h"
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grcolour.h"

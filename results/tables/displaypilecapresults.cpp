@@ -9,10 +9,10 @@
 #include "model/vellisontunit.h"
 #include "results/tables/pilecapresultsids.h"
 #include "results/tables/piletopvalue.h"
-#include "toolkit/dialogs/imagefield.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/imagefield.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace pilecapresults;
 

@@ -4,7 +4,7 @@
 
 #include "results/tables/resulttablerows.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace resulttables;
 

@@ -13,7 +13,7 @@
 #include "toolkit/core/winfoscreen.h"
 #include "toolkit/dialogs/grid/gridwindow.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 constexpr int TableDialog = 142, TableGrid = 1201;

@@ -15,7 +15,7 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/dialogs/grid/gridwindow.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

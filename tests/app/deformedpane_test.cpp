@@ -9,12 +9,12 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
-#include "tests/app/shellfixture.h"
 #include "platform/menus.h"
+#include "tests/app/shellfixture.h"
 #include "toolkit/core/bartable.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/drawingfield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/view/drawingfield.h"
 
 TEST_F(Shell, AnalysisOkShowsTheDeformedGroupAndItsLargestDeflection) {
     writeProject("small.grp");

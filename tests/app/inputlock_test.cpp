@@ -8,8 +8,8 @@
 #include "app/shellhooks.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

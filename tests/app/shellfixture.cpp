@@ -20,9 +20,9 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/core/wmessageget.h"
 #include "toolkit/core/wmenusetstate.h"
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace res {
 extern const Catalogue testAppResources;

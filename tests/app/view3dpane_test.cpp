@@ -7,8 +7,8 @@
 #include "model/view3dstate.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/drawingfield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/view/drawingfield.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 
 TEST_F(Shell, AnOpenedProjectShowsItsPileGroupInThe3DPane) {

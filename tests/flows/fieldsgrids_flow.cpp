@@ -9,10 +9,10 @@
 #include "model/inputpara.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
-#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
 

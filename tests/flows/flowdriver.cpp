@@ -38,10 +38,10 @@
 #include "platform/statusbar.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace flows {
 

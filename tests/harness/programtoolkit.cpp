@@ -12,8 +12,10 @@
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/table/dialoglayer.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/toolkitlayers.h"
 
 void startProgramToolkit() {

@@ -8,9 +8,9 @@
 #include "platform/userinput.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/winfobitmap.h"
-#include "toolkit/dialogs/dialogrecord.h"
-#include "toolkit/dialogs/imagefield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/imagefield.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 
 using namespace pilelayout;

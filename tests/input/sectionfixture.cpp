@@ -5,8 +5,8 @@
 
 #include "platform/dialoghost.h"
 #include "platform/userinput.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"
 
 void SectionDialogs::show(int dialog, int mode) {

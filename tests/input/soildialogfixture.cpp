@@ -8,9 +8,9 @@
 #include "platform/userinput.h"
 #include "tests/harness/programtoolkit.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/tabfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/tabfield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 void SoilDialog::SetUp() {
     startProgramToolkit();

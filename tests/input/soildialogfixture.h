@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tests/harness/guiharness.h"
-#include "toolkit/dialogs/dialogrecord.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
 
 class SoilDialog : public harness::GuiTest {
 protected:

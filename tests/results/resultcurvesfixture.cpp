@@ -12,10 +12,10 @@
 #include "tests/results/plotpixels.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/grid/gridcells.h"
-#include "toolkit/dialogs/imagefield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/igrselect.h"
 

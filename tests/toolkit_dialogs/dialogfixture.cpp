@@ -10,9 +10,9 @@
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/yydialogproc.h"
-#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/table/dialoglayer.h"
+#include "toolkit/dialogs/view/yydialogproc.h"
 
 namespace res {
 extern const Catalogue testDialogResources;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "tests/harness/guiharness.h"
-#include "toolkit/dialogs/dialogevents.h"
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/view/dialogevents.h"
 
 class Dialogs : public harness::GuiTest {
 protected:

@@ -9,7 +9,7 @@
 #include "toolkit/core/windowopen.h"
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/dialogs/table/dialoglayer.h"
 
 void Editor::SetUp() {
     vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });

@@ -7,10 +7,10 @@
 #include "model/view3dstate.h"
 #include "tests/view3d/view3dfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "view3d/displaysettingdialog.h"
 
 namespace {

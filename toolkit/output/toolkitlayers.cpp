@@ -1,6 +1,6 @@
 #include "toolkit/output/toolkitlayers.h"
 
-#include "toolkit/dialogs/dialoglayer.h"
+#include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/outputbind.h"
 

@@ -13,7 +13,7 @@
 #include "platform/userinput.h"
 #include "soil/engineprogress.h"
 #include "tests/app/shellfixture.h"
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
 

@@ -30,8 +30,8 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winfowindow.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace fs = std::filesystem;
 using Kind = plat::ScriptedAnswers::Kind;

@@ -4,7 +4,7 @@
 #include "app/commands/copyingnotice.h"
 #include "platform/clipboard.h"
 #include "tests/app/shellfixture.h"
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/igrselect.h"
 

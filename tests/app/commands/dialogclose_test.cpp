@@ -13,13 +13,13 @@
 #include "input/load/loadsdialog.h"
 #include "model/inputpara.h"
 #include "model/openinputbinaryfile.h"
-#include "toolkit/core/wmessageget.h"
 #include "model/vellisontunit.h"
 #include "tests/app/commands/inputshell.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

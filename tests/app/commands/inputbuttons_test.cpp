@@ -9,19 +9,19 @@
 
 #include "app/opendefaultwindowinput.h"
 #include "app/tovekguipara.h"
-#include "input/layout/calculatevellisontlayout.h"
 #include "input/inputstate.h"
+#include "input/layout/calculatevellisontlayout.h"
 #include "input/soil/soillayerdialog.h"
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
-#include "view3d/displaysettingdialog.h"
 #include "platform/dialoghost.h"
 #include "platform/surface.h"
 #include "tests/app/commands/inputshell.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "view3d/displaysettingdialog.h"
 
 namespace {
 

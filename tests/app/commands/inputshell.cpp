@@ -6,8 +6,8 @@
 #include "app/commands/shellsteps.h"
 #include "platform/eventloop.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 void InputShell::SetUp() {
     Shell::SetUp();

@@ -21,7 +21,7 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 
 namespace fs = std::filesystem;

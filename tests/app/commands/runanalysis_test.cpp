@@ -15,10 +15,10 @@
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "tests/app/shellfixture.h"
-#include "toolkit/core/wmenusetstate.h"
 #include "toolkit/core/windowselect.h"
+#include "toolkit/core/wmenusetstate.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace fs = std::filesystem;
 

@@ -16,12 +16,12 @@
 #include "tests/app/commands/inputshell.h"
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/tabfield.h"
-#include "toolkit/dialogs/treeviewfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/fields/tabfield.h"
+#include "toolkit/dialogs/fields/treeviewfield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "model/inputpara.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/imagefield.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/imagefield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "model/inputpara.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/treeviewfield.h"
+#include "toolkit/dialogs/fields/treeviewfield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "platform/keys.h"
 #include "platform/userinput.h"
 #include "tests/app/shellfixture.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include "input/layout/pilegridevents.h"
 #include "model/inputpara.h"
 #include "tests/input/layout/pilegridfixture.h"
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

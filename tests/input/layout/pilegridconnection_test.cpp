@@ -10,10 +10,10 @@
 #include "model/inputpara.h"
 #include "tests/input/layout/pilegridfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/grid/yygridinfo.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

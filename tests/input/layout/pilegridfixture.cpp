@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "input/layout/calculatevellisontlayout.h"
-#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 void PileGrids::SetUp() {
     LayoutDialogs::SetUp();

@@ -11,7 +11,7 @@
 #include "tests/input/layout/pilegridfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "tests/input/layoutfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/text/textattributes.h"

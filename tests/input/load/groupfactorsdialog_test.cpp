@@ -11,7 +11,7 @@
 #include "model/inputpara.h"
 #include "tests/input/load/groupfactorsfixture.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace groupfactors;
 

@@ -11,9 +11,9 @@
 #include "input/load/loadids.h"
 #include "model/inputpara.h"
 #include "tests/input/load/loadfixture.h"
+#include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
 
 using namespace loads;

@@ -6,9 +6,9 @@
 #include "model/inputpara.h"
 #include "platform/userinput.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/dialogs/fields/tabfield.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/tabfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 void LoadDialogs::openLoadCasePage() {
     WDialogLoad(loads::LoadsDialog);

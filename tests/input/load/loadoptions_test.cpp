@@ -7,12 +7,12 @@
 #include "input/load/loadsdialog.h"
 #include "model/inputpara.h"
 #include "tests/input/load/loadfixture.h"
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/fields/tabfield.h"
 #include "toolkit/dialogs/grid/gridrecord.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/tabfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace loads;
 

@@ -13,7 +13,7 @@
 #include "tests/input/load/groupfactorsfixture.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using namespace pycurveoutput;
 

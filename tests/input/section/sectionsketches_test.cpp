@@ -7,7 +7,7 @@
 #include "input/section/sectionsketches.h"
 #include "tests/input/sectionfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "model/inputpara.h"
 #include "platform/answers.h"
 #include "tests/input/soildialogfixture.h"
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
 

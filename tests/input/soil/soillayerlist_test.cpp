@@ -9,11 +9,11 @@
 #include "input/inputstate.h"
 #include "input/soil/soillayerdialog.h"
 #include "input/soil/soillayerlist.h"
-#include "toolkit/dialogs/wdialog.h"
 #include "model/inputpara.h"
 #include "tests/input/soildialogfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

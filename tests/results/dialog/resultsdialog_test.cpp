@@ -10,10 +10,10 @@
 #include "results/dialog/openresultsplotdialog.h"
 #include "tests/results/dialog/resultsdialogfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/dialogrecord.h"
-#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "tests/results/dialog/resultsdialogfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/dialogrecord.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 using plotframe::Frame;
 

@@ -17,7 +17,7 @@
 #include "results/tables/displaypilecapresults.h"
 #include "tests/results/pilecapfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grarea.h"

@@ -20,6 +20,7 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winfowindow.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/editor/editorrecord.h"
 #include "toolkit/editor/editorwindowproc.h"
 #include "toolkit/editor/rtfreader.h"

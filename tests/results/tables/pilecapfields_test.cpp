@@ -14,10 +14,10 @@
 #include "results/tables/showpilecapresults.h"
 #include "tests/results/pilecapfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/dialogrecord.h"
 #include "toolkit/dialogs/grid/gridrecord.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

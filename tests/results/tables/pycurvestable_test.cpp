@@ -17,12 +17,12 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridrecord.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowopenchild.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace res {
 extern const Catalogue gridWindowTestResources;

@@ -7,7 +7,7 @@
 #include "toolkit/core/windowopenchild.h"
 #include "toolkit/core/wmessageget.h"
 #include "toolkit/dialogs/grid/gridwindow.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 class GridEditWindows : public DialogsInMainWindow {
 protected:

@@ -8,10 +8,10 @@
 #include "tests/toolkit_dialogs/grid/grideditwindowfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridfind.h"
 #include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
 

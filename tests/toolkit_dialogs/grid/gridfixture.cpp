@@ -4,7 +4,7 @@
 
 #include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/grid/yygridextradata.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 GridRecord* Grids::build(int dialog, int field, const std::string& line, std::size_t* consumed) {
     WDialogLoad(dialog);

@@ -15,7 +15,7 @@
 #include "toolkit/dialogs/grid/gridhtml.h"
 #include "toolkit/dialogs/grid/gridmove.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

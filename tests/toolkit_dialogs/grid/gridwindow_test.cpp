@@ -16,7 +16,7 @@
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "tests/toolkit_dialogs/grid/gridreports.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/gridblock.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/grid/gridcells.h"
@@ -28,9 +28,9 @@
 #include "toolkit/dialogs/grid/gridpaint.h"
 #include "toolkit/dialogs/grid/gridscroll.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
-#include "toolkit/dialogs/yybeep.h"
-#include "toolkit/dialogs/yydialogproc.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/table/yybeep.h"
+#include "toolkit/dialogs/view/yydialogproc.h"
 
 namespace key = plat::key;
 

@@ -6,11 +6,11 @@
 
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/grid/yygridinfo.h"
-#include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 

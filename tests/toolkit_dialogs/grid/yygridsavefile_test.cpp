@@ -13,7 +13,7 @@
 #include "toolkit/dialogs/grid/gridfiles.h"
 #include "toolkit/dialogs/grid/gridwindowrecord.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace fs = std::filesystem;
 

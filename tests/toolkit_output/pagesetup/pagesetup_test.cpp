@@ -15,7 +15,7 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/pagesetup.h"
 #include "toolkit/dialogs/grid/gridprintsettings.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"

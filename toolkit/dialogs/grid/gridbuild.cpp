@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/dialoghost.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldpreparation.h"
+#include "toolkit/dialogs/fields/fieldpreparation.h"
 #include "toolkit/dialogs/grid/grideditor.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 using res::Style;
 

@@ -9,8 +9,8 @@
 
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringtonumber.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
-#include "toolkit/dialogs/numericfieldmessage.h"
 
 namespace {
 

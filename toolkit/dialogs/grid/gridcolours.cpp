@@ -1,7 +1,7 @@
 // Colours of grid cells and columns, the line colour, and the locks of cells.
-#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
 

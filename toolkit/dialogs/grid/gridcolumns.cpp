@@ -1,9 +1,9 @@
 // Column settings of a grid: format, range and steps, and the option lists of menu columns.
 #include <algorithm>
 
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
-#include "toolkit/dialogs/numericfield.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridmove.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 using res::Style;
 

@@ -4,13 +4,13 @@
 
 #include "platform/dialoghost.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridmove.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/grid/gridscroll.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
 

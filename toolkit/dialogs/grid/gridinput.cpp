@@ -10,7 +10,7 @@
 #include "toolkit/dialogs/grid/gridmove.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/grid/gridscroll.h"
-#include "toolkit/dialogs/yybeep.h"
+#include "toolkit/dialogs/table/yybeep.h"
 
 namespace key = plat::key;
 

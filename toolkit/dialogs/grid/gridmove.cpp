@@ -5,16 +5,16 @@
 
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialogevents.h"
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/grid/gridscroll.h"
 #include "toolkit/dialogs/grid/gridwindow.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/numericfieldmessage.h"
-#include "toolkit/dialogs/yybeep.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/yybeep.h"
+#include "toolkit/dialogs/view/dialogevents.h"
 
 GridFocusStateType GridFocusState;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/fonts.h"
-#include "toolkit/dialogs/dialogrecord.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
 
 // The grid's own style bits (the low word of its style) and the window styles it honours.
 enum GridStyle : int {

@@ -5,8 +5,7 @@
 #include "platform/dialoghost.h"
 #include "platform/keys.h"
 #include "platform/surface.h"
-#include "toolkit/dialogs/dialogevents.h"
-#include "toolkit/dialogs/dialogtable.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridcontextmenu.h"
 #include "toolkit/dialogs/grid/grideditor.h"
@@ -17,7 +16,8 @@
 #include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/grid/gridscroll.h"
 #include "toolkit/dialogs/grid/gridwindowrecord.h"
-#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/view/dialogevents.h"
 
 using res::Style;
 

@@ -2,7 +2,7 @@
 // The grid on the screen: the grid field's platform control shows the grid painted into its
 // backing image, its scroll bars and the in-place editor it hosts; the control's and the
 // editor's events go to the grid's routines. Bound once with the grid class set.
-#include "toolkit/dialogs/dialogrecord.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
 
 // The view hooks of every grid (gridredraw.h) bound to the platform controls.
 void bindGridView();

@@ -7,9 +7,9 @@
 #include "toolkit/core/windowtable.h"
 #include "toolkit/core/winfodialog.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/modalstate.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/modalstate.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 GridWindowDialog::GridWindowDialog(int n, int resourceId, std::string_view failureText) : resourceId_(resourceId) {
     previousDialog_ = currentDialog() ? DialogTable.currentDialogId : 0;

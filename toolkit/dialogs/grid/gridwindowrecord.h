@@ -14,8 +14,8 @@
 #include "platform/statusbar.h"
 #include "resources/resourcedata.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/dialogs/dialogrecord.h"
 #include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
 
 
 // GridWindowOptions.

@@ -4,9 +4,9 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/wdelay.h"
 #include "toolkit/core/windowselect.h"
-#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridwindow.h"
-#include "toolkit/dialogs/modalstate.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/modalstate.h"
 
 void WGridEdit(int field, std::optional<std::string_view> fileName, std::optional<int> modeArg,
                std::optional<int> menuId, std::optional<int> optionsArg, std::optional<std::string_view> filter,

@@ -5,7 +5,6 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windowtable.h"
-#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"
@@ -16,6 +15,7 @@
 #include "toolkit/dialogs/grid/gridwindowrecord.h"
 #include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/grid/yygridextradata.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 // Cells beyond the count stay stored.
 void YYGridSetRows(GridRecord& g, int rows) { YYGridSetRowCount(g, std::clamp(rows, 0, g.rowCapacity)); }

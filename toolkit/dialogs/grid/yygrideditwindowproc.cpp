@@ -21,7 +21,7 @@
 #include "toolkit/dialogs/grid/gridprint.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/grid/gridwindow.h"
-#include "toolkit/dialogs/modalstate.h"
+#include "toolkit/dialogs/table/modalstate.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "resources/resources.h"
-#include "toolkit/dialogs/fieldpreparation.h"
+#include "toolkit/dialogs/fields/fieldpreparation.h"
 #include "toolkit/dialogs/grid/gridbuild.h"
 
 namespace {

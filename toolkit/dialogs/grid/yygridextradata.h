@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "toolkit/dialogs/dialogrecord.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
 
 // The handler of one "[Grids]" line: text starts at the first value after the field id; the
 // answer is the characters consumed, through the end of the line or of the last label line.

@@ -5,7 +5,7 @@
 #include "toolkit/base/messagebox.h"
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridfind.h"
 #include "toolkit/dialogs/grid/gridmove.h"
@@ -13,7 +13,7 @@
 #include "toolkit/dialogs/grid/gridwindow.h"
 #include "toolkit/dialogs/grid/gridwindowdialog.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/modalstate.h"
+#include "toolkit/dialogs/table/modalstate.h"
 
 namespace {
 

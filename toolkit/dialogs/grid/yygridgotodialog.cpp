@@ -1,11 +1,11 @@
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/gridfind.h"
 #include "toolkit/dialogs/grid/gridwindow.h"
 #include "toolkit/dialogs/grid/gridwindowdialog.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/modalstate.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/table/modalstate.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 void YYGridGotoDialog(int n, int command) {
     GridWindowRecord* w = gridWindowRecord(n);

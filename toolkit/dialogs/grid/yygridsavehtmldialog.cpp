@@ -8,13 +8,13 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/selectfile.h"
 #include "toolkit/core/windowselect.h"
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridfiles.h"
 #include "toolkit/dialogs/grid/gridhtml.h"
 #include "toolkit/dialogs/grid/gridwindowdialog.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/numericfield.h"
 
 namespace {
 

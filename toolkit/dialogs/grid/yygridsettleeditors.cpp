@@ -1,8 +1,8 @@
 // The open cell editors of a dialog's grids when one of its push buttons acts or it is hidden.
-#include "toolkit/dialogs/dialogtable.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/grid/gridmove.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/dialogs/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridwindow.h"
 #include "toolkit/dialogs/grid/gridwindowdialog.h"
 #include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/modalstate.h"
+#include "toolkit/dialogs/table/modalstate.h"
 
 namespace {
 

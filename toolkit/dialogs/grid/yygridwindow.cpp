@@ -10,15 +10,15 @@
 #include "toolkit/core/windowselect.h"
 #include "toolkit/core/wmenu.h"
 #include "toolkit/core/wmenutoolbar.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/grid/gridfiles.h"
 #include "toolkit/dialogs/grid/grideditor.h"
+#include "toolkit/dialogs/grid/gridfiles.h"
 #include "toolkit/dialogs/grid/gridmove.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/grid/gridscroll.h"
 #include "toolkit/dialogs/grid/gridview.h"
 #include "toolkit/dialogs/grid/gridwindow.h"
-#include "toolkit/dialogs/modalstate.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/modalstate.h"
 
 namespace {
 

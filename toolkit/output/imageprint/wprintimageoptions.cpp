@@ -10,7 +10,7 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/pagesetup.h"
-#include "toolkit/dialogs/modalstate.h"
+#include "toolkit/dialogs/table/modalstate.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
 #include "toolkit/output/pagesetup/pagesetupdialogs.h"

@@ -6,11 +6,11 @@
 #include "toolkit/base/messagebox.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/modalstate.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/modalstate.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
 
 vl::FixedText<100> OptionDialogTitle;

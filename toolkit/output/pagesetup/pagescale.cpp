@@ -4,8 +4,8 @@
 
 #include "toolkit/core/winitialise.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/numericfield.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/output/pagesetup/pagesetupdialogs.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/selectfile.h"
 #include "toolkit/core/wmessageget.h"
-#include "toolkit/dialogs/fieldaccess.h"
-#include "toolkit/dialogs/menufield.h"
-#include "toolkit/dialogs/numericfield.h"
-#include "toolkit/dialogs/wdialog.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
 
 void YYPrintOptionsEps(int units, vl::FixedText<260>& destination, int dialog, HardcopyOptionSet& options) {

@@ -1,0 +1,137 @@
+// Menu fields: combo boxes and lists filled from arrays of fixed-length texts, chosen and read
+// back by option number.
+#include <gtest/gtest.h>
+
+#include "tests/toolkit_dialogs/dialogfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/table/wdialog.h"
+
+namespace {
+
+class MenuFields : public Dialogs {
+protected:
+    void SetUp() override {
+        Dialogs::SetUp();
+        WDialogLoad(120);
+        ASSERT_EQ(WInfoError(1), 0);
+    }
+    const std::vector<std::string> soils{"Sand     ", "Clay", "CLAY", "   "};
+};
+
+// Field 30 drop-down list, 31 editable drop-down, 32 simple combo box, 33 list of one choice.
+TEST_F(MenuFields, FillingSetsTheChoiceOrReportsItOutOfRange) {
+    struct Case {
+        int field, count, selection, error, current;
+    } cases[] = {
+        {30, 0, 0, 1011, 0},   // an empty drop-down list with no choice
+        {30, 3, 2, 0, 2},
+        {30, 3, 0, 1011, 0},   // a drop-down list must be given a choice
+        {30, 3, 4, 1011, 0},
+        {31, 3, -1, 0, 0},     // -1 takes the choice away from a combo box
+        {33, 3, 3, 0, 3},
+        {33, 3, -1, 1011, 0},  // but not from a list
+        {31, 9, 1, 0, 1},      // never more options than the array holds
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "field " << c.field << " selection " << c.selection);
+        WDialogPutMenu(c.field, soils, c.count, c.selection);
+        EXPECT_EQ(WInfoError(1), c.error);
+        const Field& f = field(c.field);
+        EXPECT_EQ(static_cast<int>(f.options.size()), std::min(c.count, 4));
+        EXPECT_EQ(f.current, c.current);
+    }
+    // Trailing blanks never reach the options; a blank element is an empty option.
+    EXPECT_EQ(field(31).options, (std::vector<std::string>{"Sand", "Clay", "CLAY", ""}));
+}
+
+TEST_F(MenuFields, ATypedTextChoosesTheOptionEqualToItCaseAside) {
+    const std::vector<std::string> clay{"SAND", "CLAY"};
+    WDialogPutMenu(31, clay, 2, 0, std::string_view("Clay  "));
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(field(31).current, 2);
+    EXPECT_EQ(field(31).text, "CLAY");
+    WDialogPutMenu(31, clay, 2, 0, std::string_view("Silt"));
+    EXPECT_EQ(field(31).current, 0);
+    EXPECT_EQ(field(31).text, "Silt");
+    // Read back: no option has the text, so number 0 without an error.
+    int selection = -5;
+    char text[8];
+    std::span<char> out(text);
+    WDialogGetMenu(31, selection, &out);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(selection, 0);
+    EXPECT_EQ(std::string(text, 8), "Silt    ");
+    // Typed by the user as an option's text in another case: that option's number.
+    field(31).text = "sand";
+    WDialogGetMenu(31, selection);
+    EXPECT_EQ(selection, 1);
+}
+
+TEST_F(MenuFields, NothingChosenAndNothingTypedIsUndefined) {
+    WUndefinedValues(-777);
+    WDialogPutMenu(31, soils, 3, -1);
+    int selection = 0;
+    WDialogGetMenu(31, selection);
+    EXPECT_EQ(WInfoError(1), 1010);
+    EXPECT_EQ(selection, -777);
+    // A list with nothing chosen leaves the text alone.
+    WDialogPutMenu(33, soils, 3, 0);
+    WInfoError(1);
+    char text[4] = {'x', 'x', 'x', 'x'};
+    std::span<char> out(text);
+    WDialogGetMenu(33, selection, &out);
+    EXPECT_EQ(WInfoError(1), 1010);
+    EXPECT_EQ(std::string(text, 4), "xxxx");
+    WDialogPutOption(33, 2);
+    WDialogGetMenu(33, selection, &out);
+    EXPECT_EQ(selection, 2);
+    EXPECT_EQ(std::string(text, 4), "Clay");
+    WUndefinedValues(-999);
+}
+
+TEST_F(MenuFields, ReplacingOneOption) {
+    WDialogPutMenu(33, soils, 3, 3);
+    WDialogPutMenuItem(33, 2, "Silt  ");
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(field(33).options, (std::vector<std::string>{"Sand", "Silt", "CLAY"}));
+    EXPECT_EQ(field(33).current, 3);
+    WDialogPutMenuItem(33, 4, "Rock");
+    EXPECT_EQ(WInfoError(1), 1011);
+    EXPECT_EQ(field(33).options.size(), 3u);
+    // Option 0 of an editable combo box is its edit text; a list of several choices takes texts.
+    WDialogPutMenuItem(31, 0, "Peat ");
+    EXPECT_EQ(field(31).text, "Peat");
+    WDialogPutMenu(34, soils, 2, 1);
+    EXPECT_EQ(WInfoError(1), 1006);
+    YYMenuAddOption(34, "Sand");
+    WDialogPutMenuItem(34, 1, "Gravel");
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(field(34).options, (std::vector<std::string>{"Gravel"}));
+}
+
+TEST_F(MenuFields, ListsOfSeveralChoicesAndRefusedFields) {
+    int selection = 0;
+    for (int id : {34, 10, 99}) {
+        WDialogGetMenu(id, selection);
+        EXPECT_EQ(WInfoError(1), 1006) << id;
+        WDialogPutOption(id, 1);
+        EXPECT_EQ(WInfoError(1), 1006) << id;
+    }
+    for (const char* s : {"A", "B", "C", "D"}) YYMenuAddOption(34, s);
+    EXPECT_EQ(YYMenuChooseRange(34, 2, 3, 1), 0);
+    EXPECT_EQ(field(34).chosen, (std::vector<int>{0, 1, 1, 0}));
+    int chosen = -1;
+    YYMenuOptionChosen(34, 3, chosen);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(YYMenuDeleteOption(34, 2), 0);
+    EXPECT_EQ(field(34).chosen, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(YYMenuChooseRange(34, 2, 9, 1), 1011);
+    EXPECT_EQ(YYMenuOptionChosen(33, 1, chosen), 1006);
+    WDialogUnload();
+    WDialogPutOption(33, 1);
+    EXPECT_EQ(WInfoError(1), 1005);
+}
+
+}  // namespace

@@ -1,0 +1,546 @@
+// Numeric fields and field access on the model (the dialog shown only where the view is the
+// point): the characters each class takes, ranges, spin steps, puts and gets, radio groups,
+// states, options and the leave check.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/balloon.h"
+#include "platform/desktop.h"
+#include "platform/dialoghost.h"
+#include "platform/userinput.h"
+#include "resources/resources.h"
+#include "tests/toolkit_dialogs/dialogfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/numberformat.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/fields/yytreeview.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/table/yybeep.h"
+#include "toolkit/dialogs/view/dialogview.h"
+#include "toolkit/dialogs/view/yybitmapfacebackground.h"
+
+namespace {
+
+class NumericFields : public Dialogs {
+protected:
+    void SetUp() override {
+        Dialogs::SetUp();
+        WDialogLoad(110);
+        ASSERT_EQ(WInfoError(1), 0);
+        d = currentDialog();
+    }
+    void TearDown() override {
+        NumericFieldState = {};
+        vl::setDecimalCharacter(false, ' ');
+        Dialogs::TearDown();
+    }
+    // Text as the user typed it: the field's text and its modified flag.
+    void typed(int id, const std::string& text) {
+        field(id).text = text;
+        field(id).modified = true;
+    }
+    Dialog* d = nullptr;
+};
+
+TEST_F(NumericFields, CreationReadsTheInitialTextAndSetsTheClassDefaults) {
+    EXPECT_EQ(field(11).record.value, 7);
+    EXPECT_EQ(field(11).record.valueDefined, 1);
+    EXPECT_EQ(field(11).record.textLimit, 11);
+    EXPECT_EQ(field(12).record.value, 1.5);
+    EXPECT_EQ(field(12).record.textLimit, 0);
+    EXPECT_EQ(field(14).record.valueDefined, 0);
+    EXPECT_EQ(field(13).record.smallStep, 1);
+    EXPECT_EQ(field(13).record.largeStep, 5);
+}
+
+TEST_F(NumericFields, KeyTableByClass) {
+    struct Case { int field; int ch; int out; };
+    const Case cases[] = {
+        {10, '7', '7'}, {10, '-', '-'}, {10, '.', 0}, {10, 'E', 0},
+        {12, ',', 0}, {12, '.', '.'}, {12, 'e', 'E'}, {12, 'd', 0}, {12, 'x', 0},
+        {14, 'd', 'D'}, {14, 'D', 'D'}, {14, 'e', 'E'}, {14, '+', '+'},
+        {10, '\b', '\b'}, {12, 27, 27},
+    };
+    for (const Case& c : cases) {
+        beepRecord() = {};
+        EXPECT_EQ(numericFieldChar(field(c.field), c.ch), c.out) << c.field << " " << char(c.ch);
+        EXPECT_EQ(beepRecord().count, c.out ? 0 : 1);
+        if (!c.out) {
+            EXPECT_EQ(beepRecord().lastKind, 1);
+        }
+    }
+    vl::setDecimalCharacter(true, ',');
+    EXPECT_EQ(numericFieldChar(field(12), ','), ',');
+    EXPECT_EQ(numericFieldChar(field(12), '.'), 0);
+}
+
+TEST_F(NumericFields, AnIntegerFieldTakesElevenCharacters) {
+    field(10).text = "12345678901";
+    field(10).selectionStart = field(10).selectionEnd = 11;
+    EXPECT_EQ(numericFieldChar(field(10), '2'), 0);
+    field(10).selectionStart = 0;  // a selection is replaced
+    EXPECT_EQ(numericFieldChar(field(10), '2'), '2');
+}
+
+TEST_F(NumericFields, RangesAndTheLeaveCheck) {
+    Field& f = field(10);
+    WDialogRangeInteger(10, 0, 10);
+    struct Case { const char* text; int refused; };
+    for (const Case c : {Case{"11", 1}, Case{"10", 0}, Case{"0", 0}, Case{"-1", 1}, Case{"abc", 1}}) {
+        typed(10, c.text);
+        EXPECT_EQ(YYNumericFieldValidate(*d, f, d->field(11), false, 0), c.refused) << c.text;
+    }
+    // No range: anything goes.
+    WDialogRangeInteger(10);
+    typed(10, "5000");
+    EXPECT_EQ(YYNumericFieldValidate(*d, f, d->field(11), false, 0), 0);
+    // A maximum alone.
+    WDialogRangeDouble(14, std::nullopt, 10.0);
+    typed(14, "-1e300");
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), false, 0), 0);
+    typed(14, "10.5");
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), false, 0), 1);
+    EXPECT_EQ(field(14).modified, true);  // refused: still to be checked
+    // Empty: refused only when it held a value, unless it may be empty.
+    WDialogRangeDouble(14, 0.0, 10.0);
+    typed(14, "");
+    field(14).record.valueDefined = 0;
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), false, 0), 0);
+    field(14).record.valueDefined = 1;
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), false, 0), 1);
+    WDialogFieldOptions(14, 4, 1);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(11), false, 0), 0);
+    // The limits a missing bound takes.
+    WDialogRangeReal(12, 1.0f);
+    EXPECT_EQ(field(12).record.maximum, 3.4028234663852886e38);
+    WDialogRangeInteger(10, std::nullopt, 3);
+    EXPECT_EQ(field(10).record.minimum, -2147483647.0);
+}
+
+// A refused character is told at the field as well as beeped: what the field takes instead.
+TEST_F(NumericFields, ARefusedCharacterIsToldAtTheField) {
+    struct Case { int field; int ch; const char* said; };
+    const Case cases[] = {
+        {12, ',', "Use a point for decimals: 7.5"},
+        {12, 'd', "Enter a number: 7.5 or 1.5E3"},
+        {14, 'x', "Enter a number: 7.5, 1.5E3 or 1.5D3"},
+        {10, '.', "Enter a whole number: 25"},
+        {10, 'E', "Enter digits only: 25 or -25"},
+    };
+    for (const Case& c : cases) {
+        plat::hideBalloon();
+        EXPECT_EQ(numericFieldChar(field(c.field), c.ch), 0);
+        EXPECT_EQ(plat::balloonText(), c.said) << char(c.ch);
+    }
+    field(10).text = "12345678901";
+    field(10).selectionStart = field(10).selectionEnd = 11;
+    numericFieldChar(field(10), '2');
+    EXPECT_EQ(plat::balloonText(), "The field takes at most 11 characters");
+    vl::setDecimalCharacter(true, ',');
+    numericFieldChar(field(12), '.');
+    EXPECT_EQ(plat::balloonText(), "Use a comma for decimals: 7,5");
+    plat::hideBalloon();
+}
+
+// A value the field refuses to be left with is told from the field's range, or its type's limits
+// without one; a comma is never read as a decimal point, and a number beyond the field's type is
+// no number for it.
+TEST_F(NumericFields, ARefusedValueSaysWhatTheFieldTakes) {
+    WDialogRangeInteger(11, 25, 100);
+    WDialogRangeReal(13, 0.01f);
+    WDialogRangeDouble(15, 1.0e-8, 2.0e-4);
+    struct Case { int field; const char* text; const char* said; };
+    const Case cases[] = {
+        {11, "10", "Enter a number from 25 to 100"},
+        {13, "0.001", "Enter a number of at least 0.01"},
+        {15, "1", "Enter a number from 1E-08 to 2E-04"},
+        {14, "1e999", "Enter a number from -1.7E308 to 1.7E308"},
+        {12, "1E39", "Enter a number from -3.4E38 to 3.4E38"},
+        {12, "7,5", "Use a point for decimals: 7.5"},
+    };
+    for (const Case& c : cases) {
+        plat::hideBalloon();
+        typed(c.field, c.text);
+        EXPECT_EQ(YYNumericFieldValidate(*d, field(c.field), d->field(16), false, 0), 1) << c.text;
+        EXPECT_EQ(plat::balloonText(), c.said) << c.text;
+        EXPECT_EQ(field(c.field).text, c.text);
+    }
+    WDialogRangeDouble(14, std::nullopt, 10.0);
+    typed(14, "10.5");
+    YYNumericFieldValidate(*d, field(14), d->field(16), false, 0);
+    EXPECT_EQ(plat::balloonText(), "Enter a number of at most 10");
+    plat::hideBalloon();
+}
+
+TEST_F(NumericFields, LeftForAPushButtonOtherThanOkTheClickDecides) {
+    WDialogRangeInteger(10, 0, 10);
+    typed(10, "11");
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(2), false, 0), 0);
+    EXPECT_EQ(NumericFieldState.deferredField, 10);
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(10), d->field(1), false, 0), 1);
+    EXPECT_EQ(NumericFieldState.deferredField, 0);
+}
+
+TEST_F(NumericFields, SpinSteps) {
+    struct Case { int field; const char* text; int small, large; int delta; double min, max; double expected; };
+    const Case cases[] = {
+        {11, "7", 5, 5, 1, 1000, -1000, 10},   // 12 snapped to 10
+        {11, "7", 5, 5, -1, 1000, -1000, 0},   // 2 snapped to 0
+        {11, "7", 2, 2, 1, 1000, -1000, 8},
+        {11, "7", 1, 6, 5, 1000, -1000, 12},   // held: the large step, 13 snapped to 12
+        {11, "7", 5, 5, 1, 0, 9, 9},           // clamped, not snapped
+        {13, "9.5", 1, 5, 1, 0, 10, 10},
+        {13, "2.5", 1, 5, -5, 0, 10, 0},
+    };
+    for (const Case& c : cases) {
+        Field& f = field(c.field);
+        typed(c.field, c.text);
+        f.record.smallStep = c.small;
+        f.record.largeStep = c.large;
+        f.record.minimum = c.min;
+        f.record.maximum = c.max;
+        YYSpinStep(*d, f, c.delta);
+        EXPECT_EQ(f.record.value, c.expected) << c.text << " by " << c.delta;
+        EXPECT_FALSE(f.modified);
+    }
+    EXPECT_EQ(field(13).text, "0.0000");
+    // An integer step that truncates to 0 does no snapping.
+    EXPECT_EQ(YYDialogIntegerSpinStep(11, 0, 0, 0), 0);
+    field(11).record.smallStep = 0.5;
+    typed(11, "7");
+    field(11).record.maximum = -1000;
+    YYSpinStep(*d, field(11), 1);
+    EXPECT_EQ(field(11).record.value, 7);
+    EXPECT_EQ(YYDialogIntegerSpinStep(13, 1, 1, 0), 1006);
+    WDialogSpinnerStep(13, 0.25f);
+    EXPECT_EQ(field(13).record.largeStep, 0.25);
+    WDialogSpinnerStep(11, 1.0f);
+    EXPECT_EQ(WInfoError(1), 1006);
+}
+
+TEST_F(NumericFields, PutAndGetNumbers) {
+    int i = 0;
+    for (const auto& [text, expected] : {std::pair{"2.7", 2}, std::pair{"-2.7", -2}}) {
+        typed(10, text);
+        WDialogGetInteger(10, i);
+        EXPECT_EQ(i, expected);
+    }
+    // Unedited: the stored double, not the rounded text.
+    double x = 0;
+    WDialogPutDouble(14, 1.0 / 3.0);
+    EXPECT_EQ(field(14).text, "0.33333");
+    WDialogGetDouble(14, x);
+    EXPECT_EQ(x, 1.0 / 3.0);
+    EXPECT_EQ(field(14).record.format, "(G15.5E2)");
+    WDialogPutDouble(14, 2.5, "(F6.2)");
+    EXPECT_EQ(field(14).text, "2.50");
+    WDialogPutDouble(14, 3.0);
+    EXPECT_EQ(field(14).text, "3.00");  // the field's own format
+    WDialogPutString(14, "12.5   ");
+    WDialogGetDouble(14, x);
+    EXPECT_EQ(x, 12.5);
+    EXPECT_EQ(field(14).record.format, "");
+    WDialogPutString(14, "abc");
+    EXPECT_EQ(field(14).record.value, 0);
+    WDialogPutInteger(10, 42);
+    EXPECT_EQ(field(10).text, "42");
+    // Out of range: 1009, the text kept.
+    WDialogRangeDouble(14, 0.0, 10.0);
+    WDialogPutDouble(14, 4.0, "(F4.1)");
+    WDialogPutDouble(14, 12.0);
+    EXPECT_EQ(WInfoError(1), 1009);
+    EXPECT_EQ(field(14).text, "4.0");
+    // Empty: the undefined values and 1010.
+    float r = 0;
+    WDialogClearField(14);
+    WDialogGetDouble(14, x);
+    EXPECT_EQ(WInfoError(1), 1010);
+    EXPECT_EQ(x, -999.0);
+    WDialogGetReal(15, r);
+    EXPECT_EQ(r, -999.0f);
+    WUndefinedValues(-1);
+    WDialogGetInteger(15, i);
+    EXPECT_EQ(i, -1);
+    EXPECT_EQ(DialogUndefinedInteger, -1);
+    WUndefinedValues(-999);
+    WInfoError(1);
+}
+
+TEST_F(NumericFields, StringsArePaddedOutAndTrimmedIn) {
+    WDialogPutString(16, "abc    ");
+    EXPECT_EQ(field(16).text, "abc");
+    char out[10];
+    WDialogGetString(16, out);
+    EXPECT_EQ(std::string(out, 10), "abc       ");
+    int n = 0;
+    WDialogGetStringLength(16, n);
+    EXPECT_EQ(n, 3);
+    WDialogGetString(99, out);
+    EXPECT_EQ(std::string(out, 10), "          ");
+    EXPECT_EQ(WInfoError(1), 1006);
+}
+
+TEST_F(NumericFields, RadioGroupsWithAndWithoutGroupAfterALabel) {
+    int first = 0, last = 0;
+    YYRadioGroupRange(21, first, last);
+    EXPECT_EQ(first, 20);  // the label before stops the walk
+    EXPECT_EQ(last, 22);   // 23 starts a group
+    YYRadioGroupRange(24, first, last);
+    EXPECT_EQ(first, 23);
+    EXPECT_EQ(last, 24);
+    int position = 0, id = 0;
+    WDialogGetRadioButton(20, &position, &id);
+    EXPECT_EQ(WInfoError(1), 1010);
+    EXPECT_EQ(position, -999);
+    WDialogPutRadioButton(22);
+    WDialogPutRadioButton(23);
+    WDialogPutRadioButton(21);
+    WDialogGetRadioButton(20, &position, &id);
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(id, 21);
+    EXPECT_EQ(field(22).check, 0);
+    EXPECT_EQ(field(23).check, 1);  // another group
+    WDialogClearField(22);
+    EXPECT_EQ(field(21).check, 0);
+    EXPECT_EQ(field(23).check, 1);
+    int state = 0;
+    WDialogPutCheckBox(17, 1);
+    WDialogGetCheckBox(17, state);
+    EXPECT_EQ(state, 1);
+    WDialogPutCheckBox(16, 1);
+    EXPECT_EQ(WInfoError(1), 1006);
+    WDialogPutRadioButton(17);
+    EXPECT_EQ(WInfoError(1), 1006);
+}
+
+TEST_F(NumericFields, StatesOptionsAndClearing) {
+    WDialogFieldState(17, 2);
+    EXPECT_FALSE(field(17).enabled);
+    WDialogFieldState(12, 2);
+    EXPECT_TRUE(field(12).enabled);
+    EXPECT_TRUE(field(12).readOnly);
+    WDialogFieldState(13, 3);
+    EXPECT_FALSE(field(13).visible);
+    EXPECT_FALSE(field(13).control->isShownToParent());
+    WDialogFieldState(13, 1);
+    EXPECT_TRUE(field(13).visible);
+    // Outside a dialog that cannot be resized: only the record.
+    field(25).geometry.x = d->width + 5;
+    WDialogFieldState(25, 0);
+    EXPECT_EQ(field(25).record.state, 0);
+    EXPECT_TRUE(field(25).enabled);
+    WDialogFieldOptions(10, 6, 1);
+    EXPECT_EQ(WInfoError(1), 0);
+    WDialogFieldOptions(10, 8, 1);
+    EXPECT_EQ(WInfoError(1), 1006);
+    WDialogFieldOptions(17, 4, 1);
+    EXPECT_EQ(WInfoError(1), 1006);
+    WDialogFieldOptions(16, 7, 4);
+    EXPECT_EQ(field(16).record.textLimit, 4);
+    WDialogFieldOptions(16, 3, 1);
+    EXPECT_EQ(field(16).record.changeReport, 1);
+    WDialogPutCheckBox(17, 1);
+    WDialogClearField(17);
+    EXPECT_EQ(field(17).check, 0);
+    WDialogClearField(25);
+    EXPECT_EQ(field(25).text, "");
+}
+
+TEST_F(NumericFields, EveryRoutineWantsADialog) {
+    WDialogUnload();
+    WInfoError(1);
+    int i = 0;
+    double x = 0;
+    const std::function<void()> calls[] = {
+        [] { WDialogPutString(10, "a"); }, [&] { WDialogGetInteger(10, i); }, [&] { WDialogGetDouble(10, x); },
+        [] { WDialogPutInteger(10, 1); }, [] { WDialogPutDouble(10, 1); }, [] { WDialogRangeInteger(10, 0, 1); },
+        [] { WDialogSpinnerStep(13, 1); }, [] { WDialogFieldState(10, 1); }, [] { WDialogFieldOptions(10, 6, 0); },
+        [] { WDialogClearField(10); }, [] { WDialogSetField(10); }, [] { WDialogPutRadioButton(20); },
+        [&] { WDialogGetCheckBox(17, i); },
+    };
+    for (const auto& call : calls) {
+        call();
+        EXPECT_EQ(WInfoError(1), 1005);
+    }
+}
+
+TEST_F(NumericFields, AFixtureDialogFilledAndReadBack) {
+    WDialogPutInteger(10, -12);
+    WDialogPutInteger(11, 3);
+    WDialogPutReal(12, 2.5f);
+    WDialogPutReal(13, 0.125f, "(F6.3)");
+    WDialogPutDouble(14, 1e-20);
+    WDialogPutDouble(15, 6.0);
+    WDialogPutString(16, "pile");
+    WDialogPutCheckBox(17, 1);
+    WDialogPutRadioButton(24);
+    int i = 0, j = 0, check = 0, pos = 0;
+    float r1 = 0, r2 = 0;
+    double d1 = 0, d2 = 0;
+    char s[6];
+    WDialogGetInteger(10, i);
+    WDialogGetInteger(11, j);
+    WDialogGetReal(12, r1);
+    WDialogGetReal(13, r2);
+    WDialogGetDouble(14, d1);
+    WDialogGetDouble(15, d2);
+    WDialogGetString(16, s);
+    WDialogGetCheckBox(17, check);
+    WDialogGetRadioButton(23, &pos);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(i, -12);
+    EXPECT_EQ(j, 3);
+    EXPECT_EQ(r1, 2.5f);
+    EXPECT_EQ(r2, 0.125f);
+    EXPECT_EQ(field(13).text, "0.125");
+    EXPECT_EQ(d1, 1e-20);
+    EXPECT_EQ(d2, 6.0);
+    EXPECT_EQ(std::string(s, 6), "pile  ");
+    EXPECT_EQ(check, 1);
+    EXPECT_EQ(pos, 2);
+}
+
+// On the screen.
+class NumericFieldView : public NumericFields {
+protected:
+    void SetUp() override {
+        NumericFields::SetUp();
+        showDialogView(*d, 100, 80);
+        plat::processPendingEvents();
+    }
+    void key(int id, int k, unsigned modifiers = 0, const std::string& text = {}) {
+        plat::postKey(*field(id).control, k, modifiers, text);
+        plat::processPendingEvents();
+    }
+};
+
+TEST_F(NumericFieldView, TypedCharactersAreFilteredAndTabOutOfABadValueIsRefused) {
+    WDialogRangeInteger(10, 0, 10);
+    WDialogSetField(10);
+    plat::processPendingEvents();
+    for (const char* c : {"1", "x", "1"}) key(10, c[0] == 'x' ? 'X' : c[0], 0, c);
+    EXPECT_EQ(field(10).text, "11");
+    WDialogSetField(14);
+    plat::processPendingEvents();
+    key(14, 'D', 0, "d");
+    EXPECT_EQ(field(14).text, "D");
+    WDialogSetField(10);
+    plat::processPendingEvents();
+    events.clear();
+    beepRecord() = {};
+    key(10, plat::key::Tab);
+    EXPECT_TRUE(field(10).control->hasFocus());
+    EXPECT_EQ(field(10).selectionStart, 0);
+    EXPECT_EQ(field(10).selectionEnd, 2);
+    EXPECT_EQ(beepRecord().lastKind, 2);
+    EXPECT_TRUE(eventsOf(FieldEventKind::FocusOut).empty());
+    // Typed over the selection, the mended number lets the focus go.
+    key(10, '7', 0, "7");
+    EXPECT_EQ(field(10).text, "7");
+    key(10, plat::key::Tab);
+    EXPECT_FALSE(field(10).control->hasFocus());
+    EXPECT_EQ(eventsOf(FieldEventKind::FocusOut).size(), 1u);
+    int v = 0;
+    WDialogGetInteger(10, v);
+    EXPECT_EQ(v, 7);
+}
+
+TEST_F(NumericFieldView, ArrowsOfASpinFieldStepIt) {
+    WDialogSetField(11);
+    plat::processPendingEvents();
+    key(11, plat::key::Up);
+    EXPECT_EQ(field(11).text, "8");
+    key(11, plat::key::Down);
+    key(11, plat::key::Down);
+    EXPECT_EQ(field(11).text, "6");
+    EXPECT_EQ(eventsOf(FieldEventKind::Clicked).size(), 3u);
+    // The mouse on the lower arrow of the real spin field: 9.5 less the small step.
+    const plat::Rect g = field(13).geometry;
+    plat::postMouse(*field(13).control, plat::MouseAction::Click, g.width - 4, g.height - 3);
+    plat::processPendingEvents();
+    EXPECT_EQ(field(13).record.value, 8.5);
+    EXPECT_EQ(field(13).text, "8.5000");
+}
+
+TEST_F(NumericFieldView, EnterPressesTheDefaultButton) {
+    WDialogSetField(12);
+    plat::processPendingEvents();
+    events.clear();
+    key(12, plat::key::Return);
+    const auto clicks = eventsOf(FieldEventKind::Clicked);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].field, 1);
+    // A disabled default button is not pressed.
+    WDialogFieldState(1, 0);
+    YYDialogPressDefault(*d);
+    EXPECT_EQ(eventsOf(FieldEventKind::Clicked).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Tree items by their levels: a(1) [b(2) c(2) [d(3)]] e(1) f(1), values 10 20 30 20 50 60.
+Field treeField() {
+    Field t;
+    t.cls = FieldClass::TreeView;
+    const std::pair<const char*, int> items[] = {{"a", 1}, {"b", 2}, {"c", 2}, {"d", 3}, {"e", 1}, {"f", 1}};
+    const int values[] = {10, 20, 30, 20, 50, 60};
+    for (int k = 0; k < 6; ++k) t.treeItems.push_back({items[k].first, items[k].second, false, values[k], 0});
+    return t;
+}
+
+TEST(TreeItems, SearchesFindTheFirstInDepthFirstOrder) {
+    const Field t = treeField();
+    EXPECT_EQ(YYTreeviewFindItem(t, 20), 2);
+    EXPECT_EQ(YYTreeviewFindItem(t, 60), 6);
+    EXPECT_EQ(YYTreeviewFindItem(t, 99), 0);
+    EXPECT_EQ(YYTreeviewFindBelow(t, 3, 20), 4);   // c, then its child d
+    EXPECT_EQ(YYTreeviewFindBelow(t, 3, 50), 0);   // e lies above the run of c
+    EXPECT_EQ(YYTreeviewFindBelow(t, 5, 10), 0);
+}
+
+TEST(TreeItems, CopyPutsTheRunBelowTheParentAndKeepsTheSelection) {
+    Field from = treeField();
+    from.current = 4;  // d
+    Field to;
+    to.treeItems = {{"x", 1, false, 1, 0}, {"y", 2, false, 2, 0}, {"z", 1, false, 3, 0}};
+    YYTreeviewCopy(to, 1, from, 2);  // b, c and d below x, after y
+    std::string shape;
+    for (const TreeItem& i : to.treeItems) shape += i.text + std::to_string(i.level) + " ";
+    EXPECT_EQ(shape, "x1 y2 b2 c2 d3 z1 ");
+    EXPECT_EQ(to.current, 5);
+}
+
+TEST(TreeItems, SaveWalksDepthFirstWithLevelsAndCodes) {
+    Field t = treeField();
+    t.treeItems[2].expanded = true;    // c, with a child
+    t.treeItems[4].expanded = true;    // e, without one: code 0
+    t.treeItems[3].stateImage = 1;
+    t.current = 6;
+    std::string out;
+    int level = 0;
+    YYTreeviewSave(t, 1, level, [&](int l, int v, int code, bool checked, const std::string& text) {
+        out += text + ":" + std::to_string(l) + "," + std::to_string(v) + "," + std::to_string(code) + (checked ? "" : "u") + " ";
+    });
+    EXPECT_EQ(out, "a:1,10,0 b:2,20,0 c:2,30,1 d:3,20,0u e:1,50,0 f:1,60,2 ");
+    EXPECT_EQ(level, 0);
+}
+
+TEST_F(NumericFields, ImageBackgroundTakesTheButtonFace) {
+    Field& f = field(26);
+    ASSERT_EQ(f.imageKind, 2);
+    YYBitmapFaceBackground(*d, f);
+    const int face = plat::systemColour(plat::SystemColour::Button);
+    const std::uint32_t faceArgb = 0xff000000u | ((face & 0xff) << 16) | (face & 0xff00) | ((face >> 16) & 0xff);
+    const res::Image* image = fieldImage(f);
+    EXPECT_EQ(image->pixel(0, 0), faceArgb);
+    EXPECT_EQ(image->pixel(1, 1), faceArgb);   // every white pixel
+    EXPECT_EQ(image->pixel(1, 0), 0xff0000ffu);  // blue stays
+    EXPECT_EQ(res::findBitmap(26)->pixel(0, 0), 0xffffffffu);  // the resource itself is untouched
+}
+
+}  // namespace

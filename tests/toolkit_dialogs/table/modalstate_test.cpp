@@ -1,0 +1,217 @@
+// What the window core asks of the dialog layer about the current dialog (WInfoDialog), and the
+// blocking of the other dialogs and windows around a modal window.
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+#include "platform/dialoghost.h"
+#include "platform/frame.h"
+#include "platform/inputblock.h"
+#include "platform/userinput.h"
+#include "tests/toolkit_dialogs/dialogfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowcloseall.h"
+#include "toolkit/core/windowopen.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/table/yydialoginfo.h"
+
+namespace {
+
+// The main window open, with the dialog layer bound.
+class DialogState : public Dialogs {
+protected:
+    void SetUp() override {
+        Dialogs::SetUp();
+        resetToolkitStart();
+        WInitialise();
+        WindowOpen({.flags = 7, .width = 400, .height = 300, .title = "Main"});
+        ASSERT_EQ(WInfoError(1), 0);
+    }
+    void TearDown() override {
+        DialogTable.modalCount = 0;
+        dialogHooks().modalEnable(nullptr, 1);
+        WindowCloseAll();
+        Dialogs::TearDown();
+    }
+    // Loads and shows a dialog at (x, y) through the window core's hooks.
+    static Dialog* shown(int resource, int id, int x, int y) {
+        WDialogLoad(resource, id);
+        int error = 0;
+        dialogHooks().show(x, y, 0, 0, 0, error);
+        plat::processPendingEvents();
+        return currentDialog();
+    }
+    // A click on a button of the dialog reaches the program (the fixture records it).
+    bool clickReaches(Dialog& d, int id) {
+        events.clear();
+        plat::postMouse(*d.field(id)->control, plat::MouseAction::Click, 5, 5);
+        plat::processPendingEvents();
+        return !eventsOf(FieldEventKind::Clicked).empty();
+    }
+};
+
+TEST_F(DialogState, InformationAboutTheCurrentDialog) {
+    // Without a dialog: only codes 10, 11 and 14 answer something of their own.
+    for (const auto& [code, answer] : std::vector<std::pair<int, int>>{{10, 0}, {11, 100}, {12, 0}, {14, 0}, {16, 0}, {18, 0}})
+        EXPECT_EQ(WInfoDialog(code), answer) << code;
+
+    Dialog* top = shown(100, 100, 30, 40);
+    EXPECT_EQ(WInfoDialog(10), 1);
+    EXPECT_EQ(WInfoDialog(12), top->width);
+    EXPECT_EQ(WInfoDialog(13), top->height);
+    EXPECT_EQ(WInfoDialog(14), 0);
+    EXPECT_EQ(WInfoDialog(16), 30);  // the client's origin on the screen
+    EXPECT_EQ(WInfoDialog(17), 40);
+    EXPECT_EQ(WInfoDialog(18), 1);
+    EXPECT_EQ(WInfoDialog(15), 0);
+    EXPECT_EQ(WInfoDialog(19), 0);
+
+    WDialogLoad(104);
+    EXPECT_EQ(WInfoDialog(14), 1);  // resizable
+    EXPECT_EQ(WInfoDialog(11), 98);
+    WDialogLoad(101, 31);            // a child of the main window's client
+    EXPECT_EQ(WInfoDialog(11), 97);
+    EXPECT_EQ(WInfoDialog(10), 2);
+    // A tab page of another dialog.
+    WDialogLoad(103);
+    field(44).tabItems = {{"One", 31}};
+    WDialogSelect(31);
+    EXPECT_EQ(WInfoDialog(10), 3);
+    // A dialog combined with a window.
+    WindowCloseAll();
+    WindowOpen({.width = 300, .height = 200, .dialog = 105});
+    ASSERT_EQ(DialogTable.currentDialogId, 105);
+    EXPECT_EQ(WInfoDialog(10), 4);
+}
+
+TEST_F(DialogState, DialogUnitsAndPixelsOfTheCurrentDialogsFont) {
+    int x = -1, y = -1;
+    YYDialogPixelsToUnits(100, 100, x, y);
+    EXPECT_EQ(x, 0);  // no current dialog
+    EXPECT_EQ(y, 0);
+    WDialogLoad(100);
+    int four = 0, eight = 0;
+    YYDialogUnitsToPixels(4, 8, four, eight);
+    ASSERT_GT(four, 1);
+    ASSERT_GT(eight, 1);
+    // Pixels to units divides by the pixels of 4 units across and 8 down, dropping the rest.
+    struct Case {
+        int px, py, x, y;
+    };
+    for (const Case& c : {Case{10 * four, 5 * eight, 40, 40}, Case{10 * four - 1, 5 * eight - 1, 39, 39}}) {
+        YYDialogPixelsToUnits(c.px, c.py, x, y);
+        EXPECT_EQ(x, c.x) << c.px;
+        EXPECT_EQ(y, c.y) << c.py;
+    }
+    // Units to pixels and back keeps the units.
+    YYDialogUnitsToPixels(40, 40, x, y);
+    YYDialogPixelsToUnits(x, y, x, y);
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(y, 40);
+}
+
+TEST_F(DialogState, AModalWindowBlocksTheOthersWithoutGreyingThem) {
+    Dialog* a = shown(100, 100, 20, 20);
+    Dialog* b = shown(102, 102, 320, 20);
+    plat::Frame& main = *WindowTable.frame(0);
+    ASSERT_TRUE(clickReaches(*b, 1));
+
+    dialogHooks().modalDisable(a->host.get(), 1);
+    EXPECT_FALSE(plat::inputBlocked(*a->host));
+    EXPECT_TRUE(plat::inputBlocked(*b->host));
+    EXPECT_TRUE(plat::inputBlocked(main));
+    EXPECT_FALSE(clickReaches(*b, 1));
+    EXPECT_TRUE(clickReaches(*a, 1));
+    EXPECT_TRUE(b->field(1)->control->isEnabled());  // looks as it did
+    EXPECT_TRUE(main.isEnabled());
+
+    // Under a running modal dialog only the spare window takes input again.
+    DialogTable.modalCount = 1;
+    dialogHooks().modalEnable(a->host.get(), 1);
+    EXPECT_TRUE(plat::inputBlocked(*b->host));
+    EXPECT_TRUE(plat::inputBlocked(main));
+
+    // With no modal dialog left all of them do, also one hidden meanwhile and a window that
+    // was opened disabled.
+    DialogTable.modalCount = 0;
+    b->host->setVisible(false);
+    main.setEnabled(false);
+    dialogHooks().modalEnable(nullptr, 1);
+    EXPECT_FALSE(plat::inputBlocked(*b->host));
+    EXPECT_FALSE(plat::inputBlocked(main));
+    EXPECT_TRUE(main.isEnabled());
+    b->host->setVisible(true);
+    EXPECT_TRUE(clickReaches(*b, 1));
+}
+
+TEST_F(DialogState, WithoutTheWindowsFlagFramesAreLeftAloneAndPagesFollowTheirDialog) {
+    Dialog* a = shown(100, 100, 20, 20);
+    Dialog* page = shown(102, 21, 320, 20);
+    Dialog* tabs = shown(103, 103, 20, 200);
+    tabs->field(44)->tabItems = {{"One", 21}};
+    dialogHooks().modalDisable(a->host.get(), 0);
+    EXPECT_FALSE(plat::inputBlocked(*WindowTable.frame(0)));
+    EXPECT_TRUE(plat::inputBlocked(*tabs->host));
+    EXPECT_FALSE(plat::inputBlocked(*page->host));
+}
+
+TEST_F(DialogState, AMessageBoxLeavesEverythingAsItWas) {
+    Dialog* d = shown(100, 100, 20, 20);
+    // A drawing on the dialog is back after the box without being drawn again.
+    const DrawingField target = dialogHooks().drawingField(slotOf(d), 48);
+    ASSERT_NE(target.surface, nullptr);
+    const plat::Rect all{0, 0, target.surface->width(), target.surface->height()};
+    plat::Canvas(*target.surface).fill(all, 0x00FF00);
+    target.show(all);
+    const plat::Rect g = d->field(48)->geometry;
+    const auto drawn = [&] { return d->host->render()->pixel(g.x + g.width - 1, g.y + g.height - 1); };
+    ASSERT_EQ(drawn(), 0x00FF00);
+    harness::answers().answerMessageBox(1);
+    WMessageBox(0, 4, 1, "Done.", "Test");
+    plat::processPendingEvents();
+    EXPECT_EQ(drawn(), 0x00FF00);
+    EXPECT_FALSE(plat::inputBlocked(*d->host));
+    EXPECT_FALSE(plat::inputBlocked(*WindowTable.frame(0)));
+}
+
+// The active dialog follows the window system's activation; a dialog left for another window
+// owns what is shown next until it goes.
+TEST_F(DialogState, ActivationMakesTheActiveDialogAndLeavingItTheFallbackOwner) {
+    Dialog* first = shown(100, 100, 20, 20);
+    Dialog* second = shown(104, 104, 300, 20);
+    first->host->activate();
+    plat::processPendingEvents();
+    EXPECT_EQ(DialogTable.activeModeless, first->host.get());
+    second->host->activate();
+    plat::processPendingEvents();
+    EXPECT_EQ(DialogTable.activeModeless, second->host.get());
+    EXPECT_EQ(DialogTable.defaultOwnerFrame, first->host.get());
+    WDialogSelect(100);
+    WDialogUnload();
+    EXPECT_EQ(DialogTable.defaultOwnerFrame, WindowTable.frame(0).get());
+}
+
+// Giving a field of a dialog in the main window's client the focus remembers it and makes that
+// dialog the active one.
+TEST_F(DialogState, SetFieldInADialogOfTheClientMakesItActive) {
+    Dialog* left = shown(121, 121, 0, 0);
+    Dialog* right = shown(122, 122, 220, 0);
+    WDialogSelect(121);
+    WDialogSetField(1022);
+    plat::processPendingEvents();
+    EXPECT_EQ(left->record.lastNotifyingField, 1022);
+    EXPECT_EQ(DialogTable.activeModeless, left->host.get());
+    WDialogSelect(122);
+    WDialogSetField(1064);
+    plat::processPendingEvents();
+    EXPECT_EQ(right->record.currentField, 1064);
+    EXPECT_EQ(right->record.lastNotifyingField, 1064);
+    EXPECT_EQ(DialogTable.activeModeless, right->host.get());
+    EXPECT_TRUE(right->field(1064)->control->hasFocus());
+}
+
+}  // namespace

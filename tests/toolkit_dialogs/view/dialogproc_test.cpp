@@ -1,0 +1,441 @@
+// The dialog procedure: what the user does in a shown dialog reaches the program as messages,
+// with the validation of numeric fields before push buttons; and the show modes, placement and
+// hiding with their modal state.
+#include <gtest/gtest.h>
+
+#include "platform/dialoghost.h"
+#include "platform/inputblock.h"
+#include "platform/userinput.h"
+#include "tests/toolkit_dialogs/dialogfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winfodialog.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/fields/treeviewfield.h"
+#include "toolkit/dialogs/table/modalstate.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/table/yybeep.h"
+#include "toolkit/dialogs/table/yydialoginfo.h"
+#include "toolkit/dialogs/view/dialogview.h"
+#include "toolkit/dialogs/view/yydialogproc.h"
+
+namespace {
+
+class DialogProcedure : public Dialogs {
+protected:
+    void SetUp() override {
+        Dialogs::SetUp();
+        setFieldEventSink([this](const FieldEvent& e) {
+            events.push_back(e);
+            YYDialogProc(e);
+        });
+        YYMessageEnableDefaults();
+        for (int type : {FieldChanged, TabChanged, ContextRequest}) WMessageEnable(type, 1);
+        MessageSlot = {};
+        beepRecord() = {};
+    }
+    void TearDown() override {
+        NumericFieldState = {};
+        DialogTable.modalCount = 0;
+        DialogTable.innermostModal = nullptr;
+        MessageSlot = {};
+        Dialogs::TearDown();
+    }
+    // The message that waits, taken; type 0 when none does.
+    static SlotRecord take() {
+        SlotRecord r;
+        if (MessageSlot.ready) r = MessageSlot;
+        MessageSlot.ready = false;
+        return r;
+    }
+    void key(int id, int k, unsigned modifiers = 0, const std::string& text = {}) {
+        plat::postKey(*field(id).control, k, modifiers, text);
+        plat::processPendingEvents();
+    }
+    void click(int id) {
+        const plat::Rect g = field(id).control->geometry();
+        plat::postMouse(*field(id).control, plat::MouseAction::Click, g.width / 2, g.height / 2);
+        plat::processPendingEvents();
+    }
+};
+
+TEST_F(DialogProcedure, OkKeepsTheUserInAnInvalidNumberAndCancelPutsTheLastValidOneBack) {
+    WDialogLoad(110);
+    WDialogRangeInteger(10, 10, 20);
+    WDialogPutInteger(10, 12);
+    WDialogShow();
+    WDialogSetField(10);
+    plat::processPendingEvents();
+    key(10, plat::key::Backspace);
+    key(10, plat::key::Backspace);
+    key(10, '5', 0, "5");
+    ASSERT_EQ(field(10).text, "5");
+    take();
+    click(1);
+    EXPECT_GE(beepRecord().count, 1);
+    EXPECT_EQ(beepRecord().lastKind, 2);
+    EXPECT_TRUE(field(10).control->hasFocus());
+    EXPECT_EQ(field(10).selectionEnd - field(10).selectionStart, 1);
+    EXPECT_EQ(take().type, 0);
+    click(2);
+    EXPECT_EQ(field(10).text, "12");
+    const SlotRecord m = take();
+    EXPECT_EQ(m.type, PushButton);
+    EXPECT_EQ(m.value1, 2);
+    EXPECT_EQ(m.window, 110);
+}
+
+TEST_F(DialogProcedure, ButtonsHelpChecksAndFocusMoves) {
+    WDialogLoad(110);
+    WDialogShow();
+    WDialogSetField(16);
+    plat::processPendingEvents();
+    take();
+    key(16, plat::key::F1);
+    SlotRecord m = take();
+    EXPECT_EQ(m.type, PushButton);
+    EXPECT_EQ(m.value1, 9);
+    EXPECT_EQ(m.value2, 16);
+
+    click(17);
+    m = take();
+    EXPECT_EQ(m.type, FieldChanged);
+    EXPECT_EQ(m.value2, 17);
+    EXPECT_EQ(m.value3, 1);
+
+    WDialogSetField(10);
+    plat::processPendingEvents();
+    take();
+    key(10, plat::key::Tab);
+    m = take();
+    EXPECT_EQ(m.type, FieldChanged);
+    EXPECT_EQ(m.value1, 10);
+    EXPECT_EQ(m.value2, 11);
+    EXPECT_EQ(m.value3, 0);
+    // The same field focused again: nothing to tell.
+    WDialogSetField(11);
+    plat::processPendingEvents();
+    EXPECT_EQ(take().type, 0);
+}
+
+TEST_F(DialogProcedure, ListDoubleClickPressesTheDefaultButtonUnlessOptionBitOne) {
+    WDialogLoad(100);
+    WDialogShow();
+    plat::processPendingEvents();
+    take();
+    FieldEvent e;
+    e.kind = FieldEventKind::MouseDoubleClick;
+    e.dialogId = 100;
+    e.field = 33;
+    YYDialogProc(e);
+    SlotRecord m = take();
+    EXPECT_EQ(m.type, PushButton);
+    EXPECT_EQ(m.value1, 60);  // the default push button
+    field(33).record.optionBits = 1;
+    YYDialogProc(e);
+    EXPECT_EQ(take().type, 0);
+    // A right click below the last item names no item.
+    e.kind = FieldEventKind::ContextMenu;
+    e.value = 0;
+    e.globalX = 300, e.globalY = 200;
+    YYDialogProc(e);
+    m = take();
+    EXPECT_EQ(m.type, ContextRequest);
+    EXPECT_EQ(m.value1, 0);
+    EXPECT_EQ(m.value3, 12);
+    EXPECT_EQ(m.value4, 33);
+}
+
+TEST_F(DialogProcedure, ShowPlacesAtTheDefaultsAndCentresOnlyWhatIsNotGiven) {
+    const MonitorEntry& mon = MonitorTable.entries[static_cast<std::size_t>(MonitorTable.primary)];
+    WDialogLoad(102);
+    WDialogShow();
+    EXPECT_EQ(WInfoError(1), 0);
+    const plat::Rect g = currentDialog()->host->geometry();
+    EXPECT_EQ(g.x, mon.left + (mon.width - g.width) / 2);
+    EXPECT_EQ(g.y, mon.top + (mon.height - g.height) / 2);
+    EXPECT_EQ(currentDialog()->record.shown, 1);
+    EXPECT_EQ(currentDialog()->record.showType, 2);
+    WDialogHide();
+    WDialogShow(40);
+    const plat::Rect h = currentDialog()->host->geometry();
+    EXPECT_EQ(h.x, 40);
+    EXPECT_EQ(h.y, mon.top + (mon.height - h.height) / 2);
+}
+
+TEST_F(DialogProcedure, ModalShowReturnsAfterAButtonWithTheDialogHidden) {
+    WDialogLoad(102);
+    // The user's click waits in the event queue; the modal loop takes it.
+    Field& ok = field(1);
+    plat::postMouse(*ok.control, plat::MouseAction::Click, 5, 5);
+    WDialogShow(100, 100, 0, 1);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(LastModalButton.value1, 1);
+    EXPECT_EQ(LastModalButton.dialog, 102);
+    EXPECT_EQ(currentDialog()->record.shown, 0);
+    EXPECT_FALSE(currentDialog()->host->isVisible());
+    EXPECT_EQ(DialogTable.modalCount, 0);
+}
+
+TEST_F(DialogProcedure, ModelessUnderSemiModelessBecomesModalAndHidingReenablesOnlyTheOuter) {
+    WDialogLoad(100);
+    WDialogShow(10, 10, 0, 3);
+    EXPECT_EQ(DialogTable.modalCount, 1);
+    Dialog* outer = currentDialog();
+    WDialogLoad(102);
+    WDialogShow(50, 50);
+    EXPECT_EQ(WInfoError(1), 1014);
+    Dialog* inner = currentDialog();
+    EXPECT_EQ(inner->record.showType, 3);
+    EXPECT_EQ(inner->record.shown, 1);
+    EXPECT_EQ(DialogTable.modalCount, 2);
+    EXPECT_TRUE(plat::inputBlocked(*outer->host));
+    WDialogHide();
+    EXPECT_EQ(DialogTable.modalCount, 1);
+    EXPECT_FALSE(plat::inputBlocked(*outer->host));
+    EXPECT_EQ(DialogTable.innermostModal, outer->host.get());
+    WDialogSelect(100);
+    WDialogHide();
+    EXPECT_EQ(DialogTable.modalCount, 0);
+    EXPECT_EQ(DialogTable.innermostModal, nullptr);
+}
+
+TEST_F(DialogProcedure, OnlyTheDialogTheUserWasInHandsTheInputBackToItsOwner) {
+    // A semi-modeless dialog, then two dialogs made modal over it, each owning the next.
+    WDialogLoad(100);
+    WDialogShow(10, 10, 0, 3);
+    Dialog* outer = currentDialog();
+    WDialogLoad(102);
+    WDialogShow(50, 50);
+    Dialog* middle = currentDialog();
+    WDialogLoad(104);
+    WDialogShow(90, 90);
+    Dialog* inner = currentDialog();
+    ASSERT_EQ(DialogTable.modalCount, 3);
+    // The middle one hidden from under the inner one: the outer one stays blocked, and the inner
+    // one now hands the input back to it.
+    WDialogSelect(102);
+    WDialogHide();
+    EXPECT_TRUE(plat::inputBlocked(*outer->host));
+    EXPECT_EQ(inner->record.modalOwner, outer->host.get());
+    EXPECT_EQ(DialogTable.innermostModal, inner->host.get());
+    // The inner one hidden after the user left for another program: the outer one, the current
+    // modal dialog again, takes input.
+    DialogTable.activeModeless = nullptr;
+    WDialogSelect(104);
+    WDialogHide();
+    EXPECT_FALSE(plat::inputBlocked(*outer->host));
+    EXPECT_EQ(DialogTable.innermostModal, outer->host.get());
+    EXPECT_FALSE(middle->host->isVisible());
+}
+
+TEST_F(DialogProcedure, ChildDialogModalIsRefusedAndShownModeless) {
+    WDialogLoad(100);
+    WDialogShow(0, 0);
+    WDialogLoad(101, 101, -1);
+    ASSERT_EQ(WInfoError(1), 0);
+    WDialogShow(0, 0, 0, 1);
+    EXPECT_EQ(WInfoError(1), 1014);
+    EXPECT_EQ(currentDialog()->record.shown, 1);
+    EXPECT_EQ(currentDialog()->record.showType, 2);
+    EXPECT_EQ(DialogTable.modalCount, 0);
+}
+
+TEST_F(DialogProcedure, AFixedDialogHidesTheFieldsThatNoLongerFitAndBringsThemBackAsTheyWere) {
+    WDialogLoad(102);
+    WDialogShow(30, 40);
+    WDialogFieldState(1, 0);
+    const plat::Rect g0 = currentDialog()->host->geometry();
+    WDialogSize(0, 0);
+    EXPECT_EQ(currentDialog()->host->geometry().width, g0.width);
+    EXPECT_EQ(currentDialog()->host->geometry().height, g0.height);
+    WDialogSize(0, 20);  // the button lies from 22 to 36 dialog units down
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_FALSE(field(1).visible);
+    EXPECT_TRUE(field(10).visible);
+    EXPECT_EQ(field(1).record.state, 0);
+    EXPECT_LT(currentDialog()->host->geometry().height, g0.height);
+    EXPECT_EQ(currentDialog()->host->geometry().x, 30);
+    WDialogSize(0, 40);
+    EXPECT_TRUE(field(1).visible);
+    EXPECT_FALSE(field(1).enabled);
+    EXPECT_EQ(currentDialog()->host->geometry().height, g0.height);
+    // In pixels, and moved.
+    WDialogSizePos(150, 60, 10, 20, 1);
+    const plat::Rect g = currentDialog()->host->geometry();
+    EXPECT_EQ(g.x, 10);
+    EXPECT_EQ(g.y, 20);
+    EXPECT_EQ(g.width, 150);
+    EXPECT_EQ(g.height, 60);
+}
+
+TEST_F(DialogProcedure, FieldInRect) {
+    Field f;
+    f.geometry = {10, 10, 20, 10};
+    EXPECT_EQ(YYFieldInRect(f, {0, 0, 30, 20}), 1);
+    EXPECT_EQ(YYFieldInRect(f, {0, 0, 25, 20}), 2);
+    EXPECT_EQ(YYFieldInRect(f, {0, 0, 10, 10}), 0);
+}
+
+TEST_F(DialogProcedure, RunModalPlacesTwentyPixelsFromTheOwnersClientCorner) {
+    WDialogLoad(100);
+    WDialogShow(100, 150);
+    plat::processPendingEvents();
+    const plat::Point corner = currentDialog()->host->mapToGlobal({0, 0});
+    WDialogLoad(102);
+    YYDialogRunModal(0, 2);
+    EXPECT_EQ(WInfoError(1), 0);
+    const plat::Rect g = currentDialog()->host->geometry();
+    EXPECT_EQ(g.x, corner.x + 20);
+    EXPECT_EQ(g.y, corner.y + 20);
+}
+
+TEST_F(DialogProcedure, FreePlacesInTheTable) {
+    WDialogLoad(100);
+    WDialogLoad(102);
+    WDialogLoad(110);
+    EXPECT_EQ(YYDialogInfo(11), 97);
+}
+
+// The events of the user's clicks that name an item, through the dialog procedure.
+class ItemEvents : public DialogProcedure {
+protected:
+    void SetUp() override {
+        DialogProcedure::SetUp();
+        WDialogLoad(120);
+        WDialogShow(40, 40);
+        for (const char* s : {"Sand", "Clay", "Silt"}) YYMenuAddOption(33, s);
+        WDialogInsertTreeviewItem(43, 0, 0, 7, "Options");
+        WDialogInsertTreeviewItem(43, 7, 3, 8, "Method");
+        plat::processPendingEvents();
+        MessageSlot = {};
+    }
+    // The centre of the 0-based item of the field.
+    static plat::Point itemCentre(int id, int index) {
+        const plat::Rect r = field(id).control->itemRect(index);
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+};
+
+TEST_F(ItemEvents, ARightClickNamesTheListItemUnderThePointerAndWithBitEightChoosesIt) {
+    const plat::Point second = itemCentre(33, 1);
+    plat::postContextMenu(*field(33).control, second.x, second.y);
+    plat::processPendingEvents();
+    SlotRecord m = take();
+    EXPECT_EQ(m.type, ContextRequest);
+    EXPECT_EQ(m.value1, 2);
+    EXPECT_EQ(m.value3, 12);
+    const plat::Point screen = field(33).control->mapToGlobal(second);
+    EXPECT_EQ(m.x, screen.x);
+    EXPECT_EQ(m.y, screen.y);
+    EXPECT_EQ(field(33).current, 0);
+    field(33).record.optionBits |= 8;
+    plat::postContextMenu(*field(33).control, second.x, second.y);
+    plat::processPendingEvents();
+    EXPECT_EQ(take().value1, 2);
+    EXPECT_EQ(field(33).current, 2);
+    // From the keyboard: the chosen option counted from 0, at the centre of its text.
+    plat::postContextMenu(*field(33).control, 0, 0, true);
+    plat::processPendingEvents();
+    m = take();
+    EXPECT_EQ(m.value1, 1);
+    EXPECT_EQ(m.value2 & 64, 64);
+    EXPECT_EQ(m.y, screen.y);
+    // Shift+F10 on a tree: the selected item at the centre of its text.
+    YYTreeviewSelect(43, 8);
+    plat::processPendingEvents();
+    take();
+    key(43, plat::key::F1 + 9, plat::key::ShiftModifier);
+    m = take();
+    EXPECT_EQ(m.type, ContextRequest);
+    EXPECT_EQ(m.value1, 8);
+    EXPECT_EQ(m.value3, 17);
+    EXPECT_EQ(m.y, field(43).control->mapToGlobal(itemCentre(43, 1)).y);
+}
+
+TEST_F(ItemEvents, ListDoubleClicksAndTreeExpansion) {
+    const plat::Point first = itemCentre(33, 0);
+    plat::postMouse(*field(33).control, plat::MouseAction::DoubleClick, first.x, first.y);
+    plat::processPendingEvents();
+    const auto doubles = eventsOf(FieldEventKind::MouseDoubleClick);
+    ASSERT_EQ(doubles.size(), 1u);
+    EXPECT_EQ(doubles[0].value, 1);
+    // The double click pressed the default button.
+    SlotRecord m = take();
+    EXPECT_EQ(m.type, PushButton);
+    EXPECT_EQ(m.value1, 1);
+    YYTreeviewSetState(43, 7, 2);
+    field(43).control->setTreeEntries({{"Options", 1, false}, {"Method", 2, false}});  // the user closes it
+    field(43).treeItems[0].expanded = true;
+    plat::processPendingEvents();
+    take();
+    // A click on the branch's button is the platform's; what it reports is an entry opened.
+    plat::Event open;
+    open.kind = plat::EventKind::Expanded;
+    open.x = 0;
+    open.y = 1;
+    handleControlEvent(*currentDialog(), field(43), open);
+    m = take();
+    EXPECT_EQ(m.type, FieldChanged);
+    EXPECT_EQ(m.value1, 43);
+    EXPECT_EQ(m.value2, 43);
+    EXPECT_EQ(m.value3, 4);
+    EXPECT_EQ(m.value4, 7);
+    open.y = 0;
+    handleControlEvent(*currentDialog(), field(43), open);
+    EXPECT_EQ(take().value3, 3);
+    EXPECT_FALSE(field(43).treeItems[0].expanded);
+}
+
+TEST_F(ItemEvents, TreeDoubleClicksByOptionBits) {
+    YYTreeviewSetState(43, 7, 2);
+    plat::processPendingEvents();
+    const plat::Point leaf = itemCentre(43, 1), branch = itemCentre(43, 0);
+    ASSERT_GT(leaf.y, branch.y);
+    struct Case {
+        int bits;
+        plat::Point at;
+        int type, value1;
+    } cases[] = {
+        {0, leaf, PushButton, 1},     // a leaf presses the default button
+        {0, branch, 0, 0},            // a branch only opens or closes
+        {6, branch, PushButton, 1},   // bits 2 and 4: any item
+        {1, leaf, ContextRequest, 8}, // bit 1: a right click on the item
+    };
+    for (const Case& c : cases) {
+        field(43).record.optionBits = c.bits;
+        take();
+        plat::postMouse(*field(43).control, plat::MouseAction::DoubleClick, c.at.x, c.at.y);
+        plat::processPendingEvents();
+        YYTreeviewSetState(43, 7, 2);  // opened again where the double click closed it
+        plat::processPendingEvents();
+        while (MessageSlot.ready && MessageSlot.type == FieldChanged) take();
+        const SlotRecord m = take();
+        EXPECT_EQ(m.type, c.type) << c.bits;
+        if (c.type) {
+            EXPECT_EQ(m.value1, c.value1) << c.bits;
+        }
+    }
+}
+
+TEST_F(ItemEvents, ARightClickOnATabNamesItsPageAndWithBitEightChoosesIt) {
+    field(44).tabItems = {{"Basic", 125}, {"Advanced", 126}};
+    field(44).current = 1;
+    mirrorField(*currentDialog(), field(44));
+    plat::processPendingEvents();
+    const plat::Point second = itemCentre(44, 1);
+    field(44).record.optionBits = 8;
+    plat::postContextMenu(*field(44).control, second.x, second.y);
+    plat::processPendingEvents();
+    const SlotRecord m = take();
+    EXPECT_EQ(m.type, ContextRequest);
+    EXPECT_EQ(m.value1, 126);
+    EXPECT_EQ(m.value3, 13);
+    EXPECT_EQ(field(44).current, 2);
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// Tab pages on the screen: the soil-layer dialog's "Basic" and "Advanced" pages inside its tab
+// field, switched by a click, protected from the public hide and unload, gone with their dialog.
+#include <gtest/gtest.h>
+
+#include "platform/dialoghost.h"
+#include "platform/userinput.h"
+#include "tests/toolkit_dialogs/dialogfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/fields/treeviewfield.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/table/yybeep.h"
+#include "toolkit/dialogs/view/dialogevents.h"
+#include "toolkit/dialogs/view/drawingfield.h"
+#include "toolkit/dialogs/view/yydialogattachpages.h"
+
+namespace {
+
+class TabPageView : public DialogsInMainWindow {
+protected:
+    void SetUp() override {
+        DialogsInMainWindow::SetUp();
+        WMessageEnable(TabChanged, 1);
+        beepRecord() = {};
+        WDialogLoad(200);
+        ASSERT_EQ(WInfoError(1), 0);
+        WDialogShow();
+        plat::processPendingEvents();
+        holder = findDialogById(200);
+        basic = findDialogById(121);
+        advanced = findDialogById(122);
+        ASSERT_TRUE(holder && basic && advanced);
+    }
+    Field& tab() { return *holder->field(1010); }
+    void clickTab(int index) {
+        const plat::Rect r = tab().control->itemRect(index);
+        plat::postMouse(*tab().control, plat::MouseAction::Click, r.x + r.width / 2, r.y + r.height / 2);
+        plat::processPendingEvents();
+    }
+    // The page shows inside the dialog, at the corner of the tab's display area.
+    void expectOnTab(const Dialog* page) {
+        const plat::Rect area = tabDisplayArea(tab());
+        EXPECT_TRUE(page->host->isVisible()) << page->record.dialogId;
+        EXPECT_TRUE(holder->host->contains(*page->host));
+        EXPECT_EQ(page->host->geometry().x, area.x);
+        EXPECT_EQ(page->host->geometry().y, area.y);
+    }
+    Dialog* holder = nullptr;
+    Dialog* basic = nullptr;
+    Dialog* advanced = nullptr;
+};
+
+TEST_F(TabPageView, FirstPageShowsInsideTheTabAndAClickShowsTheOther) {
+    expectOnTab(basic);
+    EXPECT_FALSE(advanced->host->isVisible());
+    EXPECT_TRUE(holder->host->contains(*advanced->host));
+    MessageSlot = {};
+    clickTab(1);
+    EXPECT_EQ(tab().current, 2);
+    expectOnTab(advanced);
+    EXPECT_FALSE(basic->host->isVisible());
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, TabChanged);
+    EXPECT_EQ(MessageSlot.value1, 121);
+    EXPECT_EQ(MessageSlot.value2, 122);
+}
+
+TEST_F(TabPageView, ASecondShowLeavesThePagesWhereTheyAre) {
+    clickTab(1);
+    const plat::Rect before = advanced->host->geometry();
+    WDialogSelect(200);
+    WDialogHide();
+    WDialogShow();
+    plat::processPendingEvents();
+    EXPECT_EQ(advanced->host->geometry(), before);
+    expectOnTab(advanced);
+    EXPECT_FALSE(basic->host->isVisible());
+}
+
+TEST_F(TabPageView, APageIsNotHiddenOrUnloadedOnItsOwn) {
+    WDialogSelect(121);
+    WDialogHide();
+    EXPECT_EQ(WInfoError(1), 1069);
+    WDialogUnload();
+    EXPECT_EQ(WInfoError(1), 1069);
+    EXPECT_EQ(findDialogById(121), basic);
+    EXPECT_TRUE(basic->host->isVisible());
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 1);  // modal only for a dialog of its own
+    EXPECT_EQ(WInfoError(1), 1014);
+}
+
+TEST_F(TabPageView, UnloadTakesThePagesUnlessTheyAreKept) {
+    WDialogSelect(200);
+    WDialogUnload();
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(dialogCount(), 0);
+    WDialogLoad(200);
+    WDialogShow();
+    WDialogUnload(1);
+    EXPECT_EQ(dialogCount(), 2);
+    ASSERT_NE(findDialogById(121), nullptr);
+    EXPECT_FALSE(findDialogById(121)->host->isVisible());
+    EXPECT_EQ(findDialogById(121)->parent, nullptr);
+}
+
+TEST_F(TabPageView, TitlesGoToTheCaptionOrToThePagesTab) {
+    WDialogSelect(200);
+    WDialogTitle("Layer 3   ", 0);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(holder->record.caption, "Layer 3");
+    // An icon the resources lack is refused; the title given with it is still set.
+    WDialogTitle("Layer 4", 9999);
+    EXPECT_EQ(WInfoError(1), 1015);
+    EXPECT_EQ(holder->record.caption, "Layer 4");
+    // A page without a caption: its tab's label.
+    WDialogSelect(122);
+    WDialogTitle("Cyclic ");
+    EXPECT_EQ(tab().tabItems[1].text, "Cyclic");
+    EXPECT_TRUE(advanced->record.caption.empty());
+}
+
+TEST_F(TabPageView, AnInvalidNumberBlocksTheTabChange) {
+    Field& thickness = *basic->field(1022);
+    thickness.control->focusInput();
+    plat::processPendingEvents();
+    plat::postKey(*thickness.control, 'A', plat::key::ControlModifier);
+    plat::postKey(*thickness.control, '0', 0, "0");  // below the range's 0.001
+    plat::processPendingEvents();
+    ASSERT_EQ(thickness.text, "0");
+    clickTab(1);
+    EXPECT_EQ(tab().current, 1);
+    expectOnTab(basic);
+    EXPECT_FALSE(advanced->host->isVisible());
+    EXPECT_GE(beepRecord().count, 1);
+    EXPECT_TRUE(thickness.control->hasFocus());
+}
+
+TEST_F(TabPageView, AChangeFromElsewhereFocusesThePagesFirstFieldAndAClickLeavesTheTabFocused) {
+    clickTab(1);
+    EXPECT_TRUE(tab().control->hasFocus());
+    holder->field(1001)->control->focusInput();
+    plat::processPendingEvents();
+    plat::Event change;
+    change.kind = plat::EventKind::SelectionChanged;
+    change.x = 0;
+    handleControlEvent(*holder, tab(), change);
+    plat::processPendingEvents();
+    expectOnTab(basic);
+    EXPECT_TRUE(basic->field(1102)->control->hasFocus());
+}
+
+// The wheel over a drawing field on a page reaches the program only when the page passes it on
+// (its wheel flag) or holds the focus itself.
+TEST_F(TabPageView, TheWheelOverAPagesDrawingFieldFollowsThePagesWheelFlag) {
+    clickTab(1);
+    YYDialogDrawingField(slotOf(advanced), 1098);
+    Field& sample = *advanced->field(1098);
+    const auto wheel = [&](plat::MouseAction a) {
+        plat::processPendingEvents();
+        MessageSlot = {};
+        plat::postMouse(*sample.control, a, 5, 5);
+        plat::processPendingEvents();
+        return MessageSlot.ready && MessageSlot.type == MouseButtonDown ? MessageSlot.value1 : 0;
+    };
+    ASSERT_TRUE(tab().control->hasFocus());
+    EXPECT_EQ(wheel(plat::MouseAction::WheelForward), 0);
+    advanced->record.wheel = 1;
+    EXPECT_EQ(wheel(plat::MouseAction::WheelForward), 4);
+    EXPECT_EQ(MessageSlot.window, 122);
+    advanced->record.wheel = 0;
+    advanced->field(1064)->control->focusInput();
+    plat::processPendingEvents();
+    EXPECT_EQ(wheel(plat::MouseAction::WheelBack), 5);
+}
+
+// A tick in a tree's check box is a field change of its own: the tree both fields, VALUE3 5,
+// the item's value, and the dialog's field pair left alone.
+TEST_F(TabPageView, ATreeCheckBoxTickedGivesCodeFiveWithTheItemsValue) {
+    clickTab(1);
+    WMessageEnable(FieldChanged, 1);
+    WDialogSelect(122);
+    ASSERT_EQ(YYTreeviewSetCheck(1033, 33, 0), 0);
+    Field& tree = *advanced->field(1033);
+    const int current = advanced->record.currentField, previous = advanced->record.previousField;
+    int entry = 0;
+    while (tree.treeItems[static_cast<std::size_t>(entry)].value != 33) ++entry;
+    MessageSlot = {};
+    plat::Event tick;
+    tick.kind = plat::EventKind::ItemChecked;
+    tick.x = entry;
+    tick.y = 1;
+    handleControlEvent(*advanced, tree, tick);
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, FieldChanged);
+    EXPECT_EQ(MessageSlot.value1, 1033);
+    EXPECT_EQ(MessageSlot.value2, 1033);
+    EXPECT_EQ(MessageSlot.value3, 5);
+    EXPECT_EQ(MessageSlot.value4, 33);
+    EXPECT_EQ(MessageSlot.x, -1);
+    EXPECT_EQ(MessageSlot.y, -1);
+    EXPECT_EQ(advanced->record.currentField, current);
+    EXPECT_EQ(advanced->record.previousField, previous);
+    int checked = 0;
+    YYTreeviewGetCheck(1033, 33, checked);
+    EXPECT_EQ(checked, 1);
+    MessageSlot = {};
+    WMessageEnable(FieldChanged, 0);
+    tick.y = 0;
+    handleControlEvent(*advanced, tree, tick);
+    EXPECT_FALSE(MessageSlot.ready);
+    YYTreeviewGetCheck(1033, 33, checked);
+    EXPECT_EQ(checked, 0);
+}
+
+}  // namespace
+
+TEST_F(DialogsInMainWindow, PagesWithinPagesAttachAndGoWithTheirDialog) {
+    WDialogLoad(220);
+    WDialogShow();
+    plat::processPendingEvents();
+    Dialog* outer = findDialogById(220);
+    Dialog* middle = findDialogById(221);
+    Dialog* inner = findDialogById(222);
+    ASSERT_TRUE(outer && middle && inner);
+    EXPECT_TRUE(inner->host->isVisible());
+    EXPECT_TRUE(middle->host->contains(*inner->host));
+    EXPECT_TRUE(outer->host->contains(*middle->host));
+    const plat::Rect area = tabDisplayArea(*middle->field(1011));
+    EXPECT_EQ(inner->host->geometry().x, area.x);
+    EXPECT_EQ(inner->host->geometry().y, area.y);
+    WDialogSelect(220);
+    WDialogUnload();
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(dialogCount(), 0);
+}

@@ -1,0 +1,258 @@
+#include "toolkit/dialogs/fields/numericfield.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/dialoghost.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/numberformat.h"
+#include "toolkit/base/stringtonumber.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/yybeep.h"
+#include "toolkit/dialogs/view/dialogview.h"
+
+NumericFieldStateType NumericFieldState;
+
+namespace {
+
+constexpr const char* kDefaultFormat = "(G15.5E2)";
+
+// A text without blanks on either side.
+std::string stripped(std::string_view s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
+}
+
+bool isDoubleClass(FieldClass c) { return c == FieldClass::DoubleEdit || c == FieldClass::DoubleSpin; }
+
+std::string writeReal(double value, const std::string& format) {
+    char text[101];
+    yydbl2st(value, text, format);
+    return (stripped(std::string_view(text, strnlen(text, sizeof text))));
+}
+
+std::string writeInteger(double value) {
+    char text[13];
+    const double v = std::trunc(value);
+    yyint2st(v > 2147483647.0 ? 2147483647 : v < -2147483647.0 ? -2147483647 : static_cast<int>(v), text);
+    return (stripped(std::string_view(text, strnlen(text, sizeof text))));
+}
+
+// The number a field's text holds; blank text reads as 0.
+double readNumber(const std::string& text) {
+    double v = 0;
+    yyst2dbl(v, text);
+    return v;
+}
+
+void report(int error, const char* routine) {
+    if (error) YYErrorReport(error, routine);
+}
+
+int putNumber(int field, double value, const std::string& text, const std::string& format) {
+    if (!currentDialog()) return 1005;
+    if (int e = YYDialogCheckRange(field, value)) return e;
+    return YYDialogPutString(field, value, text, format);
+}
+
+}  // namespace
+
+bool hasRange(const FieldRecord& r) { return r.minimum <= r.maximum; }
+
+int YYDialogRange(int field, double minimum, double maximum) {
+    Field* f = YYDialogFindField(field);
+    if (!f) return 1006;
+    f->record.minimum = minimum;
+    f->record.maximum = maximum;
+    return 0;
+}
+
+int YYDialogCheckRange(int field, double value) {
+    Field* f = YYDialogFindField(field);
+    if (!f) return 1006;
+    if (hasRange(f->record) && (value < f->record.minimum || value > f->record.maximum)) return 1009;
+    return 0;
+}
+
+std::string YYDialogPutNumber(const Field& f, const std::string& format) {
+    if (!stripped(format).empty()) return (stripped(format));
+    const bool ownFormat = f.cls == FieldClass::RealEdit || f.cls == FieldClass::RealSpin || isDoubleClass(f.cls);
+    if (ownFormat && !f.record.format.empty()) return f.record.format;
+    return kDefaultFormat;
+}
+
+namespace {
+
+int setSteps(int field, FieldClass cls, double smallStep, double largeStep) {
+    Field* f = YYDialogFindField(field);
+    if (!f || f->cls != cls) return 1006;
+    f->record.smallStep = smallStep;
+    f->record.largeStep = largeStep;
+    return 0;
+}
+
+}  // namespace
+
+int YYDialogSpinnerStep(int field, double smallStep, double largeStep) {
+    return setSteps(field, FieldClass::RealSpin, smallStep, largeStep);
+}
+
+int YYDialogDoubleSpinStep(int field, double smallStep, double largeStep) {
+    return setSteps(field, FieldClass::DoubleSpin, smallStep, largeStep);
+}
+
+int YYDialogIntegerSpinStep(int field, int smallStep, int largeStep, int origin) {
+    const int e = setSteps(field, FieldClass::IntegerSpin, smallStep, largeStep == 0 ? smallStep : largeStep);
+    if (!e) YYDialogFindField(field)->record.stepOrigin = origin;
+    return e;
+}
+
+void WDialogRangeInteger(int field, std::optional<int> minimum, std::optional<int> maximum) {
+    if (!currentDialog()) return report(1005, "WDialogRangeInteger");
+    double lo = 1000, hi = -1000;
+    if (minimum || maximum) lo = minimum.value_or(-2147483647), hi = maximum.value_or(2147483647);
+    report(YYDialogRange(field, lo, hi), "WDialogRangeInteger");
+}
+
+void WDialogRangeReal(int field, std::optional<float> minimum, std::optional<float> maximum) {
+    if (!currentDialog()) return report(1005, "WDialogRangeReal");
+    constexpr double kLargest = 3.4028234663852886e38;
+    double lo = 1000, hi = -1000;
+    if (minimum || maximum) lo = minimum ? *minimum : -kLargest, hi = maximum ? *maximum : kLargest;
+    report(YYDialogRange(field, lo, hi), "WDialogRangeReal");
+}
+
+void WDialogRangeDouble(int field, std::optional<double> minimum, std::optional<double> maximum) {
+    if (!currentDialog()) return report(1005, "WDialogRangeDouble");
+    constexpr double kLargest = 1.7976931348623157e308;
+    double lo = 1000, hi = -1000;
+    if (minimum || maximum) lo = minimum.value_or(-kLargest), hi = maximum.value_or(kLargest);
+    report(YYDialogRange(field, lo, hi), "WDialogRangeDouble");
+}
+
+void WDialogSpinnerStep(int field, float smallStep, std::optional<float> largeStep) {
+    if (!currentDialog()) return report(1005, "WDialogSpinnerStep");
+    report(YYDialogSpinnerStep(field, smallStep, largeStep.value_or(smallStep)), "WDialogSpinnerStep");
+}
+
+void WDialogPutInteger(int field, int value) {
+    report(putNumber(field, value, writeInteger(value), ""), "WDialogPutInteger");
+}
+
+void WDialogPutReal(int field, float value, std::optional<std::string> format) {
+    Field* f = YYDialogFindField(field);
+    const std::string used = f ? YYDialogPutNumber(*f, format.value_or("")) : kDefaultFormat;
+    report(putNumber(field, value, writeReal(value, used), used), "WDialogPutReal");
+}
+
+void WDialogPutDouble(int field, double value, std::optional<std::string> format) {
+    Field* f = YYDialogFindField(field);
+    const std::string used = f ? YYDialogPutNumber(*f, format.value_or("")) : kDefaultFormat;
+    report(putNumber(field, value, writeReal(value, used), used), "WDialogPutDouble");
+}
+
+int numericFieldChar(const Field& f, int ch) {
+    if (ch < 0x20 || ch == 0x7f) return ch;  // control characters: Backspace, Tab, Enter, Ctrl+C/V/X/Z, Escape
+    int out = numericClassChar(f.cls, ch);
+    // The text limit: a character that would not replace a selection finds no room.
+    const int selected = std::abs(f.selectionEnd - f.selectionStart);
+    const bool full = out && f.record.textLimit > 0 && static_cast<int>(f.text.size()) - selected >= f.record.textLimit;
+    if (full) out = 0;
+    if (!out) {
+        YYBeep(1);
+        tellAtField(f, refusedCharacterText(f, ch, full));
+    }
+    return out;
+}
+
+void numericFieldFocusIn(Field& f) {
+    f.record.leftByTab = 0;
+    f.modified = false;
+    if (NumericFieldState.valueAccepted) {
+        NumericFieldState.valueAccepted = 0;
+        NumericFieldState.savedText = f.text.substr(0, 255);
+        NumericFieldState.savedValue = f.record.value;
+    }
+}
+
+int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, int flag) {
+    NumericFieldStateType& s = NumericFieldState;
+    if (s.checking || s.suspended || !isNumericClass(f.cls) || leavesWindow) return 0;
+    const bool toOther = to != &f;
+    s.tabChangeDialog = s.tabChangeField = 0;
+    if (toOther) {
+        s.deferredDialog = s.deferredField = 0;
+        const bool pushButton = to && to->cls == FieldClass::Button && fieldKindCode(to->cls, to->style) == 8 &&
+                                !to->style.has(res::Style::OwnerDraw);
+        if (!f.record.leftByTab && pushButton && to->id != 1) {
+            s.deferredDialog = d.record.dialogId;
+            s.deferredField = f.id;
+        } else if (to && to->cls == FieldClass::Tab) {
+            s.tabChangeDialog = d.record.dialogId;
+            s.tabChangeField = f.id;
+        }
+    }
+    bool refuse = false;
+    if (f.modified) {
+        const std::string text(stripped(f.text.substr(0, 256)));
+        if (!text.empty()) {
+            double v = 0;
+            if (numericFieldReads(f, text, v)) refuse = hasRange(f.record) && (v < f.record.minimum || v > f.record.maximum);
+            else refuse = toOther || flag != 0;
+        } else {
+            refuse = !f.record.valueMayBeEmpty && f.record.valueDefined && hasRange(f.record);
+        }
+    }
+    if (refuse) {
+        if (s.deferredField) return 0;  // the push-button click decides
+        s.checking = true;
+        if (toOther) YYBeep(2);
+        if (f.control) f.control->focusInput();
+        f.selectionStart = 0;
+        f.selectionEnd = static_cast<int>(f.text.size());
+        if (f.control) f.control->setTextSelection(f.selectionStart, f.selectionEnd);
+        f.modified = true;
+        tellRefusedValue(f, refusedValueText(f, f.text));
+        s.checking = false;
+        return 1;
+    }
+    if (toOther) {
+        s.deferredDialog = s.deferredField = 0;
+        s.tabChangeDialog = s.tabChangeField = 0;
+        s.valueAccepted = 1;
+        withdrawRefusedValue();
+    }
+    return 0;
+}
+
+void YYSpinStep(Dialog& d, Field& f, int delta) {
+    if (!isSpinClass(f.cls) || !f.enabled || f.readOnly) return;  // the arrows of a read-only field are off
+    FieldRecord& r = f.record;
+    if (f.modified) r.value = readNumber(f.text);
+    const double step = delta == 5 || delta == -5 ? r.largeStep : r.smallStep;
+    r.value += delta > 0 ? step : -step;
+    bool clamped = false;
+    if (hasRange(r) && r.value < r.minimum) r.value = r.minimum, clamped = true;
+    if (hasRange(r) && r.value > r.maximum) r.value = r.maximum, clamped = true;
+    if (f.cls == FieldClass::IntegerSpin) {
+        r.value = std::trunc(r.value);
+        // A step that truncates to 0 does no snapping.
+        const long long k = static_cast<long long>(step);
+        if (!clamped && k != 0) {
+            const long long v = static_cast<long long>(r.value) - r.stepOrigin;
+            r.value = static_cast<double>(r.stepOrigin + v / k * k);
+        }
+        f.text = writeInteger(r.value);
+    } else {
+        f.text = writeReal(r.value, r.format.empty() ? kDefaultFormat : r.format);
+    }
+    f.modified = false;
+    r.valueDefined = 1;
+    f.selectionStart = f.selectionEnd = static_cast<int>(f.text.size());
+    mirrorField(d, f);
+}

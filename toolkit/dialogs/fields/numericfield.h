@@ -1,0 +1,55 @@
+#pragma once
+// Numeric fields: ranges, spin steps, the characters they take, and the check made when one is
+// left. The global state is one set for the whole program.
+#include <optional>
+#include <string>
+
+#include "toolkit/dialogs/table/dialogrecord.h"
+
+struct NumericFieldStateType {
+    // Fields named by dialog and field id, so that an unloaded dialog leaves nothing dangling.
+    int deferredDialog = 0, deferredField = 0;    // left for a push button: the click decides
+    int tabChangeDialog = 0, tabChangeField = 0;  // left for a tab control
+    int valueAccepted = 1;          // a leave was accepted (set from the start: the root window is open)
+    std::string savedText;          // restore point: the field that gained the focus after it
+    double savedValue = 0;
+    bool checking = false;          // the check is running
+    bool suspended = false;         // the grid holds the check around its own focus changes
+};
+extern NumericFieldStateType NumericFieldState;
+
+// Ranges (every field has a record): both limits absent, no range; one absent, the type's limit.
+void WDialogRangeInteger(int field, std::optional<int> minimum = std::nullopt, std::optional<int> maximum = std::nullopt);
+void WDialogRangeReal(int field, std::optional<float> minimum = std::nullopt, std::optional<float> maximum = std::nullopt);
+void WDialogRangeDouble(int field, std::optional<double> minimum = std::nullopt, std::optional<double> maximum = std::nullopt);
+// REALSPIN fields only: the small and large steps (absent: the small step).
+void WDialogSpinnerStep(int field, float smallStep, std::optional<float> largeStep = std::nullopt);
+
+void WDialogPutInteger(int field, int value);
+void WDialogPutReal(int field, float value, std::optional<std::string> format = std::nullopt);
+void WDialogPutDouble(int field, double value, std::optional<std::string> format = std::nullopt);
+
+// Window layer; each returns the error number (0 success).
+int YYDialogRange(int field, double minimum, double maximum);
+int YYDialogCheckRange(int field, double value);
+// The format a number put into the field is written with.
+std::string YYDialogPutNumber(const Field& f, const std::string& format);
+int YYDialogSpinnerStep(int field, double smallStep, double largeStep);      // REALSPIN
+int YYDialogDoubleSpinStep(int field, double smallStep, double largeStep);   // DOUBLESPIN
+int YYDialogIntegerSpinStep(int field, int smallStep, int largeStep, int origin);  // INTEGERSPIN; large 0 = small
+
+bool hasRange(const FieldRecord& r);
+
+// The character a typed character becomes in the field, 0 when it is refused (with the kind-1
+// beep). Control characters pass; Ctrl+A is the dialog keyboard's.
+int numericFieldChar(const Field& f, int ch);
+
+// The leave check: 0 accept, 1 refuse (the focus is back in the field, its text selected).
+// `to` is the field of the same dialog that gets the focus (nullptr: another window);
+// `leavesWindow` the focus goes out of the toolkit's windows altogether.
+int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, int flag);
+// Gaining the focus: the restore point after an accepted leave.
+void numericFieldFocusIn(Field& f);
+
+// One arrow step of a spin field: delta +1 / -1 the small step, +5 / -5 the large one.
+void YYSpinStep(Dialog& d, Field& f, int delta);

@@ -1,0 +1,130 @@
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "platform/balloon.h"
+#include "platform/statusbar.h"
+#include "toolkit/base/numberformat.h"
+#include "toolkit/base/stringtonumber.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/bartable.h"
+#include "toolkit/core/statusbar.h"
+#include "toolkit/core/windowopenchild.h"
+#include "toolkit/dialogs/fields/fieldclass.h"
+
+namespace {
+
+constexpr double kLargestInteger = 2147483647.0;
+constexpr double kLargestReal = 3.4028234663852886e38;
+constexpr double kLargestDouble = 1.7976931348623157e308;
+
+bool integerClass(FieldClass c) { return c == FieldClass::IntegerEdit || c == FieldClass::IntegerSpin; }
+bool doubleClass(FieldClass c) { return c == FieldClass::DoubleEdit || c == FieldClass::DoubleSpin; }
+
+char pointCharacter() { return vl::decimalCharacterOn() ? vl::decimalCharacter() : '.'; }
+
+double largestOf(FieldClass c) { return integerClass(c) ? kLargestInteger : doubleClass(c) ? kLargestDouble : kLargestReal; }
+
+// A number as the user would type it back: integers whole, reals at their own precision, the
+// field's decimal character; the limits of a type short, as the largest whole tenths within it.
+std::string numberText(FieldClass c, double v) {
+    std::string s;
+    if (std::abs(v) == largestOf(c) && !integerClass(c)) {
+        s = std::string(v < 0 ? "-" : "") + (doubleClass(c) ? "1.7E308" : "3.4E38");
+    } else if (integerClass(c)) {
+        s = std::to_string(static_cast<long long>(std::trunc(v)));
+    } else if (doubleClass(c)) {
+        s = vl::shortestText(v);
+    } else {
+        char buffer[32];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(v));
+        s.assign(buffer, r.ptr);
+    }
+    // The exponent as the field shows it.
+    std::replace(s.begin(), s.end(), 'e', 'E');
+    std::replace(s.begin(), s.end(), '.', pointCharacter());
+    return s;
+}
+
+// The message shown last in the status bar, so that only it is taken away again.
+std::string& shownInStatusBar() {
+    static std::string s;
+    return s;
+}
+
+plat::StatusBar* mainStatusBar() { return YYWindowIsOpen(0) ? statusBarOf(0) : nullptr; }
+
+}  // namespace
+
+int numericClassChar(FieldClass cls, int ch) {
+    if ((ch >= '0' && ch <= '9') || ch == '+' || ch == '-') return ch;
+    if (integerClass(cls)) return 0;
+    if (ch == 'E' || ch == 'e') return 'E';
+    if (ch == pointCharacter()) return ch;
+    if (doubleClass(cls) && (ch == 'D' || ch == 'd')) return 'D';
+    return 0;
+}
+
+bool numericFieldReads(const Field& f, std::string_view text, double& value) {
+    text = vl::stripped(text);
+    if (text.empty()) return false;
+    // An integer field reads a number with decimals (pasted, or put by the program) cut toward
+    // zero: it reads what a real field reads.
+    const FieldClass reading = integerClass(f.cls) ? FieldClass::RealEdit : f.cls;
+    for (const char c : text)
+        if (numericClassChar(reading, static_cast<unsigned char>(c)) == 0) return false;
+    double v = 0;
+    int ok = 0;
+    yyst2dblchk(v, ok, text);
+    if (!ok || !std::isfinite(v) || std::abs(v) > largestOf(f.cls)) return false;
+    value = v;
+    return true;
+}
+
+std::string refusedCharacterText(const Field& f, int ch, bool limitReached) {
+    if (limitReached) return "The field takes at most " + std::to_string(f.record.textLimit) + " characters";
+    const char point = pointCharacter();
+    const bool decimalMark = ch == '.' || ch == ',';
+    if (integerClass(f.cls)) return decimalMark ? "Enter a whole number: 25" : "Enter digits only: 25 or -25";
+    const std::string example = std::string("7") + point + "5";
+    if (decimalMark) return std::string("Use a ") + (point == ',' ? "comma" : "point") + " for decimals: " + example;
+    return "Enter a number: " + example + (doubleClass(f.cls) ? ", 1.5E3 or 1.5D3" : " or 1.5E3");
+}
+
+std::string refusedValueText(const Field& f, std::string_view text) {
+    const FieldClass reading = integerClass(f.cls) ? FieldClass::RealEdit : f.cls;
+    for (const char c : vl::stripped(text))
+        if (numericClassChar(reading, static_cast<unsigned char>(c)) == 0) return refusedCharacterText(f, c, false);
+    const double largest = largestOf(f.cls);
+    double lo = -largest, hi = largest;
+    if (f.record.minimum <= f.record.maximum) {
+        lo = std::max(f.record.minimum, -largest);
+        hi = std::min(f.record.maximum, largest);
+    }
+    // A range open at one end is said so; the type's limits stand only for no range at all.
+    const bool openBelow = lo <= -largest, openAbove = hi >= largest;
+    if (openBelow && !openAbove) return "Enter a number of at most " + numberText(f.cls, hi);
+    if (openAbove && !openBelow) return "Enter a number of at least " + numberText(f.cls, lo);
+    return "Enter a number from " + numberText(f.cls, lo) + " to " + numberText(f.cls, hi);
+}
+
+void tellAtField(const Field& f, const std::string& text) {
+    if (f.control) plat::showBalloon(*f.control, text);
+}
+
+void tellRefusedValue(const Field& f, const std::string& text) {
+    tellAtField(f, text);
+    if (mainStatusBar()) {
+        WindowOutStatusBar(1, text, 0);
+        shownInStatusBar() = text;
+    }
+}
+
+void withdrawRefusedValue() {
+    std::string& shown = shownInStatusBar();
+    if (shown.empty()) return;
+    if (plat::StatusBar* bar = mainStatusBar(); bar && bar->text(0) == shown) WindowOutStatusBar(1, "", 0);
+    shown.clear();
+}

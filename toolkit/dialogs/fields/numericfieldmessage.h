@@ -1,0 +1,34 @@
+#pragma once
+// What a numeric field (or a grid's numeric cell) says when it refuses something: a character
+// typed, or a value it will not be left with. A beep alone is lost on a desktop without sound, so
+// the field tells the user at the field what it takes; a refused value is told in the main
+// window's status bar as well. A comma is never taken for a decimal point (1,500 reads as a
+// thousand and a half to some and one and a half to others): the field says which character it
+// takes instead.
+#include <string>
+#include <string_view>
+
+#include "toolkit/dialogs/table/dialogrecord.h"
+
+// The character a field of this class takes for a typed one ("e" becomes "E", "d" "D"), 0 none.
+int numericClassChar(FieldClass cls, int ch);
+
+// Whether the text, trimmed, is a number the field can hold: only characters it takes as typed,
+// read without error, and within its type (a real within single precision, an integer within 32
+// bits). The number in value.
+bool numericFieldReads(const Field& f, std::string_view text, double& value);
+
+// "Use a point for decimals: 7.5", or what else the field takes; limitReached when the text has
+// no room for another character.
+std::string refusedCharacterText(const Field& f, int ch, bool limitReached);
+// "Enter a number from 25 to 100", from the field's range or, without one, its type's limits;
+// for a text holding a character the field refuses, what that character's refusal says.
+std::string refusedValueText(const Field& f, std::string_view text);
+
+// Shows the message at the field (nothing when the field has no control on the screen).
+void tellAtField(const Field& f, const std::string& text);
+// As tellAtField, and in part 1 of the main window's status bar.
+void tellRefusedValue(const Field& f, const std::string& text);
+// The value was accepted: the status bar's message goes (unless something else was written
+// there since).
+void withdrawRefusedValue();

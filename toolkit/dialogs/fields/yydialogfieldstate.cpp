@@ -1,0 +1,53 @@
+// YYDialogFieldState: a field enabled, disabled, shown or hidden.
+#include "platform/dialoghost.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/view/dialogview.h"
+
+namespace {
+
+// Whether the dialog or one it sits in can be resized.
+bool resizableChain(const Dialog* d) {
+    for (; d; d = d->parent ? d->parent : pageOwner(*d))
+        if (d->record.stretchField) return true;
+    return false;
+}
+
+bool outsideClient(const Dialog& d, const Field& f) {
+    const plat::Rect& g = f.geometry;  // a spin field's arrows lie inside its own rectangle
+    return g.x >= d.width || g.y >= d.height || g.x + g.width <= 0 || g.y + g.height <= 0;
+}
+
+}  // namespace
+
+int YYDialogFieldState(int field, int state) {
+    Dialog* d = currentDialog();
+    Field* f = YYDialogFindField(field);
+    if (!f) return 1006;
+    if (state < 0 || state > 3) return 1006;
+    f->record.state = state;
+    if (outsideClient(*d, *f) && !resizableChain(d)) return 0;
+    YYFieldSetState(*d, *f, state);
+    return 0;
+}
+
+void YYFieldSetState(Dialog& dialog, Field& field, int state) {
+    Dialog* d = &dialog;
+    Field* f = &field;
+    const bool editLike = isEditLikeField(*f);
+    const bool hadFocus = f->control && f->control->hasFocus();
+    f->enabled = state == 1 || (state == 2 && (editLike || f->cls == FieldClass::Grid));
+    f->visible = state != 3;
+    if (editLike || f->cls == FieldClass::Grid) f->readOnly = state == 2;
+    mirrorField(*d, *f);
+    if (hadFocus && !f->enabled) {
+        if (d->record.currentField == f->id) d->record.currentField = 0;
+        if (d->record.combinedWindow) d->record.combinedWindow->setFocus();
+        else if (d->host) d->host->setFocus();
+    }
+    // A hidden tab control hides the dialog of its current page with it.
+    if (f->cls == FieldClass::Tab && f->current >= 1 && f->current <= static_cast<int>(f->tabItems.size()))
+        if (Dialog* page = findDialogById(f->tabItems[static_cast<std::size_t>(f->current - 1)].pageId);
+            page && state == 3)
+            hideDialogView(*page);
+}

@@ -1,0 +1,126 @@
+#include "toolkit/dialogs/table/modalstate.h"
+
+#include "platform/dialoghost.h"
+#include "platform/eventloop.h"
+#include "platform/frame.h"
+#include "platform/inputblock.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
+
+namespace {
+
+// The dialogs the modal routines block and let through: those not inside another dialog (tab
+// pages and nested dialogs follow the dialog they sit in). Only shown ones are blocked; all are
+// let through again, so that one hidden while blocked does not stay so for good.
+bool governed(const Dialog& d) { return d.host && !(d.isChild() && d.parent) && !pageOwner(d); }
+
+bool isSpare(const Dialog& d, const plat::Widget* spare) {
+    return spare && (d.host.get() == spare || d.record.combinedWindow == spare);
+}
+
+}  // namespace
+
+void YYModalDisable(plat::Widget* spare, int windows) {
+    for (int s = 1; s <= dialogCount(); ++s)
+        if (Dialog* d = dialogAtSlot(s); governed(*d) && d->host->isVisible() && !isSpare(*d, spare))
+            plat::setInputBlocked(*d->host, true);
+    if (!windows) return;
+    for (int n = 0; n <= kMaxChildWindow; ++n)
+        if (plat::Frame* f = WindowTable.frame(n).get(); f && f->isVisible() && f != spare) plat::setInputBlocked(*f, true);
+}
+
+void YYModalEnable(plat::Widget* spare, int windows) {
+    // Under a running modal dialog only the spare window takes input again.
+    const bool onlySpare = DialogTable.modalCount > 0;
+    for (int s = 1; s <= dialogCount(); ++s)
+        if (Dialog* d = dialogAtSlot(s); governed(*d) && (!onlySpare || isSpare(*d, spare)))
+            plat::setInputBlocked(*d->host, false);
+    if (!windows) return;
+    for (int n = 0; n <= kMaxChildWindow; ++n) {
+        plat::Frame* f = WindowTable.frame(n).get();
+        if (!f || (onlySpare && f != spare)) continue;
+        plat::setInputBlocked(*f, false);
+        f->setEnabled(true);  // also a window opened disabled while a modal window ran
+    }
+}
+
+void YYModalSnapshot(int mode, int) {
+    if (mode != 1) return;
+    // Whatever waits to be painted is painted before the modal window takes over. No snapshots
+    // of covered contents are kept: every client and drawing field paints from its own image,
+    // as under a composing window system (YYDwmEnabled), so nothing turns blank.
+    for (int s = 1; s <= dialogCount(); ++s)
+        if (Dialog* d = dialogAtSlot(s); d->host && d->host->isVisible()) {
+            plat::servePaintRequests();
+            return;
+        }
+}
+
+int YYDialogParentWindow() {
+    const Dialog* d = currentDialog();
+    if (!d || d->window <= 0 || d->window > kMaxChildWindow || (d->isChild() && d->parent)) return 0;
+    return WindowTable.client(d->window) ? d->window : 0;
+}
+
+namespace {
+bool windowOpen(int n) { return n >= 0 && n <= kMaxChildWindow && WindowTable.frame(n) && WindowTable.client(n); }
+}  // namespace
+
+ParentWindowCurrent::ParentWindowCurrent() {
+    const int p = YYDialogParentWindow(), current = WindowTable.currentWindow;
+    if (p == current || !windowOpen(p)) return;
+    saved_ = current;
+    YYWindowSelect(p, 1);
+}
+
+ParentWindowCurrent::~ParentWindowCurrent() {
+    if (windowOpen(saved_)) YYWindowSelect(saved_, 1);
+}
+
+bool YYDialogHasGraphics(const Dialog& d) {
+    if (d.record.drawnOn) return true;
+    for (const Field& f : d.fields) {
+        if (f.record.drawable) return true;
+        if (f.cls == FieldClass::Tab && f.current >= 1 && f.current <= static_cast<int>(f.tabItems.size()))
+            if (const Dialog* page = findDialogById(f.tabItems[static_cast<std::size_t>(f.current - 1)].pageId);
+                page && page != &d && YYDialogHasGraphics(*page))
+                return true;
+    }
+    return false;
+}
+
+void YYDialogRunModal(int focusField, int mode, int owner) {
+    Dialog* d = currentDialog();
+    if (!d) {
+        WDialogShow(std::nullopt, std::nullopt, focusField, mode);  // reports the missing dialog
+        return;
+    }
+    int x = CommonDialogOffset.x, y = CommonDialogOffset.y;
+    if (!d->isChild()) {
+        // The owner's client corner: a toolkit window's client area, else the dialog itself.
+        const plat::Widget* corner = nullptr;
+        if (owner >= 0) {
+            corner = owner <= kMaxChildWindow ? WindowTable.client(owner).get() : nullptr;
+        } else {
+            plat::Widget* o = DialogTable.activeModeless && DialogTable.activeModeless->isVisible()
+                                  ? DialogTable.activeModeless
+                                  : DialogTable.defaultOwnerFrame;
+            const int n = o ? YYWindowNumber(o) : -1;
+            corner = n >= 0 ? WindowTable.client(n).get() : o;
+        }
+        if (corner) {
+            const plat::Point p = corner->mapToGlobal({x, y});
+            x = p.x;
+            y = p.y;
+        }
+    } else {
+        int ux = 0, uy = 0;
+        YYPixelsToUnits(x, y, ux, uy);
+        x = ux;
+        y = uy;
+    }
+    WDialogShow(x, y, focusField, mode);
+}

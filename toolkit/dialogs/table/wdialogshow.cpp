@@ -1,0 +1,242 @@
+// WDialogShow and WDialogHide: showing the current dialog (placed, modal or not) and hiding it.
+#include <algorithm>
+
+#include "platform/eventloop.h"
+#include "platform/frame.h"
+#include "platform/inputblock.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windowselect.h"
+#include "toolkit/core/windowtable.h"
+#include "toolkit/core/winfodialog.h"
+#include "toolkit/core/wmessageget.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/modalstate.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/table/yydialoginfo.h"
+#include "toolkit/dialogs/view/dialogview.h"
+#include "toolkit/dialogs/view/yydialogattachpages.h"
+#include "toolkit/dialogs/view/yyfieldselecttext.h"
+
+namespace {
+
+constexpr int kNotGiven = -999999;
+
+// The window the new dialog hands the focus back to: the visible active dialog (or the window it
+// is combined with), else the fallback owner.
+plat::Widget* returnFocusWindow() {
+    plat::Widget* active = DialogTable.activeModeless;
+    if (active && active->isVisible()) {
+        Dialog* a = dialogOfHost(active);
+        return a && a->record.combinedWindow ? a->record.combinedWindow : active;
+    }
+    return DialogTable.defaultOwnerFrame;
+}
+
+const MonitorEntry& monitorOf(const plat::Widget* w) {
+    if (w) {
+        const plat::Rect g = w->geometry();
+        const int cx = g.x + g.width / 2, cy = g.y + g.height / 2;
+        for (int k = 0; k < MonitorTable.count; ++k) {
+            const MonitorEntry& m = MonitorTable.entries[static_cast<std::size_t>(k)];
+            if (cx >= m.left && cx < m.left + m.width && cy >= m.top && cy < m.top + m.height) return m;
+        }
+    }
+    return MonitorTable.entries[static_cast<std::size_t>(MonitorTable.primary)];
+}
+
+}  // namespace
+
+void YYDialogDefaultPosition(Dialog& d, int& x, int& y) {
+    if ((x != kNotGiven && y != kNotGiven) || !d.host) return;
+    const plat::Rect g = dialogViewGeometry(d);
+    int left = 0, top = 0, width = 0, height = 0;
+    if (d.isChild()) {
+        const plat::Widget* p = d.parent ? static_cast<const plat::Widget*>(d.parent->host.get())
+                                         : WindowTable.client(std::max(0, d.window)).get();
+        if (p) width = p->geometry().width, height = p->geometry().height;
+    } else {
+        plat::Widget* owner = DialogTable.activeModeless ? DialogTable.activeModeless : DialogTable.defaultOwnerFrame;
+        const MonitorEntry& m = monitorOf(owner);
+        left = m.left, top = m.top, width = m.width, height = m.height;
+    }
+    if (x == kNotGiven) x = left + (width - g.width) / 2;
+    if (y == kNotGiven) y = top + (height - g.height) / 2;
+}
+
+void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& error) {
+    error = 0;
+    Dialog* d = currentDialog();
+    if (!d || !d->host) {
+        error = 1005;
+        return;
+    }
+    if (d->record.combinedWindow && !combine) {
+        error = 1047;
+        return;
+    }
+    if (d->record.shown) {
+        d->host->setVisible(true);
+        raiseDialogView(*d);
+        // A dialog shown again while a long command holds the thread (the analysis writing its
+        // progress) is repainted now; input stays queued for the loop.
+        plat::servePaintRequests();
+        if (d->isChild()) {
+            d->host->activate();
+            DialogTable.activeModeless = d->host.get();
+        }
+        return;
+    }
+    // Refusals first: a refused show changes nothing.
+    if (d->isChild() && !combine) {
+        // In a toolkit window: that window must be shown and not be combined with a dialog.
+        const int n = d->window;
+        if (!d->parent && n >= 0 && n <= kMaxChildWindow) {
+            if (WindowTable.frame(n) && !WindowTable.frame(n)->isVisible()) {
+                error = 1016;
+                return;
+            }
+            if (dialogRecord(n)) {
+                error = 1046;
+                return;
+            }
+        }
+    }
+    if (showType == DialogModeless && DialogTable.modalCount > 0) {
+        showType = DialogSemiModeless;
+        error = 1014;
+    }
+    DialogPendingShow = {focusField, x, y};
+    d->record.previousActive = returnFocusWindow();
+    d->record.modalOwner = DialogTable.innermostModal ? DialogTable.innermostModal : d->record.previousActive;
+    d->record.showType = showType;
+    if (showType == DialogSemiModeless) {
+        ++DialogTable.modalCount;
+        DialogTable.innermostModal = d->host.get();
+        YYModalDisable(nullptr, 0);
+        for (int n = 0; n <= kMaxChildWindow; ++n)
+            if (plat::Frame* f = WindowTable.frame(n).get()) plat::setInputBlocked(*f, true);
+    }
+    YYDialogAttachPages(*d);
+    YYDialogDefaultPosition(*d, x, y);
+    showDialogView(*d, x, y);
+    DialogTable.activeModeless = d->host.get();
+    if (combine != 2) {
+        Field* f = focusField ? d->field(focusField) : nullptr;
+        if (f && f->control) {
+            f->control->focusInput();
+            YYFieldSelectText(*f);
+        } else {
+            d->host->activate();
+        }
+        if (f) d->record.previousField = f->id;
+    }
+    d->record.shown = 1;
+}
+
+void WDialogShow(std::optional<int> x, std::optional<int> y, std::optional<int> focusField, std::optional<int> mode) {
+    Dialog* d = currentDialog();
+    if (!d || DialogTable.currentDialogId == 0) {
+        YYErrorReport(1005, "WDialogShow");
+        return;
+    }
+    const int m = mode.value_or(DialogModeless);
+    int px = x.value_or(kNotGiven), py = y.value_or(kNotGiven);
+    int error = 0;
+    const bool topLevel = !d->isChild();
+    const ParentWindowCurrent parentCurrent;
+    if (!topLevel) {
+        // Inside a window or a dialog: WindowUnits of the window that holds it.
+        int ux = 0, uy = 0;
+        YYUnitsToPixels(x.value_or(0), y.value_or(0), ux, uy);
+        if (x) px = ux;
+        if (y) py = uy;
+    }
+    int showType = m;
+    if (topLevel) {
+        if (m == DialogModal) {
+            YYModalSnapshot(1, -1);
+            showType = DialogSemiModeless;
+        } else if (m != DialogSemiModeless) {
+            showType = DialogModeless;
+        }
+    } else if (m != DialogModeless) {
+        error = 1014;
+        showType = DialogModeless;
+    }
+    const int dialogId = d->record.dialogId;
+    int showError = 0;
+    YYDialogShow(px, py, showType, focusField.value_or(0), 0, showError);
+    if (showError) error = showError;
+    if (topLevel && m == DialogModal) {
+        if (!showError || showError == 1014) {
+            // Modal: messages are taken until a push button of any dialog ends it.
+            int type = 0;
+            MessageRecordType record;
+            do WMessageGet(type, record);
+            while (type != PushButton && findDialogById(dialogId));
+            LastModalButton = {record.win, record.value1, record.value2};
+            if (Dialog* still = findDialogById(dialogId)) {
+                int hideError = 0;
+                YYDialogHide(slotOf(still), hideError);
+            }
+        }
+        YYModalSnapshot(0, -1);
+    }
+    if (error) YYErrorReport(error, "WDialogShow");
+}
+
+void WDialogHide() {
+    if (!currentDialog() || DialogTable.currentDialogId == 0) {
+        YYErrorReport(1005, "WDialogHide");
+        return;
+    }
+    int error = 0;
+    YYDialogHide(-1, error);
+    if (error) YYErrorReport(error, "WDialogHide");
+}
+
+void YYDialogHide(int slot, int& error) {
+    error = 0;
+    Dialog* d = dialogAtSlot(slot);
+    if (!d) return;
+    if (slot == -1 && d->record.combinedWindow) {
+        error = 1047;
+        return;
+    }
+    if (pageOwner(*d)) {
+        error = 1069;
+        return;
+    }
+    plat::Widget* self = d->host.get();
+    const bool wasActive = self && DialogTable.activeModeless == self;
+    const bool modal = d->record.shown && d->record.showType == DialogSemiModeless;
+    if (modal) {
+        DialogTable.modalCount = std::max(0, DialogTable.modalCount - 1);
+        // The dialog goes out of the way first, so that only its modal owner is let through.
+        const bool wasInnermost = DialogTable.innermostModal == self;
+        if (wasInnermost)
+            DialogTable.innermostModal = DialogTable.modalCount > 0 ? d->record.modalOwner : nullptr;
+        // Only the dialog the user was in hands the input back to its owner: one hidden from
+        // under a later modal dialog leaves that one alone. The current modal dialog passes its
+        // owner on even when the user had left for another program, since its owner becomes
+        // the current modal dialog and would otherwise take no input ever again.
+        const bool ownerTakesOver = wasActive || (wasInnermost && DialogTable.modalCount > 0);
+        YYModalEnable(ownerTakesOver ? d->record.modalOwner : nullptr, 1);
+    }
+    for (int s = 1; s <= dialogCount(); ++s) {
+        Dialog* o = dialogAtSlot(s);
+        if (o == d) continue;
+        if (o->record.previousActive == self) o->record.previousActive = d->record.previousActive;
+        if (o->record.modalOwner == self) o->record.modalOwner = d->record.modalOwner;
+    }
+    for (int n = 0; n <= kMaxChildWindow; ++n)
+        if (WindowTable.owner(n) == self) WindowTable.owner(n) = d->record.previousActive;
+    if (wasActive) DialogTable.activeModeless = nullptr;
+    hideDialogView(*d);
+    d->record.shown = 0;
+    if (wasActive && d->record.previousActive) {
+        d->record.previousActive->setFocus();
+        if (dialogOfHost(d->record.previousActive)) DialogTable.activeModeless = d->record.previousActive;
+    }
+}

@@ -1,0 +1,18 @@
+#include "toolkit/dialogs/table/yybeep.h"
+
+#include "platform/application.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+
+BeepRecord& beepRecord() {
+    static BeepRecord r;
+    return r;
+}
+
+void YYBeep(int kind) {
+    if (kind < 1 || kind > 3) return;
+    BeepRecord& r = beepRecord();
+    ++r.count;
+    r.lastKind = kind;
+    r.lastSound = kind == 2 ? DialogOptions.warningSound : 1;
+    plat::beep();
+}

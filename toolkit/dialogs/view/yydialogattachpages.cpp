@@ -1,0 +1,55 @@
+#include "toolkit/dialogs/view/yydialogattachpages.h"
+
+#include "platform/dialoghost.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+
+plat::Rect tabDisplayArea(const Field& tab) {
+    if (!tab.control) return tab.geometry;
+    const plat::Rect inner = tab.control->displayArea();
+    return {tab.geometry.x + inner.x, tab.geometry.y + inner.y, inner.width, inner.height};
+}
+
+namespace {
+
+// At the display area's corner, keeping its size.
+void placeOnTab(const Field& tab, Dialog& page) {
+    const plat::Rect area = tabDisplayArea(tab);
+    const plat::Rect g = page.host->geometry();
+    page.host->setGeometry({area.x, area.y, g.width, g.height});
+}
+
+}  // namespace
+
+void showTabPage(const Field& tab, Dialog& page) {
+    if (!page.host) return;
+    placeOnTab(tab, page);
+    page.host->setVisible(true);
+    page.host->raise();
+    page.record.shown = 1;
+}
+
+void YYDialogAttachPages(Dialog& d) {
+    if (!d.host) return;
+    for (Field& tab : d.fields) {
+        if (tab.cls != FieldClass::Tab) continue;
+        for (std::size_t k = 0; k < tab.tabItems.size(); ++k) {
+            Dialog* page = findDialogById(tab.tabItems[k].pageId);
+            if (!page || page == &d || !page->host) continue;
+            // A page has no frame, caption or size grip of its own.
+            page->host->removeSizeGrip();
+            page->host->embed(*d.host);
+            page->frame.reset();
+            page->parent = &d;
+            const bool selected = static_cast<int>(k) + 1 == tab.current && tab.visible;
+            if (selected) {
+                showTabPage(tab, *page);
+            } else {
+                placeOnTab(tab, *page);
+                page->host->setVisible(false);
+                page->record.shown = 0;
+            }
+            page->host->setEnabled(true);
+            YYDialogAttachPages(*page);
+        }
+    }
+}

@@ -1,0 +1,16 @@
+// YYDialogPressDefault: the Return key pressing the default button of the outermost dialog.
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/view/dialogevents.h"
+
+void YYDialogPressDefault(Dialog& d) {
+    const int id = defaultButtonId(d);
+    // Up through the dialogs this one sits in, pages included: the outermost gets the press.
+    Dialog* top = &d;
+    while (top->isChild()) {
+        Dialog* up = top->parent ? top->parent : pageOwner(*top);
+        if (!up) break;
+        top = up;
+    }
+    pressButtonId(*top, id);
+}

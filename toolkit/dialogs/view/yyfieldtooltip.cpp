@@ -1,0 +1,31 @@
+// Per-field extras of the window layer: tab stops and tool tips.
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/imagefield.h"
+#include "toolkit/dialogs/view/dialogview.h"
+
+int YYFieldTabStops(int field, std::span<const int> stops) {
+    Field* f = YYDialogFindField(field);
+    const bool multiLine = f && f->cls == FieldClass::Edit && f->style.has(res::Style::Multiline);
+    if (!f || (!multiLine && f->cls != FieldClass::ListBox)) return 1006;
+    f->record.tabStops.assign(stops.begin(), stops.end());
+    if (Dialog* d = currentDialog()) mirrorField(*d, *f);
+    return 0;
+}
+
+void YYFieldTooltip(Dialog& d, Field& f, int displayTime, const std::string& text) {
+    if (f.record.hasTooltip && text.empty()) {
+        f.record.hasTooltip = false;
+        f.record.tooltipText.clear();
+    } else if (!text.empty()) {
+        // A label shows its tip only when it hears the mouse.
+        if (!f.record.hasTooltip && f.cls == FieldClass::Static && fieldKindCode(f.cls, f.style) == 1)
+            f.style.add(res::Style::Notify);
+        f.record.hasTooltip = true;
+        f.record.tooltipText = text;
+        // A tip of several lines wraps at 500 pixels; the resources write the break as a line
+        // feed, the older templates as a carriage return.
+        f.record.tooltipMaxWidth = text.find_first_of("\r\n") != std::string::npos ? 500 : 0;
+        f.record.tooltipTime = displayTime;
+    }
+    mirrorField(d, f);
+}

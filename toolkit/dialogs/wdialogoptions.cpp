@@ -1,7 +1,0 @@
-#include "toolkit/dialogs/dialogtable.h"
-#include "toolkit/dialogs/wdialog.h"
-
-void WDialogOptions(int code, int value) {
-    if (code == 1 && value >= 1 && value <= 3) DialogOptions.warningSound = value;
-    else if (code == 4) DialogOptions.valueMayBeEmpty = value != 0 ? 1 : 0;
-}
