@@ -6,12 +6,15 @@
 
 #include "app/diagnostics.h"
 #include "app/inputlock.h"
+#include "app/inputtree/loadvellisontinputtreeview.h"
 #include "app/recentfiles.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/inputstate.h"
 #include "input/layout/calculatevellisontlayout.h"
+#include "input/layout/pilepositiondialog.h"
+#include "input/section/sectionlist.h"
 #include "input/soil/profileids.h"
 #include "model/capacities.h"
 #include "model/defaultnewinputfile.h"
@@ -247,9 +250,9 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
     }
 
     WindowSelect(ROOTWINDOW);
-    shellHooks().LOADPILESECTIONLIST();
-    shellHooks().LOADPILEPOSLIST();
-    shellHooks().LOADVELLISONTINPUTTREEVIEW();
+    LOADPILESECTIONLIST();
+    LOADPILEPOSLIST();
+    LOADVELLISONTINPUTTREEVIEW();
     DisplayOptions3D& o = VIEW3DSTATE.options;
     o.SHOWGLOBALAXES = 1;
     o.SHOWLOCALAXES = 0;

@@ -28,7 +28,7 @@
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/graphicsstate.h"
-#include "toolkit/output/outputbind.h"
+#include "toolkit/output/toolkitlayers.h"
 
 namespace {
 
@@ -59,11 +59,8 @@ void startVellisont() {
     resetAnalysisDisplay();
     setEngineProgress(&analysisDisplay());
     endRequested = false;
-    bindDialogLayer();
-    // Bound before the start-up, whose hardcopy defaults look for the printer through it.
-    YYOutputBind();
+    bindToolkitLayers();
     WInitialise();
-    YYGraphicsBind();
     WErrorReportMode(2);
     WDialogOptions(4, 0);
     int width = 0, height = 0;

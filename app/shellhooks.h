@@ -1,18 +1,16 @@
 #pragma once
-// What the shell's handlers reach through one table: the section and pile lists, the input tree,
-// the 3D views, the result dialogs and report, the handlers of the message kinds, and the dialog
-// layer's tab state. The defaults are the shell's own handlers (the command dispatch, the push
-// buttons and closes of app/commands, the field changes of every dialog, the keys, mouse, redraws
-// and tab changes of app/events); bindShellHooks() and bindView3DHooks() bind the routines of the
-// libraries below at start-up, here in app/, so that those folders never include the shell. An
-// entry left unbound does nothing. Tests bind recorders.
+// The seams of the shell that its tests replace with recorders: the 3D views, the result dialogs,
+// plots, tables and report, the handlers of the message kinds, and the dialog layer's tab state.
+// The defaults are the shell's own handlers (the command dispatch, the push buttons and closes of
+// app/commands, the field changes of every dialog, the keys, mouse, redraws and tab changes of
+// app/events); bindShellHooks() and bindView3DHooks() bind the routines of results/ and view3d/
+// at start-up. An entry left unbound does nothing. What no test replaces (the panes' lists, the
+// input tree) the shell calls directly.
 #include <functional>
 
 struct MessageRecordType;
 
 struct ShellHooks {
-    // The panes' lists and the input tree, filled from the model.
-    std::function<void()> LOADPILESECTIONLIST, LOADPILEPOSLIST, LOADVELLISONTINPUTTREEVIEW;
     // The 3D scenes of the model and of the deformed group, and their rendering into dialog 181.
     std::function<void()> BUILDVELLISONT3DVIEW, BUILDDEFORMEDVELLISONT3DVIEW, VELLISONT3DVIEW;
     // The 3D view's presets and its display options dialog 161.

@@ -6,12 +6,12 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/output/toolkitlayers.h"
 
 void startBenchProgram(const char* name) {
     startBenchApplication(name);
-    bindDialogLayer();
+    bindToolkitLayers();
     res::useCatalogue(nullptr);
     WInitialise();
-    YYGraphicsBind();
     WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});
 }

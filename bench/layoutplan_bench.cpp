@@ -20,7 +20,7 @@ namespace {
 void BM_LayoutPlanOf500Piles(benchmark::State& state) {
     startBenchApplication("bench_layoutplan");
     WInitialise();
-    YYGraphicsBind();
+    bindGraphicsLayer();
     WindowOpen({.flags = 7, .width = 1366, .height = 768, .title = "Main"});
     std::vector<float> x, z;
     for (int i = 0; i < 20; ++i)

@@ -1,6 +1,7 @@
 #include "app/commands/refreshsteps.h"
 
 #include "app/inputlock.h"
+#include "app/inputtree/loadvellisontinputtreeview.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "input/soil/pilegroundprofile.h"
@@ -24,7 +25,7 @@ void hideDialog(int dialog) {
     if (findDialogById(dialog)) WDialogHide();
 }
 
-void refreshInputTree() { shellHooks().LOADVELLISONTINPUTTREEVIEW(); }
+void refreshInputTree() { LOADVELLISONTINPUTTREEVIEW(); }
 
 void refreshGroundProfile() { PILEGROUNDPROFILE(0); }
 

@@ -6,8 +6,13 @@
 #include <string>
 
 #include "tests/flows/flowdriver.h"
+#include "tests/harness/outsidereaders.h"
 
 namespace flows {
+
+// The outside readers' runner and a file's bytes, as every test folder has them.
+using harness::commandOutput;
+using harness::fileBytes;
 
 // "Start a new project" on the start dialog.
 void newProject(Program& p);
@@ -16,10 +21,6 @@ void newProjectAndRun(Program& p);
 // Confirms the page set-up that a print shows first.
 void confirmPageSetUp(Program& p);
 
-// What a command line prints, standard error included.
-std::string commandOutput(const std::string& command);
-// A file's bytes; empty when it cannot be read.
-std::string fileBytes(const std::string& path);
 // The colours met on a grid of every other pixel: a picture shows something when it has more than
 // a handful.
 int colourCount(const QImage& image);

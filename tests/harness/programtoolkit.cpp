@@ -16,18 +16,18 @@
 #include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/output/toolkitlayers.h"
 
 void startProgramToolkit() {
     // A test's debug lines go to its own directory, whatever an earlier test left open.
     YYDebugFileName("");
-    bindDialogLayer();
+    // Bound as the program binds them, before the start-up and the main window: the opening
+    // sets up the fonts, the default palette and the graphics state, which the pictures and
+    // their tests rely on also when a test runs alone.
+    bindToolkitLayers();
     res::useCatalogue(nullptr);
     resetToolkitStart();
     WInitialise();
-    // Bound before the main window opens, as the program does: the opening sets up the fonts,
-    // the default palette and the graphics state, which the pictures and their tests rely on
-    // also when a test runs alone.
-    YYGraphicsBind();
     WindowOpen({.flags = 7, .width = 1200, .height = 700, .title = "Main"});
     ASSERT_EQ(WInfoError(1), 0);
     DEFAULTNEWINPUTFILE();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/windows/userinput.h"
+#include "tests/harness/outsidereaders.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/editor/editorload.h"
@@ -33,22 +34,9 @@ std::string path(const std::string& name) { return (fs::path(harness::testDirect
 void writeFile(const std::string& name, const std::string& bytes) {
     std::ofstream(path(name), std::ios::binary) << bytes;
 }
-std::string readFile(const std::string& name) {
-    std::ifstream in(path(name), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-std::string commandOutput(const std::string& command) {
-    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-    std::string out;
-    char buf[512];
-    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
-    if (p) ::pclose(p);
-    return out;
-}
+std::string readFile(const std::string& name) { return harness::fileBytes(path(name)); }
 int pdfPages(const std::string& name) {
-    const std::string info = commandOutput("pdfinfo '" + path(name) + "'");
+    const std::string info = harness::commandOutput("pdfinfo '" + path(name) + "'");
     const std::size_t at = info.find("Pages:");
     return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
@@ -300,7 +288,7 @@ TEST_F(EditorFiles, RichTextRoundTripsThroughTheControl) {
     EditorRecord& back = editor(64, "round.rtf");
     EXPECT_EQ(back.edit->paragraphs(), in);
     // Another program's reader sees the same text and formats.
-    const std::string html = commandOutput("unrtf --html '" + path("round.rtf") + "'");
+    const std::string html = harness::commandOutput("unrtf --html '" + path("round.rtf") + "'");
     EXPECT_NE(html.find("<b>Bold {x}</b>"), std::string::npos) << html;
     EXPECT_NE(html.find("caf&eacute; &euro; &#28450;"), std::string::npos) << html;
     EXPECT_NE(html.find("#804000"), std::string::npos) << html;
@@ -326,9 +314,9 @@ TEST_F(EditorFiles, PrintingPaginatesTheTextAndTheSelectionStartsItsOwnPage) {
     const int pages = pdfPages("all.pdf");
     EXPECT_GE(pages, 6);
     EXPECT_LE(pages, 7);
-    EXPECT_NE(commandOutput("pdfinfo '" + path("all.pdf") + "'").find("Untitled"), std::string::npos);
+    EXPECT_NE(harness::commandOutput("pdfinfo '" + path("all.pdf") + "'").find("Untitled"), std::string::npos);
     // Every line once, in order, whole: none is drawn again across a page break.
-    std::istringstream printed(commandOutput("pdftotext -layout '" + path("all.pdf") + "' -"));
+    std::istringstream printed(harness::commandOutput("pdftotext -layout '" + path("all.pdf") + "' -"));
     std::vector<std::string> lines;
     for (std::string l; std::getline(printed, l);) {
         l.erase(0, l.find_first_not_of(" \f"));
@@ -342,7 +330,7 @@ TEST_F(EditorFiles, PrintingPaginatesTheTextAndTheSelectionStartsItsOwnPage) {
     harness::answers().answerPageSetup(page);
     YYEditorCommand(r.window, CmdPrintSelection);
     EXPECT_EQ(pdfPages("selection.pdf"), 1);
-    const std::string selection = commandOutput("pdftotext '" + path("selection.pdf") + "' -");
+    const std::string selection = harness::commandOutput("pdftotext '" + path("selection.pdf") + "' -");
     EXPECT_EQ(selection.substr(0, selection.find_first_of("\n\f")), "SELECTED");
 
     // Cancelled set-up: nothing printed, nothing sent.
@@ -360,8 +348,8 @@ TEST_F(EditorFiles, PrintingARangeNeedsNoDialogAndTakesTheGivenName) {
     YYEditorPrintRange(13, 18, failed, "Range test");
     EXPECT_EQ(failed, 0);
     EXPECT_TRUE(harness::answers().asked().empty());
-    EXPECT_NE(commandOutput("pdfinfo '" + path("range.pdf") + "'").find("Range test"), std::string::npos);
-    const std::string printed = commandOutput("pdftotext '" + path("range.pdf") + "' -");
+    EXPECT_NE(harness::commandOutput("pdfinfo '" + path("range.pdf") + "'").find("Range test"), std::string::npos);
+    const std::string printed = harness::commandOutput("pdftotext '" + path("range.pdf") + "' -");
     EXPECT_EQ(printed.substr(0, printed.find_first_of("\n\f")), "second");
     (void)r;
 }

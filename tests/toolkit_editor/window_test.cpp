@@ -109,16 +109,16 @@ TEST_F(EditorWindow, PopupsFollowSelectionProtectionAndClipboardAsTheyOpen) {
     EditorRecord& r = edit({.flags = 64});
     WEditPutText("free locked");
     plat::clipboardPutText("clip");
-    barHooks().menuPopupOpening(n, CmdFileMenu);
+    windowRecord(n)->menuPopupOpening(n, CmdFileMenu);
     EXPECT_FALSE(itemEnabled(r.menus[0], CmdPrintSelection));  // nothing selected
-    barHooks().menuPopupOpening(n, CmdEditMenu);
+    windowRecord(n)->menuPopupOpening(n, CmdEditMenu);
     EXPECT_FALSE(itemEnabled(r.menus[1], CmdCopy));
     EXPECT_TRUE(itemEnabled(r.menus[1], CmdPaste));
     plat::CharFormat locked;
     locked.protect = 1;
     r.edit->format(5, 11, locked);
     r.edit->select(6, 9);
-    for (int popup : {CmdFileMenu, CmdEditMenu, CmdFormatMenu}) barHooks().menuPopupOpening(n, popup);
+    for (int popup : {CmdFileMenu, CmdEditMenu, CmdFormatMenu}) windowRecord(n)->menuPopupOpening(n, popup);
     EXPECT_TRUE(itemEnabled(r.menus[0], CmdPrintSelection));
     EXPECT_TRUE(itemEnabled(r.menus[1], CmdCopy));  // copying protected text is allowed
     EXPECT_FALSE(itemEnabled(r.menus[1], CmdCut));
@@ -130,9 +130,9 @@ TEST_F(EditorWindow, PopupsFollowSelectionProtectionAndClipboardAsTheyOpen) {
     YYEditorCommand(n, CmdPrintSelection);
     EXPECT_EQ(take().type, -1);
     statusBarOf(n)->setSimple(true);
-    EXPECT_TRUE(barHooks().menuHelp(n, CmdGotoLine));
+    EXPECT_TRUE(windowRecord(n)->menuHelp(n, CmdGotoLine));
     EXPECT_EQ(statusBarOf(n)->simpleText(), "Move to specified line");
-    EXPECT_FALSE(barHooks().menuHelp(n, 40105));
+    EXPECT_FALSE(windowRecord(n)->menuHelp(n, 40105));
 }
 
 TEST_F(EditorWindow, TheUnderlineVariantShiftsTheAlignmentKeys) {
@@ -375,9 +375,9 @@ TEST_F(EditorWindowParts, AnEditorPaneShowsItsMenuOnTheSplitFrameAndTakesTheClip
     r.edit->select(0, 4);
     WindowTable.frame(panes[1])->setFocus();
     plat::processPendingEvents();
-    EXPECT_TRUE(barHooks().specialAccelerators(panes[0], 'C', plat::key::ControlModifier));
+    EXPECT_TRUE(windowRecord(panes[0])->ownKeys(panes[0], 'C', plat::key::ControlModifier));
     EXPECT_EQ(plat::clipboardText().value_or(""), "copy");
-    EXPECT_TRUE(barHooks().specialAccelerators(panes[0], 'A', plat::key::ControlModifier));
+    EXPECT_TRUE(windowRecord(panes[0])->ownKeys(panes[0], 'A', plat::key::ControlModifier));
     EXPECT_EQ(r.edit->selectionEnd(), r.edit->length());
 }
 

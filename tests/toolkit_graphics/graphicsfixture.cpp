@@ -19,7 +19,7 @@ void Graphics::SetUp() {
     vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
     resetToolkitStart();
     WInitialise();
-    YYGraphicsBind();
+    bindGraphicsLayer();
     GrState = GrStateType{};
     GrState.colours.defaultModel = 1;
     ElementRecorder::start();
@@ -55,7 +55,7 @@ void Graphics::TearDown() {
 
 void Graphics::useBackEnd() {
     ElementRecorder::stop();
-    YYBitmapBind();
+    bindMemoryBitmaps();
     GraphicsState.bitmapCount = 0;
     YYBitmapTableAllocate(0);
     MemoryBitmapTable.blitMode = 0;

@@ -27,7 +27,7 @@ void Images::SetUp() {
     vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
     resetToolkitStart();
     WInitialise();
-    YYGraphicsBind();
+    bindGraphicsLayer();
     GrState = GrStateType{};
     picture = std::make_unique<plat::Surface>(kWidth, kHeight);
     plat::Canvas c(*picture);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/drawing/printers.h"
+#include "tests/harness/outsidereaders.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/fixedtext.h"
 #include "toolkit/core/commondialogs/pagesetup.h"
@@ -49,8 +50,8 @@ void Output::SetUp() {
     resetToolkitStart();
     resetHardcopyState();
     WInitialise();
-    YYGraphicsBind();
-    YYOutputBind();
+    bindGraphicsLayer();
+    bindOutputLayer();
     GrState = GrStateType{};
     TextState = TextStateType{};
     ElementCells = ElementCellsType{};
@@ -70,12 +71,7 @@ void Output::standInDrivers() {
     setHardcopyDriver(HardcopyDevice::Svg, standIn<3, 0, svgName>);
 }
 
-std::string Output::fileText(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string Output::fileText(const std::string& name) { return harness::fileBytes(name); }
 
 Output::Reported Output::reported() {
     Reported r;
@@ -95,14 +91,7 @@ std::vector<std::string> Output::fileLines(const std::string& name) {
     return out;
 }
 
-std::string Output::commandOutput(const std::string& command) {
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    std::string out;
-    char buf[512];
-    while (p && fgets(buf, sizeof buf, p)) out += buf;
-    if (p) pclose(p);
-    return out;
-}
+std::string Output::commandOutput(const std::string& command) { return harness::commandOutput(command); }
 
 std::string Output::pixel(const std::string& png, int x, int y) {
     const std::string cmd = "convert " + png + " -alpha off -crop 1x1+" + std::to_string(x) + "+" +

@@ -22,7 +22,6 @@
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics3d/model/model3d.h"
-#include "toolkit/output/outputbind.h"
 #include "view3d/build3dview.h"
 #include "view3d/buildvellisont3dview.h"
 #include "view3d/vellisont3dview.h"
@@ -159,14 +158,8 @@ TEST_F(OlderBuilder, NoPilesSetOnlyTheCaption) {
     EXPECT_EQ(VIEW3DSTATE.VIEW3DCAPTION.trimmed(), "Pile Group Analysis - 3D View");
 }
 
-// The copy saves its picture through the output layer, as the program binds it.
-class ViewCopy : public View3D {
-protected:
-    void SetUp() override {
-        View3D::SetUp();
-        YYOutputBind();
-    }
-};
+// The copy saves its picture through the output layer, which the fixture binds as the program does.
+class ViewCopy : public View3D {};
 
 TEST_F(ViewCopy, TheLegendFollowsTheQuantity) {
     EXPECT_STREQ(view3dCopyLegend(0).title, "Pile Group Geometry 3D");

@@ -28,15 +28,15 @@
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics3d/opengl/wglselect.h"
+#include "toolkit/output/toolkitlayers.h"
 #include "view3d/vellisont3dview.h"
 
 void View3D::SetUp() {
     vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
-    bindDialogLayer();
+    bindToolkitLayers();
     res::useCatalogue(nullptr);
     resetToolkitStart();
     WInitialise();
-    YYGraphicsBind();
     WErrorReportMode(2);
     YYDebugFileName("");
     WindowOpen({.flags = 7, .width = 900, .height = 600, .title = "Main"});

@@ -10,11 +10,6 @@
 #include "resources/resources.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
-// The bar hooks are bound to this library's menus, toolbars and status bars.
-#include "toolkit/core/bars/bartable.h"
-#include "toolkit/core/bars/statusbar.h"
-#include "toolkit/core/bars/wmenu.h"
-#include "toolkit/core/bars/wmenutoolbar.h"
 
 DialogTableType DialogTable;
 GraphicsCoreState GraphicsState;
@@ -168,8 +163,6 @@ DialogHooks defaultDialogHooks() {
             if (plat::Frame* f = WindowTable.frame(n).get(); f && (DialogTable.modalCount == 0 || f == window)) f->setEnabled(true);
     };
     h.selectFocusText = [](plat::Widget*) {};
-    h.usesMainAccelerators = [](int) { return false; };
-    h.snapshotActive = [] { return false; };
     h.drawingField = [](int, int) { return DrawingField{}; };
     h.fieldSize = [](int number, int field, int& width, int& height) {
         width = height = 0;
@@ -212,14 +205,12 @@ GraphicsHooks defaultGraphicsHooks() {
 
 OutputHooks defaultOutputHooks() {
     OutputHooks h;
-    // What the window core does alone, before YYOutputBind: it knows no printer.
+    // What the window core does alone, before bindOutputLayer: it knows no printer.
     h.printerPageSize = [](int, int& s, int& l, int& c, int& error) {
         s = l = c = 0;
         error = 2;
     };
     h.pageMargins = [](int, int) {};
-    h.metafileTable = [](int, int) {};
-    h.metafileDelete = [](int) {};
     h.metafileSelect = [](int, int&, int&, int& error) { error = 1; };
     h.metafileBytes = [](int) { return std::vector<std::uint8_t>(); };
     h.metafileLoad = [](int, std::vector<std::uint8_t>, int& w, int& hgt) {
@@ -234,7 +225,6 @@ OutputHooks defaultOutputHooks() {
     h.pictureKind = [](int) { return 0; };
     h.pictureSize = [](int, int& w, int& hgt) { w = hgt = 0; };
     h.releasePictures = [] { GraphicsState.pictureCount = 0; };
-    h.releaseImageData = [] { GraphicsState.imageDataCount = 0; };
     h.driverRequest = [](int) {};
     // Without drivers no hard copy can be open: only the switches go back.
     h.outputToScreen = [] {
@@ -244,33 +234,6 @@ OutputHooks defaultOutputHooks() {
     h.hardcopyLineWidth = [](int) {};
     h.saveImage = [](std::string_view) {};
     h.playPicture = [](int) { return std::unique_ptr<plat::Surface>(); };
-    return h;
-}
-
-BarHooks defaultBarHooks() {
-    BarHooks h;
-    h.loadMenu = [](int window, int menuId, int& error) { YYMenuLoadBody(menuId, window, error); };
-    h.releaseMenu = YYFrameBarsRelease;
-    h.createToolbar = [](int window, int slot, int toolbarId, int& error) {
-        int width = 0, height = 0;
-        YYToolbarCreate(toolbarId, window, slot, width, height, 0, nullptr, error);
-    };
-    h.createStatusBar = YYStatusBarCreate;
-    h.statusBarHeight = YYStatusBarHeight;
-    h.statusBarLayout = [](int window) {
-        if (plat::StatusBar* bar = statusBarOf(window)) YYStatusBarSetParts(window, bar->partCount());
-    };
-    h.releaseStatusBar = YYStatusBarRelease;
-    h.specialAccelerators = [](int, int, unsigned) { return false; };
-    h.gridTakeAccelerators = [](int, const res::AcceleratorTable*) {};
-    h.editorCommand = [](int, int) { return false; };
-    h.menuPopupOpening = [](int, int) {};
-    h.menuHelp = [](int, int) { return false; };
-    h.editorQueryClose = [](int) { return 1; };
-    h.editorRelease = [](int) {};
-    h.editorBuffersRelease = [](int) {};
-    h.gridQueryClose = [](int) { return 1; };
-    h.releaseRecord = [](int, WindowRecord&) {};
     return h;
 }
 
@@ -309,10 +272,6 @@ OutputHooks& outputHooks() {
     static OutputHooks h = defaultOutputHooks();
     return h;
 }
-BarHooks& barHooks() {
-    static BarHooks h = defaultBarHooks();
-    return h;
-}
 
 #define VL_TAKE(field) \
     if (next.field) current.field = std::move(next.field)
@@ -323,7 +282,7 @@ void setDialogHooks(DialogHooks next) {
     VL_TAKE(setFieldCursor); VL_TAKE(fieldCursor); VL_TAKE(clearFieldCursors);
     VL_TAKE(hide); VL_TAKE(unload); VL_TAKE(detachChildren); VL_TAKE(forgetWindow); VL_TAKE(resizable); VL_TAKE(owner);
     VL_TAKE(undefinedInteger); VL_TAKE(modalDisable); VL_TAKE(modalEnable); VL_TAKE(selectFocusText);
-    VL_TAKE(usesMainAccelerators); VL_TAKE(snapshotActive); VL_TAKE(fieldSize);
+    VL_TAKE(fieldSize);
     VL_TAKE(info); VL_TAKE(modalSnapshot); VL_TAKE(drawingField);
 }
 
@@ -337,23 +296,15 @@ void setGraphicsHooks(GraphicsHooks next) {
 
 void setOutputHooks(OutputHooks next) {
     OutputHooks& current = outputHooks();
-    VL_TAKE(printerPageSize); VL_TAKE(pageMargins); VL_TAKE(metafileTable); VL_TAKE(metafileDelete);
+    VL_TAKE(printerPageSize); VL_TAKE(pageMargins);
     VL_TAKE(pageSetupDialog);
     VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize);
-    VL_TAKE(releasePictures); VL_TAKE(releaseImageData);
+    VL_TAKE(releasePictures);
     VL_TAKE(driverRequest); VL_TAKE(saveImage); VL_TAKE(playPicture);
     VL_TAKE(outputToScreen); VL_TAKE(hardcopyLineWidth); VL_TAKE(metafileBytes); VL_TAKE(metafileLoad);
     VL_TAKE(imageFileToArea);
 }
 
-void setBarHooks(BarHooks next) {
-    BarHooks& current = barHooks();
-    VL_TAKE(loadMenu); VL_TAKE(releaseMenu); VL_TAKE(createToolbar); VL_TAKE(createStatusBar);
-    VL_TAKE(statusBarHeight); VL_TAKE(statusBarLayout); VL_TAKE(releaseStatusBar); VL_TAKE(specialAccelerators);
-    VL_TAKE(gridTakeAccelerators); VL_TAKE(editorCommand); VL_TAKE(menuPopupOpening); VL_TAKE(menuHelp);
-    VL_TAKE(editorQueryClose); VL_TAKE(editorRelease); VL_TAKE(editorBuffersRelease); VL_TAKE(gridQueryClose);
-    VL_TAKE(releaseRecord);
-}
 
 #undef VL_TAKE
 

@@ -1,10 +1,10 @@
 #pragma once
 // What the window core needs of the toolkit layers built on it: the dialog layer, the graphics
-// layer, the output drivers, and the menus, toolbars and status bars with the special windows.
-// Each layer binds its hooks when it starts (setDialogHooks, ...). Until a layer is there the
-// core runs on the defaults below, which do the least that layer does: dialogs are empty panels
-// of their template's size, graphics calls do nothing, there is no printer. Menus, toolbars and
-// status bars live in this library: their hooks are bound to them from the start.
+// layer and the output drivers. Each layer binds its hooks when it starts (setDialogHooks, ...).
+// Until a layer is there the core runs on the defaults below, which do the least that layer
+// does: dialogs are empty panels of their template's size, graphics calls do nothing, there is
+// no printer. The special windows (text editors, grid windows, bitmap viewers) answer the core
+// through the virtual functions of their window records (windowtable.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,7 +21,6 @@ struct MessageRecordType;
 namespace res {
 struct Dialog;
 }
-struct WindowRecord;
 namespace plat {
 class Surface;
 }
@@ -79,8 +78,6 @@ struct DialogHooks {
     std::function<void(plat::Widget* spare, int flag)> modalDisable{};
     std::function<void(plat::Widget* window, int flag)> modalEnable{};
     std::function<void(plat::Widget* dialog)> selectFocusText{};       // YYFieldSelectText on the focus field
-    std::function<bool(int dialogNumber)> usesMainAccelerators{};
-    std::function<bool()> snapshotActive{};                            // modal snapshots on
     std::function<void(int dialogNumber, int field, int& width, int& height)> fieldSize{};
     // The own cursors of dialog fields, kept in their field records: set (shape -1 clears) and
     // shown over the field; the shape (-1 none); all of them cleared (every control of every
@@ -163,8 +160,6 @@ struct OutputHooks {
     std::function<void(int& paperWidth, int& paperHeight, int& left, int& top, int& right, int& bottom,
                        int& orientation, int& copies, int unitCode, int& answer, std::string& printer)>
         pageSetupDialog{};
-    std::function<void(int newCount, int oldCount)> metafileTable{};
-    std::function<void(int slot)> metafileDelete{};
     std::function<void(int slot, int& width, int& height, int& error)> metafileSelect{};
     // The enhanced metafile of slot 0.. as bytes, its recording ended first; empty when the slot
     // holds no picture. And bytes made the slot's picture (what it held dropped first), with the
@@ -176,7 +171,6 @@ struct OutputHooks {
     std::function<int(int slot)> pictureKind{};
     std::function<void(int slot, int& width, int& height)> pictureSize{};
     std::function<void()> releasePictures{};   // the memory-picture table
-    std::function<void()> releaseImageData{};  // the image-data table
     // YYDriverRequest: one graphics element to the open hardcopy driver.
     std::function<void(int element)> driverRequest{};
     // YYOutputToScreen: ends a pending hard copy (its file closed, its print command run) and
@@ -225,45 +219,3 @@ struct HardcopyDefaultsType {
     std::string printerName;       // the default printer's device name
 };
 extern HardcopyDefaultsType HardcopyDefaults;
-
-// ---------------------------------------------------------------------------------------------
-// Menus, toolbars, status bars and editor windows. The menu, toolbar and status-bar hooks are
-// bound from the start to this library's own (wmenu.h, wmenutoolbar.h, statusbar.h); the text
-// editor and grid hooks wait for their windows.
-
-struct BarHooks {
-    // Loads menu id into window n (the frame shows it); error 1002 when missing.
-    std::function<void(int window, int menuId, int& error)> loadMenu{};
-    std::function<void(int window)> releaseMenu{};                      // YYMenuFreeData and the rest
-    // YYToolbarCreate for slot 0 to 3; error 1002 when missing.
-    std::function<void(int window, int slot, int toolbarId, int& error)> createToolbar{};
-    // A status bar of window n (flag 64: no size grip); its height in pixels.
-    std::function<void(int window, bool sizeGrip)> createStatusBar{};
-    std::function<int(int window)> statusBarHeight{};
-    std::function<void(int window)> statusBarLayout{};                  // YYStatusBarSetParts
-    std::function<void(int window)> releaseStatusBar{};
-    // A text editor's (its find dialog, its two tables) or a grid window's (its two tables) own
-    // key translation; true when the key was consumed.
-    std::function<bool(int window, int key, unsigned modifiers)> specialAccelerators{};
-    // A popup of the menu shown for a text editor or grid window is about to open (it updates its
-    // menu states).
-    std::function<void(int window, int popupId)> menuPopupOpening{};
-    // A text editor or grid window shows its own help for a menu item that has no prompt; false
-    // when it has none either.
-    std::function<bool(int window, int commandId)> menuHelp{};
-    // A grid window takes the accelerators loaded with its menu into its record.
-    std::function<void(int window, const res::AcceleratorTable* table)> gridTakeAccelerators{};
-    // A text editor window carries out a command of its menu, toolbar or keys itself; false when
-    // the window has no editor (the command then goes to the program).
-    std::function<bool(int window, int commandId)> editorCommand{};
-    // Text editor windows: close question (1 may close), release of their parts and buffers.
-    std::function<int(int window)> editorQueryClose{};
-    std::function<void(int window)> editorRelease{};
-    std::function<void(int window)> editorBuffersRelease{};
-    std::function<int(int window)> gridQueryClose{};
-    // The owner of a special window of kind 1, 2 or 4 releases its parts when the window is
-    // reverted or destroyed.
-    std::function<void(int window, WindowRecord& record)> releaseRecord{};
-};
-BarHooks& barHooks();
-void setBarHooks(BarHooks hooks);

@@ -134,6 +134,17 @@ struct EditorRecord : WindowRecord {
         openFile.fill(-1);
     }
     ~EditorRecord() override;
+
+    // What the window core asks of an editor window (editorwindowproc.cpp): its key tables, its
+    // menu states and help texts, its own commands, the question before closing, its buffers
+    // and parts released.
+    bool ownKeys(int window, int key, unsigned modifiers) override;
+    void menuPopupOpening(int window, int popupId) override;
+    bool menuHelp(int window, int commandId) override;
+    bool command(int window, int commandId) override;
+    int queryClose(int window) override;
+    void releaseBuffers() override;
+    void release(int window) override;
 };
 
 // The state a modal editor leaves for YYEditorInfo with window -1 when it accepts a close.

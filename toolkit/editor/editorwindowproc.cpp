@@ -84,7 +84,7 @@ void editMenuStates(EditorRecord& r, plat::PopupMenu* m) {
     setMenuItem(m, CmdPaste, plat::clipboardHasText() && unprotected);
 }
 
-void popupOpening(int n, int popupId) {
+void editorPopupOpening(int n, int popupId) {
     EditorRecord* r = editorRecord(n);
     if (!r || !r->edit) return;
     const bool some = r->edit->selectionStart() != r->edit->selectionEnd();
@@ -106,7 +106,7 @@ void popupOpening(int n, int popupId) {
     }
 }
 
-bool menuHelp(int n, int id) {
+bool editorMenuHelp(int n, int id) {
     EditorRecord* r = editorRecord(n);
     if (!r || !r->statusBar) return false;
     const bool editorId = (id >= 32100 && id <= 32108) || (id >= 32120 && id <= 32127) || (id >= 32140 && id <= 32149) ||
@@ -116,7 +116,7 @@ bool menuHelp(int n, int id) {
     return true;
 }
 
-bool specialAccelerators(int n, int key, unsigned modifiers) {
+bool editorOwnKeys(int n, int key, unsigned modifiers) {
     EditorRecord* r = editorRecord(n);
     if (!r) return false;
     int command = editorKeyCommand(r->editorKeys, key, modifiers);
@@ -380,10 +380,8 @@ namespace {
 
 // The window core releases a special window's record: the editor's parts, its menus, and a
 // modal use that a destroyed window still holds.
-void releaseRecord(int n, WindowRecord& w) {
-    if (w.kind != KindEditor) return;
-    auto& r = static_cast<EditorRecord&>(w);
-    const bool destroyed = WindowTable.record(n).get() == &w;  // a revert took the record already
+void releaseEditor(int n, EditorRecord& r) {
+    const bool destroyed = WindowTable.record(n).get() == &r;  // a revert took the record already
     if (destroyed && r.modalUse == 3) {
         r.modalUse = 0;
         --ModalWindowCount;
@@ -405,39 +403,18 @@ void releaseRecord(int n, WindowRecord& w) {
 
 }  // namespace
 
-void bindEditorHooks() {
-    static bool bound = false;
-    if (bound) return;
-    bound = true;
-    // Grid windows share these hooks: what is not an editor's goes to the hook found here.
-    const BarHooks before = barHooks();
-    BarHooks h;
-    h.specialAccelerators = [before](int n, int key, unsigned modifiers) {
-        return editorRecord(n) ? specialAccelerators(n, key, modifiers) : before.specialAccelerators(n, key, modifiers);
-    };
-    h.menuPopupOpening = [before](int n, int popupId) {
-        if (editorRecord(n)) popupOpening(n, popupId);
-        else before.menuPopupOpening(n, popupId);
-    };
-    h.menuHelp = [before](int n, int id) { return editorRecord(n) ? menuHelp(n, id) : before.menuHelp(n, id); };
-    h.editorQueryClose = [](int n) { return YYEditorSaveQuery(n); };
-    h.editorBuffersRelease = [](int n) {
-        if (EditorRecord* r = editorRecord(n)) r->store.buffers.clear();
-    };
-    h.editorRelease = [](int n) {
-        if (EditorRecord* r = editorRecord(n)) YYEditorDestroyParts(*r);
-    };
-    h.editorCommand = [](int n, int id) {
-        if (!editorRecord(n)) return false;
-        YYEditorCommand(n, id);
-        return true;
-    };
-    h.releaseRecord = [before](int n, WindowRecord& w) {
-        if (w.kind == KindEditor) releaseRecord(n, w);
-        else before.releaseRecord(n, w);
-    };
-    setBarHooks(std::move(h));
+bool EditorRecord::ownKeys(int n, int key, unsigned modifiers) { return editorOwnKeys(n, key, modifiers); }
+void EditorRecord::menuPopupOpening(int n, int popupId) { editorPopupOpening(n, popupId); }
+bool EditorRecord::menuHelp(int n, int commandId) { return editorMenuHelp(n, commandId); }
+
+bool EditorRecord::command(int n, int commandId) {
+    YYEditorCommand(n, commandId);
+    return true;
 }
+
+int EditorRecord::queryClose(int n) { return YYEditorSaveQuery(n); }
+void EditorRecord::releaseBuffers() { store.buffers.clear(); }
+void EditorRecord::release(int n) { releaseEditor(n, *this); }
 
 void editorAttachControl(EditorRecord& r) {
     const int n = r.window;

@@ -23,5 +23,3 @@ void YYEditorDestroyParts(EditorRecord& r);
 void editorDropMenu(int n);
 // Gives the edit control of the record its event handler and key hook.
 void editorAttachControl(EditorRecord& r);
-// Gives the window core the editor's hooks (once).
-void bindEditorHooks();

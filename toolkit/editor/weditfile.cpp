@@ -114,7 +114,6 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     } else if (inside && menuId != 0 && !menusPossible) {
         out.error = 1025;
     }
-    bindEditorHooks();
     auto owned = std::make_unique<EditorRecord>();
     EditorRecord& r = *owned;
     WindowTable.record(n) = std::move(owned);

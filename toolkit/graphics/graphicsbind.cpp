@@ -1,9 +1,10 @@
-// YYGraphicsBind (graphicsstate.h): binds the window core's graphics hooks to this layer.
+// bindGraphicsLayer (state/graphicsstate.h): binds the window core's graphics hooks to this layer.
 #include <string>
 
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/wbitmapview.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
@@ -12,7 +13,7 @@
 #include "toolkit/graphics/strokefonts/strokefont.h"
 #include "toolkit/graphics/text/textattributes.h"
 
-void YYGraphicsBind() {
+void bindGraphicsLayer() {
     GraphicsHooks h;
     h.createFonts = YYGrWindowFont;
     h.defaultPalette = YYGrDefaultPalette;
@@ -31,6 +32,8 @@ void YYGraphicsBind() {
     h.strokeFontFile = [] {
         return GraphicsState.graphicsTextFromFile ? std::string(StrokeFont.name.trimmed()) : std::string();
     };
+    h.viewerInfo = YYBitmapViewerInfo;
     setGraphicsHooks(std::move(h));
-    YYBitmapBind();
+    setWindowScrollInfo(YYBitmapViewerInfo);
+    bindMemoryBitmaps();
 }

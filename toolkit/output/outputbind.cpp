@@ -27,7 +27,7 @@
 #include "toolkit/output/raster/yydriverbitimage.h"
 #include "toolkit/output/raster/yydriverrasterprinter.h"
 
-void YYOutputBind() {
+void bindOutputLayer() {
     OutputHooks h;
     h.driverRequest = [](int element) {
         if (element == GraphicsElementCode::SetUp) YYDriverSetUpForWindow();

@@ -13,6 +13,7 @@
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/printer.h"
 #include "platform/drawing/surface.h"
+#include "tests/harness/outsidereaders.h"
 
 namespace {
 
@@ -314,16 +315,6 @@ TEST(PrintJob, PageDrawnIntoAPdfFileGivesOnePageOfTheChosenPaper) {
     std::filesystem::remove(file);
 }
 
-// What a command prints, with its errors.
-std::string commandOutput(const std::string& command) {
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    std::string out;
-    char buf[256];
-    while (p && fgets(buf, sizeof buf, p)) out += buf;
-    if (p) pclose(p);
-    return out;
-}
-
 TEST(PrintJob, APictureFitsItsRectangleCentredAndReachesThePageAsLinesAndText) {
     const std::string file = scratchPdf("vellisont-canvas-picture");
     const std::string png = file.substr(0, file.size() - 4);
@@ -353,10 +344,10 @@ TEST(PrintJob, APictureFitsItsRectangleCentredAndReachesThePageAsLinesAndText) {
         picture.reset();
         EXPECT_TRUE(job.end());
     }
-    EXPECT_EQ(commandOutput("pdfimages -list '" + file + "' | tail -n +3"), "");
-    EXPECT_NE(commandOutput("pdftotext '" + file + "' -").find("Fitted"), std::string::npos);
+    EXPECT_EQ(harness::commandOutput("pdfimages -list '" + file + "' | tail -n +3"), "");
+    EXPECT_NE(harness::commandOutput("pdftotext '" + file + "' -").find("Fitted"), std::string::npos);
     // At 20 pixels per inch the page is 234 x 165: the picture 234 x 117 from row 24.
-    commandOutput("pdftoppm -r 20 -png -singlefile '" + file + "' '" + png + "'");
+    harness::commandOutput("pdftoppm -r 20 -png -singlefile '" + file + "' '" + png + "'");
     QImage shot(QString::fromStdString(png + ".png"));
     ASSERT_FALSE(shot.isNull());
     const auto dark = [&shot](int x, int y) { return qGray(shot.pixel(x, y)) < 128; };

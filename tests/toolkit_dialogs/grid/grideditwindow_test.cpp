@@ -97,10 +97,10 @@ TEST_F(GridEditWindow, MenusKeysAndToolbarFollowTheOptionsAndTheGrid) {
                                         "&Goto Cell\bCtrl+G", "Goto Ro&w", "Goto &Column"}));
     EXPECT_EQ(buttons(n), (std::vector<int>{32101, 32102, 32103, 32105, 32141, 0, 32122, 32123, 32124}));
     // Ctrl+Shift+I is the window's own key: a row after the current one, reported as a command.
-    EXPECT_TRUE(barHooks().specialAccelerators(n, 'I', plat::key::ControlModifier | plat::key::ShiftModifier));
+    EXPECT_TRUE(windowRecord(n)->ownKeys(n, 'I', plat::key::ControlModifier | plat::key::ShiftModifier));
     EXPECT_EQ(take().value1, GridCmdInsertAfter);
     // The clipboard keys are the grid's own.
-    EXPECT_FALSE(barHooks().specialAccelerators(n, 'C', plat::key::ControlModifier));
+    EXPECT_FALSE(windowRecord(n)->ownKeys(n, 'C', plat::key::ControlModifier));
     WindowCloseChild(n);
 
     // A read-only grid: copying and selecting only.

@@ -174,7 +174,6 @@ TEST_F(DialogState, AMessageBoxLeavesEverythingAsItWas) {
     WMessageBox(0, 4, 1, "Done.", "Test");
     plat::processPendingEvents();
     EXPECT_EQ(drawn(), 0x00FF00);
-    EXPECT_FALSE(dialogHooks().snapshotActive());
     EXPECT_FALSE(plat::inputBlocked(*d->host));
     EXPECT_FALSE(plat::inputBlocked(*WindowTable.frame(0)));
 }

@@ -323,7 +323,7 @@ TEST_F(SaveImage, AnExistingFileIsReplaced) {
 }
 
 TEST_F(SaveImage, MemoryBitmapsSaveThroughTheOutputHook) {
-    YYOutputBind();
+    bindOutputLayer();
     selectPicture();
     outputHooks().saveImage("hooked.bmp");
     EXPECT_EQ(WInfoError(1), 0);

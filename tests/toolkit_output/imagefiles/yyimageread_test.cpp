@@ -65,7 +65,7 @@ TEST_F(DrawImage, StretchedOntoTheRectangleInEveryMode) {
 // The screen's image element: the file named in the output-name cell, stretched over the
 // screen's clip rectangle (y up), its reply in the element cells.
 TEST_F(DrawImage, TheScreenPlacesAnImageFileElement) {
-    YYOutputBind();
+    bindOutputLayer();
     writeFile("quarters.bmp", kQuarters);
     const int H = CurrentDrawable.height;
     ScreenViewport.ileft = 10, ScreenViewport.iright = 49;
@@ -183,7 +183,7 @@ TEST_F(DrawImage, DriverTargetsTakeTheirOwnCanvas) {
 }
 
 TEST_F(DrawImage, PngResourceIntoAMemoryBitmap) {
-    YYBitmapBind();
+    bindMemoryBitmaps();
     GraphicsState.bitmapCount = 0;
     YYBitmapTableAllocate(0);
     int n = 0;

@@ -84,13 +84,13 @@ bool YYAccelerators(int n, int menuWindow, int key, unsigned modifiers) {
     if (const SplitRecord* s = splitRecord(n); s && s->menuPane) {
         const int pane = windowOfWidget(s->menuPane);
         if (pane >= 0 && (isSpecial(pane, KindEditor) || isSpecial(pane, KindGrid)))
-            return barHooks().specialAccelerators(pane, key, modifiers);
+            return windowRecord(pane)->ownKeys(pane, key, modifiers);
     }
     return translate(n, menuWindow, key, modifiers);
 }
 
 bool YYKeyFilter(plat::Frame* frame, int key, unsigned modifiers) {
-    // The active modeless dialog: its window's accelerators, or the main window's when it asks.
+    // The active modeless dialog in a window: that window's accelerators.
     if (plat::Widget* d = DialogTable.activeModeless) {
         for (int w = 0; w <= kMaxChildWindow; ++w) {
             const DialogWindowRecord* r = dialogRecord(w);
@@ -98,16 +98,12 @@ bool YYKeyFilter(plat::Frame* frame, int key, unsigned modifiers) {
             const int m = withMenu(w);
             if (m >= 0 && YYAccelerators(w, m, key, modifiers)) return true;
         }
-        for (int slot = 1; slot <= DialogTable.count; ++slot)
-            if (dialogHooks().widget(slot) == d && dialogHooks().usesMainAccelerators(dialogHooks().dialogNumber(slot)) &&
-                menuOf(0) && YYAccelerators(0, 0, key, modifiers))
-                return true;
     }
     const int n = frame ? windowOfWidget(frame) : -1;
     if (n < 0) return false;
     // A text editor or grid window tries its own tables first; a grid has no others.
     if (isSpecial(n, KindEditor) || isSpecial(n, KindGrid)) {
-        if (barHooks().specialAccelerators(n, key, modifiers)) return true;
+        if (windowRecord(n)->ownKeys(n, key, modifiers)) return true;
         if (isSpecial(n, KindGrid)) return false;
     }
     const int m = withMenu(n);

@@ -65,8 +65,8 @@ void YYMenuPromptShow(int n, int commandId, bool popupTitle, bool floating) {
         else if (!found) found = lookUp(own, commandId, text) || lookUp(popup, commandId, text);
     }
     // A text editor or grid window may have help of its own for the item.
-    const WindowRecord* r = windowRecord(owner);
-    if (!found && r && (r->kind == KindEditor || r->kind == KindGrid) && barHooks().menuHelp(owner, commandId)) return;
+    WindowRecord* r = windowRecord(owner);
+    if (!found && r && r->menuHelp(owner, commandId)) return;
     showSimple(*bar, found ? text : "");
 }
 
@@ -86,8 +86,7 @@ void YYMenuBarProc(plat::Widget& bar, const plat::Event& e) {
         case plat::EventKind::MenuHover: YYMenuPromptShow(n, e.id, e.button == 1, false); break;
         case plat::EventKind::MenuPopup: {
             const int target = YYCommandTarget(n);
-            const WindowRecord* r = windowRecord(target);
-            if (r && (r->kind == KindEditor || r->kind == KindGrid)) barHooks().menuPopupOpening(target, e.id);
+            if (WindowRecord* r = windowRecord(target)) r->menuPopupOpening(target, e.id);
             break;
         }
         default: break;

@@ -98,7 +98,7 @@ void YYMenuLoadBody(int id, int n, int& error) {
         return;
     }
     const bool splitPart = splitRecord(n) || splitWindowOfPane(n) >= 0;
-    const WindowRecord* record = windowRecord(n);
+    WindowRecord* record = windowRecord(n);
     if ((containingWindow(n) >= 0 && splitWindowOfPane(n) < 0) || (record && record->kind == KindEditor)) {
         error = 1003;
         return;
@@ -137,7 +137,7 @@ void YYMenuLoadBody(int id, int n, int& error) {
         plat::PopupMenu* show = chain ? paneChainMenu(t, chainOwner) : r.menu.get();
         showMenuOn(t, show, chain ? chainOwner : n);
     }
-    if (record && record->kind == KindGrid) barHooks().gridTakeAccelerators(n, r.accelerators);
+    if (record) record->takeAccelerators(r.accelerators);
 }
 
 void WMenu(int id, int n) {

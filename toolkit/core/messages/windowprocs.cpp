@@ -1,6 +1,8 @@
 #include "toolkit/core/messages/windowprocs.h"
 
 #include "platform/windows/keys.h"
+#include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/systemmenu.h"
 #include "toolkit/core/bars/wmenu.h"
 #include "toolkit/core/messages/wdelay.h"
@@ -80,7 +82,7 @@ plat::Rect YYFrameOuterForClient(int n) {
     if (WindowTable.toolbars(n)[1]) w += t[1];
     if (WindowTable.toolbars(n)[2]) w += t[2];
     if (WindowTable.toolbars(n)[4]) h += t[4];
-    h += barHooks().statusBarHeight(n);
+    h += YYStatusBarHeight(n);
     return {0, 0, w, h};
 }
 
@@ -90,8 +92,8 @@ void YYFrameLayout(int n) {
     if (f.showState() == plat::ShowState::Minimized) return;
     plat::Rect r = f.contentRect();
     if (WindowTable.statusBar(n)) {
-        barHooks().statusBarLayout(n);
-        const int h = barHooks().statusBarHeight(n);
+        if (plat::StatusBar* bar = statusBarOf(n)) YYStatusBarSetParts(n, bar->partCount());
+        const int h = YYStatusBarHeight(n);
         WindowTable.statusBar(n)->setGeometry({r.x, r.bottom() - h, r.width, h});
         r.height -= h;
     }
@@ -173,7 +175,7 @@ void YYFrameWindowProc(plat::Widget& source, const plat::Event& e) {
             break;
         case plat::EventKind::Command: {
             const int target = YYCommandTarget(n);
-            if (barHooks().editorCommand(target, e.id)) break;
+            if (WindowRecord* r = windowRecord(target); r && r->command(target, e.id)) break;
             YYMessageTranslate(MenuSelect, -1, e.id, 0, 0, target);
             break;
         }
@@ -251,7 +253,7 @@ void YYClientWindowProc(plat::Widget& source, const plat::Event& e) {
         case plat::EventKind::Paint: {
             const bool outer = WaitState.busy;
             if (outer) WaitState.dispatching = true;
-            if (!dialogHooks().snapshotActive() && splitWindowOfPane(n) < 0 && !dialogRecord(n))
+            if (splitWindowOfPane(n) < 0 && !dialogRecord(n))
                 YYMessageTranslate(Expose, e.width, e.height, e.x, e.y, n);
             YYMessageDefer(n, Expose);
             if (outer) WaitState.dispatching = false;

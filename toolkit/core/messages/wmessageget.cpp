@@ -226,7 +226,6 @@ void YYMessageTranslate(int code, int p1, int p2, int rawX, int rawY, int window
 void YYMessageDefer(int window, int type) {
     if (window < 0 || window > kMaxChildWindow || !WindowTable.client(window)) return;
     if (!MessageSlot.ready || WaitState.dispatching || MessageSlot.type <= 0) return;
-    if (dialogHooks().snapshotActive()) return;
     if (!WindowTable.client(window)->isVisible()) return;
     if (splitWindowOfPane(window) >= 0 || dialogRecord(window)) return;
     SlotRecord& pending = WindowTable.pending(window);

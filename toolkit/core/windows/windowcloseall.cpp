@@ -1,5 +1,7 @@
 #include "toolkit/core/windows/windowcloseall.h"
 
+#include "toolkit/core/bars/statusbar.h"
+#include "toolkit/core/bars/wmenutoolbar.h"
 #include "toolkit/core/commondialogs/pagesetup.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
@@ -8,7 +10,7 @@
 #include "toolkit/core/windows/windowtable.h"
 
 void YYMemoryPictureTable() { outputHooks().releasePictures(); }
-void YYImageDataTable() { outputHooks().releaseImageData(); }
+void YYImageDataTable() { GraphicsState.imageDataCount = 0; }
 
 void YYToolkitRelease() {
     int currentDialogId = DialogTable.currentDialogId;
@@ -42,9 +44,9 @@ void YYToolkitRelease() {
     CurrentDrawable.contextKind = 0;
     for (int n = kMaxChildWindow; n >= 0; --n) {
         if (!WindowTable.frame(n)) continue;
-        if (WindowRecord* r = windowRecord(n)) barHooks().releaseRecord(n, *r);
-        barHooks().releaseMenu(n);
-        if (WindowTable.statusBar(n)) barHooks().releaseStatusBar(n);
+        if (WindowRecord* r = windowRecord(n)) r->release(n);
+        YYFrameBarsRelease(n);
+        if (WindowTable.statusBar(n)) YYStatusBarRelease(n);
         for (auto& t : WindowTable.toolbars(n)) t.reset();
         WindowTable.toolbarWidths(n) = {};
         WindowTable.record(n).reset();

@@ -4,6 +4,9 @@
 
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/bars/statusbar.h"
+#include "toolkit/core/bars/wmenu.h"
+#include "toolkit/core/bars/wmenutoolbar.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
@@ -22,7 +25,8 @@ void YYCreateWindowBars(int n, const std::array<int, 4>& toolbars, int flags, in
     for (int slot = 0; slot < 4; ++slot) {
         if (toolbars[static_cast<std::size_t>(slot)] == 0) continue;
         int e = 0;
-        barHooks().createToolbar(n, slot, toolbars[static_cast<std::size_t>(slot)], e);
+        int toolbarWidth = 0, toolbarHeight = 0;
+        YYToolbarCreate(toolbars[static_cast<std::size_t>(slot)], n, slot, toolbarWidth, toolbarHeight, 0, nullptr, e);
         if (e) error = e;
         if (!WindowTable.toolbars(n)[static_cast<std::size_t>(slot)]) continue;
         const int t = WindowTable.toolbarWidths(n)[static_cast<std::size_t>(slot)];
@@ -30,8 +34,8 @@ void YYCreateWindowBars(int n, const std::array<int, 4>& toolbars, int flags, in
         else growWidth += t;
     }
     if (flags & FlagStatusBar) {
-        barHooks().createStatusBar(n, !(flags & FlagFixedSize));
-        growHeight += barHooks().statusBarHeight(n);
+        YYStatusBarCreate(n, !(flags & FlagFixedSize));
+        growHeight += YYStatusBarHeight(n);
     }
 }
 
@@ -94,7 +98,7 @@ void YYMainWindowCreate(int& x, int& y, int& width, int& height, int flags, int 
     WindowTable.owner(0) = nullptr;
     if (menuId > 0) {
         int e = 0;
-        barHooks().loadMenu(0, menuId, e);
+        YYMenuLoadBody(menuId, 0, e);
         if (e) error = e;
     }
 

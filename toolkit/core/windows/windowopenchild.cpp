@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/bars/wmenu.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopen.h"
@@ -86,7 +87,7 @@ void YYChildWindowCreate(int x, int y, int width, int height, int& n, int flags,
     YYHighestWindowNumber();
     if (!inside && menuId > 0) {
         int e = 0;
-        barHooks().loadMenu(n, menuId, e);
+        YYMenuLoadBody(menuId, n, e);
         if (e) error = e;
     }
 
@@ -207,5 +208,5 @@ void WindowCloseChild(int n) {
         WindowTable.windowFlags(n) = -1;
         WindowSelect(0);
     }
-    barHooks().editorBuffersRelease(n);
+    if (WindowRecord* r = windowRecord(n)) r->releaseBuffers();
 }

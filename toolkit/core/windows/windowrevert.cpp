@@ -1,6 +1,8 @@
 #include "toolkit/core/windows/windowrevert.h"
 
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/bars/statusbar.h"
+#include "toolkit/core/bars/wmenutoolbar.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/wcursorshape.h"
 #include "toolkit/core/windows/windowopenchild.h"
@@ -34,7 +36,7 @@ void clearEntries(int i) {
     WindowTable.menuId(i) = 0;
     YYWindowCursorClear(i);
     if (WindowTable.frame(i).get() == WindowTable.mainFrame) WindowTable.mainFrame = WindowTable.frame(0).get();
-    if (WindowTable.statusBar(i)) barHooks().releaseStatusBar(i);
+    if (WindowTable.statusBar(i)) YYStatusBarRelease(i);
     for (auto& t : WindowTable.toolbars(i)) t.reset();
     WindowTable.toolbarWidths(i) = {};
     if (CurrentDrawable.context && WindowTable.client(i) && CurrentDrawable.context == &WindowTable.client(i)->surface()) {
@@ -65,7 +67,9 @@ void YYWindowMediaClose(int n) {
     WindowTable.mediaDevice(n) = 0;  // nothing plays media on this platform
 }
 
-void YYEditorBuffersRelease(int n) { barHooks().editorBuffersRelease(n); }
+void YYEditorBuffersRelease(int n) {
+    if (WindowRecord* r = windowRecord(n)) r->releaseBuffers();
+}
 
 void YYWindowDestroy(int n, int& currentDialogId) {
     if (n < 0 || n > kMaxChildWindow || !WindowTable.frame(n)) return;
@@ -95,8 +99,8 @@ void YYWindowDestroy(int n, int& currentDialogId) {
             WindowTable.record(i).reset();
             unloadDialog(d, currentDialogId);
         }
-        if (WindowRecord* r = windowRecord(i); r && r->kind != KindSplit) barHooks().releaseRecord(i, *r);
-        barHooks().releaseMenu(i);
+        if (WindowRecord* r = windowRecord(i); r && r->kind != KindSplit) r->release(i);
+        YYFrameBarsRelease(i);
         clearEntries(i);
     }
     // Dialogs inside the window go with it.
@@ -105,13 +109,13 @@ void YYWindowDestroy(int n, int& currentDialogId) {
         if (d && frame->contains(*d)) unloadDialog(dialogHooks().dialogNumber(slot), currentDialogId);
     }
     if (WindowRecord* r = windowRecord(n); r && (r->kind == KindEditor || r->kind == KindBitmapViewer || r->kind == KindGrid))
-        barHooks().releaseRecord(n, *r);
+        r->release(n);
     for (int i = 1; i <= WindowTable.highestWindow; ++i)
         if (WindowTable.frame(i) && WindowTable.owner(i) == frame) WindowTable.owner(i) = WindowTable.owner(n);
     // Dialogs keep no reference to the frame: their owner becomes the default again.
     if (DialogTable.defaultOwnerFrame == frame) DialogTable.defaultOwnerFrame = nullptr;
     if (DialogTable.activeModeless && frame->contains(*DialogTable.activeModeless)) DialogTable.activeModeless = nullptr;
-    barHooks().releaseMenu(n);
+    YYFrameBarsRelease(n);
     clearEntries(n);
 }
 
@@ -129,7 +133,7 @@ void YYWindowRevertBody(int& currentDialogId, int windowFlags, int& error) {
         case KindEditor: case KindBitmapViewer: case KindGrid: {
             if (r->modalUse == 3) YYWindowModalRelease(n);
             std::unique_ptr<WindowRecord> record = std::move(WindowTable.record(n));
-            barHooks().releaseRecord(n, *record);
+            record->release(n);
             if (WindowTable.client(n)) WindowTable.client(n)->setVisible(true);
             break;
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/bars/wmenu.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
@@ -148,11 +149,9 @@ int YYSplitQueryClose(int n) {
     int answer = 1;
     for (int pane : {q->pane1, q->pane2}) {
         if (answer != 1) break;
-        const WindowRecord* r = windowRecord(pane);
+        WindowRecord* r = windowRecord(pane);
         if (!r) continue;
-        if (r->kind == KindEditor) answer = barHooks().editorQueryClose(pane);
-        else if (r->kind == KindGrid) answer = barHooks().gridQueryClose(pane);
-        else if (r->kind == KindSplit) answer = YYSplitQueryClose(pane);
+        answer = r->kind == KindSplit ? YYSplitQueryClose(pane) : r->queryClose(pane);
     }
     return answer;
 }
@@ -316,7 +315,7 @@ void YYSplitWindowCreate(std::array<int, 2>& panes, int splitFlags, std::array<i
         if (ModalWindowCount > 0) WindowTable.frame(pane)->setEnabled(false);
         if (menus[static_cast<std::size_t>(k)] > 0) {
             int e = 0;
-            barHooks().loadMenu(pane, menus[static_cast<std::size_t>(k)], e);
+            YYMenuLoadBody(menus[static_cast<std::size_t>(k)], pane, e);
             if (e) error = e;
         }
         std::array<int, 4> bars{};

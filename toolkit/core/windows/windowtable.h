@@ -11,6 +11,10 @@
 #include "toolkit/base/fixedarray.h"
 #include "toolkit/core/drawablekind.h"
 
+namespace res {
+struct AcceleratorTable;
+}
+
 constexpr int kMaxChildWindow = 50;
 
 // Per-window members, indexed by window number 0 to 50 (checked in the test build).
@@ -34,12 +38,34 @@ enum SplitFlag : int { SplitAbove = 1, SplitProportional = 2, SplitSizeIsPane2 =
 enum WindowKind : int { KindPlain = 0, KindEditor = 1, KindBitmapViewer = 2, KindDialog = 3, KindGrid = 4, KindSplit = 5 };
 
 // The record of a special window; a plain window has none. The owners of kinds 1, 2 and 4
-// derive their records from it.
+// derive their records from it and answer, through its virtual functions, what the window core
+// asks of their windows; the defaults are a window without parts of its own. `window` is the
+// number of the window the record belongs to.
 struct WindowRecord {
     int kind = KindPlain;
     plat::Widget* mainControl = nullptr;  // given the focus when the window is raised
     int modalUse = 0;                     // 3 while the window is used modally (kinds 1, 2, 4)
     virtual ~WindowRecord() = default;
+
+    // The window's own key translation (a text editor's, its find dialog's; a grid window's);
+    // true when the key was consumed.
+    virtual bool ownKeys(int /*window*/, int /*key*/, unsigned /*modifiers*/) { return false; }
+    // A popup of the menu shown for the window is about to open: the window updates its states.
+    virtual void menuPopupOpening(int /*window*/, int /*popupId*/) {}
+    // The window's own help for a menu item that has no prompt; false when it has none either.
+    virtual bool menuHelp(int /*window*/, int /*commandId*/) { return false; }
+    // The accelerators loaded with the window's menu.
+    virtual void takeAccelerators(const res::AcceleratorTable* /*table*/) {}
+    // A command of the window's menu, toolbar or keys carried out by the window itself; false
+    // when it goes to the program.
+    virtual bool command(int /*window*/, int /*commandId*/) { return false; }
+    // Whether the window may close (1), asking about unsaved changes.
+    virtual int queryClose(int /*window*/) { return 1; }
+    // The stored text buffers dropped when the window closes.
+    virtual void releaseBuffers() {}
+    // The window is reverted or destroyed: its parts go. The record may already be out of the
+    // window table (a revert takes it first).
+    virtual void release(int /*window*/) {}
 };
 
 // Kind 3: a window combined with a dialog.

@@ -67,8 +67,6 @@ void YYGridWindowMenuStates(int n, int popupId);
 void YYGridWindowCellChanged(int n, int change, int code);
 // The close request: 1 when the window may close (then the close request was stored).
 int YYGridWindowClose(int n);
-// Gives the window core the grid window's hooks (once).
-void bindGridWindowHooks();
 
 // go: 1 go on, 0 cancelled.
 void YYGridSaveChanges(int n, int changed, int& go);

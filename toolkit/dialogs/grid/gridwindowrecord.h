@@ -88,6 +88,15 @@ struct GridWindowRecord : WindowRecord {
 
     GridWindowRecord() { kind = KindGrid; }
     std::string& text(int which);
+
+    // What the window core asks of a grid window (yygrideditwindowproc.cpp): its keys and the
+    // program's, its menu states and help texts, the question before closing, its parts released.
+    bool ownKeys(int window, int key, unsigned modifiers) override;
+    void menuPopupOpening(int window, int popupId) override;
+    bool menuHelp(int window, int commandId) override;
+    void takeAccelerators(const res::AcceleratorTable* table) override;
+    int queryClose(int window) override;
+    void release(int window) override;
 };
 
 // What the last grid window to close left behind.

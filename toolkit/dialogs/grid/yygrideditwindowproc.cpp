@@ -182,7 +182,7 @@ void command(int n, GridWindowRecord& w, GridRecord& g, int id) {
     }
 }
 
-bool menuHelp(int n, int id) {
+bool gridMenuHelp(int n, int id) {
     GridWindowRecord* w = gridWindowRecord(n);
     if (!w || !w->statusBar) return false;
     const bool own = (id >= GridCmdFileMenu && id <= GridCmdSaveHtml) || (id >= GridCmdEditMenu && id <= GridCmdDeleteRow) ||
@@ -192,7 +192,7 @@ bool menuHelp(int n, int id) {
     return true;
 }
 
-bool specialAccelerators(int n, int key, unsigned modifiers) {
+bool gridOwnKeys(int n, int key, unsigned modifiers) {
     GridWindowRecord* w = gridWindowRecord(n);
     if (!w) return false;
     if (const int id = gridWindowKeyCommand(*w, key, modifiers)) {
@@ -203,9 +203,8 @@ bool specialAccelerators(int n, int key, unsigned modifiers) {
 }
 
 // The window core lets go of the window: a modal use ends, the grid and its parts go.
-void releaseRecord(int n, WindowRecord& r) {
-    auto& w = static_cast<GridWindowRecord&>(r);
-    const bool destroyed = WindowTable.record(n).get() == &r;
+void releaseGridWindow(int n, GridWindowRecord& w) {
+    const bool destroyed = WindowTable.record(n).get() == &w;
     if (destroyed && w.modalUse == 3) {
         w.modalUse = 0;
         YYWindowModalRelease(n);
@@ -331,35 +330,17 @@ void YYGridEditWindowProc(plat::Widget& frame, const plat::Event& e) {
     }
 }
 
-void bindGridWindowHooks() {
-    static bool bound = false;
-    if (bound) return;
-    bound = true;
-    // Editor windows share these hooks: what is not a grid window's goes to the hook found here.
-    const BarHooks before = barHooks();
-    BarHooks h;
-    h.specialAccelerators = [before](int n, int key, unsigned modifiers) {
-        return gridWindowRecord(n) ? specialAccelerators(n, key, modifiers) : before.specialAccelerators(n, key, modifiers);
-    };
-    h.menuPopupOpening = [before](int n, int popupId) {
-        if (gridWindowRecord(n)) YYGridWindowMenuStates(n, popupId);
-        else before.menuPopupOpening(n, popupId);
-    };
-    h.menuHelp = [before](int n, int id) { return gridWindowRecord(n) ? menuHelp(n, id) : before.menuHelp(n, id); };
-    h.gridTakeAccelerators = [](int n, const res::AcceleratorTable* table) {
-        if (GridWindowRecord* w = gridWindowRecord(n)) w->programKeys = table;
-    };
-    h.gridQueryClose = [](int n) {
-        GridWindowRecord* w = gridWindowRecord(n);
-        GridRecord* g = gridOfWindow(w);
-        if (!g || !w->feature(GridFeatureSave)) return 1;
-        int go = 1;
-        YYGridSaveChanges(n, g->changed, go);
-        return go;
-    };
-    h.releaseRecord = [before](int n, WindowRecord& r) {
-        if (r.kind == KindGrid) releaseRecord(n, r);
-        else before.releaseRecord(n, r);
-    };
-    setBarHooks(std::move(h));
+bool GridWindowRecord::ownKeys(int n, int key, unsigned modifiers) { return gridOwnKeys(n, key, modifiers); }
+void GridWindowRecord::menuPopupOpening(int n, int popupId) { YYGridWindowMenuStates(n, popupId); }
+bool GridWindowRecord::menuHelp(int n, int commandId) { return gridMenuHelp(n, commandId); }
+void GridWindowRecord::takeAccelerators(const res::AcceleratorTable* table) { programKeys = table; }
+
+int GridWindowRecord::queryClose(int n) {
+    GridRecord* g = gridOfWindow(this);
+    if (!g || !feature(GridFeatureSave)) return 1;
+    int go = 1;
+    YYGridSaveChanges(n, g->changed, go);
+    return go;
 }
+
+void GridWindowRecord::release(int n) { releaseGridWindow(n, *this); }

@@ -178,8 +178,6 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
     } else if (inside && menuId != 0 && !menusPossible) {
         error = 1051;
     }
-    bindGridWindowHooks();
-
     auto owned = std::make_unique<GridWindowRecord>();
     GridWindowRecord& w = *owned;
     WindowTable.record(n) = std::move(owned);

@@ -379,7 +379,7 @@ void WBitmapSave(int number, std::string_view fileName) {
     YYLastErrorSet(saved ? saved : kept);
 }
 
-void YYBitmapBind() {
+void bindMemoryBitmaps() {
     GraphicsHooks h;
     h.bitmapTable = YYBitmapTable;
     h.bitmapDestroy = [](int slot, int& error) {

@@ -43,7 +43,7 @@ void WBitmapGet(int& number, std::optional<int> mode = std::nullopt, std::option
 void WBitmapSave(int number, std::string_view fileName);
 
 // The bitmap table binds the window core's and the drawing target's hooks.
-void YYBitmapBind();
+void bindMemoryBitmaps();
 // Destroys every bitmap and makes count free slots (none for a negative count).
 void YYBitmapTableAllocate(int count);
 void YYBitmapTable(int newEntries, int oldEntries);

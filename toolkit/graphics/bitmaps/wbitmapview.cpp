@@ -54,7 +54,6 @@ void YYBitmapViewerCreate(int slot, int width, int height, int x, int y, int& mo
         error = 1039;
         mode = ViewerModeless;
     }
-    bindBitmapViewer();
 
     auto owned = std::make_unique<BitmapViewerRecord>();
     BitmapViewerRecord& r = *owned;

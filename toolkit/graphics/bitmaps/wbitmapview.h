@@ -27,6 +27,8 @@ struct BitmapViewerRecord : WindowRecord {
     int dragX = 0, dragY = 0;
     bool dragging = false;
     BitmapViewerRecord() { kind = KindBitmapViewer; }
+    // The window core lets go of the viewer (yybitmapviewerproc.cpp).
+    void release(int window) override;
 };
 
 // Shows bitmap `number` in the current window at scroll positions x, y (-1: 0 for a new viewer,
@@ -57,5 +59,3 @@ void bitmapViewerSizeLimits(BitmapViewerRecord& r);
 // vertical position, 101 the vertical position plus the page height (plus a shown horizontal
 // bar); 0 for other codes and windows.
 int YYBitmapViewerInfo(int window, int code);
-// Gives the window core and the message completion the viewer's hooks (once).
-void bindBitmapViewer();

@@ -90,8 +90,7 @@ void toClient(int n, const plat::Event& e) {
 
 // The window core lets go of the viewer: a modal use ends, the window's own procedure and client
 // come back.
-void releaseViewer(int n, WindowRecord& record) {
-    auto& r = static_cast<BitmapViewerRecord&>(record);
+void releaseViewer(int n, BitmapViewerRecord& r) {
     if (WindowTable.record(n).get() == &r && r.modalUse == 3) {
         r.modalUse = 0;
         YYWindowModalRelease(n);
@@ -184,20 +183,4 @@ int YYBitmapViewerInfo(int window, int code) {
     }
 }
 
-void bindBitmapViewer() {
-    static bool bound = false;
-    if (bound) return;
-    bound = true;
-    // Editor and grid windows share the release hook: what is not a viewer goes on.
-    const BarHooks before = barHooks();
-    BarHooks h;
-    h.releaseRecord = [before](int n, WindowRecord& r) {
-        if (r.kind == KindBitmapViewer) releaseViewer(n, r);
-        else before.releaseRecord(n, r);
-    };
-    setBarHooks(std::move(h));
-    GraphicsHooks g;
-    g.viewerInfo = YYBitmapViewerInfo;
-    setGraphicsHooks(std::move(g));
-    setWindowScrollInfo(YYBitmapViewerInfo);
-}
+void BitmapViewerRecord::release(int n) { releaseViewer(n, *this); }

@@ -10,7 +10,7 @@ struct MessageRecordType;
 void YYGrRefresh(int type, MessageRecordType& record);
 
 // The scroll state of a bitmap viewer window: code 3 its horizontal position, 4 the number of
-// the bitmap it shows, 5 its vertical position. The bitmap viewer binds it; until then a
-// viewer shows nothing and every code answers 0.
+// the bitmap it shows, 5 its vertical position. The graphics layer binds the bitmap viewer's
+// (YYBitmapViewerInfo); until then every code answers 0.
 using WindowScrollInfo = std::function<int(int window, int code)>;
 void setWindowScrollInfo(WindowScrollInfo info);

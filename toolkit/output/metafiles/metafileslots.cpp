@@ -200,8 +200,6 @@ void YYMetafileCopyToFile(int slot, int& error, int& secondary, std::string_view
 }
 
 void bindMetafileSlots(OutputHooks& h) {
-    h.metafileTable = YYMetafileTable;
-    h.metafileDelete = YYMetafileDelete;
     h.metafileSelect = [](int slot, int& width, int& height, int& error) { YYMetafileSelect(slot, width, height, error); };
     h.metafileBytes = [](int slot) {
         const std::vector<std::uint8_t>* picture = finishedPicture(slot);

@@ -1,0 +1,165 @@
+// The layout wizard (186) and its spacing table (187): labels by type, the counts and spacings
+// stored as they are edited, and the layout generated on OK or the close box.
+#include <gtest/gtest.h>
+
+#include "input/inputstate.h"
+#include "input/layout/calculatevellisontlayout.h"
+#include "input/layout/pilegridevents.h"
+#include "model/inputpara.h"
+#include "tests/input/layout/pilegridfixture.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
+
+namespace {
+
+constexpr int Wizard = 186, Spacing = 187, SpacingGrid = 1539, TypeMenu = 1526, XCount = 1533, ZCount = 1534,
+              XSpacing = 1540, ZSpacing = 1541, SectionMenu = 1527, Length = 1528, Ok = 1537, Cancel = 1538;
+
+class LayoutWizard : public PileGrids {
+protected:
+    static void open() {
+        openLayoutWizard();
+        ASSERT_TRUE(shown(Wizard));
+    }
+    static void chooseType(int type) {
+        choose(Wizard, TypeMenu, type);
+        ASSERT_TRUE(pileGridFieldChanged(Wizard, TypeMenu));
+    }
+    static std::string title(int dialog) { return findDialogById(dialog)->record.caption; }
+};
+
+TEST_F(LayoutWizard, TheTypeRelabelsTheCountsAndHidesTheSecondSpacingForRings) {
+    open();
+    chooseType(2);
+    EXPECT_EQ(trimmedText(Wizard, 1529), "Number of rows in Radial direction");
+    EXPECT_EQ(trimmedText(Wizard, 1530), "Number of rows in Tangential direction");
+    EXPECT_EQ(state(Wizard, ZSpacing), 3);
+    chooseType(1);
+    EXPECT_EQ(trimmedText(Wizard, 1529), "Number of rows in X direction");
+    EXPECT_EQ(trimmedText(Wizard, 1530), "Number of rows in Z direction");
+    EXPECT_EQ(state(Wizard, ZSpacing), 1);
+}
+
+TEST_F(LayoutWizard, TheSpacingTableShowsOneRowPerGapOrPerRing) {
+    open();
+    type(Wizard, XCount, "4");
+    type(Wizard, ZCount, "3");
+    SPACINGXG(3) = 2.5;
+    ASSERT_TRUE(pileGridButton(Wizard, XSpacing));
+    EXPECT_TRUE(shown(Spacing));
+    EXPECT_EQ(GRIDXNUM, 4);
+    EXPECT_EQ(GRIDZNUM, 3);
+    EXPECT_EQ(title(Spacing), "Defining the pile spacing in X direction");
+    ASSERT_EQ(rows(Spacing, SpacingGrid), 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(cell(Spacing, SpacingGrid, 1, i), i);
+        EXPECT_EQ(cellText(Spacing, SpacingGrid, 2, i), std::to_string(i + 1));
+    }
+    EXPECT_EQ(cell(Spacing, SpacingGrid, 3, 3), 2.5);
+    pileGridButton(Spacing, 2);
+
+    pileGridButton(Wizard, ZSpacing);
+    EXPECT_EQ(title(Spacing), "Defining the pile spacing in Z direction");
+    EXPECT_EQ(rows(Spacing, SpacingGrid), 2);
+    pileGridButton(Spacing, 2);
+
+    chooseType(2);
+    pileGridButton(Wizard, XSpacing);
+    EXPECT_EQ(title(Spacing), "Defining the pile spacing in radial direction");
+    ASSERT_EQ(rows(Spacing, SpacingGrid), 4);
+    EXPECT_EQ(cell(Spacing, SpacingGrid, 1, 1), 0);
+    EXPECT_EQ(cellText(Spacing, SpacingGrid, 2, 4), "4");
+}
+
+TEST_F(LayoutWizard, EditedSpacingsAndCountsOutliveACancel) {
+    const int piles = PILEN;
+    open();
+    type(Wizard, XCount, "3");
+    pileGridButton(Wizard, XSpacing);
+    WDialogSelect(Spacing);
+    WGridPutCellDouble(SpacingGrid, 3, 2, 5.0);
+    ASSERT_TRUE(pileGridButton(Spacing, 2));
+    EXPECT_FALSE(shown(Spacing));
+    EXPECT_EQ(SPACINGXG(2), 5.0);
+    ASSERT_TRUE(pileGridButton(Wizard, Cancel));
+    EXPECT_FALSE(shown(Wizard));
+    EXPECT_EQ(GRIDXNUM, 3);
+    EXPECT_EQ(SPACINGXG(2), 5.0);
+    EXPECT_EQ(PILEN, piles);
+}
+
+TEST_F(LayoutWizard, OkGeneratesTheChosenSectionAndLength) {
+    PILESECNUM = 3;
+    open();
+    type(Wizard, XCount, "20");
+    type(Wizard, ZCount, "25");
+    type(Wizard, Length, "18.5");
+    choose(Wizard, SectionMenu, 3);
+    ASSERT_TRUE(pileGridButton(Wizard, Ok));
+    EXPECT_FALSE(shown(Wizard));
+    ASSERT_EQ(PILEN, 500);
+    EXPECT_EQ(PILELG(500), 18.5);
+    EXPECT_EQ(PILETYPEG(250), 3);
+    EXPECT_EQ(fieldOf(182, 1078).options.size(), 500u);
+}
+
+// A refused layout, by OK or by the close box, leaves the wizard open with what was typed.
+TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheWizardStaysWithItsEntries) {
+    for (int button : {Ok, 2}) {
+        open();
+        type(Wizard, XCount, "20");
+        type(Wizard, ZCount, "26");
+        type(Wizard, Length, "18.5");
+        harness::answers().clear();
+        harness::answers().answerMessageBox(1);
+        ASSERT_TRUE(pileGridButton(Wizard, button));
+        ASSERT_EQ(harness::answers().asked().size(), 1u) << button;
+        EXPECT_EQ(harness::answers().asked().back().text,
+                  "The maximum pile number of 500 has been exceeded. Please reduce the input grid number.");
+        EXPECT_TRUE(shown(Wizard)) << button;
+        EXPECT_FALSE(shown(185)) << button;
+        EXPECT_EQ(trimmedText(Wizard, XCount), "20") << button;
+        EXPECT_EQ(trimmedText(Wizard, ZCount), "26") << button;
+        EXPECT_EQ(trimmedText(Wizard, Length), "18.5") << button;
+        EXPECT_EQ(PILEN, 4);
+    }
+    // The counts come back at the next opening.
+    ASSERT_TRUE(pileGridButton(Wizard, Cancel));
+    type(Wizard, XCount, "");
+    open();
+    EXPECT_EQ(trimmedText(Wizard, XCount), "20");
+    EXPECT_EQ(trimmedText(Wizard, ZCount), "26");
+    // Mended, OK generates the layout and closes the wizard.
+    type(Wizard, Length, "18.5");
+    type(Wizard, ZCount, "25");
+    ASSERT_TRUE(pileGridButton(Wizard, Ok));
+    EXPECT_FALSE(shown(Wizard));
+    EXPECT_EQ(PILEN, 500);
+}
+
+TEST_F(LayoutWizard, TheCloseBoxGeneratesAndShowsThePlot) {
+    open();
+    type(Wizard, XCount, "3");
+    type(Wizard, ZCount, "3");
+    ASSERT_TRUE(pileGridButton(Wizard, 2));
+    EXPECT_FALSE(shown(Wizard));
+    EXPECT_EQ(PILEN, 9);
+    EXPECT_TRUE(shown(185));
+}
+
+TEST_F(LayoutWizard, TheSectionMenuProposesTheCurrentPilesSection) {
+    PILESECNUM = 3;
+    PILETYPEG(1) = 2;
+    PILETYPEG(3) = 3;
+    for (auto [current, section] : {std::pair{0, 2}, {3, 3}, {1, 2}}) {
+        CURRENTITEMNUM = current;
+        open();
+        EXPECT_EQ(fieldOf(Wizard, SectionMenu).options.size(), 3u);
+        EXPECT_EQ(fieldOf(Wizard, SectionMenu).current, section) << current;
+    }
+    EXPECT_EQ(CURRENTITEMNUM, 1);
+}
+
+}  // namespace

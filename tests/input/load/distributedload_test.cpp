@@ -1,0 +1,342 @@
+// The distributed loads: the table of dialog 131 (rows naming nodes, values held by node), the
+// option page 112 storing it, and the picture beside the table. A new project: 50 elements on
+// a reference length of 25 m, so PL0 = 12.5 and AH = 0.125.
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "input/load/distributedloadtable.h"
+#include "input/load/drawdistributedloads.h"
+#include "input/load/loadids.h"
+#include "input/load/loadoptions.h"
+#include "input/load/loadsdialog.h"
+#include "model/inputpara.h"
+#include "model/resetdistributedloads.h"
+#include "platform/windows/userinput.h"
+#include "tests/input/load/loadfixture.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
+
+using namespace loads;
+
+namespace {
+
+constexpr float PL0 = 12.5f, AH = 0.125f;
+
+class DistributedLoads : public LoadDialogs {
+protected:
+    // Rows at the nodes given, each node's shear 10 x its number, moment 1 and displacement 2.
+    static void rows(std::initializer_list<int> nodes) {
+        resetDistributedLoads();
+        DISTRILOADNUM = 0;
+        for (int n : nodes) {
+            DISTRILOADNODEARRAY(++DISTRILOADNUM) = n;
+            DISTRIHORLOADARRAY(n) = 10.0 * n;
+            DISTRIBMARRAY(n) = 1;
+            DISTRIDISPARRAY(n) = 2;
+        }
+    }
+    static void openTable() {
+        DEFAULTDISTRIBUTEDLOAD = 0;
+        openLoadsDialog(DistributedPage);
+        WDialogSelect(DistributedTable);
+        WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+        LOADDISTRIBUTEDLOADSTABLE();
+        DRAWDISTRIBUTEDLOADS();
+        plat::processPendingEvents();
+    }
+    static int node(int row) {
+        WDialogSelect(DistributedTable);
+        int option = 0;
+        WGridGetCellMenu(DistributedGrid, 1, row, option);
+        return option;
+    }
+    static void setCell(int row, int column, double value) {
+        WDialogSelect(DistributedTable);
+        WGridPutCellDouble(DistributedGrid, column, row, value);
+    }
+    static void setNode(int row, int n) {
+        WDialogSelect(DistributedTable);
+        WGridPutCellOption(DistributedGrid, 1, row, n);
+    }
+    static int gridRows() {
+        WDialogSelect(DistributedTable);
+        return WInfoGrid(DistributedGrid, 3);
+    }
+    static float yOf(int n) { return PL0 - 2 * PL0 * (n - 1) / 50.0f; }
+};
+
+TEST_F(DistributedLoads, ANewProjectHasOneEmptyRowAtTheHead) {
+    EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, 1);
+    EXPECT_EQ(DISTRILOADNUM, 1);
+    EXPECT_EQ(DISTRILOADNODEARRAY(1), 1);
+    openTable();
+    EXPECT_EQ(gridRows(), 1);
+    EXPECT_EQ(node(1), 1);
+    EXPECT_EQ(cellText(DistributedGrid, 2, 1), "0.00");
+    EXPECT_EQ(state(DistributedTable, DeleteLoad), Greyed);
+    EXPECT_EQ(state(DistributedTable, AddLoad), Enabled);
+}
+
+TEST_F(DistributedLoads, AddPutsTheNewRowOneNodeDeeperWithTheLastRowsValues) {
+    struct Case {
+        int last, node, add;
+    };
+    for (const Case c : {Case{7, 8, Enabled}, Case{50, 51, Greyed}, Case{51, 51, Greyed}}) {
+        SCOPED_TRACE(c.last);
+        rows({1, c.last});
+        openTable();
+        WDialogFieldState(AddLoad, Enabled);
+        ADDDISTRIBUTEDLOADS();
+        EXPECT_EQ(DISTRILOADNUM, 3);
+        EXPECT_EQ(DISTRILOADNODEARRAY(3), c.node);
+        EXPECT_EQ(node(3), c.node);
+        EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(c.node), 10.0 * c.last);
+        EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(c.node), 2);
+        EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 2, 3), 0.5 * (c.node - 1));
+        EXPECT_EQ(state(DistributedTable, AddLoad), c.add);
+        EXPECT_EQ(state(DistributedTable, DeleteLoad), Enabled);
+    }
+    // An empty table gets row 1 at node 1 with zeros.
+    rows({});
+    DISTRIHORLOADARRAY(1) = 5;
+    openTable();
+    ADDDISTRIBUTEDLOADS();
+    EXPECT_EQ(DISTRILOADNUM, 1);
+    EXPECT_EQ(DISTRILOADNODEARRAY(1), 1);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(1), 0);
+}
+
+TEST_F(DistributedLoads, DeleteLeavesTheValuesWithTheirNodes) {
+    rows({1, 2, 3});
+    openTable();
+    WGridSetCell(DistributedGrid, 3, 2);
+    DELETEDISTRIBUTEDLOADS();
+    EXPECT_EQ(DISTRILOADNUM, 2);
+    EXPECT_EQ(DISTRILOADNODEARRAY(1), 1);
+    EXPECT_EQ(DISTRILOADNODEARRAY(2), 3);
+    EXPECT_EQ(node(2), 3);
+    EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 2), 30);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(2), 20);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(3), 30);
+    // Down to one row Delete greys and refuses.
+    DELETEDISTRIBUTEDLOADS();
+    EXPECT_EQ(state(DistributedTable, DeleteLoad), Greyed);
+    DELETEDISTRIBUTEDLOADS();
+    EXPECT_EQ(DISTRILOADNUM, 1);
+}
+
+TEST_F(DistributedLoads, AddAndDeleteFollowTheRowCountAndEveryLoadingSetsBoth) {
+    // 50 elements: nodes 1 to 51.
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int add, del;
+    };
+    const Case cases[] = {
+        {"load, last row at the last node", [] { rows({1, 51}); }, Enabled, Enabled},
+        {"load 50 rows",
+         [] {
+             rows({});
+             for (int n = 1; n <= 50; ++n) DISTRILOADNODEARRAY(++DISTRILOADNUM) = n;
+         },
+         Greyed, Enabled},
+        {"load one row after Add greyed",
+         [] {
+             WDialogSelect(DistributedTable);
+             WDialogFieldState(AddLoad, Greyed);
+             rows({1});
+         },
+         Enabled, Greyed},
+        {"add a second row at the last node",
+         [] {
+             rows({50});
+             openTable();
+             ADDDISTRIBUTEDLOADS();
+         },
+         Greyed, Enabled},
+        {"delete, last row at the last node",
+         [] {
+             rows({1, 51, 51});
+             openTable();
+             WGridSetCell(DistributedGrid, 1, 3);
+             DELETEDISTRIBUTEDLOADS();
+         },
+         Enabled, Enabled},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        // Loading cases end in the loading itself.
+        if (std::string_view(c.what).starts_with("load")) openTable();
+        EXPECT_EQ(state(DistributedTable, AddLoad), c.add) << c.what;
+        EXPECT_EQ(state(DistributedTable, DeleteLoad), c.del) << c.what;
+    }
+}
+
+TEST_F(DistributedLoads, ApplySortsByNodeAndReadsEveryColumnButTheDepth) {
+    rows({12, 7, 3, 5, 1});
+    DISTRIDISPARRAY(3) = -1.5;
+    openTable();
+    shot(DistributedTable, "distributedtable5");
+    rows({7, 3, 5});
+    openTable();
+    setCell(1, 5, -4.0);  // node 7's displacement
+    UPDATEDISTRILOADS();
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(DISTRILOADNODEARRAY(r), 2 * r + 1);
+    EXPECT_EQ(node(1), 3);
+    EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 3), 70);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(7), 70);
+    EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(7), -4);
+}
+
+TEST_F(DistributedLoads, TwoRowsOnOneNodeShareItsValuesAndTheLastReadSetsThem) {
+    rows({4, 4});
+    openTable();
+    EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 1), 40);
+    EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 2), 40);
+    setCell(2, 3, 15.0);
+    UPDATEDISTRILOADS();
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(4), 15);
+}
+
+TEST_F(DistributedLoads, OnlyTheStoresReadTheDisplacements) {
+    rows({2, 6});
+    openTable();
+    setCell(2, 3, 11.0);
+    setCell(2, 5, 9.0);
+    // A cell edited in place: node, shear and moment of its row, not the displacement.
+    distributedLoadRowChanged(2);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 11);
+    EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(6), 2);
+    setCell(2, 3, 12.0);
+    LOADPARA();
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 12);
+    EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(6), 2);
+    SAVEDISTRIBUTEDLOADPARA();
+    EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, 0);
+    EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(6), 9);
+}
+
+TEST_F(DistributedLoads, NoDistributedLoadsResetsTheTableOnlyWhenStored) {
+    rows({2, 6});
+    openTable();
+    WDialogSelect(DistributedPage);
+    WDialogPutRadioButton(NoDistributedRadio);
+    // The tab switch reads the page and keeps the table.
+    LOADPARA();
+    EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, 1);
+    EXPECT_EQ(DISTRILOADNUM, 2);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 60);
+    SAVEDISTRIBUTEDLOADPARA();
+    EXPECT_EQ(DISTRILOADNUM, 1);
+    EXPECT_EQ(DISTRILOADNODEARRAY(1), 1);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 0);
+    EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(2), 0);
+}
+
+class DistributedLoadGraph : public DistributedLoads {
+protected:
+    static int colour(int slot) { return GrState.colours.palette[static_cast<std::size_t>(slot)]; }
+    // Whether a pixel of the colour lies within a pixel of the row of y between x1 and x2.
+    static bool along(float x1, float x2, float y, int c) {
+        const auto s = render(DistributedTable);
+        int i1 = 0, i2 = 0, iy = 0;
+        IGrUnitsToPixels(x1, y, i1, iy, 1);
+        IGrUnitsToPixels(x2, y, i2, iy, 1);
+        const plat::Rect g = fieldOf(DistributedTable, DistributedPicture).geometry;
+        for (int ix = i1; ix <= i2; ++ix)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (s->pixel(g.x + ix, g.y + iy + dy) == c) return true;
+        return false;
+    }
+    static bool textDrawn(const std::string& text) {
+        ElementRecorder::start();
+        DRAWDISTRIBUTEDLOADS();
+        bool found = false;
+        for (const RecordedElement& e : ElementRecorder::elements())
+            found |= e.channel == ElementRecorder::Screen && e.text.text == text;
+        ElementRecorder::stop();
+        DRAWDISTRIBUTEDLOADS();
+        return found;
+    }
+};
+
+TEST_F(DistributedLoadGraph, AShearComesFromItsSideScaledByTheLargestStoredShear) {
+    rows({1});
+    DISTRIBMARRAY(1) = 0;
+    openTable();
+    shot(DistributedTable, "distributedtable");
+    const int arrow = colour(160), label = colour(208);
+    // Shear 10 alone at node 1: an arrow 0.3 PL0 long from the left, its label ending left of the tail.
+    EXPECT_TRUE(along(-0.29f * PL0, -0.27f * PL0, PL0, arrow));
+    EXPECT_TRUE(along(-0.05f * PL0, -0.03f * PL0, PL0, arrow));
+    EXPECT_TRUE(along(-0.3f * PL0 - 2.5f, -0.3f * PL0 - AH - 0.05f, PL0, label));
+    EXPECT_FALSE(along(-0.3f * PL0 + 0.05f, -0.05f, PL0, label));
+    EXPECT_TRUE(textDrawn("10.0 kN/0.0 kN.m"));
+
+    // A negative shear comes from the right, its label starting beyond the tail.
+    DISTRIHORLOADARRAY(1) = -10;
+    DRAWDISTRIBUTEDLOADS();
+    EXPECT_TRUE(along(0.27f * PL0, 0.29f * PL0, PL0, arrow));
+    EXPECT_FALSE(along(-0.29f * PL0, -0.1f * PL0, PL0, arrow));
+    EXPECT_TRUE(along(0.3f * PL0 + AH + 0.05f, 0.3f * PL0 + 2.5f, PL0, label));
+
+    // A stale 40 at node 5 that no row names quarters the arrow at node 3.
+    rows({3});
+    DISTRIHORLOADARRAY(3) = 10;
+    DISTRIBMARRAY(3) = 0;
+    DISTRIHORLOADARRAY(5) = 40;
+    DRAWDISTRIBUTEDLOADS();
+    EXPECT_TRUE(along(-0.07f * PL0, -0.06f * PL0, yOf(3), arrow));
+    EXPECT_FALSE(along(-0.2f * PL0, -0.08f * PL0 - AH, yOf(3), arrow));
+}
+
+TEST_F(DistributedLoadGraph, AMomentAloneDrawsItsLabelWithoutAnArrow) {
+    rows({5});
+    DISTRIHORLOADARRAY(5) = 0;
+    DISTRIBMARRAY(5) = 5;
+    openTable();
+    EXPECT_FALSE(along(-0.3f * PL0, -0.02f * PL0, yOf(5), colour(160)));
+    EXPECT_FALSE(along(0.02f * PL0, 0.3f * PL0, yOf(5), colour(160)));
+    EXPECT_TRUE(textDrawn("0.0 kN/5.0 kN.m"));
+    // Nothing at all for a load of 0.1 or less.
+    DISTRIBMARRAY(5) = 0.1;
+    EXPECT_FALSE(textDrawn("0.0 kN/0.1 kN.m"));
+}
+
+TEST_F(DistributedLoadGraph, DisplacementsDrawByTheirMagnitudeAboveAHundredthOfAMillimetre) {
+    rows({11, 21});
+    DISTRIDISPARRAY(11) = -2;
+    DISTRIDISPARRAY(21) = 2;
+    openTable();
+    const float x = 0.3f * PL0, mid = (yOf(11) + yOf(21)) / 2;
+    bool line = false;
+    for (float y = mid - 1; y <= mid + 1; y += 0.1f) line |= along(x - 0.1f, x + 0.1f, y, colour(150));
+    EXPECT_TRUE(line);
+    DISTRIDISPARRAY(11) = -0.01;
+    DISTRIDISPARRAY(21) = 0.01;
+    DRAWDISTRIBUTEDLOADS();
+    plat::processPendingEvents();
+    line = false;
+    // Were it drawn, it would run down at 0.3 PL0 between the nodes (the node numbers lie nearer
+    // the pile; a layer boundary may pass through a node).
+    for (float y = yOf(11) - 0.3f; y >= yOf(21) + 0.3f; y -= 0.1f) line |= along(x - 0.1f, x + 0.1f, y, colour(150));
+    EXPECT_FALSE(line);
+}
+
+TEST_F(DistributedLoadGraph, ANullLayerIsDrawnWhiteAndStoredWhite) {
+    LAYERTYPE(1) = SOILNULL;
+    openTable();
+    EXPECT_EQ(LAYERCOLOR(1), 0xFFFFFF);
+    const auto s = render(DistributedTable);
+    EXPECT_EQ(pixelAt(*s, DistributedTable, DistributedPicture, -5, PL0 - 2), 0xFFFFFF);
+    EXPECT_EQ(pixelAt(*s, DistributedTable, DistributedPicture, -5, PL0 - 8), LAYERCOLOR(2));
+}
+
+}  // namespace

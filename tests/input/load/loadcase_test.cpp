@@ -1,0 +1,324 @@
+// The load cases: page 126 one case at a time with its totals at the origin, the table of dialog
+// 163, and the sign-convention picture both carry. Totals are the moments of the forces about
+// the origin worked by hand.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "input/load/drawforcepicture.h"
+#include "input/load/loadcaseinput.h"
+#include "input/load/loadcasetable.h"
+#include "input/load/loadids.h"
+#include "model/inputpara.h"
+#include "tests/input/load/loadfixture.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
+
+using namespace loads;
+
+namespace {
+
+class LoadCaseInput : public LoadDialogs {
+protected:
+    // Cases named A, B, ... whose Fy is 10, 20, ... and whose other values are 0.
+    static void lettered(int n) {
+        LOADNUM = n;
+        for (int i = 1; i <= n; ++i) {
+            for (int c = 1; c <= 8; ++c) loadCaseValue(c, i) = 0;
+            FY(i) = 10.0 * i;
+            LOADCASENAME(i) = std::string(1, static_cast<char>('A' + i - 1));
+        }
+    }
+    static void pickCase(int i) {
+        WDialogSelect(LoadCasePage);
+        WDialogPutOption(CaseList, i);
+    }
+    static std::string text(int id) { return trimmedText(LoadCasePage, id); }
+    static const std::vector<std::string>& lines() { return fieldOf(LoadCasePage, CaseList).options; }
+    static int chosen() { return fieldOf(LoadCasePage, CaseList).current; }
+};
+
+TEST_F(LoadCaseInput, ANewProjectListsItsCaseWithItsTotals) {
+    openLoadCasePage();
+    ASSERT_EQ(lines().size(), 1u);
+    const std::string expected = std::string(5, ' ') + "1" + std::string(17, ' ') + "0.000E+00    " + "  " +
+                                 "1.500E+03    " + "  " + "0.000E+00    " + "   " + "1.000E+03    " + "  " +
+                                 "0.000E+00    " + "   " + "0.000E+00    " + "  " + "0.000E+00    " + "   " +
+                                 "0.000E+00    ";
+    EXPECT_EQ(expected.size(), 144u);
+    EXPECT_EQ(loadCaseListLine(1), expected + std::string(181 - 144, ' '));
+    // The list shows the line without its trailing blanks.
+    EXPECT_EQ(lines()[0] + std::string(181 - lines()[0].size(), ' '), loadCaseListLine(1));
+    const char* totals[] = {"0.00", "1500.00", "0.00", "1000.00", "0.00", "0.00"};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(text(CaseTotals[k]), totals[k]) << CaseTotals[k];
+    EXPECT_EQ(text(CaseInputs[1]), "1500.00");
+    EXPECT_EQ(state(LoadCasePage, DeleteCase), Greyed);
+    EXPECT_EQ(state(LoadCasePage, AddCase), Enabled);
+    EXPECT_NE(text(Notes).find("(4). The loads at all locations"), std::string::npos);
+}
+
+TEST_F(LoadCaseInput, TotalsAreTheMomentsOfTheForcesAboutTheOrigin) {
+    struct Case {
+        double fx, fy, fz, x, z;
+        const char* totals[6];  // Fy, Fx, Mx, Fz, Mz, My
+    };
+    const Case cases[] = {
+        {0, 100, 0, 2, 3, {"100.00", "0.00", "-300.00", "0.00", "200.00", "0.00"}},
+        {10, 0, 0, 0, 2, {"0.00", "10.00", "0.00", "0.00", "0.00", "20.00"}},
+        {0, 0, 10, 2, 0, {"0.00", "0.00", "0.00", "10.00", "0.00", "-20.00"}},
+    };
+    for (const Case& c : cases) {
+        LOADNUM = 1;
+        FX(1) = c.fx, FY(1) = c.fy, FZ(1) = c.fz, XCOORD(1) = c.x, ZCOORD(1) = c.z;
+        openLoadCasePage();
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(text(CaseTotals[k]), c.totals[k]) << c.fy << " " << CaseTotals[k];
+    }
+    // Fx at z 2 and Fz at x 2 together: their torsions cancel.
+    LOADNUM = 2;
+    FX(1) = 10, FY(1) = 0, FZ(1) = 0, XCOORD(1) = 0, ZCOORD(1) = 2;
+    FX(2) = 0, FY(2) = 0, FZ(2) = 10, XCOORD(2) = 2, ZCOORD(2) = 0;
+    openLoadCasePage();
+    EXPECT_EQ(text(1306), "10.00");
+    EXPECT_EQ(text(1308), "10.00");
+    EXPECT_EQ(text(1310), "0.00");
+}
+
+TEST_F(LoadCaseInput, TwoDigitCasesStandOneColumnLeft) {
+    lettered(12);
+    openLoadCasePage();
+    EXPECT_EQ(lines()[11].substr(0, 22), std::string(5, ' ') + "12" + std::string(15, ' '));
+    EXPECT_EQ(lines()[11].find("1.200E+02"), 22u);
+    EXPECT_EQ(lines()[0].find("1.000E+01"), 23u);
+    EXPECT_EQ(loadCaseListLine(12).size(), 181u);
+}
+
+TEST_F(LoadCaseInput, DeleteMovesLaterCasesWithTheirNames) {
+    lettered(4);
+    openLoadCasePage();
+    pickCase(2);
+    DELETEVELLISONTLOADCASE();
+    EXPECT_EQ(LOADNUM, 3);
+    EXPECT_EQ(caseName(1) + caseName(2) + caseName(3), "ACD");
+    EXPECT_DOUBLE_EQ(FY(2), 30);
+    EXPECT_EQ(chosen(), 2);
+    EXPECT_EQ(text(CaseInputs[0]), "30.00");
+    EXPECT_EQ(text(CaseTotals[0]), "80.00");
+
+    pickCase(3);
+    DELETEVELLISONTLOADCASE();
+    EXPECT_EQ(LOADNUM, 2);
+    EXPECT_EQ(chosen(), 2);
+    EXPECT_EQ(text(CaseInputs[0]), "30.00");
+    EXPECT_EQ(text(CaseTotals[0]), "40.00");
+
+    // The last case stays: Delete refuses whatever the button shows.
+    DELETEVELLISONTLOADCASE();
+    DELETEVELLISONTLOADCASE();
+    EXPECT_EQ(LOADNUM, 1);
+    EXPECT_EQ(state(LoadCasePage, DeleteCase), Greyed);
+    DELETEVELLISONTLOADCASE();
+    EXPECT_EQ(LOADNUM, 1);
+}
+
+TEST_F(LoadCaseInput, AddGreysAtFifteenAfterAnEditAndAtTwentyAfterAFill) {
+    lettered(14);
+    openLoadCasePage();
+    type(LoadCasePage, CaseInputs[0], "77");
+    ADDVELLISONTLOADCASE();
+    EXPECT_EQ(LOADNUM, 15);
+    EXPECT_DOUBLE_EQ(FY(15), 77);
+    EXPECT_EQ(caseName(15), "New Load Case");
+    EXPECT_EQ(chosen(), 15);
+    EXPECT_EQ(state(LoadCasePage, AddCase), Greyed);
+    // Save refills the page, as the shell does after it.
+    SAVEVELLISONTLOADCASE();
+    OPENPILELOADINFO();
+    EXPECT_EQ(chosen(), 1);
+    EXPECT_EQ(state(LoadCasePage, AddCase), Enabled);
+    ADDVELLISONTLOADCASE();
+    EXPECT_EQ(state(LoadCasePage, AddCase), Greyed);
+    // At the capacity Add refuses whatever the button shows.
+    LOADNUM = MAXLOADCASES;
+    ADDVELLISONTLOADCASE();
+    EXPECT_EQ(LOADNUM, MAXLOADCASES);
+}
+
+TEST_F(LoadCaseInput, TypedValuesReachTheModelOnlyThroughSave) {
+    lettered(3);
+    openLoadCasePage();
+    shot(LoadsDialog, "loadcasepage3");
+    pickCase(3);
+    DISPLAYVELLISONTLOADCASE();
+    type(LoadCasePage, CaseInputs[2], "12.5");
+    // Another case chosen: the typed value is gone and the model unchanged.
+    pickCase(2);
+    DISPLAYVELLISONTLOADCASE();
+    EXPECT_DOUBLE_EQ(MX(3), 0);
+    EXPECT_EQ(text(CaseInputs[0]), "20.00");
+    // Typed again, then the close box, which stores the chosen case as Save does.
+    pickCase(3);
+    DISPLAYVELLISONTLOADCASE();
+    type(LoadCasePage, CaseInputs[2], "12.5");
+    SAVEVELLISONTLOADCASE();
+    EXPECT_DOUBLE_EQ(MX(3), 12.5);
+    EXPECT_DOUBLE_EQ(FY(3), 30);
+    EXPECT_EQ(chosen(), 3);
+}
+
+TEST_F(LoadCaseInput, NoCaseLeavesAnEmptyListAndIndexesNothing) {
+    LOADNUM = 0;
+    openLoadCasePage();
+    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(text(CaseTotals[1]), "0.00");
+    EXPECT_EQ(state(LoadCasePage, AddCase), Enabled);
+    SAVEVELLISONTLOADCASE();
+    DELETEVELLISONTLOADCASE();
+    DISPLAYVELLISONTLOADCASE();
+    EXPECT_EQ(LOADNUM, 0);
+}
+
+class LoadCaseGrid : public LoadDialogs {};
+
+TEST_F(LoadCaseGrid, ButtonsFollowTheCount) {
+    struct Case {
+        int cases, del, add;
+    };
+    for (const Case c : {Case{1, Greyed, Enabled}, Case{49, Enabled, Enabled}, Case{50, Enabled, Greyed}}) {
+        LOADNUM = c.cases;
+        openLoadCaseTable();
+        EXPECT_EQ(state(LoadCaseTable, DeleteRow), c.del) << c.cases;
+        EXPECT_EQ(state(LoadCaseTable, AddRow), c.add) << c.cases;
+        EXPECT_EQ(WInfoGrid(CaseGrid, 3), c.cases);
+    }
+    LOADNUM = 49;
+    openLoadCaseTable();
+    ADDPILELOADTABLEINPUT();
+    EXPECT_EQ(state(LoadCaseTable, AddRow), Greyed);
+    EXPECT_EQ(state(LoadCaseTable, DeleteRow), Enabled);
+    ADDPILELOADTABLEINPUT();
+    EXPECT_EQ(LOADNUM, 50);
+}
+
+TEST_F(LoadCaseGrid, AddThenOkStoresANewCaseOfZeros) {
+    FY(2) = 99;  // a stale value beyond the count
+    openLoadCaseTable();
+    ADDPILELOADTABLEINPUT();
+    EXPECT_EQ(WInfoGrid(CaseGrid, 4), 2);
+    EXPECT_EQ(WInfoGrid(CaseGrid, 5), 2);
+    SAVEPILELOADTABLEINPUT();
+    EXPECT_EQ(LOADNUM, 2);
+    EXPECT_EQ(caseName(2), "New Load Case");
+    for (int c = 1; c <= 8; ++c) EXPECT_DOUBLE_EQ(loadCaseValue(c, 2), 0) << c;
+    EXPECT_DOUBLE_EQ(LOADRESULTANT(1), 1500);
+}
+
+TEST_F(LoadCaseGrid, DeleteTakesTheCurrentRowAndTheResultantFollows) {
+    LOADNUM = 5;
+    for (int i = 1; i <= 5; ++i) {
+        LOADCASENAME(i) = "Case " + std::to_string(i);
+        FX(i) = i, FY(i) = 0, FZ(i) = 0, XCOORD(i) = 0, ZCOORD(i) = 0;
+    }
+    openLoadCaseTable();
+    WGridSetCell(CaseGrid, 5, 3);
+    DELETEPILELOADTABLEINPUT();
+    EXPECT_EQ(LOADNUM, 4);
+    EXPECT_EQ(WInfoGrid(CaseGrid, 3), 4);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(cellText(CaseGrid, 1, i), std::to_string(i));
+    EXPECT_EQ(WInfoGrid(CaseGrid, 4), 2);
+    EXPECT_EQ(WInfoGrid(CaseGrid, 5), 4);
+    // The resultant covers cases 1, 2, 4 and 5.
+    EXPECT_DOUBLE_EQ(LOADRESULTANT(1), 12);
+    SAVEPILELOADTABLEINPUT();
+    EXPECT_EQ(caseName(3), "Case 4");
+    EXPECT_EQ(caseName(4), "Case 5");
+    EXPECT_DOUBLE_EQ(FX(3), 4);
+    EXPECT_DOUBLE_EQ(FX(4), 5);
+}
+
+TEST_F(LoadCaseGrid, AReadBackWithoutEditsKeepsEveryValueAndLeftAdjustsNames) {
+    LOADNUM = 3;
+    LOADCASENAME(1) = "  Indented";
+    LOADCASENAME(2) = "";
+    LOADCASENAME(3) = "Wind";
+    MX(1) = 0.123456;
+    ZCOORD(3) = -2.75;
+    openLoadCaseTable();
+    shot(LoadCaseTable, "loadcasetable3");
+    EXPECT_EQ(cellText(CaseGrid, 2, 1), "Indented");
+    EXPECT_EQ(cellText(CaseGrid, 5, 1), "0.1");
+    SAVEPILELOADTABLEINPUT();
+    EXPECT_EQ(std::string(LOADCASENAME(1).view()), "Indented" + std::string(248, ' '));
+    EXPECT_EQ(caseName(2), "");
+    EXPECT_EQ(caseName(3), "Wind");
+    EXPECT_DOUBLE_EQ(MX(1), 0.123456);
+    EXPECT_DOUBLE_EQ(ZCOORD(3), -2.75);
+    EXPECT_DOUBLE_EQ(FX(1), 1500);
+}
+
+TEST_F(LoadCaseGrid, EditedCellsReachTheModelAndTheResultantOnReadBack) {
+    openLoadCaseTable();
+    WGridPutCellDouble(CaseGrid, 3, 1, 100.0);  // Fy
+    WGridPutCellDouble(CaseGrid, 9, 1, 2.0);    // x
+    WGridPutCellDouble(CaseGrid, 10, 1, 3.0);   // z
+    WGridClearCell(CaseGrid, 4, 1);             // Fx emptied
+    SAVEPILELOADTABLEINPUT();
+    EXPECT_DOUBLE_EQ(FX(1), 0);
+    EXPECT_DOUBLE_EQ(LOADRESULTANT(2), 100);
+    EXPECT_DOUBLE_EQ(LOADRESULTANT(4), -300 + 0);
+    EXPECT_DOUBLE_EQ(LOADRESULTANT(5), 1000 * -2.0);
+    EXPECT_DOUBLE_EQ(LOADRESULTANT(6), 200);
+}
+
+class ForcePicture : public LoadDialogs {
+protected:
+    static bool near(const plat::Surface& s, int dialog, float x, float y, int colour, int radius = 2) {
+        return colourNear(s, dialog, loads::ForcePicture, x, y, colour, radius);
+    }
+    // Whether a pixel of the colour lies in the box of user units.
+    static bool inBox(const plat::Surface& s, int dialog, float x1, float y1, float x2, float y2, int colour) {
+        for (float x = x1; x <= x2; x += 0.25f)
+            for (float y = y1; y <= y2; y += 0.25f)
+                if (pixelAt(s, dialog, loads::ForcePicture, x, y) == colour) return true;
+        return false;
+    }
+};
+
+TEST_F(ForcePicture, BothDialogsShowTheSameSignConvention) {
+    openLoadCasePage();
+    openLoadCaseTable();
+    shot(LoadsDialog, "loadcasepage");
+    shot(LoadCaseTable, "loadcasetable");
+    for (const int dialog : {LoadCasePage, LoadCaseTable}) {
+        SCOPED_TRACE(dialog);
+        WDialogSelect(dialog);
+        // Drawn twice: the second drawing starts from a cleared field and gives the same picture.
+        DRAWFORCEPICTURE();
+        DRAWFORCEPICTURE();
+        const auto s = render(dialog);
+        const plat::Rect g = fieldOf(dialog, loads::ForcePicture).geometry;
+        // The border on the field's edges (palette 208 is RGB 60, 60, 60).
+        const int border = rgb(60, 60, 60);
+        EXPECT_EQ(s->pixel(g.x, g.y + g.height / 2), border);
+        EXPECT_EQ(s->pixel(g.x + g.width - 1, g.y + g.height / 2), border);
+        EXPECT_EQ(s->pixel(g.x + g.width / 2, g.y), border);
+        EXPECT_EQ(s->pixel(g.x + g.width / 2, g.y + g.height - 1), border);
+        // The axes in their colours at their ends, the cap grey, "(0,0,0)" below right of the origin.
+        EXPECT_TRUE(near(*s, dialog, 17, 0, rgb(255, 0, 0)));
+        EXPECT_TRUE(near(*s, dialog, 0, 17, rgb(0, 128, 0)));
+        EXPECT_TRUE(near(*s, dialog, -12, -12, rgb(0, 0, 191)));
+        EXPECT_EQ(pixelAt(*s, dialog, loads::ForcePicture, -8, -3), rgb(192, 192, 192));
+        EXPECT_TRUE(inBox(*s, dialog, 0.2f, -2.5f, 3, -0.5f, rgb(0, 0, 0)));
+        EXPECT_FALSE(inBox(*s, dialog, -3, -2.5f, -0.2f, -0.5f, rgb(0, 0, 0)));
+    }
+    // A dialog without the field: nothing is drawn anywhere.
+    WDialogSelect(CyclicPage);
+    ElementRecorder::start();
+    DRAWFORCEPICTURE();
+    const bool drawn = !ElementRecorder::elements().empty();
+    ElementRecorder::stop();
+    EXPECT_FALSE(drawn);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The load options: static or cyclic loading on page 125, the group effects of page 123 with the
+// p-multiplier table 127, and the "Loads" dialog's pages set from the model and read back.
+#include <gtest/gtest.h>
+
+#include "input/load/loadids.h"
+#include "input/load/loadoptions.h"
+#include "input/load/loadsdialog.h"
+#include "model/inputpara.h"
+#include "tests/input/load/loadfixture.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/fields/tabfield.h"
+#include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/table/wdialog.h"
+
+using namespace loads;
+
+namespace {
+
+class LoadOptions : public LoadDialogs {
+protected:
+    // The user clicks a radio button: it is checked, then the shell's reaction runs.
+    static void click(int page, int radio) {
+        WDialogSelect(page);
+        WDialogPutRadioButton(radio);
+        loadOptionFieldChanged(radio);
+    }
+    static int checked(int page, int radio) { return fieldOf(page, radio).check; }
+    static void switchTo(int page) {
+        WDialogSelect(LoadsDialog);
+        WDialogSetTab(LoadsTab, page);
+        loadsTabChanged(page);
+    }
+};
+
+TEST_F(LoadOptions, ANewProjectShowsEveryDefaultChoice) {
+    openLoadsDialog(GroupEffectPage);
+    EXPECT_EQ(checked(CyclicPage, StaticRadio), 1);
+    EXPECT_EQ(state(CyclicPage, CycleField), Hidden);
+    EXPECT_EQ(checked(DistributedPage, NoDistributedRadio), 1);
+    EXPECT_EQ(state(DistributedPage, DefineDistributed), Hidden);
+    EXPECT_EQ(checked(GroupEffectPage, NoGroupRadio), 1);
+    EXPECT_EQ(state(GroupEffectPage, DefineGroup), Hidden);
+    for (int i = 1; i <= MAXLAYERS; ++i) ASSERT_DOUBLE_EQ(PMARRAY(i), 1.0);
+}
+
+TEST_F(LoadOptions, CyclicLoadingKeepsItsCountAndStaticLoadingDropsIt) {
+    DEFAULTCYCLELOADING = 0;
+    CYCLELOADNUMBER = 50;
+    OPENCYCLICLOADDIALOG();
+    EXPECT_EQ(checked(CyclicPage, CyclicRadio), 1);
+    EXPECT_EQ(trimmedText(CyclicPage, CycleField), "50");
+    EXPECT_EQ(state(CyclicPage, CycleField), Enabled);
+    click(CyclicPage, StaticRadio);
+    EXPECT_EQ(DEFAULTCYCLELOADING, 1);
+    EXPECT_EQ(state(CyclicPage, CycleLabel), Hidden);
+    SAVECYCLELOADPARA();
+    EXPECT_EQ(DEFAULTCYCLELOADING, 1);
+    EXPECT_EQ(CYCLELOADNUMBER, 0);
+    // Cyclic again: the count starts afresh at 2.
+    click(CyclicPage, CyclicRadio);
+    EXPECT_EQ(DEFAULTCYCLELOADING, 0);
+    EXPECT_EQ(trimmedText(CyclicPage, CycleField), "2");
+    type(CyclicPage, CycleField, "120");
+    SAVECYCLELOADPARA();
+    EXPECT_EQ(CYCLELOADNUMBER, 120);
+}
+
+TEST_F(LoadOptions, ASwitchOfPagesStoresWhatThePagesShow) {
+    DEFAULTCYCLELOADING = 0;
+    CYCLELOADNUMBER = 50;
+    openLoadsDialog(LoadCasePage);
+    switchTo(DistributedPage);
+    EXPECT_EQ(DEFAULTCYCLELOADING, 0);
+    EXPECT_EQ(CYCLELOADNUMBER, 50);
+    shot(LoadsDialog, "distributedpage");
+    switchTo(GroupEffectPage);
+    EXPECT_EQ(DEFAULTCYCLELOADING, 0);
+    EXPECT_EQ(DEFAULTGROUPEFFECTS, 1);
+    shot(LoadsDialog, "groupeffectpage");
+    switchTo(CyclicPage);
+    shot(LoadsDialog, "cyclicpage");
+}
+
+TEST_F(LoadOptions, ThePMultiplierTableHasARowPerLayerInItsColour) {
+    LAYERNO = 3;
+    LAYERCOLOR(3) = 0x336699;
+    PMARRAY(2) = 0.75;
+    LOADPMULTIPLIERTABLE();
+    EXPECT_EQ(WInfoGrid(PMultiplierGrid, 3), 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(cellText(PMultiplierGrid, 1, i), std::to_string(i));
+    EXPECT_EQ(cellText(PMultiplierGrid, 2, 2), "0.75");
+    const GridRecord* g = gridOf(fieldOf(PMultiplierTable, PMultiplierGrid));
+    ASSERT_NE(g, nullptr);
+    const GridColourEntry& c = g->columns[0].colours.at(2);
+    EXPECT_EQ(c[0] & 2, 2);
+    EXPECT_EQ(c[4] + 256 * c[5] + 65536 * c[6], 0x336699);
+    WDialogSelect(PMultiplierTable);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    shot(PMultiplierTable, "pmultipliertable");
+}
+
+TEST_F(LoadOptions, NoGroupEffectsStoresMultipliersOfOne) {
+    LAYERNO = 2;
+    DEFAULTGROUPEFFECTS = 0;
+    PMARRAY.fill(0.5);
+    openLoadsDialog(GroupEffectPage);
+    EXPECT_EQ(checked(GroupEffectPage, ManualGroupRadio), 1);
+    // The manual table is stored as edited.
+    WDialogSelect(PMultiplierTable);
+    WGridPutCellDouble(PMultiplierGrid, 2, 2, 0.8);
+    SAVEPMGROUPPARA();
+    EXPECT_DOUBLE_EQ(PMARRAY(1), 0.5);
+    EXPECT_DOUBLE_EQ(PMARRAY(2), 0.8);
+    // "No Group Effects" stored, even without the click's reaction, acts as 1.0 everywhere.
+    WDialogSelect(GroupEffectPage);
+    WDialogPutRadioButton(NoGroupRadio);
+    SAVEPMGROUPPARA();
+    EXPECT_EQ(DEFAULTGROUPEFFECTS, 1);
+    for (int i = 1; i <= MAXLAYERS; ++i) ASSERT_DOUBLE_EQ(PMARRAY(i), 1.0);
+    // Manual again refills the table from the model.
+    click(GroupEffectPage, ManualGroupRadio);
+    EXPECT_EQ(state(GroupEffectPage, DefineGroup), Enabled);
+    EXPECT_EQ(cellText(PMultiplierGrid, 2, 2), "1.00");
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The ground profile drawn offscreen into its memory bitmap and field: the pixels of the bands,
+// the null layer, the water table, the cap and the axis symbol; the order of one drawing; the
+// layer picking on the drawn bands; and a project without piles.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "input/inputstate.h"
+#include "input/soil/pilegroundprofile.h"
+#include "input/soil/soillayernumberfromclick.h"
+#include "model/inputpara.h"
+#include "platform/drawing/surface.h"
+#include "tests/input/soil/groundprofilefixture.h"
+#include "toolkit/base/colour.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/windows/windowtable.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
+#include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics/state/grarea.h"
+
+namespace {
+
+constexpr int White = 16777215;
+
+// The frame of the sample: pile tops at 10, 30 m of soil, a picture 37.5 m high.
+constexpr float Top = 10, Height = 37.5f;
+
+TEST_F(GroundProfile, TheSampleShowsItsBandsWaterTableCapAndAxes) {
+    draw();
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(PL, 24.0);
+    // The null layer is painted white and stored white; the others in their own colours.
+    EXPECT_EQ(LAYERCOLOR(1), White);
+    EXPECT_EQ(pixelAt(20, 9), White);
+    EXPECT_EQ(pixelAt(20, 4), IGrRGB(236, 232, 156));
+    EXPECT_EQ(pixelAt(20, -10), IGrRGB(97, 245, 139));
+    // The water table at the top of the clay, dashed in blue over the clay's colour.
+    int blue = 0, gaps = 0;
+    for (float x = 11; x < 23; x += 0.1f) {
+        const int p = pixelAt(x, 8);
+        blue += p == IGrRGB(0, 0, 239);
+        gaps += p != IGrRGB(0, 0, 239);
+    }
+    EXPECT_GT(blue, 10);
+    EXPECT_GT(gaps, 10);
+    // The cap over the pile heads, the red x axis along the pile tops, the green y axis up.
+    EXPECT_EQ(pixelAt(5, Top + 0.0125f * Height), IGrRGB(251, 125, 0));
+    EXPECT_EQ(pixelAt(-3, Top), IGrRGB(255, 0, 0));
+    EXPECT_EQ(pixelAt(0, Top + 0.1f * Height), IGrRGB(0, 128, 0));
+    // The field shows the bitmap unstretched and stays the drawable.
+    EXPECT_EQ(CurrentDrawable.kind, 3);
+    EXPECT_EQ(CurrentDrawable.number, 1369);
+    int ix = 0, iy = 0;
+    IGrUnitsToPixels(20, 4, ix, iy, 1);
+    EXPECT_EQ(CurrentDrawable.context->pixel(ix, iy), IGrRGB(236, 232, 156));
+}
+
+TEST_F(GroundProfile, OneDrawingRunsFromTheClearThroughTheBandsToTheAxes) {
+    ElementRecorder::start();
+    draw();
+    // The filled shapes of the sample in order: the clear, the three bands, the cap, two dots
+    // at the pile length, one at the foot of each layer above the toe, two at the thickness
+    // dimension, the arrowheads of the axial and lateral loads, the moment's arc and head, the
+    // heads of the x and y axes.
+    std::string order;
+    for (const RecordedElement& e : ElementRecorder::elements()) {
+        if (e.channel != ElementRecorder::Screen) continue;
+        switch (e.code) {
+            case 17: order += 'C'; break;
+            case 15: order += 'B'; break;
+            case 9: order += 'R'; break;
+            case 5: order += 'O'; break;
+            case 11: order += 'T'; break;
+            case 34: order += 'A'; break;
+            default: break;
+        }
+    }
+    ElementRecorder::stop();
+    EXPECT_EQ(order, "CBBBROOOOOOTTATTT");
+}
+
+TEST_F(GroundProfile, APickFindsTheBandOfTheLastDrawing) {
+    for (int i = 1; i <= PILEN; ++i) PILELG(i) = 36;  // deeper than the profile: down to -44
+    draw();
+    struct Case {
+        float x, y;
+        int layer;
+    };
+    for (const Case& c : {Case{0, 9, 1}, Case{0, 0, 2}, Case{-20, -30, 3}, Case{-45, 4, 0}, Case{46, 4, 0},
+                          Case{0, 10.5f, 0}, Case{0, -45, 0}}) {
+        int layer = -1;
+        SOILLAYERNUMBERFROMCLICK(c.x, c.y, layer);
+        EXPECT_EQ(layer, c.layer) << c.x << " " << c.y;
+    }
+    // Thicker layers not drawn yet: the pick still answers for what the user sees.
+    LAYERTHK(1) = 50;
+    PL = 1;
+    int layer = 0;
+    SOILLAYERNUMBERFROMCLICK(0, 0, layer);
+    EXPECT_EQ(layer, 2);
+
+    LAYERNO = 0;
+    draw();
+    SOILLAYERNUMBERFROMCLICK(0, 0, layer);
+    EXPECT_EQ(layer, 0);
+}
+
+TEST_F(GroundProfile, WithoutPilesTheProfileIsDrawnAndTheLongestPileKept) {
+    PILEN = 0;
+    PL = 99;
+    draw();
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(PL, 99.0);
+    EXPECT_EQ(pixelAt(20, 4), IGrRGB(236, 232, 156));
+    // The column ends with the profile, 30 m below the pile tops.
+    int layer = 0;
+    SOILLAYERNUMBERFROMCLICK(0, -19.5f, layer);
+    EXPECT_EQ(layer, 3);
+    SOILLAYERNUMBERFROMCLICK(0, -20.5f, layer);
+    EXPECT_EQ(layer, 0);
+    // No cap: the pile-top level just above the clear band is white.
+    EXPECT_EQ(pixelAt(5, Top + 0.0125f * Height), White);
+}
+
+TEST_F(GroundProfile, WithoutItsBitmapNothingIsDrawnOnTheWindowInstead) {
+    WBitmapDestroy(GROUNDPROFILEBITMAP);
+    ElementRecorder::start();
+    draw();
+    EXPECT_EQ(WInfoError(1), 1019);
+    // Lines, clears, shapes and texts.
+    int drawn = 0;
+    for (const RecordedElement& e : ElementRecorder::elements())
+        drawn += e.code == 2 || e.code == 5 || e.code == 9 || e.code == 11 || e.code == 15 || e.code == 17 || e.code == 22;
+    ElementRecorder::stop();
+    EXPECT_EQ(drawn, 0);
+}
+
+}  // namespace

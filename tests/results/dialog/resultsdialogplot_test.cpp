@@ -1,0 +1,184 @@
+// The results plot: its ranges and steps worked by hand, and the picture drawn into a memory
+// bitmap as the shell draws it: soil bands, null layers, curve colours and markers, unticked
+// piles, and Min and Max over every pile; the pile colours and markers.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "results/dialog/openresultsplotdialog.h"
+#include "results/dialog/plotframe.h"
+#include "results/dialog/resultsplot.h"
+#include "tests/results/dialog/resultsdialogfixture.h"
+#include "toolkit/base/colour.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
+#include "toolkit/dialogs/table/wdialog.h"
+
+using plotframe::Frame;
+
+namespace {
+
+constexpr int White = 16777215, Grey = 60 + 256 * 60 + 65536 * 60;
+
+TEST(ResultsPlotScale, StepsFollowTheLargestValueAndTheDeepestToe) {
+    struct Case {
+        float largest, yt, yb;
+        float xmingr, xl, xr, stickdx, stickdy;
+    };
+    const Case cases[] = {
+        // All zero: -1..1, box -0.75..0.9, target 1.65 / 70 = 0.0236.
+        {0, 0, -25, -1, -0.75f, 0.9f, 0.01f, 0.2f},
+        // 20 mm: 30 either way, box -22.5..27, target 0.707.
+        {20, 0, -25, -30, -22.5f, 27, 0.5f, 0.2f},
+        // 100 kN.m: box -112.5..135, target 3.54.
+        {100, 0, -25, -150, -112.5f, 135, 2.5f, 0.2f},
+        // 12 m piles under level 5: a hundredth of 12 m is below 0.2.
+        {0, 5, -7, -1, -0.75f, 0.9f, 0.01f, 0.1f},
+        // 600 m: above the last threshold.
+        {0, 0, -600, -1, -0.75f, 0.9f, 0.01f, 5},
+    };
+    for (const auto& c : cases) {
+        const ResultsPlotScale s = resultsPlotScale(c.largest, c.yt, c.yb);
+        EXPECT_FLOAT_EQ(s.frame.XMINGR, c.xmingr) << c.largest;
+        EXPECT_FLOAT_EQ(s.frame.XMAXGR, -c.xmingr) << c.largest;
+        EXPECT_FLOAT_EQ(s.frame.XL, c.xl) << c.largest;
+        EXPECT_FLOAT_EQ(s.frame.XR, c.xr) << c.largest;
+        EXPECT_EQ(s.STICKDX, c.stickdx) << c.largest;
+        EXPECT_EQ(s.STICKDY, c.stickdy) << c.yb;
+    }
+}
+
+class ResultsPlot : public ResultsDialog {
+protected:
+    // A null fill of 5 m, 10 m of clay and 30 m of sand, deeper than the piles.
+    static void soil() {
+        LAYERNO = 3;
+        const int types[3] = {1, 2, 3};
+        const double thickness[3] = {5, 10, 30};
+        const int colours[3] = {IGrRGB(10, 20, 30), IGrRGB(236, 232, 156), IGrRGB(97, 245, 139)};
+        for (int l = 1; l <= 3; ++l) {
+            LAYERTYPE(l) = types[l - 1];
+            LAYERTHK(l) = thickness[l - 1];
+            LAYERCOLOR(l) = colours[l - 1];
+        }
+    }
+    static double fieldNumber(int id) {
+        WDialogSelect(140);
+        double v = 0;
+        WDialogGetDouble(id, v);
+        return v;
+    }
+};
+
+TEST_F(ResultsPlot, BandsFillTheBoxDownToTheDeepestToeAndANullLayerIsWhiteAndStoredWhite) {
+    group(2, 25);
+    soil();
+    OPENRESULTSPLOTDIALOG();
+    draw(1);
+    EXPECT_EQ(WInfoError(1), 0);
+    // Away from the curves at 0, the grid lines, the legend and the labels.
+    EXPECT_EQ(pixelAt(-0.45f, -2.5f), White);
+    EXPECT_EQ(LAYERCOLOR(1), White);
+    EXPECT_EQ(pixelAt(-0.45f, -11), IGrRGB(236, 232, 156));
+    EXPECT_EQ(pixelAt(-0.45f, -21), IGrRGB(97, 245, 139));
+    // The sand is cut at the toes: below them the bottom margin stays white.
+    EXPECT_EQ(pixelAt(-0.45f, -25.6f), White);
+    // A thin profile: the last layer reaches down to the toes.
+    LAYERTHK(3) = 1;
+    draw(1);
+    EXPECT_EQ(pixelAt(-0.45f, -24.5f), IGrRGB(97, 245, 139));
+}
+
+TEST_F(ResultsPlot, TicksAcrossOutsideTheBoxAreNotDrawn) {
+    // 20 mm under a pile-top level of 1: the box runs from -22.5 and the large ticks are every
+    // 5 mm, reaching 0.25 x 25 / 9 x 0.6 = 0.42 m above it. The one at -20 stands; the one at
+    // -25 would stand in the left margin and is skipped.
+    group(1, 25, 1);
+    soil();
+    for (int n = 1; n <= 11; ++n) DISPUW(1, n) = 0.02;
+    OPENRESULTSPLOTDIALOG();
+    draw(1);
+    EXPECT_TRUE(near(-20, 1.3f, Grey));
+    EXPECT_FALSE(near(-25, 1.3f, Grey));
+}
+
+TEST_F(ResultsPlot, CurvesTakeTheirPileColourAndUntickedPilesDrawNothing) {
+    // Pile j bends to j mm all along: its curve is the line x = j.
+    group(11, 25);
+    soil();
+    for (int j = 1; j <= 11; ++j)
+        for (int n = 1; n <= 11; ++n) DISPUW(j, n) = 0.001 * j;
+    OPENRESULTSPLOTDIALOG();
+    draw(1);
+    // Between nodes (2.5 m apart), below the legend: pile 11 black like pile 1, pile 2 red.
+    EXPECT_TRUE(near(11, -21.25f, 0));
+    EXPECT_TRUE(near(1, -21.25f, 0));
+    EXPECT_TRUE(near(2, -21.25f, IGrRGB(255, 0, 0)));
+    // Pile 2 unticked: its curve goes, the others stay.
+    WGridPutCellCheckBox(1319, 1, 2, 0);
+    draw(1);
+    EXPECT_FALSE(near(2, -21.25f, IGrRGB(255, 0, 0)));
+    EXPECT_TRUE(near(11, -21.25f, 0));
+}
+
+TEST(ResultsPlotPiles, ColoursRepeatByTensUpToPile100AndMarkersRunInThreeStretches) {
+    struct Case {
+        int pile, colour, marker;
+    };
+    const Case cases[] = {
+        {1, 0, 3},          {2, 255, 4},    {7, 16711808, 9}, {8, 64, 13},   {10, 4194432, 15},
+        {11, 0, 16},        {35, 4210816, 40}, {36, 16711680, 2},    {82, 255, 48}, {83, 10485760, 49},
+        {100, 4194432, 66}, {101, 0, 67},   {250, 0, 216},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(resultsCurveColour(c.pile), c.colour) << c.pile;
+        EXPECT_EQ(resultsMarkerType(c.pile), c.marker) << c.pile;
+    }
+}
+
+TEST_F(ResultsPlot, TheLegendMovesOffTheCurvesToACornerNoCurveCrosses) {
+    group(3, 25);
+    soil();
+    // Every pile down the legend's own place at 29.25; pile 2's toe keeps the axis at 60.
+    for (int j = 1; j <= 3; ++j)
+        for (int n = 1; n <= 11; ++n) BMUV(j, n) = 29.25;
+    BMUV(2, 11) = -40;
+    OPENRESULTSPLOTDIALOG();
+    draw(4);
+    EXPECT_EQ(WInfoError(1), 0);
+    // The first row's line would run from 29.25 - 6.6 to 29.25 + 6.6 at -6.75: now clear.
+    EXPECT_FALSE(near(26.0f, -6.75f, 0));
+    EXPECT_FALSE(near(32.5f, -6.75f, 0));
+    // It stands in the upper left corner instead, at the same height.
+    const Frame f = resultsPlotScale(40, 0, -25).frame;
+    const float half = (f.XR - f.XL) / 15, XMARK = f.XL + 1.2f * half;
+    EXPECT_TRUE(near(XMARK - half / 2, -6.75f, 0));
+}
+
+TEST_F(ResultsPlot, NoPileTickedDrawsNoCurveButMinAndMaxCoverEveryPile) {
+    group(3, 25);
+    soil();
+    for (int n = 1; n <= 11; ++n) {
+        BMUV(2, n) = -40;
+        BMUV(3, n) = 25;
+    }
+    OPENRESULTSPLOTDIALOG();
+    for (int j = 1; j <= 3; ++j) WGridPutCellCheckBox(1319, 1, j, 0);
+    draw(4);
+    EXPECT_EQ(WInfoError(1), 0);
+    // The value axis still spans 60 either way; no curve at -40 or 25, no legend line.
+    EXPECT_FALSE(near(-40, -21.25f, IGrRGB(255, 0, 0)));
+    EXPECT_FALSE(near(25, -21.25f, IGrRGB(0, 0, 160)));
+    // The first legend row would run from 29.25 - 6.6 to 29.25 + 6.6 at -6.75.
+    EXPECT_EQ(pixelAt(26.25f, -6.75f), IGrRGB(236, 232, 156));
+    EXPECT_EQ(fieldNumber(1258), -40);
+    EXPECT_EQ(fieldNumber(1259), 25);
+}
+
+}  // namespace

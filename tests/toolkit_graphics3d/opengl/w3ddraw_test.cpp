@@ -1,0 +1,290 @@
+// The renderer: pictures of small scenes checked by the colour class of sample pixels, the
+// display lists it compiles, and its depth range and projection as numbers.
+#include <cmath>
+#include <functional>
+
+#include "platform/drawing/canvas.h"
+#include "tests/toolkit_graphics3d/modelfixture.h"
+#include "tests/toolkit_graphics3d/opengl/renderfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/graphics3d/model/model3d.h"
+#include "toolkit/graphics3d/model/w3dmaterial.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
+#include "toolkit/graphics3d/model/w3dpartnew.h"
+#include "toolkit/graphics3d/model/w3dview.h"
+#include "toolkit/graphics3d/opengl/w3ddraw.h"
+#include "toolkit/graphics3d/opengl/wglflip.h"
+#include "toolkit/graphics3d/opengl/wglselect.h"
+
+namespace {
+
+// A sample: the pixel (x, y) has the tone (exact), or some pixel of the 3 x 3 block around it
+// has it (near), or none has it (none near).
+enum class At { Exact, Near, NoneNear };
+struct Sample {
+    int x, y;
+    Tone tone;
+    At at = At::Exact;
+};
+
+struct PictureCase {
+    const char* name;
+    int style;
+    std::function<void()> scene;
+    std::vector<Sample> samples;
+    int width = 64, height = 48, fill = 0xFFFFFF;
+};
+
+// In the 64 x 48 picture the unit square [-1, 1]^2 spans columns 16..48 and rows 8..40.
+const PictureCase pictureCases[] = {
+    {"filled counter-clockwise square with outline", 2, [] { square(-1, -1, 1, 1, 0); },
+     {{32, 24, Tone::Red}, {16, 24, Tone::Black, At::Near}, {32, 8, Tone::Black, At::Near}, {4, 4, Tone::White},
+      {58, 24, Tone::White}}},
+    // A dart split into two triangles: its diagonal from (1, -1) to (0, -0.5) is not an edge.
+    {"outlines without the diagonal of a split polygon", 1,
+     [] { polygon({{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {0, -0.5f, 0}}}); },
+     {{40, 36, Tone::Black, At::NoneNear}, {32, 40, Tone::Black, At::Near}, {48, 24, Tone::Black, At::Near},
+      {44, 30, Tone::White}}},
+    {"back face of a one-sided square culled", 2, [] { square(-1, -1, 1, 1, 0, true); },
+     {{32, 24, Tone::White}, {16, 24, Tone::Black, At::Near}}},
+    {"back face of a two-sided square seen", 2, [] { square(-1, -1, 1, 1, 0, true, true); },
+     {{32, 24, Tone::Red}}},
+    {"style 0 draws no fill", 0, [] { square(-1, -1, 1, 1, 0); },
+     {{32, 24, Tone::White}, {16, 24, Tone::Black, At::Near}}},
+    {"points of style 6 at the corners only", 6, [] { square(-1, -1, 1, 1, 0); },
+     {{16, 8, Tone::Black, At::Near}, {48, 40, Tone::Black, At::Near}, {32, 24, Tone::White},
+      {32, 8, Tone::Black, At::NoneNear}}},
+    // 400 x 200: aspect 2, x -2..2 across and y -1..1 up; a line to (h, 0) reaches the right edge.
+    // Polylines take their material's colour.
+    {"parallel view of a wide picture", 1,
+     [] {
+         polyline({{{0, 0, 0}, {2, 0, 0}}});
+         polyline({{{0, 0, 0}, {0, 0.98f, 0}}});
+     },
+     {{399, 100, Tone::Red, At::Near}, {300, 100, Tone::Red, At::Near}, {200, 2, Tone::Red, At::Near},
+      {100, 100, Tone::White}, {200, 198, Tone::White}},
+     400, 200},
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+
+class Pictures : public Render, public ::testing::WithParamInterface<PictureCase> {};
+
+std::string caseName(const ::testing::TestParamInfo<PictureCase>& info) {
+    std::string s;
+    for (const char* p = info.param.name; *p; ++p) s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return s;
+}
+
+void check(const plat::Surface& s, const std::vector<Sample>& samples) {
+    for (const Sample& p : samples) {
+        const std::string where = std::to_string(p.x) + "," + std::to_string(p.y);
+        switch (p.at) {
+            case At::Exact:
+                EXPECT_EQ(toneName(toneOf(s.pixel(p.x, p.y))), toneName(p.tone)) << "at " << where;
+                break;
+            case At::Near: EXPECT_GT(tonesNear(s, p.x, p.y, p.tone), 0) << toneName(p.tone) << " near " << where; break;
+            case At::NoneNear:
+                EXPECT_EQ(tonesNear(s, p.x, p.y, p.tone), 0) << "no " << toneName(p.tone) << " near " << where;
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+TEST_P(Pictures, SamplesHaveTheirColours) {
+    const PictureCase& c = GetParam();
+    const plat::Surface* picture = makeBitmap(1, c.width, c.height, c.fill);
+    startModel();
+    c.scene();
+    WglSelect(2, 1);
+    ASSERT_EQ(WInfoError(1), 0);
+    W3dDraw(c.style);
+    check(*picture, c.samples);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderer, Pictures, ::testing::ValuesIn(pictureCases), caseName);
+
+TEST_F(Render, PolylineOfItsMaterialsWidth) {
+    const plat::Surface* picture = makeBitmap(1, 64, 48);
+    startModel();
+    W3dMaterial(3, 0, {}, {}, 3);
+    W3dMaterialN(3);
+    polyline({{{-1.5f, 0.1f, 0}, {1.5f, 0.1f, 0}}});
+    polyline({{{-1.5f, -1, 0}, {0, -1, 0}, {1.5f, -1.2f, 0}}});
+    WglSelect(2, 1);
+    W3dDraw(2);
+    int dark = 0;
+    for (int y = 10; y < 30; ++y) dark += toneOf(picture->pixel(32, y)) == Tone::Black;
+    EXPECT_EQ(dark, 3);
+}
+
+TEST_F(Render, ViewPointInsideTheModelStillShowsFills) {
+    const plat::Surface* picture = makeBitmap(1, 64, 48);
+    startModel();
+    W3dProjection(1);
+    // A box around the view point, with a red wall ahead and a grey one behind.
+    square(-5, -5, 5, 5, -3);
+    W3dMaterialN(1);
+    square(-5, -5, 5, 5, 4, true);
+    W3dViewPoint(0, 0, 1, 0, 0, 0, 0, 1, 0);
+    WglSelect(2, 1);
+    W3dDraw(2);
+    EXPECT_EQ(toneName(toneOf(picture->pixel(32, 24))), "red");
+}
+
+TEST_F(Render, LitFaceTurnedToTheLightIsBrighter) {
+    const plat::Surface* picture = makeBitmap(1, 64, 48);
+    startModel();
+    W3dMaterial(2, 0x808080);
+    const float lx[] = {0}, ly[] = {0}, lz[] = {1};
+    W3dLights(lx, ly, lz);
+    square(-1.8f, -1, -0.2f, 1, 0);  // facing the light
+    // Turned 60 degrees about y: its normal makes 60 degrees with the light.
+    polygon({{{0.2f, -1, 0}, {1.0f, -1, -1.386f}, {1.0f, 1, -1.386f}, {0.2f, 1, 0}}});
+    for (int style : {3, 4}) {
+        WglSelect(2, 1);
+        W3dDraw(style);
+        const int facing = picture->pixel(16, 24) & 255, turned = picture->pixel(42, 24) & 255;
+        EXPECT_GT(facing, turned + 40) << "style " << style;
+        EXPECT_GT(turned, 60) << "style " << style;
+    }
+}
+
+TEST_F(Render, DrawingClearsToTheBitmapsFillColour) {
+    plat::Surface* picture = makeBitmap(1, 64, 48, 0x0000FF);
+    plat::Canvas(*picture).fill({0, 0, 64, 48}, 0xFF0000);
+    startModel();
+    W3dMaterial(2, 0x00FF00);
+    square(-1, -1, 1, 1, 0);
+    WglSelect(2, 1);
+    W3dDraw(2);
+    EXPECT_EQ(toneName(toneOf(picture->pixel(4, 4))), "red");
+    EXPECT_EQ(toneName(toneOf(picture->pixel(32, 24))), "green");
+}
+
+TEST_F(Render, EmptyModelLeavesThePictureAlone) {
+    plat::Surface* picture = makeBitmap(1, 64, 48, 0x0000FF);
+    startModel();
+    addVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});  // vertices, but neither facets nor polylines
+    WglSelect(2, 1);
+    W3dDraw(2);
+    EXPECT_EQ(picture->pixel(32, 24), 0x0000FF);  // not cleared to the fill colour
+    plat::Canvas(*picture).fill({0, 0, 64, 48}, 0x00FF00);
+    W3dDraw(2);
+    EXPECT_EQ(picture->pixel(32, 24), 0x00FF00);
+}
+
+TEST_F(Render, DisplayListsAreCompiledOnlyWhenSomethingChanged) {
+    makeBitmap(1, 64, 48);
+    startModel();
+    square(-1, -1, 0, 0, 0);
+    int part = 0;
+    W3dPartNew(part);
+    square(0, 0, 1, 1, 0);
+    WglSelect(2, 1);
+    W3dDraw(2);
+    EXPECT_EQ(RendererState.listsCompiled, 2);
+    W3dViewPoint(3, 0, 10, 0, 0, 0, 0, 1, 0);  // the camera is not in the lists
+    W3dDraw(2);
+    EXPECT_EQ(RendererState.listsCompiled, 0);
+    W3dMaterial(2, 0x00FF00);  // a material used by both parts
+    W3dDraw(2);
+    EXPECT_EQ(RendererState.listsCompiled, 2);
+    W3dDraw(1);  // a new style
+    EXPECT_EQ(RendererState.listsCompiled, 2);
+    W3dDraw(1);
+    EXPECT_EQ(RendererState.listsCompiled, 0);
+    WglSelect(2, 1);  // the context bound again keeps its lists
+    W3dDraw(1);
+    EXPECT_EQ(RendererState.listsCompiled, 0);
+    W3dPartNew(part);  // the scene changed
+    W3dDraw(1);
+    EXPECT_EQ(RendererState.listsCompiled, 3);
+    W3dDraw(6);
+    W3dDraw(6);  // points are compiled at every drawing
+    EXPECT_EQ(RendererState.listsCompiled, 3);
+    W3dDraw(7);  // outside 0..6: style 2
+    EXPECT_EQ(RendererState.LastStyle, 2);
+}
+
+TEST_F(Render, NothingIsDrawnWithoutAUsableDrawableOrView) {
+    plat::Surface* picture = makeBitmap(1, 64, 48);
+    startModel();
+    square(-1, -1, 1, 1, 0);
+    W3dDraw(2);  // nothing bound yet
+    EXPECT_EQ(picture->pixel(32, 24), 0xFFFFFF);
+    WglSelect(2, 1);
+    W3dViewPoint(0, 0, 10, 0, 0, 10);  // looking at the view point itself
+    W3dDraw(2);
+    EXPECT_EQ(picture->pixel(32, 24), 0xFFFFFF);
+    W3dViewPoint(0, 0, 10);
+    makeBitmap(1, 0, 0);  // destroyed while bound
+    W3dDraw(2);
+    picture = makeBitmap(1, 64, 48);
+    W3dDraw(2);  // a bitmap of that number exists again
+    EXPECT_EQ(toneName(toneOf(picture->pixel(32, 24))), "red");
+}
+
+TEST_F(Render, DoubleBufferedDrawingShowsAtTheFlip) {
+    plat::Surface* picture = makeBitmap(1, 64, 48);
+    startModel();
+    square(-1, -1, 1, 1, 0);
+    WglSelect(2, 1, 2);
+    W3dDraw(2);
+    EXPECT_EQ(picture->pixel(32, 24), 0xFFFFFF);
+    WglFlip();
+    EXPECT_EQ(toneName(toneOf(picture->pixel(32, 24))), "red");
+
+    // Single-buffered, the flip changes nothing: what was drawn on the bitmap since stays.
+    WglSelect(2, 1);
+    W3dDraw(2);
+    plat::Canvas(*picture).fill({30, 22, 4, 4}, 0x00FF00);
+    WglFlip();
+    EXPECT_EQ(picture->pixel(32, 24), 0x00FF00);
+}
+
+TEST(RendererNumbers, DepthRangeOfTheBoxFromTheViewPoint) {
+    W3dModelInit(100, 100, 10, {}, {}, 2, 10);
+    square(-1, -1, 1, 1, -1);
+    square(-1, -1, 1, 1, 1);
+    W3dViewPoint(0, 0, 10, 0, 0, 0, 0, 1, 0);
+    vl::DepthRange d = vl::depthRange();
+    EXPECT_NEAR(d.nearPlane, 0.99 * 9, 1e-5);
+    EXPECT_NEAR(d.farPlane, 1.01 * 11, 1e-5);
+    // Oblique: the box corners' distances along (1, 0, -1) / sqrt 2 from (-10, 0, 10).
+    W3dViewPoint(-10, 0, 10, 0, 0, 0);
+    d = vl::depthRange();
+    EXPECT_NEAR(d.nearPlane, 0.99 * 18 / std::sqrt(2.0), 1e-5);
+    EXPECT_NEAR(d.farPlane, 1.01 * 22 / std::sqrt(2.0), 1e-5);
+}
+
+TEST(RendererNumbers, ProjectionOfTheDrawable) {
+    W3dModelInit(100, 100, 10, {}, {}, 2, 10);
+    const vl::DepthRange depth{8.0, 12.0};
+    W3dProjection(1);
+    vl::Projection p = vl::projectionFor(400, 200, depth);
+    EXPECT_TRUE(p.perspective);
+    EXPECT_DOUBLE_EQ(p.aspect, 2.0);
+    EXPECT_DOUBLE_EQ(p.fovy, 9.5);
+    EXPECT_DOUBLE_EQ(p.nearPlane, 8.0);
+    EXPECT_DOUBLE_EQ(p.farPlane, 12.0);
+    for (auto [w, h] : {std::pair{0, 200}, std::pair{400, 0}}) {
+        p = vl::projectionFor(w, h, depth);
+        EXPECT_DOUBLE_EQ(p.aspect, 1.0);
+        EXPECT_DOUBLE_EQ(p.fovy, 19.0);
+    }
+    // The view point inside the box: the near plane stays at a thousandth of the far one.
+    p = vl::projectionFor(400, 200, {-3.0, 5.0});
+    EXPECT_DOUBLE_EQ(p.nearPlane, 0.005);
+
+    W3dProjection(0, 3);
+    p = vl::projectionFor(400, 200, {-3.0, 5.0});
+    EXPECT_FALSE(p.perspective);
+    EXPECT_DOUBLE_EQ(p.left, -3.0);
+    EXPECT_DOUBLE_EQ(p.right, 3.0);
+    EXPECT_DOUBLE_EQ(p.bottom, -1.5);
+    EXPECT_DOUBLE_EQ(p.top, 1.5);
+    EXPECT_DOUBLE_EQ(p.nearPlane, -3.0);  // the parallel view keeps what is behind
+}

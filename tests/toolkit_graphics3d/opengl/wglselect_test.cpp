@@ -1,0 +1,202 @@
+// Binding the OpenGL drawable: memory bitmaps, windows and dialog fields, the rules of a
+// selection that fails, and what a selection does to the model's display lists.
+#include <GL/gl.h>
+
+#include "platform/drawing/canvas.h"
+#include "tests/toolkit_graphics3d/opengl/renderfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowtable.h"
+#include "toolkit/graphics/strokefonts/strokefont.h"
+#include "toolkit/graphics3d/model/model3d.h"
+#include "toolkit/graphics3d/opengl/opengldrawable.h"
+#include "toolkit/graphics3d/opengl/w3ddraw.h"
+#include "toolkit/graphics3d/opengl/wglselect.h"
+
+namespace {
+
+std::string centreTone(const plat::Surface& s) { return toneName(toneOf(s.pixel(s.width() / 2, s.height() / 2))); }
+
+// A red square filling the middle of every picture.
+void redSquare() {
+    startModel();
+    square(-1, -1, 1, 1, 0);
+}
+
+}  // namespace
+
+TEST_F(Render, MemoryBitmapSelection) {
+    plat::Surface* first = makeBitmap(1, 64, 48);
+    plat::Surface* second = makeBitmap(2, 64, 48);
+    redSquare();
+    WglSelect(2);  // bitmap 1 when no number is given
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(OpenGLDrawable.kind, 2);
+    EXPECT_EQ(OpenGLDrawable.number, 1);
+    W3dDraw(2);
+    EXPECT_EQ(centreTone(*first), "red");
+    // The text settings and the OpenGL text font are set up by the first selection of the run.
+    EXPECT_EQ(GlTextSettings.integers, (std::array<int, 6>{0, 0, 1, 0, 0, 2}));
+    EXPECT_FLOAT_EQ(GlTextFont.cellHeight, 11.88f);
+
+    // Bad numbers are refused before anything is released: the bound bitmap stays bound.
+    makeBitmap(2, 0, 0);
+    for (int bad : {0, 3, 2}) {
+        plat::Canvas(*first).fill({0, 0, 64, 48}, 0x00FF00);
+        for (int p = 1; p <= Model3D.PartCount; ++p) Model3D.PartChanged(p) = false;
+        WglSelect(2, bad);
+        EXPECT_EQ(WInfoError(1), 1019) << "bitmap " << bad;
+        EXPECT_FALSE(Model3D.PartChanged(1)) << "a failed selection marks nothing";
+        W3dDraw(2);
+        EXPECT_EQ(centreTone(*first), "red") << "bitmap " << bad;
+    }
+    second = makeBitmap(2, 64, 48);
+    WglSelect(2, 2);
+    W3dDraw(2);
+    EXPECT_EQ(centreTone(*second), "red");
+}
+
+TEST_F(Render, KindsOutsideTheRangeRelease) {
+    plat::Surface* picture = makeBitmap(1, 64, 48);
+    redSquare();
+    for (int kind : {4, -1}) {
+        WglSelect(2, 1);
+        W3dDraw(2);
+        EXPECT_FALSE(Model3D.PartChanged(1));
+        WglSelect(kind, 1);
+        EXPECT_EQ(WInfoError(1), 0);
+        EXPECT_EQ(OpenGLDrawable.kind, 0);
+        EXPECT_EQ(OpenGLDrawable.number, 0);
+        EXPECT_FALSE(Model3D.PartChanged(1)) << "the released context keeps its lists";
+        plat::Canvas(*picture).fill({0, 0, 64, 48}, 0x00FF00);
+        W3dDraw(2);
+        EXPECT_EQ(centreTone(*picture), "green") << "nothing bound after kind " << kind;
+    }
+}
+
+// A refresh draws into a new picture, often of another size: the context is bound again, its
+// display lists serve without compiling, and nothing set by the last drawing carries over.
+TEST_F(Render, TheContextIsBoundAgainToANewPictureWithItsListsAndAFreshState) {
+    makeBitmap(1, 64, 48);
+    redSquare();
+    WglSelect(2, 1);
+    W3dDraw(2);
+    const int serial = GlContext.serial;
+    glEnable(GL_LIGHTING);
+    glColor3f(0, 0, 0.5f);
+    WglSelect(0);
+    for (auto [width, height] : {std::pair{64, 48}, std::pair{40, 90}}) {
+        plat::Surface* next = makeBitmap(1, width, height);
+        WglSelect(2, 1);
+        EXPECT_EQ(GlContext.serial, serial);
+        EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+        float colour[4] = {};
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        EXPECT_EQ(colour[2], 1.0f) << "white, as in a new context";
+        W3dDraw(2);
+        EXPECT_EQ(RendererState.listsCompiled, 0) << width;
+        EXPECT_EQ(centreTone(*next), "red") << width;
+        WglSelect(0);
+    }
+}
+
+TEST_F(Render, WindowSelection) {
+    plat::Surface* picture = makeBitmap(1, 64, 48);
+    redSquare();
+    // Window 0's client, taken as the current window when no number is given.
+    WglSelect(1);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(OpenGLDrawable.number, 0);
+    W3dDraw(2);
+    const plat::Surface& client = WindowTable.client(0)->surface();
+    EXPECT_EQ(centreTone(client), "red");
+    EXPECT_EQ(toneName(toneOf(client.pixel(5, 5))), "white");
+    // A refused field selection keeps the window bound, at the window's size.
+    WglSelect(3, 5);
+    EXPECT_EQ(WInfoError(1), 1019);
+    plat::Canvas(WindowTable.client(0)->surface()).fill({0, 0, 600, 400}, 0x00FF00);
+    W3dDraw(2);
+    EXPECT_EQ(centreTone(client), "red");
+    EXPECT_EQ(toneName(toneOf(client.pixel(5, 5))), "white");
+
+    // A child window clears to its background colour.
+    int child = 0;
+    WindowOpenChild(child, {.width = 300, .height = 200, .title = "Child", .backgroundColour = 0x00FF00});
+    ASSERT_GT(child, 0);
+    WglSelect(1, child);
+    W3dDraw(2);
+    const plat::Surface& childClient = WindowTable.client(child)->surface();
+    EXPECT_EQ(centreTone(childClient), "red");
+    EXPECT_EQ(toneName(toneOf(childClient.pixel(3, 3))), "green");
+
+    // Closed while bound: drawing does nothing; selecting it again fails after the release.
+    WindowCloseChild(child);
+    W3dDraw(2);
+    WglSelect(2, 1);
+    WglSelect(1, child);
+    EXPECT_EQ(WInfoError(1), 1019);
+    W3dDraw(2);
+    EXPECT_EQ(centreTone(*picture), "white") << "the bitmap was released before the window was refused";
+    WglSelect(1, 51);
+    EXPECT_EQ(WInfoError(1), 1019);
+}
+
+TEST_F(Render, DialogFieldSelection) {
+    redSquare();
+    WglSelect(3, 1518);
+    EXPECT_EQ(WInfoError(1), 1019) << "no current dialog";
+
+    // A stand-in dialog layer: dialog 181 in slot 1 with the picture field 1518.
+    plat::Surface field(200, 120);
+    int loadedSlot = 1, marked = 0, shown = 0;
+    const DialogHooks kept = dialogHooks();
+    DialogHooks h;
+    h.find = [&](int dialog) { return dialog == 181 ? loadedSlot : -1; };
+    h.drawingField = [&](int slot, int number) {
+        DrawingField f;
+        if (slot == 1 && loadedSlot == 1 && number == 1518) {
+            ++marked;
+            f.surface = &field;
+            f.show = [&](const plat::Rect& r) { shown += r.width * r.height > 0; };
+        }
+        return f;
+    };
+    setDialogHooks(h);
+    DialogTable.currentDialogId = 181;
+    DialogTable.currentSlot = 1;
+
+    WglSelect(3, 1518);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(OpenGLDrawable.dialog, 181);
+    EXPECT_GT(marked, 0) << "the field became a graphics area";
+    W3dDraw(2);
+    EXPECT_EQ(centreTone(field), "red");
+    EXPECT_GT(shown, 0);
+
+    WglSelect(3, 1519);  // a field without a window
+    EXPECT_EQ(WInfoError(1), 1019);
+    EXPECT_EQ(OpenGLDrawable.number, 1519);
+
+    WglSelect(3, 1518);
+    loadedSlot = -1;  // unloaded while bound
+    plat::Canvas(field).fill({0, 0, 200, 120}, 0x00FF00);
+    W3dDraw(2);
+    EXPECT_EQ(centreTone(field), "green");
+
+    WglSelect(0);
+    EXPECT_EQ(OpenGLDrawable.dialog, 0);
+    DialogTable.currentDialogId = 0;
+    DialogTable.currentSlot = 0;
+    setDialogHooks(kept);
+}
+
+TEST_F(Render, ContextThatCannotBeMadeIsReportedWithThePlatformsCode) {
+    makeBitmap(1, 40000, 1);  // wider than any framebuffer of the driver
+    redSquare();
+    WglSelect(2, 1);
+    EXPECT_EQ(WInfoError(1), 1035);
+    EXPECT_NE(WInfoError(3), 0);
+    EXPECT_EQ(GlContext.context, nullptr);
+    W3dDraw(2);  // no context: nothing happens
+}

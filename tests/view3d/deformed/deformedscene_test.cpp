@@ -1,0 +1,364 @@
+// What the deformed build puts into the 3D model: piles, diagrams, markers, cap, material
+// numbering, loads and pile numbers, and the largest model.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/inputpara.h"
+#include "model/vellisontunit.h"
+#include "model/view3dstate.h"
+#include "tests/view3d/deformed/deformedfixture.h"
+#include "tests/view3d/scenemodel.h"
+#include "toolkit/base/colour.h"
+#include "toolkit/graphics3d/model/model3d.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
+#include "toolkit/graphics3d/model/w3dtransform.h"
+#include "view3d/deformed/builddeformedvellisont3dview.h"
+#include "view3d/scenery3d.h"
+
+using scene3d::kBlack;
+using scene3d::kBlue;
+using scene3d::kRed;
+
+namespace {
+
+constexpr float kP = 0.6f;  // the first dimension of pile 1's section
+
+bool near(const Point& p, double x, double y, double z, double tol = 1e-4) {
+    return std::abs(p.x - x) <= tol && std::abs(p.y - y) <= tol && std::abs(p.z - z) <= tol;
+}
+
+// The vertices of every facet of the colour, in model order.
+std::vector<Point> facetPoints(int colour) {
+    std::vector<Point> out;
+    for (int f : facetsOfColour(colour))
+        for (const Point& p : facetVertices(f)) out.push_back(p);
+    return out;
+}
+
+// The vertices of every polyline and facet of the colour (3D text is either), in model order.
+std::vector<Point> drawnPoints(int colour) {
+    std::vector<Point> out = facetPoints(colour);
+    for (int l : linesOfColour(colour))
+        for (const Point& p : lineVertices(l)) out.push_back(p);
+    return out;
+}
+
+// The middle of the box around the points.
+Point middle(const std::vector<Point>& p) {
+    Point lo = p.front(), hi = p.front();
+    for (const Point& q : p) {
+        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
+        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y), std::max(hi.z, q.z)};
+    }
+    return {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
+}
+
+void expectSamePoints(const std::vector<Point>& a, const std::vector<Point>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_FALSE(a.empty());
+    for (std::size_t k = 0; k < a.size(); ++k) EXPECT_TRUE(near(a[k], b[k].x, b[k].y, b[k].z, 1e-4)) << k;
+}
+
+// A model of its own holding what `draw` adds in the colour: the reference for texts.
+template <class Draw>
+std::vector<Point> reference(int colour, Draw draw) {
+    W3dModelInit(5000, 5000, 10, std::nullopt, std::nullopt, std::nullopt, 1000);
+    int MNUM = 0;
+    scene3d::newMaterial(MNUM, colour, 1);
+    draw();
+    return drawnPoints(colour);
+}
+
+}  // namespace
+
+TEST_F(Deformed, ShownPilesRunThroughTheirNodesThePickedOneRed) {
+    PILE3DSELECT(2) = 0;
+    PICKEDPILE = 3;
+    const DeformedWork& w = build(1);
+    EXPECT_EQ(linesOfColour(PILECOLOR3D).size(), 2u);
+    const auto red = linesOfColour(kRed);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(lineWidth(red[0]), 2);
+    // The picked pile's head box keeps the pile colour; nothing else is red.
+    EXPECT_EQ(facetsOfColour(PILECOLOR3D).size(), 3u * 6);
+    EXPECT_TRUE(facetsOfColour(kRed).empty());
+    EXPECT_EQ(drawnPoints(kRed).size(), 51u);
+
+    EXPECT_EQ(w.DISPLAYARROWFROM(1, 1), 1);
+    for (int i : {1, 3, 4})
+        for (int k = 1; k <= 51; ++k) {
+            EXPECT_EQ(w.DISPLAYARROWFROM(i, k), w.DISPLAYARROWFROM(i, 1) + k - 1);
+            EXPECT_TRUE(near(vertexAt(w.DISPLAYARROWFROM(i, k)), w.NODE3DX(i, k), w.NODE3DY(i, k), w.NODE3DZ(i, k)));
+        }
+    for (int k = 1; k <= 51; ++k) EXPECT_EQ(w.DISPLAYARROWFROM(2, k), 0);
+    EXPECT_EQ(lineVertices(red[0]).front().x, vertexAt(w.DISPLAYARROWFROM(3, 1)).x);
+}
+
+TEST_F(Deformed, DeformedShapeMagnifiesThePileDisplacements) {
+    // Pile 1 sways 10 mm in its w plane (global +x) and settles 2 mm at its head.
+    for (int k = 1; k <= 51; ++k) DISPUW(1, k) = 0.01;
+    DISPPILEGC(1, 1) = 0.002;
+    const DeformedWork& w = build(10);
+    EXPECT_DOUBLE_EQ(MAXABSDISPY0, 0.002);
+    for (int k : {1, 26, 51}) {
+        SCOPED_TRACE(k);
+        // Plan: FACTOR x unit; level: FACTOR x (-u) x unit / max(0.01, 0.002).
+        const double settle = 6.25 * -0.002 * (1 - (k - 1) / 50.0) * 1.8 / 0.01;
+        EXPECT_TRUE(near(vertexAt(w.DISPLAYARROWFROM(1, k)), w.NODE3DX(1, k) + 11.25, w.NODE3DY(1, k),
+                         w.NODE3DZ(1, k) + settle, 1e-3));
+        // A pile without results stays on its undeformed line.
+        EXPECT_TRUE(near(vertexAt(w.DISPLAYARROWFROM(2, k)), w.NODE3DX(2, k), w.NODE3DY(2, k), w.NODE3DZ(2, k)));
+    }
+    EXPECT_TRUE(linesOfColour(kBlue).empty());
+    EXPECT_TRUE(linesOfColour(kLightRed).empty());
+    // Pile 1's head box sits on its displaced head.
+    const auto boxes = facetsOfColour(PILECOLOR3D);
+    ASSERT_EQ(boxes.size(), 4u * scene3d::kBoxFacets);
+    std::vector<Point> box;
+    for (std::size_t f = 0; f < scene3d::kBoxFacets; ++f)
+        for (const Point& p : facetVertices(boxes[f])) box.push_back(p);
+    EXPECT_TRUE(near(middle(box), w.NODE3DX(1, 1) + 11.25, w.NODE3DY(1, 1), w.NODE3DZ(1, 1) - 2.25, 1e-3));
+}
+
+TEST_F(Deformed, DiagramSegmentsTakeTheSignOfTheirUpperNode) {
+    for (int i = 2; i <= 4; ++i) PILE3DSELECT(i) = 0;
+    for (int k = 1; k <= 51; ++k) BMUV(1, k) = k <= 10 ? 1.0 : -1.0;
+    BMUV(1, 5) = 0.0;  // no ordinate line; its segment is blue
+    const DeformedWork& w = build(4);
+    const auto count = [](int colour, int width) {
+        const auto l = linesOfColour(colour);
+        return std::count_if(l.begin(), l.end(), [width](int line) { return lineWidth(line) == width; });
+    };
+    EXPECT_EQ(count(kBlue, 1), 10);
+    EXPECT_EQ(count(kLightRed, 1), 40);
+    EXPECT_EQ(count(kBlue, 2), 9);
+    EXPECT_EQ(count(kLightRed, 2), 41);
+    // The curve passes through the pile node where the ordinate vanishes.
+    EXPECT_TRUE(near(vertexAt(w.DISPLAYARROWTO(1, 5)), w.NODE3DX(1, 5), w.NODE3DY(1, 5), w.NODE3DZ(1, 5)));
+
+    // The resultant deflection is blue throughout.
+    for (int k = 1; k <= 51; ++k) DISPUV(1, k) = -0.01;
+    build(1);
+    EXPECT_EQ(count(kBlue, 1), 50);
+    EXPECT_EQ(count(kBlue, 2), 51);
+    EXPECT_TRUE(linesOfColour(kLightRed).empty());
+}
+
+TEST_F(Deformed, PairsShareTheirScaleAndTheScalingFactorStretchesOrdinatesOnly) {
+    BMUV(1, 3) = 100;   // Mx: v plane, global -z, scene +y
+    BMUW(2, 7) = -200;  // Mz: w plane, global +x
+    const auto longest = [](const DeformedWork& w) {
+        double m = 0;
+        for (int i = 1; i <= 4; ++i)
+            for (int k = 1; k <= 51; ++k) m = std::max(m, w.PLOTDL(i, k));
+        return m;
+    };
+    const DeformedWork& mx = build(4);
+    EXPECT_NEAR(longest(mx), kUnit / 2, 1e-6);
+    EXPECT_NEAR(vertexAt(mx.DISPLAYARROWTO(1, 3)).y - mx.NODE3DY(1, 3), kFactor * kUnit / 2, 1e-4);
+    const DeformedWork& mz = build(5);
+    EXPECT_NEAR(longest(mz), kUnit, 1e-6);
+    EXPECT_NEAR(vertexAt(mz.DISPLAYARROWTO(2, 7)).x - mz.NODE3DX(2, 7), -kFactor * kUnit, 1e-4);
+
+    VIEW3DSTATE.options.SCALINGFACTOR = 10;
+    const DeformedWork& twice = build(4);
+    EXPECT_NEAR(vertexAt(twice.DISPLAYARROWTO(1, 3)).y - twice.NODE3DY(1, 3), 2 * kFactor * kUnit / 2, 1e-4);
+    EXPECT_TRUE(near(vertexAt(twice.DISPLAYARROWFROM(1, 3)), twice.NODE3DX(1, 3), twice.NODE3DY(1, 3),
+                     twice.NODE3DZ(1, 3)));
+}
+
+TEST_F(Deformed, MarkersStandBeyondTheOrdinatesAtTheExtremes) {
+    struct Case {
+        const char* name;
+        int q;
+        int maxPile, maxNode, minPile, minNode;
+        double maxValue, minValue;
+    };
+    // Ux along x (its largest on a hidden pile), Mx along scene y, and a result zero everywhere.
+    const Case cases[] = {{"Ux", 2, 1, 1, 4, 51, 0.01, -0.005},
+                          {"Mx", 4, 2, 26, 3, 1, 50.0, -25.0},
+                          {"zero SRz", 9, 1, 1, 1, 1, 0.0, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetModel();
+        PILE3DSELECT(1) = 0;
+        auto& table = c.q == 2 ? DISPUW : BMUV;
+        if (c.maxValue != 0) {
+            table(c.maxPile, c.maxNode) = c.maxValue;
+            table(c.minPile, c.minNode) = c.minValue;
+        }
+        const DeformedWork& w = build(c.q);
+        EXPECT_EQ(w.MAXPILENUM, c.maxPile);
+        EXPECT_EQ(w.MINPILENODE, c.minNode);
+        const std::vector<Point> markers = drawnPoints(kRed);
+        Matrix4 m{};
+        W3dTransformGet(m);
+        for (int k = 0; k < 16; ++k) EXPECT_EQ(m[k], k % 5 == 0 ? 1.0f : 0.0f) << k;
+
+        // By hand: the ordinate's end, then P (1.5 P) further along its direction.
+        const auto place = [&](int p, int n, double value, float offset, const char* sign) {
+            const double ordinate = kFactor * kUnit * (c.maxValue == 0 ? 0 : value / c.maxValue);
+            const float x = static_cast<float>(w.NODE3DX(p, n)), y = static_cast<float>(w.NODE3DY(p, n));
+            const float depth = 10.0f - static_cast<float>(w.NODE3DZ(p, n));
+            if (c.q == 2)
+                WRITETEXTIN3DMODELXDIR(x + static_cast<float>(ordinate) + (ordinate >= 0 ? offset : -offset), y, depth,
+                                       sign);
+            else  // scene y = -global z: a zero ordinate counts as pointing to global +z
+                WRITETEXTIN3DMODELZDIR(x, y + static_cast<float>(ordinate) + (ordinate > 0 ? offset : -offset), depth,
+                                       sign);
+        };
+        expectSamePoints(markers, reference(kRed, [&] {
+                             place(c.maxPile, c.maxNode, c.maxValue, kP, "+");
+                             place(c.minPile, c.minNode, c.minValue, 1.5f * kP, "-");
+                         }));
+    }
+}
+
+TEST_F(Deformed, MaterialNumbersByStageAndOption) {
+    struct Case {
+        const char* name;
+        int q;
+        void (*set)();
+        int MNUM;
+    };
+    // Piles 3, local axes 3 always; diagrams 4 and markers 1 where drawn.
+    const Case cases[] = {
+        {"deformed shape", 10, [] {}, 6},
+        {"resultant deflection", 1, [] {}, 10},
+        {"moment", 4, [] {}, 11},
+        {"soil, two layers", 10, [] { VIEW3DSTATE.options.CONTOUROPTION = 2; }, 11},
+        {"soil, no layer", 10, [] { VIEW3DSTATE.options.CONTOUROPTION = 1; LAYERNO = 0; }, 7},
+        {"cap", 10, [] { VIEW3DSTATE.options.SHOWPILECAP = 1; }, 8},
+        {"global axes", 10, [] { VIEW3DSTATE.options.SHOWGLOBALAXES = 1; }, 12},
+        {"local axes shown", 10, [] { VIEW3DSTATE.options.SHOWLOCALAXES = 1; }, 6},
+        {"force and its block", 10, [] { VIEW3DSTATE.options.SHOWPILELOADS = 1; }, 8},
+        {"an all-zero load case: its block", 10,
+         [] {
+             VIEW3DSTATE.options.SHOWPILELOADS = 1;
+             FX(1) = FZ(1) = 0;
+         },
+         7},
+        {"pile numbers", 10, [] { VIEW3DSTATE.options.SHOWPILENUMBERS = 1; }, 7},
+    };
+    for (const Case& c : cases) {
+        resetModel();
+        c.set();
+        EXPECT_EQ(build(c.q).MNUM, c.MNUM) << c.name;
+        EXPECT_FALSE(hasErrorLine(debugLines())) << c.name;
+    }
+}
+
+TEST_F(Deformed, CapCoversThePilesAndMovesWithTheDeformedShape) {
+    VIEW3DSTATE.options.SHOWPILECAP = 1;
+    VIEW3DSTATE.options.SHOWPILELOADS = 1;
+    // One pile at the origin: a square of side 4 P at the pile-top level.
+    PILEN = 1;
+    PILEXG(1) = PILEZG(1) = 0;
+    build(4);
+    auto corners = facetPoints(CAPCOLOR3D);
+    ASSERT_FALSE(corners.empty());
+    for (const Point& p : corners) {
+        EXPECT_NEAR(std::abs(p.x), 2 * kP, 1e-5);
+        EXPECT_NEAR(std::abs(p.y), 2 * kP, 1e-5);
+        EXPECT_EQ(p.z, 10.0f);
+    }
+
+    // The four piles under a cap that moved 10 mm along x and 4 mm down: corners and load
+    // point shift FACTOR x unit in x and FACTOR x unit x 0.4 down.
+    resetModel();
+    VIEW3DSTATE.options.SHOWPILECAP = 1;
+    VIEW3DSTATE.options.SHOWPILELOADS = 1;
+    DISPTPILECAPGC(1) = 0.01;
+    DISPTPILECAPGC(2) = -0.004;
+    DISPUW(1, 1) = 0.01;
+    for (int i = 1; i <= 4; ++i) DISPPILEGC(i, 1) = 0.004;
+    const auto loadCentre = [] {
+        Point c;
+        const auto p = facetPoints(IGrRGB(255, 0, 128));
+        for (const Point& q : p) {
+            c.x += q.x / static_cast<float>(p.size());
+            c.y += q.y / static_cast<float>(p.size());
+            c.z += q.z / static_cast<float>(p.size());
+        }
+        return c;
+    };
+    build(10);
+    corners = facetPoints(CAPCOLOR3D);
+    ASSERT_FALSE(corners.empty());
+    for (const Point& p : corners) {
+        EXPECT_NEAR(std::abs(p.x - 11.25f), 3.0f, 1e-4);
+        EXPECT_NEAR(std::abs(p.y), 3.0f, 1e-4);
+        EXPECT_NEAR(p.z, 10.0f - 4.5f, 1e-4);
+    }
+    EXPECT_TRUE(near(loadCentre(), 11.25, 0, 5.5, 1e-4));
+    // Any other quantity leaves cap and loads in place.
+    build(4);
+    for (const Point& p : facetPoints(CAPCOLOR3D)) EXPECT_NEAR(std::abs(p.x), 3.0f, 1e-4);
+    EXPECT_TRUE(near(loadCentre(), 0, 0, 10, 1e-4));
+}
+
+TEST_F(Deformed, DownwardForceArrowIsLoggedWithItsAngles) {
+    VIEW3DSTATE.options.SHOWPILELOADS = 1;
+    FX(1) = FZ(1) = 0;
+    FY(1) = -100;
+    build(10);
+    const auto lines = debugLines();
+    const auto angle = [&lines](const std::string& label) {
+        for (auto l = lines.rbegin(); l != lines.rend(); ++l)
+            if (l->rfind(label + " ==", 0) == 0) return std::stod(l->substr(label.size() + 3));
+        ADD_FAILURE() << label;
+        return -1.0;
+    };
+    EXPECT_NEAR(angle("AngleZ"), 90.0, 1e-4);
+    EXPECT_NEAR(angle("AngleX"), 0.0, 1e-4);
+}
+
+TEST_F(Deformed, PileNumbersReadAlongXForEveryQuantity) {
+    VIEW3DSTATE.options.SHOWPILENUMBERS = 1;
+    for (int i = 1; i <= 3; ++i) PILE3DSELECT(i) = 0;
+    for (int q = 1; q <= 11; ++q) {
+        SCOPED_TRACE(q);
+        const DeformedWork& w = build(q);
+        const std::vector<Point> numbers = drawnPoints(kBlack);
+        const float x = static_cast<float>(w.NODE3DX(4, 51)), y = static_cast<float>(w.NODE3DY(4, 51));
+        expectSamePoints(numbers, reference(kBlack, [&] { WRITEINTEGERIN3DMODELXDIR(x, y, 25, 4); }));
+    }
+}
+
+TEST_F(Deformed, LargestModelIsDrawnWhole) {
+    makeLargestModel();
+    for (int i = 1; i <= 500; ++i) {
+        DISPPILEGC(i, 1) = 0.001;
+        for (int k = 1; k <= 101; ++k) {
+            BMUV(i, k) = std::sin(0.1 * k + i);
+            DISPUW(i, k) = 0.001 * std::cos(0.1 * k);
+        }
+    }
+    DisplayOptions3D& o = VIEW3DSTATE.options;
+    o.SHOWGLOBALAXES = o.SHOWLOCALAXES = o.SHOWPILECAP = o.SHOWPILENUMBERS = o.SHOWPILELOADS = 1;
+    o.CONTOUROPTION = 1;
+    for (int q : {4, 10}) {
+        SCOPED_TRACE(q);
+        const DeformedWork& w = build(q);
+        EXPECT_FALSE(hasErrorLine(debugLines()));
+        EXPECT_EQ(linesOfColour(PILECOLOR3D).size(), 500u);
+        EXPECT_EQ(facetsOfColour(PILECOLOR3D).size(), 500u * 6);
+        EXPECT_EQ(facetsOfColour(IGrRGB(255, 0, 128)).size(), 50u * 6);
+        EXPECT_LE(w.MNUM, Model3D.MAXMATERIAL);
+        if (q == 4) {
+            // Every curve segment, and an ordinate at every node that has one.
+            const auto blue = linesOfColour(kBlue).size(), red = linesOfColour(kLightRed).size();
+            int ordinates = 0;
+            for (int i = 1; i <= 500; ++i)
+                for (int k = 1; k <= 101; ++k) ordinates += w.PLOTDL(i, k) >= 1e-5;
+            // Blue also draws the cap outline, the z axis and its letter, the piles' v axes and the
+            // moments about the vertical.
+            const auto letterZ = static_cast<std::size_t>(textAdds("Z").lines);
+            EXPECT_EQ(blue + red, 500u * 100 + static_cast<std::size_t>(ordinates) + 1 + 1 + letterZ + 500 + 50);
+        }
+    }
+}
