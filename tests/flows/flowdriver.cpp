@@ -424,14 +424,6 @@ void Program::toolbar(const std::string& toolTip) {
     });
 }
 
-bool Program::toolbarEnabled(const std::string& toolTip) {
-    return read([&] {
-        QToolButton* b = toolButtonWithTip(toolTip);
-        if (!b) ADD_FAILURE() << "no toolbar button with the tip \"" << toolTip << "\"";
-        return b && b->isEnabled();
-    });
-}
-
 std::vector<std::string> Program::statusTexts() {
     return read([&] {
         std::vector<std::string> texts;
@@ -640,20 +632,6 @@ std::string Program::fieldText(int dialog, int field) {
     return read([&] { return controlText(targetWidget(Target::dialogField(dialog, field))); });
 }
 
-bool Program::fieldEnabled(int dialog, int field) {
-    return read([&] {
-        QWidget* w = targetWidget(Target::dialogField(dialog, field));
-        return w && w->isEnabled();
-    });
-}
-
-bool Program::fieldVisible(int dialog, int field) {
-    return read([&] {
-        QWidget* w = targetWidget(Target::dialogField(dialog, field));
-        return w && w->isVisible();
-    });
-}
-
 bool Program::fieldHasFocus(int dialog, int field) {
     return read([&] {
         plat::Control* c = controlOf(dialog, field);
@@ -796,10 +774,6 @@ QImage Program::screen() {
 
 QImage Program::clipboardImage() {
     return read([] { return QGuiApplication::clipboard()->image(); });
-}
-
-std::string Program::clipboardText() {
-    return read([] { return QGuiApplication::clipboard()->text().toStdString(); });
 }
 
 std::string Program::toolTipText() {

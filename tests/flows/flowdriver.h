@@ -66,7 +66,6 @@ public:
     std::vector<std::string> menuItems(const std::vector<std::string>& path);
     // Clicks the toolbar button with this tool tip (any toolbar of the program).
     void toolbar(const std::string& toolTip);
-    bool toolbarEnabled(const std::string& toolTip);
     // The texts of the main window's status bar parts.
     std::vector<std::string> statusTexts();
 
@@ -100,8 +99,6 @@ public:
     // What a field shows: an edit's or label's text, a combo box's current item, a button's
     // label; a check box or radio button reads "1" when ticked, "0" when not.
     std::string fieldText(int dialog, int field);
-    bool fieldEnabled(int dialog, int field);
-    bool fieldVisible(int dialog, int field);
     bool fieldHasFocus(int dialog, int field);
     // The items of a combo box or list.
     std::vector<std::string> fieldItems(int dialog, int field);
@@ -126,9 +123,8 @@ public:
     QImage grab(const Target& what);
     // The whole screen as the engineer sees it (every window in its place).
     QImage screen();
-    // The image on the clipboard (null when it holds none) and its text.
+    // The image on the clipboard (null when it holds none).
     QImage clipboardImage();
-    std::string clipboardText();
     // The tool tip or balloon message shown now, empty when none.
     std::string toolTipText();
 
