@@ -75,13 +75,13 @@ void ADDTEXTTOVELLISONT3DVIEW() {
     IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
 
     IGrTextOption(3, 3);
-    WGrTextFont(100, 1, 0.011424f, 0.0217632f, "Arial");
+    WGrTextFont(100, TextStyleBit::Bold, 0.011424f, 0.0217632f, "Arial");
     IGrTextAttributes(0, 0.0f);
     IGrColourN(0);
     IGrColourN(kDarkBlue);
     IGrTextOut(0.025f, 0.98f, leftAdjusted(PROGRAMLINE));
 
-    WGrTextFont(100, 0, 0.00952f, 0.018136f, "Arial");
+    WGrTextFont(100, TextStyleBit::Plain, 0.00952f, 0.018136f, "Arial");
     const std::string when = std::string(vl::trimmed(PROJECTTIME.view())) + " " + std::string(vl::trimmed(PROJECTDATE.view()));
     IGrTextOut(0.025f, 0.96f, when);
     if (RESULTSDISPLAY != 0) IGrTextBlock(0.025f, 0.85f, 0.3f, 0.90f, VIEW3DSTATE.VIEW3DCAPTION.view(), std::nullopt, 2);

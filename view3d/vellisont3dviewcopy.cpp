@@ -35,8 +35,8 @@ constexpr int kWhite = 16777215;
 constexpr int kLegendBlue = 10485760;  // (0, 0, 160)
 constexpr int kViewerMenu = 30003;
 
-void headingFont() { WGrTextFont(100, 1, 0.011424f, 0.02267f, "Arial"); }
-void bodyFont() { WGrTextFont(100, 0, 0.00952f, 0.018136f, "Arial"); }
+void headingFont() { WGrTextFont(100, TextStyleBit::Bold, 0.011424f, 0.02267f, "Arial"); }
+void bodyFont() { WGrTextFont(100, TextStyleBit::Plain, 0.00952f, 0.018136f, "Arial"); }
 
 std::string stripped(int k) { return std::string(vl::stripped(VIEW3DSTATE.CAPTIONTEXT(k).view())); }
 

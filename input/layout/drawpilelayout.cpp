@@ -27,12 +27,12 @@ const int PILECOLOR0 = IGrRGB(228, 202, 255);
 constexpr int rectangularSection = 2;
 
 void smallFont() {
-    WGrTextFont(100, 0, 0.0102f, 0.0646095f, "Arial");
+    WGrTextFont(100, TextStyleBit::Plain, 0.0102f, 0.0646095f, "Arial");
     IGrTextAttributes(1, 0.0f, 0, 1);
 }
 
 void largeFont() {
-    WGrTextFont(100, 0, 0.0136f, 0.0850125f, "Arial");
+    WGrTextFont(100, TextStyleBit::Plain, 0.0136f, 0.0850125f, "Arial");
     IGrTextAttributes(1, 0.0f, 0, 1);
 }
 

@@ -82,7 +82,7 @@ void DRAWPILELENGTH() {
     IGrLine(0, PTOP, 0, PTOE);
     IGrLine(sx[0], Y0, sx[2], Y0);
 
-    WGrTextFont(100, 0, 0.0136f, 0.0850125f, "Arial");
+    WGrTextFont(100, TextStyleBit::Plain, 0.0136f, 0.0850125f, "Arial");
     IGrTextAttributes(std::nullopt, 0.0f);
     // Lateral force: a shaft toward the pile top, its head pointing right.
     IGrLineType(0);

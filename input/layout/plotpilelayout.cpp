@@ -71,7 +71,7 @@ void pictureUnits() {
     IGrFillPattern(0);
 }
 
-void arialFont(int bold, float width, float height) { WGrTextFont(100, bold, width, height, "Arial"); }
+void arialFont(int style, float width, float height) { WGrTextFont(100, style, width, height, "Arial"); }
 
 // Every pile's number on its marker: the pile chosen in the panel's list (CURRENTITEMNUM, read
 // here) bold red and larger, the others blue.
@@ -84,10 +84,10 @@ void labelPiles(const PlanRange& r, float width, float height, float chosenScale
     IGrColourMode(24);
     for (int i = 1; i <= PILEN; ++i) {
         if (i == CURRENTITEMNUM) {
-            arialFont(1, chosenScale * width, chosenScale * height);
+            arialFont(TextStyleBit::Bold, chosenScale * width, chosenScale * height);
             IGrColourN(red);
         } else {
-            arialFont(0, width, height);
+            arialFont(TextStyleBit::Plain, width, height);
             IGrColourN(blue);
         }
         float gx = 0, gy = 0;
@@ -133,7 +133,7 @@ void cornerArrow(int colour, float dx, float dy, const float (&head)[6], float t
     IGrLineToRel(dx, dy);
     IGrFillPattern(4);
     IGrTriangle(head[0], head[1], head[2], head[3], head[4], head[5]);
-    arialFont(1, FONTSIZERATIO * CHWID, FONTSIZERATIO * CHHGT);
+    arialFont(TextStyleBit::Bold, FONTSIZERATIO * CHWID, FONTSIZERATIO * CHHGT);
     IGrTextOut(textX, textY, letter);
 }
 
@@ -151,13 +151,13 @@ void PLOTPILELAYOUT() {
     IPgArea(0.1f, 0.1f, 0.9f, 0.9f);
 
     const float w = FONTSIZERATIO * 1.1f * CHWID, h = FONTSIZERATIO * 1.1f * CHHGT;
-    arialFont(1, w, h);
+    arialFont(TextStyleBit::Bold, w, h);
     IGrTextAttributes(std::nullopt, 0.0f);
     IPgTitlePos(0.5f);
     IGrColourN(black);
     IPgTitle("Pile Group Layout", "C");
 
-    arialFont(0, w, h);
+    arialFont(TextStyleBit::Plain, w, h);
     IGrColourN(black);
     IGrTextAttributes(std::nullopt, 0.0f);
     IPgXTitlePos(0.7f);
@@ -169,7 +169,7 @@ void PLOTPILELAYOUT() {
     IGrColourN(black);
     IPgBorder();
 
-    arialFont(0, w, h);
+    arialFont(TextStyleBit::Plain, w, h);
     xAxis(2, r.bottom, 0.38f);
     WGrTextFont(100, std::nullopt, w, h, "Arial");
     yAxis(r.left, 1.5f);
@@ -198,13 +198,13 @@ void PLOTPILELAYOUTMAINWINDOW() {
     startChart(r);
     IPgArea(0.075f, 0.075f, 0.925f, 0.925f);
 
-    arialFont(1, w, h);
+    arialFont(TextStyleBit::Bold, w, h);
     IGrColourN(black);
     IPgXTitle("X Axis", "C");
     IPgYTitle("Z Axis", "CV");
     IPgBorder();
 
-    arialFont(0, w, h);
+    arialFont(TextStyleBit::Plain, w, h);
     xAxis(1, 1.0f, std::nullopt);
     // The toolkit has no third scale routine: the second, inner-ticked X axis at 0 is left out.
     yAxis(0.0f, std::nullopt);

@@ -39,7 +39,7 @@ void palette(int colour) {
 }
 
 void labelFont(int justification) {
-    WGrTextFont(100, 0, RATIO * 0.01f * 0.136f, RATIO * 0.01f * 0.2267f, "Arial");
+    WGrTextFont(100, TextStyleBit::Plain, RATIO * 0.01f * 0.136f, RATIO * 0.01f * 0.2267f, "Arial");
     IGrTextAttributes(justification, 0.0f);
 }
 

@@ -79,7 +79,7 @@ void rgb(int colour) {
 }
 
 void label(const char* text, Point at) {
-    WGrTextFont(100, 0, 0.024684f, 0.048627f, "Arial");
+    WGrTextFont(100, TextStyleBit::Plain, 0.024684f, 0.048627f, "Arial");
     IGrTextAttributes(1, 0.0f);
     IGrTextOut(at.x, at.y, text);
 }
@@ -150,7 +150,7 @@ void DRAWFORCEPICTURE() {
     for (const Face& f : Faces) face(f);
     for (const Axis& a : Axes) axis(a);
     rgb(Black);
-    WGrTextFont(100, 0, 0.02244f, 0.044206f, "Arial");
+    WGrTextFont(100, TextStyleBit::Plain, 0.02244f, 0.044206f, "Arial");
     IGrTextAttributes(1, 0.0f);
     IGrTextOut(5, 2.5f, "Pile Cap Top");
     IGrTextOut(1.5f, -1.5f, "(0,0,0)");

@@ -58,7 +58,7 @@ std::string lengthText(double metres) {
 // The font's cell is a fiftieth of the picture across and a ninth of it up: on a picture field
 // taller than wide that would squeeze every letter, so the text keeps the face's own shape at
 // the largest size that fits the cell (size mode 3).
-void segmentFont() { WGrTextFont(100, 0, 0.019890001f, 0.10966612f, "Arial"); }
+void segmentFont() { WGrTextFont(100, TextStyleBit::Plain, 0.019890001f, 0.10966612f, "Arial"); }
 
 void linePen() {
     IGrLineType(0);

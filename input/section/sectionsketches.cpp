@@ -92,7 +92,7 @@ constexpr Member HSection{Shape::HSection, HStrokes, HDots, HLabels, false};
 constexpr Member HSection2{Shape::HSection, HStrokes, HDots, HLabels, true};
 
 void sketchFont() {
-    WGrTextFont(100, 0, 0.0493f, 0.09663087f, "Arial");
+    WGrTextFont(100, TextStyleBit::Plain, 0.0493f, 0.09663087f, "Arial");
     IGrTextAttributes(1, 0.0f);
 }
 

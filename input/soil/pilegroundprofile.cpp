@@ -70,7 +70,7 @@ void rgb(int colour) {
     IGrColourN(colour);
 }
 
-void textFont(int alignment, float angle, int style = 0, float scale = 1) {
+void textFont(int alignment, float angle, int style = TextStyleBit::Plain, float scale = 1) {
     IGrTextOption(3, 3);
     WGrTextFont(100, style, scale * CharWidth, scale * CharHeight, "Arial");
     IGrTextAttributes(alignment, angle);
@@ -310,7 +310,7 @@ void axisSymbol(const ColumnFrame& f, float x0) {
     IGrMoveTo(x0 - 0.7f * L, yt);
     IGrLineToRel(2.1f * L, 0);
     IGrTriangle(tip, yt, tip - 0.5f * L, yt - 0.01f * h, tip - 0.5f * L, yt + 0.01f * h);
-    WGrTextFont(100, 1, 1.5f * CharWidth, 1.5f * CharHeight, "Arial");
+    WGrTextFont(100, TextStyleBit::Bold, 1.5f * CharWidth, 1.5f * CharHeight, "Arial");
     IGrTextOut(tip - 0.5f * L, yt - 0.025f * h, "X");
     rgb(Green);
     IGrLineWidth(2);

@@ -83,7 +83,7 @@ void depthElevationAxis(const Frame& f, float small) {
                                              topDownTicks(f.YT, f.YB, s[2])};
     verticalAxis(f, levels, {{0.1f, 0.15f, 0.2f}, f.XMINGR + 0.55f * f.XLEFTEDGE, "(F6.1)", 1, std::nullopt, std::nullopt});
     IGrTextAttributes(1, 90.0f, 0);
-    arialFont(0, 1.2f * f.FONTSIZERATIO, 1.32f * f.FONTSIZERATIO);
+    arialFont(TextStyleBit::Plain, 1.2f * f.FONTSIZERATIO, 1.32f * f.FONTSIZERATIO);
     IGrTextOut(f.XMINGR + 0.2f * f.XLEFTEDGE, (f.YT + f.YB) / 2, "Elevation (m)");
 }
 
@@ -92,7 +92,7 @@ void depthValueAxis(const Frame& f, float small, std::string_view title) {
     const std::array<Placement, 3> levels = {leftToRightTicks(f.XL, f.XR, s[0]), leftToRightTicks(f.XL, f.XR, s[1]),
                                              leftToRightTicks(f.XL, f.XR, s[2])};
     horizontalAxis(f, levels, {{0.1f, 0.175f, 0.25f}, f.YT + 0.45f * f.TOPOFFSET, "(F11.1)", std::nullopt, 0, 1});
-    arialFont(0, 1.15f * f.FONTSIZERATIO, 1.32f * f.FONTSIZERATIO);
+    arialFont(TextStyleBit::Plain, 1.15f * f.FONTSIZERATIO, 1.32f * f.FONTSIZERATIO);
     IGrTextAttributes(std::nullopt, 0.0f, std::nullopt, 1);
     IGrTextOut((f.XL + f.XR) / 2, f.YMINGR + 0.5f * f.YBOTEDGE, title);
 }

@@ -129,7 +129,7 @@ void ticksOfLevels(const std::array<Placement, 3>& levels, float low, float high
 void labelText(const Frame& f, const Axis& a) {
     IGrColourMode(8);
     IGrColourN(FRAMEGREY);
-    arialFont(0, f.FONTSIZERATIO, f.FONTSIZERATIO);
+    arialFont(TextStyleBit::Plain, f.FONTSIZERATIO, f.FONTSIZERATIO);
     IGrTextAttributes(a.align, a.angle, a.setting, a.justify);
 }
 

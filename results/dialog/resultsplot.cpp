@@ -131,7 +131,7 @@ void curvesAndLegend(const Frame& f, PlotData& d, float STICKDX) {
         std::string text = "Pile " + std::string(number.data(), number.size());
         while (text.back() == ' ') text.pop_back();
         IGrTextAttributes(0);
-        arialFont(1, FONTSIZE, 1.15f * FONTSIZE);
+        arialFont(TextStyleBit::Bold, FONTSIZE, 1.15f * FONTSIZE);
         IGrTextOut(XMARK + half + 2.5f * STICKDX, YMARK, text);
     }
     WGrTextFont(std::nullopt, std::nullopt, markerWidth, markerHeight);

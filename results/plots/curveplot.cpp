@@ -65,15 +65,15 @@ void drawFrame(const Scale& s, const Texts& t) {
     plotframe::bottomAxis(f, s.xTicks,
                          {{0.1f, 0.175f, 0.25f}, f.YB - 0.2f * f.YBOTEDGE, t.xFormat, 1, std::nullopt, std::nullopt});
     IGrTextAttributes(1, 0.0f, 0);
-    plotframe::arialFont(0, size * t.xTitleWidth, size * 1.12f);
+    plotframe::arialFont(TextStyleBit::Plain, size * t.xTitleWidth, size * 1.12f);
     IGrTextOut((f.XL + f.XR) / 2, f.YB - 0.6f * f.YBOTEDGE, t.xTitle);
 
     IGrColourN(TitleBlue);
-    plotframe::arialFont(1, size * t.titleWidth, size * 1.25f);
+    plotframe::arialFont(TextStyleBit::Bold, size * t.titleWidth, size * 1.25f);
     IGrTextOut((f.XL + f.XR) / 2, f.YT + 0.5f * f.TOPOFFSET, t.title);
 
     plotframe::verticalAxis(f, s.yTicks, {{0.1f, 0.15f, 0.25f}, f.XL - 0.4f * f.XLEFTEDGE, "(F9.1)", 1, 0, 1, 90.0f});
-    plotframe::arialFont(0, size, size);
+    plotframe::arialFont(TextStyleBit::Plain, size, size);
     IGrTextOut(f.XL - 0.75f * f.XLEFTEDGE, (f.YB + f.YT) / 2, t.yTitle);
 
     plotframe::border(f);

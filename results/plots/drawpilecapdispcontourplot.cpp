@@ -74,7 +74,7 @@ void ticks(const LayoutPlanGeometry& g) {
         IGrLineToRel(-0.15f * g.XLEFTEDGE, 0);
         paletteColour(TEXTRED);
         IGrTextOption(3, 3);
-        arial(0, 0.01122f, 0.07107f);
+        arial(TextStyleBit::Plain, 0.01122f, 0.07107f);
         IGrTextAttributes(1, 0.0f, 0, 1);
         IGrTextReal(g.XMIN - 0.4f * g.XLEFTEDGE, y, -y, "(F9.2)");
     }
@@ -86,7 +86,7 @@ void ticks(const LayoutPlanGeometry& g) {
         IGrLineToRel(0, 0.15f * g.YLEFTEDGE);
         paletteColour(TEXTRED);
         IGrTextOption(3, 3);
-        arial(0, 0.013464f, 0.085285f);
+        arial(TextStyleBit::Plain, 0.013464f, 0.085285f);
         IGrTextAttributes(1, 0.0f, 0, 1);
         IGrTextReal(x, g.ZMAX + 0.4f * g.YLEFTEDGE, x, "(F9.2)");
     }
@@ -140,7 +140,7 @@ void axisArrows(const LayoutPlanGeometry& g) {
         IGrLineToRel(-0.3f * g.DX, side * 0.1f * g.DY);
     }
     rgbColour(0);
-    arial(0, 0.013464f, 0.085285f);
+    arial(TextStyleBit::Plain, 0.013464f, 0.085285f);
     IGrTextAttributes(1, 0.0f);
     IGrTextOut(0.6f * g.XMAX, 0, "X (m)");
     IGrTextOut(0, 0.6f * g.ZMIN, "Z (m)");
@@ -149,9 +149,9 @@ void axisArrows(const LayoutPlanGeometry& g) {
 void titleAndExtremes(const LayoutPlanGeometry& g, int kind, const std::string& maxText, const std::string& minText) {
     rgbColour(0);
     IGrTextOption(3, 3);
-    arial(1, 0.014025f, 0.10661f);
+    arial(TextStyleBit::Bold, 0.014025f, 0.10661f);
     IGrTextOut(0, g.ZMIN + 0.25f * (g.ZMINGR - g.ZMIN), titles[kind - 1]);
-    arial(0, 0.012903f, 0.081731f);
+    arial(TextStyleBit::Plain, 0.012903f, 0.081731f);
     IGrTextOut(0, g.ZMIN + 2 * (g.ZMINGR - g.ZMIN) / 3,
                "Maximum Value (m) = " + maxText + " and Minimum Value (m) = " + minText);
 }

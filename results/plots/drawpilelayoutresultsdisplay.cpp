@@ -50,7 +50,7 @@ void arrows(const ResultsLayoutPlan& p) {
 void directionLetters(const ResultsLayoutPlan& p) {
     paletteColour(TEXTRED);
     IGrTextOption(3, 3);
-    WGrTextFont(100, 1, 0.0204f, 0.12752f, "Arial");
+    WGrTextFont(100, TextStyleBit::Bold, 0.0204f, 0.12752f, "Arial");
     IGrTextAttributes(1, 0.0f, 0, 1);
     IGrTextOut(2.5f * p.DX, 0, "X");
     IGrTextOut(0, -2.5f * p.DY, "Z");
@@ -78,7 +78,7 @@ void discs(const PlanHeads& h, float R, int marked) {
         // The marked disc has the piles' colour: on a dark one the number is written in white.
         if (i == marked && dark(PILECOLOR)) rgbColour(IGrRGB(255, 255, 255));
         else paletteColour(TEXTRED);
-        WGrTextFont(100, 1, 0.02244f, 0.14214f, "Arial");
+        WGrTextFont(100, TextStyleBit::Bold, 0.02244f, 0.14214f, "Arial");
         IGrTextAttributes(1, 0.0f, 0, 1);
         IGrTextInteger(x, y, i);
     }

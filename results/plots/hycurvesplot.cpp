@@ -77,7 +77,8 @@ void curveAndLegend(const plotframe::Frame& f, float STICKDX, const Entry& e, in
     IGrMarkerShape(XMARK, YMARK, e.marker);
     IGrLine(XMARK - half, YMARK, XMARK + half, YMARK);
     IGrTextAttributes(0, 0.0f, 0);
-    WGrTextFont(100, 0, 1.12f * plotframe::CHARWIDTH, FONTSIZERATIO * 1.12f * plotframe::CHARHEIGHT, "Arial");
+    WGrTextFont(100, TextStyleBit::Plain, 1.12f * plotframe::CHARWIDTH, FONTSIZERATIO * 1.12f * plotframe::CHARHEIGHT,
+                "Arial");
     IGrTextOut(XMARK + half + 2.5f * STICKDX, YMARK, "Pile " + number + e.suffix);
 }
 
@@ -127,7 +128,8 @@ void HYCURVESPLOT(int kind) {
     IGrColourMode(24);
     IGrLineWidth(1);
     for (const Entry& e : entries) curveAndLegend(scale.frame, scale.STICKDX, e, PILENUM, number);
-    WGrTextFont(100, 0, FONTSIZERATIO * 0.85f * plotframe::CHARWIDTH, FONTSIZERATIO * 0.85f * plotframe::CHARHEIGHT);
+    WGrTextFont(100, TextStyleBit::Plain, FONTSIZERATIO * 0.85f * plotframe::CHARWIDTH,
+                FONTSIZERATIO * 0.85f * plotframe::CHARHEIGHT);
     pointMarkers(entries, PILENUM);
 
     IGrSelect(DrawableField, Picture);

@@ -96,8 +96,8 @@ void PSCURVESPLOT(std::span<const double> LOADHEAD, std::span<const double> DISP
     IGrColourN(CapacityBlue);
     IGrTextOption(3, 3);
     IGrTextAttributes(0, 0.0f);
-    WGrTextFont(100, 8, FONTSIZERATIO * 1.12f * plotframe::CHARWIDTH, FONTSIZERATIO * 1.12f * plotframe::CHARHEIGHT,
-                "Arial");
+    WGrTextFont(100, TextStyleBit::OpaqueBox, FONTSIZERATIO * 1.12f * plotframe::CHARWIDTH,
+                FONTSIZERATIO * 1.12f * plotframe::CHARHEIGHT, "Arial");
     const float Cx = (f.XMINGR + f.XMAXGR) / 2, Dx = 0.45f * (f.XMINGR + f.XMAXGR), Cy = (f.YMINGR + f.YMAXGR) / 2;
     IGrTextBlock(Cx + 0.1f * (f.XMAXGR - Cx), f.YMINGR + 0.1f * (Cy - f.YMINGR), Dx + 0.9f * (f.XMAXGR - Dx),
                  f.YMINGR + 0.5f * (Cy - f.YMINGR), psCapacityText(SHAFTRESISTANCE, BEARINGRESISTANCE), std::nullopt, 2);
@@ -106,7 +106,8 @@ void PSCURVESPLOT(std::span<const double> LOADHEAD, std::span<const double> DISP
     IGrLineWidth(1);
     IGrLineType(0);
     IGrPolygon(XDATA.data(), YDATA.data(), NUM);
-    WGrTextFont(100, 0, FONTSIZERATIO * 0.75f * plotframe::CHARWIDTH, FONTSIZERATIO * 0.75f * plotframe::CHARHEIGHT);
+    WGrTextFont(100, TextStyleBit::Plain, FONTSIZERATIO * 0.75f * plotframe::CHARWIDTH,
+                FONTSIZERATIO * 0.75f * plotframe::CHARHEIGHT);
     IGrColourN(MarkerMagenta);
     for (std::size_t i = 0; i < XDATA.size(); ++i) IGrMarkerShape(XDATA[i], YDATA[i], Disc);
 

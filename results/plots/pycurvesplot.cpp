@@ -84,7 +84,7 @@ void PYCURVESPLOT(std::span<const double> PYDISP, std::span<const double> PYPU, 
         for (int j = 0; j < PYCURVEPOINTS; ++j) IGrMarkerShape(x[j], y[j], pyCurveMarker(i));
         // The node number just after the curve's last point.
         IGrTextAttributes(0, 0.0f, 0, 0);
-        WGrTextFont(100, 1, width, height, "Arial");
+        WGrTextFont(100, TextStyleBit::Bold, width, height, "Arial");
         IGrTextOut(x[PYCURVEPOINTS - 1] + 0.15f * f.XRIGHTEDGE, y[PYCURVEPOINTS - 1],
                    vl::formatInteger(PLOTNODE[i - 1], "(I3)").value_or("***"));
     }

@@ -12,6 +12,7 @@
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/commondialogs/fontdialog.h"
 #include "toolkit/core/commondialogs/selectcolour.h"
+#include "toolkit/core/textstylebit.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/editor/editorsearch.h"
 #include "toolkit/editor/weditpos.h"
@@ -160,15 +161,16 @@ void YYEditorFontDialog(EditorRecord& r) {
     std::vector<char> face(64, ' ');
     vl::padCopy(s.first.face.empty() ? r.edit->defaultFace() : s.first.face, face);
     int points = static_cast<int>(std::lround(s.first.points > 0 ? s.first.points : r.edit->defaultPoints()));
-    int style = (s.bold && s.first.bold == 1 ? 1 : 0) | (s.italic && s.first.italic == 1 ? 2 : 0);
+    int style = (s.bold && s.first.bold == 1 ? TextStyleBit::Bold : 0) |
+                (s.italic && s.first.italic == 1 ? TextStyleBit::Italic : 0);
     int answer = 0, characterSet = r.characterSet, error = 0, extended = 0;
     YYFontDialog(answer, points, style, characterSet, 0, error, extended, face, "Font");
     if (answer != 1 || error != 0 || !editorRecord(r.window)) return;
     plat::CharFormat f;
     f.face = std::string(vl::trimmed(vl::untilZero(std::string_view(face.data(), face.size()))));
     f.points = points;
-    f.bold = (style & 1) ? 1 : 0;
-    f.italic = (style & 2) ? 1 : 0;
+    f.bold = (style & TextStyleBit::Bold) ? 1 : 0;
+    f.italic = (style & TextStyleBit::Italic) ? 1 : 0;
     // Under the underline variant underlining may be removed, not added: it stays only where
     // the whole selection was underlined.
     if (r.flags & EdUnderlineVariant) f.underline = s.underline && s.first.underline == 1 ? -1 : 0;

@@ -5,6 +5,7 @@
 #include "platform/dialogs/answers.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogs/commondialogplace.h"
+#include "toolkit/core/textstylebit.h"
 
 void YYFontDialog(int& answer, int& pointSize, int& style, int& characterSet, int /*templateNumber*/, int& error,
                   int& extendedError, std::span<char> faceName, std::string_view title) {
@@ -13,8 +14,8 @@ void YYFontDialog(int& answer, int& pointSize, int& style, int& characterSet, in
     if (r.title.empty()) r.title = "Font";
     r.face = std::string(vl::trimmed(std::string_view(faceName.data(), faceName.size())));
     r.pointSize = pointSize;
-    r.bold = style & 1;
-    r.italic = style & 2;
+    r.bold = style & TextStyleBit::Bold;
+    r.italic = style & TextStyleBit::Italic;
     plat::FontAnswer a;
     runPlacedModal([&] { a = plat::answers().selectFont(r); });
     error = 0;
@@ -23,6 +24,6 @@ void YYFontDialog(int& answer, int& pointSize, int& style, int& characterSet, in
     if (!a.confirmed) return;
     vl::padCopy(a.face, faceName);
     pointSize = a.pointSize;
-    style = (a.bold ? 1 : 0) + (a.italic ? 2 : 0);
+    style = (a.bold ? TextStyleBit::Bold : 0) | (a.italic ? TextStyleBit::Italic : 0);
     characterSet = 0;
 }

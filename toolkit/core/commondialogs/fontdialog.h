@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-// Face name (in and out), point size, style (1 bold, 2 italic) in and out; the character set
+// Face name (in and out), point size, style (TextStyleBit bold and italic) in and out; the character set
 // comes back as the Western one, since the dialog offers no choice of script, and the template
 // argument has nothing left to choose. Answer 1 chosen, 2 not; errors 0.
 void YYFontDialog(int& answer, int& pointSize, int& style, int& characterSet, int templateNumber, int& error,

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/drawing/surface.h"
+#include "toolkit/core/textstylebit.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screen/devicelines.h"
@@ -179,9 +180,9 @@ void YYGdiFont(int& width, int& height, int& ascent, int angle, int variant, int
     } else {
         f.height = std::max(1, height);
         f.width = std::max(0, width);
-        f.weight = (style & 1) ? 700 : 400;
-        f.italic = (style & 2) != 0;
-        f.underline = (style & 4) != 0;
+        f.weight = (style & TextStyleBit::Bold) ? 700 : 400;
+        f.italic = (style & TextStyleBit::Italic) != 0;
+        f.underline = (style & TextStyleBit::Underline) != 0;
     }
     f.escapement = angle * 10;
     GdiState.font = f;

@@ -88,7 +88,7 @@ void deviceFont() {
     r.height = std::max(1, rounded(ch * g));
     r.angle = static_cast<int>(t.effectiveAngle);
     r.variant = t.deviceVariant;
-    r.style = t.pitchState == 1 ? t.style & ~4 : t.style;
+    r.style = t.pitchState == 1 ? t.style & ~TextStyleBit::Underline : t.style;
     r.charset = t.charset;
     r.face = t.faceName.trimmed();
     YYGdiDeviceFont(r);
@@ -117,7 +117,7 @@ void deviceText() {
         else if (alignment == 2) x = te.end2X, y = te.end2Y;
         int ix = 0, iy = 0;
         at(x, y, ix, iy);
-        YYGdiText(ix, iy, alignment, (t.style & 8) != 0 && t.pitchState != 1, te.text, count);
+        YYGdiText(ix, iy, alignment, (t.style & TextStyleBit::OpaqueBox) != 0 && t.pitchState != 1, te.text, count);
         // The device font underlines by itself.
         te.done = 0;
         return;

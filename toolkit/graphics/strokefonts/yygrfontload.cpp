@@ -1,4 +1,4 @@
-// The family installers: each takes the bold or the normal font of its family by style bit 0.
+// The family installers: each takes the bold or the normal font of its family by the bold bit of the style.
 #include "toolkit/graphics/strokefonts/strokefont.h"
 #include "toolkit/graphics/strokefonts/strokefonttables.h"
 #include "toolkit/graphics/text/textattributes.h"
@@ -6,7 +6,7 @@
 
 namespace {
 void loadFamily(void (*normal)(), void (*bold)()) {
-    const int weight = TextState.style & 1;
+    const int weight = TextState.style & TextStyleBit::Bold;
     (weight != 0 ? bold : normal)();
     StrokeFont.installedWeight = weight;
 }

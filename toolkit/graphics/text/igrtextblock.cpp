@@ -178,10 +178,10 @@ void IGrTextBlock(float x1, float y1, float x2, float y2, std::string_view text,
     if ((opts & 1) != 0) t.alignment = 0;
     YYGrTextAngle(static_cast<float>(blockAngle(angle)));
     t.direction = 0;
-    t.style &= ~8;
+    t.style &= ~TextStyleBit::OpaqueBox;
 
     Block block(x1, y1, x2, y2, blockAngle(angle), text, spacing.value_or(1.0f), opts);
-    block.boxes_ = (style & 8) != 0;
+    block.boxes_ = (style & TextStyleBit::OpaqueBox) != 0;
     const float width = t.requestedWidth, height = t.requestedHeight;
     const int total = static_cast<int>(text.size());
     for (int output = 0; output < 2; ++output) {

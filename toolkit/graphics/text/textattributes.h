@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "platform/drawing/canvas.h"
+#include "toolkit/core/textstylebit.h"
 
 // kind 1 stroke fonts, 2 device fonts, 100 the named face, 101..104 fixed, swiss, roman,
-// symbol, 201..203 the system's menu, status-bar and message-box fonts. style bit 0 bold, 1
-// italic, 2 underline, 3 opaque box. pitch 0 natural, 1 fixed, 2 proportional.
+// symbol, 201..203 the system's menu, status-bar and message-box fonts. style TextStyleBit bits.
+// pitch 0 natural, 1 fixed, 2 proportional.
 void WGrTextFont(std::optional<int> kind = std::nullopt, std::optional<int> style = std::nullopt,
                  std::optional<float> width = std::nullopt, std::optional<float> height = std::nullopt,
                  std::optional<std::string_view> name = std::nullopt, std::optional<int> pitch = std::nullopt,
@@ -31,7 +32,7 @@ void YYGrTextAngle(float angle);
 // output 0 the screen, 1 the hardcopy; the cell in device units.
 bool YYGrStrokeNeeded(int output, float width, float height);
 
-// Each installs its family's bold font when style bit 0 is set, else the normal one.
+// Each installs its family's bold font when the style's bold bit is set, else the normal one.
 void YYGrFontFixedLoad();
 void YYGrFontSwissLoad();
 void YYGrFontRomanLoad();

@@ -115,7 +115,7 @@ void strokePass(const Pass& p, std::string_view text, bool setPoint) {
     float sx = 0, sy = 0;
     place(p, text, setPoint, sx, sy);
     const int n = static_cast<int>(text.size());
-    if ((TextState.style & 8) != 0) {
+    if ((TextState.style & TextStyleBit::OpaqueBox) != 0) {
         YYGrTextBox(sx, sy, text, GraphicsState.outputCount > 0, GraphicsState.hardcopyOpenCount > 0, n);
     }
     YYGrStrokeGlyphs(sx, sy, text, p.w, p.h, n);
@@ -193,7 +193,7 @@ void deviceLine(int output, const Pass& p, std::string_view text, bool setPoint)
     const std::string_view drawn = text.substr(first, std::min<std::size_t>(last - first, kTextElementCapacity));
 
     const bool toolkitBox = t.pitchState == 1 || (output == 1 && (caps.optionFlags & 16) == 0);
-    if ((t.style & 8) != 0 && toolkitBox) {
+    if ((t.style & TextStyleBit::OpaqueBox) != 0 && toolkitBox) {
         YYGrTextBox(sx, sy, drawn, output == 0, output == 1, static_cast<int>(drawn.size()));
     }
     TextElement.cellWidth = static_cast<int>(std::lround(p.w));
@@ -215,7 +215,7 @@ void deviceLine(int output, const Pass& p, std::string_view text, bool setPoint)
         if (output == 0) sendScreen(sx, sy);
         else sendHardcopy(sx, sy);
     }
-    if ((t.style & 4) != 0 && TextElement.done == 1) underline(sx, sy, cells * p.w, p);
+    if ((t.style & TextStyleBit::Underline) != 0 && TextElement.done == 1) underline(sx, sy, cells * p.w, p);
 }
 
 // The device text of one output, stacked down a column.
@@ -235,7 +235,7 @@ void deviceColumn(int output, const Pass& p, std::string_view text, bool setPoin
     if (first == last) return;
     const std::string_view drawn = text.substr(first, std::min<std::size_t>(last - first, kTextElementCapacity));
     const float topX = sx + static_cast<float>(first) * p.dx, topY = sy + static_cast<float>(first) * p.dy;
-    if ((t.style & 8) != 0) {
+    if ((t.style & TextStyleBit::OpaqueBox) != 0) {
         YYGrTextBox(topX - p.dx / 2, topY - p.dy / 2, drawn, output == 0, output == 1, static_cast<int>(drawn.size()));
     }
     TextElement.cellWidth = static_cast<int>(std::lround(p.w));
@@ -282,7 +282,7 @@ void fallbackPass(int output, const Pass& p, std::string_view text, bool setPoin
         YYGrFallbackFontLoad(t.fallbackFamily);
     }
     t.strokeOn = 1;
-    t.slant = (t.style & 2) != 0 ? kItalicSlant : 0;
+    t.slant = (t.style & TextStyleBit::Italic) != 0 ? kItalicSlant : 0;
     {
         vl::OnlyOutput only(output);
         strokePass(makePass(p.px, p.py, false), text, setPoint);
@@ -321,7 +321,7 @@ void IGrTextOut(std::optional<float> x, std::optional<float> y, std::string_view
     YYGrToDevice(x.value_or(a.pointX), y.value_or(a.pointY), px, py);
     const TextStateType& t = TextState;
     const int type = GrState.lines.type;
-    if (t.strokeOn == 1 || ((t.style & 4) != 0 && t.direction == 0)) lineType(0);
+    if (t.strokeOn == 1 || ((t.style & TextStyleBit::Underline) != 0 && t.direction == 0)) lineType(0);
 
     const bool screen = GraphicsState.outputCount > 0, hardcopy = GraphicsState.hardcopyOpenCount > 0;
     if (t.strokeOn == 1 || (!screen && !hardcopy)) {
@@ -373,7 +373,7 @@ void YYGrStrokeGlyphs(float x, float y, std::string_view text, float w, float h,
     const bool stacked = t.direction != 0;
 
     const int fillStyle = GrState.fill.style;
-    const bool boldLines = font.lineFont && (t.style & 1) != 0;
+    const bool boldLines = font.lineFont && (t.style & TextStyleBit::Bold) != 0;
     if (!font.lineFont) GrState.fill.style = 4, GrState.fill.glyphEdge = 1;
     auto lineWidths = [](int factor, int divisor) {
         GrState.lines.screenWidth = GrState.lines.screenWidth * factor / divisor;
@@ -414,7 +414,7 @@ void YYGrStrokeGlyphs(float x, float y, std::string_view text, float w, float h,
         }
         along += slot;
     }
-    if (!stacked && (t.style & 4) != 0) {
+    if (!stacked && (t.style & TextStyleBit::Underline) != 0) {
         const float ax = x + 0.45f * dx, ay = y + 0.45f * dy;
         YYGrLineOut(ax, ay, ax + along * ux, ay + along * uy, 1);
     }

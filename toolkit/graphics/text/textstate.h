@@ -7,6 +7,7 @@
 #include <string>
 
 #include "toolkit/base/fixedtext.h"
+#include "toolkit/core/textstylebit.h"
 
 struct TextStateType {
     int strokeOn = 0;        // 1 stroke fonts are the chosen kind, 0 device fonts
@@ -15,7 +16,7 @@ struct TextStateType {
     int deviceVariant = 1;
     vl::FixedText<100> faceName;
     int charset = 0;
-    int style = 0;           // bit 0 bold, bit 1 italic, bit 2 underline, bit 3 opaque box
+    int style = 0;           // TextStyleBit bits
     // In effect and as last asked for, fractions of the graphics area's width and height; the
     // text and the markers return to the size asked for.
     float charWidth = 1.0f / 75, charHeight = 1.0f / 30;

@@ -58,8 +58,9 @@ void WGrTextFont(std::optional<int> kind, std::optional<int> style, std::optiona
         if (*height > 0) t.charHeight = t.requestedHeight = *height;
         changed = true;
     }
-    if (t.strokeOn == 1 && !StrokeFont.lineFont && (t.style & 1) != StrokeFont.installedWeight) reloadFamilyWeight();
-    if (t.strokeOn == 1 && (kind || style)) t.slant = (t.style & 2) != 0 ? 0.4663f : 0;
+    if (t.strokeOn == 1 && !StrokeFont.lineFont && (t.style & TextStyleBit::Bold) != StrokeFont.installedWeight)
+        reloadFamilyWeight();
+    if (t.strokeOn == 1 && (kind || style)) t.slant = (t.style & TextStyleBit::Italic) != 0 ? 0.4663f : 0;
     if (name && t.deviceVariant == 0) {
         t.faceName = *name;
         changed = true;
@@ -77,7 +78,8 @@ void WGrTextFont(std::optional<int> kind, std::optional<int> style, std::optiona
             if (t.strokeOn == 1 || t.deviceVariant != 1) t.pitchState = 1;
         }
     }
-    if (t.strokeOn == 0 && (((t.style ^ oldStyle) & 7) != 0 || t.pitchState != oldPitch)) changed = true;
+    constexpr int deviceFontBits = TextStyleBit::Bold | TextStyleBit::Italic | TextStyleBit::Underline;
+    if (t.strokeOn == 0 && (((t.style ^ oldStyle) & deviceFontBits) != 0 || t.pitchState != oldPitch)) changed = true;
 
     YYGrTextRatio();
     if (t.strokeOn == 0 && t.deviceVariant == 0 && t.faceName.trimmed().empty()) {

@@ -45,6 +45,6 @@ void YYGlGlyphBegin(int code, bool bold);
 void YYGlGlyphStroke(std::span<const float> x, std::span<const float> y, int count, float depth);
 void YYGlGlyphEnd(float advance, bool bold);
 // Fills the character lists from an outline font: face code 0 the face named, 1 "Courier New",
-// 2 "Arial", 3 "Times New Roman", 4 "Symbol"; style bit value 1 bold, 2 italic; the letters
+// 2 "Arial", 3 "Times New Roman", 4 "Symbol"; style TextStyleBit bold and italic; the letters
 // extruded by `extrusion` towards -z. The block must have been allocated.
 void YYGlOutlineFont(int faceCode, int style, float extrusion, std::string_view faceName);

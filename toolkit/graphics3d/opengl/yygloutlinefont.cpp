@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/drawing/glyphoutline.h"
+#include "toolkit/core/textstylebit.h"
 #include "toolkit/graphics3d/opengl/gltextlists.h"
 #include "toolkit/graphics3d/opengl/opengldrawable.h"
 
@@ -75,8 +76,8 @@ void YYGlOutlineFont(int faceCode, int style, float extrusion, std::string_view 
         name = faces[faceCode];
     else
         return;
-    const int weight = (style & 1) ? 700 : 400;
-    const bool italic = (style & 2) != 0;
+    const int weight = (style & TextStyleBit::Bold) ? 700 : 400;
+    const bool italic = (style & TextStyleBit::Italic) != 0;
 
     GLUtesselator* tess = gluNewTess();
     gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<TessCallback>(tessBegin));

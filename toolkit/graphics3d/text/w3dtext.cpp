@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "toolkit/core/textstylebit.h"
 #include "toolkit/graphics/strokefonts/glyphdecoder.h"
 #include "toolkit/graphics/strokefonts/strokefont.h"
 #include "toolkit/graphics/strokefonts/yygrfontsave.h"
@@ -92,7 +93,7 @@ void W3dText(std::string_view text) {
         pen += advance;
     }
 
-    if ((m.TextFlags & 4) != 0) {
+    if ((m.TextFlags & TextStyleBit::Underline) != 0) {
         const float x1 = pen;
         if (m.TextAsLines == 0) {
             b.x[0] = x1, b.y[0] = 0.0f;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "toolkit/core/textstylebit.h"
 #include "toolkit/graphics3d/model/model3d.h"
 
 void W3dTextFont(std::optional<int> font, std::optional<int> flags, std::optional<float> depth,
@@ -19,7 +20,7 @@ void W3dTextFont(std::optional<int> font, std::optional<int> flags, std::optiona
         m.TextProportional = m.TextFontProportional;
     }
     if (flags) m.TextFlags = *flags;
-    m.TextSlant = (m.TextFlags & 2) != 0 ? 0.4663f : 0.0f;
+    m.TextSlant = (m.TextFlags & TextStyleBit::Italic) != 0 ? 0.4663f : 0.0f;
     if (depth && std::fabs(*depth) >= std::numeric_limits<float>::min()) m.TextDepth = *depth;
     if (spacing) {
         if (*spacing == 0) m.TextProportional = m.TextFontProportional;

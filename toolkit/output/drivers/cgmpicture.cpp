@@ -280,7 +280,7 @@ void CgmPicture::text() {
     const int n = std::clamp(ElementIX(1), 0, static_cast<int>(std::min<std::size_t>(254, ElementText().size())));
     const std::string_view characters = std::string_view(ElementText()).substr(0, static_cast<std::size_t>(n));
     const bool stroke = FontState() == 1;
-    const bool opaque = (TextStyle() & 8) != 0 && !stroke && TextFontSetting() == 0;
+    const bool opaque = (TextStyle() & TextStyleBit::OpaqueBox) != 0 && !stroke && TextFontSetting() == 0;
     if (opaque) {
         e_.header(3, 4, 2), e_.word(0);  // TRANSPARENCY off
         int red = 0, green = 0, blue = 0;

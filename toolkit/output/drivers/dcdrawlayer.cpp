@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "toolkit/core/textstylebit.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/drivers/yydriverprinter.h"
@@ -306,9 +307,9 @@ void YYDcFont(DcDrawState& dc, int width, int& height, int angle, int family, in
     dc.FontCharset = family == 4 ? 2 : charset;  // the symbol character set
     f.height = height;
     f.width = width;
-    f.weight = (style & 1) ? 700 : 400;
-    f.italic = (style & 2) != 0;
-    f.underline = (style & 4) != 0;
+    f.weight = (style & TextStyleBit::Bold) ? 700 : 400;
+    f.italic = (style & TextStyleBit::Italic) != 0;
+    f.underline = (style & TextStyleBit::Underline) != 0;
     plat::Canvas* c = dc.DeviceContext;
     if (dc.PrinterInstance && c) {
         // Measured upright: the cell and its ascent place the baseline of turned text.

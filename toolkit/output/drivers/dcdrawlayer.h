@@ -89,7 +89,7 @@ void YYDcArc(DcDrawState& dc, int cx, int cy, int r, int xs, int ys, int xe, int
              float sweep, float areaW, float areaH);
 
 // Family 0 the named face, 1 Courier New, 2 Arial, 3 Times New Roman, 4 Symbol (in the symbol
-// character set); style bit 0 bold, 1 italic, 2 underline; angle in degrees. The printer
+// character set); style TextStyleBit bold, italic, underline; angle in degrees. The printer
 // instance measures the font and answers its cell height in `height` and its ascent.
 void YYDcFont(DcDrawState& dc, int width, int& height, int angle, int family, int style, int charset,
               std::string_view face, int* ascent = nullptr);

@@ -110,7 +110,7 @@ void dcFontElement(DcDrawState& dc, int& height, int* ascent) {
         w *= fontState == 1 ? 0.607f : 0.725f;
         if (TextFamily() == 4) w *= 1.22f;
         h *= 0.821f;
-        if (fontState == 1) style &= ~4;
+        if (fontState == 1) style &= ~TextStyleBit::Underline;
     }
     const int width = std::max(1, dcRound(w));
     height = std::max(1, dcRound(h));
@@ -120,7 +120,7 @@ void dcFontElement(DcDrawState& dc, int& height, int* ascent) {
 
 void dcTextElement(DcDrawState& dc, float dx, float dy) {
     const int justification = FontState() == 1 ? 0 : TextJustify();
-    const bool opaque = (TextStyle() & 8) != 0 && FontState() != 1 && TextFontSetting() == 0;
+    const bool opaque = (TextStyle() & TextStyleBit::OpaqueBox) != 0 && FontState() != 1 && TextFontSetting() == 0;
     YYDcText(dc, dcX(ElementX(1) + dx), dcY(ElementY(1) - dy), dcX(ElementX(3) + dx), dcY(ElementY(3) - dy),
              justification, opaque ? 1 : 0, ElementText(), std::max(0, ElementIX(1)));
     // The device font underlines by itself.

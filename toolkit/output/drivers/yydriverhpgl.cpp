@@ -170,7 +170,7 @@ void text() {
         Hpgl.TextSizePending = false;
     }
     if (TextStyle() != Hpgl.LastTextStyle || FontState() != Hpgl.LastFontState) {
-        YYPlotterText((TextStyle() & 2) ? "SL.2" : "SL0.");
+        YYPlotterText((TextStyle() & TextStyleBit::Italic) ? "SL.2" : "SL0.");
         Hpgl.LastTextStyle = TextStyle();
         Hpgl.LastFontState = FontState();
     }

@@ -249,9 +249,9 @@ void shapeEnd() {
 void fontSelection() {
     const int family = TextFamily(), style = TextStyle(), state = FontState();
     if (family == Hpgl2.LastFamily && style == Hpgl2.LastStyle && state == Hpgl2.LastFontState) return;
-    const bool bold = (style & 1) != 0;
+    const bool bold = (style & TextStyleBit::Bold) != 0;
     const char weight = bold ? (family == 1 ? '5' : '3') : '0';
-    std::string line = (style & 2) ? "SL.2" : "SL0.";
+    std::string line = (style & TextStyleBit::Italic) ? "SL.2" : "SL0.";
     line += ";";
     line += deviceRow().fontLetter;
     line += "D 2 ";

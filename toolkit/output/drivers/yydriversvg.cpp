@@ -152,8 +152,8 @@ void text() {
         const float size = f * TextState.charWidth * unitScale * HardcopyState.RotatedScaleX;
         std::string style = "fill:#" + SvgState.StrokeHex + ";stroke:none;font-family:";
         if (known) style += families[static_cast<std::size_t>(family)];
-        if (family != 4 && (TextStyle() & 1)) style += "font-weight:bold;";
-        if (family != 4 && (TextStyle() & 2)) style += "font-style:italic;";
+        if (family != 4 && (TextStyle() & TextStyleBit::Bold)) style += "font-weight:bold;";
+        if (family != 4 && (TextStyle() & TextStyleBit::Italic)) style += "font-style:italic;";
         if (fontState != 1 && TextJustify() == 1) style += "text-anchor:middle;";
         if (fontState != 1 && TextJustify() == 2) style += "text-anchor:end;";
         writeLine("<g" + attribute("style", style + "font-size:" + YYSvgNumber(size) + "px") + ">");
