@@ -138,7 +138,7 @@ void makePictureBitmaps() {
         WBitmapCreate(number, width, height);
         if (number > 0) bitmap = number;
         IGrSelect(DrawableField, p.field);
-        if (k == 0 && WInfoError(1) == 1020) {
+        if (k == 0 && WInfoError(1) == ToolkitError::BitmapNotCreated) {
             REPORTWINERROR();
             REPORTBITMAPSIZES();
         }

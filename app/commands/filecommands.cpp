@@ -53,7 +53,7 @@ bool askProjectName(bool save, std::string_view title, PathText& name) {
     WSelectFileEntry(projectFilter, save ? saveFlags : openFlags, name.chars, title);
     if (WInfoDialog(4) == 1) return true;
     // A name the dialog could not hand over is told, not dropped.
-    if (WInfoError(1) == 1023)
+    if (WInfoError(1) == ToolkitError::ReceiverTooSmall)
         WMessageBox(0, 1, 1,
                     "The name chosen is longer than the system takes (" + std::to_string(PATH_MAX - 1) +
                         " characters at most). Choose a shorter name.",

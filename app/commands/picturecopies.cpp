@@ -42,7 +42,7 @@ void releaseOrphanedCopies() {
 void openViewer() {
     releaseOrphanedCopies();
     const int picture = VIEW3DSTATE.VIEW3DBITMAP;
-    if (!YYBitmapValid(picture)) return YYErrorReport(1021, "WBitmapView");
+    if (!YYBitmapValid(picture)) return YYErrorReport(ToolkitError::BadBitmapHandle, "WBitmapView");
     int copy = 0;
     IGrSelect(DrawableBitmap, picture);
     WBitmapGet(copy);

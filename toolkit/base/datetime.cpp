@@ -10,6 +10,7 @@
 
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/base/toolkiterror.h"
 
 namespace vl {
 namespace {
@@ -69,7 +70,7 @@ void localeName(nl_item item, int& error, int& osError, std::span<char> name) {
     error = 0;
     osError = 0;
     if (text == nullptr || *text == '\0') {
-        error = 13;
+        error = ToolkitError::SystemError;
         osError = EINVAL;
         return;
     }
@@ -82,7 +83,7 @@ void localeName(nl_item item, int& error, int& osError, std::span<char> name) {
 
 void YYMonthName(int month, bool abbreviated, int& error, int& osError, std::span<char> name) {
     if (month < 1 || month > 12) {
-        error = 13;
+        error = ToolkitError::SystemError;
         osError = EINVAL;
         return;
     }
@@ -91,7 +92,7 @@ void YYMonthName(int month, bool abbreviated, int& error, int& osError, std::spa
 
 void YYDayName(int day, bool abbreviated, int& error, int& osError, std::span<char> name) {
     if (day < 1 || day > 7) {
-        error = 13;
+        error = ToolkitError::SystemError;
         osError = EINVAL;
         return;
     }

@@ -36,18 +36,20 @@ bool isInternalName(std::string_view routine) {
 void secondaryOf(int number, int& value, int& category) {
     value = state.systemCode;
     switch (number) {
-        case 1: case 2:
+        case ToolkitError::FileOpenFailed: case ToolkitError::FileReadWriteFailed:
             value = state.fileCode;
             category = state.fileCodeKind == 2 ? 2 : 0;
             return;
-        case 13: case 1072: case 1084: category = 2; return;
-        case 1035: category = 4; return;
-        case 1044: category = 3; return;
-        case 1083: category = 6; return;
-        case 1106: case 1108: category = 5; return;
-        case 1114: category = 7; return;
-        case 1120: category = 8; return;
-        case 1125: category = 9; return;
+        case ToolkitError::SystemError: case ToolkitError::ImageSaveApiFailed: case ToolkitError::MailEncodingFailed:
+            category = 2;
+            return;
+        case ToolkitError::OpenGlFailed: category = 4; return;
+        case ToolkitError::ZlibFailed: category = 3; return;
+        case ToolkitError::MailProgramFailed: category = 6; return;
+        case ToolkitError::SqlFailed: case ToolkitError::RowsetFetchFailed: category = 5; return;
+        case ToolkitError::SoundApiFailed: category = 7; return;
+        case ToolkitError::JpegFailed: category = 8; return;
+        case ToolkitError::MultimediaApiFailed: category = 9; return;
         default: category = 0; return;
     }
 }
@@ -132,7 +134,7 @@ void YYErrorReport(int number, std::string_view routine) {
             // Only a Cancel ends the process: a box that could not be shown (1004) has no answer.
             YYLastErrorSet(0);
             WMessageBox(1, 3, 1, prefix + "\r" + "Error=" + numberField + "\r" + rest, "Library Error");
-            if (state.lastError != 1004 && WInfoDialog(4) == 0) {
+            if (state.lastError != ToolkitError::CommonDialogFailed && WInfoDialog(4) == 0) {
                 state.mode = mode;
                 YYLastErrorSet(number);
                 vl::endProcess(0);

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/base/toolkiterror.h"
+
 namespace vl {
 
 // Secondary values, stored by the failing routine just before it reports. Kind of the file

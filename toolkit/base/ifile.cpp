@@ -141,7 +141,7 @@ void IFileOpen(std::string_view name, int mode, int& handle) {
         if (handle >= 0) return;
     }
     handle = -1;
-    reportFileError(1, osError, "IFileOpen");
+    reportFileError(ToolkitError::FileOpenFailed, osError, "IFileOpen");
 }
 
 void IFileClose(int handle) { YYFileClose(handle); }
@@ -151,7 +151,7 @@ void IFileReadChar(int handle, char* buffer, int count, int& bytesRead) {
     YYFileReadBytes(handle, buffer, count, bytesRead, osError);
     if (osError != 0) {
         bytesRead = -1;
-        reportFileError(2, osError, "IFileReadChar");
+        reportFileError(ToolkitError::FileReadWriteFailed, osError, "IFileReadChar");
     }
 }
 
@@ -160,7 +160,7 @@ void IFileRead(int handle, void* buffer, int count, int& bytesRead, int swap) {
     YYFileReadItems(handle, buffer, count, bytesRead, swap, osError);
     if (osError != 0) {
         bytesRead = -1;
-        reportFileError(2, osError, "IFileRead");
+        reportFileError(ToolkitError::FileReadWriteFailed, osError, "IFileRead");
     }
 }
 
@@ -169,7 +169,7 @@ void IFileWriteChar(int handle, const char* text, int count, int& written) {
     YYFileWrite(handle, text, count, written, osError);
     if (osError != 0) {
         written = -1;
-        reportFileError(2, osError, "IFileWriteChar");
+        reportFileError(ToolkitError::FileReadWriteFailed, osError, "IFileWriteChar");
     }
 }
 
@@ -178,7 +178,7 @@ void IFileWrite(int handle, const void* data, int count, int& written, int swap)
     YYFileWriteItems(handle, data, count, written, swap, osError);
     if (osError != 0) {
         written = -1;
-        reportFileError(2, osError, "IFileWrite");
+        reportFileError(ToolkitError::FileReadWriteFailed, osError, "IFileWrite");
     }
 }
 
@@ -207,6 +207,6 @@ void IFileSeek(int handle, int& position, int origin) {
     YYFileSeek(handle, position, origin, osError);
     if (osError != 0) {
         position = -1;
-        reportFileError(2, osError, "IFileSeek");
+        reportFileError(ToolkitError::FileReadWriteFailed, osError, "IFileSeek");
     }
 }

@@ -14,7 +14,7 @@ bool firstWord(std::span<char> text, std::size_t& begin, std::size_t& end, const
     int first = 0, last = 0;
     IStringFirstWord(std::string_view(text.data(), text.size()), first, last);
     if (first == 0) {
-        YYErrorReport(10, routine);
+        YYErrorReport(ToolkitError::NoSubstring, routine);
         return false;
     }
     begin = static_cast<std::size_t>(first - 1);

@@ -12,7 +12,7 @@ namespace {
 
 void reportFailure(int osError) {
     vl::setSystemErrorCode(osError);
-    YYErrorReport(13, "IOsDeleteFile");
+    YYErrorReport(ToolkitError::SystemError, "IOsDeleteFile");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void WMessageBox(int buttonSet, int icon, int defaultButton, std::string_view te
     const int result = YYMessageBoxShow(buttonSet, icon, defaultPosition(buttonSet, defaultButton),
                                         vl::trimmed(text), vl::trimmed(title));
     if (result == -1) {
-        YYErrorReport(1004, "WMessageBox");
+        YYErrorReport(ToolkitError::CommonDialogFailed, "WMessageBox");
         return;
     }
     answer = result;

@@ -276,7 +276,7 @@ void putField(std::optional<std::string> field, std::span<char> text, std::strin
     const bool overflowed = fits && field->find('*') != std::string::npos && format.find('*') == std::string_view::npos;
     if (!fits || overflowed) {
         vl::padCopy("**********", text);
-        YYErrorReport(18, routine);
+        YYErrorReport(ToolkitError::NumberToTextFailed, routine);
         return;
     }
     vl::padCopy(*field, text);
@@ -287,7 +287,7 @@ void putTerminated(std::optional<std::string> field, std::span<char> text, const
     if (!field || field->size() > text.size()) {
         const std::size_t n = text.empty() ? 0 : std::min<std::size_t>(10, text.size() - 1);
         vl::padCopy(std::string(n, '*') + '\0', text);
-        YYErrorReport(18, routine);
+        YYErrorReport(ToolkitError::NumberToTextFailed, routine);
         return;
     }
     const std::size_t first = field->find_first_not_of(' ');
@@ -324,7 +324,7 @@ void yyint2st(int value, std::span<char> text) {
     if (!field) {
         const std::size_t n = length <= 0 ? 0 : static_cast<std::size_t>(std::min(11, length - 1));
         vl::padCopy(std::string(n, '*') + '\0', text);
-        YYErrorReport(18, "yyint2st");
+        YYErrorReport(ToolkitError::NumberToTextFailed, "yyint2st");
         return;
     }
     const std::size_t first = field->find_first_not_of(' ');

@@ -100,7 +100,7 @@ std::string systemName(std::string_view text) { return std::string(vl::trimmed(t
 bool putFitting(const std::string& value, std::span<char> text, const char* routine) {
     if (value.size() > text.size()) {
         vl::padCopy("", text);
-        YYErrorReport(1023, routine);
+        YYErrorReport(ToolkitError::ReceiverTooSmall, routine);
         return false;
     }
     vl::padCopy(value, text);
@@ -109,7 +109,7 @@ bool putFitting(const std::string& value, std::span<char> text, const char* rout
 
 void reportSystemError(int osError, const char* routine) {
     vl::setSystemErrorCode(osError);
-    YYErrorReport(13, routine);
+    YYErrorReport(ToolkitError::SystemError, routine);
 }
 
 // The working directory. When the system cannot give it, the text is blanked and the error
@@ -377,7 +377,7 @@ void IOsCopyFile(std::string_view source, std::string_view target) {
     }
     if (to.empty() || to.back() == '/') to += from.substr(directory.size());
     if (to == from) {
-        YYErrorReport(55, "IOsCopyFile");
+        YYErrorReport(ToolkitError::CopyOntoItself, "IOsCopyFile");
         return;
     }
     if (const int e = copy(from, to)) reportSystemError(e, "IOsCopyFile");
@@ -462,7 +462,7 @@ void YYRunCommand(int options, int timeLimitMs, long long& processHandle, int& e
     char* argv[] = {const_cast<char*>(shell.c_str()), const_cast<char*>(dashC.c_str()), line.data(), nullptr};
     pid_t pid = 0;
     if (const int e = ::posix_spawn(&pid, shell.c_str(), nullptr, nullptr, argv, environ)) {
-        error = 13;
+        error = ToolkitError::SystemError;
         osError = e;
         return;
     }
@@ -479,14 +479,14 @@ void YYRunCommand(int options, int timeLimitMs, long long& processHandle, int& e
             return;
         }
         if (r < 0) {
-            error = 13;
+            error = ToolkitError::SystemError;
             osError = errno;
             return;
         }
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
         if (timeLimitMs >= 0 && elapsed >= timeLimitMs) {
-            error = 1034;
+            error = ToolkitError::ProcessTimedOut;
             if (options & 4) {
                 ::kill(pid, SIGKILL);
                 ::waitpid(pid, &status, 0);
@@ -513,7 +513,7 @@ void IOsCommand(std::string_view command, int options, std::optional<int> timeLi
     YYRunCommand(options, limit, handle, code, error, osError, line);
     if (processHandle) *processHandle = handle;
     if (exitCode) *exitCode = code;
-    if (error == 13) reportSystemError(osError, "IOsCommand");
+    if (error == ToolkitError::SystemError) reportSystemError(osError, "IOsCommand");
     else if (error != 0) YYErrorReport(error, "IOsCommand");
 }
 

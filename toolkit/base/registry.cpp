@@ -221,7 +221,7 @@ void IOsRegistryGet(std::string_view key, std::optional<std::span<char>> value, 
     Store store;
     int osError = 0;
     if (!splitKey(key, fullPath, keyPath)) {
-        YYErrorReport(1050, "IOsRegistryGet");
+        YYErrorReport(ToolkitError::BadRegistryKey, "IOsRegistryGet");
     } else if (loadStore(vl::settingsStorePath(), store, osError)) {
         if (Key* k = findKey(store, fullPath)) {
             foundType = -2;
@@ -230,7 +230,8 @@ void IOsRegistryGet(std::string_view key, std::optional<std::span<char>> value, 
                 const bool isString = v->type == 1 || v->type == 2;
                 const std::size_t content = isString ? std::min(v->data.find('\0'), v->data.size()) : v->data.size();
                 foundLength = static_cast<int>(content);
-                if (value && v->data.size() > value->size() + 1) YYErrorReport(1023, "IOsRegistryGet");
+                if (value && v->data.size() > value->size() + 1)
+                    YYErrorReport(ToolkitError::ReceiverTooSmall, "IOsRegistryGet");
                 else if (value) vl::padCopy(std::string_view(v->data).substr(0, content), *value);
             }
         }
@@ -243,7 +244,7 @@ void IOsRegistryPut(std::string_view key, std::string_view value, std::string_vi
     std::string fullPath;
     std::string keyPath;
     if (!splitKey(key, fullPath, keyPath)) {
-        YYErrorReport(1050, "IOsRegistryPut");
+        YYErrorReport(ToolkitError::BadRegistryKey, "IOsRegistryPut");
         return;
     }
     const std::string path = vl::settingsStorePath();
@@ -251,7 +252,7 @@ void IOsRegistryPut(std::string_view key, std::string_view value, std::string_vi
     int osError = 0;
     if (!loadStore(path, store, osError)) {
         vl::setSystemErrorCode(osError);
-        YYErrorReport(13, "IOsRegistryPut");
+        YYErrorReport(ToolkitError::SystemError, "IOsRegistryPut");
         return;
     }
     // Every missing key on the path is created, as the registry does.
@@ -270,6 +271,6 @@ void IOsRegistryPut(std::string_view key, std::string_view value, std::string_vi
     }
     if (const int error = saveStore(path, store)) {
         vl::setSystemErrorCode(error);
-        YYErrorReport(13, "IOsRegistryPut");
+        YYErrorReport(ToolkitError::SystemError, "IOsRegistryPut");
     }
 }

@@ -45,15 +45,15 @@ int checkPart(std::string_view text, bool mantissa, int largestExponent, Part& p
     }
     int separators = 0;
     for (char c : text) separators += isSeparator(c) ? 1 : 0;
-    if (!mantissa && separators > 0) return 12;
-    if (separators > 1) return 11;
+    if (!mantissa && separators > 0) return ToolkitError::InvalidCharacter;
+    if (separators > 1) return ToolkitError::ExtraDecimalPoint;
     bool afterPoint = false;
     for (char c : text) {
         if (isSeparator(c)) afterPoint = true;
-        else if (!isDigit(c)) return 12;
+        else if (!isDigit(c)) return ToolkitError::InvalidCharacter;
         else (afterPoint ? part.fraction : part.whole) += c;
     }
-    if (static_cast<int>(part.whole.size()) > largestExponent + 1) return 4;
+    if (static_cast<int>(part.whole.size()) > largestExponent + 1) return ToolkitError::NumberTooLarge;
     return 0;
 }
 
@@ -168,17 +168,17 @@ void IStringToInteger(std::string_view text, int& value) {
     std::string_view word = firstWord(text);
     int error = 0;
     if (word.empty()) {
-        error = 10;
+        error = ToolkitError::NoSubstring;
     } else {
         const bool negative = word[0] == '-';
         if (word[0] == '+' || word[0] == '-') word.remove_prefix(1);
         long long sum = 0;
         for (char c : word)
-            if (!isDigit(c)) error = 12;
-        if (error == 0 && (word.size() > 10 || (word.size() == 10 && word[0] > '2'))) error = 4;
+            if (!isDigit(c)) error = ToolkitError::InvalidCharacter;
+        if (error == 0 && (word.size() > 10 || (word.size() == 10 && word[0] > '2'))) error = ToolkitError::NumberTooLarge;
         for (std::size_t i = 0; error == 0 && i < word.size(); ++i) {
             sum = sum * 10 + (word[i] - '0');
-            if (sum > INT_MAX) error = 4;
+            if (sum > INT_MAX) error = ToolkitError::NumberTooLarge;
         }
         if (error == 0) value = static_cast<int>(negative ? -sum : sum);
     }

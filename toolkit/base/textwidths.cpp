@@ -23,7 +23,7 @@ void restoreTextWidths(std::span<float, 96> widths32, std::span<float, 95> width
         if (k < 96) widths32[k] = defaults[k];
         else widths161[k - 96] = defaults[k];
     } else {
-        YYErrorReport(66, routine);
+        YYErrorReport(ToolkitError::BadCharacterCode, routine);
     }
 }
 

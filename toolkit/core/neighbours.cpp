@@ -8,6 +8,7 @@
 
 #include "platform/drawing/fonts.h"
 #include "resources/resources.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 
@@ -33,7 +34,7 @@ DialogMeasure measureTemplate(int resourceId) {
     DialogMeasure m;
     const res::Dialog* d = res::findDialog(resourceId);
     if (!d) {
-        m.error = 1007;
+        m.error = ToolkitError::NoSuchDialog;
         return m;
     }
     plat::FontSpec f;
@@ -81,11 +82,11 @@ DialogHooks defaultDialogHooks() {
     h.measure = measureTemplate;
     h.create = [](int resourceId, int number, int window, bool, int& error) {
         error = 0;
-        if (dialogs.size() >= 100) { error = 1087; return; }
+        if (dialogs.size() >= 100) { error = ToolkitError::TooManyDialogs; return; }
         const DialogMeasure m = measureTemplate(resourceId);
         if (m.error) { error = m.error; return; }
         if (window < 0 || window > kMaxChildWindow || !WindowTable.client(window)) window = 0;
-        if (!WindowTable.client(window)) { error = 1088; return; }
+        if (!WindowTable.client(window)) { error = ToolkitError::DialogNotCreated; return; }
         StandInDialog d;
         d.number = number;
         d.size = m;
@@ -112,7 +113,7 @@ DialogHooks defaultDialogHooks() {
     h.show = [](int x, int y, int, int, int, int& error) {
         error = 0;
         StandInDialog* d = slot(-1);
-        if (!d) { error = 1005; return; }
+        if (!d) { error = ToolkitError::NoDialogSelected; return; }
         const plat::Rect g = d->panel->geometry();
         d->panel->setGeometry({x, y, g.width, g.height});
         d->panel->setVisible(true);

@@ -338,7 +338,7 @@ void YYEditorBufferPick(int k) {
     EditorRecord* r = currentEditor("YYEditorBufferPick");
     if (!r) return;
     if (!multi(*r) || k < 1 || k > r->bufferCount) {
-        YYErrorReport(1067, "YYEditorBufferPick");
+        YYErrorReport(ToolkitError::BadEditorBuffer, "YYEditorBufferPick");
         return;
     }
     YYEditorBufferSelect(r->window, k);
@@ -374,7 +374,7 @@ void YYEditorGetText(int size, std::string& text) {
     std::size_t keep = static_cast<std::size_t>(std::max(size - 1, 0));
     while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;  // whole characters only
     text.resize(keep);
-    YYErrorReport(1023, "YYEditorGetText");
+    YYErrorReport(ToolkitError::ReceiverTooSmall, "YYEditorGetText");
 }
 
 void YYEditorGetTextRange(int start, int size, std::string& text) {

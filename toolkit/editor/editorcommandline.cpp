@@ -2,6 +2,7 @@
 
 #include "platform/windows/keys.h"
 #include "resources/resources.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/editor/editorwindowproc.h"
@@ -70,7 +71,7 @@ bool commandKey(int n, int key, unsigned modifiers) {
 EditorRecord* current(int& error) {
     error = 0;
     EditorRecord* r = editorRecord(WindowTable.currentWindow);
-    if (!r) error = 1028;
+    if (!r) error = ToolkitError::NotEditor;
     return r;
 }
 
@@ -110,7 +111,7 @@ void editorCommandLineEnter(EditorRecord& r) {
 
 void YYEditorHistoryCheck(int& error) {
     EditorRecord* r = current(error);
-    if (r && !(r->commandLine && r->commandLine->hasHistory())) error = 1092;
+    if (r && !(r->commandLine && r->commandLine->hasHistory())) error = ToolkitError::NoCommandHistory;
 }
 
 void YYEditorHistoryClear(int& error) {
@@ -122,12 +123,12 @@ void YYEditorCommandText(std::string& text, int size, int& error) {
     EditorRecord* r = current(error);
     if (!r) return;
     if (!r->commandLine) {
-        error = 1032;
+        error = ToolkitError::NoCommandLine;
         return;
     }
     const std::string t = r->commandLine->text();
     if (static_cast<int>(t.size()) >= size) {
-        error = 1023;
+        error = ToolkitError::ReceiverTooSmall;
         return;
     }
     text = t;
@@ -146,14 +147,14 @@ void YYEditorHistoryInsert(int index, std::string_view text, int& error) {
 void YYEditorSetCommandText(std::string_view text, int caret, int& error) {
     EditorRecord* r = current(error);
     if (!r) return;
-    if (!r->commandLine) error = 1032;
+    if (!r->commandLine) error = ToolkitError::NoCommandLine;
     else r->commandLine->setText(std::string(text), caret);
 }
 
 void YYEditorSetPrompt(std::string_view text, int& error) {
     EditorRecord* r = current(error);
     if (!r) return;
-    if (!r->commandLine) error = 1032;
+    if (!r->commandLine) error = ToolkitError::NoCommandLine;
     else r->commandLine->setPrompt(std::string(text));
 }
 

@@ -42,7 +42,7 @@ int YYEditorFont(EditorRecord& r, int number, int size, int characterSet, const 
         const plat::FontInfo ui = plat::systemFont(plat::SystemFont::Dialog);
         c.face = ui.face;
         c.points = ui.pointSize;
-        error = 1115;
+        error = ToolkitError::EditorFontNotFound;
     }
     if (r.edit) r.edit->setDefaultFont(c.face, c.points);
     if (r.commandLine && (r.flags & EdCommandFont)) r.commandLine->setFont(c.face, c.points);

@@ -207,7 +207,7 @@ void YYEditorParagraphFormat(int start, int end, int numbering, int alignment, i
     EditorRecord* r = currentEditor("YYEditorParagraphFormat");
     if (!r || !r->edit) return;
     if (!(r->flags & EdRich)) {
-        YYErrorReport(1070, "YYEditorParagraphFormat");
+        YYErrorReport(ToolkitError::FormatInPlainEditor, "YYEditorParagraphFormat");
         return;
     }
     plat::EditorControl& e = *r->edit;

@@ -17,7 +17,7 @@ EditorRecord* editorRecord(int n) {
 EditorRecord* currentEditor(const char* routine) {
     EditorRecord* r = editorRecord(WindowTable.currentWindow);
     if (!r || !r->edit) {
-        YYErrorReport(1028, routine);
+        YYErrorReport(ToolkitError::NotEditor, routine);
         return nullptr;
     }
     return r;

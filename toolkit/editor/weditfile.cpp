@@ -78,7 +78,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
                 YYEditorBufferSelect(n, held);
             } else {
                 if (!editorBufferAdd(*r)) {
-                    out.error = 1068;
+                    out.error = ToolkitError::NoEditorBufferLeft;
                     return out;
                 }
                 r->fileName = path;
@@ -109,10 +109,10 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     specialWindowPlacement(n, inside, menusPossible);
     if (inside && mode != EditorModeless) {
         if (mode == EditorModal) dialogHooks().modalSnapshot(0, -1);
-        out.error = 1024;
+        out.error = ToolkitError::BadEditorMode;
         mode = EditorModeless;
     } else if (inside && menuId != 0 && !menusPossible) {
-        out.error = 1025;
+        out.error = ToolkitError::EditorMenuInsideParent;
     }
     auto owned = std::make_unique<EditorRecord>();
     EditorRecord& r = *owned;
@@ -159,7 +159,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     plat::Client& client = *WindowTable.client(n);
     // A read-only text is only looked at: the viewer lays out only what it shows.
     r.edit = plat::EditorControl::create(client, flags & EdReadOnly);
-    if ((flags & EdCommandLine) && mode == EditorModal) out.error = 1033;
+    if ((flags & EdCommandLine) && mode == EditorModal) out.error = ToolkitError::CommandLineInsideParent;
     else if (flags & EdCommandLine) editorCommandLineCreate(r, client);
     r.edit->setReadOnly(flags & EdReadOnly);
     r.edit->setWrap(flags & EdWrap);
@@ -207,12 +207,12 @@ void WEditFile(const WEditFileArgs& a) {
         if (f == 0) font = 3, size = 10;
         else if (f == 1) font = 7;
         else if ((f >= 2 && f <= 4) || (f >= 6 && f <= 13)) font = f;
-        else error = 1116;
+        else error = ToolkitError::BadEditorFontNumber;
     }
     if (flags & (EdHistory | EdCommandAbove)) flags |= EdCommandLine;
     const std::string file(vl::trimmed(a.fileName.value_or("")));
     if (!file.empty() && (flags & EdMustExist) && !IOsFileExists(file)) {
-        YYErrorReport(1, "WEditFile");
+        YYErrorReport(ToolkitError::FileOpenFailed, "WEditFile");
         return;
     }
     const int n = WindowTable.currentWindow;
@@ -221,7 +221,9 @@ void WEditFile(const WEditFileArgs& a) {
         YYEditorCreate(mode, a.menu.value_or(0), flags, font, size, a.filterIndex.value_or(1), a.splitWindow.value_or(-1),
                        a.characterSet.value_or(1), file, std::string(a.filters.value_or("")), fontName);
     if (made.error) error = made.error;
-    const bool made_ = !(made.error == 1022 || made.error == 1027 || made.error == 1038 || made.error == 1057);
+    using namespace ToolkitError;
+    const bool made_ = !(made.error == NotChildWindow || made.error == EditorStartFailed ||
+                         made.error == AlreadyConverted || made.error == InsideParentWindowsExist);
     if (made_ && mode == EditorModal && editorRecord(n) && editorRecord(n)->mode == EditorModal) {
         YYWaitWindowClose();
         dialogHooks().modalSnapshot(0, -1);

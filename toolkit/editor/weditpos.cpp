@@ -58,7 +58,7 @@ void YYEditorPosition(int type, int value, int& result, int& error) {
     error = 0;
     const EditorRecord* r = editorRecord(WindowTable.currentWindow);
     if (!r) {
-        error = 1028;
+        error = ToolkitError::NotEditor;
         return;
     }
     switch (type) {
@@ -103,7 +103,7 @@ int WEditLineLength(int line) {
     EditorRecord* r = currentEditor("WEditLineLength");
     if (!r) return -2;
     if (line < 1 || line > r->edit->paragraphCount()) {
-        YYErrorReport(1118, "WEditLineLength");
+        YYErrorReport(ToolkitError::LineOutOfRange, "WEditLineLength");
         return -1;
     }
     const int s = lineStart(*r, line - 1), e = lineStart(*r, line);

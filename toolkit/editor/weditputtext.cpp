@@ -79,7 +79,7 @@ plat::FormatRange formatRangeOf(const EditorRecord& r, int start, const WEditFor
 EditorRecord* richEditor(const char* routine) {
     EditorRecord* r = currentEditor(routine);
     if (r && !(r->flags & EdRich)) {
-        YYErrorReport(1070, routine);
+        YYErrorReport(ToolkitError::FormatInPlainEditor, routine);
         return nullptr;
     }
     return r;

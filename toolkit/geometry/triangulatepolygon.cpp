@@ -173,5 +173,5 @@ void YYTriangulatePolygon(std::span<const float> x, std::span<const float> y, in
         if (++failed > 1 && start == top) break;
         start = start == n ? 1 : start + 1;
     }
-    YYErrorReport(28, CurrentRoutineName.trimmed());
+    YYErrorReport(ToolkitError::PolygonBordersCross, CurrentRoutineName.trimmed());
 }

@@ -1,5 +1,6 @@
 #include "toolkit/core/bars/bartable.h"
 
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/bars/menuprompts.h"
 #include "toolkit/core/messages/windowprocs.h"
 
@@ -125,7 +126,7 @@ void YYMenuWindowSelect(int n, int floating, int& error) {
     error = 0;
     if (n != -1) {
         if (n < 0 || n > WindowTable.highestWindow) {
-            error = 1003;
+            error = ToolkitError::BadWindowHandle;
         } else {
             WindowTable.menuWindow = n;
         }

@@ -95,7 +95,7 @@ void WindowStatusBarLayout(int parts, std::span<const int> widths, std::span<con
 void YYStatusBarText(int part, int n, int& error, std::string_view text) {
     error = 0;
     if (!YYWindowIsOpen(n)) {
-        error = 1003;
+        error = ToolkitError::BadWindowHandle;
         return;
     }
     plat::StatusBar* bar = statusBarOf(n);

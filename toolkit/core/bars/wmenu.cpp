@@ -94,20 +94,20 @@ std::unique_ptr<plat::PopupMenu> YYMenuLoad(int id) {
 void YYMenuLoadBody(int id, int n, int& error) {
     error = 0;
     if (n < 0 || n > kMaxChildWindow || !WindowTable.frame(n)) {
-        error = 1003;
+        error = ToolkitError::BadWindowHandle;
         return;
     }
     const bool splitPart = splitRecord(n) || splitWindowOfPane(n) >= 0;
     WindowRecord* record = windowRecord(n);
     if ((containingWindow(n) >= 0 && splitWindowOfPane(n) < 0) || (record && record->kind == KindEditor)) {
-        error = 1003;
+        error = ToolkitError::BadWindowHandle;
         return;
     }
     std::unique_ptr<plat::PopupMenu> fresh;
     if (id != 0) {
         fresh = YYMenuLoad(id);
         if (!fresh) {
-            error = 1002;
+            error = ToolkitError::NoSuchMenuOrBar;
             return;
         }
     }
@@ -142,7 +142,7 @@ void YYMenuLoadBody(int id, int n, int& error) {
 
 void WMenu(int id, int n) {
     int error = 0;
-    if (n < 0 || n > kMaxChildWindow) error = 1003;
+    if (n < 0 || n > kMaxChildWindow) error = ToolkitError::BadWindowHandle;
     else YYMenuLoadBody(id, n, error);
     if (error) YYErrorReport(error, "WMenu");
 }
@@ -180,14 +180,14 @@ std::unique_ptr<plat::PopupMenu> YYSpecialWindowMenu(int menuId, bool modal, con
     if (menuId != 0 && !modal) {
         bar = YYMenuLoad(menuId);
         if (!bar) {
-            error = 1002;
+            error = ToolkitError::NoSuchMenuOrBar;
         } else {
             keys = res::findAccelerators(menuId);
             const res::Menu* m = res::findMenu(menuId);
             strings = m && m->promptCount > 0 ? m : nullptr;
         }
     } else if (menuId != 0) {
-        error = 1026;
+        error = ToolkitError::UserMenuInModalWindow;
     }
     return bar ? std::move(bar) : plat::PopupMenu::create();
 }

@@ -75,7 +75,7 @@ void YYPopupMenu(int id, int x, int y, int option, int& error) {
     const plat::Point at = screenPoint(x, y, option);
     std::unique_ptr<plat::PopupMenu> menu = YYMenuLoad(id);
     if (!menu) {
-        error = 1002;
+        error = ToolkitError::NoSuchMenuOrBar;
         return;
     }
     FloatingMenu.menu = std::move(menu);
@@ -97,7 +97,7 @@ void YYPopupMenuPrepare(int id, int& error) {
     error = 0;
     std::unique_ptr<plat::PopupMenu> menu = YYMenuLoad(id);
     if (!menu) {
-        error = 1002;
+        error = ToolkitError::NoSuchMenuOrBar;
         return;
     }
     forget();
@@ -109,7 +109,7 @@ void YYPopupMenuPrepare(int id, int& error) {
 void YYPopupMenuTrack(int x, int y, int option, int& error) {
     error = 0;
     if (!FloatingMenu.prepared || !FloatingMenu.menu) {
-        error = 1002;
+        error = ToolkitError::NoSuchMenuOrBar;
         return;
     }
     FloatingMenu.twoStage = true;

@@ -21,7 +21,7 @@ int& promptCount() {
 int addressedItem(int commandId, plat::PopupMenu*& holder, int& error) {
     error = 0;
     const int at = YYMenuFindItem(addressedMenu(), commandId, holder);
-    if (at < 0) error = 1001;
+    if (at < 0) error = ToolkitError::BadMenuItem;
     return at;
 }
 
@@ -54,7 +54,7 @@ void YYMenuStateGet(int commandId, int property, int& state, int& error) {
                 }
         }
     }
-    if (!found) error = 1001;
+    if (!found) error = ToolkitError::BadMenuItem;
 }
 
 void YYMenuStateSet(int commandId, int property, int state, int& error) {
@@ -66,7 +66,7 @@ void YYMenuStateSet(int commandId, int property, int state, int& error) {
         else holder->setChecked(at, state == 1);
         if (property == 1 && !FloatingMenu.prepared) YYMenuBarRedraw(commandId, addressedWindow());
     } else {
-        error = 1001;
+        error = ToolkitError::BadMenuItem;
     }
     if (FloatingMenu.prepared) return;
     const int n = addressedWindow();
@@ -89,7 +89,7 @@ void YYMenuStateSet(int commandId, int property, int state, int& error) {
 void WMenuSetState(int commandId, int property, int state) {
     int error = 0;
     if ((state != 0 && state != 1) || (property != 1 && property != 2)) {
-        error = 1126;
+        error = ToolkitError::BadMenuProperty;
     } else {
         int now = 0;
         YYMenuStateGet(commandId, property, now, error);

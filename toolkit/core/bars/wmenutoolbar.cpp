@@ -36,7 +36,7 @@ std::vector<plat::ToolButtonSpec> buttonsOf(const res::Toolbar& tb, int n, int i
         if (b.id != 0) {
             if (idCount > 0) {
                 const auto at = std::find(images.begin(), images.end(), b.id);
-                if (at == images.end()) error = 1001;  // shown with no image
+                if (at == images.end()) error = ToolkitError::BadMenuItem;  // shown with no image
                 b.image = static_cast<int>(at - images.begin());
             } else {
                 b.image = imageOfList++;
@@ -78,7 +78,7 @@ void YYToolbarCreate(int id, int n, int slot, int& width, int& height, int idCou
     width = height = -1;
     error = 0;
     if (n < 0 || n > kMaxChildWindow || !WindowTable.frame(n)) {
-        error = 1003;
+        error = ToolkitError::BadWindowHandle;
         return;
     }
     auto& place = WindowTable.toolbars(n)[static_cast<std::size_t>(slot)];
@@ -93,7 +93,7 @@ void YYToolbarCreate(int id, int n, int slot, int& width, int& height, int idCou
     if (id != 0) {
         const res::Toolbar* tb = res::findToolbar(id);
         if (!tb) {
-            error = 1002;
+            error = ToolkitError::NoSuchMenuOrBar;
         } else {
             const bool vertical = slot == 1 || slot == 2;
             auto bar = plat::ToolBar::create(*WindowTable.frame(n), res::findBitmap(id), tb->imageWidth, tb->imageHeight,
@@ -110,7 +110,9 @@ void YYToolbarCreate(int id, int n, int slot, int& width, int& height, int idCou
             YYToolbarAlloc(n, static_cast<int>(buttons.size()));
         }
     }
-    if (error == 1002 || !WindowTable.client(n) || WindowTable.frame(n)->showState() == plat::ShowState::Minimized) return;
+    if (error == ToolkitError::NoSuchMenuOrBar || !WindowTable.client(n) ||
+        WindowTable.frame(n)->showState() == plat::ShowState::Minimized)
+        return;
     YYFrameLayout(n);
     if (thickness != oldThickness) {
         const plat::Rect c = WindowTable.client(n)->geometry();
@@ -122,13 +124,13 @@ void YYToolbarCreate(int id, int n, int slot, int& width, int& height, int idCou
 void WMenuToolbar(int id, int n, int position, std::span<const int> ids) {
     int error = 0;
     if (n < 0 || n > kMaxChildWindow) {
-        error = 1003;
+        error = ToolkitError::BadWindowHandle;
     } else {
         const int slot = position >= 1 && position <= 4 ? position - 1 : 0;
         int width = -1, height = -1;
         YYToolbarCreate(id, n, slot, width, height, static_cast<int>(ids.size()), ids.data(), error);
-        if ((error == 0 || error == 1001) && width != -1 && CurrentDrawable.kind == DrawableWindow &&
-            CurrentDrawable.windowNumber == n)
+        if ((error == 0 || error == ToolkitError::BadMenuItem) && width != -1 &&
+            CurrentDrawable.kind == DrawableWindow && CurrentDrawable.windowNumber == n)
             YYDrawableResize(DrawableWindow, CurrentDrawable.number, width, height);
     }
     if (error) YYErrorReport(error, "WMenuToolbar");
@@ -139,7 +141,7 @@ void YYToolbarSetTip(int commandId, int milliseconds, int& error, std::string_vi
     error = 0;
     const int n = YYWindowHasBars(WindowTable.menuWindow) && buttonTotal(WindowTable.menuWindow) > 0 ? WindowTable.menuWindow : 0;
     if (!hasButton(n, commandId)) {
-        error = 1001;
+        error = ToolkitError::BadMenuItem;
         return;
     }
     auto& table = BarTable.buttons(n);

@@ -35,7 +35,7 @@ void WSelectColour(int& colour, std::optional<std::string_view> title, std::opti
     vl::setLastAnswer(answer);
     if (answer != 1 && extendedError != 0) {
         vl::setCommonDialogError(extendedError);
-        YYErrorReport(1004, "WSelectColour");
+        YYErrorReport(ToolkitError::CommonDialogFailed, "WSelectColour");
     }
     modalRefreshEnd();
 }

@@ -162,7 +162,7 @@ void YYFileDialog(int filterId, int& filterIndex, int flags, int& answer, int& e
         const std::string text = nameBufferText(a.paths, r.multiple, nameBuffer.size());
         if (text.empty()) {
             extendedError = kBufferTooSmall;
-            error = 1023;
+            error = ToolkitError::ReceiverTooSmall;
             return;
         }
         std::fill(nameBuffer.begin(), nameBuffer.end(), '\0');
@@ -207,7 +207,7 @@ void WSelectFile(int filterId, std::string_view filterText, int flags, std::span
         }
         vl::padCopy(chosen, fileName);
     } else if (error > 0) {
-        if (error == 1004) vl::setCommonDialogError(extendedError);
+        if (error == ToolkitError::CommonDialogFailed) vl::setCommonDialogError(extendedError);
         YYErrorReport(error, "WSelectFile");
     }
     if (refresh) modalRefreshEnd();

@@ -82,7 +82,7 @@ bool enhancedMetafileFrame(std::span<const std::uint8_t> b, int& width, int& hei
 void YYClipboardPutBitmap(int slot, int width, int height, int& error) {
     const plat::Surface* source = graphicsHooks().bitmapSurface(slot);
     if (!source || width < 1 || height < 1 || width > source->width() || height > source->height()) {
-        error = 1066;
+        error = ToolkitError::BitmapPutGetFailed;
         return;
     }
     plat::Surface copy(width, height);
@@ -93,7 +93,7 @@ void YYClipboardPutBitmap(int slot, int width, int height, int& error) {
 
 void WClipboardPutBitmap(int number) {
     const plat::Surface* s = memoryBitmap(number);
-    int error = s ? 0 : 1021;
+    int error = s ? 0 : ToolkitError::BadBitmapHandle;
     if (s) YYClipboardPutBitmap(number - 1, s->width(), s->height(), error);
     if (error) YYErrorReport(error, "WClipboardPutBitmap");
 }
@@ -135,18 +135,18 @@ void YYClipboardGet(int code, int flags, int& result) {
 void YYClipboardCheckBitmap(int& result, int& error) {
     const int kind = contentKind();
     result = kind;
-    error = kind == 2 ? 0 : kind == 0 ? 1094 : 1095;
+    error = kind == 2 ? 0 : kind == 0 ? ToolkitError::ClipboardFailed : ToolkitError::ClipboardTypeMismatch;
 }
 
 void YYClipboardGetBitmap(int slot, int width, int height, int& error) {
     const auto image = plat::clipboardImage();
     if (!image) {
-        error = 1095;
+        error = ToolkitError::ClipboardTypeMismatch;
         return;
     }
     plat::Surface* target = graphicsHooks().bitmapSurface(slot);
     if (!target) {
-        error = 1066;
+        error = ToolkitError::BitmapPutGetFailed;
         return;
     }
     const int w = std::min({width, image->width(), target->width()});
@@ -158,7 +158,7 @@ void YYClipboardGetBitmap(int slot, int width, int height, int& error) {
 void YYClipboardGetPixels(std::span<int> pixels, int& error) {
     const auto image = plat::clipboardImage();
     if (!image) {
-        error = 1095;
+        error = ToolkitError::ClipboardTypeMismatch;
         return;
     }
     std::size_t k = 0;
@@ -171,7 +171,7 @@ void YYClipboardGetPicture(int capacity, int& length, int& width, int& height, i
     Picture p;
     length = width = height = 0;
     if (!readPicture(p)) {
-        error = 1095;
+        error = ToolkitError::ClipboardTypeMismatch;
         return;
     }
     const std::size_t room = std::min(static_cast<std::size_t>(std::max(0, capacity)), data.size());
@@ -180,18 +180,18 @@ void YYClipboardGetPicture(int capacity, int& length, int& width, int& height, i
     length = static_cast<int>(n);
     width = p.width;
     height = p.height;
-    error = p.bytes.size() > room ? 1023 : 0;
+    error = p.bytes.size() > room ? ToolkitError::ReceiverTooSmall : 0;
 }
 
 void YYClipboardGetMetafile(int slot, int& width, int& height, int& pixelWidth, int& pixelHeight, int& error) {
     width = height = pixelWidth = pixelHeight = 0;
     std::vector<std::uint8_t> bytes = enhancedMetafile();
     if (bytes.empty()) {
-        error = 1095;
+        error = ToolkitError::ClipboardTypeMismatch;
         return;
     }
     if (!outputHooks().metafileLoad(slot, std::move(bytes), width, height)) {
-        error = 1060;
+        error = ToolkitError::BadMetafileHandle;
         return;
     }
     pixelWidth = pointsToScreenPixels(width);
@@ -202,7 +202,7 @@ void YYClipboardGetMetafile(int slot, int& width, int& height, int& pixelWidth, 
 void YYClipboardPutMetafile(int slot, int& error) {
     const std::vector<std::uint8_t> bytes = outputHooks().metafileBytes(slot);
     if (bytes.empty()) {
-        error = 1060;
+        error = ToolkitError::BadMetafileHandle;
         return;
     }
     plat::clipboardPutData(kEnhancedMetafileFormat, std::vector<char>(bytes.begin(), bytes.end()));
@@ -213,19 +213,19 @@ void YYClipboardGetText(int& length, int& error, std::span<char> text) {
     length = 0;
     const auto t = plat::clipboardText();
     if (!t) {
-        error = 1095;
+        error = ToolkitError::ClipboardTypeMismatch;
         return;
     }
     const std::size_t n = std::min(t->size(), text.size());
     std::copy_n(t->begin(), n, text.begin());
     std::fill(text.begin() + static_cast<std::ptrdiff_t>(n), text.end(), ' ');
     length = static_cast<int>(n);
-    error = t->size() > text.size() ? 1023 : 0;
+    error = t->size() > text.size() ? ToolkitError::ReceiverTooSmall : 0;
 }
 
 void YYClipboardPutPixels(std::span<const int> pixels, int width, int height, int& error) {
     if (width < 1 || height < 1 || pixels.size() / static_cast<std::size_t>(width) < static_cast<std::size_t>(height)) {
-        error = 1066;
+        error = ToolkitError::BitmapPutGetFailed;
         return;
     }
     plat::clipboardPutPixels(std::vector<int>(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(width) * height),

@@ -7,6 +7,7 @@
 #include "platform/desktop/launcher.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/base/toolkiterror.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void YYMailSend(int, int& error, int& mailError, std::string_view subject, std::
     error = mailError = 0;
     const std::string program = plat::launcher().findProgram("xdg-email");
     if (program.empty()) {
-        error = 1082;
+        error = ToolkitError::MailLibraryMissing;
         return;
     }
     std::string line = vl::shellQuoted(program) + " --utf8 --subject " + vl::shellQuoted(std::string(vl::trimmed(subject))) +
@@ -86,7 +87,7 @@ void YYMailSend(int, int& error, int& mailError, std::string_view subject, std::
         if (r.kind == 1 && !recipientText(r).empty()) line += " " + vl::shellQuoted(recipientText(r));
     const int status = plat::launcher().run(line, true);
     if (status != 0) {
-        error = 1083;
+        error = ToolkitError::MailProgramFailed;
         mailError = status;
     }
 }

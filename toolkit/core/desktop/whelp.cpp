@@ -52,15 +52,15 @@ std::string locate(std::string_view name) {
 void YYBrowserShow(int command, int topic, int& error, std::string_view address, std::string_view topicText) {
     std::string url = command == 1 ? "file://" + std::string(address) : std::string(address);
     if (topic > 0) url += "#" + std::string(topicText);
-    error = plat::launcher().openUrl(url) ? 0 : 1030;
+    error = plat::launcher().openUrl(url) ? 0 : ToolkitError::HelpViewerFailed;
 }
 
 void YYDocumentShow(int& error, std::string_view path) {
     if (!IOsFileExists(path)) {
-        error = 1;
+        error = ToolkitError::FileOpenFailed;
         return;
     }
-    error = plat::launcher().openUrl("file://" + std::string(path)) ? 0 : 1030;
+    error = plat::launcher().openUrl("file://" + std::string(path)) ? 0 : ToolkitError::HelpViewerFailed;
 }
 
 // The help opens in programs of the desktop that the user closes; nothing is left to close.
@@ -78,24 +78,24 @@ void WHelpFile(std::string_view name, int topic, std::string_view topicText, int
     std::string file;
     switch (kind) {
         case HelpKind::Close: YYHelpClose(); return;
-        case HelpKind::Unknown: YYErrorReport(1031, "WHelpFile"); return;
+        case HelpKind::Unknown: YYErrorReport(ToolkitError::BadHelpExtension, "WHelpFile"); return;
         case HelpKind::WebPage: YYBrowserShow(3, topic, error, passed, topicText); break;
         case HelpKind::CompiledTopic: {
             // The compiled help file the address names.
             const std::size_t end = lower.find("::/");
             file = locate(passed.substr(7, end - 7));
-            if (file.empty()) error = 1;
+            if (file.empty()) error = ToolkitError::FileOpenFailed;
             else YYDocumentShow(error, file);
             break;
         }
         case HelpKind::HtmlFile:
             file = locate(startsWith(lower, "file://") ? passed.substr(7) : passed);
-            if (file.empty()) error = 1;
+            if (file.empty()) error = ToolkitError::FileOpenFailed;
             else YYBrowserShow(1, topic, error, file, topicText);
             break;
         case HelpKind::HelpFile: case HelpKind::CompiledHelp: case HelpKind::Document:
             file = locate(passed);
-            if (file.empty()) error = 1;
+            if (file.empty()) error = ToolkitError::FileOpenFailed;
             else YYDocumentShow(error, file);
             break;
     }

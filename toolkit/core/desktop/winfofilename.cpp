@@ -68,5 +68,5 @@ void WInfoFilename(int code, std::span<char> name) {
             break;
     }
     vl::padCopy(value, name);
-    if (value.size() > name.size()) YYErrorReport(1023, "WInfoFilename");
+    if (value.size() > name.size()) YYErrorReport(ToolkitError::ReceiverTooSmall, "WInfoFilename");
 }

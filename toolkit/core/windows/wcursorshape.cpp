@@ -41,11 +41,11 @@ void WCursorShape(int shape, std::optional<int> mode) {
     const bool onWindow = CurrentDrawable.kind == DrawableWindow;
     const bool onField = CurrentDrawable.kind == DrawableField && DialogTable.currentDialogId != 0;
     if (m == 1 && !onWindow && !onField) {
-        YYErrorReport(1097, "WCursorShape");
+        YYErrorReport(ToolkitError::NoCursorOnDrawable, "WCursorShape");
         return;
     }
     if (shape < 0 || (shape >= plat::kSystemCursorCount && !res::findCursor(shape))) {
-        YYErrorReport(1015, "WCursorShape");
+        YYErrorReport(ToolkitError::BadImageId, "WCursorShape");
         return;
     }
     if (m == 1) {

@@ -83,7 +83,7 @@ void YYMainWindowCreate(int& x, int& y, int& width, int& height, int flags, int 
         if (m.error) {
             error = m.error;
         } else if (!m.styleFits) {
-            error = 1045;
+            error = ToolkitError::DialogStyleUnfit;
         } else {
             withDialog = true;
             fitWindowToDialog(m, width, height, flags);

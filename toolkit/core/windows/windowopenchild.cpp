@@ -48,25 +48,25 @@ void YYChildWindowCreate(int x, int y, int width, int height, int& n, int flags,
     error = 0;
     n = YYFreeWindowNumber();
     if (n < 0) {
-        error = 1121;
+        error = ToolkitError::TooManyWindows;
         return;
     }
     const bool inside = flags & FlagInsideParent;
     if (inside) {
-        if (!YYWindowIsOpen(parent)) { error = 1003; n = -1; return; }
-        if (!WindowTable.frame(parent)->isVisible()) { error = 1016; n = -1; return; }
+        if (!YYWindowIsOpen(parent)) { error = ToolkitError::BadWindowHandle; n = -1; return; }
+        if (!WindowTable.frame(parent)->isVisible()) { error = ToolkitError::ParentHidden; n = -1; return; }
         if (WindowRecord* r = windowRecord(parent)) {
-            error = r->kind == KindDialog ? 1046 : 1056;
+            error = r->kind == KindDialog ? ToolkitError::ParentHasDialog : ToolkitError::ParentConverted;
             n = -1;
             return;
         }
     }
     if (dialogId > 0) {
         const DialogMeasure m = dialogHooks().measure(dialogId);
-        if (dialogHooks().find(dialogId) >= 0) error = 1091;
-        else if (DialogTable.count >= 100) error = 1087;
+        if (dialogHooks().find(dialogId) >= 0) error = ToolkitError::DialogAlreadyLoaded;
+        else if (DialogTable.count >= 100) error = ToolkitError::TooManyDialogs;
         else if (m.error) error = m.error;
-        else if (!m.styleFits) error = 1045;
+        else if (!m.styleFits) error = ToolkitError::DialogStyleUnfit;
         if (error) dialogId = -1;
         else fitWindowToDialog(m, width, height, flags);
     }
@@ -178,7 +178,7 @@ void WindowOpenChild(int& n, const WindowOpenChildArgs& a) {
 void YYChildWindowClose(int n, int& currentDialogId, int& error) {
     error = 0;
     if (n < 1 || n > WindowTable.highestWindow || !WindowTable.frame(n)) {
-        error = 1003;
+        error = ToolkitError::BadWindowHandle;
         return;
     }
     const int s = splitWindowOfPane(n);

@@ -125,7 +125,7 @@ void YYWindowRevertBody(int& currentDialogId, int windowFlags, int& error) {
     if (n < 0 || n > kMaxChildWindow || !WindowTable.frame(n)) return;
     WindowRecord* r = windowRecord(n);
     if (!r) {
-        error = 1096;
+        error = ToolkitError::NotSpecialWindow;
         return;
     }
     plat::Frame& f = *WindowTable.frame(n);
@@ -153,7 +153,7 @@ void YYWindowRevertBody(int& currentDialogId, int windowFlags, int& error) {
             break;
         }
         default:
-            error = 1096;
+            error = ToolkitError::NotSpecialWindow;
             break;
     }
 }

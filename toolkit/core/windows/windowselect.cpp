@@ -19,7 +19,7 @@ bool isOpen(int n) { return n >= 0 && n <= WindowTable.highestWindow && WindowTa
 
 void YYWindowSelectDC(int n, int& width, int& height, int& error) {
     if (!isOpen(n) || !WindowTable.client(n)) {
-        error = 1003;
+        error = ToolkitError::BadWindowHandle;
         return;
     }
     WindowTable.currentWindow = n;
@@ -198,8 +198,8 @@ void WindowRaise(int n) {
     const int kept = WInfoError(1);
     WindowSelect(n);
     const int selected = WInfoError(1);
-    if (selected == 1003) {
-        YYLastErrorSet(1003);
+    if (selected == ToolkitError::BadWindowHandle) {
+        YYLastErrorSet(ToolkitError::BadWindowHandle);
         return;
     }
     YYWindowRaiseBody();
@@ -235,7 +235,7 @@ void YYWindowTitleSet(int icon, int titlePresent, int& error, std::string_view t
     if (icon == -1) return;
     const res::Icon* i = icon == 0 ? res::findIcon("icon1") : res::findIcon(icon);
     if (!i) {
-        error = 1015;
+        error = ToolkitError::BadImageId;
         return;
     }
     f.setIcon(i);

@@ -208,11 +208,11 @@ void YYDialogWindowCreate(int dialogId, int number, int focus, int& error) {
     const plat::ShowState st = f.showState();
     const int showFlags = (!f.isVisible() || st == plat::ShowState::Minimized) ? FlagHidden
                           : st == plat::ShowState::Maximized ? FlagMaximized : 0;
-    if (DialogTable.count >= 100) { error = 1087; return; }
+    if (DialogTable.count >= 100) { error = ToolkitError::TooManyDialogs; return; }
     const DialogMeasure m = dialogHooks().measure(dialogId);
     if (m.error) { error = m.error; return; }
-    if (!m.styleFits) { error = 1045; return; }
-    if (!m.resizable) { error = 1117; return; }
+    if (!m.styleFits) { error = ToolkitError::DialogStyleUnfit; return; }
+    if (!m.resizable) { error = ToolkitError::DialogNotResizable; return; }
     const int mode = splitWindowOfPane(w) >= 0 ? 2 : 1;
     YYWindowAttachDialog(dialogId, number, w, showFlags, 0, mode, focus);
 }
@@ -221,7 +221,7 @@ void WindowDialog(int dialogId, std::optional<int> number, std::optional<int> fo
     const int w = WindowTable.currentWindow;
     if (!WindowTable.frame(w)) return;
     if (windowRecord(w)) {
-        YYErrorReport(1038, "WindowDialog");
+        YYErrorReport(ToolkitError::AlreadyConverted, "WindowDialog");
         return;
     }
     int error = 0;
@@ -237,17 +237,20 @@ void YYSplitWindowCreate(std::array<int, 2>& panes, int splitFlags, std::array<i
     panes = {-1, -1};
     error = 0;
     const int w = WindowTable.currentWindow;
-    if (!WindowTable.frame(w)) { error = 1003; return; }
+    if (!WindowTable.frame(w)) { error = ToolkitError::BadWindowHandle; return; }
     if (WindowRecord* r = windowRecord(w)) {
-        error = r->kind == KindDialog ? 1046 : 1038;
+        error = r->kind == KindDialog ? ToolkitError::ParentHasDialog : ToolkitError::AlreadyConverted;
         return;
     }
     for (int i = 1; i <= WindowTable.highestWindow; ++i)
-        if (WindowTable.frame(i) && WindowTable.parentWindow(i) == w) { error = 1057; return; }
+        if (WindowTable.frame(i) && WindowTable.parentWindow(i) == w) {
+            error = ToolkitError::InsideParentWindowsExist;
+            return;
+        }
     int p1 = YYFreeWindowNumber(), p2 = -1;
     for (int i = p1 + 1; p1 > 0 && i <= kMaxChildWindow && p2 < 0; ++i)
         if (!WindowTable.frame(i)) p2 = i;
-    if (p1 < 0 || p2 < 0) { error = 1121; return; }
+    if (p1 < 0 || p2 < 0) { error = ToolkitError::TooManyWindows; return; }
 
     auto record = std::make_unique<SplitRecord>();
     SplitRecord& q = *record;
@@ -264,10 +267,10 @@ void YYSplitWindowCreate(std::array<int, 2>& panes, int splitFlags, std::array<i
         const int id = dialogs[static_cast<std::size_t>(k)];
         const DialogMeasure m = dialogHooks().measure(id);
         int e = 0;
-        if (dialogHooks().find(id) >= 0) e = 1091;
-        else if (DialogTable.count >= 100) e = 1087;
+        if (dialogHooks().find(id) >= 0) e = ToolkitError::DialogAlreadyLoaded;
+        else if (DialogTable.count >= 100) e = ToolkitError::TooManyDialogs;
         else if (m.error) e = m.error;
-        else if (!m.styleFits) e = 1045;
+        else if (!m.styleFits) e = ToolkitError::DialogStyleUnfit;
         if (e) {
             error = e;
             dialogs[static_cast<std::size_t>(k)] = 0;

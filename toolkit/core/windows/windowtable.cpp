@@ -1,5 +1,7 @@
 #include "toolkit/core/windows/windowtable.h"
 
+#include "toolkit/base/toolkiterror.h"
+
 WindowTableType WindowTable;
 CurrentDrawableType CurrentDrawable;
 MonitorTableType MonitorTable;
@@ -61,7 +63,8 @@ bool hasWindowsInside(int n) {
 }
 
 int specialWindowRefusal(int n, int kept) {
-    if (n <= 0 || n > kMaxChildWindow || !WindowTable.frame(n)) return 1022;
-    if (const WindowRecord* r = windowRecord(n)) return kept != KindPlain && r->kind == kept ? 0 : 1038;
-    return hasWindowsInside(n) ? 1057 : 0;
+    if (n <= 0 || n > kMaxChildWindow || !WindowTable.frame(n)) return ToolkitError::NotChildWindow;
+    if (const WindowRecord* r = windowRecord(n))
+        return kept != KindPlain && r->kind == kept ? 0 : ToolkitError::AlreadyConverted;
+    return hasWindowsInside(n) ? ToolkitError::InsideParentWindowsExist : 0;
 }

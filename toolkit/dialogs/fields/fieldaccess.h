@@ -16,7 +16,7 @@
 // otherwise) and reports the error under the routine's name.
 template <class Op>
 void runFieldRoutine(const char* routine, Op op) {
-    const int error = currentDialog() && DialogTable.currentDialogId != 0 ? op() : 1005;
+    const int error = currentDialog() && DialogTable.currentDialogId != 0 ? op() : ToolkitError::NoDialogSelected;
     if (error) YYErrorReport(error, routine);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogview.h"
@@ -27,7 +28,7 @@ void show(Field& f) {
 // The menu field of the current dialog, or the error that there is none.
 Field* menuField(int field, int& error) {
     Field* f = YYDialogFindField(field);
-    error = f && menuFieldKind(*f) ? 0 : 1006;
+    error = f && menuFieldKind(*f) ? 0 : ToolkitError::BadField;
     return error ? nullptr : f;
 }
 
@@ -81,7 +82,7 @@ int YYMenuInsertOption(int field, int option, const std::string& text) {
     int error = 0;
     Field* f = menuField(field, error);
     if (!f) return error;
-    if (option < 1 || option > count(*f) + 1) return 1011;
+    if (option < 1 || option > count(*f) + 1) return ToolkitError::BadOptionNumber;
     const auto at = static_cast<std::size_t>(option - 1);
     f->options.insert(f->options.begin() + static_cast<long>(at), text);
     if (severalChoices(*f)) {
@@ -97,7 +98,7 @@ int YYMenuDeleteOption(int field, int option) {
     int error = 0;
     Field* f = menuField(field, error);
     if (!f) return error;
-    if (option < 1 || option > count(*f)) return 1011;
+    if (option < 1 || option > count(*f)) return ToolkitError::BadOptionNumber;
     const auto at = static_cast<std::size_t>(option - 1);
     f->options.erase(f->options.begin() + static_cast<long>(at));
     if (at < f->chosen.size()) f->chosen.erase(f->chosen.begin() + static_cast<long>(at));
@@ -111,7 +112,7 @@ int YYMenuReplaceOption(int field, int option, const std::string& text) {
     int error = 0;
     Field* f = menuField(field, error);
     if (!f) return error;
-    if (option < 1 || option > count(*f)) return 1011;
+    if (option < 1 || option > count(*f)) return ToolkitError::BadOptionNumber;
     error = YYMenuInsertOption(field, option, text);
     return error ? error : YYMenuDeleteOption(field, option + 1);
 }
@@ -132,7 +133,7 @@ int YYMenuOptionText(int field, int option, std::string& text) {
         text = f->text;
         return 0;
     }
-    if (option < 1 || option > count(*f)) return 1011;
+    if (option < 1 || option > count(*f)) return ToolkitError::BadOptionNumber;
     text = f->options[static_cast<std::size_t>(option - 1)];
     return 0;
 }
@@ -144,13 +145,13 @@ int YYMenuSetSelection(int field, int option) {
     const bool valid = option >= 1 && option <= count(*f) && !severalChoices(*f);
     choose(*f, valid ? option : 0);
     show(*f);
-    return valid || (option == -1 && f->cls == FieldClass::ComboBox) ? 0 : 1011;
+    return valid || (option == -1 && f->cls == FieldClass::ComboBox) ? 0 : ToolkitError::BadOptionNumber;
 }
 
 int YYMenuSetEditText(int field, const std::string& text) {
     int error = 0;
     Field* f = menuField(field, error);
-    if (!f || f->cls != FieldClass::ComboBox) return f ? 1006 : error;
+    if (!f || f->cls != FieldClass::ComboBox) return f ? ToolkitError::BadField : error;
     if (const int k = menuOptionWithText(*f, text)) {
         choose(*f, k);
         show(*f);
@@ -176,7 +177,7 @@ int YYMenuSetFirstVisible(int field, int option) {
     int error = 0;
     Field* f = menuField(field, error);
     if (!f) return error;
-    if (option < 1 || option > count(*f)) return 1011;
+    if (option < 1 || option > count(*f)) return ToolkitError::BadOptionNumber;
     f->firstVisible = option;
     show(*f);
     return 0;
@@ -185,8 +186,8 @@ int YYMenuSetFirstVisible(int field, int option) {
 int YYMenuOptionChosen(int field, int option, int& chosen) {
     int error = 0;
     const Field* f = menuField(field, error);
-    if (!f || !severalChoices(*f)) return f ? 1006 : error;
-    if (option < 1 || option > count(*f)) return 1011;
+    if (!f || !severalChoices(*f)) return f ? ToolkitError::BadField : error;
+    if (option < 1 || option > count(*f)) return ToolkitError::BadOptionNumber;
     const auto at = static_cast<std::size_t>(option - 1);
     chosen = at < f->chosen.size() && f->chosen[at] ? 1 : 0;
     return 0;
@@ -199,8 +200,8 @@ int YYMenuChooseOption(int field, int option, int chosen) {
 int YYMenuChooseRange(int field, int first, int last, int chosen) {
     int error = 0;
     Field* f = menuField(field, error);
-    if (!f || !severalChoices(*f)) return f ? 1006 : error;
-    if (first < 1 || last > count(*f) || first > last) return 1011;
+    if (!f || !severalChoices(*f)) return f ? ToolkitError::BadField : error;
+    if (first < 1 || last > count(*f) || first > last) return ToolkitError::BadOptionNumber;
     f->chosen.resize(f->options.size(), 0);
     for (int k = first; k <= last; ++k) f->chosen[static_cast<std::size_t>(k - 1)] = chosen ? 1 : 0;
     show(*f);

@@ -55,7 +55,7 @@ void report(int error, const char* routine) {
 }
 
 int putNumber(int field, double value, const std::string& text, const std::string& format) {
-    if (!currentDialog()) return 1005;
+    if (!currentDialog()) return ToolkitError::NoDialogSelected;
     if (int e = YYDialogCheckRange(field, value)) return e;
     return YYDialogPutString(field, value, text, format);
 }
@@ -66,7 +66,7 @@ bool hasRange(const FieldRecord& r) { return r.minimum <= r.maximum; }
 
 int YYDialogRange(int field, double minimum, double maximum) {
     Field* f = YYDialogFindField(field);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     f->record.minimum = minimum;
     f->record.maximum = maximum;
     return 0;
@@ -74,8 +74,9 @@ int YYDialogRange(int field, double minimum, double maximum) {
 
 int YYDialogCheckRange(int field, double value) {
     Field* f = YYDialogFindField(field);
-    if (!f) return 1006;
-    if (hasRange(f->record) && (value < f->record.minimum || value > f->record.maximum)) return 1009;
+    if (!f) return ToolkitError::BadField;
+    if (hasRange(f->record) && (value < f->record.minimum || value > f->record.maximum))
+        return ToolkitError::FieldValueOutOfRange;
     return 0;
 }
 
@@ -90,7 +91,7 @@ namespace {
 
 int setSteps(int field, FieldClass cls, double smallStep, double largeStep) {
     Field* f = YYDialogFindField(field);
-    if (!f || f->cls != cls) return 1006;
+    if (!f || f->cls != cls) return ToolkitError::BadField;
     f->record.smallStep = smallStep;
     f->record.largeStep = largeStep;
     return 0;
@@ -113,14 +114,14 @@ int YYDialogIntegerSpinStep(int field, int smallStep, int largeStep, int origin)
 }
 
 void WDialogRangeInteger(int field, std::optional<int> minimum, std::optional<int> maximum) {
-    if (!currentDialog()) return report(1005, "WDialogRangeInteger");
+    if (!currentDialog()) return report(ToolkitError::NoDialogSelected, "WDialogRangeInteger");
     double lo = 1000, hi = -1000;
     if (minimum || maximum) lo = minimum.value_or(-2147483647), hi = maximum.value_or(2147483647);
     report(YYDialogRange(field, lo, hi), "WDialogRangeInteger");
 }
 
 void WDialogRangeReal(int field, std::optional<float> minimum, std::optional<float> maximum) {
-    if (!currentDialog()) return report(1005, "WDialogRangeReal");
+    if (!currentDialog()) return report(ToolkitError::NoDialogSelected, "WDialogRangeReal");
     constexpr double kLargest = 3.4028234663852886e38;
     double lo = 1000, hi = -1000;
     if (minimum || maximum) lo = minimum ? *minimum : -kLargest, hi = maximum ? *maximum : kLargest;
@@ -128,7 +129,7 @@ void WDialogRangeReal(int field, std::optional<float> minimum, std::optional<flo
 }
 
 void WDialogRangeDouble(int field, std::optional<double> minimum, std::optional<double> maximum) {
-    if (!currentDialog()) return report(1005, "WDialogRangeDouble");
+    if (!currentDialog()) return report(ToolkitError::NoDialogSelected, "WDialogRangeDouble");
     constexpr double kLargest = 1.7976931348623157e308;
     double lo = 1000, hi = -1000;
     if (minimum || maximum) lo = minimum.value_or(-kLargest), hi = maximum.value_or(kLargest);
@@ -136,7 +137,7 @@ void WDialogRangeDouble(int field, std::optional<double> minimum, std::optional<
 }
 
 void WDialogSpinnerStep(int field, float smallStep, std::optional<float> largeStep) {
-    if (!currentDialog()) return report(1005, "WDialogSpinnerStep");
+    if (!currentDialog()) return report(ToolkitError::NoDialogSelected, "WDialogSpinnerStep");
     report(YYDialogSpinnerStep(field, smallStep, largeStep.value_or(smallStep)), "WDialogSpinnerStep");
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/dialogs/fields/tabfield.h"
 
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogevents.h"
@@ -35,9 +36,9 @@ void YYTabShowPage(Dialog& d, Field& tab, int before) {
 int YYDialogSetTab(int field, int tabNumber) {
     Dialog* d = currentDialog();
     Field* f = YYDialogFindField(field);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     const int index = f->cls == FieldClass::Tab ? tabWithPage(*f, tabNumber, true) : 0;
-    if (!index) return 1012;
+    if (!index) return ToolkitError::BadTabNumber;
     const int before = f->current;
     f->current = index;
     mirrorField(*d, *f);
@@ -65,9 +66,9 @@ void YYDialogFocusFirst(Field* fallback, Dialog& d, bool focus) {
 int YYDialogTabState(int field, int tabNumber, int state) {
     Dialog* d = currentDialog();
     Field* f = YYDialogFindField(field);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     const int index = f->cls == FieldClass::Tab ? tabWithPage(*f, tabNumber, false) : 0;
-    if (!index) return 1012;
+    if (!index) return ToolkitError::BadTabNumber;
     f->tabItems[static_cast<std::size_t>(index - 1)].disabled = state == 0 ? 1 : 0;
     mirrorField(*d, *f);
     return 0;
@@ -75,7 +76,7 @@ int YYDialogTabState(int field, int tabNumber, int state) {
 
 int YYDialogCurrentTab(int field, int& tabNumber) {
     const Field* f = YYDialogFindField(field);
-    if (!f || f->cls != FieldClass::Tab) return 1006;
+    if (!f || f->cls != FieldClass::Tab) return ToolkitError::BadField;
     const bool any = f->current >= 1 && f->current <= static_cast<int>(f->tabItems.size());
     tabNumber = any ? f->tabItems[static_cast<std::size_t>(f->current - 1)].pageId : 0;
     return 0;

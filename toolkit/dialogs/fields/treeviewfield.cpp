@@ -1,6 +1,7 @@
 #include "toolkit/dialogs/fields/treeviewfield.h"
 
 #include "toolkit/base/ifile.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/yytreeview.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -18,9 +19,9 @@ Field* treeField(int field) {
 // The tree and the item with the id, or the error.
 int findItem(int field, int id, Field*& f, int& item) {
     f = treeField(field);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     item = YYTreeviewFindItem(*f, id);
-    return item ? 0 : 1011;
+    return item ? 0 : ToolkitError::BadOptionNumber;
 }
 
 TreeItem& itemAt(Field& f, int item) { return f.treeItems[static_cast<std::size_t>(item - 1)]; }
@@ -33,15 +34,15 @@ void show(Field& f) {
 
 int YYTreeviewInsert(int field, int reference, int relation, int id, const std::string& text) {
     Field* f = treeField(field);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     TreeItem t;
     t.text = text;
     t.value = id;
     std::size_t at = 0;
     if (!f->treeItems.empty()) {
         const int ref = YYTreeviewFindItem(*f, reference);
-        if (!ref) return 1011;
-        if (TreeviewUniqueIds && YYTreeviewFindItem(*f, id)) return 1048;
+        if (!ref) return ToolkitError::BadOptionNumber;
+        if (TreeviewUniqueIds && YYTreeviewFindItem(*f, id)) return ToolkitError::DuplicateTreeItem;
         const int level = itemAt(*f, ref).level;
         t.level = relation == 3 ? level + 1 : level;
         at = static_cast<std::size_t>(relation == 1 ? ref - 1 : YYTreeviewSubtreeEnd(*f, ref) - 1);
@@ -109,7 +110,7 @@ int YYTreeviewGetState(int field, int id, int& state) {
     Field* f = nullptr;
     int item = 0;
     if (const int e = findItem(field, id, f, item)) return e;
-    if (!YYTreeviewHasChildren(*f, item)) return 1049;
+    if (!YYTreeviewHasChildren(*f, item)) return ToolkitError::NotBranch;
     state = itemAt(*f, item).expanded ? 2 : 1;
     return 0;
 }
@@ -118,7 +119,7 @@ int YYTreeviewSetState(int field, int id, int state) {
     Field* f = nullptr;
     int item = 0;
     if (const int e = findItem(field, id, f, item)) return e;
-    if (!YYTreeviewHasChildren(*f, item)) return 1049;
+    if (!YYTreeviewHasChildren(*f, item)) return ToolkitError::NotBranch;
     itemAt(*f, item).expanded = state != 1;
     show(*f);
     return 0;
@@ -139,8 +140,8 @@ int YYTreeviewItemRect(int field, int id, plat::Rect& rect) {
 
 int YYTreeviewGetSelected(int field, int& id, std::string& text) {
     const Field* f = treeField(field);
-    if (!f) return 1006;
-    if (f->current < 1 || f->current > static_cast<int>(f->treeItems.size())) return 1010;
+    if (!f) return ToolkitError::BadField;
+    if (f->current < 1 || f->current > static_cast<int>(f->treeItems.size())) return ToolkitError::FieldValueUndefined;
     const TreeItem& t = f->treeItems[static_cast<std::size_t>(f->current - 1)];
     id = t.value;
     text = t.text;
@@ -149,7 +150,7 @@ int YYTreeviewGetSelected(int field, int& id, std::string& text) {
 
 int YYTreeviewWriteFile(int field, int handle, char separator, int options) {
     const Field* f = treeField(field);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     int level = 0;
     const std::string sep(1, separator);
     YYTreeviewSave(*f, 1, level, [&](int itemLevel, int value, int code, bool checked, const std::string& text) {

@@ -53,8 +53,8 @@ void WDialogGetRadioButton(int field, int* position, int* identifier) {
     run("WDialogGetRadioButton", [&] {
         int p = 0, id = 0;
         const int e = YYDialogGetRadioButton(field, p, id);
-        if (e == 1010) p = id = UndefinedValues.integer;
-        if (e == 0 || e == 1010) {
+        if (e == ToolkitError::FieldValueUndefined) p = id = UndefinedValues.integer;
+        if (e == 0 || e == ToolkitError::FieldValueUndefined) {
             if (position) *position = p;
             if (identifier) *identifier = id;
         }
@@ -70,7 +70,7 @@ void getNumber(const char* routine, int field, T& value, T undefined, Convert co
     run(routine, [&] {
         double v = 0;
         const int e = YYDialogGetNumber(field, v);
-        if (e == 1010) value = undefined;
+        if (e == ToolkitError::FieldValueUndefined) value = undefined;
         else if (e == 0) value = convert(v);
         return e;
     });

@@ -3,6 +3,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "resources/resources.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/desktop/winfobitmap.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
@@ -39,15 +40,17 @@ void faceBackground(plat::Surface& s) {
 int checkSource(int image, int kind) {
     switch (kind) {
         case 3:
-            if (!memoryBitmap(image) || (CurrentDrawable.kind == DrawableBitmap && CurrentDrawable.number == image)) return 1021;
+            if (!memoryBitmap(image) || (CurrentDrawable.kind == DrawableBitmap && CurrentDrawable.number == image))
+                return ToolkitError::BadBitmapHandle;
             return 0;
         case 4: {
             const bool inTable = image >= 1 && image <= GraphicsState.pictureCount;
             const int pictureKind = inTable ? outputHooks().pictureKind(image) : 0;
-            if (pictureKind == 0 || (CurrentDrawable.kind == DrawablePicture && CurrentDrawable.number == image)) return 1060;
-            return pictureKind == 3 ? 0 : 1061;
+            if (pictureKind == 0 || (CurrentDrawable.kind == DrawablePicture && CurrentDrawable.number == image))
+                return ToolkitError::BadMetafileHandle;
+            return pictureKind == 3 ? 0 : ToolkitError::MetafileFormatUnsupported;
         }
-        case 6: return 1131;  // nothing fills memory icons
+        case 6: return ToolkitError::BadIconHandle;  // nothing fills memory icons
         default: return 0;
     }
 }
@@ -57,28 +60,28 @@ int checkSource(int image, int kind) {
 int YYDialogPutImage(int field, int image, int kind, int flags) {
     Dialog* d = currentDialog();
     Field* f = YYDialogFindField(field);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     if (const int e = checkSource(image, kind)) return e;
     // The image, made before the field is looked at: a resource or a copy.
     int imageKind = 0;
     std::shared_ptr<plat::Surface> picture;
     switch (kind) {
         case 1: case 5:
-            if (!res::findBitmap(image)) return 1015;
+            if (!res::findBitmap(image)) return ToolkitError::BadImageId;
             imageKind = 2;
             break;
         case 2:
-            if (!(image == 0 ? res::findIcon("icon1") : res::findIcon(image))) return 1015;
+            if (!(image == 0 ? res::findIcon("icon1") : res::findIcon(image))) return ToolkitError::BadImageId;
             imageKind = 1;
             break;
         case 3: picture = copyOf(*memoryBitmap(image)); break;
         case 4: picture = outputHooks().playPicture(image); break;
-        default: return 1015;
+        default: return ToolkitError::BadImageId;
     }
-    if (kind == 3 && !picture) return 1015;
-    if (kind == 4 && !picture) return 1061;  // a picture the player cannot read
+    if (kind == 3 && !picture) return ToolkitError::BadImageId;
+    if (kind == 4 && !picture) return ToolkitError::MetafileFormatUnsupported;  // a picture the player cannot read
     const bool metafile = kind == 4 || kind == 5, icon = imageKind == 1;
-    if (f->cls != FieldClass::Static && (f->cls != FieldClass::Button || metafile)) return 1006;
+    if (f->cls != FieldClass::Static && (f->cls != FieldClass::Button || metafile)) return ToolkitError::BadField;
     for (Style s : {Style::Icon, Style::Bitmap, Style::Metafile}) f->style.remove(s);
     f->style.add(icon ? Style::Icon : metafile ? Style::Metafile : Style::Bitmap);
     f->imageKind = picture ? 3 : imageKind;

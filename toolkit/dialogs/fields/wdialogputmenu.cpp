@@ -19,7 +19,7 @@ void run(const char* routine, Op op) { runFieldRoutine(routine, op); }
 int acceptedKind(int field, int& kind, bool severalToo) {
     const int error = YYMenuFieldKind(field, kind);
     if (error) return error;
-    return !severalToo && kind >= 5 ? 1006 : 0;
+    return !severalToo && kind >= 5 ? ToolkitError::BadField : 0;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void WDialogGetMenu(int field, int& selection, std::span<char>* text) {
         const int chosen = f.current;
         int error = 0;
         if (kind == 4) {
-            if (chosen == 0) error = 1010;
+            if (chosen == 0) error = ToolkitError::FieldValueUndefined;
             else if (text) vl::padCopy(f.options[static_cast<std::size_t>(chosen - 1)], *text);
             selection = chosen;
         } else {
@@ -59,7 +59,7 @@ void WDialogGetMenu(int field, int& selection, std::span<char>* text) {
                 // Typed rather than chosen: the option with that text, else none without an error.
                 selection = menuOptionWithText(f, shown);
             } else if (chosen == 0) {
-                error = 1010;
+                error = ToolkitError::FieldValueUndefined;
             }
             if (text) vl::padCopy(shown, *text);
         }

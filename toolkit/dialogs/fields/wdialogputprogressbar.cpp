@@ -1,6 +1,7 @@
 // Progress bars and trackbars: positions within a range.
 #include <algorithm>
 
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/view/dialogview.h"
@@ -21,9 +22,9 @@ void show(Field& f) {
 }  // namespace
 
 void WDialogPutProgressBar(int field, int value, std::optional<int> mode) {
-    runFieldRoutine("WDialogPutProgressBar", [&] {
+    runFieldRoutine("WDialogPutProgressBar", [&]() -> int {
         Field* f = fieldOfClass(field, FieldClass::Progress);
-        if (!f) return 1006;
+        if (!f) return ToolkitError::BadField;
         // The bar stays within its range, as its control keeps it.
         const long moved = mode.value_or(0) == 0 ? value : static_cast<long>(f->position) + value;
         f->position = clampToRange(*f, static_cast<int>(std::clamp<long>(moved, INT32_MIN, INT32_MAX)));
@@ -34,7 +35,7 @@ void WDialogPutProgressBar(int field, int value, std::optional<int> mode) {
 
 int YYProgressRange(int field, int minimum, int maximum) {
     Field* f = fieldOfClass(field, FieldClass::Progress);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     f->rangeMin = minimum & 0xffff;
     f->rangeMax = maximum & 0xffff;
     f->position = clampToRange(*f, f->position);
@@ -44,14 +45,14 @@ int YYProgressRange(int field, int minimum, int maximum) {
 
 int YYProgressPosition(int field, int& position) {
     const Field* f = fieldOfClass(field, FieldClass::Progress);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     position = f->position;
     return 0;
 }
 
 int YYTrackbarPosition(int field, int position, int start, int end, int mode) {
     Field* f = fieldOfClass(field, FieldClass::Trackbar);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     f->position = clampToRange(*f, position);
     if (f->style.has(res::Style::EnableSelRange)) {
         if (mode == 0) f->selectionMin = start, f->selectionMax = end;
@@ -63,7 +64,7 @@ int YYTrackbarPosition(int field, int position, int start, int end, int mode) {
 
 int YYTrackbarRange(int field, int minimum, int maximum, int tickStep) {
     Field* f = fieldOfClass(field, FieldClass::Trackbar);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     f->rangeMin = minimum;
     f->rangeMax = maximum;
     f->position = clampToRange(*f, f->position);
@@ -74,7 +75,7 @@ int YYTrackbarRange(int field, int minimum, int maximum, int tickStep) {
 
 int YYTrackbarSteps(int field, int line, int page) {
     Field* f = fieldOfClass(field, FieldClass::Trackbar);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     f->lineSize = line;
     f->pageSize = page > 0 ? page : line;
     show(*f);
@@ -83,7 +84,7 @@ int YYTrackbarSteps(int field, int line, int page) {
 
 int YYTrackbarRead(int field, int& position, int& start, int& end) {
     const Field* f = fieldOfClass(field, FieldClass::Trackbar);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     position = f->position;
     const bool selection = f->style.has(res::Style::EnableSelRange) && f->selectionMin < f->selectionMax;
     start = selection ? f->selectionMin : DialogUndefinedInteger;

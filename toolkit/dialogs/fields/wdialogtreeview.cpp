@@ -1,5 +1,6 @@
 // The public routines of tree-view fields.
 #include "toolkit/base/stringutils.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/treeviewfield.h"
@@ -16,7 +17,7 @@ void WDialogGetTreeview(int field, int& id, std::span<char>* text) {
     runFieldRoutine("WDialogGetTreeview", [&] {
         std::string s;
         const int error = YYTreeviewGetSelected(field, id, s);
-        if (error == 1010) id = UndefinedValues.integer;
+        if (error == ToolkitError::FieldValueUndefined) id = UndefinedValues.integer;
         // The text ends one character before the caller's text does.
         if (!error && text && !text->empty()) vl::padCopy(std::string_view(s).substr(0, text->size() - 1), *text);
         return error;

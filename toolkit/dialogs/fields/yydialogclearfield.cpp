@@ -1,4 +1,5 @@
 // YYDialogClearField: a field of the current dialog emptied, radio groups as a whole.
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogview.h"
@@ -6,7 +7,7 @@
 int YYDialogClearField(int field) {
     Dialog* d = currentDialog();
     Field* f = YYDialogFindField(field);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     const int kind = fieldKindCode(f->cls, f->style);
     int error = 0;
     if (isAutoRadio(*f)) {
@@ -38,7 +39,7 @@ int YYDialogClearField(int field) {
         f->treeItems.clear();
         f->current = 0;
     } else if (f->cls != FieldClass::Grid) {  // a grid's cells are the grid layer's to empty
-        error = 1006;
+        error = ToolkitError::BadField;
     }
     f->record.value = 0;
     f->record.valueDefined = 0;

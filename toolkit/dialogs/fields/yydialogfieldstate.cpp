@@ -1,5 +1,6 @@
 // YYDialogFieldState: a field enabled, disabled, shown or hidden.
 #include "platform/dialogs/dialoghost.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogview.h"
@@ -23,8 +24,8 @@ bool outsideClient(const Dialog& d, const Field& f) {
 int YYDialogFieldState(int field, int state) {
     Dialog* d = currentDialog();
     Field* f = YYDialogFindField(field);
-    if (!f) return 1006;
-    if (state < 0 || state > 3) return 1006;
+    if (!f) return ToolkitError::BadField;
+    if (state < 0 || state > 3) return ToolkitError::BadField;
     f->record.state = state;
     if (outsideClient(*d, *f) && !resizableChain(d)) return 0;
     YYFieldSetState(*d, *f, state);

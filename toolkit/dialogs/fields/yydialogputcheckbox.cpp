@@ -1,11 +1,12 @@
 // Check boxes, radio buttons and their groups.
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogview.h"
 
 int YYDialogPutCheckBox(int field, int state) {
     Field* f = YYDialogFindField(field);
-    if (!f || !(isAutoCheckBox(*f) || isAutoRadio(*f))) return 1006;
+    if (!f || !(isAutoCheckBox(*f) || isAutoRadio(*f))) return ToolkitError::BadField;
     f->check = state != 0 ? 1 : 0;
     mirrorField(*currentDialog(), *f);
     return 0;
@@ -13,7 +14,7 @@ int YYDialogPutCheckBox(int field, int state) {
 
 int YYDialogGetCheckBox(int field, int& state) {
     Field* f = YYDialogFindField(field);
-    if (!f || !(isAutoCheckBox(*f) || isAutoRadio(*f))) return 1006;
+    if (!f || !(isAutoCheckBox(*f) || isAutoRadio(*f))) return ToolkitError::BadField;
     state = f->check;
     return 0;
 }
@@ -52,7 +53,7 @@ void YYRadioGroupRange(int field, int& first, int& last) {
 int YYDialogPutRadioButton(int field) {
     Dialog* d = currentDialog();
     Field* f = YYDialogFindField(field);
-    if (!f || !isAutoRadio(*f)) return 1006;
+    if (!f || !isAutoRadio(*f)) return ToolkitError::BadField;
     const auto [a, b] = radioGroupOf(*d, *f);
     for (std::size_t k = a; k <= b; ++k) {
         Field& g = d->fields[k];
@@ -66,7 +67,7 @@ int YYDialogPutRadioButton(int field) {
 int YYDialogGetRadioButton(int field, int& position, int& identifier) {
     Dialog* d = currentDialog();
     Field* f = YYDialogFindField(field);
-    if (!f || !isAutoRadio(*f)) return 1006;
+    if (!f || !isAutoRadio(*f)) return ToolkitError::BadField;
     const auto [a, b] = radioGroupOf(*d, *f);
     position = identifier = 0;
     for (std::size_t k = a; k <= b; ++k)
@@ -75,5 +76,5 @@ int YYDialogGetRadioButton(int field, int& position, int& identifier) {
             identifier = d->fields[k].id;
             return 0;
         }
-    return 1010;
+    return ToolkitError::FieldValueUndefined;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/dialogs/dialoghost.h"
 #include "toolkit/base/stringtonumber.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogview.h"
@@ -24,7 +25,7 @@ bool isAutoRadio(const Field& f) {
 int YYDialogPutString(int field, double value, const std::string& text, const std::string& format) {
     Dialog* d = currentDialog();
     Field* f = YYDialogFindField(field);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     // The model changes and the view follows; nothing here raises a field event, so the
     // change-report flag needs no saving around it.
     f->text = text;
@@ -47,9 +48,9 @@ int YYDialogPutString(int field, double value, const std::string& text, const st
 
 int YYDialogGetNumber(int field, double& value) {
     Field* f = YYDialogFindField(field);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     const std::string text = f->text.substr(0, 255);
-    if (text.find_first_not_of(' ') == std::string::npos) return 1010;
+    if (text.find_first_not_of(' ') == std::string::npos) return ToolkitError::FieldValueUndefined;
     if (isNumericClass(f->cls) && !f->modified) {
         value = f->record.value;
         return 0;
@@ -61,21 +62,21 @@ int YYDialogGetNumber(int field, double& value) {
 
 int YYDialogGetString(int field, std::string& text) {
     Field* f = YYDialogFindField(field);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     text = f->text;
     return 0;
 }
 
 int YYDialogGetStringLength(int field, int& length) {
     Field* f = YYDialogFindField(field);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     length = static_cast<int>(f->text.size());
     return 0;
 }
 
 int YYDialogGetSelection(int field, int& start, int& end) {
     Field* f = YYDialogFindField(field);
-    if (!f || !isEditLikeField(*f)) return 1006;
+    if (!f || !isEditLikeField(*f)) return ToolkitError::BadField;
     start = std::min(f->selectionStart, f->selectionEnd) + 1;
     end = std::max(f->selectionStart, f->selectionEnd) + 1;
     return 0;
@@ -83,7 +84,7 @@ int YYDialogGetSelection(int field, int& start, int& end) {
 
 int YYDialogSetSelection(int field, int start, int end) {
     Field* f = YYDialogFindField(field);
-    if (!f || !isEditLikeField(*f)) return 1006;
+    if (!f || !isEditLikeField(*f)) return ToolkitError::BadField;
     const int n = static_cast<int>(f->text.size());
     // Positions past the text end at its end, as the edit control takes them.
     const auto clamp = [n](int p) { return p < 0 || p > n ? n : p; };

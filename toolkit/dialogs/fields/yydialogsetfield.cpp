@@ -1,5 +1,6 @@
 // YYDialogSetField: the focus and the caret set into a field of the current dialog.
 #include "platform/dialogs/dialoghost.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -11,7 +12,7 @@
 int YYDialogSetField(int field, int caret) {
     Dialog* d = currentDialog();
     Field* f = YYDialogFindField(field);
-    if (!f) return 1006;
+    if (!f) return ToolkitError::BadField;
     if (!d->host || !d->host->isVisible()) return 0;
     focusField(*d, *f);
     if (isEditLikeField(*f) || f->cls == FieldClass::ComboBox) {

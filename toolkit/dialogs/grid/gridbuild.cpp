@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/dialogs/dialoghost.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldpreparation.h"
 #include "toolkit/dialogs/grid/grideditor.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -141,12 +142,12 @@ GridRecord* gridOf(Field& f) { return f.cls == FieldClass::Grid ? f.grid.get() :
 GridRecord* gridOfCurrentDialog(int field, int& status) {
     Dialog* d = currentDialog();
     if (!d) {
-        status = 1005;
+        status = ToolkitError::NoDialogSelected;
         return nullptr;
     }
     Field* f = d->field(field);
     GridRecord* g = f ? gridOf(*f) : nullptr;
-    status = g ? 0 : 1006;
+    status = g ? 0 : ToolkitError::BadField;
     return g;
 }
 

@@ -9,6 +9,7 @@
 
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringtonumber.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
 
@@ -88,9 +89,9 @@ void gridCancelSelection(GridRecord& g) {
 }
 
 int YYGridStoreCell(GridRecord& g, int column, int row, double value, std::string_view text, std::string_view format) {
-    if (!gridCellInside(g, column, row)) return 1017;
+    if (!gridCellInside(g, column, row)) return ToolkitError::CellOutOfRange;
     GridColumn& col = g.columns[static_cast<std::size_t>(column)];
-    if (col.type < GridCellText || col.type > GridCellCheckBox) return 1111;
+    if (col.type < GridCellText || col.type > GridCellCheckBox) return ToolkitError::GridColumnTypeMismatch;
     gridCancelSelection(g);
     const bool numeric = numericType(col.type);
     double v = value;
@@ -163,7 +164,7 @@ void YYGridPutOption(GridRecord& g, int column, int row, int option) {
 void YYGridMatchOption(GridRecord& g, int column, int row, std::string_view text, int& status) {
     status = 0;
     if (!gridCellInside(g, column, row)) {
-        status = 1017;
+        status = ToolkitError::CellOutOfRange;
         return;
     }
     const std::vector<std::string>& options = g.columns[static_cast<std::size_t>(column)].control.options;
@@ -173,7 +174,7 @@ void YYGridMatchOption(GridRecord& g, int column, int row, std::string_view text
             return;
         }
     YYGridPutOption(g, column, row, 1);
-    status = 1055;
+    status = ToolkitError::NoMenuCellMatch;
 }
 
 void YYGridGetDouble(const GridRecord& g, int column, int row, double& value, bool& undefined) {

@@ -1,4 +1,5 @@
 // Colours of grid cells and columns, the line colour, and the locks of cells.
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -34,7 +35,7 @@ const FieldRecord* gridOwnRecord(const GridRecord& g) {
 }  // namespace
 
 int YYGridColourCell(GridRecord& g, int column, int row, int foreground, int background) {
-    if (!gridCellInside(g, column, row)) return 1017;
+    if (!gridCellInside(g, column, row)) return ToolkitError::CellOutOfRange;
     GridColumn& col = g.columns[static_cast<std::size_t>(column)];
     if (!carriesColours(col.type)) return 0;
     if (col.colours.empty()) {
@@ -55,7 +56,8 @@ int YYGridColourCell(GridRecord& g, int column, int row, int foreground, int bac
 }
 
 int YYGridColourColumn(GridRecord& g, int column, int foreground, int background) {
-    if (column < 0 || column >= g.columnCount || static_cast<std::size_t>(column) >= g.columns.size()) return 1017;
+    if (column < 0 || column >= g.columnCount || static_cast<std::size_t>(column) >= g.columns.size())
+        return ToolkitError::CellOutOfRange;
     GridColumn& col = g.columns[static_cast<std::size_t>(column)];
     if (!carriesColours(col.type)) return 0;
     col.colours.clear();

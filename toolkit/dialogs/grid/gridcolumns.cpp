@@ -1,6 +1,7 @@
 // Column settings of a grid: format, range and steps, and the option lists of menu columns.
 #include <algorithm>
 
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/gridcells.h"
 #include "toolkit/dialogs/grid/gridredraw.h"
@@ -18,7 +19,8 @@ Field* editorOf(GridRecord& g, int column) { return g.editor && g.currentColumn 
 constexpr int kUpDownLimit = 31073;
 
 int setSteps(GridRecord& g, int column, FieldClass cls, double smallStep, double largeStep, int origin) {
-    if (!columnInside(g, column) || g.columns[static_cast<std::size_t>(column)].control.cls != cls) return 1017;
+    if (!columnInside(g, column) || g.columns[static_cast<std::size_t>(column)].control.cls != cls)
+        return ToolkitError::CellOutOfRange;
     for (Field* f : {&g.columns[static_cast<std::size_t>(column)].control, editorOf(g, column)}) {
         if (!f) continue;
         f->record.smallStep = smallStep;
@@ -45,7 +47,7 @@ int YYGridCheckRange(const GridRecord& g, int column, double value) {
 }
 
 int YYGridRangeColumn(GridRecord& g, int column, double minimum, double maximum) {
-    if (!columnInside(g, column)) return 1017;
+    if (!columnInside(g, column)) return ToolkitError::CellOutOfRange;
     for (Field* f : {&g.columns[static_cast<std::size_t>(column)].control, editorOf(g, column)}) {
         if (!f) continue;
         f->record.minimum = minimum;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/base/stringtonumber.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/fields/numericfieldmessage.h"
@@ -127,7 +128,7 @@ void gridTakeFocus(GridRecord& g) {
 }
 
 int YYGridGotoCell(GridRecord& g, int column, int row, int caret) {
-    if (column < 0 || column >= g.columnCount || row < 0 || row >= g.rowCount) return 1017;
+    if (column < 0 || column >= g.columnCount || row < 0 || row >= g.rowCount) return ToolkitError::CellOutOfRange;
     YYGridClearSelection(g);
     const bool parentLive = gridParentLive(g);
     YYGridMoveCurrent(g, column, row, parentLive, false);

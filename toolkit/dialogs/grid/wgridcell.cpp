@@ -25,14 +25,14 @@ int checkColumn(int field, int column, int lowest, int highest, GridRecord*& g) 
     if (!g) return status;
     const int type = YYGridCellType(field, column);
     if (type < 0) return -type;
-    return type < lowest || type > highest ? 1111 : 0;
+    return type < lowest || type > highest ? ToolkitError::GridColumnTypeMismatch : 0;
 }
 
 // As above, with the row (0-based) inside the rows in use.
 int checkCell(int field, int column, int row, int lowest, int highest, GridRecord*& g) {
     const int e = checkColumn(field, column, lowest, highest, g);
     if (e) return e;
-    return row < 0 || row >= g->rowCount ? 1017 : 0;
+    return row < 0 || row >= g->rowCount ? ToolkitError::CellOutOfRange : 0;
 }
 
 bool rowInView(const GridRecord& g, int row) { return row >= g.topRow && row < g.topRow + g.rowSlotsInView; }
@@ -59,7 +59,7 @@ int putDouble(GridRecord& g, int column, int row, double value, std::string_view
     const std::string_view used = given.empty() ? YYGridCellFormat(g, column) : given;
     const std::string text =
         valueText(g, column, row, [&](std::span<char> b) { IDoubleToString(value, b, used); }, "0.0");
-    if (!YYGridCheckRange(g, column, value)) return 1009;
+    if (!YYGridCheckRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
     return YYGridStoreCell(g, column, row, value, text, given);
 }
 
@@ -79,7 +79,7 @@ void WGridPutCellDouble(int field, int column, int row, double value, std::strin
 }
 
 void WGridPutCellReal(int field, int column, int row, float value, std::string_view format) {
-    run("WGridPutCellReal", [&] {
+    run("WGridPutCellReal", [&]() -> int {
         GridRecord* g = nullptr;
         const int e = checkCell(field, column - 1, row - 1, GridCellText, GridCellCheckBox, g);
         if (e) return e;
@@ -87,19 +87,19 @@ void WGridPutCellReal(int field, int column, int row, float value, std::string_v
         const std::string_view used = given.empty() ? YYGridCellFormat(*g, column - 1) : given;
         const std::string text =
             valueText(*g, column - 1, row - 1, [&](std::span<char> b) { IRealToString(value, b, used); }, "0.0");
-        if (!YYGridCheckRange(*g, column - 1, value)) return 1009;
+        if (!YYGridCheckRange(*g, column - 1, value)) return ToolkitError::FieldValueOutOfRange;
         return YYGridStoreCell(*g, column - 1, row - 1, value, text, given);
     });
 }
 
 void WGridPutCellInteger(int field, int column, int row, int value) {
-    run("WGridPutCellInteger", [&] {
+    run("WGridPutCellInteger", [&]() -> int {
         GridRecord* g = nullptr;
         const int e = checkCell(field, column - 1, row - 1, GridCellText, GridCellCheckBox, g);
         if (e) return e;
         const std::string text =
             valueText(*g, column - 1, row - 1, [&](std::span<char> b) { IntegerToString(value, b, "(I20)"); }, "0");
-        if (!YYGridCheckRange(*g, column - 1, value)) return 1009;
+        if (!YYGridCheckRange(*g, column - 1, value)) return ToolkitError::FieldValueOutOfRange;
         return YYGridStoreCell(*g, column - 1, row - 1, value, text, {});
     });
 }
@@ -150,7 +150,7 @@ void WGridPutDouble(int field, int column, std::span<const double> values, int c
         if (e) return e;
         int n = std::min(count, static_cast<int>(values.size()));
         if (n > g->rowCount) {
-            YYErrorReport(1018, "WGridPutDouble");
+            YYErrorReport(ToolkitError::GridTooLarge, "WGridPutDouble");
             n = g->rowCount;
         }
         int error = 0;
@@ -170,7 +170,7 @@ void WGridPutOptions(int field, int column, std::span<const int> choices, int m)
         if (e) return e;
         int n = std::min(m, static_cast<int>(choices.size()));
         if (n > g->rowCount) {
-            YYErrorReport(1018, "WGridPutOptions");
+            YYErrorReport(ToolkitError::GridTooLarge, "WGridPutOptions");
             n = g->rowCount;
         }
         YYGridRedrawOff();
@@ -200,7 +200,7 @@ void WGridPutMenu(int field, int column, std::span<const std::string> options, i
 }
 
 void WGridGetCellDouble(int field, int column, int row, double& value) {
-    run("WGridGetCellDouble", [&] {
+    run("WGridGetCellDouble", [&]() -> int {
         GridRecord* g = nullptr;
         const int e = checkCell(field, column - 1, row - 1, GridCellText, GridCellDouble, g);
         if (e) return e;
@@ -208,7 +208,7 @@ void WGridGetCellDouble(int field, int column, int row, double& value) {
         YYGridGetDouble(*g, column - 1, row - 1, value, undefined);
         if (!undefined) return 0;
         value = UndefinedValues.dbl;
-        return 1010;
+        return ToolkitError::FieldValueUndefined;
     });
 }
 

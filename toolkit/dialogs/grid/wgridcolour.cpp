@@ -11,10 +11,10 @@ int checkColumn(int field, int column, GridRecord*& g) {
     int status = 0;
     g = gridOfPublicField(field, status);
     if (!g) return status;
-    return column < 0 || column >= g->columnCount ? 1017 : 0;
+    return column < 0 || column >= g->columnCount ? ToolkitError::CellOutOfRange : 0;
 }
 
-int checkRow(GridRecord& g, int row) { return row < 0 || row >= g.rowCount ? 1017 : 0; }
+int checkRow(GridRecord& g, int row) { return row < 0 || row >= g.rowCount ? ToolkitError::CellOutOfRange : 0; }
 
 template <class Op>
 void run(const char* routine, Op op) {
@@ -88,11 +88,11 @@ void WGridColourLines(int field, std::optional<int> colour) {
 }
 
 void WGridLabelRow(int field, int row, std::string_view text) {
-    run("WGridLabelRow", [&] {
+    run("WGridLabelRow", [&]() -> int {
         int status = 0;
         GridRecord* g = gridOfPublicField(field, status);
         if (!g) return status;
-        if (row < 1 || row > g->rowCapacity) return 1017;
+        if (row < 1 || row > g->rowCapacity) return ToolkitError::CellOutOfRange;
         YYGridLabelRow(*g, row - 1, gridTrimRight(text));
         // The labels are part of the grid's image: shown at once, as the headings are.
         gridUpdateClient(*g);
@@ -101,11 +101,11 @@ void WGridLabelRow(int field, int row, std::string_view text) {
 }
 
 void WGridLabelColumn(int field, int column, std::string_view text) {
-    run("WGridLabelColumn", [&] {
+    run("WGridLabelColumn", [&]() -> int {
         int status = 0;
         GridRecord* g = gridOfPublicField(field, status);
         if (!g) return status;
-        if (column < 0 || column > g->columnCount) return 1017;
+        if (column < 0 || column > g->columnCount) return ToolkitError::CellOutOfRange;
         YYGridLabelColumn(*g, column, gridTrimRight(text));
         return 0;
     });

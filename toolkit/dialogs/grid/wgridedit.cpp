@@ -13,7 +13,7 @@ void WGridEdit(int field, std::optional<std::string_view> fileName, std::optiona
                std::optional<int> filterIndex, std::optional<int> splitWindow, std::optional<int> loadOptionsArg,
                std::optional<int> saveOptionsArg) {
     if (!currentDialog() || DialogTable.currentDialogId == 0) {
-        YYErrorReport(1005, "WGridEdit");
+        YYErrorReport(ToolkitError::NoDialogSelected, "WGridEdit");
         return;
     }
     int mode = modeArg.value_or(GridWindowModeless);
@@ -25,7 +25,7 @@ void WGridEdit(int field, std::optional<std::string_view> fileName, std::optiona
     }
     const std::string file(vl::trimmed(fileName.value_or("")));
     if (!file.empty() && (options & GridWindowFileMustExist) && !IOsFileExists(file)) {
-        YYErrorReport(1, "WGridEdit");
+        YYErrorReport(ToolkitError::FileOpenFailed, "WGridEdit");
         return;
     }
     const int n = WindowTable.currentWindow;
@@ -35,7 +35,9 @@ void WGridEdit(int field, std::optional<std::string_view> fileName, std::optiona
     const std::string filterText(filter.value_or(""));
     YYGridWindow(field, mode, menuId.value_or(0), options, filter ? filterIndex.value_or(1) : 1,
                  splitWindow.value_or(-1), loadOptions, saveOptions, toolbarMade, error, file, filterText);
-    const bool made = !(error == 1022 || error == 1038 || error == 1053 || error == 1006 || error == 1057);
+    using namespace ToolkitError;
+    const bool made = !(error == NotChildWindow || error == AlreadyConverted || error == GridWindowStartFailed ||
+                        error == BadField || error == InsideParentWindowsExist);
     if (made && mode == GridWindowModal && gridWindowRecord(n)) {
         YYWaitWindowClose();
         YYModalSnapshot(0, -1);

@@ -60,7 +60,7 @@ int checkRow(int field, int row, GridRecord*& g) {
     int status = 0;
     g = gridOfPublicField(field, status);
     if (!g) return status;
-    return row < 0 || row >= g->rowCount ? 1017 : 0;
+    return row < 0 || row >= g->rowCount ? ToolkitError::CellOutOfRange : 0;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void WGridDeleteRows(int field, int row, std::optional<int> count, std::optional
     const int r = row - 1;
     int e = checkRow(field, r, g);
     const int n = g ? std::min(count.value_or(1), g->rowCount - r) : 0;
-    if (!e && n < 1) e = 1113;
+    if (!e && n < 1) e = ToolkitError::BadGridRowCount;
     if (e) {
         YYErrorReport(e, "WGridDeleteRows");
         return;
@@ -95,7 +95,7 @@ void WGridInsertRows(int field, int row, std::optional<int> count, std::optional
     GridRecord* g = nullptr;
     const int r = row - 1;
     int n = count.value_or(1);
-    const int e = n < 1 ? 1113 : checkRow(field, r, g);
+    const int e = n < 1 ? ToolkitError::BadGridRowCount : checkRow(field, r, g);
     if (e) {
         YYErrorReport(e, "WGridInsertRows");
         return;

@@ -48,22 +48,22 @@ void WGridRows(int field, int rows) {
         return;
     }
     if (rows <= 0) {
-        YYErrorReport(1113, "WGridRows");
+        YYErrorReport(ToolkitError::BadGridRowCount, "WGridRows");
         return;
     }
     YYGridSetRows(*g, std::min(rows, g->rowCapacity));
     refreshGridWindow(field);
-    if (rows > g->rowCapacity) YYErrorReport(1018, "WGridRows");
+    if (rows > g->rowCapacity) YYErrorReport(ToolkitError::GridTooLarge, "WGridRows");
 }
 
 void WGridColumns(int field, int count, std::span<const int> controls, std::span<const int> widths) {
     int status = 0;
     GridRecord* g = gridOfPublicField(field, status);
     // No columns at all is a grid's honest picture of an empty list (a summary of no layers).
-    if (g && (count < 0 || static_cast<std::size_t>(count) > controls.size())) status = 1018;
+    if (g && (count < 0 || static_cast<std::size_t>(count) > controls.size())) status = ToolkitError::GridTooLarge;
     for (int k = 0; g && !status && k < count; ++k) {
         const int c = controls[static_cast<std::size_t>(k)];
-        if (c < 1 || c > g->templateColumnCount) status = 1017;
+        if (c < 1 || c > g->templateColumnCount) status = ToolkitError::CellOutOfRange;
     }
     if (status) {
         YYErrorReport(status, "WGridColumns");
@@ -85,7 +85,7 @@ void WGridColumns(int field, int count, std::span<const int> controls, std::span
     if (!buildColumns(*g, count, controls.first(static_cast<std::size_t>(count)), given)) {
         g->columns.clear();
         buildColumns(*g, g->templateColumnCount, {}, {});
-        YYErrorReport(1018, "WGridColumns");
+        YYErrorReport(ToolkitError::GridTooLarge, "WGridColumns");
     }
     if (GridWindowRecord* w = field == 0 ? gridWindowRecord() : nullptr) w->findColumn = w->findRow = -1;
     refreshGridWindow(field);
@@ -101,7 +101,7 @@ void WGridSetCell(int field, std::optional<int> column, std::optional<int> row, 
     GridRecord* g = gridOfPublicField(field, status);
     const int c = column.value_or(g ? g->currentColumn + 1 : 0) - 1;
     const int r = row.value_or(g ? g->currentRow + 1 : 0) - 1;
-    if (g && !gridCellInside(*g, c, r)) status = 1017;
+    if (g && !gridCellInside(*g, c, r)) status = ToolkitError::CellOutOfRange;
     if (status) {
         YYErrorReport(status, "WGridSetCell");
         return;

@@ -81,7 +81,7 @@ struct Loader {
                     break;
                 }
                 if (!YYGridCheckRange(g, c, value)) {
-                    recorded = 1009;
+                    recorded = ToolkitError::FieldValueOutOfRange;
                     break;
                 }
                 // Only a cell in view needs its text; others keep the marks of a value.
@@ -122,7 +122,7 @@ struct Loader {
         if (row >= g.rowCount && row >= 0 && !roomForRow()) full = true;
         if (column >= g.columnCount) full = true;
         if (full) {
-            recorded = 1054;
+            recorded = ToolkitError::FileExceedsGrid;
             return;
         }
         std::string_view t = raw;
@@ -211,7 +211,7 @@ void WGridLoad(int field, std::string_view fileName, std::optional<int> addRows,
             int got = 0;
             IFileReadText(handle, buffer.data() + had, want, got);
             if (got != want) {
-                if (got >= 0) YYErrorReport(2, "WGridLoad");
+                if (got >= 0) YYErrorReport(ToolkitError::FileReadWriteFailed, "WGridLoad");
                 shortRead = true;
                 break;
             }

@@ -44,7 +44,7 @@ public:
         int written = 0;
         IFileWriteText(handle_, field_.data(), static_cast<int>(field_.size()), written);
         if (written == static_cast<int>(field_.size())) return true;
-        if (written >= 0) YYErrorReport(2, "WGridSave");
+        if (written >= 0) YYErrorReport(ToolkitError::FileReadWriteFailed, "WGridSave");
         return false;
     }
 

@@ -26,7 +26,7 @@ public:
         IFileWriteText(handle_, buffer_.data(), static_cast<int>(buffer_.size()), written);
         if (written == static_cast<int>(buffer_.size())) return;
         ok_ = false;
-        if (written >= 0) YYErrorReport(2, "WGridSaveHTML");
+        if (written >= 0) YYErrorReport(ToolkitError::FileReadWriteFailed, "WGridSaveHTML");
     }
     bool ok() const { return ok_; }
 

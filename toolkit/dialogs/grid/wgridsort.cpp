@@ -168,7 +168,7 @@ void YYGridSortRows(int first, int last, int keyLength) {
 void WGridSort(int field, int column, std::optional<int> flags, std::optional<int> first, std::optional<int> last) {
     int status = 0;
     GridRecord* g = gridOfPublicField(field, status);
-    if (g && (column < 1 || column > g->columnCount)) status = 1017;
+    if (g && (column < 1 || column > g->columnCount)) status = ToolkitError::CellOutOfRange;
     if (status) {
         YYErrorReport(status, "WGridSort");
         return;

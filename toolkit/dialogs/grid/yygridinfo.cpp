@@ -33,17 +33,17 @@ int blockBound(int value) { return value < 0 ? 0 : value + 1; }
 
 GridRecord* gridOfPublicField(int field, int& status) {
     if (field != 0 && (!currentDialog() || DialogTable.currentDialogId == 0)) {
-        status = 1005;
+        status = ToolkitError::NoDialogSelected;
         return nullptr;
     }
     GridRecord* g = gridOfField(field);
-    status = g ? 0 : 1006;
+    status = g ? 0 : ToolkitError::BadField;
     return g;
 }
 
 int YYGridInfo(int field, int code, int& status) {
     const GridRecord* g = gridOfField(field);
-    status = g ? 0 : 1006;
+    status = g ? 0 : ToolkitError::BadField;
     if (!g) return 0;
     switch (code) {
         case 1: return g->columnCount;
@@ -91,9 +91,9 @@ int WInfoGrid(int field, int code) {
 
 int YYGridCellType(int field, int column) {
     const GridRecord* g = gridOfField(field);
-    if (!g) return -1006;
+    if (!g) return -ToolkitError::BadField;
     const GridColumn* c = columnOf(field, column);
-    return c ? c->type : -1017;
+    return c ? c->type : -ToolkitError::CellOutOfRange;
 }
 
 int YYGridColumnType(int field, int column) {
@@ -151,14 +151,14 @@ std::string YYGridOptionText(int field, int column, int option) {
 
 int YYGridClear(int field) {
     GridRecord* g = gridOfField(field);
-    if (!g) return 1006;
+    if (!g) return ToolkitError::BadField;
     YYGridClearAll(*g, false);
     return 0;
 }
 
 int YYGridEndEdit(int field) {
     GridRecord* g = gridOfField(field);
-    if (!g) return 1006;
+    if (!g) return ToolkitError::BadField;
     gridCancelSelection(*g);
     gridUpdateClient(*g);
     return 0;
@@ -170,8 +170,9 @@ void YYGridClearChanged() {
 
 int YYGridSelectBlock(int field, int firstColumn, int firstRow, int lastColumn, int lastRow) {
     GridRecord* g = gridOfField(field);
-    if (!g) return 1006;
-    if (!gridCellInside(*g, firstColumn, firstRow) || !gridCellInside(*g, lastColumn, lastRow)) return 1017;
+    if (!g) return ToolkitError::BadField;
+    if (!gridCellInside(*g, firstColumn, firstRow) || !gridCellInside(*g, lastColumn, lastRow))
+        return ToolkitError::CellOutOfRange;
     g->selectionFirstColumn = std::min(firstColumn, lastColumn);
     g->selectionLastColumn = std::max(firstColumn, lastColumn);
     g->selectionFirstRow = std::min(firstRow, lastRow);
@@ -184,7 +185,7 @@ int YYGridSelectBlock(int field, int firstColumn, int firstRow, int lastColumn, 
 
 int YYGridWindowSetOption(int value) {
     GridWindowRecord* w = gridWindowRecord();
-    if (!w) return 1006;
+    if (!w) return ToolkitError::BadField;
     w->searchOption = value;
     return 0;
 }

@@ -110,15 +110,17 @@ int YYGridLoadFile(int window, int mode, int windowOptions, int loadOptions, int
     WGridLoad(0, name, (windowOptions & GridWindowAddRows) ? 1 : 0, loadOptions);
     const int error = WInfoError(1);
     switch (error) {
-        case 1: fileBox("Error opening file", "File Error"); break;
-        case 2: fileBox("Error reading file", "File Error"); break;
-        case 11: case 12: fileBox("Non-numeric data found for numeric cell", "Data Error"); break;
-        case 4: case 1009: fileBox("Out of range value found for numeric cell", "Data Error"); break;
-        case 1054: fileBox("File contains too many rows/columns", "Data Error"); break;
-        case 1055: fileBox("Non-matching data found for menu cell", "Data Error"); break;
+        case ToolkitError::FileOpenFailed: fileBox("Error opening file", "File Error"); break;
+        case ToolkitError::FileReadWriteFailed: fileBox("Error reading file", "File Error"); break;
+        case ToolkitError::ExtraDecimalPoint:
+        case ToolkitError::InvalidCharacter: fileBox("Non-numeric data found for numeric cell", "Data Error"); break;
+        case ToolkitError::NumberTooLarge:
+        case ToolkitError::FieldValueOutOfRange: fileBox("Out of range value found for numeric cell", "Data Error"); break;
+        case ToolkitError::FileExceedsGrid: fileBox("File contains too many rows/columns", "Data Error"); break;
+        case ToolkitError::NoMenuCellMatch: fileBox("Non-matching data found for menu cell", "Data Error"); break;
         default: break;
     }
-    if (error != 1 && error != 2) loaded = 1;
+    if (error != ToolkitError::FileOpenFailed && error != ToolkitError::FileReadWriteFailed) loaded = 1;
     if (WInfoGrid(0, 1) > 0 && WInfoGrid(0, 3) > 0) WGridSetCell(0, 1, 1);
     YYLastErrorSet(before);
     if (loaded && mode == 1) putName(name, fileName);

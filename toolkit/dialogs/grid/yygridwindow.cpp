@@ -3,6 +3,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
 #include "resources/resources.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/wmenu.h"
@@ -166,17 +167,17 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
     if ((error = specialWindowRefusal(n, KindPlain)) != 0) return;
     const Field* source = dialogGrid(field);
     if (!source) {
-        error = 1006;
+        error = ToolkitError::BadField;
         return;
     }
     bool inside = false, menusPossible = true;
     specialWindowPlacement(n, inside, menusPossible);
     if (inside && mode != GridWindowModeless) {
         if (mode == GridWindowModal) YYModalSnapshot(0, -1);
-        error = 1052;
+        error = ToolkitError::BadGridMode;
         mode = GridWindowModeless;
     } else if (inside && menuId != 0 && !menusPossible) {
-        error = 1051;
+        error = ToolkitError::GridMenuInsideParent;
     }
     auto owned = std::make_unique<GridWindowRecord>();
     GridWindowRecord& w = *owned;

@@ -39,12 +39,12 @@ int YYDialogCreate(int resourceId, int dialogId, int window, bool combine, int& 
         return 1;
     }
     if (dialogCount() >= kMaxDialogs) {
-        error = 1087;
+        error = ToolkitError::TooManyDialogs;
         return 0;
     }
     const res::Dialog* templ = res::findDialog(resourceId);
     if (!templ) {
-        error = 1007;
+        error = ToolkitError::NoSuchDialog;
         return 0;
     }
     auto d = std::make_unique<Dialog>();
@@ -68,7 +68,7 @@ int YYDialogCreate(int resourceId, int dialogId, int window, bool combine, int& 
     const bool created = createDialogView(*d, parent);
     DialogCreating = false;
     if (!created) {
-        error = 1088;
+        error = ToolkitError::DialogNotCreated;
         return 0;
     }
     Dialog& loaded = appendDialog(std::move(d));

@@ -8,7 +8,7 @@ void YYDialogSelect(int dialogId, int& error) {
     error = 0;
     Dialog* d = findDialogById(dialogId);
     if (!d) {
-        error = 1008;
+        error = ToolkitError::DialogNotSelectable;
         return;
     }
     setCurrentDialog(d);

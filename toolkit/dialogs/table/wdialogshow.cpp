@@ -68,11 +68,11 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
     error = 0;
     Dialog* d = currentDialog();
     if (!d || !d->host) {
-        error = 1005;
+        error = ToolkitError::NoDialogSelected;
         return;
     }
     if (d->record.combinedWindow && !combine) {
-        error = 1047;
+        error = ToolkitError::DialogHasWindow;
         return;
     }
     if (d->record.shown) {
@@ -93,18 +93,18 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
         const int n = d->window;
         if (!d->parent && n >= 0 && n <= kMaxChildWindow) {
             if (WindowTable.frame(n) && !WindowTable.frame(n)->isVisible()) {
-                error = 1016;
+                error = ToolkitError::ParentHidden;
                 return;
             }
             if (dialogRecord(n)) {
-                error = 1046;
+                error = ToolkitError::ParentHasDialog;
                 return;
             }
         }
     }
     if (showType == DialogModeless && DialogTable.modalCount > 0) {
         showType = DialogSemiModeless;
-        error = 1014;
+        error = ToolkitError::BadDialogMode;
     }
     DialogPendingShow = {focusField, x, y};
     d->record.previousActive = returnFocusWindow();
@@ -137,7 +137,7 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
 void WDialogShow(std::optional<int> x, std::optional<int> y, std::optional<int> focusField, std::optional<int> mode) {
     Dialog* d = currentDialog();
     if (!d || DialogTable.currentDialogId == 0) {
-        YYErrorReport(1005, "WDialogShow");
+        YYErrorReport(ToolkitError::NoDialogSelected, "WDialogShow");
         return;
     }
     const int m = mode.value_or(DialogModeless);
@@ -161,7 +161,7 @@ void WDialogShow(std::optional<int> x, std::optional<int> y, std::optional<int> 
             showType = DialogModeless;
         }
     } else if (m != DialogModeless) {
-        error = 1014;
+        error = ToolkitError::BadDialogMode;
         showType = DialogModeless;
     }
     const int dialogId = d->record.dialogId;
@@ -169,7 +169,7 @@ void WDialogShow(std::optional<int> x, std::optional<int> y, std::optional<int> 
     YYDialogShow(px, py, showType, focusField.value_or(0), 0, showError);
     if (showError) error = showError;
     if (topLevel && m == DialogModal) {
-        if (!showError || showError == 1014) {
+        if (!showError || showError == ToolkitError::BadDialogMode) {
             // Modal: messages are taken until a push button of any dialog ends it.
             int type = 0;
             MessageRecordType record;
@@ -188,7 +188,7 @@ void WDialogShow(std::optional<int> x, std::optional<int> y, std::optional<int> 
 
 void WDialogHide() {
     if (!currentDialog() || DialogTable.currentDialogId == 0) {
-        YYErrorReport(1005, "WDialogHide");
+        YYErrorReport(ToolkitError::NoDialogSelected, "WDialogHide");
         return;
     }
     int error = 0;
@@ -201,11 +201,11 @@ void YYDialogHide(int slot, int& error) {
     Dialog* d = dialogAtSlot(slot);
     if (!d) return;
     if (slot == -1 && d->record.combinedWindow) {
-        error = 1047;
+        error = ToolkitError::DialogHasWindow;
         return;
     }
     if (pageOwner(*d)) {
-        error = 1069;
+        error = ToolkitError::SubDialogCannotClose;
         return;
     }
     plat::Widget* self = d->host.get();

@@ -34,11 +34,11 @@ void YYDialogSizePos(int width, int height, int x, int y, int units, int& error)
     error = 0;
     Dialog* d = currentDialog();
     if (!d || !d->host) {
-        error = 1005;
+        error = ToolkitError::NoDialogSelected;
         return;
     }
     if (d->record.combinedWindow) {
-        error = 1047;
+        error = ToolkitError::DialogHasWindow;
         return;
     }
     int w = width, h = height;
@@ -75,7 +75,7 @@ void WDialogSizePos(std::optional<int> width, std::optional<int> height, std::op
                     std::optional<int> units) {
     Dialog* d = currentDialog();
     if (!d || DialogTable.currentDialogId == 0) {
-        YYErrorReport(1005, "WDialogSizePos");
+        YYErrorReport(ToolkitError::NoDialogSelected, "WDialogSizePos");
         return;
     }
     int px = x.value_or(kKeep), py = y.value_or(kKeep);

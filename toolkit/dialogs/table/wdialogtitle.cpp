@@ -45,7 +45,7 @@ void YYDialogTitle(std::optional<std::string_view> title, int icon, int& error) 
     if (!captioned || icon == -1) return;
     const res::Icon* image = icon == 0 ? res::findIcon("icon1") : res::findIcon(icon);
     if (!image) {
-        error = 1015;
+        error = ToolkitError::BadImageId;
         return;
     }
     d->record.bigIcon = icon;
@@ -54,7 +54,7 @@ void YYDialogTitle(std::optional<std::string_view> title, int icon, int& error) 
 
 void WDialogTitle(std::optional<std::string_view> title, std::optional<int> icon) {
     if (!currentDialog() || DialogTable.currentDialogId == 0) {
-        YYErrorReport(1005, "WDialogTitle");
+        YYErrorReport(ToolkitError::NoDialogSelected, "WDialogTitle");
         return;
     }
     int error = 0;

@@ -73,7 +73,7 @@ void YYDialogUnload(int keepPages, int slot) {
 
 void WDialogUnload(std::optional<int> keepPages) {
     if (DialogTable.currentDialogId == 0 || !currentDialog()) {
-        YYErrorReport(1005, "WDialogUnload");
+        YYErrorReport(ToolkitError::NoDialogSelected, "WDialogUnload");
         return;
     }
     int error = 0;

@@ -1,5 +1,6 @@
 #include "toolkit/dialogs/view/yydialogcolour.h"
 
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogview.h"
 
@@ -25,7 +26,7 @@ void YYDialogColour(int fieldId, int foreground, int background, int& error) {
     Dialog* d = currentDialog();
     Field* f = d ? d->field(fieldId) : nullptr;
     if (!f) {
-        error = 1006;
+        error = ToolkitError::BadField;
         return;
     }
     YYFieldSetColours(*f, foreground, background);

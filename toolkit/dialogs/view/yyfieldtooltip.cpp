@@ -1,4 +1,5 @@
 // Per-field extras of the window layer: tab stops and tool tips.
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/view/dialogview.h"
@@ -6,7 +7,7 @@
 int YYFieldTabStops(int field, std::span<const int> stops) {
     Field* f = YYDialogFindField(field);
     const bool multiLine = f && f->cls == FieldClass::Edit && f->style.has(res::Style::Multiline);
-    if (!f || (!multiLine && f->cls != FieldClass::ListBox)) return 1006;
+    if (!f || (!multiLine && f->cls != FieldClass::ListBox)) return ToolkitError::BadField;
     f->record.tabStops.assign(stops.begin(), stops.end());
     if (Dialog* d = currentDialog()) mirrorField(*d, *f);
     return 0;

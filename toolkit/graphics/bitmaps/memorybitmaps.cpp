@@ -116,7 +116,7 @@ int YYBitmapCreateSlot(int slot, int width, int height, int colour, int& viewer)
 int YYBitmapDestroy(int slot, int& viewer) {
     auto& handle = T().handles[static_cast<std::size_t>(slot)];
     viewer = YYBitmapViewerOf(handle.get());
-    if (viewer > 0) return 1036;
+    if (viewer > 0) return ToolkitError::BitmapInViewer;
     YYGdiForget(handle.get());
     if (CurrentDrawable.context == handle.get()) YYReleaseDrawDC();  // drawing into it does nothing
     handle.reset();
@@ -126,7 +126,7 @@ int YYBitmapDestroy(int slot, int& viewer) {
 
 int YYBitmapFill(int slot, int x1, int y1, int x2, int y2, int colour) {
     plat::Surface* s = surfaceOf(slot);
-    if (!s) return 1021;
+    if (!s) return ToolkitError::BadBitmapHandle;
     if (cut(*s, x1, y1, x2, y2)) plat::Canvas(*s).fill({x1, y1, x2 - x1 + 1, y2 - y1 + 1}, colour);
     return 0;
 }
@@ -134,7 +134,7 @@ int YYBitmapFill(int slot, int x1, int y1, int x2, int y2, int colour) {
 int YYBitmapFromDrawable(int slot, int x, int y, int width, int height) {
     plat::Surface* s = surfaceOf(slot);
     const plat::Surface* from = CurrentDrawable.context;
-    if (!s || !from || from->isPage()) return 1066;
+    if (!s || !from || from->isPage()) return ToolkitError::BitmapPutGetFailed;
     plat::Canvas(*s).blit(*from, {x, y, width, height}, {0, 0});
     return 0;
 }
@@ -142,7 +142,7 @@ int YYBitmapFromDrawable(int slot, int x, int y, int width, int height) {
 int YYBitmapToDrawable(int slot, int width, int height, bool stretch, int x, int y, int targetWidth, int targetHeight) {
     const plat::Surface* s = surfaceOf(slot);
     plat::Canvas* c = YYGdiCanvas();
-    if (!s || !c) return 1066;
+    if (!s || !c) return ToolkitError::BitmapPutGetFailed;
     if (stretch) c->stretchBlit(*s, {0, 0, width, height}, {x, y, targetWidth, targetHeight}, stretchMode(), blitOp());
     else c->blit(*s, {0, 0, targetWidth, targetHeight}, {x, y}, blitOp());
     YYGdiShow({x, y, targetWidth, targetHeight});
@@ -151,10 +151,10 @@ int YYBitmapToDrawable(int slot, int width, int height, bool stretch, int x, int
 
 int YYBitmapFromPixels(int slot, std::span<const unsigned char> pixels, int x1, int y1, int x2, int y2) {
     plat::Surface* s = surfaceOf(slot);
-    if (!s) return 1066;
+    if (!s) return ToolkitError::BitmapPutGetFailed;
     const int stride = x2 - x1 + 1, ox = x1, oy = y1;
     if (stride <= 0 || pixels.size() < 4u * static_cast<std::size_t>(stride) * static_cast<std::size_t>(y2 - y1 + 1))
-        return 1066;
+        return ToolkitError::BitmapPutGetFailed;
     if (!cut(*s, x1, y1, x2, y2)) return 0;
     plat::Canvas c(*s);
     for (int y = y1; y <= y2; ++y)
@@ -168,10 +168,10 @@ int YYBitmapFromPixels(int slot, std::span<const unsigned char> pixels, int x1, 
 
 int YYBitmapToPixels(int slot, std::span<int> pixels, int x1, int y1, int x2, int y2) {
     const plat::Surface* s = surfaceOf(slot);
-    if (!s) return 1066;
+    if (!s) return ToolkitError::BitmapPutGetFailed;
     const int stride = x2 - x1 + 1, ox = x1, oy = y1;
     if (stride <= 0 || pixels.size() < static_cast<std::size_t>(stride) * static_cast<std::size_t>(y2 - y1 + 1))
-        return 1066;
+        return ToolkitError::BitmapPutGetFailed;
     if (!cut(*s, x1, y1, x2, y2)) return 0;
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
@@ -183,7 +183,7 @@ int YYBitmapToPixels(int slot, std::span<int> pixels, int x1, int y1, int x2, in
 int YYBitmapCopyIn(int slot, int sx, int sy, int tx, int ty, int width, int height) {
     plat::Surface* s = surfaceOf(slot);
     const plat::Surface* from = CurrentDrawable.context;
-    if (!s || !from || from->isPage()) return 1066;
+    if (!s || !from || from->isPage()) return ToolkitError::BitmapPutGetFailed;
     plat::Canvas(*s).blit(*from, {sx, sy, width, height}, {tx, ty}, blitOp());
     return 0;
 }
@@ -191,7 +191,7 @@ int YYBitmapCopyIn(int slot, int sx, int sy, int tx, int ty, int width, int heig
 int YYBitmapCopyOut(int slot, int sx, int sy, int tx, int ty, int width, int height) {
     const plat::Surface* s = surfaceOf(slot);
     plat::Canvas* c = YYGdiCanvas();
-    if (!s || !c) return 1066;
+    if (!s || !c) return ToolkitError::BitmapPutGetFailed;
     c->blit(*s, {sx, sy, width, height}, {tx, ty}, blitOp());
     YYGdiShow({tx, ty, width, height});
     return 0;
@@ -200,7 +200,7 @@ int YYBitmapCopyOut(int slot, int sx, int sy, int tx, int ty, int width, int hei
 int YYBitmapMirror(int slot, int width, int height, int vertical, int& viewer) {
     plat::Surface* s = surfaceOf(slot);
     viewer = s ? YYBitmapViewerOf(s) : 0;
-    if (!s) return 1066;
+    if (!s) return ToolkitError::BitmapPutGetFailed;
     width = std::min(width, s->width()), height = std::min(height, s->height());
     plat::Canvas c(*s);
     for (int y = 0; y < (vertical ? height / 2 : height); ++y)
@@ -216,7 +216,7 @@ int YYBitmapMirror(int slot, int width, int height, int vertical, int& viewer) {
 int YYBitmapRotate(int slot, int width, int height, int angle, int& viewer) {
     const plat::Surface* s = surfaceOf(slot);
     viewer = 0;
-    if (!s || (angle != 90 && angle != 180 && angle != 270)) return 1020;
+    if (!s || (angle != 90 && angle != 180 && angle != 270)) return ToolkitError::BitmapNotCreated;
     width = std::min(width, s->width()), height = std::min(height, s->height());
     const bool turned = angle != 180;
     auto next = std::make_unique<plat::Surface>(turned ? height : width, turned ? width : height, 0);
@@ -235,7 +235,7 @@ int YYBitmapRotate(int slot, int width, int height, int angle, int& viewer) {
 int YYBitmapResize(int slot, int width, int height, int newWidth, int newHeight, int flags, int& viewer) {
     const plat::Surface* s = surfaceOf(slot);
     viewer = 0;
-    if (!s || newWidth < 1 || newHeight < 1) return 1020;
+    if (!s || newWidth < 1 || newHeight < 1) return ToolkitError::BitmapNotCreated;
     auto next = std::make_unique<plat::Surface>(newWidth, newHeight, 0);
     if (!(flags & 2))
         plat::Canvas(*next).stretchBlit(*s, {0, 0, std::min(width, s->width()), std::min(height, s->height())},
@@ -258,7 +258,7 @@ int YYBitmapFromResource(int slot, int width, int height, int resourceId) {
     plat::Surface* s = surfaceOf(slot);
     const res::Image* image = res::findBitmap(resourceId);
     // Our resources hold no PNG bitmaps: a bitmap resource or nothing.
-    if (!s || !image) return 1066;
+    if (!s || !image) return ToolkitError::BitmapPutGetFailed;
     plat::Canvas c(*s);
     for (int y = 0; y < std::min({height, image->height, s->height()}); ++y)
         for (int x = 0; x < std::min({width, image->width, s->width()}); ++x) {
@@ -305,11 +305,11 @@ int YYBitmapViewerOf(const plat::Surface* bitmap) {
 
 void WBitmapCreate(int& number, int width, int height, std::optional<int> colour) {
     number = 0;
-    if (width <= 0 || height <= 0) return YYErrorReport(1134, "WBitmapCreate");
+    if (width <= 0 || height <= 0) return YYErrorReport(ToolkitError::BadBitmapSize, "WBitmapCreate");
     if (count() == 0) YYBitmapTableAllocate(kTableSlots);
     int slot = 0;
     while (slot < count() && T().records[static_cast<std::size_t>(slot)].width != 0) ++slot;
-    if (slot >= count()) return YYErrorReport(1123, "WBitmapCreate");
+    if (slot >= count()) return YYErrorReport(ToolkitError::TooManyBitmaps, "WBitmapCreate");
     const int fill = colour.value_or(GrState.colours.palette[0]);
     int viewer = 0;
     if (const int error = YYBitmapCreateSlot(slot, width, height, fill, viewer)) return YYErrorReport(error, "WBitmapCreate");
@@ -318,7 +318,7 @@ void WBitmapCreate(int& number, int width, int height, std::optional<int> colour
 }
 
 void WBitmapDestroy(int number) {
-    if (number < 1 || number > count()) return YYErrorReport(1021, "WBitmapDestroy");
+    if (number < 1 || number > count()) return YYErrorReport(ToolkitError::BadBitmapHandle, "WBitmapDestroy");
     if (!YYBitmapValid(number)) return;  // a free slot
     int viewer = 0;
     if (const int error = YYBitmapDestroy(number - 1, viewer)) YYErrorReport(error, "WBitmapDestroy");
@@ -326,7 +326,7 @@ void WBitmapDestroy(int number) {
 
 void WBitmapClear(int number, std::optional<int> x1, std::optional<int> y1, std::optional<int> x2,
                   std::optional<int> y2, std::optional<int> colour) {
-    if (!YYBitmapValid(number)) return YYErrorReport(1021, "WBitmapClear");
+    if (!YYBitmapValid(number)) return YYErrorReport(ToolkitError::BadBitmapHandle, "WBitmapClear");
     const MemoryBitmapRecord& r = T().records[static_cast<std::size_t>(number - 1)];
     YYBitmapFill(number - 1, x1.value_or(0), y1.value_or(0), x2.value_or(r.width - 1), y2.value_or(r.height - 1),
                  colour.value_or(r.colour));
@@ -336,30 +336,31 @@ void WBitmapClear(int number, std::optional<int> x1, std::optional<int> y1, std:
 void WBitmapPut(int number, std::optional<int> mode, std::optional<int> stretch, std::optional<int> x1,
                 std::optional<int> y1, std::optional<int> x2, std::optional<int> y2) {
     if (CurrentDrawable.kind == DrawablePicture && YYMetafileInfo(CurrentDrawable.number, 3) == 2)
-        return YYErrorReport(1066, "WBitmapPut");
-    if (!YYBitmapValid(number)) return YYErrorReport(1021, "WBitmapPut");
+        return YYErrorReport(ToolkitError::BitmapPutGetFailed, "WBitmapPut");
+    if (!YYBitmapValid(number)) return YYErrorReport(ToolkitError::BadBitmapHandle, "WBitmapPut");
     plat::Rect r;
     if (!targetRect(mode, x1, y1, x2, y2, r)) return;
     const MemoryBitmapRecord& b = T().records[static_cast<std::size_t>(number - 1)];
     const bool stretched = stretch ? *stretch != 0 : (b.width != r.width || b.height != r.height);
     if (YYBitmapToDrawable(number - 1, b.width, b.height, stretched, r.x, r.y, r.width, r.height))
-        YYErrorReport(1066, "WBitmapPut");
+        YYErrorReport(ToolkitError::BitmapPutGetFailed, "WBitmapPut");
 }
 
 void WBitmapGet(int& number, std::optional<int> mode, std::optional<int> x1, std::optional<int> y1,
                 std::optional<int> x2, std::optional<int> y2) {
-    if (CurrentDrawable.kind == DrawablePicture) return YYErrorReport(1065, "WBitmapGet");
+    if (CurrentDrawable.kind == DrawablePicture) return YYErrorReport(ToolkitError::BitmapOpOnMetafile, "WBitmapGet");
     plat::Rect r;
     if (!targetRect(mode, x1, y1, x2, y2, r)) return;
     if (!YYBitmapValid(number)) {
         WBitmapCreate(number, r.width, r.height);
         if (number == 0) return;
     }
-    if (YYBitmapFromDrawable(number - 1, r.x, r.y, r.width, r.height)) YYErrorReport(1066, "WBitmapGet");
+    if (YYBitmapFromDrawable(number - 1, r.x, r.y, r.width, r.height))
+        YYErrorReport(ToolkitError::BitmapPutGetFailed, "WBitmapGet");
 }
 
 void WBitmapSave(int number, std::string_view fileName) {
-    if (!YYBitmapValid(number)) return YYErrorReport(1021, "WBitmapSave");
+    if (!YYBitmapValid(number)) return YYErrorReport(ToolkitError::BadBitmapHandle, "WBitmapSave");
     const int kind = CurrentDrawable.kind, current = CurrentDrawable.number;
     const bool already = kind == DrawableBitmap && current == number;
     const GrAreaGroup area = GrState.area;

@@ -33,12 +33,12 @@ void YYBitmapViewerCreate(int slot, int width, int height, int x, int y, int& mo
     error = 0;
     const int n = WindowTable.currentWindow;
     if (n <= 0 || n > kMaxChildWindow || !WindowTable.frame(n)) {
-        error = 1022;
+        error = ToolkitError::NotChildWindow;
         return;
     }
     // A bitmap that is being drawn on cannot be shown at the same time.
     if (CurrentDrawable.kind == DrawableBitmap && CurrentDrawable.number == slot + 1) {
-        error = 1037;
+        error = ToolkitError::BitmapInUse;
         return;
     }
     if ((error = specialWindowRefusal(n, KindBitmapViewer)) != 0) return;
@@ -51,7 +51,7 @@ void YYBitmapViewerCreate(int slot, int width, int height, int x, int y, int& mo
     specialWindowPlacement(n, inside, menusPossible);
     if (inside && mode != ViewerModeless) {
         if (mode == ViewerModal) dialogHooks().modalSnapshot(0, -1);
-        error = 1039;
+        error = ToolkitError::BadViewerMode;
         mode = ViewerModeless;
     }
 
@@ -90,7 +90,7 @@ void WBitmapView(int number, std::optional<int> x, std::optional<int> y, std::op
                  std::optional<int> flags) {
     const plat::Surface* bitmap = memoryBitmap(number);
     if (!bitmap) {
-        YYErrorReport(1021, "WBitmapView");
+        YYErrorReport(ToolkitError::BadBitmapHandle, "WBitmapView");
         return;
     }
     int mode = modeArg.value_or(ViewerModeless);
@@ -100,7 +100,9 @@ void WBitmapView(int number, std::optional<int> x, std::optional<int> y, std::op
     YYBitmapViewerCreate(number - 1, bitmap->width(), bitmap->height(), x.value_or(-1), y.value_or(-1), mode,
                          flags.value_or(0), error);
     if (mode == ViewerModal) {
-        const bool made = error != 1022 && error != 1037 && error != 1038 && error != 1040 && error != 1057;
+        using namespace ToolkitError;
+        const bool made = error != NotChildWindow && error != BitmapInUse && error != AlreadyConverted &&
+                          error != ViewerStartFailed && error != InsideParentWindowsExist;
         if (made && bitmapViewerRecord(n)) YYWaitWindowClose();
         dialogHooks().modalSnapshot(0, -1);
         WindowSelect(0);

@@ -53,7 +53,7 @@ void IPgUnitsXYZ(std::optional<float> xmin, std::optional<float> ymin, std::opti
     p.xRange = x2 - x1, p.yRange = y2 - y1, p.zRange = z2 - z1;
     p.lowX = std::min(x1, x2), p.highX = std::max(x1, x2);
     p.lowY = std::min(y1, y2), p.highY = std::max(y1, y2);
-    if (bad) YYErrorReport(16, "IPgUnitsXYZ");
+    if (bad) YYErrorReport(ToolkitError::BadUnitRange, "IPgUnitsXYZ");
 }
 
 void IPgOptionLetter(std::string_view letters) { PgState.markerClip = YYCharIndex(letters, 'P') ? 1 : 0; }

@@ -58,7 +58,7 @@ int outputsOf(int pass) { return pass == 1 ? 1 : 2; }
 
 void ellipseWorker(float x, float y, float r, float ratio, float tilt) {
     if (r <= 0 || ratio <= 0) {
-        YYErrorReport(20, CurrentRoutineName.trimmed());
+        YYErrorReport(ToolkitError::BadCircleOrArc, CurrentRoutineName.trimmed());
         return;
     }
     Curve c;
@@ -114,7 +114,7 @@ void IGrArc(float x, float y, float r, float start, float sweep, std::optional<f
     CurrentRoutineName = "IGrArc";
     const float ratio = ratioArg.value_or(1.0f);
     if (r <= 0 || sweep == 0 || ratio <= 0) {
-        YYErrorReport(20, CurrentRoutineName.trimmed());
+        YYErrorReport(ToolkitError::BadCircleOrArc, CurrentRoutineName.trimmed());
         return;
     }
     const GrFillGroup& fill = GrState.fill;
@@ -179,7 +179,7 @@ void IGrArc(float x, float y, float r, float start, float sweep, std::optional<f
 void IGrRectangle(float x1, float y1, float x2, float y2) {
     CurrentRoutineName = "IGrRectangle";
     if (x1 == x2 || y1 == y2) {
-        YYErrorReport(22, CurrentRoutineName.trimmed());
+        YYErrorReport(ToolkitError::ZeroShapeSize, CurrentRoutineName.trimmed());
         return;
     }
     float l = 0, b = 0, rr = 0, t = 0;
@@ -211,7 +211,7 @@ namespace {
 
 void triangleWorker(float x1, float y1, float x2, float y2, float x3, float y3) {
     if ((x1 == x2 && x2 == x3) || (y1 == y2 && y2 == y3)) {
-        if (GrState.fill.outline) YYErrorReport(22, CurrentRoutineName.trimmed());
+        if (GrState.fill.outline) YYErrorReport(ToolkitError::ZeroShapeSize, CurrentRoutineName.trimmed());
         return;
     }
     float dx[3], dy[3];

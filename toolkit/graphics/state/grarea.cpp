@@ -30,7 +30,7 @@ void IGrArea(float x1, float y1, float x2, float y2) {
             YYGrAreaAspect();
         }
     }
-    if (bad) YYErrorReport(44, "IGrArea");
+    if (bad) YYErrorReport(ToolkitError::BadAreaRange, "IGrArea");
 }
 
 void YYGrAreaDevice(float left, float bottom, float right, float top) {

@@ -20,7 +20,7 @@ void IGrColourN(int colour) {
     GrColour chosen;
     if (c.model == 1) {
         if (colour < 0 || colour > 255) {
-            YYErrorReport(42, "IGrColourN");
+            YYErrorReport(ToolkitError::UnknownColour, "IGrColourN");
             return;
         }
         chosen.slot = colour;

@@ -26,7 +26,7 @@ bool windowOpen(int n) { return n >= 0 && n <= kMaxChildWindow && WindowTable.fr
 
 // Every failed selection leaves the current window as the target.
 void selectionFailed() {
-    YYErrorReport(1019, "IGrSelect");
+    YYErrorReport(ToolkitError::BadTarget, "IGrSelect");
     YYReleaseDrawDC();
     CurrentDrawable.kind = DrawableWindow;
     GrState.target.dialogSlot = 0;

@@ -18,7 +18,7 @@ void IGrUnits(float xmin, float ymin, float xmax, float ymax) {
         a.referenceUnitWidth = a.unitWidth;
         a.referenceUnitHeight = a.unitHeight;
     }
-    if (bad) YYErrorReport(16, "IGrUnits");
+    if (bad) YYErrorReport(ToolkitError::BadUnitRange, "IGrUnits");
 }
 
 void YYGrToDevice(float x, float y, float& dx, float& dy) {

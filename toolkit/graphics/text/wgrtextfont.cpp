@@ -83,7 +83,7 @@ void WGrTextFont(std::optional<int> kind, std::optional<int> style, std::optiona
 
     YYGrTextRatio();
     if (t.strokeOn == 0 && t.deviceVariant == 0 && t.faceName.trimmed().empty()) {
-        YYErrorReport(1058, "WGrTextFont");
+        YYErrorReport(ToolkitError::NoFontName, "WGrTextFont");
         t.fallbackFamily = t.pitchState == 0 ? 1 : 2;
     }
     if (changed) YYGrTextSize();

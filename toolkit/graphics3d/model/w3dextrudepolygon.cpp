@@ -103,15 +103,15 @@ void W3dExtrudePolygon(std::span<const float> x, std::span<const float> y, int n
     const long entries = passes * (4L * n + caps * (e.convex ? n : 3L * (n - 2)));
     const long facets = passes * (long(n) + caps * (e.convex ? 1 : n - 2));
     if (caps > 0 && e.convex && n > m.MAXFACETVERTEX) {
-        YYErrorReport(1089, kName);
+        YYErrorReport(ToolkitError::FacetTooLarge, kName);
         return;
     }
     if (m.VertexCount + vertices > m.MAXVERTEX || m.ListUsed + entries > m.ListCapacity) {
-        YYErrorReport(1073, kName);
+        YYErrorReport(ToolkitError::VertexLimit, kName);
         return;
     }
     if (m.FacetCount + facets > m.MAXFACET) {
-        YYErrorReport(1074, kName);
+        YYErrorReport(ToolkitError::FacetLimit, kName);
         return;
     }
 

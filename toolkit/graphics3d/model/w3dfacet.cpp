@@ -60,7 +60,7 @@ bool storeSide(const std::vector<int>& given, int side, int tag) {
     const std::vector<int> corners = vl::withoutRepeatedCorners(given, true);
     const int k = static_cast<int>(corners.size());
     if (k <= 2) {
-        YYErrorReport(1112, kName);
+        YYErrorReport(ToolkitError::BadFacet, kName);
         return false;
     }
     bool whole = true;
@@ -69,7 +69,7 @@ bool storeSide(const std::vector<int>& given, int side, int tag) {
     if (k >= 4) {
         Vec normal{};
         if (!facetNormal(corners, normal)) {
-            YYErrorReport(1112, kName);
+            YYErrorReport(ToolkitError::BadFacet, kName);
             return false;
         }
         std::vector<float> pu, pv;
@@ -87,15 +87,15 @@ bool storeSide(const std::vector<int>& given, int side, int tag) {
     const int entries = whole ? k : 3 * count;
     const int facets = whole ? 1 : count;
     if (m.ListUsed + entries > m.ListCapacity) {
-        YYErrorReport(1073, kName);
+        YYErrorReport(ToolkitError::VertexLimit, kName);
         return false;
     }
     if (m.FacetCount + facets > m.MAXFACET) {
-        YYErrorReport(1074, kName);
+        YYErrorReport(ToolkitError::FacetLimit, kName);
         return false;
     }
     if (whole && k > m.MAXFACETVERTEX) {
-        YYErrorReport(1089, kName);
+        YYErrorReport(ToolkitError::FacetTooLarge, kName);
         return false;
     }
     if (whole)
@@ -110,12 +110,12 @@ bool storeSide(const std::vector<int>& given, int side, int tag) {
 void W3dFacet(std::span<const int> v, int n, std::optional<int> tag, std::optional<bool> twoSided) {
     Model3DType& m = Model3D;
     if (n < 3) {
-        YYErrorReport(1112, kName);
+        YYErrorReport(ToolkitError::BadFacet, kName);
         return;
     }
     const std::span<const int> given = v.first(static_cast<std::size_t>(n));
     if (!vl::verticesInCurrentPart(given)) {
-        YYErrorReport(1103, kName);
+        YYErrorReport(ToolkitError::VertexNotInPart, kName);
         return;
     }
     const int sides = twoSided.value_or(false) ? 2 : 1;

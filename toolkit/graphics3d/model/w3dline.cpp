@@ -10,26 +10,26 @@ void W3dLine(std::span<const int> v, int n) {
     Model3DType& m = Model3D;
     constexpr const char* name = "W3dLine";
     if (n < 2) {
-        YYErrorReport(1129, name);
+        YYErrorReport(ToolkitError::BadPolyline, name);
         return;
     }
     if (m.LineCount + 1 > m.MAXLINE) {
-        YYErrorReport(1128, name);
+        YYErrorReport(ToolkitError::PolylineLimit, name);
         return;
     }
     const std::span<const int> given = v.first(static_cast<std::size_t>(n));
     if (!vl::verticesInCurrentPart(given)) {
-        YYErrorReport(1103, name);
+        YYErrorReport(ToolkitError::VertexNotInPart, name);
         return;
     }
     const std::vector<int> points = vl::withoutRepeatedCorners(given, false);
     const int k = static_cast<int>(points.size());
     if (k < 2) {
-        YYErrorReport(1129, name);
+        YYErrorReport(ToolkitError::BadPolyline, name);
         return;
     }
     if (m.ListUsed + k > m.ListCapacity) {
-        YYErrorReport(1073, name);
+        YYErrorReport(ToolkitError::VertexLimit, name);
         return;
     }
     for (int j = 1; j <= k; ++j) m.VertexList(m.ListUsed + j) = points[static_cast<std::size_t>(j - 1)];

@@ -20,7 +20,7 @@ void W3dMaterial(int material, std::optional<int> colour, std::optional<float> s
                  std::optional<float> shininess, std::optional<int> lineWidth) {
     Model3DType& m = Model3D;
     if (material < 1 || material > m.MAXMATERIAL) {
-        YYErrorReport(1075, "W3dMaterial");
+        YYErrorReport(ToolkitError::BadMaterialNumber, "W3dMaterial");
         return;
     }
     if (colour) m.MaterialColour(material) = *colour;
@@ -35,9 +35,9 @@ void W3dMaterial(int material, std::optional<int> colour, std::optional<float> s
 void W3dMaterialN(int material) {
     Model3DType& m = Model3D;
     if (material < 1 || material > m.MAXMATERIAL) {
-        YYErrorReport(1075, "W3dMaterialN");
+        YYErrorReport(ToolkitError::BadMaterialNumber, "W3dMaterialN");
         return;
     }
     m.CurrentMaterial = material;
-    if (m.MaterialColour(material) == -1) YYErrorReport(1138, "W3dMaterialN");
+    if (m.MaterialColour(material) == -1) YYErrorReport(ToolkitError::MaterialUndefined, "W3dMaterialN");
 }

@@ -7,7 +7,7 @@ void W3dPartNew(int& part) {
     Model3DType& m = Model3D;
     if (m.PartCount == m.MAXPART) {
         part = 0;
-        YYErrorReport(1101, "W3dPartNew");
+        YYErrorReport(ToolkitError::TooManyParts, "W3dPartNew");
         return;
     }
     const int p = ++m.PartCount;

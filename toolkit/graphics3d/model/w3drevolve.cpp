@@ -65,7 +65,7 @@ private:
     // nsteps vertices, entry nsteps + 1 repeating entry 1.
     bool ring(int i, std::vector<int>& table) {
         if (onAxis(i) && !sharp(i)) {
-            if (v_ >= Model3D.MAXVERTEX) return fail(1073);
+            if (v_ >= Model3D.MAXVERTEX) return fail(ToolkitError::VertexLimit);
             vl::placeVertex(transform_, ++v_, 0.0f, height_[at(i)], 0.0f);
             for (int& e : table) e = v_;
             return true;
@@ -74,7 +74,7 @@ private:
     }
 
     bool fullRing(int i, std::vector<int>* table) {
-        if (v_ + nsteps_ > Model3D.MAXVERTEX) return fail(1073);
+        if (v_ + nsteps_ > Model3D.MAXVERTEX) return fail(ToolkitError::VertexLimit);
         const float r = radius_[at(i)], h = height_[at(i)];
         for (int k = 1; k <= nsteps_; ++k) {
             vl::placeVertex(transform_, v_ + k, cos_[at(k)] * r, h, -sin_[at(k)] * r);
@@ -91,8 +91,8 @@ private:
         if (pOnAxis && qOnAxis) return true;
         const int corners = pOnAxis || qOnAxis ? 3 : 4;
         Model3DType& m = Model3D;
-        if (m.FacetCount + nsteps_ > m.MAXFACET) return fail(1074);
-        if (m.ListUsed + corners * nsteps_ > m.ListCapacity) return fail(1073);
+        if (m.FacetCount + nsteps_ > m.MAXFACET) return fail(ToolkitError::FacetLimit);
+        if (m.ListUsed + corners * nsteps_ > m.ListCapacity) return fail(ToolkitError::VertexLimit);
         const int side = passes_ == 2 ? p : 1;
         auto P = [&](int k) { return previous_[at(k)]; };
         auto Q = [&](int k) { return current_[at(k)]; };

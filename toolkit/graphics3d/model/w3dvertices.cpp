@@ -7,7 +7,7 @@ void W3dVertices(std::span<const float> x, std::span<const float> y, std::span<c
     Model3DType& m = Model3D;
     if (n <= 0) return;
     if (m.VertexCount + n > m.MAXVERTEX) {
-        YYErrorReport(1073, "W3dVertices");
+        YYErrorReport(ToolkitError::VertexLimit, "W3dVertices");
         return;
     }
     for (int i = 1; i <= n; ++i) {

@@ -48,7 +48,7 @@ void WglSelect(int kind, std::optional<int> number, std::optional<int> options, 
             // Checked before anything is released: a bad number keeps the bound drawable.
             const plat::Surface* bitmap = selectableBitmap(d.number);
             if (!bitmap) {
-                error = 1019;
+                error = ToolkitError::BadTarget;
                 break;
             }
             YYGlContext(2, d.number - 1, opts, bitmap->fillColour(), stencil, error, systemCode);
@@ -56,7 +56,7 @@ void WglSelect(int kind, std::optional<int> number, std::optional<int> options, 
         }
         case 3:
             if (DialogTable.currentDialogId <= 0 || DialogTable.currentSlot <= 0) {
-                error = 1019;
+                error = ToolkitError::BadTarget;
                 break;
             }
             d.dialog = DialogTable.currentDialogId;
@@ -65,7 +65,7 @@ void WglSelect(int kind, std::optional<int> number, std::optional<int> options, 
             break;
     }
     if (error != 0) {
-        if (error == 1035) vl::setSystemErrorCode(systemCode);
+        if (error == ToolkitError::OpenGlFailed) vl::setSystemErrorCode(systemCode);
         YYErrorReport(error, "WglSelect");
         return;
     }

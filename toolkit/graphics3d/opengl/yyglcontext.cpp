@@ -4,6 +4,7 @@
 
 #include "platform/drawing/surface.h"
 #include "toolkit/base/colour.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/igrselect.h"
@@ -36,7 +37,7 @@ void YYGlContext(int kind, int number, int options, int fillColour, int stencilB
     switch (kind) {
         case 1:
             if (!windowOpen(number)) {
-                error = 1019;
+                error = ToolkitError::BadTarget;
                 return;
             }
             c.windowNumber = number;
@@ -53,7 +54,7 @@ void YYGlContext(int kind, int number, int options, int fillColour, int stencilB
             // exposure and resizing.
             const DrawingField f = dialogHooks().drawingField(DialogTable.currentSlot, number);
             if (!f.surface) {
-                error = 1019;
+                error = ToolkitError::BadTarget;
                 return;
             }
             c.dialog = DialogTable.currentDialogId;
@@ -64,7 +65,7 @@ void YYGlContext(int kind, int number, int options, int fillColour, int stencilB
         default: return;
     }
     if (!image) {
-        error = 1019;
+        error = ToolkitError::BadTarget;
         return;
     }
     // Colour-index pixels do not exist in the platform's contexts: RGBA always. The kept context
@@ -75,7 +76,7 @@ void YYGlContext(int kind, int number, int options, int fillColour, int stencilB
         c.kept.reset();
         c.context = plat::GlContext::create(*image, stencilBits & 0xFF, systemCode);
         if (!c.context) {
-            error = 1035;
+            error = ToolkitError::OpenGlFailed;
             return;
         }
         ++c.serial;

@@ -38,14 +38,14 @@ bool openPictureFile() {
 void YYDriverFileOpenNamed(int unit, std::string_view fileName) {
     const std::string name(vl::trimmed(fileName));
     if (!validUnit(unit) || IStringFirstNonBlank(name) == 0) {
-        reportFileError(1, 0);
+        reportFileError(ToolkitError::FileOpenFailed, 0);
         return;
     }
     YYDriverFileClose(unit);
     int handle = -1, osError = 0;
     YYFileCreate(1, handle, osError, name.c_str());
     if (handle < 0 || osError != 0) {
-        reportFileError(1, osError);
+        reportFileError(ToolkitError::FileOpenFailed, osError);
         return;
     }
     handleOf(unit) = handle;
@@ -64,7 +64,7 @@ bool YYDriverWrite(int unit, const void* bytes, int count) {
     if (validUnit(unit) && handleOf(unit) >= 0) YYFileWrite(handleOf(unit), bytes, count, written, osError);
     else osError = 9;  // EBADF: the unit has no open file
     if (written >= count) return true;
-    reportFileError(2, osError);
+    reportFileError(ToolkitError::FileReadWriteFailed, osError);
     return false;
 }
 
@@ -86,7 +86,7 @@ void YYPrintCommand(std::string_view command, int length) {
     YYRunCommand(115, -1, process, exitCode, error, osError, line);
     if (error == 0) return;
     vl::setSystemErrorCode(osError);
-    YYErrorReport(13, CurrentRoutineName.trimmed());
+    YYErrorReport(ToolkitError::SystemError, CurrentRoutineName.trimmed());
 }
 
 bool isPrintCommand(std::string_view destination) {

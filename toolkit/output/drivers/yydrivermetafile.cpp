@@ -213,7 +213,7 @@ void YYMetafileClose(int& error) {
         plat::clipboardPutData(dc.MfOpenFormat == 2 ? "image/x-emf" : "image/x-wmf",
                                std::vector<char>(bytes.begin(), bytes.end()));
     } else {
-        if (!YYDriverWrite(2, bytes.data(), static_cast<int>(bytes.size()))) error = 2;
+        if (!YYDriverWrite(2, bytes.data(), static_cast<int>(bytes.size()))) error = ToolkitError::FileReadWriteFailed;
         YYDriverFileClose(2);
     }
     dc.MfOpenFormat = 0;

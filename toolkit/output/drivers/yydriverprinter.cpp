@@ -73,7 +73,7 @@ void scales() {
 
 void openFailed(int error) {
     vl::setFileErrorCode(error, 2);
-    YYErrorReport(1, CurrentRoutineName.trimmed());
+    YYErrorReport(ToolkitError::FileOpenFailed, CurrentRoutineName.trimmed());
     GraphicsState.hardcopy = 0;
 }
 

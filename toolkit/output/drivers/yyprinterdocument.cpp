@@ -10,6 +10,7 @@
 #include "platform/drawing/printers.h"
 #include "platform/drawing/surface.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/commondialogs/pagesetup.h"
 #include "toolkit/core/commondialogs/yypdfprintfile.h"
 #include "toolkit/core/windows/windowtable.h"
@@ -59,7 +60,7 @@ std::optional<plat::PrintSettings> YYPrinterDeviceContext(int orientation, int c
 
 void YYPrinterStartDocument(int width, int height, int xOffset, int yOffset, int orientation, int copies, int& status,
                             std::string_view documentName, std::string_view outputName, std::string_view proposedFile) {
-    status = 1;
+    status = ToolkitError::FileOpenFailed;
     Document = {};
     DocumentError = ENODEV;
     std::optional<plat::PrintSettings> s = YYPrinterDeviceContext(orientation, copies);
@@ -103,7 +104,7 @@ int YYPrinterColours() {
 }
 
 void YYPrinterImageTransfer(int left, int top, int width, int height, int& status) {
-    status = 64;
+    status = ToolkitError::ImageTransferFailed;
     if (!CurrentDrawable.context || width <= 0 || height <= 0) return;
     std::vector<int> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     if (!CurrentDrawable.context->readPixels({left, top, width, height}, pixels)) return;
@@ -111,7 +112,7 @@ void YYPrinterImageTransfer(int left, int top, int width, int height, int& statu
 }
 
 void YYPrinterPixelTransfer(std::span<const int> pixels, int width, int height, int& status) {
-    status = 64;
+    status = ToolkitError::ImageTransferFailed;
     if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) return;
     std::vector<int> rgb(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(width) * height);
     for (int& p : rgb) p &= 0xFFFFFF;  // the fourth byte is not a colour

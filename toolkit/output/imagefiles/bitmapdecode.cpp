@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "toolkit/base/ifile.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/output/imagefiles/yyimagesource.h"
 #include "toolkit/output/imagefiles/yypngdecode.h"
 
@@ -29,25 +30,25 @@ bool knownLayout(int bits, std::uint32_t compression) {
 int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& rules, DecodedImage& image,
                       int& secondary) {
     const long long size = imageSourceSize(handle);
-    if (size < 0) return 2;
+    if (size < 0) return ToolkitError::FileReadWriteFailed;
     long long headerAt = place.offset, dataOffset = -1;
     if (!place.icon) {
         std::uint8_t file[14];
-        if (!imageSourceReadAt(handle, 0, file, 14)) return 2;
-        if (file[0] != 'B' || file[1] != 'M') return 27;
+        if (!imageSourceReadAt(handle, 0, file, 14)) return ToolkitError::FileReadWriteFailed;
+        if (file[0] != 'B' || file[1] != 'M') return ToolkitError::ImageFormatUnsupported;
         dataOffset = le32(file + 10);
         headerAt = 14;
     } else {
         std::uint8_t signature[8];
-        if (!imageSourceReadAt(handle, headerAt, signature, 8)) return 2;
+        if (!imageSourceReadAt(handle, headerAt, signature, 8)) return ToolkitError::FileReadWriteFailed;
         if (std::equal(std::begin(kPngSignature), std::end(kPngSignature), signature))
             return YYPngDecode(handle, headerAt, rules, image, secondary);
     }
     std::uint8_t h[40] = {};
-    if (!imageSourceReadAt(handle, headerAt, h, 4)) return 2;
+    if (!imageSourceReadAt(handle, headerAt, h, 4)) return ToolkitError::FileReadWriteFailed;
     const std::uint32_t headerSize = le32(h);
-    if (headerSize != 12 && headerSize < 40) return 27;
-    if (!imageSourceReadAt(handle, headerAt, h, headerSize == 12 ? 12 : 40)) return 2;
+    if (headerSize != 12 && headerSize < 40) return ToolkitError::ImageFormatUnsupported;
+    if (!imageSourceReadAt(handle, headerAt, h, headerSize == 12 ? 12 : 40)) return ToolkitError::FileReadWriteFailed;
 
     long long width = 0, height = 0;
     int bits = 0, used = 0;
@@ -74,7 +75,7 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     }
     if (compression == 5 && !place.icon) return YYPngDecode(handle, dataOffset, rules, image, secondary);
     const bool runLengths = compression == 1 || compression == 2;
-    if (!knownLayout(bits, compression) || (runLengths && topDown)) return 27;
+    if (!knownLayout(bits, compression) || (runLengths && topDown)) return ToolkitError::ImageFormatUnsupported;
 
     const int entrySize = headerSize == 12 ? 3 : 4;
     const int entries = bits <= 8 ? 1 << bits : 0;
@@ -85,7 +86,7 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     if (const int e = startDecodedImage(image, width, height, bits, entries); e != 0) return e;
 
     std::uint8_t table[256 * 4];
-    if (!imageSourceReadAt(handle, paletteAt, table, inFile * entrySize)) return 2;
+    if (!imageSourceReadAt(handle, paletteAt, table, inFile * entrySize)) return ToolkitError::FileReadWriteFailed;
     for (long long e = 0; e < inFile; ++e) {
         std::memcpy(image.dib.colourTable.data() + 4 * e, table + entrySize * e, 3);
     }
@@ -96,16 +97,17 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
         // At worst two bytes a pixel, two an end of line and two the end of bitmap: read no more.
         const long long longest = 2 * width * height + 2 * height + 2;
         const long long length = std::min(size - pixelsAt, longest);
-        if (length < 2) return 2;
+        if (length < 2) return ToolkitError::FileReadWriteFailed;
         image.dib.bits.assign(static_cast<std::size_t>(length), 0);
-        if (!imageSourceReadAt(handle, pixelsAt, image.dib.bits.data(), length)) return 2;
+        if (!imageSourceReadAt(handle, pixelsAt, image.dib.bits.data(), length)) return ToolkitError::FileReadWriteFailed;
         image.dib.header.compression = compression;
         return 0;
     }
     const long long stride = image.dib.stride();
-    if (pixelsAt + stride * height > size) return 2;
+    if (pixelsAt + stride * height > size) return ToolkitError::FileReadWriteFailed;
     if (const int e = allocateDecodedRows(image); e != 0) return e;
-    if (!imageSourceReadAt(handle, pixelsAt, image.dib.bits.data(), stride * height)) return 2;
+    if (!imageSourceReadAt(handle, pixelsAt, image.dib.bits.data(), stride * height))
+        return ToolkitError::FileReadWriteFailed;
     if (topDown) {
         for (long long r = 0; r < height / 2; ++r)
             std::swap_ranges(image.dib.bits.begin() + r * stride, image.dib.bits.begin() + (r + 1) * stride,
@@ -116,7 +118,8 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     if (place.icon && rules.iconMask && bits <= 24) {
         const long long maskStride = (width + 31) / 32 * 4;
         image.mask.assign(static_cast<std::size_t>(maskStride * height), 0);
-        if (!imageSourceReadAt(handle, pixelsAt + stride * height, image.mask.data(), maskStride * height)) return 2;
+        if (!imageSourceReadAt(handle, pixelsAt + stride * height, image.mask.data(), maskStride * height))
+            return ToolkitError::FileReadWriteFailed;
     }
     return 0;
 }
@@ -124,7 +127,7 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
 int YYBmpFileRead(const char* name, DecodedImage& image, int& secondary) {
     int handle = -1;
     YYFileCreate(0, handle, secondary, name);
-    if (handle < 0) return 1;
+    if (handle < 0) return ToolkitError::FileOpenFailed;
     const int error = decodeBitmapImage(handle, BitmapPlace{}, ImageRules{}, image, secondary);
     YYFileClose(handle);
     return error;

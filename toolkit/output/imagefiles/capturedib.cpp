@@ -1,4 +1,5 @@
 // captureDib (dib.h): the pixels of a surface's rectangle into a device-independent bitmap.
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/output/imagefiles/dib.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ constexpr std::uint8_t kWhite = 0xFF;
 int captureDib(const plat::Surface& surface, int left, int top, int width, int height, int bitmapWidth, Dib& dib,
                int& secondary) {
     secondary = 0;
-    if (surface.isPage() || width < 1 || height < 1 || bitmapWidth < width) return 1072;
+    if (surface.isPage() || width < 1 || height < 1 || bitmapWidth < width) return ToolkitError::ImageSaveApiFailed;
     try {
         dib.header = DibHeader{};
         dib.header.width = bitmapWidth;
@@ -38,7 +39,7 @@ int captureDib(const plat::Surface& surface, int left, int top, int width, int h
         }
     } catch (const std::bad_alloc&) {
         secondary = ENOMEM;
-        return 1072;
+        return ToolkitError::ImageSaveApiFailed;
     }
     return 0;
 }

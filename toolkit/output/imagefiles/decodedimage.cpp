@@ -4,6 +4,8 @@
 #include <climits>
 #include <new>
 
+#include "toolkit/base/toolkiterror.h"
+
 namespace {
 
 // Packed colours of the colour table's entries, 0 past its end.
@@ -35,7 +37,7 @@ int expandRunLengths(const DecodedImage& image, std::span<int> pixels) {
     };
     auto nibble = [](std::uint8_t v, int k) { return k % 2 == 0 ? v >> 4 : v & 0x0F; };
     for (;;) {
-        if (at + 2 > n) return 2;
+        if (at + 2 > n) return ToolkitError::FileReadWriteFailed;
         const int first = s[at], second = s[at + 1];
         at += 2;
         if (first > 0) {
@@ -46,14 +48,14 @@ int expandRunLengths(const DecodedImage& image, std::span<int> pixels) {
         } else if (second == 1) {
             return 0;
         } else if (second == 2) {
-            if (at + 2 > n) return 2;
+            if (at + 2 > n) return ToolkitError::FileReadWriteFailed;
             x = std::min(x + s[at], w);
             y = std::min(y + s[at + 1], h);
             at += 2;
         } else {
             const std::size_t bytes = eightBits ? static_cast<std::size_t>(second) : static_cast<std::size_t>(second + 1) / 2;
             const std::size_t padded = bytes + bytes % 2;
-            if (at + padded > n) return 2;
+            if (at + padded > n) return ToolkitError::FileReadWriteFailed;
             for (int k = 0; k < second; ++k) put(eightBits ? s[at + static_cast<std::size_t>(k)] : nibble(s[at + static_cast<std::size_t>(k / 2)], k));
             at += padded;
         }
@@ -65,7 +67,7 @@ int expandRunLengths(const DecodedImage& image, std::span<int> pixels) {
 int startDecodedImage(DecodedImage& image, long long width, long long height, int bitCount, int entries) {
     if (width < 1 || height < 1 || width > kImagePixelLimit || height > kImagePixelLimit ||
         width * height > kImagePixelLimit || bitCount * width + 31 > INT_MAX)
-        return 27;
+        return ToolkitError::ImageFormatUnsupported;
     image = DecodedImage{};
     DibHeader& h = image.dib.header;
     h.width = static_cast<std::int32_t>(width);
@@ -81,7 +83,7 @@ int allocateDecodedRows(DecodedImage& image) {
     try {
         image.dib.bits.assign(image.dib.header.imageSize, 0);
     } catch (const std::bad_alloc&) {
-        return 27;
+        return ToolkitError::ImageFormatUnsupported;
     }
     return 0;
 }
@@ -89,9 +91,11 @@ int allocateDecodedRows(DecodedImage& image) {
 int decodedPixels(const DecodedImage& image, std::span<int> pixels, std::uint32_t transparency) {
     const int w = image.width(), h = image.height();
     const DibHeader& header = image.dib.header;
-    if (w < 1 || h < 1 || pixels.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) return 27;
+    if (w < 1 || h < 1 || pixels.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
+        return ToolkitError::ImageFormatUnsupported;
     if (header.compression == 1 || header.compression == 2) return expandRunLengths(image, pixels);
-    if (image.dib.bits.size() < static_cast<std::size_t>(image.dib.stride()) * static_cast<std::size_t>(h)) return 2;
+    if (image.dib.bits.size() < static_cast<std::size_t>(image.dib.stride()) * static_cast<std::size_t>(h))
+        return ToolkitError::FileReadWriteFailed;
     const std::size_t maskStride = (static_cast<std::size_t>(w) + 31) / 32 * 4;
     const bool masked = transparency != 0 && image.mask.size() >= maskStride * static_cast<std::size_t>(h);
     const bool alpha = transparency != 0 && image.alpha && header.bitCount == 32;

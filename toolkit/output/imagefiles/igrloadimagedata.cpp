@@ -41,7 +41,7 @@ void YYImageLoad(int handle, const ImageInfoValues& info, std::string_view fileN
         return width >= 1 && height >= 1 && width * height <= static_cast<long long>(pixels->size());
     };
     if (pixels && !fits(info[2], info[3])) {
-        error = 27;
+        error = ToolkitError::ImageFormatUnsupported;
         return;
     }
     ImageRules rules;
@@ -68,7 +68,7 @@ void YYImageLoad(int handle, const ImageInfoValues& info, std::string_view fileN
     if (error != 0) return;
     if (pixels) {
         if (!fits(image.width(), image.height())) {
-            error = 27;
+            error = ToolkitError::ImageFormatUnsupported;
             return;
         }
         error = decodedPixels(image, *pixels, transparency);
@@ -90,7 +90,7 @@ void IGrLoadImageData(std::string_view name, std::optional<std::span<int>> pixel
     IGrFileInfo(name, std::span<int>(info.data() + 1, 1), 1);
     const int wanted = valuesWanted(info[1]);
     if (wanted == 0) {
-        YYErrorReport(27, kRoutine);
+        YYErrorReport(ToolkitError::ImageFormatUnsupported, kRoutine);
         return;
     }
     IGrFileInfo(name, std::span<int>(info.data() + 1, static_cast<std::size_t>(wanted)), wanted, selection);
@@ -101,7 +101,8 @@ void IGrLoadImageData(std::string_view name, std::optional<std::span<int>> pixel
     YYImageLoad(handle, info, name, options.value_or(0), error, secondary, pixels, palette);
     IFileClose(handle);
     if (error == 0) return;
-    if (error == 1 || error == 3) vl::setFileErrorCode(secondary, 2);
-    if (error == 1044 || error == 1120) vl::setSystemErrorCode(secondary);
+    if (error == ToolkitError::FileOpenFailed || error == ToolkitError::FileCloseFailed)
+        vl::setFileErrorCode(secondary, 2);
+    if (error == ToolkitError::ZlibFailed || error == ToolkitError::JpegFailed) vl::setSystemErrorCode(secondary);
     YYErrorReport(error, kRoutine);
 }

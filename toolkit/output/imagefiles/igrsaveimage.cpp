@@ -29,7 +29,7 @@ int kindOfName(std::string_view name) {
 void IGrSaveImage(std::optional<std::string_view> fileName) {
     CurrentRoutineName = "IGrSaveImage";
     if (CurrentDrawable.kind == DrawablePicture) {
-        YYErrorReport(1063, "IGrSaveImage");
+        YYErrorReport(ToolkitError::SaveFromMetafile, "IGrSaveImage");
         return;
     }
     const std::string_view name = fileName.value_or("");
@@ -44,6 +44,7 @@ void IGrSaveImage(std::optional<std::string_view> fileName) {
                  secondary, file.c_str());
     if (error == 0) return;
     if (error >= 1 && error <= 3) vl::setFileErrorCode(secondary, 2);
-    else if (error == 1044 || error == 1072 || error == 1120) vl::setSystemErrorCode(secondary);
+    else if (error == ToolkitError::ZlibFailed || error == ToolkitError::ImageSaveApiFailed || error == ToolkitError::JpegFailed)
+        vl::setSystemErrorCode(secondary);
     YYErrorReport(error, "IGrSaveImage");
 }

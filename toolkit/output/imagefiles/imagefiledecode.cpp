@@ -1,6 +1,7 @@
 #include "toolkit/output/imagefiles/imagefiledecode.h"
 
 #include "toolkit/base/ifile.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/output/imagefiles/bitmapdecode.h"
 #include "toolkit/output/imagefiles/igrfileinfo.h"
 #include "toolkit/output/imagefiles/jpegdecode.h"
@@ -15,12 +16,12 @@ int decodeImageFile(int kind, const char* name, DecodedImage& image, int& second
         case GraphicsFilePng: {
             int handle = -1;
             YYFileCreate(0, handle, secondary, name);
-            if (handle < 0) return 1;
+            if (handle < 0) return ToolkitError::FileOpenFailed;
             const int error = kind == GraphicsFilePcx ? decodePcx(handle, ImageRules{}, image)
                                                       : YYPngDecode(handle, 0, ImageRules{}, image, secondary);
             YYFileClose(handle);
             return error;
         }
-        default: return 27;
+        default: return ToolkitError::ImageFormatUnsupported;
     }
 }

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "toolkit/base/toolkiterror.h"
+
 namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
 
@@ -46,7 +48,7 @@ int ImageFileOut::create(const std::string& target, int& osError) {
     if (error_ != 0) {
         temporary_.clear();
         osError = error_;
-        return 1;
+        return ToolkitError::FileOpenFailed;
     }
     buffer_.clear();
     buffer_.reserve(kBufferSize);
@@ -91,7 +93,7 @@ int ImageFileOut::commit(int& osError) {
     if (error_ == 0) temporary_.clear();
     osError = error_;
     abandon();
-    return osError == 0 ? 0 : 2;
+    return osError == 0 ? 0 : ToolkitError::FileReadWriteFailed;
 }
 
 void ImageFileOut::abandon() {

@@ -50,13 +50,13 @@ template <class Step>
 int recordedStatus(int& secondary) {
     if (jpeg.messageCode == 0 && jpeg.abortFlag == 0) return 0;
     secondary = jpeg.messageCode;
-    return 1120;
+    return ToolkitError::JpegFailed;
 }
 
 void closeFile(std::FILE*& file, int& status, int& secondary) {
     if (!file) return;
     if (std::fclose(file) != 0 && status == 0) {
-        status = 3;
+        status = ToolkitError::FileCloseFailed;
         secondary = errno;
     }
     file = nullptr;
@@ -65,7 +65,7 @@ void closeFile(std::FILE*& file, int& status, int& secondary) {
 std::FILE* openFile(const char* name, const char* mode, int& status, int& secondary) {
     std::FILE* f = std::fopen(name, mode);
     if (!f) {
-        status = 1;
+        status = ToolkitError::FileOpenFailed;
         secondary = errno;
     }
     return f;

@@ -21,7 +21,8 @@ int readLine(PcxStream& stream, std::uint8_t* line, int length, int needed, bool
     int filled = 0;
     while (filled < length) {
         int value = 0, count = 0;
-        if (YYPcxRunRead(value, count, stream) != 0) return last && filled >= needed ? 0 : 2;
+        if (YYPcxRunRead(value, count, stream) != 0)
+            return last && filled >= needed ? 0 : ToolkitError::FileReadWriteFailed;
         const int k = std::min(count, length - filled);
         std::memset(line + filled, value, static_cast<std::size_t>(k));
         filled += k;
@@ -51,22 +52,22 @@ bool PcxStream::next(std::uint8_t& byte) {
 
 int YYPcxRunRead(int& value, int& count, PcxStream& file) {
     std::uint8_t b = 0;
-    if (!file.next(b)) return 2;
+    if (!file.next(b)) return ToolkitError::FileReadWriteFailed;
     if (b < 192) {
         value = b;
         count = 1;
         return 0;
     }
     count = b & 0x3F;
-    if (!file.next(b)) return 2;
+    if (!file.next(b)) return ToolkitError::FileReadWriteFailed;
     value = b;
     return 0;
 }
 
 int decodePcx(int handle, const ImageRules& rules, DecodedImage& image) {
     std::uint8_t h[kHeaderSize];
-    if (!imageSourceReadAt(handle, 0, h, kHeaderSize)) return 2;
-    if (h[0] != 10 || h[2] != 1) return 27;
+    if (!imageSourceReadAt(handle, 0, h, kHeaderSize)) return ToolkitError::FileReadWriteFailed;
+    if (h[0] != 10 || h[2] != 1) return ToolkitError::ImageFormatUnsupported;
     const int depth = h[3], planes = h[65];
     const long long width = static_cast<long long>(le16(h + 8)) - le16(h + 4) + 1;
     const long long height = static_cast<long long>(le16(h + 10)) - le16(h + 6) + 1;
@@ -76,9 +77,9 @@ int decodePcx(int handle, const ImageRules& rules, DecodedImage& image) {
     else if (depth == 1 && planes == 4) bitCount = 4, entries = 16;
     else if (depth == 8 && planes == 1) bitCount = 8, entries = 256;
     else if (depth == 8 && planes == 3) bitCount = 24;
-    else return 27;
+    else return ToolkitError::ImageFormatUnsupported;
     const long long needed = (width * depth + 7) / 8;
-    if (width < 1 || height < 1 || lineBytes < needed) return 27;
+    if (width < 1 || height < 1 || lineBytes < needed) return ToolkitError::ImageFormatUnsupported;
     if (const int e = startDecodedImage(image, width, height, bitCount, entries); e != 0) return e;
 
     std::vector<std::uint8_t>& table = image.dib.colourTable;
@@ -91,10 +92,11 @@ int decodePcx(int handle, const ImageRules& rules, DecodedImage& image) {
         const long long size = imageSourceSize(handle);
         std::uint8_t palette[kPaletteSize];
         if (size < kHeaderSize + kPaletteSize || !imageSourceReadAt(handle, size - kPaletteSize, palette, kPaletteSize))
-            return 2;
+            return ToolkitError::FileReadWriteFailed;
         if (rules.pcxPaletteMarker && palette[0] != 12) {
-            if (rules.reportUnderCurrentRoutine) YYErrorReport(2, CurrentRoutineName.trimmed());
-            return 2;
+            if (rules.reportUnderCurrentRoutine)
+                YYErrorReport(ToolkitError::FileReadWriteFailed, CurrentRoutineName.trimmed());
+            return ToolkitError::FileReadWriteFailed;
         }
         for (int e = 0; e < 256; ++e)
             for (int c = 0; c < 3; ++c) table[4 * e + 2 - c] = palette[1 + 3 * e + c];
@@ -105,7 +107,7 @@ int decodePcx(int handle, const ImageRules& rules, DecodedImage& image) {
     // A run gives at most 63 bytes of a line: a stream too short for the picture is refused
     // before its rows are made.
     const long long leastStream = (height * planes - 1) * 2 * ((length + 62) / 63);
-    if (imageSourceSize(handle) - kHeaderSize < leastStream) return 2;
+    if (imageSourceSize(handle) - kHeaderSize < leastStream) return ToolkitError::FileReadWriteFailed;
     if (const int e = allocateDecodedRows(image); e != 0) return e;
     const int w = static_cast<int>(width);
     std::vector<std::uint8_t> lines(static_cast<std::size_t>(planes) * static_cast<std::size_t>(length));

@@ -7,7 +7,7 @@ namespace {
 
 void reportZlib(int status, const char* routine) {
     vl::setSystemErrorCode(status);
-    YYErrorReport(1044, routine);
+    YYErrorReport(ToolkitError::ZlibFailed, routine);
 }
 
 }  // namespace

@@ -5,12 +5,11 @@
 
 #include "platform/drawing/surface.h"
 #include "platform/windows/client.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 
 namespace {
-
-constexpr int kFailed = 1066;
 
 bool fits(std::size_t size, int width, int height) {
     return width >= 1 && height >= 1 && size >= static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -42,7 +41,7 @@ int mix(int s, int d, int t) {
 
 void YYCapturePixels(std::span<int> pixels, int left, int top, int width, int height, int& status) {
     const plat::Surface* s = CurrentDrawable.context;
-    status = kFailed;
+    status = ToolkitError::BitmapPutGetFailed;
     if (!s || !fits(pixels.size(), width, height)) return;
     const auto area = pixels.first(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     std::fill(area.begin(), area.end(), 0);
@@ -51,7 +50,7 @@ void YYCapturePixels(std::span<int> pixels, int left, int top, int width, int he
 
 void YYPixelsPut(std::span<const int> pixels, int left, int top, int width, int height, int& status) {
     plat::Surface* s = CurrentDrawable.context;
-    status = kFailed;
+    status = ToolkitError::BitmapPutGetFailed;
     if (!s || !fits(pixels.size(), width, height)) return;
     if (!s->writePixels({left, top, width, height}, pixels)) return;
     showDrawn({left, top, width, height});
@@ -61,7 +60,7 @@ void YYPixelsPut(std::span<const int> pixels, int left, int top, int width, int 
 void YYPixelsBlend(std::span<const int> pixels, int left, int top, int width, int height, int drawableWidth,
                    int drawableHeight, int mode, int transparency, int& status) {
     plat::Surface* s = CurrentDrawable.context;
-    status = kFailed;
+    status = ToolkitError::BitmapPutGetFailed;
     if (!s || !fits(pixels.size(), width, height)) return;
     const int x0 = std::max(left, 0), x1 = std::min(left + width - 1, drawableWidth - 1);
     const int y0 = std::max(top, 0), y1 = std::min(top + height - 1, drawableHeight - 1);
@@ -70,7 +69,7 @@ void YYPixelsBlend(std::span<const int> pixels, int left, int top, int width, in
     if (w < 1 || h < 1) return;  // nothing of the array inside
     std::vector<int> section(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     if (!s->readPixels({x0, y0, w, h}, section)) {
-        status = kFailed;
+        status = ToolkitError::BitmapPutGetFailed;
         return;
     }
     for (int i = 0; i < h; ++i) {
@@ -88,7 +87,7 @@ void YYPixelsBlend(std::span<const int> pixels, int left, int top, int width, in
         }
     }
     if (!s->writePixels({x0, y0, w, h}, section)) {
-        status = kFailed;
+        status = ToolkitError::BitmapPutGetFailed;
         return;
     }
     showDrawn({x0, y0, w, h});

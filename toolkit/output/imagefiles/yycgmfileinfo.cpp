@@ -115,7 +115,7 @@ void YYCgmFileInfo(std::string_view name, std::span<const std::uint8_t> memory, 
                    int& height, int& scalingMode, float& scaleFactor) {
     CgmSource source(name, memory);
     if (!source.open()) {
-        YYErrorReport(1, "IGrFileInfo");
+        YYErrorReport(ToolkitError::FileOpenFailed, "IGrFileInfo");
         return;
     }
     pictures = 0;
@@ -194,7 +194,7 @@ void YYCgmFileInfo(std::string_view name, std::span<const std::uint8_t> memory, 
             default: break;
         }
     }
-    if (!ended) YYErrorReport(2, "IGrFileInfo");
+    if (!ended) YYErrorReport(ToolkitError::FileReadWriteFailed, "IGrFileInfo");
 
     if (pictures == 0) pictures = 1;
     const Extent& chosen = maximum.found ? maximum : extent;

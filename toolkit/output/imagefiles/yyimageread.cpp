@@ -7,6 +7,7 @@
 
 #include "platform/desktop/clipboard.h"
 #include "platform/drawing/surface.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/imagefiles/imagefiledecode.h"
 
@@ -83,13 +84,13 @@ void YYImageRead(int kind, int target, int x1, int y1, int x2, int y2, int stret
     error = secondary = 0;
     const ImageReadTarget device = imageReadTarget(target);
     if (device.canvas == nullptr) {
-        error = 1066;
+        error = ToolkitError::BitmapPutGetFailed;
         return;
     }
     std::unique_ptr<plat::Surface> image;
     if (kind == 0) {
         image = plat::clipboardImage();
-        if (!image) error = 1095;
+        if (!image) error = ToolkitError::ClipboardTypeMismatch;
     } else {
         image = decodeFile(kind, fileName ? fileName : "", error, secondary);
     }

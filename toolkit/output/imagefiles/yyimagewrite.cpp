@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/drawing/surface.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/desktop/clipboard.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/output/imagefiles/dib.h"
@@ -20,12 +21,12 @@ int writeToClipboard(const plat::Surface& surface, int left, int top, int width,
         pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFF);
     } catch (const std::bad_alloc&) {
         secondary = ENOMEM;
-        return 1072;
+        return ToolkitError::ImageSaveApiFailed;
     }
-    if (!surface.readPixels({left, top, width, height}, pixels)) return 1072;
+    if (!surface.readPixels({left, top, width, height}, pixels)) return ToolkitError::ImageSaveApiFailed;
     int error = 0;
     YYClipboardPutPixels(pixels, width, height, error);
-    return error != 0 ? 1094 : 0;
+    return error != 0 ? ToolkitError::ClipboardFailed : 0;
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void YYImageWrite(int kind, int left, int top, int right, int bottom, int qualit
     const int width = right - left + 1, height = bottom - top + 1;
     const plat::Surface* surface = CurrentDrawable.context;
     if (!surface || width < 1 || height < 1) {
-        error = 1072;
+        error = ToolkitError::ImageSaveApiFailed;
         return;
     }
     if (kind == ImageClipboard) {

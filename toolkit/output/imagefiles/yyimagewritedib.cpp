@@ -1,4 +1,5 @@
 // YYImageWriteDib (yyimagewrite.h): a device-independent bitmap as a BMP, PCX, PNG or JPEG file.
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/output/imagefiles/yyimagewrite.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ int writeBmp(ImageFileOut& file, const Dib& dib, int resolution) {
     const bool ok = file.write(head, sizeof head) && file.write(infoBytes, sizeof infoBytes) &&
                     file.write(dib.colourTable.data(), dib.colourTable.size()) &&
                     file.write(dib.bits.data(), std::min<std::size_t>(dib.header.imageSize, dib.bits.size()));
-    return ok ? 0 : 2;
+    return ok ? 0 : ToolkitError::FileReadWriteFailed;
 }
 
 bool writeChunk(ImageFileOut& file, const char* type, const std::uint8_t* data, std::size_t length) {
@@ -43,10 +44,10 @@ int writePng(ImageFileOut& file, const Dib& dib, int width, int resolution, int&
     const bool palette = bits == 4 || bits == 8;
     // Signature and IHDR in one write of 33 bytes.
     const std::array<std::uint8_t, 33> head = pngHead(width, height, bits == 4 ? 4 : 8, palette ? 3 : 2);
-    if (!file.write(head.data(), head.size())) return 2;
+    if (!file.write(head.data(), head.size())) return ToolkitError::FileReadWriteFailed;
 
     const std::array<std::uint8_t, 9> phys = pngPhysData(resolution);
-    if (!writeChunk(file, "pHYs", phys.data(), phys.size())) return 2;
+    if (!writeChunk(file, "pHYs", phys.data(), phys.size())) return ToolkitError::FileReadWriteFailed;
 
     if (palette) {
         const std::size_t entries = bits == 4 ? 16 : 256;
@@ -56,7 +57,7 @@ int writePng(ImageFileOut& file, const Dib& dib, int width, int resolution, int&
             plte[3 * e + 1] = dib.colourTable[4 * e + 1];
             plte[3 * e + 2] = dib.colourTable[4 * e];
         }
-        if (!writeChunk(file, "PLTE", plte.data(), plte.size())) return 2;
+        if (!writeChunk(file, "PLTE", plte.data(), plte.size())) return ToolkitError::FileReadWriteFailed;
     }
 
     // Every row with filter byte 0, then one compression of the whole.
@@ -65,7 +66,7 @@ int writePng(ImageFileOut& file, const Dib& dib, int width, int resolution, int&
     const std::size_t length = (rowBytes + 1) * static_cast<std::size_t>(height);
     if (length > INT_MAX / 2) {
         secondary = -4;  // zlib's "insufficient memory"
-        return 1044;
+        return ToolkitError::ZlibFailed;
     }
     std::vector<std::uint8_t> raw(length);
     for (int i = 0; i < height; ++i) {
@@ -80,10 +81,11 @@ int writePng(ImageFileOut& file, const Dib& dib, int width, int resolution, int&
     YYZlibCompress(raw.data(), idat.data(), static_cast<int>(length), compressed, status);
     if (status != 0) {
         secondary = status;
-        return 1044;
+        return ToolkitError::ZlibFailed;
     }
-    if (!writeChunk(file, "IDAT", idat.data(), static_cast<std::size_t>(compressed))) return 2;
-    return writeChunk(file, "IEND", nullptr, 0) ? 0 : 2;
+    if (!writeChunk(file, "IDAT", idat.data(), static_cast<std::size_t>(compressed)))
+        return ToolkitError::FileReadWriteFailed;
+    return writeChunk(file, "IEND", nullptr, 0) ? 0 : ToolkitError::FileReadWriteFailed;
 }
 
 // The JPEG library writes the file by name: the temporary file of `file`.
@@ -121,7 +123,8 @@ void YYImageWriteDib(int kind, const Dib& dib, int width, int quality, int resol
             const int planes = colourCount >= 256 || dib.header.bitCount > 8 ? 3 : 1;
             std::uint8_t header[128];
             pcxHeader(width, dib.header.height, planes, dib.header.width, resolution, header);
-            error = file.write(header, sizeof header) ? pcxRowsWrite(file, dib, planes) : 2;
+            error = file.write(header, sizeof header) ? pcxRowsWrite(file, dib, planes)
+                                                      : ToolkitError::FileReadWriteFailed;
             break;
         }
         case ImagePng: error = writePng(file, dib, width, resolution, secondary); break;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/output/imagefiles/dib.h"
 #include "toolkit/output/imagefiles/imagefileout.h"
 #include "toolkit/output/imagefiles/littleendian.h"
@@ -16,7 +17,7 @@ constexpr int kLongestRun = 63;
 int encodePlane(const std::uint8_t* plane, int n, ImageFileOut& file) {
     std::vector<std::uint8_t> runs;
     pcxRunsEncode(plane, n, runs);
-    return file.write(runs.data(), runs.size()) ? 0 : 2;
+    return file.write(runs.data(), runs.size()) ? 0 : ToolkitError::FileReadWriteFailed;
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ void pcxRunsEncode(const std::uint8_t* bytes, int n, std::vector<std::uint8_t>& 
 int YYPcxRunWrite(int value, int count, ImageFileOut& file) {
     std::vector<std::uint8_t> run;
     pcxRunAppend(value, count, run);
-    return file.write(run.data(), run.size()) ? 0 : 2;
+    return file.write(run.data(), run.size()) ? 0 : ToolkitError::FileReadWriteFailed;
 }
 
 void pcxHeader(int width, int height, int planes, int bytesPerPlane, int resolution, std::uint8_t* h) {
@@ -83,7 +84,8 @@ int pcxRowsWrite(ImageFileOut& file, const Dib& dib, int planes) {
                 for (int p = 0; p < 3; ++p) row[static_cast<std::size_t>(p * n + x)] = rgb[static_cast<std::size_t>(3 * x + p)];
         }
         for (int p = 0; p < planes; ++p)
-            if (encodePlane(row.data() + static_cast<std::ptrdiff_t>(p) * n, n, file)) return 2;
+            if (encodePlane(row.data() + static_cast<std::ptrdiff_t>(p) * n, n, file))
+                return ToolkitError::FileReadWriteFailed;
     }
     if (planes != 1) return 0;
     std::array<std::uint8_t, 769> palette{};
@@ -94,5 +96,5 @@ int pcxRowsWrite(ImageFileOut& file, const Dib& dib, int planes) {
         palette[2 + 3 * e] = dib.colourTable[4 * e + 1];
         palette[3 + 3 * e] = dib.colourTable[4 * e];
     }
-    return file.write(palette.data(), palette.size()) ? 0 : 2;
+    return file.write(palette.data(), palette.size()) ? 0 : ToolkitError::FileReadWriteFailed;
 }

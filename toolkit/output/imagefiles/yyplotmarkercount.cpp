@@ -39,7 +39,7 @@ void YYPlotMarkerCount(GeneralUnit& unit, int& count) {
     WErrorReportMode(mode);
     if (status < 0) {
         vl::setFileErrorCode(unit.status(), 1);
-        YYErrorReport(2, "IGrFileInfo");
+        YYErrorReport(ToolkitError::FileReadWriteFailed, "IGrFileInfo");
     }
     count = std::max(count, 1);
 }

@@ -48,12 +48,12 @@ void storeRow(const std::uint8_t* from, std::uint8_t* to, int width, int colourT
 
 int YYPngDecode(int handle, long long start, const ImageRules& rules, DecodedImage& image, int& secondary) {
     std::uint8_t head[33];
-    if (!imageSourceReadAt(handle, start, head, sizeof head)) return 2;
+    if (!imageSourceReadAt(handle, start, head, sizeof head)) return ToolkitError::FileReadWriteFailed;
     const long long width = YYReadUInt32BE(head + 16), height = YYReadUInt32BE(head + 20);
     const int depth = head[24], colourType = head[25];
     if ((colourType != 2 && colourType != 3 && colourType != 6) || head[27] != 0 || head[28] != 0 ||
         !validDepth(colourType, depth))
-        return 27;
+        return ToolkitError::ImageFormatUnsupported;
     const bool palette = colourType == 3;
     const int bitCount = palette ? (depth == 2 ? 4 : depth) : 32;
     if (const int e = startDecodedImage(image, width, height, bitCount, palette ? 1 << depth : 0); e != 0) return e;
@@ -62,29 +62,31 @@ int YYPngDecode(int handle, long long start, const ImageRules& rules, DecodedIma
     const long long rowBytes = palette ? (width * depth + 7) / 8 : width * bpp;
     const long long raw = (rowBytes + 1) * height;
     const long long capacity = raw + raw / 1000 + 22;
-    if (raw > INT_MAX || capacity > INT_MAX) return 27;
+    if (raw > INT_MAX || capacity > INT_MAX) return ToolkitError::ImageFormatUnsupported;
 
     const long long size = imageSourceSize(handle);
     std::vector<std::uint8_t> compressed;
     long long at = start + 33;
     for (;;) {
         std::uint8_t chunk[8];
-        if (!imageSourceReadAt(handle, at, chunk, 8)) return 2;
+        if (!imageSourceReadAt(handle, at, chunk, 8)) return ToolkitError::FileReadWriteFailed;
         const long long length = YYReadUInt32BE(chunk);
-        if (length > INT_MAX || at + 12 + length > size) return 2;
+        if (length > INT_MAX || at + 12 + length > size) return ToolkitError::FileReadWriteFailed;
         if (YYPngChunkIs(chunk + 4, "IEND")) break;
         if (YYPngChunkIs(chunk + 4, "IDAT") && rules.pixels) {
             if (static_cast<long long>(compressed.size()) + length > capacity) {
-                if (rules.reportUnderCurrentRoutine) YYErrorReport(2, CurrentRoutineName.trimmed());
-                return 2;
+                if (rules.reportUnderCurrentRoutine)
+                    YYErrorReport(ToolkitError::FileReadWriteFailed, CurrentRoutineName.trimmed());
+                return ToolkitError::FileReadWriteFailed;
             }
             const std::size_t gathered = compressed.size();
             compressed.resize(gathered + static_cast<std::size_t>(length));
-            if (!imageSourceReadAt(handle, at + 8, compressed.data() + gathered, length)) return 2;
+            if (!imageSourceReadAt(handle, at + 8, compressed.data() + gathered, length))
+                return ToolkitError::FileReadWriteFailed;
         } else if (YYPngChunkIs(chunk + 4, "PLTE")) {
-            if (length > 768) return 27;
+            if (length > 768) return ToolkitError::ImageFormatUnsupported;
             std::uint8_t entries[768];
-            if (!imageSourceReadAt(handle, at + 8, entries, length)) return 2;
+            if (!imageSourceReadAt(handle, at + 8, entries, length)) return ToolkitError::FileReadWriteFailed;
             const std::size_t room = image.dib.colourTable.size() / 4;
             for (std::size_t e = 0; e < static_cast<std::size_t>(length / 3) && e < room; ++e) {
                 std::uint8_t* c = image.dib.colourTable.data() + 4 * e;
@@ -97,22 +99,22 @@ int YYPngDecode(int handle, long long start, const ImageRules& rules, DecodedIma
         at += 12 + length;
     }
     if (!rules.pixels) return 0;
-    if (raw > static_cast<long long>(compressed.size()) * kInflateRatio + 1024) return 2;
+    if (raw > static_cast<long long>(compressed.size()) * kInflateRatio + 1024) return ToolkitError::FileReadWriteFailed;
     if (const int e = allocateDecodedRows(image); e != 0) return e;
 
     std::vector<std::uint8_t> rows;
     try {
         rows.resize(static_cast<std::size_t>(raw));
     } catch (const std::bad_alloc&) {
-        return 2;
+        return ToolkitError::FileReadWriteFailed;
     }
     int produced = static_cast<int>(raw), status = 0;
     YYZlibUncompress(compressed.data(), rows.data(), static_cast<int>(compressed.size()), produced, status);
     if (status != 0) {
         secondary = status;
-        return 1044;
+        return ToolkitError::ZlibFailed;
     }
-    if (produced != raw) return 2;
+    if (produced != raw) return ToolkitError::FileReadWriteFailed;
     YYPngUnfilter(rows.data(), static_cast<int>(rowBytes + 1), static_cast<int>(height), bpp);
     for (long long r = 0; r < height; ++r)
         storeRow(rows.data() + r * (rowBytes + 1) + 1, image.dib.rowFromTop(static_cast<int>(r)),

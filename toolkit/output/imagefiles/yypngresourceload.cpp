@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/output/imagefiles/igrloadimagedata.h"
 #include "toolkit/output/imagefiles/yyimagesource.h"
@@ -15,11 +16,11 @@ void YYPngResourceLoad(int number, int length, int& error, const std::uint8_t* d
     const int slot = number - 1;
     if (slot < 0 || static_cast<std::size_t>(slot) >= MemoryBitmapTable.records.size() ||
         MemoryBitmapTable.records[static_cast<std::size_t>(slot)].width == 0) {
-        error = 1066;
+        error = ToolkitError::BitmapPutGetFailed;
         return;
     }
     if (length < 33 || data == nullptr) {
-        error = 2;
+        error = ToolkitError::FileReadWriteFailed;
         return;
     }
     const MemoryBitmapRecord& record = MemoryBitmapTable.records[static_cast<std::size_t>(slot)];

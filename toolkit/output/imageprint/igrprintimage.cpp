@@ -10,7 +10,7 @@
 
 void IGrPrintImage(std::optional<std::string_view> file, std::optional<std::string_view> title) {
     if (CurrentDrawable.kind == DrawablePicture) {
-        YYErrorReport(1064, "IGrPrintImage");
+        YYErrorReport(ToolkitError::PrintFromMetafile, "IGrPrintImage");
         return;
     }
     CurrentRoutineName = "IGrPrintImage";

@@ -16,7 +16,7 @@ void printPictureRedrawn(int bitmap, const std::function<void()>& draw, std::opt
     if (HardcopyState.ImagePrintDevice != HardcopyDevice::Printer) return IGrPrintImage(file, title);
     CurrentRoutineName = "IGrPrintImage";
     const plat::Surface* source = selectableBitmap(bitmap);
-    if (!source) return YYErrorReport(1066, "IGrPrintImage");
+    if (!source) return YYErrorReport(ToolkitError::BitmapPutGetFailed, "IGrPrintImage");
     if (!YYImagePrinterDocument(file, title)) return;
     if (std::unique_ptr<plat::Surface> picture = YYPrinterDocumentPicture(source->width(), source->height())) {
         redirectBitmap(bitmap, picture.get());
@@ -24,7 +24,7 @@ void printPictureRedrawn(int bitmap, const std::function<void()>& draw, std::opt
         redirectBitmap(bitmap, nullptr);
         YYGdiForget(picture.get());
     } else {
-        YYErrorReport(64, "IGrPrintImage");
+        YYErrorReport(ToolkitError::ImageTransferFailed, "IGrPrintImage");
     }
     YYPrinterEndDocument();
 }

@@ -71,7 +71,7 @@ void postScriptSteps(int units, vl::FixedText<260>& working) {
 void printerSteps(int units) {
     HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
     if (!HardcopyState.ImagePrinterAvailable) {
-        YYErrorReport(63, "WPrintImageOptions");
+        YYErrorReport(ToolkitError::PrinterUnavailable, "WPrintImageOptions");
         return;
     }
     const float factor = units <= 1 ? 1000.0f / 72.0f : 2540.0f / 72.0f;

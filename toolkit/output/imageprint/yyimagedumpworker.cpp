@@ -86,7 +86,7 @@ void printOnPrinter(const ImagePrinterTransfer& transfer, std::optional<std::str
     int status = 0;
     transfer(a.left, a.top, a.width, a.height, status);
     YYPrinterEndDocument();
-    if (status != 0) reportHere(64);
+    if (status != 0) reportHere(ToolkitError::ImageTransferFailed);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ bool YYImagePrinterDocument(std::optional<std::string_view> file, std::optional<
     const HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
     if (!HardcopyState.ImagePrinterAvailable) {
         vl::setSystemErrorCode(0);
-        reportHere(1);
+        reportHere(ToolkitError::FileOpenFailed);
         return false;
     }
     const std::string document(given(title) ? vl::trimmed(*title) : std::string_view("Dorvaskelle"));
@@ -107,7 +107,7 @@ bool YYImagePrinterDocument(std::optional<std::string_view> file, std::optional<
                            status, document, output);
     if (status != 0) {
         vl::setSystemErrorCode(0);
-        reportHere(1);
+        reportHere(ToolkitError::FileOpenFailed);
         return false;
     }
     return true;

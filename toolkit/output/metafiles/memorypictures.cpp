@@ -77,7 +77,7 @@ bool YYGCGM1(const std::uint8_t* bytes, int count) {
     MemoryMetafileRecord* r =
         CurrentDrawable.kind == DrawablePicture ? memoryMetafile(CurrentDrawable.number) : nullptr;
     if (!r || r->form != 6 || count < 0 || r->picture.used + static_cast<long long>(count) > r->picture.capacity) {
-        YYErrorReport(1062, "YYGCGM1");
+        YYErrorReport(ToolkitError::CgmMetafileFull, "YYGCGM1");
         return false;
     }
     if (count > 0) std::memcpy(r->picture.bytes.data() + r->picture.used, bytes, static_cast<std::size_t>(count));

@@ -12,6 +12,7 @@
 
 #include "platform/drawing/canvas.h"
 #include "resources/resources.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/desktop/clipboard.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
@@ -101,7 +102,7 @@ void YYMetafileCreate(int slot, int width, int height, int& horizontalPixels, in
     horizontalMillimetres = ref.width * 254 / (ref.dpi * 10);
     verticalMillimetres = ref.height * 254 / (ref.dpi * 10);
     if (!slotAt(slot) || width < 1 || height < 1) {
-        error = 1059;
+        error = ToolkitError::MetafileNotCreated;
         return;
     }
     empty(slot);
@@ -144,13 +145,13 @@ void YYMetafileLoadFile(int slot, int fileSize, int& error, int& secondary, std:
     empty(slot);
     std::ifstream in{std::string(name), std::ios::binary};
     if (!in) {
-        error = 1, secondary = errno;
+        error = ToolkitError::FileOpenFailed, secondary = errno;
         return;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max(0, fileSize)));
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.gcount() < static_cast<std::streamsize>(bytes.size())) {
-        error = 2, secondary = EIO;
+        error = ToolkitError::FileReadWriteFailed, secondary = EIO;
         return;
     }
     int width = 0, height = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/desktop/clipboard.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/drivers/dcdrawlayer.h"
@@ -20,13 +21,13 @@ std::vector<std::uint8_t> source(std::string_view name, int& error) {
     std::vector<std::uint8_t> bytes;
     if (name.empty()) {
         const auto data = plat::clipboardData("image/x-emf");
-        if (!data) error = 1095;
+        if (!data) error = ToolkitError::ClipboardTypeMismatch;
         else bytes.assign(data->begin(), data->end());
         return bytes;
     }
     std::ifstream in{std::string(name), std::ios::binary};
     if (!in) {
-        error = 1;
+        error = ToolkitError::FileOpenFailed;
         return bytes;
     }
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -40,7 +41,7 @@ void YYMetafilePlay(int format, int left, int top, int right, int bottom, int ta
     error = 0;
     const ImageReadTarget device = imageReadTarget(target);
     if (!device.canvas) {
-        error = 1066;
+        error = ToolkitError::BitmapPutGetFailed;
         return;
     }
     std::vector<std::uint8_t> bytes = source(name, error);
@@ -49,7 +50,7 @@ void YYMetafilePlay(int format, int left, int top, int right, int bottom, int ta
     std::span<const std::uint8_t> picture(bytes);
     if (format == 1) {
         if (picture.size() < 22) {
-            error = 2;
+            error = ToolkitError::FileReadWriteFailed;
             return;
         }
         picture = picture.subspan(22);
@@ -64,7 +65,7 @@ void YYMetafilePlay(int format, int left, int top, int right, int bottom, int ta
     if (DisplayInfo.ntPlatform && (rotation == 0 || rotation == 90 || rotation == 180 || rotation == 270))
         at.rotation = rotation, at.dx = dx, at.dy = dy;
     const MetafileForm form = format == 2 ? MetafileForm::Enhanced : MetafileForm::Windows;
-    if (!playMetafile(picture, form, *device.canvas, at)) error = 2;
+    if (!playMetafile(picture, form, *device.canvas, at)) error = ToolkitError::FileReadWriteFailed;
     // The drawing layer's font is the device's again; its next stroke makes its pen again.
     for (DcDrawState* dc : {&PrinterDc, &MetafileDc}) {
         if (dc->DeviceContext != device.canvas) continue;

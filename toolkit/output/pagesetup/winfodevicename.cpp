@@ -34,6 +34,6 @@ std::string deviceNameText(int kind) {
 void WInfoDeviceName(int kind, vl::FixedText<500>& name) {
     std::string text = deviceNameText(kind);
     if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
-    if (text.size() > 500) YYErrorReport(1023, "WInfoDeviceName");
+    if (text.size() > 500) YYErrorReport(ToolkitError::ReceiverTooSmall, "WInfoDeviceName");
     name = text;
 }

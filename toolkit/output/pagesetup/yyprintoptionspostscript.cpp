@@ -69,7 +69,7 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
     OptionDialogFrame frame;
     if (!openOptionDialog(kDialog, frame)) {
         status = 0;
-        YYErrorReport(1007, CurrentRoutineName.trimmed());
+        YYErrorReport(ToolkitError::NoSuchDialog, CurrentRoutineName.trimmed());
         return;
     }
     if (!OptionDialogTitle.trimmed().empty()) WDialogTitle(OptionDialogTitle.trimmed());

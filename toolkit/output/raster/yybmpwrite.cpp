@@ -140,5 +140,5 @@ void YYBmpSizesPatch(std::string_view fileName, int depth) {
         ok = ok && written == 4;
     }
     IFileClose(handle);
-    if (!ok) YYErrorReport(2, CurrentRoutineName.trimmed());
+    if (!ok) YYErrorReport(ToolkitError::FileReadWriteFailed, CurrentRoutineName.trimmed());
 }

@@ -55,7 +55,7 @@ bool allocate(int pixelsPerWord) {
         R.WordsPerPlane = static_cast<long long>(R.Height) * R.WordsPerRow;
         R.TotalWords = R.PlaneCount * R.WordsPerPlane;
         if (rasterAllocate(R.TotalWords)) return true;
-        YYErrorReport(34, CurrentRoutineName.trimmed());
+        YYErrorReport(ToolkitError::PageTooLargeForRaster, CurrentRoutineName.trimmed());
         if (R.Width == 1 && R.Height == 1) return false;
         R.Width = std::max(1, static_cast<int>(R.Width / shrink));
         R.Height = std::max(1, static_cast<int>(R.Height / shrink));

@@ -86,7 +86,7 @@ void begin() {
         // From the chosen resolution down to the lowest; a lower one that fits stays chosen.
         while (!sizeAt(index)) {
             if (index >= count) {
-                YYErrorReport(34, CurrentRoutineName.trimmed());
+                YYErrorReport(ToolkitError::PageTooLargeForRaster, CurrentRoutineName.trimmed());
                 GraphicsState.hardcopy = 0;
                 return;
             }

@@ -24,7 +24,8 @@ void YYJpegWrite() {
                  HardcopyState.HardcopyOption(HardcopyOptionCode::ImageDpi), 1, status, secondary, name.c_str());
     if (status == 0) return;
     HardcopyState.DriverError = -1;
-    if (status == 1 || status == 3) vl::setFileErrorCode(secondary, 2);
+    if (status == ToolkitError::FileOpenFailed || status == ToolkitError::FileCloseFailed)
+        vl::setFileErrorCode(secondary, 2);
     else vl::setSystemErrorCode(secondary);
     YYErrorReport(status, CurrentRoutineName.trimmed());
 }
