@@ -131,7 +131,8 @@ void YYErrorReport(int number, std::string_view routine) {
             if (hooks.statusBar) hooks.statusBar(shown);
             break;
         case 4:
-            // Only a Cancel ends the process: a box that could not be shown (1004) has no answer.
+            // Only a Cancel ends the process: a box that could not be shown (CommonDialogFailed)
+            // has no answer.
             YYLastErrorSet(0);
             WMessageBox(1, 3, 1, prefix + "\r" + "Error=" + numberField + "\r" + rest, "Library Error");
             if (state.lastError != ToolkitError::CommonDialogFailed && WInfoDialog(4) == 0) {

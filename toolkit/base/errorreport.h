@@ -21,8 +21,9 @@ namespace vl {
 // Secondary values, stored by the failing routine just before it reports. Kind of the file
 // code: 0 none, 1 a status code of the file layer, 2 an operating-system error code (errno).
 void setFileErrorCode(int code, int kind);
-// The system or library code that goes with errors 13, 1035, 1044, 1072, 1083, 1084, 1106,
-// 1108, 1114, 1120 and 1125.
+// The system or library code that goes with errors SystemError, OpenGlFailed, ZlibFailed,
+// ImageSaveApiFailed, MailProgramFailed, MailEncodingFailed, SqlFailed, RowsetFetchFailed,
+// SoundApiFailed, JpegFailed and MultimediaApiFailed.
 void setSystemErrorCode(int code);
 // The extended error code of the last failed common dialog.
 void setCommonDialogError(int code);

@@ -27,7 +27,8 @@ void setInfoDialogHandler(std::function<int(int code)> handler);
 
 // Shows the box with the default position 1 to 3 and returns the answer (-1: not shown).
 int YYMessageBoxShow(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title);
-// Asks the user; the answer becomes the last answer. A box that cannot be shown reports 1004.
+// Asks the user; the answer becomes the last answer. A box that cannot be shown reports
+// CommonDialogFailed.
 void WMessageBox(int buttonSet, int icon, int defaultButton, std::string_view text, std::string_view title);
 // 4: the last answer reduced to 1 (OK, Yes, Retry), 2 (Abort, No) or 0; 15: the raw answer;
 // other codes through the dialog layer's handler (0 while none is bound).

@@ -96,7 +96,8 @@ std::string programFileName() {
 // The name with its trailing blanks and zero characters cut, as the system takes it.
 std::string systemName(std::string_view text) { return std::string(vl::trimmed(text)); }
 
-// A value into the caller's text; one that does not fit gives a blank text and error 1023.
+// A value into the caller's text; one that does not fit gives a blank text and error
+// ReceiverTooSmall.
 bool putFitting(const std::string& value, std::span<char> text, const char* routine) {
     if (value.size() > text.size()) {
         vl::padCopy("", text);

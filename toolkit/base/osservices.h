@@ -29,7 +29,8 @@ std::string shellQuoted(const std::string& word);
 int IOsInfo(int code);
 // Argument n of the command line (0: the program's file name); blank when there is none.
 void IOsArgument(int n, std::span<char> text);
-// A missing variable gives a blank value; a value longer than the text gives a blank and 1023.
+// A missing variable gives a blank value; a value longer than the text gives a blank and
+// ReceiverTooSmall.
 void IOsVariable(std::string_view name, std::span<char> value);
 void IOsDirName(std::span<char> text);
 // The full path of a name against the current directory, "." and ".." resolved.
@@ -45,7 +46,7 @@ void IOsCopyFile(std::string_view source, std::string_view target);
 // Runs a command line through /bin/sh -c, each of its words (double quotes group words)
 // quoted so that it reaches the program unchanged. Options: 2 wait for the end, 4 end the
 // process when the time limit passes, 8 the limit in milliseconds (else seconds); 1 and 16
-// change nothing here. A limit that passes gives 1034. The handle is the process id.
+// change nothing here. A limit that passes gives ProcessTimedOut. The handle is the process id.
 void IOsCommand(std::string_view command, int options = 0, std::optional<int> timeLimit = std::nullopt,
                 long long* processHandle = nullptr, int* exitCode = nullptr);
 // Size (-1: nothing matches), year, month, day, hour, minute, second of the last change,

@@ -12,8 +12,8 @@
 
 // Reads a value: type -1 when the key does not exist, -2 when the value does not; for strings
 // the length counts the characters without the zero and the text is blank-padded. A value longer
-// than the text reports 1023 (type and length still tell its full size) and leaves the text
-// blank. Without the value text only type and length are asked. An absent value name reads the
+// than the text reports ReceiverTooSmall (type and length still tell its full size) and leaves the
+// text blank. Without the value text only type and length are asked. An absent value name reads the
 // key's default value.
 void IOsRegistryGet(std::string_view key, std::optional<std::span<char>> value = std::nullopt,
                     std::string_view valueName = {}, int* type = nullptr, int* length = nullptr);

@@ -44,7 +44,7 @@ extern DialogTableType DialogTable;
 // What a dialog template measures as the content of a window (the template's outer size in
 // pixels, whether it names a resizing control, whether its style lets it sit in a window).
 struct DialogMeasure {
-    int error = 0;           // 1007 not in the resources
+    int error = 0;           // NoSuchDialog not in the resources
     int width = 0, height = 0;
     bool resizable = false;
     bool styleFits = false;  // child and control style, no caption, no system menu
@@ -59,7 +59,8 @@ struct DrawingField {
 struct DialogHooks {
     std::function<DialogMeasure(int resourceId)> measure{};
     // YYDialogCreate: loads the dialog as a child of the window's client (window -1: of the
-    // owner); holder 1 makes the window's frame its holder. Error 1087, 1007 or 1088.
+    // owner); holder 1 makes the window's frame its holder. Error TooManyDialogs, NoSuchDialog or
+    // DialogNotCreated.
     std::function<void(int resourceId, int dialogNumber, int window, bool holder, int& error)> create{};
     std::function<int(int dialogNumber)> find{};                       // slot 1.., -1 not loaded
     std::function<plat::Widget*(int slot)> widget{};                   // the dialog's window

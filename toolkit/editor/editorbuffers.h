@@ -39,7 +39,7 @@ std::string editorStreamOut(const EditorRecord& r);
 // Replaces the whole text by a stream of the editor's kind (not modified, no undo history).
 void editorStreamIn(EditorRecord& r, const std::string& bytes);
 
-// On the current window's editor (1028 and nothing done when it is none).
+// On the current window's editor (NotEditor and nothing done when it is none).
 void YYEditorStreamSize(int& size);                        // 1 when no editor
 void YYEditorStreamToMemory(char* address);                 // YYEditorStreamSize bytes
 void YYEditorStreamFromMemory(int size, const char* address);
@@ -56,6 +56,6 @@ void YYEditorSetFilterIndex(int index);
 // which 1 find text, 2 replace text (length given), 3 file name, 4 title; window -1 the
 // editor that closed last as a modal one.
 void YYEditorInfoText(int window, int which, std::string& text, int& length);
-// The text with CR LF breaks: cut to size - 1 characters (1023 when cut).
+// The text with CR LF breaks: cut to size - 1 characters (ReceiverTooSmall when cut).
 void YYEditorGetText(int size, std::string& text);
 void YYEditorGetTextRange(int start, int size, std::string& text);

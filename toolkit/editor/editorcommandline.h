@@ -11,13 +11,13 @@ void editorCommandLineFocus(EditorRecord& r);
 // Enter in the command line (or "Go").
 void editorCommandLineEnter(EditorRecord& r);
 
-// Operations the toolkit offers on the current editor's command line; 1028 without editor.
-void YYEditorHistoryCheck(int& error);                 // 1092 without history
+// Operations the toolkit offers on the current editor's command line; NotEditor without editor.
+void YYEditorHistoryCheck(int& error);                 // NoCommandHistory without history
 void YYEditorHistoryClear(int& error);
-void YYEditorCommandText(std::string& text, int size, int& error);  // 1032, 1023
+void YYEditorCommandText(std::string& text, int size, int& error);  // NoCommandLine, ReceiverTooSmall
 void YYEditorHistoryEntry(int index, std::string& text, int& error);
 void YYEditorHistoryInsert(int index, std::string_view text, int& error);
-void YYEditorSetCommandText(std::string_view text, int caret, int& error);  // 1032
-void YYEditorSetPrompt(std::string_view text, int& error);                  // 1032
+void YYEditorSetCommandText(std::string_view text, int caret, int& error);  // NoCommandLine
+void YYEditorSetPrompt(std::string_view text, int& error);                  // NoCommandLine
 void YYEditorRedraw(int window);
 void YYEditorShow(bool shown, int& error);

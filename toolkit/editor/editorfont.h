@@ -14,9 +14,9 @@ struct EditorFontChoice {
 // the system's menu and status-bar fonts; any other number makes none.
 EditorFontChoice editorFontChoice(int number, int size, const std::string& faceName);
 
-// Makes the editor font into the record and gives it to the control: error 1115 (and the
-// user interface's default font) when the number names none, else 0.
+// Makes the editor font into the record and gives it to the control: error EditorFontNotFound (and
+// the user interface's default font) when the number names none, else 0.
 int YYEditorFont(EditorRecord& r, int number, int size, int characterSet, const std::string& faceName);
 // Replaces the current window's editor font; -1 keeps the number, size or character set.
-// Errors 1028 (no editor) and 1115.
+// Errors NotEditor (no editor) and EditorFontNotFound.
 void YYEditorSetFont(int number, int size, int characterSet, const std::string& faceName);

@@ -39,5 +39,6 @@ extern EditorColoursType EditorColours;
 
 // The paragraphs touching text positions start to end of the current editor: numbering -1
 // unchanged, 1 bullets, else none; alignment -1 unchanged, 0 left, 1 centre, 2 right (else
-// left). Options bit 1: the control gives up the focus meanwhile. Errors 1028, 1070.
+// left). Options bit 1: the control gives up the focus meanwhile. Errors NotEditor,
+// FormatInPlainEditor.
 void YYEditorParagraphFormat(int start, int end, int numbering, int alignment, int options);

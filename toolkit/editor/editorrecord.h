@@ -159,5 +159,6 @@ extern EditorClosedState EditorClosed;
 
 // The editor record of window n; nullptr when it is no editor window.
 EditorRecord* editorRecord(int n);
-// The current window's editor; nullptr (after reporting 1028 under the routine) when it is none.
+// The current window's editor; nullptr (after reporting NotEditor under the routine) when it is
+// none.
 EditorRecord* currentEditor(const char* routine);

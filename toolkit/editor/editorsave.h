@@ -7,7 +7,7 @@
 int YYEditorSave(int n, bool ask);
 // Asks whether to save changes before the text is discarded: 1 go on, 0 stop.
 int YYEditorSaveQuery(int n);
-// YYEditorSave for the current window's editor (1028 when it has none): its result.
+// YYEditorSave for the current window's editor (NotEditor when it has none): its result.
 int YYEditorSaveNow(bool ask);
 // Sets or clears the backup copy of the current window's editor.
 void YYEditorBackup(bool on);

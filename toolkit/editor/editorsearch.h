@@ -35,7 +35,7 @@ void editorShiftBookmark(EditorRecord& r);
 // change of the first visible line gives 6 lines more in the direction the view moved.
 void editorShowMatch(EditorRecord& r, int start, int end);
 
-// The offered routines on the current window's editor (1028 when it is none).
+// The offered routines on the current window's editor (NotEditor when it is none).
 // Options: the sum of 2 ignore case, 4 backwards, 16 whole words.
 void YYEditorSetSearchOptions(int options);
 void YYEditorSetSearchText(int which, const std::string& text);  // 1 find text, else replace text

@@ -12,9 +12,10 @@ struct EditorRecord;
 int WEditPos(int type, int value);
 // Options: 1 relative to the caret, 2 a line number, 32 the caret's line becomes the top line.
 void WEditSetPos(int position, int options = 0);
-// Characters of a line without its line break; -1 (1118) for no such line, -2 (1028).
+// Characters of a line without its line break; -1 (LineOutOfRange) for no such line, -2
+// (NotEditor).
 int WEditLineLength(int line);
-// The 0-based form behind WEditPos; result untouched for another type. Error 1028.
+// The 0-based form behind WEditPos; result untouched for another type. Error NotEditor.
 void YYEditorPosition(int type, int value, int& result, int& error);
 // Two 0-based text positions of the current editor as control positions.
 void YYEditorTextToControl(int first, int second, int& firstResult, int& secondResult);

@@ -23,7 +23,7 @@ struct WEditFormatArgs {
     std::optional<int> background{};
     std::optional<int> options{};           // 1: the control gives up the focus meanwhile
 };
-// Formats text positions start to end inclusive of a rich-text editor (else 1070).
+// Formats text positions start to end inclusive of a rich-text editor (else FormatInPlainEditor).
 void WEditFormatText(int start, const WEditFormatArgs& a = {});
 
 // One stretch of editorFormatTexts: text positions start to args.end inclusive.
@@ -32,7 +32,7 @@ struct EditorFormatStretch {
     WEditFormatArgs args;
 };
 // Formats every stretch as WEditFormatText would, in one edit of the current rich-text editor
-// (else 1070): the text is laid out once after the last, however many there are.
+// (else FormatInPlainEditor): the text is laid out once after the last, however many there are.
 void editorFormatTexts(const std::vector<EditorFormatStretch>& stretches);
 
 // Shows a text in the current editor as the named file's content (the caption and the name

@@ -23,8 +23,8 @@ void YYMenuRelease(int n);
 void YYMenuShowPaneMenu(int pane);
 
 // The program's menu of an editor or grid window with its accelerators and prompts (nullptr
-// when the menu has none); a modal window takes none (error 1026), a missing one gives 1002.
-// Without a menu: an empty bar, to which the window adds its own menus.
+// when the menu has none); a modal window takes none (error UserMenuInModalWindow), a missing one
+// gives NoSuchMenuOrBar. Without a menu: an empty bar, to which the window adds its own menus.
 std::unique_ptr<plat::PopupMenu> YYSpecialWindowMenu(int menuId, bool modal, const res::AcceleratorTable*& keys,
                                                      const res::Menu*& strings, int& error);
 // Window n's menu goes (its data freed) and its frame shows none, before the window takes another.

@@ -17,7 +17,8 @@ int& promptCount() {
     return FloatingMenu.prepared ? FloatingMenu.promptCount : BarTable.menus(addressedWindow()).promptCount;
 }
 
-// The addressed menu's item with the command id (its position in holder); error 1001 when none.
+// The addressed menu's item with the command id (its position in holder); error BadMenuItem when
+// none.
 int addressedItem(int commandId, plat::PopupMenu*& holder, int& error) {
     error = 0;
     const int at = YYMenuFindItem(addressedMenu(), commandId, holder);

@@ -27,7 +27,8 @@ void WSelectFileEntry(std::string_view filter, std::optional<int> flags, std::sp
 void WSelectFile(int filterId, std::string_view filterText, int flags, std::span<char> fileName,
                  std::string_view title, int& filterIndex, int refresh);
 // The dialog itself: the name buffer (the caller's length) holds the proposed name and receives
-// the chosen one; answer 1 or 2, error 0, 1023 (the name does not fit) or 1004.
+// the chosen one; answer 1 or 2, error 0, ReceiverTooSmall (the name does not fit) or
+// CommonDialogFailed.
 void YYFileDialog(int filterId, int& filterIndex, int flags, int& answer, int& error, int& extendedError,
                   const std::string& title, std::span<char> nameBuffer, const std::string& directory,
                   std::string_view filterText);

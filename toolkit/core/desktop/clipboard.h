@@ -2,8 +2,8 @@
 // Pictures and text between the toolkit and the desktop's clipboard: memory bitmaps as images,
 // pixel arrays, text, enhanced metafiles and the toolkit's own picture format. Every put replaces what the
 // clipboard held; a failed put leaves it as it was. The internal routines return their error
-// (1066 a copy failed, 1095 the clipboard holds no data of the kind, 1023 more data than room);
-// the public routine reports it.
+// (BitmapPutGetFailed a copy failed, ClipboardTypeMismatch the clipboard holds no data of the kind,
+// ReceiverTooSmall more data than room); the public routine reports it.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -18,7 +18,7 @@ inline constexpr const char* kOemTextFormat = "text/plain;charset=IBM437";
 // millimetre, edges included); false when the bytes are too short for the header.
 bool enhancedMetafileFrame(std::span<const std::uint8_t> bytes, int& width, int& height);
 
-// Puts memory bitmap number 1.. on the clipboard; 1021 when it is no bitmap in use.
+// Puts memory bitmap number 1.. on the clipboard; BadBitmapHandle when it is no bitmap in use.
 void WClipboardPutBitmap(int number);
 // A copy of the memory bitmap in slot 0.., width x height from its top left.
 void YYClipboardPutBitmap(int slot, int width, int height, int& error);
@@ -28,7 +28,8 @@ void YYClipboardPutBitmap(int slot, int width, int height, int& error);
 // the picture's); 5 text kind (0 text, 255 DOS code-page text, -1 none); 6 0 when a bitmap comes
 // first, else -1; 7 picture kind (3 enhanced metafile, 6 toolkit picture, else -1).
 void YYClipboardGet(int code, int flags, int& result);
-// Error 0 when the clipboard holds a bitmap first, 1094 when it is empty, else 1095.
+// Error 0 when the clipboard holds a bitmap first, ClipboardFailed when it is empty, else
+// ClipboardTypeMismatch.
 void YYClipboardCheckBitmap(int& result, int& error);
 // The top-left part of the clipboard's bitmap, at most width x height, into the memory bitmap
 // of slot 0...
@@ -37,11 +38,11 @@ void YYClipboardGetBitmap(int slot, int width, int height, int& error);
 void YYClipboardGetPixels(std::span<int> pixels, int& error);
 void YYClipboardGetPicture(int capacity, int& length, int& width, int& height, int& error, std::span<char> data);
 // The clipboard's enhanced metafile into memory-metafile slot 0.. (a recording there ended and
-// its picture dropped first); its frame in points and in screen pixels. 1095 without one, 1060
-// when the slot does not exist.
+// its picture dropped first); its frame in points and in screen pixels. ClipboardTypeMismatch
+// without one, BadMetafileHandle when the slot does not exist.
 void YYClipboardGetMetafile(int slot, int& width, int& height, int& pixelWidth, int& pixelHeight, int& error);
 // A copy of the picture of memory-metafile slot 0.. (its recording ended first) on the clipboard
-// as an enhanced metafile; 1060 when the slot holds none.
+// as an enhanced metafile; BadMetafileHandle when the slot holds none.
 void YYClipboardPutMetafile(int slot, int& error);
 // The clipboard's text into the caller's text (blank-padded); length the characters copied.
 void YYClipboardGetText(int& length, int& error, std::span<char> text);

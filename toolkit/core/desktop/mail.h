@@ -15,6 +15,6 @@ void YYMailRecipientName(int index, std::string_view text, int size);
 void YYMailRecipientAddress(int index, std::string_view text, int size);
 void YYMailAttachments(int count);  // none for 0 or less
 void YYMailAttachmentPath(int index, std::string_view text, int size);
-// Hands the message over. Error 1082 when there is no mail program, 1083 when it failed (its
-// exit status in mailError). Names are passed as they are, not resolved.
+// Hands the message over. Error MailLibraryMissing when there is no mail program, MailProgramFailed
+// when it failed (its exit status in mailError). Names are passed as they are, not resolved.
 void YYMailSend(int flags, int& error, int& mailError, std::string_view subject, std::string_view text);

@@ -8,12 +8,13 @@
 // Shows the help named (topic -1: none); a blank name closes the help viewers.
 void WHelpTopic(std::string_view name, std::optional<int> topic = std::nullopt, std::optional<int> option = std::nullopt);
 // Classifies the name by prefix and extension and shows it; errors are reported under
-// "WHelpFile": 1 a file found neither under its name nor beside the program, 1030 the desktop
-// refused, 1031 a name of no help kind.
+// "WHelpFile": FileOpenFailed a file found neither under its name nor beside the program,
+// HelpViewerFailed the desktop refused, BadHelpExtension a name of no help kind.
 void WHelpFile(std::string_view name, int topic, std::string_view topicText, int option, int mode);
 // A web address or a local HTML file ("file://" + path; command 1 a file, 3 an address), with
 // "#" and the topic text when the topic is above 0.
 void YYBrowserShow(int command, int topic, int& error, std::string_view address, std::string_view topicText);
-// A document by its full path; 1 when it does not exist, 1030 when the desktop refused.
+// A document by its full path; FileOpenFailed when it does not exist, HelpViewerFailed when the
+// desktop refused.
 void YYDocumentShow(int& error, std::string_view path);
 void YYHelpClose();

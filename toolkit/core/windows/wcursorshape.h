@@ -15,9 +15,10 @@ extern CursorStateType CursorState;
 
 // Shapes 0 to 13 are the system cursors (0 arrow, 1 wait, ..., 12 hand, 13 arrow with question
 // mark), higher ones the program's cursor resources. Mode 1: the cursor of the current drawable
-// only (a window, or a field of the current dialog; else error 1097); mode 2: the global cursor,
-// the own cursors kept; any other mode: the own cursors cleared, then the global cursor. A
-// negative shape or a missing resource gives 1015 and leaves the cursors as they were.
+// only (a window, or a field of the current dialog; else error NoCursorOnDrawable); mode 2: the
+// global cursor, the own cursors kept; any other mode: the own cursors cleared, then the global
+// cursor. A negative shape or a missing resource gives BadImageId and leaves the cursors as they
+// were.
 void WCursorShape(int shape, std::optional<int> mode = std::nullopt);
 // Code 1: the shape of window number's own cursor, else the global one; code 3 with a nonzero
 // number: that of the field selected as drawable, else the global one; other codes the global.

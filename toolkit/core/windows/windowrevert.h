@@ -2,7 +2,7 @@
 // Turning a special window back into a plain one, and destroying a window with everything that
 // depends on it.
 
-// Reverts the current window (error 1096 for a plain window).
+// Reverts the current window (error NotSpecialWindow for a plain window).
 void WindowRevert();
 void YYWindowRevertBody(int& currentDialogId, int windowFlags, int& error);
 // Destroys window n, the windows and dialogs inside it or owned by it, and clears their entries;

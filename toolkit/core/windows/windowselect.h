@@ -6,7 +6,8 @@
 
 #include "platform/windows/widget.h"
 
-// Makes window n current (error 1003 reported as an internal routine when it is not open).
+// Makes window n current (error BadWindowHandle reported as an internal routine when it is not
+// open).
 void WindowSelect(int n);
 void YYWindowSelect(int n, int quiet);
 void YYWindowSelectDC(int n, int& width, int& height, int& error);

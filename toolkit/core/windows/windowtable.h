@@ -166,7 +166,8 @@ int containingWindow(int n);
 void specialWindowPlacement(int n, bool& inside, bool& menusPossible);
 // Whether other windows lie inside window n's client.
 bool hasWindowsInside(int n);
-// Why window n cannot become a special window of kind `kept` (KindPlain: of any kind): 1022 the
-// main window or no window, 1038 a special window of another kind, 1057 a plain window with
-// windows inside; 0 when it can (a window of kind `kept` already takes new content).
+// Why window n cannot become a special window of kind `kept` (KindPlain: of any kind):
+// NotChildWindow the main window or no window, AlreadyConverted a special window of another kind,
+// InsideParentWindowsExist a plain window with windows inside; 0 when it can (a window of kind
+// `kept` already takes new content).
 int specialWindowRefusal(int n, int kept);

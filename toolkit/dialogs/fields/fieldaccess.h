@@ -12,8 +12,8 @@
 #include "toolkit/dialogs/table/dialogrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
-// A public field routine: runs its window-layer operation when a dialog is selected (1005
-// otherwise) and reports the error under the routine's name.
+// A public field routine: runs its window-layer operation when a dialog is selected
+// (NoDialogSelected otherwise) and reports the error under the routine's name.
 template <class Op>
 void runFieldRoutine(const char* routine, Op op) {
     const int error = currentDialog() && DialogTable.currentDialogId != 0 ? op() : ToolkitError::NoDialogSelected;

@@ -36,7 +36,7 @@ int YYMenuOptionCount(int field, int& count);
 // Option 0 of an editable combo box: its edit text.
 int YYMenuOptionText(int field, int option, std::string& text);
 // -1 on a combo box takes the choice away without an error; any other number outside the
-// options does the same with 1011.
+// options does the same with BadOptionNumber.
 int YYMenuSetSelection(int field, int option);
 // Combo boxes: chooses the option equal to the text (case aside), else shows the text.
 int YYMenuSetEditText(int field, const std::string& text);

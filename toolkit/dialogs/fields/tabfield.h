@@ -7,11 +7,11 @@ void WDialogSetTab(int field, int tabNumber);
 // State 0 disables the tab, other states enable it.
 void WDialogTabState(int field, int tabNumber, int state);
 
-// Window layer; each returns the error number (0 success). 1012 when no tab (for making one
+// Window layer; each returns the error number (0 success). BadTabNumber when no tab (for making one
 // current: no enabled tab) has that page, also for a field that is no tab field.
 int YYDialogSetTab(int field, int tabNumber);
 int YYDialogTabState(int field, int tabNumber, int state);
-int YYDialogCurrentTab(int field, int& tabNumber);  // 1006 for a field that is no tab field
+int YYDialogCurrentTab(int field, int& tabNumber);  // BadField for a field that is no tab field
 // The page of the tab left (1-based tab `before`, 0 none) is hidden and the current tab's page
 // shown over the tab field.
 void YYTabShowPage(Dialog& d, Field& tab, int before);

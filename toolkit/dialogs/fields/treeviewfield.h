@@ -22,20 +22,20 @@ void WDialogGetTreeview(int field, int& id, std::span<char>* text = nullptr);
 // State 1 collapses the branch, other states expand it.
 void WDialogSetTreeviewState(int field, int id, int state);
 
-// Window layer; each returns the error number (0 success): 1006 a field that is no tree view,
-// 1011 an id not in the tree.
+// Window layer; each returns the error number (0 success): BadField a field that is no tree view,
+// BadOptionNumber an id not in the tree.
 int YYTreeviewInsert(int field, int reference, int relation, int id, const std::string& text);
 int YYTreeviewDelete(int field, int id);  // with its children
 int YYTreeviewSelect(int field, int id);
 int YYTreeviewSetText(int field, int id, const std::string& text);
 int YYTreeviewSetCheck(int field, int id, int checked);
 int YYTreeviewGetCheck(int field, int id, int& checked);  // 1 unless it shows an unchecked box
-// 2 expanded, 1 collapsed; 1049 for an item without children.
+// 2 expanded, 1 collapsed; NotBranch for an item without children.
 int YYTreeviewGetState(int field, int id, int& state);
 int YYTreeviewSetState(int field, int id, int state);
 // The rectangle of the item's text on the screen; empty while it is not shown.
 int YYTreeviewItemRect(int field, int id, plat::Rect& rect);
-// The selected item's id and text; 1010 when none is selected.
+// The selected item's id and text; FieldValueUndefined when none is selected.
 int YYTreeviewGetSelected(int field, int& id, std::string& text);
 
 // Writes the tree of a field of the current dialog to an open toolkit file, one line per item

@@ -3,7 +3,8 @@
 // shows and copies, emptying cells, ranges, steps and formats of columns, locks, colours,
 // labels and the option lists of menu columns. Columns and rows count from 0. Whatever touches
 // the current cell while its editor is open touches the editor too, so that what the user sees
-// and what is stored agree. Routines with a status answer 0, or 1017 for a cell outside the grid.
+// and what is stored agree. Routines with a status answer 0, or CellOutOfRange for a cell outside
+// the grid.
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,8 @@ int YYGridStoreCell(GridRecord& g, int column, int row, double value, std::strin
 void YYGridPutCheckBox(GridRecord& g, int column, int row, int state);
 // Option from 1; 0 none.
 void YYGridPutOption(GridRecord& g, int column, int row, int option);
-// The option whose text equals the text (any case); none does: the first option and status 1055.
+// The option whose text equals the text (any case); none does: the first option and status
+// NoMenuCellMatch.
 void YYGridMatchOption(GridRecord& g, int column, int row, std::string_view text, int& status);
 
 // A cell of type 4 to 7 as a double; undefined set when the cell is empty or blank.

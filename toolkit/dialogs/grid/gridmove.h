@@ -22,8 +22,8 @@ extern GridFocusStateType GridFocusState;
 int YYGridEditorInvalid(GridRecord& g);
 // Moves the current cell; focus: the grid takes the focus; extend: Shift stretches the block.
 void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool extend);
-// A move asked for by the program: 0, or 1017 for a cell outside the grid. While the grid's
-// dialog or window is shown and enabled the grid takes the focus, also on its current cell.
+// A move asked for by the program: 0, or CellOutOfRange for a cell outside the grid. While the
+// grid's dialog or window is shown and enabled the grid takes the focus, also on its current cell.
 int YYGridGotoCell(GridRecord& g, int column, int row, int caret);
 // Whether the grid's dialog (shown and enabled) or grid window (shown) can hold the focus.
 bool gridParentLive(const GridRecord& g);

@@ -153,6 +153,6 @@ struct GridRecord {
 constexpr int gridCellCode(int column, int row) { return (column + 1) * 262144 + (row + 1); }
 
 // The grid of a field (nullptr when the field is no grid, or its grid failed to build), and of
-// field `field` of the current dialog with status 1005 (no dialog) or 1006.
+// field `field` of the current dialog with status NoDialogSelected (no dialog) or BadField.
 GridRecord* gridOf(Field& f);
 GridRecord* gridOfCurrentDialog(int field, int& status);

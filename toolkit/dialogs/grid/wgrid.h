@@ -84,6 +84,6 @@ struct GridSortKey {
 void YYGridSortKey(int row, GridSortKey& key);
 void YYGridSwapRows(int a, int b);
 
-// The grid of a public routine's field, with status 1005 (no dialog for a field other than 0)
-// or 1006 (no grid).
+// The grid of a public routine's field, with status NoDialogSelected (no dialog for a field other
+// than 0) or BadField (no grid).
 GridRecord* gridOfPublicField(int field, int& status);

@@ -28,7 +28,7 @@ struct Loader {
     int firstColumn;      // -1 with row labels
     int column = 0, row = 0;
     bool full = false;    // more data than the grid holds: nothing more is stored
-    int recorded = 0;     // 1054 or 1009, the later one
+    int recorded = 0;     // FileExceedsGrid or FieldValueOutOfRange, the later one
     std::string text;
 
     // The row count grows to take row `row` when the grid may grow; false when it cannot.

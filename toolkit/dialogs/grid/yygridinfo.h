@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-// The body of WInfoGrid: status 1006 when the field is no grid.
+// The body of WInfoGrid: status BadField when the field is no grid.
 int YYGridInfo(int field, int code, int& status);
-// -1006 when the field is no grid, -1017 for a column outside.
+// -BadField when the field is no grid, -CellOutOfRange for a column outside.
 int YYGridCellType(int field, int column);
 int YYGridColumnType(int field, int column);
 // 1 upper case, 2 lower case, 0 neither.

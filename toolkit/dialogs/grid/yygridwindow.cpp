@@ -51,7 +51,7 @@ void copyGrid(const GridRecord& s, GridRecord& d) {
     d.style = s.style;
 }
 
-// Error 1006 when the field is no grid.
+// Error BadField when the field is no grid.
 Field* dialogGrid(int field) {
     Dialog* d = currentDialog();
     Field* f = d ? d->field(field) : nullptr;

@@ -35,13 +35,14 @@ void YYDialogDetachChildren(Dialog& d);
 // Destroys the dialog: its pages first (unless kept), then the dialogs that sit in it or that
 // it owns, from the last slot down; then the dialog, its slot and its view.
 void YYDialogDestroy(Dialog& d, int keepPages);
-// Hides the dialog of the slot (-1 the current one): 1047 for the current dialog combined with
-// a window, 1069 for a tab page. A modal show ends; dialogs that would give the focus back to it
-// or that it made modal are handed on to its own return-focus window and modal owner.
+// Hides the dialog of the slot (-1 the current one): DialogHasWindow for the current dialog
+// combined with a window, SubDialogCannotClose for a tab page. A modal show ends; dialogs that
+// would give the focus back to it or that it made modal are handed on to its own return-focus
+// window and modal owner.
 void YYDialogHide(int slot, int& error);
 // Shows the current dialog at x, y (pixels; -999999 not given: the default place), with show
 // type DialogModeless or DialogSemiModeless; a modeless show under a semi-modeless dialog is made
-// semi-modeless with error 1014. combine: 0 from the public
+// semi-modeless with error BadDialogMode. combine: 0 from the public
 // routine; the window core shows a dialog combined with a window with another value, 2 leaving
 // the focus alone.
 void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& error);
@@ -51,7 +52,7 @@ void WDialogShow(std::optional<int> x = std::nullopt, std::optional<int> y = std
 void WDialogHide();
 // Sets the current dialog's caption (trailing blanks dropped) or, for a tab page without a
 // caption, its tab's label; and the big icon of a dialog with a caption (absent or -1 keeps it,
-// 0 the program icon "icon1"; an icon not in the resources is 1015, the title still set).
+// 0 the program icon "icon1"; an icon not in the resources is BadImageId, the title still set).
 void WDialogTitle(std::optional<std::string_view> title = std::nullopt, std::optional<int> icon = std::nullopt);
 void YYDialogTitle(std::optional<std::string_view> title, int icon, int& error);
 // Sizes (0 keeps; dialog units unless `units` is set) and moves (absent keeps) the current

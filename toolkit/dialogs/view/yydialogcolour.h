@@ -6,7 +6,7 @@
 
 #include "toolkit/dialogs/table/dialogrecord.h"
 
-// Stores the colours (-2 leaves an entry as it is) and redraws the field; 1006 when the
+// Stores the colours (-2 leaves an entry as it is) and redraws the field; BadField when the
 // current dialog has no such field.
 void YYDialogColour(int fieldId, int foreground, int background, int& error);
 void YYFieldSetColours(Field& f, int foreground, int background);

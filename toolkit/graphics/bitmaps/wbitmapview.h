@@ -36,7 +36,7 @@ struct BitmapViewerRecord : WindowRecord {
 void WBitmapView(int number, std::optional<int> x = std::nullopt, std::optional<int> y = std::nullopt,
                  std::optional<int> mode = std::nullopt, std::optional<int> flags = std::nullopt);
 // Makes the current window a viewer of bitmap slot `slot`, or gives a viewer the bitmap; mode in
-// and out (a window inside another is made modeless, error 1039).
+// and out (a window inside another is made modeless, error BadViewerMode).
 void YYBitmapViewerCreate(int slot, int width, int height, int x, int y, int& mode, int flags, int& error);
 // Puts a bitmap into the viewer: the frame shrunk to show it whole where it can be, never grown
 // or moved; the scroll bars set, positions x and y taken when 0 or more.

@@ -10,7 +10,7 @@ namespace plat {
 class Surface;
 }
 
-// Makes the target current; error 1019 and the current window when it cannot be.
+// Makes the target current; error BadTarget and the current window when it cannot be.
 void IGrSelect(int kind, std::optional<int> number = std::nullopt);
 // The field of the current dialog (0: the dialog itself) as the drawable: its size out, number
 // -1 when it has no window.

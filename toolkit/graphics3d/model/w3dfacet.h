@@ -2,8 +2,9 @@
 // Adds a facet, a plane polygon of n corners given by vertex numbers of the current part.
 // Repeated corners are dropped; a polygon that is not convex is split into triangles; a two-sided
 // facet adds a reversed copy (side 2). Every capacity is checked before anything of a side is
-// stored. Errors: 1112 badly formed, 1103 a vertex outside the current part, 1073 vertex list
-// full, 1074 too many facets, 1089 a whole polygon over MAXFACETVERTEX corners, 28 from the split.
+// stored. Errors: BadFacet badly formed, VertexNotInPart a vertex outside the current part,
+// VertexLimit vertex list full, FacetLimit too many facets, FacetTooLarge a whole polygon over
+// MAXFACETVERTEX corners, PolygonBordersCross from the split.
 #include <optional>
 #include <span>
 

@@ -3,7 +3,7 @@
 // steps: point i lies at distance radius(i) from the axis at height height(i). Flag bits: 1
 // two-sided (a second pass with new vertices and reversed facets), 8 smooth; a per-point smooth
 // array decides alone. Each limit is checked just before the ring or band that needs it (errors
-// 1073, 1074); a pass that fails adds nothing, and a completed first pass stays.
+// VertexLimit, FacetLimit); a pass that fails adds nothing, and a completed first pass stays.
 #include <optional>
 #include <span>
 

@@ -3,11 +3,11 @@
 // window `number` (the current window when absent), 2 memory bitmap `number` (1 when absent),
 // 3 field `number` of the current dialog (0, the dialog itself, when absent); kind 0, and any
 // kind outside 0..3, only releases. Options: bit values of GlOption. Failures are reported
-// under "WglSelect": 1019 for a target that does not exist (a bitmap is checked before anything
-// is released), 1035 with the platform's code as secondary value when no context can be made.
-// The rendering context outlives the selection: bound again to the next target, it keeps the
-// display lists, which the renderer compiles again only for parts that changed (a new context,
-// made where the kept one cannot serve, starts them all anew).
+// under "WglSelect": BadTarget for a target that does not exist (a bitmap is checked before
+// anything is released), OpenGlFailed with the platform's code as secondary value when no context
+// can be made. The rendering context outlives the selection: bound again to the next target, it
+// keeps the display lists, which the renderer compiles again only for parts that changed (a new
+// context, made where the kept one cannot serve, starts them all anew).
 #include <array>
 #include <optional>
 

@@ -58,7 +58,7 @@ void dibRowToRgb(const std::uint8_t* row, int width, int bitCount, bool bitField
 void dibRowToIndices(const std::uint8_t* row, int width, int bitCount, std::uint8_t* indices);
 
 // Captures width x height pixels of the surface from (left, top) into a 32-bit bitmap of
-// bitmapWidth x height: columns past `width` are white. 0, or 1072 when the surface has no
-// pixels to read (a printer page) or memory runs out; secondary then the system's code.
+// bitmapWidth x height: columns past `width` are white. 0, or ImageSaveApiFailed when the surface
+// has no pixels to read (a printer page) or memory runs out; secondary then the system's code.
 int captureDib(const plat::Surface& surface, int left, int top, int width, int height, int bitmapWidth, Dib& dib,
                int& secondary);

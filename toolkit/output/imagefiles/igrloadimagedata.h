@@ -14,8 +14,9 @@
 // is read. The palette array gets the file's colours (as many as the kind's colour count, at
 // most 256 and no more than it holds) after a successful load of a palette image. options 1:
 // transparency wanted (icon AND masks, 32-bit icon and PNG alpha as 255 - alpha). Failures are
-// reported under "IGrLoadImageData": 27 a kind that is no raster image or impossible values,
-// 2 data missing, 1044, 1120, 1 and 3 as their decoders give them.
+// reported under "IGrLoadImageData": ImageFormatUnsupported a kind that is no raster image or
+// impossible values, FileReadWriteFailed data missing, ZlibFailed, JpegFailed, FileOpenFailed and
+// FileCloseFailed as their decoders give them.
 void IGrLoadImageData(std::string_view name, std::optional<std::span<int>> pixels = std::nullopt,
                       std::optional<std::span<int>> palette = std::nullopt, std::optional<int> options = std::nullopt,
                       std::optional<IconSelection> selection = std::nullopt);

@@ -3,7 +3,7 @@
 // bitmap or a dialog field): into an image file chosen by the name's extension (bmp, pcx, jpg
 // or jpeg; any other, or none, gives PNG), or onto the clipboard when the name is absent or
 // blank. Failures are reported under "IGrSaveImage"; a memory metafile as the drawable gives
-// 1063 and nothing is written.
+// SaveFromMetafile and nothing is written.
 #include <optional>
 #include <string_view>
 

@@ -4,11 +4,12 @@
 // never end the process: its fatal-error handler records the message, sets the abort flag and
 // jumps back into the glue, and the operation comes back with the flag set.
 //
-// Every operation starts by clearing the message code and the abort flag; a start must be
-// followed by its finish, which is safe after any failure. Status: 0, 1 the file cannot be
-// opened (secondary: the system's error code), 3 it cannot be closed (likewise), 1120 the
-// library recorded a message, its last fatal error or else its first warning (secondary: the
-// library's message code; its text is vl::jpegLastMessage(), for the error reporter).
+// Every operation starts by clearing the message code and the abort flag; a start must be followed
+// by its finish, which is safe after any failure. Status: 0, FileOpenFailed the file cannot be
+// opened (secondary: the system's error code), FileCloseFailed it cannot be closed (likewise),
+// JpegFailed the library recorded a message, its last fatal error or else its first warning
+// (secondary: the library's message code; its text is vl::jpegLastMessage(), for the error
+// reporter).
 #include <cstdint>
 #include <span>
 

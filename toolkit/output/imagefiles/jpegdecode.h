@@ -3,7 +3,7 @@
 // codec glue's row operations; the library opens the file by name.
 #include "toolkit/output/imagefiles/decodedimage.h"
 
-// 0; 1 the file cannot be opened, 3 it cannot be closed (secondary: the system's code); 1120
-// the library's message (secondary: its code); 27 other component counts or a picture past
-// kImagePixelLimit.
+// 0; FileOpenFailed the file cannot be opened, FileCloseFailed it cannot be closed (secondary: the
+// system's code); JpegFailed the library's message (secondary: its code); ImageFormatUnsupported
+// other component counts or a picture past kImagePixelLimit.
 int decodeJpeg(const char* name, DecodedImage& image, int& secondary);

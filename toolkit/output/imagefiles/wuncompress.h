@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit's public buffer compression: zlib streams in and out of byte arrays.
 // destinationLength: in the destination's capacity, out the bytes produced. A zlib failure
-// (corrupt data, a destination too small, no memory) reports 1044 with zlib's status as the
+// (corrupt data, a destination too small, no memory) reports ZlibFailed with zlib's status as the
 // secondary value and gives length 0.
 #include <cstdint>
 

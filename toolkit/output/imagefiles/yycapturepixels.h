@@ -1,8 +1,8 @@
 #pragma once
 // Pixel arrays of packed colours (red + 256 x green + 65536 x blue), row after row from the
 // top, moved between the program and the current drawable. Positions are device pixels of the
-// drawable, rows counted from the top. status: 0, or 1066 when the drawable's pixels cannot be
-// read or written (no drawable, a printer page, an array smaller than width x height).
+// drawable, rows counted from the top. status: 0, or BitmapPutGetFailed when the drawable's pixels
+// cannot be read or written (no drawable, a printer page, an array smaller than width x height).
 #include <span>
 
 // Reads the rectangle into the array; pixels outside the drawable read as black.

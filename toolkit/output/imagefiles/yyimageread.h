@@ -22,7 +22,8 @@ ImageReadTarget imageReadTarget(int code);
 // clip. A turn maps the frame by x' = a x + c y + dx, y' = b x + d y + dy with (a, b, c, d) =
 // (0, -1, 1, 0) for 90, (-1, 0, 0, -1) for 180 and (0, 1, -1, 0) for 270 degrees.
 // error: 0; 1 open, 2 read, 3 close failures (secondary: the system's code); 27 an unknown kind or
-// an image refused; 1044 zlib's status, 1120 the JPEG library's code; 1095 no image on the
-// clipboard; 1066 no such target. Nothing is drawn after an error.
+// an image refused; ZlibFailed zlib's status, JpegFailed the JPEG library's code;
+// ClipboardTypeMismatch no image on the clipboard; BitmapPutGetFailed no such target. Nothing is
+// drawn after an error.
 void YYImageRead(int kind, int target, int x1, int y1, int x2, int y2, int stretch, int stretchMode, int angle,
                  int dx, int dy, int& error, int& secondary, const char* fileName);

@@ -9,8 +9,9 @@ enum ImageFileKind : int { ImageClipboard = 0, ImageBmp = 1, ImagePcx = 2, Image
 // from the top) as an image of the kind: onto the clipboard, or into the file (replaced whole,
 // or left as it was when writing fails). Any other kind does nothing. error: 0, 1 the file
 // cannot be created, 2 a write failed, 3 the JPEG file cannot be closed (secondary: the system's
-// code), 1044 compression failed (zlib's status), 1072 the pixels cannot be captured, 1094 the
-// clipboard cannot be reached, 1120 the JPEG library's message (its code).
+// code), ZlibFailed compression failed (zlib's status), ImageSaveApiFailed the pixels cannot be
+// captured, ClipboardFailed the clipboard cannot be reached, JpegFailed the JPEG library's message
+// (its code).
 void YYImageWrite(int kind, int left, int top, int right, int bottom, int quality, int resolution, int& error,
                   int& secondary, const char* fileName);
 

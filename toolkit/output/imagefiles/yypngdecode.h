@@ -8,6 +8,6 @@
 
 // 0; 27 grey or interlaced images, other filter methods, impossible sizes or depths, a PLTE of
 // more than 256 entries; 2 a chunk past the end of the source, no IEND, IDAT data past their
-// buffer or too few to fill the picture, an inflated stream shorter than the picture; 1044 a
+// buffer or too few to fill the picture, an inflated stream shorter than the picture; ZlibFailed a
 // stream zlib refuses (secondary: zlib's status). Without pixels the walk ends after PLTE.
 int YYPngDecode(int handle, long long start, const ImageRules& rules, DecodedImage& image, int& secondary);

@@ -3,6 +3,6 @@
 #include <cstdint>
 
 // Decodes the length bytes of PNG data through the image loader's memory source into memory
-// bitmap `number` (1..), over its whole size. error: 0, the loader's error, or 1066 when the
-// bitmap is not in use or its pixels cannot be set.
+// bitmap `number` (1..), over its whole size. error: 0, the loader's error, or BitmapPutGetFailed
+// when the bitmap is not in use or its pixels cannot be set.
 void YYPngResourceLoad(int number, int length, int& error, const std::uint8_t* data);

@@ -15,7 +15,7 @@ struct ImageCaptureAreaType {
 extern ImageCaptureAreaType ImageCaptureArea;
 
 // Fills a pixel array (red + 256 green + 65536 blue, rows from the top) with the rectangle at
-// (left, top); status 0 or 1066.
+// (left, top); status 0 or BitmapPutGetFailed.
 using ImagePixelSource = std::function<void(std::span<int> pixels, int left, int top, int width, int height, int& status)>;
 // Prints the rectangle on the open printer page; status 0 or 64.
 using ImagePrinterTransfer = std::function<void(int left, int top, int width, int height, int& status)>;

@@ -37,5 +37,5 @@ struct OutputHooks;
 void bindMemoryPictures(OutputHooks& hooks);
 
 // Appends the bytes to the current drawable's picture. Bytes that do not all fit are refused
-// whole with error 1062 "CGM memory metafile full"; the picture keeps what it had.
+// whole with error CgmMetafileFull; the picture keeps what it had.
 bool YYGCGM1(const std::uint8_t* bytes, int count);

@@ -10,8 +10,8 @@ struct OutputHooks;
 // Ends every recording and drops every slot; then newCount empty slots.
 void YYMetafileTable(int newCount, int oldCount);
 // Starts recording in the slot a picture of width x height points, measured for the reference
-// device, whose size in pixels and millimetres comes back. error 0, or 1059 when the slot does
-// not exist.
+// device, whose size in pixels and millimetres comes back. error 0, or MetafileNotCreated when the
+// slot does not exist.
 void YYMetafileCreate(int slot, int width, int height, int& horizontalPixels, int& verticalPixels,
                       int& horizontalMillimetres, int& verticalMillimetres, int& error);
 // Makes the slot's recording the current drawable (kind 4, no window); error 1 when the slot is
