@@ -1,3 +1,4 @@
+// The grid editing window's menus, keys, toolbar and menu help texts (declared in gridwindow.h).
 #include <memory>
 #include <vector>
 

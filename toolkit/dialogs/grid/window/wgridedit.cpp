@@ -1,3 +1,4 @@
+// WGridEdit: opens a grid editing window over a copy of a dialog's grid (declared in gridwindow.h).
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"

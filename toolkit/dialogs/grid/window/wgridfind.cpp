@@ -1,3 +1,4 @@
+// WGridFind: the search order and the match of a cell (declared in gridfind.h).
 #include "toolkit/dialogs/grid/window/gridfind.h"
 
 #include <algorithm>

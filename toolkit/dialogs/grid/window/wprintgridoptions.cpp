@@ -1,3 +1,4 @@
+// WPrintGridOptions: the grid print options dialog (declared in gridprint.h).
 #include <string>
 
 #include "toolkit/dialogs/fields/fieldaccess.h"

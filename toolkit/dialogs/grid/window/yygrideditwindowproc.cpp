@@ -1,3 +1,5 @@
+// The grid editing window's procedure: its commands, menu states, closing and the core's hooks
+// (declared in gridwindow.h).
 #include <cstdio>
 
 #include "platform/desktop/clipboard.h"

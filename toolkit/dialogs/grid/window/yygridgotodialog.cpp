@@ -1,3 +1,4 @@
+// The grid editing window's Go To dialog (declared in gridfind.h).
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"

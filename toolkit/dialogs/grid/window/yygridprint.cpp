@@ -1,3 +1,5 @@
+// YYGridPrint: a grid onto pages, with its row labels, and the printer a print goes to (declared
+// in gridprint.h).
 #include <algorithm>
 #include <string>
 #include <vector>

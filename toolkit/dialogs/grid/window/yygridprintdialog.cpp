@@ -1,3 +1,4 @@
+// The grid editing window's Print and Print Selection (declared in gridprint.h).
 #include "platform/drawing/printers.h"
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/messagebox.h"

@@ -1,3 +1,4 @@
+// The grid editing window's Save As HTML with its remembered choices (declared in gridhtml.h).
 #include <algorithm>
 #include <array>
 #include <string>

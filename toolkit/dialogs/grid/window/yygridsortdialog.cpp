@@ -1,3 +1,4 @@
+// The grid editing window's Sort dialog (declared in gridwindow.h).
 #include <string>
 #include <vector>
 

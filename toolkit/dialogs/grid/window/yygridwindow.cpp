@@ -1,3 +1,5 @@
+// Building a grid editing window: the grid's copy over the client area, menus, status bar, the
+// grid's layout (declared in gridwindow.h).
 #include <algorithm>
 
 #include "platform/dialogs/dialoghost.h"

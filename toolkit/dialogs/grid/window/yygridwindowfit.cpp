@@ -1,3 +1,4 @@
+// The grid editing window's fit to its grid and its caption (declared in gridwindow.h).
 #include <algorithm>
 
 #include "platform/dialogs/dialoghost.h"
