@@ -1,5 +1,4 @@
 // The go-on question of a grid window with unsaved changes (declared in gridwindow.h).
-// gridwindow.h).
 #include <algorithm>
 
 #include "toolkit/base/messagebox.h"
