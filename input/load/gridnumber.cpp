@@ -1,7 +1,7 @@
 #include "input/load/gridnumber.h"
 
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 
 double gridNumber(int grid, int column, int row) {
     // The undefined value is a number a cell may hold too: the error tells an empty cell.

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "results/tables/resulttablerows.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace resulttables;

@@ -9,7 +9,7 @@
 #include "model/inputpara.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {

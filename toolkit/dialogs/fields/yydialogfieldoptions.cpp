@@ -2,7 +2,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
-#include "toolkit/dialogs/grid/gridwindowrecord.h"
+#include "toolkit/dialogs/grid/window/gridwindowrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogview.h"
 
