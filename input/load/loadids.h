@@ -8,6 +8,8 @@ enum : int {
     LoadCasePage = 126, CyclicPage = 125, DistributedPage = 112, GroupEffectPage = 123,
     // The load case table, the distributed load table and the p-multiplier table.
     LoadCaseTable = 163, DistributedTable = 131, PMultiplierTable = 127,
+    // The icons of the load case table and the cyclic page.
+    LoadCaseTableIcon = 2026, CyclicIcon = 2028,
 };
 
 enum : int {
