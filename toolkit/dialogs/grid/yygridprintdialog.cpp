@@ -2,12 +2,14 @@
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/osservices.h"
+#include "toolkit/dialogs/grid/griddialogids.h"
 #include "toolkit/dialogs/grid/gridprint.h"
 #include "toolkit/dialogs/grid/gridwindowdialog.h"
 #include "toolkit/dialogs/grid/gridwindowrecord.h"
 
+using namespace griddialogs;
+
 namespace {
-constexpr int kPrintOptionsDialog = 32112;
 }
 
 void YYGridPrintDialog(int n, int firstRow, int lastRow, int firstColumn, int lastColumn, int& printed) {
@@ -19,7 +21,7 @@ void YYGridPrintDialog(int n, int firstRow, int lastRow, int firstColumn, int la
     }
     int button = 2;
     {
-        GridWindowDialog dialog(n, kPrintOptionsDialog, "Unable to load grid print dialog");
+        GridWindowDialog dialog(n, PrintDialog, "Unable to load grid print dialog");
         if (!dialog.loaded()) return;
         int units = 0;
         YYSystemInfo(24, units);  // 1 inches, 3 millimetres
