@@ -26,18 +26,18 @@ struct CapField {
     const char* format;
 };
 const std::array<CapField, 12> capFields = {{
-    {CapAxialForceFY, LOADRESULTANT, 2, "(F13.2)"},
-    {CapShearForceFX, LOADRESULTANT, 1, "(F13.2)"},
-    {CapShearForceFZ, LOADRESULTANT, 3, "(F13.2)"},
-    {CapTorsionMY, LOADRESULTANT, 5, "(F13.2)"},
-    {CapMomentMX, LOADRESULTANT, 4, "(F13.2)"},
-    {CapMomentMZ, LOADRESULTANT, 6, "(F13.2)"},
-    {CapDisplacementY, DISPTPILECAPGC, 2, "(F13.5)"},
-    {CapDisplacementX, DISPTPILECAPGC, 1, "(F13.5)"},
-    {CapDisplacementZ, DISPTPILECAPGC, 3, "(F13.5)"},
-    {CapRotationY, DISPTPILECAPGC, 5, "(F13.10)"},
-    {CapRotationX, DISPTPILECAPGC, 4, "(F13.10)"},
-    {CapRotationZ, DISPTPILECAPGC, 6, "(F13.10)"},
+    {CapAxialForceFY, LOADRESULTANT, 2, "(F13.2)"},   // Axial Force FY
+    {CapShearForceFX, LOADRESULTANT, 1, "(F13.2)"},   // Shear Force FX
+    {CapShearForceFZ, LOADRESULTANT, 3, "(F13.2)"},   // Shear Force FZ
+    {CapTorsionMY, LOADRESULTANT, 5, "(F13.2)"},      // Torsion MY
+    {CapMomentMX, LOADRESULTANT, 4, "(F13.2)"},       // Moment MX
+    {CapMomentMZ, LOADRESULTANT, 6, "(F13.2)"},       // Moment MZ
+    {CapDisplacementY, DISPTPILECAPGC, 2, "(F13.5)"}, // Displacement Y
+    {CapDisplacementX, DISPTPILECAPGC, 1, "(F13.5)"}, // Displacement X
+    {CapDisplacementZ, DISPTPILECAPGC, 3, "(F13.5)"}, // Displacement Z
+    {CapRotationY, DISPTPILECAPGC, 5, "(F13.10)"},    // Rotation Y
+    {CapRotationX, DISPTPILECAPGC, 4, "(F13.10)"},    // Rotation X
+    {CapRotationZ, DISPTPILECAPGC, 6, "(F13.10)"},    // Rotation Z
 }};
 
 // The pile's real fields. In the pile's axes y is the pile axis (PILEHEADDOF 1, twist 4), z the

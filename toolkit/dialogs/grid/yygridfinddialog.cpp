@@ -20,7 +20,6 @@ using namespace griddialogs;
 
 namespace {
 
-
 GridRecord* gridOfWindow(int n) {
     GridWindowRecord* w = gridWindowRecord(n);
     return w && w->grid ? gridOf(*w->grid) : nullptr;
@@ -171,7 +170,8 @@ void YYGridReplaceDialog(int n, int& flags) {
     WDialogPutString(ReplaceTextField, w->replaceText);
     putFlags(flags, numericBox);
     const int enabled = w->findText.empty() ? 0 : 1;
-    for (int b : std::initializer_list<int>{FindNextButton, ReplaceButton, ReplaceAllButton}) WDialogFieldState(b, enabled);
+    for (int b : std::initializer_list<int>{FindNextButton, ReplaceButton, ReplaceAllButton})
+        WDialogFieldState(b, enabled);
     {
         WDialogFieldOptions(FindTextField, 3, 1);  // the find text reports its changes
         GridDialogRun running(n, FindTextField);

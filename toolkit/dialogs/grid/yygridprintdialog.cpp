@@ -9,9 +9,6 @@
 
 using namespace griddialogs;
 
-namespace {
-}
-
 void YYGridPrintDialog(int n, int firstRow, int lastRow, int firstColumn, int lastColumn, int& printed) {
     printed = 0;
     // The PDF printer stands in when the system has none, so this shows only without either.

@@ -14,7 +14,6 @@ using namespace griddialogs;
 
 namespace {
 
-
 // What the last sort used, offered the next time.
 struct SortChoice {
     bool descending = false;

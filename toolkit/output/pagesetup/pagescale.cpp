@@ -12,7 +12,6 @@ using namespace pagesetup;
 
 namespace {
 
-
 // The paper in the orientation: width and height.
 void paperFor(double width, double height, int orientation, double& pw, double& ph) {
     pw = std::min(width, height);

@@ -23,7 +23,6 @@ using namespace pagesetup;
 
 namespace {
 
-
 struct DeviceFiles {
     int device;
     const char* filter;
@@ -143,7 +142,8 @@ int readCode(const OptionDialogState& s, int code) {
             WDialogGetCheckBox(field, value);
             return value;
         case 23: {
-            if (s.device == HardcopyDevice::BitImage) return depthOfEntry(selectedEntry(optionField(26)), selectedEntry(field));
+            if (s.device == HardcopyDevice::BitImage)
+                return depthOfEntry(selectedEntry(optionField(26)), selectedEntry(field));
             static constexpr int kDxfBits[] = {3, 4, 8, 24};
             const int entry = selectedEntry(field);
             return entry >= 1 && entry <= 4 ? kDxfBits[entry - 1] : HardcopyState.HardcopyOption(23);
@@ -258,7 +258,8 @@ void YYHardcopyOptionsDialog(int units, vl::FixedText<260>& outputName, int dial
     }
     for (int code = 1; code <= 41; ++code)
         if (dialogHasField(optionField(code))) showCode(s, code, options(code));
-    if (s.device == HardcopyDevice::BitImage && dialogHasField(optionField(26))) YYColourDepthList(s.colours, options(26) + 1);
+    if (s.device == HardcopyDevice::BitImage && dialogHasField(optionField(26)))
+        YYColourDepthList(s.colours, options(26) + 1);
     if (flags & 1)
         for (int code : kFixedCodes)
             if (dialogHasField(optionField(code))) WDialogFieldState(optionField(code), 0);

@@ -1,10 +1,7 @@
 // YYPrintOptionsEps (optiondialogs.h): the EPS page set-up.
-#include <array>
 #include <string>
 
 #include "toolkit/base/messagebox.h"
-#include "toolkit/base/stringutils.h"
-#include "toolkit/core/commondialogs/selectfile.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
@@ -56,15 +53,8 @@ void YYPrintOptionsEps(int units, vl::FixedText<260>& destination, int dialog, H
         } else if (m.button == 2) {
             exit = 2;
         } else if (m.button == BrowseButton) {
-            destination = getFieldText(FileField);
-            std::array<char, 260> name{};
-            vl::padCopy(destination.trimmed(), name);
-            int filterIndex = 1;
-            WSelectFile(-1, "Encapsulated PostScript|*.eps|", 35, name, "EPS", filterIndex, 1);
-            if (vl::lastAnswer() == 1) {
-                destination = std::string_view(name.data(), name.size());
+            if (chooseOutputFile(destination, "Encapsulated PostScript|*.eps|", "EPS"))
                 WDialogPutString(FileField, destination.trimmed());
-            }
         }
     }
     vl::setLastAnswer(exit);

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "toolkit/base/messagebox.h"
-#include "toolkit/base/stringutils.h"
-#include "toolkit/core/commondialogs/selectfile.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
@@ -25,7 +23,6 @@
 using namespace pagesetup;
 
 namespace {
-
 
 struct DeviceTable {
     int device;
@@ -157,7 +154,8 @@ void YYPrintOptionsPlotter(int units, vl::FixedText<260>& destination, int devic
             if ((m.field == PortraitRadio || m.field == LandscapeRadio) && setRadio() != radioSeen) {
                 radioSeen = setRadio();
                 double width = 0, height = 0;
-                const bool hasWidth = YYDialogGetNumber(optionField(1), width) == 0, hasHeight = YYDialogGetNumber(optionField(2), height) == 0;
+                const bool hasWidth = YYDialogGetNumber(optionField(1), width) == 0,
+                           hasHeight = YYDialogGetNumber(optionField(2), height) == 0;
                 if (hasHeight) WDialogPutReal(optionField(1), static_cast<float>(height), std::string("(F10.2)"));
                 else WDialogClearField(optionField(1));
                 if (hasWidth) WDialogPutReal(optionField(2), static_cast<float>(width), std::string("(F10.2)"));
@@ -198,17 +196,10 @@ void YYPrintOptionsPlotter(int units, vl::FixedText<260>& destination, int devic
             for (int code = 1; code <= 41; ++code) options(code) = kept(code);
             exit = 2;
         } else if (m.button == BrowseButton) {
-            destination = getFieldText(FileField);
-            std::array<char, 260> name{};
-            vl::padCopy(destination.trimmed(), name);
-            int filterIndex = 1;
             if (!changesWere) WMessageEnable(FieldChanged, 0);
-            WSelectFile(-1, table.filter, 35, name, table.fileTitle, filterIndex, 1);
+            const bool chosen = chooseOutputFile(destination, table.filter, table.fileTitle);
             if (!changesWere) WMessageEnable(FieldChanged, 1);
-            if (vl::lastAnswer() == 1) {
-                destination = std::string_view(name.data(), name.size());
-                WDialogPutString(FileField, destination.trimmed());
-            }
+            if (chosen) WDialogPutString(FileField, destination.trimmed());
         } else if (m.button == OptionsButton) {
             const int n = optionDialogNumber(device);
             if (!changesWere) WMessageEnable(FieldChanged, 0);

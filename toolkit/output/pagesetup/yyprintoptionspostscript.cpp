@@ -182,7 +182,9 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
             }
             case OptionsButton: {
                 vl::FixedText<260> fileName(getFieldText(FileField));
-                nested([&] { YYHardcopyOptionsDialog(units, fileName, DeviceOptionsBase + HardcopyDevice::PostScript, 1, 0); });
+                nested([&] {
+                    YYHardcopyOptionsDialog(units, fileName, DeviceOptionsBase + HardcopyDevice::PostScript, 1, 0);
+                });
                 optionDialogInFront(frame);
                 break;
             }
