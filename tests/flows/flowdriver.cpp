@@ -31,7 +31,6 @@
 #include <thread>
 
 #include "app/ruderi.h"
-#include "app/shellhooks.h"
 #include "platform/qt/qtwidget.h"
 #include "platform/windows/balloon.h"
 #include "platform/windows/eventloop.h"
@@ -845,8 +844,6 @@ void runFlow(const std::vector<std::string>& arguments, const std::function<void
     });
 
     // The program, as main runs it.
-    bindShellHooks();
-    bindView3DHooks();
     RUDERI();
     {
         std::lock_guard lock(mutex);

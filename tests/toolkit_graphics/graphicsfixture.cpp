@@ -9,6 +9,7 @@
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/graphicsbind.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"

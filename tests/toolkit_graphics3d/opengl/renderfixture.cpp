@@ -9,6 +9,7 @@
 #include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/graphicsbind.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics3d/model/w3dfacet.h"
