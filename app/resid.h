@@ -41,6 +41,10 @@ constexpr int IDC_ANALYZEBAR = 1223;
 constexpr int IDC_ANALYZESUMMARY = 1316;  // running summary of the latest iteration
 constexpr int IDC_ANALYZEOK = 1032;
 
+// The input navigation tree: its dialog and the tree.
+constexpr int IDD_NAVIGATIONTREE = 109;
+constexpr int IDC_NAVIGATIONTREE = 1033;
+
 // "About Vellisont" (146) and the "Copying" notice (162).
 constexpr int IDD_ABOUT = 146;
 constexpr int IDC_ABOUTICON = 1243;

@@ -5,6 +5,7 @@
 #include "app/projectdialogs/optioninfo.h"
 #include "app/projectdialogs/projectdialogids.h"
 #include "app/projectdialogs/titleinfo.h"
+#include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/layout/drawpilelength.h"
