@@ -7,7 +7,7 @@
 #include "toolkit/base/debugfile.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/view/yydialogcolour.h"
 

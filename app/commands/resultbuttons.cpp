@@ -28,7 +28,7 @@
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogs/selectfile.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"

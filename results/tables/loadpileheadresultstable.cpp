@@ -4,7 +4,7 @@
 
 #include "results/tables/resulttablerows.h"
 #include "results/tables/resulttablesids.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace resulttables;

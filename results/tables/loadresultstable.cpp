@@ -7,8 +7,8 @@
 #include "results/dialog/resultquantity.h"
 #include "results/tables/resulttablerows.h"
 #include "results/tables/resulttablesids.h"
-#include "toolkit/dialogs/grid/gridredraw.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace resulttables;

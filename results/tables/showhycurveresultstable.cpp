@@ -11,7 +11,7 @@
 #include "results/plots/plotdialogids.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace headcurves;

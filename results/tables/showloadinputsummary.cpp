@@ -6,7 +6,7 @@
 
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 
 using namespace inputsummary;
 

@@ -10,7 +10,7 @@
 #include "results/tables/resulttablesids.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "toolkit/base/numberformat.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowselect.h"
-#include "toolkit/dialogs/grid/gridwindow.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/window/gridwindow.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {

@@ -37,9 +37,9 @@
 #include "platform/windows/statusbar.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/windows/windowtable.h"
-#include "toolkit/dialogs/grid/gridcells.h"
-#include "toolkit/dialogs/grid/grideditor.h"
-#include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace flows {

@@ -6,7 +6,7 @@
 #include "model/vellisontunit.h"
 #include "tests/harness/programtoolkit.h"
 #include "toolkit/base/debugfile.h"
-#include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 void Tables::SetUp() { startProgramToolkit(); }
