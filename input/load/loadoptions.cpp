@@ -17,8 +17,6 @@ using namespace loads;
 
 namespace {
 
-constexpr int CyclicIcon = 2028;
-
 bool loaded(int dialog) { return findDialogById(dialog) != nullptr; }
 
 void storeCyclicPage() {

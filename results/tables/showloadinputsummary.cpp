@@ -12,8 +12,6 @@ using namespace inputsummary;
 
 namespace {
 
-constexpr int DialogId = 176, Icon = 2050;
-
 struct LoadRow {
     std::string_view label;
     const Array1<double, MAXLOADCASES>* value;
@@ -47,7 +45,7 @@ void SHOWLOADINPUTSUMMARY() {
     std::vector<SummaryColumn> columns = {{1, 30, "No", std::nullopt}, {2, 120, "Load Input", std::nullopt}};
     const std::vector<SummaryColumn> caseColumns = itemColumns(cases, 90, "Load No", "(I2)", summaryColour);
     columns.insert(columns.end(), caseColumns.begin(), caseColumns.end());
-    buildSummaryGrid(DialogId, Icon, 8, columns, std::nullopt);
+    buildSummaryGrid(LoadSummaryDialog, LoadSummaryIcon, 8, columns, std::nullopt);
 
     LoadSummaryTexts PROPITEMTXT, PROPTXT;
     GETLOADPROPERTYITEMTXT(PROPITEMTXT);

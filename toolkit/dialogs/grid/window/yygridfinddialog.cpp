@@ -10,15 +10,15 @@
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
+#include "toolkit/dialogs/grid/window/griddialogids.h"
 #include "toolkit/dialogs/grid/window/gridfind.h"
 #include "toolkit/dialogs/grid/window/gridwindow.h"
 #include "toolkit/dialogs/grid/window/gridwindowdialog.h"
 #include "toolkit/dialogs/table/modalstate.h"
 
-namespace {
+using namespace griddialogs;
 
-constexpr int kFindDialog = 32106, kReplaceDialog = 32134;
-constexpr int kFindNextButton = 1, kReplaceButton = 1506, kReplaceAllButton = 1507;
+namespace {
 
 GridRecord* gridOfWindow(int n) {
     GridWindowRecord* w = gridWindowRecord(n);
@@ -42,18 +42,18 @@ bool searchable(int n, const char* title, int& flags, int& numericBox) {
 }
 
 void putFlags(int flags, int numericBox) {
-    WDialogPutCheckBox(1007, (flags & GridFindIgnoreCase) ? 0 : 1);
-    WDialogPutCheckBox(1004, (flags & GridFindNumeric) ? 1 : 0);
-    WDialogPutCheckBox(1003, (flags & GridFindByRows) ? 1 : 0);
-    WDialogFieldState(1004, numericBox);
+    WDialogPutCheckBox(MatchCaseBox, (flags & GridFindIgnoreCase) ? 0 : 1);
+    WDialogPutCheckBox(NumericColumnsBox, (flags & GridFindNumeric) ? 1 : 0);
+    WDialogPutCheckBox(ByRowsBox, (flags & GridFindByRows) ? 1 : 0);
+    WDialogFieldState(NumericColumnsBox, numericBox);
 }
 
 // Bits 2, 4 and 8 from the check boxes; the rest kept.
 int readFlags(int flags) {
     int matchCase = 0, numeric = 0, byRows = 0;
-    WDialogGetCheckBox(1007, matchCase);
-    WDialogGetCheckBox(1004, numeric);
-    WDialogGetCheckBox(1003, byRows);
+    WDialogGetCheckBox(MatchCaseBox, matchCase);
+    WDialogGetCheckBox(NumericColumnsBox, numeric);
+    WDialogGetCheckBox(ByRowsBox, byRows);
     flags &= ~(GridFindIgnoreCase | GridFindNumeric | GridFindByRows);
     if (!matchCase) flags |= GridFindIgnoreCase;
     if (numeric) flags |= GridFindNumeric;
@@ -70,7 +70,7 @@ std::string fieldText(int field) {
 // The next push button of dialog `id`; while the find text is empty `buttons` are greyed.
 int nextButton(int id, std::initializer_list<int> buttons) {
     return gridDialogNextButton(id, [&] {
-        const bool some = !fieldText(1002).empty();
+        const bool some = !fieldText(FindTextField).empty();
         for (int b : buttons) WDialogFieldState(b, some ? 1 : 0);
     });
 }
@@ -99,22 +99,22 @@ void YYGridFindDialog(int n, int command, int& flags) {
     if (command != GridCmdFind) return;
     bool go = false;
     {
-        GridWindowDialog dialog(n, kFindDialog, "Unable to load grid Find dialog");
+        GridWindowDialog dialog(n, FindDialog, "Unable to load grid Find dialog");
         if (!dialog.loaded()) return;
-        WDialogPutString(1002, w->findText);
+        WDialogPutString(FindTextField, w->findText);
         putFlags(flags, numericBox);
-        WDialogPutRadioButton((flags & GridFindBackwards) ? 1009 : 1010);
-        WDialogFieldState(1, w->findText.empty() ? 0 : 1);
-        WDialogFieldOptions(1002, 3, 1);  // the find text reports its changes
-        GridDialogRun running(n, 1002);
+        WDialogPutRadioButton((flags & GridFindBackwards) ? UpRadio : DownRadio);
+        WDialogFieldState(FindNextButton, w->findText.empty() ? 0 : 1);
+        WDialogFieldOptions(FindTextField, 3, 1);  // the find text reports its changes
+        GridDialogRun running(n, FindTextField);
         for (;;) {
-            const int button = nextButton(kFindDialog, {1});
+            const int button = nextButton(FindDialog, {FindNextButton});
             if (button == 2) break;
-            if (button != 1) continue;
-            const std::string text = fieldText(1002);
+            if (button != FindNextButton) continue;
+            const std::string text = fieldText(FindTextField);
             flags = readFlags(flags) & ~GridFindBackwards;
             int position = 1;
-            WDialogGetRadioButton(1009, &position);
+            WDialogGetRadioButton(UpRadio, &position);
             if (position == 1) flags |= GridFindBackwards;
             if ((w = gridWindowRecord(n))) w->findText = text;
             go = true;
@@ -164,23 +164,24 @@ void YYGridReplaceDialog(int n, int& flags) {
     if (!w || !gridOfWindow(n)) return;
     int numericBox = 1;
     if (!searchable(n, "Replace", flags, numericBox)) return;
-    GridWindowDialog dialog(n, kReplaceDialog, "Unable to load grid Replace dialog");
+    GridWindowDialog dialog(n, ReplaceDialog, "Unable to load grid Replace dialog");
     if (!dialog.loaded()) return;
-    WDialogPutString(1002, w->findText);
-    WDialogPutString(1006, w->replaceText);
+    WDialogPutString(FindTextField, w->findText);
+    WDialogPutString(ReplaceTextField, w->replaceText);
     putFlags(flags, numericBox);
     const int enabled = w->findText.empty() ? 0 : 1;
-    for (int b : std::initializer_list<int>{kFindNextButton, kReplaceButton, kReplaceAllButton}) WDialogFieldState(b, enabled);
+    for (int b : std::initializer_list<int>{FindNextButton, ReplaceButton, ReplaceAllButton})
+        WDialogFieldState(b, enabled);
     {
-        WDialogFieldOptions(1002, 3, 1);  // the find text reports its changes
-        GridDialogRun running(n, 1002);
+        WDialogFieldOptions(FindTextField, 3, 1);  // the find text reports its changes
+        GridDialogRun running(n, FindTextField);
         for (;;) {
-            const int button = nextButton(kReplaceDialog, {kFindNextButton, kReplaceButton, kReplaceAllButton});
+            const int button = nextButton(ReplaceDialog, {FindNextButton, ReplaceButton, ReplaceAllButton});
             if (button == 2) break;
-            if (button != kFindNextButton && button != kReplaceButton && button != kReplaceAllButton) continue;
+            if (button != FindNextButton && button != ReplaceButton && button != ReplaceAllButton) continue;
             if (!(w = gridWindowRecord(n))) break;
-            w->findText = fieldText(1002);
-            const std::string replace = fieldText(1006);
+            w->findText = fieldText(FindTextField);
+            const std::string replace = fieldText(ReplaceTextField);
             flags = readFlags(flags);
             w->searchOption = flags;
             GridRecord* g = gridOfWindow(n);
@@ -189,11 +190,11 @@ void YYGridReplaceDialog(int n, int& flags) {
             WindowSelect(n);
             int found = 0, type = 0;
             switch (button) {
-                case kFindNextButton:
+                case FindNextButton:
                     WGridFind(0, w->findText, (flags | GridFindAfterCurrent) & ~GridFindBackwards, found);
                     if (!found) WMessageBox(0, 4, 1, "End of grid reached", "Find Next");
                     break;
-                case kReplaceButton: {
+                case ReplaceButton: {
                     w->replaceText = replace;
                     const int length = YYGridSearchLength(0, g->currentColumn, highest, type);
                     if (!length || !YYGridReplaceInCell(g->currentColumn, g->currentRow, length))
@@ -202,7 +203,7 @@ void YYGridReplaceDialog(int n, int& flags) {
                         WGridFind(0, w->findText, (flags | GridFindAfterCurrent) & ~GridFindBackwards, found);
                     break;
                 }
-                case kReplaceAllButton:
+                case ReplaceAllButton:
                     w->replaceText = replace;
                     YYGridRedrawOff();
                     for (int c = 0; c < g->columnCount; ++c) {

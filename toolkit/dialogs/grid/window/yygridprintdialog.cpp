@@ -3,13 +3,12 @@
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/osservices.h"
+#include "toolkit/dialogs/grid/window/griddialogids.h"
 #include "toolkit/dialogs/grid/window/gridprint.h"
 #include "toolkit/dialogs/grid/window/gridwindowdialog.h"
 #include "toolkit/dialogs/grid/window/gridwindowrecord.h"
 
-namespace {
-constexpr int kPrintOptionsDialog = 32112;
-}
+using namespace griddialogs;
 
 void YYGridPrintDialog(int n, int firstRow, int lastRow, int firstColumn, int lastColumn, int& printed) {
     printed = 0;
@@ -20,7 +19,7 @@ void YYGridPrintDialog(int n, int firstRow, int lastRow, int firstColumn, int la
     }
     int button = 2;
     {
-        GridWindowDialog dialog(n, kPrintOptionsDialog, "Unable to load grid print dialog");
+        GridWindowDialog dialog(n, PrintDialog, "Unable to load grid print dialog");
         if (!dialog.loaded()) return;
         int units = 0;
         YYSystemInfo(24, units);  // 1 inches, 3 millimetres

@@ -13,13 +13,15 @@
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/window/griddialogids.h"
 #include "toolkit/dialogs/grid/window/gridfiles.h"
 #include "toolkit/dialogs/grid/window/gridhtml.h"
 #include "toolkit/dialogs/grid/window/gridwindowdialog.h"
 
+using namespace griddialogs;
+
 namespace {
 
-constexpr int kSaveHtmlDialog = 32114;
 constexpr std::string_view kHtmlFilter = "HTML Files|*.htm;*.html|All Files|*.*|";
 
 // Fonts and sizes the combo boxes offer; any other can be typed.
@@ -57,9 +59,9 @@ void readCombo(int field, int& chosen, std::string& text, std::size_t length) {
 // The font fields count only for a whole document.
 void fontFields() {
     int position = 1;
-    WDialogGetRadioButton(1005, &position);
-    WDialogFieldState(1003, position == 1 ? 1 : 0);
-    WDialogFieldState(1004, position == 1 ? 1 : 0);
+    WDialogGetRadioButton(WholeDocumentRadio, &position);
+    WDialogFieldState(FontFamilyBox, position == 1 ? 1 : 0);
+    WDialogFieldState(FontSizeBox, position == 1 ? 1 : 0);
 }
 
 std::string fieldText(int field) {
@@ -72,31 +74,31 @@ std::string fieldText(int field) {
 bool chooseFile(std::string& name) {
     std::string browsed;
     for (;;) {
-        const int button = gridDialogNextButton(kSaveHtmlDialog, fontFields);
+        const int button = gridDialogNextButton(SaveHtmlDialog, fontFields);
         if (button == 2) return false;
-        if (button == 1502) {
+        if (button == HtmlBrowseButton) {
             std::string buffer(260, ' ');
-            const std::string now = fieldText(1002);
+            const std::string now = fieldText(HtmlFileField);
             std::copy_n(now.begin(), std::min(now.size(), buffer.size()), buffer.begin());
             int index = 1;
             WSelectFile(-1, kHtmlFilter, FileSave | FileAskFirst | FileFilterSuffix, buffer, "", index, 1);
             if (WInfoDialog(15) == 1) {
                 browsed = std::string(vl::trimmed(buffer));
-                WDialogPutString(1002, browsed);
+                WDialogPutString(HtmlFileField, browsed);
             }
             continue;
         }
         if (button != 1) continue;
-        name = fieldText(1002);
+        name = fieldText(HtmlFileField);
         if (name.empty()) {
             WMessageBox(0, 3, 1, "Filename required", "Select File");
-            WDialogSetField(1002);
+            WDialogSetField(HtmlFileField);
             continue;
         }
         if (name != browsed && IOsFileExists(name)) {
             WMessageBox(3, 3, 2, "File already exists:\r" + name + "\rDo you want to replace it?", "Select File");
             if (vl::lastAnswer() != 6) {
-                WDialogSetField(1002);
+                WDialogSetField(HtmlFileField);
                 continue;
             }
         }
@@ -113,39 +115,39 @@ void YYGridSaveHTMLDialog(int n, int firstRow, int lastRow, int firstColumn, int
     std::string name;
     bool wholeGrid = true;
     {
-        GridWindowDialog dialog(n, kSaveHtmlDialog, "Unable to load grid save HTML dialog");
+        GridWindowDialog dialog(n, SaveHtmlDialog, "Unable to load grid save HTML dialog");
         if (!dialog.loaded()) return;
         HtmlChoices& r = Remembered;
-        WDialogPutString(1002, gridHtmlFileName(fileName));
-        WDialogPutRadioButton(r.tableOnly ? 1006 : 1005);
-        WDialogPutRadioButton(1007 + r.marks);
-        WDialogPutCheckBox(1011, r.centre ? 1 : 0);
-        WDialogPutCheckBox(1012, r.colours ? 1 : 0);
-        WDialogPutString(1013, r.title);
-        WDialogPutInteger(1015, r.border);
-        putCombo(1003, kFamilies, r.family, r.familyText);
-        putCombo(1004, kSizes, r.size, r.sizeText);
-        WDialogPutRadioButton(block ? 1018 : 1017);
-        WDialogFieldState(1018, block ? 1 : 0);
+        WDialogPutString(HtmlFileField, gridHtmlFileName(fileName));
+        WDialogPutRadioButton(r.tableOnly ? TableOnlyRadio : WholeDocumentRadio);
+        WDialogPutRadioButton(BulletsRadio - 1 + r.marks);
+        WDialogPutCheckBox(CentreBox, r.centre ? 1 : 0);
+        WDialogPutCheckBox(ColoursBox, r.colours ? 1 : 0);
+        WDialogPutString(HtmlTitleField, r.title);
+        WDialogPutInteger(BorderField, r.border);
+        putCombo(FontFamilyBox, kFamilies, r.family, r.familyText);
+        putCombo(FontSizeBox, kSizes, r.size, r.sizeText);
+        WDialogPutRadioButton(block ? SelectionRadio : WholeGridRadio);
+        WDialogFieldState(SelectionRadio, block ? 1 : 0);
         fontFields();
         {
-            GridDialogRun running(n, 1002);
+            GridDialogRun running(n, HtmlFileField);
             if (!chooseFile(name)) return;
         }
         int position = 1, centre = 0, colours = 1;
-        WDialogGetRadioButton(1017, &position);
+        WDialogGetRadioButton(WholeGridRadio, &position);
         wholeGrid = position != 2;
-        WDialogGetRadioButton(1005, &position);
+        WDialogGetRadioButton(WholeDocumentRadio, &position);
         r.tableOnly = position == 2;
-        WDialogGetRadioButton(1008, &r.marks);
-        WDialogGetCheckBox(1011, centre);
-        WDialogGetCheckBox(1012, colours);
+        WDialogGetRadioButton(BulletsRadio, &r.marks);
+        WDialogGetCheckBox(CentreBox, centre);
+        WDialogGetCheckBox(ColoursBox, colours);
         r.centre = centre == 1;
         r.colours = colours == 1;
-        r.title = fieldText(1013).substr(0, 260);
-        WDialogGetInteger(1015, r.border);
-        readCombo(1003, r.family, r.familyText, 40);
-        readCombo(1004, r.size, r.sizeText, 4);
+        r.title = fieldText(HtmlTitleField).substr(0, 260);
+        WDialogGetInteger(BorderField, r.border);
+        readCombo(FontFamilyBox, r.family, r.familyText, 40);
+        readCombo(FontSizeBox, r.size, r.sizeText, 4);
     }
     const HtmlChoices& r = Remembered;
     std::string style;

@@ -6,13 +6,14 @@
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/window/griddialogids.h"
 #include "toolkit/dialogs/grid/window/gridwindow.h"
 #include "toolkit/dialogs/grid/window/gridwindowdialog.h"
 #include "toolkit/dialogs/table/modalstate.h"
 
-namespace {
+using namespace griddialogs;
 
-constexpr int kSortDialog = 32109;
+namespace {
 
 // What the last sort used, offered the next time.
 struct SortChoice {
@@ -34,17 +35,17 @@ void YYGridSortDialog(int n, int options, int& sorted) {
         if (gridTrimRight(name).empty()) name = "Column " + std::to_string(c + 1);
         names.push_back(name.substr(0, 50));
     }
-    GridWindowDialog dialog(n, kSortDialog, "Unable to load grid sort dialog");
+    GridWindowDialog dialog(n, SortDialog, "Unable to load grid sort dialog");
     if (!dialog.loaded()) return;
-    WDialogPutMenu(1002, names, static_cast<int>(names.size()), g->currentColumn + 1);
-    WDialogPutRadioButton(LastSort.descending ? 1005 : 1004);
-    WDialogPutCheckBox(1007, LastSort.caseSensitive ? 1 : 0);
-    YYDialogRunModal(1002, DialogModal, n);
+    WDialogPutMenu(SortColumnMenu, names, static_cast<int>(names.size()), g->currentColumn + 1);
+    WDialogPutRadioButton(LastSort.descending ? DescendingRadio : AscendingRadio);
+    WDialogPutCheckBox(CaseSensitiveBox, LastSort.caseSensitive ? 1 : 0);
+    YYDialogRunModal(SortColumnMenu, DialogModal, n);
     if (!dialog.confirmed() || !(w = gridWindowRecord(n))) return;
     int column = 0, caseSensitive = 0, position = 1;
-    WDialogGetMenu(1002, column);
-    WDialogGetRadioButton(1004, &position);
-    WDialogGetCheckBox(1007, caseSensitive);
+    WDialogGetMenu(SortColumnMenu, column);
+    WDialogGetRadioButton(AscendingRadio, &position);
+    WDialogGetCheckBox(CaseSensitiveBox, caseSensitive);
     LastSort.descending = position == 2;
     LastSort.caseSensitive = caseSensitive != 0;
     if (column < 1) return;
