@@ -61,8 +61,8 @@ void IGrPolygonSimple(const float* x, const float* y, int n) {
         // last error is set aside to tell the triangulation's own apart, and kept for the caller.
         const int earlier = WInfoError(1);
         YYTriangulatePolygon({x, static_cast<std::size_t>(n)}, {y, static_cast<std::size_t>(n)}, n, corners, count);
-        const bool crossing = WInfoError(1) == 28;
-        YYLastErrorSet(crossing ? 28 : earlier);
+        const bool crossing = WInfoError(1) == ToolkitError::PolygonBordersCross;
+        YYLastErrorSet(crossing ? ToolkitError::PolygonBordersCross : earlier);
         if (count == 0 || crossing) {
             moveTo(x[0], y[0]);
             return;
