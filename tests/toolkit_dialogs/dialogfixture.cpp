@@ -4,12 +4,11 @@
 
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
+#include "tests/harness/toolkitstart.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
-#include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/dialogs/view/yydialogproc.h"
@@ -37,8 +36,7 @@ void Dialogs::TearDown() {
 
 void DialogsInMainWindow::SetUp() {
     Dialogs::SetUp();
-    resetToolkitStart();
-    WInitialise();
+    harness::startToolkit();
     WindowOpen({.flags = 7, .width = 600, .height = 400, .title = "Main"});
     ASSERT_EQ(WInfoError(1), 0);
     setFieldEventSink([this](const FieldEvent& e) {
@@ -52,7 +50,7 @@ void DialogsInMainWindow::SetUp() {
 void DialogsInMainWindow::TearDown() {
     NumericFieldState = {};
     DialogTable.modalCount = 0;
-    WindowCloseAll();
+    harness::stopToolkit();
     MessageSlot = {};
     Dialogs::TearDown();
 }

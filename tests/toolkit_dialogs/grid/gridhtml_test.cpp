@@ -192,7 +192,7 @@ TEST_F(GridHtml, SaveAsHtmlWritesTheOfferedFileKeepsABackupAndTellsTheProgram) {
     std::string kept;
     std::getline(backup, kept);
     EXPECT_EQ(kept, "old");
-    const SlotRecord m = take();
+    const SlotRecord m = harness::takeSlot();
     EXPECT_EQ(m.type, MenuSelect);
     EXPECT_EQ(m.value1, GridCmdSaveHtml);
 
@@ -203,7 +203,7 @@ TEST_F(GridHtml, SaveAsHtmlWritesTheOfferedFileKeepsABackupAndTellsTheProgram) {
     clickLater(32114, 2);
     harness::answers().answerMessageBox(1);
     YYGridWindowCommand(child, GridCmdSaveHtml);
-    EXPECT_NE(take().type, MenuSelect);
+    EXPECT_NE(harness::takeSlot().type, MenuSelect);
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ TEST_F(GridPrinting, TheWindowsCommandsPrintUntitledAndTellTheProgram) {
     ASSERT_EQ(recorded.pages.size(), 1u);
     EXPECT_EQ(recorded.count(0, "block cell"), 1);
     EXPECT_EQ(recorded.count(0, "outside"), 0);
-    const SlotRecord m = take();
+    const SlotRecord m = harness::takeSlot();
     EXPECT_EQ(m.type, MenuSelect);
     EXPECT_EQ(m.value1, GridCmdPrintSelection);
 
@@ -256,7 +256,7 @@ TEST_F(GridPrinting, TheWindowsCommandsPrintUntitledAndTellTheProgram) {
     clickLater(32112, 2);
     YYGridWindowCommand(child, GridCmdPrint);
     EXPECT_TRUE(recorded.pages.empty());
-    EXPECT_NE(take().type, MenuSelect);
+    EXPECT_NE(harness::takeSlot().type, MenuSelect);
 }
 
 TEST_F(GridPrinting, TheOptionsDialogStoresWhatTheUserChose) {
