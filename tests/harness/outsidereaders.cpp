@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include <sys/wait.h>
 
@@ -41,16 +39,6 @@ std::string pdfInfoField(const std::string& pdf, const std::string& name) {
     if (at == std::string::npos) return {};
     const std::size_t from = info.find_first_not_of(' ', at + name.size() + 1);
     return info.substr(from, info.find('\n', from) - from);
-}
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<unsigned char> fileByteValues(const std::string& path) {
-    const std::string bytes = fileBytes(path);
-    return {bytes.begin(), bytes.end()};
 }
 
 }  // namespace harness

@@ -1,9 +1,8 @@
 #pragma once
 // What the tests need to check written files with outside readers (pdfinfo, pdftotext, convert,
-// ...) and to read files back: a command's exit status or output, and a file's bytes. Each runner
-// says what it keeps of standard error, so that a caller's check keeps its meaning.
+// ...): a command's exit status or output. Each runner says what it keeps of standard error, so
+// that a caller's check keeps its meaning.
 #include <string>
-#include <vector>
 
 namespace harness {
 
@@ -24,10 +23,5 @@ CommandResult commandResult(const std::string& command);
 // A field of what pdfinfo says of a PDF file ("Pages", "Page size"), without the blanks that
 // align it; empty when pdfinfo does not name it.
 std::string pdfInfoField(const std::string& pdf, const std::string& name);
-
-// A file's bytes; empty when it cannot be read.
-std::string fileBytes(const std::string& path);
-// The same bytes as unsigned values, for the binary formats.
-std::vector<unsigned char> fileByteValues(const std::string& path);
 
 }  // namespace harness

@@ -16,6 +16,7 @@
 
 #include "platform/windows/userinput.h"
 #include "tests/harness/outsidereaders.h"
+#include "tests/harness/testfiles.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/editor/editorload.h"
@@ -31,14 +32,11 @@ namespace fs = std::filesystem;
 
 std::string path(const std::string& name) { return (fs::path(harness::testDirectory()) / name).string(); }
 
-void writeFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-}
+void writeFile(const std::string& name, const std::string& bytes) { harness::writeFileBytes(path(name), bytes); }
 std::string readFile(const std::string& name) { return harness::fileBytes(path(name)); }
 int pdfPages(const std::string& name) {
-    const std::string info = harness::commandOutput("pdfinfo '" + path(name) + "'");
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+    const std::string pages = harness::pdfInfoField(path(name), "Pages");
+    return pages.empty() ? -1 : std::stoi(pages);
 }
 
 // Whether some other program could take the file for writing (an exclusive lock).

@@ -9,6 +9,7 @@
 
 #include "tests/harness/graphicstest.h"
 #include "tests/harness/outsidereaders.h"
+#include "tests/harness/testfiles.h"
 
 class Images : public harness::GraphicsTest {
 protected:

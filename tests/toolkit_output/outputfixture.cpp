@@ -71,8 +71,6 @@ void Output::standInDrivers() {
     setHardcopyDriver(HardcopyDevice::Svg, standIn<3, 0, svgName>);
 }
 
-std::string Output::fileText(const std::string& name) { return harness::fileBytes(name); }
-
 Output::Reported Output::reported() {
     Reported r;
     r.fileKind = WInfoError(5);
@@ -83,7 +81,7 @@ Output::Reported Output::reported() {
 }
 
 std::vector<std::string> Output::fileLines(const std::string& name) {
-    const std::string text = fileText(name);
+    const std::string text = harness::fileBytes(name);
     std::vector<std::string> out;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -91,12 +89,10 @@ std::vector<std::string> Output::fileLines(const std::string& name) {
     return out;
 }
 
-std::string Output::commandOutput(const std::string& command) { return harness::commandOutput(command); }
-
 std::string Output::pixel(const std::string& png, int x, int y) {
     const std::string cmd = "convert " + png + " -alpha off -crop 1x1+" + std::to_string(x) + "+" +
                             std::to_string(y) + " -depth 8 txt:- ";
-    const std::string out = commandOutput(cmd);
+    const std::string out = harness::commandOutput(cmd);
     const auto hash = out.find('#', out.find('\n'));
     return hash == std::string::npos ? out : out.substr(hash, 7);
 }
@@ -104,7 +100,7 @@ std::string Output::pixel(const std::string& png, int x, int y) {
 bool Output::inkNear(const std::string& png, int x, int y) {
     const std::string cmd = "convert " + png + " -alpha off -crop 5x5+" + std::to_string(x - 2) + "+" +
                             std::to_string(y - 2) + " +repage -format '%[fx:minima.intensity]' info:";
-    const std::string out = commandOutput(cmd);
+    const std::string out = harness::commandOutput(cmd);
     char* end = nullptr;
     const double darkest = std::strtod(out.c_str(), &end);
     return end != out.c_str() && darkest < 0.5;

@@ -47,7 +47,7 @@ TEST_F(Output, BytesAndLinesGoToTheUnitsFile) {
     YYDriverWrite(2, "", 0);  // nothing to write is no failure
     YYDriverWriteLine(2, "PD10 0 and more", 6);
     YYDriverFileClose(2);
-    EXPECT_EQ(fileText("out.plt"), "IN;PD10 0\r\n");
+    EXPECT_EQ(harness::fileBytes("out.plt"), "IN;PD10 0\r\n");
     EXPECT_EQ(reported().number, 0);
     EXPECT_EQ(HardcopyState.DriverError, 0);
 
@@ -106,7 +106,7 @@ TEST_F(Output, PrintCommandRunsOnTheScratchFileAndRemovesIt) {
     YYDriverFileClose(2);
     runPendingPrintCommand();
     EXPECT_EQ(reported().number, 0);
-    EXPECT_EQ(fileText("out.ps"), "%!PS\r\n");
+    EXPECT_EQ(harness::fileBytes("out.ps"), "%!PS\r\n");
     EXPECT_FALSE(fs::exists(scratch));
     EXPECT_EQ(PrintCommand().trimmed(), "");
 }
@@ -119,7 +119,7 @@ TEST_F(Output, AFileNameWithAnAtSignIsWrittenAndRunsNothing) {
     YYDriverWriteLine(2, "%!PS", 4);
     YYDriverFileClose(2);
     runPendingPrintCommand();
-    EXPECT_EQ(fileText("plot@site.ps"), "%!PS\r\n");
+    EXPECT_EQ(harness::fileBytes("plot@site.ps"), "%!PS\r\n");
     EXPECT_FALSE(fs::exists("kzv$$00.plt"));
     EXPECT_EQ(reported().number, 0);
 

@@ -1,0 +1,26 @@
+#include "tests/harness/testfiles.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace harness {
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<unsigned char> fileByteValues(const std::string& path) {
+    const std::string bytes = fileBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+void writeFileBytes(const std::string& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void writeFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+    writeFileBytes(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace harness
