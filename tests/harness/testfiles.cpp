@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
 namespace harness {
 
 std::string fileBytes(const std::string& path) {
@@ -21,6 +23,18 @@ void writeFileBytes(const std::string& path, std::string_view bytes) {
 
 void writeFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
     writeFileBytes(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::vector<std::string> crlfLines(const std::string& text, LastLine last) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    if (at < text.size()) {
+        if (last == LastLine::Kept) lines.push_back(text.substr(at));
+        if (last == LastLine::MustEnd) ADD_FAILURE() << "a line without CR LF: " << text.substr(at);
+    }
+    return lines;
 }
 
 }  // namespace harness

@@ -14,6 +14,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/harness/guiharness.h"
 #include "tests/harness/programtoolkit.h"
+#include "tests/harness/testfiles.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/editor/editorrecord.h"
@@ -66,12 +67,7 @@ int lineOf(const Lines& text, const std::string& start, int from = 0) {
     return -1;
 }
 
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(VL_SOURCE_DIR) + "/tests/legacy/" + name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string fixture(const std::string& name) { return harness::fileBytes(std::string(VL_SOURCE_DIR) + "/tests/legacy/" + name); }
 
 TEST_F(InputViewerTest, ANewModelShowsEverySectionLineForLine) {
     EditorRecord& r = viewer();

@@ -24,19 +24,6 @@ using namespace testproject;
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
-        if (end == std::string::npos) break;
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 // ES24.14 by the C library, independent of the program's formatter (two-digit exponents only).
 std::string es(double v) {
     char b[40];
@@ -50,7 +37,7 @@ protected:
         const std::string path = dir.file("quay.DAT");
         const FileStatus s = SAVEINPUTTXTFILE(path);
         EXPECT_TRUE(s.ok) << s.message;
-        return linesOf(harness::fileBytes(path));
+        return harness::crlfLines(harness::fileBytes(path), harness::LastLine::MustEnd);
     }
 };
 

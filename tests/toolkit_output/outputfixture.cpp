@@ -81,12 +81,7 @@ Output::Reported Output::reported() {
 }
 
 std::vector<std::string> Output::fileLines(const std::string& name) {
-    const std::string text = harness::fileBytes(name);
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        out.push_back(text.substr(start, end - start));
-    return out;
+    return harness::crlfLines(harness::fileBytes(name), harness::LastLine::Dropped);
 }
 
 std::string Output::pixel(const std::string& png, int x, int y) {

@@ -124,7 +124,7 @@ TEST_F(ReportWindowTest, TheReportOpensStyledInAReadOnlyRichEditorThatHoldsTheOt
     WindowCloseChild(n);
     plat::processPendingEvents();
     EXPECT_FALSE(plat::inputBlocked(*WindowTable.frame(0)));
-    EXPECT_EQ(fileContent("VellisontOutPut.DAT").size(), c.lines.size() * 258);
+    EXPECT_EQ(harness::fileBytes("VellisontOutPut.DAT").size(), c.lines.size() * 258);
 }
 
 // Every range the sections recorded holds its format in the editor over its whole stretch,
@@ -164,7 +164,7 @@ TEST_F(ReportWindowTest, SavedAsRichTextTheReportKeepsItsStyles) {
     EditorRecord& r = report();
     harness::answers().answerFile(harness::testDirectory() + "/report.rtf");
     YYEditorCommand(r.window, CmdSaveAs);
-    const RtfReadResult back = readRtf(fileContent("report.rtf"));
+    const RtfReadResult back = readRtf(harness::fileBytes("report.rtf"));
     ASSERT_TRUE(back.ok) << back.error;
     const ComposedReport c = composed();
     ASSERT_EQ(back.paragraphs.size(), c.lines.size() + 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/harness/guiharness.h"
+#include "tests/harness/testfiles.h"
 #include "tests/toolkit_dialogs/grid/grideditwindowfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/grid/gridhtml.h"
@@ -35,23 +36,8 @@ protected:
     }
     std::string path(const char* name) const { return (dir / name).string(); }
     // The file's lines, each of which must end with CR LF.
-    std::vector<std::string> lines(const std::string& file) const {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        const std::string all = s.str();
-        std::vector<std::string> out;
-        std::size_t at = 0;
-        while (at < all.size()) {
-            const std::size_t end = all.find("\r\n", at);
-            if (end == std::string::npos) {
-                ADD_FAILURE() << "a line without CR LF: " << all.substr(at);
-                break;
-            }
-            out.push_back(all.substr(at, end - at));
-            at = end + 2;
-        }
-        return out;
+    static std::vector<std::string> lines(const std::string& file) {
+        return harness::crlfLines(harness::fileBytes(file), harness::LastLine::MustEnd);
     }
     std::filesystem::path dir;
 };

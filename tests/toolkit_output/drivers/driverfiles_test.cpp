@@ -14,12 +14,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void writeFile(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
 
 }  // namespace
 
 TEST_F(Output, OpenFailuresSetTheErrorFlagAndReportUnderTheRunningRoutine) {
-    writeFile("plainfile", "x");
+    harness::writeFileBytes("plainfile", "x");
     struct Case {
         const char* name;
         int systemCode;  // 0: none
@@ -59,9 +58,9 @@ TEST_F(Output, BytesAndLinesGoToTheUnitsFile) {
 
 TEST_F(Output, PatternDeletesFilesButNotDirectories) {
     fs::create_directory("plot2.ps");
-    writeFile("plot1.ps", "a");
-    writeFile("plot3.ps", "b");
-    writeFile("keep.txt", "c");
+    harness::writeFileBytes("plot1.ps", "a");
+    harness::writeFileBytes("plot3.ps", "b");
+    harness::writeFileBytes("keep.txt", "c");
     IOsDeleteFile(harness::testDirectory() + "/plot*.ps");
     EXPECT_EQ(reported().number, 0);
     EXPECT_FALSE(fs::exists("plot1.ps"));

@@ -36,21 +36,8 @@ using namespace HardcopyOptionCode;
 
 HardcopyOptionSet& options() { return HardcopyState.ImagePrintOption; }
 
-// The lines of a file split at CR LF (a last piece without one is a line too).
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(at));
-            break;
-        }
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
+// The lines of a text split at CR LF (a last piece without one is a line too).
+std::vector<std::string> linesOf(const std::string& text) { return harness::crlfLines(text, harness::LastLine::Kept); }
 
 bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();

@@ -81,8 +81,4 @@ public:
         EXPECT_EQ(WInfoError(1), 0) << file;
         return pixels;
     }
-    static void writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
-    }
 };
