@@ -37,4 +37,14 @@ std::vector<std::string> crlfLines(const std::string& text, LastLine last) {
     return lines;
 }
 
+std::vector<std::string> textFileLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 }  // namespace harness

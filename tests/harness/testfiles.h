@@ -20,5 +20,8 @@ void writeFileBytes(const std::string& path, const std::vector<unsigned char>& b
 enum class LastLine { Kept, Dropped, MustEnd };
 // The lines of a text whose lines end in CR LF, the line ends stripped.
 std::vector<std::string> crlfLines(const std::string& text, LastLine last);
+// The lines of a text file whose lines end in LF or CR LF, the line ends stripped; none when it
+// cannot be read.
+std::vector<std::string> textFileLines(const std::string& path);
 
 }  // namespace harness

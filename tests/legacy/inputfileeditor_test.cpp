@@ -26,17 +26,13 @@ constexpr int Blue = 65536 * 255;
 
 using Lines = std::vector<std::string>;
 
-class InputViewerTest : public harness::GuiTest {
+class InputViewerTest : public ProgramTest {
 protected:
     void SetUp() override {
-        startProgramToolkit();
+        ProgramTest::SetUp();
         // The debug file of this test's folder, not of an earlier one.
         YYDebugFileName("debug");
         PROJECTDATE = "1 Jan 2026";
-    }
-    void TearDown() override {
-        stopProgramToolkit();
-        harness::GuiTest::TearDown();
     }
     EditorRecord& viewer() {
         INPUTFILEEDITOR();

@@ -26,16 +26,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class InputSummaryTest : public harness::GuiTest {
+class InputSummaryTest : public ProgramTest {
 protected:
     void SetUp() override {
-        startProgramToolkit();
+        ProgramTest::SetUp();
         YYDebugFileName("debug");
         PROJECTDATE = "1 Jan 2026";
-    }
-    void TearDown() override {
-        stopProgramToolkit();
-        harness::GuiTest::TearDown();
     }
     static Lines summaryLines() { return harness::crlfLines(inputSummaryText(), harness::LastLine::MustEnd); }
 };

@@ -27,15 +27,11 @@
 
 namespace {
 
-class SinglePileTest : public harness::GuiTest {
+class SinglePileTest : public ProgramTest {
 protected:
     void SetUp() override {
-        startProgramToolkit();
+        ProgramTest::SetUp();
         YYDebugFileName("debug");
-    }
-    void TearDown() override {
-        stopProgramToolkit();
-        harness::GuiTest::TearDown();
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
+#include "tests/harness/dialogreads.h"
 #include "tests/harness/toolkitstart.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/messages/wmessageget.h"
@@ -55,11 +56,7 @@ void DialogsInMainWindow::TearDown() {
     Dialogs::TearDown();
 }
 
-Field& DialogsInMainWindow::fieldOf(int dialog, int id) {
-    Dialog* d = findDialogById(dialog);
-    if (!d || !d->field(id)) throw std::runtime_error("no field " + std::to_string(id));
-    return *d->field(id);
-}
+Field& DialogsInMainWindow::fieldOf(int dialog, int id) { return harness::dialogField(dialog, id); }
 
 Field& Dialogs::field(int id) {
     Field* f = currentDialog() ? currentDialog()->field(id) : nullptr;

@@ -8,6 +8,7 @@
 
 #include "platform/drawing/printers.h"
 #include "tests/harness/outsidereaders.h"
+#include "tests/harness/toolkitstart.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/fixedtext.h"
 #include "toolkit/core/commondialogs/pagesetup.h"
@@ -46,10 +47,8 @@ constexpr char svgName[] = "dorvplot.svg";
 }  // namespace
 
 void Output::SetUp() {
-    vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
-    resetToolkitStart();
     resetHardcopyState();
-    WInitialise();
+    harness::startToolkit();
     bindGraphicsLayer();
     bindOutputLayer();
     GrState = GrStateType{};
@@ -62,7 +61,7 @@ void Output::SetUp() {
 void Output::TearDown() {
     for (int device = 1; device <= 12; ++device) setHardcopyDriver(device, nullptr);
     resetHardcopyState();
-    vl::setProcessExitHandler(nullptr);
+    harness::stopToolkit();
     harness::GuiTest::TearDown();
 }
 

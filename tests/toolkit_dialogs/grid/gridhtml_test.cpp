@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/harness/guiharness.h"
+#include "tests/harness/outsidereaders.h"
 #include "tests/harness/testfiles.h"
 #include "tests/toolkit_dialogs/grid/grideditwindowfixture.h"
 #include "toolkit/base/errorreport.h"
@@ -24,22 +25,11 @@ constexpr int kPiles = 1484, kAligned = 1489;
 
 class GridHtml : public GridEditWindows {
 protected:
-    void SetUp() override {
-        GridEditWindows::SetUp();
-        char pattern[] = "/tmp/vl_grid_html_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        GridEditWindows::TearDown();
-    }
-    std::string path(const char* name) const { return (dir / name).string(); }
+    static std::string path(const char* name) { return harness::testPath(name); }
     // The file's lines, each of which must end with CR LF.
     static std::vector<std::string> lines(const std::string& file) {
         return harness::crlfLines(harness::fileBytes(file), harness::LastLine::MustEnd);
     }
-    std::filesystem::path dir;
 };
 
 TEST_F(GridHtml, ADefaultDocumentHasExactlyTheseLines) {
@@ -123,14 +113,9 @@ TEST_F(GridHtml, CellsOfEveryKindAndTheirMarks) {
         }
         if (c.options == 0) {
             // An HTML reader finds the texts as they were in the grid.
-            std::string text;
-            FILE* p = popen(("xmllint --html --xpath 'string((//td)[1])' " + path("c.htm") + " 2>&1").c_str(), "r");
-            char buffer[256];
-            while (p && fgets(buffer, sizeof buffer, p)) text += buffer;
-            if (p) {
-                EXPECT_EQ(pclose(p), 0) << text;
-            }
-            EXPECT_EQ(text, "Clay <10 kPa & more\n");
+            const harness::CommandResult read = harness::commandResult("xmllint --html --xpath 'string((//td)[1])' " + path("c.htm"));
+            EXPECT_EQ(read.status, 0) << read.output;
+            EXPECT_EQ(read.output, "Clay <10 kPa & more\n");
         }
         if (c.options & GridHtmlNoColours) {
             for (const std::string& l : got) EXPECT_EQ(l.find("color:#ff"), std::string::npos) << l;
@@ -148,7 +133,7 @@ TEST_F(GridHtml, ATableOnlyTagIsWrittenWholeAndFailuresAreReported) {
     const std::vector<std::string> got = lines(path("t.htm"));
     EXPECT_NE(std::find(got.begin(), got.end(), tag + "mid</td>"), got.end());
 
-    WGridSaveHTML(0, (dir / "missing" / "x.htm").string());
+    WGridSaveHTML(0, path("missing/x.htm"));
     EXPECT_EQ(WInfoError(1), 1);
 }
 

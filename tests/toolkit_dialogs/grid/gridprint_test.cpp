@@ -12,6 +12,7 @@
 #include "platform/drawing/printers.h"
 #include "platform/windows/userinput.h"
 #include "tests/harness/guiharness.h"
+#include "tests/harness/outsidereaders.h"
 #include "tests/toolkit_dialogs/grid/grideditwindowfixture.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/grid/gridcells.h"
@@ -304,18 +305,10 @@ TEST_F(GridPrinting, APdfDocumentHoldsThePagesAndTheCells) {
     GridPrintSettingsSet& s = page(2, 1000, 1000, 1000, 1000);
     s.page.names.device = pdf.string();
     ASSERT_EQ(print(2, 0, 3, 0, 6), 1);
-    auto run = [](const std::string& command) {
-        std::string out;
-        FILE* p = popen(command.c_str(), "r");
-        char buffer[256];
-        while (p && fgets(buffer, sizeof buffer, p)) out += buffer;
-        if (p) pclose(p);
-        return out;
-    };
-    const std::string info = run("pdfinfo " + pdf.string());
+    const std::string info = harness::standardOutput("pdfinfo " + pdf.string());
     EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
     EXPECT_NE(info.find("Table"), std::string::npos) << info;
-    const std::string text = run("pdftotext " + pdf.string() + " -");
+    const std::string text = harness::standardOutput("pdftotext " + pdf.string() + " -");
     EXPECT_NE(text.find("Clay layer"), std::string::npos) << text;
     EXPECT_NE(text.find("Third"), std::string::npos) << text;
     std::filesystem::remove(pdf);

@@ -47,10 +47,6 @@ protected:
         startLines_ = fileLines(name).size();
     }
     void end() { endPicture(); }
-    void line(float x1, float y1, float x2, float y2) {
-        ElementX(1) = x1, ElementY(1) = y1, ElementX(2) = x2, ElementY(2) = y2;
-        YYDriverRequest(2);
-    }
     void points(const std::vector<std::array<float, 2>>& p) {
         PolygonWork.allocate(static_cast<int>(p.size()));
         for (std::size_t i = 0; i < p.size(); ++i) PointsX(static_cast<int>(i + 1)) = p[i][0], PointsY(static_cast<int>(i + 1)) = p[i][1];

@@ -41,10 +41,6 @@ protected:
         startLines_ = fileLines(name).size();
     }
     void end() { endPicture(); }
-    void line(float x1, float y1, float x2, float y2) {
-        ElementX(1) = x1, ElementY(1) = y1, ElementX(2) = x2, ElementY(2) = y2;
-        YYDriverRequest(2);
-    }
     void colour(int red, int green, int blue) {
         GrState.colours.previous = GrState.colours.current;
         GrState.colours.current.rgb = IGrRGB(red, green, blue);
