@@ -6,7 +6,6 @@
 #include <clocale>
 #include <cstdio>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 #include "model/checkinputfilechange.h"

@@ -2,7 +2,6 @@
 // the status line and caption, the command line, closing and the messages to the program.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 

@@ -1,9 +1,6 @@
 #include "tests/toolkit_output/outputfixture.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/drawing/printers.h"

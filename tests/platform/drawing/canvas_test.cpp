@@ -3,7 +3,6 @@
 
 #include <QImage>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -1,7 +1,5 @@
 #include "tests/results/report/reportfixture.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "model/clearmodel.h"
 

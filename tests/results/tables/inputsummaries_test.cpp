@@ -1,9 +1,7 @@
 // The pile, load and soil layer input summaries: the texts of their rows by shape, connection
 // and p-y model, their grids (headings, labels, colours), and the CSV file of a summary.
 #include <array>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 

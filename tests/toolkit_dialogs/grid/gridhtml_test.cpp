@@ -2,10 +2,8 @@
 // escaping, and Save As HTML from the grid window.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 

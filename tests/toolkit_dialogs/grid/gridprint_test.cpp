@@ -2,7 +2,6 @@
 // is laid out on (recorded), and one document printed into a PDF file.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "tests/harness/guiharness.h"
 #include "tests/harness/testfiles.h"

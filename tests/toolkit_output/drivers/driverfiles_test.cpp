@@ -2,7 +2,6 @@
 // test's directory.
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/currentroutinename.h"

@@ -2,7 +2,6 @@
 // by an XML parser and rendered by an SVG renderer.
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <vector>

@@ -3,7 +3,6 @@
 // records whose sizes, counts and offsets lie, refused without reading past the buffer.
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 

@@ -2,7 +2,6 @@
 // drawn through the screen back end and played into a bitmap, the frame of a recording, what a
 // finished slot refuses, and files that cannot be read or written.
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>

@@ -2,7 +2,6 @@
 // whose papers and unprintable margins the test decides.
 #include <array>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 

@@ -3,7 +3,6 @@
 // byte by byte, the drivers' defaults, sizes and fallbacks.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>

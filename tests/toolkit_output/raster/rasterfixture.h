@@ -2,7 +2,6 @@
 // The bit-image driver set up on a drawable whose units are the raster's pixels, with the
 // default palette, for the raster renderer, writer and driver tests.
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
