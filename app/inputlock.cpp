@@ -4,6 +4,8 @@
 
 #include "app/resid.h"
 #include "app/shellhooks.h"
+#include "input/layout/layoutids.h"
+#include "input/section/sectionids.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/core/bars/wmenusetstate.h"
 #include "toolkit/core/windows/windowselect.h"
@@ -26,8 +28,9 @@ constexpr Ids lockResultCommands = {40062, 40088, 40090, 40089};
 constexpr Ids runResultButtons = {40137, 40121, 40103, 40110, 40107};
 constexpr int reportButton = 40148;
 // The panels' push buttons.
-constexpr Ids sectionButtons = {1261, 1262, 1522};
-constexpr Ids pileButtons = {1202, 1192, 1519, 1525};
+constexpr Ids sectionButtons = {section::AddSectionButton, section::DeleteSectionButton, section::EditButton};
+constexpr Ids pileButtons = {pilelayout::AddButton, pilelayout::DeleteButton, pilelayout::EditButton,
+                             pilelayout::TableButton};
 
 void setCommands(Ids ids, int state) {
     for (int id : ids) WMenuSetState(id, 1, state);
@@ -51,10 +54,11 @@ void setInputLock(int locked) {
     setCommands(runResultButtons, locked);
     WMenuSetState(reportButton, 1, locked);
     // Push button state 2 greys the button; tab state 0 disables the page.
-    setButtons(IDD_SECTIONLIST, sectionButtons, locked ? 2 : 1);
+    setButtons(section::SectionListPanel, sectionButtons, locked ? 2 : 1);
     WDialogSelect(IDD_INPUTTABS);
-    for (int page : {IDD_SECTIONLIST, IDD_PILELIST}) shellHooks().WDialogTabState(IDC_INPUTTAB, page, unlocked);
-    setButtons(IDD_PILELIST, pileButtons, locked ? 2 : 1);
+    for (int page : {section::SectionListPanel, pilelayout::PileListPanel})
+        shellHooks().WDialogTabState(IDC_INPUTTAB, page, unlocked);
+    setButtons(pilelayout::PileListPanel, pileButtons, locked ? 2 : 1);
 }
 
 }  // namespace

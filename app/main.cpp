@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "app/ruderi.h"
-#include "app/shellhooks.h"
 #include "platform/windows/application.h"
 #include "toolkit/base/osservices.h"
 
 int main(int argc, char** argv) {
     vl::setCommandLine(std::vector<std::string>(argv, argv + argc));
     plat::startApplication(argc, argv);
-    bindShellHooks();
-    bindView3DHooks();
     const int status = RUDERI();
     plat::stopApplication();
     return status;

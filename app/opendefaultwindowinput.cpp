@@ -10,12 +10,19 @@
 #include "app/recentfiles.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
+#include "app/projectdialogs/projectdialogids.h"
 #include "app/tovekguipara.h"
 #include "input/inputstate.h"
 #include "input/layout/calculatevellisontlayout.h"
+#include "input/layout/layoutids.h"
 #include "input/layout/pilepositiondialog.h"
+#include "input/load/loadids.h"
+#include "input/load/pycurveoutput.h"
+#include "input/section/sectionids.h"
 #include "input/section/sectionlist.h"
 #include "input/soil/profileids.h"
+#include "input/soil/soillayerids.h"
+#include "legacy/legacyids.h"
 #include "model/capacities.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
@@ -23,6 +30,8 @@
 #include "model/saveprojectfiles.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
+#include "results/plots/plotdialogids.h"
+#include "results/tables/pilecapresultsids.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
@@ -43,14 +52,20 @@
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics3d/model/w3dinfo.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
+#include "view3d/view3dids.h"
 #include "view3d/view3dpresets.h"
 
 namespace {
 
 // The program's dialogs, loaded hidden once and kept. The section input dialog (136) has no
 // template and nothing opens it: loading it would only put an error into the debug file.
-constexpr std::array<int, 17> programDialogs = {119, 120, 110, 104, 103, 143, 105, 101, 131,
-                                                127, 137, 126, 133, 144, IDD_PROFILE, 156, 158};
+constexpr std::array<int, 17> programDialogs = {
+    singlepile::PileDialog,         soillayer::SoilLayerDialog,      loads::LoadsDialog,
+    projectdialogs::OptionsDialog,  pycurveoutput::PyCurvesDialog,   headcurves::DialogId,
+    IDD_ANALYZE,                    projectdialogs::TitleDialog,     loads::DistributedTable,
+    loads::PMultiplierTable,        section::BendingInputDialog,     loads::LoadCasePage,
+    pilelayout::PileLayoutDialog,   settlement::DialogId,            profile::Dialog,
+    pilecapresults::CapDialog,      pilecapresults::ContourDialog};
 
 // The commands greyed at every opening: on the root window, on the input pane, on the root window.
 constexpr std::array<int, 3> greyedOnRoot = {IDM_SAVE, IDM_SAVEAS, IDM_UNLOCK};
@@ -67,13 +82,13 @@ struct PictureBitmap {
 };
 // In this order; the first one's failure is explained to the user.
 constexpr std::array<PictureBitmap, 7> pictureBitmaps = {{
-    {&PICTUREBITMAPS_T::PROFILEBITMAP, IDD_PROFILE, IDC_PROFILEPICTURE},
-    {&PICTUREBITMAPS_T::PYCURVEBITMAP, 103, 1200},
-    {&PICTUREBITMAPS_T::HEADCURVEBITMAP, 143, 1221},
-    {&PICTUREBITMAPS_T::SETTLEMENTBITMAP, 144, 1181},
-    {&PICTUREBITMAPS_T::LAYOUTBITMAP, 185, 1141},
-    {&PICTUREBITMAPS_T::CAPRESULTBITMAP, 156, 1276},
-    {&PICTUREBITMAPS_T::CAPCONTOURBITMAP, 158, 1317},
+    {&PICTUREBITMAPS_T::PROFILEBITMAP, profile::Dialog, profile::Picture},
+    {&PICTUREBITMAPS_T::PYCURVEBITMAP, pycurveoutput::PyCurvesDialog, pycurveoutput::Picture},
+    {&PICTUREBITMAPS_T::HEADCURVEBITMAP, headcurves::DialogId, headcurves::Picture},
+    {&PICTUREBITMAPS_T::SETTLEMENTBITMAP, settlement::DialogId, settlement::Picture},
+    {&PICTUREBITMAPS_T::LAYOUTBITMAP, pilelayout::LayoutPlotDialog, pilelayout::LayoutPicture},
+    {&PICTUREBITMAPS_T::CAPRESULTBITMAP, pilecapresults::CapDialog, pilecapresults::LayoutPicture},
+    {&PICTUREBITMAPS_T::CAPCONTOURBITMAP, pilecapresults::ContourDialog, pilecapresults::ContourPicture},
 }};
 
 // The path of a new project: the first "NewFile.grp", "NewFile2.grp", ... of which neither the
@@ -110,7 +125,7 @@ void splitMainWindow() {
                              .dialogs = std::array<int, 2>{IDD_INPUTTABS, IDD_INPUTTREE},
                              .titles = std::array<std::string_view, 2>{"Pile Group Input", "Pile Group Analysis - 3D View"}});
     WindowSelect(ROOTPANES[1]);
-    WindowDialog(IDD_VIEW3D);
+    WindowDialog(view3d::Pane);
 }
 
 void greyCommands() {

@@ -14,11 +14,8 @@ constexpr int IDR_VIEW3DTOOLBAR = 30104;
 
 // Dialogs.
 constexpr int IDD_START = 139;
-constexpr int IDD_SECTIONLIST = 223;
 constexpr int IDD_INPUTTABS = 224;
 constexpr int IDD_INPUTTREE = 225;
-constexpr int IDD_PILELIST = 182;
-constexpr int IDD_VIEW3D = 181;
 
 // Controls.
 constexpr int IDC_CLOSE = 2;              // a dialog's close box and Escape
@@ -36,20 +33,24 @@ constexpr int IDM_RECENTFILE1 = 40010;    // its entries 40010 to 40013
 constexpr int IDM_UNLOCK = 40146;
 constexpr int IDM_REPORTGENERATOR = 40148;  // toolbar only
 
-// The title and analysis-option dialogs.
-constexpr int IDD_TITLE = 101;
-constexpr int IDD_ANALYSISOPTION = 104;
 // The "Analyze" dialog of an analysis run.
 constexpr int IDD_ANALYZE = 105;
+constexpr int IDI_ANALYZE = 2034;
 constexpr int IDC_ANALYZESTEP = 1225;     // step text, then the outcome lines
 constexpr int IDC_ANALYZEBAR = 1223;
 constexpr int IDC_ANALYZESUMMARY = 1316;  // running summary of the latest iteration
 constexpr int IDC_ANALYZEOK = 1032;
-constexpr int IDC_STARTSINGLEPILEANALYSIS = 1062;  // the single-pile "Run" dialog 129
-constexpr int IDC_CALCULATESECTION = 1548;         // the older "Pile" dialog 119
 
-// The soil layer dialog.
-constexpr int IDD_SOILLAYER = 120;
+// The input navigation tree: its dialog and the tree.
+constexpr int IDD_NAVIGATIONTREE = 109;
+constexpr int IDC_NAVIGATIONTREE = 1033;
+
+// "About Vellisont" (146) and the "Copying" notice (162).
+constexpr int IDD_ABOUT = 146;
+constexpr int IDC_ABOUTICON = 1243;
+constexpr int IDC_ABOUTOK = 1242;
+constexpr int IDD_COPYING = 162;
+constexpr int IDI_COPYING = 2011;
 
 // File, analysis and help commands.
 constexpr int IDM_NEW = 40041;

@@ -9,7 +9,9 @@
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
+#include "input/load/pycurvesplothook.h"
 #include "model/vellisontunit.h"
+#include "results/plots/pycurvesplot.h"
 #include "soil/engineprogress.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
@@ -60,6 +62,8 @@ void startVellisont() {
     setEngineProgress(&analysisDisplay());
     endRequested = false;
     bindToolkitLayers();
+    // The p-y curve output of the load input draws through the results' plot.
+    setPyCurvesPlotter(PYCURVESPLOT);
     WInitialise();
     WErrorReportMode(2);
     WDialogOptions(4, 0);

@@ -1,11 +1,11 @@
 #pragma once
 // The seams of the shell that its tests replace with recorders: the 3D views, the result dialogs,
 // plots, tables and report, the handlers of the message kinds, and the dialog layer's tab state.
-// The defaults are the shell's own handlers (the command dispatch, the push buttons and closes of
-// app/commands, the field changes of every dialog, the keys, mouse, redraws and tab changes of
-// app/events); bindShellHooks() and bindView3DHooks() bind the routines of results/ and view3d/
-// at start-up. An entry left unbound does nothing. What no test replaces (the panes' lists, the
-// input tree) the shell calls directly.
+// Every entry starts as the real routine (the 3D views of view3d/, the dialogs, plots, tables and
+// report of results/, and the shell's own handlers: the command dispatch, the push buttons and
+// closes of app/commands, the keys, mouse, redraws and tab changes of app/events), so the program
+// binds nothing; a test replaces an entry and resetShellHooks() puts the real ones back. What no
+// test replaces (the panes' lists, the input tree) the shell calls directly.
 #include <functional>
 
 struct MessageRecordType;
@@ -50,10 +50,5 @@ struct ShellHooks {
 };
 
 ShellHooks& shellHooks();
-// Every entry back to doing nothing.
+// Every entry back to the real routine.
 void resetShellHooks();
-// Binds the entries of the parts built so far; the program does it before its main program.
-void bindShellHooks();
-// The 3D view's routines into their entries (the program does it at start; tests that want
-// the real pane call it).
-void bindView3DHooks();

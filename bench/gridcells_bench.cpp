@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "toolkit/dialogs/grid/gridblock.h"
-#include "toolkit/dialogs/grid/gridbuild.h"
-#include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridblock.h"
+#include "toolkit/dialogs/grid/model/gridbuild.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/grid/gridbuild.h"
-#include "toolkit/dialogs/grid/gridwindowrecord.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/gridbuild.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/window/gridwindowrecord.h"
 
 namespace {
 

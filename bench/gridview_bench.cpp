@@ -10,11 +10,11 @@
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
 #include "platform/windows/application.h"
-#include "toolkit/dialogs/grid/gridbuild.h"
-#include "toolkit/dialogs/grid/gridcells.h"
-#include "toolkit/dialogs/grid/gridpaint.h"
-#include "toolkit/dialogs/grid/gridredraw.h"
-#include "toolkit/dialogs/grid/gridscroll.h"
+#include "toolkit/dialogs/grid/model/gridbuild.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/view/gridpaint.h"
+#include "toolkit/dialogs/grid/view/gridscroll.h"
 
 namespace {
 

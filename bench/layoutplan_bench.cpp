@@ -11,6 +11,7 @@
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/graphicsbind.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "app/ruderi.h"
-#include "app/shellhooks.h"
 #include "bench/benchapplication.h"
 #include "bench/benchmodel.h"
 #include "model/defaultnewinputfile.h"
@@ -34,8 +33,6 @@ void BM_OpenTheProjectFromTheCommandLine(benchmark::State& state) {
     if (!SAVEINPUTBINARYFILE(project.string()).ok) throw std::runtime_error("cannot write " + project.string());
     DEFAULTNEWINPUTFILE();
     startBenchApplication("bench_projectopen");
-    bindShellHooks();
-    bindView3DHooks();
     vl::setCommandLine({"vellisont", project.string()});
     double seconds = 0;
     for (auto _ : state) {

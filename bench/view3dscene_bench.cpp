@@ -35,7 +35,7 @@ void startPane() {
                                  .height = 9999, .parent = 0});
     }
     WindowSelect(VIEW3DWINDOW);
-    WindowDialog(IDD_VIEW3DPANE);
+    WindowDialog(view3d::Pane);
 }
 
 void largestScene(int NE_) {

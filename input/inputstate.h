@@ -10,7 +10,7 @@ extern int CURRENTLAYER;
 // The memory bitmaps behind the dialogs' pictures, re-made at the picture field's size at every
 // project opening (0 or less: none).
 struct PICTUREBITMAPS_T {
-    int PROFILEBITMAP = -1;     // IDD_PROFILE, IDC_PROFILEPICTURE
+    int PROFILEBITMAP = -1;     // dialog 130, field 1369
     int PYCURVEBITMAP = -1;     // dialog 103, field 1200
     int HEADCURVEBITMAP = -1;   // dialog 143, field 1221
     int SETTLEMENTBITMAP = -1;  // dialog 144, field 1181

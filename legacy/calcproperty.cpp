@@ -2,20 +2,23 @@
 
 #include <cmath>
 
+#include "legacy/legacyids.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
+using namespace singlepile;
+
 void CALCPROPERTY() {
     constexpr double PI = 3.141592653589793;
-    WDialogSelect(119);
+    WDialogSelect(PileDialog);
     int ISET = 0;
-    WDialogGetRadioButton(1013, &ISET);
+    WDialogGetRadioButton(ShapeRadio, &ISET);
     double perimeter = 0.0, AB = 0.0, second = 0.0;
     switch (ISET) {
     case 1: {
         double D = 0.0;
-        WDialogGetDouble(1079, D);
+        WDialogGetDouble(FirstDimension, D);
         perimeter = PI * D;
         AB = PI * D * D * 0.25;
         second = PI * std::pow(D, 4) * 0.015625;
@@ -23,8 +26,8 @@ void CALCPROPERTY() {
     }
     case 2: {
         double W = 0.0, H = 0.0;
-        WDialogGetDouble(1079, W);
-        WDialogGetDouble(1080, H);
+        WDialogGetDouble(FirstDimension, W);
+        WDialogGetDouble(SecondDimension, H);
         perimeter = 2.0 * (W + H);
         AB = W * H;
         second = W * std::pow(H, 3) / 12.0;
@@ -34,7 +37,7 @@ void CALCPROPERTY() {
         // A regular octagon D across the flats: side t D, apothem D / 2, c the cosine of half
         // the angle a side subtends at the centre.
         double D = 0.0;
-        WDialogGetDouble(1079, D);
+        WDialogGetDouble(FirstDimension, D);
         const double t = 1.0 / 2.414213562373095;
         const double c2 = 1.0 / (1.0 + t * t);
         perimeter = 8.0 * D / 2.414213562373095;
@@ -45,10 +48,10 @@ void CALCPROPERTY() {
     case 4: {
         // The enclosing rectangle less the two side openings beside the web.
         double W = 0.0, H = 0.0, tf = 0.0, tw = 0.0;
-        WDialogGetDouble(1079, W);
-        WDialogGetDouble(1080, H);
-        WDialogGetDouble(1081, tf);
-        WDialogGetDouble(1082, tw);
+        WDialogGetDouble(FirstDimension, W);
+        WDialogGetDouble(SecondDimension, H);
+        WDialogGetDouble(ThirdDimension, tf);
+        WDialogGetDouble(FourthDimension, tw);
         perimeter = 2.0 * (W + H);
         AB = W * H;
         second = W * std::pow(H, 3) / 12.0 - (W - tw) * std::pow(H - 2.0 * tf, 3) / 12.0;
@@ -56,8 +59,8 @@ void CALCPROPERTY() {
     }
     case 5: {
         double D = 0.0, D2 = 0.0;
-        WDialogGetDouble(1079, D);
-        WDialogGetDouble(1080, D2);
+        WDialogGetDouble(FirstDimension, D);
+        WDialogGetDouble(SecondDimension, D2);
         perimeter = PI * D;
         AB = PI * (D * D - D2 * D2) * 0.25;
         second = PI * (std::pow(D, 4) - std::pow(D2, 4)) * 0.015625;
@@ -66,7 +69,7 @@ void CALCPROPERTY() {
     default:
         return;
     }
-    WDialogPutDouble(1083, perimeter);
-    WDialogPutDouble(1084, AB);
-    WDialogPutDouble(1085, second);
+    WDialogPutDouble(PerimeterField, perimeter);
+    WDialogPutDouble(AreaField, AB);
+    WDialogPutDouble(InertiaField, second);
 }

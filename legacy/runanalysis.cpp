@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/legacyids.h"
 #include "legacy/pile_force.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
@@ -123,7 +124,7 @@ void RUNANALYSIS() {
 
     const SinglePileSolve solve = solveSinglePile(N, B, layers, LAYERTHK1, PYPARA1, WATERTABLE1, LAYERTYPE1);
     WDebugInteger("RUNANALYSIS solve status", solve.status);
-    WDialogPutProgressBar(1071, 100, 0);
+    WDialogPutProgressBar(singlepile::ProgressBar, 100, 0);
 
     const std::size_t nodes = static_cast<std::size_t>(N) + 1;
     std::vector<double> DISPL1(nodes), ROT1(nodes), BM1(nodes), SF1(nodes), DP1(nodes), SR1(nodes);

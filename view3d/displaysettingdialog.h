@@ -4,8 +4,7 @@
 // it without a loop of its own; saving reads it back (the colours are stored by the shell's
 // "Color" buttons as they are chosen).
 
-constexpr int IDD_DISPLAYOPTIONS3D = 161;
-constexpr int IDF_DISPLAYPILEGRID = 1507;
+#include "view3d/view3dids.h"
 
 void LOADDISPLAYSETTINGDIALOG();
 void SAVEDISPLAYSETTINGDIALOG();

@@ -59,8 +59,8 @@ void VELLISONT3DVIEW() {
 
     ADDTEXTTOVELLISONT3DVIEW();
 
-    WDialogSelect(IDD_VIEW3DPANE);
-    IGrSelect(DrawableField, IDF_VIEW3DPICTURE);
+    WDialogSelect(view3d::Pane);
+    IGrSelect(DrawableField, view3d::Picture);
     WBitmapPut(v.VIEW3DBITMAP, 0, 0);
 }
 

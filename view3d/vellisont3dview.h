@@ -5,9 +5,9 @@
 // dialog). The scene builders fill the model; this is the one routine that draws it.
 #include <string_view>
 
+#include "view3d/view3dids.h"
+
 constexpr int VIEW3DWINDOW = 2;
-constexpr int IDD_VIEW3DPANE = 181;
-constexpr int IDF_VIEW3DPICTURE = 1518;
 
 // The program line of the picture.
 inline constexpr std::string_view PROGRAMLINE = "Vellisont 2.3";

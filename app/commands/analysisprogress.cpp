@@ -212,7 +212,7 @@ void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail
     pacer.flush();
     shown = Shown{};
     showDialog();
-    WDialogTitle(std::nullopt, 2034);
+    WDialogTitle(std::nullopt, IDI_ANALYZE);
     const AnalysisOutcomeLines lines = analysisOutcomeText(flag, detail);
     kept.firstLine = lines.first;
     kept.secondLine = lines.second;

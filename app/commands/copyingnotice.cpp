@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/resid.h"
 #include "toolkit/core/messages/wdelay.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"
@@ -9,18 +10,16 @@
 
 namespace {
 
-constexpr int CopyingDialog = 162;
-constexpr int CopyingIcon = 2011;
 constexpr int PauseHundredths = 30;
 
 }  // namespace
 
 void showCopyingNotice() {
-    WDialogLoad(CopyingDialog);
-    WDialogTitle(std::nullopt, CopyingIcon);
+    WDialogLoad(IDD_COPYING);
+    WDialogTitle(std::nullopt, IDI_COPYING);
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
     WDelay(PauseHundredths);
-    WDialogSelect(CopyingDialog);
+    WDialogSelect(IDD_COPYING);
     WDialogHide();
 }
 

@@ -5,10 +5,13 @@
 
 #include "app/commands/shellsteps.h"
 #include "app/projectdialogs/optioninfo.h"
+#include "app/projectdialogs/projectdialogids.h"
 #include "app/projectdialogs/titleinfo.h"
+#include "app/resid.h"
 #include "app/ruderi.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
+#include "input/layout/layoutids.h"
 #include "input/layout/pilegridevents.h"
 #include "input/layout/pilelayoutevents.h"
 #include "input/layout/piletopconnection.h"
@@ -16,20 +19,27 @@
 #include "input/load/groupfactorsdialog.h"
 #include "input/load/loadcaseinput.h"
 #include "input/load/loadcasetable.h"
+#include "input/load/loadids.h"
 #include "input/load/loadoptions.h"
+#include "input/load/pycurveoutput.h"
 #include "input/section/bendingstiffnessdialog.h"
+#include "input/section/sectionids.h"
 #include "input/section/sectioninput.h"
 #include "input/soil/profileids.h"
 #include "input/soil/soillayerdialog.h"
+#include "input/soil/soillayerids.h"
+#include "results/dialog/resultsdialogids.h"
+#include "results/plots/plotdialogids.h"
+#include "results/tables/pilecapresultsids.h"
+#include "results/tables/resulttablesids.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/wcursorshape.h"
 #include "toolkit/core/winitialise.h"
+#include "view3d/view3dids.h"
 
 namespace {
 
 constexpr int CloseRequest = 2;
-// The Loads dialog, which shows the pages of codes 41 to 44 on its tabs.
-constexpr int LoadsDialog = 110;
 
 // One input step: the dialogs whose close runs its action, the action, the code the close
 // leaves, and whether a close that leaves this code compares the model with its file.
@@ -45,34 +55,54 @@ const ShellStep hideClosed{"hide the closed dialog", hideSender};
 
 const std::vector<InputStep> inputSteps = {
     // The start dialog stands for "no project": closing it without a choice ends the program.
-    {10, {139}, {{"hide 139", hideStep<139>}, {"end the program", [](int) { requestProgramEnd(); }}}, 10, false},
-    {11, {101}, {{"SAVETITLEINFO", routineStep<SAVETITLEINFO>, 101}, {"hide 101", hideStep<101>}}, 11, true},
+    {10,
+     {IDD_START},
+     {{"hide 139", hideStep<IDD_START>}, {"end the program", [](int) { requestProgramEnd(); }}},
+     10,
+     false},
+    {11,
+     {projectdialogs::TitleDialog},
+     {{"SAVETITLEINFO", routineStep<SAVETITLEINFO>, projectdialogs::TitleDialog},
+      {"hide 101", hideStep<projectdialogs::TitleDialog>}},
+     11,
+     true},
     {12,
-     {104},
-     {{"SAVEOPTIONINFO", routineStep<SAVEOPTIONINFO>, 104}, {"hide 104", hideStep<104>}, inputTreeStep},
+     {projectdialogs::OptionsDialog},
+     {{"SAVEOPTIONINFO", routineStep<SAVEOPTIONINFO>, projectdialogs::OptionsDialog},
+      {"hide 104", hideStep<projectdialogs::OptionsDialog>},
+      inputTreeStep},
      12,
      true},
     {21,
-     {124},
-     {{"hide 124; SAVEPILEINFO; CLOSESECTIONPROPERTYDIALOG", routineStep<closeSectionPropertyPanel>, 124}},
+     {section::SectionPropertyPanel},
+     {{"hide 124; SAVEPILEINFO; CLOSESECTIONPROPERTYDIALOG", routineStep<closeSectionPropertyPanel>,
+       section::SectionPropertyPanel}},
      21,
      true},
-    {22, {133}, {}, 22, true},
-    {23, {134}, {{"hide 134; NONLINEARPILE", routineStep<closeBendingStiffnessOption>, 134}}, 23, true},
+    {22, {pilelayout::PileLayoutDialog}, {}, 22, true},
+    {23,
+     {section::BendingOptionDialog},
+     {{"hide 134; NONLINEARPILE", routineStep<closeBendingStiffnessOption>, section::BendingOptionDialog}},
+     23,
+     true},
     {24,
-     {135},
-     {{"hide 135", hideStep<135>},
-      {"SAVEPILETOPCONNECTIONINFO", routineStep<SAVEPILETOPCONNECTIONINFO>, 135},
+     {pilelayout::ConnectionDialog},
+     {{"hide 135", hideStep<pilelayout::ConnectionDialog>},
+      {"SAVEPILETOPCONNECTIONINFO", routineStep<SAVEPILETOPCONNECTIONINFO>, pilelayout::ConnectionDialog},
       groundProfileStep},
      24,
      true},
-    {26, {137}, {{"hide 137; SAVENONLINEARBENDINGPROPS", routineStep<closeBendingStiffnessInput>, 137}}, 23, true},
-    {27, {154}, {{"hide 154", hideStep<154>}}, 22, true},
-    {28, {147}, {{"hide 147", hideStep<147>}}, 501, false},
+    {26,
+     {section::BendingInputDialog},
+     {{"hide 137; SAVENONLINEARBENDINGPROPS", routineStep<closeBendingStiffnessInput>, section::BendingInputDialog}},
+     23,
+     true},
+    {27, {pilelayout::CoordinateSystemDialog}, {{"hide 154", hideStep<pilelayout::CoordinateSystemDialog>}}, 22, true},
+    {28, {pilecapresults::SummaryDialog}, {{"hide 147", hideStep<pilecapresults::SummaryDialog>}}, 501, false},
     {31,
-     {120},
+     {soillayer::SoilLayerDialog},
      {{"SAVESOILPROPS; DISPLAYSOILLAYER; UPDATELAYERLISTCLICKMENU; hide 120",
-       [](int) { soilLayerButton(CloseRequest); }, 120},
+       [](int) { soilLayerButton(CloseRequest); }, soillayer::SoilLayerDialog},
       pane3DStep,
       groundProfileStep,
       inputTreeStep},
@@ -80,47 +110,66 @@ const std::vector<InputStep> inputSteps = {
      true},
     // The loads picture after the loads: it shows what was stored.
     {41,
-     {126, LoadsDialog},
-     {hideClosed, {"SAVEVELLISONTLOADCASE", routineStep<SAVEVELLISONTLOADCASE>, 126}, groundProfileStep,
+     {loads::LoadCasePage, loads::LoadsDialog},
+     {hideClosed,
+      {"SAVEVELLISONTLOADCASE", routineStep<SAVEVELLISONTLOADCASE>, loads::LoadCasePage},
+      groundProfileStep,
       inputTreeStep},
      41,
      true},
     {42,
-     {125, LoadsDialog},
-     {{"SAVECYCLELOADPARA", routineStep<SAVECYCLELOADPARA>, 125}, hideClosed, groundProfileStep},
+     {loads::CyclicPage, loads::LoadsDialog},
+     {{"SAVECYCLELOADPARA", routineStep<SAVECYCLELOADPARA>, loads::CyclicPage}, hideClosed, groundProfileStep},
      42,
      true},
     {43,
-     {112, LoadsDialog},
-     {{"SAVEDISTRIBUTEDLOADPARA", routineStep<SAVEDISTRIBUTEDLOADPARA>, 112}, pane3DStep, hideClosed},
+     {loads::DistributedPage, loads::LoadsDialog},
+     {{"SAVEDISTRIBUTEDLOADPARA", routineStep<SAVEDISTRIBUTEDLOADPARA>, loads::DistributedPage},
+      pane3DStep,
+      hideClosed},
      43,
      true},
-    {44, {151, LoadsDialog}, {hideClosed, {"SAVEVELLISONTOPTION", routineStep<SAVEVELLISONTOPTION>, 151}}, 44, true},
+    {44,
+     {groupfactors::GroupFactorsDialog, loads::LoadsDialog},
+     {hideClosed, {"SAVEVELLISONTOPTION", routineStep<SAVEVELLISONTOPTION>, groupfactors::GroupFactorsDialog}},
+     44,
+     true},
     {45,
-     {131},
-     {{"hide 131", hideStep<131>}, pane3DStep, {"SAVEDISTRIBUTEDLOADPARA", routineStep<SAVEDISTRIBUTEDLOADPARA>, 112}},
+     {loads::DistributedTable},
+     {{"hide 131", hideStep<loads::DistributedTable>},
+      pane3DStep,
+      {"SAVEDISTRIBUTEDLOADPARA", routineStep<SAVEDISTRIBUTEDLOADPARA>, loads::DistributedPage}},
      43,
      true},
-    {46, {127}, {{"hide 127", hideStep<127>}, {"SAVEPMGROUPPARA", routineStep<SAVEPMGROUPPARA>, 123}}, 44, true},
-    {50, {105}, {{"hide 105", hideStep<105>}}, 50, false},
-    {51, {140}, {{"hide 140", hideStep<140>}}, 51, false},
-    {53, {103}, {}, 53, false},
-    {54, {143}, {}, 54, false},
-    {61, {146}, {{"hide 146", hideStep<146>}}, 61, false},
-    {62, {108}, {{"hide 108", hideStep<108>}}, 62, false},
-    {63, {160}, {{"hide 160", hideStep<160>}}, 63, false},
+    {46,
+     {loads::PMultiplierTable},
+     {{"hide 127", hideStep<loads::PMultiplierTable>},
+      {"SAVEPMGROUPPARA", routineStep<SAVEPMGROUPPARA>, loads::GroupEffectPage}},
+     44,
+     true},
+    {50, {IDD_ANALYZE}, {{"hide 105", hideStep<IDD_ANALYZE>}}, 50, false},
+    {51, {resultsdialog::DialogId}, {{"hide 140", hideStep<resultsdialog::DialogId>}}, 51, false},
+    {53, {pycurveoutput::PyCurvesDialog}, {}, 53, false},
+    {54, {headcurves::DialogId}, {}, 54, false},
+    {61, {IDD_ABOUT}, {{"hide 146", hideStep<IDD_ABOUT>}}, 61, false},
+    {62, {inputsummary::SoilSummaryDialog}, {{"hide 108", hideStep<inputsummary::SoilSummaryDialog>}}, 62, false},
+    {63, {inputsummary::PileSummaryDialog}, {{"hide 160", hideStep<inputsummary::PileSummaryDialog>}}, 63, false},
     {71,
-     {161},
-     {{"hide 161", hideStep<161>},
-      {"SAVEDISPLAYSETTINGDIALOG", [](int) { shellHooks().SAVEDISPLAYSETTINGDIALOG(); }, 161},
+     {view3d::DisplayOptionsDialog},
+     {{"hide 161", hideStep<view3d::DisplayOptionsDialog>},
+      {"SAVEDISPLAYSETTINGDIALOG", [](int) { shellHooks().SAVEDISPLAYSETTINGDIALOG(); }, view3d::DisplayOptionsDialog},
       pane3DStep,
       undeformedViewStep,
       groundProfileStep},
      72,
      false},
-    {72, {IDD_PROFILE}, {{"hide 130", hideStep<IDD_PROFILE>}}, 72, false},
-    {501, {156, 147}, {{"hide 147", hideStep<147>}}, 501, false},
-    {502, {158}, {{"hide 158", hideStep<158>}}, 502, false},
+    {72, {profile::Dialog}, {{"hide 130", hideStep<profile::Dialog>}}, 72, false},
+    {501,
+     {pilecapresults::CapDialog, pilecapresults::SummaryDialog},
+     {{"hide 147", hideStep<pilecapresults::SummaryDialog>}},
+     501,
+     false},
+    {502, {pilecapresults::ContourDialog}, {{"hide 158", hideStep<pilecapresults::ContourDialog>}}, 502, false},
 };
 
 // What the close of a dialog does by its number alone, before and after the code's action.
@@ -130,21 +179,20 @@ struct DialogClose {
 };
 
 const std::vector<DialogClose> beforeTheCode = {
-    {103, {hideClosed}},
-    {142, {hideClosed}},
-    {143, {hideClosed}},
-    {156, {hideClosed}},
-    {174, {hideClosed}},
-    {176, {hideClosed}},
-    {178, {hideClosed}},
-    {180, {hideClosed}},
-    {133,
-     {{"hide 133; SAVEPILELENGTH", [](int d) { pileLayoutButton(d, CloseRequest); }},
-      pane3DStep,
-      undeformedViewStep}},
-    {135, {{"hide 135; SAVEPILETOPCONNECTIONINPUT", [](int d) { pileGridButton(d, CloseRequest); }}}},
-    {163,
-     {{"hide 163", hideStep<163>},
+    {pycurveoutput::PyCurvesDialog, {hideClosed}},
+    {resulttables::CurveTableDialog, {hideClosed}},
+    {headcurves::DialogId, {hideClosed}},
+    {pilecapresults::CapDialog, {hideClosed}},
+    {resulttables::NodeTableDialog, {hideClosed}},
+    {inputsummary::LoadSummaryDialog, {hideClosed}},
+    {resulttables::HeadTableDialog, {hideClosed}},
+    {headcurves::TableDialog, {hideClosed}},
+    {pilelayout::PileLayoutDialog,
+     {{"hide 133; SAVEPILELENGTH", [](int d) { pileLayoutButton(d, CloseRequest); }}, pane3DStep, undeformedViewStep}},
+    {pilelayout::ConnectionDialog,
+     {{"hide 135; SAVEPILETOPCONNECTIONINPUT", [](int d) { pileGridButton(d, CloseRequest); }}}},
+    {loads::LoadCaseTable,
+     {{"hide 163", hideStep<loads::LoadCaseTable>},
       {"SAVEPILELOADTABLEINPUT", routineStep<SAVEPILELOADTABLEINPUT>},
       inputTreeStep,
       pane3DStep,
@@ -152,20 +200,19 @@ const std::vector<DialogClose> beforeTheCode = {
 };
 
 const std::vector<DialogClose> afterTheCode = {
-    {140, {hideClosed}},
-    {183, {{"SAVEPILESECTION; hide 183", routineStep<closeDefineSection>}, inputTreeStep}},
-    {184,
-     {{"SAVEPILEPOS; hide 184; PLOTPILELAYOUT", [](int d) { pileLayoutButton(d, CloseRequest); }},
-      currentViewStep}},
-    {185, {hideClosed}},
-    {166,
+    {resultsdialog::DialogId, {hideClosed}},
+    {section::DefineSectionDialog, {{"SAVEPILESECTION; hide 183", routineStep<closeDefineSection>}, inputTreeStep}},
+    {pilelayout::PilePositionDialog,
+     {{"SAVEPILEPOS; hide 184; PLOTPILELAYOUT", [](int d) { pileLayoutButton(d, CloseRequest); }}, currentViewStep}},
+    {pilelayout::LayoutPlotDialog, {hideClosed}},
+    {pilelayout::LayoutTableDialog,
      {{"hide 166; SAVEPILELAYOUTTABLEINPUT; LOADPILEPOSLIST", [](int d) { pileGridButton(d, CloseRequest); }},
       currentViewStep}},
-    {186,
+    {pilelayout::LayoutWizardDialog,
      {{"hide 186; SAVEWIZARDPILELAYOUTINPUT; LOADPILEPOSLIST; show 185; PLOTPILELAYOUT",
        [](int d) { pileGridButton(d, CloseRequest); }},
       currentViewStep}},
-    {187, {{"SAVEPILELAYOUTSPACING; hide 187", [](int d) { pileGridButton(d, CloseRequest); }}}},
+    {pilelayout::SpacingDialog, {{"SAVEPILELAYOUTSPACING; hide 187", [](int d) { pileGridButton(d, CloseRequest); }}}},
 };
 
 void closeByDialog(const std::vector<DialogClose>& table, int dialog) {

@@ -6,6 +6,7 @@
 #include "app/commands/copyingnotice.h"
 #include "app/resid.h"
 #include "model/view3dstate.h"
+#include "results/plots/plotdialogids.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/fixedtext.h"
 #include "toolkit/base/messagebox.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int IDM_COPYGRAPH = 40044, IDM_SAVEBMP = 40079, IDM_COPYSCREEN = 40087, IDM_COPYRESULTS = 40091,
               IDM_COPY3DGRAPH = 40134;
 constexpr int IDR_VIEWERMENU = 30003;
-constexpr int IDD_HEADCURVES = 143, IDC_HEADCURVEPICTURE = 1221;
 constexpr const char* kSaveTitle = "Save BMP File for Analysis Results";
 
 // Per child window, the copy its viewer shows (0: none).
@@ -95,8 +95,8 @@ bool pictureCopyCommand(int command, int window) {
             return true;
         case IDM_COPYRESULTS:
             showCopyingNotice();
-            WDialogSelect(IDD_HEADCURVES);
-            IGrSelect(DrawableField, IDC_HEADCURVEPICTURE);
+            WDialogSelect(headcurves::DialogId);
+            IGrSelect(DrawableField, headcurves::Picture);
             copyAreaToClipboard(0.005f, 0.995f);
             return true;
         case IDM_COPYGRAPH: copyWindow(WindowTable.currentWindow); return true;

@@ -7,17 +7,12 @@
 #include "input/soil/pilegroundprofile.h"
 #include "model/checkinputbinaryfilechange.h"
 #include "model/vellisontunit.h"
+#include "results/plots/plotdialogids.h"
+#include "results/tables/pilecapresultsids.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
-
-namespace {
-
-constexpr int IDD_CONTOURS = 158, IDC_CONTOURRADIO = 1465;
-constexpr int IDD_HEADCURVES = 143, IDC_AXIALOPTION = 1227;
-
-}  // namespace
 
 void hideDialog(int dialog) {
     WDialogSelect(dialog);
@@ -32,16 +27,16 @@ void refreshGroundProfile() { PILEGROUNDPROFILE(0); }
 void refreshCapContours() {
     // Ux, Uz, Uy in the order of the buttons.
     constexpr int kinds[] = {1, 3, 2};
-    WDialogSelect(IDD_CONTOURS);
+    WDialogSelect(pilecapresults::ContourDialog);
     int button = 0, identifier = 0;
-    YYDialogGetRadioButton(IDC_CONTOURRADIO, button, identifier);
+    YYDialogGetRadioButton(pilecapresults::ContourUxRadio, button, identifier);
     if (button >= 1 && button <= 3) shellHooks().DRAWPILECAPDISPCONTOURPLOT(kinds[button - 1]);
 }
 
 void refreshHeadCurves() {
-    WDialogSelect(IDD_HEADCURVES);
+    WDialogSelect(headcurves::DialogId);
     int option = 0, identifier = 0;
-    YYDialogGetRadioButton(IDC_AXIALOPTION, option, identifier);
+    YYDialogGetRadioButton(headcurves::AxialOption, option, identifier);
     shellHooks().HYCURVESPLOT(option == 1 ? 1 : 2);
 }
 

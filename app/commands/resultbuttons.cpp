@@ -8,27 +8,34 @@
 #include "app/commands/dialogopening.h"
 #include "app/commands/refreshsteps.h"
 #include "app/commands/resultsplotpicture.h"
+#include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/inputstate.h"
+#include "input/layout/layoutids.h"
 #include "input/load/pycurveoutput.h"
 #include "input/soil/profileids.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
+#include "results/dialog/resultsdialogids.h"
+#include "results/plots/plotdialogids.h"
 #include "results/plots/pscurvesplot.h"
+#include "results/tables/pilecapresultsids.h"
+#include "results/tables/resulttablesids.h"
 #include "results/tables/showpscurveresultstable.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/fixedtext.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogs/selectfile.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/output/imageprint/printredrawnpicture.h"
 #include "toolkit/output/imageprint/wprintimageoptions.h"
+#include "view3d/view3dids.h"
 
 namespace {
 
@@ -39,13 +46,14 @@ struct PictureButton {
     int button, dialog, field;
 };
 constexpr PictureButton copies[] = {
-    {.button = 1190, .dialog = 140, .field = 1169},
-    {.button = 1196, .dialog = 103, .field = 1200},
-    {.button = 1231, .dialog = 143, .field = 1221},
-    {.button = 1467, .dialog = 158, .field = 1317},
-    {.button = IDC_PROFILECOPY, .dialog = IDD_PROFILE, .field = IDC_PROFILEPICTURE},
-    {.button = 1346, .dialog = 133, .field = 1141},
-    {.button = 1182, .dialog = 144, .field = 1181},
+    {.button = resultsdialog::CopyButton, .dialog = resultsdialog::DialogId, .field = resultsdialog::Picture},
+    {.button = pycurveoutput::CopyButton, .dialog = pycurveoutput::PyCurvesDialog, .field = pycurveoutput::Picture},
+    {.button = headcurves::CopyButton, .dialog = headcurves::DialogId, .field = headcurves::Picture},
+    {.button = pilecapresults::ContourCopyButton, .dialog = pilecapresults::ContourDialog,
+     .field = pilecapresults::ContourPicture},
+    {.button = profile::CopyButton, .dialog = profile::Dialog, .field = profile::Picture},
+    {.button = pilelayout::CopyButton, .dialog = pilelayout::PileLayoutDialog, .field = pilelayout::LayoutPicture},
+    {.button = settlement::CopyButton, .dialog = settlement::DialogId, .field = settlement::Picture},
 };
 
 // A print draws the picture again for the printer: the routine that fills its bitmap.
@@ -56,16 +64,17 @@ struct PrintButton {
     void (*draw)();
 };
 const PrintButton prints[] = {
-    {.button = 1184, .dialog = 140, .field = 1169, .title = "Tarnwik Analysis Results", .bitmap = &RESULTSPLOTBITMAP,
-     .draw = redrawResultsPlot},
-    {.button = 1197, .dialog = 103, .field = 1200, .title = "P-Y Curve Plot", .bitmap = &PICTUREBITMAPS.PYCURVEBITMAP,
-     .draw = UPDATEPYCURVEPLOT},
-    {.button = 1229, .dialog = 143, .field = 1221, .title = "Pile Settlement Curve Plot",
-     .bitmap = &PICTUREBITMAPS.HEADCURVEBITMAP, .draw = refreshHeadCurves},
-    {.button = 1468, .dialog = 158, .field = 1317, .title = "Pile Cap Analysis Results",
+    {.button = resultsdialog::PrintButton, .dialog = resultsdialog::DialogId, .field = resultsdialog::Picture,
+     .title = "Tarnwik Analysis Results", .bitmap = &RESULTSPLOTBITMAP, .draw = redrawResultsPlot},
+    {.button = pycurveoutput::PrintButton, .dialog = pycurveoutput::PyCurvesDialog, .field = pycurveoutput::Picture,
+     .title = "P-Y Curve Plot", .bitmap = &PICTUREBITMAPS.PYCURVEBITMAP, .draw = UPDATEPYCURVEPLOT},
+    {.button = headcurves::PrintButton, .dialog = headcurves::DialogId, .field = headcurves::Picture,
+     .title = "Pile Settlement Curve Plot", .bitmap = &PICTUREBITMAPS.HEADCURVEBITMAP, .draw = refreshHeadCurves},
+    {.button = pilecapresults::ContourPrintButton, .dialog = pilecapresults::ContourDialog,
+     .field = pilecapresults::ContourPicture, .title = "Pile Cap Analysis Results",
      .bitmap = &PICTUREBITMAPS.CAPCONTOURBITMAP, .draw = refreshCapContours},
-    {.button = 1183, .dialog = 144, .field = 1181, .title = "Pile Settlement Curve Plot",
-     .bitmap = &PICTUREBITMAPS.SETTLEMENTBITMAP, .draw = LOADPSCURVEDIALOG},
+    {.button = settlement::PrintButton, .dialog = settlement::DialogId, .field = settlement::Picture,
+     .title = "Pile Settlement Curve Plot", .bitmap = &PICTUREBITMAPS.SETTLEMENTBITMAP, .draw = LOADPSCURVEDIALOG},
 };
 
 int pileRows() { return std::clamp(PILEN, 0, MAXPILES); }
@@ -78,13 +87,19 @@ struct CheckColumn {
     int first, others;
 };
 constexpr CheckColumn checkColumns[] = {
-    {.button = 1322, .dialog = 140, .grid = 1319, .column = 1, .rows = pileRows, .first = 1, .others = 1},
+    {.button = resultsdialog::SelectAllButton, .dialog = resultsdialog::DialogId, .grid = resultsdialog::PileGrid,
+     .column = 1, .rows = pileRows, .first = 1, .others = 1},
     // The plot needs a pile: the first one stays ticked.
-    {.button = 1323, .dialog = 140, .grid = 1319, .column = 1, .rows = pileRows, .first = 1, .others = 0},
-    {.button = 1349, .dialog = 103, .grid = 1065, .column = 1, .rows = nodeRows, .first = 1, .others = 1},
-    {.button = 1350, .dialog = 103, .grid = 1065, .column = 1, .rows = nodeRows, .first = 0, .others = 0},
-    {.button = 1508, .dialog = 161, .grid = 1507, .column = 4, .rows = pileRows, .first = 1, .others = 1},
-    {.button = 1509, .dialog = 161, .grid = 1507, .column = 4, .rows = pileRows, .first = 0, .others = 0},
+    {.button = resultsdialog::UnselectAllButton, .dialog = resultsdialog::DialogId, .grid = resultsdialog::PileGrid,
+     .column = 1, .rows = pileRows, .first = 1, .others = 0},
+    {.button = pycurveoutput::SelectAllButton, .dialog = pycurveoutput::PyCurvesDialog, .grid = pycurveoutput::NodeGrid,
+     .column = 1, .rows = nodeRows, .first = 1, .others = 1},
+    {.button = pycurveoutput::UnselectAllButton, .dialog = pycurveoutput::PyCurvesDialog,
+     .grid = pycurveoutput::NodeGrid, .column = 1, .rows = nodeRows, .first = 0, .others = 0},
+    {.button = view3d::SelectAllButton, .dialog = view3d::DisplayOptionsDialog, .grid = view3d::PileGrid, .column = 4,
+     .rows = pileRows, .first = 1, .others = 1},
+    {.button = view3d::UnselectAllButton, .dialog = view3d::DisplayOptionsDialog, .grid = view3d::PileGrid, .column = 4,
+     .rows = pileRows, .first = 0, .others = 0},
 };
 
 struct CsvExport {
@@ -94,12 +109,12 @@ struct CsvExport {
     const char* title;
 };
 constexpr CsvExport exports[] = {
-    {.button = 1342, .dialog = 147, .grid = 1314, .step = 28, .filter = "Pile Top Results File|*.csv|",
-     .title = "Save Pile Top Results into CSV File"},
-    {.button = 1531, .dialog = 160, .grid = 1115, .filter = "CSV File|*.csv|",
-     .title = "Save Pile Properties into CSV File"},
-    {.button = 1532, .dialog = 108, .grid = 1115, .filter = "CSV File|*.csv|",
-     .title = "Save Soil Properties into CSV File"},
+    {.button = pilecapresults::ExportButton, .dialog = pilecapresults::SummaryDialog, .grid = pilecapresults::PileGrid,
+     .step = 28, .filter = "Pile Top Results File|*.csv|", .title = "Save Pile Top Results into CSV File"},
+    {.button = inputsummary::PileExportButton, .dialog = inputsummary::PileSummaryDialog, .grid = inputsummary::Grid,
+     .filter = "CSV File|*.csv|", .title = "Save Pile Properties into CSV File"},
+    {.button = inputsummary::SoilExportButton, .dialog = inputsummary::SoilSummaryDialog, .grid = inputsummary::Grid,
+     .filter = "CSV File|*.csv|", .title = "Save Soil Properties into CSV File"},
 };
 // A save dialog that asks before a file is replaced and makes the chosen folder the current one.
 constexpr int ExportFlags = FileSave + FileAskFirst + FileChangeDirectory + FileFilterSuffix;
@@ -108,17 +123,25 @@ vl::FixedText<256> EXPORTFILENAME;
 
 // Buttons that open a result dialog.
 const DialogOpening openings[] = {
-    {.id = 1444, .step = 501, .loaded = 147, .fill = [] { shellHooks().SHOWPILECAPRESULTS(); }, .shown = 147,
+    {.id = pilecapresults::SummaryButton, .step = 501, .loaded = pilecapresults::SummaryDialog,
+     .fill = [] { shellHooks().SHOWPILECAPRESULTS(); }, .shown = pilecapresults::SummaryDialog,
      .mode = DialogSemiModeless},
-    {.id = 1195, .fill = [] { shellHooks().SHOWPYCURVERESULTSTABLE(); }, .shown = 142, .mode = DialogSemiModeless},
-    {.id = 1230, .fill = [] { shellHooks().SHOWHYCURVERESULTSTABLE(); }, .shown = 180, .mode = DialogSemiModeless},
+    {.id = pycurveoutput::TableButton, .fill = [] { shellHooks().SHOWPYCURVERESULTSTABLE(); },
+     .shown = resulttables::CurveTableDialog, .mode = DialogSemiModeless},
+    {.id = headcurves::TableButton, .fill = [] { shellHooks().SHOWHYCURVERESULTSTABLE(); },
+     .shown = headcurves::TableDialog, .mode = DialogSemiModeless},
     // The single pile's load-settlement table opens a grid window of its own.
-    {.id = 1186, .fill = SHOWPSCURVERESULTSTABLE},
+    {.id = settlement::TableButton, .fill = SHOWPSCURVERESULTSTABLE},
 };
 
 // Buttons that only hide their dialog.
 constexpr std::pair<int, int> hides[] = {
-    {1185, 140}, {1435, 156}, {1199, 103}, {1464, 158}, {IDC_PROFILEOK, IDD_PROFILE}, {1242, 146},
+    {resultsdialog::CloseButton, resultsdialog::DialogId},
+    {pilecapresults::OkButton, pilecapresults::CapDialog},
+    {pycurveoutput::CloseButton, pycurveoutput::PyCurvesDialog},
+    {pilecapresults::ContourOkButton, pilecapresults::ContourDialog},
+    {profile::OkButton, profile::Dialog},
+    {IDC_ABOUTOK, IDD_ABOUT},
 };
 
 // Tells the user of a failure the toolkit recorded since its last error was read.
@@ -157,7 +180,7 @@ void exportGrid(const CsvExport& e) {
 // The display options dialog's OK: the settings stored and the 3D view and the ground profile
 // drawn with them.
 void displayOptionsOk() {
-    hideDialog(161);
+    hideDialog(view3d::DisplayOptionsDialog);
     shellHooks().SAVEDISPLAYSETTINGDIALOG();
     select3DPane();
     refreshCurrent3DView();
@@ -189,11 +212,11 @@ void printPicture(int dialog, int field, std::string_view title, int bitmap, voi
 
 bool resultDialogButton(int button) {
     switch (button) {
-        case 1321: updateResultsPlot(); return true;
-        case 1189: toggleResultsValues(); return true;
-        case 1443: openSinglePileResultsPlot(); return true;
-        case 1194: UPDATEPYCURVEPLOT(); return true;
-        case 1390: displayOptionsOk(); return true;
+        case resultsdialog::UpdatePlotButton: updateResultsPlot(); return true;
+        case resultsdialog::WidthButton: toggleResultsValues(); return true;
+        case pilecapresults::PilePlotButton: openSinglePileResultsPlot(); return true;
+        case pycurveoutput::PlotButton: UPDATEPYCURVEPLOT(); return true;
+        case view3d::OkButton: displayOptionsOk(); return true;
         default: break;
     }
     if (const auto* p = rowOf(copies, button)) copyPicture(*p);

@@ -22,7 +22,6 @@ namespace {
 using namespace resultsdialog;
 
 constexpr int ResultsStep = 51;
-constexpr int WidthButton = 1189;
 // Dialog widths in dialog units: the plot part alone, and with the value grid beside it.
 constexpr int NarrowWidth = 505, WideWidth = 661;
 

@@ -13,6 +13,7 @@
 #include "app/ruderi.h"
 #include "app/tovekguipara.h"
 #include "legacy/calcproperty.h"
+#include "legacy/legacyids.h"
 #include "legacy/runanalysis.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/osservices.h"
@@ -48,8 +49,8 @@ void pushButtonDispatch(MessageRecordType& record) {
         case IDC_STARTOPEN: startOpenProject(); break;
         case IDC_ANALYZEOK: analyzeDialogOk(); break;
         // The older single-pile dialogs: "Start Analysis" of "Run", "Calculate" of "Pile".
-        case IDC_STARTSINGLEPILEANALYSIS: RUNANALYSIS(); break;
-        case IDC_CALCULATESECTION: CALCPROPERTY(); break;
+        case singlepile::StartButton: RUNANALYSIS(); break;
+        case singlepile::CalculateButton: CALCPROPERTY(); break;
         default: break;
     }
 }

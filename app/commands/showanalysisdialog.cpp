@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "app/projectdialogs/optioninfo.h"
+#include "app/projectdialogs/projectdialogids.h"
 #include "app/projectdialogs/titleinfo.h"
+#include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/layout/drawpilelength.h"
@@ -12,16 +14,17 @@
 #include "input/layout/piletopconnection.h"
 #include "input/load/loadids.h"
 #include "input/load/loadsdialog.h"
+#include "input/section/sectionids.h"
 #include "input/section/sectionpropertypanel.h"
 #include "input/soil/soillayerdialog.h"
 #include "model/inputpara.h"
+#include "results/tables/resulttablesids.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/treeviewfield.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
-
 
 // Dialog N loaded (or selected), shown semi-modeless and filled.
 template <int N, void (*Fill)()>
@@ -56,7 +59,7 @@ void showTopConnection() {
 
 void showSoilSummary() {
     shellHooks().SHOWSOILLAYERINPUTSUMMARY();
-    WDialogSelect(108);
+    WDialogSelect(inputsummary::SoilSummaryDialog);
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 }
 
@@ -72,17 +75,17 @@ struct Leaf {
 };
 
 constexpr Leaf leaves[] = {
-    {40022, 11, showAndFill<101, LOADTITLEINFO>},      // "Project Title"
-    {40023, 12, showAndFill<104, LOADOPTIONINFO>},     // "Analysis Settings"
-    {1122, 21, showAndFill<124, LOADPILEINFO>},        // "Pile Section"
-    {1048, 22, showPileLength},                        // "Pile Length"
-    {40027, 24, showTopConnection},                    // "Top Connections"
-    {40019, 31, openSoilLayerDialog},                  // "Soil Layer Input"
-    {40021, 62, showSoilSummary},                      // "Input Summary"
-    {40032, 41, showLoadsPage<loads::LoadCasePage>},   // "General Loads"
-    {40033, 42, showLoadsPage<loads::CyclicPage>},     // "Cyclic Loads"
-    {40034, 43, showLoadsPage<loads::DistributedPage>},  // "Distributed Loads"
-    {40035, 44, showLoadsPage<loads::GroupEffectPage>},  // "Group Effects"
+    {40022, 11, showAndFill<projectdialogs::TitleDialog, LOADTITLEINFO>},     // "Project Title"
+    {40023, 12, showAndFill<projectdialogs::OptionsDialog, LOADOPTIONINFO>},  // "Analysis Settings"
+    {1122, 21, showAndFill<section::SectionPropertyPanel, LOADPILEINFO>},     // "Pile Section"
+    {1048, 22, showPileLength},                                               // "Pile Length"
+    {40027, 24, showTopConnection},                                           // "Top Connections"
+    {40019, 31, openSoilLayerDialog},                                         // "Soil Layer Input"
+    {40021, 62, showSoilSummary},                                             // "Input Summary"
+    {40032, 41, showLoadsPage<loads::LoadCasePage>},                          // "General Loads"
+    {40033, 42, showLoadsPage<loads::CyclicPage>},                            // "Cyclic Loads"
+    {40034, 43, showLoadsPage<loads::DistributedPage>},                       // "Distributed Loads"
+    {40035, 44, showLoadsPage<loads::GroupEffectPage>},                       // "Group Effects"
 };
 
 }  // namespace

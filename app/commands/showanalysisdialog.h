@@ -5,8 +5,5 @@
 // the dialog; its push-button events (a double click on an item presses the default button)
 // reach this reaction first.
 
-constexpr int IDD_NAVIGATIONTREE = 109;
-constexpr int IDC_NAVIGATIONTREE = 1033;
-
 // Opens the dialog of the tree's current item; a branch or no current item does nothing.
 void SHOWANALYSISDIALOG();

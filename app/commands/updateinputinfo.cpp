@@ -26,7 +26,7 @@
 #include "model/inputpara.h"
 #include "results/dialog/resultquantity.h"
 #include "results/dialog/resultsdialogids.h"
-#include "results/plots/headcurvesdialogids.h"
+#include "results/plots/plotdialogids.h"
 #include "results/tables/pilecapresultsids.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/messages/wmessageget.h"
@@ -35,15 +35,6 @@
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
-
-// The result dialogs' fields that answer at once.
-constexpr int HeadCurvesDialog = headcurves::DialogId, AxialCurvesRadio = headcurves::AxialOption,
-              TorqueCurvesRadio = headcurves::TorsionOption, MomentCurvesRadio = headcurves::HiddenOption,
-              HeadCurvesPileMenu = headcurves::PileMenu;
-constexpr int PileCapDialog = pilecapresults::CapDialog, PileCapPileMenu = pilecapresults::PileMenu;
-// The contour's option group of dialog 158: Ux, Uy, Uz.
-constexpr int CapContourDialog = pilecapresults::ContourDialog, ContourUxRadio = 1465, ContourUyRadio = 1318,
-              ContourUzRadio = 1466;
 
 // The button that is on in the radio group starting at `first` of the current dialog, from 1;
 // 0 when none is.
@@ -127,14 +118,14 @@ void headCurves(const MessageRecordType&, int kind) { shellHooks().HYCURVESPLOT(
 void momentCurves(const MessageRecordType&, int) { shellHooks().LOADHYCURVEDIALOG(); }
 
 void headCurvesPile(const MessageRecordType&, int) {
-    WDialogSelect(HeadCurvesDialog);
-    if (const int kind = radioPosition(AxialCurvesRadio)) shellHooks().HYCURVESPLOT(kind);
+    WDialogSelect(headcurves::DialogId);
+    if (const int kind = radioPosition(headcurves::AxialOption)) shellHooks().HYCURVESPLOT(kind);
 }
 
 // The pile chosen for the cap results is marked in the plan and highlighted in the 3D view.
 void pileCapPile(const MessageRecordType&, int) {
-    WDialogSelect(PileCapDialog);
-    const int pile = chosenItemNumber(PileCapPileMenu);
+    WDialogSelect(pilecapresults::CapDialog);
+    const int pile = chosenItemNumber(pilecapresults::PileMenu);
     if (pile == 0) return;
     shellHooks().UPDATEPILECAPRESULTS(pile);
     shellHooks().DRAWPILELAYOUTRESULTSDISPLAY(pile);
@@ -144,7 +135,7 @@ void pileCapPile(const MessageRecordType&, int) {
 }
 
 void capContour(const MessageRecordType&, int kind) {
-    WDialogSelect(CapContourDialog);
+    WDialogSelect(pilecapresults::ContourDialog);
     shellHooks().DRAWPILECAPDISPCONTOURPLOT(kind);
 }
 
@@ -160,29 +151,49 @@ const std::vector<FieldReaction>& reactions() {
             // Soil layers: the list (the fields stored into the layer shown until now), the
             // class, the two default boxes, the p-y default (and page 121's water table), the
             // p-y model.
-            {soillayer::LayerList, soilLayerField}, {soillayer::ClassMenu, soilLayerField},
-            {soillayer::StrengthDefaultBox, soilLayerField}, {soillayer::StiffnessDefaultBox, soilLayerField},
-            {soillayer::PyDefaultBox, soilLayerField}, {soillayer::ModelMenu, soilLayerField},
+            {soillayer::LayerList, soilLayerField},
+            {soillayer::ClassMenu, soilLayerField},
+            {soillayer::StrengthDefaultBox, soilLayerField},
+            {soillayer::StiffnessDefaultBox, soilLayerField},
+            {soillayer::PyDefaultBox, soilLayerField},
+            {soillayer::ModelMenu, soilLayerField},
             // Sections: installation type, shape, the direction buttons; the segment list.
-            {section::TypeMenu, sectionField}, {section::ShapeMenu, sectionField}, {section::Dir1Radio, sectionField},
-            {section::Dir2Radio, sectionField}, {section::SegmentList, segmentList},
+            {section::TypeMenu, sectionField},
+            {section::ShapeMenu, sectionField},
+            {section::Dir1Radio, sectionField},
+            {section::Dir2Radio, sectionField},
+            {section::SegmentList, segmentList},
             // Layout and connection.
-            {pilelayout::PileList, pileList}, {pilelayout::SectionMenu, pileSectionMenu},
-            {pilelayout::PinnedRadio, headCondition}, {pilelayout::RigidRadio, headCondition},
-            {pilelayout::RestrainedRadio, headCondition}, {pilelayout::ConnectionGrid, connectionCell},
+            {pilelayout::PileList, pileList},
+            {pilelayout::SectionMenu, pileSectionMenu},
+            {pilelayout::PinnedRadio, headCondition},
+            {pilelayout::RigidRadio, headCondition},
+            {pilelayout::RestrainedRadio, headCondition},
+            {pilelayout::ConnectionGrid, connectionCell},
             {pilelayout::LayoutTypeMenu, layoutKindMenu},
             // Loads and group effects.
-            {loads::CaseList, loadCaseList}, {loads::StaticRadio, loadOption}, {loads::CyclicRadio, loadOption},
-            {loads::NoDistributedRadio, loadOption}, {loads::ManualDistributedRadio, loadOption},
-            {loads::NoGroupRadio, loadOption}, {loads::ManualGroupRadio, loadOption},
+            {loads::CaseList, loadCaseList},
+            {loads::StaticRadio, loadOption},
+            {loads::CyclicRadio, loadOption},
+            {loads::NoDistributedRadio, loadOption},
+            {loads::ManualDistributedRadio, loadOption},
+            {loads::NoGroupRadio, loadOption},
+            {loads::ManualGroupRadio, loadOption},
             {loads::DistributedGrid, distributedLoadCell},
-            {groupfactors::GeneratedRadio, groupFactorOption}, {groupfactors::IgnoreRadio, groupFactorOption},
-            {groupfactors::UserRadio, groupFactorOption}, {pycurveoutput::PileMenu, pyCurvePile},
+            {groupfactors::GeneratedRadio, groupFactorOption},
+            {groupfactors::IgnoreRadio, groupFactorOption},
+            {groupfactors::UserRadio, groupFactorOption},
+            {pycurveoutput::PileMenu, pyCurvePile},
             // Results.
             {resultsdialog::PileMenu, resultsPile},
-            {AxialCurvesRadio, headCurves, 1}, {TorqueCurvesRadio, headCurves, 2}, {MomentCurvesRadio, momentCurves},
-            {HeadCurvesPileMenu, headCurvesPile}, {PileCapPileMenu, pileCapPile},
-            {ContourUxRadio, capContour, 1}, {ContourUyRadio, capContour, 2}, {ContourUzRadio, capContour, 3},
+            {headcurves::AxialOption, headCurves, 1},
+            {headcurves::TorsionOption, headCurves, 2},
+            {headcurves::HiddenOption, momentCurves},
+            {headcurves::PileMenu, headCurvesPile},
+            {pilecapresults::PileMenu, pileCapPile},
+            {pilecapresults::ContourUxRadio, capContour, 1},
+            {pilecapresults::ContourUyRadio, capContour, 2},
+            {pilecapresults::ContourUzRadio, capContour, 3},
         };
         // Each quantity radio of the results dialog replots its own quantity.
         for (int q = 1; q <= RESULTQUANTITYCOUNT; ++q)

@@ -5,6 +5,7 @@
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
+#include "input/layout/layoutids.h"
 #include "input/layout/pilelayoutevents.h"
 #include "input/layout/pilenumberfromclick.h"
 #include "input/soil/profileids.h"
@@ -12,6 +13,8 @@
 #include "input/soil/soillayernumberfromclick.h"
 #include "model/view3dstate.h"
 #include "results/plots/drawpilelayoutresultsdisplay.h"
+#include "results/plots/plotdialogids.h"
+#include "results/tables/pilecapresultsids.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/core/bars/wmenufloating.h"
 #include "toolkit/core/bars/wmenusetstate.h"
@@ -22,11 +25,10 @@
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
+#include "view3d/view3dids.h"
 
 namespace {
 
-constexpr int IDD_LAYOUT = 133, IDD_CAPRESULTS = 156, IDD_HEADCURVES = 143;
-constexpr int IDC_VIEW3DPICTURE = 1518, IDC_HEADCURVEPICTURE = 1221;
 constexpr int IDR_VIEW3DMENU = 30004, IDR_HEADCURVEMENU = 30005;
 constexpr int kLeft = 1, kRight = 3, kWheelForward = 4, kWheelBack = 5;
 constexpr int kCtrl = 1;
@@ -118,8 +120,8 @@ void openLayerOfProfile(const MessageRecordType& r) {
 }  // namespace
 
 void mouseDown(MessageRecordType& record) {
-    if (record.win == IDD_CAPRESULTS) return pickResultsPile(record);
-    if (record.win != IDD_VIEW3D) return;
+    if (record.win == pilecapresults::CapDialog) return pickResultsPile(record);
+    if (record.win != view3d::Pane) return;
     switch (record.value1) {
         case kLeft:
             WMessageEnable(MouseMove, 1);
@@ -139,8 +141,9 @@ void mouseUp(MessageRecordType& record) {
     // The bare main window of no project (after New, or before the start dialog's choice)
     // offers no commands.
     if (record.value3 == 0 && !INPUTFILENAME.trimmed().empty()) return contextMenuOfPane(record);
-    if (record.value4 == IDC_VIEW3DPICTURE) return contextMenuOfField(record, IDD_VIEW3D, IDR_VIEW3DMENU);
-    if (record.value4 == IDC_HEADCURVEPICTURE) return contextMenuOfField(record, IDD_HEADCURVES, IDR_HEADCURVEMENU);
+    if (record.value4 == view3d::Picture) return contextMenuOfField(record, view3d::Pane, IDR_VIEW3DMENU);
+    if (record.value4 == headcurves::Picture)
+        return contextMenuOfField(record, headcurves::DialogId, IDR_HEADCURVEMENU);
 }
 
 void mouseMove(MessageRecordType& record) {
@@ -152,8 +155,8 @@ void mouseMove(MessageRecordType& record) {
 
 void doubleClick(MessageRecordType& record) {
     switch (record.win) {
-        case IDD_PROFILE: openLayerOfProfile(record); break;
-        case IDD_LAYOUT:
+        case profile::Dialog: openLayerOfProfile(record); break;
+        case pilelayout::PileLayoutDialog:
             pileLayoutPlanClicked(record.pixelX, record.pixelY);
             LAYOUTPILE = CURRENTITEMNUM;
             break;

@@ -6,9 +6,11 @@
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/inputstate.h"
+#include "input/layout/layoutids.h"
 #include "input/layout/plotpilelayout.h"
 #include "input/load/drawdistributedloads.h"
 #include "input/load/drawforcepicture.h"
+#include "input/load/loadids.h"
 #include "input/load/pycurveoutput.h"
 #include "input/section/sectionfields.h"
 #include "input/section/sectionids.h"
@@ -17,23 +19,24 @@
 #include "input/soil/profileids.h"
 #include "model/inputpara.h"
 #include "results/dialog/resultsdialogids.h"
+#include "results/plots/plotdialogids.h"
+#include "results/tables/pilecapresultsids.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "view3d/view3dids.h"
 
 namespace {
 
-constexpr int IDC_PROFILEPICTURE = 1369, IDC_CONTOURPICTURE = 1317, IDC_SECTIONPICTURE = 1140;
-constexpr int IDC_QUANTITYRADIO = 1175;
 constexpr int kResultQuantities = 13;
 
 // The ground profile in a fresh bitmap of the field's present size.
 void groundProfile(const MessageRecordType&) {
-    WDialogSelect(IDD_PROFILE);
-    const int width = WInfoDialogField(IDC_PROFILEPICTURE, 3), height = WInfoDialogField(IDC_PROFILEPICTURE, 4);
+    WDialogSelect(profile::Dialog);
+    const int width = WInfoDialogField(profile::Picture, 3), height = WInfoDialogField(profile::Picture, 4);
     int& bitmap = PICTUREBITMAPS.PROFILEBITMAP;
     if (bitmap > 0) WBitmapDestroy(bitmap);
     WBitmapCreate(bitmap, width, height);
@@ -54,7 +57,7 @@ void forcePicture(const MessageRecordType& r) {
 void resultsPlot(const MessageRecordType&) {
     WDialogSelect(resultsdialog::DialogId);
     int quantity = 0;
-    WDialogGetRadioButton(IDC_QUANTITYRADIO, &quantity);
+    WDialogGetRadioButton(resultsdialog::DeflectionUxRadio, &quantity);
     if (quantity >= 1 && quantity <= kResultQuantities) replotResults(quantity);
 }
 
@@ -71,16 +74,16 @@ struct PictureRedraw {
     bool onResize;
 };
 const PictureRedraw pictures[] = {
-    {IDC_PROFILEPICTURE, groundProfile, true},
-    {1141, [](const MessageRecordType&) { PLOTPILELAYOUT(); }, true},
-    {1276, resultsPlan, false},
-    {1087, forcePicture, false},
-    {1163, [](const MessageRecordType&) { DRAWDISTRIBUTEDLOADS(); }, false},
+    {profile::Picture, groundProfile, true},
+    {pilelayout::LayoutPicture, [](const MessageRecordType&) { PLOTPILELAYOUT(); }, true},
+    {pilecapresults::LayoutPicture, resultsPlan, false},
+    {loads::ForcePicture, forcePicture, false},
+    {loads::DistributedPicture, [](const MessageRecordType&) { DRAWDISTRIBUTEDLOADS(); }, false},
     {resultsdialog::Picture, resultsPlot, true},
-    {1200, [](const MessageRecordType&) { UPDATEPYCURVEPLOT(); }, false},
-    {1221, [](const MessageRecordType&) { shellHooks().LOADHYCURVEDIALOG(); }, false},
-    {IDC_CONTOURPICTURE, [](const MessageRecordType&) { refreshCapContours(); }, false},
-    {1518, view3D, true},
+    {pycurveoutput::Picture, [](const MessageRecordType&) { UPDATEPYCURVEPLOT(); }, false},
+    {headcurves::Picture, [](const MessageRecordType&) { shellHooks().LOADHYCURVEDIALOG(); }, false},
+    {pilecapresults::ContourPicture, [](const MessageRecordType&) { refreshCapContours(); }, false},
+    {view3d::Picture, view3D, true},
 };
 
 const PictureRedraw* pictureOf(int field) {
@@ -94,7 +97,7 @@ const PictureRedraw* pictureOf(int field) {
 void pictureExposed(MessageRecordType& record) {
     const int INFO = record.value4;
     if (const PictureRedraw* p = pictureOf(INFO)) return p->draw(record);
-    if (INFO == IDC_SECTIONPICTURE) return sectionDrawing();
+    if (INFO == section::SketchField) return sectionDrawing();
     if (record.win == VIEW3DPANE) {
         select3DPane();
         refreshCurrent3DView();
@@ -107,7 +110,7 @@ void pictureResized(MessageRecordType& record) {
         if (p->onResize) p->draw(record);
         return;
     }
-    if (INFO == IDC_SECTIONPICTURE) {
+    if (INFO == section::SketchField) {
         WindowSelect(INPUTPANE);
         return sectionDrawing();
     }

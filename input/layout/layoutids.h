@@ -12,8 +12,9 @@ inline constexpr int PileList = 1078, SectionMenu = 1275, XPosition = 1265, ZPos
 inline constexpr int AddButton = 1202, DeleteButton = 1192, EditButton = 1519, DisplayButton = 1524,
                      TableButton = 1525, ApplyButton = 1274, OkButton = 1247, CoordinatesButton = 1339,
                      CloseRequest = 2;
-// The plan of dialog 133 and the plot of dialog 185 are both field 1141 of their dialog.
-inline constexpr int LayoutPicture = 1141;
+// The plan of dialog 133 and the plot of dialog 185 are both field 1141 of their dialog; the
+// plan's "Copy Graph".
+inline constexpr int LayoutPicture = 1141, CopyButton = 1346;
 inline constexpr int AxesPicture = 1338, AxesBitmap = 2040, AxesIcon = 2042, DialogIcon = 2009;
 
 // The layout table (166), the wizard (186) with its spacing table (187) and the pile-to-cap

@@ -11,8 +11,8 @@
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"
-#include "toolkit/dialogs/grid/gridcells.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 using namespace pilelayout;

@@ -10,7 +10,7 @@
 #include "input/layout/plotpilelayout.h"
 #include "model/inputpara.h"
 #include "toolkit/base/debugfile.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

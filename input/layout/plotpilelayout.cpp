@@ -186,6 +186,7 @@ void PLOTPILELAYOUT() {
 }
 
 void PLOTPILELAYOUTMAINWINDOW() {
+    // The 3D pane's dialog and picture: view3d/ names them, but this library does not reach it.
     constexpr int view3dDialog = 181, view3dPicture = 1518;
     constexpr float w = 0.0133f, h = 0.0333f;
     WDialogSelect(view3dDialog);

@@ -15,7 +15,7 @@
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

@@ -1,7 +1,7 @@
 #include "input/load/gridnumber.h"
 
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 
 namespace {
 constexpr int ValueUndefined = 1010;

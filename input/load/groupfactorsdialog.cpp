@@ -11,7 +11,7 @@
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

@@ -1,18 +1,8 @@
 #pragma once
 // The dialog "Group Factors for Axial and Lateral Loading" (151): how the lateral soil resistance
 // of every pile is reduced (ignored, typed per pile, or generated from the layout), and the
-// axial reduction factors, which are shown and never stored.
-namespace groupfactors {
-
-inline constexpr int GroupFactorsDialog = 151, LateralTemplate = 150, AxialTemplate = 152, DialogIcon = 2038;
-inline constexpr int LateralGrid = 1330, AxialGrid = 1332;
-// The lateral radio group in template order: ignore (position 1), user-specified (2),
-// program-generated (3), whatever their ids say.
-inline constexpr int IgnoreRadio = 1328, UserRadio = 1329, GeneratedRadio = 1327;
-inline constexpr int AxialIgnoreRadio = 1333, AxialUserRadio = 1334, AxialGeneratedRadio = 1335;
-inline constexpr int OkButton = 1337;
-
-}  // namespace groupfactors
+// axial reduction factors, which are shown and never stored. Its ids are in loadids.h.
+#include "input/load/loadids.h"
 
 // Fills both grids and both radio groups of the loaded dialog 151 from the model.
 void OPENGROUPFACTORSDIALOG();

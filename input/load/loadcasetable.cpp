@@ -9,14 +9,13 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace loads;
 
 namespace {
 
-constexpr int TableIcon = 2026;
 constexpr int NumberColumn = 1, NameColumn = 2, FirstValueColumn = 3;
 
 void setRows() {
@@ -39,7 +38,7 @@ void putRow(int i, std::string_view name) {
 
 void LOADPILELOADTABLEINPUT() {
     WDialogLoad(LoadCaseTable);
-    WDialogTitle(std::nullopt, TableIcon);
+    WDialogTitle(std::nullopt, LoadCaseTableIcon);
     setRows();
     setButtons();
     for (int i = 1; i <= LOADNUM; ++i) putRow(i, vl::stripped(LOADCASENAME(i).view()));

@@ -8,6 +8,8 @@ enum : int {
     LoadCasePage = 126, CyclicPage = 125, DistributedPage = 112, GroupEffectPage = 123,
     // The load case table, the distributed load table and the p-multiplier table.
     LoadCaseTable = 163, DistributedTable = 131, PMultiplierTable = 127,
+    // The icons of the load case table and the cyclic page.
+    LoadCaseTableIcon = 2026, CyclicIcon = 2028,
 };
 
 enum : int {
@@ -38,3 +40,26 @@ enum : int {
 enum : int { Enabled = 1, Greyed = 2, Hidden = 3 };
 
 }  // namespace loads
+
+// The dialog "Group Factors for Axial and Lateral Loading" (151) and its grid templates.
+namespace groupfactors {
+
+inline constexpr int GroupFactorsDialog = 151, LateralTemplate = 150, AxialTemplate = 152, DialogIcon = 2038;
+inline constexpr int LateralGrid = 1330, AxialGrid = 1332;
+// The lateral radio group in template order: ignore (position 1), user-specified (2),
+// program-generated (3), whatever their ids say.
+inline constexpr int IgnoreRadio = 1328, UserRadio = 1329, GeneratedRadio = 1327;
+inline constexpr int AxialIgnoreRadio = 1333, AxialUserRadio = 1334, AxialGeneratedRadio = 1335;
+inline constexpr int OkButton = 1337;
+
+}  // namespace groupfactors
+
+// The dialog "P-Y Curves Output" (103) and its node grid template.
+namespace pycurveoutput {
+
+inline constexpr int PyCurvesDialog = 103, NodeTemplate = 114, DialogIcon = 2032;
+inline constexpr int Picture = 1200, NodeGrid = 1065, PileMenu = 1348;
+inline constexpr int SelectAllButton = 1349, UnselectAllButton = 1350, PlotButton = 1194, TableButton = 1195,
+                     CopyButton = 1196, PrintButton = 1197, CloseButton = 1199;
+
+}  // namespace pycurveoutput

@@ -9,15 +9,13 @@
 #include "model/inputpara.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace loads;
 
 namespace {
-
-constexpr int CyclicIcon = 2028;
 
 bool loaded(int dialog) { return findDialogById(dialog) != nullptr; }
 

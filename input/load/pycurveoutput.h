@@ -2,17 +2,9 @@
 // The dialog "P-Y Curves Output" (103): the nodes of one pile with their depth, level, soil
 // strength and p-y model, rows tinted in the layer's colour, the nodes ticked for plotting and
 // the plot of their p-y curves from the last analysis.
+#include "input/load/loadids.h"
 #include "model/capacities.h"
 #include "toolkit/base/fixedarray.h"
-
-namespace pycurveoutput {
-
-inline constexpr int PyCurvesDialog = 103, NodeTemplate = 114, DialogIcon = 2032;
-inline constexpr int Picture = 1200, NodeGrid = 1065, PileMenu = 1348;
-inline constexpr int SelectAllButton = 1349, UnselectAllButton = 1350, PlotButton = 1194, TableButton = 1195,
-                     CopyButton = 1196, PrintButton = 1197, CloseButton = 1199;
-
-}  // namespace pycurveoutput
 
 // The ticked node numbers as the last plot collected them, ascending; the p-y result table
 // reads them too.

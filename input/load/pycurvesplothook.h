@@ -1,6 +1,6 @@
 #pragma once
 // The plot of the p-y curve output. The results library draws it into picture 1200 of dialog
-// 103 and binds itself here when it lands, so the input dialogs include nothing of it; with
+// 103; the program binds it here at start-up, so the input dialogs include nothing of it; with
 // nothing bound a plot draws nothing.
 #include <span>
 

@@ -15,8 +15,6 @@ using namespace section;
 
 namespace {
 
-constexpr int SectionIcon = 2053;
-
 std::string title(int n) { return "Define Section - " + std::to_string(n); }
 
 int installationType(int n) { return PTSECTION(n) == Driven ? Driven : Bored; }
@@ -28,7 +26,7 @@ void LOADPILESECTION() {
     if (n == 0) return;
     WDialogLoad(DefineSectionDialog);
     WDialogSelect(DefineSectionDialog);
-    WDialogTitle(title(n), SectionIcon);
+    WDialogTitle(title(n), DefineSectionIcon);
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
 
     const int code = showSectionMenus(n);

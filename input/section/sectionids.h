@@ -4,6 +4,7 @@
 namespace section {
 
 inline constexpr int SectionListPanel = 223, DefineSectionDialog = 183, SectionPropertyPanel = 124;
+inline constexpr int DefineSectionIcon = 2053;
 inline constexpr int BendingOptionDialog = 134, BendingInputDialog = 137;
 
 // The picture field of dialog 183 and panel 124 that the section sketches are drawn into.

@@ -329,7 +329,7 @@ void PILEGROUNDPROFILE(const int& highlight) {
     const PileSpread spread = pileSpread();
     if (piles) PL = spread.longest;
 
-    WDialogSelect(IDD_PROFILE);
+    WDialogSelect(profile::Dialog);
     IGrSelect(DrawableBitmap, GROUNDPROFILEBITMAP);
     // Without its bitmap the selection falls back to the current window: draw nothing there.
     if (WInfoDrawable(1) != 2) return;
@@ -356,7 +356,7 @@ void PILEGROUNDPROFILE(const int& highlight) {
     axisSymbol(f, x0);
 
     // The field keeps the picture's units, so that a click on it comes in them.
-    IGrSelect(DrawableField, IDC_PROFILEPICTURE);
+    IGrSelect(DrawableField, profile::Picture);
     IGrArea(0, 0, 1, 1);
     IGrUnits(XMin, f.ymin, XMax, f.ymax);
     WBitmapPut(GROUNDPROFILEBITMAP, 2, 0);

@@ -1,7 +1,9 @@
 #pragma once
-// The ground profile dialog (the soil layers and loads beside the pile) and its fields.
-constexpr int IDD_PROFILE = 130;
-constexpr int IDC_PROFILEPICTURE = 1369;
-constexpr int IDC_PROFILECOPY = 1370;
-constexpr int IDC_PROFILEOK = 1371;     // hides the dialog
-constexpr int IDC_PROFILEPRINT = 1372;
+// Dialog 130, the ground profile (the soil layers and loads beside the pile), and its fields.
+namespace profile {
+
+inline constexpr int Dialog = 130, Icon = 2005;
+inline constexpr int Picture = 1369;
+inline constexpr int CopyButton = 1370, OkButton = 1371, PrintButton = 1372;  // "OK" only hides the dialog
+
+}  // namespace profile

@@ -25,13 +25,13 @@ struct RowRule {
 };
 // Row 8, the stiffness increment.
 enum class Row8 { Zero, FieldUnlessBox, Field };
-// DEFAULTSTIFFNESS: a fixed value, or box 1009 (-1).
+// DEFAULTSTIFFNESS: a fixed value, or StiffnessDefaultBox (-1).
 constexpr int FromBox = -1;
 
 struct ModelRule {
     int code;
     RowRule row3, row4, row5;
-    bool pyDefaultBox;   // DEFAULTPYPARA from box 1016, else 0
+    bool pyDefaultBox;  // DEFAULTPYPARA from PyDefaultBox, else 0
     int stiffness;
     Row8 row8;
 };
@@ -41,21 +41,24 @@ constexpr RowRule field(int f) { return {Source::Field, f, Default::None}; }
 constexpr RowRule byDefault(Default d, int f) { return {Source::DefaultOrField, f, d}; }
 
 constexpr ModelRule Rules[] = {
-    {21, byDefault(Default::Eps50, 1022), byDefault(Default::J, 1023), Z, true, 1, Row8::Zero},
-    {22, byDefault(Default::Eps50, 1022), byDefault(Default::J, 1023), Z, true, 1, Row8::Zero},
-    {23, byDefault(Default::Eps50, 1022), byDefault(Default::J, 1023), Z, true, 1, Row8::Zero},
-    {24, byDefault(Default::Eps50, 1022), byDefault(Default::J, 1023), byDefault(Default::KClay, 1025), true, 1,
-     Row8::Zero},
-    {25, byDefault(Default::Eps50, 1022), Z, byDefault(Default::KClay, 1023), true, 1, Row8::Zero},
-    {31, Z, Z, byDefault(Default::KSand, 1022), true, 1, Row8::Zero},
-    {32, Z, Z, byDefault(Default::KSand, 1022), true, 1, Row8::Zero},
+    {21, byDefault(Default::Eps50, FirstParameter), byDefault(Default::J, SecondParameter), Z, true, 1, Row8::Zero},
+    {22, byDefault(Default::Eps50, FirstParameter), byDefault(Default::J, SecondParameter), Z, true, 1, Row8::Zero},
+    {23, byDefault(Default::Eps50, FirstParameter), byDefault(Default::J, SecondParameter), Z, true, 1, Row8::Zero},
+    {24, byDefault(Default::Eps50, FirstParameter), byDefault(Default::J, SecondParameter),
+     byDefault(Default::KClay, ThirdParameter), true, 1, Row8::Zero},
+    {25, byDefault(Default::Eps50, FirstParameter), Z, byDefault(Default::KClay, SecondParameter), true, 1, Row8::Zero},
+    {31, Z, Z, byDefault(Default::KSand, FirstParameter), true, 1, Row8::Zero},
+    {32, Z, Z, byDefault(Default::KSand, FirstParameter), true, 1, Row8::Zero},
     {33, Z, Z, Z, false, 1, Row8::Zero},
-    {41, field(1022), byDefault(Default::Em, 1023), field(1025), true, FromBox, Row8::FieldUnlessBox},
+    {41, field(FirstParameter), byDefault(Default::Em, SecondParameter), field(ThirdParameter), true, FromBox,
+     Row8::FieldUnlessBox},
     {42, Z, Z, Z, false, 0, Row8::Zero},
-    {43, field(1023), byDefault(Default::Em, 1022), field(1025), true, FromBox, Row8::FieldUnlessBox},
-    {44, Z, byDefault(Default::Em, 1022), byDefault(Default::Mur, 1023), true, FromBox, Row8::FieldUnlessBox},
-    {51, Z, field(1022), field(1023), false, FromBox, Row8::Field},
-    {52, Z, field(1022), Z, false, FromBox, Row8::Field},
+    {43, field(SecondParameter), byDefault(Default::Em, FirstParameter), field(ThirdParameter), true, FromBox,
+     Row8::FieldUnlessBox},
+    {44, Z, byDefault(Default::Em, FirstParameter), byDefault(Default::Mur, SecondParameter), true, FromBox,
+     Row8::FieldUnlessBox},
+    {51, Z, field(FirstParameter), field(SecondParameter), false, FromBox, Row8::Field},
+    {52, Z, field(FirstParameter), Z, false, FromBox, Row8::Field},
 };
 
 const ModelRule* ruleOf(int code) {

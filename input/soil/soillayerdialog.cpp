@@ -19,7 +19,7 @@ using namespace soillayer;
 
 namespace {
 
-constexpr int ApplyButton = 1353, OkButton = 1097, CloseRequest = 2;
+constexpr int CloseRequest = 2;
 
 // A "Set to Default Value" box: its increment field shows the default 0.0 read-only.
 void defaultIncrementBox(int page, int box) {

@@ -97,6 +97,12 @@ bool Widget::contains(const Widget& other) const {
 void Widget::setFocus() {
     if (QWidget* w = qtWidget(*this)) w->setFocus(Qt::OtherFocusReason);
 }
+void Widget::activateWindow() {
+    QWidget* w = qtWidget(*this);
+    if (!w || !w->window()->isVisible()) return;
+    w->window()->raise();
+    w->window()->activateWindow();
+}
 bool Widget::hasFocus() const {
     QWidget* w = qtWidget(*this);
     QWidget* f = QApplication::focusWidget();

@@ -102,6 +102,9 @@ public:
     void raise();                  // to the top of its siblings, without activating it
     bool contains(const Widget& other) const;  // other lies inside this widget (or is it)
     void setFocus();
+    // Makes the window the widget lies in the active one, raised: where the input goes back to
+    // when the dialog the user was in goes away.
+    void activateWindow();
     bool hasFocus() const;         // this widget or one inside it has the keyboard focus
     Point mapToGlobal(Point p) const;
     Point mapFromGlobal(Point p) const;

@@ -9,7 +9,7 @@
 #include "results/dialog/resultsdialogids.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/fields/menufield.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace resultsdialog;

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "model/vellisontunit.h"
+#include "results/dialog/resultsdialogids.h"
 
 namespace {
+
+using namespace resultsdialog;
 
 constexpr double inchPerMm = 0.03937007874015748, ftKipsPerKnM = 0.7375621484914061,
                  kipsPerKn = 0.22480894286018063, lbfInPerKnM = 5.710147155;
@@ -12,19 +15,21 @@ constexpr double inchPerMm = 0.03937007874015748, ftKipsPerKnM = 0.7375621484914
 // The x quantities take the UW plane's deflection, shear and soil reaction but the UV plane's
 // moment; the z quantities the reverse.
 const std::array<ResultQuantity, RESULTQUANTITYCOUNT> quantities = {{
-    {1175, &DISPUW, nullptr, 1000, inchPerMm, "Ux (mm)", "Ux (inch)", "Deflection, Ux (mm)"},
-    {1177, &DISPUV, nullptr, 1000, inchPerMm, "Uz (mm)", "Uz (inch)", "Deflection, Uz (mm)"},
-    {1171, &DISPUW, &DISPUV, 1000, inchPerMm, "Uxz (mm)", "Uxz (inch)", "Resultant Deflection, Uxz (mm)"},
-    {1172, &BMUV, nullptr, 1, ftKipsPerKnM, "Mx (kN.m)", "Mx (ft-kips)", "Bending Moment, Mx (kN.m)"},
-    {1173, &BMUW, nullptr, 1, ftKipsPerKnM, "Mz (kN.m)", "Mz (ft-kips)", "Bending Moment, Mz (kN.m)"},
-    {1174, &BMUW, &BMUV, 1, ftKipsPerKnM, "Mxz (kN.m)", "Mxz (ft-kips)", "Resultant Bending Moment, Mxz (kN.m)"},
-    {1178, &SFUW, nullptr, 1, kipsPerKn, "Qx (kN)", "Qx (kips)", "Shear Force, Qx (kN)"},
-    {1246, &SFUV, nullptr, 1, kipsPerKn, "Qz (kN)", "Qz (kips)", "Shear Force, Qz (kN)"},
-    {1460, &SFUV, &SFUW, 1, kipsPerKn, "Qxz (kN)", "Qxz (kips)", "Resultant Shear Force, Qxz (kN)"},
-    {1461, &SRUW, nullptr, 1, lbfInPerKnM, "SRx (kN/m)", "SRx (lbf/in)", "Soil Reaction, SRx (kN/m)"},
-    {1462, &SRUV, nullptr, 1, lbfInPerKnM, "SRz (kN/m)", "SRz (lbf/in)", "Soil Reaction, SRz (kN/m)"},
-    {1463, &SRUV, &SRUW, 1, lbfInPerKnM, "SRxz (kN/m)", "SRxz (lbf/in)", "Resultant Soil Reaction, SRxz (kN/m)"},
-    {1511, &PAFORCE, nullptr, 1, kipsPerKn, "Fy (kN)", "Fy (Kips)", "Axial Force, Fy (kN)"},
+    {DeflectionUxRadio, &DISPUW, nullptr, 1000, inchPerMm, "Ux (mm)", "Ux (inch)", "Deflection, Ux (mm)"},
+    {DeflectionUzRadio, &DISPUV, nullptr, 1000, inchPerMm, "Uz (mm)", "Uz (inch)", "Deflection, Uz (mm)"},
+    {DeflectionUxzRadio, &DISPUW, &DISPUV, 1000, inchPerMm, "Uxz (mm)", "Uxz (inch)", "Resultant Deflection, Uxz (mm)"},
+    {MomentMxRadio, &BMUV, nullptr, 1, ftKipsPerKnM, "Mx (kN.m)", "Mx (ft-kips)", "Bending Moment, Mx (kN.m)"},
+    {MomentMzRadio, &BMUW, nullptr, 1, ftKipsPerKnM, "Mz (kN.m)", "Mz (ft-kips)", "Bending Moment, Mz (kN.m)"},
+    {MomentMxzRadio, &BMUW, &BMUV, 1, ftKipsPerKnM, "Mxz (kN.m)", "Mxz (ft-kips)",
+     "Resultant Bending Moment, Mxz (kN.m)"},
+    {ShearQxRadio, &SFUW, nullptr, 1, kipsPerKn, "Qx (kN)", "Qx (kips)", "Shear Force, Qx (kN)"},
+    {ShearQzRadio, &SFUV, nullptr, 1, kipsPerKn, "Qz (kN)", "Qz (kips)", "Shear Force, Qz (kN)"},
+    {ShearQxzRadio, &SFUV, &SFUW, 1, kipsPerKn, "Qxz (kN)", "Qxz (kips)", "Resultant Shear Force, Qxz (kN)"},
+    {SoilReactionSRxRadio, &SRUW, nullptr, 1, lbfInPerKnM, "SRx (kN/m)", "SRx (lbf/in)", "Soil Reaction, SRx (kN/m)"},
+    {SoilReactionSRzRadio, &SRUV, nullptr, 1, lbfInPerKnM, "SRz (kN/m)", "SRz (lbf/in)", "Soil Reaction, SRz (kN/m)"},
+    {SoilReactionSRxzRadio, &SRUV, &SRUW, 1, lbfInPerKnM, "SRxz (kN/m)", "SRxz (lbf/in)",
+     "Resultant Soil Reaction, SRxz (kN/m)"},
+    {AxialForceFyRadio, &PAFORCE, nullptr, 1, kipsPerKn, "Fy (kN)", "Fy (Kips)", "Axial Force, Fy (kN)"},
 }};
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/fields/numericfield.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grcolour.h"

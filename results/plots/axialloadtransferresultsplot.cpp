@@ -6,6 +6,7 @@
 
 #include "model/inputpara.h"
 #include "results/dialog/depthplot.h"
+#include "results/plots/plotdialogids.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grcolour.h"
@@ -14,7 +15,7 @@
 #include "toolkit/graphics/text/textattributes.h"
 
 namespace {
-constexpr int TransferDialog = 145, TransferPicture = 1187;
+
 constexpr float FONTSIZERATIO = 0.75f;
 constexpr int CurveColour = 192, MarkerColour = 28, Disc = 14;
 }  // namespace
@@ -33,9 +34,9 @@ void AXIALLOADTRANSFERRESULTSPLOT() {
         depthPlotScale(largest, static_cast<float>(PILETOPRL), static_cast<float>(PILETOPRL - PL), FONTSIZERATIO);
     const plotframe::Frame& f = scale.frame;
 
-    WDialogLoad(TransferDialog);
-    WDialogSelect(TransferDialog);
-    IGrSelect(DrawableField, TransferPicture);
+    WDialogLoad(loadtransfer::DialogId);
+    WDialogSelect(loadtransfer::DialogId);
+    IGrSelect(DrawableField, loadtransfer::Picture);
     plotframe::startPicture(f);
     depthSoilBands(f);
     depthBoxOutline(f);

@@ -8,7 +8,7 @@
 #include "input/inputstate.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
-#include "results/plots/headcurvesdialogids.h"
+#include "results/plots/plotdialogids.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"

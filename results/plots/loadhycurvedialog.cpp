@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "input/inputstate.h"
-#include "results/plots/headcurvesdialogids.h"
+#include "results/plots/plotdialogids.h"
 #include "results/plots/hycurvesplot.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"

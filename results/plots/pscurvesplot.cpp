@@ -8,6 +8,7 @@
 
 #include "input/inputstate.h"
 #include "model/inputpara.h"
+#include "results/plots/plotdialogids.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
@@ -22,7 +23,6 @@ using plotframe::Rung;
 
 namespace {
 
-constexpr int SettlementDialog = 144, SettlementPicture = 1181;
 constexpr float FONTSIZERATIO = 1.1f;
 constexpr int CurveGrey = 208, CapacityBlue = 150, MarkerMagenta = 191, Disc = 14;
 constexpr std::array<Rung, 14> xLadder = {{{0.0001, 0.00005f}, {0.0005, 0.00025f}, {0.001, 0.00075f},
@@ -80,8 +80,8 @@ void PSCURVESPLOT(std::span<const double> LOADHEAD, std::span<const double> DISP
     for (int i = 1; i <= std::min(NE + 1, MAXNODES); ++i) shaftSum += MAXSHAFTFRICTIONC(i);
     const float SHAFTRESISTANCE = static_cast<float>(shaftSum), BEARINGRESISTANCE = static_cast<float>(MAXENDBEARINGC);
 
-    WDialogLoad(SettlementDialog);
-    WDialogSelect(SettlementDialog);
+    WDialogLoad(settlement::DialogId);
+    WDialogSelect(settlement::DialogId);
     IGrSelect(DrawableBitmap, PICTUREBITMAPS.SETTLEMENTBITMAP);
     // Without its bitmap the selection falls back to the current window: draw nothing there.
     if (WInfoDrawable(1) != 2) return;
@@ -110,6 +110,6 @@ void PSCURVESPLOT(std::span<const double> LOADHEAD, std::span<const double> DISP
     IGrColourN(MarkerMagenta);
     for (std::size_t i = 0; i < XDATA.size(); ++i) IGrMarkerShape(XDATA[i], YDATA[i], Disc);
 
-    IGrSelect(DrawableField, SettlementPicture);
+    IGrSelect(DrawableField, settlement::Picture);
     WBitmapPut(PICTUREBITMAPS.SETTLEMENTBITMAP, 2, 0);
 }

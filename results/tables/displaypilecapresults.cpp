@@ -26,18 +26,18 @@ struct CapField {
     const char* format;
 };
 const std::array<CapField, 12> capFields = {{
-    {1377, LOADRESULTANT, 2, "(F13.2)"},   // Axial Force FY
-    {1375, LOADRESULTANT, 1, "(F13.2)"},   // Shear Force FX
-    {1379, LOADRESULTANT, 3, "(F13.2)"},   // Shear Force FZ
-    {1381, LOADRESULTANT, 5, "(F13.2)"},   // Torsion MY
-    {1383, LOADRESULTANT, 4, "(F13.2)"},   // Moment MX
-    {1385, LOADRESULTANT, 6, "(F13.2)"},   // Moment MZ
-    {1392, DISPTPILECAPGC, 2, "(F13.5)"},  // Displacement Y
-    {1393, DISPTPILECAPGC, 1, "(F13.5)"},  // Displacement X
-    {1394, DISPTPILECAPGC, 3, "(F13.5)"},  // Displacement Z
-    {1395, DISPTPILECAPGC, 5, "(F13.10)"}, // Rotation Y
-    {1396, DISPTPILECAPGC, 4, "(F13.10)"}, // Rotation X
-    {1397, DISPTPILECAPGC, 6, "(F13.10)"}, // Rotation Z
+    {CapAxialForceFY, LOADRESULTANT, 2, "(F13.2)"},   // Axial Force FY
+    {CapShearForceFX, LOADRESULTANT, 1, "(F13.2)"},   // Shear Force FX
+    {CapShearForceFZ, LOADRESULTANT, 3, "(F13.2)"},   // Shear Force FZ
+    {CapTorsionMY, LOADRESULTANT, 5, "(F13.2)"},      // Torsion MY
+    {CapMomentMX, LOADRESULTANT, 4, "(F13.2)"},       // Moment MX
+    {CapMomentMZ, LOADRESULTANT, 6, "(F13.2)"},       // Moment MZ
+    {CapDisplacementY, DISPTPILECAPGC, 2, "(F13.5)"}, // Displacement Y
+    {CapDisplacementX, DISPTPILECAPGC, 1, "(F13.5)"}, // Displacement X
+    {CapDisplacementZ, DISPTPILECAPGC, 3, "(F13.5)"}, // Displacement Z
+    {CapRotationY, DISPTPILECAPGC, 5, "(F13.10)"},    // Rotation Y
+    {CapRotationX, DISPTPILECAPGC, 4, "(F13.10)"},    // Rotation X
+    {CapRotationZ, DISPTPILECAPGC, 6, "(F13.10)"},    // Rotation Z
 }};
 
 // The pile's real fields. In the pile's axes y is the pile axis (PILEHEADDOF 1, twist 4), z the
@@ -47,22 +47,22 @@ struct PileField {
     PileTopValue value;
 };
 const std::array<PileField, 16> pileFields = {{
-    {1428, {PileTopValue::Length, 0, "(F13.3)"}},
-    {1430, {PileTopValue::Diameter, 0, "(F13.3)"}},
-    {1432, {PileTopValue::X, 0, "(F13.3)"}},
-    {1434, {PileTopValue::Z, 0, "(F13.3)"}},
-    {1401, {PileTopValue::Displacement, 1, "(F13.5)"}},   // Displacement y
-    {1403, {PileTopValue::Displacement, 3, "(F13.5)"}},   // Displacement x
-    {1405, {PileTopValue::Displacement, 2, "(F13.5)"}},   // Displacement z
-    {1439, {PileTopValue::Displacement, 4, "(F13.10)"}},  // Rotation y
-    {1409, {PileTopValue::Displacement, 6, "(F13.10)"}},  // Rotation x
-    {1411, {PileTopValue::Displacement, 5, "(F13.10)"}},  // Rotation z
-    {1413, {PileTopValue::Reaction, 1, "(F13.5)"}},       // Axial Force Fy
-    {1415, {PileTopValue::Reaction, 3, "(F13.5)"}},       // Shear Force Fx
-    {1417, {PileTopValue::Reaction, 2, "(F13.5)"}},       // Shear Force Fz
-    {1419, {PileTopValue::Reaction, 4, "(F13.5)"}},       // Torsion My
-    {1421, {PileTopValue::Reaction, 6, "(F13.5)"}},       // Moment Mx
-    {1423, {PileTopValue::Reaction, 5, "(F13.5)"}},       // Moment Mz
+    {PileLength, {PileTopValue::Length, 0, "(F13.3)"}},
+    {PileDiameter, {PileTopValue::Diameter, 0, "(F13.3)"}},
+    {PileX, {PileTopValue::X, 0, "(F13.3)"}},
+    {PileZ, {PileTopValue::Z, 0, "(F13.3)"}},
+    {PileDisplacementY, {PileTopValue::Displacement, 1, "(F13.5)"}},
+    {PileDisplacementX, {PileTopValue::Displacement, 3, "(F13.5)"}},
+    {PileDisplacementZ, {PileTopValue::Displacement, 2, "(F13.5)"}},
+    {PileRotationY, {PileTopValue::Displacement, 4, "(F13.10)"}},
+    {PileRotationX, {PileTopValue::Displacement, 6, "(F13.10)"}},
+    {PileRotationZ, {PileTopValue::Displacement, 5, "(F13.10)"}},
+    {PileAxialForceFy, {PileTopValue::Reaction, 1, "(F13.5)"}},
+    {PileShearForceFx, {PileTopValue::Reaction, 3, "(F13.5)"}},
+    {PileShearForceFz, {PileTopValue::Reaction, 2, "(F13.5)"}},
+    {PileTorsionMy, {PileTopValue::Reaction, 4, "(F13.5)"}},
+    {PileMomentMx, {PileTopValue::Reaction, 6, "(F13.5)"}},
+    {PileMomentMz, {PileTopValue::Reaction, 5, "(F13.5)"}},
 }};
 
 void putPileFields(int pile) {

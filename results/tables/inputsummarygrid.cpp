@@ -7,7 +7,7 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace inputsummary {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "toolkit/base/fixedtext.h"
+#include "results/tables/resulttablesids.h"
 
 namespace inputsummary {
 
 using SummaryText = vl::FixedText<100>;
-inline constexpr int Grid = 1115;
 inline constexpr int LightGrey = 12632256;  // grid lines, (192, 192, 192)
 
 // Entry ((k - 1) mod 10) + 1 of the ten background colours of the summaries' columns.

@@ -6,53 +6,53 @@
 #include "model/inputpara.h"
 #include "results/dialog/resultquantity.h"
 #include "results/tables/resulttablerows.h"
-#include "toolkit/dialogs/grid/gridredraw.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "results/tables/resulttablesids.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace resulttables;
 
 namespace {
 
-constexpr int DialogId = 174, Grid = 1104;
 // Columns 4 to 16: Ux, Uz, Uxz, Mx, Mz, Mxz, Qx, Qz, Qxz, SRx, SRz, SRxz, Fy.
 constexpr std::array<int, 13> Quantities = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 
 }  // namespace
 
 void LOADRESULTSTABLE() {
-    WDialogLoad(DialogId);
-    WDialogSelect(DialogId);
+    WDialogLoad(NodeTableDialog);
+    WDialogSelect(NodeTableDialog);
     const PileList list = markedPiles();
     const int nodes = nodesPerPile();
     if (list.PILENUM == 0 || nodes == 0) {
-        showNoPile(Grid);
+        showNoPile(NodeTableGrid);
     } else {
         // Tens of thousands of rows: the grid is drawn once, when all of them are in.
         int status = 0;
-        GridRecord* grid = gridOfPublicField(Grid, status);
+        GridRecord* grid = gridOfPublicField(NodeTableGrid, status);
         if (grid) YYGridRedrawOff();
         // The grid holds every node of the 500 piles, so no marked pile is cut off.
         const int rows = nodes * list.PILENUM;
-        WGridRows(Grid, rows);
-        WGridColourLines(Grid, LightGrey);
+        WGridRows(NodeTableGrid, rows);
+        WGridColourLines(NodeTableGrid, LightGrey);
         int R = 0;
         for (int K = 1; K <= list.PILENUM; ++K) {
             const int P = list.PILENO[static_cast<std::size_t>(K - 1)];
             const int background = bandColour(K);
             for (int J = 1; J <= nodes; ++J) {
                 ++R;
-                WGridPutCellInteger(Grid, 1, R, P);
-                WGridPutCellInteger(Grid, 2, R, J);
-                WGridColourRow(Grid, R, -1, background);
+                WGridPutCellInteger(NodeTableGrid, 1, R, P);
+                WGridPutCellInteger(NodeTableGrid, 2, R, J);
+                WGridColourRow(NodeTableGrid, R, -1, background);
             }
         }
         // The real columns a column at a time (tens of thousands of rows): the first cell sets
         // the column's format, the others take it.
         std::vector<double> column(static_cast<std::size_t>(rows));
         const auto put = [&](int c) {
-            WGridPutCellDouble(Grid, c, 1, column[0], CellFormat);
-            WGridPutDouble(Grid, c, column, rows);
+            WGridPutCellDouble(NodeTableGrid, c, 1, column[0], CellFormat);
+            WGridPutDouble(NodeTableGrid, c, column, rows);
         };
         for (int K = 1; K <= list.PILENUM; ++K) {
             const int P = list.PILENO[static_cast<std::size_t>(K - 1)];

@@ -4,7 +4,7 @@
 
 #include "model/inputpara.h"
 #include "results/dialog/resultquantity.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 
 namespace resulttables {
 

@@ -8,10 +8,10 @@
 #include "input/inputstate.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
-#include "results/plots/headcurvesdialogids.h"
+#include "results/plots/plotdialogids.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace headcurves;

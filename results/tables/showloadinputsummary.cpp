@@ -6,13 +6,11 @@
 
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 
 using namespace inputsummary;
 
 namespace {
-
-constexpr int DialogId = 176, Icon = 2050;
 
 struct LoadRow {
     std::string_view label;
@@ -47,7 +45,7 @@ void SHOWLOADINPUTSUMMARY() {
     std::vector<SummaryColumn> columns = {{1, 30, "No", std::nullopt}, {2, 120, "Load Input", std::nullopt}};
     const std::vector<SummaryColumn> caseColumns = itemColumns(cases, 90, "Load No", "(I2)", summaryColour);
     columns.insert(columns.end(), caseColumns.begin(), caseColumns.end());
-    buildSummaryGrid(DialogId, Icon, 8, columns, std::nullopt);
+    buildSummaryGrid(LoadSummaryDialog, LoadSummaryIcon, 8, columns, std::nullopt);
 
     LoadSummaryTexts PROPITEMTXT, PROPTXT;
     GETLOADPROPERTYITEMTXT(PROPITEMTXT);

@@ -11,7 +11,7 @@
 #include "results/tables/piletopvalue.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace pilecapresults;

@@ -10,8 +10,6 @@ using namespace inputsummary;
 
 namespace {
 
-constexpr int DialogId = 160, Icon = 2044;
-
 constexpr std::array<std::string_view, 22> Labels = {
     "Pile Type", "Section Type", "Pile Width - x (m)", "Pile Width - z (m)", "Section Width (m)",
     "Section Height (m)", "Web Thickness (m)", "Flange Thickness (m)", "External Diameter (m)",
@@ -104,7 +102,8 @@ void GETPILEPROPERTYVALTXT(PileSummaryTexts& texts, int j) {
 
 void SHOWPILEINPUTSUMMARY() {
     const int N = std::clamp(PILEN, 0, MAXPILES);
-    buildSummaryGrid(DialogId, Icon, 22, itemColumns(N, 90, "Pile No", "(I3)", summaryColour), "Pile Parameters");
+    buildSummaryGrid(PileSummaryDialog, PileSummaryIcon, 22, itemColumns(N, 90, "Pile No", "(I3)", summaryColour),
+                     "Pile Parameters");
 
     putLabelledColumns<22>(N, GETPILEPROPERTYITEMTXT, GETPILEPROPERTYVALTXT, Blanks::Strip);
 }

@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "model/inputpara.h"
-#include "results/plots/headcurvesdialogids.h"
+#include "results/plots/plotdialogids.h"
+#include "results/tables/resulttablesids.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowselect.h"
-#include "toolkit/dialogs/grid/gridwindow.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/window/gridwindow.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
-constexpr int TableDialog = 142, TableGrid = 1201;
 // The options the result tables open their grid windows with.
 constexpr int TableWindowOptions = 8397088;
 }  // namespace
@@ -31,12 +31,12 @@ void SHOWPSCURVERESULTSTABLE() {
     // Settlement from the template's second column, load from its first.
     const std::array<int, 2> ICOLS = {2, 1}, WCOLS = {100, 100};
 
-    WDialogLoad(TableDialog);
-    WDialogSelect(TableDialog);
-    WGridRows(TableGrid, NUM);
-    WGridColumns(TableGrid, 2, ICOLS, WCOLS);
-    WGridLabelColumn(TableGrid, 1, "Settlement (mm)");
-    WGridLabelColumn(TableGrid, 2, "Axial Load (kN)");
+    WDialogLoad(resulttables::CurveTableDialog);
+    WDialogSelect(resulttables::CurveTableDialog);
+    WGridRows(resulttables::CurveTableGrid, NUM);
+    WGridColumns(resulttables::CurveTableGrid, 2, ICOLS, WCOLS);
+    WGridLabelColumn(resulttables::CurveTableGrid, 1, "Settlement (mm)");
+    WGridLabelColumn(resulttables::CurveTableGrid, 2, "Axial Load (kN)");
 
     int window = -1;
     WindowOpenChild(window, {.flags = 167, .width = 640, .height = 800, .title = "Axial Load Settlement Results"});
@@ -44,7 +44,7 @@ void SHOWPSCURVERESULTSTABLE() {
         WDialogUnload();
         return;
     }
-    WGridEdit(TableGrid, std::nullopt, GridWindowModalNoWait, std::nullopt, TableWindowOptions);
+    WGridEdit(resulttables::CurveTableGrid, std::nullopt, GridWindowModalNoWait, std::nullopt, TableWindowOptions);
     WDialogUnload();
 
     WDialogLoad(headcurves::DialogId);

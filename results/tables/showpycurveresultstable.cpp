@@ -7,14 +7,14 @@
 #include "input/inputstate.h"
 #include "input/load/pycurveoutput.h"
 #include "model/inputpara.h"
+#include "results/tables/resulttablesids.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 
-constexpr int TableDialog = 142, TableGrid = 1201, TableIcon = 2032;
 constexpr int ColumnWidth = 85;
 // The first points of a curve lie hundredths of a millimetre apart: displacements in three
 // significant digits, whatever their size, so that no two points read alike.
@@ -35,22 +35,22 @@ void SHOWPYCURVERESULTSTABLE() {
     // displacements are written in a format of their own.
     std::vector<int> ICOLS(static_cast<std::size_t>(NCOLS), 2), WCOLS(ICOLS.size(), ColumnWidth);
     if (NCOLS > 0) ICOLS[0] = 1;
-    WDialogLoad(TableDialog);
-    WDialogSelect(TableDialog);
-    WDialogTitle("P-Y Curve Results Table", TableIcon);
-    WGridRows(TableGrid, PYCURVEPOINTS);
-    WGridColumns(TableGrid, NCOLS, ICOLS, WCOLS);
-    WGridColourLines(TableGrid, IGrRGB(192, 192, 192));
+    WDialogLoad(resulttables::CurveTableDialog);
+    WDialogSelect(resulttables::CurveTableDialog);
+    WDialogTitle("P-Y Curve Results Table", pycurveoutput::DialogIcon);
+    WGridRows(resulttables::CurveTableGrid, PYCURVEPOINTS);
+    WGridColumns(resulttables::CurveTableGrid, NCOLS, ICOLS, WCOLS);
+    WGridColourLines(resulttables::CurveTableGrid, IGrRGB(192, 192, 192));
     for (int k = 1; k <= N; ++k) {
         const int n = PYPLOTNODE(k);
         const std::string node = vl::formatInteger(n, "(I3)").value_or("***");
-        WGridLabelColumn(TableGrid, 2 * k - 1, "Y (mm) for Node " + node);
-        WGridLabelColumn(TableGrid, 2 * k, "Pu (kN/m) for Node " + node);
-        WGridColourColumn(TableGrid, 2 * k - 1, -1, IGrRGB(236, 232, 156));
-        WGridColourColumn(TableGrid, 2 * k, -1, IGrRGB(97, 245, 139));
+        WGridLabelColumn(resulttables::CurveTableGrid, 2 * k - 1, "Y (mm) for Node " + node);
+        WGridLabelColumn(resulttables::CurveTableGrid, 2 * k, "Pu (kN/m) for Node " + node);
+        WGridColourColumn(resulttables::CurveTableGrid, 2 * k - 1, -1, IGrRGB(236, 232, 156));
+        WGridColourColumn(resulttables::CurveTableGrid, 2 * k, -1, IGrRGB(97, 245, 139));
         for (int J = 1; J <= PYCURVEPOINTS; ++J) {
-            WGridPutCellDouble(TableGrid, 2 * k - 1, J, PYDISPG(J, n) * 1000, YFormat);
-            WGridPutCellDouble(TableGrid, 2 * k, J, PYPUG(J, n));
+            WGridPutCellDouble(resulttables::CurveTableGrid, 2 * k - 1, J, PYDISPG(J, n) * 1000, YFormat);
+            WGridPutCellDouble(resulttables::CurveTableGrid, 2 * k, J, PYPUG(J, n));
         }
     }
     WDialogSelect(pycurveoutput::PyCurvesDialog);

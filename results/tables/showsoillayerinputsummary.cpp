@@ -10,7 +10,8 @@ using namespace inputsummary;
 void SHOWSOILLAYERINPUTSUMMARY() {
     const int n = std::clamp(LAYERNO, 0, MAXLAYERS);
     const auto layerColour = [](int i) { return LAYERCOLOR(i); };
-    buildSummaryGrid(108, 2043, 26, itemColumns(n, 120, "Layer No", "(I2)", layerColour), "Layer Parameters");
+    buildSummaryGrid(SoilSummaryDialog, SoilSummaryIcon, 26, itemColumns(n, 120, "Layer No", "(I2)", layerColour),
+                     "Layer Parameters");
 
     // The leading blanks of the number formats stay.
     putLabelledColumns<26>(n, GETPROPERTYITEMTXT, GETPROPERTYVALTXT, Blanks::KeepLeading);

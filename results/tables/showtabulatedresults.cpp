@@ -8,18 +8,18 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "results/dialog/resultsdialogids.h"
+#include "results/tables/resulttablesids.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowselect.h"
-#include "toolkit/dialogs/grid/gridwindow.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/window/gridwindow.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 
-constexpr int TableDialog = 141, TableGrid = 1191;
 // The options the result tables open their grid windows with.
 constexpr int TableWindowOptions = 8397088;
 
@@ -77,11 +77,12 @@ void SHOWTABULATEDRESULTS() {
         ICOLS[c] = columns[c].control;
         WCOLS[c] = columns[c].width;
     }
-    WDialogLoad(TableDialog);
-    WDialogSelect(TableDialog);
-    WGridRows(TableGrid, nodes);
-    WGridColumns(TableGrid, 12, ICOLS, WCOLS);
-    for (std::size_t c = 0; c < columns.size(); ++c) WGridLabelColumn(TableGrid, static_cast<int>(c + 1), columns[c].heading);
+    WDialogLoad(resulttables::PileResultsDialog);
+    WDialogSelect(resulttables::PileResultsDialog);
+    WGridRows(resulttables::PileResultsGrid, nodes);
+    WGridColumns(resulttables::PileResultsGrid, 12, ICOLS, WCOLS);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        WGridLabelColumn(resulttables::PileResultsGrid, static_cast<int>(c + 1), columns[c].heading);
 
     std::string number = vl::formatInteger(p, "(I3)").value_or("***");
     const std::string title = "Pile Group Analysis Results Summary for Pile No " + number;
@@ -92,7 +93,7 @@ void SHOWTABULATEDRESULTS() {
         WDialogSelect(resultsdialog::DialogId);
         return;
     }
-    WGridEdit(TableGrid, std::nullopt, GridWindowModalNoWait, std::nullopt, TableWindowOptions);
+    WGridEdit(resulttables::PileResultsGrid, std::nullopt, GridWindowModalNoWait, std::nullopt, TableWindowOptions);
     WDialogUnload();
 
     // Centred across the results dialog, level with its top.

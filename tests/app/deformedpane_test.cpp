@@ -5,7 +5,6 @@
 
 #include "app/commands/commanddispatch.h"
 #include "app/commands/shellbuttons.h"
-#include "app/shellhooks.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
@@ -18,7 +17,6 @@
 
 TEST_F(Shell, AnalysisOkShowsTheDeformedGroupAndItsLargestDeflection) {
     writeProject("small.grp");
-    bindView3DHooks();
     start({"small.grp"});
     NE = 20;
     MessageRecordType run;
@@ -46,7 +44,6 @@ TEST_F(Shell, AnalysisOkShowsTheDeformedGroupAndItsLargestDeflection) {
 // go back to the model; the check mark follows the command.
 TEST_F(Shell, TheThreeDMenusChooseTheResultAndTheModelDisplay) {
     writeProject("small.grp");
-    bindView3DHooks();
     start({"small.grp"});
     NE = 20;
     MessageRecordType m;

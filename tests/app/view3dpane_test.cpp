@@ -1,7 +1,6 @@
 // The 3D pane of an opened project with the program's own 3D routines bound.
 #include <gtest/gtest.h>
 
-#include "app/shellhooks.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
@@ -13,7 +12,6 @@
 
 TEST_F(Shell, AnOpenedProjectShowsItsPileGroupInThe3DPane) {
     writeProject("Sample.grp");
-    bindView3DHooks();
     start({"Sample.grp"});
     ASSERT_GT(VIEW3DSTATE.VIEW3DBITMAP, 0);
     const DrawingField f = YYDialogDrawingField(YYDialogFind(181), 1518);

@@ -9,9 +9,9 @@
 #include "model/inputpara.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
-#include "toolkit/dialogs/grid/gridcells.h"
-#include "toolkit/dialogs/grid/grideditor.h"
-#include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {

@@ -31,16 +31,15 @@
 #include <thread>
 
 #include "app/ruderi.h"
-#include "app/shellhooks.h"
 #include "platform/qt/qtwidget.h"
 #include "platform/windows/balloon.h"
 #include "platform/windows/eventloop.h"
 #include "platform/windows/statusbar.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/windows/windowtable.h"
-#include "toolkit/dialogs/grid/gridcells.h"
-#include "toolkit/dialogs/grid/grideditor.h"
-#include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace flows {
@@ -845,8 +844,6 @@ void runFlow(const std::vector<std::string>& arguments, const std::function<void
     });
 
     // The program, as main runs it.
-    bindShellHooks();
-    bindView3DHooks();
     RUDERI();
     {
         std::lock_guard lock(mutex);

@@ -1,5 +1,6 @@
 // The long views through real input: the report of a run is a read-only editor the engineer
-// moves through to its last line with the keys and back with the Goto Line dialog.
+// moves through to its last line with the keys and back with the Goto Line dialog, the keys
+// going to the report from its opening on and again once the dialog is gone.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ FLOW(Performance, TheReportOfARunIsARealEditorToItsLastLine) {
     ASSERT_GT(top.lines, 100);
     EXPECT_EQ(top.first, 0);
 
-    p.click(flows::Target::windowClient(n), 200, 100);
+    // The report takes the keys as it opens, with no click into it first.
     p.key(flows::End, flows::Control);
     const ReportView end = view(p, n);
     EXPECT_EQ(end.caretLine, end.lines - 1);
@@ -64,6 +65,9 @@ FLOW(Performance, TheReportOfARunIsARealEditorToItsLastLine) {
     EXPECT_EQ(line9.caretLine, 8);
     EXPECT_LE(line9.first, 8);
     EXPECT_GE(line9.last, 8);
+    // With the dialog gone the keys go to the report again.
+    p.key(flows::End, flows::Control);
+    EXPECT_EQ(view(p, n).caretLine, end.lines - 1);
 
     p.closeWindow(n);
     EXPECT_FALSE(p.windowOpen(n));

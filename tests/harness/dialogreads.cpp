@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "toolkit/dialogs/grid/gridcells.h"
-#include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace harness {

@@ -4,6 +4,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopen.h"
+#include "toolkit/graphics/graphicsbind.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/igrselect.h"
 

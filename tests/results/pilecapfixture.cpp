@@ -13,7 +13,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/dialogs/fields/imagefield.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"

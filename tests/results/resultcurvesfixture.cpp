@@ -14,7 +14,7 @@
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/imagefield.h"
-#include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"

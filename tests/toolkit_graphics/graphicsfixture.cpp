@@ -4,6 +4,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/graphicsbind.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"

@@ -12,6 +12,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/graphicsbind.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/text/textstate.h"
 #include "toolkit/output/drivers/elementarguments.h"

@@ -8,25 +8,25 @@
 #include "tests/view3d/view3dfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "view3d/displaysettingdialog.h"
 
 namespace {
 
-Field& field(int id) { return *findDialogById(IDD_DISPLAYOPTIONS3D)->field(id); }
+Field& field(int id) { return *findDialogById(view3d::DisplayOptionsDialog)->field(id); }
 
 std::string cell(int column, int row) {
     std::array<char, 32> text{};
-    WGridGetCellString(IDF_DISPLAYPILEGRID, column, row, text);
+    WGridGetCellString(view3d::PileGrid, column, row, text);
     std::string s(text.data(), text.size());
     while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
     return s;
 }
 
 void untickAllPiles() {
-    for (int i = 1; i <= PILEN; ++i) WGridPutCellCheckBox(IDF_DISPLAYPILEGRID, 4, i, 0);
+    for (int i = 1; i <= PILEN; ++i) WGridPutCellCheckBox(view3d::PileGrid, 4, i, 0);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ TEST_F(View3D, DisplayOptionsDialogShowsTheOptionsColoursAndPiles) {
     PILE3DSELECT(2) = 0;
     LOADDISPLAYSETTINGDIALOG();
     ASSERT_EQ(WInfoError(1), 0);
-    EXPECT_TRUE(findDialogById(IDD_DISPLAYOPTIONS3D)->record.shown);
+    EXPECT_TRUE(findDialogById(view3d::DisplayOptionsDialog)->record.shown);
     EXPECT_EQ(field(1364).check, 1);
     EXPECT_EQ(field(1358).check, 0);
     EXPECT_EQ(field(1360).check, 1);
@@ -55,13 +55,13 @@ TEST_F(View3D, DisplayOptionsDialogShowsTheOptionsColoursAndPiles) {
     WDialogGetInteger(1454, thickness);
     EXPECT_EQ(thickness, 7);
     // The new model's four piles, numbered, with their plan coordinates written "(F8.2)".
-    EXPECT_EQ(WInfoGrid(IDF_DISPLAYPILEGRID, 3), 4);
+    EXPECT_EQ(WInfoGrid(view3d::PileGrid, 3), 4);
     EXPECT_EQ(cell(1, 3), "3");
     EXPECT_EQ(cell(2, 1), "1.80");  // "(F8.2)", the grid keeps no leading blanks
     int state = -1;
-    WGridGetCellCheckBox(IDF_DISPLAYPILEGRID, 4, 2, state);
+    WGridGetCellCheckBox(view3d::PileGrid, 4, 2, state);
     EXPECT_EQ(state, 0);
-    WGridGetCellCheckBox(IDF_DISPLAYPILEGRID, 4, 1, state);
+    WGridGetCellCheckBox(view3d::PileGrid, 4, 1, state);
     EXPECT_EQ(state, 1);
 }
 
@@ -112,7 +112,7 @@ TEST_F(View3D, DisplayOptionsDialogWithoutPilesKeepsTheGridAndShowsPileOne) {
     PILE3DSELECT(3) = 1;
     LOADDISPLAYSETTINGDIALOG();
     EXPECT_EQ(WInfoError(1), 1113);
-    EXPECT_EQ(WInfoGrid(IDF_DISPLAYPILEGRID, 3), PILES);
+    EXPECT_EQ(WInfoGrid(view3d::PileGrid, 3), PILES);
     SAVEDISPLAYSETTINGDIALOG();
     EXPECT_EQ(PILE3DSELECT(1), 1);
     EXPECT_EQ(PILE3DSELECT(2), 0);

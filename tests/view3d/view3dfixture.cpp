@@ -44,7 +44,7 @@ void View3D::SetUp() {
         ASSERT_EQ(number, n);
     }
     WindowSelect(VIEW3DWINDOW);
-    WindowDialog(IDD_VIEW3DPANE);
+    WindowDialog(view3d::Pane);
     ASSERT_EQ(WInfoError(1), 0);
     DEFAULTNEWINPUTFILE();
     VIEW3DSTATE.VIEW3DBITMAP = 0;
@@ -69,7 +69,7 @@ void View3D::resizePane(int width, int height) {
 }
 
 const plat::Surface& View3D::picture() {
-    const DrawingField f = YYDialogDrawingField(YYDialogFind(IDD_VIEW3DPANE), IDF_VIEW3DPICTURE);
+    const DrawingField f = YYDialogDrawingField(YYDialogFind(view3d::Pane), view3d::Picture);
     if (!f.surface) throw std::runtime_error("field 1518 has no image");
     return *f.surface;
 }

@@ -18,18 +18,8 @@ HardcopyDefaultsType HardcopyDefaults;
 // The record completion the window core offers until the graphics layer binds its own.
 void defaultRecordCompletion(int type, MessageRecordType& record);
 
-namespace {
-
-// ---- the stand-in dialog layer: an empty panel of the template's size per loaded dialog ----
-
-struct StandInDialog {
-    int number = 0;
-    std::unique_ptr<plat::Panel> panel;
-    DialogMeasure size;
-};
-std::vector<StandInDialog> dialogs;  // slot k is dialogs[k - 1]
-
-DialogMeasure measureTemplate(int resourceId) {
+// What the window core opens a dialog window by: the template's outer size and style.
+DialogMeasure measureDialogTemplate(int resourceId) {
     DialogMeasure m;
     const res::Dialog* d = res::findDialog(resourceId);
     if (!d) {
@@ -51,6 +41,18 @@ DialogMeasure measureTemplate(int resourceId) {
                   !d->style.has(res::Style::Caption) && !d->style.has(res::Style::SysMenu);
     return m;
 }
+
+namespace {
+
+// ---- the stand-in dialog layer: an empty panel of the template's size per loaded dialog ----
+
+struct StandInDialog {
+    int number = 0;
+    std::unique_ptr<plat::Panel> panel;
+    DialogMeasure size;
+};
+std::vector<StandInDialog> dialogs;  // slot k is dialogs[k - 1]
+
 
 StandInDialog* slot(int s) {
     if (s == -1) s = DialogTable.currentSlot;
@@ -78,11 +80,10 @@ int standInDialogInfo(int code) {
 
 DialogHooks defaultDialogHooks() {
     DialogHooks h;
-    h.measure = measureTemplate;
     h.create = [](int resourceId, int number, int window, bool, int& error) {
         error = 0;
         if (dialogs.size() >= 100) { error = 1087; return; }
-        const DialogMeasure m = measureTemplate(resourceId);
+        const DialogMeasure m = measureDialogTemplate(resourceId);
         if (m.error) { error = m.error; return; }
         if (window < 0 || window > kMaxChildWindow || !WindowTable.client(window)) window = 0;
         if (!WindowTable.client(window)) { error = 1088; return; }
@@ -278,7 +279,7 @@ OutputHooks& outputHooks() {
 
 void setDialogHooks(DialogHooks next) {
     DialogHooks& current = dialogHooks();
-    VL_TAKE(measure); VL_TAKE(create); VL_TAKE(find); VL_TAKE(widget); VL_TAKE(dialogNumber); VL_TAKE(show);
+    VL_TAKE(create); VL_TAKE(find); VL_TAKE(widget); VL_TAKE(dialogNumber); VL_TAKE(show);
     VL_TAKE(setFieldCursor); VL_TAKE(fieldCursor); VL_TAKE(clearFieldCursors);
     VL_TAKE(hide); VL_TAKE(unload); VL_TAKE(detachChildren); VL_TAKE(forgetWindow); VL_TAKE(resizable); VL_TAKE(owner);
     VL_TAKE(undefinedInteger); VL_TAKE(modalDisable); VL_TAKE(modalEnable); VL_TAKE(selectFocusText);

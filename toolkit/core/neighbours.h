@@ -49,6 +49,7 @@ struct DialogMeasure {
     bool resizable = false;
     bool styleFits = false;  // child and control style, no caption, no system menu
 };
+DialogMeasure measureDialogTemplate(int resourceId);
 
 // A dialog field drawn on: its backing image and how to show what was drawn into it.
 struct DrawingField {
@@ -57,7 +58,6 @@ struct DrawingField {
 };
 
 struct DialogHooks {
-    std::function<DialogMeasure(int resourceId)> measure{};
     // YYDialogCreate: loads the dialog as a child of the window's client (window -1: of the
     // owner); holder 1 makes the window's frame its holder. Error 1087, 1007 or 1088.
     std::function<void(int resourceId, int dialogNumber, int window, bool holder, int& error)> create{};

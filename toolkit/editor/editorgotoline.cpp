@@ -14,12 +14,13 @@
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/modalstate.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/editor/editordialogids.h"
 #include "toolkit/editor/editorrecord.h"
 #include "toolkit/editor/weditpos.h"
 
-namespace {
+using namespace editordialogs;
 
-constexpr int kGotoDialog = 32120;
+namespace {
 
 // The previous dialog and window come back, whatever the way out.
 void restore(int dialogId, int window) {
@@ -37,7 +38,7 @@ void YYEditorGotoLine(int n) {
     if (previousWindow != n) WindowSelect(n);
 
     const int lastError = WInfoError(1);
-    WDialogLoad(kGotoDialog, kGotoDialog, n);
+    WDialogLoad(GotoLineDialog, GotoLineDialog, n);
     if (const int error = WInfoError(1)) {
         YYLastErrorSet(error);
         restore(previousDialog, previousWindow);
@@ -47,25 +48,25 @@ void YYEditorGotoLine(int n) {
     const bool loadedBefore = DialogAlreadyLoaded;
 
     const int lines = r->edit->paragraphCount();
-    WDialogRangeInteger(1002, 1, lines);
+    WDialogRangeInteger(LineField, 1, lines);
     std::array<char, 10> count{};
     IntegerToString(lines, count, "(I10)");
     IStringJustify(count, "L");
     std::string range(count.data(), count.size());
     range.erase(range.find_last_not_of(' ') + 1);
-    WDialogPutString(1003, "(1-" + range + ")");
-    WDialogPutInteger(1002, r->gotoLine);
+    WDialogPutString(RangeLabel, "(1-" + range + ")");
+    WDialogPutInteger(LineField, r->gotoLine);
 
-    YYDialogRunModal(1002, DialogModal, n);
-    if ((r = editorRecord(n)) && LastModalButton.dialog == kGotoDialog && LastModalButton.value1 == 1) {
+    YYDialogRunModal(LineField, DialogModal, n);
+    if ((r = editorRecord(n)) && LastModalButton.dialog == GotoLineDialog && LastModalButton.value1 == 1) {
         int line = r->gotoLine;
-        WDialogGetInteger(1002, line);
+        WDialogGetInteger(LineField, line);
         r->gotoLine = line;
         WEditSetPos(editorTextLength(*r), 0);
         WEditSetPos(line, 2);
     }
-    if (!loadedBefore && findDialogById(kGotoDialog)) {
-        WDialogSelect(kGotoDialog);
+    if (!loadedBefore && findDialogById(GotoLineDialog)) {
+        WDialogSelect(GotoLineDialog);
         WDialogUnload();
     }
     restore(previousDialog, previousWindow);

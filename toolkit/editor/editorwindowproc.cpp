@@ -357,6 +357,12 @@ void YYEditorWindowProc(plat::Widget& frame, const plat::Event& e) {
             DialogTable.defaultOwnerFrame = WindowTable.frame(n).get();
             if (r->focus) r->focus->setFocus();
             break;
+        case plat::EventKind::Activate:
+            // The core gives an activated window's client the focus; an editor types into its
+            // text (or command line) instead.
+            YYFrameWindowProc(frame, e);
+            if (r->focus) r->focus->setFocus();
+            break;
         default: YYFrameWindowProc(frame, e); break;
     }
 }

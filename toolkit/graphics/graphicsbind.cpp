@@ -1,4 +1,5 @@
-// bindGraphicsLayer (state/graphicsstate.h): binds the window core's graphics hooks to this layer.
+#include "toolkit/graphics/graphicsbind.h"
+
 #include <string>
 
 #include "toolkit/core/neighbours.h"

@@ -1,3 +1,4 @@
+#include "toolkit/graphics/graphicsbind.h"
 #include "toolkit/output/toolkitlayers.h"
 
 #include "toolkit/dialogs/table/dialoglayer.h"

@@ -1,3 +1,5 @@
+// The deformed view's stage 15: the load case symbols, carried with the cap in the deformed
+// shape (declared in deformedwork.h).
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"

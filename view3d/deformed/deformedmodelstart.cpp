@@ -1,3 +1,5 @@
+// The deformed view's stage 7: a model sized for everything the later stages add, FACTOR and
+// ARROWLENGTH (declared in deformedwork.h).
 #include <algorithm>
 
 #include "model/inputpara.h"

@@ -1,3 +1,5 @@
+// The deformed view's stage 11: the cap, displaced for the deformed shape (declared in
+// deformedwork.h).
 #include <algorithm>
 #include <array>
 

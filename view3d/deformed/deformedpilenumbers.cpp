@@ -1,3 +1,4 @@
+// The deformed view's stage 16: the pile numbers (declared in deformedwork.h).
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"

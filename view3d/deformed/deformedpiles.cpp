@@ -1,3 +1,5 @@
+// The deformed view's stage 8: the piles, straight or in their deformed shape (declared in
+// deformedwork.h).
 #include <cmath>
 
 #include "model/inputpara.h"

@@ -1,3 +1,5 @@
+// The deformed view's stages 12 to 14: global axes, local axes, soil layers (declared in
+// deformedwork.h).
 #include <algorithm>
 
 #include "model/inputpara.h"

@@ -1,3 +1,4 @@
+// The deformed view's stage 10: the marks of the result's extremes (declared in deformedwork.h).
 #include <algorithm>
 
 #include "model/inputpara.h"

@@ -1,3 +1,5 @@
+// The deformed view's stage 4: the layout copies, the plain and normalised result arrays, the
+// axial split (declared in deformedwork.h).
 #include <algorithm>
 #include <cmath>
 #include <numbers>

@@ -1,3 +1,5 @@
+// The deformed view's stage 9: the diagram of one result along every shown pile (declared in
+// deformedwork.h).
 #include <array>
 #include <cmath>
 

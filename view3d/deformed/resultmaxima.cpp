@@ -1,3 +1,5 @@
+// The deformed view's stage 2: the largest absolute result values over the model's piles and
+// nodes (declared in deformedwork.h).
 #include <cmath>
 
 #include "model/inputpara.h"

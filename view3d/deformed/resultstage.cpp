@@ -1,3 +1,5 @@
+// The deformed view's stage 6: the quantity's diagram in global components, sign tags and
+// caption (declared in deformedwork.h).
 #include <span>
 #include <string>
 #include <string_view>

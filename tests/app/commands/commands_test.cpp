@@ -112,8 +112,8 @@ protected:
 // ------------------------------------------------------------------------------------------------
 // Dispatch
 
-TEST_F(Commands, IdsWithoutActionOrNotYetBoundChangeNothingAndWriteNoErrorLine) {
-    // The commands this shell acts on so far, with the toolbar buttons that stand for them.
+TEST_F(Commands, IdsWithoutActionChangeNothingAndWriteNoErrorLine) {
+    // The commands this shell acts on, with the toolbar buttons that stand for them.
     const std::vector<int> acting = {40001, 40007, 40010, 40011, 40012, 40013, 40018, 40026, 40037, 40039,
                                      40040, 40041, 40045, 40046, 40146, 40105, 40108, 40111, 40116, 40117,
                                      40118, 40126,
@@ -130,7 +130,9 @@ TEST_F(Commands, IdsWithoutActionOrNotYetBoundChangeNothingAndWriteNoErrorLine) 
                                      40058, 40059, 40063, 40081, 40082, 40083, 40084, 40085, 40088, 40089,
                                      40090, 40092, 40093, 40094, 40137, 40147, 40101, 40103, 40104, 40106,
                                      40107, 40110, 40112, 40113, 40114, 40119, 40120, 40121, 40123, 40125,
-                                     40129, 40145};
+                                     40129, 40145,
+                                     // The Report Generator.
+                                     40148};
     std::vector<int> ids = {0, -5, 40000, 40149, 50000};
     for (int id = 40001; id <= 40148; ++id)
         if (std::find(acting.begin(), acting.end(), id) == acting.end()) ids.push_back(id);
@@ -149,10 +151,11 @@ TEST_F(Commands, IdsWithoutActionOrNotYetBoundChangeNothingAndWriteNoErrorLine) 
 
 TEST_F(Commands, TheReportGeneratorButtonComposesTheReportThroughItsEntry) {
     int reports = 0;
+    EXPECT_EQ(*shellHooks().SAVEVELLISONTRESULTSINTORTF.target<void (*)()>(), &SAVEVELLISONTRESULTSINTORTF);
     shellHooks().SAVEVELLISONTRESULTSINTORTF = [&] { ++reports; };
     command(40148);
     EXPECT_EQ(reports, 1);
-    bindShellHooks();
+    resetShellHooks();
     EXPECT_EQ(*shellHooks().SAVEVELLISONTRESULTSINTORTF.target<void (*)()>(), &SAVEVELLISONTRESULTSINTORTF);
 }
 

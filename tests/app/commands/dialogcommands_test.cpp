@@ -34,7 +34,7 @@
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"

@@ -83,7 +83,7 @@ TEST_F(NavigationTree, EachLeafOpensItsDialogWithItsCode) {
         INPUTSTEP = 72;
         activate(l.item);
         EXPECT_EQ(INPUTSTEP, l.code) << l.item;
-        // The soil summary is not built yet; its entry is called.
+        // The soil summary goes through its hook, which records the call here.
         if (l.dialog != 108) {
             EXPECT_TRUE(shown(l.dialog)) << l.item;
         }

@@ -4,6 +4,7 @@
 
 #include "app/commands/shellbuttons.h"
 #include "app/resid.h"
+#include "legacy/legacyids.h"
 #include "model/inputpara.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/core/messages/wmessageget.h"
@@ -34,7 +35,7 @@ TEST_F(SinglePileButtons, CalculateFillsThePileDialogsProperties) {
     WDialogPutRadioButton(1013);
     WDialogPutDouble(1079, 1.0);
     WDialogShow(-1, -1, 0, 2);
-    press(119, IDC_CALCULATESECTION);
+    press(119, singlepile::CalculateButton);
     double area = 0;
     WDialogSelect(119);
     WDialogGetDouble(1084, area);
@@ -47,7 +48,7 @@ TEST_F(SinglePileButtons, StartAnalysisRunsTheSinglePileAndFillsTheBar) {
     LOADINPUT.fill(0.0);
     LOADINPUT(1) = 100.0;
     SINGLEPILERESULTS.DISPL.fill(-9.0);
-    press(129, IDC_STARTSINGLEPILEANALYSIS);
+    press(129, singlepile::StartButton);
     EXPECT_GT(SINGLEPILERESULTS.DISPL(1), 0.0);
     int position = -1;
     WDialogSelect(129);

@@ -36,6 +36,7 @@
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
+#include "view3d/view3dids.h"
 
 using Kind = plat::ScriptedAnswers::Kind;
 
@@ -72,7 +73,7 @@ protected:
     // A mouse message of the 3D picture at pixel (x, y).
     static MessageRecordType onPicture(int button, int state, int x, int y) {
         MessageRecordType r;
-        r.win = IDD_VIEW3D;
+        r.win = view3d::Pane;
         r.value1 = button;
         r.value2 = state;
         r.value3 = 1;
@@ -135,7 +136,7 @@ TEST_F(ShellEvents, CursorKeysTurnTheViewAboutItsOwnAxes) {
 }
 
 TEST_F(ShellEvents, KeysPressedOnThe3DPictureComeAsKeysOfItsPane) {
-    Dialog* view = findDialogById(IDD_VIEW3D);
+    Dialog* view = findDialogById(view3d::Pane);
     ASSERT_NE(view, nullptr);
     plat::processPendingEvents();
     plat::Widget* picture = view->field(1518)->control;
@@ -332,7 +333,7 @@ TEST_F(ShellEvents, ContextMenusOpenAtTheReleasePointOnTheScreen) {
     MessageRecordType onPictureField = onPicture(3, 0, 11, 13);
     harness::answers().cancelNext(Kind::Menu);
     shellHooks().mouseUp(onPictureField);
-    WDialogSelect(IDD_VIEW3D);
+    WDialogSelect(view3d::Pane);
     ASSERT_EQ(harness::answers().asked().size(), 2u);
     EXPECT_EQ(harness::answers().asked()[1].x, WInfoDialogField(1518, 1) + 11 + WInfoDialog(16));
     EXPECT_EQ(harness::answers().asked()[1].y, WInfoDialogField(1518, 2) + 13 + WInfoDialog(17));
@@ -352,10 +353,10 @@ TEST_F(ShellEvents, ContextMenusOpenAtTheReleasePointOnTheScreen) {
 }
 
 TEST_F(ShellEvents, ARightClickOnThe3DPictureOffersItsMenuWhoseChoiceIsACommand) {
-    Dialog* d = findDialogById(IDD_VIEW3D);
+    Dialog* d = findDialogById(view3d::Pane);
     ASSERT_NE(d, nullptr);
     // The 3D view draws into the picture, which makes it a drawing field that reports the mouse.
-    WDialogSelect(IDD_VIEW3D);
+    WDialogSelect(view3d::Pane);
     IGrSelect(DrawableField, 1518);
     harness::answers().answerMenu(40086);  // "Reset View"
     plat::postMouse(*d->field(1518)->control, plat::MouseAction::Click, 40, 30, plat::RightButton);

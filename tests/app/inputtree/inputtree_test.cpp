@@ -8,7 +8,6 @@
 
 #include "app/inputtree/loadvellisontinputtreeview.h"
 #include "app/opendefaultwindowinput.h"
-#include "app/shellhooks.h"
 #include "model/inputpara.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/core/neighbours.h"
@@ -28,7 +27,6 @@ class InputTree : public Shell {
 protected:
     void SetUp() override {
         Shell::SetUp();
-        bindShellHooks();
         start();
         ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1));
     }

@@ -7,8 +7,8 @@
 #include "input/layout/pilegridevents.h"
 #include "model/inputpara.h"
 #include "tests/input/layout/pilegridfixture.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
-#include "toolkit/dialogs/grid/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

@@ -11,8 +11,8 @@
 #include "tests/input/layout/pilegridfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
-#include "toolkit/dialogs/grid/wgrid.h"
-#include "toolkit/dialogs/grid/yygridinfo.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/model/yygridinfo.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {

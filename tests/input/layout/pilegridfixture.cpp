@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "input/layout/calculatevellisontlayout.h"
-#include "toolkit/dialogs/grid/gridcells.h"
-#include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 void PileGrids::SetUp() {

@@ -10,7 +10,7 @@
 #include "model/inputpara.h"
 #include "tests/input/layout/pilegridfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/input/load/loadfixture.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
 #include "toolkit/graphics/state/graphicsstate.h"

@@ -10,7 +10,7 @@
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "tests/input/load/groupfactorsfixture.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace groupfactors;

@@ -6,7 +6,7 @@
 #include "tests/harness/dialogreads.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 void GroupEffectDialogs::SetUp() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/input/layoutfixture.h"
-#include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
 
 class GroupEffectDialogs : public LayoutDialogs {
 protected:

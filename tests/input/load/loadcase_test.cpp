@@ -12,7 +12,7 @@
 #include "model/inputpara.h"
 #include "tests/input/load/loadfixture.h"
 #include "toolkit/dialogs/fields/menufield.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
 

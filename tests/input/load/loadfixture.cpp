@@ -7,7 +7,7 @@
 #include "platform/windows/userinput.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/dialogs/fields/tabfield.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 void LoadDialogs::openLoadCasePage() {

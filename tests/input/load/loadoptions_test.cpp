@@ -10,8 +10,8 @@
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/fields/tabfield.h"
-#include "toolkit/dialogs/grid/gridrecord.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace loads;

@@ -11,8 +11,8 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "tests/input/load/groupfactorsfixture.h"
-#include "toolkit/dialogs/grid/gridcells.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace pycurveoutput;

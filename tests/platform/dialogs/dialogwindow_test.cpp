@@ -62,6 +62,26 @@ TEST(DialogWindow, ActivationIsReported) {
     EXPECT_NE(std::find(other.begin(), other.end(), plat::EventKind::Activate), other.end());
 }
 
+// Input goes back to the window the user came from: a window activated through any widget it
+// holds; a hidden one is left alone.
+TEST(DialogWindow, AWindowIsActivatedThroughItsWidget) {
+    std::vector<plat::EventKind> seen, other;
+    auto first = popup(seen);
+    auto second = popup(other);
+    first->setVisible(true);
+    second->setVisible(true);
+    second->activate();
+    plat::processPendingEvents();
+    ASSERT_TRUE(plat::qtWidget(*second)->isActiveWindow());
+    first->activateWindow();
+    plat::processPendingEvents();
+    EXPECT_TRUE(plat::qtWidget(*first)->isActiveWindow());
+    first->setVisible(false);
+    first->activateWindow();
+    plat::processPendingEvents();
+    EXPECT_FALSE(plat::qtWidget(*first)->isVisible());
+}
+
 // A tree entry's check box as the user ticks it; boxes the program sets report nothing.
 TEST(DialogWindow, ATreeReportsTheCheckBoxTheUserTicks) {
     std::vector<plat::EventKind> hostSeen;

@@ -10,7 +10,7 @@
 #include "results/dialog/openresultsplotdialog.h"
 #include "tests/results/dialog/resultsdialogfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"

@@ -16,7 +16,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

@@ -18,7 +18,7 @@
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/fields/menufield.h"
-#include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"

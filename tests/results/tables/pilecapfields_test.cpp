@@ -14,8 +14,8 @@
 #include "results/tables/showpilecapresults.h"
 #include "tests/results/pilecapfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/grid/gridrecord.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

@@ -18,9 +18,9 @@
 #include "toolkit/base/numberformat.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/fields/menufield.h"
-#include "toolkit/dialogs/grid/gridcells.h"
-#include "toolkit/dialogs/grid/gridrecord.h"
-#include "toolkit/dialogs/grid/wgrid.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

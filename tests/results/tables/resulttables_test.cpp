@@ -11,7 +11,7 @@
 #include "results/tables/loadresultstable.h"
 #include "tests/results/tables/tablesfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {

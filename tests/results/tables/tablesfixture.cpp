@@ -7,7 +7,7 @@
 #include "tests/harness/dialogreads.h"
 #include "tests/harness/programtoolkit.h"
 #include "toolkit/base/debugfile.h"
-#include "toolkit/dialogs/grid/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 void Tables::TearDown() {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/dialogs/grid/gridbuild.h"
-#include "toolkit/dialogs/grid/yygridextradata.h"
+#include "toolkit/dialogs/grid/model/gridbuild.h"
+#include "toolkit/dialogs/grid/model/yygridextradata.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 GridRecord* Grids::build(int dialog, int field, const std::string& line, std::size_t* consumed) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tests/toolkit_dialogs/dialogfixture.h"
-#include "toolkit/dialogs/grid/gridrecord.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
 
 class Grids : public Dialogs {
 protected:

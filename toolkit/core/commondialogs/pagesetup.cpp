@@ -16,6 +16,8 @@ PrinterDriverSettingsType PrinterDriverSettings;
 
 namespace {
 
+// The output layer's Page Setup dialog (its pagesetupids.h, out of this layer's reach): shown
+// when the resources carry it and the output layer is bound.
 constexpr int kPageSetupDialog = 32010;
 
 // Thousandths of an inch and hundredths of a millimetre.

@@ -79,7 +79,7 @@ void YYMainWindowCreate(int& x, int& y, int& width, int& height, int flags, int 
     // A dialog that fills the window decides the client size.
     bool withDialog = false;
     if (dialogId > 0) {
-        const DialogMeasure m = dialogHooks().measure(dialogId);
+        const DialogMeasure m = measureDialogTemplate(dialogId);
         if (m.error) {
             error = m.error;
         } else if (!m.styleFits) {

@@ -62,7 +62,7 @@ void YYChildWindowCreate(int x, int y, int width, int height, int& n, int flags,
         }
     }
     if (dialogId > 0) {
-        const DialogMeasure m = dialogHooks().measure(dialogId);
+        const DialogMeasure m = measureDialogTemplate(dialogId);
         if (dialogHooks().find(dialogId) >= 0) error = 1091;
         else if (DialogTable.count >= 100) error = 1087;
         else if (m.error) error = m.error;

@@ -209,7 +209,7 @@ void YYDialogWindowCreate(int dialogId, int number, int focus, int& error) {
     const int showFlags = (!f.isVisible() || st == plat::ShowState::Minimized) ? FlagHidden
                           : st == plat::ShowState::Maximized ? FlagMaximized : 0;
     if (DialogTable.count >= 100) { error = 1087; return; }
-    const DialogMeasure m = dialogHooks().measure(dialogId);
+    const DialogMeasure m = measureDialogTemplate(dialogId);
     if (m.error) { error = m.error; return; }
     if (!m.styleFits) { error = 1045; return; }
     if (!m.resizable) { error = 1117; return; }
@@ -262,7 +262,7 @@ void YYSplitWindowCreate(std::array<int, 2>& panes, int splitFlags, std::array<i
     for (int k = 0; k < 2; ++k) {
         if (dialogs[static_cast<std::size_t>(k)] <= 0) continue;
         const int id = dialogs[static_cast<std::size_t>(k)];
-        const DialogMeasure m = dialogHooks().measure(id);
+        const DialogMeasure m = measureDialogTemplate(id);
         int e = 0;
         if (dialogHooks().find(id) >= 0) e = 1091;
         else if (DialogTable.count >= 100) e = 1087;

@@ -4,7 +4,7 @@
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/dialogs/grid/gridbuild.h"
+#include "toolkit/dialogs/grid/model/gridbuild.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 

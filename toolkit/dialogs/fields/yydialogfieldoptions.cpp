@@ -1,7 +1,7 @@
 // YYDialogFieldOptions: per-field options by code (field 0: the grid of the current grid window).
 #include "platform/dialogs/dialoghost.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
-#include "toolkit/dialogs/grid/gridwindowrecord.h"
+#include "toolkit/dialogs/grid/window/gridwindowrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogview.h"
 

@@ -236,6 +236,8 @@ void YYDialogHide(int slot, int& error) {
     hideDialogView(*d);
     d->record.shown = 0;
     if (wasActive && d->record.previousActive) {
+        // The window the user came from is active again, as the dialog was: its keys go on.
+        d->record.previousActive->activateWindow();
         d->record.previousActive->setFocus();
         if (dialogOfHost(d->record.previousActive)) DialogTable.activeModeless = d->record.previousActive;
     }

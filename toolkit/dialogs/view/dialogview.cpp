@@ -8,8 +8,8 @@
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/fields/fieldcursors.h"
 #include "toolkit/dialogs/fields/fieldpreparation.h"
-#include "toolkit/dialogs/grid/grideditor.h"
-#include "toolkit/dialogs/grid/gridview.h"
+#include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/view/gridview.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogevents.h"
 

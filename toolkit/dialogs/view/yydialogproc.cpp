@@ -10,7 +10,7 @@
 #include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/fields/tabfield.h"
 #include "toolkit/dialogs/fields/yytreeview.h"
-#include "toolkit/dialogs/grid/grideditor.h"
+#include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/yybeep.h"
 #include "toolkit/dialogs/view/dialogevents.h"

@@ -178,12 +178,6 @@ extern GrStateType GrState;
 constexpr int kDefaultPreviousSlot = 0, kDefaultCurrentSlot = 223;
 constexpr int kDefaultPreviousRgb = 0xFFFFFF, kDefaultCurrentRgb = 0;
 
-// The graphics layer takes the hooks of the window core (toolkit/core/neighbours.h) that it
-// serves: the state's defaults at window opening, message completion, the area after a resize,
-// the screen viewport; with it the memory bitmaps and the bitmap viewer. bindToolkitLayers calls
-// it; tests of this library call it alone.
-void bindGraphicsLayer();
-
 // Sets the defaults; options " " as the core passes them, "H" suppresses screen output,
 // "P" keeps the hardcopy settings in force.
 void YYGrInitState(std::string_view options);

@@ -112,7 +112,7 @@ void WPrintImageOptions(std::optional<int> units, std::optional<std::span<char>>
     switch (HardcopyState.ImagePrintDevice) {
         case HardcopyDevice::PostScript:
             if (o(EpsOutput) == 0) postScriptSteps(u, working);
-            else YYPrintOptionsEps(u, working, 32035, o);
+            else YYPrintOptionsEps(u, working, pagesetup::EpsPageSetup, o);
             break;
         case HardcopyDevice::RasterPrinter:
             YYPrintOptionsPlotter(u, working, HardcopyDevice::RasterPrinter, o, 1, 0);

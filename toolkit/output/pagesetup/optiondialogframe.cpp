@@ -1,9 +1,12 @@
 // What every option dialog shares (optiondialogs.h): the shown hook, the print units and their
 // conversion, the title.
+#include <array>
 #include <cmath>
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/commondialogs/selectfile.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -12,6 +15,7 @@
 #include "toolkit/dialogs/table/modalstate.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
+#include "toolkit/output/pagesetup/pagesetupids.h"
 
 vl::FixedText<100> OptionDialogTitle;
 
@@ -110,6 +114,17 @@ std::string getFieldText(int field, std::size_t length) {
     if (text.size() > length) text.resize(length);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
     return text;
+}
+
+bool chooseOutputFile(vl::FixedText<260>& destination, std::string_view filter, std::string_view title) {
+    destination = getFieldText(pagesetup::FileField);
+    std::array<char, 260> name{};
+    vl::padCopy(destination.trimmed(), name);
+    int filterIndex = 1;
+    WSelectFile(-1, filter, 35, name, title, filterIndex, 1);
+    if (vl::lastAnswer() != 1) return false;
+    destination = std::string_view(name.data(), name.size());
+    return true;
 }
 
 void YYDialogUnitsLabel(int field, int units) {

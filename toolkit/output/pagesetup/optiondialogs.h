@@ -87,6 +87,9 @@ bool dialogHasField(int field);
 void putLength(int field, int points, int units);
 int getLength(int field, int units);
 std::string getFieldText(int field, std::size_t length = 260);
+// "Browse": the output's file field into `destination`, then the file dialog proposing it; true
+// when a name was chosen, which is then in `destination`.
+bool chooseOutputFile(vl::FixedText<260>& destination, std::string_view filter, std::string_view title);
 // OK with an empty, zero or negative width (1001) or height (1002): a message naming the field,
 // the focus back in it, and false.
 bool optionSizesGiven();

@@ -8,9 +8,9 @@
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/output/pagesetup/pagesetupdialogs.h"
 
-namespace {
+using namespace pagesetup;
 
-constexpr int kScaleCheck = 1801, kScaleField = 1005, kPortrait = 1201;
+namespace {
 
 // The paper in the orientation: width and height.
 void paperFor(double width, double height, int orientation, double& pw, double& ph) {
@@ -55,22 +55,22 @@ void putPageMargins(const PageMargins& m, const PageMargins& minimum, int units)
 
 int pageOrientationShown() {
     int position = 1, id = 0;
-    YYDialogGetRadioButton(kPortrait, position, id);
+    YYDialogGetRadioButton(PortraitRadio, position, id);
     return position == 2 ? 1 : 0;
 }
 
 bool pageScaleOn() {
     int on = 0;
-    YYDialogGetCheckBox(kScaleCheck, on);
+    YYDialogGetCheckBox(ScaleBox, on);
     return on != 0;
 }
 
 void YYPageScaleSet(double width, double height, const PageMargins& minimum, PageFit& fit) {
     const bool on = pageScaleOn();
-    YYDialogFieldState(kScaleField, on ? 1 : 0);
+    YYDialogFieldState(ScaleField, on ? 1 : 0);
     for (int field : kMarginFields) YYDialogFieldState(field, on ? 0 : 1);
     if (!on) {
-        YYDialogClearField(kScaleField);
+        YYDialogClearField(ScaleField);
         fit.fit = -1;
         return;
     }
@@ -99,12 +99,12 @@ void YYPageScaleSet(double width, double height, const PageMargins& minimum, Pag
         scale = 100 * aw / (2 * hx);
     }
     const long percent = std::lround(scale);
-    YYDialogPutString(kScaleField, static_cast<double>(percent), std::to_string(percent), "");
+    YYDialogPutString(ScaleField, static_cast<double>(percent), std::to_string(percent), "");
 }
 
 void YYPageScaleMargins(double width, double height, const PageMargins& minimum, int units, PageFit& fit) {
     double percent = 0;
-    if (fit.fit < 0 || fit.halfExtent <= 0 || YYDialogGetNumber(kScaleField, percent) != 0) return;
+    if (fit.fit < 0 || fit.halfExtent <= 0 || YYDialogGetNumber(ScaleField, percent) != 0) return;
     const double s = static_cast<int>(percent) / 100.0;
     const int orientation = pageOrientationShown();
     double pw = 0, ph = 0;

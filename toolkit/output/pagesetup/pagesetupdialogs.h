@@ -2,13 +2,13 @@
 // The page set-up dialogs: the printer's Page Setup (dialog 32010) and the PostScript page set-up
 // (32105). Both show paper, orientation and margins with a preview of the page; a scale mode
 // sizes the picture as a percentage of the largest one that keeps its centre and aspect inside
-// the printable part of the paper. The mechanics work on the fields of the current dialog:
-// margins 1001 left, 1003 top, 1002 right, 1004 bottom; 1005 the scale; 1201/1202 the
-// orientation; 1701 the preview.
+// the printable part of the paper. The mechanics work on the fields of the current dialog
+// (pagesetupids.h): the margins, the scale, the orientation and the preview.
 #include <array>
 #include <string>
 
 #include "toolkit/base/fixedtext.h"
+#include "toolkit/output/pagesetup/pagesetupids.h"
 
 // Left, top, right, bottom in display units.
 using PageMargins = std::array<double, 4>;
@@ -20,7 +20,8 @@ struct PageFit {
 };
 
 // The field of each margin, in margin order.
-constexpr std::array<int, 4> kMarginFields{1001, 1003, 1002, 1004};
+constexpr std::array<int, 4> kMarginFields{pagesetup::LeftMargin, pagesetup::TopMargin, pagesetup::RightMargin,
+                                           pagesetup::BottomMargin};
 
 // The four margin fields (an empty one reads 0).
 PageMargins YYPageMarginsGet();
@@ -60,7 +61,7 @@ private:
     float undefinedReal_ = 0;
 };
 
-// Draws the page with its margins into memory bitmap `bitmap` and puts it into field 1701 (-1:
+// Draws the page with its margins into memory bitmap `bitmap` and puts it into the preview field (-1:
 // draws on the field itself). Width and height of the paper in display units.
 void YYPagePreview(int bitmap, int orientation, double width, double height);
 // The preview's bitmap, made in a slot beyond the program's own (0 when it cannot be made,

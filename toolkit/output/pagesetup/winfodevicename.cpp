@@ -4,7 +4,7 @@
 #include "platform/drawing/printer.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/winitialise.h"
-#include "toolkit/dialogs/grid/gridprintsettings.h"
+#include "toolkit/dialogs/grid/window/gridprintsettings.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
 
 namespace {

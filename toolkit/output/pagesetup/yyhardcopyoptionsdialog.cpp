@@ -17,10 +17,11 @@
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/output/drivers/yyhardcopyset.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
+#include "toolkit/output/pagesetup/pagesetupids.h"
+
+using namespace pagesetup;
 
 namespace {
-
-constexpr int kFileField = 1405, kBrowse = 1502, kToFile = 1203, kToClipboard = 1204;
 
 struct DeviceFiles {
     int device;
@@ -82,7 +83,7 @@ bool pixelDevice(int device) { return device == HardcopyDevice::Svg || device ==
 // Code 19 is a list (page printers' resets) or a check box (the rest): the dialog's field says
 // which, so a plotter's on/off codes never read as a printer's list.
 bool familyList() {
-    const Field* f = YYDialogFindField(1019);
+    const Field* f = YYDialogFindField(optionField(19));
     return f && menuFieldKind(*f) != 0;
 }
 
@@ -94,7 +95,7 @@ struct OptionDialogState {
 };
 
 void showCode(OptionDialogState& s, int code, int value) {
-    const int field = 1000 + code;
+    const int field = optionField(code);
     switch (code) {
         case 1: case 2: case 3: case 4:
             if (pixelDevice(s.device)) WDialogPutInteger(field, value);
@@ -121,7 +122,7 @@ void showCode(OptionDialogState& s, int code, int value) {
 }
 
 int readCode(const OptionDialogState& s, int code) {
-    const int field = 1000 + code;
+    const int field = optionField(code);
     int value = 0;
     switch (code) {
         case 1: case 2: case 3: case 4:
@@ -141,7 +142,8 @@ int readCode(const OptionDialogState& s, int code) {
             WDialogGetCheckBox(field, value);
             return value;
         case 23: {
-            if (s.device == HardcopyDevice::BitImage) return depthOfEntry(selectedEntry(1026), selectedEntry(field));
+            if (s.device == HardcopyDevice::BitImage)
+                return depthOfEntry(selectedEntry(optionField(26)), selectedEntry(field));
             static constexpr int kDxfBits[] = {3, 4, 8, 24};
             const int entry = selectedEntry(field);
             return entry >= 1 && entry <= 4 ? kDxfBits[entry - 1] : HardcopyState.HardcopyOption(23);
@@ -152,20 +154,20 @@ int readCode(const OptionDialogState& s, int code) {
 
 // The metafile's code 29 applies only to the enhanced format on the platform that knows it.
 void metafileCompatibleState(int flags) {
-    if (!dialogHasField(1029) || (flags & 1)) return;
-    WDialogFieldState(1029, selectedEntry(1027) == 3 && IOsInfo(16) == 4 ? 1 : 0);
+    if (!dialogHasField(optionField(29)) || (flags & 1)) return;
+    WDialogFieldState(optionField(29), selectedEntry(optionField(27)) == 3 && IOsInfo(16) == 4 ? 1 : 0);
 }
 
 void fileOrClipboard() {
-    WDialogPutRadioButton(getFieldText(kFileField).empty() ? kToClipboard : kToFile);
+    WDialogPutRadioButton(getFieldText(FileField).empty() ? ToClipboardRadio : ToFileRadio);
 }
 
 // A new format gives the output name its extension, unless it is blank or a print command.
 void followFormat(const char* extension) {
-    vl::FixedText<260> name(getFieldText(kFileField));
+    vl::FixedText<260> name(getFieldText(FileField));
     if (name.trimmed().empty() || name.trimmed().find('@') != std::string::npos) return;
     setOutputExtension(name, extension);
-    WDialogPutString(kFileField, name.trimmed());
+    WDialogPutString(FileField, name.trimmed());
 }
 
 const char* bitImageExtension(int format) {
@@ -175,33 +177,33 @@ const char* bitImageExtension(int format) {
 
 void browse(OptionDialogState& s) {
     std::array<char, 260> name{};
-    vl::padCopy(getFieldText(kFileField), name);
+    vl::padCopy(getFieldText(FileField), name);
     int filterIndex = 1;
     if (s.device == HardcopyDevice::BitImage) {
-        const int f = selectedEntry(1026);
+        const int f = selectedEntry(optionField(26));
         filterIndex = f == 2 || f == 3 ? 1 : f == 1 ? 2 : f == 5 ? 4 : 3;
     } else if (s.device == HardcopyDevice::Metafile) {
-        filterIndex = selectedEntry(1027) == 3 ? 2 : 1;
+        filterIndex = selectedEntry(optionField(27)) == 3 ? 2 : 1;
     }
     WSelectFile(-1, s.filter, 35, name, s.title, filterIndex, 1);
     if (vl::lastAnswer() != 1) return;
     const std::string chosen = vl::FixedText<260>(std::string_view(name.data(), name.size())).trimmed();
-    WDialogPutString(kFileField, chosen);
+    WDialogPutString(FileField, chosen);
     std::array<char, 8> ext{};
     IOsFileExtension(chosen, ext);
     const std::string e = vl::FixedText<8>(std::string_view(ext.data(), ext.size())).trimmed();
     if (s.device == HardcopyDevice::BitImage) {
-        int f = selectedEntry(1026);
+        int f = selectedEntry(optionField(26));
         if (e == "bmp" && f != 2 && f != 3) f = 2;
         else if (e == "pcx") f = 1;
         else if (e == "png" && f != 4 && f != 6) f = 4;
         else if (e == "jpg" || e == "jpeg") f = 5;
-        WDialogPutOption(1026, f);
+        WDialogPutOption(optionField(26), f);
         YYColourDepthList(s.colours, f);
     } else if (s.device == HardcopyDevice::Metafile) {
-        WDialogPutRadioButton(kToFile);
-        if (e == "emf") WDialogPutOption(1027, 3);
-        else if (selectedEntry(1027) == 3) WDialogPutOption(1027, 1);
+        WDialogPutRadioButton(ToFileRadio);
+        if (e == "emf") WDialogPutOption(optionField(27), 3);
+        else if (selectedEntry(optionField(27)) == 3) WDialogPutOption(optionField(27), 1);
     }
 }
 
@@ -209,11 +211,11 @@ void browse(OptionDialogState& s) {
 
 void YYColourDepthList(ColourDepthListState& state, int format) {
     const int depth = state.shownFormat == 0 ? HardcopyState.HardcopyOption(23)
-                                             : depthOfEntry(state.shownFormat, selectedEntry(1023));
+                                             : depthOfEntry(state.shownFormat, selectedEntry(optionField(23)));
     const int quality = format == 5 ? 1 : 3;
     if (quality != state.qualityState) {
-        if (dialogHasField(1031)) WDialogFieldState(1031, quality);
-        if (dialogHasField(2031)) WDialogFieldState(2031, quality);
+        if (dialogHasField(optionField(31))) WDialogFieldState(optionField(31), quality);
+        if (dialogHasField(optionLabel(31))) WDialogFieldState(optionLabel(31), quality);
         state.qualityState = quality;
     }
     if (state.shownFormat == 0 || depthGroup(state.shownFormat) != depthGroup(format)) {
@@ -226,7 +228,7 @@ void YYColourDepthList(ColourDepthListState& state, int format) {
             for (std::size_t k = 0; k < depths.size(); ++k)
                 if (depths[k] == depth) entry = static_cast<int>(k) + 1;
         }
-        WDialogPutMenu(1023, names, static_cast<int>(names.size()), entry);
+        WDialogPutMenu(optionField(23), names, static_cast<int>(names.size()), entry);
     }
     state.shownFormat = format;
 }
@@ -242,24 +244,25 @@ void YYHardcopyOptionsDialog(int units, vl::FixedText<260>& outputName, int dial
     s.device = HardcopyState.DriverKind;
     s.units = units;
     const HardcopyOptionSet& options = HardcopyState.HardcopyOption;
-    const bool hasFile = dialogHasField(kFileField);
+    const bool hasFile = dialogHasField(FileField);
     if (hasFile) {
         for (const DeviceFiles& d : kDeviceFiles)
             if (d.device == s.device) {
                 s.filter = d.filter;
                 s.title = d.title;
             }
-        WDialogPutString(kFileField, outputName.trimmed());
+        WDialogPutString(FileField, outputName.trimmed());
         if (s.device == HardcopyDevice::Metafile) fileOrClipboard();
         if (s.device == HardcopyDevice::Dxf || s.device == HardcopyDevice::Cgm || s.device == HardcopyDevice::Metafile)
-            YYDialogUnitsLabel(1605, units);
+            YYDialogUnitsLabel(SizeGroup, units);
     }
     for (int code = 1; code <= 41; ++code)
-        if (dialogHasField(1000 + code)) showCode(s, code, options(code));
-    if (s.device == HardcopyDevice::BitImage && dialogHasField(1026)) YYColourDepthList(s.colours, options(26) + 1);
+        if (dialogHasField(optionField(code))) showCode(s, code, options(code));
+    if (s.device == HardcopyDevice::BitImage && dialogHasField(optionField(26)))
+        YYColourDepthList(s.colours, options(26) + 1);
     if (flags & 1)
         for (int code : kFixedCodes)
-            if (dialogHasField(1000 + code)) WDialogFieldState(1000 + code, 0);
+            if (dialogHasField(optionField(code))) WDialogFieldState(optionField(code), 0);
     if (s.device == HardcopyDevice::Metafile) metafileCompatibleState(flags);
 
     int changesWere = 1;
@@ -276,21 +279,21 @@ void YYHardcopyOptionsDialog(int units, vl::FixedText<260>& outputName, int dial
                 exit = m.button;
                 break;
             }
-            if (m.button == kBrowse && hasFile) browse(s);
+            if (m.button == BrowseButton && hasFile) browse(s);
             continue;
         }
-        if (s.device == HardcopyDevice::BitImage && (m.field == 1026 || m.field == 1023)) {
-            const int format = selectedEntry(1026);
+        if (s.device == HardcopyDevice::BitImage && (m.field == optionField(26) || m.field == optionField(23))) {
+            const int format = selectedEntry(optionField(26));
             if (format != s.colours.shownFormat) followFormat(bitImageExtension(format));
             YYColourDepthList(s.colours, format);
-        } else if (s.device == HardcopyDevice::Metafile && m.field == 1027) {
-            followFormat(selectedEntry(1027) == 3 ? ".emf" : ".wmf");
+        } else if (s.device == HardcopyDevice::Metafile && m.field == optionField(27)) {
+            followFormat(selectedEntry(optionField(27)) == 3 ? ".emf" : ".wmf");
             metafileCompatibleState(flags);
-        } else if (s.device == HardcopyDevice::Metafile && m.field == kToFile) {
+        } else if (s.device == HardcopyDevice::Metafile && m.field == ToFileRadio) {
             int position = 0, id = 0;
-            YYDialogGetRadioButton(kToFile, position, id);
-            if (id == kToFile) WDialogSetField(kFileField);
-        } else if (s.device == HardcopyDevice::Metafile && m.field == kFileField) {
+            YYDialogGetRadioButton(ToFileRadio, position, id);
+            if (id == ToFileRadio) WDialogSetField(FileField);
+        } else if (s.device == HardcopyDevice::Metafile && m.field == FileField) {
             fileOrClipboard();
         }
     }
@@ -298,18 +301,18 @@ void YYHardcopyOptionsDialog(int units, vl::FixedText<260>& outputName, int dial
     if (exit == 1) {
         for (int code = 1; code <= 41; ++code) {
             if (code >= 9 && code <= 11) continue;
-            if (!dialogHasField(1000 + code)) continue;
+            if (!dialogHasField(optionField(code))) continue;
             const int value = readCode(s, code);
             if (value != options(code)) YYHardcopySet(code, value);
         }
         // A dialog without a name field leaves the caller's name alone (the page set-up passes
         // its destination through here).
         if (hasFile) {
-            std::string name = getFieldText(kFileField);
+            std::string name = getFieldText(FileField);
             if (s.device == HardcopyDevice::Metafile) {
                 int position = 0, id = 0;
-                YYDialogGetRadioButton(kToFile, position, id);
-                if (id == kToClipboard) name.clear();
+                YYDialogGetRadioButton(ToFileRadio, position, id);
+                if (id == ToClipboardRadio) name.clear();
             }
             outputName = name;
         }

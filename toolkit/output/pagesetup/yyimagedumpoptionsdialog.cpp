@@ -12,13 +12,16 @@
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/output/imageprint/yyprintimageset.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
+#include "toolkit/output/pagesetup/pagesetupids.h"
+
+using namespace pagesetup;
 
 namespace {
 
 // Dot-matrix printers (families up to 6) have the form-feed check box as code 19, page printers
 // the reset list; the dialog's field says which.
 bool resetAsList() {
-    const Field* f = YYDialogFindField(1019);
+    const Field* f = YYDialogFindField(optionField(19));
     return f && menuFieldKind(*f) != 0;
 }
 
@@ -35,7 +38,7 @@ void YYImageDumpOptionsDialog(int dialog) {
     if (!OptionDialogTitle.trimmed().empty()) WDialogTitle(OptionDialogTitle.trimmed());
     const HardcopyOptionSet& options = HardcopyState.ImagePrintOption;
     for (int code = 6; code <= 20; ++code) {
-        const int field = 1000 + code;
+        const int field = optionField(code);
         if (!dialogHasField(field)) continue;
         const int value = options(code);
         if (code == 8) {
@@ -62,7 +65,7 @@ void YYImageDumpOptionsDialog(int dialog) {
     }
     if (exit == 1) {
         for (int code = 6; code <= 20; ++code) {
-            const int field = 1000 + code;
+            const int field = optionField(code);
             if (!dialogHasField(field)) continue;
             int value = 0;
             if (code == 8) {

@@ -20,9 +20,10 @@
 #include "toolkit/graphics/state/onlyoutput.h"
 #include "toolkit/output/pagesetup/pagesetupdialogs.h"
 
+using namespace pagesetup;
+
 namespace {
 
-constexpr int kPreviewField = 1701;
 constexpr int kProgramBitmaps = 50;  // the table the program's first bitmap would make
 
 // What the preview changes of the graphics state, put back afterwards.
@@ -65,7 +66,7 @@ private:
 }  // namespace
 
 int pagePreviewBitmapCreate() {
-    const Field* f = currentDialog() ? currentDialog()->field(kPreviewField) : nullptr;
+    const Field* f = currentDialog() ? currentDialog()->field(Preview) : nullptr;
     if (!f || f->geometry.width <= 0 || f->geometry.height <= 0) return 0;
     // One slot beyond the program's: its bitmaps keep every number they may use.
     if (GraphicsState.bitmapCount == 0) YYBitmapTableAllocate(kProgramBitmaps);
@@ -92,8 +93,8 @@ void YYPagePreview(int bitmap, int orientation, double width, double height) {
         if (bitmap > 0) {
             IGrSelect(DrawableBitmap, bitmap);
         } else {
-            WDialogClearField(kPreviewField);
-            IGrSelect(DrawableField, kPreviewField);
+            WDialogClearField(Preview);
+            IGrSelect(DrawableField, Preview);
         }
         if (!(CurrentDrawable.kind == (bitmap > 0 ? DrawableBitmap : DrawableField))) {
             saved.reselect();
@@ -144,6 +145,6 @@ void YYPagePreview(int bitmap, int orientation, double width, double height) {
     }
     saved.reselect();
     setCurrentDialog(dialog);
-    if (bitmap > 0) WDialogPutImage(kPreviewField, bitmap, 3, 0);
+    if (bitmap > 0) WDialogPutImage(Preview, bitmap, 3, 0);
     saved.restore();
 }

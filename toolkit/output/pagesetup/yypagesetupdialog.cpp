@@ -21,11 +21,12 @@
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
 #include "toolkit/output/pagesetup/pagesetupdialogs.h"
+#include "toolkit/output/pagesetup/pagesetupids.h"
+
+using namespace pagesetup;
 
 namespace {
 
-constexpr int kDialog = 32010;
-constexpr int kSizeList = 1407, kSourceList = 1408, kPrinterName = 1702, kCopies = 1038;
 constexpr std::size_t kPaperNameLength = 64, kSourceNameLength = 24;
 
 struct PaperEntry {
@@ -93,17 +94,17 @@ void YYPageSetupPaperLists(PaperLists& lists) {
     lists.sizes = readList(1, 3, kPaperNameLength, lists.printerCount);
     std::erase_if(lists.sizes, [](const PaperEntry& e) { return blank(e.name); });
     sortByName(lists.sizes, kPaperNameLength);
-    fill(kSizeList, lists.sizes, entryOf(lists.sizes, paper));
+    fill(PaperSizeList, lists.sizes, entryOf(lists.sizes, paper));
     int sources = 0;
     YYPrinterCapCount(2, sources);
     lists.sources = sources > 0 ? readList(2, 4, kSourceNameLength, sources) : std::vector<PaperEntry>{};
     sortByName(lists.sources, kSourceNameLength);
-    fill(kSourceList, lists.sources, entryOf(lists.sources, source));
+    fill(PaperSourceList, lists.sources, entryOf(lists.sources, source));
 }
 
 // The chosen paper in the caller's units (width and height upright, as the printer gives them).
 void YYPageSetupPaperDims(const PaperLists& lists, bool inches, int& width, int& height) {
-    const int entry = chosen(kSizeList);
+    const int entry = chosen(PaperSizeList);
     width = height = 0;
     if (entry < 1 || entry > static_cast<int>(lists.sizes.size())) return;
     int w = 0, h = 0;  // tenths of a millimetre
@@ -115,7 +116,7 @@ void YYPageSetupPaperDims(const PaperLists& lists, bool inches, int& width, int&
 
 // The chosen paper and source go into the printer's settings at once.
 void setPrinterPaper(const PaperLists& lists) {
-    const int size = chosen(kSizeList), source = chosen(kSourceList);
+    const int size = chosen(PaperSizeList), source = chosen(PaperSourceList);
     if (size < 1 || size > static_cast<int>(lists.sizes.size())) return;
     const bool anySource = source >= 1 && source <= static_cast<int>(lists.sources.size());
     YYPrinterPaperSet(lists.sizes[static_cast<std::size_t>(size - 1)].number,
@@ -139,7 +140,7 @@ void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, i
     const int lastError = WInfoError(1);
     YYLastErrorSet(lastError);
     OptionDialogFrame frame;
-    if (!openOptionDialog(kDialog, frame)) {
+    if (!openOptionDialog(PrinterDialog, frame)) {
         status = -1;
         YYLastErrorSet(lastError);
         OptionDialogTitle = "";
@@ -152,23 +153,23 @@ void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, i
     const bool inches = unitCode < 2;
     const int units = inches ? 1 : 3;
     const double divisor = inches ? 1000 : 100;
-    YYDialogUnitsLabel(1607, units);
+    YYDialogUnitsLabel(MarginsGroup, units);
     int shown = orientation == 1 ? 1 : 0;
-    WDialogPutRadioButton(1201 + shown);
+    WDialogPutRadioButton(PortraitRadio + shown);
     PageMargins minimum = printerMinimum(inches, divisor);
     double pw = paperWidth / divisor, ph = paperHeight / divisor;
     putPageMargins({left / divisor, top / divisor, right / divisor, bottom / divisor}, minimumMarginsFor(minimum, shown),
                    units);
     PageFit fit;
-    WDialogPutCheckBox(1801, 0);
+    WDialogPutCheckBox(ScaleBox, 0);
     YYPageScaleSet(pw, ph, minimum, fit);
-    WDialogPutString(kPrinterName, printer.substr(0, 64));
-    WDialogPutInteger(kCopies, copies);
+    WDialogPutString(PrinterName, printer.substr(0, 64));
+    WDialogPutInteger(Copies, copies);
     YYDialogRunModal(0, DialogSemiModeless);
     const auto preview = [&] { YYPagePreview(bitmap, shown, pw, ph); };
     preview();
     std::optional<PageDialogRun> running(std::in_place);
-    int sizeShown = chosen(kSizeList), sourceShown = chosen(kSourceList);
+    int sizeShown = chosen(PaperSizeList), sourceShown = chosen(PaperSourceList);
     bool scaleShown = false;
     optionDialogInFront(frame);
 
@@ -176,12 +177,12 @@ void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, i
     while (status == 0) {
         const OptionDialogMessage m = nextOptionDialogMessage(frame);
         if (m.type == FieldChanged) {
-            bool redraw = m.value1 >= 1001 && m.value1 <= 1004;
-            if (m.value1 == 1005) {
+            bool redraw = m.value1 >= LeftMargin && m.value1 <= BottomMargin;
+            if (m.value1 == ScaleField) {
                 YYPageScaleMargins(pw, ph, minimum, units, fit);
                 redraw = true;
             }
-            if ((m.value2 == 1201 || m.value2 == 1202) && pageOrientationShown() != shown) {
+            if ((m.value2 == PortraitRadio || m.value2 == LandscapeRadio) && pageOrientationShown() != shown) {
                 const PageMargins now = YYPageMarginsGet();
                 shown = pageOrientationShown();
                 putPageMargins(rotatedMargins(now, shown), minimumMarginsFor(minimum, shown), units);
@@ -189,12 +190,12 @@ void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, i
                 redraw = true;
             }
             // The check box and the lists act when what they show changed, however the focus came.
-            if (m.value2 == 1801 && pageScaleOn() != scaleShown) {
+            if (m.value2 == ScaleBox && pageScaleOn() != scaleShown) {
                 scaleShown = pageScaleOn();
                 YYPageScaleSet(pw, ph, minimum, fit);
             }
-            if (m.value2 == kSizeList && chosen(kSizeList) != sizeShown) {
-                sizeShown = chosen(kSizeList);
+            if (m.value2 == PaperSizeList && chosen(PaperSizeList) != sizeShown) {
+                sizeShown = chosen(PaperSizeList);
                 int w = 0, h = 0;
                 YYPageSetupPaperDims(lists, inches, w, h);
                 pw = w / divisor;
@@ -202,34 +203,34 @@ void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, i
                 redraw = true;
                 setPrinterPaper(lists);
             }
-            if (m.value2 == kSourceList && chosen(kSourceList) != sourceShown) {
-                sourceShown = chosen(kSourceList);
+            if (m.value2 == PaperSourceList && chosen(PaperSourceList) != sourceShown) {
+                sourceShown = chosen(PaperSourceList);
                 setPrinterPaper(lists);
             }
             if (redraw) preview();
             continue;
         }
         switch (m.button) {
-            case 1505: {  // Centre
+            case CentreButton: {
                 centrePageMargins(minimumMarginsFor(minimum, shown), units);
                 if (fit.fit != -1) YYPageScaleSet(pw, ph, minimum, fit);
                 preview();
                 break;
             }
-            case 1504: {  // Printer...
+            case PrinterButton: {
                 int turned = shown, count = copies, answer = 0;
-                WDialogGetInteger(kCopies, count);
+                WDialogGetInteger(Copies, count);
                 std::array<char, 64> name{};
                 YYPrintDialog(turned, count, answer, name);
                 optionDialogInFront(frame);
                 if (answer == 1) {
                     YYPageSetupPaperLists(lists);
-                    sizeShown = chosen(kSizeList);
-                    sourceShown = chosen(kSourceList);
+                    sizeShown = chosen(PaperSizeList);
+                    sourceShown = chosen(PaperSourceList);
                     copies = count;
-                    WDialogPutInteger(kCopies, count);
+                    WDialogPutInteger(Copies, count);
                     minimum = printerMinimum(inches, divisor);
-                    WDialogPutRadioButton(1201 + (turned == 1 ? 1 : 0));
+                    WDialogPutRadioButton(PortraitRadio + (turned == 1 ? 1 : 0));
                     PageMargins now = YYPageMarginsGet();
                     if ((turned == 1 ? 1 : 0) != shown) now = rotatedMargins(now, turned == 1 ? 1 : 0);
                     shown = turned == 1 ? 1 : 0;
@@ -242,7 +243,7 @@ void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, i
                     ph = h / divisor;
                     YYPageScaleSet(pw, ph, minimum, fit);
                     preview();
-                    WDialogPutString(kPrinterName, std::string(name.data(), std::find(name.begin(), name.end(), '\0')));
+                    WDialogPutString(PrinterName, std::string(name.data(), std::find(name.begin(), name.end(), '\0')));
                 }
                 WDialogSetField(1);
                 break;
@@ -270,7 +271,7 @@ void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, i
                 right = r;
                 bottom = b;
                 orientation = turned;
-                WDialogGetInteger(kCopies, copies);
+                WDialogGetInteger(Copies, copies);
                 status = 1;
                 break;
             }

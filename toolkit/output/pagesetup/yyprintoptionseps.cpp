@@ -1,33 +1,32 @@
 // YYPrintOptionsEps (optiondialogs.h): the EPS page set-up.
-#include <array>
 #include <string>
 
 #include "toolkit/base/messagebox.h"
-#include "toolkit/base/stringutils.h"
-#include "toolkit/core/commondialogs/selectfile.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
+#include "toolkit/output/pagesetup/pagesetupids.h"
+
+using namespace pagesetup;
 
 void YYPrintOptionsEps(int units, vl::FixedText<260>& destination, int dialog, HardcopyOptionSet& options) {
     OptionDialogFrame frame;
     if (!openOptionDialog(dialog, frame)) return;
     if (!OptionDialogTitle.trimmed().empty()) WDialogTitle(OptionDialogTitle.trimmed());
-    constexpr int kFileField = 1405, kPortrait = 1201;
-    const bool withOptions = dialog == 32025;
-    WDialogPutString(kFileField, destination.trimmed());
-    WDialogPutRadioButton(kPortrait + options(5));
-    putLength(1001, options(1), units);
-    putLength(1002, options(2), units);
+    const bool withOptions = dialog == EpsOptionsPageSetup;
+    WDialogPutString(FileField, destination.trimmed());
+    WDialogPutRadioButton(PortraitRadio + options(5));
+    putLength(optionField(1), options(1), units);
+    putLength(optionField(2), options(2), units);
     if (withOptions) {
-        WDialogPutOption(1006, options(6) + 1);
-        WDialogPutOption(1007, options(7) + 1);
-        WDialogPutInteger(1016, options(16));
+        WDialogPutOption(optionField(6), options(6) + 1);
+        WDialogPutOption(optionField(7), options(7) + 1);
+        WDialogPutInteger(optionField(16), options(16));
     }
-    YYDialogUnitsLabel(1605, units);
+    YYDialogUnitsLabel(SizeGroup, units);
     showOptionDialog(frame, 0);
     int exit = 0;
     while (exit == 0) {
@@ -35,34 +34,27 @@ void YYPrintOptionsEps(int units, vl::FixedText<260>& destination, int dialog, H
         if (m.type != PushButton) continue;
         if (m.button == 1) {
             if (!optionSizesGiven()) continue;
-            destination = getFieldText(kFileField);
+            destination = getFieldText(FileField);
             int position = 0, id = 0;
-            YYDialogGetRadioButton(kPortrait, position, id);
+            YYDialogGetRadioButton(PortraitRadio, position, id);
             options(5) = position - 1;
-            options(1) = getLength(1001, units);
-            options(2) = getLength(1002, units);
+            options(1) = getLength(optionField(1), units);
+            options(2) = getLength(optionField(2), units);
             if (withOptions) {
                 int entry = 0;
-                WDialogGetMenu(1006, entry);
+                WDialogGetMenu(optionField(6), entry);
                 options(6) = entry - 1;
-                WDialogGetMenu(1007, entry);
+                WDialogGetMenu(optionField(7), entry);
                 options(7) = entry - 1;
                 double frequency = 0;
-                if (YYDialogGetNumber(1016, frequency) == 0) options(16) = static_cast<int>(frequency);
+                if (YYDialogGetNumber(optionField(16), frequency) == 0) options(16) = static_cast<int>(frequency);
             }
             exit = 1;
         } else if (m.button == 2) {
             exit = 2;
-        } else if (m.button == 1502) {
-            destination = getFieldText(kFileField);
-            std::array<char, 260> name{};
-            vl::padCopy(destination.trimmed(), name);
-            int filterIndex = 1;
-            WSelectFile(-1, "Encapsulated PostScript|*.eps|", 35, name, "EPS", filterIndex, 1);
-            if (vl::lastAnswer() == 1) {
-                destination = std::string_view(name.data(), name.size());
-                WDialogPutString(kFileField, destination.trimmed());
-            }
+        } else if (m.button == BrowseButton) {
+            if (chooseOutputFile(destination, "Encapsulated PostScript|*.eps|", "EPS"))
+                WDialogPutString(FileField, destination.trimmed());
         }
     }
     vl::setLastAnswer(exit);

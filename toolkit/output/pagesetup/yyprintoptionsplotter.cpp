@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "toolkit/base/messagebox.h"
-#include "toolkit/base/stringutils.h"
-#include "toolkit/core/commondialogs/selectfile.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
@@ -20,10 +18,11 @@
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/output/drivers/yydriverrequest.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
+#include "toolkit/output/pagesetup/pagesetupids.h"
+
+using namespace pagesetup;
 
 namespace {
-
-constexpr int kFileField = 1405, kBrowse = 1502, kOptions = 1503, kModels = 1404, kPortrait = 1201;
 
 struct DeviceTable {
     int device;
@@ -76,16 +75,16 @@ void forgetModel(int device) {
 }
 
 void showSizes(const HardcopyOptionSet& options, int units) {
-    for (int code = 1; code <= 4; ++code) putLength(1000 + code, options(code), units);
+    for (int code = 1; code <= 4; ++code) putLength(optionField(code), options(code), units);
 }
 
 void copiesState(int device, const HardcopyOptionSet& options) {
-    WDialogFieldState(1038, YYDeviceCopies(device, options(22)) ? 1 : 0);
+    WDialogFieldState(Copies, YYDeviceCopies(device, options(22)) ? 1 : 0);
 }
 
 int setRadio() {
     int position = 0, id = 0;
-    YYDialogGetRadioButton(kPortrait, position, id);
+    YYDialogGetRadioButton(PortraitRadio, position, id);
     return id;
 }
 
@@ -102,11 +101,11 @@ int optionDialogNumber(int device) {
 
 // Width and height must be positive: the layouts divide by them.
 bool optionSizesGiven() {
-    for (int field : {1001, 1002}) {
+    for (int field : {optionField(1), optionField(2)}) {
         double value = 0;
         if (YYDialogGetNumber(field, value) != 0 || value <= 0) {
-            WMessageBox(0, 3, 1, field == 1001 ? "The width must be above 0." : "The height must be above 0.",
-                        field == 1001 ? "Width" : "Height");
+            WMessageBox(0, 3, 1, field == optionField(1) ? "The width must be above 0." : "The height must be above 0.",
+                        field == optionField(1) ? "Width" : "Height");
             WDialogSetField(field);
             return false;
         }
@@ -117,15 +116,15 @@ bool optionSizesGiven() {
 void YYPrintOptionsPlotter(int units, vl::FixedText<260>& destination, int device, HardcopyOptionSet& options,
                            int imageMode, int flags) {
     OptionDialogFrame frame;
-    if (!openOptionDialog(32098, frame)) return;
+    if (!openOptionDialog(PlotterPageSetup, frame)) return;
     HardcopyOptionSet kept = options;
     const DeviceTable& table = tableOf(device);
-    YYDialogUnitsLabel(1605, units);
-    WDialogPutString(kFileField, destination.trimmed());
+    YYDialogUnitsLabel(SizeGroup, units);
+    WDialogPutString(FileField, destination.trimmed());
     showSizes(options, units);
-    WDialogPutRadioButton(kPortrait + options(5));
+    WDialogPutRadioButton(PortraitRadio + options(5));
     WDialogTitle(table.title);
-    WDialogPutString(2404, table.label);
+    WDialogPutString(ModelLabel, table.label);
 
     const int startModel = currentModel(device);
     std::vector<std::string> names;
@@ -140,35 +139,36 @@ void YYPrintOptionsPlotter(int units, vl::FixedText<260>& destination, int devic
     if (startModel != 0) selectModel(device, startModel);
     else forgetModel(device);
     if (position == 0) position = table.defaultPosition;
-    WDialogPutMenu(kModels, names, static_cast<int>(names.size()), position);
-    WDialogPutInteger(1038, options(38));
+    WDialogPutMenu(ModelList, names, static_cast<int>(names.size()), position);
+    WDialogPutInteger(Copies, options(38));
     copiesState(device, options);
 
     int changesWere = 1;
     YYMessageEnabled(FieldChanged, changesWere);
     if (!changesWere) WMessageEnable(FieldChanged, 1);
-    showOptionDialog(frame, kFileField);
+    showOptionDialog(frame, FileField);
     int radioSeen = setRadio(), positionSeen = position, exit = 0;
     while (exit == 0) {
         const OptionDialogMessage m = nextOptionDialogMessage(frame);
         if (m.type == FieldChanged) {
-            if ((m.field == 1201 || m.field == 1202) && setRadio() != radioSeen) {
+            if ((m.field == PortraitRadio || m.field == LandscapeRadio) && setRadio() != radioSeen) {
                 radioSeen = setRadio();
                 double width = 0, height = 0;
-                const bool hasWidth = YYDialogGetNumber(1001, width) == 0, hasHeight = YYDialogGetNumber(1002, height) == 0;
-                if (hasHeight) WDialogPutReal(1001, static_cast<float>(height), std::string("(F10.2)"));
-                else WDialogClearField(1001);
-                if (hasWidth) WDialogPutReal(1002, static_cast<float>(width), std::string("(F10.2)"));
-                else WDialogClearField(1002);
-            } else if (m.field == kModels) {
+                const bool hasWidth = YYDialogGetNumber(optionField(1), width) == 0,
+                           hasHeight = YYDialogGetNumber(optionField(2), height) == 0;
+                if (hasHeight) WDialogPutReal(optionField(1), static_cast<float>(height), std::string("(F10.2)"));
+                else WDialogClearField(optionField(1));
+                if (hasWidth) WDialogPutReal(optionField(2), static_cast<float>(width), std::string("(F10.2)"));
+                else WDialogClearField(optionField(2));
+            } else if (m.field == ModelList) {
                 int chosen = 0;
-                WDialogGetMenu(kModels, chosen);
+                WDialogGetMenu(ModelList, chosen);
                 if (chosen == positionSeen || chosen < 1 || chosen > static_cast<int>(table.models.size())) continue;
                 positionSeen = chosen;
                 selectModel(device, table.models[static_cast<std::size_t>(chosen - 1)]);
                 if (!imageMode || (HardcopyState.DriverKind == HardcopyDevice::RasterPrinter && GraphicsState.hardcopyOpenCount == 0))
                     YYDriverSelect(GraphicsElementCode::SetUp, device);
-                const int orientation = setRadio() - kPortrait;
+                const int orientation = setRadio() - PortraitRadio;
                 if (orientation != options(5)) {
                     options(5) = orientation;
                     std::swap(options(1), options(2));
@@ -180,11 +180,11 @@ void YYPrintOptionsPlotter(int units, vl::FixedText<260>& destination, int devic
         }
         if (m.button == 1) {
             if (!optionSizesGiven()) continue;
-            destination = getFieldText(kFileField);
-            for (int code = 1; code <= 4; ++code) options(code) = getLength(1000 + code, units);
-            options(5) = setRadio() - kPortrait;
+            destination = getFieldText(FileField);
+            for (int code = 1; code <= 4; ++code) options(code) = getLength(optionField(code), units);
+            options(5) = setRadio() - PortraitRadio;
             double copies = 1;
-            if (YYDialogGetNumber(1038, copies) == 0) options(38) = static_cast<int>(copies);
+            if (YYDialogGetNumber(Copies, copies) == 0) options(38) = static_cast<int>(copies);
             exit = 1;
         } else if (m.button == 2) {
             const int now = currentModel(device);
@@ -195,24 +195,17 @@ void YYPrintOptionsPlotter(int units, vl::FixedText<260>& destination, int devic
             }
             for (int code = 1; code <= 41; ++code) options(code) = kept(code);
             exit = 2;
-        } else if (m.button == kBrowse) {
-            destination = getFieldText(kFileField);
-            std::array<char, 260> name{};
-            vl::padCopy(destination.trimmed(), name);
-            int filterIndex = 1;
+        } else if (m.button == BrowseButton) {
             if (!changesWere) WMessageEnable(FieldChanged, 0);
-            WSelectFile(-1, table.filter, 35, name, table.fileTitle, filterIndex, 1);
+            const bool chosen = chooseOutputFile(destination, table.filter, table.fileTitle);
             if (!changesWere) WMessageEnable(FieldChanged, 1);
-            if (vl::lastAnswer() == 1) {
-                destination = std::string_view(name.data(), name.size());
-                WDialogPutString(kFileField, destination.trimmed());
-            }
-        } else if (m.button == kOptions) {
+            if (chosen) WDialogPutString(FileField, destination.trimmed());
+        } else if (m.button == OptionsButton) {
             const int n = optionDialogNumber(device);
             if (!changesWere) WMessageEnable(FieldChanged, 0);
             const int current = DialogTable.currentDialogId;
-            if (imageMode) YYImageDumpOptionsDialog(32010 + n);
-            else YYHardcopyOptionsDialog(units, destination, 32000 + n, 1, flags);
+            if (imageMode) YYImageDumpOptionsDialog(ImageDumpOptionsBase + n);
+            else YYHardcopyOptionsDialog(units, destination, DeviceOptionsBase + n, 1, flags);
             if (findDialogById(current)) WDialogSelect(current);
             if (!changesWere) WMessageEnable(FieldChanged, 1);
             optionDialogInFront(frame);

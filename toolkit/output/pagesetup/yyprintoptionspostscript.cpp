@@ -21,12 +21,12 @@
 #include "toolkit/graphics/state/grsettings.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
 #include "toolkit/output/pagesetup/pagesetupdialogs.h"
+#include "toolkit/output/pagesetup/pagesetupids.h"
+
+using namespace pagesetup;
 
 namespace {
 
-constexpr int kDialog = 32105;
-constexpr int kCommandButton = 1205, kFileButton = 1206, kCommandField = 1408, kFileField = 1405, kBrowse = 1502;
-constexpr int kSizeList = 1407, kCopies = 1038, kOptions = 1503;
 constexpr PageMargins kNoMinimum{0, 0, 0, 0};
 
 // A command names the file it prints by " @ ".
@@ -34,14 +34,14 @@ bool namesFile(const std::string& text, const char* mark) { return (text + " ").
 
 // The command field for a print command, the file field and Browse for a file.
 void destinationStates(int destination) {
-    WDialogFieldState(kCommandField, destination == 1 ? 1 : 0);
-    WDialogFieldState(kFileField, destination == 1 ? 0 : 1);
-    WDialogFieldState(kBrowse, destination == 1 ? 0 : 1);
+    WDialogFieldState(CommandField, destination == 1 ? 1 : 0);
+    WDialogFieldState(FileField, destination == 1 ? 0 : 1);
+    WDialogFieldState(BrowseButton, destination == 1 ? 0 : 1);
 }
 
 int chosenRow() {
     int row = 0;
-    WDialogGetMenu(kSizeList, row);
+    WDialogGetMenu(PaperSizeList, row);
     return std::clamp(row, 1, kPaperCount);
 }
 
@@ -67,14 +67,14 @@ void YYPostScriptPageMargins(PostScriptPageSetup& s, int mode) {
 void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int /*loadOption*/, int units,
                               int optionsState, int fileFlags, int& status, vl::FixedText<260>* destination) {
     OptionDialogFrame frame;
-    if (!openOptionDialog(kDialog, frame)) {
+    if (!openOptionDialog(PostScriptDialog, frame)) {
         status = 0;
         YYErrorReport(1007, CurrentRoutineName.trimmed());
         return;
     }
     if (!OptionDialogTitle.trimmed().empty()) WDialogTitle(OptionDialogTitle.trimmed());
     const int bitmap = pagePreviewBitmapCreate();
-    YYDialogUnitsLabel(1607, units);
+    YYDialogUnitsLabel(MarginsGroup, units);
     const double factor = printUnitFactor(units);
     const auto paperOf = [factor](int row, double& w, double& h) {
         w = paperSize(row).width * factor;
@@ -84,38 +84,38 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
     paperOf(std::clamp(setup.paper, 1, kPaperCount), pw, ph);
     int dest = setup.destination == 1 ? 1 : 2;
     int orientation = setup.orientation == 1 ? 1 : 0;
-    WDialogPutRadioButton(1204 + dest);
-    WDialogPutRadioButton(1201 + orientation);
-    WDialogPutString(kCommandField, setup.command.trimmed());
-    WDialogPutString(kFileField, setup.fileName.trimmed());
+    WDialogPutRadioButton(CommandRadio - 1 + dest);
+    WDialogPutRadioButton(PortraitRadio + orientation);
+    WDialogPutString(CommandField, setup.command.trimmed());
+    WDialogPutString(FileField, setup.fileName.trimmed());
     std::vector<std::string> rows;
     for (int row = 1; row <= kPaperCount; ++row) rows.emplace_back(paperSize(row).name);
-    WDialogPutMenu(kSizeList, rows, kPaperCount, std::clamp(setup.paper, 1, kPaperCount));
-    WDialogPutInteger(kCopies, setup.copies);
+    WDialogPutMenu(PaperSizeList, rows, kPaperCount, std::clamp(setup.paper, 1, kPaperCount));
+    WDialogPutInteger(Copies, setup.copies);
     const std::string given = destination ? std::string(destination->trimmed()) : std::string();
     const bool explicitDestination = !given.empty();
     if (explicitDestination) {
         dest = namesFile(given, " @ ") ? 1 : 2;
-        WDialogPutString(dest == 1 ? kCommandField : kFileField, given);
-        WDialogPutRadioButton(1204 + dest);
+        WDialogPutString(dest == 1 ? CommandField : FileField, given);
+        WDialogPutRadioButton(CommandRadio - 1 + dest);
     }
     putPageMargins({setup.left * factor, setup.top * factor, setup.right * factor, setup.bottom * factor}, kNoMinimum,
                    units);
     PageFit fit;
-    WDialogPutCheckBox(1801, 0);
+    WDialogPutCheckBox(ScaleBox, 0);
     YYPageScaleSet(pw, ph, kNoMinimum, fit);
     destinationStates(dest);
     YYDialogRunModal(0, DialogSemiModeless);
     const auto preview = [&] { YYPagePreview(bitmap, orientation, pw, ph); };
     preview();
     const PageDialogRun running;
-    WDialogFieldState(kOptions, optionsState);
+    WDialogFieldState(OptionsButton, optionsState);
     optionDialogInFront(frame);
     // A nested dialog runs without the field changes this dialog switched on.
     const auto nested = [&](auto run) {
         running.pauseChanges();
         run();
-        if (findDialogById(kDialog)) WDialogSelect(kDialog);
+        if (findDialogById(PostScriptDialog)) WDialogSelect(PostScriptDialog);
         running.resumeChanges();
     };
 
@@ -125,31 +125,31 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
     while (!done) {
         const OptionDialogMessage m = nextOptionDialogMessage(frame);
         if (m.type == FieldChanged) {
-            bool redraw = m.value1 >= 1001 && m.value1 <= 1004;
-            if (m.value1 == 1005) {
+            bool redraw = m.value1 >= LeftMargin && m.value1 <= BottomMargin;
+            if (m.value1 == ScaleField) {
                 YYPageScaleMargins(pw, ph, kNoMinimum, units, fit);
                 redraw = true;
             }
             // Buttons and the list act when what they show changed, however the focus came.
             const int was = dest;
-            if ((m.value2 == 1201 || m.value2 == 1202) && pageOrientationShown() != orientation) {
+            if ((m.value2 == PortraitRadio || m.value2 == LandscapeRadio) && pageOrientationShown() != orientation) {
                 const PageMargins now = YYPageMarginsGet();
                 orientation = pageOrientationShown();
                 putPageMargins(rotatedMargins(now, orientation), kNoMinimum, units);
                 if (fit.fit != -1) YYPageScaleSet(pw, ph, kNoMinimum, fit);
                 redraw = true;
             }
-            if (m.value2 == kCommandButton || m.value2 == kFileButton) {
+            if (m.value2 == CommandRadio || m.value2 == FileRadio) {
                 int position = 1, id = 0;
-                YYDialogGetRadioButton(kCommandButton, position, id);
+                YYDialogGetRadioButton(CommandRadio, position, id);
                 dest = position == 2 ? 2 : 1;
             }
-            if (m.value2 == kSizeList && chosenRow() != rowShown) {
+            if (m.value2 == PaperSizeList && chosenRow() != rowShown) {
                 rowShown = chosenRow();
                 paperOf(rowShown, pw, ph);
                 redraw = true;
             }
-            if (m.value2 == 1801 && pageScaleOn() != scaleShown) {
+            if (m.value2 == ScaleBox && pageScaleOn() != scaleShown) {
                 scaleShown = pageScaleOn();
                 YYPageScaleSet(pw, ph, kNoMinimum, fit);
             }
@@ -159,15 +159,15 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
         }
         status = m.button;
         switch (m.button) {
-            case 1505: {  // Centre
+            case CentreButton: {
                 centrePageMargins(kNoMinimum, units);
                 if (fit.fit != -1) YYPageScaleSet(pw, ph, kNoMinimum, fit);
                 preview();
                 break;
             }
-            case kBrowse: {
+            case BrowseButton: {
                 std::array<char, 260> name{};
-                vl::padCopy(getFieldText(kFileField), name);
+                vl::padCopy(getFieldText(FileField), name);
                 nested([&] {
                     int filterIndex = 1;
                     WSelectFile(-1, std::string_view("PostScript file|*.ps|\0", 22), fileFlags + 33, name,
@@ -175,14 +175,16 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
                 });
                 if (vl::lastAnswer() == 1) {
                     std::string chosen(name.data(), name.size());
-                    WDialogPutString(kFileField, vl::FixedText<260>(chosen).trimmed());
+                    WDialogPutString(FileField, vl::FixedText<260>(chosen).trimmed());
                 }
                 optionDialogInFront(frame);
                 break;
             }
-            case kOptions: {
-                vl::FixedText<260> fileName(getFieldText(kFileField));
-                nested([&] { YYHardcopyOptionsDialog(units, fileName, 32002, 1, 0); });
+            case OptionsButton: {
+                vl::FixedText<260> fileName(getFieldText(FileField));
+                nested([&] {
+                    YYHardcopyOptionsDialog(units, fileName, DeviceOptionsBase + HardcopyDevice::PostScript, 1, 0);
+                });
                 optionDialogInFront(frame);
                 break;
             }
@@ -204,9 +206,9 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
                     break;
                 }
                 int position = 1, id = 0;
-                YYDialogGetRadioButton(kCommandButton, position, id);
+                YYDialogGetRadioButton(CommandRadio, position, id);
                 const int chosenDest = position == 2 ? 2 : 1;
-                std::string text = getFieldText(chosenDest == 1 ? kCommandField : kFileField);
+                std::string text = getFieldText(chosenDest == 1 ? CommandField : FileField);
                 if (text.empty()) {
                     WMessageBox(0, 3, 1, chosenDest == 1 ? "Command required" : "Filename required",
                                 chosenDest == 1 ? "Command" : "Filename");
@@ -227,7 +229,7 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
                 setup.top = points[1];
                 setup.right = points[2];
                 setup.bottom = points[3];
-                WDialogGetInteger(kCopies, setup.copies);
+                WDialogGetInteger(Copies, setup.copies);
                 YYPostScriptPageMargins(setup, 2);
                 done = true;
                 break;

@@ -1,0 +1,207 @@
+// Cells of a grid: storing, reading, their texts, emptying, ranges, colours and locks.
+#include <gtest/gtest.h>
+
+#include "tests/toolkit_dialogs/grid/gridfixture.h"
+#include "toolkit/dialogs/grid/model/gridbuild.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/yygridextradata.h"
+
+namespace {
+
+double number(const GridRecord& g, int column, int row, bool* undefined = nullptr) {
+    double v = 0;
+    bool u = true;
+    YYGridGetDouble(g, column, row, v, u);
+    if (undefined) *undefined = u;
+    return u ? -12345 : v;
+}
+
+std::string text(const GridRecord& g, int column, int row, int mode = 0) {
+    std::string t;
+    YYGridCellText(g, column, row, t, mode);
+    return t;
+}
+
+TEST_F(Grids, NumbersAreStoredByTheirColumnsType) {
+    GridRecord& g = piles();
+    struct Case { int column; double value; const char* text; double stored; };
+    const Case cases[] = {
+        {DoubleCol, 0.0, "1.5E+00", 1.5},   // a zero value comes from its text
+        {DoubleCol, 0.1, "0.1", 0.1},
+        {IntegerCol, 2.7, "2.7", 2},
+        {IntegerCol, -2.7, "-2.7", -2},
+        {IntegerCol, 1e12, "1E12", 2147483647},  // beyond 32 bits: the nearest end
+        {RealCol, 0.1, "0.1", double(0.1f)},
+        {TextCol, 0, " 3.25 ", 3.25},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        ASSERT_EQ(YYGridStoreCell(g, c.column, ++row, c.value, c.text, {}), 0);
+        EXPECT_EQ(number(g, c.column, row), c.stored) << c.text;
+    }
+    EXPECT_EQ(g.changed, 1);
+    EXPECT_EQ(g.changedSinceQuery, 1);
+    EXPECT_EQ(YYGridStoreCell(g, DoubleCol, 150, 1, "1", {}), 1017);
+    EXPECT_EQ(YYGridStoreCell(g, 7, 1, 1, "1", {}), 1017);
+}
+
+TEST_F(Grids, TheTextGivenWithAValueDecidesWhetherTheCellHasOne) {
+    GridRecord& g = piles();
+    bool undefined = false;
+    YYGridStoreCell(g, DoubleCol, 1, 4.0, "", {});
+    number(g, DoubleCol, 1, &undefined);
+    EXPECT_TRUE(undefined);
+    EXPECT_EQ(text(g, DoubleCol, 1), "");
+    YYGridStoreCell(g, DoubleCol, 2, 4.0, "   ", {});
+    EXPECT_EQ(g.columns[DoubleCol].flags[2] & (GridValuePresent | GridTextNonBlank), GridValuePresent);
+    YYGridStoreCell(g, TextCol, 3, 0, "   ", {});
+    number(g, TextCol, 3, &undefined);
+    EXPECT_TRUE(undefined) << "a blank text reads as undefined";
+}
+
+TEST_F(Grids, ATextKeepsAtMostItsColumnsLength) {
+    GridRecord& g = piles();
+    const std::string long2000(2000, 'x');
+    YYGridStoreCell(g, TextCol, 5, 0, long2000, {});
+    EXPECT_EQ(g.columns[TextCol].texts[5].size(), 1024u);
+    // Captions are kept whole.
+    YYGridStoreCell(g, ButtonCol, 5, 0, long2000, {});
+    EXPECT_EQ(text(g, ButtonCol, 5).size(), 2000u);
+}
+
+TEST_F(Grids, CellTextsByTypeAndMode) {
+    GridRecord& g = piles();
+    YYGridOptionsReset(g, MenuCol);
+    for (const char* o : {"Pinned Pile Head", "Rigid Pile Head"}) YYGridOptionsAdd(g, MenuCol, o);
+    YYGridStoreCell(g, IntegerCol, 1, 42, "42", {});
+    YYGridStoreCell(g, DoubleCol, 1, 1.5, "1.5", "(F10.2)");
+    YYGridStoreCell(g, CheckCol, 1, 0, "Fixed", {});
+    YYGridPutCheckBox(g, CheckCol, 1, 1);
+    YYGridPutOption(g, MenuCol, 1, 2);
+    YYGridStoreCell(g, ButtonCol, 1, 0, "Edit...", {});
+    struct Case { int column, mode; const char* expected; };
+    const Case cases[] = {
+        {IntegerCol, 0, "42"}, {DoubleCol, 0, "1.50"}, {CheckCol, 0, "Yes"}, {CheckCol, 1, "\xFC"},
+        {CheckCol, 2, "Fixed"}, {MenuCol, 0, "Rigid Pile Head"}, {ButtonCol, 0, "Edit..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(g, c.column, 1, c.mode), c.expected) << c.column << " " << c.mode;
+    EXPECT_EQ(YYGridCellFormat(g, DoubleCol), "(F10.2)");
+    EXPECT_EQ(YYGridCellFormat(g, RealCol), "(G15.5E2)");
+    EXPECT_EQ(text(g, CheckCol, 2), "No");
+    EXPECT_EQ(text(g, CheckCol, 2, 1), "\xFB");
+    EXPECT_EQ(text(g, MenuCol, 2), "Pinned Pile Head");
+    EXPECT_EQ(YYGridGetMenu(g, MenuCol, 1), 2);
+    // A format that differs only in case is the same format.
+    YYGridStoreCell(g, DoubleCol, 2, 2.0, "2", "(f10.2)");
+    EXPECT_EQ(YYGridCellFormat(g, DoubleCol), "(F10.2)");
+}
+
+TEST_F(Grids, EmptyingACellByMode) {
+    GridRecord& g = piles();
+    YYGridOptionsAdd(g, MenuCol, "Pinned Pile Head");
+    YYGridOptionsAdd(g, MenuCol, "Rigid Pile Head");
+    YYGridPutOption(g, MenuCol, 3, 2);
+    YYGridClearCellValue(g, MenuCol, 3, 0);
+    EXPECT_EQ(YYGridGetMenu(g, MenuCol, 3), 2) << "mode 0 leaves a menu cell alone";
+    YYGridClearCellValue(g, MenuCol, 3, 2);
+    EXPECT_EQ(YYGridGetMenu(g, MenuCol, 3), 1);
+    YYGridStoreCell(g, DoubleCol, 3, 7, "7", {});
+    YYGridClearCellValue(g, DoubleCol, 3, 0);
+    bool undefined = false;
+    number(g, DoubleCol, 3, &undefined);
+    EXPECT_TRUE(undefined);
+}
+
+TEST_F(Grids, MenuCellsMatchAnOptionByItsWholeText) {
+    GridRecord& g = piles();
+    YYGridOptionsAdd(g, MenuCol, "Pinned Pile Head");
+    YYGridOptionsAdd(g, MenuCol, "Rigid Pile Head");
+    int status = -1;
+    YYGridMatchOption(g, MenuCol, 4, "rigid pile head", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(YYGridGetMenu(g, MenuCol, 4), 2);
+    YYGridMatchOption(g, MenuCol, 4, "Rigid", status);
+    EXPECT_EQ(status, 1055);
+    EXPECT_EQ(YYGridGetMenu(g, MenuCol, 4), 1);
+}
+
+TEST_F(Grids, RangesAndSteps) {
+    GridRecord& g = piles();
+    std::unique_ptr<Dialog> templ = loadGridTemplate(165);
+    g.columnCount = 2;
+    const int controls[] = {10, 4};
+    ASSERT_EQ(YYGridBuildColumns(g, *templ, controls), 1);
+    EXPECT_EQ(YYGridCheckRange(g, 0, 1e9), 1) << "no range";
+    ASSERT_EQ(YYGridRangeColumn(g, 0, -50000, 50000), 0);
+    const Field& spin = g.columns[0].control;
+    EXPECT_EQ(spin.rangeMin, -31073);
+    EXPECT_EQ(spin.rangeMax, 31073);
+    EXPECT_EQ(spin.record.minimum, -50000);
+    EXPECT_EQ(YYGridCheckRange(g, 0, 50000), 1);
+    EXPECT_EQ(YYGridCheckRange(g, 0, 50001), 0);
+    EXPECT_EQ(g.editor->record.maximum, 50000) << "the open editor takes the range too";
+    EXPECT_EQ(YYGridRangeColumn(g, 2, 0, 1), 1017);
+    EXPECT_EQ(YYGridStepInteger(g, 0, 2, 10, 1), 0);
+    EXPECT_EQ(spin.record.largeStep, 10);
+    EXPECT_EQ(YYGridStepDouble(g, 0, 1, 2), 1017) << "an integer spin is no double spin";
+    EXPECT_EQ(YYGridStepDouble(g, 1, 1, 2), 1017) << "a double edit has no steps";
+}
+
+TEST_F(Grids, ColoursOfCellsFallBackToTheColumnAndTheGrid) {
+    GridRecord& g = piles();
+    field(1484).record.foreground = 0x0000FF;
+    int fg = 0, bg = 0;
+    YYGridGetColours(g, TextCol, 2, fg, bg);
+    EXPECT_EQ(fg, 0x0000FF) << "the grid's own colours";
+    EXPECT_EQ(bg, -1);
+    ASSERT_EQ(YYGridColourColumn(g, TextCol, -2, 0x00FF00), 0);
+    ASSERT_EQ(YYGridColourCell(g, TextCol, 2, 0x123456, -2), 0);
+    ASSERT_EQ(g.columns[TextCol].colours.size(), 150u);
+    YYGridGetColours(g, TextCol, 2, fg, bg);
+    EXPECT_EQ(fg, 0x123456);
+    EXPECT_EQ(bg, 0x00FF00) << "an entry starts from the column's colours";
+    YYGridColourCell(g, TextCol, 2, -1, -2);
+    YYGridGetColours(g, TextCol, 2, fg, bg);
+    EXPECT_EQ(fg, -1);
+    // A check-box cell carries no colours, and says nothing of it.
+    EXPECT_EQ(YYGridColourCell(g, CheckCol, 2, 0x123456, 0x123456), 0);
+    EXPECT_TRUE(g.columns[CheckCol].colours.empty());
+    YYGridGetColours(g, CheckCol, 2, fg, bg);
+    EXPECT_EQ(fg, -1);
+    EXPECT_EQ(YYGridColourCell(g, TextCol, 150, 0, 0), 1017);
+    // The column's colours drop the cells' own.
+    YYGridColourColumn(g, TextCol, 0x111111, -2);
+    EXPECT_TRUE(g.columns[TextCol].colours.empty());
+}
+
+TEST_F(Grids, TheEditorShowsWhatIsStoredInItsCell) {
+    GridRecord& g = piles();
+    YYGridCloseEditor(g, false);
+    YYGridStoreCell(g, DoubleCol, 4, 2.5, "2.5", {});
+    g.currentColumn = DoubleCol;
+    g.currentRow = 4;
+    YYGridOpenEditor(g);
+    ASSERT_TRUE(g.editor);
+    EXPECT_EQ(g.editor->cls, FieldClass::DoubleEdit);
+    EXPECT_EQ(g.editor->record.value, 2.5);
+    EXPECT_EQ(g.editor->record.valueDefined, 1);
+    EXPECT_EQ(g.editor->record.textLimit, 0);
+    YYGridStoreCell(g, DoubleCol, 4, 0, "7.25", {});
+    EXPECT_EQ(g.editor->text, "7.25");
+    EXPECT_EQ(g.editor->record.value, 7.25);
+    // What the user typed is read from the editor and committed when it closes.
+    g.editor->text = "8";
+    g.editor->modified = true;
+    EXPECT_EQ(number(g, DoubleCol, 4), 8);
+    YYGridStateCell(g, DoubleCol, 4, 0);
+    EXPECT_TRUE(g.editor->readOnly);
+    YYGridCloseEditor(g, true);
+    EXPECT_FALSE(g.editor);
+    EXPECT_EQ(number(g, DoubleCol, 4), 8);
+    EXPECT_TRUE(gridCellLocked(g, DoubleCol, 4));
+    YYGridCopyLock(g, DoubleCol, 5, 4);
+    EXPECT_FALSE(gridCellLocked(g, DoubleCol, 4));
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// Inserting, deleting and sorting rows of a grid.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "tests/toolkit_dialogs/grid/gridfixture.h"
+#include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/model/yygridinfo.h"
+
+namespace {
+
+using Reports = std::vector<std::pair<int, std::string>>;
+constexpr int kPiles = 1484;
+
+std::string cell(const GridRecord& g, int column, int row) {
+    std::string t;
+    YYGridCellText(g, column, row - 1, t, 0);
+    return t;
+}
+
+// Rows 1 ... n named "r1" ... with the row number in the integer column, option 2 chosen.
+void fill(GridRecord& g, int n) {
+    WGridRows(kPiles, n);
+    const std::vector<std::string> options{"Pinned", "Rigid"};
+    WGridPutMenu(kPiles, MenuCol + 1, options, 2, std::vector<int>(static_cast<std::size_t>(n), 2), n);
+    for (int r = 1; r <= n; ++r) {
+        WGridPutCellString(kPiles, TextCol + 1, r, "r" + std::to_string(r));
+        WGridPutCellInteger(kPiles, IntegerCol + 1, r, r);
+    }
+    WGridPutDouble(kPiles, DoubleCol + 1, {}, 0);
+    g.changed = 0;
+}
+
+std::vector<std::string> column(const GridRecord& g, int c) {
+    std::vector<std::string> v;
+    for (int r = 1; r <= g.rowCount; ++r) v.push_back(cell(g, c, r));
+    return v;
+}
+
+TEST_F(Grids, DeletingRowsMovesTheRestUpAndEmptiesTheEnd) {
+    GridRecord& g = piles();
+    fill(g, 5);
+    WGridStateCell(kPiles, IntegerCol + 1, 5, 0);
+    WGridColourCell(kPiles, TextCol + 1, 5, 0xFF);
+    WGridDeleteRows(kPiles, 3, 2);
+    EXPECT_EQ(column(g, TextCol), (std::vector<std::string>{"r1", "r2", "r5", "", ""}));
+    EXPECT_EQ(column(g, MenuCol), (std::vector<std::string>{"Rigid", "Rigid", "Rigid", "Pinned", "Pinned"}));
+    EXPECT_TRUE(gridCellLocked(g, IntegerCol, 2)) << "the lock moves with the row";
+    int fg = 0, bg = 0;
+    YYGridGetColours(g, TextCol, 2, fg, bg);
+    EXPECT_EQ(fg, 0xFF) << "so do the colours in force";
+    EXPECT_TRUE(gridCellLocked(g, IntegerCol, 4)) << "the emptied rows keep their locks";
+
+    fill(g, 5);
+    WGridDeleteRows(kPiles, 4, 10, 1);
+    EXPECT_EQ(column(g, TextCol), (std::vector<std::string>{"r1", "r2", "r3"})) << "the count is cut, then shrunk";
+    GridReports reports;
+    WGridDeleteRows(kPiles, 4);
+    WGridDeleteRows(kPiles, 1, 0);
+    EXPECT_EQ(reports.take(), (Reports{{1017, "WGridDeleteRows"}, {1113, "WGridDeleteRows"}}));
+}
+
+TEST_F(Grids, InsertingRowsNeverWritesPastTheRowsInUse) {
+    GridRecord& g = piles();
+    fill(g, 150);
+    WGridInsertRows(kPiles, 1, 2, 1);
+    EXPECT_EQ(g.rowCount, 150);
+    EXPECT_EQ(cell(g, TextCol, 1), "");
+    EXPECT_EQ(cell(g, MenuCol, 2), "Pinned");
+    EXPECT_EQ(cell(g, TextCol, 3), "r1");
+    EXPECT_EQ(cell(g, IntegerCol, 150), "148") << "the last two rows are lost";
+
+    fill(g, 150);
+    WGridInsertRows(kPiles, 149, 10);
+    EXPECT_EQ(cell(g, TextCol, 148), "r148");
+    EXPECT_EQ(cell(g, TextCol, 149), "");
+    EXPECT_EQ(cell(g, TextCol, 150), "");
+
+    fill(g, 5);
+    WGridInsertRows(kPiles, 2, 2, 1);
+    EXPECT_EQ(column(g, TextCol), (std::vector<std::string>{"r1", "", "", "r2", "r3", "r4", "r5"}));
+    GridReports reports;
+    WGridInsertRows(kPiles, 8);
+    WGridInsertRows(kPiles, 1, 0);
+    EXPECT_EQ(reports.take(), (Reports{{1017, "WGridInsertRows"}, {1113, "WGridInsertRows"}}));
+}
+
+TEST_F(Grids, LabelsMoveWithInsertedAndDeletedRowsOnlyWhenAsked) {
+    GridRecord* g = build(167, 1488, "7 4 165 \n40\nFirst\nSecond\nThird\nFourth\n");
+    ASSERT_NE(g, nullptr);
+    WGridDeleteRows(1488, 1);
+    EXPECT_EQ(YYGridGetRowLabel(*g, 0), "First");
+    WGridDeleteRows(1488, 1, 1, 0, 1);
+    EXPECT_EQ(YYGridGetRowLabel(*g, 0), "Second");
+    EXPECT_EQ(YYGridGetRowLabel(*g, 3), "");
+    WGridInsertRows(1488, 1, 1, 0, 1);
+    EXPECT_EQ(YYGridGetRowLabel(*g, 1), "Second");
+    EXPECT_EQ(YYGridGetRowLabel(*g, 0), "");
+}
+
+// Sorting: doubles with empty cells, both orders, short and long ranges, against a reference.
+TEST_F(Grids, SortingNumbersPutsEmptyCellsLastInBothOrders) {
+    GridRecord& g = piles();
+    std::mt19937 random(7);
+    for (int n : {2, 6, 7, 8, 150}) {
+        for (int flags : {0, 1}) {
+            fill(g, n);
+            std::vector<double> values;
+            for (int r = 1; r <= n; ++r) {
+                if (r % 5 == 0) continue;   // left empty
+                const double v = double(random() % 40) - 20;
+                WGridPutCellDouble(kPiles, DoubleCol + 1, r, v);
+                values.push_back(v);
+            }
+            WGridSort(kPiles, DoubleCol + 1, flags);
+            if (flags) std::sort(values.rbegin(), values.rend());
+            else std::sort(values.begin(), values.end());
+            for (int r = 1; r <= n; ++r) {
+                double v = 0;
+                bool undefined = true;
+                YYGridGetDouble(g, DoubleCol, r - 1, v, undefined);
+                if (static_cast<std::size_t>(r) <= values.size()) {
+                    ASSERT_FALSE(undefined) << n << " rows, flags " << flags << ", row " << r;
+                    EXPECT_EQ(v, values[static_cast<std::size_t>(r) - 1]) << n << " rows, flags " << flags << ", row " << r;
+                } else {
+                    EXPECT_TRUE(undefined) << n << " rows, flags " << flags << ", row " << r;
+                }
+            }
+            // Whole rows move: each row's name still goes with its number.
+            for (int r = 1; r <= n; ++r) EXPECT_EQ(cell(g, TextCol, r), "r" + cell(g, IntegerCol, r));
+        }
+    }
+}
+
+TEST_F(Grids, SortingTextsByCodesOrIgnoringCase) {
+    GridRecord& g = piles();
+    const std::vector<std::string> names{"apple", "Apple", "", "banana", "Banana", "apples", "b"};
+    fill(g, static_cast<int>(names.size()));
+    for (std::size_t k = 0; k < names.size(); ++k) WGridPutCellString(kPiles, TextCol + 1, int(k) + 1, names[k]);
+    WGridSort(kPiles, TextCol + 1);
+    EXPECT_EQ(column(g, TextCol), (std::vector<std::string>{"Apple", "Banana", "apple", "apples", "b", "banana", ""}));
+    WGridSort(kPiles, TextCol + 1, 1);
+    EXPECT_EQ(column(g, TextCol), (std::vector<std::string>{"banana", "b", "apples", "apple", "Banana", "Apple", ""}));
+    // Ignoring case, apple and Apple are equal keys: either may come first.
+    WGridSort(kPiles, TextCol + 1, 2);
+    std::vector<std::string> upper = column(g, TextCol);
+    for (std::string& u : upper)
+        for (char& ch : u) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(upper, (std::vector<std::string>{"APPLE", "APPLE", "APPLES", "B", "BANANA", "BANANA", ""}));
+}
+
+TEST_F(Grids, SortingMovesValuesAndNumericLocksButNotColoursTextLocksOrLabels) {
+    GridRecord* g = build(167, 1488, "7 4 165 \n40\nFirst\nSecond\nThird\nFourth\n");
+    ASSERT_NE(g, nullptr);
+    constexpr int grid = 1488;
+    const int order[] = {3, 1, 4, 2};
+    for (int r = 1; r <= 4; ++r) {
+        WGridPutCellInteger(grid, IntegerCol + 1, r, order[r - 1]);
+        WGridPutCellString(grid, TextCol + 1, r, "t" + std::to_string(order[r - 1]));
+        WGridPutCellString(grid, ButtonCol + 1, r, "b" + std::to_string(order[r - 1]));
+    }
+    WGridStateCell(grid, IntegerCol + 1, 1, 0);   // value 3
+    WGridStateCell(grid, TextCol + 1, 1, 0);
+    WGridColourCell(grid, TextCol + 1, 1, 0xFF);
+    WGridSort(grid, IntegerCol + 1);
+    EXPECT_EQ(cell(*g, TextCol, 1), "t1");
+    EXPECT_EQ(cell(*g, ButtonCol, 1), "b3") << "captions stay without flag 8";
+    EXPECT_TRUE(gridCellLocked(*g, IntegerCol, 2)) << "a numeric lock moves with its value";
+    EXPECT_TRUE(gridCellLocked(*g, TextCol, 0)) << "a text lock stays";
+    int fg = 0, bg = 0;
+    YYGridGetColours(*g, TextCol, 0, fg, bg);
+    EXPECT_EQ(fg, 0xFF) << "colours stay with the row positions";
+    EXPECT_EQ(YYGridGetRowLabel(*g, 0), "First");
+
+    WGridSort(grid, IntegerCol + 1, 1 + 4 + 8);
+    EXPECT_EQ(cell(*g, IntegerCol, 1), "4");
+    EXPECT_EQ(cell(*g, ButtonCol, 1), "b2") << "captions move with flag 8";
+    EXPECT_EQ(YYGridGetRowLabel(*g, 0), "Fourth") << "labels move with flag 4";
+    GridReports reports;
+    WGridSort(grid, 8);
+    EXPECT_EQ(reports.take(), (Reports{{1017, "WGridSort"}}));
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The grid editing window: what its options and the grid give it (menus, keys, toolbar, status
+// bar), fitting and caption, the save question before closing, sorting, the menu states, and
+// the messages to the program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/windows/userinput.h"
+#include "resources/resources.h"
+#include "tests/toolkit_dialogs/grid/window/grideditwindowfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/window/gridfind.h"
+#include "toolkit/dialogs/table/wdialog.h"
+
+namespace res {
+extern const Catalogue testDialogResources;
+}
+
+namespace {
+
+using harness::menuItemEnabled;
+using harness::menuItems;
+using harness::statusText;
+using harness::toolBarButtons;
+
+std::string cell(int column, int row) {
+    char text[64] = {};
+    WGridGetCellString(0, column, row, text);
+    return std::string(gridTrimRight(std::string_view(text, strnlen(text, sizeof text))));
+}
+
+class GridEditWindow : public GridEditWindows {};
+
+TEST_F(GridEditWindow, AResultTableHasNeitherMenuNorToolbarAndClosesWithoutAsking) {
+    const int n = open(160, 1484, 0x802120);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(BarTable.menus(n).menu, nullptr);
+    EXPECT_EQ(WindowTable.toolbars(n)[4], nullptr);
+    EXPECT_EQ(statusText(n, 1), "Row");
+    EXPECT_EQ(statusText(n, 2), "\t\t1");
+    EXPECT_EQ(statusText(n, 3), "\tColumn");
+    // The program writes its values into grid 0; the status bar follows the current cell, and
+    // the program hears of it when it takes field changes.
+    WMessageEnable(FieldChanged, 1);
+    WGridPutCellString(0, 1, 1, "Pile 1");
+    WGridSetCell(0, 3, 5);
+    EXPECT_EQ(statusText(n, 2), "\t\t5");
+    EXPECT_EQ(statusText(n, 4), "\t\t3");
+    const SlotRecord moved = harness::takeSlot();
+    EXPECT_EQ(moved.type, FieldChanged);
+    EXPECT_EQ(moved.y, gridCellCode(2, 4));
+    EXPECT_EQ(moved.x, gridCellCode(0, 0));
+    // Changed, but without saving there is nothing to ask.
+    EXPECT_EQ(YYGridWindowClose(n), 1);
+    const SlotRecord close = harness::takeSlot();
+    EXPECT_EQ(close.type, CloseRequest);
+    EXPECT_EQ(close.window, n);
+}
+
+TEST_F(GridEditWindow, MenusKeysAndToolbarFollowTheOptionsAndTheGrid) {
+    int n = open(160, 1484);
+    EXPECT_EQ(BarTable.menus(n).bar->titles(), (std::vector<std::string>{"&File", "&Edit", "&Search"}));
+    EXPECT_EQ(menuItems(window().menus[0]),
+              (std::vector<std::string>{"&New\bCtrl+N", "&Open\bCtrl+O", "&Save\bCtrl+S", "Save &As\bF12",
+                                        "Save S&election", "Save As &HTML", "-", "&Print\bCtrl+P", "Prin&t Selection",
+                                        "-", "E&xit"}));
+    EXPECT_EQ(menuItems(window().menus[2]),
+              (std::vector<std::string>{"&Find\bCtrl+F", "Find &Next\bF3", "Find &Previous\bShift+F3",
+                                        "&Replace\bCtrl+H", "-", "&Set Bookmark\bShift+F2", "Goto &Bookmark\bF2",
+                                        "&Goto Cell\bCtrl+G", "Goto Ro&w", "Goto &Column"}));
+    EXPECT_EQ(toolBarButtons(n), (std::vector<int>{32101, 32102, 32103, 32105, 32141, 0, 32122, 32123, 32124}));
+    // Ctrl+Shift+I is the window's own key: a row after the current one, reported as a command.
+    EXPECT_TRUE(windowRecord(n)->ownKeys(n, 'I', plat::key::ControlModifier | plat::key::ShiftModifier));
+    EXPECT_EQ(harness::takeSlot().value1, GridCmdInsertAfter);
+    // The clipboard keys are the grid's own.
+    EXPECT_FALSE(windowRecord(n)->ownKeys(n, 'C', plat::key::ControlModifier));
+    WindowCloseChild(n);
+
+    // A read-only grid: copying and selecting only.
+    n = open(161, 1485, GridWindowNoFind | GridWindowNoGoto);
+    EXPECT_EQ(menuItems(window().menus[1]), (std::vector<std::string>{"&Copy\bCtrl+C", "-", "Select &All\bCtrl+A"}));
+    EXPECT_EQ(window().menus[2], nullptr) << "no Search menu without find and go-to";
+    EXPECT_EQ(toolBarButtons(n), (std::vector<int>{32102, 32105, 32123}));
+}
+
+TEST_F(GridEditWindow, TheCaptionNamesTheFileAfterASave) {
+    const int n = open(160, 1484);
+    EXPECT_EQ(WindowTable.frame(n)->title(), "Results");
+    const std::string file = (std::filesystem::path(harness::testDirectory()) / "piles.csv").string();
+    harness::answers().answerFile(file);
+    YYGridWindowCommand(n, GridCmdSave);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(WindowTable.frame(n)->title(), "Results - [" + file + "]");
+    EXPECT_EQ(harness::takeSlot().value1, GridCmdSave);
+}
+
+TEST_F(GridEditWindow, FittingShrinksTheWindowToItsGridOrKeepsATooNarrowWidth) {
+    auto threeRows = [](GridRecord&) { WGridRows(1489, 3); };
+    int n = open(169, 1489, 0, threeRows, 1200, 700);
+    const plat::Rect big = WindowTable.frame(n)->geometry();
+    EXPECT_LT(big.width, 1200);
+    EXPECT_LT(big.height, 700);
+    // The client holds the cells exactly: the columns, the labels and the bar across, the
+    // heading and the three rows down.
+    const GridRecord& g = grid();
+    const plat::Rect client = WindowTable.client(n)->geometry();
+    int cells = 1;
+    for (int c = 0; c < 3; ++c) cells += g.columns[static_cast<std::size_t>(c)].width - 1;
+    EXPECT_EQ(client.width, cells + g.rowLabelWidth + plat::scrollBarExtent());
+    EXPECT_EQ(client.height, 3 * (g.rowHeight - 1) + 1 + g.headerHeight);
+    WindowCloseChild(n);
+
+    n = open(169, 1489, 0, threeRows, 150, 700);
+    EXPECT_EQ(WindowTable.frame(n)->geometry().width, 150);
+    EXPECT_EQ(WindowTable.frame(n)->geometry().height, big.height);
+}
+
+TEST_F(GridEditWindow, MenuHelpIsTheWindowsOwnTable) {
+    EXPECT_EQ(YYGridMenuHelpText(32141), "Find specified text");
+    EXPECT_EQ(YYGridMenuHelpText(32131), "Delete a row from the grid");
+    EXPECT_EQ(YYGridMenuHelpText(40001), "");
+}
+
+TEST_F(GridEditWindow, ClosingAfterAChangeAsksFirst) {
+    const int n = open(160, 1484);
+    WGridPutCellInteger(0, 2, 1, 5);
+    // Cancel keeps the window; so does Yes when the save dialog is cancelled.
+    harness::answers().answerMessageBox(2);
+    EXPECT_EQ(YYGridWindowClose(n), 0);
+    EXPECT_EQ(harness::answers().asked().back().text, "Do you want to save changes?");
+    EXPECT_EQ(harness::answers().asked().back().title, "Results");
+    harness::answers().answerMessageBox(6);
+    harness::answers().cancelNext(plat::ScriptedAnswers::Kind::File);
+    EXPECT_EQ(YYGridWindowClose(n), 0);
+    EXPECT_EQ(harness::takeSlot().type, -1);
+    harness::answers().answerMessageBox(7);
+    EXPECT_EQ(YYGridWindowClose(n), 1);
+    EXPECT_EQ(harness::takeSlot().type, CloseRequest);
+
+    // After a save nothing is asked; after a row is inserted it is again.
+    const std::string file = (std::filesystem::path(harness::testDirectory()) / "grid.csv").string();
+    harness::answers().answerFile(file);
+    YYGridWindowCommand(n, GridCmdSave);
+    harness::takeSlot();
+    const std::size_t asked = harness::answers().asked().size();
+    EXPECT_EQ(YYGridWindowClose(n), 1);
+    EXPECT_EQ(harness::answers().asked().size(), asked);
+    YYGridWindowCommand(n, GridCmdInsertBefore);
+    EXPECT_EQ(harness::takeSlot().value1, GridCmdInsertBefore);
+    harness::answers().answerMessageBox(2);
+    EXPECT_EQ(YYGridWindowClose(n), 0);
+    EXPECT_EQ(harness::answers().asked().back().text, "Do you want to save changes to " + file + "?");
+}
+
+TEST_F(GridEditWindow, SortingDescendingWithoutCase) {
+    const int n = open(169, 1489, 0, [](GridRecord&) { WGridRows(1489, 3); });
+    for (int r = 1; const char* t : {"apple", "Banana", "cherry"}) WGridPutCellString(0, 1, r++, t);
+    WDialogLoad(32109, 32109, n);
+    clickLater(32109, 1005);
+    clickLater(32109, 1);
+    YYGridWindowCommand(n, GridCmdSort);
+    EXPECT_EQ(harness::takeSlot().value1, GridCmdSort);
+    EXPECT_EQ(cell(1, 1), "cherry");
+    EXPECT_EQ(cell(1, 2), "Banana");
+    EXPECT_EQ(cell(1, 3), "apple");
+}
+
+TEST_F(GridEditWindow, WithoutItsSortDialogSortSaysSoAndLeavesTheGrid) {
+    const int n = open(169, 1489, 0, [](GridRecord&) { WGridRows(1489, 2); });
+    WGridPutCellString(0, 1, 1, "b");
+    WGridPutCellString(0, 1, 2, "a");
+    res::useCatalogue(&res::testDialogResources);
+    harness::answers().answerMessageBox(1);
+    YYGridWindowCommand(n, GridCmdSort);
+    EXPECT_EQ(harness::answers().asked().back().text, "Unable to load grid sort dialog");
+    EXPECT_EQ(cell(1, 1), "b");
+    EXPECT_EQ(harness::takeSlot().type, -1);
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+TEST_F(GridEditWindow, SearchItemsWaitForASearchAndABookmark) {
+    const int n = open(160, 1484);
+    YYGridWindowMenuStates(n, GridCmdSearchMenu);
+    EXPECT_FALSE(menuItemEnabled(window().menus[2], GridCmdFindNext));
+    EXPECT_FALSE(menuItemEnabled(window().menus[2], GridCmdGotoBookmark));
+    window().findText = "Pile";
+    WGridSetCell(0, 2, 4);
+    YYGridWindowCommand(n, GridCmdSetBookmark);
+    YYGridWindowMenuStates(n, GridCmdSearchMenu);
+    EXPECT_TRUE(menuItemEnabled(window().menus[2], GridCmdFindNext));
+    EXPECT_TRUE(menuItemEnabled(window().menus[2], GridCmdGotoBookmark));
+    WGridSetCell(0, 1, 1);
+    YYGridWindowCommand(n, GridCmdGotoBookmark);
+    EXPECT_EQ(WInfoGrid(0, 4), 2);
+    EXPECT_EQ(WInfoGrid(0, 5), 4);
+}
+
+TEST_F(GridEditWindow, RefusalsLeaveThePlainWindow) {
+    const int n = open(160, 1484);
+    WGridEdit(1484);
+    EXPECT_EQ(WInfoError(1), 1038) << "a grid window already";
+    WindowSelect(0);
+    WGridEdit(1484);
+    EXPECT_EQ(WInfoError(1), 1022) << "the root window";
+    EXPECT_EQ(windowRecord(0), nullptr);
+    int other = -1;
+    WindowOpenChild(other, {.flags = 39, .width = 300, .height = 200, .title = "Other"});
+    WDialogSelect(160);
+    WGridEdit(7);
+    EXPECT_EQ(WInfoError(1), 1006) << "no grid field";
+    EXPECT_EQ(windowRecord(other), nullptr);
+    DialogTable.currentDialogId = 0;
+    WGridEdit(1484);
+    EXPECT_EQ(WInfoError(1), 1005);
+    WindowCloseChild(other);
+    EXPECT_NE(gridWindowRecord(n), nullptr);
+}
+
+TEST_F(GridEditWindow, AModalWindowReturnsWhenClosedAndLeavesItsStateBehind) {
+    int n = -1;
+    WindowOpenChild(n, {.flags = 39, .width = 400, .height = 300, .title = "Modal"});
+    WDialogLoad(160);
+    plat::postCloseRequest(*WindowTable.frame(n));
+    WGridEdit(1484, std::nullopt, GridWindowModal);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(WindowTable.frame(n), nullptr) << "closed before WGridEdit returned";
+    EXPECT_EQ(WInfoGrid(-1, 14), 2);
+    EXPECT_EQ(WInfoGrid(-1, 6), 1) << "unchanged";
+    EXPECT_EQ(ModalWindowCount, 0);
+}
+
+TEST_F(GridEditWindow, TheProgramsOwnCommandsReachIt) {
+    const int n = open(160, 1484);
+    YYGridWindowCommand(n, 40001);
+    const SlotRecord m = harness::takeSlot();
+    EXPECT_EQ(m.type, MenuSelect);
+    EXPECT_EQ(m.value1, 40001);
+    EXPECT_EQ(m.window, n);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// Finding, replacing and going to cells in a grid window, and its row commands.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/windows/keys.h"
+#include "platform/windows/userinput.h"
+#include "tests/toolkit_dialogs/grid/window/grideditwindowfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/window/gridfind.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+
+namespace {
+
+std::string cell(int column, int row) {
+    char text[64] = {};
+    WGridGetCellString(0, column, row, text);
+    return std::string(gridTrimRight(std::string_view(text, strnlen(text, sizeof text))));
+}
+
+struct Cell {
+    int column, row;
+    bool operator==(const Cell&) const = default;
+};
+Cell current() { return {WInfoGrid(0, 4), WInfoGrid(0, 5)}; }
+
+class GridFind : public GridEditWindows {
+protected:
+    // Three text columns; column 1 holds a1, bx and column 2 cx, d1 in rows 1 and 2.
+    int openSmall(int rows = 2, int options = 0) {
+        const int n = open(169, 1489, options, [rows](GridRecord&) { WGridRows(1489, rows); });
+        WGridPutCellString(0, 1, 1, "a1");
+        WGridPutCellString(0, 1, 2, "bx");
+        WGridPutCellString(0, 2, 1, "cx");
+        WGridPutCellString(0, 2, 2, "d1");
+        return n;
+    }
+};
+
+TEST_F(GridFind, SearchOrderDirectionAndRangeWithoutWrapping) {
+    openSmall();
+    struct Case {
+        const char* text;
+        int flags;
+        Cell from, found;   // found column 0: nothing found, nothing moved
+    };
+    const Case cases[] = {
+        {"x", GridFindAfterCurrent, {1, 1}, {1, 2}},                      // down column 1 first
+        {"x", GridFindAfterCurrent | GridFindByRows, {1, 1}, {2, 1}},     // along row 1 first
+        {"d", GridFindAfterCurrent, {1, 1}, {2, 2}},
+        {"a", GridFindAfterCurrent | GridFindBackwards, {1, 1}, {0, 0}},  // nothing before the first cell
+        {"a1", 0, {2, 2}, {1, 1}},                                        // the whole range
+        {"x", GridFindAfterCurrent, {2, 1}, {0, 0}},                      // no wrap-around
+        {"x", GridFindAfterCurrent | GridFindBackwards, {2, 2}, {2, 1}},
+    };
+    for (const Case& c : cases) {
+        WGridSetCell(0, c.from.column, c.from.row);
+        int found = 5;
+        WGridFind(0, c.text, c.flags, found);
+        EXPECT_EQ(found, c.found.column ? -1 : 0) << c.text << " " << c.flags;
+        EXPECT_EQ(current(), c.found.column ? c.found : c.from) << c.text << " " << c.flags;
+    }
+    // Bounds limit the search.
+    WGridSetCell(0, 1, 1);
+    int found = 0;
+    WGridFind(0, "x", 0, found, 2, 3);
+    EXPECT_EQ(current(), (Cell{2, 1}));
+}
+
+TEST_F(GridFind, CaseCountsUnlessIgnored) {
+    openSmall();
+    WGridPutCellString(0, 3, 2, "xABy");
+    int found = 0;
+    WGridFind(0, "ab", 0, found);
+    EXPECT_EQ(found, 0);
+    WGridFind(0, "ab", GridFindIgnoreCase, found);
+    EXPECT_EQ(found, -1);
+    EXPECT_EQ(current(), (Cell{3, 2}));
+
+    const struct {
+        const char* text;
+        const char* pattern;
+        bool backwards;
+        int at;
+    } index[] = {{"xABy", "ab", false, 2}, {"abAB", "ab", true, 3}, {"a", "ab", false, 0},
+                 {"abc", "  ", false, 1},  {"abc", " ", true, 4},  {"abc", "d", false, 0}};
+    for (const auto& c : index) EXPECT_EQ(YYStringIndexNoCase(c.text, c.pattern, c.backwards), c.at) << c.text;
+}
+
+TEST_F(GridFind, BadFieldsAreReported) {
+    int found = 5;
+    DialogTable.currentDialogId = 0;
+    WGridFind(7, "x", 0, found);
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(WInfoError(1), 1005);
+}
+
+TEST_F(GridFind, AGridOfNumbersIsSearchedWithoutAsking) {
+    // One integer column: the numeric box would be hidden and its flag is forced.
+    const int n = open(160, 1484, 0, [](GridRecord&) {
+        const int controls[] = {2};
+        WGridColumns(1484, 1, controls);
+    });
+    WGridPutCellInteger(0, 1, 3, 42);
+    window().findText = "42";
+    int flags = GridFindIgnoreCase;
+    YYGridFindDialog(n, GridCmdFindNext, flags);
+    EXPECT_TRUE(flags & GridFindNumeric);
+    EXPECT_EQ(current(), (Cell{1, 3}));
+    // Nothing further: the end of the grid is reached.
+    harness::answers().answerMessageBox(1);
+    YYGridFindDialog(n, GridCmdFindNext, flags);
+    EXPECT_EQ(harness::answers().asked().back().text, "End of grid reached");
+    EXPECT_EQ(harness::answers().asked().back().title, "Find");
+}
+
+TEST_F(GridFind, TheFindDialogSearchesWithWhatTheUserChose) {
+    const int n = openSmall();
+    window().findText = "X";
+    WDialogLoad(32106, 32106, n);
+    clickLater(32106, 1);
+    YYGridWindowCommand(n, GridCmdFind);
+    EXPECT_EQ(current(), (Cell{1, 2})) << "the case box is off at first: X finds x";
+    EXPECT_EQ(window().findText, "X");
+}
+
+TEST_F(GridFind, ReplaceAllReplacesEveryOccurrenceAndStops) {
+    const int n = openSmall();
+    WGridPutCellString(0, 3, 1, "a-a");
+    window().findText = "a";
+    window().replaceText = "bb";
+    WDialogLoad(32134, 32134, n);
+    clickLater(32134, 1507);
+    clickLater(32134, 2);
+    YYGridWindowCommand(n, GridCmdReplace);
+    EXPECT_EQ(cell(3, 1), "bb-bb");
+    EXPECT_EQ(cell(1, 1), "bb1");
+    EXPECT_EQ(cell(2, 2), "d1");
+
+    // A find text of blanks replaces nothing (and ends).
+    window().findText = "  ";
+    EXPECT_EQ(YYGridReplaceInCell(2, 1, 11), 0);
+    EXPECT_EQ(cell(3, 1), "bb-bb");
+}
+
+TEST_F(GridFind, GoingToARowKeepsTheColumn) {
+    const int n = openSmall(6);
+    WGridSetCell(0, 3, 1);
+    WDialogLoad(32108, 32108, n);
+    Field& number = *findDialogById(32108)->field(1002);
+    plat::postKey(*number.control, plat::key::End);
+    plat::postKey(*number.control, plat::key::Backspace);
+    plat::postKey(*number.control, '5', 0, "5");
+    clickLater(32108, 1);
+    YYGridWindowCommand(n, GridCmdGotoRow);
+    EXPECT_EQ(current(), (Cell{3, 5}));
+    WDialogSelect(32108);
+    EXPECT_EQ(currentDialog()->field(1012)->text, "&Row");
+    EXPECT_EQ(currentDialog()->field(1002)->record.maximum, 6);
+}
+
+TEST_F(GridFind, RowCommandsInsertAndDelete) {
+    const int n = openSmall(2, GridWindowAddRows);
+    // After the last row: the grid grows by an empty row.
+    WGridSetCell(0, 1, 2);
+    YYGridInsertRowCommand(n, window().options, 1);
+    EXPECT_EQ(WInfoGrid(0, 3), 3);
+    EXPECT_EQ(cell(1, 3), "");
+    // Before the first: the rows move down.
+    WGridSetCell(0, 1, 1);
+    YYGridInsertRowCommand(n, window().options, 0);
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(cell(1, 2), "a1");
+    // Deleting rows of a growable grid shrinks it, but its only row stays, emptied.
+    for (int k = 0; k < 4; ++k) YYGridDeleteRowCommand(n, window().options);
+    EXPECT_EQ(WInfoGrid(0, 3), 1);
+    EXPECT_EQ(cell(1, 1), "");
+    EXPECT_EQ(cell(2, 1), "");
+}
+
+}  // namespace

@@ -1,0 +1,668 @@
+// The grid as the user works in it: scrolling, headings, the current cell and its editor, the
+// block, keys and clicks, the clipboard, and the cells as they are painted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "platform/desktop/clipboard.h"
+#include "platform/desktop/desktop.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/balloon.h"
+#include "platform/windows/keys.h"
+#include "platform/windows/userinput.h"
+#include "tests/toolkit_dialogs/grid/gridfixture.h"
+#include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "toolkit/core/messages/wmessageget.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/grid/model/gridblock.h"
+#include "toolkit/dialogs/grid/model/gridbuild.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/view/gridcontextmenu.h"
+#include "toolkit/dialogs/grid/view/gridheader.h"
+#include "toolkit/dialogs/grid/view/gridinput.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
+#include "toolkit/dialogs/grid/view/gridpaint.h"
+#include "toolkit/dialogs/grid/view/gridscroll.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/dialogs/table/yybeep.h"
+#include "toolkit/dialogs/view/yydialogproc.h"
+
+namespace key = plat::key;
+
+namespace {
+
+GridKeyAnswer press(GridRecord& g, int k, unsigned modifiers = 0) {
+    const int length = g.editor ? static_cast<int>(g.editor->text.size()) : 0;
+    return YYGridEditorKey(g, k, modifiers, length, length);
+}
+
+// The user types a text into the editor.
+void type(GridRecord& g, const std::string& text) {
+    g.editor->text = text;
+    YYGridEditorEdited(g);
+}
+
+struct Block {
+    int firstRow, lastRow, firstColumn, lastColumn;
+    bool operator==(const Block&) const = default;
+};
+Block blockOf(const GridRecord& g) {
+    return {g.selectionFirstRow, g.selectionLastRow, g.selectionFirstColumn, g.selectionLastColumn};
+}
+
+}  // namespace
+
+class GridWindow : public Grids {
+protected:
+    void SetUp() override {
+        Grids::SetUp();
+        beepRecord() = {};
+        MessageSlot.ready = false;
+        GridFocusState = {};
+    }
+};
+
+TEST_F(GridWindow, TheScrollScaleKeepsTheBarWithinSixteenBits) {
+    GridRecord& g = *build(160, 1484, "7 100000 165 \n");
+    YYGridLayout(g);
+    EXPECT_EQ(g.scrollScale, 2);
+    EXPECT_EQ(g.verticalBar.maximum, 49999);
+    YYGridVScroll(g, GridThumbTrack, 1234);
+    EXPECT_EQ(g.topRow, 2468);
+    EXPECT_EQ(g.verticalBar.position, 1234);
+    // The current row came onto the page.
+    EXPECT_EQ(g.currentRow, 2468);
+    YYGridVScroll(g, GridThumbTrack, 49999);
+    EXPECT_EQ(g.topRow, 100000 - g.pageRows);
+}
+
+TEST_F(GridWindow, ScrollingStopsAtTheLastPageAndNotAtAllForAShortGrid) {
+    GridRecord& g = piles();
+    ASSERT_GT(g.pageRows, 1);
+    for (int k = 0; k < 40; ++k) YYGridVScroll(g, GridPageDown, 0);
+    EXPECT_EQ(g.topRow, 150 - g.pageRows);
+    YYGridVScroll(g, GridLineDown, 0);
+    EXPECT_EQ(g.topRow, 150 - g.pageRows);
+    YYGridVScroll(g, GridLineUp, 0);
+    EXPECT_EQ(g.topRow, 149 - g.pageRows);
+    EXPECT_GE(g.currentRow, g.topRow);
+    EXPECT_LT(g.currentRow, g.topRow + g.pageRows);
+
+    GridRecord& few = *build(162, 1486, "2 2 166 \n");
+    ASSERT_GT(few.pageRows, 2);
+    YYGridVScroll(few, GridPageDown, 0);
+    YYGridVScroll(few, GridLineDown, 0);
+    EXPECT_EQ(few.topRow, 0);
+}
+
+TEST_F(GridWindow, TheWheelScrollsARowANotchAndKeepsWhatIsLeft) {
+    GridRecord& g = piles();
+    const struct {
+        int delta, top;
+    } steps[] = {{-120, 1}, {-60, 1}, {-60, 2}, {120, 1}, {60, 1}, {60, 0}, {240, 0}};
+    for (const auto& s : steps) {
+        YYGridWheel(g, s.delta);
+        EXPECT_EQ(g.topRow, s.top) << "after " << s.delta;
+    }
+}
+
+TEST_F(GridWindow, HeadingsSelectColumnsRowsOrTheWholeGrid) {
+    GridRecord& g = *build(167, 1488, "7 4 165 \n40\nFirst\nSecond\nThird\nFourth\n");
+    YYGridMoveCurrent(g, 2, 1, false, false);
+    YYGridHeadingClick(g, 0, false);
+    EXPECT_EQ(blockOf(g), (Block{0, 3, 0, 6}));
+    // Shift and a heading: the columns from the current one, the current cell where it was.
+    YYGridHeadingClick(g, 5, true);
+    EXPECT_EQ(blockOf(g), (Block{0, 3, 2, 4}));
+    EXPECT_EQ(g.currentColumn, 2);
+    EXPECT_EQ(g.currentRow, 1);
+    YYGridHeadingClick(g, 2, false);
+    EXPECT_EQ(blockOf(g), (Block{0, 3, 1, 1}));
+    EXPECT_EQ(g.currentColumn, 1);
+    YYGridLabelClick(g, 3, true);
+    EXPECT_EQ(blockOf(g), (Block{0, 3, 0, 6}));
+    YYGridLabelClick(g, 2, false);
+    EXPECT_EQ(blockOf(g), (Block{2, 2, 0, 6}));
+
+    // Reported instead of selecting.
+    g.style |= GridHeadingClicks;
+    YYGridClearSelection(g);
+    YYGridHeadingClick(g, 3, false);
+    EXPECT_EQ(g.selectionFirstRow, -1);
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, Reserved19);
+    EXPECT_EQ(MessageSlot.value1, 1488);
+    EXPECT_EQ(MessageSlot.x, 3);
+    EXPECT_EQ(MessageSlot.y, 0);
+}
+
+TEST_F(GridWindow, DividersStopAtTheLeastWidthAndOnlyWithTheirStyle) {
+    GridRecord& g = piles();
+    EXPECT_EQ(YYGridDividerDrag(g, TextCol, 5), -1);
+    g.style |= GridResizeColumns;
+    EXPECT_EQ(YYGridDividerDrag(g, TextCol, 5), 14);
+    EXPECT_EQ(g.columns[TextCol].width, 14);
+    EXPECT_EQ(YYGridDividerDrag(g, MenuCol, 5), 14 + plat::scrollBarExtent());
+    EXPECT_EQ(YYGridDividerDrag(g, IntegerCol, 100000), g.cellAreaWidth());
+    YYGridHScroll(g, GridLineDown, 0);
+    ASSERT_EQ(g.firstVisibleColumn, 1);
+    EXPECT_EQ(YYGridDividerDrag(g, TextCol, 40), -1);  // left of the first visible column
+}
+
+TEST_F(GridWindow, ReadOnlyCellsAreGreyUnlessTheyKeepTheirColours) {
+    GridRecord& g = piles();
+    WGridPutCellString(1484, 1, 2, "x");
+    YYGridColourCell(g, TextCol, 1, 0x0000FF, 0x00FF00);
+    YYGridStateCell(g, TextCol, 1, 0);
+    const int face = plat::systemColour(plat::SystemColour::Button);
+    const plat::Rect cell{g.rowLabelWidth + 1, g.headerHeight + (g.rowHeight - 1) + 1, g.columns[TextCol].width - 2,
+                          g.rowHeight - 2};
+    const auto background = [&] {
+        plat::RecordingCanvas canvas(400, 300);
+        YYGridPaint(g, canvas, cell);
+        // The cell's own fill comes last, over what lies under the cells.
+        const std::string prefix = "fill " + std::to_string(cell.x) + "," + std::to_string(cell.y) + " ";
+        int colour = -1;
+        for (const std::string& call : canvas.calls)
+            if (call.rfind(prefix, 0) == 0) colour = std::stoi(call.substr(call.rfind(' ') + 1));
+        return colour;
+    };
+    EXPECT_EQ(background(), face);
+    g.style |= GridLockedColours;
+    EXPECT_EQ(background(), 0x00FF00);
+    YYGridStateCell(g, TextCol, 1, 1);
+    g.style &= ~GridLockedColours;
+    EXPECT_EQ(background(), 0x00FF00);  // editable
+}
+
+TEST_F(GridWindow, TabAtTheLastCellBeepsAndStays) {
+    GridRecord& g = piles();
+    g.style |= GridTabCells | GridWrapRows;
+    YYGridMoveCurrent(g, 6, 148, false, false);
+    EXPECT_EQ(press(g, key::Tab), GridKeyAnswer::Grid);
+    EXPECT_EQ(g.currentColumn, 0);
+    EXPECT_EQ(g.currentRow, 149);
+    YYGridMoveCurrent(g, 6, 149, false, false);
+    press(g, key::Tab);
+    EXPECT_EQ(beepRecord().count, 1);
+    EXPECT_EQ(g.currentColumn, 6);
+    EXPECT_EQ(g.currentRow, 149);
+    press(g, key::Backtab);
+    EXPECT_EQ(g.currentColumn, 5);
+    // Without the cell bit, a text cell's Tab is the editor's and a button cell's the dialog's.
+    g.style &= ~GridTabCells;
+    EXPECT_EQ(press(g, key::Tab), GridKeyAnswer::Dialog);
+    YYGridMoveCurrent(g, TextCol, 0, false, false);
+    EXPECT_EQ(press(g, key::Tab), GridKeyAnswer::Editor);
+}
+
+TEST_F(GridWindow, ShiftArrowsStretchTheBlockFromItsAnchor) {
+    GridRecord& g = piles();
+    YYGridMoveCurrent(g, 2, 5, false, false);
+    for (int k = 0; k < 3; ++k) press(g, key::Down, key::ShiftModifier);
+    EXPECT_EQ(blockOf(g), (Block{5, 8, 2, 2}));
+    EXPECT_EQ(g.anchorColumn, 2);
+    EXPECT_EQ(g.anchorRow, 5);
+    press(g, key::Up, key::ShiftModifier);
+    EXPECT_EQ(blockOf(g), (Block{5, 7, 2, 2}));
+    press(g, key::Up);
+    EXPECT_EQ(g.selectionFirstRow, -1);
+    EXPECT_EQ(g.anchorRow, -1);
+    EXPECT_EQ(g.currentRow, 6);
+}
+
+TEST_F(GridWindow, LeftAndRightMoveTheCaretUntilItReachesAnEnd) {
+    GridRecord& g = piles();
+    YYGridMoveCurrent(g, TextCol + 1, 0, false, false);
+    EXPECT_EQ(YYGridEditorKey(g, key::Left, 0, 1, 3), GridKeyAnswer::Editor);
+    EXPECT_EQ(YYGridEditorKey(g, key::Right, 0, 1, 3), GridKeyAnswer::Editor);
+    EXPECT_EQ(YYGridEditorKey(g, key::Right, 0, 3, 3), GridKeyAnswer::Grid);
+    EXPECT_EQ(g.currentColumn, TextCol + 2);
+    EXPECT_EQ(YYGridEditorKey(g, key::Left, 0, 0, 3), GridKeyAnswer::Grid);
+    EXPECT_EQ(g.currentColumn, TextCol + 1);
+    YYGridEditorKey(g, key::Left, 0, 0, 0);
+    EXPECT_EQ(YYGridEditorKey(g, key::Left, 0, 0, 0), GridKeyAnswer::Grid);
+    EXPECT_EQ(beepRecord().count, 1);  // column 0 without wrapping
+}
+
+TEST_F(GridWindow, CheckBoxClicksToggleOnlyEditableCells) {
+    GridRecord& g = piles();
+    YYGridStateCell(g, CheckCol, 1, 0);
+    YYGridMoveCurrent(g, CheckCol, 0, false, false);
+    g.changed = g.changedSinceQuery = 0;
+    g.editor->check = 1;  // the click toggled the box
+    YYGridEditorClicked(g);
+    EXPECT_EQ(YYGridGetCheckBox(g, CheckCol, 0), 1);
+    EXPECT_EQ(g.changed, 1);
+    ASSERT_EQ(eventsOf(FieldEventKind::GridCell).size(), 1u);
+    EXPECT_EQ(eventsOf(FieldEventKind::GridCell)[0].value, gridCellCode(CheckCol, 0));
+    EXPECT_EQ(eventsOf(FieldEventKind::GridCell)[0].x, 1);
+
+    events.clear();
+    YYGridMoveCurrent(g, CheckCol, 1, false, false);
+    ASSERT_TRUE(g.editor->readOnly);
+    YYGridEditorClicked(g);
+    EXPECT_EQ(YYGridGetCheckBox(g, CheckCol, 1), 0);
+    EXPECT_EQ(g.editor->check, 0);
+    EXPECT_TRUE(eventsOf(FieldEventKind::GridCell).empty());
+}
+
+TEST_F(GridWindow, ALockedMenuCellKeepsItsOption) {
+    GridRecord& g = piles();
+    YYGridPutOption(g, MenuCol, 3, 1);
+    YYGridStateCell(g, MenuCol, 3, 0);
+    YYGridMoveCurrent(g, MenuCol, 3, false, false);
+    YYGridEditorOption(g, 2);
+    EXPECT_EQ(g.editor->current, 1);
+    EXPECT_EQ(YYGridGetMenu(g, MenuCol, 3), 1);
+    YYGridStateCell(g, MenuCol, 3, 1);
+    YYGridEditorOption(g, 2);
+    EXPECT_EQ(YYGridGetMenu(g, MenuCol, 3), 2);
+}
+
+TEST_F(GridWindow, CtrlKeysCopyAndPasteBlocks) {
+    GridRecord& g = piles();
+    WGridPutCellString(1484, 1, 1, "a");
+    WGridPutCellInteger(1484, 2, 1, 1);
+    WGridPutCellString(1484, 1, 2, "c");
+    WGridPutCellInteger(1484, 2, 2, 2);
+    YYGridSelect(g, 0, 1, 0, 1);
+    EXPECT_EQ(press(g, 'C', key::ControlModifier), GridKeyAnswer::Grid);
+    EXPECT_EQ(plat::clipboardText().value_or(""), "a\t1\r\nc\t2\r\n");
+
+    // One value goes into the editor; a block is pasted from the current cell.
+    YYGridMoveCurrent(g, IntegerCol, 5, false, false);
+    plat::clipboardPutText("42");
+    EXPECT_EQ(press(g, 'V', key::ControlModifier), GridKeyAnswer::Editor);
+    plat::clipboardPutText("7\t1.5");
+    EXPECT_EQ(press(g, 'V', key::ControlModifier), GridKeyAnswer::Grid);
+    double v = 0;
+    bool undefined = true;
+    YYGridGetDouble(g, IntegerCol, 5, v, undefined);
+    EXPECT_EQ(v, 7);
+    YYGridGetDouble(g, RealCol, 5, v, undefined);
+    EXPECT_EQ(v, 1.5);
+}
+
+TEST_F(GridWindow, AWrongNumberKeepsTheCellAndIntegersAreCutTowardZero) {
+    GridRecord& g = piles();
+    YYGridMoveCurrent(g, IntegerCol, 4, true, false);
+    type(g, "7x");
+    press(g, key::Down);
+    EXPECT_EQ(g.currentRow, 4);
+    EXPECT_GE(beepRecord().count, 1);
+    YYGridVScroll(g, GridLineDown, 0);
+    EXPECT_EQ(g.topRow, 0);  // nor does the grid scroll
+
+    const struct {
+        const char* text;
+        int stored;
+    } cases[] = {{"7.9", 7}, {"-7.9", -7}, {"  12 ", 12}};
+    for (const auto& c : cases) {
+        YYGridMoveCurrent(g, IntegerCol, 4, true, false);
+        type(g, c.text);
+        press(g, key::Down);
+        EXPECT_EQ(g.currentRow, 5) << c.text;
+        double v = 0;
+        bool undefined = true;
+        YYGridGetDouble(g, IntegerCol, 4, v, undefined);
+        EXPECT_EQ(v, c.stored) << c.text;
+    }
+    EXPECT_EQ(yyst2int("-2.7"), -2);
+    EXPECT_FLOAT_EQ(static_cast<float>(yyst2rea("0.1")), 0.1f);
+}
+
+TEST_F(GridWindow, ClicksMoveTheCellAndShiftClicksMarkABlock) {
+    GridRecord& g = piles();
+    const int pitch = g.rowHeight - 1;
+    const auto xOf = [&](int column) { return gridColumnLeft(g, column) + 3; };
+    EXPECT_TRUE(YYGridCellMouseDown(g, xOf(1), 2 * pitch + 3, 1, false));
+    EXPECT_EQ(g.currentColumn, 1);
+    EXPECT_EQ(g.currentRow, 2);
+    EXPECT_FALSE(YYGridCellMouseDown(g, xOf(3), 4 * pitch + 3, 1, true));
+    EXPECT_EQ(blockOf(g), (Block{2, 4, 1, 3}));
+    EXPECT_EQ(g.currentColumn, 1);
+    // A grid line is no cell.
+    EXPECT_FALSE(YYGridCellMouseDown(g, xOf(2), 3 * pitch, 1, false));
+    EXPECT_EQ(g.currentRow, 2);
+    // A drag from the current cell marks what it passes over.
+    YYGridCellMouseDown(g, xOf(0), 1 * pitch + 3, 1, false);
+    YYGridCellDrag(g, xOf(1), 3 * pitch + 3);
+    EXPECT_EQ(blockOf(g), (Block{1, 3, 0, 1}));
+}
+
+// The first dark pixel of a cell of the grid field f as the dialog shows it, from the cell's left;
+// -1 none.
+static int firstInk(const plat::Surface& s, const Field& f, const GridRecord& g, int column, int row) {
+    const int left = f.geometry.x + g.rowLabelWidth + gridColumnLeft(g, column) + 1;
+    const int top = f.geometry.y + g.headerHeight + (row - g.topRow) * (g.rowHeight - 1) + 1;
+    for (int x = left + 1; x < left + g.columns[static_cast<std::size_t>(column)].width - 3; ++x)
+        for (int y = top + 2; y < top + g.rowHeight - 4; ++y)
+            if ((s.pixel(x, y) & 0xFF) < 0x80) return x - left;
+    return -1;
+}
+
+// Row labels the program changes on a shown grid show at once, as the headings do.
+TEST_F(GridWindow, NewRowLabelsArePaintedAtOnce) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    const auto labelInk = [&] {
+        plat::processPendingEvents();
+        const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
+        int ink = 0;
+        for (int x = f.geometry.x + 3; x < f.geometry.x + g.rowLabelWidth - 3; ++x)
+            for (int y = f.geometry.y + g.headerHeight + 3; y < f.geometry.y + g.headerHeight + g.rowHeight - 3; ++y)
+                ink += (s->pixel(x, y) & 0xFF) < 0x80;
+        return ink;
+    };
+    WGridLabelRow(1489, 1, "");
+    EXPECT_EQ(labelInk(), 0);
+    WGridLabelRow(1489, 1, "WWWW");
+    EXPECT_GT(labelInk(), 10);
+}
+
+// Columns rebuilt while the grid is shown: the view's editor is the new columns' own, as wide as
+// its cell and showing what the program puts there.
+TEST_F(GridWindow, TheEditorOfRebuiltColumnsShowsTheirCell) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    plat::processPendingEvents();
+    const std::array<int, 2> controls{2, 1}, widths{90, 40};
+    WGridColumns(1489, 2, controls, widths);
+    ASSERT_TRUE(g.editor);
+    ASSERT_NE(g.editor->control, nullptr);
+    EXPECT_EQ(g.editor->control->geometry().width, g.columns[0].width - 2);
+    WGridPutCellString(1489, 1, 1, "88");
+    plat::processPendingEvents();
+    EXPECT_GT(firstInk(*currentDialog()->host->render(), f, g, 0, 0), 0);
+}
+
+// The program's moves take the focus, also to the cell already current; rebuilt columns give it
+// back to a grid that had it, and the next cell change is reported as a move from the first cell.
+TEST_F(GridWindow, TheProgramsMovesTakeTheFocusAndRebuiltColumnsGiveItBack) {
+    setFieldEventSink([this](const FieldEvent& e) {
+        events.push_back(e);
+        YYDialogProc(e);
+    });
+    MessageEnabled[FieldChanged] = 1;
+    WDialogLoad(169);
+    GridRecord& g = *gridOf(field(1489));
+    Dialog& d = *currentDialog();
+    WDialogShow();
+    plat::processPendingEvents();
+    plat::Control& ok = *field(1).control;
+    const auto editorHasFocus = [&g] { return g.editor && g.editor->control && g.editor->control->hasFocus(); };
+    ok.focusInput();
+    plat::processPendingEvents();
+    WGridSetCell(1489, g.currentColumn + 1, g.currentRow + 1);
+    plat::processPendingEvents();
+    EXPECT_TRUE(editorHasFocus());
+    EXPECT_FALSE(ok.hasFocus());
+
+    // A user's move reports the cell it reached.
+    MessageSlot.ready = false;
+    YYGridMoveCurrent(g, 1, 2, true, false);
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.y, gridCellCode(1, 2));
+    EXPECT_EQ(d.record.lastChangeValue, gridCellCode(1, 2));
+
+    // Rebuilt: the first cell current, and the focus back in the grid that had it.
+    const std::array<int, 2> controls{2, 1};
+    WGridColumns(1489, 2, controls);
+    plat::processPendingEvents();
+    EXPECT_TRUE(editorHasFocus());
+    EXPECT_EQ(d.record.lastChangeValue, gridCellCode(0, 0));
+    ok.focusInput();
+    plat::processPendingEvents();
+    WGridColumns(1489, 2, controls);
+    plat::processPendingEvents();
+    EXPECT_TRUE(ok.hasFocus());
+    MessageEnabled[FieldChanged] = 0;
+    MessageSlot.ready = false;
+}
+
+// Cell text sits where the editor shows it, for each alignment: the painted cell and the live
+// editor over the same text have their first ink at the same distance from the cell's left.
+TEST_F(GridWindow, PaintedTextStartsWhereTheEditorShowsIt) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    for (int c = 1; c <= 3; ++c)
+        for (int r = 1; r <= 2; ++r) WGridPutCellString(1489, c, r, "88");
+    WDialogShow();
+    plat::processPendingEvents();
+    const auto firstInk = [&](const plat::Surface& s, int column, int row) { return ::firstInk(s, f, g, column, row); };
+    for (int column = 0; column < 3; ++column) {
+        YYGridMoveCurrent(g, column, 0, false, false);
+        plat::processPendingEvents();
+        const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
+        const int edited = firstInk(*s, column, 0), painted = firstInk(*s, column, 1);
+        ASSERT_GT(edited, 0) << "column " << column;
+        EXPECT_NEAR(painted, edited, 1) << "column " << column;
+    }
+}
+
+// The program fills the grid after the dialog is shown: the editor over the current cell shows
+// what is put into its cell, and an emptied cell empties it.
+TEST_F(GridWindow, TheEditorShowsWhatTheProgramPutsIntoItsCell) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor);
+    ASSERT_EQ(g.currentRow, 0);
+    const auto inkOfCurrent = [&] {
+        plat::processPendingEvents();
+        return firstInk(*currentDialog()->host->render(), f, g, g.currentColumn, 0);
+    };
+    EXPECT_EQ(inkOfCurrent(), -1);
+    WGridPutCellString(1489, g.currentColumn + 1, 1, "88");
+    EXPECT_GT(inkOfCurrent(), 0);
+    WGridClearCell(1489, g.currentColumn + 1, 1);
+    EXPECT_EQ(inkOfCurrent(), -1);
+}
+
+// A heading the program changes on a shown grid shows at once.
+TEST_F(GridWindow, ANewHeadingIsPaintedAtOnce) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    const auto headingInk = [&] {
+        plat::processPendingEvents();
+        const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
+        const int left = f.geometry.x + g.rowLabelWidth + 3;
+        int ink = 0;
+        for (int x = left; x < left + g.columns[0].width - 6; ++x)
+            for (int y = f.geometry.y + 3; y < f.geometry.y + g.headerHeight - 3; ++y) ink += (s->pixel(x, y) & 0xFF) < 0x80;
+        return ink;
+    };
+    WGridLabelColumn(1489, 1, "");
+    EXPECT_EQ(headingInk(), 0);
+    WGridLabelColumn(1489, 1, "WWWW");
+    EXPECT_GT(headingInk(), 10);
+}
+
+TEST_F(GridWindow, FieldOptionsSwitchTabAndEnterBetweenCells) {
+    GridRecord& g = piles();
+    YYGridMoveCurrent(g, TextCol, 0, false, false);
+    EXPECT_EQ(press(g, key::Tab), GridKeyAnswer::Editor);
+    WDialogFieldOptions(1484, 2, 1);
+    press(g, key::Tab);
+    EXPECT_EQ(g.currentColumn, TextCol + 1);
+    EXPECT_EQ(press(g, key::Return), GridKeyAnswer::Dialog);
+    WDialogFieldOptions(1484, 1, 1);
+    press(g, key::Return);
+    EXPECT_EQ(g.currentRow, 1);
+    WDialogFieldOptions(1484, 2, 0);
+    EXPECT_FALSE(g.hasStyle(GridTabCells));
+    // Field 0 is the current grid window's grid: without one, no grid.
+    GridReports reports;
+    WDialogFieldOptions(0, 2, 1);
+    EXPECT_EQ(reports.take(), (std::vector<std::pair<int, std::string>>{{1006, "WDialogFieldOptions"}}));
+}
+
+TEST_F(GridWindow, TheContextMenuActsOnTheBlockOrOnTheEditorsText) {
+    GridRecord& g = piles();
+    WGridPutCellString(1484, 1, 1, "a");
+    WGridPutCellString(1484, 1, 2, "b");
+    YYGridSelect(g, 0, 1, 0, 0);
+    harness::answers().answerMenu(GridCopyBlock);
+    YYGridContextMenu(g, true, 100, 80);
+    EXPECT_EQ(plat::clipboardText().value_or(""), "a\r\nb\r\n");
+
+    // Without a block the editor's selected text is cut.
+    YYGridClearSelection(g);
+    YYGridMoveCurrent(g, TextCol, 0, false, false);
+    g.editor->text = "abcd";
+    g.editor->selectionStart = 1;
+    g.editor->selectionEnd = 3;
+    harness::answers().answerMenu(GridEditCut);
+    YYGridContextMenu(g, true, 100, 80);
+    EXPECT_EQ(plat::clipboardText().value_or(""), "bc");
+    EXPECT_EQ(g.editor->text, "ad");
+    EXPECT_EQ(g.changed, 1);
+}
+
+namespace {
+
+// The middle of a cell's row, x pixels in from the cell's left edge, in the grid control's pixels.
+plat::Point inCell(const GridRecord& g, int column, int row, int x) {
+    return {g.rowLabelWidth + gridColumnLeft(g, column) + x, g.headerHeight + (row - g.topRow) * (g.rowHeight - 1) + g.rowHeight / 2};
+}
+
+std::string cellText(GridRecord& g, int column, int row) {
+    std::string text;
+    YYGridCellText(g, column, row, text, 0);
+    return text;
+}
+
+}  // namespace
+
+// Keys reach a cell with its text selected, so that typing replaces it; a click puts the caret
+// where it falls and typing goes in there; a double click selects the whole text.
+TEST_F(GridWindow, TypingReplacesACellReachedByKeysAndGoesInWhereAClickPutTheCaret) {
+    GridRecord& g = piles();
+    for (int row = 1; row <= 3; ++row) WGridPutCellDouble(1484, DoubleCol + 1, row, 1500.0, "(F8.1)");
+    WDialogShow();
+    plat::processPendingEvents();
+    plat::Control& grid = *field(1484).control;
+    YYGridGotoCell(g, DoubleCol, 0, -1);
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor->control->hasFocus());
+    // Each key where the focus is when it is pressed.
+    for (const int k : {int(key::Down), int('1'), int('0'), int('0'), int('0'), int(key::Down)}) {
+        plat::postKeyToFocus(k);
+        plat::processPendingEvents();
+    }
+    EXPECT_EQ(cellText(g, DoubleCol, 1), "1000.0");
+
+    const int width = g.columns[DoubleCol].width;
+    for (const auto& [x, caret] : {std::pair{3, 0}, std::pair{width - 4, 6}}) {
+        const plat::Point at = inCell(g, DoubleCol, 2, x);
+        plat::postMouse(grid, plat::MouseAction::Click, at.x, at.y);
+        plat::processPendingEvents();
+        ASSERT_EQ(g.currentRow, 2);
+        EXPECT_EQ(g.editor->selectionStart, caret) << x;
+        EXPECT_EQ(g.editor->selectionEnd, caret) << x;
+    }
+    plat::postKeyToFocus('9');
+    plat::processPendingEvents();
+    EXPECT_EQ(g.editor->text, "1500.09");
+
+    const plat::Point at = inCell(g, DoubleCol, 0, 3);
+    plat::postMouse(grid, plat::MouseAction::DoubleClick, at.x, at.y);
+    plat::processPendingEvents();
+    ASSERT_EQ(g.currentRow, 0);
+    EXPECT_EQ(g.editor->selectionStart, 0);
+    EXPECT_EQ(g.editor->selectionEnd, 6);
+}
+
+// A number the cell's type cannot hold is refused with what the cell takes, and never stored.
+TEST_F(GridWindow, ACellRefusesANumberItsTypeCannotHold) {
+    GridRecord& g = piles();
+    struct Case { int column; const char* text; const char* said; };
+    const Case cases[] = {
+        {DoubleCol, "1e999", "Enter a number from -1.7E308 to 1.7E308"},
+        {RealCol, "1E39", "Enter a number from -3.4E38 to 3.4E38"},
+        {IntegerCol, "99999999999", "Enter a number from -2147483647 to 2147483647"},
+        {RealCol, "7,5", "Use a point for decimals: 7.5"},
+    };
+    for (const Case& c : cases) {
+        WGridPutCellDouble(1484, c.column + 1, 6, 2.0);
+        YYGridMoveCurrent(g, c.column, 5, true, false);
+        type(g, c.text);
+        press(g, key::Down);
+        EXPECT_EQ(g.currentRow, 5) << c.text;
+        EXPECT_EQ(plat::balloonText(), c.said);
+        YYGridEditorCommit(g);
+        double v = 0;
+        bool undefined = true;
+        YYGridGetDouble(g, c.column, 5, v, undefined);
+        EXPECT_EQ(v, 2.0) << c.text;
+        type(g, "");
+    }
+    plat::hideBalloon();
+}
+
+// A push button acts on what was typed into the open cell; a number the cell cannot take keeps
+// the user there, except for Cancel, which drops it.
+TEST_F(GridWindow, APushButtonTakesTheOpenCellAndCancelDropsIt) {
+    GridRecord& g = piles();
+    Dialog& d = *currentDialog();
+    const auto stored = [&] {
+        double v = 0;
+        bool undefined = true;
+        YYGridGetDouble(g, RealCol, 3, v, undefined);
+        return v;
+    };
+    YYGridMoveCurrent(g, RealCol, 3, false, false);
+    type(g, "2.5");
+    EXPECT_TRUE(YYGridSettleEditors(d, 1));
+    EXPECT_FALSE(g.editor->modified);
+    EXPECT_EQ(stored(), 2.5);
+    type(g, "1e999");
+    EXPECT_FALSE(YYGridSettleEditors(d, 1));
+    EXPECT_EQ(stored(), 2.5);
+    EXPECT_EQ(plat::balloonText(), "Enter a number from -3.4E38 to 3.4E38");
+    plat::hideBalloon();
+    EXPECT_TRUE(YYGridSettleEditors(d, 2));
+    EXPECT_EQ(stored(), 2.5);
+    EXPECT_FALSE(g.editor->modified);
+    EXPECT_EQ(g.editor->text, "2.5000");
+    type(g, "3");
+    EXPECT_TRUE(YYGridSettleEditors(d, 2));
+    EXPECT_EQ(stored(), 3);
+}
+
+// A dialog hidden with a cell open keeps what was typed and shows no editor from its last use
+// when it is shown again, until the user comes back to the grid.
+TEST_F(GridWindow, ADialogShownAgainShowsNoEditorLeftFromItsLastUse) {
+    GridRecord& g = piles();
+    WDialogShow();
+    plat::processPendingEvents();
+    YYGridGotoCell(g, RealCol, 1, -1);
+    type(g, "4.5");
+    WDialogHide();
+    EXPECT_FALSE(g.editor->modified);
+    EXPECT_EQ(cellText(g, RealCol, 1), "4.5000");
+    WDialogShow();
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    EXPECT_FALSE(g.editor->control->isVisible());
+    const plat::Point at = inCell(g, RealCol, 2, 3);
+    plat::postMouse(*field(1484).control, plat::MouseAction::Click, at.x, at.y);
+    plat::processPendingEvents();
+    EXPECT_EQ(g.currentRow, 2);
+    EXPECT_TRUE(g.editor->control->isVisible());
+}

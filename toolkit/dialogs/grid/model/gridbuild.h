@@ -1,0 +1,33 @@
+#pragma once
+// The steps that make a grid field: its record when the control is created, the font, the size,
+// the row labels, the columns from a template dialog, the layout of rows and columns, and its
+// end. Each answers as its message did: the columns 1 success / 0 failure, the row labels the
+// characters consumed or -1.
+#include <span>
+#include <string_view>
+
+#include "toolkit/dialogs/grid/model/gridrecord.h"
+
+// The record of a new grid field (its font the dialog's), the control's height fitted to whole
+// rows unless it keeps its height.
+void YYGridCreate(Field& grid, int dialogId);
+// A new font: the row height measured again, page rows and the control's height with it.
+void YYGridSetFont(GridRecord& g, Field& grid, const plat::FontSpec& font);
+// GM_SETSIZE.
+void YYGridSetSize(GridRecord& g, int rows, int columns);
+// GM_BUILDROWLABELS: width in dialog units, text at the width's line; characters consumed up to
+// the end of the last line read, -1 on failure.
+int YYGridBuildRowLabels(GridRecord& g, int width, std::string_view text);
+// GM_BUILDCOLUMNS from the template dialog; without a list, column c takes the template's
+// control c + 1; with one, controls[c] (from 1), and widths (dialog units) unless empty or
+// widths[0] is -1. A template with too few controls fails.
+int YYGridBuildColumns(GridRecord& g, const Dialog& templ, std::span<const int> controls = {},
+                       std::span<const int> widths = {});
+// GM_LAYOUT: the scroll scale and bars, the scroll limit and the last visible column.
+void YYGridLayout(GridRecord& g);
+// GM_SETTRANSPARENT.
+void YYGridSetTransparent(GridRecord& g);
+// GM_SETHEADERWIDTHS.
+void YYGridSetHeaderWidths(GridRecord& g);
+// The grid is destroyed: its editor closed, its storage freed, the field no longer a grid.
+void YYGridDestroy(Field& grid);

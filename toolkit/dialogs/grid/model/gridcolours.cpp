@@ -1,0 +1,114 @@
+// Colours of grid cells and columns, the line colour, and the locks of cells.
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+
+namespace {
+
+bool carriesColours(GridCellType t) { return (t >= GridCellText && t <= GridCellDouble) || t == GridCellMenu; }
+
+// Sets (colour >= 0), clears (-1) or leaves (-2) one colour of an entry; bit is 1 or 2.
+void setEntryColour(GridColourEntry& e, int colour, int bit, int offset) {
+    if (colour == -2) return;
+    if (colour == -1) {
+        e[0] = static_cast<std::uint8_t>(e[0] & ~bit);
+        return;
+    }
+    e[0] = static_cast<std::uint8_t>(e[0] | bit);
+    for (int k = 0; k < 3; ++k) e[static_cast<std::size_t>(offset + k)] = static_cast<std::uint8_t>((colour >> (8 * k)) & 0xFF);
+}
+
+int entryColour(const GridColourEntry& e, int bit, int offset) {
+    if (!(e[0] & bit)) return -1;
+    return e[static_cast<std::size_t>(offset)] | (e[static_cast<std::size_t>(offset) + 1] << 8) |
+           (e[static_cast<std::size_t>(offset) + 2] << 16);
+}
+
+// The grid field's own record: its "[Colours]" line.
+const FieldRecord* gridOwnRecord(const GridRecord& g) {
+    Dialog* d = findDialogById(g.dialogId);
+    Field* f = d ? d->field(g.fieldId) : nullptr;
+    return f ? &f->record : nullptr;
+}
+
+}  // namespace
+
+int YYGridColourCell(GridRecord& g, int column, int row, int foreground, int background) {
+    if (!gridCellInside(g, column, row)) return 1017;
+    GridColumn& col = g.columns[static_cast<std::size_t>(column)];
+    if (!carriesColours(col.type)) return 0;
+    if (col.colours.empty()) {
+        GridColourEntry model{};
+        setEntryColour(model, col.control.record.foreground, 1, 1);
+        setEntryColour(model, col.control.record.background, 2, 4);
+        col.colours.assign(static_cast<std::size_t>(g.rowCapacity), model);
+    }
+    GridColourEntry& e = col.colours[static_cast<std::size_t>(row)];
+    setEntryColour(e, foreground, 1, 1);
+    setEntryColour(e, background, 2, 4);
+    if (g.editorOn(column, row)) {
+        g.editor->record.foreground = entryColour(e, 1, 1);
+        g.editor->record.background = entryColour(e, 2, 4);
+    }
+    gridRepaintCell(g, column, row);
+    return 0;
+}
+
+int YYGridColourColumn(GridRecord& g, int column, int foreground, int background) {
+    if (column < 0 || column >= g.columnCount || static_cast<std::size_t>(column) >= g.columns.size()) return 1017;
+    GridColumn& col = g.columns[static_cast<std::size_t>(column)];
+    if (!carriesColours(col.type)) return 0;
+    col.colours.clear();
+    col.colours.shrink_to_fit();
+    for (Field* f : {&col.control, g.editor && g.currentColumn == column ? g.editor.get() : nullptr}) {
+        if (!f) continue;
+        if (foreground != -2) f->record.foreground = foreground;
+        if (background != -2) f->record.background = background;
+    }
+    gridRepaintColumn(g, column);
+    return 0;
+}
+
+void YYGridGetColours(const GridRecord& g, int column, int row, int& foreground, int& background) {
+    foreground = background = -1;
+    if (!gridCellInside(g, column, row)) return;
+    const GridColumn& col = g.columns[static_cast<std::size_t>(column)];
+    if (!carriesColours(col.type)) return;
+    if (!col.colours.empty()) {
+        const GridColourEntry& e = col.colours[static_cast<std::size_t>(row)];
+        foreground = entryColour(e, 1, 1);
+        background = entryColour(e, 2, 4);
+        return;
+    }
+    foreground = col.control.record.foreground;
+    background = col.control.record.background;
+    if (const FieldRecord* own = gridOwnRecord(g)) {
+        if (foreground == -1) foreground = own->foreground;
+        if (background == -1) background = own->background;
+    }
+}
+
+void YYGridColourLines(GridRecord& g, int colour) {
+    g.lineColour = colour;
+    gridUpdateClient(g);
+}
+
+void YYGridStateCell(GridRecord& g, int column, int row, int state) {
+    if (!gridCellInside(g, column, row)) return;
+    std::uint8_t& f = g.columns[static_cast<std::size_t>(column)].flags[static_cast<std::size_t>(row)];
+    f = state == 1 ? static_cast<std::uint8_t>(f & ~GridCellLocked) : static_cast<std::uint8_t>(f | GridCellLocked);
+    if (g.editorOn(column, row)) g.editor->readOnly = state != 1 || g.hasStyle(GridReadOnly);
+    gridRepaintCell(g, column, row);
+}
+
+void YYGridCopyLock(GridRecord& g, int column, int fromRow, int toRow) {
+    if (!gridCellInside(g, column, fromRow) || !gridCellInside(g, column, toRow)) return;
+    auto& flags = g.columns[static_cast<std::size_t>(column)].flags;
+    const std::uint8_t lock = flags[static_cast<std::size_t>(fromRow)] & GridCellLocked;
+    flags[static_cast<std::size_t>(toRow)] = static_cast<std::uint8_t>((flags[static_cast<std::size_t>(toRow)] & ~GridCellLocked) | lock);
+}
+
+bool gridCellLocked(const GridRecord& g, int column, int row) {
+    return gridCellInside(g, column, row) &&
+           (g.columns[static_cast<std::size_t>(column)].flags[static_cast<std::size_t>(row)] & GridCellLocked);
+}

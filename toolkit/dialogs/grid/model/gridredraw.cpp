@@ -1,0 +1,75 @@
+#include "toolkit/dialogs/grid/model/gridredraw.h"
+
+namespace {
+
+GridViewHooks& hooks() {
+    static GridViewHooks h;
+    return h;
+}
+
+// Switched off once for each caller that has not switched it on again: a routine that fills a
+// grid inside a caller's quiet section leaves the drawing to the caller's end.
+int& quietDepth() {
+    static int depth = 0;
+    return depth;
+}
+bool redrawOn() { return quietDepth() == 0; }
+
+}  // namespace
+
+void setGridViewHooks(GridViewHooks h) { hooks() = std::move(h); }
+
+void YYGridRedrawOff() { ++quietDepth(); }
+
+void YYGridRedrawOn(GridRecord& g) {
+    if (quietDepth() > 0 && --quietDepth() > 0) return;
+    gridUpdateClient(g);
+}
+
+bool gridRedrawOn() { return redrawOn(); }
+
+void gridRepaintCell(GridRecord& g, int column, int row) {
+    if (!redrawOn()) {
+        g.clientInvalid = true;
+        return;
+    }
+    if (hooks().repaintCell) hooks().repaintCell(g, column, row);
+}
+
+void gridRepaintColumn(GridRecord& g, int column) {
+    if (!redrawOn()) {
+        g.clientInvalid = true;
+        return;
+    }
+    if (hooks().repaintColumn) hooks().repaintColumn(g, column);
+}
+
+void gridUpdateClient(GridRecord& g) {
+    if (!redrawOn()) {
+        g.clientInvalid = true;
+        return;
+    }
+    g.clientInvalid = false;
+    if (hooks().updateClient) hooks().updateClient(g);
+}
+
+void gridScrolled(GridRecord& g, int dx, int dy) {
+    if (!redrawOn()) {
+        g.clientInvalid = true;
+        return;
+    }
+    if (hooks().scrolled) hooks().scrolled(g, dx, dy);
+}
+
+void gridEditorChanged(GridRecord& g) {
+    if (hooks().editorChanged) hooks().editorChanged(g);
+}
+
+void gridFocusEditor(GridRecord& g) {
+    g.focused = true;
+    if (hooks().focusEditor) hooks().focusEditor(g);
+}
+
+void gridBarsChanged(GridRecord& g) {
+    if (hooks().barsChanged) hooks().barsChanged(g);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Redrawing of grids: one switch for all grids, and the hooks through which the grid's view
+// learns what to paint again. While redrawing is off, changes only mark the cell area invalid;
+// turning it on updates the area at once. Switching off nests: redrawing is on again, and the
+// area updated, when every switch off has been matched by a switch on. Unbound hooks do nothing (no view, as in tests).
+#include <functional>
+
+#include "toolkit/dialogs/grid/model/gridrecord.h"
+
+struct GridViewHooks {
+    std::function<void(GridRecord& g, int column, int row)> repaintCell;
+    std::function<void(GridRecord& g, int column)> repaintColumn;   // its visible part
+    std::function<void(GridRecord& g)> updateClient;                // the whole cell area now
+    // The cell area's content moved by (dx, dy) pixels: the view moves its pixels and paints
+    // the uncovered strip.
+    std::function<void(GridRecord& g, int dx, int dy)> scrolled;
+    std::function<void(GridRecord& g)> editorChanged;   // a new editor, or its place or content anew
+    std::function<void(GridRecord& g)> focusEditor;     // the editor takes the keyboard focus
+    std::function<void(GridRecord& g)> barsChanged;     // the scroll bars' ranges or positions
+};
+void setGridViewHooks(GridViewHooks hooks);
+
+void YYGridRedrawOff();
+void YYGridRedrawOn(GridRecord& g);
+bool gridRedrawOn();
+
+void gridRepaintCell(GridRecord& g, int column, int row);
+void gridRepaintColumn(GridRecord& g, int column);
+void gridUpdateClient(GridRecord& g);
+void gridScrolled(GridRecord& g, int dx, int dy);
+void gridEditorChanged(GridRecord& g);
+void gridFocusEditor(GridRecord& g);
+void gridBarsChanged(GridRecord& g);

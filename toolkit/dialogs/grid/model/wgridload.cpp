@@ -1,0 +1,245 @@
+// Reading comma- or tab-separated text into a grid: the file in parts of up to 65,000
+// characters, each field checked against its column's type and range. What the grid cannot
+// hold is reported; rows after the data are emptied.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/ifile.h"
+#include "toolkit/base/stringtonumber.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/model/yygridinfo.h"
+#include "toolkit/dialogs/grid/window/gridfiles.h"
+
+namespace {
+
+constexpr std::size_t kReadBuffer = 65000;
+
+struct Loader {
+    GridRecord& g;
+    int field;
+    bool tsv;
+    int options;
+    bool addRows;
+    bool labels;          // the file has a row-label column
+    int firstColumn;      // -1 with row labels
+    int column = 0, row = 0;
+    bool full = false;    // more data than the grid holds: nothing more is stored
+    int recorded = 0;     // 1054 or 1009, the later one
+    std::string text;
+
+    // The row count grows to take row `row` when the grid may grow; false when it cannot.
+    bool roomForRow() {
+        if (row < g.rowCount) return true;
+        if (!addRows || row >= g.rowCapacity) return false;
+        YYGridSetRows(g, row + 1);
+        return true;
+    }
+
+    // A number of the column's type; false (the cell emptied, the conversion's error left as the
+    // last error) when the text is no number.
+    bool convert(int type, std::string_view t, double& value) {
+        const int mode = vl::errorReportMode();
+        const int saved = WInfoError(1);
+        WErrorReportMode(0);
+        if (type == GridCellInteger) {
+            int v = 0;
+            IStringToInteger(t, v);
+            value = v;
+        } else if (type == GridCellReal) {
+            float v = 0;
+            IStringToReal(t, v);
+            value = v;
+        } else {
+            IStringToDouble(t, value);
+        }
+        WErrorReportMode(mode);
+        const int error = WInfoError(1);
+        YYLastErrorSet(error ? error : saved);
+        return error == 0;
+    }
+
+    void storeCell(int c, int r, std::string_view t) {
+        const int type = g.columns[static_cast<std::size_t>(c)].type;
+        switch (type) {
+            case GridCellText: {
+                text.assign(t);
+                const int textCase = YYGridTextCase(field, c);
+                for (char& ch : text)
+                    if (textCase) ch = static_cast<char>(textCase == 1 ? std::toupper(static_cast<unsigned char>(ch))
+                                                                     : std::tolower(static_cast<unsigned char>(ch)));
+                YYGridStoreCell(g, c, r, 0, text, {});
+                break;
+            }
+            case GridCellInteger: case GridCellReal: case GridCellDouble: {
+                double value = 0;
+                if (!convert(type, t, value)) {
+                    YYGridClearCellValue(g, c, r, 0);
+                    break;
+                }
+                if (!YYGridCheckRange(g, c, value)) {
+                    recorded = 1009;
+                    break;
+                }
+                // Only a cell in view needs its text; others keep the marks of a value.
+                const bool inView = r >= g.topRow && r < g.topRow + g.rowSlotsInView;
+                const std::size_t cut = type == GridCellInteger ? 20 : 100;
+                const std::string_view shown = inView ? t.substr(0, std::min(cut, t.size()))
+                                                      : (type == GridCellInteger ? "0" : "0.0");
+                YYGridStoreCell(g, c, r, value, shown, {});
+                break;
+            }
+            case GridCellPushButton:
+                if (options & 16) YYGridStoreCell(g, c, r, 0, t, {});
+                break;
+            case GridCellCheckBox: {
+                text.assign(gridTrimRight(t));
+                for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                YYGridPutCheckBox(g, c, r, text == "YES" ? 1 : 0);
+                break;
+            }
+            case GridCellMenu: {
+                // An empty field is a cell without a choice, as it was written.
+                if (t.empty()) {
+                    YYGridPutOption(g, c, r, 0);
+                    break;
+                }
+                int status = 0;
+                YYGridMatchOption(g, c, r, t, status);
+                if (status) YYErrorReport(status, "WGridLoad");
+                break;
+            }
+            default: break;
+        }
+    }
+
+    // One field: raw is its text between separators, marked when it held a carriage return.
+    void takeField(std::string_view raw, bool marked, bool endsLine) {
+        if (full) return;
+        if (row >= g.rowCount && row >= 0 && !roomForRow()) full = true;
+        if (column >= g.columnCount) full = true;
+        if (full) {
+            recorded = 1054;
+            return;
+        }
+        std::string_view t = raw;
+        if (marked && !t.empty()) t.remove_suffix(1);
+        if (!tsv && t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
+        text.assign(t);
+        if (!tsv) {
+            YYStrUndoubleQuotes(text);
+            text.resize(undoubledLength(t));
+        }
+        const bool keepBlanks = (options & 8) && row >= 0 && column >= 0 &&
+                                g.columns[static_cast<std::size_t>(column)].type == GridCellText;
+        const std::string_view value = keepBlanks ? std::string_view(text) : gridTrimRight(text);
+        if (row < 0 && column < 0) YYGridLabelColumn(g, 0, value);
+        else if (column < 0) YYGridLabelRow(g, row, value);
+        else if (row < 0) YYGridLabelColumn(g, column + 1, value);
+        else storeCell(column, row, std::string(value));
+        if (!endsLine) {
+            ++column;
+            return;
+        }
+        for (int c = column + 1; c < g.columnCount; ++c) {
+            if (row < 0) YYGridLabelColumn(g, c + 1, {});
+            else YYGridClearCellValue(g, c, row, 2);
+        }
+        ++row;
+        column = firstColumn;
+    }
+
+    // The length of a field's text once its pairs of double quotes are single.
+    static std::size_t undoubledLength(std::string_view t) {
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < t.size(); ++k, ++n)
+            if (t[k] == '"' && k + 1 < t.size() && t[k + 1] == '"') ++k;
+        return n;
+    }
+
+    // Rows from the current one to the last: labels and cells emptied.
+    void emptyRest() {
+        for (int r = std::max(row, 0); r < g.rowCount; ++r) {
+            if (labels) YYGridLabelRow(g, r, {});
+            for (int c = 0; c < g.columnCount; ++c) YYGridClearCellValue(g, c, r, 2);
+        }
+    }
+};
+
+}  // namespace
+
+void WGridLoad(int field, std::string_view fileName, std::optional<int> addRows, std::optional<int> options) {
+    int status = 0;
+    GridRecord* g = gridOfPublicField(field, status);
+    if (!g) {
+        YYErrorReport(status, "WGridLoad");
+        return;
+    }
+    int handle = -1;
+    IFileOpen(fileName, 0, handle);
+    if (handle < 0) return;
+    const int opts = options.value_or(0);
+    const bool tsv = gridFileIsTsv(fileName);
+    const bool labels = (opts & 2) && g->hasStyle(GridRowLabels);
+    Loader in{*g, field, tsv, opts, addRows.value_or(0) == 1, labels, labels ? -1 : 0, labels ? -1 : 0,
+              (opts & 2) && g->hasStyle(GridColumnHeader) ? -1 : 0, false, 0, {}};
+    int size = 0, start = 0;
+    IFileSeek(handle, size, 2);
+    IFileSeek(handle, start, 0);
+    long left = size;
+
+    YYGridRedrawOff();
+    std::string buffer;
+    std::size_t room = kReadBuffer;
+    std::size_t fieldStart = 0, scan = 0;
+    int quotes = 0;
+    bool marked = false, lineOpen = false, shortRead = false;
+    for (;;) {
+        if (scan == buffer.size()) {
+            if (left == 0) break;
+            buffer.erase(0, fieldStart);
+            scan -= fieldStart;
+            fieldStart = 0;
+            // A field longer than the buffer grows it.
+            if (buffer.size() == room) room *= 2;
+            const int want = static_cast<int>(std::min<long>(left, static_cast<long>(room - buffer.size())));
+            const std::size_t had = buffer.size();
+            buffer.resize(had + static_cast<std::size_t>(want));
+            int got = 0;
+            IFileReadText(handle, buffer.data() + had, want, got);
+            if (got != want) {
+                if (got >= 0) YYErrorReport(2, "WGridLoad");
+                shortRead = true;
+                break;
+            }
+            left -= got;
+        }
+        const char ch = buffer[scan];
+        bool fieldEnd = false, lineEnd = false;
+        if (ch == '"' && !tsv) ++quotes;
+        else if (ch == '\n') fieldEnd = lineEnd = true;
+        else if (ch == '\t' && tsv) fieldEnd = true;
+        else if (ch == ',' && !tsv && quotes % 2 == 0) fieldEnd = true;
+        else if (ch == '\r') marked = true;
+        lineOpen = true;
+        if (fieldEnd) {
+            in.takeField(std::string_view(buffer).substr(fieldStart, scan - fieldStart), marked, lineEnd);
+            fieldStart = scan + 1;
+            quotes = 0;
+            marked = false;
+            lineOpen = !lineEnd;
+        }
+        ++scan;
+    }
+    if (!shortRead) {
+        // The end of the file ends a last line that has no line feed.
+        if (lineOpen) in.takeField(std::string_view(buffer).substr(fieldStart), marked, true);
+        in.emptyRest();
+    }
+    YYGridRedrawOn(*g);
+    IFileClose(handle);
+    if (!shortRead && in.recorded) YYErrorReport(in.recorded, "WGridLoad");
+}

@@ -1,0 +1,157 @@
+// Writing a grid, or a block of it, as comma- or tab-separated text: one field per write, each
+// with the separator or line end that follows it.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/ifile.h"
+#include "toolkit/base/numberformat.h"
+#include "toolkit/base/osservices.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/model/yygridinfo.h"
+#include "toolkit/dialogs/grid/window/gridfiles.h"
+
+bool gridFileIsTsv(std::string_view fileName) {
+    std::array<char, 8> extension{};
+    IOsFileExtension(vl::trimmed(fileName), extension, 1);
+    return gridTrimRight(std::string_view(extension.data(), extension.size())) == "tsv";
+}
+
+namespace {
+
+class FieldWriter {
+public:
+    FieldWriter(int handle, bool tsv, int options) : handle_(handle), tsv_(tsv), quote_(!tsv && !(options & 1)) {}
+
+    // A text field, quoted in a comma-separated file; its inner quotes doubled there.
+    void quoted(std::string_view text) {
+        field_.clear();
+        if (quote_) field_ += '"';
+        for (char ch : text) {
+            field_ += ch;
+            if (ch == '"' && !tsv_) field_ += '"';
+        }
+        if (quote_) field_ += '"';
+    }
+    void plain(std::string_view text) { field_.assign(text); }
+    // Writes the field with a separator, or the line end; false after a failed write.
+    bool write(bool lineEnd) {
+        field_ += lineEnd ? "\r\n" : (tsv_ ? "\t" : ",");
+        int written = 0;
+        IFileWriteText(handle_, field_.data(), static_cast<int>(field_.size()), written);
+        if (written == static_cast<int>(field_.size())) return true;
+        if (written >= 0) YYErrorReport(2, "WGridSave");
+        return false;
+    }
+
+private:
+    int handle_;
+    bool tsv_, quote_;
+    std::string field_;
+};
+
+std::string undefinedText(const GridRecord& g, int column) {
+    std::array<char, 64> buffer{};
+    const GridColumn& col = g.columns[static_cast<std::size_t>(column)];
+    if (col.type == GridCellInteger) IntegerToString(UndefinedValues.integer, std::span<char>(buffer.data(), 20), "(I11)");
+    else if (col.type == GridCellReal) yyrea2st(UndefinedValues.real, std::span<char>(buffer.data(), 51), YYGridCellFormat(g, column));
+    else yydbl2st(UndefinedValues.dbl, std::span<char>(buffer.data(), 51), YYGridCellFormat(g, column));
+    const std::string_view t = vl::trimmed(std::string_view(buffer.data()));
+    return std::string(t.substr(std::min(t.size(), t.find_first_not_of(' '))));
+}
+
+// The field of one cell by its column's type.
+void cellField(const GridRecord& g, int c, int r, int options, FieldWriter& out, std::string& text) {
+    const GridColumn& col = g.columns[static_cast<std::size_t>(c)];
+    switch (col.type) {
+        case GridCellText:
+            YYGridGetString(g, c, r, text);
+            out.quoted(text);
+            break;
+        case GridCellInteger: case GridCellReal: case GridCellDouble: {
+            double value = 0;
+            bool undefined = true;
+            YYGridGetDouble(g, c, r, value, undefined);
+            if (undefined) text = options & 4 ? undefinedText(g, c) : std::string();
+            else YYGridGetString(g, c, r, text);
+            if (col.type == GridCellInteger) out.plain(vl::trimmed(text));
+            else out.quoted(vl::trimmed(text));
+            break;
+        }
+        case GridCellPushButton:
+            if (options & 16) YYGridGetString(g, c, r, text);
+            else text.clear();
+            out.quoted(text);
+            break;
+        case GridCellCheckBox: out.plain(YYGridGetCheckBox(g, c, r) == 1 ? "Yes" : "No"); break;
+        case GridCellMenu: {
+            const int option = YYGridGetMenu(g, c, r);
+            YYGridCellText(g, c, r, text, 0);
+            if (option > 0) out.quoted(text);
+            else out.plain({});
+            break;
+        }
+        case GridCellNone: out.plain({}); break;
+    }
+}
+
+}  // namespace
+
+GridFileBlock gridFileBlock(int field, std::string_view fileName, std::optional<int> firstColumn,
+                            std::optional<int> lastColumn, std::optional<int> firstRow, std::optional<int> lastRow,
+                            std::string_view routine) {
+    GridFileBlock b;
+    int status = 0;
+    const GridRecord* g = gridOfPublicField(field, status);
+    if (!g) {
+        YYErrorReport(status, routine);
+        return b;
+    }
+    b.grid = g;
+    b.firstColumn = std::max(firstColumn.value_or(1), 1) - 1;
+    b.lastColumn = std::min(lastColumn.value_or(g->columnCount), g->columnCount) - 1;
+    b.firstRow = std::max(firstRow.value_or(1), 1) - 1;
+    b.lastRow = std::min(lastRow.value_or(g->rowCount), g->rowCount) - 1;
+    IFileOpen(fileName, 1, b.handle);
+    return b;
+}
+
+void WGridSave(int field, std::string_view fileName, std::optional<int> firstColumn, std::optional<int> lastColumn,
+               std::optional<int> firstRow, std::optional<int> lastRow, std::optional<int> options) {
+    const GridFileBlock b = gridFileBlock(field, fileName, firstColumn, lastColumn, firstRow, lastRow, "WGridSave");
+    if (b.handle < 0) return;
+    const GridRecord* g = b.grid;
+    const int c0 = b.firstColumn, c1 = b.lastColumn, r0 = b.firstRow, r1 = b.lastRow, handle = b.handle;
+    const bool tsv = gridFileIsTsv(fileName);
+    const int opts = options.value_or(0) | (tsv ? 1 : 0);
+    FieldWriter out(handle, tsv, opts);
+    const bool headings = (opts & 2) && g->hasStyle(GridColumnHeader);
+    const bool labels = (opts & 2) && g->hasStyle(GridRowLabels);
+    bool ok = true;
+    if (headings) {
+        if (labels) {
+            out.quoted(YYGridGetColumnLabel(*g, 0));
+            ok = out.write(false);
+        }
+        for (int c = c0; ok && c <= c1; ++c) {
+            out.quoted(YYGridGetColumnLabel(*g, c + 1));
+            ok = out.write(c == c1);
+        }
+    }
+    std::string text;
+    for (int r = r0; ok && r <= r1; ++r) {
+        if (labels) {
+            out.quoted(YYGridGetRowLabel(*g, r));
+            ok = out.write(false);
+        }
+        for (int c = c0; ok && c <= c1; ++c) {
+            cellField(*g, c, r, opts, out, text);
+            ok = out.write(c == c1);
+        }
+    }
+    IFileClose(handle);
+}

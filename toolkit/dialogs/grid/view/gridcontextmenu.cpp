@@ -1,0 +1,100 @@
+#include "toolkit/dialogs/grid/view/gridcontextmenu.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/desktop/clipboard.h"
+#include "platform/dialogs/answers.h"
+#include "platform/windows/keys.h"
+#include "platform/windows/menus.h"
+#include "toolkit/dialogs/grid/model/gridblock.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/view/gridinput.h"
+
+namespace {
+
+bool hasSelection(const GridRecord& g) { return g.selectionFirstRow >= 0; }
+
+// The editor when the menu acts on its text: a text or numeric editor, no block marked.
+Field* textTarget(GridRecord& g, bool onEditor) {
+    return onEditor && !hasSelection(g) ? YYGridEditControl(g.editor.get()) : nullptr;
+}
+
+bool writable(const GridRecord& g, const Field* e) { return e && !e->readOnly && !g.hasStyle(GridReadOnly); }
+
+bool textSelected(const Field* e) { return e && e->selectionEnd > e->selectionStart; }
+
+// The editor's selected text replaced by another, the caret after it.
+void replaceSelection(GridRecord& g, Field& e, const std::string& with) {
+    const int size = static_cast<int>(e.text.size());
+    const int start = std::clamp(std::min(e.selectionStart, e.selectionEnd), 0, size);
+    const int end = std::clamp(std::max(e.selectionStart, e.selectionEnd), 0, size);
+    e.text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), with);
+    e.selectionStart = e.selectionEnd = start + static_cast<int>(with.size());
+    YYGridEditorEdited(g);
+    gridEditorChanged(g);
+}
+
+std::string selectedText(const Field& e) {
+    const int start = std::min(e.selectionStart, e.selectionEnd), end = std::max(e.selectionStart, e.selectionEnd);
+    return e.text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+}
+
+}  // namespace
+
+void YYGridContextMenu(GridRecord& g, bool onEditor, int screenX, int screenY) {
+    Field* text = textTarget(g, onEditor);
+    const bool block = hasSelection(g);
+    if (!block && g.editor) gridFocusEditor(g);
+    const int shape = YYGridClipboardShape();
+    const bool clearable = block ? YYGridCanClearBlock(g) != 0 : writable(g, text) && textSelected(text);
+
+    auto menu = plat::PopupMenu::create();
+    int pos = 0;
+    const auto item = [&](int id, const char* label, bool enabled) {
+        menu->insertItem(pos, id, label);
+        menu->setEnabled(pos++, enabled);
+    };
+    item(GridEditUndo, "&Undo", !block && writable(g, text) && text->modified);
+    menu->insertSeparator(pos++);
+    item(block ? GridCutBlock : GridEditCut, "Cu&t", clearable);
+    item(block ? GridCopyBlock : GridEditCopy, "&Copy", block || textSelected(text));
+    if (shape == 2) item(GridPasteBlock, "&Paste", YYGridCanPaste(g) != 0);
+    else item(GridEditPaste, "&Paste", shape == 1 && writable(g, text));
+    item(block ? GridClearBlock : GridEditDelete, "&Delete", clearable);
+    menu->insertSeparator(pos++);
+    item(GridEditSelectAll, "Select &All",
+         text && !text->text.empty() && !(text->selectionStart == 0 && text->selectionEnd == static_cast<int>(text->text.size())));
+    const int chosen = plat::answers().trackMenu({menu.get(), screenX, screenY});
+    if (chosen) YYGridMenuCommand(g, chosen);
+}
+
+void YYGridMenuCommand(GridRecord& g, int id) {
+    Field* e = YYGridEditControl(g.editor.get());
+    switch (id) {
+        case GridCutBlock: return YYGridCutBlock(g);
+        case GridCopyBlock: return YYGridCopyBlock(g);
+        case GridPasteBlock: return YYGridPasteBlock(g);
+        case GridClearBlock: return YYGridClearBlock(g, true);
+        default: break;
+    }
+    if (!e) return;
+    switch (id) {
+        case GridEditUndo:
+            if (e->control) e->control->passKey('Z', plat::key::ControlModifier, {});
+            return;
+        case GridEditCut:
+            plat::clipboardPutText(selectedText(*e));
+            return replaceSelection(g, *e, {});
+        case GridEditCopy: return plat::clipboardPutText(selectedText(*e));
+        case GridEditPaste: return replaceSelection(g, *e, plat::clipboardText().value_or(""));
+        case GridEditDelete: return replaceSelection(g, *e, {});
+        case GridEditSelectAll:
+            e->selectionStart = 0;
+            e->selectionEnd = static_cast<int>(e->text.size());
+            return gridEditorChanged(g);
+        default: return;
+    }
+}

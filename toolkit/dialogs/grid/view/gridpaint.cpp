@@ -1,0 +1,189 @@
+#include "toolkit/dialogs/grid/view/gridpaint.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/desktop/desktop.h"
+#include "platform/dialogs/dialoghost.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+
+using res::Style;
+using plat::SystemColour;
+
+namespace {
+
+bool meets(const plat::Rect& a, const plat::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+struct Palette {
+    int window = plat::systemColour(SystemColour::Base);
+    int windowText = plat::systemColour(SystemColour::Text);
+    int face = plat::systemColour(SystemColour::Button);
+    int grey = plat::systemColour(SystemColour::DisabledText);
+    int highlight = plat::systemColour(SystemColour::Highlight);
+    int highlightText = plat::systemColour(SystemColour::HighlightedText);
+};
+
+bool selected(const GridRecord& g, int column, int row) {
+    return g.selectionFirstRow >= 0 && row >= g.selectionFirstRow && row <= g.selectionLastRow &&
+           column >= g.selectionFirstColumn && column <= g.selectionLastColumn;
+}
+
+// Text and background of a text, numeric or menu cell, first rule that applies.
+void cellColours(const GridRecord& g, const Palette& p, int column, int row, int& text, int& back) {
+    const bool disabled = g.hasStyle(GridDisabled);
+    const bool editable = !g.hasStyle(GridReadOnly) && !gridCellLocked(g, column, row);
+    if (disabled) {
+        text = p.grey, back = p.face;
+    } else if (g.focused && selected(g, column, row)) {
+        text = p.highlightText, back = p.highlight;
+    } else if (editable || g.hasStyle(GridLockedColours)) {
+        YYGridGetColours(g, column, row, text, back);
+        if (text < 0) text = p.windowText;
+        if (back < 0) back = editable ? p.window : p.face;
+    } else {
+        text = p.windowText, back = p.face;
+    }
+}
+
+void paintHeader(const GridRecord& g, plat::Canvas& c, const Palette& p, int areaRight) {
+    if (g.columnHeader.empty() || g.headerHeight <= 0) return;
+    c.fill({0, 0, areaRight, g.headerHeight}, p.face);
+    c.controlFace({0, 0, g.rowLabelWidth + 1, g.headerHeight}, plat::ControlFace::Heading, g.columnHeader[0].text, 0);
+    int x = g.rowLabelWidth;
+    for (int col = g.firstVisibleColumn; col < g.columnCount && x < areaRight; ++col) {
+        const std::size_t item = static_cast<std::size_t>(col) + 1;
+        const int w = g.columns[static_cast<std::size_t>(col)].width;
+        if (item < g.columnHeader.size())
+            c.controlFace({x, 0, w, g.headerHeight}, plat::ControlFace::Heading, g.columnHeader[item].text, 0);
+        x += w - 1;
+    }
+}
+
+void paintRowLabels(const GridRecord& g, plat::Canvas& c, const Palette& p, int bottom, const plat::Rect& update) {
+    if (!g.hasStyle(GridRowLabels) || g.rowLabelWidth <= 0) return;
+    const int pitch = g.rowHeight - 1;
+    const int top = std::max(g.headerHeight, update.y), end = std::min(bottom, update.bottom());
+    c.fill({0, top, g.rowLabelWidth + 1, std::max(0, end - top)}, p.face);
+    for (int s = 0; s < g.rowSlotsInView && g.topRow + s < g.rowCount; ++s) {
+        if (!meets(update, {0, g.headerHeight + s * pitch, g.rowLabelWidth + 1, g.rowHeight})) continue;
+        const std::size_t slot = static_cast<std::size_t>(s);
+        static const std::string none;
+        const std::string& label = slot < g.rowLabelSlots.size() ? g.rowLabelSlots[slot] : none;
+        c.controlFace({0, g.headerHeight + s * pitch, g.rowLabelWidth + 1, g.rowHeight}, plat::ControlFace::Heading,
+                      label, plat::FaceLeftText);
+    }
+}
+
+}  // namespace
+
+plat::CanvasFont gridCanvasFont(const GridRecord& g) {
+    plat::CanvasFont f;
+    f.face = g.font.face;
+    f.height = plat::fontPixelSize(g.font.pointSize);
+    f.weight = g.font.weight;
+    f.italic = g.font.italic;
+    return f;
+}
+
+int gridRowsToDraw(const GridRecord& g) {
+    if (g.topRow + g.pageRows < g.rowCount) return g.rowSlotsInView;
+    return std::min(g.pageRows, g.rowCount);
+}
+
+void YYGridPaint(const GridRecord& g, plat::Canvas& c, const plat::Rect& update) {
+    const Palette p;
+    const int ox = g.rowLabelWidth, oy = g.headerHeight;
+    const int pitch = g.rowHeight - 1;
+    const int areaRight = std::min(c.width(), g.clientWidth);
+    const int areaBottom = c.height();
+    c.clearClip();
+    c.setFont(gridCanvasFont(g));
+    c.setOpaqueText(false);
+    if (meets(update, {0, 0, areaRight, oy})) paintHeader(g, c, p, areaRight);
+    if (meets(update, {0, oy, ox + 1, areaBottom - oy})) paintRowLabels(g, c, p, areaBottom, update);
+
+    const int rows = std::max(0, gridRowsToDraw(g));
+    const int areaWidth = areaRight - ox, areaHeight = areaBottom - oy;
+    // Below and right of the cells, within what is to be painted.
+    const int left = std::max(ox, update.x), top = std::max(oy, update.y);
+    const int right = std::min(areaRight, update.right()), bottom = std::min(areaBottom, update.bottom());
+    if (right > left && bottom > top) c.fill({left, top, right - left, bottom - top}, p.window);
+
+    // Lines, one pixel, shared by neighbouring cells; only their parts within the update, so
+    // that painting one cell does not draw every line of the grid again.
+    c.setPen({plat::Pen::Style::Solid, 1, g.lineColour});
+    const auto vertical = [&](int lx, int y0, int y1) {
+        y0 = std::max(y0, update.y), y1 = std::min(y1, update.bottom());
+        if (lx < update.x || lx >= update.right() || y0 >= y1) return;
+        c.moveTo({lx, y0});
+        c.lineTo({lx, y1});
+    };
+    const auto horizontal = [&](int ly, int x0, int x1) {
+        x0 = std::max(x0, update.x), x1 = std::min(x1, update.right());
+        if (ly < update.y || ly >= update.bottom() || x0 >= x1) return;
+        c.moveTo({x0, ly});
+        c.lineTo({x1, ly});
+    };
+    const int lastLine = std::min(g.lastVisibleColumn + 1, g.columnCount);
+    const int lineBottom = std::min(rows * pitch, areaHeight);
+    int x = 0;
+    for (int col = g.firstVisibleColumn; col <= lastLine; ++col) {
+        vertical(ox + x, oy, oy + lineBottom + 1);
+        if (col < g.columnCount) x += g.columns[static_cast<std::size_t>(col)].width - 1;
+    }
+    const int lineRight = std::min(x, areaWidth);
+    for (int j = 0; j <= rows; ++j) horizontal(oy + j * pitch, ox, ox + lineRight + 1);
+
+    // Cells; the text's room is reused from cell to cell.
+    static std::string text;
+    const int lastColumn = std::min(g.lastVisibleColumn + 1, g.columnCount - 1);
+    const int ascent = c.textMetrics().ascent;
+    const bool disabled = g.hasStyle(GridDisabled);
+    x = 0;
+    for (int col = g.firstVisibleColumn; col <= lastColumn; ++col) {
+        const GridColumn& column = g.columns[static_cast<std::size_t>(col)];
+        const int w = column.width;
+        const int left = x;
+        x += w - 1;
+        if (w <= 1) continue;
+        const bool textual = column.type >= GridCellText && column.type <= GridCellDouble;
+        const plat::LineEditTextPlace place =
+            textual ? plat::lineEditTextPlace(g.font, w - 2, g.rowHeight - 2) : plat::LineEditTextPlace{};
+        const int align = column.control.style.has(Style::Right) ? 2 : column.control.style.has(Style::Center) ? 1 : 0;
+        for (int s = 0; s < rows; ++s) {
+            const int row = g.topRow + s;
+            if (row >= g.rowCount) break;
+            const plat::Rect cell{ox + left + 1, oy + s * pitch + 1, w - 2, g.rowHeight - 2};
+            if (!meets(cell, update)) continue;
+            const bool locked = g.hasStyle(GridReadOnly) || gridCellLocked(g, col, row);
+            YYGridCellText(g, col, row, text, 0);
+            if (textual || column.type == GridCellMenu) {
+                int fore = 0, back = 0;
+                cellColours(g, p, col, row, fore, back);
+                c.fill(cell, back);
+                c.setClip(cell);
+                c.setTextColour(fore);
+                if (column.type == GridCellMenu) {
+                    c.text({cell.x + 2, cell.y + 2 + ascent}, text, plat::TextAlign::Left);
+                } else {
+                    const int tw = align == 0 ? 0 : c.textWidth(text);
+                    const int tx = align == 2 ? place.right - tw : align == 1 ? (place.left + place.right - tw) / 2 : place.left;
+                    c.text({cell.x + tx, cell.y + place.baseline}, text, plat::TextAlign::Left);
+                }
+                c.clearClip();
+                continue;
+            }
+            int state = disabled || locked ? plat::FaceDisabled : 0;
+            if (column.type == GridCellPushButton) {
+                c.controlFace(cell, plat::ControlFace::PushButton, text, state);
+            } else if (column.type == GridCellCheckBox) {
+                if (column.integers[static_cast<std::size_t>(row)] == 1) state |= plat::FaceChecked;
+                if (selected(g, col, row)) state |= plat::FaceSelected;
+                std::string_view caption = gridTrimRight(column.texts[static_cast<std::size_t>(row)]);
+                c.controlFace({cell.x + 1, cell.y, cell.width - 1, cell.height}, plat::ControlFace::CheckBox, caption, state);
+            }
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Painting a grid: the column header, the row labels and the cells on screen, on any canvas
+// (the grid's backing image, a recording canvas in tests). Text cells place their text where
+// the column's editor shows it, so that nothing moves when the editor opens over a cell.
+#include "platform/drawing/canvas.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
+
+// Paints what of the grid meets `update` (pixels of the control's client area: the header on
+// top, the row labels on the left, the cells from (row-label width, header height)).
+void YYGridPaint(const GridRecord& g, plat::Canvas& canvas, const plat::Rect& update);
+// The canvas font of a grid.
+plat::CanvasFont gridCanvasFont(const GridRecord& g);
+// The rows the cell area shows.
+int gridRowsToDraw(const GridRecord& g);

@@ -1,0 +1,176 @@
+#include "toolkit/dialogs/grid/view/gridscroll.h"
+
+#include <algorithm>
+
+#include "toolkit/dialogs/grid/model/gridbuild.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
+
+namespace {
+
+int width(const GridRecord& g, int column) { return g.columns[static_cast<std::size_t>(column)].width; }
+
+// The scroll bars as the record now stands.
+void setBars(GridRecord& g) {
+    if (g.hasStyle(GridVScroll)) g.verticalBar.position = g.topRow / std::max(1, g.scrollScale);
+    if (g.hasStyle(GridHScroll)) g.horizontalBar.position = g.firstVisibleColumn;
+    gridBarsChanged(g);
+}
+
+// The current cell kept on the page after a scroll, without the focus; the focus back in the
+// editor when it was in the grid.
+void keepCurrentInView(GridRecord& g, int column, int row) {
+    const bool focused = g.focused;
+    if (column != g.currentColumn || row != g.currentRow) {
+        g.focused = false;
+        YYGridMoveCurrent(g, column, row, false, false);
+        g.focused = focused;
+    } else {
+        gridPlaceEditor(g);
+        gridEditorChanged(g);
+    }
+    if (focused) gridFocusEditor(g);
+}
+
+}  // namespace
+
+int gridLastVisibleColumn(const GridRecord& g) {
+    const int columns = std::min(g.columnCount, static_cast<int>(g.columns.size()));
+    int sum = 1;
+    for (int c = g.firstVisibleColumn; c < columns; ++c) {
+        sum += width(g, c) - 1;
+        if (sum > g.cellAreaWidth()) return std::max(g.firstVisibleColumn, c - 1);
+    }
+    return std::max(0, columns - 1);
+}
+
+void YYGridRowLabelsRefresh(GridRecord& g) {
+    for (std::size_t s = 0; s < g.rowLabelSlots.size(); ++s) {
+        const int row = g.topRow + static_cast<int>(s);
+        if (row < g.rowCount && static_cast<std::size_t>(row) < g.rowLabels.size())
+            g.rowLabelSlots[s] = g.rowLabels[static_cast<std::size_t>(row)];
+        else
+            g.rowLabelSlots[s].clear();
+    }
+}
+
+void YYGridVScroll(GridRecord& g, int code, int thumb) {
+    if (g.focused && YYGridEditorInvalid(g)) return;
+    int step = 0;
+    switch (code) {
+        case GridLineUp: step = -1; break;
+        case GridLineDown: step = 1; break;
+        case GridPageUp: step = -g.pageRows; break;
+        case GridPageDown: step = g.pageRows; break;
+        case GridThumbTrack:
+            if (g.wantedTopRow >= 0) step = g.wantedTopRow - g.topRow, g.wantedTopRow = -1;
+            else step = thumb * g.scrollScale - g.topRow;
+            break;
+        default: break;
+    }
+    const int top = std::clamp(g.topRow + step, 0, std::max(0, g.rowCount - g.pageRows));
+    step = top - g.topRow;
+    if (step == 0) return;
+    const int changed = g.changed, changedSinceQuery = g.changedSinceQuery;
+    YYGridClearSelection(g);
+    YYGridEditorCommit(g);
+    g.topRow = top;
+    setBars(g);
+    YYGridRowLabelsRefresh(g);
+    // The view moved the pixels and painted what came into view: nothing else to paint.
+    gridScrolled(g, 0, -step * (g.rowHeight - 1));
+    keepCurrentInView(g, g.currentColumn, std::clamp(g.currentRow, g.topRow, g.topRow + g.pageRows - 1));
+    g.changed = changed;
+    g.changedSinceQuery = changedSinceQuery;
+}
+
+void YYGridHScroll(GridRecord& g, int code, int thumb) {
+    if (g.focused && YYGridEditorInvalid(g)) return;
+    int step = 0;
+    switch (code) {
+        case GridLineUp: step = -1; break;
+        case GridLineDown: step = 1; break;
+        case GridPageUp: {
+            // The columns left of the first visible one that fit into the cell area.
+            int sum = 1;
+            for (int c = g.firstVisibleColumn - 1; c >= 0; --c) {
+                sum += width(g, c) - 1;
+                if (sum > g.cellAreaWidth()) break;
+                --step;
+            }
+            break;
+        }
+        case GridPageDown: step = g.lastVisibleColumn - g.firstVisibleColumn; break;
+        case GridThumbTrack: step = thumb - g.firstVisibleColumn; break;
+        default: break;
+    }
+    const int first = std::clamp(g.firstVisibleColumn + step, 0, std::max(0, g.scrollLimitColumn));
+    step = first - g.firstVisibleColumn;
+    if (step == 0) return;
+    YYGridClearSelection(g);
+    const int dx = gridColumnLeft(g, first);  // the width the columns scrolled in or out take
+    g.firstVisibleColumn = first;
+    g.lastVisibleColumn = gridLastVisibleColumn(g);
+    YYGridSetHeaderWidths(g);
+    setBars(g);
+    gridScrolled(g, -dx, 0);
+    keepCurrentInView(g, std::clamp(g.currentColumn, g.firstVisibleColumn, g.lastVisibleColumn), g.currentRow);
+}
+
+void YYGridWheel(GridRecord& g, int delta) {
+    g.wheelRemainder += delta;
+    while (g.wheelRemainder <= -120) {
+        YYGridVScroll(g, GridLineDown, 0);
+        g.wheelRemainder += 120;
+    }
+    while (g.wheelRemainder >= 120) {
+        YYGridVScroll(g, GridLineUp, 0);
+        g.wheelRemainder -= 120;
+    }
+}
+
+void YYGridShowColumnLast(GridRecord& g, int column) {
+    if (column < 0 || column >= g.columnCount) return;
+    int sum = 1, first = column;
+    for (int c = column; c >= 0; --c) {
+        sum += width(g, c) - 1;
+        if (sum > g.cellAreaWidth() && c != column) break;
+        first = c;
+    }
+    YYGridHScroll(g, GridThumbTrack, first);
+}
+
+void YYGridScrollIntoView(GridRecord& g) {
+    if (g.currentRow < g.topRow || g.currentRow > g.topRow + g.pageRows - 1) {
+        g.wantedTopRow = g.currentRow < g.topRow ? g.currentRow : g.currentRow - g.pageRows + 1;
+        YYGridVScroll(g, GridThumbTrack, 0);
+        g.wantedTopRow = -1;
+    }
+    if (g.currentColumn < g.firstVisibleColumn) YYGridHScroll(g, GridThumbTrack, g.currentColumn);
+    else if (g.currentColumn > g.lastVisibleColumn) YYGridShowColumnLast(g, g.currentColumn);
+}
+
+void YYGridSetRowCount(GridRecord& g, int rows) {
+    YYGridClearSelection(g);
+    YYGridEditorCommit(g);
+    g.rowCount = rows;
+    g.topRow = std::clamp(g.topRow, 0, std::max(0, rows - g.pageRows));
+    g.rowSlotsInView = std::clamp(rows - g.topRow, 0, g.rowSlots);
+    if (g.currentRow >= rows) {
+        // The editor goes with its row and comes back on the last one.
+        const bool focused = g.focused;
+        YYGridCloseEditor(g, false);
+        g.currentRow = std::max(0, rows - 1);
+        g.topRow = std::max(0, g.currentRow - g.pageRows + 1);
+        YYGridOpenEditor(g);
+        if (focused) gridFocusEditor(g);
+    }
+    gridPlaceEditor(g);
+    gridEditorChanged(g);
+    YYGridRowLabelsRefresh(g);
+    YYGridLayout(g);
+    gridBarsChanged(g);
+    gridUpdateClient(g);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Scrolling a grid: the vertical bar by rows (its positions divided by the scroll scale), the
+// horizontal bar by columns, the mouse wheel with its remainder, and the moves that keep the
+// current cell in view. Every scroll is refused while the editor holds a wrong number.
+#include "toolkit/dialogs/grid/model/gridrecord.h"
+
+// Scroll codes of the bars.
+enum GridScrollCode : int {
+    GridLineUp = 0, GridLineDown = 1, GridPageUp = 2, GridPageDown = 3, GridThumbPosition = 4,
+    GridThumbTrack = 5, GridScrollTop = 6, GridScrollBottom = 7, GridEndScroll = 8,
+};
+
+// thumb: the bar's position for GridThumbTrack.
+void YYGridVScroll(GridRecord& g, int code, int thumb);
+void YYGridHScroll(GridRecord& g, int code, int thumb);
+void YYGridWheel(GridRecord& g, int delta);
+// Scrolls so that the column becomes the last visible one.
+void YYGridShowColumnLast(GridRecord& g, int column);
+// Scrolls so that the current cell is on the page and its column in view.
+void YYGridScrollIntoView(GridRecord& g);
+// The labels of the rows shown in the row-label slots.
+void YYGridRowLabelsRefresh(GridRecord& g);
+// The row count on screen: the block cancelled, the editor committed and placed again, the
+// current and top rows kept within the rows, the labels and the bar set.
+void YYGridSetRowCount(GridRecord& g, int rows);
+// The last column whose right edge lies within the cell area, from the first visible column.
+int gridLastVisibleColumn(const GridRecord& g);

@@ -1,0 +1,381 @@
+#include "toolkit/dialogs/grid/view/gridview.h"
+
+#include <algorithm>
+
+#include "platform/dialogs/dialoghost.h"
+#include "platform/drawing/surface.h"
+#include "platform/windows/keys.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/view/gridcontextmenu.h"
+#include "toolkit/dialogs/grid/view/gridheader.h"
+#include "toolkit/dialogs/grid/view/gridinput.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
+#include "toolkit/dialogs/grid/view/gridpaint.h"
+#include "toolkit/dialogs/grid/view/gridscroll.h"
+#include "toolkit/dialogs/grid/window/gridwindowrecord.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/view/dialogevents.h"
+
+using res::Style;
+
+namespace {
+
+// A divider being dragged: its column, -1 none.
+int draggedDivider = -1;
+
+// The grid field by its dialog and id; a grid window's grid has the negative window number
+// for its dialog, and no dialog.
+Field* gridField(int dialogId, int fieldId, Dialog*& d) {
+    d = nullptr;
+    if (dialogId < 0) {
+        GridWindowRecord* w = gridWindowRecord(-dialogId);
+        return w && w->grid && w->grid->id == fieldId ? w->grid.get() : nullptr;
+    }
+    d = findDialogById(dialogId);
+    return d ? d->field(fieldId) : nullptr;
+}
+
+Field* fieldOf(const GridRecord& g) {
+    Dialog* d = nullptr;
+    return gridField(g.dialogId, g.fieldId, d);
+}
+
+plat::Control* controlOf(const GridRecord& g) {
+    Field* f = fieldOf(g);
+    return f && f->grid.get() == &g ? f->control : nullptr;
+}
+
+void paint(GridRecord& g, const plat::Rect& area) {
+    plat::Control* c = controlOf(g);
+    if (!c || c->kind() != plat::ControlKind::Grid) return;
+    plat::Surface& image = c->drawingImage();
+    plat::Canvas canvas(image);
+    YYGridPaint(g, canvas, area);
+    c->showDrawing({0, 0, image.width(), image.height()});
+}
+
+void paintAll(GridRecord& g) { paint(g, {0, 0, 1 << 20, 1 << 20}); }
+
+void paintCell(GridRecord& g, int column, int row) {
+    if (row < g.topRow || row >= g.topRow + g.rowSlotsInView || column < g.firstVisibleColumn ||
+        column > g.lastVisibleColumn + 1 || !gridCellInside(g, column, row))
+        return;
+    const int x = g.rowLabelWidth + gridColumnLeft(g, column);
+    const int y = g.headerHeight + (row - g.topRow) * (g.rowHeight - 1);
+    paint(g, {x, y, g.columns[static_cast<std::size_t>(column)].width, g.rowHeight});
+}
+
+// The cell area's pixels moved, with the row labels (vertically) or the headings
+// (horizontally); the uncovered strip painted anew.
+void scrolled(GridRecord& g, int dx, int dy) {
+    plat::Control* c = controlOf(g);
+    if (!c || c->kind() != plat::ControlKind::Grid) return;
+    plat::Surface& image = c->drawingImage();
+    const int left = dy ? 0 : g.rowLabelWidth, top = dx ? 0 : g.headerHeight;
+    const plat::Rect area{left, top, std::max(0, g.clientWidth - left), std::max(0, image.height() - top)};
+    if (std::abs(dx) >= area.width || std::abs(dy) >= area.height) return paintAll(g);
+    {
+        plat::Canvas canvas(image);
+        const plat::Rect from{area.x + std::max(0, -dx), area.y + std::max(0, -dy), area.width - std::abs(dx),
+                              area.height - std::abs(dy)};
+        canvas.blit(image, from, {area.x + std::max(0, dx), area.y + std::max(0, dy)});
+        plat::Rect strip = area;
+        if (dy < 0) strip = {area.x, area.bottom() + dy - g.rowHeight, area.width, g.rowHeight - dy};
+        if (dy > 0) strip = {area.x, area.y, area.width, dy + 1};
+        if (dx < 0) strip = {area.right() + dx - 1, area.y, 1 - dx, area.height};
+        if (dx > 0) strip = {area.x, area.y, dx + 1, area.height};
+        YYGridPaint(g, canvas, strip);
+    }
+    c->showDrawing({0, 0, image.width(), image.height()});
+}
+
+plat::ControlKind editorKind(const Field& e) {
+    switch (e.cls) {
+        case FieldClass::IntegerEdit: case FieldClass::RealEdit: case FieldClass::DoubleEdit: return plat::ControlKind::NumberEdit;
+        case FieldClass::IntegerSpin: case FieldClass::RealSpin: case FieldClass::DoubleSpin: return plat::ControlKind::SpinEdit;
+        case FieldClass::ComboBox: return plat::ControlKind::DropDownList;
+        case FieldClass::Button:
+            return e.style.has(Style::AutoCheck) || e.style.has(Style::Check) ? plat::ControlKind::CheckBox
+                                                                               : plat::ControlKind::PushButton;
+        default: return plat::ControlKind::Edit;
+    }
+}
+
+void editorEvent(int dialogId, int fieldId, const plat::Event& e);
+
+// A double click, or the grid reached by Tab: the editor's whole text selected.
+void selectAllOfEditor(GridRecord& g) {
+    if (!YYGridEditControl(g.editor.get())) return;
+    gridSelectEditorText(g);
+    gridEditorChanged(g);
+}
+
+// The editor's control follows the editor of the record: made for a new editor, else shown
+// anew; gone with it.
+void editorChanged(GridRecord& g) {
+    plat::Control* c = controlOf(g);
+    if (!c || c->kind() != plat::ControlKind::Grid) return;
+    Field* e = g.editor.get();
+    if (!e) return c->removeEditor();
+    gridPlaceEditor(g);
+    plat::Rect r = e->geometry;
+    r.x += g.rowLabelWidth;
+    r.y += g.headerHeight;
+    if (!e->control || c->hostedEditor() != e->control) {
+        plat::ControlSpec spec;
+        spec.kind = editorKind(*e);
+        spec.id = g.fieldId;
+        spec.text = e->text;
+        spec.rect = r;
+        spec.font = g.font;
+        spec.align = e->style.has(Style::Right) ? plat::Align::Right : e->style.has(Style::Center) ? plat::Align::Center
+                                                                                                  : plat::Align::Left;
+        spec.gridCell = true;
+        e->control = &c->hostEditor(spec);
+        const int dialogId = g.dialogId, fieldId = g.fieldId;
+        e->control->setHandler([dialogId, fieldId](plat::Widget&, const plat::Event& ev) { editorEvent(dialogId, fieldId, ev); });
+        // A numeric editor refuses wrong characters as they are typed, as a numeric field does.
+        if (isNumericClass(e->cls))
+            e->control->setCharFilter([dialogId, fieldId](int ch) {
+                Dialog* dialog = nullptr;
+                Field* grid = gridField(dialogId, fieldId, dialog);
+                GridRecord* record = grid ? gridOf(*grid) : nullptr;
+                return record && record->editor ? numericFieldChar(*record->editor, ch) : ch;
+            });
+    }
+    plat::Control& ec = *e->control;
+    if (ec.kind() == plat::ControlKind::DropDownList) {
+        ec.setItems(e->options);
+        ec.setCurrent(e->current - 1);
+    } else {
+        ec.setText(e->text);
+        ec.setCheck(e->check);
+        ec.setReadOnly(e->readOnly);
+        ec.setTextSelection(e->selectionStart, e->selectionEnd);
+    }
+    ec.setEnabled(!e->readOnly || ec.kind() != plat::ControlKind::DropDownList);
+    ec.setGeometry(r);
+    ec.setVisible(!g.editorHidden && g.currentRow >= g.topRow && g.currentRow < g.topRow + g.rowSlotsInView);
+}
+
+void focusEditor(GridRecord& g) {
+    if (g.editorHidden) {
+        g.editorHidden = false;
+        editorChanged(g);
+    }
+    if (g.editor && g.editor->control) g.editor->control->focusInput();
+}
+
+void barsChanged(GridRecord& g) {
+    plat::Control* c = controlOf(g);
+    if (!c || c->kind() != plat::ControlKind::Grid) return;
+    c->setScrollBar(true, g.verticalBar.maximum, std::max(1, g.verticalBar.page), g.verticalBar.position);
+    c->setScrollBar(false, g.horizontalBar.maximum, std::max(1, g.horizontalBar.page), g.horizontalBar.position);
+}
+
+// A click at (x, y) of the grid control that reached the new editor: it does to the editor what
+// a click does (a text's caret goes where the click fell).
+void clickEditor(GridRecord& g, int x, int y) {
+    Field* e = g.editor.get();
+    if (!e || !e->control) return;
+    GridFocusState.ownFocusMove = true;
+    gridFocusEditor(g);
+    GridFocusState.ownFocusMove = false;
+    if (YYGridEditControl(e)) {
+        const plat::Rect r = e->control->geometry();
+        e->selectionStart = e->selectionEnd = e->control->textPositionAt(x - r.x, y - r.y);
+        gridEditorChanged(g);
+    }
+    switch (g.columns[static_cast<std::size_t>(g.currentColumn)].type) {
+        case GridCellCheckBox:
+            if (!e->readOnly) e->check = e->check ? 0 : 1;
+            YYGridEditorClicked(g);
+            break;
+        case GridCellPushButton: YYGridEditorClicked(g); break;
+        case GridCellMenu: e->control->openList(); break;
+        default: break;
+    }
+}
+
+// What a grid's events do to its dialog; a grid window has none.
+void toDialog(Dialog* d, Field& f, const plat::Event& e) {
+    if (d) handleControlEvent(*d, f, e);
+}
+
+void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
+    Dialog* d = nullptr;
+    Field* f = gridField(dialogId, fieldId, d);
+    GridRecord* g = f ? gridOf(*f) : nullptr;
+    if (!g || !g->editor) return;
+    Field& editor = *g->editor;
+    switch (e.kind) {
+        case plat::EventKind::KeyDown:
+            switch (YYGridEditorKey(*g, e.key, e.modifiers, e.x, e.y)) {
+                case GridKeyAnswer::Editor:
+                    if (editor.control) editor.control->passKey(e.key, e.modifiers, e.text);
+                    return;
+                case GridKeyAnswer::Dialog: return toDialog(d, *f, e);
+                case GridKeyAnswer::Grid: return;
+            }
+            return;
+        case plat::EventKind::Edited:
+            editor.text = e.text;
+            YYGridEditorEdited(*g);
+            return;
+        case plat::EventKind::TextSelected:
+            editor.selectionStart = e.x;
+            editor.selectionEnd = e.y;
+            return;
+        case plat::EventKind::Clicked:
+            if (editor.control && editor.control->kind() == plat::ControlKind::CheckBox && !editor.readOnly)
+                editor.check = editor.check ? 0 : 1;
+            if (editor.control && editor.control->kind() == plat::ControlKind::SpinEdit) return YYGridEditorSpin(*g);
+            YYGridEditorClicked(*g);
+            return;
+        case plat::EventKind::SelectionChanged: return YYGridEditorOption(*g, e.x + 1);
+        case plat::EventKind::MouseDoubleClick: return selectAllOfEditor(*g);
+        case plat::EventKind::Wheel: return YYGridWheel(*g, e.delta);
+        case plat::EventKind::ContextMenu: {
+            int x = e.globalX, y = e.globalY;
+            if (e.x < 0 && editor.control) {
+                // From the keyboard: under the editor's caret.
+                const plat::Point at = editor.control->mapToGlobal({0, g->rowHeight});
+                x = at.x;
+                y = at.y;
+            }
+            return YYGridContextMenu(*g, true, x, y);
+        }
+        case plat::EventKind::FocusIn: {
+            const bool inside = g->focused;
+            g->focused = true;
+            if (!inside) paintAll(*g);
+            return toDialog(d, *f, e);
+        }
+        case plat::EventKind::FocusOut:
+            if (e.x == 1 && e.id == fieldId) return;  // within the grid
+            if (YYGridEditorInvalid(*g)) return;
+            g->focused = false;
+            paintAll(*g);
+            return toDialog(d, *f, e);
+        default: return;
+    }
+}
+
+void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
+    GridRecord* g = gridOf(f);
+    if (!g) return toDialog(d, f, e);
+    const int x = e.x - g->rowLabelWidth, y = e.y - g->headerHeight;
+    const bool shift = e.modifiers & plat::key::ShiftModifier;
+    switch (e.kind) {
+        case plat::EventKind::Paint: return;  // the image is kept up to date
+        case plat::EventKind::Resize: return paintAll(*g);
+        case plat::EventKind::Scrolled:
+            if (e.id == 0) YYGridVScroll(*g, e.x, e.y);
+            else YYGridHScroll(*g, e.x, e.y);
+            return barsChanged(*g);
+        case plat::EventKind::Wheel: return YYGridWheel(*g, e.delta);
+        case plat::EventKind::FocusIn:
+            if (!g->editor) return toDialog(d, f, e);
+            // Reached by Tab or Shift+Tab: the cell's text is selected, as an edit's would be.
+            if (!GridFocusState.ownFocusMove && !g->focused) selectAllOfEditor(*g);
+            return focusEditor(*g);
+        case plat::EventKind::MouseDown: {
+            if (e.y < g->headerHeight && !g->columnHeader.empty()) {
+                const int divider = g->hasStyle(GridResizeColumns) ? gridDividerAt(*g, e.x) : -1;
+                if (e.button == 1 && divider >= g->firstVisibleColumn) {
+                    draggedDivider = divider;
+                    return;
+                }
+                const int item = gridHeadingAt(*g, e.x);
+                if (item < 0) return;
+                if (e.button == 3)
+                    return YYGridHeaderRightClick(*g, true, item, e.modifiers, e.globalX, e.globalY);
+                return YYGridHeadingClick(*g, item, shift);
+            }
+            if (e.x <= g->rowLabelWidth && g->hasStyle(GridRowLabels)) {
+                const int slot = gridLabelSlotAt(*g, e.y);
+                if (slot < 0) return;
+                if (e.button == 3)
+                    return YYGridHeaderRightClick(*g, false, g->topRow + slot + 1, e.modifiers, e.globalX, e.globalY);
+                return YYGridLabelClick(*g, slot, shift);
+            }
+            if (YYGridCellMouseDown(*g, x, y, e.button, shift) && e.button == 1) clickEditor(*g, e.x, e.y);
+            return;
+        }
+        case plat::EventKind::MouseDoubleClick: {
+            int column = 0, row = 0;
+            if (e.button == 1 && gridCellAt(*g, x, y, column, row) && column == g->currentColumn && row == g->currentRow)
+                selectAllOfEditor(*g);
+            return;
+        }
+        case plat::EventKind::MouseMove:
+            if (draggedDivider >= 0) {
+                const int left = g->rowLabelWidth + gridColumnLeft(*g, draggedDivider);
+                YYGridDividerDrag(*g, draggedDivider, e.x - left + 1);
+                return;
+            }
+            if (e.buttons & plat::LeftHeld) YYGridCellDrag(*g, x, y);
+            return;
+        case plat::EventKind::ContextMenu:
+            if (e.x >= g->rowLabelWidth && e.y >= g->headerHeight) return YYGridContextMenu(*g, true, e.globalX, e.globalY);
+            return toDialog(d, f, e);
+        case plat::EventKind::MouseUp:
+            if (draggedDivider >= 0) {
+                draggedDivider = -1;
+                YYGridDividerEnd(*g);
+            }
+            GridFocusState.dragColumn = GridFocusState.dragRow = -1;
+            return;
+        default: return toDialog(d, f, e);
+    }
+}
+
+}  // namespace
+
+void bindGridView() {
+    GridViewHooks h;
+    h.repaintCell = paintCell;
+    h.repaintColumn = [](GridRecord& g, int) { paintAll(g); };
+    h.updateClient = paintAll;
+    h.scrolled = scrolled;
+    h.editorChanged = editorChanged;
+    h.focusEditor = focusEditor;
+    h.barsChanged = barsChanged;
+    setGridViewHooks(std::move(h));
+}
+
+void gridControlSpec(const Field& f, plat::ControlSpec& spec) {
+    spec.vScroll = f.style.has(Style::VScroll);
+    spec.hScroll = f.style.has(Style::HScroll);
+}
+
+void attachGridView(Dialog& d, Field& f) {
+    if (!f.control || f.control->kind() != plat::ControlKind::Grid) return;
+    Dialog* self = &d;
+    const int id = f.id;
+    f.control->setHandler([self, id](plat::Widget&, const plat::Event& e) {
+        if (Field* field = self->field(id)) gridEvent(self, *field, e);
+    });
+    if (GridRecord* g = gridOf(f)) {
+        barsChanged(*g);
+        editorChanged(*g);
+        paintAll(*g);
+    }
+}
+
+void attachWindowGridView(Field& f) {
+    if (!f.control || f.control->kind() != plat::ControlKind::Grid) return;
+    GridRecord* g = gridOf(f);
+    if (!g) return;
+    const int dialogId = g->dialogId, id = f.id;
+    f.control->setHandler([dialogId, id](plat::Widget&, const plat::Event& e) {
+        Dialog* d = nullptr;
+        if (Field* field = gridField(dialogId, id, d)) gridEvent(nullptr, *field, e);
+    });
+    barsChanged(*g);
+    editorChanged(*g);
+    paintAll(*g);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Grid files as the grid editing window handles them: the file dialog, the backup copy and the
+// error boxes around WGridSave and WGridLoad. Both work on the grid of grid window `window` and
+// make it current for the call. Rows and columns count from 0 here; first row -1 saves the
+// whole grid. The file name is a buffer ending at its first zero character.
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "toolkit/dialogs/grid/model/gridrecord.h"
+
+// Whether the name's extension is "tsv" in any case.
+bool gridFileIsTsv(std::string_view fileName);
+
+int YYGridSaveFile(int window, int mode, int& saved, int& filterIndex, int windowOptions, int saveOptions, int firstRow,
+                   int lastRow, int firstColumn, int lastColumn, std::span<char> fileName, std::string_view filter);
+int YYGridLoadFile(int window, int mode, int windowOptions, int loadOptions, int& filterIndex, int& loaded,
+                   std::span<char> fileName, std::string_view filter);
+// Writes a file of grid window `window` (current for the call) through `write`: first the
+// backup copy when the window keeps one and the file exists, afterwards the box for an error
+// of opening (1) or writing (2). 1 when the file was written.
+int gridWriteFile(int window, int windowOptions, const std::string& name, const std::function<void()>& write);
+
+// What a routine writing a grid file starts from: the grid of a public field, the bounds given
+// (from 1; absent: the whole grid) clamped and counted from 0, and the file created for writing.
+// No grid (reported under `routine`) or no file: handle -1.
+struct GridFileBlock {
+    const GridRecord* grid = nullptr;
+    int firstColumn = 0, lastColumn = -1, firstRow = 0, lastRow = -1;
+    int handle = -1;
+};
+GridFileBlock gridFileBlock(int field, std::string_view fileName, std::optional<int> firstColumn,
+                            std::optional<int> lastColumn, std::optional<int> firstRow, std::optional<int> lastRow,
+                            std::string_view routine);

@@ -1,0 +1,63 @@
+#include "toolkit/dialogs/grid/window/gridwindowdialog.h"
+
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/messagebox.h"
+#include "toolkit/core/desktop/winfodialog.h"
+#include "toolkit/core/messages/wmessageget.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowtable.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/modalstate.h"
+#include "toolkit/dialogs/table/wdialog.h"
+
+GridWindowDialog::GridWindowDialog(int n, int resourceId, std::string_view failureText) : resourceId_(resourceId) {
+    previousDialog_ = currentDialog() ? DialogTable.currentDialogId : 0;
+    previousWindow_ = WindowTable.currentWindow;
+    if (previousWindow_ != n) WindowSelect(n);
+    lastError_ = WInfoError(1);
+    WDialogLoad(resourceId, resourceId, n);
+    if (WInfoError(1) != 0) {
+        WMessageBox(0, 3, 1, failureText, "Error");
+        return;
+    }
+    loaded_ = true;
+    loadedBefore_ = DialogAlreadyLoaded;
+}
+
+GridWindowDialog::~GridWindowDialog() {
+    if (loaded_ && !loadedBefore_ && findDialogById(resourceId_)) {
+        WDialogSelect(resourceId_);
+        WDialogUnload();
+    }
+    YYLastErrorSet(lastError_);
+    if (previousDialog_ != 0 && findDialogById(previousDialog_)) WDialogSelect(previousDialog_);
+    if (WindowTable.frame(previousWindow_)) WindowSelect(previousWindow_);
+}
+
+bool GridWindowDialog::confirmed() const {
+    return LastModalButton.dialog == resourceId_ && LastModalButton.value1 == 1;
+}
+
+GridDialogRun::GridDialogRun(int n, int focusField) : keep_(MessageEnabled[FieldChanged]) {
+    WMessageEnable(FieldChanged, 1);
+    YYModalSnapshot(1, n);
+    YYDialogRunModal(focusField, DialogSemiModeless, n);
+}
+
+GridDialogRun::~GridDialogRun() {
+    YYModalSnapshot(0, -1);
+    WMessageEnable(FieldChanged, keep_);
+}
+
+int gridDialogNextButton(int id, const std::function<void()>& changed) {
+    for (;;) {
+        int type = 0;
+        MessageRecordType m;
+        WMessageGet(type, m);
+        if (m.win != id) continue;
+        if (type == FieldChanged && changed) changed();
+        else if (type == PushButton) return m.value1;
+        else if (type == CloseRequest) return 2;
+    }
+}

@@ -1,0 +1,224 @@
+// A grid as an HTML table, one line per write, each ended by CR LF.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/ifile.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/model/yygridinfo.h"
+#include "toolkit/dialogs/grid/window/gridfiles.h"
+#include "toolkit/dialogs/grid/window/gridhtml.h"
+
+namespace {
+
+// Writes lines until one fails; afterwards writes nothing more.
+class HtmlLines {
+public:
+    explicit HtmlLines(int handle) : handle_(handle) {}
+    void line(std::string_view text) {
+        if (!ok_) return;
+        buffer_.assign(text);
+        buffer_ += "\r\n";
+        int written = 0;
+        IFileWriteText(handle_, buffer_.data(), static_cast<int>(buffer_.size()), written);
+        if (written == static_cast<int>(buffer_.size())) return;
+        ok_ = false;
+        if (written >= 0) YYErrorReport(2, "WGridSaveHTML");
+    }
+    bool ok() const { return ok_; }
+
+private:
+    int handle_;
+    bool ok_ = true;
+    std::string buffer_;
+};
+
+// Red, green and blue as six lower-case hexadecimal digits (red is the lowest byte).
+std::string hex(int colour) {
+    char s[8];
+    std::snprintf(s, sizeof s, "%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return s;
+}
+
+// The text as it stands, but for the three characters that would make it markup.
+void appendEscaped(std::string& out, std::string_view text) {
+    for (const char ch : text) {
+        switch (ch) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += ch; break;
+        }
+    }
+}
+
+// A cell's, heading's or label's content and its end: "&nbsp;" for an empty one.
+void appendContent(std::string& out, std::string_view text, std::string_view end) {
+    if (gridTrimRight(text).empty()) out += "&nbsp;";
+    else appendEscaped(out, text);
+    out += end;
+}
+
+const char* const kAlignWords[] = {"left", "center", "right"};
+
+// 0 left, 1 centre, 2 right.
+int columnAlignment(const GridRecord& g, int field, int column, int r0, int r1) {
+    switch (g.columns[static_cast<std::size_t>(column)].type) {
+        case GridCellText: case GridCellInteger: case GridCellReal: case GridCellDouble: case GridCellPushButton:
+            return YYGridCellAlignment(field, column);
+        case GridCellCheckBox: {
+            std::string caption;
+            for (int r = r0; r <= r1; ++r) {
+                YYGridGetString(g, column, r, caption);
+                if (!gridTrimRight(caption).empty()) return 0;
+            }
+            return 1;
+        }
+        default: return 0;
+    }
+}
+
+void cellContent(const GridRecord& g, int field, int c, int r, int options, std::string& out, std::string& text) {
+    switch (g.columns[static_cast<std::size_t>(c)].type) {
+        case GridCellText: case GridCellInteger: case GridCellReal: case GridCellDouble: case GridCellPushButton:
+            YYGridGetString(g, c, r, text);
+            appendContent(out, text.substr(0, 1024), "</td>");
+            return;
+        case GridCellCheckBox: {
+            const bool ticked = YYGridGetCheckBox(g, c, r) == 1;
+            if (options & GridHtmlCheckMark)
+                out += ticked ? "&#10003;" : "<span style=\"visibility: hidden;\">&#10003;</span>";
+            else if (options & GridHtmlYesNo)
+                out += ticked ? "Y" : "N";
+            else
+                out += ticked ? "&bull;" : "<span style=\"visibility: hidden;\">&bull;</span>";
+            YYGridGetString(g, c, r, text);
+            if (!gridTrimRight(text).empty()) {
+                out += ' ';
+                appendEscaped(out, text);
+            }
+            out += "</td>";
+            return;
+        }
+        case GridCellMenu: {
+            const int option = YYGridGetMenu(g, c, r);
+            appendContent(out, option > 0 ? YYGridOptionText(field, c, option) : std::string(), "</td>");
+            return;
+        }
+        default: out += "&nbsp;</td>"; return;
+    }
+}
+
+}  // namespace
+
+void WGridSaveHTML(int field, std::string_view fileName, std::optional<int> firstColumn, std::optional<int> lastColumn,
+                   std::optional<int> firstRow, std::optional<int> lastRow, std::optional<int> optionsArg,
+                   std::optional<std::string_view> title, std::optional<int> borderArg, std::optional<int> background,
+                   std::optional<std::string_view> style) {
+    const GridFileBlock block = gridFileBlock(field, fileName, firstColumn, lastColumn, firstRow, lastRow, "WGridSaveHTML");
+    if (block.handle < 0) return;
+    const GridRecord* g = block.grid;
+    const int c0 = block.firstColumn, c1 = block.lastColumn, r0 = block.firstRow, r1 = block.lastRow;
+    const int handle = block.handle;
+    HtmlLines out(handle);
+    const int options = optionsArg.value_or(0);
+    const bool fragment = options & GridHtmlTableOnly, centre = options & GridHtmlCentre;
+    const bool colours = !(options & GridHtmlNoColours);
+    const std::string b = std::to_string(std::max(borderArg.value_or(0), 0));
+    const std::string_view titleText = gridTrimRight(title.value_or(""));
+
+    std::string line;
+    if (!fragment) {
+        out.line("<!doctype html public \"-//w3c//dtd html 4.01//en\">");
+        out.line("<html>");
+        out.line("<head>");
+        if (title) {
+            line = "<title>";
+            appendEscaped(line, titleText);
+            out.line(line + "</title>");
+        }
+        out.line("<style>");
+        if (background) out.line("body {background-color:#" + hex(*background) + ";}");
+        if (style && !gridTrimRight(*style).empty())
+            out.line("body, table td, table th {" + std::string(gridTrimRight(*style)) + ";}");
+        out.line("table, table td, table th {border-style:solid; ");
+        out.line("border-width:" + b + "px; ");
+        out.line("border-color:#" + hex(colours ? g->lineColour : 0) + "; ");
+        out.line("padding: 5px; ");
+        if (centre) out.line("margin-left:auto; margin-right:auto;");
+        out.line("border-collapse: collapse;}");
+        out.line("table th {text-align:center; font-weight: bold;}");
+        out.line(".rl {text-align:left; font-weight: bold;}");
+        out.line(".cl {text-align:left;}");
+        out.line(".cc {text-align:center;}");
+        out.line(".cr {text-align:right;}");
+        out.line("</style>");
+        out.line("</head>");
+        out.line("<body>");
+    } else if (centre) {
+        out.line("<center>");
+    }
+    if (!titleText.empty()) {
+        line = "<h2>";
+        appendEscaped(line, titleText);
+        out.line(line + "</h2>");
+    }
+    out.line(fragment ? "<table border=" + b + " cellpadding=5 style=\"border-collapse: collapse;\">" : "<table>");
+
+    std::vector<int> align;
+    for (int c = c0; c <= c1; ++c) align.push_back(columnAlignment(*g, field, c, r0, r1));
+    const bool labels = g->hasStyle(GridRowLabels);
+    if (g->hasStyle(GridColumnHeader)) {
+        out.line(labels ? "<tr><td></td>" : "<tr>");
+        for (int c = c0; c <= c1; ++c) {
+            line = fragment ? "<th style=\"text-align:center;\">" : "<th>";
+            appendContent(line, YYGridGetColumnLabel(*g, c + 1).substr(0, 1024), "</th>");
+            out.line(line);
+        }
+        out.line("</tr>");
+    }
+    std::string text;
+    for (int r = r0; r <= r1 && out.ok(); ++r) {
+        out.line("<tr>");
+        if (labels) {
+            line = fragment ? "<td style=\"text-align:left; font-weight: bold;\">" : "<td class=\"rl\">";
+            appendContent(line, YYGridGetRowLabel(*g, r), "</td>");
+            out.line(line);
+        }
+        for (int c = c0; c <= c1; ++c) {
+            const char* word = kAlignWords[align[static_cast<std::size_t>(c - c0)]];
+            int fore = -1, back = -1;
+            if (colours) YYGridGetColours(*g, c, r, fore, back);
+            const bool coloured = fore >= 0 || back >= 0;
+            line = fragment ? std::string("<td style=\"text-align:") + word + ";"
+                            : std::string("<td class=\"c") + word[0] + "\"" + (coloured ? " style=\"" : "");
+            if (back >= 0) line += "background-color:#" + hex(back) + ";";
+            if (fore >= 0) line += "color:#" + hex(fore) + ";";
+            if (fragment || coloured) line += '"';
+            line += '>';
+            cellContent(*g, field, c, r, options, line, text);
+            out.line(line);
+        }
+        out.line("</tr>");
+    }
+    out.line("</table>");
+    if (fragment && centre) out.line("</center>");
+    if (!fragment) {
+        out.line("</body>");
+        out.line("</html>");
+    }
+    IFileClose(handle);
+}
+
+std::string gridHtmlFileName(std::string_view fileName) {
+    const std::string name(gridTrimRight(fileName));
+    if (name.empty()) return {};
+    // Only a dot of the file's own name starts its extension, not one of a folder.
+    const std::size_t slash = name.rfind('/');
+    const std::size_t dot = name.rfind('.');
+    const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (extension ? name.substr(0, dot) : name) + ".htm";
+}
