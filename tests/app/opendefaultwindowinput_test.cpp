@@ -17,6 +17,7 @@
 #include "model/view3dstate.h"
 #include "platform/windows/frame.h"
 #include "tests/app/shellfixture.h"
+#include "tests/harness/testfiles.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/windows/winfowindow.h"
@@ -53,11 +54,6 @@ Rotation rotation(int axis, double degrees) {
     return r;
 }
 
-std::string fileText(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST_F(OpenProject, ANewProjectWritesBothFilesAndTakesTheFullPath) {
     start();
     ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1));
@@ -84,8 +80,8 @@ TEST_F(OpenProject, ANewProjectTakesTheFirstFreeNameAndLeavesOldFilesAlone) {
     EXPECT_EQ(INPUTFILENAME.trimmed(), fs::current_path().string() + "/NewFile3.grp");
     EXPECT_TRUE(fs::is_regular_file("NewFile3.DAT"));
     EXPECT_FALSE(fs::exists("NewFile.DAT"));
-    EXPECT_EQ(fileText("NewFile.grp"), "an older project");
-    EXPECT_EQ(fileText("NewFile2.DAT"), "an older companion");
+    EXPECT_EQ(harness::fileBytes("NewFile.grp"), "an older project");
+    EXPECT_EQ(harness::fileBytes("NewFile2.DAT"), "an older companion");
 }
 
 TEST_F(OpenProject, ANewProjectInAFolderOfMoreThan256CharactersIsMadeThere) {
@@ -109,7 +105,7 @@ TEST_F(OpenProject, AFileThatCannotBeOpenedChangesNothing) {
     start({"good.grp"});
     PUTRECENTFILETOREGISTRY("good.grp");
     GETRECENTFILETOREGISTRY();
-    const std::string bytes = fileText("good.grp");
+    const std::string bytes = harness::fileBytes("good.grp");
     std::ofstream("truncated.grp", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     std::ofstream("refused.grp", std::ios::binary) << "not a project at all";
     const std::string title = WindowTable.frame(0)->title();

@@ -7,6 +7,7 @@
 
 #include "tests/flows/flowdriver.h"
 #include "tests/harness/outsidereaders.h"
+#include "tests/harness/testfiles.h"
 
 namespace flows {
 

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include <unistd.h>
 
 #include "platform/windows/application.h"
+#include "tests/harness/testfiles.h"
 
 namespace harness {
 
@@ -46,6 +46,7 @@ class Isolation : public ::testing::EmptyTestEventListener {
 
 plat::ScriptedAnswers& answers() { return *scripted; }
 const std::string& testDirectory() { return directory; }
+std::string testPath(const std::string& name) { return (std::filesystem::path(directory) / name).string(); }
 
 void GuiTest::TearDown() {
     for (const std::string& u : answers().unused()) ADD_FAILURE() << "unused scripted answer: " << u;
@@ -69,15 +70,7 @@ int runGuiTests(int argc, char** argv) {
 
 namespace harness {
 
-std::vector<std::string> debugFileLines() {
-    std::ifstream in("debug");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
+std::vector<std::string> debugFileLines() { return textFileLines("debug"); }
 
 Tone toneOf(int packed) {
     const int r = packed & 255, g = (packed >> 8) & 255, b = (packed >> 16) & 255;

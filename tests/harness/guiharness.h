@@ -20,6 +20,8 @@ plat::ScriptedAnswers& answers();
 
 // The running test's temporary directory (its current directory and HOME).
 const std::string& testDirectory();
+// The full path of a file in it.
+std::string testPath(const std::string& name);
 
 // The lines of the toolkit's debug file in the test's directory, line ends stripped.
 std::vector<std::string> debugFileLines();

@@ -5,13 +5,12 @@
 #include "model/defaultnewinputfile.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
+#include "tests/harness/toolkitstart.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
-#include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -26,8 +25,7 @@ void startProgramToolkit() {
     // their tests rely on also when a test runs alone.
     bindToolkitLayers();
     res::useCatalogue(nullptr);
-    resetToolkitStart();
-    WInitialise();
+    harness::startToolkit();
     WindowOpen({.flags = 7, .width = 1200, .height = 700, .title = "Main"});
     ASSERT_EQ(WInfoError(1), 0);
     DEFAULTNEWINPUTFILE();
@@ -36,7 +34,7 @@ void startProgramToolkit() {
 void stopProgramToolkit() {
     NumericFieldState = {};
     DialogTable.modalCount = 0;
-    WindowCloseAll();
+    harness::stopToolkit();
     MessageSlot = {};
     clearDialogTable();
     DialogTable.currentDialogId = 0;

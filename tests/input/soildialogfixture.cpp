@@ -6,6 +6,7 @@
 #include "input/soil/soillayerdialog.h"
 #include "model/inputpara.h"
 #include "platform/windows/userinput.h"
+#include "tests/harness/dialogreads.h"
 #include "tests/harness/programtoolkit.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/tabfield.h"
@@ -13,14 +14,9 @@
 #include "toolkit/dialogs/table/wdialog.h"
 
 void SoilDialog::SetUp() {
-    startProgramToolkit();
+    ProgramTest::SetUp();
     if (HasFatalFailure()) return;
     resetInputState();
-}
-
-void SoilDialog::TearDown() {
-    stopProgramToolkit();
-    harness::GuiTest::TearDown();
 }
 
 void SoilDialog::open(int layer) {
@@ -30,11 +26,7 @@ void SoilDialog::open(int layer) {
     ASSERT_EQ(WInfoError(1), 0);
 }
 
-Field& SoilDialog::fieldOf(int dialog, int id) {
-    Dialog* d = findDialogById(dialog);
-    if (!d || !d->field(id)) throw std::runtime_error("no field " + std::to_string(id));
-    return *d->field(id);
-}
+Field& SoilDialog::fieldOf(int dialog, int id) { return harness::dialogField(dialog, id); }
 
 void SoilDialog::type(int dialog, int id, const std::string& text) {
     Field& f = fieldOf(dialog, id);

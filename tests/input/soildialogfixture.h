@@ -4,12 +4,12 @@
 #include <string>
 
 #include "tests/harness/guiharness.h"
+#include "tests/harness/programtoolkit.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 
-class SoilDialog : public harness::GuiTest {
+class SoilDialog : public ProgramTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Opens the dialog on layer `layer` (CURRENTLAYER) with the shell's steps.
     void open(int layer = 1);

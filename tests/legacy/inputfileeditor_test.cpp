@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -14,6 +13,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/harness/guiharness.h"
 #include "tests/harness/programtoolkit.h"
+#include "tests/harness/testfiles.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/editor/editorrecord.h"
@@ -25,17 +25,13 @@ constexpr int Blue = 65536 * 255;
 
 using Lines = std::vector<std::string>;
 
-class InputViewerTest : public harness::GuiTest {
+class InputViewerTest : public ProgramTest {
 protected:
     void SetUp() override {
-        startProgramToolkit();
+        ProgramTest::SetUp();
         // The debug file of this test's folder, not of an earlier one.
         YYDebugFileName("debug");
         PROJECTDATE = "1 Jan 2026";
-    }
-    void TearDown() override {
-        stopProgramToolkit();
-        harness::GuiTest::TearDown();
     }
     EditorRecord& viewer() {
         INPUTFILEEDITOR();
@@ -66,12 +62,7 @@ int lineOf(const Lines& text, const std::string& start, int from = 0) {
     return -1;
 }
 
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(VL_SOURCE_DIR) + "/tests/legacy/" + name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string fixture(const std::string& name) { return harness::fileBytes(std::string(VL_SOURCE_DIR) + "/tests/legacy/" + name); }
 
 TEST_F(InputViewerTest, ANewModelShowsEverySectionLineForLine) {
     EditorRecord& r = viewer();

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/harness/guiharness.h"
 #include "tests/harness/programtoolkit.h"
+#include "tests/harness/testfiles.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/editor/editorrecord.h"
@@ -25,34 +25,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class InputSummaryTest : public harness::GuiTest {
+class InputSummaryTest : public ProgramTest {
 protected:
     void SetUp() override {
-        startProgramToolkit();
+        ProgramTest::SetUp();
         YYDebugFileName("debug");
         PROJECTDATE = "1 Jan 2026";
     }
-    void TearDown() override {
-        stopProgramToolkit();
-        harness::GuiTest::TearDown();
-    }
-    static Lines summaryLines() {
-        Lines out;
-        const std::string text = inputSummaryText();
-        std::size_t from = 0;
-        for (std::size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2)
-            out.push_back(text.substr(from, end - from));
-        EXPECT_EQ(from, text.size()) << "the last line ends in CR LF";
-        return out;
-    }
+    static Lines summaryLines() { return harness::crlfLines(inputSummaryText(), harness::LastLine::MustEnd); }
 };
-
-std::string fileContent(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 int lineOf(const Lines& text, const std::string& part, std::size_t from = 0) {
     for (std::size_t i = from; i < text.size(); ++i)
@@ -70,7 +51,7 @@ std::string columns(const std::string& s, int a, int b) {
 }
 
 TEST_F(InputSummaryTest, ANewModelIsListedByteForByte) {
-    EXPECT_EQ(inputSummaryText(), fileContent(std::string(VL_SOURCE_DIR) + "/tests/legacy/inputsummary_newmodel.txt"));
+    EXPECT_EQ(inputSummaryText(), harness::fileBytes(std::string(VL_SOURCE_DIR) + "/tests/legacy/inputsummary_newmodel.txt"));
 }
 
 TEST_F(InputSummaryTest, TheFileStandsBesideTheProjectAndOpensReadOnly) {
@@ -81,7 +62,7 @@ TEST_F(InputSummaryTest, TheFileStandsBesideTheProjectAndOpensReadOnly) {
         std::ofstream(n.summary) << "old";
         OPENINPUTTEXTFILE();
         plat::processPendingEvents();
-        EXPECT_EQ(fileContent(n.summary), inputSummaryText()) << n.summary;
+        EXPECT_EQ(harness::fileBytes(n.summary), inputSummaryText()) << n.summary;
         EditorRecord* r = editorRecord(WindowTable.currentWindow);
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(r->edit->isReadOnly());

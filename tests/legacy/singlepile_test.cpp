@@ -6,7 +6,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "legacy/calcproperty.h"
@@ -16,6 +15,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/harness/guiharness.h"
 #include "tests/harness/programtoolkit.h"
+#include "tests/harness/testfiles.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -26,15 +26,11 @@
 
 namespace {
 
-class SinglePileTest : public harness::GuiTest {
+class SinglePileTest : public ProgramTest {
 protected:
     void SetUp() override {
-        startProgramToolkit();
+        ProgramTest::SetUp();
         YYDebugFileName("debug");
-    }
-    void TearDown() override {
-        stopProgramToolkit();
-        harness::GuiTest::TearDown();
     }
 };
 
@@ -185,13 +181,6 @@ TEST_F(SinglePileTest, TheOlderPileDialogGivesTheSectionProperties) {
     }
 }
 
-std::string fileContent(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST_F(SinglePileTest, TheTitleBlockFileHoldsFiveSlotsIn1024Bytes) {
     PROJECTTITLE = std::string(200, 'T');
     JOBNUMBER = "J-42";
@@ -201,7 +190,7 @@ TEST_F(SinglePileTest, TheTitleBlockFileHoldsFiveSlotsIn1024Bytes) {
     const std::string path = harness::testDirectory() + "/title.bin";
     std::ofstream(path) << std::string(3000, 'x');
     SAVEFILE("  " + path + "  ");
-    const std::string f = fileContent(path);
+    const std::string f = harness::fileBytes(path);
     ASSERT_EQ(f.size(), 1024u);
     EXPECT_EQ(f.substr(0, 128), std::string(128, 'T'));
     EXPECT_EQ(f.substr(128, 128), "J-42" + std::string(124, ' '));

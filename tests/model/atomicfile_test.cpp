@@ -36,7 +36,7 @@ TEST_F(AtomicSave, WritesThroughASymbolicLinkAndKeepsTheLink) {
     namespace fs = std::filesystem;
     fs::create_directory(dir.path() / "store");
     const std::string real = dir.file("store/quay.grp");
-    writeFile(real, "old content");
+    harness::writeFileBytes(real, "old content");
     ::chmod(real.c_str(), 0640);
     fs::create_symlink("store/quay.grp", dir.path() / "quay.grp");  // relative, as users make them
 
@@ -45,7 +45,7 @@ TEST_F(AtomicSave, WritesThroughASymbolicLinkAndKeepsTheLink) {
     ASSERT_TRUE(s.ok) << s.message;
     EXPECT_TRUE(fs::is_symlink(dir.path() / "quay.grp"));
     EXPECT_EQ(fs::read_symlink(dir.path() / "quay.grp"), "store/quay.grp");
-    EXPECT_NE(readFile(real), "old content");
+    EXPECT_NE(harness::fileBytes(real), "old content");
     struct stat st {};
     ASSERT_EQ(::stat(real.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -69,7 +69,7 @@ TEST_F(AtomicSave, LinkToAFileNotYetThereCreatesThatFile) {
     ASSERT_TRUE(s.ok) << s.message;
     EXPECT_TRUE(fs::is_symlink(dir.path() / "first.grp"));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "store/next.grp"));
-    EXPECT_EQ(readFile(dir.file("store/real.grp")).size(), 1862u);
+    EXPECT_EQ(harness::fileBytes(dir.file("store/real.grp")).size(), 1862u);
 
     // Links that name each other lead to no file: refused, nothing made.
     fs::create_symlink("loop-b.grp", dir.path() / "loop-a.grp");
@@ -115,7 +115,7 @@ TEST_F(AtomicSave, FolderThatTakesNoNewFileIsReportedAndTheFileKept) {
     // the save is refused with a message that names the folder, and the file stays as it was.
     fs::create_directory(dir.path() / "shared");
     const std::string path = dir.file("shared/p.grp");
-    writeFile(path, "old content");
+    harness::writeFileBytes(path, "old content");
     ::chmod(path.c_str(), 0666);
     ::chmod(dir.file("shared").c_str(), 0555);
     ::chmod(dir.path().c_str(), 0755);
@@ -141,13 +141,13 @@ TEST_F(AtomicSave, FolderThatTakesNoNewFileIsReportedAndTheFileKept) {
         if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no ordinary user can reach the test folder";
         EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save succeeded, 2: the message does not name the folder";
     }
-    EXPECT_EQ(readFile(path), "old content");
+    EXPECT_EQ(harness::fileBytes(path), "old content");
     EXPECT_EQ(entries(dir.path() / "shared"), std::vector<std::string>{"p.grp"});
 }
 
 TEST_F(AtomicSave, FullDiskIsReportedAndLeavesNoTemporaryFile) {
     const std::string path = dir.file("p.grp");
-    writeFile(path, "old content");
+    harness::writeFileBytes(path, "old content");
     fillEveryBlock();
 
     PROJECTDATE = "07 Sep 2021";
@@ -170,7 +170,7 @@ TEST_F(AtomicSave, FullDiskIsReportedAndLeavesNoTemporaryFile) {
     EXPECT_EQ(PROJECTTIME.trimmed(), "14:05:09");
     EXPECT_NE(s.message.find("File too large"), std::string::npos) << s.message;
     EXPECT_NE(s.message.find("The file on the disk has not been changed."), std::string::npos);
-    EXPECT_EQ(readFile(path), "old content");
+    EXPECT_EQ(harness::fileBytes(path), "old content");
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"p.grp"});
 }
 
@@ -179,7 +179,7 @@ TEST_F(AtomicSave, FullDiskIsReportedAndLeavesNoTemporaryFile) {
 TEST_F(AtomicSave, OwnerAndGroupOfTheFileAreKept) {
     if (::geteuid() != 0) GTEST_SKIP() << "only an administrator can make a file of another owner";
     const std::string path = dir.file("shared.grp");
-    writeFile(path, "old content");
+    harness::writeFileBytes(path, "old content");
     ASSERT_EQ(::chown(path.c_str(), 1001, 1234), 0);
     ::chmod(path.c_str(), 0664);
     fillEveryBlock();
@@ -190,7 +190,7 @@ TEST_F(AtomicSave, OwnerAndGroupOfTheFileAreKept) {
     EXPECT_EQ(st.st_uid, 1001u);
     EXPECT_EQ(st.st_gid, 1234u);
     EXPECT_EQ(st.st_mode & 07777, 0664u);
-    EXPECT_NE(readFile(path), "old content");
+    EXPECT_NE(harness::fileBytes(path), "old content");
 }
 
 // A file the user may not write is refused as such, not as read-only, and one whose owner the new
@@ -201,8 +201,8 @@ TEST_F(AtomicSave, FilesTheUserMayNotChangeAreRefusedWithTheReason) {
     ::chmod(dir.file("shared").c_str(), 0777);
     ::chmod(dir.path().c_str(), 0755);
     const std::string theirs = dir.file("shared/theirs.grp"), open = dir.file("shared/open.grp");
-    writeFile(theirs, "old content");
-    writeFile(open, "old content");
+    harness::writeFileBytes(theirs, "old content");
+    harness::writeFileBytes(open, "old content");
     ::chmod(theirs.c_str(), 0644);
     ::chmod(open.c_str(), 0666);
     if (::geteuid() != 0) GTEST_SKIP() << "the files of another user are made by an administrator";
@@ -228,8 +228,8 @@ TEST_F(AtomicSave, FilesTheUserMayNotChangeAreRefusedWithTheReason) {
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no ordinary user to run as";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the unwritable file, 2: the file of another owner";
-    EXPECT_EQ(readFile(theirs), "old content");
-    EXPECT_EQ(readFile(open), "old content");
+    EXPECT_EQ(harness::fileBytes(theirs), "old content");
+    EXPECT_EQ(harness::fileBytes(open), "old content");
     EXPECT_EQ(entries(dir.path() / "shared"), (std::vector<std::string>{"open.grp", "theirs.grp"}));
 }
 

@@ -131,17 +131,17 @@ TEST_F(ChangeCheck, OptionsOfTheFileDecideWhatIsCompared) {
 }
 
 TEST_F(ChangeCheck, DamagedFileCountsAsChanged) {
-    const std::string good = readFile(path);
-    writeFile(path, good.substr(0, 800));  // cut inside the z batter of pile 1 (bytes 795 to 802)
+    const std::string good = harness::fileBytes(path);
+    harness::writeFileBytes(path, good.substr(0, 800));  // cut inside the z batter of pile 1 (bytes 795 to 802)
     EXPECT_EQ(check(), 34);
-    writeFile(path, good.substr(0, 300));
+    harness::writeFileBytes(path, good.substr(0, 300));
     EXPECT_EQ(check(), 11);
     std::string nan = good;
     putReal(nan, 723, std::nan(""));
-    writeFile(path, nan);
+    harness::writeFileBytes(path, nan);
     EXPECT_EQ(check(), 23);
     // Damage past the compared items (the display block, the results) is not looked at.
-    writeFile(path, good.substr(0, good.size() - 10));
+    harness::writeFileBytes(path, good.substr(0, good.size() - 10));
     EXPECT_EQ(check(), 0);
 }
 
@@ -158,7 +158,7 @@ TEST_F(ChangeCheck, MissingFileIsReportedAndWrittenFromTheModel) {
     EXPECT_EQ(boxes[0].text.rfind("Vellisont\r\n", 0), 0u);
     // The results no longer belong to a file, and the file written now holds none.
     EXPECT_EQ(RESULTSFLAG, 0);
-    EXPECT_EQ(intAt(readFile(path), static_cast<std::size_t>(std::filesystem::file_size(path)) - 4), 0);
+    EXPECT_EQ(intAt(harness::fileBytes(path), static_cast<std::size_t>(std::filesystem::file_size(path)) - 4), 0);
     EXPECT_EQ(check(), 0);
 
     // Without an OK nothing is written.
@@ -172,7 +172,7 @@ TEST_F(ChangeCheck, WritesTheSecondDimensionToTheDebugFile) {
     P2SECTION(1) = 0.5;
     EXPECT_EQ(check(), 45);
     YYDebugFileName("");
-    const std::string debug = readFile(dir.file("debug"));
+    const std::string debug = harness::fileBytes(dir.file("debug"));
     EXPECT_NE(debug.find("P2SectionB(i)"), std::string::npos) << debug;
     EXPECT_NE(debug.find("P2Section(i)"), std::string::npos) << debug;
 }
@@ -183,7 +183,7 @@ TEST_F(ChangeCheck, OlderLayoutComparesTheSingleConnection) {
     for (int i = 1; i <= PILEN; ++i) BOUNDARYOPTIONARRAY(i) = RIGID;
     RESULTSFLAG = 0;
     ASSERT_TRUE(SAVEINPUTBINARYFILE(path).ok);
-    std::string b = readFile(path);
+    std::string b = harness::fileBytes(path);
     b.replace(0, 256, "Vellisont 2.1" + std::string(243, ' '));
     b.erase(581, 64);
     const std::size_t connections = 755 - 64 + 4 + 8 + 44 * 3 + 8 + 88 * 2;
@@ -191,7 +191,7 @@ TEST_F(ChangeCheck, OlderLayoutComparesTheSingleConnection) {
     std::string spring;
     appendReal(spring, 6000.0);
     b.insert(connections + 4, spring);
-    writeFile(path, b);
+    harness::writeFileBytes(path, b);
 
     BOUNDARYOPTION = PARTIALLYRESTRAINED;
     PILEHEADSPRING = 6000.0;

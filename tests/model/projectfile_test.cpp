@@ -167,12 +167,12 @@ TEST_F(ProjectFile, RoundTripReproducesEveryStoredMember) {
 
 TEST_F(ProjectFile, SizeFollowsTheLayoutRule) {
     fillEveryBlock();
-    EXPECT_EQ(readFile(save("with.grp")).size(), sizeRule(3, 2, 3, 2, 3, 1, FILLEDNE, true, true, true));
+    EXPECT_EQ(harness::fileBytes(save("with.grp")).size(), sizeRule(3, 2, 3, 2, 3, 1, FILLEDNE, true, true, true));
     RESULTSFLAG = 0;
-    EXPECT_EQ(readFile(save("without.grp")).size(), sizeRule(3, 2, 3, 2, 3, 1, FILLEDNE, true, true, false));
+    EXPECT_EQ(harness::fileBytes(save("without.grp")).size(), sizeRule(3, 2, 3, 2, 3, 1, FILLEDNE, true, true, false));
 
     DEFAULTNEWINPUTFILE();
-    EXPECT_EQ(readFile(save("new.grp")).size(), 1862u);
+    EXPECT_EQ(harness::fileBytes(save("new.grp")).size(), 1862u);
     EXPECT_EQ(sizeRule(4, 1, 2, 1, 1, 0, 50, false, false, false), 1862u);
 
     // 500 piles of NE = 100 with results: every pile carries 8 + 101 * 152 = 15360 bytes of nodes.
@@ -183,13 +183,13 @@ TEST_F(ProjectFile, SizeFollowsTheLayoutRule) {
         PILETYPEG(i) = 1;
         BOUNDARYOPTIONARRAY(i) = RIGID;
     }
-    EXPECT_EQ(readFile(save("large.grp")).size(), sizeRule(500, 2, 3, 2, 3, 0, 100, true, true, true));
+    EXPECT_EQ(harness::fileBytes(save("large.grp")).size(), sizeRule(500, 2, 3, 2, 3, 0, 100, true, true, true));
 }
 
 TEST_F(ProjectFile, FixedPartStandsAtItsOffsets) {
     DEFAULTNEWINPUTFILE();
     PROJECTTITLE = std::string(64, 'T') + "beyond the file";
-    const std::string b = readFile(save("new.grp"));
+    const std::string b = harness::fileBytes(save("new.grp"));
     EXPECT_EQ(b.substr(0, 256), "Vellisont 2.2" + std::string(243, ' '));
     EXPECT_EQ(b.substr(256, 5), "Title");
     EXPECT_EQ(b.substr(261, 64), std::string(64, 'T'));
@@ -216,13 +216,13 @@ TEST_F(ProjectFile, FixedPartStandsAtItsOffsets) {
 
 TEST_F(ProjectFile, TwoSavesDifferOnlyInTheStamps) {
     fillEveryBlock();
-    const std::string first = readFile(save("a.grp"));
-    EXPECT_EQ(readFile(save("b.grp")), first);  // within the same second: byte-identical
+    const std::string first = harness::fileBytes(save("a.grp"));
+    EXPECT_EQ(harness::fileBytes(save("b.grp")), first);  // within the same second: byte-identical
 
     LocalDateTime later;
     later.year = 2022; later.month = 12; later.day = 31; later.hour = 9; later.minute = 8; later.second = 7;
     vl::setFixedClock(later);
-    const std::string second = readFile(save("c.grp"));
+    const std::string second = harness::fileBytes(save("c.grp"));
     ASSERT_EQ(second.size(), first.size());
     for (std::size_t k = 0; k < first.size(); ++k) {
         if (k < 517 || k >= 645) {
@@ -246,11 +246,11 @@ TEST_F(ProjectFile, LongTitleAndDescriptionKeepTheir64Characters) {
 
 TEST_F(ProjectFile, SaveReplacesALongerFileWholeAndLeavesNoTemporaryFile) {
     const std::string path = dir.file("p.grp");
-    writeFile(path, std::string(100000, 'x'));
+    harness::writeFileBytes(path, std::string(100000, 'x'));
     ::chmod(path.c_str(), 0640);
     DEFAULTNEWINPUTFILE();
     ASSERT_TRUE(SAVEINPUTBINARYFILE("  " + path + "   ").ok);  // blanks around the name are dropped
-    EXPECT_EQ(readFile(path).size(), 1862u);
+    EXPECT_EQ(harness::fileBytes(path).size(), 1862u);
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);  // the file keeps its permissions
@@ -262,13 +262,13 @@ TEST_F(ProjectFile, SaveReplacesALongerFileWholeAndLeavesNoTemporaryFile) {
 TEST_F(ProjectFile, FailedSaveIsReportedAndLeavesTheOldFile) {
     DEFAULTNEWINPUTFILE();
     const std::string readOnly = dir.file("locked.grp");
-    writeFile(readOnly, "old content");
+    harness::writeFileBytes(readOnly, "old content");
     ::chmod(readOnly.c_str(), 0444);
     FileStatus s = SAVEINPUTBINARYFILE(readOnly);
     EXPECT_FALSE(s.ok);
     EXPECT_NE(s.message.find("read-only"), std::string::npos) << s.message;
     EXPECT_NE(s.message.find(readOnly), std::string::npos);
-    EXPECT_EQ(readFile(readOnly), "old content");
+    EXPECT_EQ(harness::fileBytes(readOnly), "old content");
 
     const std::string missing = dir.file("no such folder/p.grp");
     s = SAVEINPUTBINARYFILE(missing);
@@ -285,7 +285,7 @@ TEST_F(ProjectFile, FailedSaveIsReportedAndLeavesTheOldFile) {
 
 TEST_F(ProjectFile, ModelThatCouldNotBeOpenedAgainIsNotSaved) {
     const std::string path = dir.file("p.grp");
-    writeFile(path, "old content");
+    harness::writeFileBytes(path, "old content");
     const std::function<void()> faults[] = {
         [] { PILEN = 501; },
         [] { LAYERNO = -1; },
@@ -301,7 +301,7 @@ TEST_F(ProjectFile, ModelThatCouldNotBeOpenedAgainIsNotSaved) {
         const FileStatus s = SAVEINPUTBINARYFILE(path);
         EXPECT_FALSE(s.ok);
         EXPECT_NE(s.message.find("cannot carry"), std::string::npos) << s.message;
-        EXPECT_EQ(readFile(path), "old content");
+        EXPECT_EQ(harness::fileBytes(path), "old content");
     }
 }
 
@@ -319,7 +319,7 @@ struct Damage {
 
 TEST_F(ProjectFile, DamagedOrForeignFileIsRefusedAndTheModelKept) {
     DEFAULTNEWINPUTFILE();
-    const std::string good = readFile(save("good.grp"));
+    const std::string good = harness::fileBytes(save("good.grp"));
     ASSERT_EQ(good.size(), 1862u);
 
     const Damage damages[] = {
@@ -359,7 +359,7 @@ TEST_F(ProjectFile, DamagedOrForeignFileIsRefusedAndTheModelKept) {
         std::string bytes = good;
         d.apply(bytes);
         const std::string path = dir.file("damaged.grp");
-        writeFile(path, bytes);
+        harness::writeFileBytes(path, bytes);
 
         fillEveryBlock();
         const std::string before = modelImage();
@@ -379,11 +379,11 @@ TEST_F(ProjectFile, CyclicLoadingWithoutCyclesIsRefused) {
     DEFAULTNEWINPUTFILE();
     DEFAULTCYCLELOADING = 0;
     CYCLELOADNUMBER = 5;
-    std::string bytes = readFile(save("cyclic.grp"));
+    std::string bytes = harness::fileBytes(save("cyclic.grp"));
     ASSERT_EQ(intAt(bytes, LOADAT + 8), 5);
     for (int cycles : {0, -3}) {
         putInt(bytes, LOADAT + 8, cycles);
-        writeFile(dir.file("cyclic.grp"), bytes);
+        harness::writeFileBytes(dir.file("cyclic.grp"), bytes);
         fillEveryBlock();
         const std::string before = modelImage();
         const FileStatus s = OPENINPUTBINARYFILE(dir.file("cyclic.grp"));
@@ -429,7 +429,7 @@ TEST_F(ProjectFile, OpeningKeepsTheDisplaySettings) {
 
 TEST_F(ProjectFile, FileCutAtAnyBlockBoundaryIsRefused) {
     fillEveryBlock();
-    const std::string good = readFile(save("good.grp"));
+    const std::string good = harness::fileBytes(save("good.grp"));
     const std::size_t size = good.size();
     const std::size_t resultsAt = sizeRule(3, 2, 3, 2, 3, 1, FILLEDNE, true, true, false) - 4;
     const std::size_t boundaries[] = {0, 256, 261, 709, 715, 755, 759,
@@ -439,7 +439,7 @@ TEST_F(ProjectFile, FileCutAtAnyBlockBoundaryIsRefused) {
     const std::string path = dir.file("cut.grp");
     for (std::size_t cut : boundaries) {
         ASSERT_LT(cut, size);
-        writeFile(path, good.substr(0, cut));
+        harness::writeFileBytes(path, good.substr(0, cut));
         DEFAULTNEWINPUTFILE();
         const std::string before = modelImage();
         const FileStatus s = OPENINPUTBINARYFILE(path);
@@ -447,7 +447,7 @@ TEST_F(ProjectFile, FileCutAtAnyBlockBoundaryIsRefused) {
         EXPECT_NE(s.message.find("the file ends"), std::string::npos) << s.message;
         EXPECT_EQ(modelImage(), before) << "cut at " << cut;
     }
-    writeFile(path, good);
+    harness::writeFileBytes(path, good);
     EXPECT_TRUE(OPENINPUTBINARYFILE(path).ok);
 }
 
@@ -543,7 +543,7 @@ TEST_F(ProjectFile, OlderLayoutIsReadWhateverItsVersionText) {
     for (const std::string& version : versions) {
         for (int connection : {1, 2}) {
             const std::string path = dir.file("old.grp");
-            writeFile(path, olderFile(version, connection));
+            harness::writeFileBytes(path, olderFile(version, connection));
             fillEveryBlock();
             ASSERT_TRUE(OPENINPUTBINARYFILE(path).ok) << version;
 

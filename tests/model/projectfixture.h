@@ -7,13 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "model/defaultnewinputfile.h"
+#include "tests/harness/testfiles.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/datetime.h"
@@ -42,15 +41,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-inline std::string readFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // Little-endian fields, written and patched independently of the code under test.
 inline void appendInt(std::string& b, int v) {

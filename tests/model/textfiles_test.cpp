@@ -6,7 +6,6 @@
 #include <clocale>
 #include <cstdio>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 #include "model/checkinputfilechange.h"
@@ -24,19 +23,6 @@ using namespace testproject;
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
-        if (end == std::string::npos) break;
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 // ES24.14 by the C library, independent of the program's formatter (two-digit exponents only).
 std::string es(double v) {
     char b[40];
@@ -50,7 +36,7 @@ protected:
         const std::string path = dir.file("quay.DAT");
         const FileStatus s = SAVEINPUTTXTFILE(path);
         EXPECT_TRUE(s.ok) << s.message;
-        return linesOf(readFile(path));
+        return harness::crlfLines(harness::fileBytes(path), harness::LastLine::MustEnd);
     }
 };
 
@@ -138,7 +124,7 @@ TEST_F(TextFiles, CompanionWritesEveryOptionalGroup) {
     DEFAULTGROUPEFFECTS = 0;
     PMARRAY(2) = 0.75;
     const std::vector<std::string> l = companion();
-    const std::string text = readFile(dir.file("quay.DAT"));
+    const std::string text = harness::fileBytes(dir.file("quay.DAT"));
 
     // 12 sections of 12 lines, 3 piles, 3 layers, cyclic loading, 3 distributed-load rows.
     std::size_t pileAt = 19 + 12 * 12;
@@ -176,11 +162,11 @@ TEST_F(TextFiles, CompanionNameAndAtomicWrite) {
 
     DEFAULTNEWINPUTFILE();
     const std::string path = dir.file("locked.DAT");
-    writeFile(path, "old");
+    harness::writeFileBytes(path, "old");
     ::chmod(path.c_str(), 0444);
     const FileStatus s = SAVEINPUTTXTFILE(path);
     EXPECT_FALSE(s.ok);
-    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(harness::fileBytes(path), "old");
 
     PILEN = 501;
     EXPECT_FALSE(SAVEINPUTTXTFILE(dir.file("big.DAT")).ok);
@@ -242,7 +228,7 @@ std::string joined(const std::vector<std::string>& lines) {
 TEST_F(TextFiles, TextReaderReadsItsLayout) {
     fillEveryBlock();
     const std::string path = dir.file("old.txt");
-    writeFile(path, joined(readerLayout()));
+    harness::writeFileBytes(path, joined(readerLayout()));
     ASSERT_TRUE(OPENINPUTTXTFILE(path).ok) << (boxes.empty() ? "" : boxes.back().text);
 
     EXPECT_EQ(PROJECTTITLE.trimmed(), "Old quay");
@@ -311,7 +297,7 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
         std::vector<std::string> lines = readerLayout();
         m.change(lines);
         const std::string path = dir.file("bad.txt");
-        writeFile(path, joined(lines));
+        harness::writeFileBytes(path, joined(lines));
         fillEveryBlock();
         std::string before;
         ASSERT_TRUE(encodeProjectFile(before).ok);
@@ -325,7 +311,7 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
         EXPECT_EQ(DISTRILOADNUM, rowsBefore) << m.what;
     }
     // Trailing blank lines and LF line ends are fine.
-    writeFile(dir.file("lf.txt"), [] {
+    harness::writeFileBytes(dir.file("lf.txt"), [] {
         std::string s;
         for (const std::string& line : readerLayout()) s += line + "\n";
         return s + "\n   \n";
@@ -380,10 +366,10 @@ TEST_F(TextFiles, NumbersAreTheSameUnderADecimalComma) {
     EXPECT_EQ(field, 1.2);
 
     ASSERT_TRUE(SAVEINPUTTXTFILE(inComma).ok);
-    EXPECT_EQ(readFile(inComma), readFile(inC));
+    EXPECT_EQ(harness::fileBytes(inComma), harness::fileBytes(inC));
 
     const std::string path = dir.file("old.txt");
-    writeFile(path, layout);
+    harness::writeFileBytes(path, layout);
     ASSERT_TRUE(OPENINPUTTXTFILE(path).ok) << (boxes.empty() ? "" : boxes.back().text);
     EXPECT_EQ(MAXDISP, 0.5);
     EXPECT_EQ(TOL, 1.0E-04);
@@ -451,7 +437,7 @@ void setSinglePileModel() {
 
 TEST_F(TextFiles, TextChangeCheckCodes) {
     const std::string path = dir.file("single.txt");
-    writeFile(path, joined(singlePileLayout()));
+    harness::writeFileBytes(path, joined(singlePileLayout()));
     int code = -1;
     setSinglePileModel();
     CHECKINPUTFILECHANGE(path, code);
@@ -498,7 +484,7 @@ TEST_F(TextFiles, TextChangeCheckCodes) {
     setSinglePileModel();
     std::vector<std::string> cut = singlePileLayout();
     cut.resize(30);
-    writeFile(path, joined(cut));
+    harness::writeFileBytes(path, joined(cut));
     CHECKINPUTFILECHANGE(path, code);
     EXPECT_EQ(code, 3992);  // the spring line is missing: it counts as changed
     CHECKINPUTFILECHANGE(dir.file("missing.txt"), code);

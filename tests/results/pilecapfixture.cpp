@@ -8,6 +8,7 @@
 #include "input/inputstate.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/userinput.h"
+#include "tests/harness/dialogreads.h"
 #include "tests/harness/programtoolkit.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"
@@ -32,7 +33,7 @@ int pictureBitmap(int dialog, int field) {
 }  // namespace
 
 void PileCapResults::SetUp() {
-    startProgramToolkit();
+    ProgramTest::SetUp();
     if (HasFatalFailure()) return;
     PICTUREBITMAPS.CAPRESULTBITMAP = pictureBitmap(156, 1276);
     PICTUREBITMAPS.CAPCONTOURBITMAP = pictureBitmap(158, 1317);
@@ -47,15 +48,10 @@ void PileCapResults::TearDown() {
         if (*b > 0) WBitmapDestroy(*b);
         *b = 0;
     }
-    stopProgramToolkit();
-    harness::GuiTest::TearDown();
+    ProgramTest::TearDown();
 }
 
-Field& PileCapResults::field(int dialog, int id) {
-    Dialog* d = findDialogById(dialog);
-    if (!d || !d->field(id)) throw std::runtime_error("no field " + std::to_string(id));
-    return *d->field(id);
-}
+Field& PileCapResults::field(int dialog, int id) { return harness::dialogField(dialog, id); }
 
 std::string PileCapResults::text(int dialog, int id) { return std::string(vl::stripped(field(dialog, id).text)); }
 

@@ -7,10 +7,11 @@
 
 #include "platform/drawing/surface.h"
 #include "tests/harness/guiharness.h"
+#include "tests/harness/programtoolkit.h"
 
 struct Field;
 
-class PileCapResults : public harness::GuiTest {
+class PileCapResults : public ProgramTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -8,6 +8,7 @@
 #include "model/vellisontunit.h"
 #include "platform/drawing/surface.h"
 #include "results/plots/pycurvesplot.h"
+#include "tests/harness/dialogreads.h"
 #include "tests/harness/programtoolkit.h"
 #include "tests/results/plotpixels.h"
 #include "toolkit/base/debugfile.h"
@@ -30,7 +31,7 @@ void makeBitmap(int& number, int dialog, int picture) {
 }  // namespace
 
 void ResultCurves::SetUp() {
-    startProgramToolkit();
+    ProgramTest::SetUp();
     if (HasFatalFailure()) return;
     // The debug file of this test's own directory: the next line creates it there.
     YYDebugFileName("debug");
@@ -47,8 +48,7 @@ void ResultCurves::TearDown() {
         if (*b > 0) WBitmapDestroy(*b);
         *b = -1;
     }
-    stopProgramToolkit();
-    harness::GuiTest::TearDown();
+    ProgramTest::TearDown();
 }
 
 void ResultCurves::headCurves(int piles) {
@@ -93,22 +93,10 @@ Dialog& ResultCurves::dialog(int id) {
     return *d;
 }
 
-Field& ResultCurves::field(int dialogId, int id) {
-    Field* f = dialog(dialogId).field(id);
-    if (!f) throw std::runtime_error("no field " + std::to_string(id));
-    return *f;
-}
+Field& ResultCurves::field(int dialogId, int id) { return harness::dialogField(dialogId, id); }
 
-GridRecord& ResultCurves::grid(int dialogId, int id) {
-    Field& f = field(dialogId, id);
-    if (!f.grid) throw std::runtime_error("no grid " + std::to_string(id));
-    return *f.grid;
-}
+GridRecord& ResultCurves::grid(int dialogId, int id) { return harness::dialogGrid(dialogId, id); }
 
 std::string ResultCurves::cell(int dialogId, int gridId, int column, int row) {
-    std::string text;
-    YYGridCellText(grid(dialogId, gridId), column - 1, row - 1, text, 0);
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return harness::cellText(grid(dialogId, gridId), column, row);
 }

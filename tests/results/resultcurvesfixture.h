@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "tests/harness/guiharness.h"
+#include "tests/harness/programtoolkit.h"
 
 struct Dialog;
 struct Field;
 struct GridRecord;
 
-class ResultCurves : public harness::GuiTest {
+class ResultCurves : public ProgramTest {
 protected:
     void SetUp() override;
     void TearDown() override;

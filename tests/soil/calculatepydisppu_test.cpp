@@ -4,6 +4,7 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "soil/pycalculation.h"
+#include "tests/harness/testfiles.h"
 #include "toolkit/base/debugfile.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -77,13 +77,7 @@ protected:
     }
     std::vector<std::string> debugLines() {
         YYDebugFileName("");  // closes the file
-        std::ifstream in(dir / "debug");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-        }
-        return lines;
+        return harness::textFileLines((dir / "debug").string());
     }
 };
 

@@ -22,7 +22,7 @@ TEST_F(DebugFile, LinesOfTheApplicationAndOfTheReporterInCallOrder) {
     WDebugText(std::string_view("ab\0cd", 5));
     WDebugDouble("Wide", 123456.0, "(F5.1)");
     YYDebugNameValue("PileTypeG", 7);
-    EXPECT_EQ(readFile("debug"),
+    EXPECT_EQ(harness::fileBytes("debug"),
               "PMOption ==2\r\n"
               "Num=-42\r\n"
               "Win Width==1.5000\r\n"
@@ -39,12 +39,12 @@ TEST_F(DebugFile, LinesOfTheApplicationAndOfTheReporterInCallOrder) {
 TEST_F(DebugFile, FallsBackToTheNextNameThatCanBeCreated) {
     std::filesystem::create_directory("debug");
     WDebugText("first");
-    EXPECT_EQ(readFile("debug.txt"), "first\r\n");
+    EXPECT_EQ(harness::fileBytes("debug.txt"), "first\r\n");
 
     // A configured name comes first; setting it starts a new file.
     YYDebugFileName("mine.log");
     WDebugText("second");
-    EXPECT_EQ(readFile("mine.log"), "second\r\n");
+    EXPECT_EQ(harness::fileBytes("mine.log"), "second\r\n");
 }
 
 TEST_F(DebugFile, LinesAreLostSilentlyWhenNoNameCanBeCreated) {
@@ -63,7 +63,7 @@ TEST_F(DebugFile, ARunWithoutLinesLeavesAnOlderFileAlone) {
     }
     WErrorReportMode(2);
     YYDebugFileName("");
-    EXPECT_EQ(readFile("debug"), "old");
+    EXPECT_EQ(harness::fileBytes("debug"), "old");
 }
 
 }  // namespace

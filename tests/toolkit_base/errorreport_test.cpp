@@ -49,7 +49,7 @@ TEST_F(ErrorReport, LinesInTheDebugFile) {
         EXPECT_EQ(WInfoError(1), c.number) << c.expected;
         expected += c.expected + "\r\n";
     }
-    EXPECT_EQ(readFile("debug"), expected);
+    EXPECT_EQ(harness::fileBytes("debug"), expected);
 }
 
 TEST_F(ErrorReport, LastErrorAndSecondaryValuesAreReadOnce) {

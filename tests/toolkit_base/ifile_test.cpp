@@ -26,7 +26,7 @@ TEST_F(IFile, WritesAndReadsBackIntegersRealsAndText) {
     IFileClose(handle);
 
     // Integers as 4-byte little-endian two's complement, reals as 8-byte IEEE doubles.
-    const std::string bytes = readFile("data.bin");
+    const std::string bytes = harness::fileBytes("data.bin");
     ASSERT_EQ(bytes.size(), 19u);
     EXPECT_EQ(bytes.substr(0, 8), std::string("\x01\0\0\0\xfe\xff\xff\xff", 8));
     EXPECT_EQ(bytes.substr(16), "abc");
@@ -78,7 +78,7 @@ TEST_F(IFile, SwappedItemsAreReversedInTheFileOnly) {
     IFileClose(handle);
     EXPECT_EQ(value, 1.0);
     EXPECT_EQ(integers[0], 0x01020304);
-    EXPECT_EQ(readFile("big.bin"), std::string("\x3f\xf0\0\0\0\0\0\0\x01\x02\x03\x04\x0a\x0b\x0c\x0d", 16));
+    EXPECT_EQ(harness::fileBytes("big.bin"), std::string("\x3f\xf0\0\0\0\0\0\0\x01\x02\x03\x04\x0a\x0b\x0c\x0d", 16));
 
     IFileOpen("big.bin", 2, handle);
     double back = 0;
@@ -149,7 +149,7 @@ TEST_F(IFile, FailedReadsWritesAndSeeksGiveMinusOneAndErrorTwo) {
     EXPECT_EQ(count, -1);
     EXPECT_EQ(WInfoError(1), 2);
 
-    const std::string log = readFile("debug");
+    const std::string log = harness::fileBytes("debug");
     for (const char* routine : {"IFileReadChar", "IFileWrite", "IFileSeek", "IFileRead", "IFileWriteChar"})
         EXPECT_NE(log.find(std::string("Routine:") + routine + " Error=   2:Error reading/writing file or device: "),
                   std::string::npos)

@@ -151,7 +151,7 @@ TEST_F(NumberFormat, PublicConversionsFillTheTextOrReportError18) {
     EXPECT_EQ(std::string(text, 5), " 2,50");
     vl::setDecimalCharacter(false, ' ');
 
-    EXPECT_EQ(readFile("debug"), "Routine:IntegerToString Error=  18:Numeric to string conversion error\r\n"
+    EXPECT_EQ(harness::fileBytes("debug"), "Routine:IntegerToString Error=  18:Numeric to string conversion error\r\n"
                                      "Routine:IntegerToString Error=  18:Numeric to string conversion error\r\n"
                                      "Routine:IDoubleToString Error=  18:Numeric to string conversion error\r\n");
 }

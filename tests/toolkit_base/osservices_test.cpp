@@ -155,9 +155,9 @@ TEST_F(OsServices, CopyFiles) {
     std::filesystem::create_directory("out");
 
     IOsCopyFile("a.grp", "out/");  // keeps its name
-    EXPECT_EQ(readFile("out/a.grp"), "A");
+    EXPECT_EQ(harness::fileBytes("out/a.grp"), "A");
     IOsCopyFile("b.grp", "out/a.grp");  // replaces
-    EXPECT_EQ(readFile("out/a.grp"), "B");
+    EXPECT_EQ(harness::fileBytes("out/a.grp"), "B");
     IOsCopyFile("a.grp", "a.grp");
     EXPECT_EQ(WInfoError(1), 55);
     IOsCopyFile("   ", "out/");
@@ -165,8 +165,8 @@ TEST_F(OsServices, CopyFiles) {
 
     std::filesystem::create_directory("all");
     IOsCopyFile((dir / "*.grp").string(), "all");  // directories that match are skipped
-    EXPECT_EQ(readFile("all/a.grp"), "A");
-    EXPECT_EQ(readFile("all/b.grp"), "B");
+    EXPECT_EQ(harness::fileBytes("all/a.grp"), "A");
+    EXPECT_EQ(harness::fileBytes("all/b.grp"), "B");
     EXPECT_FALSE(std::filesystem::exists("all/x.grp"));
     EXPECT_EQ(WInfoError(1), 0);
 

@@ -83,7 +83,7 @@ TEST_F(Registry, ValuesComeBackAsWritten) {
         EXPECT_EQ(entry.path().filename(), "registry.conf");
     }
     EXPECT_EQ(files, 1);
-    const std::string stored = readFile(dir / "config/vellisont/registry.conf");
+    const std::string stored = harness::fileBytes(dir / "config/vellisont/registry.conf");
     EXPECT_NE(stored.find("[HKEY_CURRENT_USER\\Software\\Quellmar\\Tarnwik]\n"), std::string::npos);
     EXPECT_NE(stored.find("\"RecentFile2\"=1:\"ten chars!%00\"\n"), std::string::npos);
     EXPECT_NE(stored.find("\"Odd\"=1:\"line%0Awith %22quotes%22 and 100%25%00\"\n"), std::string::npos);

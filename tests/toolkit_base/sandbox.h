@@ -6,10 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "tests/harness/testfiles.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
@@ -55,13 +55,6 @@ protected:
         vl::setLastAnswer(0);
         vl::setErrorReportHooks({});
         vl::setProcessExitHandler([](int code) { throw ProcessExit(code); });
-    }
-
-    static std::string readFile(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
     }
 
     std::filesystem::path dir;

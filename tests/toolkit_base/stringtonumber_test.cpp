@@ -106,7 +106,7 @@ TEST_F(StringToNumber, ParserErrorsAreReportedUnderThePublicNames) {
     IStringToInteger("x", i);
     IStringToDouble("1.2.3", d);
     IStringToReal(" ", r);
-    EXPECT_EQ(readFile("debug"),
+    EXPECT_EQ(harness::fileBytes("debug"),
               "Routine:IStringToInteger Error=  12:Invalid character detected\r\n"
               "Routine:IStringToDouble Error=  11:More than one decimal point in number\r\n"
               "Routine:IStringToReal Error=  10:No substring found\r\n");

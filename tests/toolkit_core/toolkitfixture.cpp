@@ -6,26 +6,19 @@
 #include "platform/windows/eventloop.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
+#include "tests/harness/toolkitstart.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/windows/windowtable.h"
-#include "toolkit/core/winitialise.h"
 
 namespace {
 constexpr int kMarkerKey = plat::key::F1 + 23;  // F24: code 135
 }
 
-void Toolkit::SetUp() {
-    vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
-    resetToolkitStart();
-    WInitialise();
-}
+void Toolkit::SetUp() { harness::startToolkit(); }
 
 void Toolkit::TearDown() {
-    WindowCloseAll();
-    plat::processPendingEvents();
-    vl::setProcessExitHandler(nullptr);
+    harness::stopToolkit();
     harness::GuiTest::TearDown();
 }
 

@@ -4,12 +4,12 @@
 
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
+#include "tests/harness/dialogreads.h"
+#include "tests/harness/toolkitstart.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
-#include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/dialogs/view/yydialogproc.h"
@@ -37,8 +37,7 @@ void Dialogs::TearDown() {
 
 void DialogsInMainWindow::SetUp() {
     Dialogs::SetUp();
-    resetToolkitStart();
-    WInitialise();
+    harness::startToolkit();
     WindowOpen({.flags = 7, .width = 600, .height = 400, .title = "Main"});
     ASSERT_EQ(WInfoError(1), 0);
     setFieldEventSink([this](const FieldEvent& e) {
@@ -52,16 +51,12 @@ void DialogsInMainWindow::SetUp() {
 void DialogsInMainWindow::TearDown() {
     NumericFieldState = {};
     DialogTable.modalCount = 0;
-    WindowCloseAll();
+    harness::stopToolkit();
     MessageSlot = {};
     Dialogs::TearDown();
 }
 
-Field& DialogsInMainWindow::fieldOf(int dialog, int id) {
-    Dialog* d = findDialogById(dialog);
-    if (!d || !d->field(id)) throw std::runtime_error("no field " + std::to_string(id));
-    return *d->field(id);
-}
+Field& DialogsInMainWindow::fieldOf(int dialog, int id) { return harness::dialogField(dialog, id); }
 
 Field& Dialogs::field(int id) {
     Field* f = currentDialog() ? currentDialog()->field(id) : nullptr;

@@ -52,9 +52,9 @@ TEST_F(EditorBuffers, FilesGoIntoBuffersAndClosingTheMiddleOneShowsTheFormerThir
     EXPECT_EQ(r.bufferCount, 3);
     EXPECT_EQ(r.currentBuffer, 2);
     EXPECT_EQ(r.edit->text(), "beta");
-    take();
+    harness::takeSlot();
     YYEditorCommand(n, CmdClose);
-    EXPECT_EQ(take().value1, CmdClose);
+    EXPECT_EQ(harness::takeSlot().value1, CmdClose);
     EXPECT_EQ(r.bufferCount, 2);
     EXPECT_EQ(r.currentBuffer, 2);
     EXPECT_EQ(r.edit->text(), "gamma");
@@ -76,7 +76,7 @@ TEST_F(EditorBuffers, OpenUsesTheEmptyFirstBufferThenAddsAndSwitchesToAFileAlrea
     EXPECT_EQ(r.currentBuffer, 1);
     EXPECT_EQ(r.edit->text(), "alpha");
     EXPECT_EQ(viewItems(r), (std::vector<std::string>{"*&1 " + a, "&2 " + b}));
-    EXPECT_EQ(take().value1, CmdViewMenu + 1);  // the last open only switched
+    EXPECT_EQ(harness::takeSlot().value1, CmdViewMenu + 1);  // the last open only switched
 }
 
 TEST_F(EditorBuffers, ASwitchRestoresTextSelectionAndModifiedStateWithAnEmptyUndoHistory) {

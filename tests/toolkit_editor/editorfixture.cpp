@@ -3,28 +3,23 @@
 #include <stdexcept>
 
 #include "platform/windows/userinput.h"
-#include "toolkit/base/errorreport.h"
-#include "toolkit/core/bars/bartable.h"
-#include "toolkit/core/windows/windowcloseall.h"
+#include "tests/harness/toolkitstart.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/windows/windowopenchild.h"
-#include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/table/dialoglayer.h"
 
 void Editor::SetUp() {
-    vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
-    resetToolkitStart();
+    // The dialog layer is bound before the start, as the program binds it.
     bindDialogLayer();
-    WInitialise();
+    harness::startToolkit();
     WindowOpen({.flags = 7, .width = 800, .height = 600, .title = "Main"});
     WMessageEnable(EditorChanged, 1);
     plat::processPendingEvents();
 }
 
 void Editor::TearDown() {
-    WindowCloseAll();
-    plat::processPendingEvents();
-    vl::setProcessExitHandler(nullptr);
+    harness::stopToolkit();
     harness::GuiTest::TearDown();
 }
 
@@ -39,22 +34,8 @@ int Editor::openChild(int flags, int parent) {
 EditorRecord& Editor::edit(const WEditFileArgs& a) {
     WEditFile(a);
     plat::processPendingEvents();
-    take();  // what the new window's drawing left in the slot
+    harness::takeSlot();  // what the new window's drawing left in the slot
     EditorRecord* r = editorRecord(WindowTable.currentWindow);
     if (!r) throw std::runtime_error("no editor was made");
     return *r;
-}
-
-SlotRecord Editor::take() {
-    SlotRecord s;
-    s.type = -1;
-    if (MessageSlot.ready) s = MessageSlot;
-    MessageSlot.ready = false;
-    MessageSlot.type = 0;
-    return s;
-}
-
-std::string statusText(int n, int part) {
-    plat::StatusBar* bar = statusBarOf(n);
-    return bar ? bar->text(part - 1) : std::string();
 }

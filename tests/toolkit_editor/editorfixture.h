@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/harness/guiharness.h"
+#include "tests/harness/windowreads.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/editor/editorrecord.h"
 #include "toolkit/editor/weditfile.h"
@@ -16,10 +17,5 @@ protected:
     int openChild(int flags = 39, int parent = -1);
     // Turns the current window into an editor; returns its record.
     EditorRecord& edit(const WEditFileArgs& a);
-    // The message the toolkit stored in its slot, taken; type -1 when none.
-    static SlotRecord take();
     int child = -1;
 };
-
-// Current line of text of a window's status bar part (1-based).
-std::string statusText(int n, int part);

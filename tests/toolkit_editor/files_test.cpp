@@ -7,15 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/windows/userinput.h"
 #include "tests/harness/outsidereaders.h"
+#include "tests/harness/testfiles.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/editor/editorload.h"
@@ -31,14 +30,11 @@ namespace fs = std::filesystem;
 
 std::string path(const std::string& name) { return (fs::path(harness::testDirectory()) / name).string(); }
 
-void writeFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-}
+void writeFile(const std::string& name, const std::string& bytes) { harness::writeFileBytes(path(name), bytes); }
 std::string readFile(const std::string& name) { return harness::fileBytes(path(name)); }
 int pdfPages(const std::string& name) {
-    const std::string info = harness::commandOutput("pdfinfo '" + path(name) + "'");
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+    const std::string pages = harness::pdfInfoField(path(name), "Pages");
+    return pages.empty() ? -1 : std::stoi(pages);
 }
 
 // Whether some other program could take the file for writing (an exclusive lock).
@@ -160,13 +156,13 @@ TEST_F(EditorFiles, SaveAsWritesRichTextOnlyUnderAnRtfNameWithItsBackup) {
     EditorRecord& r = editor(64 + 131072);
     WEditPutText("first\r\nsecond");
     WEditFormatText(1, {.end = 5, .bold = 1});
-    take();
+    harness::takeSlot();
     harness::answers().answerFile(path("old.txt"));
     harness::answers().answerMessageBox(plat::ButtonYes);  // replace it
     YYEditorCommand(r.window, CmdSaveAs);
     EXPECT_EQ(readFile("old.txt"), "first\r\nsecond");
     EXPECT_EQ(readFile("old.txt.bak"), "old plain");
-    const SlotRecord m = take();
+    const SlotRecord m = harness::takeSlot();
     EXPECT_EQ(m.type, MenuSelect);
     EXPECT_EQ(m.value1, CmdSaveAs);
 
@@ -182,10 +178,10 @@ TEST_F(EditorFiles, SaveAsWritesRichTextOnlyUnderAnRtfNameWithItsBackup) {
     EXPECT_EQ(readFile("old.rtf.bak"), "old rich");
     EXPECT_EQ(r.fileName, path("old.rtf"));
     // Cancelled: nothing is written and no message goes out.
-    take();
+    harness::takeSlot();
     harness::answers().cancelNext(plat::ScriptedAnswers::Kind::File);
     YYEditorCommand(r.window, CmdSaveAs);
-    EXPECT_EQ(take().type, -1);
+    EXPECT_EQ(harness::takeSlot().type, -1);
 }
 
 TEST_F(EditorFiles, ARefusedSaveIsToldAndTheOldFileKeepsEveryByte) {
@@ -227,7 +223,7 @@ TEST_F(EditorFiles, ARefusedSaveIsToldAndTheOldFileKeepsEveryByte) {
 TEST_F(EditorFiles, TheSaveQuestionNamesTheFileAndYesSavesBeforeClosing) {
     EditorRecord& r = editor(64);
     WEditPutTextPart("unsaved", 1);
-    take();
+    harness::takeSlot();
     harness::answers().answerMessageBox(plat::ButtonYes);
     harness::answers().answerFile(path("named.txt"));
     YYEditorCommand(r.window, CmdExit);
@@ -235,22 +231,22 @@ TEST_F(EditorFiles, TheSaveQuestionNamesTheFileAndYesSavesBeforeClosing) {
     EXPECT_EQ(harness::answers().asked()[0].title, "Report");
     EXPECT_EQ(harness::answers().asked()[0].text, "Save changes?");
     EXPECT_EQ(readFile("named.txt"), "unsaved");
-    EXPECT_EQ(take().type, CloseRequest);
+    EXPECT_EQ(harness::takeSlot().type, CloseRequest);
     // Nothing changed since: no question.
     YYEditorCommand(r.window, CmdExit);
     EXPECT_EQ(harness::answers().asked().size(), 2u);
-    EXPECT_EQ(take().type, CloseRequest);
+    EXPECT_EQ(harness::takeSlot().type, CloseRequest);
 }
 
 TEST_F(EditorFiles, OpenLoadsTheChosenFileAndKeepsTheOldOneWhenItCannot) {
     writeFile("first.txt", "first");
     writeFile("second.txt", "second");
     EditorRecord& r = editor(64, "first.txt");
-    take();
+    harness::takeSlot();
     harness::answers().answerFile(path("second.txt"));
     YYEditorCommand(r.window, CmdOpen);
     EXPECT_EQ(r.edit->text(), "second");
-    EXPECT_EQ(take().value1, CmdOpen);
+    EXPECT_EQ(harness::takeSlot().value1, CmdOpen);
     EXPECT_TRUE(othersMayLock("first.txt"));
     EXPECT_FALSE(othersMayLock("second.txt"));
     // A file the reader refuses: the text and the file it came from stay.
@@ -262,7 +258,7 @@ TEST_F(EditorFiles, OpenLoadsTheChosenFileAndKeepsTheOldOneWhenItCannot) {
     EXPECT_EQ(r.edit->text(), "second");
     EXPECT_EQ(r.fileName, path("second.txt"));
     EXPECT_FALSE(othersMayLock("second.txt"));
-    EXPECT_EQ(take().type, -1);
+    EXPECT_EQ(harness::takeSlot().type, -1);
 }
 
 // The report's rich text goes through the control and back: every format the writer knows.
@@ -306,9 +302,9 @@ TEST_F(EditorFiles, PrintingPaginatesTheTextAndTheSelectionStartsItsOwnPage) {
     page.printer = path("all.pdf");
     page.left = page.top = page.right = page.bottom = 2540;  // an inch
     harness::answers().answerPageSetup(page);
-    take();
+    harness::takeSlot();
     YYEditorCommand(r.window, CmdPrint);
-    EXPECT_EQ(take().value1, CmdPrint);
+    EXPECT_EQ(harness::takeSlot().value1, CmdPrint);
     // A4 less two inches leaves 697 points; a 12-point line takes between 12 and 16 points:
     // between 43 and 58 of the 301 lines on a page.
     const int pages = pdfPages("all.pdf");
@@ -334,10 +330,10 @@ TEST_F(EditorFiles, PrintingPaginatesTheTextAndTheSelectionStartsItsOwnPage) {
     EXPECT_EQ(selection.substr(0, selection.find_first_of("\n\f")), "SELECTED");
 
     // Cancelled set-up: nothing printed, nothing sent.
-    take();
+    harness::takeSlot();
     harness::answers().cancelNext(plat::ScriptedAnswers::Kind::PageSetup);
     YYEditorCommand(r.window, CmdPrint);
-    EXPECT_EQ(take().type, -1);
+    EXPECT_EQ(harness::takeSlot().type, -1);
 }
 
 TEST_F(EditorFiles, PrintingARangeNeedsNoDialogAndTakesTheGivenName) {
@@ -362,11 +358,11 @@ TEST_F(EditorFiles, NoPrinterGivesPrintError) {
     page.printer = path("no folder/out.pdf");
     harness::answers().answerPageSetup(page);
     harness::answers().answerMessageBox(plat::ButtonOk);
-    take();
+    harness::takeSlot();
     YYEditorCommand(r.window, CmdPrint);
     EXPECT_EQ(askedTitles(), (std::vector<std::string>{"Page Setup", "Print Error"}));
     EXPECT_EQ(harness::answers().asked()[1].text, "Unable to print text");
-    EXPECT_EQ(take().type, -1);
+    EXPECT_EQ(harness::takeSlot().type, -1);
 }
 
 TEST_F(EditorFiles, PageValuesConvertBetweenUnitsAndOrientations) {

@@ -134,11 +134,11 @@ TEST_F(EditorSearch, TheFindAndReplaceDialogsSearchTheEditorFromTheirButtons) {
     EXPECT_EQ(find.geometry().x, corner.x);
     EXPECT_EQ(find.geometry().y, corner.y);
     find.setState({.find = "cat", .replace = {}});
-    take();
+    harness::takeSlot();
     find.press(plat::FindNextButton);
     EXPECT_EQ(Sel(r.edit->selectionStart(), r.edit->selectionEnd()), Sel(0, 3));
     EXPECT_EQ(r.findText, "cat");
-    const SlotRecord m = take();
+    const SlotRecord m = harness::takeSlot();
     EXPECT_EQ(m.type, MenuSelect);
     EXPECT_EQ(m.value1, CmdFind);
     find.press(plat::FindCancelButton);
@@ -152,7 +152,7 @@ TEST_F(EditorSearch, TheFindAndReplaceDialogsSearchTheEditorFromTheirButtons) {
     harness::answers().answerMessageBox(plat::ButtonOk);
     replace.press(plat::ReplaceAllButton);
     EXPECT_EQ(r.edit->text(), "cow dog cow");
-    EXPECT_EQ(take().value1, CmdReplace);
+    EXPECT_EQ(harness::takeSlot().value1, CmdReplace);
     EXPECT_EQ(boxes(), (std::vector<std::string>{"Find: End of text reached"}));
 }
 

@@ -2,7 +2,6 @@
 // the status line and caption, the command line, closing and the messages to the program.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,25 +25,10 @@
 
 namespace {
 
-std::vector<std::string> items(plat::PopupMenu* m) {
-    std::vector<std::string> out;
-    for (int k = 0; m && k < m->count(); ++k)
-        out.push_back(m->kind(k) == plat::MenuEntry::Separator ? "-" : m->text(k));
-    return out;
-}
-
-std::vector<int> buttons(int n) {
-    std::vector<int> out;
-    auto* bar = dynamic_cast<plat::ToolBar*>(WindowTable.toolbars(n)[4].get());
-    for (int k = 0; bar && k < bar->buttonCount(); ++k) out.push_back(bar->buttonId(k));
-    return out;
-}
-
-bool itemEnabled(plat::PopupMenu* m, int id) {
-    plat::PopupMenu* holder = nullptr;
-    const int at = YYMenuFindItem(m, id, holder);
-    return at >= 0 && holder->isEnabled(at);
-}
+using harness::menuItemEnabled;
+using harness::menuItems;
+using harness::statusText;
+using harness::toolBarButtons;
 
 class EditorWindow : public Editor {};
 
@@ -53,20 +37,20 @@ TEST_F(EditorWindow, TheReportEditorHasReadOnlyMenusAndToolbarAndHoldsTheOtherWi
     EditorRecord& r = edit({.mode = 3, .flags = 69, .font = 3, .size = 9});
     EXPECT_EQ(WInfoError(1), 0);
     EXPECT_EQ(BarTable.menus(n).bar->titles(), (std::vector<std::string>{"&File", "&Edit", "&Search"}));
-    EXPECT_EQ(items(r.menus[0]), (std::vector<std::string>{"&Open\bCtrl+O", "Save &As\bF12", "-", "&Print\bCtrl+P",
+    EXPECT_EQ(menuItems(r.menus[0]), (std::vector<std::string>{"&Open\bCtrl+O", "Save &As\bF12", "-", "&Print\bCtrl+P",
                                                            "Prin&t Selection\bCtrl+Shift+P", "-", "E&xit"}));
-    EXPECT_EQ(items(r.menus[1]), (std::vector<std::string>{"&Copy\bCtrl+C", "-", "Select &All\bCtrl+A"}));
-    EXPECT_EQ(items(r.menus[2]),
+    EXPECT_EQ(menuItems(r.menus[1]), (std::vector<std::string>{"&Copy\bCtrl+C", "-", "Select &All\bCtrl+A"}));
+    EXPECT_EQ(menuItems(r.menus[2]),
               (std::vector<std::string>{"&Find\bCtrl+F", "Find &Next\bF3", "Find &Previous\bShift+F3", "-",
                                         "&Set Bookmark\bShift+F2", "Goto &Bookmark\bF2", "&Goto Line\bCtrl+G"}));
     EXPECT_EQ(r.menus[3], nullptr);
-    EXPECT_EQ(buttons(n), (std::vector<int>{32102, 32105, 32141, 0, 32123}));
+    EXPECT_EQ(toolBarButtons(n), (std::vector<int>{32102, 32105, 32141, 0, 32123}));
     EXPECT_TRUE(r.edit->isReadOnly());
     // Ctrl+H has no command in a read-only editor.
     WEditPutText("text");
-    take();
+    harness::takeSlot();
     EXPECT_FALSE(YYKeyFilter(WindowTable.frame(n).get(), 'H', plat::key::ControlModifier));
-    EXPECT_EQ(take().type, -1);
+    EXPECT_EQ(harness::takeSlot().type, -1);
     EXPECT_EQ(r.edit->text(), "text");
     // Mode 3: the other windows wait until the editor closes.
     EXPECT_TRUE(plat::inputBlocked(*WindowTable.frame(0)));
@@ -79,26 +63,26 @@ TEST_F(EditorWindow, AnEditableRichEditorHasAllItsMenusAndKeys) {
     const int n = openChild();
     EditorRecord& r = edit({.flags = 64});
     EXPECT_EQ(BarTable.menus(n).bar->titles(), (std::vector<std::string>{"&File", "&Edit", "&Search", "F&ormat"}));
-    EXPECT_EQ(items(r.menus[0]).front(), "&New\bCtrl+N");
-    EXPECT_EQ(items(r.menus[1]),
+    EXPECT_EQ(menuItems(r.menus[0]).front(), "&New\bCtrl+N");
+    EXPECT_EQ(menuItems(r.menus[1]),
               (std::vector<std::string>{"&Undo\bCtrl+Z", "&Redo\bCtrl+Y", "-", "Cu&t\bCtrl+X", "&Copy\bCtrl+C",
                                         "&Paste\bCtrl+V", "&Delete\bDel", "-", "Select &All\bCtrl+A"}));
-    EXPECT_FALSE(itemEnabled(r.menus[1], CmdUndo));
-    EXPECT_EQ(items(r.menus[3]).back(), "Align &Right\bCtrl+R");
-    EXPECT_EQ(buttons(n).size(), 19u);  // 5, separator, 5, separator, 7 format buttons
+    EXPECT_FALSE(menuItemEnabled(r.menus[1], CmdUndo));
+    EXPECT_EQ(menuItems(r.menus[3]).back(), "Align &Right\bCtrl+R");
+    EXPECT_EQ(toolBarButtons(n).size(), 19u);  // 5, separator, 5, separator, 7 format buttons
     // Selection enables Copy and Cut as it changes; the status line follows the caret.
     WEditPutText("hello\r\nworld");
     r.edit->select(7, 9);
     plat::processPendingEvents();
-    EXPECT_TRUE(itemEnabled(r.menus[1], CmdCut));
+    EXPECT_TRUE(menuItemEnabled(r.menus[1], CmdCut));
     EXPECT_EQ(statusText(n, 1), "Line:2   Col:4");
     YYEditorCommand(n, CmdCopy);
     YYEditorCommand(n, CmdSelectAll);
     EXPECT_EQ(r.edit->selectionEnd(), r.edit->length());
     // An application command goes to the program.
-    take();
+    harness::takeSlot();
     YYEditorCommand(n, 40105);
-    const SlotRecord m = take();
+    const SlotRecord m = harness::takeSlot();
     EXPECT_EQ(m.type, MenuSelect);
     EXPECT_EQ(m.value1, 40105);
     EXPECT_EQ(m.window, n);
@@ -110,25 +94,25 @@ TEST_F(EditorWindow, PopupsFollowSelectionProtectionAndClipboardAsTheyOpen) {
     WEditPutText("free locked");
     plat::clipboardPutText("clip");
     windowRecord(n)->menuPopupOpening(n, CmdFileMenu);
-    EXPECT_FALSE(itemEnabled(r.menus[0], CmdPrintSelection));  // nothing selected
+    EXPECT_FALSE(menuItemEnabled(r.menus[0], CmdPrintSelection));  // nothing selected
     windowRecord(n)->menuPopupOpening(n, CmdEditMenu);
-    EXPECT_FALSE(itemEnabled(r.menus[1], CmdCopy));
-    EXPECT_TRUE(itemEnabled(r.menus[1], CmdPaste));
+    EXPECT_FALSE(menuItemEnabled(r.menus[1], CmdCopy));
+    EXPECT_TRUE(menuItemEnabled(r.menus[1], CmdPaste));
     plat::CharFormat locked;
     locked.protect = 1;
     r.edit->format(5, 11, locked);
     r.edit->select(6, 9);
     for (int popup : {CmdFileMenu, CmdEditMenu, CmdFormatMenu}) windowRecord(n)->menuPopupOpening(n, popup);
-    EXPECT_TRUE(itemEnabled(r.menus[0], CmdPrintSelection));
-    EXPECT_TRUE(itemEnabled(r.menus[1], CmdCopy));  // copying protected text is allowed
-    EXPECT_FALSE(itemEnabled(r.menus[1], CmdCut));
-    EXPECT_FALSE(itemEnabled(r.menus[1], CmdPaste));
-    EXPECT_FALSE(itemEnabled(r.menus[3], CmdBold));
+    EXPECT_TRUE(menuItemEnabled(r.menus[0], CmdPrintSelection));
+    EXPECT_TRUE(menuItemEnabled(r.menus[1], CmdCopy));  // copying protected text is allowed
+    EXPECT_FALSE(menuItemEnabled(r.menus[1], CmdCut));
+    EXPECT_FALSE(menuItemEnabled(r.menus[1], CmdPaste));
+    EXPECT_FALSE(menuItemEnabled(r.menus[3], CmdBold));
     // Print Selection with an empty selection does nothing; the hints show in the status bar.
     r.edit->select(2, 2);
-    take();
+    harness::takeSlot();
     YYEditorCommand(n, CmdPrintSelection);
-    EXPECT_EQ(take().type, -1);
+    EXPECT_EQ(harness::takeSlot().type, -1);
     statusBarOf(n)->setSimple(true);
     EXPECT_TRUE(windowRecord(n)->menuHelp(n, CmdGotoLine));
     EXPECT_EQ(statusBarOf(n)->simpleText(), "Move to specified line");
@@ -142,7 +126,7 @@ TEST_F(EditorWindow, TheUnderlineVariantShiftsTheAlignmentKeys) {
     EXPECT_EQ(editorKeyCommand(r.editorKeys, 'L', ControlModifier | ShiftModifier), CmdAlignLeft);
     EXPECT_EQ(editorKeyCommand(r.editorKeys, 'L', ControlModifier), 0);
     EXPECT_EQ(editorKeyCommand(r.editorKeys, 'U', ControlModifier), 0);
-    EXPECT_EQ(items(r.menus[3]).back(), "Align &Right\bCtrl+Shift+R");
+    EXPECT_EQ(menuItems(r.menus[3]).back(), "Align &Right\bCtrl+Shift+R");
 }
 
 TEST_F(EditorWindow, ConversionErrors) {
@@ -229,9 +213,9 @@ TEST_F(EditorWindow, CloseAsksToSaveThenSendsTheRequestAndTheCaptionMarksChanges
     EXPECT_EQ(WindowTable.frame(n)->title(), "Report - [" + name + "]");
     EXPECT_EQ(statusText(n, 1), "Line:1   Col:1");
     EXPECT_EQ(statusText(n, 4), "INS");
-    take();
+    harness::takeSlot();
     WEditPutTextPart("typed", 1);
-    EXPECT_EQ(take().type, EditorChanged);
+    EXPECT_EQ(harness::takeSlot().type, EditorChanged);
     EXPECT_EQ(r.changed, 1);
     EXPECT_EQ(WindowTable.frame(n)->title(), "Report - [" + name + " *]");
     // Insert flips to overwrite.
@@ -240,18 +224,18 @@ TEST_F(EditorWindow, CloseAsksToSaveThenSendsTheRequestAndTheCaptionMarksChanges
     plat::processPendingEvents();
     EXPECT_EQ(statusText(n, 4), "OVR");
     // The close request of the frame asks first: Cancel keeps the window, No lets it go.
-    take();
+    harness::takeSlot();
     plat::Event close;
     close.kind = plat::EventKind::Close;
     harness::answers().answerMessageBox(plat::ButtonCancel);
     YYEditorWindowProc(*WindowTable.frame(n), close);
-    EXPECT_EQ(take().type, -1);
+    EXPECT_EQ(harness::takeSlot().type, -1);
     harness::answers().answerMessageBox(plat::ButtonNo);
     YYEditorWindowProc(*WindowTable.frame(n), close);
     ASSERT_EQ(harness::answers().asked().size(), 3u);
     EXPECT_EQ(harness::answers().asked()[2].title, "Report");
     EXPECT_EQ(harness::answers().asked()[2].text, "Save changes to " + name + "?");
-    const SlotRecord m = take();
+    const SlotRecord m = harness::takeSlot();
     EXPECT_EQ(m.type, CloseRequest);
     EXPECT_EQ(m.window, n);
     EXPECT_TRUE(WindowTable.frame(n));  // the program closes it
@@ -265,9 +249,9 @@ TEST_F(EditorWindow, CommandLineHistory) {
     auto enter = [&](const std::string& text) {
         YYEditorSetCommandText(text, 0, error);
         YYEditorCommand(n, CmdGo);
-        return take();
+        return harness::takeSlot();
     };
-    take();
+    harness::takeSlot();
     const SlotRecord blank = enter("   ");
     EXPECT_EQ(blank.type, EditorCommandLine);
     EXPECT_EQ(r.commandLine->historyCount(), 0);

@@ -1,13 +1,8 @@
 #include "tests/toolkit_graphics/graphicsfixture.h"
 
-#include <stdexcept>
 
-#include "platform/windows/userinput.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windows/windowcloseall.h"
-#include "toolkit/core/windows/windowopen.h"
-#include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/graphicsbind.h"
 #include "toolkit/graphics/screen/screenbackend.h"
@@ -17,22 +12,13 @@
 #include "toolkit/graphics/text/textattributes.h"
 
 void Graphics::SetUp() {
-    vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
-    resetToolkitStart();
-    WInitialise();
-    bindGraphicsLayer();
+    startGraphics();
     GrState = GrStateType{};
     GrState.colours.defaultModel = 1;
     ElementRecorder::start();
     bitmaps[0] = std::make_unique<plat::Surface>(400, 300);
     bitmaps[1].reset();
-    GraphicsHooks h;
-    h.bitmapInUse = [this](int n) { return n >= 1 && n <= 2 && bitmaps[n - 1] != nullptr; };
-    setGraphicsHooks(std::move(h));
-    setBitmapSelect([this](int slot) { return slot >= 0 && slot < 2 ? bitmaps[slot].get() : nullptr; });
-    WindowOpen({.flags = 7, .width = 600, .height = 400, .title = "Test"});
-    GraphicsState.bitmapCount = 2;
-    WInfoError(1);
+    openMainWindow(600, 400, "Test", 2);
 }
 
 void Graphics::TearDown() {
@@ -41,17 +27,9 @@ void Graphics::TearDown() {
         vl::setErrorReportHooks({});
         reportMode_ = -1;
     }
-    GraphicsState.bitmapCount = 0;
     GraphicsState.hardcopyOpenCount = 0;
-    WindowCloseAll();
-    plat::processPendingEvents();
-    setBitmapSelect(nullptr);
-    GraphicsHooks h;
-    h.bitmapInUse = [](int) { return false; };
-    setGraphicsHooks(std::move(h));
     ElementRecorder::stop();
-    vl::setProcessExitHandler(nullptr);
-    harness::GuiTest::TearDown();
+    harness::GraphicsTest::TearDown();
 }
 
 void Graphics::useBackEnd() {

@@ -4,11 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/drawing/surface.h"
-#include "tests/harness/guiharness.h"
+#include "tests/harness/graphicstest.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
 
-class Graphics : public harness::GuiTest {
+class Graphics : public harness::GraphicsTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -26,8 +25,6 @@ protected:
     void recordReports();
 
     std::string reports;
-
-    std::unique_ptr<plat::Surface> bitmaps[2];
 
 private:
     int reportMode_ = -1;  // the mode before recordReports; -1 while not recording

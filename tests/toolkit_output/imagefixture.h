@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/drawing/surface.h"
-#include "tests/harness/guiharness.h"
+#include "tests/harness/graphicstest.h"
+#include "tests/harness/outsidereaders.h"
+#include "tests/harness/testfiles.h"
 
-class Images : public harness::GuiTest {
+class Images : public harness::GraphicsTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     static constexpr int kWidth = 101, kHeight = 61;
     static constexpr int kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kYellow = 0x00FFFF;
@@ -30,15 +30,10 @@ protected:
     };
     static Reported reported();
 
-    // The bytes of a file of the test directory (empty when it is missing).
-    static std::vector<unsigned char> fileBytes(const std::string& name);
-    // The exit status of a shell command, its output discarded.
-    static int run(const std::string& command);
-    // What a shell command writes on its standard output.
-    static std::string output(const std::string& command);
     // The pixels of an image file as the image tools read them, packed, row by row from the
     // top; empty when they cannot read it.
     static std::vector<int> pixelsOf(const std::string& file, int width, int height);
 
-    std::unique_ptr<plat::Surface> picture;
+    // The picture is bitmap 1, the only one allocated.
+    std::unique_ptr<plat::Surface>& picture = bitmaps[0];
 };

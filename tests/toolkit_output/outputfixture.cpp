@@ -1,13 +1,11 @@
 #include "tests/toolkit_output/outputfixture.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/drawing/printers.h"
 #include "tests/harness/outsidereaders.h"
+#include "tests/harness/toolkitstart.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/fixedtext.h"
 #include "toolkit/core/commondialogs/pagesetup.h"
@@ -47,10 +45,8 @@ constexpr char svgName[] = "dorvplot.svg";
 }  // namespace
 
 void Output::SetUp() {
-    vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
-    resetToolkitStart();
     resetHardcopyState();
-    WInitialise();
+    harness::startToolkit();
     bindGraphicsLayer();
     bindOutputLayer();
     GrState = GrStateType{};
@@ -63,7 +59,7 @@ void Output::SetUp() {
 void Output::TearDown() {
     for (int device = 1; device <= 12; ++device) setHardcopyDriver(device, nullptr);
     resetHardcopyState();
-    vl::setProcessExitHandler(nullptr);
+    harness::stopToolkit();
     harness::GuiTest::TearDown();
 }
 
@@ -71,8 +67,6 @@ void Output::standInDrivers() {
     setHardcopyDriver(HardcopyDevice::PostScript, standIn<2, 11, psName>);
     setHardcopyDriver(HardcopyDevice::Svg, standIn<3, 0, svgName>);
 }
-
-std::string Output::fileText(const std::string& name) { return harness::fileBytes(name); }
 
 Output::Reported Output::reported() {
     Reported r;
@@ -84,20 +78,13 @@ Output::Reported Output::reported() {
 }
 
 std::vector<std::string> Output::fileLines(const std::string& name) {
-    const std::string text = fileText(name);
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        out.push_back(text.substr(start, end - start));
-    return out;
+    return harness::crlfLines(harness::fileBytes(name), harness::LastLine::Dropped);
 }
-
-std::string Output::commandOutput(const std::string& command) { return harness::commandOutput(command); }
 
 std::string Output::pixel(const std::string& png, int x, int y) {
     const std::string cmd = "convert " + png + " -alpha off -crop 1x1+" + std::to_string(x) + "+" +
                             std::to_string(y) + " -depth 8 txt:- ";
-    const std::string out = commandOutput(cmd);
+    const std::string out = harness::commandOutput(cmd);
     const auto hash = out.find('#', out.find('\n'));
     return hash == std::string::npos ? out : out.substr(hash, 7);
 }
@@ -105,7 +92,7 @@ std::string Output::pixel(const std::string& png, int x, int y) {
 bool Output::inkNear(const std::string& png, int x, int y) {
     const std::string cmd = "convert " + png + " -alpha off -crop 5x5+" + std::to_string(x - 2) + "+" +
                             std::to_string(y - 2) + " +repage -format '%[fx:minima.intensity]' info:";
-    const std::string out = commandOutput(cmd);
+    const std::string out = harness::commandOutput(cmd);
     char* end = nullptr;
     const double darkest = std::strtod(out.c_str(), &end);
     return end != out.c_str() && darkest < 0.5;

@@ -6,17 +6,15 @@
 #include <vector>
 
 #include "tests/harness/guiharness.h"
+#include "tests/harness/outsidereaders.h"
+#include "tests/harness/testfiles.h"
 
 class Output : public harness::GuiTest {
 public:
     // Elements the stand-in drivers took, as "device:element".
     static std::vector<std::string> taken;
-    // The whole content of a file of the test directory ("" when it is missing).
-    static std::string fileText(const std::string& name);
     // The lines of a text file whose lines end in CR LF.
     static std::vector<std::string> fileLines(const std::string& name);
-    // What a shell command writes to its output and error output.
-    static std::string commandOutput(const std::string& command);
     // A drawable of the size of a driver's default picture, so that drawable units are its
     // units, clipped at its edges, drawn in black in the RGB colour model.
     static void pictureDrawable(int width, int height);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 #include "model/defaultnewinputfile.h"
@@ -10,12 +9,12 @@
 #include "model/view3dstate.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
+#include "tests/harness/toolkitstart.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/neighbours.h"
-#include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowselect.h"
@@ -32,11 +31,9 @@
 #include "view3d/vellisont3dview.h"
 
 void View3D::SetUp() {
-    vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
     bindToolkitLayers();
     res::useCatalogue(nullptr);
-    resetToolkitStart();
-    WInitialise();
+    harness::startToolkit();
     WErrorReportMode(2);
     YYDebugFileName("");
     WindowOpen({.flags = 7, .width = 900, .height = 600, .title = "Main"});
@@ -55,13 +52,12 @@ void View3D::SetUp() {
 
 void View3D::TearDown() {
     WglSelect(0);
-    WindowCloseAll();
+    harness::stopToolkit();
     clearDialogTable();
     DialogTable.currentDialogId = 0;
     YYBitmapTableAllocate(-1);
     VIEW3DSTATE.VIEW3DBITMAP = 0;
     plat::processPendingEvents();
-    vl::setProcessExitHandler(nullptr);
     harness::GuiTest::TearDown();
 }
 

@@ -23,6 +23,7 @@
 #include "platform/windows/userinput.h"
 #include "results/report/savevellisontresultsintortf.h"
 #include "tests/app/shellfixture.h"
+#include "tests/harness/testfiles.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/registry.h"
 #include "toolkit/base/stringutils.h"
@@ -52,10 +53,6 @@ protected:
         Shell::TearDown();
     }
     static std::string title() { return WindowTable.frame(0)->title(); }
-    static std::string fileBytes(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     static std::string jobNumberIn(const std::string& file) {
         ProjectFileData data;
         EXPECT_TRUE(readProjectFile(file, data).ok) << file;
@@ -195,10 +192,10 @@ TEST_F(Commands, AToolbarButtonDoesWhatItsMenuEntryDoes) {
 // The question about unsaved changes, asked by New, Open, a recent file and Exit alike
 
 TEST_F(Commands, NewWithAnUnchangedModelShowsTheStartDialogOverAPlainWindow) {
-    const std::string bytes = fileBytes("small.grp");
+    const std::string bytes = harness::fileBytes("small.grp");
     command(40041);
     EXPECT_TRUE(harness::answers().asked().empty());
-    EXPECT_EQ(fileBytes("small.grp"), bytes);
+    EXPECT_EQ(harness::fileBytes("small.grp"), bytes);
     WindowSelect(0);
     EXPECT_EQ(WInfoWindow(10), KindPlain);
     EXPECT_EQ(title(), "Vellisont 2");
@@ -250,7 +247,7 @@ TEST_F(Commands, EveryCommandThatDropsTheModelAsksAndDoesWhatTheAnswerSays) {
             writeProject("small.grp");
             fs::remove("small.DAT");
             start({"small.grp"});
-            const std::string before = fileBytes("small.grp"), job = jobNumberIn("small.grp");
+            const std::string before = harness::fileBytes("small.grp"), job = jobNumberIn("small.grp");
             JOBNUMBER = "J-9";
             harness::answers().clear();
             harness::answers().answerMessageBox(a.button);
@@ -264,7 +261,7 @@ TEST_F(Commands, EveryCommandThatDropsTheModelAsksAndDoesWhatTheAnswerSays) {
             EXPECT_EQ(harness::answers().asked().front().text, "Save changes to " + here + "/small.grp?") << c.name;
             EXPECT_EQ(jobNumberIn("small.grp"), a.saved ? "J-9" : job) << c.name << " " << a.button;
             if (!a.saved) {
-                EXPECT_EQ(fileBytes("small.grp"), before) << c.name << " " << a.button;
+                EXPECT_EQ(harness::fileBytes("small.grp"), before) << c.name << " " << a.button;
             }
             // The companion goes with a written project file, and only then.
             EXPECT_EQ(fs::exists("small.DAT"), a.saved) << c.name << " " << a.button;
@@ -495,8 +492,7 @@ TEST_F(Commands, WithoutAProgramForTheAddressTheUserIsGivenIt) {
 TEST(UserManual, TheBuiltManualIsAReadablePdfWithItsChapters) {
     const std::string text = "manual.txt";
     ASSERT_EQ(std::system(("pdftotext -layout '" + std::string(VL_MANUAL_FILE) + "' " + text).c_str()), 0);
-    std::ifstream in(text);
-    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string all = harness::fileBytes(text);
     for (const char* chapter : {"Getting started", "Input", "Soil models", "Running the analysis", "Results", "Files",
                                 "References", "Matlock Soft Clay", "Liquefied Sand", "t-z and q-z"})
         EXPECT_NE(all.find(chapter), std::string::npos) << chapter;

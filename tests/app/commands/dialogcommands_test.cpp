@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,8 @@
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/app/shellfixture.h"
+#include "tests/harness/outsidereaders.h"
+#include "tests/harness/testfiles.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/bars/wmenusetstate.h"
@@ -187,24 +188,6 @@ protected:
             n += r < 40 && g > 215 && b < 40 ? 1 : 0;
         }
         return n;
-    }
-    static std::string commandOutput(const std::string& line) {
-        std::string out;
-        if (FILE* p = popen(line.c_str(), "r")) {
-            char buffer[256];
-            while (fgets(buffer, sizeof buffer, p)) out += buffer;
-            pclose(p);
-        }
-        return out;
-    }
-    static std::vector<std::string> lines(const std::string& file) {
-        std::ifstream in(file);
-        std::vector<std::string> out;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            out.push_back(line);
-        }
-        return out;
     }
 
     std::vector<std::string> calls;
@@ -483,7 +466,7 @@ TEST_F(DialogCommands, PrintPrintsTheProfileOfTheProjectOpen) {
     harness::answers().answerFile(here + "/first.pdf");
     command(40125);
     ASSERT_TRUE(fs::exists("first.pdf"));
-    const std::string info = commandOutput("pdfinfo first.pdf");
+    const std::string info = harness::standardOutput("pdfinfo first.pdf");
     EXPECT_NE(info.find("Tarnwik Ground Profile"), std::string::npos) << info;
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     EXPECT_EQ(greenPixels("first.pdf"), 0);
@@ -510,7 +493,7 @@ TEST_F(DialogCommands, TheCsvExportWritesTheGridWithItsHeadingsWhereTheUserSays)
     harness::answers().answerFile(here + "/top.csv");
     button(1342);
     EXPECT_EQ(harness::answers().asked().back().title, "Save Pile Top Results into CSV File");
-    const std::vector<std::string> written = lines("top.csv");
+    const std::vector<std::string> written = harness::textFileLines("top.csv");
     ASSERT_EQ(written.size(), 7u);
     EXPECT_EQ(written[0], "\"Pile 1\",\"Pile 2\",\"Pile 3\"");
     EXPECT_EQ(written[1], "\"11.0\",\"21.0\",\"31.0\"");

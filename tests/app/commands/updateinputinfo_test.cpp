@@ -39,6 +39,7 @@
 #include "results/dialog/resultquantity.h"
 #include "results/dialog/resultsdialogids.h"
 #include "tests/app/shellfixture.h"
+#include "tests/harness/dialogreads.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -98,11 +99,7 @@ protected:
     // The packed code of a cell, column and row from 1.
     static int cell(int column, int row) { return gridCellCode(column - 1, row - 1); }
 
-    static Field& fieldOf(int dialog, int id) {
-        Dialog* d = findDialogById(dialog);
-        if (!d || !d->field(id)) throw std::runtime_error("no field " + std::to_string(id));
-        return *d->field(id);
-    }
+    static Field& fieldOf(int dialog, int id) { return harness::dialogField(dialog, id); }
     static int state(int dialog, int id) { return fieldOf(dialog, id).record.state; }
     static std::string text(int dialog, int id) {
         std::string s = fieldOf(dialog, id).text;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "model/inputpara.h"
+#include "tests/harness/dialogreads.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
@@ -17,18 +18,10 @@ void GroupEffectDialogs::SetUp() {
     ASSERT_EQ(WInfoError(1), 0);
 }
 
-GridRecord& GroupEffectDialogs::gridOf(int dialog, int grid) {
-    Field& f = fieldOf(dialog, grid);
-    if (!f.grid) throw std::runtime_error("no grid " + std::to_string(grid));
-    return *f.grid;
-}
+GridRecord& GroupEffectDialogs::gridOf(int dialog, int grid) { return harness::dialogGrid(dialog, grid); }
 
 std::string GroupEffectDialogs::cell(int dialog, int grid, int column, int row) {
-    std::string text;
-    YYGridCellText(gridOf(dialog, grid), column - 1, row - 1, text, 0);
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return harness::cellText(gridOf(dialog, grid), column, row);
 }
 
 bool GroupEffectDialogs::locked(int dialog, int grid, int column, int row) {

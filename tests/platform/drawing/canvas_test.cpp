@@ -3,7 +3,6 @@
 
 #include <QImage>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,19 +36,6 @@ std::string litRuns(const plat::Surface& s, int x0, int y0, int dx, int dy, int 
         }
     }
     return out;
-}
-
-// What pdfinfo says of a file: the value of one of its fields ("Pages"), blank when absent.
-std::string pdfInfo(const std::string& file, const std::string& name) {
-    FILE* p = popen(("pdfinfo '" + file + "' 2>/dev/null").c_str(), "r");
-    std::string info;
-    char buf[256];
-    while (p && fgets(buf, sizeof buf, p)) info += buf;
-    if (p) pclose(p);
-    const std::size_t at = info.find(name + ":");
-    if (at == std::string::npos) return std::string();
-    const std::size_t from = info.find_first_not_of(' ', at + name.size() + 1);
-    return info.substr(from, info.find('\n', from) - from);
 }
 
 TEST(Canvas, OnePixelLineLeavesOutItsEndSoTheCallerLengthensItToLightBoth) {
@@ -310,8 +296,8 @@ TEST(PrintJob, PageDrawnIntoAPdfFileGivesOnePageOfTheChosenPaper) {
         k.text({200, 400}, "Page one", plat::TextAlign::Left);
         EXPECT_TRUE(job.end());
     }
-    EXPECT_EQ(pdfInfo(file, "Pages"), "1");
-    EXPECT_EQ(pdfInfo(file, "Page size"), "842 x 595 pts (A4)");  // landscape A4, in whole points
+    EXPECT_EQ(harness::pdfInfoField(file, "Pages"), "1");
+    EXPECT_EQ(harness::pdfInfoField(file, "Page size"), "842 x 595 pts (A4)");  // landscape A4, in whole points
     std::filesystem::remove(file);
 }
 
@@ -385,8 +371,8 @@ TEST(PrintJob, NewPagesAndAnAbortedJob) {
         }
         EXPECT_EQ(job.pageCount(), 3);
     }  // ended by the destructor
-    EXPECT_EQ(pdfInfo(file, "Pages"), "3");
-    EXPECT_EQ(pdfInfo(file, "Page size"), "612 x 792 pts (letter)");
+    EXPECT_EQ(harness::pdfInfoField(file, "Pages"), "3");
+    EXPECT_EQ(harness::pdfInfoField(file, "Page size"), "612 x 792 pts (letter)");
     std::filesystem::remove(file);
 
     plat::PrintJob job;

@@ -8,6 +8,7 @@
 #include "platform/drawing/surface.h"
 #include "platform/windows/userinput.h"
 #include "results/dialog/resultsplot.h"
+#include "tests/harness/dialogreads.h"
 #include "tests/harness/programtoolkit.h"
 #include "tests/results/plotpixels.h"
 #include "toolkit/base/debugfile.h"
@@ -20,7 +21,7 @@
 #include "toolkit/graphics/state/igrselect.h"
 
 void ResultsDialog::SetUp() {
-    startProgramToolkit();
+    ProgramTest::SetUp();
     if (HasFatalFailure()) return;
     // The debug file of this test's own directory: the next line creates it there.
     YYDebugFileName("debug");
@@ -31,8 +32,7 @@ void ResultsDialog::SetUp() {
 
 void ResultsDialog::TearDown() {
     if (bitmap > 0) WBitmapDestroy(bitmap);
-    stopProgramToolkit();
-    harness::GuiTest::TearDown();
+    ProgramTest::TearDown();
 }
 
 void ResultsDialog::group(int piles, double length, double top, int elements) {
@@ -64,11 +64,7 @@ bool ResultsDialog::near(float x, float y, int colour) const {
     return colourNearUnits(*selectableBitmap(bitmap), x, y, colour);
 }
 
-Field& ResultsDialog::field(int id) {
-    Dialog* d = findDialogById(140);
-    if (!d || !d->field(id)) throw std::runtime_error("no field " + std::to_string(id));
-    return *d->field(id);
-}
+Field& ResultsDialog::field(int id) { return harness::dialogField(140, id); }
 
 int ResultsDialog::tickOf(int pile) {
     WDialogSelect(140);

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "tests/harness/guiharness.h"
+#include "tests/harness/programtoolkit.h"
 
 struct Field;
 
-class ResultsDialog : public harness::GuiTest {
+class ResultsDialog : public ProgramTest {
 protected:
     void SetUp() override;
     void TearDown() override;

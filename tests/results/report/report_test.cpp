@@ -30,7 +30,7 @@ TEST_F(Report, EveryLineIsBlankPaddedTo256CharactersAndEndsInCrLf) {
     composeReport(w);
     const std::string& text = w.content();
     ASSERT_EQ(text.size() % 258, 0u);
-    const std::vector<std::string> lines = reportLines(text);
+    const std::vector<std::string> lines = harness::crlfLines(text, harness::LastLine::Kept);
     ASSERT_EQ(lines.size(), text.size() / 258);
     int blank = 0;
     for (const std::string& line : lines) {
@@ -50,7 +50,7 @@ TEST_F(Report, TheFileReplacesAnOldOneAndOpensTheWindowOnIt) {
     showReport(window);
     ReportWriter w;
     composeReport(w);
-    EXPECT_EQ(fileContent("VellisontOutPut.DAT"), w.content());
+    EXPECT_EQ(harness::fileBytes("VellisontOutPut.DAT"), w.content());
     EXPECT_EQ(window.opened, (std::vector<std::pair<int, int>>{{1536, 648}}));
     EXPECT_EQ(window.debugLines, std::vector<std::string>{"VellisontOutPut.DAT"});
     EXPECT_EQ(window.loaded, std::vector<std::string>{"VellisontOutPut.DAT"});
@@ -127,7 +127,7 @@ TEST_F(Report, AFolderThatTakesNoFileGivesAMessageAndNoWindowAndKeepsTheOldFile)
         if (outcome == 77) GTEST_SKIP() << "no ordinary user to run as";
     }
     EXPECT_EQ(outcome, 0) << "1: a window or not one message, 2: the message names no file or reason";
-    EXPECT_EQ(fileContent("locked/VellisontOutPut.DAT"), "old report");
+    EXPECT_EQ(harness::fileBytes("locked/VellisontOutPut.DAT"), "old report");
     ::chmod("locked", 0755);
 }
 

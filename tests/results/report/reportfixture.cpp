@@ -1,24 +1,7 @@
 #include "tests/results/report/reportfixture.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "model/clearmodel.h"
-
-std::vector<std::string> reportLines(const std::string& content) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < content.size()) {
-        const std::size_t end = content.find("\r\n", at);
-        if (end == std::string::npos) {
-            lines.push_back(content.substr(at));
-            break;
-        }
-        lines.push_back(content.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
 
 std::string visible(const std::string& line) {
     const std::size_t last = line.find_last_not_of(' ');
@@ -41,14 +24,7 @@ std::vector<ReportRange> ComposedReport::rangesOn(int L) const {
 ComposedReport composed() {
     ReportWriter w;
     composeReport(w);
-    return {reportLines(w.content()), w.ranges()};
+    return {harness::crlfLines(w.content(), harness::LastLine::Kept), w.ranges()};
 }
 
 void ReportTest::SetUp() { clearModel(); }
-
-std::string fileContent(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}

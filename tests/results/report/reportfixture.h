@@ -9,9 +9,8 @@
 #include "results/report/reportwriter.h"
 #include "results/report/savevellisontresultsintortf.h"
 #include "tests/harness/guiharness.h"
+#include "tests/harness/testfiles.h"
 
-// The lines of a report text without their CR LF.
-std::vector<std::string> reportLines(const std::string& content);
 // A line without its trailing blanks.
 std::string visible(const std::string& line);
 
@@ -68,6 +67,3 @@ public:
         formats.insert(formats.end(), stretches.begin(), stretches.end());
     }
 };
-
-// The file's whole content; empty when it cannot be read.
-std::string fileContent(const std::string& name);

@@ -12,9 +12,9 @@
 #include "platform/windows/inputblock.h"
 #include "platform/windows/userinput.h"
 #include "results/report/savevellisontresultsintortf.h"
+#include "tests/harness/toolkitstart.h"
 #include "tests/results/report/reportfixture.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowtable.h"
@@ -31,10 +31,8 @@ namespace {
 class ReportWindowTest : public harness::GuiTest {
 protected:
     void SetUp() override {
-        vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
-        resetToolkitStart();
         bindToolkitLayers();
-        WInitialise();
+        harness::startToolkit();
         WindowOpen({.flags = 7, .width = 800, .height = 600, .title = "Main"});
         plat::processPendingEvents();
         clearModel();
@@ -52,9 +50,7 @@ protected:
         for (int i = 1; i <= PILEN; ++i) PILELG(i) = 25;
     }
     void TearDown() override {
-        WindowCloseAll();
-        plat::processPendingEvents();
-        vl::setProcessExitHandler(nullptr);
+        harness::stopToolkit();
         harness::GuiTest::TearDown();
     }
     // The report's window and its editor.
@@ -124,7 +120,7 @@ TEST_F(ReportWindowTest, TheReportOpensStyledInAReadOnlyRichEditorThatHoldsTheOt
     WindowCloseChild(n);
     plat::processPendingEvents();
     EXPECT_FALSE(plat::inputBlocked(*WindowTable.frame(0)));
-    EXPECT_EQ(fileContent("VellisontOutPut.DAT").size(), c.lines.size() * 258);
+    EXPECT_EQ(harness::fileBytes("VellisontOutPut.DAT").size(), c.lines.size() * 258);
 }
 
 // Every range the sections recorded holds its format in the editor over its whole stretch,
@@ -164,7 +160,7 @@ TEST_F(ReportWindowTest, SavedAsRichTextTheReportKeepsItsStyles) {
     EditorRecord& r = report();
     harness::answers().answerFile(harness::testDirectory() + "/report.rtf");
     YYEditorCommand(r.window, CmdSaveAs);
-    const RtfReadResult back = readRtf(fileContent("report.rtf"));
+    const RtfReadResult back = readRtf(harness::fileBytes("report.rtf"));
     ASSERT_TRUE(back.ok) << back.error;
     const ComposedReport c = composed();
     ASSERT_EQ(back.paragraphs.size(), c.lines.size() + 1);

@@ -1,9 +1,7 @@
 // The pile, load and soil layer input summaries: the texts of their rows by shape, connection
 // and p-y model, their grids (headings, labels, colours), and the CSV file of a summary.
 #include <array>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "results/tables/showloadinputsummary.h"
 #include "results/tables/showpileinputsummary.h"
 #include "results/tables/showsoillayerinputsummary.h"
+#include "tests/harness/testfiles.h"
 #include "tests/results/tables/tablesfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
@@ -287,10 +286,7 @@ TEST_F(Tables, TheSoilSummaryHasAColumnPerLayerInItsColour) {
 
 // The fields of a comma-separated file, quotes removed and doubled quotes made single.
 std::vector<std::vector<std::string>> readCsv(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    const std::string text = all.str();
+    const std::string text = harness::fileBytes(path);
     std::vector<std::vector<std::string>> lines(1, std::vector<std::string>(1));
     bool quoted = false;
     for (std::size_t i = 0; i < text.size(); ++i) {

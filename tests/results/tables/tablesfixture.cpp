@@ -4,12 +4,11 @@
 
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
+#include "tests/harness/dialogreads.h"
 #include "tests/harness/programtoolkit.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/table/dialogtable.h"
-
-void Tables::SetUp() { startProgramToolkit(); }
 
 void Tables::TearDown() {
     stopProgramToolkit();
@@ -28,13 +27,7 @@ void Tables::group(int piles, double length, int elements) {
     }
 }
 
-GridRecord& Tables::grid(int dialog, int field) {
-    Dialog* d = findDialogById(dialog);
-    Field* f = d ? d->field(field) : nullptr;
-    GridRecord* g = f ? gridOf(*f) : nullptr;
-    if (!g) throw std::runtime_error("no grid " + std::to_string(field) + " in dialog " + std::to_string(dialog));
-    return *g;
-}
+GridRecord& Tables::grid(int dialog, int field) { return harness::dialogGrid(dialog, field); }
 
 std::string Tables::cell(int dialog, int field, int column, int row) {
     std::string text;

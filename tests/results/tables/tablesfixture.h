@@ -4,12 +4,12 @@
 #include <string>
 
 #include "tests/harness/guiharness.h"
+#include "tests/harness/programtoolkit.h"
 
 struct GridRecord;
 
-class Tables : public harness::GuiTest {
+class Tables : public ProgramTest {
 protected:
-    void SetUp() override;
     void TearDown() override;
 
     // `piles` piles of `length` m, `elements` elements each, all marked; every node result 0.

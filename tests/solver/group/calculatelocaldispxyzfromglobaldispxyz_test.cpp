@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "solver/group/calculateumatrixgrp.h"
+#include "tests/harness/testfiles.h"
 #include "toolkit/base/debugfile.h"
 
 namespace {
@@ -106,14 +106,7 @@ struct DebugFileInTemp {
     // The lines written so far; the next line starts a new file.
     std::vector<std::string> lines() {
         YYDebugFileName("");  // closes the file
-        std::vector<std::string> all;
-        {
-            std::ifstream in(dir / "debug");
-            for (std::string line; std::getline(in, line);) {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                all.push_back(line);
-            }
-        }
+        const std::vector<std::string> all = harness::textFileLines((dir / "debug").string());
         std::filesystem::remove(dir / "debug");
         YYDebugFileName((dir / "debug").string());
         return all;

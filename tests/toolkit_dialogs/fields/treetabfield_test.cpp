@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <tuple>
 
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/userinput.h"
+#include "tests/harness/testfiles.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/ifile.h"
@@ -161,10 +160,7 @@ TEST_F(TreeFields, DefinitionFileLines) {
         ASSERT_GE(handle, 0);
         EXPECT_EQ(YYTreeviewWriteFile(43, handle, separator, options), 0);
         IFileClose(handle);
-        std::ifstream in(name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        EXPECT_EQ(s.str(), expected);
+        EXPECT_EQ(harness::fileBytes(name), expected);
     }
     std::filesystem::remove(name);
 }

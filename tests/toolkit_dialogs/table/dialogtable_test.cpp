@@ -4,6 +4,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/application.h"
 #include "platform/windows/userinput.h"
+#include "tests/harness/toolkitstart.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/messages/wmessageget.h"
@@ -12,7 +13,6 @@
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowtable.h"
-#include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/view/dialogview.h"
 
@@ -218,11 +218,10 @@ class CombinedDialogs : public Dialogs {
 protected:
     void SetUp() override {
         Dialogs::SetUp();
-        resetToolkitStart();
-        WInitialise();
+        harness::startToolkit();
     }
     void TearDown() override {
-        WindowCloseAll();
+        harness::stopToolkit();
         Dialogs::TearDown();
     }
 };

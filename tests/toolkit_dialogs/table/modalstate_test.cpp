@@ -7,6 +7,7 @@
 #include "platform/windows/frame.h"
 #include "platform/windows/inputblock.h"
 #include "platform/windows/userinput.h"
+#include "tests/harness/toolkitstart.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
@@ -14,7 +15,6 @@
 #include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/windows/windowtable.h"
-#include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/yydialoginfo.h"
@@ -26,15 +26,14 @@ class DialogState : public Dialogs {
 protected:
     void SetUp() override {
         Dialogs::SetUp();
-        resetToolkitStart();
-        WInitialise();
+        harness::startToolkit();
         WindowOpen({.flags = 7, .width = 400, .height = 300, .title = "Main"});
         ASSERT_EQ(WInfoError(1), 0);
     }
     void TearDown() override {
         DialogTable.modalCount = 0;
         dialogHooks().modalEnable(nullptr, 1);
-        WindowCloseAll();
+        harness::stopToolkit();
         Dialogs::TearDown();
     }
     // Loads and shows a dialog at (x, y) through the window core's hooks.

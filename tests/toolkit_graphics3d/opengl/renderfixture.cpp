@@ -1,17 +1,6 @@
 #include "tests/toolkit_graphics3d/opengl/renderfixture.h"
 
-#include <stdexcept>
-
-#include "platform/windows/userinput.h"
 #include "tests/toolkit_graphics3d/modelfixture.h"
-#include "toolkit/base/errorreport.h"
-#include "toolkit/core/neighbours.h"
-#include "toolkit/core/windows/windowcloseall.h"
-#include "toolkit/core/windows/windowopen.h"
-#include "toolkit/core/winitialise.h"
-#include "toolkit/graphics/graphicsbind.h"
-#include "toolkit/graphics/state/graphicsstate.h"
-#include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics3d/model/w3dfacet.h"
 #include "toolkit/graphics3d/model/w3dline.h"
 #include "toolkit/graphics3d/model/w3dmaterial.h"
@@ -20,32 +9,15 @@
 #include "toolkit/graphics3d/opengl/wglselect.h"
 
 void Render::SetUp() {
-    vl::setProcessExitHandler([](int code) { throw std::runtime_error("exit " + std::to_string(code)); });
-    resetToolkitStart();
-    WInitialise();
-    bindGraphicsLayer();
+    startGraphics();
     bitmaps[0].reset();
     bitmaps[1].reset();
-    GraphicsHooks h;
-    h.bitmapInUse = [this](int n) { return n >= 1 && n <= 2 && bitmaps[n - 1] != nullptr; };
-    setGraphicsHooks(std::move(h));
-    setBitmapSelect([this](int slot) { return slot >= 0 && slot < 2 ? bitmaps[slot].get() : nullptr; });
-    WindowOpen({.flags = 7, .width = 600, .height = 400, .title = "Test"});
-    GraphicsState.bitmapCount = 2;
-    WInfoError(1);
+    openMainWindow(600, 400, "Test", 2);
 }
 
 void Render::TearDown() {
     WglSelect(0);
-    GraphicsState.bitmapCount = 0;
-    WindowCloseAll();
-    plat::processPendingEvents();
-    setBitmapSelect(nullptr);
-    GraphicsHooks h;
-    h.bitmapInUse = [](int) { return false; };
-    setGraphicsHooks(std::move(h));
-    vl::setProcessExitHandler(nullptr);
-    harness::GuiTest::TearDown();
+    harness::GraphicsTest::TearDown();
 }
 
 plat::Surface* Render::makeBitmap(int n, int width, int height, int fill) {

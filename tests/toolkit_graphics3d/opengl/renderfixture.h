@@ -6,17 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/drawing/surface.h"
-#include "tests/harness/guiharness.h"
+#include "tests/harness/graphicstest.h"
 
-class Render : public harness::GuiTest {
+class Render : public harness::GraphicsTest {
 protected:
     void SetUp() override;
     void TearDown() override;
     // Stand-in bitmap n (1 or 2) made anew with the size and fill colour; null destroys it.
     plat::Surface* makeBitmap(int n, int width, int height, int fill = 0xFFFFFF);
-
-    std::unique_ptr<plat::Surface> bitmaps[2];
 };
 
 // A model of room for a few parts, seen from (0, 0, 10) towards the origin with y up, in a

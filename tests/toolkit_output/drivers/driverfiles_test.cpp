@@ -2,7 +2,6 @@
 // test's directory.
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/currentroutinename.h"
@@ -14,12 +13,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void writeFile(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
 
 }  // namespace
 
 TEST_F(Output, OpenFailuresSetTheErrorFlagAndReportUnderTheRunningRoutine) {
-    writeFile("plainfile", "x");
+    harness::writeFileBytes("plainfile", "x");
     struct Case {
         const char* name;
         int systemCode;  // 0: none
@@ -47,7 +45,7 @@ TEST_F(Output, BytesAndLinesGoToTheUnitsFile) {
     YYDriverWrite(2, "", 0);  // nothing to write is no failure
     YYDriverWriteLine(2, "PD10 0 and more", 6);
     YYDriverFileClose(2);
-    EXPECT_EQ(fileText("out.plt"), "IN;PD10 0\r\n");
+    EXPECT_EQ(harness::fileBytes("out.plt"), "IN;PD10 0\r\n");
     EXPECT_EQ(reported().number, 0);
     EXPECT_EQ(HardcopyState.DriverError, 0);
 
@@ -59,9 +57,9 @@ TEST_F(Output, BytesAndLinesGoToTheUnitsFile) {
 
 TEST_F(Output, PatternDeletesFilesButNotDirectories) {
     fs::create_directory("plot2.ps");
-    writeFile("plot1.ps", "a");
-    writeFile("plot3.ps", "b");
-    writeFile("keep.txt", "c");
+    harness::writeFileBytes("plot1.ps", "a");
+    harness::writeFileBytes("plot3.ps", "b");
+    harness::writeFileBytes("keep.txt", "c");
     IOsDeleteFile(harness::testDirectory() + "/plot*.ps");
     EXPECT_EQ(reported().number, 0);
     EXPECT_FALSE(fs::exists("plot1.ps"));
@@ -106,7 +104,7 @@ TEST_F(Output, PrintCommandRunsOnTheScratchFileAndRemovesIt) {
     YYDriverFileClose(2);
     runPendingPrintCommand();
     EXPECT_EQ(reported().number, 0);
-    EXPECT_EQ(fileText("out.ps"), "%!PS\r\n");
+    EXPECT_EQ(harness::fileBytes("out.ps"), "%!PS\r\n");
     EXPECT_FALSE(fs::exists(scratch));
     EXPECT_EQ(PrintCommand().trimmed(), "");
 }
@@ -119,7 +117,7 @@ TEST_F(Output, AFileNameWithAnAtSignIsWrittenAndRunsNothing) {
     YYDriverWriteLine(2, "%!PS", 4);
     YYDriverFileClose(2);
     runPendingPrintCommand();
-    EXPECT_EQ(fileText("plot@site.ps"), "%!PS\r\n");
+    EXPECT_EQ(harness::fileBytes("plot@site.ps"), "%!PS\r\n");
     EXPECT_FALSE(fs::exists("kzv$$00.plt"));
     EXPECT_EQ(reported().number, 0);
 

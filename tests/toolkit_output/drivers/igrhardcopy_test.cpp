@@ -114,9 +114,9 @@ TEST_F(Hardcopy, APrintCommandRunsWhenTheHardcopyEnds) {
     YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Hpgl);
     IGrHardcopy("cp @ " + harness::testDirectory() + "/sent.plt");
     EXPECT_EQ(OutputName().trimmed(), scratch);
-    EXPECT_TRUE(fileText("sent.plt").empty());
+    EXPECT_TRUE(harness::fileBytes("sent.plt").empty());
     IGrHardcopy("S");
-    EXPECT_NE(fileText("sent.plt").find("IN;"), std::string::npos);
+    EXPECT_NE(harness::fileBytes("sent.plt").find("IN;"), std::string::npos);
     EXPECT_FALSE(fs::exists(scratch));
     EXPECT_EQ(PrintCommand().trimmed(), "");
 }

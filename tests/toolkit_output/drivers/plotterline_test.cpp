@@ -18,7 +18,7 @@ std::string plotted(Writes writes) {
     YYDriverFileOpen(2);
     writes();
     YYDriverFileClose(2);
-    return Output::fileText("plot.plt");
+    return harness::fileBytes("plot.plt");
 }
 
 }  // namespace

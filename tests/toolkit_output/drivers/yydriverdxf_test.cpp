@@ -59,7 +59,7 @@ for e in doc.modelspace():
     else:
         print(t)
 )";
-    return Output::commandOutput("/usr/bin/python3 readdxf.py " + file);
+    return harness::commandOutput("/usr/bin/python3 readdxf.py " + file);
 }
 
 // Layer, colour (the true colour where one is given), thickness and, for polylines, the closed
@@ -75,7 +75,7 @@ for e in doc.modelspace():
     if t == "POLYLINE": closed = " closed" if e.is_closed else " open"
     print(t, e.dxf.get("layer"), colour, "%.5f" % e.dxf.get("thickness", 0) + closed)
 )";
-    return Output::commandOutput("/usr/bin/python3 attributes.py " + file);
+    return harness::commandOutput("/usr/bin/python3 attributes.py " + file);
 }
 
 class Dxf : public Output {

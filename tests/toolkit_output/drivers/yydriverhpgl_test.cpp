@@ -47,10 +47,6 @@ protected:
         startLines_ = fileLines(name).size();
     }
     void end() { endPicture(); }
-    void line(float x1, float y1, float x2, float y2) {
-        ElementX(1) = x1, ElementY(1) = y1, ElementX(2) = x2, ElementY(2) = y2;
-        YYDriverRequest(2);
-    }
     void points(const std::vector<std::array<float, 2>>& p) {
         PolygonWork.allocate(static_cast<int>(p.size()));
         for (std::size_t i = 0; i < p.size(); ++i) PointsX(static_cast<int>(i + 1)) = p[i][0], PointsY(static_cast<int>(i + 1)) = p[i][1];
@@ -99,7 +95,7 @@ struct Hpgl2Reading {
 
 Hpgl2Reading readHpgl2(const std::string& file) {
     Hpgl2Reading r;
-    const std::string text = Output::fileText(file);
+    const std::string text = harness::fileBytes(file);
     const Lines lines = Output::fileLines(file);
     r.framed = !lines.empty() && lines.front() == "\x1b%0B" && lines.back() == "\x1b%0A" &&
                text.size() >= 2 && text.substr(text.size() - 2) == "\r\n";
@@ -274,7 +270,7 @@ TEST_F(Hpgl, ReplayAndPenWidthLinesOnlyWithTheReplayOption) {
         // The hard copy starts with its line width and font: one record of each more.
         EXPECT_EQ(records, replay ? 8 : 0);
         EXPECT_EQ(widths, 2 * replay);
-        const std::string text = fileText("replay.plt");
+        const std::string text = harness::fileBytes("replay.plt");
         EXPECT_NE(text.find("FT2;PT 0.28\r\n"), std::string::npos);
         EXPECT_EQ(text.find("SC-6 4 2 32763;SC0") != std::string::npos, replay == 1);
     }
@@ -342,7 +338,7 @@ TEST_F(Hpgl, AnOutsideConverterDrawsTheFileWithInkWhereThePicturesLinesAre) {
     YYDriverRequest(22);
     end();
     ASSERT_EQ(std::system("hp2xx -q -m png -f picture.png picture.plt"), 0);
-    const std::string size = commandOutput("convert picture.png -format '%w %h' info:");
+    const std::string size = harness::commandOutput("convert picture.png -format '%w %h' info:");
     const int w = std::atoi(size.c_str()), h = std::atoi(size.c_str() + size.find(' '));
     ASSERT_GT(w, 100);
     // The diagonals span the picture, so the image's corners are the picture's.

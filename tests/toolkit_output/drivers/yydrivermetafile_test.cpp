@@ -149,7 +149,7 @@ TEST_F(Metafile, ProbeAndSetUp) {
 TEST_F(Metafile, APlaceableWindowsMetafileOfTheDefaultPicture) {
     drawShapes("shapes.wmf", 1);
     EXPECT_EQ(WInfoError(1), 0);
-    const std::string b = fileText("shapes.wmf");
+    const std::string b = harness::fileBytes("shapes.wmf");
     ASSERT_GT(b.size(), 40u);
     const Rec head{0, b};
     EXPECT_EQ(u32(b, 0), 0x9AC6CDD7u);
@@ -169,7 +169,7 @@ TEST_F(Metafile, APlaceableWindowsMetafileOfTheDefaultPicture) {
     EXPECT_EQ(info[1], 756);
     EXPECT_EQ(info[2], 540);
 
-    const std::string svg = commandOutput("wmf2svg -o shapes.svg shapes.wmf && cat shapes.svg");
+    const std::string svg = harness::commandOutput("wmf2svg -o shapes.svg shapes.wmf && cat shapes.svg");
     // The converter names the nearest colour.
     for (const char* c : {"<rect", "fill:red", "<line", "stroke:blue", "<ellipse", "fill:green", "Pile cap"})
         EXPECT_NE(svg.find(c), std::string::npos) << c << "\n" << svg.substr(0, 2000);
@@ -181,7 +181,7 @@ TEST_F(Metafile, AnEnhancedMetafileOfTheDefaultPicture) {
     endPicture();
     drawShapes("shapes.emf", 2);
     EXPECT_EQ(WInfoError(1), 0);
-    const std::string b = fileText("shapes.emf");
+    const std::string b = harness::fileBytes("shapes.emf");
     const std::vector<Rec> records = emfRecords(b);
     ASSERT_GT(records.size(), 3u);
     const Rec& h = records.front();
@@ -197,7 +197,7 @@ TEST_F(Metafile, AnEnhancedMetafileOfTheDefaultPicture) {
     EXPECT_EQ(h.s32(12), 4499);
 
     const auto description = [](const std::string& file) {
-        const std::string e = fileText(file);
+        const std::string e = harness::fileBytes(file);
         std::string text;
         for (std::size_t i = 0; i < u32(e, 60); ++i) text += e[u32(e, 64) + 2 * i];
         return text;
@@ -211,7 +211,7 @@ TEST_F(Metafile, AnEnhancedMetafileOfTheDefaultPicture) {
     EXPECT_EQ(info[1], 756);
     EXPECT_EQ(info[2], 540);
 
-    const std::string svg = commandOutput("emf2svg-conv -i shapes.emf -o shapes.svg && cat shapes.svg");
+    const std::string svg = harness::commandOutput("emf2svg-conv -i shapes.emf -o shapes.svg && cat shapes.svg");
     for (const char* c : {"#FF0000", "#0000FF", "#00A000", "Pile cap"})
         EXPECT_NE(svg.find(c), std::string::npos) << c << "\n" << svg.substr(0, 2000);
 }
@@ -226,7 +226,7 @@ TEST_F(Metafile, AnEmptyNameFillsTheClipboard) {
         // The WMF travels with its placeable header, which carries its size.
         EXPECT_EQ(u32(b, format == 2 ? 40 : 0), format == 2 ? 0x464D4520u : 0x9AC6CDD7u);
     }
-    EXPECT_TRUE(commandOutput("ls").find("dorvplot") == std::string::npos);
+    EXPECT_TRUE(harness::commandOutput("ls").find("dorvplot") == std::string::npos);
 }
 
 // A WMF record counts at most 65535 points: the polyline is drawn in two runs sharing a point,
@@ -238,7 +238,7 @@ TEST_F(Metafile, LongPolylinesAndPolygons) {
         points(32, 70000);
         points(7, 70000);
         endPicture();
-        const std::string b = fileText(file);
+        const std::string b = harness::fileBytes(file);
         if (format == 0) {
             const std::vector<Rec> runs = ofType(wmfRecords(b), 0x0325), polygons = ofType(wmfRecords(b), 0x0324);
             ASSERT_EQ(runs.size(), 2u);
@@ -281,7 +281,7 @@ TEST_F(Metafile, ClipTextWidthEllipsesAndPens) {
         YYDriverRequest(30);
         line(0, 0, 100, 100);
         endPicture();
-        const std::string b = fileText(file);
+        const std::string b = harness::fileBytes(file);
         if (format == 0) {
             const std::vector<Rec> records = wmfRecords(b);
             EXPECT_TRUE(ofType(records, 0x0416).empty());
@@ -307,7 +307,7 @@ TEST_F(Metafile, ClipTextWidthEllipsesAndPens) {
 TEST_F(Metafile, AFiftyInchWindowsMetafileFits) {
     picture(3600, 540);
     drawShapes("wide.wmf", 1);
-    const std::string b = fileText("wide.wmf");
+    const std::string b = harness::fileBytes("wide.wmf");
     const Rec head{0, b};
     EXPECT_EQ(head.u16(10), 25000);
     EXPECT_EQ(head.u16(14), 500);
@@ -318,7 +318,7 @@ TEST_F(Metafile, AFiftyInchWindowsMetafileFits) {
     std::array<int, 4> info{};
     IGrFileInfo("wide.wmf", info, 3);
     EXPECT_EQ(info[1], 3600);
-    const std::string svg = commandOutput("wmf2svg -o wide.svg wide.wmf && cat wide.svg");
+    const std::string svg = harness::commandOutput("wmf2svg -o wide.svg wide.wmf && cat wide.svg");
     EXPECT_NE(svg.find("fill:red"), std::string::npos);
 }
 

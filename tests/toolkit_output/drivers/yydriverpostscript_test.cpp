@@ -41,10 +41,6 @@ protected:
         startLines_ = fileLines(name).size();
     }
     void end() { endPicture(); }
-    void line(float x1, float y1, float x2, float y2) {
-        ElementX(1) = x1, ElementY(1) = y1, ElementX(2) = x2, ElementY(2) = y2;
-        YYDriverRequest(2);
-    }
     void colour(int red, int green, int blue) {
         GrState.colours.previous = GrState.colours.current;
         GrState.colours.current.rgb = IGrRGB(red, green, blue);
@@ -73,7 +69,7 @@ protected:
         return Lines(from, std::find(from, all.end(), "%%EOF"));
     }
     static bool rendered(const std::string& file, const std::string& png) {
-        const std::string out = commandOutput("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=png16m -r72 -sOutputFile=" + png +
+        const std::string out = harness::commandOutput("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=png16m -r72 -sOutputFile=" + png +
                                               " " + file + "; echo exit=$?");
         return out.find("Error") == std::string::npos && out.find("exit=0") != std::string::npos;
     }
@@ -102,7 +98,7 @@ TEST_F(PostScript, AnEmptyPictureIsAWholeDocument) {
         EXPECT_TRUE(contains(l, s)) << s;
     EXPECT_EQ(page("empty.ps"), (Lines{"gsave showpage grestore"}));
     EXPECT_EQ(l.back(), "initgraphics");
-    const std::string text = fileText("empty.ps");
+    const std::string text = harness::fileBytes("empty.ps");
     EXPECT_EQ(text.substr(text.size() - 4), "\r\n \x04");
     EXPECT_TRUE(rendered("empty.ps", "empty.png"));
 }
@@ -254,7 +250,7 @@ TEST_F(PostScript, EpsBoundingBoxHoldsWhatTheInterpreterDraws) {
     ClipWindow.left = 0, ClipWindow.bottom = 0, ClipWindow.right = 756, ClipWindow.top = 540;
     filledRectangle(10, 10, 200, 100);
     end();
-    const std::string out = commandOutput("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox box.eps");
+    const std::string out = harness::commandOutput("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox box.eps");
     const auto at = out.find("%%BoundingBox:");
     ASSERT_NE(at, std::string::npos) << out;
     std::array<int, 4> box{};

@@ -66,13 +66,6 @@ protected:
         beginPicture(file);
         for (int e : {30, 29, 36, 37, 24, 21, 3}) YYDriverRequest(e);
     }
-    static std::string info(const std::string& pdf, const std::string& field) {
-        const std::string all = commandOutput("pdfinfo " + pdf);
-        const auto at = all.find(field + ":");
-        if (at == std::string::npos) return "";
-        const auto start = all.find_first_not_of(' ', at + field.size() + 1);
-        return all.substr(start, all.find('\n', start) - start);
-    }
     // A pixel of a PNG as a packed colour.
     static int packedPixel(const std::string& png, int x, int y) {
         const long v = std::strtol(pixel(png, x, y).c_str() + 1, nullptr, 16);
@@ -81,7 +74,7 @@ protected:
     // The page at 72 dpi: one pixel a point.
     static std::string render(const std::string& pdf) {
         const std::string png = pdf.substr(0, pdf.size() - 4);
-        commandOutput("pdftoppm -r 72 -png -singlefile " + pdf + " " + png);
+        harness::commandOutput("pdftoppm -r 72 -png -singlefile " + pdf + " " + png);
         return png + ".png";
     }
 };
@@ -129,13 +122,13 @@ TEST_F(Printer, APicturePrintsAsVectorsAtItsMarginsOnTheLandscapePage) {
     YYDriverRequest(22);
     endPicture();
 
-    ASSERT_EQ(info("picture.pdf", "Pages"), "1");
-    EXPECT_EQ(info("picture.pdf", "Page size").substr(0, 13), "792 x 612 pts");
+    ASSERT_EQ(harness::pdfInfoField("picture.pdf", "Pages"), "1");
+    EXPECT_EQ(harness::pdfInfoField("picture.pdf", "Page size").substr(0, 13), "792 x 612 pts");
     // Vectors and text, no pictures of them.
-    EXPECT_NE(commandOutput("pdftotext picture.pdf -").find("Pile cap"), std::string::npos);
-    EXPECT_EQ(commandOutput("pdfimages -list picture.pdf").find("image"), std::string::npos);
+    EXPECT_NE(harness::commandOutput("pdftotext picture.pdf -").find("Pile cap"), std::string::npos);
+    EXPECT_EQ(harness::commandOutput("pdfimages -list picture.pdf").find("image"), std::string::npos);
     // The text starts at its point and stands centred on its mid-height line, 140 points down.
-    const std::string words = commandOutput("pdftotext -bbox picture.pdf -");
+    const std::string words = harness::commandOutput("pdftotext -bbox picture.pdf -");
     const auto value = [&](const std::string& name) {
         const auto at = words.find(name + "=\"", words.find("<word"));
         return at == std::string::npos ? -1.0 : std::strtod(words.c_str() + at + name.size() + 2, nullptr);
@@ -253,7 +246,7 @@ TEST_F(Printer, ANewPageStartsOnlyWhenSomethingFollowsTheEndOfAPage) {
     open("one.pdf");
     line(0, 0, 100, 100);
     endPicture();  // elements 20 and 19
-    EXPECT_EQ(info("one.pdf", "Pages"), "1");
+    EXPECT_EQ(harness::pdfInfoField("one.pdf", "Pages"), "1");
 
     open("two.pdf");
     line(0, 0, 100, 100);
@@ -261,7 +254,7 @@ TEST_F(Printer, ANewPageStartsOnlyWhenSomethingFollowsTheEndOfAPage) {
     YYDriverRequest(20);
     line(0, 0, 100, 100);
     endPicture();
-    EXPECT_EQ(info("two.pdf", "Pages"), "2");
+    EXPECT_EQ(harness::pdfInfoField("two.pdf", "Pages"), "2");
 }
 
 TEST_F(Printer, APrinterThatCannotBeAskedOpensNoPicture) {
@@ -273,7 +266,7 @@ TEST_F(Printer, APrinterThatCannotBeAskedOpensNoPicture) {
     EXPECT_EQ(GraphicsState.hardcopy, 0);
     EXPECT_FALSE(PrinterDc.DocumentOpen);
     YYDriverRequest(19);
-    EXPECT_EQ(fileText("none.pdf"), "");
+    EXPECT_EQ(harness::fileBytes("none.pdf"), "");
 }
 
 TEST_F(Printer, OpeningAWindowSetsThePrinterUp) {

@@ -2,7 +2,6 @@
 // by an XML parser and rendered by an SVG renderer.
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -153,7 +152,7 @@ TEST_F(Svg, ClipPathsOnlyForPartAreasAndOnlyFillGroupsUseThem) {
     YYDriverRequest(41);
     YYDriverRequest(42);
     end();
-    const std::string t = fileText("clip.svg");
+    const std::string t = harness::fileBytes("clip.svg");
     const auto l = fileLines("clip.svg");
     EXPECT_EQ(l[4], R"x(<g style="stroke:none;fill:#000000">)x");
     EXPECT_EQ(l[6], R"x(<defs><clipPath id="clip1"><rect width="320.0" height="480.0" x="160.0" y="0.0"/></clipPath></defs>)x");
@@ -188,7 +187,7 @@ TEST_F(Svg, TextsEscapedAsCharacterReferencesOfTheirWindowsMeaning) {
     ElementX(1) = 10, ElementY(1) = 100;
     YYDriverRequest(22);
     end();
-    EXPECT_NE(fileText("text.svg").find(R"x(<text transform="translate(10.0,380.0)">1 &#60; 2 &#38; &#x20AC; caf&#233; &#x2013; .</text>)x"),
+    EXPECT_NE(harness::fileBytes("text.svg").find(R"x(<text transform="translate(10.0,380.0)">1 &#60; 2 &#38; &#x20AC; caf&#233; &#x2013; .</text>)x"),
               std::string::npos);
     EXPECT_TRUE(wellFormed("text.svg"));
 }
@@ -251,7 +250,7 @@ TEST_F(Svg, ArcFlagsAndClosures) {
         YYDriverRequest(34);
     }
     end();
-    const std::string t = fileText("arcs.svg");
+    const std::string t = harness::fileBytes("arcs.svg");
     for (const Case& c : cases) EXPECT_NE(t.find(std::string("<path d=\"") + c.data + "\"/>"), std::string::npos) << c.sweep;
     EXPECT_TRUE(wellFormed("arcs.svg"));
 }

@@ -59,7 +59,7 @@ TEST_F(SaveImage, BmpBytesAndReaders) {
     selectPicture();
     IGrSaveImage("picture.bmp");
     ASSERT_EQ(WInfoError(1), 0);
-    const Bytes b = fileBytes("picture.bmp");
+    const Bytes b = harness::fileByteValues("picture.bmp");
     const long pixelBytes = 101L * 4 * 61;
     ASSERT_EQ(static_cast<long>(b.size()), 54 + pixelBytes);
     EXPECT_EQ(b[0], 'B');
@@ -83,7 +83,7 @@ TEST_F(SaveImage, PcxBytesOfAnOddWidth) {
     selectPicture();
     IGrSaveImage("picture.pcx");
     ASSERT_EQ(WInfoError(1), 0);
-    const Bytes b = fileBytes("picture.pcx");
+    const Bytes b = harness::fileByteValues("picture.pcx");
     ASSERT_GT(b.size(), 128u);
     EXPECT_EQ(b[0], 10);
     EXPECT_EQ(b[1], 5);
@@ -117,7 +117,7 @@ TEST_F(SaveImage, PngChunksOfAnOddWidth) {
     selectPicture();
     IGrSaveImage("picture.png");
     ASSERT_EQ(WInfoError(1), 0);
-    const Bytes b = fileBytes("picture.png");
+    const Bytes b = harness::fileByteValues("picture.png");
     ASSERT_GT(b.size(), 33u);
     EXPECT_EQ(Bytes(b.begin(), b.begin() + 8), (Bytes{137, 80, 78, 71, 13, 10, 26, 10}));
     EXPECT_EQ(chunkTypes(b), (std::vector<std::string>{"IHDR", "pHYs", "IDAT", "IEND"}));
@@ -136,7 +136,7 @@ TEST_F(SaveImage, OutsideReadersAcceptEachFormatAndReadItsPixels) {
     for (const char* name : {"picture.bmp", "picture.pcx", "picture.png", "picture.jpg"}) {
         IGrSaveImage(name);
         ASSERT_EQ(WInfoError(1), 0) << name;
-        EXPECT_EQ(output(std::string("identify -format '%w %h' ") + name), "101 61") << name;
+        EXPECT_EQ(harness::standardOutput(std::string("identify -format '%w %h' ") + name), "101 61") << name;
         const std::vector<int> pixels = pixelsOf(name, kWidth, kHeight);
         ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth * kHeight)) << name;
         const bool jpeg = std::string(name).ends_with(".jpg");
@@ -149,8 +149,8 @@ TEST_F(SaveImage, OutsideReadersAcceptEachFormatAndReadItsPixels) {
             EXPECT_LE(fixtures::channelDistance(pixels[static_cast<std::size_t>(y * kWidth + x)], pictureColour(x, y)), tolerance)
                 << name << " at " << x << "," << y;
     }
-    EXPECT_EQ(run("pngcheck -v picture.png"), 0);
-    EXPECT_EQ(run("djpeg -outfile /dev/null picture.jpg"), 0);
+    EXPECT_EQ(harness::commandStatus("pngcheck -v picture.png"), 0);
+    EXPECT_EQ(harness::commandStatus("djpeg -outfile /dev/null picture.jpg"), 0);
     int w = 0, h = 0, components = 0, xr = 0, yr = 0, status = -1, secondary = -1;
     YYJpegFileInfo(w, h, components, xr, yr, status, secondary, "picture.jpg");
     EXPECT_EQ(status, 0);
@@ -177,7 +177,7 @@ TEST_F(SaveImage, TheNameChoosesTheFormat) {
     for (const Case& c : cases) {
         IGrSaveImage(c.name);
         EXPECT_EQ(WInfoError(1), 0) << c.name;
-        const Bytes b = fileBytes(c.created);
+        const Bytes b = harness::fileByteValues(c.created);
         const std::string magic(c.magic);
         ASSERT_GE(b.size(), magic.size()) << c.name;
         EXPECT_EQ(std::string(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(magic.size())), magic) << c.name;
@@ -233,7 +233,7 @@ TEST_F(SaveImage, EveryKindOfDrawable) {
         IGrArea(0, 0, 1, 1);
         IGrSaveImage("drawable.png");
         ASSERT_EQ(WInfoError(1), 0) << c.kind;
-        EXPECT_EQ(output("identify -format '%w %h' drawable.png"), std::to_string(c.width) + " " + std::to_string(c.height));
+        EXPECT_EQ(harness::standardOutput("identify -format '%w %h' drawable.png"), std::to_string(c.width) + " " + std::to_string(c.height));
         const std::vector<int> pixels = pixelsOf("drawable.png", c.width, c.height);
         ASSERT_FALSE(pixels.empty()) << c.kind;
         EXPECT_EQ(pixels[static_cast<std::size_t>(c.width * 10 + 5)], c.colour) << c.kind;
@@ -281,7 +281,7 @@ TEST_F(SaveImage, AFileThatCannotBeWrittenKeepsTheOldOne) {
     // Root may write a read-only file; anyone else is refused and the old file stays.
     const bool root = geteuid() == 0;
     EXPECT_EQ(reported().number, root ? 0 : 1);
-    EXPECT_EQ(fileBytes("old.bmp").size(), root ? 54u + 101u * 4u * 61u : 11u);
+    EXPECT_EQ(harness::fileByteValues("old.bmp").size(), root ? 54u + 101u * 4u * 61u : 11u);
     // Nothing is left beside the target.
     for (const auto& e : std::filesystem::directory_iterator("."))
         EXPECT_EQ(e.path().filename().string().find(".bmp."), std::string::npos) << e.path();
@@ -307,7 +307,7 @@ TEST_F(SaveImage, AFullDiskKeepsTheOldFile) {
         const Reported r = reported();
         EXPECT_EQ(r.number, c.error) << c.name;
         EXPECT_EQ(c.error == 2 ? r.fileCode : r.systemCode, c.code) << c.name;
-        EXPECT_EQ(fileBytes(c.name).size(), 11u) << c.name;
+        EXPECT_EQ(harness::fileByteValues(c.name).size(), 11u) << c.name;
     }
     // The two old files and no temporary one.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), before + 2);
@@ -318,8 +318,8 @@ TEST_F(SaveImage, AnExistingFileIsReplaced) {
     selectPicture();
     IGrSaveImage("picture.png");
     ASSERT_EQ(WInfoError(1), 0);
-    EXPECT_EQ(run("pngcheck picture.png"), 0);
-    EXPECT_LT(fileBytes("picture.png").size(), 100000u);
+    EXPECT_EQ(harness::commandStatus("pngcheck picture.png"), 0);
+    EXPECT_LT(harness::fileByteValues("picture.png").size(), 100000u);
 }
 
 TEST_F(SaveImage, MemoryBitmapsSaveThroughTheOutputHook) {
@@ -327,7 +327,7 @@ TEST_F(SaveImage, MemoryBitmapsSaveThroughTheOutputHook) {
     selectPicture();
     outputHooks().saveImage("hooked.bmp");
     EXPECT_EQ(WInfoError(1), 0);
-    EXPECT_EQ(fileBytes("hooked.bmp").size(), 54u + 101u * 4u * 61u);
+    EXPECT_EQ(harness::fileByteValues("hooked.bmp").size(), 54u + 101u * 4u * 61u);
 }
 
 TEST_F(SaveImage, ErrorLinesNameTheReasons) {

@@ -12,6 +12,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "tests/harness/testfiles.h"
 #include "tests/toolkit_output/imagefixtures.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/output/imagefiles/jpegcodec.h"
@@ -32,16 +33,6 @@ void encode(const std::vector<int>& pixels, const char* name, int bottomUp = 0) 
     int status = -1, secondary = -1;
     YYJpegEncode(pixels, kW, kH, 80, 75, bottomUp, status, secondary, name);
     ASSERT_EQ(status, 0) << vl::jpegLastMessage();
-}
-
-std::vector<unsigned char> bytesOf(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const char* name, const std::vector<unsigned char>& bytes) {
-    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(JpegCodec, RoundTripWithinATolerance) {
@@ -98,7 +89,7 @@ TEST(JpegCodec, GreyFileDecodesGrey) {
 
 TEST(JpegCodec, DensityInDotsPerCentimetreOrOnlyAnAspectRatio) {
     encode(halves(), "density.jpg");
-    std::vector<unsigned char> b = bytesOf("density.jpg");
+    std::vector<unsigned char> b = harness::fileByteValues("density.jpg");
     ASSERT_GT(b.size(), 20u);
     ASSERT_EQ(std::string(b.begin() + 6, b.begin() + 10), "JFIF");
     struct Case {
@@ -108,7 +99,7 @@ TEST(JpegCodec, DensityInDotsPerCentimetreOrOnlyAnAspectRatio) {
         b[13] = static_cast<unsigned char>(c.unit);
         b[14] = b[16] = static_cast<unsigned char>(c.density >> 8);
         b[15] = b[17] = static_cast<unsigned char>(c.density & 0xFF);
-        writeBytes("density.jpg", b);
+        harness::writeFileBytes("density.jpg", b);
         int width = 0, height = 0, components = 0, xr = -1, yr = -1, status = -1, secondary = -1;
         YYJpegFileInfo(width, height, components, xr, yr, status, secondary, "density.jpg");
         EXPECT_EQ(status, 0);
@@ -119,14 +110,14 @@ TEST(JpegCodec, DensityInDotsPerCentimetreOrOnlyAnAspectRatio) {
 
 TEST(JpegCodec, FailuresCarryTheLibrarysCodes) {
     encode(halves(), "whole.jpg");
-    std::vector<unsigned char> b = bytesOf("whole.jpg");
+    std::vector<unsigned char> b = harness::fileByteValues("whole.jpg");
     // Cut a few bytes into the compressed data, after the start of scan.
     std::size_t scan = 2;
     while (scan + 1 < b.size() && !(b[scan] == 0xFF && b[scan + 1] == 0xDA)) ++scan;
     ASSERT_LT(scan + 30, b.size());
     b.resize(scan + 30);
-    writeBytes("cut.jpg", b);
-    writeBytes("text.jpg", {'h', 'e', 'l', 'l', 'o', '\n'});
+    harness::writeFileBytes("cut.jpg", b);
+    harness::writeFileBytes("text.jpg", {'h', 'e', 'l', 'l', 'o', '\n'});
 
     std::vector<int> back(kW * kH);
     int status = -1, secondary = -1;
@@ -153,7 +144,7 @@ TEST(JpegCodec, FailuresCarryTheLibrarysCodes) {
 
 TEST(JpegCodec, RowsStopAfterAFatalError) {
     int width = 0, height = 0, components = 0, status = -1, secondary = -1;
-    writeBytes("text.jpg", {0xFF, 0xD8, 0xFF, 0xD9});  // a start and at once an end of image
+    harness::writeFileBytes("text.jpg", {0xFF, 0xD8, 0xFF, 0xD9});  // a start and at once an end of image
     YYJpegReadStart("text.jpg", width, height, components, status, secondary);
     EXPECT_EQ(status, 1120);
     std::vector<std::uint8_t> row(16, 7);

@@ -54,8 +54,8 @@ TEST_F(WriteDib, PalettePngOfFourAndEightBits) {
         int error = -1, secondary = -1;
         YYImageWriteDib(ImagePng, paletteBitmap(c.bits), kW, 80, 75, 256, error, secondary, name.c_str());
         ASSERT_EQ(error, 0) << c.bits;
-        EXPECT_EQ(run("pngcheck " + name), 0) << c.bits;
-        const std::vector<unsigned char> b = fileBytes(name);
+        EXPECT_EQ(harness::commandStatus("pngcheck " + name), 0) << c.bits;
+        const std::vector<unsigned char> b = harness::fileByteValues(name);
         EXPECT_EQ(b[24], c.bits);
         EXPECT_EQ(b[25], 3);  // palette
         // IHDR, pHYs, then PLTE of 16 or 256 entries, then the one IDAT.
@@ -106,7 +106,7 @@ TEST_F(WriteDib, SixteenBitsToThreePlanesAndToJpeg) {
     EXPECT_EQ(pixels[kW + 0], 248 * 65536);
     YYImageWriteDib(ImageJpeg, d, kW, 80, 75, 256, error, secondary, "sixteen.jpg");
     EXPECT_EQ(error, 0);
-    EXPECT_EQ(run("djpeg -outfile /dev/null sixteen.jpg"), 0);
+    EXPECT_EQ(harness::commandStatus("djpeg -outfile /dev/null sixteen.jpg"), 0);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,26 +34,8 @@ using namespace HardcopyOptionCode;
 
 HardcopyOptionSet& options() { return HardcopyState.ImagePrintOption; }
 
-// The lines of a file split at CR LF (a last piece without one is a line too).
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(at));
-            break;
-        }
-        lines.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
-std::string textOf(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+// The lines of a text split at CR LF (a last piece without one is a line too).
+std::vector<std::string> linesOf(const std::string& text) { return harness::crlfLines(text, harness::LastLine::Kept); }
 
 bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -77,14 +57,6 @@ ImagePixelSource colourSource(int colour) {
         status = 0;
     };
 }
-// A field of pdfinfo's answer, without the blanks that align it.
-std::string pdfField(const std::string& info, const std::string& name) {
-    const std::size_t at = info.find(name + ":");
-    if (at == std::string::npos) return {};
-    const std::size_t from = info.find_first_not_of(' ', at + name.size() + 1);
-    return info.substr(from, info.find('\n', from) - from);
-}
-
 void noTransfer(int, int, int, int, int& status) { status = 64; }
 
 void postScriptDevice(bool eps, int orientation) {
@@ -103,7 +75,7 @@ TEST_F(PrintImage, DataLinesHoldFortyPixelsAndRunOnAcrossRows) {
         captureOf(c.width, c.height);
         YYImageDumpWorker(colourSource(0x0000FF), noTransfer, "rows.ps", std::nullopt);
         ASSERT_EQ(WInfoError(1), 0);
-        const std::vector<std::string> lines = linesOf(textOf("rows.ps"));
+        const std::vector<std::string> lines = linesOf(harness::fileBytes("rows.ps"));
         const auto first = std::find(lines.begin(), lines.end(), "colorimage") + 1;
         const auto last = std::find(lines.begin(), lines.end(), "showpage");
         std::vector<std::size_t> lengths;
@@ -121,7 +93,7 @@ TEST_F(PrintImage, LandscapeEpsHeader) {
     options()(PictureHeight) = 300;
     captureOf(2, 2);
     YYImageDumpWorker(colourSource(0xFFFFFF), noTransfer, "land.eps", std::nullopt);
-    const std::string text = textOf("land.eps");
+    const std::string text = harness::fileBytes("land.eps");
     const std::vector<std::string> lines = linesOf(text);
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[0], "%!PS-Adobe-3.0 EPSF-3.0");
@@ -148,7 +120,7 @@ TEST_F(PrintImage, PortraitPostScriptOnA4) {
     options()(Copies) = 2;
     captureOf(1, 1);
     YYImageDumpWorker(colourSource(0xFFFFFF), noTransfer, "a4.ps", "Pile group  ");
-    const std::string text = textOf("a4.ps");
+    const std::string text = harness::fileBytes("a4.ps");
     const std::vector<std::string> lines = linesOf(text);
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[0], "%!PS-Adobe-3.0");
@@ -166,7 +138,7 @@ TEST_F(PrintImage, PortraitPostScriptOnA4) {
     options()(MarginLeft) = 43;
     options()(MarginBottom) = 27;
     YYImageDumpWorker(colourSource(0xFFFFFF), noTransfer, "a4.ps", std::nullopt);
-    EXPECT_EQ(lineAfter(linesOf(textOf("a4.ps")), "90. rotate"), "43 -568 translate");
+    EXPECT_EQ(lineAfter(linesOf(harness::fileBytes("a4.ps")), "90. rotate"), "43 -568 translate");
 }
 
 TEST_F(PrintImage, MediaLinesOfPaperNames) {
@@ -202,7 +174,7 @@ TEST_F(PrintImage, GhostscriptRendersThePostScriptPicture) {
     options()(MarginBottom) = 27;
     IGrPrintImage("fixture.ps", "Fixture");
     ASSERT_EQ(WInfoError(1), 0);
-    ASSERT_EQ(run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sOutputFile=fixture.png fixture.ps"), 0);
+    ASSERT_EQ(harness::commandStatus("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sOutputFile=fixture.png fixture.ps"), 0);
     const std::vector<int> page = pixelsOf("fixture.png", 595, 842);
     ASSERT_EQ(page.size(), 595u * 842u);
     const int top = 842 - 27 - 122;
@@ -221,7 +193,7 @@ TEST_F(PrintImage, GhostscriptBoundsAndRendersTheLandscapeEps) {
     options()(PictureHeight) = 122;
     IGrPrintImage("fixture.eps", std::nullopt);
     ASSERT_EQ(WInfoError(1), 0);
-    const std::string box = output("sh -c 'gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox fixture.eps 2>&1'");
+    const std::string box = harness::standardOutput("sh -c 'gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox fixture.eps 2>&1'");
     // What is marked fills the declared box.
     double x0 = -1, y0 = -1, x1 = 0, y1 = 0;
     const std::size_t at = box.find("%%HiResBoundingBox:");
@@ -231,7 +203,7 @@ TEST_F(PrintImage, GhostscriptBoundsAndRendersTheLandscapeEps) {
     EXPECT_NEAR(y0, 0, 0.01);
     EXPECT_NEAR(x1, 122, 0.01);
     EXPECT_NEAR(y1, 202, 0.01);
-    ASSERT_EQ(run("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r72 -sOutputFile=eps.png fixture.eps"), 0);
+    ASSERT_EQ(harness::commandStatus("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r72 -sOutputFile=eps.png fixture.eps"), 0);
     const std::vector<int> page = pixelsOf("eps.png", 122, 202);
     ASSERT_EQ(page.size(), 122u * 202u);
     // Turned a quarter: the picture's top edge runs up the page's left edge.
@@ -247,7 +219,7 @@ TEST_F(PrintImage, PrintCommandRunsOnTheScratchFileUnlessThePictureFailed) {
     ImagePrintName() = "cp @ out.ps";
     IGrPrintImage(std::nullopt, std::nullopt);
     EXPECT_EQ(WInfoError(1), 0);
-    EXPECT_EQ(textOf("out.ps").substr(0, 14), "%!PS-Adobe-3.0");
+    EXPECT_EQ(harness::fileBytes("out.ps").substr(0, 14), "%!PS-Adobe-3.0");
     EXPECT_FALSE(std::filesystem::exists(scratch));
     // A blank file argument leaves the configured output; a given one replaces it.
     IGrPrintImage("   ", std::nullopt);
@@ -282,7 +254,7 @@ TEST_F(PrintImage, PrintCommandRunsOnTheScratchFileUnlessThePictureFailed) {
     EXPECT_FALSE(std::filesystem::exists(scratch));
     YYImageDumpWorker(failing, noTransfer, "white.ps", std::nullopt);
     EXPECT_EQ(reported().number, 1066);
-    EXPECT_EQ(lineAfter(linesOf(textOf("white.ps")), "colorimage"), "ffffffffffff");
+    EXPECT_EQ(lineAfter(linesOf(harness::fileBytes("white.ps")), "colorimage"), "ffffffffffff");
 }
 
 TEST_F(PrintImage, WhatIsNotPrinted) {
@@ -336,16 +308,16 @@ TEST_F(PrintImage, PrinterWritesPdfWithThePictureAtItsOffsets) {
     options()(PictureHeight) = 122;
     IGrPrintImage("print.pdf", "Pile group");
     ASSERT_EQ(WInfoError(1), 0);
-    const std::string info = output("pdfinfo print.pdf");
-    EXPECT_EQ(pdfField(info, "Title"), "Pile group");
-    EXPECT_EQ(pdfField(info, "Pages"), "1");
+    const std::string info = harness::standardOutput("pdfinfo print.pdf");
+    EXPECT_EQ(harness::pdfInfoField("print.pdf", "Title"), "Pile group");
+    EXPECT_EQ(harness::pdfInfoField("print.pdf", "Pages"), "1");
     std::istringstream in(info.substr(info.find("Page size:") + 10));
     double width = 0, height = 0;
     std::string x;
     in >> width >> x >> height;
     EXPECT_NEAR(width, longSide, 1.0);
     EXPECT_NEAR(height, shortSide, 1.0);
-    ASSERT_EQ(run("pdftoppm -r 72 -png -singlefile print.pdf printed"), 0);
+    ASSERT_EQ(harness::commandStatus("pdftoppm -r 72 -png -singlefile print.pdf printed"), 0);
     const int w = static_cast<int>(width + 0.5), h = static_cast<int>(height + 0.5);
     const std::vector<int> page = pixelsOf("printed.png", w, h);
     ASSERT_EQ(page.size(), static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
@@ -358,7 +330,7 @@ TEST_F(PrintImage, PrinterWritesPdfWithThePictureAtItsOffsets) {
     // A refused transfer still ends the document and reports 64.
     YYImageDumpWorker(colourSource(0), noTransfer, "refused.pdf", std::nullopt);
     EXPECT_EQ(WInfoError(1), 64);
-    EXPECT_EQ(pdfField(output("pdfinfo refused.pdf"), "Title"), "Dorvaskelle");
+    EXPECT_EQ(harness::pdfInfoField("refused.pdf", "Title"), "Dorvaskelle");
 }
 
 TEST_F(PrintImage, ThePdfPrinterAsksWhereItsFileGoes) {
@@ -371,7 +343,7 @@ TEST_F(PrintImage, ThePdfPrinterAsksWhereItsFileGoes) {
     harness::answers().answerFile(chosen);
     IGrPrintImage("", "Pile group");
     EXPECT_EQ(WInfoError(1), 0);
-    EXPECT_EQ(pdfField(output("pdfinfo " + chosen), "Pages"), "1");
+    EXPECT_EQ(harness::pdfInfoField(chosen, "Pages"), "1");
 
     // Cancelled, nothing is printed and no file is left.
     harness::answers().answerFile(plat::FileAnswer{});

@@ -3,12 +3,12 @@
 // records whose sizes, counts and offsets lie, refused without reading past the buffer.
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/clipboard.h"
 #include "platform/drawing/surface.h"
+#include "tests/harness/testfiles.h"
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/output/drivers/dcdrawlayer.h"
 #include "toolkit/output/imagefiles/yyimageread.h"
@@ -61,10 +61,6 @@ Bytes recorded(MetafileForm form, int width, int height) {
     MetafileWriter w(setupOf(form, width, height));
     drawPicture(w);
     return w.finish();
-}
-
-void writeFile(const std::string& name, const Bytes& b) {
-    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 std::vector<std::string> played(const Bytes& b, MetafileForm form, const MetafilePlacement& at) {
@@ -136,7 +132,7 @@ TEST_F(MetafilePlay, ThePrinterAndMetafileTargets) {
     PrinterDc.WindowOrgX = 50, PrinterDc.WindowOrgY = 40;
     MetafileWriter small(setupOf(MetafileForm::Windows, 600, 400));
     small.rectangle({0, 0, 600, 400});
-    writeFile("small.wmf", small.finish());
+    harness::writeFileBytes("small.wmf", small.finish());
     int error = -1;
     YYMetafilePlay(0, 300, 200, 899, 599, 10, 0, 0, 0, error, "small.wmf");
     EXPECT_EQ(error, 0);
@@ -148,7 +144,7 @@ TEST_F(MetafilePlay, ThePrinterAndMetafileTargets) {
     Bytes b = placeableHeader(10500, 7500, 1000);
     const Bytes records = big.finish();
     b.insert(b.end(), records.begin(), records.end());
-    writeFile("big.wmf", b);
+    harness::writeFileBytes("big.wmf", b);
     YYMetafilePlay(1, 100, 50, 300, 150, 11, 0, 0, 0, error, "big.wmf");
     EXPECT_EQ(error, 0);
     EXPECT_TRUE(logged(picture.calls, "setPixel 200,100 0"));
@@ -163,10 +159,10 @@ TEST_F(MetafilePlay, SourcesThatFail) {
     plat::clipboardPutText("no picture");
     YYMetafilePlay(2, 0, 0, 99, 99, 10, 0, 0, 0, error, "");
     EXPECT_EQ(error, 1095);
-    writeFile("short.wmf", Bytes(21, 0));
+    harness::writeFileBytes("short.wmf", Bytes(21, 0));
     YYMetafilePlay(1, 0, 0, 99, 99, 10, 0, 0, 0, error, "short.wmf");
     EXPECT_EQ(error, 2);
-    writeFile("text.emf", Bytes(200, 'x'));
+    harness::writeFileBytes("text.emf", Bytes(200, 'x'));
     YYMetafilePlay(2, 0, 0, 99, 99, 10, 0, 0, 0, error, "text.emf");
     EXPECT_EQ(error, 2);
     YYMetafilePlay(2, 0, 0, 99, 99, 11, 0, 0, 0, error, "text.emf");

@@ -2,7 +2,6 @@
 // drawn through the screen back end and played into a bitmap, the frame of a recording, what a
 // finished slot refuses, and files that cannot be read or written.
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,7 +103,7 @@ TEST_F(MetafileSlots, FrameAndFiles) {
     create(0, 72, 144, error);
     YYMetafileCopyToFile(0, error, secondary, "slot.emf");
     EXPECT_EQ(error, 0);
-    std::string emf = fileText("slot.emf");
+    std::string emf = harness::fileBytes("slot.emf");
     ASSERT_GT(emf.size(), 108u);
     EXPECT_EQ(frameValue(emf, 32), 2540);
     EXPECT_EQ(frameValue(emf, 36), 5080);
@@ -112,7 +111,7 @@ TEST_F(MetafileSlots, FrameAndFiles) {
     YYMetafileLoadFile(2, static_cast<int>(emf.size()), error, secondary, "slot.emf");
     EXPECT_EQ(error, 0);
     YYMetafileCopyToFile(2, error, secondary, "again.emf");
-    EXPECT_EQ(fileText("again.emf"), emf);
+    EXPECT_EQ(harness::fileBytes("again.emf"), emf);
 
     YYMetafileLoadFile(2, static_cast<int>(emf.size()) + 1, error, secondary, "slot.emf");
     EXPECT_EQ(error, 2);
@@ -134,7 +133,7 @@ TEST_F(MetafileSlots, StoredPictures) {
     int error = -1, secondary = 0;
     create(0, 72, 144, error);
     YYMetafileCopyToFile(0, error, secondary, "frame.emf");
-    std::string emf = fileText("frame.emf");
+    std::string emf = harness::fileBytes("frame.emf");
     std::vector<std::uint8_t> emfBytes(emf.begin(), emf.end());
     const std::uint8_t cgm[] = {0x00, 0x22, 0x41, 0x42};
     // Headers whose frames run 0..2539 and 0..2538 hundredths of a millimetre.
@@ -174,7 +173,7 @@ TEST_F(MetafileSlots, StoredPictures) {
     EXPECT_EQ(height, 144);
     YYMetafileCopyToFile(2, error, secondary, "loaded.emf");
     EXPECT_EQ(error, 0);
-    EXPECT_EQ(fileText("loaded.emf"), emf);
+    EXPECT_EQ(harness::fileBytes("loaded.emf"), emf);
 
     for (auto [resource, points] : {std::pair{10, 72}, std::pair{11, 71}}) {
         YYMetafileResourceFind(resource, size, size2, form);

@@ -2,7 +2,6 @@
 // whose papers and unprintable margins the test decides.
 #include <array>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -431,7 +430,7 @@ TEST_F(ImageOptions, APictureGoesToPaperAsSetUp) {
     EXPECT_EQ(WInfoDrawable(1), 2);  // the program's drawable again
     IGrPrintImage("setup.pdf", "Pile group");
     ASSERT_EQ(WInfoError(1), 0);
-    const std::string info = commandOutput("pdfinfo setup.pdf");
+    const std::string info = harness::commandOutput("pdfinfo setup.pdf");
     EXPECT_NE(info.find("612 x 792"), std::string::npos) << info;
     ASSERT_EQ(std::system("pdftoppm -r 72 -png -singlefile setup.pdf setup"), 0);
     EXPECT_EQ(pixel("setup.png", 100, 300), "#FFFFFF");  // inside the two-inch left margin

@@ -3,7 +3,6 @@
 // byte by byte, the drivers' defaults, sizes and fallbacks.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -25,8 +24,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Writers = RasterOutput;
-
-int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
 
 std::uint32_t le32(const std::string& file, std::size_t at) {
     return static_cast<std::uint8_t>(file[at]) | static_cast<std::uint8_t>(file[at + 1]) << 8 |
@@ -66,7 +63,7 @@ TEST_F(Writers, EveryFormatAndDepthIsAcceptedAndReadsBackAlike) {
         drawPicture();
         endPicture();
         EXPECT_EQ(HardcopyState.DriverError, 0) << c.file;
-        EXPECT_EQ(run(std::string(c.check) + " " + c.file), 0) << c.file;
+        EXPECT_EQ(harness::commandStatus(std::string(c.check) + " " + c.file), 0) << c.file;
         std::vector<int> pixels = readBack(c.file, 37, 9);
         if (c.format == 5) {
             // Every pixel was drawn or cleared opaque... except the cleared background, which
@@ -105,10 +102,10 @@ TEST_F(Writers, JpegIsAcceptedAndCloseToThePicture) {
     options()(HardcopyOptionCode::JpegQuality) = 95;
     begin("p.jpg", 64, 32, 8, 4);
     EXPECT_EQ(RasterState.Depth, 24);  // JPEG is always 24 bits
-    EXPECT_TRUE(fileText("p.jpg").empty());  // the writer opens the file itself, at the end
+    EXPECT_TRUE(harness::fileBytes("p.jpg").empty());  // the writer opens the file itself, at the end
     picture();
     endPicture();
-    EXPECT_EQ(run("djpeg -outfile /dev/null p.jpg"), 0);
+    EXPECT_EQ(harness::commandStatus("djpeg -outfile /dev/null p.jpg"), 0);
     const std::vector<int> png = readBack("p24.png", 64, 32), jpg = readBack("p.jpg", 64, 32);
     long error = 0;
     for (std::size_t i = 0; i < png.size(); ++i)
@@ -152,7 +149,7 @@ TEST_F(Writers, RunLengthCodings) {
 TEST_F(Writers, BmpHeadersAndTheRunLengthSizePatch) {
     begin("h.bmp", 3, 2, 24, 1, 150);
     endPicture();
-    const std::string plain = fileText("h.bmp");
+    const std::string plain = harness::fileBytes("h.bmp");
     ASSERT_EQ(plain.size(), 54u + 2 * 12);  // rows of 9 bytes padded to 12
     EXPECT_EQ(le32(plain, 2), plain.size());
     EXPECT_EQ(le32(plain, 38), 5905u);       // 150 dpi in pixels per metre
@@ -161,7 +158,7 @@ TEST_F(Writers, BmpHeadersAndTheRunLengthSizePatch) {
         begin("rle.bmp", 37, 9, depth, 2);
         drawPicture();
         endPicture();
-        const std::string file = fileText("rle.bmp");
+        const std::string file = harness::fileBytes("rle.bmp");
         EXPECT_EQ(le32(file, 2), file.size()) << depth;
         EXPECT_EQ(le32(file, 34), file.size() - 54 - 4 * (1u << depth)) << depth;
         EXPECT_EQ(le32(file, 30), depth == 8 ? 1u : 2u);
@@ -175,12 +172,12 @@ TEST_F(Writers, PutBytesAppendsALineEndOnlyAfterACompleteWrite) {
     YYDriverPutBytes(2, "ab", 2, 1);
     YYDriverPutBytes(2, "cd", 2, 0);
     YYDriverFileClose(2);
-    EXPECT_EQ(fileText("bytes.txt"), "ab\r\ncd");
+    EXPECT_EQ(harness::fileBytes("bytes.txt"), "ab\r\ncd");
     HardcopyState.DriverError = 0;
     YYDriverPutBytes(2, "ef", 2, 1);  // the unit is closed: a failed write, no line end
     EXPECT_EQ(HardcopyState.DriverError, -1);
     EXPECT_EQ(reported().number, 2);
-    EXPECT_EQ(fileText("bytes.txt"), "ab\r\ncd");
+    EXPECT_EQ(harness::fileBytes("bytes.txt"), "ab\r\ncd");
 }
 
 using Drivers = RasterOutput;
@@ -204,11 +201,11 @@ TEST_F(Drivers, BitImageDefaultIsAWhitePngOf1024By768At150Dpi) {
     CurrentDrawable.width = 800, CurrentDrawable.height = 600;
     beginPicture("default.png");
     endPicture();
-    EXPECT_EQ(commandOutput("identify -format '%w %h' default.png"), "1024 768");
-    EXPECT_EQ(run("pngcheck default.png"), 0);
+    EXPECT_EQ(harness::commandOutput("identify -format '%w %h' default.png"), "1024 768");
+    EXPECT_EQ(harness::commandStatus("pngcheck default.png"), 0);
     EXPECT_EQ(pixel("default.png", 0, 0), "#FFFFFF");
     EXPECT_EQ(pixel("default.png", 1023, 767), "#FFFFFF");
-    const std::string file = fileText("default.png");
+    const std::string file = harness::fileBytes("default.png");
     const std::size_t phys = file.find("pHYs");
     ASSERT_NE(phys, std::string::npos);
     EXPECT_EQ(YYReadUInt32BE(reinterpret_cast<const std::uint8_t*>(file.data() + phys + 4)), 5905u);
@@ -224,7 +221,7 @@ TEST_F(Drivers, HugePicturesShrinkInsteadOfWrapping) {
     EXPECT_EQ(static_cast<long long>(RasterWords.size()), RasterState.TotalWords + 1);
     line(0, 0, 99999, 99999);
     endPicture();
-    EXPECT_EQ(run("pngcheck huge.png"), 0);
+    EXPECT_EQ(harness::commandStatus("pngcheck huge.png"), 0);
 }
 
 class RasterPrinter : public RasterOutput {
@@ -255,7 +252,7 @@ TEST_F(RasterPrinter, TurnedPictureIsDumpedAcrossThePaper) {
     EXPECT_EQ(RasterPrinterState.dotsDown, 2400);
     EXPECT_NE(RasterPrinterState.start.find("\x1b*t300R"), std::string::npos);
     // The rows of the PCL dump: ESC * b count W and the bytes.
-    const std::string file = fileText("page.prn"), esc(1, '\x1b');
+    const std::string file = harness::fileBytes("page.prn"), esc(1, '\x1b');
     const RasterPrinterStateType& s = RasterPrinterState;
     std::vector<std::string> rows;
     for (std::size_t at = s.start.size(); at < file.size() - s.end.size();) {

@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "tests/harness/testfiles.h"
 #include "toolkit/output/imagefiles/dib.h"
 #include "toolkit/output/imagefiles/imagefileout.h"
 #include "toolkit/output/imagefiles/yypcxrunwrite.h"
@@ -82,8 +81,7 @@ TEST(DibRows, PcxRuns) {
             EXPECT_EQ(YYPcxRunWrite(c.value, c.count, f), 0);
             ASSERT_EQ(f.commit(os), 0);
         }
-        std::ifstream in("run.pcx", std::ios::binary);
-        EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), c.written) << c.value;
+        EXPECT_EQ(harness::fileByteValues("run.pcx"), c.written) << c.value;
     }
 }
 
@@ -103,8 +101,7 @@ TEST(DibRows, PcxPlaneOfTwoHundredEqualBytesWithItsPalette) {
         ASSERT_EQ(pcxRowsWrite(f, dib, 1), 0);
         ASSERT_EQ(f.commit(os), 0);
     }
-    std::ifstream in("plane.pcx", std::ios::binary);
-    const Bytes b(std::istreambuf_iterator<char>(in), {});
+    const Bytes b = harness::fileByteValues("plane.pcx");
     ASSERT_EQ(b.size(), 8u + 769u);
     EXPECT_EQ(Bytes(b.begin(), b.begin() + 8), (Bytes{255, 0, 255, 0, 255, 0, 203, 0}));
     EXPECT_EQ(b[8], 12);

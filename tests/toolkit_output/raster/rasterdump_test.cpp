@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,11 +39,6 @@ using namespace HardcopyOptionCode;
 const std::string ESC(1, '\x1b');
 
 HardcopyOptionSet& options() { return HardcopyState.ImagePrintOption; }
-
-std::string textOf(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // A raster printer model and a 100 x 100 capture printed two inches square at the paper corner.
 void layout(int model, int onOff) {
@@ -248,7 +241,7 @@ TEST_F(RasterPrint, DotMatrixRowsLongerThanTheBufferGoOutWhole) {
         YYDriverFileOpenNamed(2, "long.prn");
         YYRasterDump(2, [&](int x, int y) { return y == 0 && (x < 10 || (c.lastColumnInked && x == c.across - 1)); });
         YYDriverFileClose(2);
-        const std::string file = textOf("long.prn");
+        const std::string file = harness::fileBytes("long.prn");
         const std::string header = dotMatrixRowHeader(c.count);
         ASSERT_EQ(file.substr(0, header.size()), header);
         ASSERT_EQ(file.size(), header.size() + c.bytes + 2 + s.end.size());
@@ -300,7 +293,7 @@ TEST_F(RasterPrint, PagePrinterDumpReadsBackAsTheDitheredPicture) {
     options()(PictureHeight) = 122;
     IGrPrintImage("page.prn", std::nullopt);
     ASSERT_EQ(WInfoError(1), 0);
-    const std::string file = textOf("page.prn");
+    const std::string file = harness::fileBytes("page.prn");
     const RasterPrinterStateType& s = RasterPrinterState;
     ASSERT_EQ(file.substr(0, s.start.size()), s.start);
     ASSERT_GE(file.size(), s.start.size() + s.end.size());
@@ -327,7 +320,7 @@ TEST_F(RasterPrint, StylusDumpReadsBackAsTheDitheredPicture) {
     layout(36, 1);
     IGrPrintImage("stylus.prn", std::nullopt);
     ASSERT_EQ(WInfoError(1), 0);
-    const std::string file = textOf("stylus.prn");
+    const std::string file = harness::fileBytes("stylus.prn");
     const RasterPrinterStateType& s = RasterPrinterState;
     ASSERT_EQ(file.substr(0, 21), s.start);
     const std::vector<int> pixels = fixturePixels();
@@ -378,7 +371,7 @@ TEST_F(RasterPrint, DotMatrixDumpReadsBackAsTheDitheredPicture) {
     layout(2, 1);
     IGrPrintImage("matrix.prn", std::nullopt);
     ASSERT_EQ(WInfoError(1), 0);
-    const std::string file = textOf("matrix.prn");
+    const std::string file = harness::fileBytes("matrix.prn");
     const RasterPrinterStateType& s = RasterPrinterState;
     ASSERT_EQ(file.substr(0, s.start.size()), s.start);
     const std::vector<int> pixels = fixturePixels();
@@ -475,7 +468,7 @@ TEST_F(RasterPrint, TwoPassTwentyFourPinAndColourPlaneDumpsReadBack) {
         const RasterPrinterStateType& s = RasterPrinterState;
         ASSERT_EQ(s.passes, c.passes);
         ASSERT_EQ(s.planes, c.planes);
-        const std::string file = textOf(name);
+        const std::string file = harness::fileBytes(name);
         ASSERT_EQ(file.substr(0, s.start.size()), s.start);
         EXPECT_EQ(file.substr(file.size() - s.end.size()), s.end);
         const auto dots = decodeDotMatrix(file);

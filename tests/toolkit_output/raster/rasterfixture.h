@@ -2,7 +2,6 @@
 // The bit-image driver set up on a drawable whose units are the raster's pixels, with the
 // default palette, for the raster renderer, writer and driver tests.
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,9 +79,5 @@ public:
         IGrLoadImageData(file, std::span<int>(pixels));
         EXPECT_EQ(WInfoError(1), 0) << file;
         return pixels;
-    }
-    static void writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
     }
 };

@@ -200,7 +200,7 @@ TEST_F(Raster, ImageFilesFillTheClipRectangleByRotation) {
     using namespace fixtures;
     // A 2 x 2 PNG: red, green on the top row, blue, white below.
     const Bytes rows = {0, 255, 0, 0, 0, 255, 0, 0, 0, 0, 255, 255, 255, 255};
-    writeFile("four.png", pngImage(2, 2, 8, 2, rows));
+    harness::writeFileBytes("four.png", pngImage(2, 2, 8, 2, rows));
     struct Case {
         int rotation;
         int topLeft, topRight, bottomLeft, bottomRight;

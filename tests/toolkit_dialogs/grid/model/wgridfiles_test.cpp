@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "tests/harness/guiharness.h"
+#include "tests/harness/testfiles.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "tests/toolkit_dialogs/grid/gridreports.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
@@ -19,25 +19,9 @@ constexpr int kPiles = 1484, kLabelled = 1488;
 
 class GridFiles : public Grids {
 protected:
-    void SetUp() override {
-        Grids::SetUp();
-        char pattern[] = "/tmp/vl_grid_files_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        Grids::TearDown();
-    }
-    std::string path(const char* name) const { return (dir / name).string(); }
-    std::string read(const std::string& file) const {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::string write(const char* name, const std::string& content) const {
-        std::ofstream(path(name), std::ios::binary) << content;
+    static std::string path(const char* name) { return harness::testPath(name); }
+    static std::string write(const char* name, const std::string& content) {
+        harness::writeFileBytes(path(name), content);
         return path(name);
     }
     GridRecord& labelled() {
@@ -45,7 +29,6 @@ protected:
         if (!g) throw std::runtime_error("the labelled grid was not built");
         return *g;
     }
-    std::filesystem::path dir;
 };
 
 std::string cell(const GridRecord& g, int column, int row) {
@@ -107,19 +90,19 @@ TEST_F(GridFiles, AGridSavedLoadsBackCellForCellInBothKinds) {
     }
     // The separator and the quoting by kind.
     WGridSave(kLabelled, path("a.csv"), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2 | 16);
-    const std::string csv = read(path("a.csv"));
+    const std::string csv = harness::fileBytes(path("a.csv"));
     EXPECT_EQ(csv.substr(0, csv.find('\n') + 1), "\"Pile\",\"Name\",\"Count\",\"Real\",\"Length (m)\",\"Go\",\"On\",\"\"\r\n");
     EXPECT_NE(csv.find("\r\n\"First\",\"say \"\"hi\"\", then\",-42,\""), std::string::npos) << csv;
     EXPECT_NE(csv.find(",\"Go\",Yes,\"Rigid\"\r\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\n\"Second\",\"\",,\"\",\"\",\"\",No,\r\n"), std::string::npos) << csv;
     WGridSave(kLabelled, path("a.TSV"), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
-    const std::string tsv = read(path("a.TSV"));
+    const std::string tsv = harness::fileBytes(path("a.TSV"));
     EXPECT_NE(tsv.find("\r\nFirst\tsay \"hi\", then\t-42\t"), std::string::npos) << tsv;
     EXPECT_NE(tsv.find("\r\nSecond\t\t\t\t\t\tNo\t\r\n"), std::string::npos) << tsv;
     // Option 1: inner quotes still doubled, none around; the field reads back as it was.
     WGridPutCellString(kLabelled, TextCol + 1, 1, "say \"hi\"");
     WGridSave(kLabelled, path("bare.csv"), 1, 1, 1, 1, 1);
-    EXPECT_EQ(read(path("bare.csv")), "say \"\"hi\"\"\r\n");
+    EXPECT_EQ(harness::fileBytes(path("bare.csv")), "say \"\"hi\"\"\r\n");
     WGridLoad(kLabelled, path("bare.csv"));
     EXPECT_EQ(cell(g, TextCol, 1), "say \"hi\"");
 }
@@ -130,7 +113,7 @@ TEST_F(GridFiles, BlocksUndefinedValuesAndTrailingBlanks) {
     WGridPutCellInteger(kPiles, 2, 1, 5);
     WGridPutCellDouble(kPiles, 4, 1, 2.5, "(F5.2)");
     WGridSave(kPiles, path("block.csv"), 2, 4, 1, 2, 4);
-    const std::string text = read(path("block.csv"));
+    const std::string text = harness::fileBytes(path("block.csv"));
     EXPECT_EQ(text.substr(0, 2), "5,");
     EXPECT_EQ(text.substr(text.find('\n')), "\n-999,\"-999.00\",\"*****\"\r\n") << "in the columns' formats";
     WGridLoad(kPiles, path("block.csv"));
@@ -214,7 +197,7 @@ TEST_F(GridFiles, WhatTheGridCannotTakeIsReported) {
 
     WGridLoad(1486, path("missing.csv"));
     EXPECT_EQ(WInfoError(1), 1);
-    WGridSave(1486, (dir / "no" / "such.csv").string());
+    WGridSave(1486, path("no/such.csv"));
     EXPECT_EQ(WInfoError(1), 1);
 }
 

@@ -25,30 +25,10 @@ extern const Catalogue testDialogResources;
 
 namespace {
 
-std::vector<std::string> items(plat::PopupMenu* m) {
-    std::vector<std::string> out;
-    for (int k = 0; m && k < m->count(); ++k)
-        out.push_back(m->kind(k) == plat::MenuEntry::Separator ? "-" : m->text(k));
-    return out;
-}
-
-std::vector<int> buttons(int n) {
-    std::vector<int> out;
-    auto* bar = dynamic_cast<plat::ToolBar*>(WindowTable.toolbars(n)[4].get());
-    for (int k = 0; bar && k < bar->buttonCount(); ++k) out.push_back(bar->buttonId(k));
-    return out;
-}
-
-bool itemEnabled(plat::PopupMenu* m, int id) {
-    plat::PopupMenu* holder = nullptr;
-    const int at = YYMenuFindItem(m, id, holder);
-    return at >= 0 && holder->isEnabled(at);
-}
-
-std::string statusText(int n, int part) {
-    plat::StatusBar* bar = statusBarOf(n);
-    return bar ? bar->text(part - 1) : std::string();
-}
+using harness::menuItemEnabled;
+using harness::menuItems;
+using harness::statusText;
+using harness::toolBarButtons;
 
 std::string cell(int column, int row) {
     char text[64] = {};
@@ -73,13 +53,13 @@ TEST_F(GridEditWindow, AResultTableHasNeitherMenuNorToolbarAndClosesWithoutAskin
     WGridSetCell(0, 3, 5);
     EXPECT_EQ(statusText(n, 2), "\t\t5");
     EXPECT_EQ(statusText(n, 4), "\t\t3");
-    const SlotRecord moved = take();
+    const SlotRecord moved = harness::takeSlot();
     EXPECT_EQ(moved.type, FieldChanged);
     EXPECT_EQ(moved.y, gridCellCode(2, 4));
     EXPECT_EQ(moved.x, gridCellCode(0, 0));
     // Changed, but without saving there is nothing to ask.
     EXPECT_EQ(YYGridWindowClose(n), 1);
-    const SlotRecord close = take();
+    const SlotRecord close = harness::takeSlot();
     EXPECT_EQ(close.type, CloseRequest);
     EXPECT_EQ(close.window, n);
 }
@@ -87,27 +67,27 @@ TEST_F(GridEditWindow, AResultTableHasNeitherMenuNorToolbarAndClosesWithoutAskin
 TEST_F(GridEditWindow, MenusKeysAndToolbarFollowTheOptionsAndTheGrid) {
     int n = open(160, 1484);
     EXPECT_EQ(BarTable.menus(n).bar->titles(), (std::vector<std::string>{"&File", "&Edit", "&Search"}));
-    EXPECT_EQ(items(window().menus[0]),
+    EXPECT_EQ(menuItems(window().menus[0]),
               (std::vector<std::string>{"&New\bCtrl+N", "&Open\bCtrl+O", "&Save\bCtrl+S", "Save &As\bF12",
                                         "Save S&election", "Save As &HTML", "-", "&Print\bCtrl+P", "Prin&t Selection",
                                         "-", "E&xit"}));
-    EXPECT_EQ(items(window().menus[2]),
+    EXPECT_EQ(menuItems(window().menus[2]),
               (std::vector<std::string>{"&Find\bCtrl+F", "Find &Next\bF3", "Find &Previous\bShift+F3",
                                         "&Replace\bCtrl+H", "-", "&Set Bookmark\bShift+F2", "Goto &Bookmark\bF2",
                                         "&Goto Cell\bCtrl+G", "Goto Ro&w", "Goto &Column"}));
-    EXPECT_EQ(buttons(n), (std::vector<int>{32101, 32102, 32103, 32105, 32141, 0, 32122, 32123, 32124}));
+    EXPECT_EQ(toolBarButtons(n), (std::vector<int>{32101, 32102, 32103, 32105, 32141, 0, 32122, 32123, 32124}));
     // Ctrl+Shift+I is the window's own key: a row after the current one, reported as a command.
     EXPECT_TRUE(windowRecord(n)->ownKeys(n, 'I', plat::key::ControlModifier | plat::key::ShiftModifier));
-    EXPECT_EQ(take().value1, GridCmdInsertAfter);
+    EXPECT_EQ(harness::takeSlot().value1, GridCmdInsertAfter);
     // The clipboard keys are the grid's own.
     EXPECT_FALSE(windowRecord(n)->ownKeys(n, 'C', plat::key::ControlModifier));
     WindowCloseChild(n);
 
     // A read-only grid: copying and selecting only.
     n = open(161, 1485, GridWindowNoFind | GridWindowNoGoto);
-    EXPECT_EQ(items(window().menus[1]), (std::vector<std::string>{"&Copy\bCtrl+C", "-", "Select &All\bCtrl+A"}));
+    EXPECT_EQ(menuItems(window().menus[1]), (std::vector<std::string>{"&Copy\bCtrl+C", "-", "Select &All\bCtrl+A"}));
     EXPECT_EQ(window().menus[2], nullptr) << "no Search menu without find and go-to";
-    EXPECT_EQ(buttons(n), (std::vector<int>{32102, 32105, 32123}));
+    EXPECT_EQ(toolBarButtons(n), (std::vector<int>{32102, 32105, 32123}));
 }
 
 TEST_F(GridEditWindow, TheCaptionNamesTheFileAfterASave) {
@@ -118,7 +98,7 @@ TEST_F(GridEditWindow, TheCaptionNamesTheFileAfterASave) {
     YYGridWindowCommand(n, GridCmdSave);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(WindowTable.frame(n)->title(), "Results - [" + file + "]");
-    EXPECT_EQ(take().value1, GridCmdSave);
+    EXPECT_EQ(harness::takeSlot().value1, GridCmdSave);
 }
 
 TEST_F(GridEditWindow, FittingShrinksTheWindowToItsGridOrKeepsATooNarrowWidth) {
@@ -159,21 +139,21 @@ TEST_F(GridEditWindow, ClosingAfterAChangeAsksFirst) {
     harness::answers().answerMessageBox(6);
     harness::answers().cancelNext(plat::ScriptedAnswers::Kind::File);
     EXPECT_EQ(YYGridWindowClose(n), 0);
-    EXPECT_EQ(take().type, -1);
+    EXPECT_EQ(harness::takeSlot().type, -1);
     harness::answers().answerMessageBox(7);
     EXPECT_EQ(YYGridWindowClose(n), 1);
-    EXPECT_EQ(take().type, CloseRequest);
+    EXPECT_EQ(harness::takeSlot().type, CloseRequest);
 
     // After a save nothing is asked; after a row is inserted it is again.
     const std::string file = (std::filesystem::path(harness::testDirectory()) / "grid.csv").string();
     harness::answers().answerFile(file);
     YYGridWindowCommand(n, GridCmdSave);
-    take();
+    harness::takeSlot();
     const std::size_t asked = harness::answers().asked().size();
     EXPECT_EQ(YYGridWindowClose(n), 1);
     EXPECT_EQ(harness::answers().asked().size(), asked);
     YYGridWindowCommand(n, GridCmdInsertBefore);
-    EXPECT_EQ(take().value1, GridCmdInsertBefore);
+    EXPECT_EQ(harness::takeSlot().value1, GridCmdInsertBefore);
     harness::answers().answerMessageBox(2);
     EXPECT_EQ(YYGridWindowClose(n), 0);
     EXPECT_EQ(harness::answers().asked().back().text, "Do you want to save changes to " + file + "?");
@@ -186,7 +166,7 @@ TEST_F(GridEditWindow, SortingDescendingWithoutCase) {
     clickLater(32109, 1005);
     clickLater(32109, 1);
     YYGridWindowCommand(n, GridCmdSort);
-    EXPECT_EQ(take().value1, GridCmdSort);
+    EXPECT_EQ(harness::takeSlot().value1, GridCmdSort);
     EXPECT_EQ(cell(1, 1), "cherry");
     EXPECT_EQ(cell(1, 2), "Banana");
     EXPECT_EQ(cell(1, 3), "apple");
@@ -201,21 +181,21 @@ TEST_F(GridEditWindow, WithoutItsSortDialogSortSaysSoAndLeavesTheGrid) {
     YYGridWindowCommand(n, GridCmdSort);
     EXPECT_EQ(harness::answers().asked().back().text, "Unable to load grid sort dialog");
     EXPECT_EQ(cell(1, 1), "b");
-    EXPECT_EQ(take().type, -1);
+    EXPECT_EQ(harness::takeSlot().type, -1);
     EXPECT_EQ(WInfoError(1), 0);
 }
 
 TEST_F(GridEditWindow, SearchItemsWaitForASearchAndABookmark) {
     const int n = open(160, 1484);
     YYGridWindowMenuStates(n, GridCmdSearchMenu);
-    EXPECT_FALSE(itemEnabled(window().menus[2], GridCmdFindNext));
-    EXPECT_FALSE(itemEnabled(window().menus[2], GridCmdGotoBookmark));
+    EXPECT_FALSE(menuItemEnabled(window().menus[2], GridCmdFindNext));
+    EXPECT_FALSE(menuItemEnabled(window().menus[2], GridCmdGotoBookmark));
     window().findText = "Pile";
     WGridSetCell(0, 2, 4);
     YYGridWindowCommand(n, GridCmdSetBookmark);
     YYGridWindowMenuStates(n, GridCmdSearchMenu);
-    EXPECT_TRUE(itemEnabled(window().menus[2], GridCmdFindNext));
-    EXPECT_TRUE(itemEnabled(window().menus[2], GridCmdGotoBookmark));
+    EXPECT_TRUE(menuItemEnabled(window().menus[2], GridCmdFindNext));
+    EXPECT_TRUE(menuItemEnabled(window().menus[2], GridCmdGotoBookmark));
     WGridSetCell(0, 1, 1);
     YYGridWindowCommand(n, GridCmdGotoBookmark);
     EXPECT_EQ(WInfoGrid(0, 4), 2);
@@ -259,7 +239,7 @@ TEST_F(GridEditWindow, AModalWindowReturnsWhenClosedAndLeavesItsStateBehind) {
 TEST_F(GridEditWindow, TheProgramsOwnCommandsReachIt) {
     const int n = open(160, 1484);
     YYGridWindowCommand(n, 40001);
-    const SlotRecord m = take();
+    const SlotRecord m = harness::takeSlot();
     EXPECT_EQ(m.type, MenuSelect);
     EXPECT_EQ(m.value1, 40001);
     EXPECT_EQ(m.window, n);

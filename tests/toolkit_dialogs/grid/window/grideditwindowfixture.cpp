@@ -33,16 +33,7 @@ void GridEditWindows::edit(int dialog, int field, int options, int mode) {
     WDialogSelect(dialog);
     WGridEdit(field, std::nullopt, mode, std::nullopt, options);
     plat::processPendingEvents();
-    take();
-}
-
-SlotRecord GridEditWindows::take() {
-    SlotRecord s;
-    s.type = -1;
-    if (MessageSlot.ready) s = MessageSlot;
-    MessageSlot.ready = false;
-    MessageSlot.type = 0;
-    return s;
+    harness::takeSlot();
 }
 
 void GridEditWindows::clickLater(int dialog, int field) {

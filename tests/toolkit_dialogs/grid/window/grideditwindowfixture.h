@@ -3,6 +3,7 @@
 // of one of the test dialogs, with the toolkit's own grid dialogs among the resources.
 #include <string>
 
+#include "tests/harness/windowreads.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowopenchild.h"
@@ -22,8 +23,6 @@ protected:
     }
     GridWindowRecord& window() const { return *gridWindowRecord(child); }
     GridRecord& grid() const { return *gridOf(*window().grid); }
-    // The message the toolkit stored in its slot, taken; type -1 when none.
-    static SlotRecord take();
     // Clicks push buttons or other fields of a toolkit dialog loaded beforehand; the clicks
     // reach it once the command shows it.
     static void clickLater(int dialog, int field);

@@ -2,14 +2,14 @@
 // escaping, and Save As HTML from the grid window.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/harness/guiharness.h"
+#include "tests/harness/outsidereaders.h"
+#include "tests/harness/testfiles.h"
 #include "tests/toolkit_dialogs/grid/window/grideditwindowfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
@@ -23,37 +23,11 @@ constexpr int kPiles = 1484, kAligned = 1489;
 
 class GridHtml : public GridEditWindows {
 protected:
-    void SetUp() override {
-        GridEditWindows::SetUp();
-        char pattern[] = "/tmp/vl_grid_html_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        GridEditWindows::TearDown();
-    }
-    std::string path(const char* name) const { return (dir / name).string(); }
+    static std::string path(const char* name) { return harness::testPath(name); }
     // The file's lines, each of which must end with CR LF.
-    std::vector<std::string> lines(const std::string& file) const {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        const std::string all = s.str();
-        std::vector<std::string> out;
-        std::size_t at = 0;
-        while (at < all.size()) {
-            const std::size_t end = all.find("\r\n", at);
-            if (end == std::string::npos) {
-                ADD_FAILURE() << "a line without CR LF: " << all.substr(at);
-                break;
-            }
-            out.push_back(all.substr(at, end - at));
-            at = end + 2;
-        }
-        return out;
+    static std::vector<std::string> lines(const std::string& file) {
+        return harness::crlfLines(harness::fileBytes(file), harness::LastLine::MustEnd);
     }
-    std::filesystem::path dir;
 };
 
 TEST_F(GridHtml, ADefaultDocumentHasExactlyTheseLines) {
@@ -137,14 +111,9 @@ TEST_F(GridHtml, CellsOfEveryKindAndTheirMarks) {
         }
         if (c.options == 0) {
             // An HTML reader finds the texts as they were in the grid.
-            std::string text;
-            FILE* p = popen(("xmllint --html --xpath 'string((//td)[1])' " + path("c.htm") + " 2>&1").c_str(), "r");
-            char buffer[256];
-            while (p && fgets(buffer, sizeof buffer, p)) text += buffer;
-            if (p) {
-                EXPECT_EQ(pclose(p), 0) << text;
-            }
-            EXPECT_EQ(text, "Clay <10 kPa & more\n");
+            const harness::CommandResult read = harness::commandResult("xmllint --html --xpath 'string((//td)[1])' " + path("c.htm"));
+            EXPECT_EQ(read.status, 0) << read.output;
+            EXPECT_EQ(read.output, "Clay <10 kPa & more\n");
         }
         if (c.options & GridHtmlNoColours) {
             for (const std::string& l : got) EXPECT_EQ(l.find("color:#ff"), std::string::npos) << l;
@@ -162,7 +131,7 @@ TEST_F(GridHtml, ATableOnlyTagIsWrittenWholeAndFailuresAreReported) {
     const std::vector<std::string> got = lines(path("t.htm"));
     EXPECT_NE(std::find(got.begin(), got.end(), tag + "mid</td>"), got.end());
 
-    WGridSaveHTML(0, (dir / "missing" / "x.htm").string());
+    WGridSaveHTML(0, path("missing/x.htm"));
     EXPECT_EQ(WInfoError(1), 1);
 }
 
@@ -192,7 +161,7 @@ TEST_F(GridHtml, SaveAsHtmlWritesTheOfferedFileKeepsABackupAndTellsTheProgram) {
     std::string kept;
     std::getline(backup, kept);
     EXPECT_EQ(kept, "old");
-    const SlotRecord m = take();
+    const SlotRecord m = harness::takeSlot();
     EXPECT_EQ(m.type, MenuSelect);
     EXPECT_EQ(m.value1, GridCmdSaveHtml);
 
@@ -203,7 +172,7 @@ TEST_F(GridHtml, SaveAsHtmlWritesTheOfferedFileKeepsABackupAndTellsTheProgram) {
     clickLater(32114, 2);
     harness::answers().answerMessageBox(1);
     YYGridWindowCommand(child, GridCmdSaveHtml);
-    EXPECT_NE(take().type, MenuSelect);
+    EXPECT_NE(harness::takeSlot().type, MenuSelect);
 }
 
 }  // namespace

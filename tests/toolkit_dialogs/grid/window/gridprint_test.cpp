@@ -2,7 +2,6 @@
 // is laid out on (recorded), and one document printed into a PDF file.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "platform/drawing/printers.h"
 #include "platform/windows/userinput.h"
 #include "tests/harness/guiharness.h"
+#include "tests/harness/outsidereaders.h"
 #include "tests/toolkit_dialogs/grid/window/grideditwindowfixture.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
@@ -246,7 +246,7 @@ TEST_F(GridPrinting, TheWindowsCommandsPrintUntitledAndTellTheProgram) {
     ASSERT_EQ(recorded.pages.size(), 1u);
     EXPECT_EQ(recorded.count(0, "block cell"), 1);
     EXPECT_EQ(recorded.count(0, "outside"), 0);
-    const SlotRecord m = take();
+    const SlotRecord m = harness::takeSlot();
     EXPECT_EQ(m.type, MenuSelect);
     EXPECT_EQ(m.value1, GridCmdPrintSelection);
 
@@ -256,7 +256,7 @@ TEST_F(GridPrinting, TheWindowsCommandsPrintUntitledAndTellTheProgram) {
     clickLater(32112, 2);
     YYGridWindowCommand(child, GridCmdPrint);
     EXPECT_TRUE(recorded.pages.empty());
-    EXPECT_NE(take().type, MenuSelect);
+    EXPECT_NE(harness::takeSlot().type, MenuSelect);
 }
 
 TEST_F(GridPrinting, TheOptionsDialogStoresWhatTheUserChose) {
@@ -304,18 +304,10 @@ TEST_F(GridPrinting, APdfDocumentHoldsThePagesAndTheCells) {
     GridPrintSettingsSet& s = page(2, 1000, 1000, 1000, 1000);
     s.page.names.device = pdf.string();
     ASSERT_EQ(print(2, 0, 3, 0, 6), 1);
-    auto run = [](const std::string& command) {
-        std::string out;
-        FILE* p = popen(command.c_str(), "r");
-        char buffer[256];
-        while (p && fgets(buffer, sizeof buffer, p)) out += buffer;
-        if (p) pclose(p);
-        return out;
-    };
-    const std::string info = run("pdfinfo " + pdf.string());
+    const std::string info = harness::standardOutput("pdfinfo " + pdf.string());
     EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
     EXPECT_NE(info.find("Table"), std::string::npos) << info;
-    const std::string text = run("pdftotext " + pdf.string() + " -");
+    const std::string text = harness::standardOutput("pdftotext " + pdf.string() + " -");
     EXPECT_NE(text.find("Clay layer"), std::string::npos) << text;
     EXPECT_NE(text.find("Third"), std::string::npos) << text;
     std::filesystem::remove(pdf);

@@ -24,9 +24,6 @@ class GridWindowFiles : public DialogsInMainWindow {
 protected:
     void SetUp() override {
         DialogsInMainWindow::SetUp();
-        char pattern[] = "/tmp/vl_grid_window_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
         WDialogLoad(160);
         auto record = std::make_unique<GridWindowRecord>();
         record->grid = std::make_unique<Field>();
@@ -40,7 +37,6 @@ protected:
     }
     void TearDown() override {
         WindowTable.record(window).reset();
-        fs::remove_all(dir);
         vl::setLastAnswer(0);
         DialogsInMainWindow::TearDown();
     }
@@ -60,8 +56,7 @@ protected:
         buffer[name.size()] = '\0';
     }
     std::string name() const { return std::string(buffer, strnlen(buffer, sizeof buffer)); }
-    std::string path(const char* file) const { return (dir / file).string(); }
-    fs::path dir;
+    static std::string path(const char* file) { return harness::testPath(file); }
     int window = 0;
     GridRecord* grid = nullptr;
     char buffer[260]{};

@@ -1,7 +1,8 @@
+// The main of every GUI test folder: its tests run under the headless harness.
 #include "tests/harness/guiharness.h"
 
 // Mesa's software driver keeps a few bytes of every display list past the end of its context;
-// the leak is the driver's and not ours to free.
+// the leak is the driver's and not ours to free. Folders that draw no OpenGL never load it.
 extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
 
 int main(int argc, char** argv) { return harness::runGuiTests(argc, argv); }

@@ -1,7 +1,0 @@
-#include "tests/harness/guiharness.h"
-
-// Mesa's software driver keeps a few bytes of every display list past the end of its context
-// (the 3D pane draws through it); the leak is the driver's and not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
-
-int main(int argc, char** argv) { return harness::runGuiTests(argc, argv); }

@@ -1,0 +1,50 @@
+#include "tests/harness/testfiles.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+namespace harness {
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<unsigned char> fileByteValues(const std::string& path) {
+    const std::string bytes = fileBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+void writeFileBytes(const std::string& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void writeFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+    writeFileBytes(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::vector<std::string> crlfLines(const std::string& text, LastLine last) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    if (at < text.size()) {
+        if (last == LastLine::Kept) lines.push_back(text.substr(at));
+        if (last == LastLine::MustEnd) ADD_FAILURE() << "a line without CR LF: " << text.substr(at);
+    }
+    return lines;
+}
+
+std::vector<std::string> textFileLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace harness

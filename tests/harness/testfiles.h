@@ -1,0 +1,27 @@
+#pragma once
+// A file of a test read back or written whole, byte for byte, and the lines of a text written
+// with CR LF line ends.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harness {
+
+// A file's bytes; empty when it cannot be read.
+std::string fileBytes(const std::string& path);
+// The same bytes as unsigned values, for the binary formats.
+std::vector<unsigned char> fileByteValues(const std::string& path);
+// Writes the bytes as the whole file, made anew.
+void writeFileBytes(const std::string& path, std::string_view bytes);
+void writeFileBytes(const std::string& path, const std::vector<unsigned char>& bytes);
+
+// What becomes of text after the last CR LF: a line of its own, nothing, or a failure of the
+// running test (and nothing) when the text must end with a line end.
+enum class LastLine { Kept, Dropped, MustEnd };
+// The lines of a text whose lines end in CR LF, the line ends stripped.
+std::vector<std::string> crlfLines(const std::string& text, LastLine last);
+// The lines of a text file whose lines end in LF or CR LF, the line ends stripped; none when it
+// cannot be read.
+std::vector<std::string> textFileLines(const std::string& path);
+
+}  // namespace harness
