@@ -7,6 +7,7 @@
 
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/userinput.h"
+#include "tests/harness/guiharness.h"
 #include "tests/harness/testfiles.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
@@ -151,7 +152,7 @@ TEST_F(TreeFields, DefinitionFileLines) {
     YYTreeviewSetState(43, 7, 2);
     YYTreeviewSelect(43, 7);
     YYTreeviewSetCheck(43, 8, 0);
-    const std::string name = (std::filesystem::temp_directory_path() / "vl_tree_lines.txt").string();
+    const std::string name = harness::testPath("tree-lines.txt");
     for (const auto& [separator, options, expected] :
          {std::tuple<char, int, std::string>{',', 0, "1,7,3,\"Analysis Option\"\r\n2,8,0,\"Method\"\r\n1,9,0,\"Loads\"\r\n"},
           {'\t', 256, "1\t7\t3\tAnalysis Option\t1\r\n2\t8\t0\tMethod\t0\r\n1\t9\t0\tLoads\t1\r\n"}}) {

@@ -299,7 +299,7 @@ TEST_F(GridPrinting, APdfDocumentHoldsThePagesAndTheCells) {
     setGridPrinterSource(nullptr);
     open(167, kLabelled, 0);
     WGridPutCellString(0, 1, 3, "Clay layer");
-    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "vl_grid_print_test.pdf";
+    const std::filesystem::path pdf = harness::testPath("grid-print.pdf");
     std::filesystem::remove(pdf);
     GridPrintSettingsSet& s = page(2, 1000, 1000, 1000, 1000);
     s.page.names.device = pdf.string();
