@@ -18,6 +18,7 @@
 #include "input/soil/pilegroundprofile.h"
 #include "input/soil/profileids.h"
 #include "model/inputpara.h"
+#include "results/dialog/resultquantity.h"
 #include "results/dialog/resultsdialogids.h"
 #include "results/plots/plotdialogids.h"
 #include "results/tables/pilecapresultsids.h"
@@ -30,8 +31,6 @@
 #include "view3d/view3dids.h"
 
 namespace {
-
-constexpr int kResultQuantities = 13;
 
 // The ground profile in a fresh bitmap of the field's present size.
 void groundProfile(const MessageRecordType&) {
@@ -58,7 +57,7 @@ void resultsPlot(const MessageRecordType&) {
     WDialogSelect(resultsdialog::DialogId);
     int quantity = 0;
     WDialogGetRadioButton(resultsdialog::DeflectionUxRadio, &quantity);
-    if (quantity >= 1 && quantity <= kResultQuantities) replotResults(quantity);
+    if (quantity >= 1 && quantity <= RESULTQUANTITYCOUNT) replotResults(quantity);
 }
 
 void sectionDrawing() {
