@@ -191,6 +191,7 @@ void frameCamera() {
     const float ZLEN = W3dInfoReal(6) - W3dInfoReal(3);
     const float D = 5.95f * std::max({XLEN, YLEN, ZLEN});
     VIEW3DSTATE.EYEDISTANCE = D;
+    VIEW3DSTATE.HOMEEYEDISTANCE = D;
     VIEW3DSTATE.EYEDISTANCEMIN = D / 21.0f;
     VIEW3DSTATE.EYEDISTANCEMAX = 2.0f * D;
     VIEW3DSTATE.ZOOMSTEP = D / 60.0f;

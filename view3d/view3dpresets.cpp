@@ -20,6 +20,7 @@ void preset(float factor, Rotations rotations) {
     const float XLEN = XMAX - XMIN, YLEN = YMAX - YMIN, ZLEN = ZMAX - ZMIN;
     // An empty model has inverted extents; its lengths are negative and the floor takes over.
     VIEW3DSTATE.EYEDISTANCE = factor * std::max({XLEN, YLEN, ZLEN, kShortestLength});
+    VIEW3DSTATE.HOMEEYEDISTANCE = VIEW3DSTATE.EYEDISTANCE;
     W3dTransformSet();
     W3dTransformGet(VIEW3DSTATE.MODELTRANSFORMSAVE);
     rotations();

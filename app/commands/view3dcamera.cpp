@@ -19,10 +19,11 @@ void zoomView(float steps) { zoomView(steps, {VIEW3DSTATE.EYEDISTANCEMIN, VIEW3D
 
 void zoomView(float steps, ZoomLimits limits) {
     VIEW3DSTATE_T& v = VIEW3DSTATE;
-    const float E = v.EYEDISTANCE, D = E + steps * v.ZOOMSTEP;
-    // Each way only its own limit: a step towards the range from outside it still counts. Past
-    // its limit a step stays where it is rather than jump back the other way (an opening may put
-    // the eye farther than the keys go).
-    v.EYEDISTANCE = steps < 0 ? std::min(E, std::max(D, limits.nearest)) : std::max(E, std::min(D, limits.farthest));
+    // A preset or an opening may put the eye past a fixed limit (Reset View of a long pile
+    // group sits beyond the page keys' 200): the limits take that distance in, so that every
+    // step can be undone and a step away from it never jumps back the other way.
+    const float nearest = std::min(limits.nearest, v.HOMEEYEDISTANCE);
+    const float farthest = std::max(limits.farthest, v.HOMEEYEDISTANCE);
+    v.EYEDISTANCE = std::clamp(v.EYEDISTANCE + steps * v.ZOOMSTEP, nearest, farthest);
     shellHooks().VELLISONT3DVIEW();
 }

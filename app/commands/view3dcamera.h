@@ -18,7 +18,8 @@ struct ZoomLimits {
 constexpr ZoomLimits kKeyZoomLimits{10.0f, 200.0f}, kWheelZoomLimits{10.0f, 1000.0f};
 
 // The eye `steps` zoom steps nearer (negative) or farther (positive), never nearer than the
-// nearest nor farther than the farthest limit (an eye already past the limit stays), and the view
-// shown. Without limits: the view's own nearest and farthest eye distance.
+// nearest nor farther than the farthest limit, each widened to the eye distance of the last
+// opening or preset, and the view shown. Without limits: the view's own nearest and farthest
+// eye distance.
 void zoomView(float steps);
 void zoomView(float steps, ZoomLimits limits);

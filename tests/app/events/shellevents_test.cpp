@@ -161,6 +161,7 @@ TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheirOwnLimits) {
         MessageRecordType message;
         bool key;
         float from, to;
+        float home = D0;  // the eye distance of the last opening or preset
     };
     const Case cases[] = {
         {key(262), true, D0, D0 - step},
@@ -172,14 +173,21 @@ TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheirOwnLimits) {
         {key(262), true, 10 + step / 2, 10},
         {key(263), true, 200 - step / 2, 200},
         {key(263), true, 2 * D0, 2 * D0 + step},
-        {key(263), true, 250, 250},  // past the keys' farthest: stays, not pulled in to 200
-        {key(262), true, 250, 250 - step},
+        // A preset past the keys' farthest widens it: Page Down stays, Page Up comes back.
+        {key(263), true, 250, 250, 250},
+        {key(262), true, 250, 250 - step, 250},
+        {key(263), true, 250 - step, 250, 250},
+        // ... and one nearer than the keys' nearest widens that.
+        {key(262), true, 4, 4, 4},
+        {key(263), true, 4, 4 + step, 4},
+        {key(262), true, 4 + step, 4, 4},
         {onPicture(4, 0, 5, 5), false, 10 + step, 10},
         {onPicture(5, 0, 5, 5), false, 1000 - step, 1000},
         {onPicture(5, 0, 5, 5), false, 200, 200 + 2.5f * step},
     };
     for (const Case& c : cases) {
         VIEW3DSTATE.EYEDISTANCE = c.from;
+        VIEW3DSTATE.HOMEEYEDISTANCE = c.home;
         log.clear();
         MessageRecordType r = c.message;
         c.key ? shellHooks().key(r) : shellHooks().mouseDown(r);
