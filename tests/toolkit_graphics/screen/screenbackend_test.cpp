@@ -96,6 +96,27 @@ TEST_F(ScreenBackend, ClearTakesSlotZeroAndXorDrawsAndErases) {
     EXPECT_EQ(px(5, 19), kWhite);
 }
 
+TEST_F(ScreenBackend, ColoursElementShowsRedefinedSlotsInTheirNewValues) {
+    target(20, 20);
+    IGrColourMode(1);
+    IGrColourN(47);
+    IGrColourN(100);
+    IGrColourDefine(100, kRed);
+    IGrColourDefine(47, 0x00FF00);
+    YYScreenElement(35);
+    EXPECT_EQ(GrState.colours.current.rgb, kRed);
+    EXPECT_EQ(GrState.colours.previous.rgb, 0x00FF00);
+    cells({2, 12}, {10, 10});
+    YYScreenElement(2);
+    EXPECT_EQ(px(5, 9), kRed);
+    // In the RGB model the values chosen stay.
+    IGrColourMode(24);
+    IGrColourN(0x808080);
+    GrState.colours.current.slot = 100;
+    YYScreenElement(35);
+    EXPECT_EQ(GrState.colours.current.rgb, 0x808080);
+}
+
 TEST_F(ScreenBackend, CopyAreaMovesAndFillsTheUncoveredStrip) {
     target(40, 20);
     GrState.fill.style = 4;

@@ -245,11 +245,17 @@ void YYScreenElement(int element) {
             YYGdiArcLine(a.cx, a.cy, a.R, a.x1, a.y1, a.x2, a.y2, e.countB, e.fx[3], e.fy[3], a.ratio);
             break;
         }
-        case GraphicsElementCode::ColourAgain:
-            // A true-colour screen has no palette to reload.
+        case GraphicsElementCode::ColourAgain: {
+            // A true-colour screen has no palette to reload; slots redefined since the colours
+            // were chosen still show in their new values.
+            GrColourGroup& c = GrState.colours;
+            if (c.model == 1)
+                for (GrColour* colour : {&c.previous, &c.current})
+                    if (colour->slot >= 0 && colour->slot <= 255) colour->rgb = c.palette[static_cast<std::size_t>(colour->slot)];
             YYGdiColour(GrState.colours.previous.device, GrState.colours.previous.rgb);
             YYGdiColour(GrState.colours.current.device, GrState.colours.current.rgb);
             break;
+        }
         case GraphicsElementCode::LineJoin: YYGdiLineJoin(GrState.lines.join); break;
         case GraphicsElementCode::LineCap: YYGdiLineCap(GrState.lines.cap); break;
         case GraphicsElementCode::ImageFile: imageFile(); break;
