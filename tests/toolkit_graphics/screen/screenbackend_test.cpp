@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "platform/desktop/desktop.h"
 #include "tests/toolkit_graphics/graphicsfixture.h"
@@ -246,6 +247,16 @@ TEST_F(ScreenBackend, SystemFontVariantsAreTheDesktopsFonts) {
         EXPECT_EQ(GdiState.font.weight, desktop.weight) << variant;
         EXPECT_EQ(GdiState.font.width, 0) << variant;
     }
+    // Chosen as the text font, such a font sets the cells of the text frame by its own size,
+    // though it is spaced proportionally.
+    target(300, 200);
+    WGrTextFont(202);
+    ASSERT_EQ(TextState.pitchState, 2);
+    ASSERT_GT(GdiState.sampleWidth, 0);
+    EXPECT_FLOAT_EQ(TextState.cellsX, 54.0f * GrState.area.textFrameWidth / static_cast<float>(GdiState.sampleWidth));
+    EXPECT_FLOAT_EQ(TextState.cellsY, GrState.area.textFrameHeight / static_cast<float>(GdiState.fontHeight));
+    EXPECT_EQ(WInfoGraphics(19), std::lround(GdiState.sampleWidth / 54.0f));
+    EXPECT_EQ(WInfoGraphics(20), GdiState.fontHeight);
 }
 
 TEST_F(ScreenBackend, WideDashedLinesWidenTheirGaps) {

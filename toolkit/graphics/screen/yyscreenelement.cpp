@@ -41,7 +41,8 @@ void storePolygonWork(int n) {
     }
 }
 
-// The start and end points of an arc element, rows converted.
+// The start and end points of an arc element, rows converted. Its vertical stretch is the
+// ratio of the element's own radii, which keeps a circle round whatever the area's proportions.
 struct ArcPoints {
     int cx, cy, R, x1, y1, x2, y2;
     double ratio;
@@ -92,7 +93,10 @@ void deviceFont() {
     r.charset = t.charset;
     r.face = t.faceName.trimmed();
     YYGdiDeviceFont(r);
-    if (t.pitchState == 0 && GdiState.sampleWidth > 0)
+    // Fixed pitch, and the desktop's own fonts (which keep their own size), count the cells of
+    // the font obtained: its mean character width is the sample's over 54.
+    const bool systemFont = t.deviceVariant >= 101 && t.deviceVariant <= 103;
+    if ((t.pitchState == 0 || systemFont) && GdiState.sampleWidth > 0)
         t.cellsX = 54.0f * a.textFrameWidth / static_cast<float>(GdiState.sampleWidth);
     if (GdiState.fontHeight > 0) t.cellsY = a.textFrameHeight / static_cast<float>(GdiState.fontHeight);
 }
