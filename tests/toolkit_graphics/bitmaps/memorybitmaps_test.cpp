@@ -207,6 +207,12 @@ TEST_F(MemoryBitmaps, SaveDrawsTheWholeBitmapAndGivesTheDrawableBack) {
     EXPECT_EQ(seenName, "picture.png");
     EXPECT_EQ(CurrentDrawable.kind, before);
     EXPECT_EQ(WInfoError(1), 0);
+    // An error the caller met before still stands after the save, and does not stop it.
+    seenName.clear();
+    YYLastErrorSet(44);
+    WBitmapSave(n, "again.png");
+    EXPECT_EQ(seenName, "again.png");
+    EXPECT_EQ(WInfoError(1), 44);
 }
 
 TEST_F(MemoryBitmaps, APictureDrawnWithThePrimitivesShowsInTheWindow) {

@@ -319,6 +319,26 @@ TEST_F(Presentation, GridLinesFollowTheTicksAndTheGraphType) {
     }
 }
 
+TEST_F(Presentation, BorderOutlinesThePlotAreaOrFillsItByTheFillStyle) {
+    // The plot area 0.1..0.9 of a 600 x 400 drawable: x 60..540, y 40..360 (device, up).
+    IPgBorder();
+    const auto outline = recorded(32);
+    ASSERT_EQ(outline.size(), 1u);
+    const std::vector<float> xs{60, 540, 540, 60, 60}, ys{40, 40, 360, 360, 40};
+    ASSERT_EQ(outline[0].x.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(outline[0].x[i], xs[i], 0.01f) << i;
+        EXPECT_NEAR(outline[0].y[i], ys[i], 0.01f) << i;
+    }
+    // Solid: the area is filled (by triangles of the outline) and no outline is drawn.
+    ElementRecorder::clear();
+    IGrFillPattern(4);
+    IPgBorder();
+    EXPECT_TRUE(recorded(32).empty());
+    EXPECT_EQ(recorded(11).size(), 2u);
+    EXPECT_EQ(GrState.fill.style, 4);
+}
+
 TEST_F(Presentation, GraphSetUpLimitsAndResetStyles) {
     IPgNewGraph(12, 0, 3);
     EXPECT_EQ(PgState.type, 4);

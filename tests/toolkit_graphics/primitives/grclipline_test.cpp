@@ -14,7 +14,7 @@ using ClipLine = Graphics;
 
 TEST_F(ClipLine, EdgeCases) {
     drawOn(100, 100);
-    YYGrAreaDevice(5.5f, 10, 50, 40);
+    YYGrDeviceArea(5.5f, 10, 50, 40);
     struct Case {
         const char* what;
         float in[4];
@@ -61,7 +61,7 @@ TEST_F(ClipLine, EdgeCases) {
 
 TEST_F(ClipLine, LineOutTruncatesTheClippedEnds) {
     drawOn(100, 100);
-    YYGrAreaDevice(5.5f, 10, 50, 40);
+    YYGrDeviceArea(5.5f, 10, 50, 40);
     ElementRecorder::clear();
     YYGrLineOut(0, 20, 60, 30, 1);
     const auto lines = recorded(2);

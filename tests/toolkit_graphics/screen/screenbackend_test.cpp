@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "platform/desktop/desktop.h"
 #include "tests/toolkit_graphics/graphicsfixture.h"
@@ -94,6 +95,27 @@ TEST_F(ScreenBackend, ClearTakesSlotZeroAndXorDrawsAndErases) {
     EXPECT_EQ(px(5, 19), kWhite ^ kRed);
     YYScreenElement(2);
     EXPECT_EQ(px(5, 19), kWhite);
+}
+
+TEST_F(ScreenBackend, ColoursElementShowsRedefinedSlotsInTheirNewValues) {
+    target(20, 20);
+    IGrColourMode(1);
+    IGrColourN(47);
+    IGrColourN(100);
+    IGrColourDefine(100, kRed);
+    IGrColourDefine(47, 0x00FF00);
+    YYScreenElement(35);
+    EXPECT_EQ(GrState.colours.current.rgb, kRed);
+    EXPECT_EQ(GrState.colours.previous.rgb, 0x00FF00);
+    cells({2, 12}, {10, 10});
+    YYScreenElement(2);
+    EXPECT_EQ(px(5, 9), kRed);
+    // In the RGB model the values chosen stay.
+    IGrColourMode(24);
+    IGrColourN(0x808080);
+    GrState.colours.current.slot = 100;
+    YYScreenElement(35);
+    EXPECT_EQ(GrState.colours.current.rgb, 0x808080);
 }
 
 TEST_F(ScreenBackend, CopyAreaMovesAndFillsTheUncoveredStrip) {
@@ -225,6 +247,16 @@ TEST_F(ScreenBackend, SystemFontVariantsAreTheDesktopsFonts) {
         EXPECT_EQ(GdiState.font.weight, desktop.weight) << variant;
         EXPECT_EQ(GdiState.font.width, 0) << variant;
     }
+    // Chosen as the text font, such a font sets the cells of the text frame by its own size,
+    // though it is spaced proportionally.
+    target(300, 200);
+    WGrTextFont(202);
+    ASSERT_EQ(TextState.pitchState, 2);
+    ASSERT_GT(GdiState.sampleWidth, 0);
+    EXPECT_FLOAT_EQ(TextState.cellsX, 54.0f * GrState.area.textFrameWidth / static_cast<float>(GdiState.sampleWidth));
+    EXPECT_FLOAT_EQ(TextState.cellsY, GrState.area.textFrameHeight / static_cast<float>(GdiState.fontHeight));
+    EXPECT_EQ(WInfoGraphics(19), std::lround(GdiState.sampleWidth / 54.0f));
+    EXPECT_EQ(WInfoGraphics(20), GdiState.fontHeight);
 }
 
 TEST_F(ScreenBackend, WideDashedLinesWidenTheirGaps) {

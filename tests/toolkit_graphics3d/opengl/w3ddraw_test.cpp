@@ -1,5 +1,8 @@
 // The renderer: pictures of small scenes checked by the colour class of sample pixels, the
 // display lists it compiles, and its depth range and projection as numbers.
+#include <GL/gl.h>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -54,6 +57,14 @@ const PictureCase pictureCases[] = {
     {"points of style 6 at the corners only", 6, [] { square(-1, -1, 1, 1, 0); },
      {{16, 8, Tone::Black, At::Near}, {48, 40, Tone::Black, At::Near}, {32, 24, Tone::White},
       {32, 8, Tone::Black, At::NoneNear}}},
+    {"points of style 6 in the part's point material", 6,
+     [] {
+         W3dMaterial(3, 0x00FF00);
+         square(-1, -1, 1, 1, 0);
+         Model3D.PartPointMaterial(1) = 3;
+     },
+     {{16, 8, Tone::Green, At::Near}, {48, 40, Tone::Green, At::Near}, {16, 8, Tone::Black, At::NoneNear},
+      {32, 24, Tone::White}}},
     // 400 x 200: aspect 2, x -2..2 across and y -1..1 up; a line to (h, 0) reaches the right edge.
     // Polylines take their material's colour.
     {"parallel view of a wide picture", 1,
@@ -149,6 +160,115 @@ TEST_F(Render, LitFaceTurnedToTheLightIsBrighter) {
         const int facing = picture->pixel(16, 24) & 255, turned = picture->pixel(42, 24) & 255;
         EXPECT_GT(facing, turned + 40) << "style " << style;
         EXPECT_GT(turned, 60) << "style " << style;
+    }
+}
+
+TEST_F(Render, LightsUpToTheContextsLimitWithTheirParts) {
+    makeBitmap(1, 64, 48);
+    startModel();
+    square(-1, -1, 1, 1, 0);
+    // Ten lights, more than a context need offer: light k from (k, 2k, -k), light 1 white and
+    // light 2 of red 255, green 128, blue 0.
+    float x[10], y[10], z[10];
+    int rgb[10];
+    for (int k = 1; k <= 10; ++k) x[k - 1] = k, y[k - 1] = 2.0f * k, z[k - 1] = -k, rgb[k - 1] = 0xFFFFFF;
+    rgb[1] = 0x0080FF;
+    YYLightsDefine(x, y, z, rgb, 10);
+    WglSelect(2, 1);
+    W3dDraw(3);
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_LIGHTS, &limit);
+    ASSERT_GE(limit, 8);
+    const int used = std::min(10, static_cast<int>(limit));
+    for (int k = 0; k < limit; ++k) EXPECT_EQ(glIsEnabled(GL_LIGHT0 + static_cast<GLenum>(k)), k < used) << "light " << k;
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+
+    auto light = [](int k, GLenum what) {
+        std::array<float, 4> v{};
+        glGetLightfv(GL_LIGHT0 + static_cast<GLenum>(k - 1), what, v.data());
+        return v;
+    };
+    auto expectNear = [](const std::array<float, 4>& got, const std::array<float, 4>& want, const char* what) {
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(got[i], want[i], 1e-6f) << what << " " << i;
+    };
+    expectNear(light(1, GL_AMBIENT), {0.1f, 0.1f, 0.1f, 1}, "ambient of light 1");
+    expectNear(light(1, GL_DIFFUSE), {1, 1, 1, 1}, "diffuse of light 1");
+    expectNear(light(1, GL_SPECULAR), {1, 1, 1, 1}, "specular of light 1");
+    expectNear(light(1, GL_POSITION), {1, 2, -1, 0}, "direction of light 1");
+    const float half = 128.0f / 255.0f;
+    expectNear(light(2, GL_AMBIENT), {0.1f, 0.1f * half, 0, 1}, "ambient of light 2");
+    expectNear(light(2, GL_DIFFUSE), {1, half, 0, 1}, "diffuse of light 2");
+    expectNear(light(2, GL_SPECULAR), {1, half, 0, 1}, "specular of light 2");
+    expectNear(light(used, GL_POSITION), {1.0f * used, 2.0f * used, -1.0f * used, 0}, "direction of the last light");
+
+    // No light: lighting on, every light off; an unlit style turns lighting off.
+    YYLightsDefine(x, y, z, rgb, 0);
+    W3dDraw(3);
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    for (int k = 0; k < limit; ++k) EXPECT_FALSE(glIsEnabled(GL_LIGHT0 + static_cast<GLenum>(k))) << "light " << k;
+    W3dDraw(2);
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+}
+
+TEST_F(Render, ShininessAndSpecularOfTheMaterialInTheLitStylesOnly) {
+    makeBitmap(1, 64, 48);
+    startModel();
+    square(-1, -1, 1, 1, 0);
+    WglSelect(2, 1);
+    struct Case {
+        float shininess, specular, exponent;
+    };
+    // (1 + 14 s) x 128 / 15: 0..1 onto 128/15..128.
+    for (const Case& c : {Case{0, 0.25f, 128.0f / 15}, Case{0.5f, 0.5f, 1024.0f / 15}, Case{1, 1, 128}}) {
+        W3dMaterial(2, 0x0000FF, c.specular, c.shininess);
+        W3dDraw(4);
+        float exponent = 0, specular[4] = {};
+        glGetMaterialfv(GL_FRONT, GL_SHININESS, &exponent);
+        glGetMaterialfv(GL_FRONT, GL_SPECULAR, specular);
+        EXPECT_NEAR(exponent, c.exponent, 1e-3f) << "shininess " << c.shininess;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(specular[i], c.specular, 1e-6f) << "shininess " << c.shininess;
+    }
+    // Style 2 applies the colour only: the exponent of the last lit drawing stays.
+    W3dMaterial(2, 0x0000FF, 0.0f, 0.0f);
+    W3dDraw(2);
+    float exponent = 0;
+    glGetMaterialfv(GL_FRONT, GL_SHININESS, &exponent);
+    EXPECT_NEAR(exponent, 128.0f, 1e-3f);
+}
+
+TEST_F(Render, ViewportFieldsPlaceThePictureInTheDrawable) {
+    struct Case {
+        int x, y, width, height;
+        std::array<int, 4> box;  // the viewport and scissor box OpenGL is given
+    };
+    const Case cases[] = {
+        {0, 0, -1, -1, {0, 0, 64, 48}},      // the whole drawable
+        {32, 0, -1, -1, {32, 0, 32, 48}},    // negative: up to the right and top edges
+        {10, 5, 20, -1, {10, 5, 20, 43}},
+        {10, 5, 20, 30, {10, 5, 20, 30}},
+    };
+    for (const Case& c : cases) {
+        const plat::Surface* picture = makeBitmap(1, 64, 48);
+        startModel();
+        square(-1, -1, 1, 1, 0);
+        Model3D.ViewportX = c.x, Model3D.ViewportY = c.y;
+        Model3D.ViewportWidth = c.width, Model3D.ViewportHeight = c.height;
+        WglSelect(2, 1);
+        W3dDraw(2);
+        std::array<GLint, 4> viewport{}, scissor{};
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        glGetIntegerv(GL_SCISSOR_BOX, scissor.data());
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(viewport[i], c.box[i]) << "viewport " << i << " of case " << c.x << "," << c.y;
+            EXPECT_EQ(scissor[i], c.box[i]) << "scissor " << i << " of case " << c.x << "," << c.y;
+        }
+        EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+        if (c.x == 32) {
+            // The square sits in the middle of the right half; the left half is not drawn on.
+            EXPECT_EQ(toneName(toneOf(picture->pixel(48, 24))), "red");
+            EXPECT_EQ(toneName(toneOf(picture->pixel(16, 24))), "white");
+            EXPECT_EQ(toneName(toneOf(picture->pixel(31, 24))), "white");
+        }
     }
 }
 

@@ -366,6 +366,8 @@ void WBitmapSave(int number, std::string_view fileName) {
     const GrAreaGroup area = GrState.area;
     const int kept = WInfoError(1);
     if (!already) {
+        // Cleared first, so that only the selection's own failure stops the save.
+        YYLastErrorSet(0);
         IGrSelect(DrawableBitmap, number);
         if (const int failed = WInfoError(1)) return YYLastErrorSet(failed);
     }

@@ -47,11 +47,11 @@ void YYGrPolygonOut(int outputs, const float* x, const float* y, int n, int mode
     float qx = 0, qy = 0;
     point(0, qx, qy);
     int run = 0;
-    if (YYGrInsideArea(qx, qy)) X[0] = qx, Y[0] = qy, run = 1;
+    if (YYGrInsideClip(qx, qy)) X[0] = qx, Y[0] = qy, run = 1;
     for (int i = 1; i < n; ++i) {
         float px = 0, py = 0;
         point(i, px, py);
-        const bool inside = YYGrInsideArea(px, py);
+        const bool inside = YYGrInsideClip(px, py);
         bool visible = false;
         if (run > 0 && inside) {
             X[run] = px, Y[run] = py, ++run;

@@ -63,6 +63,7 @@ bool IGrPointInPolygon(const float* x, const float* y, int n, float px, float py
                 abandoned = true;
             } else if (code == 5) {
                 for (std::size_t j = 0; j < crossings.size(); ++j)
+                    // Equal counts too: a crossing at x = 0 has no tolerance.
                     if (qx == crossings[j] || std::fabs(qx - crossings[j]) < tolerances[j]) abandoned = true;
                 if (!abandoned) crossings.push_back(qx), tolerances.push_back(std::fabs(qx) / 1e6f);
             }

@@ -33,7 +33,7 @@ void IGrPoint(float x, float y) {
     moveTo(x, y);
     float dx = 0, dy = 0;
     YYGrToDevice(x, y, dx, dy);
-    if (!YYGrInsideArea(dx, dy)) return;
+    if (!YYGrInsideClip(dx, dy)) return;
     ElementCells.fx[0] = dx, ElementCells.fy[0] = dy;
     ElementCells.x[0] = static_cast<int>(dx), ElementCells.y[0] = static_cast<int>(dy);
     YYGraphicsOutput(GraphicsElementCode::Point);

@@ -41,7 +41,8 @@ void storePolygonWork(int n) {
     }
 }
 
-// The start and end points of an arc element, rows converted.
+// The start and end points of an arc element, rows converted. Its vertical stretch is the
+// ratio of the element's own radii, which keeps a circle round whatever the area's proportions.
 struct ArcPoints {
     int cx, cy, R, x1, y1, x2, y2;
     double ratio;
@@ -92,7 +93,10 @@ void deviceFont() {
     r.charset = t.charset;
     r.face = t.faceName.trimmed();
     YYGdiDeviceFont(r);
-    if (t.pitchState == 0 && GdiState.sampleWidth > 0)
+    // Fixed pitch, and the desktop's own fonts (which keep their own size), count the cells of
+    // the font obtained: its mean character width is the sample's over 54.
+    const bool systemFont = t.deviceVariant >= 101 && t.deviceVariant <= 103;
+    if ((t.pitchState == 0 || systemFont) && GdiState.sampleWidth > 0)
         t.cellsX = 54.0f * a.textFrameWidth / static_cast<float>(GdiState.sampleWidth);
     if (GdiState.fontHeight > 0) t.cellsY = a.textFrameHeight / static_cast<float>(GdiState.fontHeight);
 }
@@ -245,11 +249,17 @@ void YYScreenElement(int element) {
             YYGdiArcLine(a.cx, a.cy, a.R, a.x1, a.y1, a.x2, a.y2, e.countB, e.fx[3], e.fy[3], a.ratio);
             break;
         }
-        case GraphicsElementCode::ColourAgain:
-            // A true-colour screen has no palette to reload.
+        case GraphicsElementCode::ColourAgain: {
+            // A true-colour screen has no palette to reload; slots redefined since the colours
+            // were chosen still show in their new values.
+            GrColourGroup& c = GrState.colours;
+            if (c.model == 1)
+                for (GrColour* colour : {&c.previous, &c.current})
+                    if (colour->slot >= 0 && colour->slot <= 255) colour->rgb = c.palette[static_cast<std::size_t>(colour->slot)];
             YYGdiColour(GrState.colours.previous.device, GrState.colours.previous.rgb);
             YYGdiColour(GrState.colours.current.device, GrState.colours.current.rgb);
             break;
+        }
         case GraphicsElementCode::LineJoin: YYGdiLineJoin(GrState.lines.join); break;
         case GraphicsElementCode::LineCap: YYGdiLineCap(GrState.lines.cap); break;
         case GraphicsElementCode::ImageFile: imageFile(); break;

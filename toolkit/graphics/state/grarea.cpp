@@ -20,7 +20,7 @@ void IGrArea(float x1, float y1, float x2, float y2) {
     GrAreaGroup& a = GrState.area;
     a.x1 = x1, a.y1 = y1, a.x2 = x2, a.y2 = y2;
     const double w = CurrentDrawable.width, h = CurrentDrawable.height;
-    YYGrAreaDevice(static_cast<float>(x1 * w), static_cast<float>(y1 * h), static_cast<float>(x2 * w),
+    YYGrDeviceArea(static_cast<float>(x1 * w), static_cast<float>(y1 * h), static_cast<float>(x2 * w),
                    static_cast<float>(y2 * h));
     if (!GraphicsState.quiet) {
         YYGrHardcopyElement(GraphicsElementCode::Clip);
@@ -33,7 +33,7 @@ void IGrArea(float x1, float y1, float x2, float y2) {
     if (bad) YYErrorReport(ToolkitError::BadAreaRange, "IGrArea");
 }
 
-void YYGrAreaDevice(float left, float bottom, float right, float top) {
+void YYGrDeviceArea(float left, float bottom, float right, float top) {
     DeviceAreaType& d = DeviceArea;
     d.left = std::max(left, 0.0f);
     d.bottom = std::max(bottom, 0.0f);

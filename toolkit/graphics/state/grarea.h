@@ -15,7 +15,7 @@ void IGrUnitsToPixels(float x, float y, int& ix, int& iy, std::optional<int> fro
 void IGrAreaBorder();
 void IGrAreaClear();
 
-void YYGrAreaDevice(float left, float bottom, float right, float top);
+void YYGrDeviceArea(float left, float bottom, float right, float top);
 void YYDeviceViewport();
 // The screen viewport of the current area fractions over a drawable of that size.
 void screenViewportOver(int width, int height);
@@ -24,7 +24,7 @@ void YYGrToDevice(float x, float y, float& dx, float& dy);
 void YYGrScreenToUnits(float dx, float dy, float& x, float& y);
 // Device coordinates of the current output's area back to user units.
 void YYGrDeviceToUnits(float dx, float dy, float& x, float& y);
-bool YYGrInsideArea(float dx, float dy);
+bool YYGrInsideClip(float dx, float dy);
 // Cuts a device segment to the area in place; visible false when nothing of it is inside.
 void YYGrClipLine(float& x1, float& y1, float& x2, float& y2, bool& visible);
 // mode 0: user units; otherwise device coordinates.

@@ -11,6 +11,8 @@ void YYFontInstall(float cellWidth, float cellHeight, float designWidth, float d
     const bool code128Glyph = (flags & 2) != 0;
     const int lowEntries = code128Glyph ? 96 : 95;
     const int length = static_cast<int>(glyphs.size());
+    // A string beyond the store, or an offset outside the string, would be read or written past
+    // its end: such a font is refused and the font in place stays.
     if (length > kGlyphStoreCapacity) return;
     auto inside = [&](int position) { return position >= 1 && position <= length + 1; };
     if (!std::all_of(lowOffsets.begin(), lowOffsets.begin() + lowEntries, inside) ||

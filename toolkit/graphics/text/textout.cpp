@@ -179,7 +179,7 @@ void deviceLine(int output, const Pass& p, std::string_view text, bool setPoint)
     }
     // Whole characters only: those whose edge leaves the clip window are dropped.
     const float hx = p.dx / 2, hy = p.dy / 2;
-    auto edgeInside = [&](float x, float y) { return YYGrInsideArea(x + hx, y + hy) && YYGrInsideArea(x - hx, y - hy); };
+    auto edgeInside = [&](float x, float y) { return YYGrInsideClip(x + hx, y + hy) && YYGrInsideClip(x - hx, y - hy); };
     std::size_t first = 0, last = text.size();
     while (first < last && !edgeInside(sx, sy)) {
         const float step = slotCells(text[first++]) * p.w;
@@ -227,7 +227,7 @@ void deviceColumn(int output, const Pass& p, std::string_view text, bool setPoin
     const float hx = p.w * p.ux / 2, hy = p.w * p.uy / 2;
     auto cellInside = [&](std::size_t i) {
         const float x = sx + static_cast<float>(i) * p.dx, y = sy + static_cast<float>(i) * p.dy;
-        return YYGrInsideArea(x + hx, y + hy) && YYGrInsideArea(x - hx, y - hy);
+        return YYGrInsideClip(x + hx, y + hy) && YYGrInsideClip(x - hx, y - hy);
     };
     std::size_t first = 0, last = text.size();
     while (first < last && !cellInside(first)) ++first;

@@ -246,6 +246,8 @@ Projection projectionFor(int width, int height, const DepthRange& depth) {
     if (Model3D.ProjectionKind == 1) {
         p.perspective = true;
         p.fovy = 19.0 / p.aspect;
+        // With the view point inside the model a near plane at the least positive double would
+        // leave the depth buffer no precision at all: it stays within a thousandth of the far one.
         p.nearPlane = std::max({depth.nearPlane, depth.farPlane / 1000.0, DBL_MIN});
     } else {
         const double h = Model3D.ProjectionHalfWidth;
