@@ -56,7 +56,7 @@ struct NamedCode {
 
 constexpr std::array<NamedCode, 8> sectionTypes = {{{1, "Circular Section"},
                                                     {2, "Rectangular Section (Strong)"},
-                                                    {3, "Octangonal Section"},
+                                                    {3, "Octagonal Section"},
                                                     {4, "I Beam Section (Strong)"},
                                                     {5, "Pipe Section"},
                                                     {6, "User Defined Section"},
@@ -77,8 +77,8 @@ constexpr std::array<NamedCode, 17> pyModels = {{{11, "Null Material - No Water"
                                                  {41, "Weak Rock - Reese"},
                                                  {42, "Strong Rock"},
                                                  {43, "Massive Rock"},
-                                                 {44, "Calcareous Rock - Fraigo"},
-                                                 {51, "Elastic Plstic Model"},
+                                                 {44, "Calcareous Rock - Fragio"},
+                                                 {51, "Elastic Plastic Model"},
                                                  {52, "Elastic Model"}}};
 
 // The dimension items of a section, by shape; the row is the P<row>SECTION of the value.

@@ -119,7 +119,7 @@ std::string modelText(int modelCode) {
                                      {41, "Weak Rock - Reese"},
                                      {42, "Strong Rock"},
                                      {43, "Massive Rock"},
-                                     {44, "Weak Rock - Fraigo et al"},
+                                     {44, "Weak Rock - Fragio et al"},
                                      {51, "Elastic and Plastic"},
                                      {52, "Elastic"}};
     for (const Name& n : names)

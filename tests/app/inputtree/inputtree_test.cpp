@@ -228,7 +228,7 @@ TEST_F(InputTree, EachSoilModelShowsItsOwnParameters) {
 
 TEST_F(InputTree, EveryShapeAndModelHasItsName) {
     const std::vector<std::string> shapes = {
-        "Circular Section", "Rectangular Section (Strong)", "Octangonal Section", "I Beam Section (Strong)",
+        "Circular Section", "Rectangular Section (Strong)", "Octagonal Section", "I Beam Section (Strong)",
         "Pipe Section", "User Defined Section", "Rectangular Section (Weak)", "I Beam Section (Weak)"};
     const std::vector<std::pair<int, std::string>> models = {
         {11, "Null Material - No Water"},
@@ -245,8 +245,8 @@ TEST_F(InputTree, EveryShapeAndModelHasItsName) {
         {41, "Weak Rock - Reese"},
         {42, "Strong Rock"},
         {43, "Massive Rock"},
-        {44, "Calcareous Rock - Fraigo"},
-        {51, "Elastic Plstic Model"},
+        {44, "Calcareous Rock - Fragio"},
+        {51, "Elastic Plastic Model"},
         {52, "Elastic Model"}};
     PILESECNUM = static_cast<int>(shapes.size());
     for (int s = 1; s <= PILESECNUM; ++s) STSECTION(s) = s;

@@ -187,7 +187,7 @@ TEST_F(LoadCaseGrid, BothDialogsHeadTheirColumnsAlike) {
     const std::pair<int, const char*> headings[] = {
         {1280, "Axial Load, Fy (kN)"}, {1281, "Shear Load, Fx (kN)"}, {1282, "Bending, Mx (kN.m)"},
         {1283, "Shear Load, Fz (kN)"}, {1284, "Bending, Mz (kN.m)"},  {1285, "Torsion, My (kN.m)"},
-        {1289, "Coordination, x (m)"}, {1290, "Coordination, z (m)"}};
+        {1289, "Coordinate, x (m)"}, {1290, "Coordinate, z (m)"}};
     openLoadCasePage();
     openLoadCaseTable();
     for (const int dialog : {LoadCasePage, LoadCaseTable})

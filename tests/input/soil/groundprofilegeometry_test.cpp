@@ -105,7 +105,7 @@ TEST(GroundProfileGeometry, TextsBesideTheBandsAndInTheInformationBlock) {
                           Case{2, 21, 12345, 0, 0, "Su (kPa) = **********"}, Case{5, 21, 35, 0, 0, ""}})
         EXPECT_EQ(strengthText(c.soilClass, c.code, c.strength, c.kh, c.khIncrement), c.text) << c.soilClass;
     EXPECT_EQ(modelText(21), "P-Y Model:\rAPI Soft Clay");
-    EXPECT_EQ(modelText(44), "P-Y Model:\rWeak Rock - Fraigo et al");
+    EXPECT_EQ(modelText(44), "P-Y Model:\rWeak Rock - Fragio et al");
     EXPECT_EQ(modelText(13), "");
     EXPECT_EQ(loadTypeText(1), "Load Type: Static");
     EXPECT_EQ(loadTypeText(0), "Load Type: Cyclic");
