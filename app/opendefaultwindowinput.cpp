@@ -173,8 +173,9 @@ void resetViewState() {
     o.SHOWGLOBALAXES = o.SHOWLOCALAXES = o.SHOWPILECAP = o.SHOWPILENUMBERS = 1;
     o.PILETHICKNESS = 2;
     o.SCALINGFACTOR = 5;
-    // No project file holds a colour: an opened project takes those of a new one, so a project
-    // saved and opened again looks as it did.
+    // No project file holds a colour. Every opening, of a file too, takes all the colours of a
+    // new project (pile and cap, and the axial force's too), not a set of its own: a new project
+    // saved and opened again looks as it did when it was made.
     setNewProjectColours();
 }
 

@@ -218,7 +218,8 @@ const std::vector<InputButton> inputButtons = {
       inputTreeStep,
       pane3DStep,
       undeformedViewStep}},
-    // Load options: pages 125, 112 and 123 with the tables 131 and 127; group factors 151.
+    // Load options: pages 125, 112 and 123 with the tables 131 and 127; group factors 151. A
+    // page is not hidden alone: the OK of a page hides the Loads dialog that holds it.
     {loads::OkCyclic,
      0,
      {{"SAVECYCLELOADPARA", routineStep<SAVECYCLELOADPARA>, loads::CyclicPage},

@@ -184,7 +184,7 @@ void DRAWPILELAYOUT(const int& NUM) {
         capAndAxes(g);
         ticks(g);
         const float RADIUS = symbolRadius(nearestHeadDistances(h.x, h.z), D);
-        WDebugReal("Radius", RADIUS);
+        WDebugReal("Radius = ", RADIUS);
         piles(h, RADIUS, NUM);
     }
     WDialogSelect(PileLayoutDialog);

@@ -21,6 +21,9 @@ bool planPointOfPixel(const PlanPicture& plan, int px, int py, float& x, float& 
     return true;
 }
 
+// A pile is picked where the plan draws it: its symbol, or its own width where that is larger
+// (a square for a rectangular section). One radius from the heads' X extent alone would miss
+// piles drawn smaller or larger than it on plans long in Z.
 void PILENUMBERFROMCLICK(const float& X, const float& Y, int& NUM) {
     const PlanHeads h = planHeads();
     const float symbol = symbolRadius(nearestHeadDistances(h.x, h.z), firstPileWidth());

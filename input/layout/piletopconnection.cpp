@@ -35,6 +35,8 @@ int radioChoice() {
 }
 
 // The group condition into the hidden fields. They stay hidden: the table is the dialog's face.
+// Set at every opening, so that the close, which stores them, keeps the group's condition rather
+// than putting in whatever the fields last held (pinned, after the first load).
 void putGroupCondition() {
     static const int radios[] = {PinnedRadio, RigidRadio, RestrainedRadio};
     if (BOUNDARYOPTION < 0 || BOUNDARYOPTION > 2) return;

@@ -83,6 +83,8 @@ void setDistributedPage() { showDistributedOption(DEFAULTDISTRIBUTEDLOAD != 1); 
 
 void setGroupEffectPage() { showGroupEffectOption(DEFAULTGROUPEFFECTS != 1); }
 
+// The option is a page of the Loads dialog, and a page cannot be a window of its own: the
+// command opens the Loads dialog on that page, with the option's icon.
 void OPENCYCLICLOADDIALOG() {
     openLoadsDialog(CyclicPage);
     WDialogSelect(LoadsDialog);

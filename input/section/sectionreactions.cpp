@@ -24,6 +24,18 @@ int sectionOfDialog() {
     return n;
 }
 
+struct ShapeProperties {
+    double perimeter = 0, area = 0, Ixx = 0, Izz = 0;
+};
+
+// The properties of shape `code` with the dimensions d (a user-defined shape: d[1] to d[4]).
+ShapeProperties shapeProperties(int code, const double d[5]) {
+    ShapeProperties p;
+    double netArea = 0;
+    PILESECTIONPROPERTIES(code, d[0], d[1], d[2], d[3], d[4], p.perimeter, p.area, netArea, p.Ixx, p.Izz);
+    return p;
+}
+
 int direction() {
     int position = 1;
     WDialogGetRadioButton(Dir1Radio, &position);
@@ -39,13 +51,16 @@ void CLICKPILETYPE() {
     if (type == 0 || type == PTSECTION(n)) return;
     PTSECTION(n) = type;
     WDialogPutMenu(ShapeMenu, shapeMenuOptions(type), type == Driven ? 6 : 3, 1);
+    // Only type, shape and diameter are stored here; the section save that OK, Apply and the
+    // close run stores the rest from what the dialog shows.
+    STSECTION(n) = 1;
+    P1SECTION(n) = 0.6;
     double d[5];
     sectionDimensions(n, d);
-    d[0] = 0.6;
-    storeSectionShape(n, 1, d);
+    const ShapeProperties p = shapeProperties(1, d);
     setPropertyStates(false);
     showShapeRows(1, std::span<const double, 4>(d, 4));
-    showSectionProperties(n);
+    showProperties(p.perimeter, p.area, p.Ixx, p.Izz, PILEESECTION(n));
 }
 
 void CLICKPILESECTIONOPTION() {
@@ -54,14 +69,22 @@ void CLICKPILESECTIONOPTION() {
     const int code = sectionShapeCode(chosenItemNumber(TypeMenu), chosenItemNumber(ShapeMenu), direction());
     if (code == 0 || code == STSECTION(n)) return;
     setPropertyStates(code == UserDefined);
+    STSECTION(n) = code;
     const SectionShape& s = *findSectionShape(code);
     double d[5] = {s.defaults[0], s.defaults[1], s.defaults[2], s.defaults[3], s.defaults[4]};
     // A new user-defined section starts with the properties of a 0.6 m circle.
+    const ShapeProperties p = code == UserDefined ? shapeProperties(1, d) : shapeProperties(code, d);
     if (code == UserDefined) {
-        double netArea = 0;
-        PILESECTIONPROPERTIES(1, 0.6, 0.0, 0.0, 0.0, 0.0, d[1], d[2], netArea, d[3], d[4]);
+        d[1] = p.perimeter;
+        d[2] = p.area;
+        d[3] = p.Ixx;
+        d[4] = p.Izz;
     }
-    storeSectionShape(n, code, d);
+    P1SECTION(n) = d[0];
+    P2SECTION(n) = d[1];
+    P3SECTION(n) = d[2];
+    P4SECTION(n) = d[3];
+    P5SECTION(n) = d[4];
     P1 = d[0];
     if (code == 2 || code == 5 || code == 7) P2 = d[1];
     if (code == 4 || code == 8) {
@@ -70,7 +93,11 @@ void CLICKPILESECTIONOPTION() {
         P4 = d[3];
         P5 = d[4];
     }
-    showProperties(PILELSSECTION(n), PILEASSECTION(n), PILEIXXSECTION(n), PILEIZZSECTION(n), PILEE);
+    // Perimeter and area wait for the section save, as the modulus does.
+    sectionWidths(code, d, PILEDXSECTION(n), PILEDZSECTION(n));
+    PILEIXXSECTION(n) = p.Ixx;
+    PILEIZZSECTION(n) = p.Izz;
+    showProperties(p.perimeter, p.area, p.Ixx, p.Izz, PILEE);
     showShapeRows(code, std::span<const double, 4>(d, 4));
 }
 

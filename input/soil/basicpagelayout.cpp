@@ -9,7 +9,22 @@
 using namespace soillayer;
 
 namespace {
+
 bool hasIncrement(int soilClass) { return soilClass == CohesiveSoil || soilClass == RockSoil; }
+
+struct BasicPageTexts {
+    const char* strengthLabel;
+    const char* strengthUnit;
+    const char* incrementLabel;  // classes with a strength increment only
+    const char* incrementUnit;
+};
+constexpr BasicPageTexts Texts[5] = {
+    {}, {},
+    {"Undrained Shear Strength", "(kPa)", "Strength increment with layer depth,Su-inc", "(kPa/m)"},
+    {"Effective Friction Angle", "(Deg)", nullptr, nullptr},
+    {"Unconfined Compressive Strength", "(MPa)", "Strength increment with layer depth,UCS-inc", "(MPa/m)"},
+};
+
 }  // namespace
 
 bool layOutBasicPageRows(int soilClass, int incrementState) {
@@ -29,9 +44,9 @@ bool layOutBasicPageRows(int soilClass, int incrementState) {
     return true;
 }
 
-void putBasicPageTexts(int soilClass, const BasicPageTexts (&texts)[5]) {
+void putBasicPageTexts(int soilClass) {
     if (soilClass <= NullSoil || soilClass > RockSoil) return;
-    const BasicPageTexts& t = texts[soilClass];
+    const BasicPageTexts& t = Texts[soilClass];
     WDialogPutString(StrengthLabel, t.strengthLabel);
     WDialogPutString(StrengthUnit, t.strengthUnit);
     if (!hasIncrement(soilClass)) return;

@@ -1,13 +1,6 @@
 #pragma once
 // The "Basic" page laid out for a soil class: which strength rows it shows, their ranges and
-// their texts. The dialog display and the class reaction each word the texts their own way.
-
-struct BasicPageTexts {
-    const char* strengthLabel;
-    const char* strengthUnit;
-    const char* incrementLabel;   // classes with a strength increment only
-    const char* incrementUnit;
-};
+// their texts. The dialog display and the class reaction lay it out alike.
 
 // Selects page 121 and sets, for classes 1 to 4, the states of the strength rows (the increment
 // field takes `incrementState` where the class has one) and, for classes 2 to 4, the ranges of
@@ -15,4 +8,5 @@ struct BasicPageTexts {
 // was laid out.
 bool layOutBasicPageRows(int soilClass, int incrementState);
 // Puts the class's strength texts (page 121 selected); the increment texts for classes 2 and 4.
-void putBasicPageTexts(int soilClass, const BasicPageTexts (&texts)[5]);
+// A label reads the same whether the layer was shown or its class was just chosen.
+void putBasicPageTexts(int soilClass);

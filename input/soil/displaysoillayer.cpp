@@ -21,13 +21,6 @@ using namespace soillayer;
 
 namespace {
 
-constexpr BasicPageTexts DisplayTexts[5] = {
-    {}, {},
-    {"Undrained Shear Strength", "(kPa)", "Strength increment with layer depth,Su-inc", "(kPa/m)"},
-    {"Effective Friction Angle", "(Deg)", nullptr, nullptr},
-    {"Unconfined Compressive Strength", "(MPa)", "Strength increment with layer depth,UCS-inc", "(MPa/m)"},
-};
-
 // Page 121 for the stored layer, the class menu and the state of page 122. On opening, a
 // strength increment at its default shows 0.0; otherwise the stored increment.
 void showBasicPage(int n, int c, bool opening) {
@@ -42,7 +35,7 @@ void showBasicPage(int n, int c, bool opening) {
         WDialogPutDouble(UnitWeight, PYPARA(1, n));
         WDialogPutDouble(Strength, PYPARA(2, n));
     }
-    putBasicPageTexts(c, DisplayTexts);
+    putBasicPageTexts(c);
     WDialogSelect(SoilLayerDialog);
     WDialogPutMenu(ClassMenu, soilClassMenu(), 4, c);
     WDialogTabState(Tabs, AdvancedPage, c == NullSoil ? 0 : 1);

@@ -79,7 +79,7 @@ void editLayerList(void (*edit)(const int&), void (*rebuild)(const int&), int s)
 
 void openSoilLayerDialog() {
     WDialogLoad(SoilLayerDialog);
-    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogModeless);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogSemiModeless);
     WDialogSetTab(Tabs, BasicPage);
     INITIALSOILINPUT();
 }

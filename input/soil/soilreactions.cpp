@@ -19,13 +19,6 @@ using namespace soillayer;
 
 namespace {
 
-constexpr BasicPageTexts ReactionTexts[5] = {
-    {}, {},
-    {"Undrained shear strength", "(kPa)", "Strength Increment with Layer Depth,Su-inc", "(kPa/m)"},
-    {"Effective Friction Angle", "(Deg)", nullptr, nullptr},
-    {"Unconfined Compressive Strength", "(MPa)", "Strength Increment with Layer Depth,UCS-inc", "(MPa/m)"},
-};
-
 // The reaction to a new model lays page 122 out with ranges and formats of its own.
 constexpr const char* EmInc = EmIncrementLabel;
 constexpr ParameterRowLayout Em44Row{"Rock Mass Modulus, Em", "(kPa)", 10.0, 10000000.0, "(F10.1)"};
@@ -35,7 +28,7 @@ const ModelPageLayout ReactionLayouts[] = {
     {22, true, {Eps50Row, JRow, {}}, nullptr},
     {23, true, {Eps50Row, JRow, {}}, nullptr},
     {24, true, {Eps50Row, JRow, KicRow}, nullptr},
-    {25, true, {Eps50Row, {"Modulus Coefficient, Kic", "(kN/m^3)", 10000.0, 10000000.0, "(F10.1)"}, {}}, nullptr},
+    {25, true, {Eps50Row, KicRow, {}}, nullptr},
     {31, true, {KisRow, {}, {}}, nullptr},
     {32, true, {KisRow, {}, {}}, nullptr},
     {33, false, {}, nullptr},
@@ -116,7 +109,7 @@ void CLICKSOILTYPEMENU() {
             WDialogPutCheckBox(StrengthDefaultBox, 1);
             WDialogPutDouble(StrengthIncrement, 0.0, "(F8.1)");
         }
-        putBasicPageTexts(c, ReactionTexts);
+        putBasicPageTexts(c);
         WDialogSelect(SoilLayerDialog);
         WDialogTabState(Tabs, AdvancedPage, c == NullSoil ? 0 : 1);
     }

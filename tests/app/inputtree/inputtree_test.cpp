@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/inputtree/loadvellisontinputtreeview.h"
@@ -223,6 +224,40 @@ TEST_F(InputTree, EachSoilModelShowsItsOwnParameters) {
     }
     // The name loses its leading blanks and is cut at 128 characters.
     EXPECT_EQ(children(30001)[0], "Layer Name: " + std::string(126, 'N'));
+}
+
+TEST_F(InputTree, EveryShapeAndModelHasItsName) {
+    const std::vector<std::string> shapes = {
+        "Circular Section", "Rectangular Section (Strong)", "Octagonal Section", "I Beam Section (Strong)",
+        "Pipe Section", "User Defined Section", "Rectangular Section (Weak)", "I Beam Section (Weak)"};
+    const std::vector<std::pair<int, std::string>> models = {
+        {11, "Null Material - No Water"},
+        {12, "Null Material - Under Water"},
+        {21, "API Soft Clay"},
+        {22, "Soft Clay - Matlock"},
+        {23, "Stiff Clay without Water - Reese"},
+        {24, "Stiff Clay with Initial Modulus"},
+        {25, "Stiff Clay with Water - Reese"},
+        {31, "API Sand"},
+        {32, "Reese Sand"},
+        {33, "Liquefied Sand"},
+        {34, "Calcareous Soils"},
+        {41, "Weak Rock - Reese"},
+        {42, "Strong Rock"},
+        {43, "Massive Rock"},
+        {44, "Calcareous Rock - Fragio"},
+        {51, "Elastic Plastic Model"},
+        {52, "Elastic Model"}};
+    PILESECNUM = static_cast<int>(shapes.size());
+    for (int s = 1; s <= PILESECNUM; ++s) STSECTION(s) = s;
+    LAYERNO = static_cast<int>(models.size());
+    for (int j = 1; j <= LAYERNO; ++j) PYPARA(6, j) = models[static_cast<std::size_t>(j - 1)].first;
+    LOADVELLISONTINPUTTREEVIEW();
+    for (int s = 1; s <= PILESECNUM; ++s)
+        EXPECT_EQ(children(2000 + 20 * (s - 1) + 1).at(0), "Section Type: " + shapes[static_cast<std::size_t>(s - 1)]);
+    for (int j = 1; j <= LAYERNO; ++j)
+        EXPECT_EQ(children(30000 + 20 * (j - 1) + 1).at(1),
+                  "P-Y Curve Model: " + models[static_cast<std::size_t>(j - 1)].second);
 }
 
 TEST_F(InputTree, AModelWithoutSectionsLayersOrLoadsGivesEmptyGroups) {

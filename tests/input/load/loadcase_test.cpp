@@ -2,6 +2,7 @@
 // 163, and the sign-convention picture both carry. Totals are the moments of the forces about
 // the origin worked by hand.
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,18 @@ TEST_F(LoadCaseInput, NoCaseLeavesAnEmptyListAndIndexesNothing) {
 }
 
 class LoadCaseGrid : public LoadDialogs {};
+
+// Both load case dialogs head their columns alike.
+TEST_F(LoadCaseGrid, BothDialogsHeadTheirColumnsAlike) {
+    const std::pair<int, const char*> headings[] = {
+        {1280, "Axial Load, Fy (kN)"}, {1281, "Shear Load, Fx (kN)"}, {1282, "Bending, Mx (kN.m)"},
+        {1283, "Shear Load, Fz (kN)"}, {1284, "Bending, Mz (kN.m)"},  {1285, "Torsion, My (kN.m)"},
+        {1289, "Coordinate, x (m)"}, {1290, "Coordinate, z (m)"}};
+    openLoadCasePage();
+    openLoadCaseTable();
+    for (const int dialog : {LoadCasePage, LoadCaseTable})
+        for (const auto& [label, text] : headings) EXPECT_EQ(trimmedText(dialog, label), text) << dialog;
+}
 
 TEST_F(LoadCaseGrid, ButtonsFollowTheCount) {
     struct Case {

@@ -70,17 +70,66 @@ TEST_F(LoadOptions, CyclicLoadingKeepsItsCountAndStaticLoadingDropsIt) {
 TEST_F(LoadOptions, ASwitchOfPagesStoresWhatThePagesShow) {
     DEFAULTCYCLELOADING = 0;
     CYCLELOADNUMBER = 50;
+    DEFAULTDISTRIBUTEDLOAD = 0;
+    DISTRILOADNUM = 2;
+    DISTRILOADNODEARRAY(1) = 3;
+    DISTRILOADNODEARRAY(2) = 7;
+    DISTRIHORLOADARRAY(3) = 10;
+    DISTRIHORLOADARRAY(7) = 20;
+    DISTRIDISPARRAY(7) = 0.5;
+    LAYERNO = 2;
     openLoadsDialog(LoadCasePage);
+    // Turning to the cyclic page shows the stored option and stores nothing.
+    switchTo(CyclicPage);
+    EXPECT_EQ(trimmedText(CyclicPage, CycleField), "50");
+
+    // Edits on the pages, none stored yet: a count of 120 cycles, manual p-multipliers.
+    type(CyclicPage, CycleField, "120");
+    WDialogSelect(GroupEffectPage);
+    WDialogPutRadioButton(ManualGroupRadio);
+    WDialogSelect(PMultiplierTable);
+    WGridPutCellDouble(PMultiplierGrid, 2, 1, 0.6);
+    WGridPutCellDouble(PMultiplierGrid, 2, 2, 0.9);
+    EXPECT_EQ(CYCLELOADNUMBER, 50);
+    EXPECT_EQ(DEFAULTGROUPEFFECTS, 1);
+    EXPECT_DOUBLE_EQ(PMARRAY(1), 1.0);
+
+    // Turning to the distributed-load page stores every option page and table.
     switchTo(DistributedPage);
     EXPECT_EQ(DEFAULTCYCLELOADING, 0);
-    EXPECT_EQ(CYCLELOADNUMBER, 50);
-    shot(LoadsDialog, "distributedpage");
+    EXPECT_EQ(CYCLELOADNUMBER, 120);
+    EXPECT_EQ(DEFAULTGROUPEFFECTS, 0);
+    EXPECT_DOUBLE_EQ(PMARRAY(1), 0.6);
+    EXPECT_DOUBLE_EQ(PMARRAY(2), 0.9);
+    EXPECT_DOUBLE_EQ(PMARRAY(3), 1.0);
+
+    // A row moved to node 2 and new values: read in node order, the displacement left alone.
+    WDialogSelect(DistributedTable);
+    WGridPutCellOption(DistributedGrid, 1, 2, 2);
+    WGridPutCellDouble(DistributedGrid, 3, 2, 35);
+    WGridPutCellDouble(DistributedGrid, 4, 2, 4);
+    WGridPutCellDouble(DistributedGrid, 5, 2, 9);
+    type(CyclicPage, CycleField, "300");
     switchTo(GroupEffectPage);
-    EXPECT_EQ(DEFAULTCYCLELOADING, 0);
-    EXPECT_EQ(DEFAULTGROUPEFFECTS, 1);
-    shot(LoadsDialog, "groupeffectpage");
-    switchTo(CyclicPage);
-    shot(LoadsDialog, "cyclicpage");
+    EXPECT_EQ(CYCLELOADNUMBER, 300);
+    EXPECT_EQ(DISTRILOADNODEARRAY(1), 2);
+    EXPECT_EQ(DISTRILOADNODEARRAY(2), 3);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(2), 35);
+    EXPECT_DOUBLE_EQ(DISTRIBMARRAY(2), 4);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(3), 10);
+    EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(2), 0);
+
+    // "No Distributed Loads" and static loading chosen on their pages: the table stays.
+    WDialogSelect(DistributedPage);
+    WDialogPutRadioButton(NoDistributedRadio);
+    WDialogSelect(CyclicPage);
+    WDialogPutRadioButton(StaticRadio);
+    switchTo(GroupEffectPage);
+    EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, 1);
+    EXPECT_EQ(DISTRILOADNUM, 2);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(2), 35);
+    EXPECT_EQ(DEFAULTCYCLELOADING, 1);
+    EXPECT_EQ(CYCLELOADNUMBER, 0);
 }
 
 TEST_F(LoadOptions, ThePMultiplierTableHasARowPerLayerInItsColour) {

@@ -74,6 +74,8 @@ TEST_F(SectionInput, TheShapeReactionGivesEachShapeItsDefaultsAndProperties) {
         STSECTION(1) = 1;
         PTSECTION(1) = c.type;
         edit(1);
+        // Perimeter and area are stored by the section save only.
+        PILELSSECTION(1) = PILEASSECTION(1) = 7;
         choose(Define, 1471, c.entry);
         pick(c.direction == 1 ? 1344 : 1345);
         sectionFieldChanged(1471);
@@ -82,8 +84,10 @@ TEST_F(SectionInput, TheShapeReactionGivesEachShapeItsDefaultsAndProperties) {
         for (int k = 0; k < 5; ++k) EXPECT_NEAR(stored[k], c.d[k], 1e-8 * std::max(1.0, c.d[k])) << k;
         EXPECT_DOUBLE_EQ(PILEDXSECTION(1), c.dx);
         EXPECT_DOUBLE_EQ(PILEDZSECTION(1), c.dz);
-        EXPECT_NEAR(PILELSSECTION(1), c.perimeter, 1e-9);
-        EXPECT_NEAR(PILEASSECTION(1), c.area, 1e-9);
+        EXPECT_EQ(PILELSSECTION(1), 7);
+        EXPECT_EQ(PILEASSECTION(1), 7);
+        EXPECT_NEAR(number(Define, 1083), c.perimeter, 1e-4);
+        EXPECT_NEAR(number(Define, 1084), c.area, 1e-4);
         EXPECT_NEAR(PILEIXXSECTION(1), c.Ixx, 1e-8);
         EXPECT_NEAR(PILEIZZSECTION(1), c.Izz, 1e-8);
         EXPECT_NEAR(number(Define, 1085), c.Ixx, c.Ixx * 1e-3);
@@ -106,6 +110,11 @@ TEST_F(SectionInput, TheTypeReactionOffersThatTypesShapesAndMakesACircle) {
     P4SECTION(1) = 0.03;
     edit(1);
     EXPECT_EQ(fieldOf(Define, 1471).options.size(), 6u);
+    // Only type, shape and diameter are stored at once; the rest waits for the section save.
+    PILEDXSECTION(1) = PILEDZSECTION(1) = PILEIXXSECTION(1) = PILEIZZSECTION(1) = -1;
+    PILELSSECTION(1) = PILEASSECTION(1) = -1;
+    PILEESECTION(1) = 2.0e7;
+    PILEE = 3.5e7;
     choose(Define, 1124, 2);
     sectionFieldChanged(1124);
     EXPECT_EQ(PTSECTION(1), 2);
@@ -120,6 +129,13 @@ TEST_F(SectionInput, TheTypeReactionOffersThatTypesShapesAndMakesACircle) {
     EXPECT_EQ(state(Define, 1080), 3);
     EXPECT_EQ(state(Define, 1345), 3);
     EXPECT_NEAR(number(Define, 1083), 0.6 * Pi, 1e-4);
+    EXPECT_NEAR(number(Define, 1084), 0.09 * Pi, 1e-4);
+    EXPECT_NEAR(number(Define, 1085), Pi * std::pow(0.6, 4) / 64, 1e-6);
+    EXPECT_NEAR(number(Define, 1343), Pi * std::pow(0.6, 4) / 64, 1e-6);
+    EXPECT_EQ(number(Define, 1086), 2.0e7);  // the section's own modulus
+    for (const double stored : {PILEDXSECTION(1), PILEDZSECTION(1), PILEIXXSECTION(1), PILEIZZSECTION(1),
+                                PILELSSECTION(1), PILEASSECTION(1)})
+        EXPECT_EQ(stored, -1);
 }
 
 TEST_F(SectionInput, TheStoreTakesShapeDimensionsAndModulus) {

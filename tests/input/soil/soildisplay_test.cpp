@@ -125,6 +125,35 @@ TEST_F(SoilDisplay, PageOneShowsTheRowsOfTheClass) {
     }
 }
 
+// A label reads the same when a layer is shown (after Apply, say) as when its class was chosen.
+TEST_F(SoilDisplay, TheStrengthLabelsReadTheSameShownOrChosen) {
+    struct Case {
+        int soilClass;
+        const char *label, *unit, *incrementLabel, *incrementUnit;
+    };
+    open(1);
+    for (const Case& c :
+         {Case{2, "Undrained Shear Strength", "(kPa)", "Strength increment with layer depth,Su-inc", "(kPa/m)"},
+          Case{3, "Effective Friction Angle", "(Deg)", nullptr, nullptr},
+          Case{4, "Unconfined Compressive Strength", "(MPa)", "Strength increment with layer depth,UCS-inc",
+               "(MPa/m)"}}) {
+        for (const bool chosen : {true, false}) {
+            if (chosen) {
+                choose(120, 1006, c.soilClass);
+                CLICKSOILTYPEMENU();
+            } else {
+                DISPLAYSOILLAYER(1);
+            }
+            ASSERT_EQ(LAYERTYPE(1), c.soilClass);
+            EXPECT_EQ(trimmedText(121, 1010), c.label) << c.soilClass << chosen;
+            EXPECT_EQ(trimmedText(121, 1025), c.unit) << c.soilClass << chosen;
+            if (!c.incrementLabel) continue;
+            EXPECT_EQ(trimmedText(121, 1028), c.incrementLabel) << c.soilClass << chosen;
+            EXPECT_EQ(trimmedText(121, 1053), c.incrementUnit) << c.soilClass << chosen;
+        }
+    }
+}
+
 TEST_F(SoilDisplay, OpeningShowsADefaultIncrementAsZero) {
     LAYERTYPE(2) = 2;
     PYPARA(7, 2) = 1.5;
@@ -171,7 +200,7 @@ TEST_F(SoilDisplay, ANewClassGivesTheFirstModelWithDefaultsFromTheStrengthShown)
     EXPECT_EQ(DEFAULTSTRENGTH(1), 1);
     EXPECT_EQ(fieldOf(122, 1102).current, 1);
     EXPECT_EQ(fieldOf(122, 1102).options.size(), 7u);
-    EXPECT_EQ(trimmedText(121, 1010), "Undrained shear strength");
+    EXPECT_EQ(trimmedText(121, 1010), "Undrained Shear Strength");
     EXPECT_EQ(trimmedText(121, 1030), "0.0");
     EXPECT_EQ(fieldOf(120, 1001).current, 1);
 }
