@@ -93,6 +93,8 @@ void closeOptionDialog(const OptionDialogFrame& frame) {
     }
     if (frame.previousDialog && findDialogById(frame.previousDialog)) WDialogSelect(frame.previousDialog);
     else setCurrentDialog(nullptr);
+    // Also the dialogs that do not show the title blank it: left standing, it would name a later
+    // dialog that has nothing to do with it.
     OptionDialogTitle = "";
 }
 
