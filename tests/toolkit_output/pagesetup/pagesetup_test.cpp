@@ -378,9 +378,11 @@ TEST_F(PostScriptSetup, AnExplicitDestinationTurnedMarginsCentreAndOptions) {
     }
 }
 
-// Scale on: the picture of A4 upright with 36 points all round fits at 91 % (770 of 842 high),
-// the margins follow the scale and are not typed meanwhile.
-TEST_F(PostScriptSetup, ScaleShowsTheFittingScaleInPlaceOfTheMargins) {
+// Scale on: the picture of A4 upright with 36 points all round fits at 91 % (770 of 842 high)
+// and the margins follow the scale. One step down to 90 %: 0.9 x 842 = 757.8 high and 523 / 770
+// of that, 514.71, wide around the same centre (297.5, 421): margins 40.14 and 42.1 across and
+// down, 40 and 42 points.
+TEST_F(PostScriptSetup, AScaleGivesTheMargins) {
     setup.orientation = 0;
     device(2);
     int shows = 0;
@@ -394,13 +396,17 @@ TEST_F(PostScriptSetup, ScaleShowsTheFittingScaleInPlaceOfTheMargins) {
         EXPECT_EQ(text(1005), "91");
         EXPECT_TRUE(field(1005).enabled);
         for (int id : {1001, 1002, 1003, 1004}) EXPECT_FALSE(field(id).enabled) << id;
+        WDialogSetField(1005);
+        key(1005, plat::key::Down);
         click(1);
     };
     user[32002] = [] { click(2); };
     YYPrintOptionsPostScript(setup, -1, -1, 0, 1, 2, status);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(shows, 2);
-    EXPECT_EQ((std::array{setup.left, setup.top, setup.right, setup.bottom}), (std::array{36, 36, 36, 36}));
+    EXPECT_EQ((std::array{setup.left, setup.top, setup.right, setup.bottom}), (std::array{40, 42, 40, 42}));
+    EXPECT_EQ(setup.pictureWidth, 595 - 80);
+    EXPECT_EQ(setup.pictureHeight, 842 - 84);
 }
 
 class ImageOptions : public PageSetup {
