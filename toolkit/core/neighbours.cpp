@@ -194,7 +194,7 @@ GraphicsHooks defaultGraphicsHooks() {
     h.deviceViewport = [] {};
     h.screenElement = [](int) {};
     h.scaleDashes = [] {};
-    h.hardcopyElement = [](int) {};
+    h.hardcopyResized = [] {};
     h.bitmapTable = [](int, int) {};
     h.bitmapDestroy = [](int, int& error) { error = 0; };
     h.bitmapInUse = [](int) { return false; };
@@ -291,7 +291,7 @@ void setDialogHooks(DialogHooks next) {
 void setGraphicsHooks(GraphicsHooks next) {
     GraphicsHooks& current = graphicsHooks();
     VL_TAKE(createFonts); VL_TAKE(defaultPalette); VL_TAKE(initState); VL_TAKE(refresh); VL_TAKE(reapplyArea);
-    VL_TAKE(deviceViewport); VL_TAKE(screenElement); VL_TAKE(scaleDashes); VL_TAKE(hardcopyElement);
+    VL_TAKE(deviceViewport); VL_TAKE(screenElement); VL_TAKE(scaleDashes); VL_TAKE(hardcopyResized);
     VL_TAKE(bitmapTable); VL_TAKE(bitmapDestroy); VL_TAKE(bitmapInUse);
     VL_TAKE(bitmapSurface); VL_TAKE(bitmapMode); VL_TAKE(viewerInfo); VL_TAKE(strokeFontFile);
 }

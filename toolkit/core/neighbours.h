@@ -131,7 +131,8 @@ struct GraphicsHooks {
     std::function<void()> deviceViewport{};
     std::function<void(int element)> screenElement{};
     std::function<void()> scaleDashes{};
-    std::function<void(int element)> hardcopyElement{};
+    // Tells an open hard copy that the drawable changed size (element 18 asking only to rescale).
+    std::function<void()> hardcopyResized{};
     std::function<void(int newCount, int oldCount)> bitmapTable{};
     std::function<void(int slot, int& error)> bitmapDestroy{};
     std::function<bool(int slot)> bitmapInUse{};

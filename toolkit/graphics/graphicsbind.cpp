@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
@@ -27,7 +28,11 @@ void bindGraphicsLayer() {
         IGrArea(GrState.area.x1, GrState.area.y1, GrState.area.x2, GrState.area.y2);
     };
     h.deviceViewport = YYDeviceViewport;
-    h.hardcopyElement = YYGrHardcopyElement;
+    h.hardcopyResized = [] {
+        // A reply left at 1 by the element before would make the driver begin its file again.
+        ElementCells.countA = -1;
+        YYGrHardcopyElement(GraphicsElementCode::BeginPicture);
+    };
     h.screenElement = YYScreenElement;
     h.scaleDashes = YYGdiScaleDashes;
     h.strokeFontFile = [] {

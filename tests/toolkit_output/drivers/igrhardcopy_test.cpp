@@ -11,7 +11,9 @@
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/output/drivers/elementarguments.h"
@@ -34,6 +36,13 @@ protected:
         taken.clear();
     }
 };
+
+// What a driver is told with a begin of picture and a begin of shape.
+void tellingDriver(int element) {
+    if (element == 18) Output::taken.push_back("18 reply " + std::to_string(ElementReply()));
+    if (element == 41) Output::taken.push_back("41 kind " + std::to_string(ElementShapeKind()));
+    if (element == 1 && ElementCount() == -999) ElementCount() = HardcopyDevice::Svg;
+}
 
 }  // namespace
 
@@ -119,4 +128,18 @@ TEST_F(Hardcopy, APrintCommandRunsWhenTheHardcopyEnds) {
     EXPECT_NE(harness::fileBytes("sent.plt").find("IN;"), std::string::npos);
     EXPECT_FALSE(fs::exists(scratch));
     EXPECT_EQ(PrintCommand().trimmed(), "");
+}
+
+// A drawable that changes size while a hard copy is open only rescales the driver's picture,
+// whatever reply the element before left; a filled free polygon announces itself as a polygon.
+TEST_F(Hardcopy, ADrawableResizeRescalesAndAFreePolygonIsAPolygon) {
+    IGrHardcopy("picture.svg");
+    setHardcopyDriver(HardcopyDevice::Svg, tellingDriver);
+    taken.clear();
+    ElementReply() = 1;
+    YYDrawableResize(CurrentDrawable.kind, CurrentDrawable.number, 800, 600);
+    const float x[] = {10, 100, 100}, y[] = {10, 10, 100};
+    YYGrPolygonComplex(x, y, 3, 1);
+    EXPECT_EQ(taken, (Elements{"18 reply -1", "41 kind 6"}));
+    IGrHardcopy("S");
 }

@@ -118,8 +118,10 @@ TEST_F(MetafileSlots, FrameAndFiles) {
     YYMetafileLoadFile(2, 10, error, secondary, "missing.emf");
     EXPECT_EQ(error, 1);
     EXPECT_NE(secondary, 0);
+    harness::writeFileBytes("empty.emf", "kept");
     YYMetafileCopyToFile(2, error, secondary, "empty.emf");  // the failed load left it empty
     EXPECT_EQ(error, 1);
+    EXPECT_EQ(harness::fileBytes("empty.emf"), "kept");
     create(7, 72, 72, error);
     EXPECT_EQ(error, 1059);  // no such slot
     YYMetafileTable(0, 3);

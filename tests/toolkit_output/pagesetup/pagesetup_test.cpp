@@ -328,6 +328,87 @@ TEST_F(PostScriptSetup, CancelAfterBrowseKeepsTheRecord) {
     EXPECT_EQ(harness::answers().asked().back().title, "PostScript file");
 }
 
+// A destination the caller gives takes the confirmed text and the record keeps its own; turning
+// the page turns the margins with it, Centre evens them; the Options button runs the PostScript
+// options in this dialog's place.
+TEST_F(PostScriptSetup, AnExplicitDestinationTurnedMarginsCentreAndOptions) {
+    struct Case {
+        std::string given, shownIn, confirmed;
+        int radio;
+    } cases[] = {{"print.ps", "1405", "print.ps", 1206}, {"lp -d office @", "1408", "lp -d office @", 1205}};
+    for (const Case& c : cases) {
+        setup.orientation = 1;
+        setup.left = 10, setup.top = 20, setup.right = 30, setup.bottom = 40;
+        device(2);
+        option(6) = 0;
+        int shows = 0;
+        user[32105] = [&] {
+            if (++shows == 1) {
+                EXPECT_EQ(text(std::stoi(c.shownIn)), c.given);
+                int position = 0, id = 0;
+                YYDialogGetRadioButton(1205, position, id);
+                EXPECT_EQ(id, c.radio);
+                click(1201);  // portrait: left takes the top, top the right, and so on
+                click(1503);
+            } else {
+                EXPECT_EQ(text(1001), "20.0");
+                EXPECT_EQ(text(1004), "10.0");
+                click(1505);
+                click(1);
+            }
+        };
+        user[32002] = [] {
+            choose(1006, 2);
+            click(1);
+        };
+        vl::FixedText<260> destination(c.given);
+        YYPrintOptionsPostScript(setup, -1, -1, 0, 1, 2, status, &destination);
+        EXPECT_EQ(status, 1) << c.given;
+        EXPECT_EQ(shows, 2) << c.given;
+        EXPECT_EQ(option(6), 1) << c.given;
+        EXPECT_EQ(destination.trimmed(), c.confirmed);
+        EXPECT_EQ(setup.destination, 2);
+        EXPECT_EQ(setup.fileName.trimmed(), "page.ps");
+        EXPECT_EQ(setup.command.trimmed(), "lpr @");
+        EXPECT_EQ(setup.orientation, 0);
+        // (20, 30, 40, 10) centred: 30 across, 20 down; A4 upright is 595 x 842.
+        EXPECT_EQ((std::array{setup.left, setup.top, setup.right, setup.bottom}), (std::array{30, 20, 30, 20}));
+        EXPECT_EQ(setup.pictureWidth, 535);
+        EXPECT_EQ(setup.pictureHeight, 802);
+    }
+}
+
+// Scale on: the picture of A4 upright with 36 points all round fits at 91 % (770 of 842 high)
+// and the margins follow the scale. One step down to 90 %: 0.9 x 842 = 757.8 high and 523 / 770
+// of that, 514.71, wide around the same centre (297.5, 421): margins 40.14 and 42.1 across and
+// down, 40 and 42 points.
+TEST_F(PostScriptSetup, AScaleGivesTheMargins) {
+    setup.orientation = 0;
+    device(2);
+    int shows = 0;
+    user[32105] = [&shows] {
+        if (++shows == 1) {
+            EXPECT_FALSE(field(1005).enabled);
+            click(1801);
+            click(1503);  // back in front once the scale shows
+            return;
+        }
+        EXPECT_EQ(text(1005), "91");
+        EXPECT_TRUE(field(1005).enabled);
+        for (int id : {1001, 1002, 1003, 1004}) EXPECT_FALSE(field(id).enabled) << id;
+        WDialogSetField(1005);
+        key(1005, plat::key::Down);
+        click(1);
+    };
+    user[32002] = [] { click(2); };
+    YYPrintOptionsPostScript(setup, -1, -1, 0, 1, 2, status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(shows, 2);
+    EXPECT_EQ((std::array{setup.left, setup.top, setup.right, setup.bottom}), (std::array{40, 42, 40, 42}));
+    EXPECT_EQ(setup.pictureWidth, 595 - 80);
+    EXPECT_EQ(setup.pictureHeight, 842 - 84);
+}
+
 class ImageOptions : public PageSetup {
 protected:
     void SetUp() override {

@@ -59,7 +59,7 @@ void YYDrawableResize(int kind, int number, int width, int height) {
     CurrentDrawable.height = height;
     if (GraphicsState.outputCount > 0) {
         if (GraphicsState.hardcopyOpenCount > 0 && !GraphicsState.quiet)
-            graphicsHooks().hardcopyElement(GraphicsElementCode::BeginPicture);
+            graphicsHooks().hardcopyResized();
         graphicsHooks().reapplyArea();
     } else {
         graphicsHooks().deviceViewport();

@@ -107,7 +107,7 @@ void YYGrPolygonComplex(const float* x, const float* y, int n, int mode) {
     auto outline = [&](int pass) {
         YYGrPolygonOut(pass == 1 ? 1 : 2, ShapeOutline.x.data(), ShapeOutline.y.data(), ShapeOutline.n, 1);
     };
-    shapePasses(2, GraphicsElementCode::FilledPolygon, build, cells, outline);
+    shapePasses(6, GraphicsElementCode::FilledPolygon, build, cells, outline);
     if (mode == 0) moveTo(x[0], y[0]);
 }
 

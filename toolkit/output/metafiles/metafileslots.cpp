@@ -195,9 +195,14 @@ void YYMetafilePlay(int slot, int left, int top, int right, int bottom) {
 void YYMetafileCopyToFile(int slot, int& error, int& secondary, std::string_view name) {
     error = secondary = 0;
     const std::vector<std::uint8_t>* picture = finishedPicture(slot);
+    // An empty slot has nothing to copy: a file of that name stays as it was.
+    if (!picture) {
+        error = 1, secondary = EBADF;
+        return;
+    }
     std::ofstream out{std::string(name), std::ios::binary | std::ios::trunc};
-    if (picture && out) out.write(reinterpret_cast<const char*>(picture->data()), static_cast<std::streamsize>(picture->size()));
-    if (!picture || !out) error = 1, secondary = errno != 0 ? errno : EIO;
+    if (out) out.write(reinterpret_cast<const char*>(picture->data()), static_cast<std::streamsize>(picture->size()));
+    if (!out) error = 1, secondary = errno != 0 ? errno : EIO;
 }
 
 void bindMetafileSlots(OutputHooks& h) {

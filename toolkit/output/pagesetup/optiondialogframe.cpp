@@ -38,13 +38,13 @@ int pointsFromShown(double shown, int units) {
     return static_cast<int>(std::lround(shown / printUnitFactor(units)));
 }
 
-bool openOptionDialog(int dialog, OptionDialogFrame& frame) {
+bool openOptionDialog(int dialog, OptionDialogFrame& frame, int loadOption) {
     frame.dialog = dialog;
     frame.previousDialog = currentDialog() ? DialogTable.currentDialogId : 0;
     frame.loadedHere = findDialogById(dialog) == nullptr;
     const int lastError = WInfoError(1);
     YYLastErrorSet(0);
-    WDialogLoad(dialog, std::nullopt, -1);
+    WDialogLoad(dialog, std::nullopt, loadOption);
     if (const int error = WInfoError(1); error != 0) {
         YYLastErrorSet(error);  // reading it cleared it
         if (frame.previousDialog) WDialogSelect(frame.previousDialog);
@@ -93,6 +93,8 @@ void closeOptionDialog(const OptionDialogFrame& frame) {
     }
     if (frame.previousDialog && findDialogById(frame.previousDialog)) WDialogSelect(frame.previousDialog);
     else setCurrentDialog(nullptr);
+    // Also the dialogs that do not show the title blank it: left standing, it would name a later
+    // dialog that has nothing to do with it.
     OptionDialogTitle = "";
 }
 

@@ -19,8 +19,9 @@ double printUnitFactor(int units);
 int pointsFromShown(double shown, int units);
 
 // The device option dialog (32000 + device) of the current hardcopy device: the output name in
-// and out, show mode 1 interactive; flags bit 0 disables the fields of the options a caller
-// fixes. Confirmed values are stored through YYHardcopySet.
+// and out; show modes 1 and 3 read the dialog's messages here until OK or Cancel, others leave
+// it to the caller; flags bit 0 disables the fields of the options a caller fixes. Confirmed
+// values are stored through YYHardcopySet.
 void YYHardcopyOptionsDialog(int units, vl::FixedText<260>& outputName, int dialog, int showMode, int flags);
 // The raster printer options of image printing (dialogs 32031 to 32034), codes 6 to 20.
 void YYImageDumpOptionsDialog(int dialog);
@@ -62,9 +63,9 @@ struct OptionDialogFrame {
     int previousDialog = 0;
     bool loadedHere = false;
 };
-// Loads the dialog (leaving the last error as it was); false when it is missing, the previous
-// dialog current again.
-bool openOptionDialog(int dialog, OptionDialogFrame& frame);
+// Loads the dialog (leaving the last error as it was), loadOption WDialogLoad's third argument;
+// false when it is missing, the previous dialog current again.
+bool openOptionDialog(int dialog, OptionDialogFrame& frame, int loadOption = -1);
 // Shows it modally and calls the shown hook.
 void showOptionDialog(const OptionDialogFrame& frame, int focusField);
 // The dialog takes input again after a dialog it opened closed: the shown hook once more.

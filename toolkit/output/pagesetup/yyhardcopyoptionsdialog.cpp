@@ -8,6 +8,7 @@
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogs/selectfile.h"
+#include "toolkit/core/dialogshowmode.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
@@ -271,8 +272,9 @@ void YYHardcopyOptionsDialog(int units, vl::FixedText<260>& outputName, int dial
     if (watchChanges) WMessageEnable(FieldChanged, 1);
     showOptionDialog(frame, 0);
     int exit = 2;
-    // Show modes other than the interactive one leave the dialog to its caller's loop.
-    while (showMode == 1) {
+    // Both modal show modes are run here (the dialog is shown semi-modeless either way, so that
+    // its field changes arrive); others leave the dialog to its caller's loop.
+    while (showMode == DialogModal || showMode == DialogSemiModeless) {
         const OptionDialogMessage m = nextOptionDialogMessage(frame);
         if (m.type == PushButton) {
             if (m.button == 1 || m.button == 2) {

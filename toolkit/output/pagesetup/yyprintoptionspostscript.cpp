@@ -64,10 +64,10 @@ void YYPostScriptPageMargins(PostScriptPageSetup& s, int mode) {
     }
 }
 
-void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int /*loadOption*/, int units,
+void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int position, int loadOption, int units,
                               int optionsState, int fileFlags, int& status, vl::FixedText<260>* destination) {
     OptionDialogFrame frame;
-    if (!openOptionDialog(PostScriptDialog, frame)) {
+    if (!openOptionDialog(PostScriptDialog, frame, loadOption)) {
         status = 0;
         YYErrorReport(ToolkitError::NoSuchDialog, CurrentRoutineName.trimmed());
         return;
@@ -105,7 +105,7 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
     WDialogPutCheckBox(ScaleBox, 0);
     YYPageScaleSet(pw, ph, kNoMinimum, fit);
     destinationStates(dest);
-    YYDialogRunModal(0, DialogSemiModeless);
+    YYDialogRunModal(0, DialogSemiModeless, position);
     const auto preview = [&] { YYPagePreview(bitmap, orientation, pw, ph); };
     preview();
     const PageDialogRun running;
@@ -183,7 +183,8 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int /*position*/, int 
             case OptionsButton: {
                 vl::FixedText<260> fileName(getFieldText(FileField));
                 nested([&] {
-                    YYHardcopyOptionsDialog(units, fileName, DeviceOptionsBase + HardcopyDevice::PostScript, 1, 0);
+                    YYHardcopyOptionsDialog(units, fileName, DeviceOptionsBase + HardcopyDevice::PostScript,
+                                            DialogSemiModeless, 0);
                 });
                 optionDialogInFront(frame);
                 break;
