@@ -25,17 +25,34 @@ function(vl_library name)
   endif()
 endfunction()
 
-# vl_test(<name> [NO_MAIN] [SUBFOLDERS <folders>...] [DEPS <targets>...])
+# vl_test(<name> [NO_MAIN] [PROCESS_PER_CASE] [SUBFOLDERS <folders>...] [DEPS <targets>...])
 # One GoogleTest executable from every .cpp of the calling tests/ folder and of the SUBFOLDERS
-# named, each test case registered with CTest. NO_MAIN when the folder brings its own main().
+# named. NO_MAIN when the folder brings its own main().
+# CTest runs the executable as VL_TEST_SHARDS shards (GoogleTest's own sharding), each a process
+# that runs its share of the cases one after another: starting a process (the sanitizers, Qt,
+# the fonts) costs more than most cases, and every case keeps its own scratch folder and HOME
+# within the process (tests/harness). PROCESS_PER_CASE registers every case as a test of its
+# own instead, for cases that need a process each (the engineer's flows run the whole program).
+# GTEST_FILTER in the environment picks cases within the shards.
+set(VL_TEST_SHARDS 6 CACHE STRING "Processes CTest runs each test executable in")
 function(vl_test name)
-  cmake_parse_arguments(ARG "NO_MAIN" "" "SUBFOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN;PROCESS_PER_CASE" "" "SUBFOLDERS;DEPS" ${ARGN})
   vl_folder_sources(sources ${ARG_SUBFOLDERS})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest)
   if(NOT ARG_NO_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1")
+  set(environment "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1")
+  if(ARG_PROCESS_PER_CASE)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  math(EXPR last "${VL_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    math(EXPR number "${shard} + 1")
+    add_test(NAME ${name}.${number}of${VL_TEST_SHARDS} COMMAND ${name})
+    set_tests_properties(${name}.${number}of${VL_TEST_SHARDS} PROPERTIES ENVIRONMENT
+      "${environment};GTEST_TOTAL_SHARDS=${VL_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
