@@ -37,7 +37,7 @@ ResultsPlotScale depthPlotScale(float largestAbsolute, float yt, float yb, float
     s.frame = depthFrame(-XMAXGR, XMAXGR, yt, yb, SOILLAYERRATIO, 0.25f, 0.1f);
     s.frame.FONTSIZERATIO = fontSizeRatio;
     s.STICKDX = nearestCandidateStep(s.frame.XL, s.frame.XR, 70);
-    s.STICKDY = ladderStep((static_cast<double>(yt) - yb) / 100, elevationLadder, 5);
+    s.STICKDY = ladderStep((yt - yb) / 100, elevationLadder, 5);
     return s;
 }
 

@@ -24,7 +24,7 @@ float nearestCandidateStep(float xl, float xr, float divisor) {
     return TICKDXARRAY[best];
 }
 
-float ladderStep(double measure, std::span<const Rung> rungs, float otherwise) {
+float ladderStep(float measure, std::span<const Rung> rungs, float otherwise) {
     for (const Rung& r : rungs)
         if (measure < r.below) return r.step;
     return otherwise;

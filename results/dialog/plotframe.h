@@ -21,12 +21,13 @@ inline constexpr std::array<float, 36> TICKDXARRAY = {
 float nearestCandidateStep(float xl, float xr, float divisor);
 
 // A threshold ladder: the step of the first rung whose threshold the measure is below, else
-// `otherwise`.
+// `otherwise`. Both sides are single precision: a measure such as 0.5 / 50 rounds to exactly the
+// threshold 0.01 and so belongs to the next rung.
 struct Rung {
-    double below;
+    float below;
     float step;
 };
-float ladderStep(double measure, std::span<const Rung> rungs, float otherwise);
+float ladderStep(float measure, std::span<const Rung> rungs, float otherwise);
 
 // The ticks of one level: count of them, the i-th (from 1) at first + or - (i - 1) * step; on an
 // axis across the box a tick outside xl..xr is not drawn.
