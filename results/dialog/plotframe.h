@@ -21,13 +21,21 @@ inline constexpr std::array<float, 36> TICKDXARRAY = {
 float nearestCandidateStep(float xl, float xr, float divisor);
 
 // A threshold ladder: the step of the first rung whose threshold the measure is below, else
-// `otherwise`. Both sides are single precision: a measure such as 0.5 / 50 rounds to exactly the
-// threshold 0.01 and so belongs to the next rung.
-struct Rung {
-    float below;
+// `otherwise`. The curve plots compare in single precision, where a measure such as 0.5 / 50
+// rounds to exactly the threshold 0.01 and so belongs to the next rung; the elevation axis of
+// the depth plots compares in double precision.
+template <class Real>
+struct LadderRung {
+    Real below;
     float step;
 };
-float ladderStep(float measure, std::span<const Rung> rungs, float otherwise);
+using Rung = LadderRung<float>;
+template <class Real>
+float ladderStep(Real measure, std::span<const LadderRung<Real>> rungs, float otherwise) {
+    for (const LadderRung<Real>& r : rungs)
+        if (measure < r.below) return r.step;
+    return otherwise;
+}
 
 // The ticks of one level: count of them, the i-th (from 1) at first + or - (i - 1) * step; on an
 // axis across the box a tick outside xl..xr is not drawn.

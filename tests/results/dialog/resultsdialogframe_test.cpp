@@ -30,10 +30,10 @@ TEST(PlotFrame, TheNearestCandidateTakesTheSmallerOnATieAndTheEndsBeyondThem) {
 
 TEST(PlotFrame, TheThresholdLadderTakesTheFirstRungTheMeasureIsBelow) {
     const Rung rungs[] = {{0.2, 0.1f}, {0.5, 0.2f}, {1, 0.5f}};
-    EXPECT_EQ(ladderStep(0.1, rungs, 5), 0.1f);
-    EXPECT_EQ(ladderStep(0.2, rungs, 5), 0.2f);  // a threshold itself belongs to the next rung
-    EXPECT_EQ(ladderStep(0.99, rungs, 5), 0.5f);
-    EXPECT_EQ(ladderStep(1, rungs, 5), 5.0f);
+    EXPECT_EQ(ladderStep<float>(0.1f, rungs, 5), 0.1f);
+    EXPECT_EQ(ladderStep<float>(0.2f, rungs, 5), 0.2f);  // a threshold itself belongs to the next rung
+    EXPECT_EQ(ladderStep<float>(0.99f, rungs, 5), 0.5f);
+    EXPECT_EQ(ladderStep<float>(1.0f, rungs, 5), 5.0f);
 }
 
 TEST(PlotFrame, TicksDownFromTheTopStartAtTheMultipleAtOrBelowIt) {
