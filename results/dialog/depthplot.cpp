@@ -17,7 +17,7 @@ namespace {
 
 constexpr float SOILLAYERRATIO = 0.9f;
 // Small elevation steps by a hundredth of the box height.
-constexpr std::array<plotframe::LadderRung<double>, 5> elevationLadder = {{{0.2, 0.1f}, {0.5, 0.2f}, {1, 0.5f}, {2, 1}, {5, 2}}};
+constexpr std::array<Rung, 5> elevationLadder = {{{0.2, 0.1f}, {0.5, 0.2f}, {1, 0.5f}, {2, 1}, {5, 2}}};
 
 void rgb(int colour) {
     IGrColourMode(24);
@@ -37,7 +37,7 @@ ResultsPlotScale depthPlotScale(float largestAbsolute, float yt, float yb, float
     s.frame = depthFrame(-XMAXGR, XMAXGR, yt, yb, SOILLAYERRATIO, 0.25f, 0.1f);
     s.frame.FONTSIZERATIO = fontSizeRatio;
     s.STICKDX = nearestCandidateStep(s.frame.XL, s.frame.XR, 70);
-    s.STICKDY = ladderStep<double>((static_cast<double>(yt) - yb) / 100, elevationLadder, 5);
+    s.STICKDY = ladderStep((static_cast<double>(yt) - yb) / 100, elevationLadder, 5);
     return s;
 }
 

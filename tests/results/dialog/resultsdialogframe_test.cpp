@@ -30,10 +30,14 @@ TEST(PlotFrame, TheNearestCandidateTakesTheSmallerOnATieAndTheEndsBeyondThem) {
 
 TEST(PlotFrame, TheThresholdLadderTakesTheFirstRungTheMeasureIsBelow) {
     const Rung rungs[] = {{0.2, 0.1f}, {0.5, 0.2f}, {1, 0.5f}};
-    EXPECT_EQ(ladderStep<float>(0.1f, rungs, 5), 0.1f);
-    EXPECT_EQ(ladderStep<float>(0.2f, rungs, 5), 0.2f);  // a threshold itself belongs to the next rung
-    EXPECT_EQ(ladderStep<float>(0.99f, rungs, 5), 0.5f);
-    EXPECT_EQ(ladderStep<float>(1.0f, rungs, 5), 5.0f);
+    EXPECT_EQ(ladderStep(0.1, rungs, 5), 0.1f);
+    EXPECT_EQ(ladderStep(0.2, rungs, 5), 0.2f);  // a threshold itself belongs to the next rung
+    EXPECT_EQ(ladderStep(0.99, rungs, 5), 0.5f);
+    EXPECT_EQ(ladderStep(1, rungs, 5), 5.0f);
+    // The float nearest 0.01 lies below the decimal 0.01: below it exactly, not as floats.
+    const Rung fine[] = {{0.01, 0.0075f}, {0.05, 0.025f}};
+    EXPECT_EQ(ladderStep(0.5f / 50, fine, 5), 0.0075f);
+    EXPECT_EQ(ladderStepSingle(0.5f / 50, fine, 5), 0.025f);
 }
 
 TEST(PlotFrame, TicksDownFromTheTopStartAtTheMultipleAtOrBelowIt) {
