@@ -352,6 +352,15 @@ void finishLayout(RichEdit& e) {
 }
 void finishLayout(ViewerEdit&) {}
 
+// Tab stops every half inch, where rich text has them when it sets none: tabbed columns (the
+// report's tables) then line up on the screen and on paper as in any other reader of the saved
+// file, whatever the proportional font makes of the blanks that pad them.
+void setRichTextTabs(QTextDocument& doc, int dotsPerInch) {
+    QTextOption o = doc.defaultTextOption();
+    o.setTabStopDistance(dotsPerInch / 2.0);
+    doc.setDefaultTextOption(o);
+}
+
 }  // namespace
 
 EditorControl::EditorControl(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
@@ -371,6 +380,7 @@ std::unique_ptr<EditorControl> EditorControl::create(Widget& parent, bool viewer
         w = r;
     }
     d->viewer = viewer;
+    setRichTextTabs(*d->doc, w->logicalDpiX());
     w->setFrameShape(QFrame::StyledPanel);
     fillLayout(host)->addWidget(w, 1);
     w->show();
@@ -713,6 +723,7 @@ int EditorControl::print(PrintJob& job, const Rect& twips, int from, int to) con
     c.removeSelectedText();
     doc->documentLayout()->setPaintDevice(painter->device());
     const int dpi = job.resolution();
+    setRichTextTabs(*doc, dpi);
     const QRectF area(twips.x * dpi / 1440.0, twips.y * dpi / 1440.0, twips.width * dpi / 1440.0,
                       twips.height * dpi / 1440.0);
     if (area.width() <= 0 || area.height() <= 0) return 0;

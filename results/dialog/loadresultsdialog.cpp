@@ -26,11 +26,10 @@ void headings(int quantity, int unitType) {
 
 // The level and value of every node of the pile, top first; values of a quantity outside 1..13
 // are zero.
-void rows(int quantity, int pile, int unitType) {
+void cells(int quantity, int pile, int unitType) {
     const ResultQuantity* q = resultQuantity(quantity);
     const double valueFactor = q && english(unitType) ? q->englishFactor : 1;
     const double levelFactor = english(unitType) ? FEETPERMETRE : 1;
-    WGridRows(ValueGrid, NE + 1);
     for (int j = 1; j <= NE + 1; ++j) {
         const double level = PILETOPRL - PILELG(pile) * (j - 1) / NE;
         const double value = q ? resultValue(*q, pile, j) : 0;
@@ -66,13 +65,15 @@ void LOADRESULTSDIALOG(int quantity, int unitType) {
     }
     WDialogPutMenu(PileMenu, PILEARRAY, PILEN, CHECKEDPILENO);
     WDialogSelect(DialogId);
-    rows(quantity, CHECKEDPILENO, unitType);
+    WGridRows(ValueGrid, NE + 1);
     WGridColourLines(ValueGrid, LightGrey);
+    cells(quantity, CHECKEDPILENO, unitType);
 }
 
 void LOADRESULTSDIALOGCLICKPILENOMENU(int quantity, int pile, int unitType) {
     if (!tabulable(pile)) return;
     WDialogSelect(DialogId);
-    rows(quantity, pile, unitType);
+    WGridRows(ValueGrid, NE + 1);
+    cells(quantity, pile, unitType);
     headings(quantity, unitType);
 }

@@ -16,12 +16,16 @@ using namespace resultsdialog;
 
 namespace {
 
-// Rows 1..PILEN, the number and length columns black on lavender; ticked rows by `ticked`.
-template <class Ticked>
-void fillPileGrid(Ticked ticked) {
+// Rows 1..PILEN, the number and length columns black on lavender.
+void shapePileGrid() {
     WGridRows(PileGrid, PILEN);
     WGridColourLines(PileGrid, LightGrey);
     for (int column : {2, 3}) WGridColourColumn(PileGrid, column, 0, IGrRGB(204, 204, 255));
+}
+
+// Each pile's tick by `ticked`, its number and its length.
+template <class Ticked>
+void fillPileGrid(Ticked ticked) {
     for (int i = 1; i <= PILEN; ++i) {
         WGridPutCellCheckBox(PileGrid, 1, i, ticked(i) ? 1 : 0);
         WGridPutCellInteger(PileGrid, 2, i, i);
@@ -33,6 +37,7 @@ void fillPileGrid(Ticked ticked) {
 
 void OPENRESULTSPLOTDIALOG() {
     WDialogSelect(DialogId);
+    shapePileGrid();
     fillPileGrid([](int) { return true; });
     WDialogTitle("Pile Group Analysis Results Plot");
 }
@@ -41,6 +46,7 @@ void OPENRESULTSPLOTDIALOGSINGLEPILE() {
     WDialogLoad(DialogId);
     WDialogSelect(DialogId);
     WDialogTitle(std::nullopt, Icon);
+    shapePileGrid();
     int& pile = CAPRESULTPILESELECTED;  // the shell's RESULTSPILENUM
     if (pile < 1) pile = 1;
     WDebugInteger("ResultsPileNum = ", pile);

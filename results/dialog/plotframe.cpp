@@ -30,6 +30,12 @@ float ladderStep(double measure, std::span<const Rung> rungs, float otherwise) {
     return otherwise;
 }
 
+float ladderStepSingle(float measure, std::span<const Rung> rungs, float otherwise) {
+    for (const Rung& r : rungs)
+        if (measure < static_cast<float>(r.below)) return r.step;
+    return otherwise;
+}
+
 Placement topDownTicks(float yt, float yb, float step) {
     // The ground profile's elevation scale places its ticks by the same rule.
     const groundprofile::TickRun run = groundprofile::tickRun(yt, yb, step);

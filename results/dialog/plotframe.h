@@ -21,12 +21,16 @@ inline constexpr std::array<float, 36> TICKDXARRAY = {
 float nearestCandidateStep(float xl, float xr, float divisor);
 
 // A threshold ladder: the step of the first rung whose threshold the measure is below, else
-// `otherwise`.
+// `otherwise`. Thresholds are held as written in decimal. `ladderStep` compares the measure with
+// them exactly, in extended precision; `ladderStepSingle` in single precision, the threshold
+// rounded to a float as well, so that a measure such as 0.5 / 50, which rounds to the float
+// nearest 0.01, meets the threshold 0.01 and belongs to the next rung.
 struct Rung {
     double below;
     float step;
 };
 float ladderStep(double measure, std::span<const Rung> rungs, float otherwise);
+float ladderStepSingle(float measure, std::span<const Rung> rungs, float otherwise);
 
 // The ticks of one level: count of them, the i-th (from 1) at first + or - (i - 1) * step; on an
 // axis across the box a tick outside xl..xr is not drawn.

@@ -43,9 +43,11 @@ Scale curvesScale(const Extent& e, const Ladders& ladders, float fontSizeRatio) 
     s.frame.FONTSIZERATIO = fontSizeRatio;
 
     const float xRange = std::fabs(e.XMAX - e.XMIN), yRange = std::fabs(YMAX - e.YMIN);
-    s.STICKDX = plotframe::ladderStep((e.XMAX - e.XMIN) / XNUM, ladders.x, ladders.xBeyond);
+    const float xMeasure = (e.XMAX - e.XMIN) / XNUM;
+    s.STICKDX = ladders.xExtended ? plotframe::ladderStep(xMeasure, ladders.x, ladders.xBeyond)
+                                  : plotframe::ladderStepSingle(xMeasure, ladders.x, ladders.xBeyond);
     const float beyond = 5 * std::trunc(yRange / (5 * YNUM));
-    s.STICKDY = plotframe::ladderStep((YMAX - e.YMIN) / YNUM, ladders.y, beyond);
+    s.STICKDY = plotframe::ladderStepSingle((YMAX - e.YMIN) / YNUM, ladders.y, beyond);
 
     const std::array<float, 3> dx = plotframe::levelSteps(s.STICKDX), dy = plotframe::levelSteps(s.STICKDY);
     s.xTicks = {plotframe::Placement{countOf(xRange, dx[0]), e.XMIN, dx[0]},

@@ -35,7 +35,9 @@ constexpr std::array<Rung, 15> yLadder = {{{0.1, 0.1f}, {0.5, 0.25f}, {1, 0.75f}
 }  // namespace
 
 curveplot::Scale pyCurvesScale(const curveplot::Extent& extent) {
-    return curveplot::curvesScale(extent, {xLadder, 5, yLadder}, FONTSIZERATIO);
+    // The displacement measure meets the decimal thresholds exactly: a range of 0.5 mm gives a
+    // measure just under 0.01 and the step 0.0075.
+    return curveplot::curvesScale(extent, {xLadder, 5, yLadder, true}, FONTSIZERATIO);
 }
 
 int pyCurveColour(int i) {

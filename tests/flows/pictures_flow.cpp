@@ -3,7 +3,7 @@
 // printed report holds every line once, a report saved under a bare name is rich text, a click
 // on a plan picks the pile under it (and the dialog's picture buttons stay pictures), a pan
 // drag moves the model with the pointer, and the pile numbers of the deformed views face the
-// viewer.
+// viewer in the view that shows their diagram face on.
 #include <QImage>
 
 #include <algorithm>
@@ -202,19 +202,27 @@ FLOW(Pictures, APanDragMovesTheModelWithThePointer) {
     EXPECT_NEAR(y1 - y0, 60, 8);
 }
 
-FLOW(Pictures, PileNumbersFaceTheViewerInEveryDeformedView) {
+FLOW(Pictures, PileNumbersFaceTheViewerWhereTheirDiagramDoes) {
     flows::newProjectAndRun(p);
+    // The numbers lie in the plane of the quantity's diagram: along x for Ux, Mz, Qx and SRx,
+    // seen face on from the left; along z for the others, seen face on from the front.
     const std::vector<std::vector<std::string>> views = {
-        {"Deformations 3D", "Deformed Shape"},     {"Deformations 3D", "Resultant Displacement Uxz"},
-        {"Deformations 3D", "Displacement Ux"},    {"Deformations 3D", "Displacement Uz"},
-        {"Forces 3D", "Bending Moment, Mx"},       {"Forces 3D", "Bending Moment, Mz"},
-        {"Forces 3D", "Shear Force, Qx"},          {"Forces 3D", "Shear Force, Qz"},
-        {"Forces 3D", "Soil Reaction, SRx"},       {"Forces 3D", "Soil Reaction, SRz"},
-        {"Forces 3D", "Axial Force, Fy"},
+        {"Deformations 3D", "Deformed Shape", "Front View"},
+        {"Deformations 3D", "Resultant Displacement Uxz", "Front View"},
+        {"Deformations 3D", "Displacement Ux", "Left View"},
+        {"Deformations 3D", "Displacement Uz", "Front View"},
+        {"Forces 3D", "Bending Moment, Mx", "Front View"},
+        {"Forces 3D", "Bending Moment, Mz", "Left View"},
+        {"Forces 3D", "Shear Force, Qx", "Left View"},
+        {"Forces 3D", "Shear Force, Qz", "Front View"},
+        {"Forces 3D", "Soil Reaction, SRx", "Left View"},
+        {"Forces 3D", "Soil Reaction, SRz", "Front View"},
+        {"Forces 3D", "Axial Force, Fy", "Front View"},
     };
     for (const auto& view : views) {
         SCOPED_TRACE(view[1]);
-        p.menu(view);
+        p.menu({view[0], view[1]});
+        p.toolbar(view[2]);
         const QImage image = p.grab(flows::Target::dialogArea(kView3D));
         // The numbers are the black pixels below the piles' toes, in the lower part of the
         // picture above the file name; written edge-on they are slivers a pixel or two wide.

@@ -16,8 +16,11 @@ void drawDeformedPileNumbers(DeformedWork& w) {
         if (PILE3DSELECT(I) != 1) continue;
         const float XOFFSET = static_cast<float>(w.NODE3DX(I, toe)), YOFFSET = static_cast<float>(w.NODE3DY(I, toe)),
                     ZOFFSET = static_cast<float>(w.PLG(I));
-        // Written in the x-vertical plane for every quantity, as in the model view: the plane
-        // along z stands edge-on to the views the deformed group opens in.
-        WRITEINTEGERIN3DMODELXDIR(XOFFSET, YOFFSET, ZOFFSET, I);
+        // In the plane of the quantity's diagram, as its extreme markers: any one plane is
+        // edge-on in some view, so the numbers go with what they label.
+        if (alongX(w.quantity))
+            WRITEINTEGERIN3DMODELXDIR(XOFFSET, YOFFSET, ZOFFSET, I);
+        else
+            WRITEINTEGERIN3DMODELZDIR(XOFFSET, YOFFSET, ZOFFSET, I);
     }
 }

@@ -34,6 +34,10 @@ TEST(PlotFrame, TheThresholdLadderTakesTheFirstRungTheMeasureIsBelow) {
     EXPECT_EQ(ladderStep(0.2, rungs, 5), 0.2f);  // a threshold itself belongs to the next rung
     EXPECT_EQ(ladderStep(0.99, rungs, 5), 0.5f);
     EXPECT_EQ(ladderStep(1, rungs, 5), 5.0f);
+    // The float nearest 0.01 lies below the decimal 0.01: below it exactly, not as floats.
+    const Rung fine[] = {{0.01, 0.0075f}, {0.05, 0.025f}};
+    EXPECT_EQ(ladderStep(0.5f / 50, fine, 5), 0.0075f);
+    EXPECT_EQ(ladderStepSingle(0.5f / 50, fine, 5), 0.025f);
 }
 
 TEST(PlotFrame, TicksDownFromTheTopStartAtTheMultipleAtOrBelowIt) {

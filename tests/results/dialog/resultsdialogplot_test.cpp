@@ -40,6 +40,8 @@ TEST(ResultsPlotScale, StepsFollowTheLargestValueAndTheDeepestToe) {
         {100, 0, -25, -150, -112.5f, 135, 2.5f, 0.2f},
         // 12 m piles under level 5: a hundredth of 12 m is below 0.2.
         {0, 5, -7, -1, -0.75f, 0.9f, 0.01f, 0.1f},
+        // 20 m: a hundredth is the threshold 0.2 itself, compared in double precision.
+        {0, 0, -20, -1, -0.75f, 0.9f, 0.01f, 0.2f},
         // 600 m: above the last threshold.
         {0, 0, -600, -1, -0.75f, 0.9f, 0.01f, 5},
     };

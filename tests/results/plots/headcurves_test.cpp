@@ -21,7 +21,10 @@
 #include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
 #include "toolkit/graphics/state/grarea.h"
 
 namespace {
@@ -83,6 +86,48 @@ TEST_F(HeadCurves, AxialKindDrawsBlueCompressionAndBrownTensionTheTorsionKindOnl
     HYCURVESPLOT(3);
     EXPECT_TRUE(torsionOfPile1());
     EXPECT_FALSE(anywhere(bitmap(), Brown));
+}
+
+// The texts of a picture in the order drawn, without their trailing blanks.
+std::vector<std::string> textsDrawn(int kind) {
+    ElementRecorder::start();
+    HYCURVESPLOT(kind);
+    std::vector<std::string> texts;
+    for (const RecordedElement& e : ElementRecorder::elements())
+        if (e.channel == ElementRecorder::Screen && e.code == GraphicsElementCode::Text)
+            texts.push_back(std::string(vl::trimmed(e.text.text)));
+    ElementRecorder::stop();
+    return texts;
+}
+
+TEST_F(HeadCurves, TitlesTickLabelsAndLegendsOfBothKinds) {
+    headCurves(3);
+    LOADHYCURVEDIALOG();
+    // Pile 1's compression runs to 37 mm and 2000 kN: large ticks every 7.5 mm from 7.5 by
+    // "(F8.2)", every 250 kN from 0 by "(F9.1)", each centred in its field; the legend's pile
+    // number by "(I3)".
+    EXPECT_EQ(textsDrawn(1),
+              (std::vector<std::string>{"  7.50", " 15.00", " 22.50", " 30.00", "Pile Head Settlement (mm)",
+                                        "Pile Axial Load Settlement Curves", "   0.0", "  250.0", "  500.0",
+                                        "  750.0", " 1000.0", " 1250.0", " 1500.0", " 1750.0", " 2000.0",
+                                        "Axial Force at Pile Head (kN)", "Pile   1 - Compression",
+                                        "Pile   1 - Tension"}));
+    // Twists to 0.002 rad by "(ES9.2)", torques to 300 kN.m (the axis to 330) every 75.
+    EXPECT_EQ(textsDrawn(2), (std::vector<std::string>{"5.00E-04", "1.00E-03", "1.50E-03", "2.00E-03",
+                                                       "Pile Head Rotation (Rad)", "Pile Torque Rotation Curves",
+                                                       "   0.0", "  75.0", "  150.0", "  225.0", "  300.0",
+                                                       "Torque at Pile Head (kN.m)", "Pile   1 - Torsion"}));
+
+    // The legend's markers at five eighths of the box across, 0.23 and 0.20 of the picture up.
+    HYCURVESPLOT(1);
+    curveplot::Extent e;
+    e.add(0, 0);
+    e.add(37, 2000);
+    const plotframe::Frame f = headCurvesScale(e).frame;
+    const float XMARK = 0.375f * f.XL + 0.625f * f.XR, height = f.YMAXGR - f.YMINGR;
+    EXPECT_TRUE(near(bitmap(), XMARK, f.YMINGR + 0.23f * height, Blue));
+    EXPECT_TRUE(near(bitmap(), XMARK, f.YMINGR + 0.20f * height, Brown));
+    EXPECT_FALSE(near(bitmap(), XMARK, f.YMINGR + 0.215f * height, Blue));
 }
 
 TEST_F(HeadCurves, AnotherPileChangesTheCurvesNotTheAxes) {

@@ -3,6 +3,7 @@
 // the colour ramp, and the contour's bands sampled at cell centres for each kind.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,15 @@ TEST_F(ResultsPlan, APileAtPositiveZStandsBelowTheXArrowAndALonePileHasHalfItsWi
     // The X arrow runs right from the origin in red.
     const ResultsLayoutPlan p = resultsLayoutPlan(planHeads().x, planHeads().z, firstPileWidth());
     EXPECT_EQ(pixelAt(PICTUREBITMAPS.CAPRESULTBITMAP, p.DX, 0), Red);
+    // The Z arrow runs down the picture (global +Z) in blue; the cap outline in dark blue on
+    // the half-metres round the piles, its four sides.
+    EXPECT_EQ(pixelAt(PICTUREBITMAPS.CAPRESULTBITMAP, 0, -p.DY), Blue);
+    EXPECT_EQ(pixelAt(PICTUREBITMAPS.CAPRESULTBITMAP, 0, p.DY), rgbOf(255, 255, 255));
+    const int CapBlue = rgbOf(0, 0, 160);
+    const float midX = (p.XMIN + p.XMAX) / 2, midZ = (p.ZMIN + p.ZMAX) / 2;
+    for (const auto& [x, z] : {std::pair{midX, p.ZMIN}, std::pair{midX, p.ZMAX}, std::pair{p.XMIN, midZ},
+                               std::pair{p.XMAX, midZ}})
+        EXPECT_EQ(pixelAt(PICTUREBITMAPS.CAPRESULTBITMAP, x, z), CapBlue) << x << " " << z;
 
     PILEN = 1;
     PILEXG(1) = 0;

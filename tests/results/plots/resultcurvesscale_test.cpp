@@ -54,6 +54,12 @@ TEST(HeadCurvesScale, LaddersAndCounts) {
         // m = 120 mm: the last step, 100; twists in radians: m = 0.00004, the first.
         {"6000 mm", extent(0, 6000, 0, 2000), 100, 60, 12, 6, 25, 88, 18, 9, 2200},
         {"0.002 rad", extent(0, 0.002f, 0, 300), 0.00005f, 40, 8, 4, 7.5f, 44, 9, 5, 330},
+        // Measures compared in single precision: 0.5 / 50 meets the threshold 0.01 as a float
+        // and takes the next rung's 0.025; likewise 0.25 and 0.005.
+        {"0-0.5 mm", extent(0, 0.5f, 0, 2000), 0.025f, 20, 4, 2, 25, 88, 18, 9, 2200},
+        {"0-0.25 mm", extent(0, 0.25f, 0, 2000), 0.0075f, 33, 6, 3, 25, 88, 18, 9, 2200},
+        // 0.005 / 0.00025 is just under 20 as a float: 19 small ticks.
+        {"0-0.005 mm", extent(0, 0.005f, 0, 2000), 0.00025f, 19, 3, 1, 25, 88, 18, 9, 2200},
     };
     for (const Case& c : cases) check(c, headCurvesScale(c.e));
 }
@@ -89,6 +95,11 @@ TEST(PyCurvesScale, LaddersAndCounts) {
         {"m 650", extent(0, 25, 0, 29545.45f), 0.75f, 33, 6, 3, 750, 43, 9, 5, 32500},
         {"all x equal", extent(0, 0, 0, 600), 0.00005f, 0, 0, 0, 25, 26, 6, 3, 660},
         {"tiny reactions", extent(0, 25, 0, 0.005f), 0.75f, 33, 6, 3, 2.5f, 20, 5, 3, 50},
+        // Displacement measures meet the decimal thresholds exactly: 0.5 / 50 as a float lies
+        // just under 0.01, so 0.0075.
+        {"0-0.5 mm", extent(0, 0.5f, 0, 600), 0.0075f, 66, 13, 6, 25, 26, 6, 3, 660},
+        {"0-0.25 mm", extent(0, 0.25f, 0, 600), 0.0025f, 100, 20, 10, 25, 26, 6, 3, 660},
+        {"0-0.005 mm", extent(0, 0.005f, 0, 600), 0.00005f, 100, 20, 10, 25, 26, 6, 3, 660},
     };
     for (const Case& c : cases) check(c, pyCurvesScale(c.e));
     const curveplot::Scale s = pyCurvesScale(extent(0, 25, 0, 600));

@@ -123,6 +123,21 @@ TEST_F(ReportWindowTest, TheReportOpensStyledInAReadOnlyRichEditorThatHoldsTheOt
     EXPECT_EQ(harness::fileBytes("VellisontOutPut.DAT").size(), c.lines.size() * 258);
 }
 
+// The layer table's columns stand one under another on the screen, as in another reader of the
+// saved file: "Thickness (m)" in the proportional font must not push "Layer Name" a stop right.
+TEST_F(ReportWindowTest, TheLayerTableColumnsLineUpOnTheScreen) {
+    LAYERTHK(1) = 12.5;
+    EditorRecord& r = report();
+    const auto x = [&r](int line, int column) {
+        return r.edit->mapFromGlobal(r.edit->characterPoint(at(r, line, column))).x;
+    };
+    ASSERT_EQ(r.edit->text(at(r, 11, 22), at(r, 11, 32)), "Layer Name");
+    ASSERT_EQ(r.edit->text(at(r, 12, 22), at(r, 12, 26)), "Sand");
+    EXPECT_EQ(x(11, 6), x(12, 6));    // "Thickness (m)" over "12.500"
+    EXPECT_EQ(x(11, 22), x(12, 22));  // "Layer Name" over "Sand"
+    EXPECT_GT(x(11, 22), x(11, 6));
+}
+
 // Every range the sections recorded holds its format in the editor over its whole stretch,
 // the last tables' headers as much as the first lines.
 TEST_F(ReportWindowTest, EveryRecordedRangeIsFormattedOverItsWholeStretch) {

@@ -317,15 +317,22 @@ TEST_F(Deformed, DownwardForceArrowIsLoggedWithItsAngles) {
     EXPECT_NEAR(angle("AngleX"), 0.0, 1e-4);
 }
 
-TEST_F(Deformed, PileNumbersReadAlongXForEveryQuantity) {
+TEST_F(Deformed, PileNumbersLieInThePlaneOfTheirDiagram) {
     VIEW3DSTATE.options.SHOWPILENUMBERS = 1;
     for (int i = 1; i <= 3; ++i) PILE3DSELECT(i) = 0;
+    // Along x for Ux, Mz, Qx and SRx; along z for every other quantity.
+    const bool alongX[12] = {false, false, true, false, false, true, true, false, true, false, false, false};
     for (int q = 1; q <= 11; ++q) {
         SCOPED_TRACE(q);
         const DeformedWork& w = build(q);
         const std::vector<Point> numbers = drawnPoints(kBlack);
         const float x = static_cast<float>(w.NODE3DX(4, 51)), y = static_cast<float>(w.NODE3DY(4, 51));
-        expectSamePoints(numbers, reference(kBlack, [&] { WRITEINTEGERIN3DMODELXDIR(x, y, 25, 4); }));
+        expectSamePoints(numbers, reference(kBlack, [&] {
+                             if (alongX[q])
+                                 WRITEINTEGERIN3DMODELXDIR(x, y, 25, 4);
+                             else
+                                 WRITEINTEGERIN3DMODELZDIR(x, y, 25, 4);
+                         }));
     }
 }
 
