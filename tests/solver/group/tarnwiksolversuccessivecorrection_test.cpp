@@ -261,9 +261,9 @@ TEST(GroupSolver, GroupFactorsRunASecondPass) {
     }
 }
 
-// A second pass starts without the first pass's head-curve mark: the first pass converges with
-// the mark set in its last iteration, yet the second pass converges too.
-TEST(GroupSolver, SecondPassStartsClean) {
+// A head-curve mark set in the iteration that converges ends a single pass as converged, but is
+// kept into a second pass, whose first iteration (force error 1) then stops on it.
+TEST(GroupSolver, HeadCurveMarkOfTheConvergedPass) {
     class MarkOnce : public SpringCap {
     public:
         int calls = 0;
@@ -271,15 +271,26 @@ TEST(GroupSolver, SecondPassStartsClean) {
         void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override {
             run.DISPPILEG(1, 1) = ++calls == 2 ? 10.0 : u[1];
         }
-    } cap;
-    diagonal(cap, kStiff);
-    const double F[6] = {1500, -3000, 0, 0, 0, 0};
-    auto work = oneRun(F, 2);
-    GroupWorkArrays& run = *work;
-    std::string problem;
-    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
-    EXPECT_EQ(cap.passes, 2);
-    EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    };
+    for (int option : {1, 2}) {
+        SCOPED_TRACE(option);
+        MarkOnce cap;
+        diagonal(cap, kStiff);
+        const double F[6] = {1500, -3000, 0, 0, 0, 0};
+        auto work = oneRun(F, option);
+        GroupWorkArrays& run = *work;
+        std::string problem;
+        TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+        EXPECT_EQ(cap.passes, option);
+        if (option == 1) {
+            EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
+            EXPECT_NEAR(run.CAPDISP[0], 1500 / 2e5, 1e-12);
+        } else {
+            EXPECT_EQ(run.FLAGGRP, FLAGHEADCURVEEXHAUSTED);
+            EXPECT_EQ(cap.calls, 3);  // two iterations of pass 1, one of pass 2
+            EXPECT_NEAR(run.CAPDISP[0], 1500 / 2e5, 1e-12);  // the first pass's displacement
+        }
+    }
 }
 
 TEST(GroupSolver, ReportsProgressInOrder) {
