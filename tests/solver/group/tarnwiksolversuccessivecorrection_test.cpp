@@ -246,6 +246,35 @@ TEST(GroupSolver, IterationLimit) {
     EXPECT_EQ(run.FLAGGRP, FLAGITERATIONLIMIT);
 }
 
+// At the iteration limit convergence still wins, and the limit wins over the allowable
+// displacement: a linear cap converges in its second iteration, and an over-soft one has moved
+// 1.5 m past the allowable 1 m after its first.
+TEST(GroupSolver, DecisionsAtTheIterationLimit) {
+    const struct {
+        const char* name;
+        double kx;
+        int NLOAD;
+        int flag;
+    } cases[] = {
+        {"converges at the limit", 2e5, 2, FLAGCONVERGED},
+        {"limit before displacement", 1e3, 1, FLAGITERATIONLIMIT},
+        {"displacement before the limit", 1e3, 2, FLAGDISPLACEMENTLIMIT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpringCap cap;
+        const double k[6] = {c.kx, 5e5, 3e5, 4e6, 1e6, 6e6};
+        diagonal(cap, k);
+        const double F[6] = {1500, 0, 0, 0, 0, 0};
+        auto work = oneRun(F);
+        GroupWorkArrays& run = *work;
+        run.NLOAD = c.NLOAD;
+        std::string problem;
+        TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+        EXPECT_EQ(run.FLAGGRP, c.flag);
+    }
+}
+
 TEST(GroupSolver, GroupFactorsRunASecondPass) {
     for (int option : {2, 3}) {
         SpringCap cap;
