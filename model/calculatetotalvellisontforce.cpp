@@ -12,9 +12,9 @@ void CALCULATETOTALVELLISONTFORCE(const double* FX, const double* FY, const doub
         TFY += FY[i];
         TFZ += FZ[i];
         // Moving a force from (XC, ZC) to the origin adds the moment of the force about it.
-        TMX += MX[i] - FY[i] * ZC[i];
-        TMY += MY[i] - FZ[i] * XC[i] + FX[i] * ZC[i];
-        TMZ += MZ[i] + FY[i] * XC[i];
+        TMX = (TMX + MX[i]) - FY[i] * ZC[i];
+        TMY = ((TMY + MY[i]) - FZ[i] * XC[i]) + FX[i] * ZC[i];
+        TMZ = (TMZ + MZ[i]) + FY[i] * XC[i];
     }
 }
 

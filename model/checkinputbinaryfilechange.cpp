@@ -140,7 +140,7 @@ void reportMissingFile(std::string_view INPUTFILENAME) {
         "or on the web: https://www.vellisont.example/support";
     WMessageBox(0, 3, 1, text, "Vellisont");
     if (WInfoDialog(4) != 1) return;
-    const ProjectFilesSaved saved = saveProjectFiles(INPUTFILENAME);
+    const ProjectFilesSaved saved = saveProjectFileAlone(INPUTFILENAME);
     if (!saved.message.empty()) WMessageBox(0, 1, 1, saved.message, "Vellisont");
 }
 

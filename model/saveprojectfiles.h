@@ -14,4 +14,9 @@ struct ProjectFilesSaved {
 };
 
 // Writes the project file under the path, then the companion beside it (companionFileName).
+// Save, Save As and a new project write both.
 ProjectFilesSaved saveProjectFiles(std::string_view path);
+
+// Writes the project file alone and leaves the companion as it was: the writes after an
+// analysis run and of a missing project file change no input the companion describes.
+ProjectFilesSaved saveProjectFileAlone(std::string_view path);

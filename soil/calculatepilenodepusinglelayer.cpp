@@ -154,6 +154,8 @@ double massiveRock(double gamma, double UCS, double Mi, double GSI, double GSF, 
     return governing(PUS, PUD);
 }
 
+// A strength of 0 makes some formulas 0/0 or infinite; such a node offers no resistance rather
+// than a number that would spoil every sum and solve it enters.
 double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 
 }  // namespace
@@ -171,6 +173,8 @@ void CALCULATEPILENODEPUSINGLELAYER(const int& code, const int& soilClass, const
     const double THETA = std::fabs(slopeAngle) * PI / 180.0;
     const bool isStatic = loadType == 1;
 
+    // An output a model does not write comes back 0, the value every caller hands in: the
+    // cumulative resistance passes holders it never set.
     peak = 0.0;
     residual = 0.0;
     yref = 0.0;
@@ -213,8 +217,11 @@ void CALCULATEPILENODEPUSINGLELAYER(const int& code, const int& soilClass, const
         if (isStatic) {
             residual = PC * (1.225 * std::sqrt(ASC) - 0.75 * ASC - 0.411);
         } else {
-            // yp / y50 = 4.1 AS, the reference displacement being y50 itself.
-            residual = 0.936 * ASC * PC - 0.102 * PC * (4.1 * AS);
+            const double Y50 = EPS50 * b;
+            const double YP = 4.1 * AS * yref;
+            // With no strain at half strength the ratio is 0/0: its value for any other strain.
+            const double ratio = Y50 != 0.0 ? YP / Y50 : 4.1 * AS;
+            residual = 0.936 * ASC * PC - 0.102 * PC * ratio;
         }
         break;
     }

@@ -211,8 +211,9 @@ void showRunningSummary(double maxDisplacement, double forceError) {
 void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail) {
     pacer.flush();
     shown = Shown{};
-    showDialog();
+    WDialogSelect(IDD_ANALYZE);
     WDialogTitle(std::nullopt, IDI_ANALYZE);
+    showDialog();
     const AnalysisOutcomeLines lines = analysisOutcomeText(flag, detail);
     kept.firstLine = lines.first;
     kept.secondLine = lines.second;

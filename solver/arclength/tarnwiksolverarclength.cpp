@@ -48,7 +48,8 @@ void TARNWIKSOLVERARCLENGTH(GroupWorkArrays& run, CapStiffnessEngine& engine, in
         F[i] = run.CAPFORCE[i];
     }
     const double FNORM = norm6(F);
-    // No load, no displacement: the cap stays where it is.
+    // No load, no displacement: the cap stays where it is. The error ratios would be 0/0 and
+    // never pass, reporting a failure for a cap that has nothing to balance.
     if (FNORM == 0.0) {
         for (int k = 1; k <= run.PN; ++k)
             for (int j = 1; j <= 6; ++j) run.DISPPILEG(k, j) = run.FORCEPILEG(k, j) = 0.0;
@@ -73,8 +74,9 @@ void TARNWIKSOLVERARCLENGTH(GroupWorkArrays& run, CapStiffnessEngine& engine, in
             engine.stiffness(run, D, Ks, Kt);
         }
 
-        // Back to the last converged state with half the arc, its internal force included, so
-        // that the end-of-step test measures the state the cap is left in.
+        // Back to the last converged state with half the arc, its internal force included also
+        // after an overshoot, so that the end-of-step test measures the state the cap is left in
+        // and never takes an overshot force for the displacement it has gone back to.
         auto reject = [&] {
             ARCL = 0.5 * ARCL;
             LF = LFSAVE;

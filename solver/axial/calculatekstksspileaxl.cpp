@@ -48,6 +48,9 @@ AxialStatus CALCULATEKSTKSSPILEAXL(const AxialPileModel& pile, const EquationArr
     for (int i = 1; i <= toe; ++i) {
         const int NODEM = pile.NODEM(i);
         if (NODEM == 1) continue;
+        // The t-z curves take a unit friction and the node's shaft area turns it into a force:
+        // the rock hyperbola, fed the node's force in place of a stress, would give every node
+        // the same initial spring whatever the length of pile it stands for.
         const double area = pile.perimeter * (i == 1 || i == toe ? 0.5 * DPL : DPL);
         const double tmax = pile.MAXSHAFTFRICTION(i) / area;
         const double strength = pile.NDPYPROP(i, 2);

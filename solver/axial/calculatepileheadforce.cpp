@@ -64,8 +64,11 @@ AxialStatus CALCULATEPILEHEADFORCE(const int& NE, const int& installationType, c
             // Lower half of the segment: the force runs from PB to the mean (PB + PT)/2.
             const double ZE = (3.0 * PB + PT) * DH / (8.0 * EA);
             ZM = ZB + ZE;
-            // A zero displacement leaves nothing to refine and no change to measure.
-            if (YM == 0.0 || std::fabs(ZM - YM) / std::fabs(YM) < TOLERANCE) break;
+            // Relative to the magnitude, so that a negative trial toe displacement of the force
+            // search is refined as a positive one is. A change of 0 from 0 is not a number: no
+            // change to measure, the passes end.
+            const double EPSZM = std::fabs(ZM - YM) / std::fabs(YM);
+            if (!(EPSZM >= TOLERANCE)) break;
         }
 
         const double ZT = ZB + (PT + PB) * 0.5 * DH / EA;

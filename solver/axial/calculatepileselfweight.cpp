@@ -1,5 +1,7 @@
 #include "solver/axial/calculatepileselfweight.h"
 
+#include <cmath>
+
 #include "model/pilesectionproperties.h"
 #include "soil/nodesoilprofile.h"
 #include "toolkit/base/fixedarray.h"
@@ -16,7 +18,7 @@ AxialStatus CALCULATEPILESELFWEIGHT(const int& NE, const double& P1, const doubl
                                     const double* LAYERTHK, double* PILEWEIGHT) {
     if (NE < 1 || NE + 1 > MAXNODES) return AxialStatus::BadElementCount;
     for (int i = 0; i <= NE; ++i) PILEWEIGHT[i] = 0.0;
-    if (!isPositiveFinite(pileLength)) return AxialStatus::BadLength;
+    if (!std::isfinite(pileLength)) return AxialStatus::BadLength;
     if (sectionShape < 1 || sectionShape > 8) return AxialStatus::BadSectionShape;
     if (NL < 1 || NL > MAXLAYERS) return AxialStatus::BadLayerCount;
 

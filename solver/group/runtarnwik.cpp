@@ -168,9 +168,9 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
     setRunState(outcome.flag);
     DISPLAYSUMMARYINFOGRP(outcome.inputCheck, outcome.flag);
 
-    // Every run ends by writing the project file (with its companion); it holds the results only
-    // after a success.
-    outcome.save = saveProjectFiles(INPUTFILENAME.trimmed());
+    // Every run ends by writing the project file; it holds the results only after a success. The
+    // run changes no input, so the companion file is left as the last save wrote it.
+    outcome.save = saveProjectFileAlone(INPUTFILENAME.trimmed());
     return outcome;
 }
 

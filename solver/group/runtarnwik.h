@@ -14,7 +14,7 @@ struct AnalysisOutcome {
     int flag = 0;         // the FLAGGRP code
     int inputCheck = 20;  // the soil-input finding 21 to 28 that refused the run; 20 none
     std::string message;  // what failed, for the outcomes that name a pile or a model fault
-    ProjectFilesSaved save;  // the project file and its companion written after the run
+    ProjectFilesSaved save;  // the project file written after the run (the companion is left alone)
 };
 
 // The run on the given piles (the analysis uses PileGroupEngine; tests pass stand-ins).

@@ -68,10 +68,11 @@ PassEnd runPass(GroupWorkArrays& run, GroupEngine& engine, double u[6], std::str
         F[i] = run.CAPFORCE[i];
         r[i] = F[i];
     }
-    // A pass starts clean: a head-curve mark of an earlier pass does not end this one.
-    run.FLAGGRP = 0;
+    // A head-curve mark of the first pass's last iteration stays: the second pass's piles stand
+    // on the same axial curves, so it ends that pass at its first stop test.
 
-    // No load, no displacement: the cap stays where it is.
+    // No load, no displacement: the cap stays where it is. The force error would be 0/0 and
+    // never pass, reporting a failure for a cap that has nothing to balance.
     if (norm6(F) == 0.0) {
         for (int i = 0; i < 6; ++i) u[i] = 0.0;
         engine.pileHeadDisplacements(run, u);

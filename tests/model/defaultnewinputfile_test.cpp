@@ -154,6 +154,15 @@ TEST(LoadResultant, MomentsOfEveryForceComponent) {
     EXPECT_EQ(t[4], 30.0);
 }
 
+// Each case's own moment joins the running total before the moment of its force does, so the
+// totals round alike wherever they are formed: 1e16 + 1 + 1 stays 1e16 in doubles.
+TEST(LoadResultant, AddsOwnMomentThenForceMoment) {
+    const double f[2] = {0, -1}, m[2] = {1e16, 1}, one[2] = {1, 1}, zero[2] = {0, 0};
+    double t[6];
+    CALCULATETOTALVELLISONTFORCE(zero, f, zero, m, zero, zero, zero, one, 2, t[0], t[1], t[2], t[3], t[4], t[5]);
+    EXPECT_EQ(t[3], 1e16);  // (1e16 + 1) + 1
+}
+
 TEST(ModelArrays, BatterAngle) {
     EXPECT_NEAR(batterAngle(0.5), -26.565051177, 1e-8);
     EXPECT_NEAR(batterAngle(-0.5), 26.565051177, 1e-8);

@@ -149,6 +149,9 @@ TEST(UniformLayerResistance, EveryOutputIsANumber) {
     // 2/3 * 0.45 sqrt(UCS) 1000 * b governs.
     const Result m = resistance(43, 4, 20, 2, 5, 20, 1, 0.8, 0);
     EXPECT_NEAR(m.peak, 339.4112549695429, 1e-9);
+    // Stiff clay with water, cyclic, without a strain at half strength: yp/y50 is 0/0 and takes
+    // its value 4.1 As of every other strain, 1079 (0.936*0.3 - 0.102*4.1*0.6).
+    expectResult(resistance(25, 2, 10, 100, 0, 0, 0, 1, 3), {1079, 32.24052, 0});
 }
 
 }  // namespace

@@ -105,6 +105,58 @@ TEST(LoadTransferFromToe, LimitingCases) {
     }
 }
 
+// A slow fixed point: on the linear branch of the driven sand t-z the toe segment's mid
+// displacement follows ZM(k) = w0 + r·ZM(k-1) with r = c·DH/(8EA), c = tmax·393.7·DH·perimeter.
+// With r = 0.9 the relative change never falls below 1e-6, so the 24th pass stands: its
+// friction is c·ZM(23) = c·w0·(1 - r^24)/(1 - r). The frictionless head segment only passes it on.
+TEST(LoadTransferFromToe, TwentyFourPassesAtMostPerNode) {
+    UniformPile p(1, 3);
+    p.L = 2.0;  // DH = 1 m at both nodes
+    p.D = 1.0;
+    p.perimeter = 1.0;
+    p.A = 1.0;
+    p.NODEEA[0] = p.NODEEA[1] = 1000.0;
+    const double r = 0.9, c = r * 8.0 * 1000.0;
+    p.MAXSHAFTFRICTION[1] = c / 393.70078740157476;  // tmax over DH·perimeter = 1
+    p.MAXSHAFTFRICTION[0] = 0.0;
+    const double w0 = 1e-5;
+    ASSERT_EQ(p.run(1, 0.0, w0), AxialStatus::Ok);
+    const double expected = c * w0 * (1.0 - std::pow(r, 24)) / (1.0 - r);
+    EXPECT_NEAR(p.force, expected, 1e-12 * expected);
+    EXPECT_NEAR(p.PAFORCE[0], expected, 1e-12 * expected);
+    EXPECT_EQ(p.PAFORCE[1], 0.0);
+}
+
+// Only a rock node hands its strength (its own row's column 2) to the curves. A rigid pile at a
+// toe displacement Y = 2 mm, b = 1 m, tmax = 100 kPa: rock t = Y/(Y/tmax + 2.5 b/Em), the toe
+// q = 4 Em Y/(pi 0.91 b) on the unit area, Em = 215 000 sqrt(UCS); the clay head node (whose row
+// holds its own strength) follows the bored clay t-z, tmax R/(0.892937 R + 0.095155) at R = 100 Y/b.
+TEST(LoadTransferFromToe, RockNodesReadTheirOwnStrength) {
+    UniformPile p(2, 4);
+    p.L = 2.0;
+    p.D = 1.0;
+    p.perimeter = 1.0;
+    p.A = 1.0;
+    const double DH[3] = {0.5, 1.0, 0.5};
+    for (int i = 0; i < 3; ++i) {
+        p.MAXSHAFTFRICTION[i] = 100.0 * DH[i];
+        p.NODEEA[i] = 1e15;
+    }
+    p.NODEM[0] = 2;
+    p.NDPYPROP(1, 2) = 60.0;  // su of the clay, no rock strength
+    p.NDPYPROP(2, 2) = 4.0;
+    p.NDPYPROP(3, 2) = 1.0;
+    const double Y = 0.002;
+    ASSERT_EQ(p.run(2, 1e6, Y), AxialStatus::Ok);
+    const double Em2 = 215000.0 * 2.0, Em3 = 215000.0;
+    const double toe = 4.0 * Em3 * Y / (M_PI * 0.91);
+    const double t3 = Y / (Y / 100.0 + 2.5 / Em3), t2 = Y / (Y / 100.0 + 2.5 / Em2);
+    const double t1 = 100.0 * 0.2 / (0.892937 * 0.2 + 0.095155);
+    EXPECT_NEAR(p.PAFORCE[2], toe, 1e-9 * toe);
+    EXPECT_NEAR(p.PAFORCE[1], toe + 0.5 * t3 + 0.5 * t2, 1e-9 * toe);
+    EXPECT_NEAR(p.force, toe + 0.5 * t3 + t2 + 0.5 * t1, 1e-9 * toe);
+}
+
 TEST(LoadTransferFromToe, RefusesBadInput) {
     UniformPile p(20, 2);
     EXPECT_EQ(p.run(1, 100.0, NAN), AxialStatus::BadDisplacement);

@@ -36,6 +36,8 @@ const WeightCase kWeights[] = {
     {"head", 1, {0.6, 0, 0, 0}, 20, 1, {0, 0}, {30, 0}, 1, 0.0},
     {"a pile shorter than 1 mm counts 1 mm", 1, {0.6, 0, 0, 0}, 0.0002, 1, {0, 0}, {30, 0}, 21,
      24 * kCircle * 0.001},
+    {"so does a pile of no length", 1, {0.6, 0, 0, 0}, 0.0, 1, {0, 0}, {30, 0}, 21, 24 * kCircle * 0.001},
+    {"and one of a negative length", 1, {0.6, 0, 0, 0}, -3.0, 1, {0, 0}, {30, 0}, 11, 24 * kCircle * 0.0005},
 };
 
 TEST(PileSelfWeight, WeightAboveEachNode) {
@@ -57,7 +59,7 @@ TEST(PileSelfWeight, RefusesBadInput) {
         for (double& w : W) w = 9.0;
         return CALCULATEPILESELFWEIGHT(NE, 0.6, 0.4, P3, 0.0, PL, 1, shape, NL, type, water, thk, W);
     };
-    EXPECT_EQ(run(20, 1, 0, 0.0, 1), AxialStatus::BadLength);
+    EXPECT_EQ(run(20, 1, 0, NAN, 1), AxialStatus::BadLength);
     EXPECT_EQ(W[20], 0.0);
     EXPECT_EQ(run(20, 9, 0, 20, 1), AxialStatus::BadSectionShape);
     EXPECT_EQ(run(20, 6, 0.0, 20, 1), AxialStatus::BadArea);  // user-defined section without area

@@ -18,6 +18,33 @@ TEST(AnalysisOutcomeText, EveryOutcomeHasItsOwnWords) {
     for (int flag : {102, 103, 104, 105, 106, 107, 0}) EXPECT_FALSE(analysisOutcomeText(flag).success) << flag;
 }
 
+// The two lines of every outcome the group solver gives, word for word.
+TEST(AnalysisOutcomeText, TheLinesOfEachOutcome) {
+    const char* inputReason = "This may be caused by excessive pile loadings or other errors in the input file.";
+    const struct {
+        int flag;
+        std::string first, second;
+    } cases[] = {
+        {FLAGCONVERGED, "Analysis:\tPile group analysis is successfully completed within the specified tolerance.",
+         "Results:\tClick OK Button to view analysis results."},
+        {FLAGITERATIONLIMIT, "Warning:\tPile group analysis cannot be completed within the specified tolerance.",
+         "Reason:\tThis may be caused by the insufficient load steps, excessive pile loadings or other errors in "
+         "the input file."},
+        {FLAGDISPLACEMENTLIMIT, "Warning:\tPile cap deflection is larger than the specified allowable deflection.",
+         std::string("Reason:\t") + inputReason},
+        {FLAGHEADCURVEEXHAUSTED,
+         "Warning:\tThe settlement of a pile head reached the end of its axial load-settlement curve.",
+         std::string("Solution:\t") + inputReason},
+        {FLAGSINGULARTANGENT, "Warning:\tStiffness matrix is singular. The pilr group structure is not stable.",
+         std::string("Solution:\t") + inputReason},
+    };
+    for (const auto& c : cases) {
+        const AnalysisOutcomeLines lines = analysisOutcomeText(c.flag);
+        EXPECT_EQ(lines.first, c.first) << c.flag;
+        EXPECT_EQ(lines.second, c.second) << c.flag;
+    }
+}
+
 TEST(AnalysisOutcomeText, NamesWhatFailed) {
     const AnalysisOutcomeLines pile = analysisOutcomeText(FLAGPILESOLVEFAILED, "Pile 3, plane UV: no convergence");
     EXPECT_EQ(pile.second, "Reason:\tPile 3, plane UV: no convergence");

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <utility>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <numbers>
 
 #include "model/defaultnewinputfile.h"
@@ -56,6 +59,8 @@ TEST_F(Analysis, SinglePileMatchesTheBeamOnElasticFoundation) {
     onePileAtOrigin();
     const double H = 100.0;
     FX(1) = H;
+    // The companion file is written by a save only: the run leaves the one there as it was.
+    { std::ofstream(dir / "run.DAT") << "from the last save\r\n"; }
     const AnalysisOutcome outcome = RUNTARNWIK();
     ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
     const double EI = PILEESECTION(1) * PILEIXXSECTION(1);
@@ -68,7 +73,9 @@ TEST_F(Analysis, SinglePileMatchesTheBeamOnElasticFoundation) {
     EXPECT_EQ(VIEW3DQUANTITY, 1);
     EXPECT_TRUE(outcome.save.message.empty()) << outcome.save.message;
     EXPECT_TRUE(fs::exists(dir / "run.grp"));
-    EXPECT_TRUE(fs::exists(dir / "run.DAT"));
+    std::ifstream companion(dir / "run.DAT");
+    const std::string kept((std::istreambuf_iterator<char>(companion)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "from the last save\r\n");
 }
 
 // Four piles on a square under a central vertical load only settle.

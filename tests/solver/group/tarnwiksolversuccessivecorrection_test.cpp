@@ -246,6 +246,35 @@ TEST(GroupSolver, IterationLimit) {
     EXPECT_EQ(run.FLAGGRP, FLAGITERATIONLIMIT);
 }
 
+// At the iteration limit convergence still wins, and the limit wins over the allowable
+// displacement: a linear cap converges in its second iteration, and an over-soft one has moved
+// 1.5 m past the allowable 1 m after its first.
+TEST(GroupSolver, DecisionsAtTheIterationLimit) {
+    const struct {
+        const char* name;
+        double kx;
+        int NLOAD;
+        int flag;
+    } cases[] = {
+        {"converges at the limit", 2e5, 2, FLAGCONVERGED},
+        {"limit before displacement", 1e3, 1, FLAGITERATIONLIMIT},
+        {"displacement before the limit", 1e3, 2, FLAGDISPLACEMENTLIMIT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpringCap cap;
+        const double k[6] = {c.kx, 5e5, 3e5, 4e6, 1e6, 6e6};
+        diagonal(cap, k);
+        const double F[6] = {1500, 0, 0, 0, 0, 0};
+        auto work = oneRun(F);
+        GroupWorkArrays& run = *work;
+        run.NLOAD = c.NLOAD;
+        std::string problem;
+        TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+        EXPECT_EQ(run.FLAGGRP, c.flag);
+    }
+}
+
 TEST(GroupSolver, GroupFactorsRunASecondPass) {
     for (int option : {2, 3}) {
         SpringCap cap;
@@ -261,9 +290,9 @@ TEST(GroupSolver, GroupFactorsRunASecondPass) {
     }
 }
 
-// A second pass starts without the first pass's head-curve mark: the first pass converges with
-// the mark set in its last iteration, yet the second pass converges too.
-TEST(GroupSolver, SecondPassStartsClean) {
+// A head-curve mark set in the iteration that converges ends a single pass as converged, but is
+// kept into a second pass, whose first iteration (force error 1) then stops on it.
+TEST(GroupSolver, HeadCurveMarkOfTheConvergedPass) {
     class MarkOnce : public SpringCap {
     public:
         int calls = 0;
@@ -271,15 +300,26 @@ TEST(GroupSolver, SecondPassStartsClean) {
         void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override {
             run.DISPPILEG(1, 1) = ++calls == 2 ? 10.0 : u[1];
         }
-    } cap;
-    diagonal(cap, kStiff);
-    const double F[6] = {1500, -3000, 0, 0, 0, 0};
-    auto work = oneRun(F, 2);
-    GroupWorkArrays& run = *work;
-    std::string problem;
-    TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
-    EXPECT_EQ(cap.passes, 2);
-    EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
+    };
+    for (int option : {1, 2}) {
+        SCOPED_TRACE(option);
+        MarkOnce cap;
+        diagonal(cap, kStiff);
+        const double F[6] = {1500, -3000, 0, 0, 0, 0};
+        auto work = oneRun(F, option);
+        GroupWorkArrays& run = *work;
+        std::string problem;
+        TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
+        EXPECT_EQ(cap.passes, option);
+        if (option == 1) {
+            EXPECT_EQ(run.FLAGGRP, FLAGCONVERGED);
+            EXPECT_NEAR(run.CAPDISP[0], 1500 / 2e5, 1e-12);
+        } else {
+            EXPECT_EQ(run.FLAGGRP, FLAGHEADCURVEEXHAUSTED);
+            EXPECT_EQ(cap.calls, 3);  // two iterations of pass 1, one of pass 2
+            EXPECT_NEAR(run.CAPDISP[0], 1500 / 2e5, 1e-12);  // the first pass's displacement
+        }
+    }
 }
 
 TEST(GroupSolver, ReportsProgressInOrder) {

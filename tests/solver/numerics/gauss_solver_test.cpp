@@ -24,4 +24,16 @@ TEST(GaussSolver, PivotsAndLeavesInputs) {
     EXPECT_FALSE(GAUSS_SOLVER(A, b, y, 0));
 }
 
+// Rows 1 to 3 all carry 1 in magnitude in the first column; the last of them is the pivot. On
+// this system that choice gives the exact solution correctly rounded in every component, which the
+// first row as pivot misses by an ulp or two.
+TEST(GaussSolver, LastRowOfEqualMagnitudeIsThePivot) {
+    const double A[9] = {1, -1, -1, 5, 2, 0.7, -10, -0.3, -5};  // column-major
+    const double b[3] = {0.3, 2, 2};
+    const double exact[3] = {-70063.0 / 46290.0, 1081.0 / 4629.0, -299.0 / 4629.0};
+    double x[3];
+    ASSERT_TRUE(GAUSS_SOLVER(A, b, x, 3));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(x[i], exact[i]) << i;
+}
+
 }  // namespace
