@@ -26,7 +26,8 @@ AnalysisOutcomeLines analysisOutcomeText(int flag, const std::string& detail) {
         return {line("Warning:", "The settlement of a pile head reached the end of its axial load-settlement curve."),
                 line("Solution:", inputReason), false};
     case FLAGSINGULARTANGENT:
-        return {line("Warning:", "Stiffness matrix is singular. The pilr group structure is not stable."),
+        // "pile" spelt right, as the program spells its other texts.
+        return {line("Warning:", "Stiffness matrix is singular. The pile group structure is not stable."),
                 line("Solution:", inputReason), false};
     case FLAGPILESOLVEFAILED:
         return {line("Warning:", "The solution of a pile failed at the final cap displacement."),

@@ -35,7 +35,7 @@ TEST(AnalysisOutcomeText, TheLinesOfEachOutcome) {
         {FLAGHEADCURVEEXHAUSTED,
          "Warning:\tThe settlement of a pile head reached the end of its axial load-settlement curve.",
          std::string("Solution:\t") + inputReason},
-        {FLAGSINGULARTANGENT, "Warning:\tStiffness matrix is singular. The pilr group structure is not stable.",
+        {FLAGSINGULARTANGENT, "Warning:\tStiffness matrix is singular. The pile group structure is not stable.",
          std::string("Solution:\t") + inputReason},
     };
     for (const auto& c : cases) {
