@@ -1,7 +1,8 @@
 #pragma once
 // The ranges of the analysis options: those the dialogs that set them allow (Analysis Option,
-// Cyclic Load Option). A project file may carry any number; the check before a run holds the
-// options to these, so a file cannot start a run the dialogs would never have let through.
+// Cyclic Load Option, and the user's p-multipliers of the group factors). A project file may
+// carry any number; the check before a run holds the options to these, so a file cannot start a
+// run the dialogs would never have let through.
 #include <string>
 
 struct OptionRange {
@@ -20,6 +21,8 @@ inline constexpr OptionRange TOLERANCERANGE{"Analysis Option", "Convergence Tole
 inline constexpr OptionRange INITIALSTEPRANGE{"Analysis Option", "Initial load step", 0.01, 0.3, false};
 inline constexpr OptionRange ELEMENTSRANGE{"Analysis Option", "Number of pile elements", 25, 100, true};
 inline constexpr OptionRange CYCLESRANGE{"Cyclic Load Option", "Cycle numbers", 2, 5000, true};
+inline constexpr OptionRange PMXRANGE{"Group Factors for Axial and Lateral Loading", "PM-X", 0.001, 1.5, false};
+inline constexpr OptionRange PMZRANGE{"Group Factors for Axial and Lateral Loading", "PM-Z", 0.001, 1.5, false};
 
 // The one unit system the dialog offers.
 inline constexpr int SIUNITS = 1;

@@ -99,8 +99,9 @@ bool checkModelForAnalysis(std::string& message) {
             if (std::fabs(angle) > MAXBATTERANGLE)
                 return fail(which + " has a batter angle of " + twoDecimals(-angle) +
                             " degrees; it must lie within -45 and 45.");
-        if (PMOPTION == USERPMULTIPLIERS && (PMXC(i) < 0 || PMZC(i) < 0))
-            return fail(which + " has a negative p-multiplier; a p-multiplier must not be negative.");
+        if (PMOPTION == USERPMULTIPLIERS)
+            for (const auto& [range, value] : {std::pair{PMXRANGE, PMXC(i)}, std::pair{PMZRANGE, PMZC(i)}})
+                if (!withinRange(range, value)) return fail(which + ": " + outOfRangeText(range, value));
         const int code = BOUNDARYOPTIONARRAY(i);
         if (code < 0 || code > 2) return fail(which + " has an unknown pile-to-cap connection " + std::to_string(code) + ".");
         if (code == 2 && (!(PILEHEADSPRINGARRAY(i) >= 0) || !std::isfinite(PILEHEADSPRINGARRAY(i))))
