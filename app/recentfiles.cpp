@@ -16,9 +16,7 @@ std::string valueName(int i) { return "RecentFile" + std::string(1, static_cast<
 // A long path shown with its middle left out, so that the menu stays on the screen; the end,
 // which names the file, is kept. An "&" of the path is shown as itself, not as an access key.
 std::string shownName(const std::string& path) {
-    constexpr std::size_t longest = 100, head = 30;
-    const std::string shown =
-        path.size() <= longest ? path : path.substr(0, head) + "..." + path.substr(path.size() - (longest - head - 3));
+    const std::string shown = vl::shortenedInMiddle(path, 100, 30);
     std::string text;
     for (char c : shown) text += c == '&' ? std::string("&&") : std::string(1, c);
     return text;

@@ -78,15 +78,14 @@ void startVellisont() {
     // A path as long as the system takes: the argument is never cut to another name.
     PathText argument;
     IOsArgument(1, argument.chars);
-    // A file that cannot be opened has said why; the engineer chooses again.
-    if (IStringFirstNonBlank(argument.view()) == 0 || !OPENDEFAULTWINDOWINPUT(0, argument.trimmed())) {
+    // Opened as File > Open opens it, recent list and title included. A file that cannot be
+    // opened has said why; the engineer chooses again.
+    if (IStringFirstNonBlank(argument.view()) == 0 || !openProjectFile(argument.trimmed())) {
         showStartDialog();
     } else {
         WindowSelect(ROOTWINDOW);
         WMenuSetState(IDM_SAVE, 1, 1);
         WMenuSetState(IDM_SAVEAS, 1, 1);
-        WindowSelect(ROOTWINDOW);
-        WindowTitle(projectWindowTitle(INPUTFILENAME.view()));
     }
 
     WindowSelect(ROOTWINDOW);

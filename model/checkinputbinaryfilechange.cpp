@@ -118,13 +118,29 @@ void compareModel(Comparison& c, bool currentLayout) {
             c.absolute(PMXC(i), 69);
             c.absolute(PMZC(i), 70);
         }
+    if (c.changed()) return;
+
+    // The display block and the results flag: not input, but the file keeps them, so a change of
+    // them is lost unless it is saved.
+    c.keyword(GUIKEYWORD);
+    for (int l = 1; l <= LAYERNO && !c.changed(); ++l) {
+        c.integer(LAYERCOLOR(l), 71);
+        c.integer(DEFAULTSTIFFNESS(l), 72);
+        c.integer(DEFAULTSTRENGTH(l), 73);
+        c.integer(DEFAULTPYPARA(l), 74);
+    }
+    c.integer(PYPLOTNODENUM, 75);
+    if (c.changed()) return;
+    for (int n = 1; n <= PYPLOTNODENUM && !c.changed(); ++n) c.integer(PYPLOTNODE(n), 76);
+    c.integer(RESULTSFLAG, RESULTSFLAGCHANGE);
 }
 
 // The model's counts are compared with the file's before their loops, but a count beyond its
 // capacity in memory must not drive a loop over the arrays at all.
 bool countsWithinCapacity() {
     return PILEN >= 0 && PILEN <= MAXPILES && PILESECNUM >= 0 && PILESECNUM <= MAXSECTIONS && LAYERNO >= 0 &&
-           LAYERNO <= MAXLAYERS && LOADNUM >= 0 && LOADNUM <= MAXLOADCASES;
+           LAYERNO <= MAXLAYERS && LOADNUM >= 0 && LOADNUM <= MAXLOADCASES && PYPLOTNODENUM >= 0 &&
+           PYPLOTNODENUM <= MAXPYPLOTNODES;
 }
 
 void reportMissingFile(std::string_view INPUTFILENAME) {
@@ -166,5 +182,5 @@ void CHECKINPUTBINARYFILECHANGE(std::string_view INPUTFILENAME, int& code) {
     if (countsWithinCapacity()) compareModel(c, currentLayout);
     else c.code = 28;
     code = c.code;
-    if (code != FILEUNCHANGED) RESULTSFLAG = 0;
+    if (isInputChange(code)) RESULTSFLAG = 0;
 }

@@ -119,6 +119,12 @@ void ByteReader::failHere(const char* item, const std::string& problem) {
     fail(problem);
 }
 
+namespace {
+FileStatus tooLarge(const std::string& shown) {
+    return FileStatus::failure("The file is too large to be a Vellisont project:\r\n" + shown);
+}
+}  // namespace
+
 FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened) {
     const std::string shown(trimmedFileName(name));
     bytes.clear();
@@ -134,8 +140,18 @@ FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened
         return FileStatus::failure("Could not open file:\r\n" + shown + "\r\n" + why);
     }
 
-    // Read to the end rather than trust a size found by seeking: some files (those of /proc)
-    // report none.
+    // A size found by seeking refuses a file far too large before any of it is read; a file that
+    // reports none (those of /proc) is read to its end all the same.
+    int end = 0;
+    IFileSeek(handle, end, 2);
+    const bool beyondPositions = end == -1 && WInfoError(1) != 0 && WInfoError(2) == EOVERFLOW;
+    if (beyondPositions || end > static_cast<long long>(MAXFILESIZE)) {
+        IFileClose(handle);
+        return tooLarge(shown);
+    }
+    int start = 0;
+    IFileSeek(handle, start, 0);
+
     std::size_t done = 0;
     int got = 0;
     do {
@@ -153,7 +169,7 @@ FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened
     }
     if (done > MAXFILESIZE) {
         bytes.clear();
-        return FileStatus::failure("The file is too large to be a Vellisont project:\r\n" + shown);
+        return tooLarge(shown);
     }
     return FileStatus::success();
 }

@@ -90,5 +90,6 @@ void ADDTEXTTOVELLISONT3DVIEW() {
     IGrTextOption(3, 3);
     IGrTextAttributes(0);
     IGrColourN(kBlue);
-    IGrTextOut(0.025f, 0.05f, leftAdjusted(INPUTFILENAME.view()));
+    // A long path keeps its start and the file's name; what is left out is marked.
+    IGrTextOut(0.025f, 0.05f, vl::shortenedInMiddle(leftAdjusted(INPUTFILENAME.view()), 120, 40));
 }

@@ -120,7 +120,8 @@ void openProjectCommand() {
     if (!saveChangesFirst()) return;
     PathText chosen;
     if (!askProjectName(false, "Input File for Pile Group Analysis", chosen)) return;
-    if (!IOsFileExists(chosen.trimmed())) return;
+    // A name that is no file (a broken link, a loop of links) is refused by the opening, which
+    // says why.
     openProjectFile(chosen.trimmed());
 }
 

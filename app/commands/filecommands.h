@@ -10,8 +10,8 @@
 // Asks whether to write the changed project, takes the main window down to a plain window and
 // shows the start dialog. Cancel, or a save that fails, stops it and keeps everything.
 void newProjectCommand();
-// Asks for a project file and opens it; Cancel, a typed name of a missing file and a refused file
-// change nothing.
+// Asks for a project file and opens it; Cancel, and a name that cannot be opened or is refused
+// (which is told why), change nothing.
 void openProjectCommand();
 // Writes the project file and then its companion under INPUTFILENAME.
 void saveProjectCommand();

@@ -58,5 +58,6 @@ void refreshCurrent3DView() {
 void checkInputChange() {
     int code = 0;
     CHECKINPUTBINARYFILECHANGE(INPUTFILENAME.trimmed(), code);
-    RESETRESULTSTOOLBAR(code);
+    // Only an input change takes the results away; a colour or a deleted result is saved alone.
+    RESETRESULTSTOOLBAR(isInputChange(code) ? code : FILEUNCHANGED);
 }

@@ -28,7 +28,7 @@ AnalysisOutcomeLines analysisOutcomeText(int flag, const std::string& detail) {
     case FLAGSINGULARTANGENT:
         // "pile" spelt right, as the program spells its other texts.
         return {line("Warning:", "Stiffness matrix is singular. The pile group structure is not stable."),
-                line("Solution:", inputReason), false};
+                detail.empty() ? line("Solution:", inputReason) : line("Reason:", detail), false};
     case FLAGPILESOLVEFAILED:
         return {line("Warning:", "The solution of a pile failed at the final cap displacement."),
                 line("Reason:", detail.empty() ? std::string(inputReason) : detail), false};

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "model/analysisoptionranges.h"
 #include "model/codesets.h"
 #include "model/inputpara.h"
 #include "model/projectfile.h"
@@ -22,6 +24,9 @@ std::string twoDecimals(double v) {
 // atand(1), with room for the rounding of an angle computed from a batter of 1.
 constexpr double MAXBATTERANGLE = 45.0 + 1e-9;
 
+// No pile cap reaches 100 km from the origin of its plan.
+constexpr double MAXPILECOORDINATE = 1.0E+05;
+
 }  // namespace
 
 bool checkModelForAnalysis(std::string& message) {
@@ -29,17 +34,20 @@ bool checkModelForAnalysis(std::string& message) {
         message = text;
         return false;
     };
-    if (NE < 1 || NE + 1 > MAXNODES)
-        return fail("The number of pile elements " + std::to_string(NE) + " is outside 1 to " +
-                    std::to_string(MAXNODES - 1) + ".");
-    if (NLOAD < 1) return fail("The maximum number of load steps must be at least 1.");
-    if (NSTEP < 1) return fail("The maximum number of iterations for each step must be at least 1.");
-    if (!(TOL > 0) || !std::isfinite(TOL)) return fail("The convergence tolerance must be a positive number.");
-    if (!(MAXDISP > 0) || !std::isfinite(MAXDISP))
-        return fail("The maximum displacement at the pile head must be a positive number.");
-    // A step that is no positive number still converges, but leaves a project that cannot be saved.
-    if (!(STINC > 0) || !std::isfinite(STINC))
-        return fail("The initial load step " + num(STINC) + " must be a positive number.");
+    // The options held to what their dialogs take: a project file may carry any number, and an
+    // option beyond them runs for days or ends with a result the options never let converge.
+    const std::pair<const OptionRange&, double> options[] = {
+        {LOADSTEPSRANGE, NLOAD}, {ITERATIONSRANGE, NSTEP},  {MAXDISPRANGE, MAXDISP},
+        {TOLERANCERANGE, TOL},   {INITIALSTEPRANGE, STINC}, {ELEMENTSRANGE, NE},
+    };
+    for (const auto& [range, value] : options)
+        if (!withinRange(range, value)) return fail(outOfRangeText(range, value));
+    if (UNITTYPE != SIUNITS)
+        return fail("Analysis Option: the unit system " + std::to_string(UNITTYPE) + " is unknown. Choose " +
+                    SIUNITSLABEL + ".");
+    // The count is kept, and used, only under cyclic loading.
+    if (DEFAULTCYCLELOADING != 1 && !withinRange(CYCLESRANGE, CYCLELOADNUMBER))
+        return fail(outOfRangeText(CYCLESRANGE, CYCLELOADNUMBER));
     if (PILEN < 1 || PILEN > MAXPILES)
         return fail("The number of piles " + std::to_string(PILEN) + " is outside 1 to " + std::to_string(MAXPILES) + ".");
     if (PILESECNUM < 1 || PILESECNUM > MAXSECTIONS)
@@ -79,14 +87,21 @@ bool checkModelForAnalysis(std::string& message) {
         if (!(PILELG(i) > 0) || !std::isfinite(PILELG(i))) return fail(which + " has a length of " + num(PILELG(i)) + "; it must be positive.");
         for (double v : {PILEXG(i), PILEZG(i), PILEALPHAG(i), PILEBETAG(i), PMXC(i), PMZC(i)})
             if (!std::isfinite(v)) return fail(which + " has a position, batter or multiplier that is not a number.");
+        // Far beyond any pile cap the cap's rotations swamp its translations and the group's
+        // stiffness turns singular; such a position is a typing slip.
+        for (const auto& [axis, v] : {std::pair{"x", PILEXG(i)}, std::pair{"z", PILEZG(i)}})
+            if (std::fabs(v) > MAXPILECOORDINATE)
+                return fail(which + " is placed at " + axis + " = " + num(v) + " m; a pile head must lie within " +
+                            num(MAXPILECOORDINATE) + " m of the origin.");
         // The pile input takes batters of -1 to 1: angles of at most 45 degrees either way. The
         // angle is told with the sign of the batter as the engineer entered it.
         for (double angle : {PILEALPHAG(i), PILEBETAG(i)})
             if (std::fabs(angle) > MAXBATTERANGLE)
                 return fail(which + " has a batter angle of " + twoDecimals(-angle) +
                             " degrees; it must lie within -45 and 45.");
-        if (PMOPTION == USERPMULTIPLIERS && (PMXC(i) < 0 || PMZC(i) < 0))
-            return fail(which + " has a negative p-multiplier; a p-multiplier must not be negative.");
+        if (PMOPTION == USERPMULTIPLIERS)
+            for (const auto& [range, value] : {std::pair{PMXRANGE, PMXC(i)}, std::pair{PMZRANGE, PMZC(i)}})
+                if (!withinRange(range, value)) return fail(which + ": " + outOfRangeText(range, value));
         const int code = BOUNDARYOPTIONARRAY(i);
         if (code < 0 || code > 2) return fail(which + " has an unknown pile-to-cap connection " + std::to_string(code) + ".");
         if (code == 2 && (!(PILEHEADSPRINGARRAY(i) >= 0) || !std::isfinite(PILEHEADSPRINGARRAY(i))))
@@ -102,7 +117,11 @@ bool checkModelForAnalysis(std::string& message) {
         const std::string which = "Soil layer " + std::to_string(k);
         if (LAYERTYPE(k) < 1 || LAYERTYPE(k) > 4) return fail(which + " has an unknown soil class.");
         if (!std::isfinite(LAYERTHK(k))) return fail(which + " has a thickness that is not a number.");
-        if (LAYERTHK(k) < 0) return fail(which + " has a negative thickness.");
+        // A layer of no thickness (which the soil layer dialog never takes) leaves the load-settlement
+        // curves without soil to stand on; the layer is named here rather than the pile there.
+        if (LAYERTHK(k) <= 0)
+            return fail(which + " has a thickness of " + num(LAYERTHK(k)) +
+                        " m. Soil Layer, Layer Thickness (m): enter a number from 0.1 to 300.");
         for (int r = 1; r <= PYPARAROWS; ++r)
             if (!std::isfinite(PYPARA(r, k))) return fail(which + " has a soil parameter that is not a number.");
         // Below the water table the soil weighs its unit weight less that of water; a lighter
@@ -116,18 +135,10 @@ bool checkModelForAnalysis(std::string& message) {
         if (!projectfile::holdsPyModelCode(code))
             return fail(which + " has the unknown p-y model code " + num(code) + ".");
         const int model = static_cast<int>(code);
-        // Cyclic stiff clay softens with the logarithm of the number of cycles.
-        if (DEFAULTCYCLELOADING != 1 && (model == 23 || model == 24) && CYCLELOADNUMBER < 1)
-            return fail(which + " has a cyclic p-y model that takes the number of load cycles, " +
-                        std::to_string(CYCLELOADNUMBER) + "; it must be at least 1.");
         // The clay and weak-rock curves scale with their strain parameter; without it they have no shape.
         if (((model >= 21 && model <= 25) || model == 41) && !(PYPARA(3, k) > 0))
             return fail(which + (model == 41 ? " needs a positive strain factor krm." : " needs a positive strain e50."));
     }
-    // Any other layer: the project file refuses such a count too, so the results could not be saved.
-    if (DEFAULTCYCLELOADING != 1 && CYCLELOADNUMBER < 1)
-        return fail("The number of load cycles " + std::to_string(CYCLELOADNUMBER) +
-                    " must be at least 1 under cyclic loading.");
     for (int c = 1; c <= LOADNUM; ++c)
         for (double v : {FX(c), FY(c), FZ(c), MX(c), MY(c), MZ(c), XCOORD(c), ZCOORD(c)})
             if (!std::isfinite(v)) return fail("Load case " + std::to_string(c) + " holds a value that is not a number.");

@@ -9,6 +9,7 @@
 #include "soil/engineprogress.h"
 #include "solver/group/calculatepmallpiles.h"
 #include "solver/group/calculatepmsinglepile.h"
+#include "solver/group/pilesolvefailure.h"
 #include "solver/numerics/findmatrixdet.h"
 #include "solver/numerics/gauss_solver.h"
 
@@ -117,12 +118,13 @@ PassEnd runPass(GroupWorkArrays& run, GroupEngine& engine, double u[6], std::str
         double DET = 0.0;
         FINDMATRIXDET(Tcopy, 6, DET);
         // A non-finite determinant is as unusable as a vanishing one.
-        if (!(std::fabs(DET) > SINGULARDET) || !std::isfinite(DET)) {
+        if (!(std::fabs(DET) > SINGULARDET) || !std::isfinite(DET) || !GAUSS_SOLVER(T, r, du, 6)) {
             run.FLAGGRP = FLAGSINGULARTANGENT;
-            return PassEnd::Failed;
-        }
-        if (!GAUSS_SOLVER(T, r, du, 6)) {
-            run.FLAGGRP = FLAGSINGULARTANGENT;
+            // A tangent formed from failed pile solves says nothing of the group's stability:
+            // the failures are the cause, and are told.
+            if (failed->count > 0)
+                problem = "The pile solves at the trial displacements failed, the first: " +
+                          pileSolveFailureText(failed->list(1)) + ".";
             return PassEnd::Failed;
         }
 

@@ -18,7 +18,7 @@
 TEST_F(Shell, AnalysisOkShowsTheDeformedGroupAndItsLargestDeflection) {
     writeProject("small.grp");
     start({"small.grp"});
-    NE = 20;
+    NE = 25;
     MessageRecordType run;
     run.value1 = 40026;
     COMMANDDISPATCH(run);
@@ -45,7 +45,7 @@ TEST_F(Shell, AnalysisOkShowsTheDeformedGroupAndItsLargestDeflection) {
 TEST_F(Shell, TheThreeDMenusChooseTheResultAndTheModelDisplay) {
     writeProject("small.grp");
     start({"small.grp"});
-    NE = 20;
+    NE = 25;
     MessageRecordType m;
     m.value1 = 40026;
     COMMANDDISPATCH(m);

@@ -5,6 +5,7 @@
 
 #include "app/recentfiles.h"
 #include "app/tovekguipara.h"
+#include "model/vellisontunit.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/base/registry.h"
 #include "toolkit/base/stringutils.h"
@@ -38,12 +39,17 @@ protected:
     }
 };
 
-TEST_F(RecentFiles, TheFirstRunCreatesFourEmptyValuesAndGreysThePopup) {
-    // The opening at start-up has read the list once.
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(stored(i), "") << i;
-    EXPECT_EQ(RECENTFILECOUNT, 0);
-    EXPECT_FALSE(item(40020).enabled);
-    EXPECT_EQ(item(40010).text, "Empty");
+// The first run creates the four values; the project opened from the command line heads them, as
+// one opened with File > Open would.
+TEST_F(RecentFiles, TheFirstRunCreatesFourValuesHeadedByTheProjectOpened) {
+    const std::string opened = INPUTFILENAME.trimmed();
+    EXPECT_EQ(stored(1), opened);
+    for (int i = 2; i <= 4; ++i) EXPECT_EQ(stored(i), "") << i;
+    EXPECT_EQ(RECENTFILECOUNT, 4);
+    EXPECT_TRUE(item(40020).enabled);
+    EXPECT_EQ(item(40010).text, "&1 " + opened);
+    EXPECT_TRUE(item(40010).checked);
+    EXPECT_EQ(item(40011).text, "Empty");
 }
 
 TEST_F(RecentFiles, AFileMovesToTheTopAndANewOneDropsTheFourth) {
@@ -78,8 +84,11 @@ TEST_F(RecentFiles, TheMenuShowsTheNamesWithTheirDigitsAndGreysTheEmptySlots) {
     EXPECT_EQ(first.text, "&1 small.grp");
     EXPECT_TRUE(first.checked);
     EXPECT_TRUE(first.enabled);
+    // The project opened at start-up moves down, unchecked.
+    EXPECT_EQ(item(40011).text, "&2 " + INPUTFILENAME.trimmed());
+    EXPECT_FALSE(item(40011).checked);
     // An empty slot shows no number and offers nothing.
-    for (int id : {40011, 40012, 40013}) {
+    for (int id : {40012, 40013}) {
         const Item empty = item(id);
         EXPECT_EQ(empty.text, "Empty") << id;
         EXPECT_FALSE(empty.enabled) << id;

@@ -1,11 +1,15 @@
 #include "tests/flows/flowsteps.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 
 #include "app/resid.h"
+#include "model/defaultnewinputfile.h"
+#include "model/saveinputbinaryfile.h"
 
 namespace flows {
 
@@ -30,6 +34,17 @@ void confirmPageSetUp(Program& p) {
     for (int id : kPageSetups)
         if (p.dialogShown(id)) return p.click(id, kOk);
     ADD_FAILURE() << "no page set-up shown";
+}
+
+std::string projectsBeforeStart(const std::vector<std::pair<std::string, std::function<void()>>>& files) {
+    for (const auto& [name, change] : files) {
+        const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+        if (!folder.empty()) std::filesystem::create_directories(folder);
+        DEFAULTNEWINPUTFILE();
+        if (change) change();
+        if (!SAVEINPUTBINARYFILE(name).ok) throw std::runtime_error("cannot write " + name);
+    }
+    return files.front().first;
 }
 
 int colourCount(const QImage& image) {

@@ -3,7 +3,10 @@
 // the outside readers and pixel counts they check files and pictures with.
 #include <QImage>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/flows/flowdriver.h"
 #include "tests/harness/outsidereaders.h"
@@ -21,6 +24,11 @@ void newProject(Program& p);
 void newProjectAndRun(Program& p);
 // Confirms the page set-up that a print shows first.
 void confirmPageSetUp(Program& p);
+
+// Project files of the new-project model, each changed as given, written into the flow's folder
+// before the program starts (the arguments are made inside the test, in its folder). Returns
+// the first name, for the command line.
+std::string projectsBeforeStart(const std::vector<std::pair<std::string, std::function<void()>>>& files);
 
 // The colours met on a grid of every other pixel: a picture shows something when it has more than
 // a handful.

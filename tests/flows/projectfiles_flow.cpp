@@ -32,19 +32,7 @@ constexpr int kStartDialog = 139, kStartNew = 1148;
 constexpr int kLoadTable = 163, kLoadGrid = 1472, kFyColumn = 3, kLoadOk = 1496;
 constexpr int kAnalyze = 105, kAnalyzeOutcome = 1225;
 
-// Project files of the new-project model, each changed as given, written into the flow's folder
-// before the program starts (the arguments are made inside the test, in its folder). Returns
-// the first name, for the command line.
-std::string projectsBeforeStart(const std::vector<std::pair<std::string, std::function<void()>>>& files) {
-    for (const auto& [name, change] : files) {
-        const fs::path folder = fs::path(name).parent_path();
-        if (!folder.empty()) fs::create_directories(folder);
-        DEFAULTNEWINPUTFILE();
-        if (change) change();
-        if (!SAVEINPUTBINARYFILE(name).ok) throw std::runtime_error("cannot write " + name);
-    }
-    return files.front().first;
-}
+using flows::projectsBeforeStart;
 
 // The axial load of the first load case stored in a project file.
 double storedFy(flows::Program& p, const std::string& file) {
@@ -222,8 +210,8 @@ FLOW_ARGS(ProjectFiles, SaveAfterAFileDialogElsewhereWritesWhereTheTitleSays,
 FLOW_ARGS(ProjectFiles, TheCompanionFollowsTheProjectFile, projectsBeforeStart({{"one.grp", nullptr}})) {
     fs::create_directory(p.path("taken.grp"));
     p.answers().answerFile(p.path("taken.grp"));
-    p.answers().answerMessageBox(plat::ButtonYes);  // replace what is there
-    p.answers().answerMessageBox(plat::ButtonOk);
+    p.answers().answerMessageBox(plat::ButtonOk);  // a folder has that name
+    p.answers().cancelNext(plat::ScriptedAnswers::Kind::File);
     p.menu({"File", "Save As"});
     EXPECT_FALSE(fs::exists(p.path("taken.DAT")));
     EXPECT_EQ(p.windowTitle(), titleOf(p.path("one.grp")));

@@ -99,14 +99,24 @@ TEST_F(ChangeCheck, EachChangedItemGivesItsCode) {
         {"p-multiplier option", [] { PMOPTION = GENERATEDPMULTIPLIERS; }, 68},
         {"p-multiplier x", [] { PMXC(3) = 1; }, 69},
         {"p-multiplier z", [] { PMZC(3) = 1; }, 70},
-        {"colours, names and distributed loads", [] { LAYERCOLOR(1) = 1; LOADCASENAME(1) = "x"; DISTRILOADNUM = 3; }, 0},
+        {"load case names and distributed loads are not in the file", [] { LOADCASENAME(1) = "x"; DISTRILOADNUM = 3; }, 0},
+        {"layer colour", [] { LAYERCOLOR(3) = 1; }, 71},
+        {"default stiffness flag", [] { DEFAULTSTIFFNESS(2) = 1 - DEFAULTSTIFFNESS(2); }, 72},
+        {"default strength flag", [] { DEFAULTSTRENGTH(1) = 1 - DEFAULTSTRENGTH(1); }, 73},
+        {"default p-y flag", [] { DEFAULTPYPARA(2) = 1 - DEFAULTPYPARA(2); }, 74},
+        {"number of p-y output nodes", [] { PYPLOTNODENUM = 2; }, 75},
+        {"p-y output node", [] { PYPLOTNODE(3) = 7; }, 76},
+        {"results deleted", [] { RESULTSFLAG = 0; }, 77},
         {"the first difference decides", [] { PILEN = 2; PILEXG(1) = 99; NLOAD = 1; }, 21},
+        {"an input change before a colour", [] { LAYERCOLOR(1) = 1; FX(1) = 9; }, 60},
     };
     for (const Mutation& m : mutations) {
         fillEveryBlock();
         m.change();
+        const int results = RESULTSFLAG;
         EXPECT_EQ(check(), m.code) << m.what;
-        EXPECT_EQ(RESULTSFLAG, m.code == 0 ? 1 : 0) << m.what;  // stale results are dropped at once
+        // Stale results are dropped at once; a display change or a deletion leaves them be.
+        EXPECT_EQ(RESULTSFLAG, isInputChange(m.code) ? 0 : results) << m.what;
     }
 }
 
@@ -140,7 +150,8 @@ TEST_F(ChangeCheck, DamagedFileCountsAsChanged) {
     putReal(nan, 723, std::nan(""));
     harness::writeFileBytes(path, nan);
     EXPECT_EQ(check(), 23);
-    // Damage past the compared items (the display block, the results) is not looked at.
+    // Damage past the compared items (in the results) is not looked at.
+    RESULTSFLAG = 1;  // dropped by the changes found above
     harness::writeFileBytes(path, good.substr(0, good.size() - 10));
     EXPECT_EQ(check(), 0);
 }

@@ -1,8 +1,10 @@
 // The project file: its layout to the byte, the writer's atomic save, and the reader's checks.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <utility>
 
@@ -465,13 +467,21 @@ TEST_F(ProjectFile, MissingFileIsRefusedAndTheModelKept) {
 }
 
 // What is not a project file says why: a pipe (which a plain open would wait on for ever), a
-// folder, and a file of /proc, whose size no seek finds, read to its end and refused by its content.
+// folder, files far too large (one beyond 32-bit positions), and a file of /proc, whose size no
+// seek finds, read to its end and refused by its content.
 TEST_F(ProjectFile, WhatIsNoProjectFileIsRefusedWithTheReason) {
     ASSERT_EQ(::mkfifo(dir.file("pipe.grp").c_str(), 0644), 0);
     std::filesystem::create_directory(dir.path() / "folder.grp");
+    // Sparse: no disk space taken.
+    { std::ofstream(dir.file("huge.grp")); }
+    std::filesystem::resize_file(dir.file("huge.grp"), 1ull << 30);
+    { std::ofstream(dir.file("beyond.grp")); }
+    std::filesystem::resize_file(dir.file("beyond.grp"), 3ull << 30);
     const std::pair<std::string, std::string> cases[] = {
         {dir.file("pipe.grp"), "It is not a file but a pipe, a device or a socket."},
         {dir.file("folder.grp"), "Is a directory."},
+        {dir.file("huge.grp"), "The file is too large to be a Vellisont project:\r\n" + dir.file("huge.grp")},
+        {dir.file("beyond.grp"), "The file is too large to be a Vellisont project:\r\n" + dir.file("beyond.grp")},
         {"/proc/self/status", "It is not a project file of a known version: its version text reads \"Name:"},
     };
     for (const auto& [path, why] : cases) {

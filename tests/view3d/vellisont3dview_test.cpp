@@ -128,6 +128,18 @@ TEST_F(View3D, PictureShowsTheSceneTheFrameAndTheTextInTheField) {
     EXPECT_GT(inkIn(pictureBitmap(), 0.02f, 0.03f, 0.3f, 0.07f), 20);
 }
 
+// A path too long for the foot of the picture loses its middle, not its end: the text stops well
+// short of the frame, as a short one does.
+TEST_F(View3D, ALongFileNameStaysWithinThePicture) {
+    squareScene();
+    resizePane(800, 400);
+    INPUTFILENAME = "/" + std::string(300, 'f') + "/Sample.grp";
+    VELLISONT3DVIEW();
+    WInfoError(1);
+    EXPECT_GT(inkIn(pictureBitmap(), 0.02f, 0.03f, 0.3f, 0.07f), 20);
+    EXPECT_EQ(inkIn(pictureBitmap(), 0.8f, 0.03f, 0.99f, 0.07f), 0);
+}
+
 TEST_F(View3D, CaptionOnlyWhileResultsAreShownAndAnEmptyModelStillGivesThePicture) {
     for (int results : {0, 1}) {
         W3dModelInit(100, 100, 10);

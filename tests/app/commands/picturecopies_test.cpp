@@ -173,20 +173,23 @@ TEST_F(PictureCopies, SaveAsBmpWritesThePictureOfTheViewerWhoseMenuWasUsed) {
     EXPECT_FALSE(fs::exists(path));
 }
 
-TEST_F(PictureCopies, ASaveThatCannotBeWrittenIsTold) {
+// A folder where the file would go: the file dialog says so and is offered again; nothing is
+// written over it.
+TEST_F(PictureCopies, ASaveOntoAFolderIsToldAndOfferedAgain) {
     command(40134);
-    // A folder stands where the file would go.
     const std::string path = harness::testDirectory() + "/taken.bmp";
     fs::create_directory(path);
     harness::answers().answerFile(path);
-    harness::answers().answerMessageBox(6);  // replace it
     harness::answers().answerMessageBox(1);
+    harness::answers().cancelNext(plat::ScriptedAnswers::Kind::File);
     command(40079, viewers()[0]);
     ASSERT_EQ(harness::answers().asked().size(), 3u);
-    const auto& told = harness::answers().asked()[2];
+    const auto& told = harness::answers().asked()[1];
     EXPECT_EQ(told.title, "Save BMP File for Analysis Results");
-    EXPECT_EQ(told.text.rfind("The picture could not be saved as " + path + ".\n", 0), 0u) << told.text;
+    EXPECT_EQ(told.text, path + "\nA folder has this name.\nChoose another name for the file.");
+    EXPECT_EQ(harness::answers().asked()[2].kind, plat::ScriptedAnswers::Kind::File);
     EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(fs::is_empty(path));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
         writeProject("small.grp");
         start({"small.grp"});
         project = fs::current_path() / "small.grp";
-        NE = 20;  // a quicker run of the same model
+        NE = 25;  // a quicker run of the same model, the fewest elements the options take
     }
     static void command(int id) {
         MessageRecordType r;
@@ -109,7 +109,7 @@ TEST_F(RunAnalysis, AFailureAfterASuccessGreysEveryResultCommandAndWritesNoResul
     EXPECT_EQ(RESULTSFLAG, 0);
     EXPECT_EQ(field(1225).text,
               "Warning:\tThe model cannot be analysed as it stands.\r\n"
-              "Solution:\tThe maximum number of load steps must be at least 1.");
+              "Solution:\tAnalysis Option, Maximum number of load steps: 0. Enter a number from 30 to 500.");
     EXPECT_EQ(field(1225).record.foreground, 255);
     EXPECT_EQ(field(1316).text, "");  // emptied at the start of the run
     EXPECT_NE(summary, "");

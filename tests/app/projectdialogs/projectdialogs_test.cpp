@@ -8,7 +8,10 @@
 
 #include "app/opendefaultwindowinput.h"
 #include "app/projectdialogs/optioninfo.h"
+#include "app/projectdialogs/projectdialogids.h"
 #include "app/projectdialogs/titleinfo.h"
+#include "input/load/loadids.h"
+#include "model/analysisoptionranges.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "platform/dialogs/dialoghost.h"
@@ -125,6 +128,22 @@ TEST_F(ProjectDialogs, TheOptionsAreFilledInTheFieldsFormats) {
     EXPECT_EQ(field(104, 1029).text, "50");
     EXPECT_EQ(field(104, 1043).record.state, 3);
     EXPECT_EQ(field(104, 1042).check, 1);
+}
+
+// The check before a run holds a project file's options to the ranges of these fields.
+TEST_F(ProjectDialogs, TheRunTakesTheOptionsTheirFieldsTake) {
+    using namespace projectdialogs;
+    const std::pair<int, const OptionRange&> fields[] = {
+        {LoadStepsField, LOADSTEPSRANGE},     {IterationsField, ITERATIONSRANGE},
+        {DisplacementField, MAXDISPRANGE},    {ToleranceField, TOLERANCERANGE},
+        {InitialStepField, INITIALSTEPRANGE}, {ElementsField, ELEMENTSRANGE},
+    };
+    for (const auto& [id, range] : fields) {
+        EXPECT_EQ(field(OptionsDialog, id).record.minimum, range.low) << range.label;
+        EXPECT_EQ(field(OptionsDialog, id).record.maximum, range.high) << range.label;
+    }
+    EXPECT_EQ(field(loads::CyclicPage, loads::CycleField).record.minimum, CYCLESRANGE.low);
+    EXPECT_EQ(field(loads::CyclicPage, loads::CycleField).record.maximum, CYCLESRANGE.high);
 }
 
 TEST_F(ProjectDialogs, OnlyAChangedElementCountResetsTheDistributedLoads) {

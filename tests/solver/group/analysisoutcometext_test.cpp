@@ -50,6 +50,10 @@ TEST(AnalysisOutcomeText, NamesWhatFailed) {
     EXPECT_EQ(pile.second, "Reason:\tPile 3, plane UV: no convergence");
     const AnalysisOutcomeLines model = analysisOutcomeText(FLAGMODELREFUSED, "Piles 1 and 2 share a head.");
     EXPECT_EQ(model.second, "Solution:\tPiles 1 and 2 share a head.");
+    // A singular tangent keeps its warning; failed pile solves, when they caused it, are the reason.
+    const AnalysisOutcomeLines singular = analysisOutcomeText(FLAGSINGULARTANGENT, "Pile 2 failed.");
+    EXPECT_EQ(singular.first, analysisOutcomeText(FLAGSINGULARTANGENT).first);
+    EXPECT_EQ(singular.second, "Reason:\tPile 2 failed.");
 }
 
 }  // namespace

@@ -293,14 +293,34 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"NaN load", [] { FX(1) = std::nan(""); }, "Load case 1"},
         {"batter beyond the input's range", [] { PILEBETAG(3) = batterAngle(-1.5); }, "Pile 3 has a batter angle of -56.31 degrees"},
         {"batter of 100", [] { PILEALPHAG(1) = batterAngle(100); }, "Pile 1 has a batter angle of 89.43 degrees;"},
-        {"negative user p-multiplier", [] { PMOPTION = USERPMULTIPLIERS; PMZC(2) = -0.5; }, "Pile 2 has a negative p-multiplier"},
-        {"zero load step", [] { STINC = 0.0; }, "The initial load step 0 must be a positive number"},
-        {"load step not a number", [] { STINC = std::nan(""); }, "The initial load step nan must be a positive number"},
+        {"negative user p-multiplier", [] { PMOPTION = USERPMULTIPLIERS; PMZC(2) = -0.5; },
+         "Pile 2: Group Factors for Axial and Lateral Loading, PM-Z: -0.5. Enter a number from 0.001 to 1.5."},
+        {"huge user p-multiplier", [] { PMOPTION = USERPMULTIPLIERS; PMXC(3) = 1e300; }, "Pile 3: Group Factors for Axial and Lateral Loading, PM-X: 1E+300."},
         {"thickness not a number", [] { LAYERTHK(2) = std::nan(""); }, "Soil layer 2 has a thickness that is not a number"},
+        {"layer of no thickness", [] { LAYERTHK(2) = 0.0; },
+         "Soil layer 2 has a thickness of 0 m. Soil Layer, Layer Thickness (m): enter a number from 0.1 to 300."},
+        {"pile far beyond any cap", [] { PILEXG(3) = 1e300; }, "Pile 3 is placed at x = 1e+300 m"},
+        {"pile just beyond 100 km", [] { PILEZG(1) = -100000.5; }, "Pile 1 is placed at z = -100000.5 m"},
+        // The options as their dialogs bound them, in the dialogs' words.
+        {"iterations", [] { NSTEP = 2147483647; },
+         "Analysis Option, Maximum number of iterations for each step: 2147483647. Enter a number from 30 to 300."},
+        {"iterations below", [] { NSTEP = 29; }, "for each step: 29. Enter a number from 30 to 300."},
+        {"load steps", [] { NLOAD = 0; },
+         "Analysis Option, Maximum number of load steps: 0. Enter a number from 30 to 500."},
+        {"tolerance", [] { TOL = 1e300; }, "Analysis Option, Convergence Tolerance: 1E+300. Enter a number from 1E-08 to 2E-04."},
+        {"tolerance too fine", [] { TOL = 1e-300; }, "Convergence Tolerance: 1E-300."},
+        {"allowable displacement", [] { MAXDISP = 5.01; },
+         "Analysis Option, Maximum displacement at the pile head (m): 5.01. Enter a number from 0.001 to 5."},
+        {"zero load step", [] { STINC = 0.0; }, "Analysis Option, Initial load step: 0. Enter a number from 0.01 to 0.3."},
+        {"load step not a number", [] { STINC = std::nan(""); }, "Initial load step: nan."},
+        {"elements", [] { NE = 20; }, "Analysis Option, Number of pile elements: 20. Enter a number from 25 to 100."},
+        {"unit type 2", [] { UNITTYPE = 2; },
+         "Analysis Option: the unit system 2 is unknown. Choose SI Units (kPa, m, millimeters and kN)."},
+        {"unit type -7", [] { UNITTYPE = -7; }, "the unit system -7 is unknown"},
+        {"cycles", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 2147483647; },
+         "Cyclic Load Option, Cycle numbers: 2147483647. Enter a number from 2 to 5000."},
         {"no load cycles", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; },
-         "Soil layer 2 has a cyclic p-y model that takes the number of load cycles, 0"},
-        {"no load cycles, soft clay", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = -1; PYPARA(6, 2) = 21; },
-         "The number of load cycles -1 must be at least 1 under cyclic loading"},
+         "Cycle numbers: 0. Enter a number from 2 to 5000."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,6 +340,12 @@ TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
         {"batters of the input's limits", [] { PILEALPHAG(1) = batterAngle(1.0); PILEBETAG(2) = batterAngle(-1.0); }},
         {"negative multipliers left unused", [] { PMXC(1) = -1.0; }},
         {"no cycles under static loading", [] { DEFAULTCYCLELOADING = 1; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; }},
+        {"options at the low ends of their ranges",
+         [] { NLOAD = 30; NSTEP = 30; MAXDISP = 0.001; TOL = 1e-8; STINC = 0.01; NE = 25; DEFAULTCYCLELOADING = 2;
+              CYCLELOADNUMBER = 2; }},
+        {"options at the high ends", [] { NLOAD = 500; NSTEP = 300; MAXDISP = 5.0; TOL = 2e-4; STINC = 0.3; NE = 100;
+                                          DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 5000; }},
+        {"a pile 100 km out", [] { PILEXG(1) = -1.0e5; }},
         {"shared head, user multipliers", [] { PMOPTION = USERPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }},
     };
     for (const auto& [name, change] : cases) {

@@ -37,7 +37,7 @@ struct ProgressLog : EngineProgress {
 void smallGroup(const fs::path& file) {
     DEFAULTNEWINPUTFILE();
     INPUTFILENAME = file.string();
-    NE = 20;
+    NE = 25;  // the fewest elements the analysis options take
 
     PILESECNUM = 2;
     const int shape[2] = {1, 5};

@@ -150,6 +150,36 @@ TEST(GroupSolver, FailureOutcomes) {
     }
 }
 
+// A singular tangent formed from failed pile solves names the first failure as its cause; one
+// formed from sound solves keeps the group's own reason.
+TEST(GroupSolver, ASingularTangentOfFailedSolvesNamesTheFirst) {
+    struct FailingPiles : SpringCap {
+        bool failing = true;
+        void capReaction(GroupWorkArrays& run, const double u[6], double R[6], PileSolveFailures& failed) override {
+            SpringCap::capReaction(run, u, R, failed);
+            if (failing) {
+                failed.add(2, PileSolvePart::lateralUV, 105);
+                failed.add(3, PileSolvePart::lateralUW, 106);
+            }
+        }
+    };
+    for (const bool failing : {true, false}) {
+        SCOPED_TRACE(failing);
+        FailingPiles cap;
+        cap.failing = failing;
+        const double k[6] = {2e5, 5e5, 3e5, 4e6, 0.0, 6e6};  // free to turn about the vertical
+        diagonal(cap, k);
+        const double F[6] = {1500, -3000, 1000, 0, 0, 0};
+        auto work = oneRun(F);
+        std::string problem;
+        TARNWIKSOLVERSUCCESSIVECORRECTION(*work, cap, problem);
+        EXPECT_EQ(work->FLAGGRP, FLAGSINGULARTANGENT);
+        EXPECT_EQ(problem, failing ? "The pile solves at the trial displacements failed, the first: Pile 2, plane UV: "
+                                     "the lateral solve reached its load-step limit (status 105)."
+                                   : "");
+    }
+}
+
 // A cap on springs K whose finite-difference tangent comes out as 2K: every correction goes
 // half the way, so the iteration can be followed by hand. With u* = K⁻¹F and the error
 // e = 1 - u/u* (the same in every component): the first correction replaces the start value

@@ -50,6 +50,11 @@ bool present(const fs::path& p) {
     return fs::exists(p, ec);
 }
 
+bool isFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
 // A question or warning about the chosen file; true when the user answers Yes.
 bool ask(const std::string& text, const std::string& title) {
     return showMessageBoxModal(3, 3, 2, text, title) == plat::ButtonYes;
@@ -75,6 +80,11 @@ bool acceptable(const std::vector<std::string>& paths, int flags, const std::str
         if (!save && (flags & FileAskFirst) && !(flags & FileMustExist) && !there &&
             !ask(path + "\nThe file does not exist.\nDo you want to create it?", title))
             return false;
+        // A folder cannot be replaced by a file: asking would promise what no save can do.
+        if (save && there && isFolder(p)) {
+            warn(path + "\nA folder has this name.\nChoose another name for the file.", title);
+            return false;
+        }
         if (save && (flags & FileAskFirst) && there && !ask(path + " already exists.\nDo you want to replace it?", title))
             return false;
     }
