@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include "platform/qt/qtdialogcontrols.h"
+#include "platform/qt/qteventloop.h"
 #include "platform/qt/qtfonts.h"
 #include "platform/qt/qtimages.h"
 #include "platform/qt/qtkeys.h"
@@ -403,6 +404,9 @@ void Control::passKey(int key, unsigned modifiers, const std::string& text) {
     ControlPrivate& d = cp(*this);
     QWidget* to = d.input ? d.input.data() : qtWidget(*this);
     if (!to) return;
+    // The editor may be let go of while it handles the key (Escape pressing the dialog's
+    // button): it stays until the loop runs again.
+    HandlerScope running;
     d.passing = true;
     QKeyEvent press(QEvent::KeyPress, qtKeyFromKey(key), qtModifiers(modifiers), QString::fromStdString(text));
     QCoreApplication::sendEvent(to, &press);
@@ -414,6 +418,7 @@ void Control::passKey(int key, unsigned modifiers, const std::string& text) {
 void Control::openList() {
     ControlPrivate& d = cp(*this);
     if (!d.combo) return;
+    HandlerScope running;
     // As a press on the box opens it: the release of the click that brought the list does not
     // close it again.
     const QPointF at(d.combo->width() / 2.0, d.combo->height() / 2.0);
