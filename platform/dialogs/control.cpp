@@ -130,9 +130,20 @@ void Control::setChosen(const std::vector<int>& chosen) {
 
 void Control::setTextSelection(int start, int end) {
     ControlPrivate& d = cp(*this);
+    d.heldSelection[0] = d.heldSelection[1] = -1;
     quietly(d.line.data(), [&](QLineEdit* w) {
-        if (end > start) w->setSelection(start, end - start);
-        else w->setCursorPosition(start);
+        // An edit shows its selection only while it has the focus, as the desktop's edits do:
+        // one set while another control of the window has it waits.
+        const QWidget* focus = w->window()->focusWidget();
+        if (end > start && focus && focus != w) {
+            d.heldSelection[0] = start;
+            d.heldSelection[1] = end;
+            w->setCursorPosition(end);
+        } else if (end > start) {
+            w->setSelection(start, end - start);
+        } else {
+            w->setCursorPosition(start);
+        }
     });
     quietly(d.plain.data(), [&](QPlainTextEdit* w) {
         QTextCursor c = w->textCursor();

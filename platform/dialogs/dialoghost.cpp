@@ -317,7 +317,15 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
             if (!d->passing && dialogKey(d->spec, keyFromQt(k->key()), modifiersFromQt(k->modifiers()))) e->accept();
             return false;
         }
-        case QEvent::FocusIn: out.kind = EventKind::FocusIn; d->send(out); return false;
+        case QEvent::FocusIn:
+            if (d->line && o == d->line && d->heldSelection[1] > d->heldSelection[0]) {
+                const QSignalBlocker quiet(d->line);
+                d->line->setSelection(d->heldSelection[0], d->heldSelection[1] - d->heldSelection[0]);
+            }
+            d->heldSelection[0] = d->heldSelection[1] = -1;
+            out.kind = EventKind::FocusIn;
+            d->send(out);
+            return false;
         case QEvent::FocusOut: {
             out.kind = EventKind::FocusOut;
             const auto reason = static_cast<QFocusEvent*>(e)->reason();
