@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include "platform/qt/qtdialogcontrols.h"
+#include "platform/qt/qteventloop.h"
 #include "platform/qt/qtfonts.h"
 #include "platform/qt/qtimages.h"
 #include "platform/qt/qtkeys.h"
@@ -129,9 +130,20 @@ void Control::setChosen(const std::vector<int>& chosen) {
 
 void Control::setTextSelection(int start, int end) {
     ControlPrivate& d = cp(*this);
+    d.heldSelection[0] = d.heldSelection[1] = -1;
     quietly(d.line.data(), [&](QLineEdit* w) {
-        if (end > start) w->setSelection(start, end - start);
-        else w->setCursorPosition(start);
+        // An edit shows its selection only while it has the focus, as the desktop's edits do:
+        // one set while another control of the window has it waits.
+        const QWidget* focus = w->window()->focusWidget();
+        if (end > start && focus && focus != w) {
+            d.heldSelection[0] = start;
+            d.heldSelection[1] = end;
+            w->setCursorPosition(end);
+        } else if (end > start) {
+            w->setSelection(start, end - start);
+        } else {
+            w->setCursorPosition(start);
+        }
     });
     quietly(d.plain.data(), [&](QPlainTextEdit* w) {
         QTextCursor c = w->textCursor();
@@ -403,6 +415,9 @@ void Control::passKey(int key, unsigned modifiers, const std::string& text) {
     ControlPrivate& d = cp(*this);
     QWidget* to = d.input ? d.input.data() : qtWidget(*this);
     if (!to) return;
+    // The editor may be let go of while it handles the key (Escape pressing the dialog's
+    // button): it stays until the loop runs again.
+    HandlerScope running;
     d.passing = true;
     QKeyEvent press(QEvent::KeyPress, qtKeyFromKey(key), qtModifiers(modifiers), QString::fromStdString(text));
     QCoreApplication::sendEvent(to, &press);
@@ -414,6 +429,7 @@ void Control::passKey(int key, unsigned modifiers, const std::string& text) {
 void Control::openList() {
     ControlPrivate& d = cp(*this);
     if (!d.combo) return;
+    HandlerScope running;
     // As a press on the box opens it: the release of the click that brought the list does not
     // close it again.
     const QPointF at(d.combo->width() / 2.0, d.combo->height() / 2.0);

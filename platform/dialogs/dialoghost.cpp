@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QSignalBlocker>
 #include <QSizeGrip>
 #include <QWheelEvent>
 
 #include "platform/qt/qtdialogcontrols.h"
+#include "platform/qt/qteventloop.h"
 #include "platform/qt/qtfonts.h"
 #include "platform/qt/qtimages.h"
 #include "platform/qt/qtkeys.h"
@@ -174,11 +176,14 @@ bool dialogKey(const ControlSpec& s, int k, unsigned mods) {
 
 }  // namespace
 
-ControlPrivate::~ControlPrivate() {
+void ControlPrivate::releaseWidget() {
     context.reset();
     if (filter) filter->forget(this);
     if (arrows) arrows->detach();
+    Widget::Private::releaseWidget();
 }
+
+ControlPrivate::~ControlPrivate() { releaseWidget(); }
 
 void DialogKeyFilter::watch(QWidget* w, ControlPrivate* d) {
     watched_.insert(w, d);
@@ -244,6 +249,7 @@ bool DialogKeyFilter::typedChar(QObject* o, ControlPrivate* d, QKeyEvent* k) {
     if (text.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
     const uint ch = text.toUcs4().value(0);
     if (ch < 0x20 || ch == 0x7f) return false;
+    HandlerScope running;
     const int answer = d->charFilter(static_cast<int>(ch));
     if (answer == static_cast<int>(ch)) return false;
     if (answer > 0) {
@@ -311,7 +317,15 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
             if (!d->passing && dialogKey(d->spec, keyFromQt(k->key()), modifiersFromQt(k->modifiers()))) e->accept();
             return false;
         }
-        case QEvent::FocusIn: out.kind = EventKind::FocusIn; d->send(out); return false;
+        case QEvent::FocusIn:
+            if (d->line && o == d->line && d->heldSelection[1] > d->heldSelection[0]) {
+                const QSignalBlocker quiet(d->line);
+                d->line->setSelection(d->heldSelection[0], d->heldSelection[1] - d->heldSelection[0]);
+            }
+            d->heldSelection[0] = d->heldSelection[1] = -1;
+            out.kind = EventKind::FocusIn;
+            d->send(out);
+            return false;
         case QEvent::FocusOut: {
             out.kind = EventKind::FocusOut;
             const auto reason = static_cast<QFocusEvent*>(e)->reason();

@@ -24,6 +24,7 @@
 
 #include "platform/drawing/fonts.h"
 #include "platform/drawing/printer.h"
+#include "platform/qt/qteventloop.h"
 #include "platform/qt/qtimages.h"
 #include "platform/qt/qtkeys.h"
 #include "platform/qt/qtsurface.h"
@@ -137,7 +138,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if (d_ && d_->keyHook && d_->keyHook(keyFromQt(e->key()), modifiersFromQt(e->modifiers()))) return;
+        if (d_ && d_->keyHook) {
+            HandlerScope running;
+            if (d_->keyHook(keyFromQt(e->key()), modifiersFromQt(e->modifiers()))) return;
+        }
         if (d_ && d_->enforce && !this->isReadOnly() && keyEdits(e) && !e->matches(QKeySequence::Copy) &&
             selectionTouchesProtected(e->key()))
             return;  // protected text is not changed by the user
@@ -784,6 +788,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (cd_ && e->type() == QEvent::KeyPress && cd_->keyHook) {
             auto* k = static_cast<QKeyEvent*>(e);
+            HandlerScope running;
             if (cd_->keyHook(keyFromQt(k->key()), modifiersFromQt(k->modifiers()))) return true;
         }
         return HostWidget::eventFilter(o, e);

@@ -63,6 +63,8 @@ struct ControlPrivate : Widget::Private {
     int toolTipWidth = 0;
     int selMin = 0, selMax = 0;
     unsigned inputModifiers = 0;  // the keys held at the control's last key or mouse input
+    // An edit's selection set while another control has the focus: shown once it comes here.
+    int heldSelection[2] = {-1, -1};
     int rangeMin = 0, rangeMax = 100, position = 0;
     // The Qt widgets of the kind (those it has).
     QPointer<QWidget> input;  // where the focus goes
@@ -95,6 +97,7 @@ struct ControlPrivate : Widget::Private {
     // The receiver of the widgets' signals: gone with the control, so that no signal of a
     // widget still being taken down reaches it.
     std::unique_ptr<QObject> context = std::make_unique<QObject>();
+    void releaseWidget() override;  // also lets go of the key filter, signals and arrows
     ~ControlPrivate() override;
 };
 

@@ -3,6 +3,8 @@
 // are held back for the next wait.
 #include <QWidget>
 
+#include <memory>
+
 #include "platform/windows/widget.h"
 
 namespace plat {
@@ -12,4 +14,19 @@ bool waitHasMessage();
 // A key held back for the next wait is offered to the key filter before its widget sees it;
 // true when the filter consumed it.
 bool offerHeldKey(QWidget* source, const Event& e);
+
+// While one of the toolkit's handlers runs, a platform widget the toolkit lets go of is only
+// retired: hidden and cut off from the toolkit at once, deleted by the loop once no handler
+// runs, since the platform code that called the handler may still use it.
+class HandlerScope {
+public:
+    HandlerScope();
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
+bool handlerRunning();
+void retireWidget(std::unique_ptr<Widget::Private> d);
+// Deletes the retired widgets; does nothing while a handler runs.
+void deleteRetiredWidgets();
 }  // namespace plat

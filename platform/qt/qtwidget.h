@@ -23,9 +23,10 @@ struct Widget::Private {
 
     // Hands the event to the toolkit, or holds it back while a wait has its message already.
     void send(const Event& e);
-    void deliver(const Event& e) {
-        if (handler && owner) handler(*owner, e);
-    }
+    void deliver(const Event& e);
+    // What the destructor does to the Qt widget, done at once for a widget retired while a
+    // handler runs: hidden, cut off from this record, and deleted by the loop.
+    virtual void releaseWidget();
     // Reports a new size once, whoever changed it.
     void reportSize();
 };

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <clocale>
 
+#include "platform/qt/qteventloop.h"
 #include "platform/qt/qtfonts.h"
 
 namespace plat {
@@ -68,6 +69,7 @@ bool applicationStarted() { return QCoreApplication::instance() != nullptr; }
 
 void stopApplication() {
     // Widgets the toolkit let go of inside their own handlers are deleted by the loop.
+    deleteRetiredWidgets();
     if (app) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete app;
     app = nullptr;

@@ -49,6 +49,25 @@ struct WaitScope {
 
 }  // namespace
 
+namespace {
+int handlersRunning = 0;
+std::vector<std::unique_ptr<Widget::Private>> retired;
+}  // namespace
+
+HandlerScope::HandlerScope() { ++handlersRunning; }
+HandlerScope::~HandlerScope() { --handlersRunning; }
+bool handlerRunning() { return handlersRunning > 0; }
+
+void retireWidget(std::unique_ptr<Widget::Private> d) { retired.push_back(std::move(d)); }
+
+void deleteRetiredWidgets() {
+    while (!handlerRunning() && !retired.empty()) {
+        auto going = std::move(retired);
+        retired.clear();
+        going.clear();
+    }
+}
+
 bool waitHasMessage() { return !waits.empty() && waits.back() && (*waits.back())(); }
 
 bool holdForNextWait(QWidget* source, const Event& e) {
@@ -68,18 +87,25 @@ void waitEvents(const std::function<bool()>& stop) {
         if (next.event.kind == EventKind::KeyDown && offerHeldKey(next.source.data(), next.event)) continue;
         if (host && host->d()) host->d()->deliver(next.event);
     }
-    while (!stop()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    while (!stop()) {
+        deleteRetiredWidgets();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    }
 }
 
 void runEventsUntil(const std::function<bool()>& done) {
     if (!QCoreApplication::instance()) return;
     WaitScope scope(nullptr);
-    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    while (!done()) {
+        deleteRetiredWidgets();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    }
 }
 
 void dispatchPendingEvents() {
     if (!QCoreApplication::instance()) return;
     WaitScope scope(nullptr);
+    deleteRetiredWidgets();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

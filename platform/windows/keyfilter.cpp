@@ -38,6 +38,7 @@ public:
         lastReceiver_ = w;
         if (waitHasMessage()) return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        HandlerScope running;
         return current(frameAround(w), keyFromQt(k->key()), modifiersFromQt(k->modifiers()));
     }
 
@@ -49,6 +50,7 @@ private:
 }  // namespace
 
 bool offerHeldKey(QWidget* source, const Event& e) {
+    HandlerScope running;
     return current && source && current(frameAround(source), e.key, e.modifiers);
 }
 

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include "platform/qt/qteventloop.h"
 #include "platform/qt/qtkeys.h"
 #include "platform/qt/qtmenus.h"
 #include "platform/qt/qtwidget.h"
@@ -199,6 +200,7 @@ void postCloseRequest(Widget& frame) { post(qtWidget(frame), new QCloseEvent); }
 
 void processPendingEvents() {
     for (int i = 0; i < 10; ++i) {
+        deleteRetiredWidgets();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }

@@ -7,13 +7,22 @@
 
 namespace plat {
 
-Widget::Private::~Private() {
+Widget::Private::~Private() { releaseWidget(); }
+
+void Widget::Private::releaseWidget() {
     if (auto* host = dynamic_cast<HostWidget*>(widget.data())) host->detach();
     if (owned && widget) {
         // The widget may be inside one of its own event handlers: let the loop delete it.
         widget->hide();
         widget->deleteLater();
     }
+    widget = nullptr;
+}
+
+void Widget::Private::deliver(const Event& e) {
+    if (!handler || !owner) return;
+    HandlerScope running;
+    handler(*owner, e);
 }
 
 void Widget::Private::send(const Event& e) {
@@ -57,6 +66,12 @@ Widget::Widget(std::unique_ptr<Private> d) : d_(std::move(d)) { d_->owner = this
 
 Widget::~Widget() {
     d_->owner = nullptr;
+    if (handlerRunning()) {
+        // The handler stays too: it may be the one running.
+        d_->releaseWidget();
+        retireWidget(std::move(d_));
+        return;
+    }
     d_->handler = nullptr;
 }
 

@@ -63,8 +63,7 @@ bool dark(int colour) {
     return 299 * red + 587 * green + 114 * blue < 128000;
 }
 
-// Later discs over earlier ones; two heads at one place give a radius of 0, for which the
-// toolkit draws no disc and reports it, and the number still stands there.
+// Later discs over earlier ones; heads at one place share a disc, the later number on top.
 void discs(const PlanHeads& h, float R, int marked) {
     for (std::size_t k = 0; k < h.x.size(); ++k) {
         const int i = static_cast<int>(k) + 1;

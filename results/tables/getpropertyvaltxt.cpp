@@ -52,8 +52,8 @@ constexpr std::array<std::array<ParameterRow, 6>, 3> ElasticPlasticStrength = {{
     {{{12, 2, "(F5.1)"}, {13, 7, "(F5.1)"}}},
 }};
 
-// A number written into a text as wide as its format, so that a value that does not fit shows
-// as asterisks of that width.
+// A number written into a text as wide as its format (a real that does not fit in fewer
+// decimals or with an exponent).
 template <class Value, class Convert>
 void putNumber(inputsummary::SummaryText& text, Value value, std::string_view format, Convert convert) {
     int width = 0;
@@ -63,7 +63,7 @@ void putNumber(inputsummary::SummaryText& text, Value value, std::string_view fo
     convert(value, std::span<char>(text.chars, static_cast<std::size_t>(width)), format);
 }
 void putDouble(inputsummary::SummaryText& text, double value, std::string_view format) {
-    putNumber(text, value, format, IDoubleToString);
+    putNumber(text, value, vl::fittingFormat(value, format), IDoubleToString);
 }
 void putInteger(inputsummary::SummaryText& text, int value, std::string_view format) {
     putNumber(text, value, format, IntegerToString);

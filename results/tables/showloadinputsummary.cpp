@@ -37,7 +37,10 @@ void GETLOADPROPERTYITEMTXT(LoadSummaryTexts& items) {
 void GETLOADPROPERTYVALTXT(LoadSummaryTexts& texts, int k) {
     texts.fill(SummaryText("-"));
     if (k < 1 || k > MAXLOADCASES) return;
-    for (std::size_t i = 0; i < texts.size(); ++i) IDoubleToString((*Rows[i].value)(k), std::span<char>(texts[i].chars), "(F13.2)");
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double value = (*Rows[i].value)(k);
+        IDoubleToString(value, std::span<char>(texts[i].chars), vl::fittingFormat(value, "(F13.2)"));
+    }
 }
 
 void SHOWLOADINPUTSUMMARY() {

@@ -44,7 +44,7 @@ const std::array<std::optional<PileTopValue>, 18> pileRows = {{
 // A number column shows every cell in the format last given to any of its cells; these columns
 // mix formats by row, so each cell holds its number already written.
 void putCell(int grid, int column, int row, double value, const char* format) {
-    WGridPutCellString(grid, column, row, vl::stripped(vl::formatReal(value, format).value_or("*************")));
+    WGridPutCellString(grid, column, row, vl::stripped(vl::formatReal(value, vl::fittingFormat(value, format)).value_or("*************")));
 }
 
 void capGrids() {

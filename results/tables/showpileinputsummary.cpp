@@ -71,7 +71,7 @@ bool writtenFor(unsigned rowShapes, int shape) {
 }
 
 void putNumber(SummaryText& text, double value, std::string_view format) {
-    IDoubleToString(value, std::span<char>(text.chars), format);
+    IDoubleToString(value, std::span<char>(text.chars), vl::fittingFormat(value, format));
 }
 
 }  // namespace

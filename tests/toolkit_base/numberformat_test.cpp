@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "sandbox.h"
@@ -209,6 +210,35 @@ TEST_F(NumberFormat, FormattedValuesReadBack) {
     double tiny = 0;
     IStringToDouble(vl::formatReal(-1e-100, "(ES24.14)").value(), tiny);
     EXPECT_EQ(tiny, -1e-100);
+}
+
+// A number that does not fit its format is given one of the same width that it fits: fewer
+// decimals, else an exponent; what fits, or is no real's format, stays as it is.
+TEST_F(NumberFormat, AFittingFormatShowsTheNumberNeverStars) {
+    struct Case {
+        double value;
+        const char* format;
+        const char* fitting;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1500.0, "(F10.2)", "(F10.2)", "   1500.00"},
+        {12345678.9, "(F10.2)", "(F10.1)", "12345678.9"},
+        {999999999.0, "(F10.2)", "(F10.0)", "999999999."},
+        {99999999999.0, "(F10.2)", "(ES10.4)", "1.0000E+11"},
+        {-99999999999.0, "(F10.2)", "(ES10.3)", "-1.000E+11"},
+        {-99999999999.0, "(F13.2)", "(F13.0)", "-99999999999."},
+        {1e300, "(F10.2)", "(ES10.4)", "1.0000+300"},
+        {1e30, "(F6.1)", "(ES6.0)", "1.E+30"},
+        {7.5, "(A)", "(A)", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string fitting = vl::fittingFormat(c.value, c.format);
+        EXPECT_EQ(fitting, c.fitting) << c.value << " " << c.format;
+        if (*c.shown) {
+            EXPECT_EQ(vl::formatReal(c.value, fitting), c.shown) << c.value << " " << c.format;
+        }
+    }
 }
 
 }  // namespace

@@ -240,6 +240,24 @@ std::optional<std::string> formatReal(double value, std::string_view format) {
     }
 }
 
+std::string fittingFormat(double value, std::string_view format) {
+    const auto f = parseDescriptor(format);
+    const auto fits = [&](const std::string& candidate) {
+        const auto field = formatReal(value, candidate);
+        return field && field->find('*') == std::string::npos;
+    };
+    if (!f || f->w <= 0 || !std::isfinite(value) || fits(std::string(format))) return std::string(format);
+    const std::string w = std::to_string(f->w);
+    if (f->kind == Descriptor::F)
+        for (int d = f->d - 1; d >= 0; --d)
+            if (const std::string fewer = "(F" + w + "." + std::to_string(d) + ")"; fits(fewer)) return fewer;
+    // A digit, the point and a four-character exponent ("E+11", "+100") around the decimals,
+    // one more for a sign.
+    for (int d = f->w - 6; d >= 0; --d)
+        if (const std::string exponent = "(ES" + w + "." + std::to_string(d) + ")"; fits(exponent)) return exponent;
+    return std::string(format);
+}
+
 std::optional<std::string> formatText(std::string_view text, std::string_view format) {
     const auto f = parseDescriptor(format);
     if (!f || f->kind != Descriptor::A) return std::nullopt;

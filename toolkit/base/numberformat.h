@@ -21,6 +21,11 @@ std::optional<std::string> formatInteger(long long value, std::string_view forma
 std::optional<std::string> formatReal(double value, std::string_view format);
 std::optional<std::string> formatText(std::string_view text, std::string_view format);
 
+// A format in which the real fits the width of the given one: the given format when it fits,
+// else the same width with fewer decimals, else an exponent form with as many digits as fit.
+// The given format when nothing fits or it is not a real's (a cell shows a number, never stars).
+std::string fittingFormat(double value, std::string_view format);
+
 // A real in the fewest characters that read back as the same value ("0.25", "1e+300", "nan"),
 // for messages; with a decimal point whatever the locale.
 std::string shortestText(double value);

@@ -78,9 +78,9 @@ TEST_F(PlanDrawing, BatterLinesCoincidentHeadsOnePileAndNoPilesDrawWithoutCompla
     PILEZG(2) = PILEZG(1);
     PILEXBG(2) = 0.5;
     DRAWPILELAYOUT(0);
-    // Radius 0: no symbols, no lines; the cap shows where the symbols stood.
-    EXPECT_EQ(planPixel(-1.4f, 1.9f), capFill);
-    EXPECT_EQ(planPixel(1.4f, -1.9f), capFill);
+    // Two heads at one spot share a symbol; every symbol keeps its size from the other spots.
+    EXPECT_EQ(planPixel(-1.4f, 1.9f), pileGrey);
+    EXPECT_EQ(planPixel(1.4f, -1.9f), pileGrey);
     for (int n : {1, 0}) {
         PILEN = n;
         DRAWPILELAYOUT(1);
@@ -99,11 +99,12 @@ TEST_F(PlanDrawing, PicksThePileWhoseSymbolHoldsThePoint) {
     // A square symbol is picked in its corners.
     STSECTION(PILETYPEG(4)) = 2;
     EXPECT_EQ(pick(1.8f + 0.55f, -1.8f + 0.55f), 4);
-    // Coincident heads draw no symbol: the pile's own section is picked, the lower number first.
+    // Heads at one spot share their symbol: the lower number is picked.
     PILEXG(3) = PILEXG(1);
     PILEZG(3) = PILEZG(1);
     EXPECT_EQ(pick(-1.8f + 0.25f, 1.8f), 1);
-    EXPECT_EQ(pick(-1.8f + 0.35f, 1.8f), 0);
+    EXPECT_EQ(pick(-1.8f + 0.55f, 1.8f), 1);
+    EXPECT_EQ(pick(-1.8f + 0.65f, 1.8f), 0);
     PILEN = 0;
     EXPECT_EQ(pick(0.0f, 0.0f), 0);
 }

@@ -1,6 +1,7 @@
 // A dialog's own window as the window system treats it: its size grip and its activation.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -218,6 +219,39 @@ TEST(DialogWindow, TabsInAnEditOrAListGoOnAtTheTabStops) {
     ASSERT_NE(second, inked.end());
     EXPECT_GE(*second, 120);
     EXPECT_LT(*second, 130);
+}
+
+// An edit's selection set while another control has the focus is not shown there (a computed
+// field refreshed beside the one being typed in); it is when the focus comes to the edit.
+TEST(DialogWindow, AnEditShowsItsSelectionOnlyWithTheFocus) {
+    plat::DialogSpec spec;
+    spec.width = 200;
+    spec.height = 80;
+    auto host = plat::DialogHost::create(nullptr, spec);
+    plat::ControlSpec a;
+    a.kind = plat::ControlKind::Edit;
+    a.id = 1;
+    a.rect = {5, 5, 80, 20};
+    plat::Control& typed = host->addControl(a);
+    a.id = 2;
+    a.rect = {5, 40, 80, 20};
+    plat::Control& computed = host->addControl(a);
+    host->setVisible(true);
+    host->activate();
+    plat::processPendingEvents();
+    typed.focusInput();
+    plat::processPendingEvents();
+    auto* line = plat::qtWidget(computed)->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    computed.setText("2.2000");
+    computed.setTextSelection(0, 6);
+    EXPECT_FALSE(line->hasSelectedText());
+    computed.focusInput();
+    plat::processPendingEvents();
+    EXPECT_EQ(line->selectedText().toStdString(), "2.2000");
+    // With the focus the selection shows at once.
+    computed.setTextSelection(2, 4);
+    EXPECT_EQ(line->selectedText().toStdString(), "20");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "platform/dialogs/dialoghost.h"
 #include "platform/qt/qtwidget.h"
+#include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
 
 namespace {
@@ -83,6 +85,32 @@ TEST(GridCellEditor, ATextCellTellsWhereAClickPutsTheCaretAndReportsADoubleClick
     plat::postMouse(edit, plat::MouseAction::DoubleClick, 20, 10);
     plat::processPendingEvents();
     EXPECT_NE(std::find(seen.begin(), seen.end(), plat::EventKind::MouseDoubleClick), seen.end());
+}
+
+// Escape in a cell editor handed back to it, whose handling lets the editor go (the dialog's
+// button settling the grid): the editor's own routines still running must find it whole, and
+// it is gone once the loop runs again.
+TEST(GridCellEditor, AnEditorLetGoOfWhileItHandlesAKeyStaysUntilTheLoopRuns) {
+    GridAt g = gridAt(100, 100);
+    plat::Control* edit = &cellEditor(*g.grid, plat::ControlKind::Edit, 1);
+    edit->setText("15");
+    QPointer<QWidget> box = plat::qtWidget(*edit);
+    int replaced = 0;
+    plat::Control* grid = g.grid;
+    edit->setHandler([&](plat::Widget&, const plat::Event& e) {
+        if (e.kind == plat::EventKind::KeyDown) edit->passKey('x', 0, "x");
+        if (e.kind == plat::EventKind::Edited) {
+            ++replaced;
+            grid->removeEditor();
+        }
+    });
+    edit->focusInput();
+    plat::postKey(*edit, plat::key::Escape);
+    plat::processPendingEvents();
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(g.grid->hostedEditor(), nullptr);
+    plat::processPendingEvents();
+    EXPECT_TRUE(box.isNull());
 }
 
 }  // namespace

@@ -387,4 +387,31 @@ TEST(PrintJob, NewPagesAndAnAbortedJob) {
     std::filesystem::remove(file);
 }
 
+int litPixels(const plat::Surface& s) {
+    int lit = 0;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) lit += s.pixel(x, y) != kWhite;
+    return lit;
+}
+
+// A plot's numbers are written in a small, narrowed face without smoothing, where a point can
+// fall between the pixels: it is drawn all the same, wherever the text starts.
+TEST(Canvas, ANarrowedSmallFaceKeepsTheDecimalPoint) {
+    for (int height = 6; height <= 13; ++height)
+        for (int width = 2; width <= 6; ++width)
+            for (int x = 2; x <= 4; ++x) {
+                SCOPED_TRACE(std::to_string(height) + "/" + std::to_string(width) + " at " + std::to_string(x));
+                const auto lit = [&](const std::string& text) {
+                    plat::Surface s(60, 24);
+                    plat::Canvas c(s);
+                    c.setFont({.face = "Arial", .height = height, .width = width});
+                    c.setTextColour(kBlack);
+                    c.text({x, 18}, text, plat::TextAlign::Left);
+                    return litPixels(s);
+                };
+                EXPECT_GT(lit("."), 0);
+                EXPECT_GT(lit("250.0"), lit("2500"));
+            }
+}
+
 }  // namespace

@@ -240,9 +240,10 @@ TEST_F(SoilRows, LayerFieldsAndNumbersThatDoNotFit) {
     EXPECT_EQ(row(t, 4), std::string(100, 'n'));
     EXPECT_EQ(row(t, 5), "  2.5");
     EXPECT_EQ(row(t, 6), " 1");
+    // A number too wide for its format is shown in fewer decimals, never as stars.
     PYPARA(2, 1) = 1000;
     GETPROPERTYVALTXT(t, 1);
-    EXPECT_EQ(row(t, 10), "*****");
+    EXPECT_EQ(row(t, 10), "1000.");
     LAYERNAME(1) = "";
     LAYERTYPE(1) = 7;
     GETPROPERTYVALTXT(t, 1);

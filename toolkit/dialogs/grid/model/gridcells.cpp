@@ -45,8 +45,8 @@ void numberText(const GridColumn& col, int row, std::string& text) {
         col.control.record.format.empty() ? std::string_view(kGridDefaultFormat) : std::string_view(col.control.record.format);
     std::span<char> room(buffer.data(), 51);
     if (col.type == GridCellInteger) yyint2st(col.integers[r], std::span<char>(buffer.data(), 12));
-    else if (col.type == GridCellReal) yyrea2st(col.reals[r], room, format);
-    else yydbl2st(col.doubles[r], room, format);
+    else if (col.type == GridCellReal) yyrea2st(col.reals[r], room, vl::fittingFormat(col.reals[r], format));
+    else yydbl2st(col.doubles[r], room, vl::fittingFormat(col.doubles[r], format));
     text.assign(content(buffer.data()));
 }
 
