@@ -201,7 +201,8 @@ void optionSection(Viewer& v) {
     v.nextBlank();
 }
 
-// The dimension lines of the six section shapes.
+// The dimension lines of the six section shapes. The shape names and "Partially Restrained"
+// below are spelt right, as every other listing of the program spells them.
 const SectionShape* shapeOf(int sectionType) {
     static const std::array<SectionShape, 6> shapes = {{
         {"Circular Section", {{{"Section Diameter (m):", &P1}}}},
@@ -220,10 +221,11 @@ const SectionShape* shapeOf(int sectionType) {
 
 // A row of the segment table: the segment number stands in the label and is highlighted there
 // too.
-void segmentRow(Viewer& v, std::string_view prefix, int k, std::string_view suffix, double value) {
+void segmentRow(Viewer& v, std::string_view prefix, int k, std::string_view suffix, double value,
+                std::string_view format) {
     const Value number = integerValue(k, "(I2)");
     v.advance();
-    v.item(std::string(prefix) + number.text + std::string(suffix), realValue(value, "(F10.2)"));
+    v.item(std::string(prefix) + number.text + std::string(suffix), realValue(value, format));
     v.highlight(v.IPOS1 + static_cast<int>(prefix.size()), 2);
 }
 
@@ -259,12 +261,12 @@ void pileSection(Viewer& v) {
     v.next("Pile Segment Number:", integerValue(PILESEGNUM, "(I2)"));
     // The segment arrays hold ten segments: a larger count shows those ten.
     const int segments = std::min(PILESEGNUM, MAXPILESEGMENTS);
-    for (int k = 1; k <= segments; ++k) segmentRow(v, "Length for Pile Segment No ", k, " (m):", PILESEGLENGTH(k));
+    for (int k = 1; k <= segments; ++k) segmentRow(v, "Length for Pile Segment No ", k, " (m):", PILESEGLENGTH(k), "(F6.1)");
     for (int k = 1; k <= segments; ++k) {
         if (NONLINEARPILE == 0)
-            segmentRow(v, "Bending Stiffness for Pile Segment No ", k, "(kPa):", SECTIONYIELDMOMENT(k));
+            segmentRow(v, "Bending Stiffness for Pile Segment No ", k, "(kPa):", SECTIONYIELDMOMENT(k), "(F10.2)");
         else
-            segmentRow(v, "Plastic Moment for Pile Segment No ", k, " (kN.m):", SECTIONYIELDMOMENT(k));
+            segmentRow(v, "Plastic Moment for Pile Segment No ", k, " (kN.m):", SECTIONYIELDMOMENT(k), "(F10.2)");
     }
     v.nextBlank();
     constexpr std::array<std::string_view, 3> heads = {"Free Pile Head", "Rigid Pile Head", "Partially Restrained"};
@@ -432,6 +434,7 @@ void loadSection(Viewer& v) {
         v.next("Distributed load along the pile shaft:", choice("No"));
     } else {
         const Value rows = integerValue(DISTRILOADNUM, "(I4)");
+        // The same label as the "No" line, spelt right.
         v.next("Distributed load along the pile shaft:", choice("Yes"));
         v.next("Number of Distributed Load Points:", rows);
         // A row's values are stored at its node's index; its depth follows from the node.
@@ -441,6 +444,7 @@ void loadSection(Viewer& v) {
             v.nextBlank();
             v.next("Distributed Load No:", integerValue(k, "(I3)"));
             const int node = DISTRILOADNODEARRAY(k);
+            // A row naming no node of the pile has no stored values to show.
             if (node < 1 || node > lastNode) continue;
             const double depth = NE > 0 ? PL * (node - 1) / NE : 0.0;
             v.next("Distributed Load Depth (m):", realValue(depth, "(F7.2)"));

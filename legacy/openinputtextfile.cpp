@@ -7,7 +7,6 @@
 #include "legacy/sectionshape.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
-#include "model/saveinputtxtfile.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/debugfile.h"
@@ -407,8 +406,21 @@ std::string inputSummaryText() {
     return out.text();
 }
 
+namespace {
+
+// The project's name with its extension (".grp", ".DAT" or any other of four characters)
+// replaced by ".TXT". A name without such an extension keeps all its characters rather than
+// losing the last four of the name itself.
+std::string summaryFileName(std::string_view projectFileName) {
+    std::string name(trimmedFileName(projectFileName));
+    if (name.size() > 4 && name[name.size() - 4] == '.') name.resize(name.size() - 4);
+    return name + ".TXT";
+}
+
+}  // namespace
+
 void OPENINPUTTEXTFILE() {
-    const std::string TXTFILENAME = companionFileName(FILENAME.view(), ".TXT");
+    const std::string TXTFILENAME = summaryFileName(FILENAME.view());
     const FileStatus written = writeFileAtomically(TXTFILENAME, inputSummaryText());
     if (!written.ok) {
         WMessageBox(0, 3, 1, "The input summary was not written.\r\n" + written.message, ViewerTitle);

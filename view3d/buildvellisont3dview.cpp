@@ -75,6 +75,8 @@ SceneLimits undeformedSceneLimits() {
 void BUILDVELLISONT3DVIEW() {
     const DisplayOptions3D& o = VIEW3DSTATE.options;
     const SceneLimits need = undeformedSceneLimits();
+    // The store takes at least what this scene needs, so that a large group or many load cases
+    // lose no pile, symbol or number to a full store.
     W3dModelInit(std::max(need.vertices, 75000), std::max(need.facets, 5000), std::max(need.materials, 500),
                  std::nullopt, std::nullopt, std::nullopt, std::max(need.polylines, 10000));
     Matrix4 saved{};

@@ -38,7 +38,9 @@ void CALCULATINGAVERAGEPILEDIAMETER() {
         AVERAGEPILEDIAMETER = 1.0;
         return;
     }
-    double sum = 0.0;
-    for (int k = 1; k <= N; ++k) sum += PILEDXSECTION(k) + PILEDZSECTION(k);
-    AVERAGEPILEDIAMETER = 1.5 * sum / N;
+    // The x widths summed, then the z widths, as the analysis sums them.
+    double sumX = 0.0, sumZ = 0.0;
+    for (int k = 1; k <= N; ++k) sumX += PILEDXSECTION(k);
+    for (int k = 1; k <= N; ++k) sumZ += PILEDZSECTION(k);
+    AVERAGEPILEDIAMETER = 1.5 * (sumX + sumZ) / N;
 }

@@ -102,7 +102,9 @@ ClassRules rulesFor(ControlClass c) {
         case ControlClass::IntegerEdit: case ControlClass::IntegerSpin:
         case ControlClass::RealEdit: case ControlClass::RealSpin:
         case ControlClass::DoubleEdit: case ControlClass::DoubleSpin:
-            return {{S::Left, S::Center, S::Right, S::ReadOnly, S::AutoHScroll},
+            // Multi-line: the column templates of the result grids carry it; the field keeps
+            // it as its class's style bit.
+            return {{S::Left, S::Center, S::Right, S::ReadOnly, S::AutoHScroll, S::Multiline},
                     {{S::Left, S::Center, S::Right}},
                     std::nullopt};
         case ControlClass::ComboBox:

@@ -57,7 +57,8 @@ TEST_F(InputSummaryTest, ANewModelIsListedByteForByte) {
 TEST_F(InputSummaryTest, TheFileStandsBesideTheProjectAndOpensReadOnly) {
     const std::string dir = harness::testDirectory();
     struct Name { std::string project, summary; };
-    for (const Name& n : {Name{dir + "/Pile1.grp", dir + "/Pile1.TXT"}, Name{dir + "/pilecap", dir + "/pilecap.TXT"}}) {
+    for (const Name& n : {Name{dir + "/Pile1.grp", dir + "/Pile1.TXT"}, Name{dir + "/Pile2.DAT", dir + "/Pile2.TXT"},
+                          Name{dir + "/pilecap", dir + "/pilecap.TXT"}}) {
         FILENAME = n.project;
         std::ofstream(n.summary) << "old";
         OPENINPUTTEXTFILE();

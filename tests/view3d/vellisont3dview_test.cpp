@@ -126,6 +126,20 @@ TEST_F(View3D, PictureShowsTheSceneTheFrameAndTheTextInTheField) {
     // Program line and date top left, the file name bottom left, in blue inks.
     EXPECT_GT(inkIn(pictureBitmap(), 0.02f, 0.95f, 0.3f, 0.995f), 20);
     EXPECT_GT(inkIn(pictureBitmap(), 0.02f, 0.03f, 0.3f, 0.07f), 20);
+    // The upper lines in dark blue (0, 0, 191), the file name in blue (0, 0, 255).
+    constexpr int darkBlue = 191 << 16, blue = 255 << 16;
+    const auto count = [&](float x1, float y1, float x2, float y2, int colour) {
+        const plat::Surface& b = pictureBitmap();
+        int n = 0;
+        for (int y = static_cast<int>((1 - y2) * b.height()); y < static_cast<int>((1 - y1) * b.height()); ++y)
+            for (int x = static_cast<int>(x1 * b.width()); x < static_cast<int>(x2 * b.width()); ++x)
+                n += (b.pixel(x, y) & 0xFFFFFF) == colour;
+        return n;
+    };
+    EXPECT_GT(count(0.02f, 0.95f, 0.3f, 0.995f, darkBlue), 5);
+    EXPECT_EQ(count(0.02f, 0.95f, 0.3f, 0.995f, blue), 0);
+    EXPECT_GT(count(0.02f, 0.03f, 0.3f, 0.07f, blue), 5);
+    EXPECT_EQ(count(0.02f, 0.03f, 0.3f, 0.07f, darkBlue), 0);
 }
 
 // A path too long for the foot of the picture loses its middle, not its end: the text stops well
