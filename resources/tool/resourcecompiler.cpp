@@ -102,7 +102,8 @@ ClassRules rulesFor(ControlClass c) {
         case ControlClass::IntegerEdit: case ControlClass::IntegerSpin:
         case ControlClass::RealEdit: case ControlClass::RealSpin:
         case ControlClass::DoubleEdit: case ControlClass::DoubleSpin:
-            return {{S::Left, S::Center, S::Right, S::ReadOnly, S::AutoHScroll},
+            // Multi-line as a grid column template: the grid gives its number columns that style too.
+            return {{S::Left, S::Center, S::Right, S::ReadOnly, S::AutoHScroll, S::Multiline},
                     {{S::Left, S::Center, S::Right}},
                     std::nullopt};
         case ControlClass::ComboBox:
