@@ -104,6 +104,22 @@ TEST_F(Layer, DashTablesScaleFromTheScreenAndWidenTheirGaps) {
     YYDcLine(dc, 0, 0, 100, 0);
     EXPECT_EQ(dc.Pen.dashes, (std::vector<int>{16, 12}));
     EXPECT_EQ(dc.Pen.cap, plat::LineCap::Square);
+    // Older systems: no tables, and every pen a simple one of the system's dash style, on the
+    // printer and on an enhanced metafile alike.
+    DisplayInfo.ntPlatform = false;
+    for (const bool printer : {true, false}) {
+        SCOPED_TRACE(printer);
+        start(printer, 2 * DisplayInfo.pixelsPerInch);
+        dc.MfOpenFormat = 2;
+        dc.MetafileGeometricPens = true;
+        YYDcLineWidth(dc, 3);
+        EXPECT_EQ(dc.DashTable[1], DcDrawState{}.DashTable[1]);
+        YYDcLineType(dc, 2);
+        YYDcLine(dc, 0, 0, 100, 0);
+        EXPECT_EQ(dc.Pen.dashes, (std::vector<int>{8, 6}));
+        EXPECT_EQ(dc.Pen.cap, plat::LineCap::Flat);
+    }
+    DisplayInfo.ntPlatform = true;
 }
 
 TEST_F(Layer, FontsByFamilyTheSymbolFamilyInItsOwnCharacterSet) {
