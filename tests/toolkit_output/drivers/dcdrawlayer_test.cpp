@@ -140,7 +140,15 @@ TEST_F(Layer, FontsByFamilyTheSymbolFamilyInItsOwnCharacterSet) {
         // The printer answers the upright font's cell height and ascent (the recording cell).
         EXPECT_EQ(height, 16);
         EXPECT_EQ(ascent, 13);
+        // Its letters are then made as high as that cell.
+        EXPECT_EQ(dc.Font.height, 16);
     }
+    // A metafile's font is made once, as asked.
+    start(false, DisplayInfo.pixelsPerInch);
+    int height = 20;
+    YYDcFont(dc, 8, height, 0, 2, 0, 0, "", nullptr);
+    EXPECT_EQ(dc.Font.height, 20);
+    EXPECT_EQ(height, 20);
 }
 
 TEST_F(Layer, OpaqueTextStandsOnThePreviousColour) {

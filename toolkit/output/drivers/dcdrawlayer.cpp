@@ -314,11 +314,13 @@ void YYDcFont(DcDrawState& dc, int width, int& height, int angle, int family, in
     f.underline = (style & TextStyleBit::Underline) != 0;
     plat::Canvas* c = dc.DeviceContext;
     if (dc.PrinterInstance && c) {
-        // Measured upright: the cell and its ascent place the baseline of turned text.
+        // Measured upright: the cell and its ascent place the baseline of turned text, and the
+        // letters the printer draws are as high as that cell.
         c->setFont(f);
         const plat::TextMetrics m = c->textMetrics();
         height = m.height;
         if (ascent) *ascent = m.ascent;
+        f.height = m.height;
     }
     f.escapement = angle * 10;
     dc.Font = f;
