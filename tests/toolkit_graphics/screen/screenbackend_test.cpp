@@ -182,10 +182,23 @@ TEST_F(ScreenBackend, HalfToneFillIsACheckerboard) {
     EXPECT_NE(a, b);
     EXPECT_TRUE((a == kBlack && b == kWhite) || (a == kWhite && b == kBlack));
     EXPECT_EQ(px(6, 11), a);
-    // Equal colours fill solid.
-    GrState.colours.previous.rgb = kBlack;
-    YYScreenElement(41);
-    EXPECT_EQ(GdiState.fillKind, 4);
+    // The entries of the colour model are compared (slot numbers or RGB values), not the
+    // colours they stand for.
+    struct Case {
+        int model, previousSlot, previousRgb, currentSlot, currentRgb, kind;
+    };
+    const Case cases[] = {{1, 5, kBlack, 5, kBlack, 4}, {1, 5, kBlack, 6, kBlack, 3}, {1, 5, kWhite, 5, kBlack, 4},
+                          {2, -1, kBlack, -1, kBlack, 4}, {2, 5, kBlack, 6, kBlack, 4}, {2, 5, kWhite, 5, kBlack, 3}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(&k - cases);
+        GrState.colours.model = k.model;
+        GrState.colours.previous.slot = k.previousSlot, GrState.colours.previous.rgb = k.previousRgb;
+        GrState.colours.current.slot = k.currentSlot, GrState.colours.current.rgb = k.currentRgb;
+        EXPECT_EQ(YYFillKind(), k.kind);
+    }
+    GrState.fill.style = 2;
+    EXPECT_EQ(YYFillKind(), 4);
+    GrState.colours.model = 1;
 }
 
 // A shaded triangle on the screen: each vertex pixel in its own colour, the colours blended

@@ -104,6 +104,22 @@ TEST_F(Layer, DashTablesScaleFromTheScreenAndWidenTheirGaps) {
     YYDcLine(dc, 0, 0, 100, 0);
     EXPECT_EQ(dc.Pen.dashes, (std::vector<int>{16, 12}));
     EXPECT_EQ(dc.Pen.cap, plat::LineCap::Square);
+    // Older systems: no tables, and every pen a simple one of the system's dash style, on the
+    // printer and on an enhanced metafile alike.
+    DisplayInfo.ntPlatform = false;
+    for (const bool printer : {true, false}) {
+        SCOPED_TRACE(printer);
+        start(printer, 2 * DisplayInfo.pixelsPerInch);
+        dc.MfOpenFormat = 2;
+        dc.MetafileGeometricPens = true;
+        YYDcLineWidth(dc, 3);
+        EXPECT_EQ(dc.DashTable[1], DcDrawState{}.DashTable[1]);
+        YYDcLineType(dc, 2);
+        YYDcLine(dc, 0, 0, 100, 0);
+        EXPECT_EQ(dc.Pen.dashes, (std::vector<int>{8, 6}));
+        EXPECT_EQ(dc.Pen.cap, plat::LineCap::Flat);
+    }
+    DisplayInfo.ntPlatform = true;
 }
 
 TEST_F(Layer, FontsByFamilyTheSymbolFamilyInItsOwnCharacterSet) {
@@ -124,7 +140,15 @@ TEST_F(Layer, FontsByFamilyTheSymbolFamilyInItsOwnCharacterSet) {
         // The printer answers the upright font's cell height and ascent (the recording cell).
         EXPECT_EQ(height, 16);
         EXPECT_EQ(ascent, 13);
+        // Its letters are then made as high as that cell.
+        EXPECT_EQ(dc.Font.height, 16);
     }
+    // A metafile's font is made once, as asked.
+    start(false, DisplayInfo.pixelsPerInch);
+    int height = 20;
+    YYDcFont(dc, 8, height, 0, 2, 0, 0, "", nullptr);
+    EXPECT_EQ(dc.Font.height, 20);
+    EXPECT_EQ(height, 20);
 }
 
 TEST_F(Layer, OpaqueTextStandsOnThePreviousColour) {

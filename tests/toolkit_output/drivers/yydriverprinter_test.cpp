@@ -16,6 +16,7 @@
 #include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/text/textstate.h"
@@ -101,6 +102,12 @@ TEST_F(Printer, ProbeAndSetUpOfALandscapePageWithInchMargins) {
     EXPECT_EQ(HardcopyState.ImagePrinterAvailable, 1);
     EXPECT_EQ(HardcopyState.Device.ShadeCapability, 1);  // shaded polygons pixel by pixel
     EXPECT_EQ(HardcopyState.DefaultOutputName.trimmed(), "dorvplot.prn");
+    // The second device pair tells the older systems apart.
+    EXPECT_EQ(HardcopyState.Device.pair2, 2);
+    DisplayInfo.ntPlatform = false;
+    YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Printer);
+    EXPECT_EQ(HardcopyState.Device.pair2, 1);
+    DisplayInfo.ntPlatform = true;
 }
 
 TEST_F(Printer, APicturePrintsAsVectorsAtItsMarginsOnTheLandscapePage) {

@@ -64,6 +64,9 @@ TEST(LoadImage, LayoutsOfEveryFormat) {
         for (int e = 0; e < 256; ++e) g[static_cast<std::size_t>(e)] = e * 0x010101;
         return g;
     }();
+    // A palette of 257 entries: the table takes the first 256.
+    Bytes plte257(771);
+    plte257[3] = 1, plte257[4] = 2, plte257[5] = 3;
     const Case cases[] = {
         {"bmp bottom-up", bmpImage(2, 2, 24, 0, {}, kBottomRow + kTopRow), 0, picture},
         {"bmp top-down", bmpImage(2, -2, 24, 0, {}, kTopRow + kBottomRow), 0, picture},
@@ -100,6 +103,7 @@ TEST(LoadImage, LayoutsOfEveryFormat) {
          {kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kBlack}},
         {"png 2 bits", pngImage(4, 1, 2, 3, {0, 0x1B}, 1, {{"PLTE", plteOf({kBlack, kRed, kGreen, kBlue})}}), 0,
          {kBlack, kRed, kGreen, kBlue}},
+        {"png PLTE of 257 entries", pngImage(1, 1, 8, 3, {0, 1}, 1, {{"PLTE", plte257}}), 0, {0x030201}},
         {"png 16-bit samples", pngImage(1, 1, 16, 2, {0, 0x12, 0x34, 0xAB, 0xCD, 0x00, 0xFF}), 0, {0x00AB12}},
         {"png alpha as 255 - alpha", pngImage(2, 1, 8, 6, {0, 10, 20, 30, 0, 40, 50, 60, 255}), 1,
          {transparent(0x1E140A), 0x3C3228}},
@@ -175,7 +179,6 @@ TEST(LoadImage, RefusedFiles) {
         {"png truecolour of 4 bits", pngImage(1, 1, 4, 2, {0, 1, 2}), 27},
         {"png huge dimensions", pngImage(60000, 60000, 8, 2, {0}), 27},
         {"png PLTE of 2^31 bytes", plteHuge, 2},
-        {"png PLTE of 257 entries", pngImage(1, 1, 8, 3, {0, 0}, 1, {{"PLTE", Bytes(771)}}), 27},
         {"png chunk past the end", idatPastEnd, 2},
         {"png inflate fails", corrupt, 1044},
         {"png inflates short", pngImage(2, 2, 8, 2, Bytes(7)), 2},

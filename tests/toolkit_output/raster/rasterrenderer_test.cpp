@@ -136,6 +136,17 @@ TEST_F(Raster, MixedFillsAreStripesOnOneBitAndCheckersOnDeeperRasters) {
         }
         endPicture();
     }
+    // Three-bit codes come from the dither words of the two colours, the current one's where
+    // x + y is even (planes of a four-bit raster holding them).
+    begin("fill3.png", 32, 16, 4);
+    RasterState.Depth = 3;
+    RasterState.MixColours = true;
+    RasterState.DitherWords[0] = {0u, 0u, 0u};
+    RasterState.DitherWords[1] = {~0u, 0u, ~0u};
+    YYRasterFillSpan(0, 15, 3);
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(rasterPixel(x, 3), (x + 3) % 2 == 0 ? 5u : 0u) << x;
+    RasterState.Depth = 4;
+    endPicture();
 }
 
 TEST_F(Raster, SamePictureAtEveryDepth) {

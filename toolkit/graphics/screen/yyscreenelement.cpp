@@ -176,7 +176,7 @@ void measureText() {
 
 int YYFillKind() {
     const GrColourGroup& c = GrState.colours;
-    return GrState.fill.style == 3 && c.previous.rgb != c.current.rgb ? 3 : 4;
+    return GrState.fill.style == 3 && colourEntryOf(c.previous) != colourEntryOf(c.current) ? 3 : 4;
 }
 
 int YYImageOutputMode() { return YYFillKind(); }

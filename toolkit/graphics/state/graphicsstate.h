@@ -174,6 +174,10 @@ struct GrStateType {
 };
 extern GrStateType GrState;
 
+// The colour entry of the current colour model (a palette number or an RGB value): what the
+// layer compares, not the colour a device resolves it to.
+inline int colourEntryOf(const GrColour& c) { return GrState.colours.model == 1 ? c.slot : c.rgb; }
+
 // The colour pairs each model starts with.
 constexpr int kDefaultPreviousSlot = 0, kDefaultCurrentSlot = 223;
 constexpr int kDefaultPreviousRgb = 0xFFFFFF, kDefaultCurrentRgb = 0;

@@ -114,15 +114,17 @@ plat::Pen solidGeometricPen(const DcDrawState& dc) {
     return p;
 }
 
+// Older systems have only the simple pens.
 plat::Pen printerPen(const DcDrawState& dc) {
+    if (!DisplayInfo.ntPlatform) return stylePen(dc);
     if (dc.PenStyle != 0) return userStylePen(dc);
     return dc.LineWidth >= 2 ? solidGeometricPen(dc) : currentPen(dc);
 }
 
 // Enhanced metafiles take geometric pens for dashes (and for solid lines when asked); plain
-// metafiles only the system's simple pens.
+// metafiles and older systems only the system's simple pens.
 plat::Pen metafilePen(const DcDrawState& dc) {
-    if ((dc.PenStyle != 0 || dc.MetafileGeometricPens) && dc.MfOpenFormat == 2) {
+    if (DisplayInfo.ntPlatform && (dc.PenStyle != 0 || dc.MetafileGeometricPens) && dc.MfOpenFormat == 2) {
         if (dc.PenLineType == 0) return solidGeometricPen(dc);
         if (!dc.Win9xCompatible) return userStylePen(dc);
         plat::Pen p = stylePen(dc);
@@ -198,8 +200,8 @@ void YYDcPenSelect(DcDrawState& dc) {
 }
 
 void YYDcDashTables(DcDrawState& dc) {
-    // Plain metafiles draw with the system's own dash styles.
-    if (!dc.PrinterInstance && dc.MfOpenFormat != 2) return;
+    // Plain metafiles and older systems draw with the system's own dash styles.
+    if (!DisplayInfo.ntPlatform || (!dc.PrinterInstance && dc.MfOpenFormat != 2)) return;
     scaleDashTables(dc.DashTable, dc.ReferenceDpi, DisplayInfo.pixelsPerInch, dc.LineWidth);
 }
 
@@ -312,11 +314,13 @@ void YYDcFont(DcDrawState& dc, int width, int& height, int angle, int family, in
     f.underline = (style & TextStyleBit::Underline) != 0;
     plat::Canvas* c = dc.DeviceContext;
     if (dc.PrinterInstance && c) {
-        // Measured upright: the cell and its ascent place the baseline of turned text.
+        // Measured upright: the cell and its ascent place the baseline of turned text, and the
+        // letters the printer draws are as high as that cell.
         c->setFont(f);
         const plat::TextMetrics m = c->textMetrics();
         height = m.height;
         if (ascent) *ascent = m.ascent;
+        f.height = m.height;
     }
     f.escapement = angle * 10;
     dc.Font = f;

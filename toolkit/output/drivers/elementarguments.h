@@ -58,8 +58,6 @@ inline float TextAngle() { return TextState.effectiveAngle; }
 inline float TextOffsetX() { return TextState.downX; }
 inline float TextOffsetY() { return -TextState.downY; }
 
-// The colour entry of the current colour model (a palette number or an RGB value) of the
-// current colour and of the one before it.
-inline int colourEntryOf(const GrColour& c) { return GrState.colours.model == 1 ? c.slot : c.rgb; }
+// The colour entry of the current colour model of the current colour and of the one before it.
 inline int ColourEntry() { return colourEntryOf(GrState.colours.current); }
 inline int PreviousColourEntry() { return colourEntryOf(GrState.colours.previous); }

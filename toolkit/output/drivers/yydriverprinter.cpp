@@ -10,6 +10,7 @@
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/text/textstate.h"
@@ -59,7 +60,8 @@ void setUp() {
         option(ColourUse) = colours < 3 ? 1 : 0;
     }
     const int colours = HardcopyState.Device.colours, colours2 = HardcopyState.Device.colours2;
-    HardcopyState.Device = HardcopyDeviceDescription{360, 2, 1, YYOutputMode(), 1, 1, colours, colours2, 1.7e38f, 8};
+    HardcopyState.Device = HardcopyDeviceDescription{
+        360, DisplayInfo.ntPlatform ? 2 : 1, 1, YYOutputMode(), 1, 1, colours, colours2, 1.7e38f, 8};
     DeviceCapabilities.hardcopy = "00000111111111100010011011110";
     HardcopyState.DefaultOutputName = "dorvplot.prn";
     HardcopyState.DriverKind = HardcopyDevice::Printer;

@@ -1,5 +1,6 @@
 #include "toolkit/output/imagefiles/yypngdecode.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -84,11 +85,12 @@ int YYPngDecode(int handle, long long start, const ImageRules& rules, DecodedIma
             if (!imageSourceReadAt(handle, at + 8, compressed.data() + gathered, length))
                 return ToolkitError::FileReadWriteFailed;
         } else if (YYPngChunkIs(chunk + 4, "PLTE")) {
-            if (length > 768) return ToolkitError::ImageFormatUnsupported;
+            // The table holds 256 entries; triples past them are not read.
+            const long long taken = std::min(length, 768LL);
             std::uint8_t entries[768];
-            if (!imageSourceReadAt(handle, at + 8, entries, length)) return ToolkitError::FileReadWriteFailed;
+            if (!imageSourceReadAt(handle, at + 8, entries, taken)) return ToolkitError::FileReadWriteFailed;
             const std::size_t room = image.dib.colourTable.size() / 4;
-            for (std::size_t e = 0; e < static_cast<std::size_t>(length / 3) && e < room; ++e) {
+            for (std::size_t e = 0; e < static_cast<std::size_t>(taken / 3) && e < room; ++e) {
                 std::uint8_t* c = image.dib.colourTable.data() + 4 * e;
                 c[0] = entries[3 * e + 2];
                 c[1] = entries[3 * e + 1];

@@ -319,7 +319,8 @@ void YYRasterFillSpan(int x1, int x2, int y) {
             if (R.Depth == 1) {
                 value = ((p % 2 == 0 ? R.FillWordA : R.FillWordB) >> p) & 1u;
             } else {
-                const auto& words = R.DitherWords[R.MixColours && (x + y) % 2 == 0 ? 0 : 1];
+                // Mixed: the current colour's dither where x + y is even, the previous one's where odd.
+                const auto& words = R.DitherWords[R.MixColours && (x + y) % 2 != 0 ? 0 : 1];
                 value = (words[0] >> p & 1u) + 2 * (words[1] >> p & 1u) + 4 * (words[2] >> p & 1u);
             }
             YYRasterPutPixel(value, x, y);
