@@ -225,6 +225,11 @@ TEST_F(NumericFields, SpinSteps) {
         EXPECT_FALSE(f.modified);
     }
     EXPECT_EQ(field(13).text, "0.0000");
+    // A typed text the field refuses steps from the field's value, not from 0 or 1.5.
+    field(13).record.value = 4;
+    typed(13, "1,5");
+    YYSpinStep(*d, field(13), 1);
+    EXPECT_EQ(field(13).record.value, 5);
     // An integer step that truncates to 0 does no snapping.
     EXPECT_EQ(YYDialogIntegerSpinStep(11, 0, 0, 0), 0);
     field(11).record.smallStep = 0.5;

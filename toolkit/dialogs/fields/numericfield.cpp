@@ -6,7 +6,6 @@
 #include "platform/dialogs/dialoghost.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/base/stringtonumber.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -43,11 +42,12 @@ std::string writeInteger(double value) {
     return (stripped(std::string_view(text, strnlen(text, sizeof text))));
 }
 
-// The number a field's text holds; blank text reads as 0.
-double readNumber(const std::string& text) {
+// The number a spin field steps from: its typed text, 0 when blank; a text the field refuses
+// leaves the value it had (a comma never makes another number).
+double stepOrigin(const Field& f) {
     double v = 0;
-    yyst2dbl(v, text);
-    return v;
+    if (stripped(f.text).empty()) return 0;
+    return numericFieldReads(f, f.text, v) ? v : f.record.value;
 }
 
 void report(int error, const char* routine) {
@@ -239,7 +239,7 @@ int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, in
 void YYSpinStep(Dialog& d, Field& f, int delta) {
     if (!isSpinClass(f.cls) || !f.enabled || f.readOnly) return;  // the arrows of a read-only field are off
     FieldRecord& r = f.record;
-    if (f.modified) r.value = readNumber(f.text);
+    if (f.modified) r.value = stepOrigin(f);
     const double step = delta == 5 || delta == -5 ? r.largeStep : r.smallStep;
     r.value += delta > 0 ? step : -step;
     bool clamped = false;
