@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/inputpara.h"
+#include "toolkit/base/osservices.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 
@@ -63,6 +64,12 @@ void paste(Program& p, const std::string& text) {
 // and says so. The same in a load cell, whose table does not take it at all.
 TEST(FlowRefusedNumbers, ATypedCommaStaysInViewAndKeepsTheOldNumber) {
     germanFlow([](Program& p) {
+        ASSERT_EQ(p.read([] {
+            int point = 0;
+            YYSystemInfo(20, point);  // the decimal point of the user's locale
+            return point;
+        }), ',')
+            << "the locale de_DE.UTF-8 is missing: scripts/deps.sh generates it";
         newProject(p);
         p.menu({"Define", "Analysis Option"});
         const double before = maxDisplacement(p);
