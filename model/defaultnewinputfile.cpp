@@ -4,6 +4,7 @@
 
 #include "model/calculatetotalvellisontforce.h"
 #include "model/clearmodel.h"
+#include "model/defaultpyparameters.h"
 #include "model/inputpara.h"
 #include "model/modelblocks.h"
 #include "model/pilesectionproperties.h"
@@ -130,11 +131,17 @@ void DEFAULTNEWINPUTFILE() {
     SPACINGZG.fill(2.0);
     PILE3DSELECT.fill(1);
 
+    // The p-y parameters are the default rules' own numbers, as the soil layer dialog stores them
+    // for a layer set to its defaults: OK on the dialog with nothing edited changes nothing.
+    double sandModulus = 0, clayStrain = 0, clayJ = 0;
+    KIMODULUSSAND(35.0, 1, sandModulus);
+    E50PYPROPCLAY(30.0, clayStrain);
+    JPYPROPCLAY(30.0, clayJ);
     LAYERNO = 2;
     setLayer(1, 5.0, "New First Layer - Sand", IGrRGB(224, 244, 246), 1, GRANULARSOIL,
-             {17.0, 35.0, 0, 0, static_cast<double>(20373.2f), 32.0, 0, 0});
+             {17.0, 35.0, 0, 0, sandModulus, 32.0, 0, 0});
     setLayer(2, 25.0, "New Second Layer - Clay", IGrRGB(236, 232, 156), 1, COHESIVESOIL,
-             {18.0, 30.0, static_cast<double>(0.01f), 0.25, 0, 23.0, 0, 0});
+             {18.0, 30.0, clayStrain, clayJ, 0, 23.0, 0, 0});
 
     LOADNUM = 1;
     LOADCASENAME.fill(FixedText<256>("Load Case 1"));

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "soil/calculatepileultimateshaftfriction.h"
-#include "soil/defaultpyparameters.h"
+#include "model/defaultpyparameters.h"
 #include "soil/nodesoilprofile.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "soil/defaultpyparameters.h"
+#include "model/defaultpyparameters.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "input/soil/soildefaults.h"
 
 #include "input/soil/soilmodeltable.h"
-#include "soil/defaultpyparameters.h"
+#include "model/defaultpyparameters.h"
 
 SoilDefaults soilDefaults(int soilClass, double strength, int waterState, int loadType, double gsi) {
     SoilDefaults d;

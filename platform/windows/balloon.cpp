@@ -52,7 +52,12 @@ public:
         if (at.y() + height() > room.bottom() + 1) at.setY(target->mapToGlobal(QPoint(0, 0)).y() - height() - 1);
         at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
         move(at);
-        qApp->installEventFilter(this);
+        // A mouse press takes the balloon away, but not the press that caused the message (a
+        // click on a tab or a button that a refused value keeps from acting): the watch begins
+        // once that press has been dealt with.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) qApp->installEventFilter(this);
+        });
         show();
         raise();
         timer_.start(kShownMilliseconds);

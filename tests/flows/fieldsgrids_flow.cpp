@@ -172,21 +172,21 @@ FLOW(FieldsGrids, AMenuCellsListOpensBelowItsRow) {
     p.key(flows::Escape);
 }
 
-// A refused character is told at the field and the text stays as it was; a comma is never
-// taken for a decimal point.
+// A refused character is told at the field and stays in view, so that the text never shows
+// another number than the one typed; a comma is never taken for a decimal point.
 FLOW(FieldsGrids, ACommaIsRefusedWithItsMessage) {
     newProject(p);
     p.menu({"Define", "Analysis Option"});
     ASSERT_TRUE(p.dialogShown(kAnalysisOptions));
     p.type(kAnalysisOptions, kMaxDisplacement, "2,");
-    EXPECT_EQ(p.fieldText(kAnalysisOptions, kMaxDisplacement), "2");
+    EXPECT_EQ(p.fieldText(kAnalysisOptions, kMaxDisplacement), "2,");
     EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
     p.click(kAnalysisOptions, 1248);
 
     p.menu({"Define", "Loading on Pile Cap"});
     p.doubleClickCell(kLoadCases, kCaseGrid, 1, 3);
     p.typeText("7,");
-    EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 3), "7");
+    EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 3), "7,");
     EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
 }
 

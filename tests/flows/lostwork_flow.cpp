@@ -75,8 +75,10 @@ FLOW(LostWork, ACommaIsRefusedNotDropped) {
     p.typeCell(kLoadCases, kLoadGrid, 1, kFyColumn, "7");
     p.typeText(",");
     EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
-    EXPECT_EQ(p.cellText(kLoadCases, kLoadGrid, 1, kFyColumn).find(','), std::string::npos);
+    // The comma stays in view: dropped, it would leave another number.
+    EXPECT_NE(p.cellText(kLoadCases, kLoadGrid, 1, kFyColumn).find(','), std::string::npos);
     p.click(kLoadCases, kLoadOk);
+    EXPECT_TRUE(p.dialogShown(kLoadCases));  // OK keeps the user at the cell
 }
 
 FLOW(LostWork, DamagedAndOddFilesFromTheMenuAreRefused) {

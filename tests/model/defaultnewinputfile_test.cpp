@@ -5,6 +5,7 @@
 
 #include <numbers>
 
+#include "model/defaultpyparameters.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
@@ -62,9 +63,18 @@ TEST_F(NewProject, HoldsTheDefaultModel) {
     EXPECT_EQ(LAYERNAME(1).trimmed(), "New First Layer - Sand");
     EXPECT_EQ(LAYERCOLOR(1), 16184544);
     EXPECT_EQ(LAYERCOLOR(2), 10283244);
-    EXPECT_EQ(PYPARA(5, 1), 20373.19921875);
+    // The defaults are the rules' own numbers for the layers' strengths (what the soil layer
+    // dialog stores for a layer at its defaults): k = 3.2837e-5 * 35^5.6945 below water.
+    EXPECT_NEAR(PYPARA(5, 1), 20373.19, 0.01);
+    double k = 0, eps50 = 0, J = 0;
+    KIMODULUSSAND(PYPARA(2, 1), WATERTABLE(1), k);
+    E50PYPROPCLAY(PYPARA(2, 2), eps50);
+    JPYPROPCLAY(PYPARA(2, 2), J);
+    EXPECT_EQ(PYPARA(5, 1), k);
     EXPECT_EQ(PYPARA(6, 1), 32.0);
-    EXPECT_EQ(PYPARA(3, 2), 0.009999999776482582);
+    EXPECT_EQ(PYPARA(3, 2), 0.01);
+    EXPECT_EQ(PYPARA(3, 2), eps50);
+    EXPECT_EQ(PYPARA(4, 2), J);
     EXPECT_EQ(PYPARA(6, 2), 23.0);
     EXPECT_EQ(LAYERTYPE(2), 2);
 

@@ -135,6 +135,14 @@ TEST_F(StringToNumber, SilentFormsKeepTheLastErrorAndTheMode) {
     EXPECT_EQ(ok, 1);
     yyst2dbl(value, "7.25   ");
     EXPECT_EQ(value, 7.25);
+    // What is typed or pasted takes no comma for a decimal point (files still do, above).
+    yyst2dblchk(value, ok, "1,500");
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(value, 0);
+    vl::setDecimalCharacter(true, ',');
+    yyst2dblchk(value, ok, "1,5");
+    EXPECT_EQ(value, 1.5);
+    vl::setDecimalCharacter(false, ' ');
 
     struct TidyCase {
         const char* typed;

@@ -18,8 +18,8 @@ struct Parsed {
     double value = 0;
 };
 
-bool isSeparator(char c) {
-    return c == '.' || c == ',' || (vl::decimalCharacterOn() && c == vl::decimalCharacter());
+bool isSeparator(char c, bool commaIsPoint) {
+    return c == '.' || (commaIsPoint && c == ',') || (vl::decimalCharacterOn() && c == vl::decimalCharacter());
 }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -38,18 +38,18 @@ struct Part {
     std::string fraction;
 };
 
-int checkPart(std::string_view text, bool mantissa, int largestExponent, Part& part) {
+int checkPart(std::string_view text, bool mantissa, int largestExponent, bool commaIsPoint, Part& part) {
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
         part.negative = text[0] == '-';
         text.remove_prefix(1);
     }
     int separators = 0;
-    for (char c : text) separators += isSeparator(c) ? 1 : 0;
+    for (char c : text) separators += isSeparator(c, commaIsPoint) ? 1 : 0;
     if (!mantissa && separators > 0) return ToolkitError::InvalidCharacter;
     if (separators > 1) return ToolkitError::ExtraDecimalPoint;
     bool afterPoint = false;
     for (char c : text) {
-        if (isSeparator(c)) afterPoint = true;
+        if (isSeparator(c, commaIsPoint)) afterPoint = true;
         else if (!isDigit(c)) return ToolkitError::InvalidCharacter;
         else (afterPoint ? part.fraction : part.whole) += c;
     }
@@ -70,7 +70,7 @@ int truncatedLog10(const Part& p) {
     return powerOfTen ? -static_cast<int>(zeros) - 1 : -static_cast<int>(zeros);
 }
 
-Parsed parseReal(std::string_view text, int largestExponent, std::string_view exponentLetters) {
+Parsed parseReal(std::string_view text, int largestExponent, std::string_view exponentLetters, bool commaIsPoint = true) {
     const std::string_view word = firstWord(text);
     if (word.empty()) return {10, 0};
 
@@ -94,9 +94,9 @@ Parsed parseReal(std::string_view text, int largestExponent, std::string_view ex
         mark == std::string_view::npos ? std::string_view() : word.substr(letter ? mark + 1 : mark);
 
     Part mantissa;
-    if (const int e = checkPart(mantissaText, true, largestExponent, mantissa)) return {e, 0};
+    if (const int e = checkPart(mantissaText, true, largestExponent, commaIsPoint, mantissa)) return {e, 0};
     Part exponent;
-    if (const int e = checkPart(exponentText, false, largestExponent, exponent)) return {e, 0};
+    if (const int e = checkPart(exponentText, false, largestExponent, commaIsPoint, exponent)) return {e, 0};
     if (isZero(mantissa)) return {0, 0};
 
     double x = 0;
@@ -185,37 +185,49 @@ void IStringToInteger(std::string_view text, int& value) {
     if (error != 0) YYErrorReport(error, "IStringToInteger");
 }
 
-void IStringToDouble(std::string_view text, double& value) {
-    const Parsed p = parseReal(text, 308, "EeDd");
+namespace {
+
+// Files keep their own rule, a comma for a decimal point; the dialog and grid layer reads what is
+// typed or pasted without it.
+void toDouble(std::string_view text, double& value, bool commaIsPoint) {
+    const Parsed p = parseReal(text, 308, "EeDd", commaIsPoint);
     value = p.value;
     if (p.error != 0) YYErrorReport(p.error, "IStringToDouble");
 }
 
-void IStringToReal(std::string_view text, float& value) {
-    Parsed p = parseReal(text, 38, "Ee");
+void toReal(std::string_view text, float& value, bool commaIsPoint) {
+    Parsed p = parseReal(text, 38, "Ee", commaIsPoint);
     if (p.error == 0 && std::fabs(p.value) > static_cast<double>(FLT_MAX)) p = {4, 0};
     value = static_cast<float>(p.value);
     if (p.error != 0) YYErrorReport(p.error, "IStringToReal");
 }
 
+void fieldDouble(std::string_view text, double& value) { toDouble(upToZero(text), value, false); }
+
+}  // namespace
+
+void IStringToDouble(std::string_view text, double& value) { toDouble(text, value, true); }
+
+void IStringToReal(std::string_view text, float& value) { toReal(text, value, true); }
+
 void yyst2dbl(double& value, std::string_view text) {
-    silently([&] { IStringToDouble(upToZero(text), value); });
+    silently([&] { fieldDouble(text, value); });
 }
 
 void yyst2dblchk(double& value, int& ok, std::string_view text) {
-    ok = silently([&] { IStringToDouble(upToZero(text), value); }) ? 1 : 0;
+    ok = silently([&] { fieldDouble(text, value); }) ? 1 : 0;
 }
 
 void yydbltidy(double& value, std::span<char> text, std::string_view format) {
     silently([&] {
-        IStringToDouble(upToZero(std::string_view(text.data(), text.size())), value);
+        fieldDouble(std::string_view(text.data(), text.size()), value);
         yydbl2st(value, text, format);
     });
 }
 
 void yyinttidy(double& value, std::span<char> text) {
     silently([&] {
-        IStringToDouble(upToZero(std::string_view(text.data(), text.size())), value);
+        fieldDouble(std::string_view(text.data(), text.size()), value);
         const double whole = std::trunc(value);
         if (whole >= INT_MIN && whole <= INT_MAX) {
             yyint2st(static_cast<int>(whole), text);
@@ -230,7 +242,7 @@ void yyinttidy(double& value, std::span<char> text) {
 void yyreatidy(double& value, std::span<char> text, std::string_view format) {
     silently([&] {
         float real = 0;
-        IStringToReal(upToZero(std::string_view(text.data(), text.size())), real);
+        toReal(upToZero(std::string_view(text.data(), text.size())), real, false);
         yyrea2st(real, text, format);
         value = real;
     });

@@ -1,8 +1,8 @@
 #pragma once
 // Text to numbers: the toolkit's own parser. The first blank-delimited word of the text is
-// read; "." and "," are decimal points; E, e, D and d mark an exponent (E and e only for
-// reals), and an exponent above 99 written without its letter ("-1.0-100", as the formatter
-// writes it) is found by its position. Errors (4 too large, 10 no word, 11 a second decimal
+// read; "." and "," are decimal points (files may write either); E, e, D and d mark an exponent
+// (E and e only for reals), and an exponent above 99 written without its letter ("-1.0-100", as
+// the formatter writes it) is found by its position. Errors (4 too large, 10 no word, 11 a second decimal
 // point, 12 an invalid character) are reported and leave the value 0.
 #include <span>
 #include <string_view>
@@ -12,7 +12,9 @@ void IStringToDouble(std::string_view text, double& value);
 void IStringToReal(std::string_view text, float& value);
 
 // Silent forms for the dialog and grid layer: they report nothing and leave the last error and
-// the report mode as they found them. The text is read up to its first zero character.
+// the report mode as they found them. The text is read up to its first zero character. A comma
+// is no decimal point here (what is typed or pasted: "1,500" is a thousand and a half to some
+// readers), unless the program made it the decimal character.
 void yyst2dbl(double& value, std::string_view text);
 // ok = 1 when the text parsed without an error, else 0.
 void yyst2dblchk(double& value, int& ok, std::string_view text);

@@ -98,7 +98,7 @@ TEST_F(InputTree, ANewSiProjectShowsEveryValueWithItsUnit) {
         {30004, 30001, "Layer Thickness (m): 5.000"},
         {30005, 30001, "Unit Weight (kN/m^3): 17.000"},
         {30006, 30001, "Effective Friction Angle (deg): 35.000"},
-        {30007, 30001, "Ki (kN/m^3): 20373.199"},
+        {30007, 30001, "Ki (kN/m^3): 20373.186"},
         {30021, 30000, "Soil Layer - 2"},
         {30022, 30021, "Layer Name: New Second Layer - Clay"},
         {30023, 30021, "P-Y Curve Model: Stiff Clay without Water - Reese"},
@@ -150,7 +150,7 @@ TEST_F(InputTree, OtherUnitSystemsChangeTheLabelsButNotTheValues) {
         EXPECT_EQ(text(2006), "Moment Inertia, Ix (ft^4): 6.36173E-03");
         EXPECT_EQ(text(2008), "Elastic Modulus (psf): 3.50000E+07");
         EXPECT_EQ(text(30004), "Layer Thickness (ft): 5.000");
-        EXPECT_EQ(text(30007), "Ki (pcf): 20373.199");
+        EXPECT_EQ(text(30007), "Ki (pcf): 20373.186");
         EXPECT_EQ(text(30027), "Strength Increment (pcf): 0.000");
         EXPECT_EQ(text(5004), "FX (lbf): 1500.000");
         EXPECT_EQ(text(5005), "MX (lbf.ft): 0.000");

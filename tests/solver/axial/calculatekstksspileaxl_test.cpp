@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "solver/axial/calculatekstksspileaxl.h"
-#include "soil/defaultpyparameters.h"
+#include "model/defaultpyparameters.h"
 
 namespace {
 

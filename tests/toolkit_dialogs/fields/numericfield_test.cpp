@@ -56,25 +56,30 @@ TEST_F(NumericFields, CreationReadsTheInitialTextAndSetsTheClassDefaults) {
     EXPECT_EQ(field(13).record.largeStep, 5);
 }
 
+// A character the field does not take is beeped and kept: dropped, it would leave another
+// number ("0,5" read as 5); the leave check refuses the text then.
 TEST_F(NumericFields, KeyTableByClass) {
-    struct Case { int field; int ch; int out; };
+    struct Case { int field; int ch; int out; bool refused; };
     const Case cases[] = {
-        {10, '7', '7'}, {10, '-', '-'}, {10, '.', 0}, {10, 'E', 0},
-        {12, ',', 0}, {12, '.', '.'}, {12, 'e', 'E'}, {12, 'd', 0}, {12, 'x', 0},
-        {14, 'd', 'D'}, {14, 'D', 'D'}, {14, 'e', 'E'}, {14, '+', '+'},
-        {10, '\b', '\b'}, {12, 27, 27},
+        {10, '7', '7', false}, {10, '-', '-', false}, {10, '.', '.', true}, {10, 'E', 'E', true},
+        {12, ',', ',', true}, {12, '.', '.', false}, {12, 'e', 'E', false}, {12, 'd', 'd', true}, {12, 'x', 'x', true},
+        {14, 'd', 'D', false}, {14, 'D', 'D', false}, {14, 'e', 'E', false}, {14, '+', '+', false},
+        {10, '\b', '\b', false}, {12, 27, 27, false},
     };
     for (const Case& c : cases) {
         beepRecord() = {};
         EXPECT_EQ(numericFieldChar(field(c.field), c.ch), c.out) << c.field << " " << char(c.ch);
-        EXPECT_EQ(beepRecord().count, c.out ? 0 : 1);
-        if (!c.out) {
+        EXPECT_EQ(beepRecord().count, c.refused ? 1 : 0);
+        if (c.refused) {
             EXPECT_EQ(beepRecord().lastKind, 1);
         }
     }
     vl::setDecimalCharacter(true, ',');
+    beepRecord() = {};
     EXPECT_EQ(numericFieldChar(field(12), ','), ',');
-    EXPECT_EQ(numericFieldChar(field(12), '.'), 0);
+    EXPECT_EQ(beepRecord().count, 0);
+    EXPECT_EQ(numericFieldChar(field(12), '.'), '.');
+    EXPECT_EQ(beepRecord().count, 1);
 }
 
 TEST_F(NumericFields, AnIntegerFieldTakesElevenCharacters) {
@@ -89,7 +94,8 @@ TEST_F(NumericFields, RangesAndTheLeaveCheck) {
     Field& f = field(10);
     WDialogRangeInteger(10, 0, 10);
     struct Case { const char* text; int refused; };
-    for (const Case c : {Case{"11", 1}, Case{"10", 0}, Case{"0", 0}, Case{"-1", 1}, Case{"abc", 1}}) {
+    for (const Case c : {Case{"11", 1}, Case{"10", 0}, Case{"0", 0}, Case{"-1", 1}, Case{"abc", 1}, Case{"2.5", 1},
+                         Case{"2.0", 0}, Case{"0,5", 1}}) {
         typed(10, c.text);
         EXPECT_EQ(YYNumericFieldValidate(*d, f, d->field(11), false, 0), c.refused) << c.text;
     }
@@ -132,7 +138,7 @@ TEST_F(NumericFields, ARefusedCharacterIsToldAtTheField) {
     };
     for (const Case& c : cases) {
         plat::hideBalloon();
-        EXPECT_EQ(numericFieldChar(field(c.field), c.ch), 0);
+        EXPECT_EQ(numericFieldChar(field(c.field), c.ch), c.ch);
         EXPECT_EQ(plat::balloonText(), c.said) << char(c.ch);
     }
     field(10).text = "12345678901";
@@ -175,6 +181,18 @@ TEST_F(NumericFields, ARefusedValueSaysWhatTheFieldTakes) {
     plat::hideBalloon();
 }
 
+// A number typed and accepted on leaving is the field's value: the focus back in the field clears
+// the modified mark, and the number read then is still the one typed.
+TEST_F(NumericFields, ANumberLeftInTheFieldIsItsValue) {
+    WDialogPutDouble(14, 1.0);
+    typed(14, "2.5");
+    EXPECT_EQ(YYNumericFieldValidate(*d, field(14), d->field(16), false, 0), 0);
+    numericFieldFocusIn(field(14));
+    double x = 0;
+    WDialogGetDouble(14, x);
+    EXPECT_EQ(x, 2.5);
+}
+
 TEST_F(NumericFields, LeftForAPushButtonOtherThanOkTheClickDecides) {
     WDialogRangeInteger(10, 0, 10);
     typed(10, "11");
@@ -207,6 +225,11 @@ TEST_F(NumericFields, SpinSteps) {
         EXPECT_FALSE(f.modified);
     }
     EXPECT_EQ(field(13).text, "0.0000");
+    // A typed text the field refuses steps from the field's value, not from 0 or 1.5.
+    field(13).record.value = 4;
+    typed(13, "1,5");
+    YYSpinStep(*d, field(13), 1);
+    EXPECT_EQ(field(13).record.value, 5);
     // An integer step that truncates to 0 does no snapping.
     EXPECT_EQ(YYDialogIntegerSpinStep(11, 0, 0, 0), 0);
     field(11).record.smallStep = 0.5;
@@ -223,11 +246,25 @@ TEST_F(NumericFields, SpinSteps) {
 
 TEST_F(NumericFields, PutAndGetNumbers) {
     int i = 0;
-    for (const auto& [text, expected] : {std::pair{"2.7", 2}, std::pair{"-2.7", -2}}) {
+    for (const auto& [text, expected] : {std::pair{"2.0", 2}, std::pair{"-2E1", -20}}) {
         typed(10, text);
         WDialogGetInteger(10, i);
         EXPECT_EQ(i, expected);
     }
+    // A typed text the field refuses is no number for it: the field's value stands.
+    WDialogRangeInteger(11, 25, 100);
+    WDialogPutInteger(11, 50);
+    for (const char* text : {"2.7", "1,5", "1E999", "10", "x"}) {
+        typed(11, text);
+        WDialogGetInteger(11, i);
+        EXPECT_EQ(i, 50) << text;
+    }
+    WDialogRangeInteger(11);
+    double typedValue = 0;
+    WDialogPutDouble(14, 7.0);
+    typed(14, "1,500");
+    WDialogGetDouble(14, typedValue);
+    EXPECT_EQ(typedValue, 7.0);
     // Unedited: the stored double, not the rounded text.
     double x = 0;
     WDialogPutDouble(14, 1.0 / 3.0);
@@ -422,7 +459,7 @@ TEST_F(NumericFieldView, TypedCharactersAreFilteredAndTabOutOfABadValueIsRefused
     WDialogSetField(10);
     plat::processPendingEvents();
     for (const char* c : {"1", "x", "1"}) key(10, c[0] == 'x' ? 'X' : c[0], 0, c);
-    EXPECT_EQ(field(10).text, "11");
+    EXPECT_EQ(field(10).text, "1x1");  // kept in view: dropped, the x would leave 11
     WDialogSetField(14);
     plat::processPendingEvents();
     key(14, 'D', 0, "d");
@@ -434,7 +471,7 @@ TEST_F(NumericFieldView, TypedCharactersAreFilteredAndTabOutOfABadValueIsRefused
     key(10, plat::key::Tab);
     EXPECT_TRUE(field(10).control->hasFocus());
     EXPECT_EQ(field(10).selectionStart, 0);
-    EXPECT_EQ(field(10).selectionEnd, 2);
+    EXPECT_EQ(field(10).selectionEnd, 3);
     EXPECT_EQ(beepRecord().lastKind, 2);
     EXPECT_TRUE(eventsOf(FieldEventKind::FocusOut).empty());
     // Typed over the selection, the mended number lets the focus go.

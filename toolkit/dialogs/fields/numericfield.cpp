@@ -6,7 +6,6 @@
 #include "platform/dialogs/dialoghost.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
-#include "toolkit/base/stringtonumber.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -43,11 +42,12 @@ std::string writeInteger(double value) {
     return (stripped(std::string_view(text, strnlen(text, sizeof text))));
 }
 
-// The number a field's text holds; blank text reads as 0.
-double readNumber(const std::string& text) {
+// The number a spin field steps from: its typed text, 0 when blank; a text the field refuses
+// leaves the value it had (a comma never makes another number).
+double stepOrigin(const Field& f) {
     double v = 0;
-    yyst2dbl(v, text);
-    return v;
+    if (stripped(f.text).empty()) return 0;
+    return numericFieldReads(f, f.text, v) ? v : f.record.value;
 }
 
 void report(int error, const char* routine) {
@@ -159,16 +159,16 @@ void WDialogPutDouble(int field, double value, std::optional<std::string> format
 
 int numericFieldChar(const Field& f, int ch) {
     if (ch < 0x20 || ch == 0x7f) return ch;  // control characters: Backspace, Tab, Enter, Ctrl+C/V/X/Z, Escape
-    int out = numericClassChar(f.cls, ch);
+    const int out = numericClassChar(f.cls, ch);
     // The text limit: a character that would not replace a selection finds no room.
     const int selected = std::abs(f.selectionEnd - f.selectionStart);
-    const bool full = out && f.record.textLimit > 0 && static_cast<int>(f.text.size()) - selected >= f.record.textLimit;
-    if (full) out = 0;
-    if (!out) {
-        YYBeep(1);
-        tellAtField(f, refusedCharacterText(f, ch, full));
-    }
-    return out;
+    const bool full = f.record.textLimit > 0 && static_cast<int>(f.text.size()) - selected >= f.record.textLimit;
+    if (out && !full) return out;
+    YYBeep(1);
+    tellAtField(f, refusedCharacterText(f, ch, full));
+    // A character the field does not take stays in the text: dropped, it would leave another
+    // number ("0,5" read as 5). The field then refuses to be left with that text.
+    return full ? 0 : ch;
 }
 
 void numericFieldFocusIn(Field& f) {
@@ -199,12 +199,14 @@ int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, in
         }
     }
     bool refuse = false;
+    std::optional<double> typed;
     if (f.modified) {
         const std::string text(stripped(f.text.substr(0, 256)));
         if (!text.empty()) {
             double v = 0;
             if (numericFieldReads(f, text, v)) refuse = hasRange(f.record) && (v < f.record.minimum || v > f.record.maximum);
             else refuse = toOther || flag != 0;
+            if (!refuse) typed = v;
         } else {
             refuse = !f.record.valueMayBeEmpty && f.record.valueDefined && hasRange(f.record);
         }
@@ -218,11 +220,14 @@ int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, in
         f.selectionEnd = static_cast<int>(f.text.size());
         if (f.control) f.control->setTextSelection(f.selectionStart, f.selectionEnd);
         f.modified = true;
-        tellRefusedValue(f, refusedValueText(f, f.text));
+        tellRefusedValue(d.record.dialogId, f, refusedValueText(f, f.text));
         s.checking = false;
         return 1;
     }
     if (toOther) {
+        // The number left in the field is its value: gaining the focus again clears the
+        // modified mark, and the field is then read by its value.
+        if (typed) f.record.value = *typed, f.record.valueDefined = 1;
         s.deferredDialog = s.deferredField = 0;
         s.tabChangeDialog = s.tabChangeField = 0;
         s.valueAccepted = 1;
@@ -234,7 +239,7 @@ int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, in
 void YYSpinStep(Dialog& d, Field& f, int delta) {
     if (!isSpinClass(f.cls) || !f.enabled || f.readOnly) return;  // the arrows of a read-only field are off
     FieldRecord& r = f.record;
-    if (f.modified) r.value = readNumber(f.text);
+    if (f.modified) r.value = stepOrigin(f);
     const double step = delta == 5 || delta == -5 ? r.largeStep : r.smallStep;
     r.value += delta > 0 ? step : -step;
     bool clamped = false;

@@ -40,8 +40,10 @@ int YYDialogIntegerSpinStep(int field, int smallStep, int largeStep, int origin)
 
 bool hasRange(const FieldRecord& r);
 
-// The character a typed character becomes in the field, 0 when it is refused (with the kind-1
-// beep). Control characters pass; Ctrl+A is the dialog keyboard's.
+// The character a typed character becomes in the field; 0 when the text has no room for it. A
+// character the field does not take is told at the field (with the kind-1 beep) and kept, so
+// that the text shows what was typed and the leave check refuses it. Control characters pass;
+// Ctrl+A is the dialog keyboard's.
 int numericFieldChar(const Field& f, int ch);
 
 // The leave check: 0 accept, 1 refuse (the focus is back in the field, its text selected).

@@ -13,6 +13,7 @@
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/dialogs/fields/fieldclass.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
 
@@ -48,13 +49,33 @@ std::string numberText(FieldClass c, double v) {
     return s;
 }
 
-// The message shown last in the status bar, so that only it is taken away again.
-std::string& shownInStatusBar() {
-    static std::string s;
+// The refusal shown last in the status bar, so that only it is taken away again, and the
+// dialog of the field it speaks of.
+struct PendingRefusal {
+    std::string text;
+    int dialogId = 0;
+};
+PendingRefusal& shownInStatusBar() {
+    static PendingRefusal s;
     return s;
 }
 
 plat::StatusBar* mainStatusBar() { return YYWindowIsOpen(0) ? statusBarOf(0) : nullptr; }
+
+// Whether the text reads as a number within the field's type, with the number in value.
+bool readsWithinType(const Field& f, std::string_view text, double& value) {
+    text = vl::stripped(text);
+    if (text.empty()) return false;
+    // An integer field reads what a real field reads ("2.0", "1E3"), as long as it is whole.
+    const FieldClass reading = integerClass(f.cls) ? FieldClass::RealEdit : f.cls;
+    for (const char c : text)
+        if (numericClassChar(reading, static_cast<unsigned char>(c)) == 0) return false;
+    int ok = 0;
+    yyst2dblchk(value, ok, text);
+    return ok && std::isfinite(value) && std::abs(value) <= largestOf(f.cls);
+}
+
+bool fractionInIntegerField(const Field& f, double v) { return integerClass(f.cls) && v != std::trunc(v); }
 
 }  // namespace
 
@@ -68,17 +89,8 @@ int numericClassChar(FieldClass cls, int ch) {
 }
 
 bool numericFieldReads(const Field& f, std::string_view text, double& value) {
-    text = vl::stripped(text);
-    if (text.empty()) return false;
-    // An integer field reads a number with decimals (pasted, or put by the program) cut toward
-    // zero: it reads what a real field reads.
-    const FieldClass reading = integerClass(f.cls) ? FieldClass::RealEdit : f.cls;
-    for (const char c : text)
-        if (numericClassChar(reading, static_cast<unsigned char>(c)) == 0) return false;
     double v = 0;
-    int ok = 0;
-    yyst2dblchk(v, ok, text);
-    if (!ok || !std::isfinite(v) || std::abs(v) > largestOf(f.cls)) return false;
+    if (!readsWithinType(f, text, v) || fractionInIntegerField(f, v)) return false;
     value = v;
     return true;
 }
@@ -97,6 +109,7 @@ std::string refusedValueText(const Field& f, std::string_view text) {
     const FieldClass reading = integerClass(f.cls) ? FieldClass::RealEdit : f.cls;
     for (const char c : vl::stripped(text))
         if (numericClassChar(reading, static_cast<unsigned char>(c)) == 0) return refusedCharacterText(f, c, false);
+    if (double v = 0; readsWithinType(f, text, v) && fractionInIntegerField(f, v)) return refusedCharacterText(f, '.', false);
     const double largest = largestOf(f.cls);
     double lo = -largest, hi = largest;
     if (f.record.minimum <= f.record.maximum) {
@@ -114,17 +127,32 @@ void tellAtField(const Field& f, const std::string& text) {
     if (f.control) plat::showBalloon(*f.control, text);
 }
 
-void tellRefusedValue(const Field& f, const std::string& text) {
+void tellRefusedValue(int dialogId, const Field& f, const std::string& text) {
     tellAtField(f, text);
     if (mainStatusBar()) {
         WindowOutStatusBar(1, text, 0);
-        shownInStatusBar() = text;
+        shownInStatusBar() = {text, dialogId};
     }
 }
 
+void tellNotStored(const Field& f, const std::string& typed, const std::string& kept) {
+    const std::string refused(vl::stripped(typed)), old(vl::stripped(kept));
+    const std::string text = (refused.empty() ? "An empty field" : refused) + " is not stored (" +
+                             refusedValueText(f, typed) + "); the field keeps " + (old.empty() ? "no value" : old);
+    tellAtField(f, text);
+    // A record of what happened, not a refusal waiting for an answer: it stays after the dialog.
+    shownInStatusBar() = {};
+    if (mainStatusBar()) WindowOutStatusBar(1, text, 0);
+}
+
 void withdrawRefusedValue() {
-    std::string& shown = shownInStatusBar();
-    if (shown.empty()) return;
-    if (plat::StatusBar* bar = mainStatusBar(); bar && bar->text(0) == shown) WindowOutStatusBar(1, "", 0);
-    shown.clear();
+    PendingRefusal& shown = shownInStatusBar();
+    if (shown.text.empty()) return;
+    if (plat::StatusBar* bar = mainStatusBar(); bar && bar->text(0) == shown.text) WindowOutStatusBar(1, "", 0);
+    shown = {};
+}
+
+void withdrawRefusalOfHiddenDialog() {
+    const Dialog* d = findDialogById(shownInStatusBar().dialogId);
+    if (!d || !d->host || !d->host->isVisible()) withdrawRefusedValue();
 }

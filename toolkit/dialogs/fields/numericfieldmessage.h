@@ -14,8 +14,8 @@
 int numericClassChar(FieldClass cls, int ch);
 
 // Whether the text, trimmed, is a number the field can hold: only characters it takes as typed,
-// read without error, and within its type (a real within single precision, an integer within 32
-// bits). The number in value.
+// read without error, and within its type (a real within single precision, an integer whole and
+// within 32 bits: "2.0" and "1E3" are, "1.5" is not). The number in value.
 bool numericFieldReads(const Field& f, std::string_view text, double& value);
 
 // "Use a point for decimals: 7.5", or what else the field takes; limitReached when the text has
@@ -27,8 +27,14 @@ std::string refusedValueText(const Field& f, std::string_view text);
 
 // Shows the message at the field (nothing when the field has no control on the screen).
 void tellAtField(const Field& f, const std::string& text);
-// As tellAtField, and in part 1 of the main window's status bar.
-void tellRefusedValue(const Field& f, const std::string& text);
+// As tellAtField, and in part 1 of the main window's status bar, until the field is left for
+// good; dialogId names the field's dialog.
+void tellRefusedValue(int dialogId, const Field& f, const std::string& text);
+// A refused text that a button or the close box leaves behind: at the field and in the status
+// bar, what was not stored, why, and the value the field keeps (its text).
+void tellNotStored(const Field& f, const std::string& typed, const std::string& kept);
 // The value was accepted: the status bar's message goes (unless something else was written
 // there since).
 void withdrawRefusedValue();
+// A dialog was hidden: a refusal of a field no longer on the screen goes.
+void withdrawRefusalOfHiddenDialog();

@@ -6,6 +6,8 @@
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogview.h"
 
@@ -51,8 +53,12 @@ int YYDialogGetNumber(int field, double& value) {
     if (!f) return ToolkitError::BadField;
     const std::string text = f->text.substr(0, 255);
     if (text.find_first_not_of(' ') == std::string::npos) return ToolkitError::FieldValueUndefined;
-    if (isNumericClass(f->cls) && !f->modified) {
-        value = f->record.value;
+    // A numeric field is read by its value until a number it takes is typed: a text it refuses
+    // (a comma, 1E999, a number outside its range) never becomes another number.
+    if (isNumericClass(f->cls)) {
+        double typed = 0;
+        const bool takes = f->modified && numericFieldReads(*f, text, typed) && YYDialogCheckRange(field, typed) == 0;
+        value = takes ? typed : f->record.value;
         return 0;
     }
     value = 0;

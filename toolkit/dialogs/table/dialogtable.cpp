@@ -109,6 +109,12 @@ Dialog* pageOwner(const Dialog& d) {
     return nullptr;
 }
 
+bool dialogWithin(const Dialog& s, const Dialog& d) {
+    for (const Dialog* p = &s; p; p = p->isChild() ? (p->parent ? p->parent : pageOwner(*p)) : nullptr)
+        if (p == &d) return true;
+    return false;
+}
+
 void clearDialogTable() {
     while (!table.empty()) {
         std::unique_ptr<Dialog> d = std::move(table.back());

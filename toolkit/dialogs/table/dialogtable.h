@@ -46,6 +46,8 @@ std::unique_ptr<Dialog> removeDialog(Dialog* d);
 
 // The dialog whose tab field holds this dialog as a page, nullptr none.
 Dialog* pageOwner(const Dialog& d);
+// Whether s is d or sits in it (as a child dialog or a tab page, however deep).
+bool dialogWithin(const Dialog& s, const Dialog& d);
 
 // Every dialog destroyed and the table as at start (tests, the end of the program).
 void clearDialogTable();

@@ -10,6 +10,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/modalstate.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -235,6 +236,7 @@ void YYDialogHide(int slot, int& error) {
     if (wasActive) DialogTable.activeModeless = nullptr;
     hideDialogView(*d);
     d->record.shown = 0;
+    withdrawRefusalOfHiddenDialog();
     if (wasActive && d->record.previousActive) {
         // The window the user came from is active again, as the dialog was: its keys go on.
         d->record.previousActive->activateWindow();

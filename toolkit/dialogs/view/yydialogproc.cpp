@@ -51,31 +51,48 @@ void sendButton(Dialog& d, int id) {
     YYMessageTranslate(PushButton, 0, id, 0, 0, d.record.dialogId, id, 0, &info);
 }
 
+// The numeric field typed into last on the dialog or one of its pages, nullptr none.
+Field* typedNumericField(Dialog& d, Dialog*& owner) {
+    for (int slot = 1; slot <= dialogCount(); ++slot) {
+        Dialog* s = dialogAtSlot(slot);
+        if (!s || !s->record.shown || !dialogWithin(*s, d)) continue;
+        if (Field* f = s->field(s->record.currentField); f && isNumericClass(f->cls) && f->modified) {
+            owner = s;
+            return f;
+        }
+    }
+    return nullptr;
+}
+
 // A push button: a numeric field with an invalid value keeps the user for OK and gets its last
-// valid value back for any other button.
+// valid value back for any other button, which says so. A text that is no number counts as
+// invalid here (the button takes the user away from the field), as when the field is left.
 void pushButton(Dialog& d, int id) {
     NumericFieldStateType& s = NumericFieldState;
-    if (Field* focus = d.field(d.record.currentField); focus && focus->id != id && isNumericClass(focus->cls) &&
-                                                       YYNumericFieldValidate(d, *focus, focus, false, 0)) {
-        s.deferredDialog = d.record.dialogId;
-        s.deferredField = focus->id;
+    Dialog* owner = nullptr;
+    if (Field* typed = typedNumericField(d, owner);
+        typed && !(owner == &d && typed->id == id) && YYNumericFieldValidate(*owner, *typed, typed, false, 1)) {
+        s.deferredDialog = owner->record.dialogId;
+        s.deferredField = typed->id;
     }
     if (s.deferredField) {
-        Dialog* owner = findDialogById(s.deferredDialog);
+        owner = findDialogById(s.deferredDialog);
         Field* waiting = owner ? owner->field(s.deferredField) : nullptr;
         s.deferredDialog = s.deferredField = 0;
         if (waiting && id == 1) {
             YYBeep(2);
             if (waiting->control) waiting->control->focusInput();
             YYFieldSelectText(*waiting);
-            tellRefusedValue(*waiting, refusedValueText(*waiting, waiting->text));
+            tellRefusedValue(owner->record.dialogId, *waiting, refusedValueText(*waiting, waiting->text));
             return;
         }
         if (waiting) {
+            const std::string refused = waiting->text;
             waiting->text = s.savedText;
             waiting->record.value = s.savedValue;
             waiting->modified = false;
             mirrorField(*owner, *waiting);
+            tellNotStored(*waiting, refused, waiting->text);
         }
         s.valueAccepted = 1;
     }

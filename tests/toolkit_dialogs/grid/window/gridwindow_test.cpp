@@ -289,7 +289,8 @@ TEST_F(GridWindow, CtrlKeysCopyAndPasteBlocks) {
     EXPECT_EQ(v, 1.5);
 }
 
-TEST_F(GridWindow, AWrongNumberKeepsTheCellAndIntegersAreCutTowardZero) {
+// A typed number an integer cell cannot hold whole is refused like a letter: 7.9 is not 7.
+TEST_F(GridWindow, AWrongNumberKeepsTheCellAndIntegersAreNotCut) {
     GridRecord& g = piles();
     YYGridMoveCurrent(g, IntegerCol, 4, true, false);
     type(g, "7x");
@@ -301,18 +302,25 @@ TEST_F(GridWindow, AWrongNumberKeepsTheCellAndIntegersAreCutTowardZero) {
 
     const struct {
         const char* text;
+        bool taken;
         int stored;
-    } cases[] = {{"7.9", 7}, {"-7.9", -7}, {"  12 ", 12}};
+    } cases[] = {{"7.9", false, 0}, {"-7.9", false, 0}, {"  12 ", true, 12}, {"7.0", true, 7}};
     for (const auto& c : cases) {
         YYGridMoveCurrent(g, IntegerCol, 4, true, false);
+        double before = 0;
+        bool undefined = true;
+        YYGridGetDouble(g, IntegerCol, 4, before, undefined);
         type(g, c.text);
         press(g, key::Down);
-        EXPECT_EQ(g.currentRow, 5) << c.text;
+        EXPECT_EQ(g.currentRow, c.taken ? 5 : 4) << c.text;
+        if (!c.taken) {
+            EXPECT_EQ(plat::balloonText(), "Enter a whole number: 25");
+        }
         double v = 0;
-        bool undefined = true;
         YYGridGetDouble(g, IntegerCol, 4, v, undefined);
-        EXPECT_EQ(v, c.stored) << c.text;
+        EXPECT_EQ(v, c.taken ? c.stored : before) << c.text;
     }
+    plat::hideBalloon();
     EXPECT_EQ(yyst2int("-2.7"), -2);
     EXPECT_FLOAT_EQ(static_cast<float>(yyst2rea("0.1")), 0.1f);
 }

@@ -1,4 +1,7 @@
 // The open cell editors of a dialog's grids when one of its push buttons acts or it is hidden.
+#include <string>
+
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
@@ -6,18 +9,11 @@
 
 namespace {
 
-// Whether s is d or sits in it (as a child dialog or a tab page, however deep).
-bool within(const Dialog& s, const Dialog& d) {
-    for (const Dialog* p = &s; p; p = p->isChild() ? (p->parent ? p->parent : pageOwner(*p)) : nullptr)
-        if (p == &d) return true;
-    return false;
-}
-
 template <class Op>
 void forEachGrid(Dialog& d, Op op) {
     for (int slot = 1; slot <= dialogCount(); ++slot) {
         Dialog* s = dialogAtSlot(slot);
-        if (!s || !within(*s, d)) continue;
+        if (!s || !dialogWithin(*s, d)) continue;
         for (Field& f : s->fields)
             if (GridRecord* g = gridOf(f); g && g->editor) op(*g);
     }
@@ -29,8 +25,13 @@ bool YYGridSettleEditors(Dialog& d, int buttonId) {
     bool settled = true;
     forEachGrid(d, [&](GridRecord& g) {
         // Cancel and the close box never keep the user; some dialogs save on their close box,
-        // so what reads as a number still goes into its cell, and only the rest is dropped.
+        // so what the cell takes still goes into it, and the rest is dropped with a word.
         if (buttonId == 2) {
+            if (YYGridEditorInvalid(g)) {
+                const std::string refused = g.editor->text;
+                YYGridEditorLoad(g);
+                return tellNotStored(*g.editor, refused, g.editor->text);
+            }
             YYGridEditorCommit(g);
             return YYGridEditorLoad(g);
         }

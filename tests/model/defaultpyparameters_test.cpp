@@ -1,4 +1,4 @@
-#include "soil/defaultpyparameters.h"
+#include "model/defaultpyparameters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,208 @@
+// No number changes without a word: a character a number field does not take stays in view and
+// keeps the old number; Escape, the close box and every button store what OK stores, and say what
+// they refuse; OK with nothing edited changes nothing; the refusal is seen after the click that
+// caused it, and goes when its field is left for good.
+#include <QApplication>
+#include <QClipboard>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "model/inputpara.h"
+#include "toolkit/base/osservices.h"
+#include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
+
+namespace {
+
+using flows::newProject;
+using flows::Program;
+
+constexpr int kOptions = 104, kMaxDisplacement = 1158, kElements = 1029, kOptionsOk = 1248;
+constexpr int kLoadCases = 163, kCaseGrid = 1472, kCaseOk = 1496, kFyColumn = 3;
+constexpr int kSoil = 120, kSoilTabs = 1001, kSoilList = 1005, kSoilOk = 1097, kSoilBasic = 121, kThickness = 1015;
+
+// The flow under a German desktop, whose decimal separator is the comma.
+void germanFlow(const std::function<void(Program&)>& flow) {
+    ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    flows::runFlow({}, flow);
+}
+
+std::string statusText(Program& p) { return p.statusTexts().at(0); }
+
+// A project file's bytes with the time of the save ("hh:mm:ss") left out.
+std::string withoutTime(std::string bytes) {
+    const auto digit = [&](std::size_t k) { return bytes[k] >= '0' && bytes[k] <= '9'; };
+    for (std::size_t k = 0; k + 8 <= bytes.size(); ++k)
+        if (digit(k) && digit(k + 1) && bytes[k + 2] == ':' && digit(k + 3) && digit(k + 4) && bytes[k + 5] == ':' &&
+            digit(k + 6) && digit(k + 7))
+            bytes.replace(k, 8, "hh:mm:ss");
+    return bytes;
+}
+
+// The message boxes the program has shown, read also after it has ended.
+std::size_t messageBoxesShown() {
+    std::size_t n = 0;
+    for (const auto& q : harness::answers().asked()) n += q.kind == plat::ScriptedAnswers::Kind::MessageBox ? 1 : 0;
+    return n;
+}
+
+double maxDisplacement(Program& p) {
+    return p.read([] { return MAXDISP; });
+}
+
+void paste(Program& p, const std::string& text) {
+    p.onGui([&] { QApplication::clipboard()->setText(QString::fromStdString(text)); });
+    p.key('V', flows::Control);
+}
+
+}  // namespace
+
+// "0,5" typed stays "0,5": the field says why, refuses to be left, and OK keeps the old number
+// and says so. The same in a load cell, whose table does not take it at all.
+TEST(FlowRefusedNumbers, ATypedCommaStaysInViewAndKeepsTheOldNumber) {
+    germanFlow([](Program& p) {
+        ASSERT_EQ(p.read([] {
+            int point = 0;
+            YYSystemInfo(20, point);  // the decimal point of the user's locale
+            return point;
+        }), ',')
+            << "the locale de_DE.UTF-8 is missing: scripts/deps.sh generates it";
+        newProject(p);
+        p.menu({"Define", "Analysis Option"});
+        const double before = maxDisplacement(p);
+        p.type(kOptions, kMaxDisplacement, "0,5");
+        EXPECT_EQ(p.fieldText(kOptions, kMaxDisplacement), "0,5");
+        EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+        p.key(flows::Tab);
+        EXPECT_TRUE(p.fieldHasFocus(kOptions, kMaxDisplacement));
+        EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+        p.click(kOptions, kOptionsOk);
+        EXPECT_FALSE(p.dialogShown(kOptions));
+        EXPECT_EQ(maxDisplacement(p), before);
+        EXPECT_EQ(statusText(p).rfind("0,5 is not stored (Use a point for decimals: 7.5); the field keeps ", 0), 0u)
+            << statusText(p);
+
+        p.menu({"Define", "Loading on Pile Cap"});
+        p.doubleClickCell(kLoadCases, kCaseGrid, 1, kFyColumn);
+        p.typeText("7,5");
+        EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, kFyColumn), "7,5");
+        EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+        p.click(kLoadCases, kCaseOk);
+        EXPECT_TRUE(p.dialogShown(kLoadCases));  // the table keeps the user at the cell
+        p.closeDialog(kLoadCases);
+        EXPECT_FALSE(p.dialogShown(kLoadCases));
+        EXPECT_EQ(p.read([] { return FY(1); }), 0.0);
+        EXPECT_EQ(statusText(p).rfind("7,5 is not stored (Use a point for decimals: 7.5)", 0), 0u) << statusText(p);
+    });
+}
+
+// An integer field takes no decimal point either: "2.5" elements would otherwise be 25 or 2.
+FLOW(RefusedNumbers, AWholeNumberFieldKeepsATypedPointAndRefusesIt) {
+    newProject(p);
+    p.menu({"Define", "Analysis Option"});
+    const int before = p.read([] { return NE; });
+    p.type(kOptions, kElements, "30.5");
+    EXPECT_EQ(p.fieldText(kOptions, kElements), "30.5");
+    EXPECT_EQ(p.toolTipText(), "Enter a whole number: 25");
+    p.key(flows::Tab);
+    EXPECT_TRUE(p.fieldHasFocus(kOptions, kElements));
+    p.click(kOptions, kOptionsOk);
+    EXPECT_EQ(p.read([] { return NE; }), before);
+}
+
+// Escape and the close box store what OK stores, after the same checks: a number too large, a
+// pasted comma and a number outside the range are refused with a word, and the old value stays.
+FLOW(RefusedNumbers, EscapeAndTheCloseBoxStoreOnlyWhatOkStores) {
+    newProject(p);
+    struct Case {
+        int field;
+        std::string text;
+        bool pasted, tabbed, closeBox;
+        std::string message;
+    };
+    const Case cases[] = {
+        {kMaxDisplacement, "1E999", false, true, false, "1E999 is not stored (Enter a number "},
+        {kMaxDisplacement, "1,500", true, false, true, "1,500 is not stored (Use a point for decimals: 7.5)"},
+        {kElements, "10", false, false, true, "10 is not stored (Enter a number from 25 to 100); the field keeps 50"},
+        {kElements, "10", false, true, false, "10 is not stored (Enter a number from 25 to 100); the field keeps 50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        p.menu({"Define", "Analysis Option"});
+        const double displacement = maxDisplacement(p);
+        const int elements = p.read([] { return NE; });
+        if (c.pasted) {
+            p.click(kOptions, c.field);
+            p.key('A', flows::Control);
+            paste(p, c.text);
+        } else {
+            p.type(kOptions, c.field, c.text);
+        }
+        if (c.tabbed) p.key(flows::Tab);
+        if (c.closeBox) p.closeDialog(kOptions);
+        else p.key(flows::Escape);
+        ASSERT_FALSE(p.dialogShown(kOptions));
+        EXPECT_EQ(maxDisplacement(p), displacement);
+        EXPECT_EQ(p.read([] { return NE; }), elements);
+        EXPECT_EQ(statusText(p).rfind(c.message, 0), 0u) << statusText(p);
+        // Shown again, the field holds the old number.
+        p.menu({"Define", "Analysis Option"});
+        EXPECT_NE(p.fieldText(kOptions, c.field), c.text);
+        p.closeDialog(kOptions);
+    }
+}
+
+// OK on the soil layer dialog with nothing edited leaves the project as it was: the saved file
+// keeps its bytes, and Exit has nothing to ask.
+FLOW(RefusedNumbers, SoilLayerOkWithNothingEditedChangesNothing) {
+    newProject(p);
+    const std::string file = p.path("soil.grp");
+    p.answers().answerFile(file);
+    p.menu({"File", "Save As"});
+    const std::string before = withoutTime(flows::fileBytes(file));
+    ASSERT_FALSE(before.empty());
+    const auto okOnEachLayer = [&] {
+        for (int layer = 0; layer < 2; ++layer) {
+            p.menu({"Define", "Soil Layers and Properties"});
+            ASSERT_TRUE(p.dialogShown(kSoil));
+            p.clickItem(kSoil, kSoilList, p.fieldItems(kSoil, kSoilList).at(static_cast<std::size_t>(layer)));
+            p.click(kSoil, kSoilOk);
+            ASSERT_FALSE(p.dialogShown(kSoil));
+        }
+    };
+    okOnEachLayer();
+    p.menu({"File", "Save"});
+    EXPECT_EQ(withoutTime(flows::fileBytes(file)), before);
+
+    okOnEachLayer();
+    const std::size_t asked = p.messages().size();
+    p.menu({"File", "Exit"});
+    EXPECT_TRUE(p.ended());
+    EXPECT_EQ(messageBoxesShown(), asked);
+}
+
+// A refused value stops a click on a tab: the balloon that says why is shown after that click.
+// The refusal in the status bar goes with the dialog: what the dialog did not store is said in
+// its place, and the refusal does not come back.
+FLOW(RefusedNumbers, TheRefusalIsSeenAfterAClickAndGoesWithItsField) {
+    newProject(p);
+    p.menu({"Define", "Soil Layers and Properties"});
+    ASSERT_TRUE(p.dialogShown(kSoilBasic));
+    const double thickness = p.read([] { return LAYERTHK(1); });
+    p.type(kSoilBasic, kThickness, "0");
+    p.clickItem(kSoil, kSoilTabs, "Advanced");
+    EXPECT_TRUE(p.dialogShown(kSoilBasic));
+    EXPECT_TRUE(p.fieldHasFocus(kSoilBasic, kThickness));
+    EXPECT_EQ(p.toolTipText(), "Enter a number from 0.1 to 300");
+    EXPECT_EQ(statusText(p), "Enter a number from 0.1 to 300");
+
+    p.click(kSoil, kSoilOk);
+    EXPECT_FALSE(p.dialogShown(kSoil));
+    EXPECT_EQ(p.read([] { return LAYERTHK(1); }), thickness);
+    EXPECT_EQ(statusText(p), "0 is not stored (Enter a number from 0.1 to 300); the field keeps 5.00");
+    p.menu({"File", "New"});
+    EXPECT_NE(statusText(p), "Enter a number from 0.1 to 300");
+}
