@@ -181,7 +181,7 @@ bool YYSettingsLine(std::string_view raw) {
     auto integer = [&](int& out) {
         int v = 0;
         IStringToInteger(value, v);
-        const int error = WInfoError(1);  // a value that is no integer changes nothing, quietly
+        const int error = WInfoError(InfoError::LastError);  // a value that is no integer changes nothing, quietly
         if (error == 0) out = v;
         return error == 0;
     };

@@ -8,6 +8,14 @@
 // and 13, 14 position when restored; 15 free child numbers; 16 main window open; 18 monitor.
 // Positions of a window inside another are WindowUnits of that window, else screen pixels.
 int WInfoWindow(int code);
+// The codes of WInfoWindow by name.
+namespace InfoWindow {
+enum Code : int {
+    DrawableWidth = 1, DrawableHeight = 2, Flags = 3, Current = 4, Left = 5, Top = 6, ClientLeft = 7,
+    ClientTop = 8, ShowState = 9, Kind = 10, RestoredWidth = 11, RestoredHeight = 12, RestoredLeft = 13,
+    RestoredTop = 14, FreeChildren = 15, MainOpen = 16, Monitor = 18,
+};
+}  // namespace InfoWindow
 // What 0 position, 1 outer size of the current window's frame; 2, 3 the same of the current
 // dialog. Pixels: on the screen for a top-level window or dialog, else in the client of the
 // window that holds it (isChild 1, parent its window number, -1 when no toolkit window).
