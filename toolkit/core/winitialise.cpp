@@ -131,6 +131,7 @@ void YYDisplayInit() {
 
 void YYToolkitHome() {
     StartupSettings.pathSeparator = '/';
+    vl::setDecimalCharacter(false, ' ');
     std::string home = variable("DORVAS");
     if (!home.empty()) {
         if (home.back() != '/') home += '/';

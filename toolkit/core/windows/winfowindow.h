@@ -27,6 +27,10 @@ void YYWindowNormalRect(int& width, int& height, int& left, int& top, int& isChi
 void YYWindowScrollInfo(int window, int code, int& result);
 // The window whose client area holds the widget, the innermost one; -1 when none.
 int windowHolding(const plat::Widget& w);
+// The top-level toolkit window that holds the widget (a window's own frame or client, or a
+// dialog inside a window's client), taken outwards through the windows inside others; -1 when
+// no toolkit window holds it.
+int topLevelWindowHolding(const plat::Widget& w);
 // A point or extent in pixels of window n's client as WindowUnits of that client; nothing is
 // selected.
 void pixelsToUnitsOf(int n, int& x, int& y);
