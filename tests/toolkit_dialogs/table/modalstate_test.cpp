@@ -247,4 +247,19 @@ TEST_F(DialogState, OwnerAndStandardPlaceFollowTheWindowThatHoldsTheDialog) {
     EXPECT_EQ(WindowTable.currentWindow, 0);
 }
 
+// A child window opened while a dialog is active is owned by it; hiding the dialog hands the
+// window on to the window the dialog returns to.
+TEST_F(DialogState, AChildWindowIsOwnedByTheActiveDialog) {
+    Dialog* free = shown(102, 102, 400, 50);
+    DialogTable.activeModeless = free->host.get();
+    free->record.previousActive = WindowTable.frame(0).get();
+    int editor = -1;
+    WindowOpenChild(editor, {.flags = 7, .width = 200, .height = 100, .title = "Editor"});
+    ASSERT_GT(editor, 0);
+    EXPECT_EQ(WindowTable.owner(editor), free->host.get());
+    WDialogSelect(102);
+    WDialogHide();
+    EXPECT_EQ(WindowTable.owner(editor), WindowTable.frame(0).get());
+}
+
 }  // namespace

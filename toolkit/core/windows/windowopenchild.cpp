@@ -90,11 +90,11 @@ void YYChildWindowCreate(int x, int y, int width, int height, int& n, int flags,
     WindowTable.parentWindow(n) = inside ? parent : -1;
     WindowTable.ownedBy(n) = (!inside && o.owner) ? parent : -1;
     WindowTable.backgroundColour(n) = backgroundColour;
-    // The owner, re-enabled when a modal use of the window ends: the window combined with the
-    // active dialog, else the main window. A free-standing dialog is not kept as owner: it may be
-    // unloaded while the window is still in use, and the main window stands in for it.
-    const int ow = ownerWindow();
-    WindowTable.owner(n) = WindowTable.frame(ow) ? WindowTable.frame(ow).get() : WindowTable.mainFrame;
+    // The owner, re-enabled when a modal use of the window ends: while the active dialog is
+    // visible, the window combined with it or the dialog itself (hiding that dialog hands the
+    // window on to the one it returns to); else the main window.
+    plat::Widget* active = DialogTable.activeModeless;
+    WindowTable.owner(n) = active && active->isVisible() ? dialogHooks().owner() : WindowTable.mainFrame;
     if (ModalWindowCount > 0) f.setEnabled(false);
     YYHighestWindowNumber();
     if (!inside && menuId > 0) {

@@ -47,14 +47,7 @@ void bindDialogLayer() {
             if (inside(d->record.modalOwner)) d->record.modalOwner = nullptr;
         }
     };
-    // The owner of a message box or common dialog: the active dialog's combined window, or the
-    // active dialog itself, while it is visible; else the fallback owner.
-    h.owner = []() -> plat::Widget* {
-        plat::Widget* active = DialogTable.activeModeless;
-        if (!active || !active->isVisible()) return DialogTable.defaultOwnerFrame;
-        const Dialog* d = dialogOfHost(active);
-        return d && d->record.combinedWindow ? d->record.combinedWindow : active;
-    };
+    h.owner = YYDialogOwner;
     h.resizable = YYWindowRecordFlag;
     h.undefinedInteger = YYDialogUndefinedInteger;
     h.selectFocusText = [](plat::Widget* w) {
