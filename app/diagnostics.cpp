@@ -33,8 +33,8 @@ void REPORTBITMAPSIZES() {
     // Summed wide: fifty large bitmaps pass the range of the line's integer, which then says so.
     std::int64_t ITOTAL = 0;
     for (int IHBMP = 1; IHBMP <= 50; ++IHBMP) {
-        const int IW = WInfoBitmap(IHBMP, 1);
-        const int IH = WInfoBitmap(IHBMP, 2);
+        const int IW = WInfoBitmap(IHBMP, InfoBitmap::Width);
+        const int IH = WInfoBitmap(IHBMP, InfoBitmap::Height);
         if (IW == 0 || IH == 0) continue;
         WDebugInteger("Bitmap handle", IHBMP);
         WDebugInteger("Bitmap width ", IW);

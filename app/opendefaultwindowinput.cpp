@@ -153,7 +153,7 @@ void makePictureBitmaps() {
         WBitmapCreate(number, width, height);
         if (number > 0) bitmap = number;
         IGrSelect(DrawableField, p.field);
-        if (k == 0 && WInfoError(1) == ToolkitError::BitmapNotCreated) {
+        if (k == 0 && WInfoError(InfoError::LastError) == ToolkitError::BitmapNotCreated) {
             REPORTWINERROR();
             REPORTBITMAPSIZES();
         }
@@ -234,7 +234,7 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
     WMenu(IDR_MAINMENU, ROOTWINDOW);
     WMenuToolbar(IDR_MAINTOOLBAR, ROOTWINDOW);
     WindowSelect(ROOTWINDOW);
-    if (WInfoWindow(10) == KindPlain) splitMainWindow();
+    if (WInfoWindow(InfoWindow::Kind) == KindPlain) splitMainWindow();
     WindowSelect(ROOTWINDOW);
     const int statusWidths[2] = {2250, 2500};
     WindowStatusBarLayout(2, statusWidths);

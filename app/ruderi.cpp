@@ -68,7 +68,7 @@ void startVellisont() {
     WErrorReportMode(2);
     WDialogOptions(4, 0);
     int width = 0, height = 0;
-    rootWindowSize(WInfoScreen(1), WInfoScreen(2), width, height);
+    rootWindowSize(WInfoScreen(InfoScreen::Width), WInfoScreen(InfoScreen::Height), width, height);
     WindowOpen({.flags = FlagSystemMenu + FlagMinimizeBox + FlagMaximizeBox + FlagStatusBar,
                 .width = width,
                 .height = height,

@@ -61,9 +61,9 @@ void largestScene(int NE_) {
 void BM_BuildUndeformedScene(benchmark::State& state) {
     largestScene(static_cast<int>(state.range(0)));
     for (auto _ : state) BUILDVELLISONT3DVIEW();
-    state.counters["vertices"] = W3dInfo(1);
-    state.counters["facets"] = W3dInfo(2);
-    state.counters["polylines"] = W3dInfo(20);
+    state.counters["vertices"] = W3dInfo(Info3d::VertexCount);
+    state.counters["facets"] = W3dInfo(Info3d::FacetCount);
+    state.counters["polylines"] = W3dInfo(Info3d::LineCount);
 }
 BENCHMARK(BM_BuildUndeformedScene)->Arg(50)->Arg(100)->ArgName("NE")->Unit(benchmark::kMillisecond);
 
@@ -107,8 +107,8 @@ void BM_BuildAndShowDeformedScene(benchmark::State& state) {
         BUILDDEFORMEDVELLISONT3DVIEW();
         VELLISONT3DVIEW();
     }
-    state.counters["vertices"] = W3dInfo(1);
-    state.counters["polylines"] = W3dInfo(20);
+    state.counters["vertices"] = W3dInfo(Info3d::VertexCount);
+    state.counters["polylines"] = W3dInfo(Info3d::LineCount);
     WindowCloseAll();
 }
 BENCHMARK(BM_BuildAndShowDeformedScene)->Arg(50)->Arg(100)->ArgName("NE")->Unit(benchmark::kMillisecond);

@@ -36,7 +36,7 @@ void pile(float x, float y, float r, float length) {
             py.push_back(y + r * std::sin(a));
             pz.push_back(-length * ring / (kRings - 1));
         }
-    const int first = W3dInfo(1) + 1;
+    const int first = W3dInfo(Info3d::VertexCount) + 1;
     W3dVertices(px, py, pz, static_cast<int>(px.size()));
     for (int ring = 0; ring + 1 < kRings; ++ring)
         for (int s = 0; s < kSides; ++s) {
@@ -49,7 +49,7 @@ void pile(float x, float y, float r, float length) {
 void box(float x0, float y0, float z0, float x1, float y1, float z1) {
     const float x[] = {x0, x1, x1, x0, x0, x1, x1, x0}, y[] = {y0, y0, y1, y1, y0, y0, y1, y1},
                 z[] = {z0, z0, z0, z0, z1, z1, z1, z1};
-    const int f = W3dInfo(1) + 1;
+    const int f = W3dInfo(Info3d::VertexCount) + 1;
     W3dVertices(x, y, z, 8);
     const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
     for (const auto& q : faces) {
@@ -110,8 +110,8 @@ void BM_RefreshOf3dView(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["of_redraw"] = refreshes / redraws;
-    state.counters["vertices"] = W3dInfo(1);
-    state.counters["facets"] = W3dInfo(2);
+    state.counters["vertices"] = W3dInfo(Info3d::VertexCount);
+    state.counters["facets"] = W3dInfo(Info3d::FacetCount);
     // Lists compiled over the run: those of the first refresh (and of a new style) only.
     state.counters["lists_compiled"] = compiled;
 }

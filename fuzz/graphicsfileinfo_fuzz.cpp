@@ -91,6 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     loadAndDecode(name, data, size, info);
     playMetafiles(std::span<const std::uint8_t>(data, size));
-    WInfoError(1);
+    WInfoError(InfoError::LastError);
     return 0;
 }

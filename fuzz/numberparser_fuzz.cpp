@@ -24,14 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double d = 0;
     IStringToInteger(text, i);
     IStringToReal(text, f);
-    WInfoError(1);  // clears the last error
+    WInfoError(InfoError::LastError);  // clears the last error
     IStringToDouble(text, d);
-    if (WInfoError(1) == 0) {
+    if (WInfoError(InfoError::LastError) == 0) {
         if (!std::isfinite(d)) std::abort();
         const auto field = vl::formatReal(d, "(ES24.14)");
         double back = 0;
         IStringToDouble(*field, back);
-        if (WInfoError(1) != 0) std::abort();
+        if (WInfoError(InfoError::LastError) != 0) std::abort();
     }
     double field = 0;
     int whole = 0;

@@ -155,7 +155,7 @@ void reportMissingFile(std::string_view INPUTFILENAME) {
         "the Vellisont support team by e-mail: support@vellisont.example\r\n"
         "or on the web: https://www.vellisont.example/support";
     WMessageBox(0, 3, 1, text, "Vellisont");
-    if (WInfoDialog(4) != 1) return;
+    if (WInfoDialog(InfoDialog::Answer) != 1) return;
     const ProjectFilesSaved saved = saveProjectFileAlone(INPUTFILENAME);
     if (!saved.message.empty()) WMessageBox(0, 1, 1, saved.message, "Vellisont");
 }

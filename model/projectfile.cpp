@@ -132,8 +132,8 @@ FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened
     IFileOpen(name, 0, handle);
     opened = handle != -1;
     if (!opened) {
-        WInfoError(1);  // the open's error, reported to the debug file already
-        const int code = WInfoError(2);
+        WInfoError(InfoError::LastError);  // the open's error, reported to the debug file already
+        const int code = WInfoError(InfoError::SecondaryValue1);
         const std::string why = code == NOTAREGULARFILE ? "It is not a file but a pipe, a device or a socket."
                                 : code != 0             ? std::string(std::strerror(code)) + "."
                                                         : std::string("The name is empty.");
@@ -164,8 +164,8 @@ FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened
     IFileClose(handle);
     bytes.resize(done);
     if (got < 0) {
-        WInfoError(1);
-        return FileStatus::failure("Could not read file:\r\n" + shown + "\r\n" + std::strerror(WInfoError(2)) + ".");
+        WInfoError(InfoError::LastError);
+        return FileStatus::failure("Could not read file:\r\n" + shown + "\r\n" + std::strerror(WInfoError(InfoError::SecondaryValue1)) + ".");
     }
     if (done > MAXFILESIZE) {
         bytes.clear();

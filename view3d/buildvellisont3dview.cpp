@@ -115,7 +115,7 @@ void BUILDVELLISONT3DVIEW() {
     for (int i = 1; i <= N; ++i) {
         if (PILE3DSELECT(i) != 1) continue;
         W3dMaterialN(i == PICKEDPILE ? pickedMaterial : pileMaterial);
-        const int b = W3dInfo(1);
+        const int b = W3dInfo(Info3d::VertexCount);
         for (int j = 1; j <= NE + 1; ++j) {
             w->XCOR[j - 1] = static_cast<float>(w->NODE3DX(i, j));
             w->YCOR[j - 1] = static_cast<float>(w->NODE3DY(i, j));

@@ -39,7 +39,7 @@ float unit() { return static_cast<float>(AVERAGEPILEDIAMETER); }
 // Adds the points as vertices and one polyline through them in order.
 template <std::size_t N>
 void polyline(const std::array<float, N>& x, const std::array<float, N>& y, const std::array<float, N>& z) {
-    const int base = W3dInfo(1);
+    const int base = W3dInfo(Info3d::VertexCount);
     std::array<int, N> v{};
     for (std::size_t k = 0; k < N; ++k) v[k] = base + static_cast<int>(k) + 1;
     W3dVertices(x, y, z, static_cast<int>(N));
@@ -173,7 +173,7 @@ SceneExtents sceneExtents(int NPILE, const PileValues& PXG, const PileValues& PZ
 void drawPileCap(int& MNUM, const std::array<float, 4>& x, const std::array<float, 4>& y,
                  const std::array<float, 4>& z) {
     newMaterial(MNUM, CAPCOLOR3D, 2);
-    const int b = W3dInfo(1);
+    const int b = W3dInfo(Info3d::VertexCount);
     W3dVertices(x, y, z, 4);
     const std::array<int, 4> face = {b + 1, b + 2, b + 3, b + 4};
     W3dFacet(face, 4, std::nullopt, true);
@@ -254,7 +254,7 @@ void drawSoilLayers(int& MNUM, const SceneExtents& e, double topLevel, int conto
 
         W3dMaterial(MNUM, contourOption == 1 ? LAYERCOLOR(k) : kGreyOutline, std::nullopt, std::nullopt, 2);
         W3dMaterialN(MNUM);
-        const int b = W3dInfo(1);
+        const int b = W3dInfo(Info3d::VertexCount);
         W3dVertices(x, y, z, 8);
         const std::array<int, 5> topRim = {b + 1, b + 2, b + 3, b + 4, b + 1};
         W3dLine(topRim, 5);

@@ -74,7 +74,7 @@ void ADDTEXTTOVELLISONT3DVIEW() {
     IGrAreaBorder();
     IGrUnits(0.0f, 0.0f, 1.0f, 1.0f);
 
-    IGrTextOption(3, 3);
+    IGrTextOption(TextOption::SizeMode, 3);
     WGrTextFont(100, TextStyleBit::Bold, 0.011424f, 0.0217632f, "Arial");
     IGrTextAttributes(0, 0.0f);
     IGrColourN(0);
@@ -87,7 +87,7 @@ void ADDTEXTTOVELLISONT3DVIEW() {
     if (RESULTSDISPLAY != 0) IGrTextBlock(0.025f, 0.85f, 0.3f, 0.90f, VIEW3DSTATE.VIEW3DCAPTION.view(), std::nullopt, 2);
 
     IGrColourMode(24);
-    IGrTextOption(3, 3);
+    IGrTextOption(TextOption::SizeMode, 3);
     IGrTextAttributes(0);
     IGrColourN(kBlue);
     // A long path keeps its start and the file's name; what is left out is marked.

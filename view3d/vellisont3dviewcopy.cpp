@@ -107,7 +107,7 @@ void VELLISONT3DVIEWCOPY() {
     W3dLights(lx, ly, lz);
 
     WindowSelect(VIEW3DWINDOW);
-    const int W = WInfoWindow(1), H = WInfoWindow(2);
+    const int W = WInfoWindow(InfoWindow::DrawableWidth), H = WInfoWindow(InfoWindow::DrawableHeight);
     int picture = 0, sheet = 0;
     WBitmapCreate(picture, W, H);
     WBitmapClear(picture, 0, 0, W, H, kWhite);
@@ -142,7 +142,7 @@ void VELLISONT3DVIEWCOPY() {
     IGrRectangle(0.0f, 0.0f, 1.0f, 1.0f);
     IGrLine(0.75f, 0.0f, 0.75f, 1.0f);
     IGrLine(0.75f, 0.825f, 1.0f, 0.825f);
-    IGrTextOption(3, 3);
+    IGrTextOption(TextOption::SizeMode, 3);
     headingFont();
     IGrTextAttributes(0, 0.0f);
     IGrColourN(0);

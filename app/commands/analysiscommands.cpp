@@ -57,7 +57,7 @@ void unlockCommand() {
                 "The analysis file will be unlocked and all existing results will be deleted. Please press 'OK' "
                 "Button to continue or 'Cancel' button to ignore.",
                 "Vellisont");
-    if (WInfoDialog(15) != 1) return;
+    if (WInfoDialog(InfoDialog::RawAnswer) != 1) return;
     UNLOCKVELLISONTINPUT();
     RESULTSFLAG = 0;
     RESULTSDISPLAY = 0;

@@ -49,11 +49,11 @@ std::string bareName(const std::string& path) {
 
 bool askProjectName(bool save, std::string_view title, PathText& name) {
     name = INPUTFILENAME;
-    WInfoError(1);
+    WInfoError(InfoError::LastError);
     WSelectFileEntry(projectFilter, save ? saveFlags : openFlags, name.chars, title);
-    if (WInfoDialog(4) == 1) return true;
+    if (WInfoDialog(InfoDialog::Answer) == 1) return true;
     // A name the dialog could not hand over is told, not dropped.
-    if (WInfoError(1) == ToolkitError::ReceiverTooSmall)
+    if (WInfoError(InfoError::LastError) == ToolkitError::ReceiverTooSmall)
         WMessageBox(0, 1, 1,
                     "The name chosen is longer than the system takes (" + std::to_string(PATH_MAX - 1) +
                         " characters at most). Choose a shorter name.",
@@ -94,7 +94,7 @@ bool projectDiffersFromFile() {
 bool saveChangesFirst() {
     if (!projectDiffersFromFile()) return true;
     WMessageBox(4, 2, 1, "Save changes to " + INPUTFILENAME.trimmed() + "?", "Vellisont");
-    switch (WInfoDialog(15)) {
+    switch (WInfoDialog(InfoDialog::RawAnswer)) {
         case AnswerYes: return writeProject(INPUTFILENAME.trimmed());
         case AnswerNo: return true;
         default: return false;  // Cancel, or the box closed

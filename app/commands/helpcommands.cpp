@@ -23,16 +23,16 @@ std::string manualPath() {
 
 void programHelpCommand() {
     const std::string path = manualPath();
-    WInfoError(1);  // an older error must not be taken for the help's
+    WInfoError(InfoError::LastError);  // an older error must not be taken for the help's
     WHelpTopic(path);
-    if (WInfoError(1) != 0)
+    if (WInfoError(InfoError::LastError) != 0)
         WMessageBox(0, 3, 1, "The user manual could not be opened:\r\n" + path, "Vellisont");
 }
 
 void openWebPage(std::string_view address) {
-    WInfoError(1);  // an older error must not be taken for the browser's
+    WInfoError(InfoError::LastError);  // an older error must not be taken for the browser's
     WHelpTopic(address);
-    if (WInfoError(1) != 0)
+    if (WInfoError(InfoError::LastError) != 0)
         WMessageBox(0, 3, 1,
                     "No program could be found to open the web page. Please open this address in a web browser:\r\n" +
                         std::string(address),

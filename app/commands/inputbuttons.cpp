@@ -319,7 +319,7 @@ void chooseColour(int button) {
         const int INICOLOR = colour;
         WSelectColour(colour, c.title);
         WDialogSelect(c.dialog);
-        if (WInfoDialog(4) == 1)
+        if (WInfoDialog(InfoDialog::Answer) == 1)
             WDialogColour(c.swatch, -1, colour);
         else
             colour = INICOLOR;

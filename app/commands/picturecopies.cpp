@@ -60,11 +60,11 @@ void saveViewerPicture(int window) {
     vl::FixedText<256> name;
     name = "ResultCopy.bmp";
     WSelectFileEntry("BMP File|*.BMP|", 43, name.chars, kSaveTitle);
-    if (WInfoDialog(4) != 1) return;
+    if (WInfoDialog(InfoDialog::Answer) != 1) return;
     const std::string file = name.trimmed();
-    WInfoError(1);
+    WInfoError(InfoError::LastError);
     WBitmapSave(picture, file);
-    if (const int error = WInfoError(1)) {
+    if (const int error = WInfoError(InfoError::LastError)) {
         char reason[256] = {};
         YYMessageText(error, reason);
         const std::string why(vl::trimmed(vl::untilZero({reason, sizeof reason})));

@@ -146,7 +146,7 @@ constexpr std::pair<int, int> hides[] = {
 
 // Tells the user of a failure the toolkit recorded since its last error was read.
 void tellFailure(std::string_view what) {
-    const int error = WInfoError(1);
+    const int error = WInfoError(InfoError::LastError);
     if (error == 0) return;
     char text[256];
     YYMessageText(error, text);
@@ -170,9 +170,9 @@ void exportGrid(const CsvExport& e) {
     if (!findDialogById(e.dialog)) return;
     if (e.step) INPUTSTEP = e.step;
     WSelectFileEntry(e.filter, ExportFlags, EXPORTFILENAME.chars, e.title);
-    if (WInfoDialog(4) != 1) return;
+    if (WInfoDialog(InfoDialog::Answer) != 1) return;
     WDialogSelect(e.dialog);
-    WInfoError(1);  // an older error must not be taken for the export's
+    WInfoError(InfoError::LastError);  // an older error must not be taken for the export's
     WGridSave(e.grid, EXPORTFILENAME.trimmed(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
     tellFailure("The table could not be written to " + EXPORTFILENAME.trimmed() + ".");
 }
@@ -199,15 +199,15 @@ const Row* rowOf(const Row (&rows)[N], int button) {
 
 void printPicture(int dialog, int field, std::string_view title, int bitmap, void (*draw)()) {
     WPrintImageOptions();
-    if (WInfoDialog(4) != 1) return;
+    if (WInfoDialog(InfoDialog::Answer) != 1) return;
     WDialogSelect(dialog);
     IGrSelect(DrawableField, field);
     IGrArea(AreaLow, AreaLow, AreaHigh, AreaHigh);
-    WInfoError(1);
+    WInfoError(InfoError::LastError);
     printPictureRedrawn(bitmap, draw, std::nullopt, title);
     // The PDF printer asks for its file: cancelled there, nothing is printed and nothing failed.
-    if (WInfoDialog(4) == 1) tellFailure("The picture could not be printed.");
-    else WInfoError(1);
+    if (WInfoDialog(InfoDialog::Answer) == 1) tellFailure("The picture could not be printed.");
+    else WInfoError(InfoError::LastError);
 }
 
 bool resultDialogButton(int button) {

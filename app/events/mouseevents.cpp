@@ -88,14 +88,14 @@ void dragBy(const DragStep& s) {
 // dialog's picture field, in screen pixels.
 void contextMenuOfPane(const MessageRecordType& r) {
     WindowSelect(VIEW3DPANE);
-    WMenuFloating(IDR_VIEW3DMENU, WInfoWindow(7) + r.pixelX, WInfoWindow(8) + r.pixelY, 1);
+    WMenuFloating(IDR_VIEW3DMENU, WInfoWindow(InfoWindow::ClientLeft) + r.pixelX, WInfoWindow(InfoWindow::ClientTop) + r.pixelY, 1);
 }
 
 void contextMenuOfField(const MessageRecordType& r, int dialog, int menu) {
     WDialogSelect(dialog);
     const int field = r.value4;
-    WMenuFloating(menu, WInfoDialogField(field, 1) + r.pixelX + WInfoDialog(16),
-                  WInfoDialogField(field, 2) + r.pixelY + WInfoDialog(17), 1);
+    WMenuFloating(menu, WInfoDialogField(field, 1) + r.pixelX + WInfoDialog(InfoDialog::ClientLeft),
+                  WInfoDialogField(field, 2) + r.pixelY + WInfoDialog(InfoDialog::ClientTop), 1);
 }
 
 // The input is unlocked while "Soil Layers and Properties" is offered on the main window.

@@ -39,7 +39,7 @@ void largeFont() {
 void paletteText() {
     IGrColourMode(8);
     IGrColourN(textRed);
-    IGrTextOption(3, 3);
+    IGrTextOption(TextOption::SizeMode, 3);
 }
 
 void paletteLine(int type) {

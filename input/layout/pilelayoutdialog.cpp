@@ -66,7 +66,7 @@ void SAVEPILELENGTH() {
     // The store stands; the message only asks for a correction.
     if (!pileHeadsTooClose()) return;
     WMessageBox(0, 4, 1, "Duplicate piles or pile spacing too small. Please correct.", "Pile Layout Input");
-    if (WInfoDialog(4) == 1) {
+    if (WInfoDialog(InfoDialog::Answer) == 1) {
         selectDialog();
         WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogModeless);
     }

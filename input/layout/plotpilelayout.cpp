@@ -144,7 +144,7 @@ void PLOTPILELAYOUT() {
     IGrSelect(DrawableField, LayoutPicture);
     pictureUnits();
     const int keptTextMode = WInfoGraphics(103);
-    IGrTextOption(3, 3);
+    IGrTextOption(TextOption::SizeMode, 3);
 
     const PlanRange r = planRange();
     startChart(r);
@@ -182,7 +182,7 @@ void PLOTPILELAYOUT() {
 
     cornerArrow(red, 0.1f, 0.0f, {0.125f, 0.965f, 0.105f, 0.9583333f, 0.105f, 0.9716667f}, 0.125f, 0.965f, "X");
     cornerArrow(blue, 0.0f, -0.1f, {0.025f, 0.865f, 0.0183333f, 0.885f, 0.0316667f, 0.885f}, 0.025f, 0.855f, "Z");
-    IGrTextOption(3, keptTextMode);
+    IGrTextOption(TextOption::SizeMode, keptTextMode);
 }
 
 void PLOTPILELAYOUTMAINWINDOW() {
@@ -193,7 +193,7 @@ void PLOTPILELAYOUTMAINWINDOW() {
     IGrSelect(DrawableField, view3dPicture);
     pictureUnits();
     const int keptTextMode = WInfoGraphics(103);
-    IGrTextOption(3, 3);
+    IGrTextOption(TextOption::SizeMode, 3);
 
     const PlanRange r = planRange();
     startChart(r);
@@ -211,6 +211,6 @@ void PLOTPILELAYOUTMAINWINDOW() {
     yAxis(0.0f, std::nullopt);
 
     IPgPlotMarker(r.XCOR, r.ZCOR);
-    IGrTextOption(3, keptTextMode);
+    IGrTextOption(TextOption::SizeMode, keptTextMode);
     labelPiles(r, w, h, 1.0f);
 }

@@ -5,8 +5,8 @@
 
 double gridNumber(int grid, int column, int row) {
     // The undefined value is a number a cell may hold too: the error tells an empty cell.
-    WInfoError(1);
+    WInfoError(InfoError::LastError);
     double value = 0;
     WGridGetCellDouble(grid, column, row, value);
-    return WInfoError(1) == ToolkitError::FieldValueUndefined ? 0.0 : value;
+    return WInfoError(InfoError::LastError) == ToolkitError::FieldValueUndefined ? 0.0 : value;
 }

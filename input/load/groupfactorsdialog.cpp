@@ -104,10 +104,10 @@ void fillAxialGrid() {
 
 // A cell of the lateral grid as a number; false (nothing read) for an empty cell or a failure.
 bool readFactor(int column, int row, double& value) {
-    WInfoError(1);  // clears the last error, so that only this read's counts
+    WInfoError(InfoError::LastError);  // clears the last error, so that only this read's counts
     double v = 0;
     WGridGetCellDouble(LateralGrid, column, row, v);
-    if (WInfoError(1) != 0) return false;
+    if (WInfoError(InfoError::LastError) != 0) return false;
     value = v;
     return true;
 }

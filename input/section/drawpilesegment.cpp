@@ -114,7 +114,7 @@ void DRAWPILESEGMENT(int highlighted) {
     // Without a length there is no scale: the frame alone.
     if (NUM == 0 || !(PL1 > 0)) return;
     const int sizeMode = WInfoGraphics(103);
-    IGrTextOption(3, 3);
+    IGrTextOption(TextOption::SizeMode, 3);
     const float RATIO = static_cast<float>((PL0 + PL0) / PL1);
 
     float YT1 = 0, YBNUM = 0;
@@ -181,5 +181,5 @@ void DRAWPILESEGMENT(int highlighted) {
     IGrTextAttributes(1, 90.0f);
     IGrTextOut(-0.25f * PL0, 0, "Pile Length,L=" + lengthText(PL1));
     IGrTextAttributes(1, 0.0f);
-    IGrTextOption(3, sizeMode);
+    IGrTextOption(TextOption::SizeMode, sizeMode);
 }

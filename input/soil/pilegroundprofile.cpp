@@ -71,7 +71,7 @@ void rgb(int colour) {
 }
 
 void textFont(int alignment, float angle, int style = TextStyleBit::Plain, float scale = 1) {
-    IGrTextOption(3, 3);
+    IGrTextOption(TextOption::SizeMode, 3);
     WGrTextFont(100, style, scale * CharWidth, scale * CharHeight, "Arial");
     IGrTextAttributes(alignment, angle);
 }

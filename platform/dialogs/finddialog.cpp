@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +47,22 @@ protected:
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         pressed(FindCancelButton);
+    }
+    // A plain window has no default button of its own: Return presses the focused button, else
+    // Find Next, and Escape cancels, as in any dialog.
+    void keyPressEvent(QKeyEvent* e) override {
+        auto* d = static_cast<FindPrivate*>(this->d());
+        if (d != nullptr && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+            auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            QPushButton* button = focused != nullptr ? focused : d->buttons[FindNextButton];
+            if (button->isEnabled()) button->click();
+            return;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            pressed(FindCancelButton);
+            return;
+        }
+        HostWidget::keyPressEvent(e);
     }
 };
 

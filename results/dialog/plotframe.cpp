@@ -98,7 +98,7 @@ void startPicture(const Frame& f) {
 }
 
 void arialFont(int style, float widthScale, float heightScale) {
-    IGrTextOption(3, 3);
+    IGrTextOption(TextOption::SizeMode, 3);
     WGrTextFont(100, style, widthScale * CHARWIDTH, heightScale * CHARHEIGHT, "Arial");
 }
 

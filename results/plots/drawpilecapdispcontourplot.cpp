@@ -73,7 +73,7 @@ void ticks(const LayoutPlanGeometry& g) {
         IGrMoveTo(g.XMIN, y);
         IGrLineToRel(-0.15f * g.XLEFTEDGE, 0);
         paletteColour(TEXTRED);
-        IGrTextOption(3, 3);
+        IGrTextOption(TextOption::SizeMode, 3);
         arial(TextStyleBit::Plain, 0.01122f, 0.07107f);
         IGrTextAttributes(1, 0.0f, 0, 1);
         IGrTextReal(g.XMIN - 0.4f * g.XLEFTEDGE, y, -y, "(F9.2)");
@@ -85,7 +85,7 @@ void ticks(const LayoutPlanGeometry& g) {
         IGrMoveTo(x, g.ZMAX);
         IGrLineToRel(0, 0.15f * g.YLEFTEDGE);
         paletteColour(TEXTRED);
-        IGrTextOption(3, 3);
+        IGrTextOption(TextOption::SizeMode, 3);
         arial(TextStyleBit::Plain, 0.013464f, 0.085285f);
         IGrTextAttributes(1, 0.0f, 0, 1);
         IGrTextReal(x, g.ZMAX + 0.4f * g.YLEFTEDGE, x, "(F9.2)");
@@ -148,7 +148,7 @@ void axisArrows(const LayoutPlanGeometry& g) {
 
 void titleAndExtremes(const LayoutPlanGeometry& g, int kind, const std::string& maxText, const std::string& minText) {
     rgbColour(0);
-    IGrTextOption(3, 3);
+    IGrTextOption(TextOption::SizeMode, 3);
     arial(TextStyleBit::Bold, 0.014025f, 0.10661f);
     IGrTextOut(0, g.ZMIN + 0.25f * (g.ZMINGR - g.ZMIN), titles[kind - 1]);
     arial(TextStyleBit::Plain, 0.012903f, 0.081731f);

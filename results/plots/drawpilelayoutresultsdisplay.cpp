@@ -49,7 +49,7 @@ void arrows(const ResultsLayoutPlan& p) {
 
 void directionLetters(const ResultsLayoutPlan& p) {
     paletteColour(TEXTRED);
-    IGrTextOption(3, 3);
+    IGrTextOption(TextOption::SizeMode, 3);
     WGrTextFont(100, TextStyleBit::Bold, 0.0204f, 0.12752f, "Arial");
     IGrTextAttributes(1, 0.0f, 0, 1);
     IGrTextOut(2.5f * p.DX, 0, "X");

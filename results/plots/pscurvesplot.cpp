@@ -94,7 +94,7 @@ void PSCURVESPLOT(std::span<const double> LOADHEAD, std::span<const double> DISP
     // The capacities in the lower right of the picture.
     IGrColourMode(8);
     IGrColourN(CapacityBlue);
-    IGrTextOption(3, 3);
+    IGrTextOption(TextOption::SizeMode, 3);
     IGrTextAttributes(0, 0.0f);
     WGrTextFont(100, TextStyleBit::OpaqueBox, FONTSIZERATIO * 1.12f * plotframe::CHARWIDTH,
                 FONTSIZERATIO * 1.12f * plotframe::CHARHEIGHT, "Arial");

@@ -49,11 +49,11 @@ void SHOWPSCURVERESULTSTABLE() {
 
     WDialogLoad(headcurves::DialogId);
     WDialogSelect(headcurves::DialogId);
-    const int x = WInfoDialog(6), y = WInfoDialog(7), width = WInfoDialog(8), height = WInfoDialog(13);
+    const int x = WInfoDialog(InfoDialog::Left), y = WInfoDialog(InfoDialog::Top), width = WInfoDialog(InfoDialog::Width), height = WInfoDialog(InfoDialog::ClientHeight);
     WDebugInteger("Win Width", width);
     WDebugInteger("Win Height", height);
-    WDebugInteger("Screen Width", WInfoScreen(1));
-    WDebugInteger("Screen Height", WInfoScreen(2));
+    WDebugInteger("Screen Width", WInfoScreen(InfoScreen::Width));
+    WDebugInteger("Screen Height", WInfoScreen(InfoScreen::Height));
     WindowSelect(window);
     WindowSizePos({.width = 640, .height = 800, .x = x + width, .y = y});
     WindowRaise(window);

@@ -99,7 +99,7 @@ void SHOWTABULATEDRESULTS() {
     // Centred across the results dialog, level with its top.
     WDialogLoad(resultsdialog::DialogId);
     WDialogSelect(resultsdialog::DialogId);
-    const int x = WInfoDialog(6), y = WInfoDialog(7), w = WInfoDialog(8);
+    const int x = WInfoDialog(InfoDialog::Left), y = WInfoDialog(InfoDialog::Top), w = WInfoDialog(InfoDialog::Width);
     WindowSelect(window);
     WindowSizePos({.width = 640, .height = 700, .x = x + w / 2 - 320, .y = y});
 

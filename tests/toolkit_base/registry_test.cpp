@@ -1,5 +1,6 @@
 #include "toolkit/base/registry.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "toolkit/base/stringutils.h"
@@ -148,6 +149,51 @@ TEST_F(Registry, DamagedLinesLoseNothingElse) {
     IOsRegistryPut("HKCU\\A", "new", "Other");
     IOsRegistryGet("HKCU\\A", value, "Good", &type);
     EXPECT_EQ(type, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Registry, KeysAreListedAndDeletedAndValuesDeleted) {
+    IOsRegistryPut("HKCU\\Software\\Quellmar\\Tarnwik\\Options", "1", "Units");
+    IOsRegistryPut("HKCU\\Software\\Quellmar\\Tarnwik", "a", "RecentFile1");
+    IOsRegistryPut("HKCU\\Software\\Quellmar\\Other", "b", "x");
+
+    EXPECT_EQ(YYRegistryKeyOpen("HKCU\\Software\\Nobody"), 0);
+    EXPECT_EQ(YYRegistryKeyOpen("HKEY_CURRENTUSER\\Software"), 0);
+    const int h = YYRegistryKeyOpen("hkcu\\software\\QUELLMAR");
+    ASSERT_GE(h, 1);
+    // Only the keys directly below, in the store's order; a name longer than the text is -2.
+    char name[8];
+    EXPECT_EQ(YYRegistrySubkey(h, 0, name), 0);
+    EXPECT_EQ(std::string(name, 8), "Tarnwik ");
+    EXPECT_EQ(YYRegistrySubkey(h, 1, name), 0);
+    EXPECT_EQ(std::string(name, 8), "Other   ");
+    EXPECT_EQ(YYRegistrySubkey(h, 2, name), 1);
+    char shortName[5];
+    EXPECT_EQ(YYRegistrySubkey(h, 0, shortName), -2);
+
+    // A key with keys below it stays; a missing key is the system's "no such file".
+    EXPECT_EQ(YYRegistryKeyDelete(h, "Tarnwik"), ENOTEMPTY);
+    EXPECT_EQ(YYRegistryKeyDelete(h, "Nobody"), ENOENT);
+    EXPECT_EQ(YYRegistryKeyDelete(h, "Other"), 0);
+    EXPECT_EQ(YYRegistrySubkey(h, 1, name), 1);
+
+    // Deleting a value: 2 when the key cannot be opened, the system's code otherwise.
+    EXPECT_EQ(YYRegistryValueDelete("HKCU\\Software\\Nobody", "x"), 2);
+    EXPECT_EQ(YYRegistryValueDelete("NoRoot", "x"), 2);
+    EXPECT_EQ(YYRegistryValueDelete("HKCU\\Software\\Quellmar\\Tarnwik", "Missing"), ENOENT);
+    EXPECT_EQ(YYRegistryValueDelete("HKCU\\Software\\Quellmar\\Tarnwik", "recentfile1"), 0);
+    int type = 0;
+    IOsRegistryGet("HKCU\\Software\\Quellmar\\Tarnwik", std::nullopt, "RecentFile1", &type);
+    EXPECT_EQ(type, -2);
+
+    YYRegistryKeyClose(h);
+    EXPECT_EQ(YYRegistrySubkey(h, 0, name), -1);
+    EXPECT_EQ(YYRegistryKeyDelete(h, "Tarnwik"), EBADF);
+    YYRegistryKeyClose(h);  // closing twice does nothing
+    EXPECT_EQ(WInfoError(InfoError::LastError), 0);
 }
 
 }  // namespace

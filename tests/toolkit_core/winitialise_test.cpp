@@ -10,6 +10,7 @@
 
 #include "tests/harness/guiharness.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/numberformat.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 
@@ -140,7 +141,10 @@ TEST_F(Startup, EnvironmentVariables) {
 
 TEST_F(Startup, DideAndTheTemporaryDirectoryFallBack) {
     setenv("DIDE", "/opt/dide/bin", 1);
+    vl::setDecimalCharacter(true, ',');  // a start-up switches the decimal character off again
     WInitialise();
+    EXPECT_FALSE(vl::decimalCharacterOn());
+    EXPECT_EQ(vl::decimalCharacter(), ' ');
     EXPECT_EQ(StartupSettings.homeDirectory.trimmed(), "/opt/");
     EXPECT_EQ(StartupSettings.plotScratch.trimmed().substr(0, 10), "/tmp/kzv$$");
     EXPECT_EQ(StartupSettings.settingsFile.trimmed(), "");

@@ -135,7 +135,7 @@ void YYErrorReport(int number, std::string_view routine) {
             // has no answer.
             YYLastErrorSet(0);
             WMessageBox(1, 3, 1, prefix + "\r" + "Error=" + numberField + "\r" + rest, "Library Error");
-            if (state.lastError != ToolkitError::CommonDialogFailed && WInfoDialog(4) == 0) {
+            if (state.lastError != ToolkitError::CommonDialogFailed && WInfoDialog(InfoDialog::Answer) == 0) {
                 state.mode = mode;
                 YYLastErrorSet(number);
                 vl::endProcess(0);

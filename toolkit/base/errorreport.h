@@ -4,7 +4,7 @@
 // YYErrorReport and carries on. The reporter keeps the number as the last error and, by the
 // report mode, writes one line to nowhere (0), the standard output (1), the debug file (2), the
 // main window's status bar (3), a "Library Error" box (4) or the application's hook (5).
-// Callers that care ask afterwards with WInfoError(1), which also clears the last error.
+// Callers that care ask afterwards with WInfoError(InfoError::LastError), which also clears the last error.
 //
 // What needs a window (the status bar, the box, ending the process) goes through hooks that the
 // window layer binds; tests bind recorders, so that no test ever ends the process.
@@ -53,8 +53,17 @@ std::string& jpegLastMessage();
 // Stores the number as the last error and reports it by the report mode.
 void YYErrorReport(int number, std::string_view routine);
 void YYLastErrorSet(int number);
-// 1 last error, 2 secondary value 1, 3 secondary value 2 (each cleared by the query),
-// 4 report mode, 5 kind of secondary value 1, 6 extended common-dialog error (cleared).
+// The codes of WInfoError. The numbers are the protocol; callers use the names.
+namespace InfoError {
+enum Code : int {
+    LastError = 1,         // cleared by the query
+    SecondaryValue1 = 2,   // cleared by the query
+    SecondaryValue2 = 3,   // cleared by the query
+    ReportMode = 4,
+    SecondaryKind = 5,     // the kind of secondary value 1
+    CommonDialogCode = 6,  // the extended common-dialog error, cleared by the query
+};
+}  // namespace InfoError
 int WInfoError(int code);
 // Sets the report mode; values outside 0..5 are ignored.
 void WErrorReportMode(int mode);

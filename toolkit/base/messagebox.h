@@ -30,6 +30,17 @@ int YYMessageBoxShow(int buttonSet, int icon, int defaultPosition, std::string_v
 // Asks the user; the answer becomes the last answer. A box that cannot be shown reports
 // CommonDialogFailed.
 void WMessageBox(int buttonSet, int icon, int defaultButton, std::string_view text, std::string_view title);
-// 4: the last answer reduced to 1 (OK, Yes, Retry), 2 (Abort, No) or 0; 15: the raw answer;
-// other codes through the dialog layer's handler (0 while none is bound).
+// The codes of WInfoDialog. Answer is the last answer reduced to 1 (OK, Yes, Retry), 2 (Abort,
+// No) or 0, RawAnswer the answer as it was; both need no dialog. The others go through the dialog
+// layer's handler (0 while none is bound): the push button that ended the last modal display
+// (its two values and its dialog), the current dialog, its position and outer size, and what
+// the dialog layer tells of it (kind, free places, client size, resizable, client origin on the
+// screen, monitor).
+namespace InfoDialog {
+enum Code : int {
+    ButtonValue1 = 1, ButtonValue2 = 2, CurrentDialog = 3, Answer = 4, ButtonDialog = 5,
+    Left = 6, Top = 7, Width = 8, Height = 9, Kind = 10, FreePlaces = 11, ClientWidth = 12,
+    ClientHeight = 13, Resizable = 14, RawAnswer = 15, ClientLeft = 16, ClientTop = 17, Monitor = 18,
+};
+}  // namespace InfoDialog
 int WInfoDialog(int code);

@@ -4,7 +4,7 @@
 // path names, file tests and extensions, copies, directory searches, file details and running
 // commands. Texts come in blank-padded and go out blank-padded to the caller's length. Paths are
 // POSIX: "/" separates, ":" means nothing special. Failures are reported under the routine's
-// name; error 13 keeps the system's error code for WInfoError(3).
+// name; error 13 keeps the system's error code for WInfoError(InfoError::SecondaryValue2).
 #include <functional>
 #include <optional>
 #include <span>

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/base/errorreport.h"
@@ -273,4 +274,98 @@ void IOsRegistryPut(std::string_view key, std::string_view value, std::string_vi
         vl::setSystemErrorCode(error);
         YYErrorReport(ToolkitError::SystemError, "IOsRegistryPut");
     }
+}
+
+namespace {
+
+// The keys opened for listing, by their full path; handle h is entry h - 1, empty when closed.
+std::vector<std::string>& openKeys() {
+    static std::vector<std::string> keys;
+    return keys;
+}
+
+const std::string* openKey(int handle) {
+    const auto& keys = openKeys();
+    if (handle < 1 || handle > static_cast<int>(keys.size()) || keys[handle - 1].empty()) return nullptr;
+    return &keys[handle - 1];
+}
+
+// The keys directly below a full path, in the store's order.
+std::vector<const Key*> subkeysOf(const Store& store, std::string_view parent) {
+    std::vector<const Key*> below;
+    for (const Key& k : store) {
+        const std::string_view path = k.path;
+        if (path.size() > parent.size() + 1 && sameText(path.substr(0, parent.size()), parent) &&
+            path[parent.size()] == '\\' && path.find('\\', parent.size() + 1) == std::string_view::npos)
+            below.push_back(&k);
+    }
+    return below;
+}
+
+}  // namespace
+
+int YYRegistryKeyOpen(std::string_view key) {
+    std::string fullPath;
+    std::string keyPath;
+    Store store;
+    int osError = 0;
+    if (!splitKey(key, fullPath, keyPath) || !loadStore(vl::settingsStorePath(), store, osError)) return 0;
+    const Key* k = findKey(store, fullPath);
+    if (k == nullptr) return 0;
+    auto& keys = openKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].empty()) {
+            keys[i] = k->path;
+            return static_cast<int>(i) + 1;
+        }
+    keys.push_back(k->path);
+    return static_cast<int>(keys.size());
+}
+
+void YYRegistryKeyClose(int handle) {
+    if (openKey(handle) != nullptr) openKeys()[handle - 1].clear();
+}
+
+int YYRegistryKeyDelete(int handle, std::string_view subkey) {
+    const std::string* parent = openKey(handle);
+    if (parent == nullptr) return EBADF;
+    const std::string path = vl::settingsStorePath();
+    Store store;
+    int osError = 0;
+    if (!loadStore(path, store, osError)) return osError;
+    const std::string fullPath = *parent + "\\" + std::string(vl::trimmed(subkey));
+    Key* k = findKey(store, fullPath);
+    if (k == nullptr) return ENOENT;
+    if (!subkeysOf(store, k->path).empty()) return ENOTEMPTY;
+    store.erase(store.begin() + (k - store.data()));
+    return saveStore(path, store);
+}
+
+int YYRegistrySubkey(int handle, int i, std::span<char> name) {
+    const std::string* parent = openKey(handle);
+    if (parent == nullptr || i < 0) return -1;
+    Store store;
+    int osError = 0;
+    if (!loadStore(vl::settingsStorePath(), store, osError)) return -1;
+    const std::vector<const Key*> below = subkeysOf(store, *parent);
+    if (i >= static_cast<int>(below.size())) return 1;
+    const std::string_view subkey = std::string_view(below[i]->path).substr(parent->size() + 1);
+    if (subkey.size() > name.size()) return -2;
+    vl::padCopy(subkey, name);
+    return 0;
+}
+
+int YYRegistryValueDelete(std::string_view key, std::string_view valueName) {
+    std::string fullPath;
+    std::string keyPath;
+    const std::string path = vl::settingsStorePath();
+    Store store;
+    int osError = 0;
+    if (!splitKey(key, fullPath, keyPath) || !loadStore(path, store, osError)) return 2;
+    Key* k = findKey(store, fullPath);
+    if (k == nullptr) return 2;
+    Value* v = findValue(*k, vl::trimmed(valueName));
+    if (v == nullptr) return ENOENT;
+    k->values.erase(k->values.begin() + (v - k->values.data()));
+    return saveStore(path, store);
 }

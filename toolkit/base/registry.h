@@ -25,6 +25,22 @@ void IOsRegistryPut(std::string_view key, std::string_view value, std::string_vi
 // users, 4 performance data, 5 current configuration, 6 dynamic data), or -1.
 int YYRegistryRoot(std::string_view root);
 
+// Back ends offered beside the two routines (the program itself does not use them). A key opened
+// for listing gives a handle from 1, or 0 when the key text names no root or no key.
+int YYRegistryKeyOpen(std::string_view key);
+// Closes a handle; a handle that is not open is ignored.
+void YYRegistryKeyClose(int handle);
+// Deletes the key subkey below an open key, with its values: 0, or the system's error code
+// (ENOENT when the key does not exist, ENOTEMPTY when it still has keys below it, EBADF for a
+// handle that is not open).
+int YYRegistryKeyDelete(int handle, std::string_view subkey);
+// The name of subkey i (from 0) of an open key into the text, blank-padded: 0 done, 1 no more
+// subkeys, -2 the name does not fit the text, -1 any other failure (a handle that is not open).
+int YYRegistrySubkey(int handle, int i, std::span<char> name);
+// Deletes a value of a key: 2 when the key cannot be opened for writing (no root or no such key),
+// else the system's code (0 deleted, ENOENT no such value, or why the store could not be written).
+int YYRegistryValueDelete(std::string_view key, std::string_view valueName = {});
+
 namespace vl {
 // The file the settings store lives in.
 std::string settingsStorePath();

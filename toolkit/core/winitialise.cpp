@@ -131,6 +131,7 @@ void YYDisplayInit() {
 
 void YYToolkitHome() {
     StartupSettings.pathSeparator = '/';
+    vl::setDecimalCharacter(false, ' ');
     std::string home = variable("DORVAS");
     if (!home.empty()) {
         if (home.back() != '/') home += '/';
@@ -181,7 +182,7 @@ bool YYSettingsLine(std::string_view raw) {
     auto integer = [&](int& out) {
         int v = 0;
         IStringToInteger(value, v);
-        const int error = WInfoError(1);  // a value that is no integer changes nothing, quietly
+        const int error = WInfoError(InfoError::LastError);  // a value that is no integer changes nothing, quietly
         if (error == 0) out = v;
         return error == 0;
     };

@@ -37,9 +37,9 @@ void YYEditorGotoLine(int n) {
     const int previousWindow = WindowTable.currentWindow;
     if (previousWindow != n) WindowSelect(n);
 
-    const int lastError = WInfoError(1);
+    const int lastError = WInfoError(InfoError::LastError);
     WDialogLoad(GotoLineDialog, GotoLineDialog, n);
-    if (const int error = WInfoError(1)) {
+    if (const int error = WInfoError(InfoError::LastError)) {
         YYLastErrorSet(error);
         restore(previousDialog, previousWindow);
         return;

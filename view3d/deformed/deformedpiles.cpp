@@ -48,7 +48,7 @@ void drawDeformedPiles(DeformedWork& w) {
         node(i, 1, w.XCORTOP[at], w.YCORTOP[at], w.ZCORTOP[at]);
         if (PILE3DSELECT(i) != 1) continue;
         W3dMaterialN(i == PICKEDPILE ? w.MNUMPILE : w.MNUM);
-        const int B = W3dInfo(1);
+        const int B = W3dInfo(Info3d::VertexCount);
         for (int k = 1; k <= w.nodes(); ++k) {
             const auto kk = static_cast<std::size_t>(k - 1);
             w.IVERT[kk] = B + k;

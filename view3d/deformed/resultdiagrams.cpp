@@ -36,7 +36,7 @@ void drawResultDiagrams(DeformedWork& w) {
     signMaterials(w, 1);
     for (int i = 1; i <= w.PN; ++i) {
         if (PILE3DSELECT(i) != 1) continue;
-        const int B = W3dInfo(1);
+        const int B = W3dInfo(Info3d::VertexCount);
         for (int k = 1; k <= nodes; ++k) {
             const auto kk = static_cast<std::size_t>(k - 1);
             w.DEFORMEDIVERT[kk] = B + k;

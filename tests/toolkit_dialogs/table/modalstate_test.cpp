@@ -14,8 +14,12 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
+#include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowsplit.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/table/modalstate.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/yydialoginfo.h"
 
@@ -211,6 +215,51 @@ TEST_F(DialogState, SetFieldInADialogOfTheClientMakesItActive) {
     EXPECT_EQ(right->record.lastNotifyingField, 1064);
     EXPECT_EQ(DialogTable.activeModeless, right->host.get());
     EXPECT_TRUE(right->field(1064)->control->hasFocus());
+}
+
+// The owner of a message box or common dialog is the window a dialog is combined with; a dialog
+// inside a window is placed by WindowUnits of that window, whichever window is current.
+TEST_F(DialogState, OwnerAndStandardPlaceFollowTheWindowThatHoldsTheDialog) {
+    int table = -1;
+    WindowOpenChild(table, {.flags = 7, .x = 40, .y = 40, .width = 300, .height = 200, .title = "Table"});
+    ASSERT_GT(table, 0);
+    WindowDialog(105);
+    ASSERT_EQ(WInfoError(InfoError::LastError), 0);
+    DialogTable.activeModeless = currentDialog()->host.get();
+    EXPECT_EQ(YYDialogOwner(), WindowTable.frame(table).get());
+    Dialog* free = shown(102, 102, 400, 50);
+    DialogTable.activeModeless = free->host.get();
+    EXPECT_EQ(YYDialogOwner(), free->host.get());
+    free->host->setVisible(false);
+    EXPECT_EQ(YYDialogOwner(), DialogTable.defaultOwnerFrame);
+
+    // A child dialog of the 300-pixel window, shown while the 400-pixel main window is current.
+    WindowSelect(table);
+    WDialogLoad(101, 31);
+    WindowSelect(0);
+    WDialogSelect(31);
+    YYDialogRunModal(0, DialogModeless);
+    plat::processPendingEvents();
+    EXPECT_EQ(WInfoError(InfoError::LastError), 0);
+    const plat::Rect g = currentDialog()->host->geometry();
+    EXPECT_EQ(g.x, 20);
+    EXPECT_EQ(g.y, 20);
+    EXPECT_EQ(WindowTable.currentWindow, 0);
+}
+
+// A child window opened while a dialog is active is owned by it; hiding the dialog hands the
+// window on to the window the dialog returns to.
+TEST_F(DialogState, AChildWindowIsOwnedByTheActiveDialog) {
+    Dialog* free = shown(102, 102, 400, 50);
+    DialogTable.activeModeless = free->host.get();
+    free->record.previousActive = WindowTable.frame(0).get();
+    int editor = -1;
+    WindowOpenChild(editor, {.flags = 7, .width = 200, .height = 100, .title = "Editor"});
+    ASSERT_GT(editor, 0);
+    EXPECT_EQ(WindowTable.owner(editor), free->host.get());
+    WDialogSelect(102);
+    WDialogHide();
+    EXPECT_EQ(WindowTable.owner(editor), WindowTable.frame(0).get());
 }
 
 }  // namespace

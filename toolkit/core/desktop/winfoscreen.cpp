@@ -5,6 +5,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/core/windows/winfowindow.h"
 #include "toolkit/core/winitialise.h"
 
 namespace {
@@ -106,13 +107,8 @@ int YYOwnerMonitor() {
     if (MonitorTable.count <= 1) return 0;
     const plat::Widget* h = DialogTable.activeModeless ? DialogTable.activeModeless : DialogTable.defaultOwnerFrame;
     if (!h) return 0;
-    // The top-level window that holds it: a window's own outermost frame, or the outermost
-    // frame of the window whose client holds the dialog.
-    int n = windowOfWidget(h);
-    for (int m = 0; n < 0 && m <= WindowTable.highestWindow; ++m)
-        if (WindowTable.client(m) && WindowTable.client(m)->contains(*h)) n = m;
+    const int n = topLevelWindowHolding(*h);
     if (n < 0) return YYWindowMonitor(h);
-    while (WindowTable.parentWindow(n) >= 0) n = WindowTable.parentWindow(n);
     return YYWindowMonitor(WindowTable.client(n) ? WindowTable.client(n).get() : h);
 }
 

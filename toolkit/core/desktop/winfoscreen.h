@@ -9,6 +9,14 @@
 // composition (YYDwmEnabled); 28 to 31 the task bar; 34, 35 screen size in millimetres; 36 monitors; 37 to
 // 40 the virtual desktop; 41 the monitor of the window or dialog activated last; other 0.
 int WInfoScreen(int code);
+// The codes of WInfoScreen by name; the system colours run from WindowText to ButtonFace2.
+namespace InfoScreen {
+enum Code : int {
+    Width = 1, Height = 2, Colours = 3, WindowText = 6, ButtonFace2 = 26, Composition = 27, TaskbarLeft = 28,
+    TaskbarTop = 29, TaskbarWidth = 30, TaskbarHeight = 31, WidthMillimetres = 34, HeightMillimetres = 35,
+    Monitors = 36, DesktopLeft = 37, DesktopTop = 38, DesktopWidth = 39, DesktopHeight = 40, ActiveMonitor = 41,
+};
+}  // namespace InfoScreen
 // Every code of WInfoScreen but 3, 34 and 35; other codes leave the result.
 void YYScreenInfo(int code, int& result);
 // Code 1 left, 2 top, 3 width, 4 height of monitor 1..count; other codes and monitors leave it.

@@ -13,7 +13,6 @@ void YYMemoryPictureTable() { outputHooks().releasePictures(); }
 void YYImageDataTable() { GraphicsState.imageDataCount = 0; }
 
 void YYToolkitRelease() {
-    int currentDialogId = DialogTable.currentDialogId;
     // Combined dialogs and split windows first, then every loaded dialog.
     for (int n = 0; n <= WindowTable.highestWindow; ++n) {
         if (DialogWindowRecord* r = dialogRecord(n)) {
@@ -67,7 +66,6 @@ void YYToolkitRelease() {
     YYMessageEnableDefaults();
     GraphicsState.contextFlags = 0;
     WindowTable.highestWindow = 0;
-    (void)currentDialogId;
 }
 
 void WindowCloseAll() {

@@ -23,6 +23,15 @@ int ownerWindow() {
     return 0;
 }
 
+// The monitor (from 1) of the owner window, where a top-level child takes its default size and
+// is centred.
+int ownerMonitor() {
+    const int ow = ownerWindow();
+    if (!WindowTable.frame(ow)) return 1;
+    const plat::Point o = WindowTable.frame(ow)->mapToGlobal({0, 0});
+    return YYMonitorOfPoint(o.x, o.y);
+}
+
 }  // namespace
 
 int YYFreeWindowNumber() {
@@ -81,8 +90,11 @@ void YYChildWindowCreate(int x, int y, int width, int height, int& n, int flags,
     WindowTable.parentWindow(n) = inside ? parent : -1;
     WindowTable.ownedBy(n) = (!inside && o.owner) ? parent : -1;
     WindowTable.backgroundColour(n) = backgroundColour;
-    const int ow = ownerWindow();
-    WindowTable.owner(n) = WindowTable.frame(ow) ? WindowTable.frame(ow).get() : WindowTable.mainFrame;
+    // The owner, re-enabled when a modal use of the window ends: while the active dialog is
+    // visible, the window combined with it or the dialog itself (hiding that dialog hands the
+    // window on to the one it returns to); else the main window.
+    plat::Widget* active = DialogTable.activeModeless;
+    WindowTable.owner(n) = active && active->isVisible() ? dialogHooks().owner() : WindowTable.mainFrame;
     if (ModalWindowCount > 0) f.setEnabled(false);
     YYHighestWindowNumber();
     if (!inside && menuId > 0) {
@@ -99,12 +111,7 @@ void YYChildWindowCreate(int x, int y, int width, int height, int& n, int flags,
         if (centreX) x = (pc.width - outerW) / 2;
         if (centreY) y = (pc.height - outerH) / 2;
     } else {
-        int mon = 1;
-        if (WindowTable.frame(ow)) {
-            const plat::Point o0 = WindowTable.frame(ow)->mapToGlobal({0, 0});
-            mon = YYMonitorOfPoint(o0.x, o0.y);
-        }
-        const MonitorEntry& s = MonitorTable.entries[static_cast<std::size_t>(mon - 1)];
+        const MonitorEntry& s = MonitorTable.entries[static_cast<std::size_t>(ownerMonitor() - 1)];
         if (centreX) x = s.left + (s.width - outerW) / 2;
         if (centreY) y = s.top + (s.height - outerH) / 2;
     }
@@ -147,13 +154,7 @@ void WindowOpenChild(int& n, const WindowOpenChildArgs& a) {
     } else {
         x = a.x.value_or(-999999);
         y = a.y.value_or(-999999);
-        int mon = 1;
-        if (a.x && a.y) {
-            mon = YYMonitorOfPoint(x, y);
-        } else if (WindowTable.frame(0)) {
-            const plat::Point o = WindowTable.frame(0)->mapToGlobal({0, 0});
-            mon = YYMonitorOfPoint(o.x, o.y);
-        }
+        const int mon = (a.x && a.y) ? YYMonitorOfPoint(x, y) : ownerMonitor();
         const MonitorEntry& s = MonitorTable.entries[static_cast<std::size_t>(mon - 1)];
         width = (a.width && *a.width >= 1) ? *a.width : s.width * 80 / 100;
         height = (a.height && *a.height >= 1) ? *a.height : s.height * 80 / 100;
@@ -208,5 +209,5 @@ void WindowCloseChild(int n) {
         WindowTable.windowFlags(n) = -1;
         WindowSelect(0);
     }
-    if (WindowRecord* r = windowRecord(n)) r->releaseBuffers();
+    YYEditorBuffersRelease(n);
 }

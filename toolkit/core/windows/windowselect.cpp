@@ -195,9 +195,9 @@ void YYWindowPlace(int x, int y, int width, int height, int state, int& clientWi
 }
 
 void WindowRaise(int n) {
-    const int kept = WInfoError(1);
+    const int kept = WInfoError(InfoError::LastError);
     WindowSelect(n);
-    const int selected = WInfoError(1);
+    const int selected = WInfoError(InfoError::LastError);
     if (selected == ToolkitError::BadWindowHandle) {
         YYLastErrorSet(ToolkitError::BadWindowHandle);
         return;

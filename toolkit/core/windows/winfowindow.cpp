@@ -29,6 +29,14 @@ int windowHolding(const plat::Widget& w) {
     return found;
 }
 
+int topLevelWindowHolding(const plat::Widget& w) {
+    int n = windowOfWidget(&w);
+    if (n < 0) n = windowHolding(w);
+    for (int guard = 0; n >= 0 && WindowTable.parentWindow(n) >= 0 && guard <= kMaxChildWindow; ++guard)
+        n = WindowTable.parentWindow(n);
+    return n;
+}
+
 void pixelsToUnitsOf(int n, int& x, int& y) {
     if (!isOpen(n)) return;
     // WindowUnits are those of the drawable's size; the drawable itself is left alone, so a

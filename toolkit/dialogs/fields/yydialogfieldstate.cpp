@@ -2,6 +2,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/grid/model/gridbuild.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogview.h"
 
@@ -40,6 +41,7 @@ void YYFieldSetState(Dialog& dialog, Field& field, int state) {
     f->enabled = state == 1 || (state == 2 && (editLike || f->cls == FieldClass::Grid));
     f->visible = state != 3;
     if (editLike || f->cls == FieldClass::Grid) f->readOnly = state == 2;
+    if (GridRecord* g = gridOf(*f)) gridFollowFieldState(*g, f->enabled, f->readOnly);
     mirrorField(*d, *f);
     if (hadFocus && !f->enabled) {
         if (d->record.currentField == f->id) d->record.currentField = 0;

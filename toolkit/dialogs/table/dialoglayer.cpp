@@ -47,6 +47,7 @@ void bindDialogLayer() {
             if (inside(d->record.modalOwner)) d->record.modalOwner = nullptr;
         }
     };
+    h.owner = YYDialogOwner;
     h.resizable = YYWindowRecordFlag;
     h.undefinedInteger = YYDialogUndefinedInteger;
     h.selectFocusText = [](plat::Widget* w) {

@@ -7,6 +7,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/core/windows/winfowindow.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -105,10 +106,12 @@ void YYDialogRunModal(int focusField, int mode, int owner) {
         if (owner >= 0) {
             corner = owner <= kMaxChildWindow ? WindowTable.client(owner).get() : nullptr;
         } else {
+            // The active dialog or the fallback owner, taken up to the top-level window that
+            // holds it.
             plat::Widget* o = DialogTable.activeModeless && DialogTable.activeModeless->isVisible()
                                   ? DialogTable.activeModeless
                                   : DialogTable.defaultOwnerFrame;
-            const int n = o ? YYWindowNumber(o) : -1;
+            const int n = o ? topLevelWindowHolding(*o) : -1;
             corner = n >= 0 ? WindowTable.client(n).get() : o;
         }
         if (corner) {
@@ -117,6 +120,8 @@ void YYDialogRunModal(int focusField, int mode, int owner) {
             y = p.y;
         }
     } else {
+        // WindowUnits of the dialog's parent window, current for the conversion only.
+        const ParentWindowCurrent parent;
         int ux = 0, uy = 0;
         YYPixelsToUnits(x, y, ux, uy);
         x = ux;

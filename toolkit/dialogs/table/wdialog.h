@@ -71,5 +71,7 @@ void YYDialogDefaultPosition(Dialog& d, int& x, int& y);
 void YYDialogSizeGrip(Dialog& d);
 // Whether the dialog is resizable.
 bool YYWindowRecordFlag(const plat::Widget* dialog);
-// The owner the layer chooses for window -1: the active modeless dialog, else the fallback.
+// The owner of a message box or common dialog, of a dialog loaded for window -1, and the window a
+// dialog shown now hands the focus back to: while the active dialog is visible, the window it is
+// combined with or the dialog itself; else the fallback owner.
 plat::Widget* YYDialogOwner();

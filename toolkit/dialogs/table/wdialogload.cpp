@@ -30,7 +30,12 @@ void recordInitialStates(Dialog& d) {
 
 }  // namespace
 
-plat::Widget* YYDialogOwner() { return dialogHooks().owner(); }
+plat::Widget* YYDialogOwner() {
+    plat::Widget* active = DialogTable.activeModeless;
+    if (!active || !active->isVisible()) return DialogTable.defaultOwnerFrame;
+    const Dialog* d = dialogOfHost(active);
+    return d && d->record.combinedWindow ? d->record.combinedWindow : active;
+}
 
 int YYDialogCreate(int resourceId, int dialogId, int window, bool combine, int& error) {
     error = 0;

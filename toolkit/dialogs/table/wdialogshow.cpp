@@ -23,17 +23,6 @@ namespace {
 
 constexpr int kNotGiven = -999999;
 
-// The window the new dialog hands the focus back to: the visible active dialog (or the window it
-// is combined with), else the fallback owner.
-plat::Widget* returnFocusWindow() {
-    plat::Widget* active = DialogTable.activeModeless;
-    if (active && active->isVisible()) {
-        Dialog* a = dialogOfHost(active);
-        return a && a->record.combinedWindow ? a->record.combinedWindow : active;
-    }
-    return DialogTable.defaultOwnerFrame;
-}
-
 const MonitorEntry& monitorOf(const plat::Widget* w) {
     if (w) {
         const plat::Rect g = w->geometry();
@@ -108,7 +97,7 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
         error = ToolkitError::BadDialogMode;
     }
     DialogPendingShow = {focusField, x, y};
-    d->record.previousActive = returnFocusWindow();
+    d->record.previousActive = YYDialogOwner();
     d->record.modalOwner = DialogTable.innermostModal ? DialogTable.innermostModal : d->record.previousActive;
     d->record.showType = showType;
     if (showType == DialogSemiModeless) {

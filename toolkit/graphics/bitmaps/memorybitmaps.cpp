@@ -364,18 +364,18 @@ void WBitmapSave(int number, std::string_view fileName) {
     const int kind = CurrentDrawable.kind, current = CurrentDrawable.number;
     const bool already = kind == DrawableBitmap && current == number;
     const GrAreaGroup area = GrState.area;
-    const int kept = WInfoError(1);
+    const int kept = WInfoError(InfoError::LastError);
     if (!already) {
         // Cleared first, so that only the selection's own failure stops the save.
         YYLastErrorSet(0);
         IGrSelect(DrawableBitmap, number);
-        if (const int failed = WInfoError(1)) return YYLastErrorSet(failed);
+        if (const int failed = WInfoError(InfoError::LastError)) return YYLastErrorSet(failed);
     }
     const bool whole = area.x1 == 0 && area.y1 == 0 && area.x2 == 1 && area.y2 == 1;
     if (!whole) IGrArea(0, 0, 1, 1);
     YYLastErrorSet(kept);
     outputHooks().saveImage(fileName);
-    const int saved = WInfoError(1);
+    const int saved = WInfoError(InfoError::LastError);
     if (!whole) IGrArea(area.x1, area.y1, area.x2, area.y2);
     if (!already) IGrSelect(kind, current);
     // The caller's last error survives a save that did not fail.

@@ -59,9 +59,9 @@ void IGrPolygonSimple(const float* x, const float* y, int n) {
         CurrentRoutineName = "IGrPolygonSimple";
         // Crossing borders leave a partial split behind; the polygon then draws nothing. The
         // last error is set aside to tell the triangulation's own apart, and kept for the caller.
-        const int earlier = WInfoError(1);
+        const int earlier = WInfoError(InfoError::LastError);
         YYTriangulatePolygon({x, static_cast<std::size_t>(n)}, {y, static_cast<std::size_t>(n)}, n, corners, count);
-        const bool crossing = WInfoError(1) == ToolkitError::PolygonBordersCross;
+        const bool crossing = WInfoError(InfoError::LastError) == ToolkitError::PolygonBordersCross;
         YYLastErrorSet(crossing ? ToolkitError::PolygonBordersCross : earlier);
         if (count == 0 || crossing) {
             moveTo(x[0], y[0]);

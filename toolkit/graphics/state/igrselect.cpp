@@ -67,7 +67,7 @@ void IGrSelect(int kind, std::optional<int> number) {
     GrState.target.dialogSlot = 0;
     switch (kind) {
         case DrawableWindow: {
-            const int kept = WInfoError(1);
+            const int kept = WInfoError(InfoError::LastError);
             const int n = number.value_or(WindowTable.currentWindow);
             if (!windowOpen(n)) return selectionFailed();
             makeCurrent(DrawableWindow, n);

@@ -20,8 +20,12 @@ void WGrTextFont(std::optional<int> kind = std::nullopt, std::optional<int> styl
 // values stacked; justification of numbers 0 "L", 1 "C", 2 "R".
 void IGrTextAttributes(std::optional<int> alignment = std::nullopt, std::optional<float> angle = std::nullopt,
                        std::optional<int> direction = std::nullopt, std::optional<int> justification = std::nullopt);
-// code 1, 2 stroke fallback on the screen, on hardcopy; 3 size mode 0..3; 4 a fallback keeps
-// the installed stroke font; 5 height-to-width ratio in hundredths (0 the family's).
+// The codes of IGrTextOption: the stroke fallback on the screen and on hardcopy; the size mode
+// 0..3; whether a fallback keeps the installed stroke font; the height-to-width ratio in
+// hundredths (0 the family's).
+namespace TextOption {
+enum Code : int { FallbackScreen = 1, FallbackHardcopy = 2, SizeMode = 3, FallbackKeepsFont = 4, SizeRatio = 5 };
+}  // namespace TextOption
 void IGrTextOption(int code, int value);
 
 void YYGrTextRatio();

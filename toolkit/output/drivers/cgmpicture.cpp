@@ -363,7 +363,7 @@ void CgmPicture::cellArray(float x1, float y1, float x2, float y2) {
             if (padded != bytes) e_.byte(0);
             if (!e_.commitPart()) {
                 ElementReply() = 2;
-                ElementCount() = WInfoError(2);  // the system code
+                ElementCount() = WInfoError(InfoError::SecondaryValue1);  // the system code
                 return;
             }
         }

@@ -14,14 +14,14 @@ bool loadElementImage(std::vector<int>& pixels, int width, int height) {
         return false;
     }
     pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    const int previous = WInfoError(1), mode = WInfoError(4);
+    const int previous = WInfoError(InfoError::LastError), mode = WInfoError(InfoError::ReportMode);
     WErrorReportMode(0);
     IGrLoadImageData(OutputName().trimmed(), std::span<int>(pixels));
-    const int error = WInfoError(1);
+    const int error = WInfoError(InfoError::LastError);
     WErrorReportMode(mode);
     if (error != 0) {
         ElementReply() = error;
-        ElementCount() = WInfoError(3);
+        ElementCount() = WInfoError(InfoError::SecondaryValue2);
         YYLastErrorSet(error);
         return false;
     }

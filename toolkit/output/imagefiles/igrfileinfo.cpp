@@ -65,7 +65,7 @@ std::string_view recordText(const TextRecord& record) { return {record.data(), r
 // silent, and restored however the scan ends.
 class QuietReports {
 public:
-    QuietReports() : mode_(WInfoError(4)) { WErrorReportMode(0); }
+    QuietReports() : mode_(WInfoError(InfoError::ReportMode)) { WErrorReportMode(0); }
     ~QuietReports() { WErrorReportMode(mode_); }
     QuietReports(const QuietReports&) = delete;
     QuietReports& operator=(const QuietReports&) = delete;

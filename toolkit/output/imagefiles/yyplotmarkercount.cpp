@@ -9,7 +9,7 @@
 #include "toolkit/output/imagefiles/generalunit.h"
 
 void YYPlotMarkerCount(GeneralUnit& unit, int& count) {
-    const int mode = WInfoError(4);
+    const int mode = WInfoError(InfoError::ReportMode);
     WErrorReportMode(0);
     unit.rewind();
     count = 0;

@@ -42,10 +42,10 @@ bool openOptionDialog(int dialog, OptionDialogFrame& frame, int loadOption) {
     frame.dialog = dialog;
     frame.previousDialog = currentDialog() ? DialogTable.currentDialogId : 0;
     frame.loadedHere = findDialogById(dialog) == nullptr;
-    const int lastError = WInfoError(1);
+    const int lastError = WInfoError(InfoError::LastError);
     YYLastErrorSet(0);
     WDialogLoad(dialog, std::nullopt, loadOption);
-    if (const int error = WInfoError(1); error != 0) {
+    if (const int error = WInfoError(InfoError::LastError); error != 0) {
         YYLastErrorSet(error);  // reading it cleared it
         if (frame.previousDialog) WDialogSelect(frame.previousDialog);
         else setCurrentDialog(nullptr);

@@ -137,7 +137,7 @@ int callerUnits(double shown, double divisor) { return static_cast<int>(std::flo
 
 void YYPageSetupDialog(int& paperWidth, int& paperHeight, int& left, int& top, int& right, int& bottom,
                        int& orientation, int& copies, int unitCode, int& status, std::string& printer) {
-    const int lastError = WInfoError(1);
+    const int lastError = WInfoError(InfoError::LastError);
     YYLastErrorSet(lastError);
     OptionDialogFrame frame;
     if (!openOptionDialog(PrinterDialog, frame)) {

@@ -120,7 +120,7 @@ void YYBmpWrite() {
 }
 
 void YYBmpSizesPatch(std::string_view fileName, int depth) {
-    const int mode = WInfoError(4), previous = WInfoError(1);
+    const int mode = WInfoError(InfoError::ReportMode), previous = WInfoError(InfoError::LastError);
     WErrorReportMode(0);
     int handle = -1;
     IFileOpen(fileName, 2, handle);

@@ -7,9 +7,11 @@
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "tests/toolkit_dialogs/grid/gridreports.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridinfo.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
@@ -105,11 +107,36 @@ TEST_F(Grids, RowCountsBeyondTheCapacityAreCutAndNonPositiveOnesRefused) {
     WGridSetCell(kPiles, 2, 20);
     WGridRows(kPiles, 10);
     EXPECT_EQ(WInfoGrid(kPiles, 5), 10) << "the current row moves into the grid";
+    // The moved cell counts as reported: a value typed there next is a change, not a move.
+    EXPECT_EQ(findDialogById(g.dialogId)->record.lastChangeValue, gridCellCode(1, 9));
     WGridPutCellInteger(kPiles, 2, 20, 8);
     EXPECT_EQ(reports.take(), (Reports{{1017, "WGridPutCellInteger"}}));
     WGridRows(kPiles, 20);
     EXPECT_EQ(cellText(2, 20), "7");
     EXPECT_EQ(g.rowCapacity, 150);
+}
+
+// A state set at run time reaches the grid: no editor while disabled, a read-only one while
+// read-only, an editable one again when enabled.
+TEST_F(Grids, FieldStatesSetAtRunTimeReachTheGrid) {
+    GridRecord& g = piles();
+    WGridRows(kPiles, 5);
+    ASSERT_TRUE(g.editor);
+    EXPECT_FALSE(g.editor->readOnly);
+    WDialogFieldState(kPiles, 2);
+    EXPECT_TRUE(g.hasStyle(GridReadOnly));
+    ASSERT_TRUE(g.editor);
+    EXPECT_TRUE(g.editor->readOnly);
+    WDialogFieldState(kPiles, 0);
+    EXPECT_TRUE(g.hasStyle(GridDisabled));
+    EXPECT_FALSE(g.editor);
+    EXPECT_FALSE(g.columns[TextCol].control.enabled);
+    WDialogFieldState(kPiles, 1);
+    EXPECT_FALSE(g.hasStyle(GridDisabled));
+    EXPECT_FALSE(g.hasStyle(GridReadOnly));
+    ASSERT_TRUE(g.editor);
+    EXPECT_FALSE(g.editor->readOnly);
+    EXPECT_TRUE(g.columns[TextCol].control.enabled);
 }
 
 TEST_F(Grids, ColumnsOfValuesAndChoicesCutToTheRowsInUse) {

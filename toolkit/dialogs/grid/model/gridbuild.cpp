@@ -6,6 +6,7 @@
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldpreparation.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 using res::Style;
@@ -287,6 +288,18 @@ void YYGridLayout(GridRecord& g) {
             break;
         }
     }
+}
+
+void gridFollowFieldState(GridRecord& g, bool enabled, bool readOnly) {
+    if (enabled == !g.hasStyle(GridDisabled) && readOnly == g.hasStyle(GridReadOnly)) return;
+    // The editor is made anew so that it takes the new state.
+    YYGridCloseEditor(g, true);
+    g.style = enabled ? g.style & ~GridDisabled : g.style | GridDisabled;
+    g.style = readOnly ? g.style | GridReadOnly : g.style & ~GridReadOnly;
+    for (GridColumn& c : g.columns) c.control.enabled = enabled;
+    if (enabled) YYGridOpenEditor(g);
+    gridEditorChanged(g);
+    gridUpdateClient(g);
 }
 
 void YYGridSetTransparent(GridRecord& g) {

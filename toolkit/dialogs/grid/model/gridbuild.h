@@ -25,6 +25,10 @@ int YYGridBuildColumns(GridRecord& g, const Dialog& templ, std::span<const int> 
                        std::span<const int> widths = {});
 // GM_LAYOUT: the scroll scale and bars, the scroll limit and the last visible column.
 void YYGridLayout(GridRecord& g);
+// The field's state set at run time: disabling commits the editor's text and removes the editor,
+// enabling brings it back; the read-only style follows the field, the column models follow the
+// enabling, and the cells are painted again.
+void gridFollowFieldState(GridRecord& g, bool enabled, bool readOnly);
 // GM_SETTRANSPARENT.
 void YYGridSetTransparent(GridRecord& g);
 // GM_SETHEADERWIDTHS.

@@ -73,9 +73,7 @@ void WGridColumns(int field, int count, std::span<const int> controls, std::span
     YYGridCloseEditor(*g, true);
     g->currentColumn = g->currentRow = 0;
     // The first cell is current: the next cell change is reported as a move from it.
-    if (Dialog* d = findDialogById(g->dialogId)) d->record.lastChangeValue = gridCellCode(0, 0);
-    if (GridWindowRecord* w = g->dialogId < 0 ? gridWindowRecord(-g->dialogId) : nullptr)
-        w->lastReportedCell = gridCellCode(0, 0);
+    gridLastReportedCellSet(*g, 0, 0);
     g->topRow = g->firstVisibleColumn = 0;
     gridCancelSelection(*g);
     g->columns.clear();

@@ -43,7 +43,7 @@ struct Loader {
     // last error) when the text is no number.
     bool convert(int type, std::string_view t, double& value) {
         const int mode = vl::errorReportMode();
-        const int saved = WInfoError(1);
+        const int saved = WInfoError(InfoError::LastError);
         WErrorReportMode(0);
         if (type == GridCellInteger) {
             int v = 0;
@@ -57,7 +57,7 @@ struct Loader {
             IStringToDouble(t, value);
         }
         WErrorReportMode(mode);
-        const int error = WInfoError(1);
+        const int error = WInfoError(InfoError::LastError);
         YYLastErrorSet(error ? error : saved);
         return error == 0;
     }

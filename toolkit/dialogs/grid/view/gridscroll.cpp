@@ -7,6 +7,8 @@
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
+#include "toolkit/dialogs/grid/window/gridwindowrecord.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
 
@@ -152,6 +154,12 @@ void YYGridScrollIntoView(GridRecord& g) {
     else if (g.currentColumn > g.lastVisibleColumn) YYGridShowColumnLast(g, g.currentColumn);
 }
 
+void gridLastReportedCellSet(const GridRecord& g, int column, int row) {
+    if (Dialog* d = findDialogById(g.dialogId)) d->record.lastChangeValue = gridCellCode(column, row);
+    if (GridWindowRecord* w = g.dialogId < 0 ? gridWindowRecord(-g.dialogId) : nullptr)
+        w->lastReportedCell = gridCellCode(column, row);
+}
+
 void YYGridSetRowCount(GridRecord& g, int rows) {
     YYGridClearSelection(g);
     YYGridEditorCommit(g);
@@ -163,6 +171,7 @@ void YYGridSetRowCount(GridRecord& g, int rows) {
         const bool focused = g.focused;
         YYGridCloseEditor(g, false);
         g.currentRow = std::max(0, rows - 1);
+        gridLastReportedCellSet(g, g.currentColumn, g.currentRow);
         g.topRow = std::max(0, g.currentRow - g.pageRows + 1);
         YYGridOpenEditor(g);
         if (focused) gridFocusEditor(g);

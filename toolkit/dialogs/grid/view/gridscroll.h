@@ -21,7 +21,11 @@ void YYGridScrollIntoView(GridRecord& g);
 // The labels of the rows shown in the row-label slots.
 void YYGridRowLabelsRefresh(GridRecord& g);
 // The row count on screen: the block cancelled, the editor committed and placed again, the
-// current and top rows kept within the rows, the labels and the bar set.
+// current and top rows kept within the rows, the labels and the bar set. A current row moved
+// back onto the last row is recorded as the owner's last reported cell.
 void YYGridSetRowCount(GridRecord& g, int rows);
+// Records a cell as the one last reported to the grid's owner (its dialog, or its grid window),
+// so that the next change there is told as a change of that cell and not as a move.
+void gridLastReportedCellSet(const GridRecord& g, int column, int row);
 // The last column whose right edge lies within the cell area, from the first visible column.
 int gridLastVisibleColumn(const GridRecord& g);

@@ -15,9 +15,9 @@ GridWindowDialog::GridWindowDialog(int n, int resourceId, std::string_view failu
     previousDialog_ = currentDialog() ? DialogTable.currentDialogId : 0;
     previousWindow_ = WindowTable.currentWindow;
     if (previousWindow_ != n) WindowSelect(n);
-    lastError_ = WInfoError(1);
+    lastError_ = WInfoError(InfoError::LastError);
     WDialogLoad(resourceId, resourceId, n);
-    if (WInfoError(1) != 0) {
+    if (WInfoError(InfoError::LastError) != 0) {
         WMessageBox(0, 3, 1, failureText, "Error");
         return;
     }

@@ -53,7 +53,7 @@ bool askName(std::string& name, int flags, int& filterIndex, std::string_view fi
     std::string buffer(kNameLength, ' ');
     std::copy_n(name.data(), std::min(name.size(), buffer.size()), buffer.begin());
     WSelectFile(-1, filter.empty() ? kDefaultFilter : filter, flags, buffer, "", filterIndex, 1);
-    if (WInfoDialog(15) != 1) return false;
+    if (WInfoDialog(InfoDialog::RawAnswer) != 1) return false;
     name = std::string(gridTrimRight(buffer));
     return true;
 }
@@ -85,10 +85,10 @@ int YYGridSaveFile(int window, int mode, int& saved, int& filterIndex, int windo
 
 int gridWriteFile(int window, int windowOptions, const std::string& name, const std::function<void()>& write) {
     CurrentWindow current(window);
-    const int before = WInfoError(1);
+    const int before = WInfoError(InfoError::LastError);
     if ((windowOptions & GridWindowBackup) && IOsFileExists(name)) IOsCopyFile(name, name + ".bak");
     write();
-    switch (const int error = WInfoError(1)) {
+    switch (const int error = WInfoError(InfoError::LastError)) {
         case 0:
             YYLastErrorSet(before);
             return 1;
@@ -106,9 +106,9 @@ int YYGridLoadFile(int window, int mode, int windowOptions, int loadOptions, int
     std::string name = nameOf(fileName);
     if (mode == 1 && !askName(name, FileMustExist | FileFilterSuffix, filterIndex, filter)) return loaded;
     CurrentWindow current(window);
-    const int before = WInfoError(1);
+    const int before = WInfoError(InfoError::LastError);
     WGridLoad(0, name, (windowOptions & GridWindowAddRows) ? 1 : 0, loadOptions);
-    const int error = WInfoError(1);
+    const int error = WInfoError(InfoError::LastError);
     switch (error) {
         case ToolkitError::FileOpenFailed: fileBox("Error opening file", "File Error"); break;
         case ToolkitError::FileReadWriteFailed: fileBox("Error reading file", "File Error"); break;

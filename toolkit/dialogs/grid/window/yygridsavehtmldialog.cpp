@@ -82,7 +82,7 @@ bool chooseFile(std::string& name) {
             std::copy_n(now.begin(), std::min(now.size(), buffer.size()), buffer.begin());
             int index = 1;
             WSelectFile(-1, kHtmlFilter, FileSave | FileAskFirst | FileFilterSuffix, buffer, "", index, 1);
-            if (WInfoDialog(15) == 1) {
+            if (WInfoDialog(InfoDialog::RawAnswer) == 1) {
                 browsed = std::string(vl::trimmed(buffer));
                 WDialogPutString(HtmlFileField, browsed);
             }
