@@ -144,7 +144,8 @@ FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened
     // reports none (those of /proc) is read to its end all the same.
     int end = 0;
     IFileSeek(handle, end, 2);
-    const bool beyondPositions = end == -1 && WInfoError(1) != 0 && WInfoError(2) == EOVERFLOW;
+    const bool beyondPositions =
+        end == -1 && WInfoError(InfoError::LastError) != 0 && WInfoError(InfoError::SecondaryValue1) == EOVERFLOW;
     if (beyondPositions || end > static_cast<long long>(MAXFILESIZE)) {
         IFileClose(handle);
         return tooLarge(shown);
