@@ -13,7 +13,7 @@
 #include "input/inputstate.h"
 #include "input/layout/layoutids.h"
 #include "input/layout/pilegridevents.h"
-#include "input/layout/plotpilelayout.h"
+#include "input/layout/pilelayoutevents.h"
 #include "input/load/groupfactorsdialog.h"
 #include "input/load/loadcasetable.h"
 #include "input/load/loadoptions.h"
@@ -81,8 +81,7 @@ const DialogOpening openings[] = {
     // The pictures of the 3D view's context menu
     {.id = 40082, .step = 72, .loaded = profile::Dialog, .icon = profile::Icon, .fill = [] { PILEGROUNDPROFILE(0); },
      .shown = profile::Dialog, .mode = DialogModeless},
-    {.id = 40094, .loaded = pilelayout::LayoutPlotDialog, .icon = pilelayout::DialogIcon, .fill = PLOTPILELAYOUT,
-     .shown = pilelayout::LayoutPlotDialog, .mode = DialogModeless},
+    {.id = 40094, .fill = showLayoutPlot},
     // Help
     {.id = 40063, .step = 61, .loaded = IDD_ABOUT, .fill = [] { WDialogPutImage(IDC_ABOUTICON, 0, 2); },
      .shown = IDD_ABOUT, .mode = DialogSemiModeless},

@@ -13,7 +13,8 @@ void DELETEDISTRIBUTEDLOADS();
 void UPDATEDISTRILOADS();
 // Stores the option of page 112: none resets the table; a manual table is read back sorted.
 void SAVEDISTRIBUTEDLOADPARA();
-// Opens the "Loads" dialog on page 112 by itself.
+// Opens the "Loads" dialog on page 112, the table reset first when the option is none: the
+// page is shown only within that dialog, and the shell that calls it sets the input step.
 void OPENDISTRIBUTEDLOADDIALOG();
 
 // The shell's reaction to a new value in a cell of row r: the row's node, its depth shown, and

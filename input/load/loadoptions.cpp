@@ -83,7 +83,9 @@ void setDistributedPage() { showDistributedOption(DEFAULTDISTRIBUTEDLOAD != 1); 
 
 void setGroupEffectPage() { showGroupEffectOption(DEFAULTGROUPEFFECTS != 1); }
 
-// The option is a page of the Loads dialog, and a page cannot be a window of its own: the
+// The option's one template is also the cyclic page of the Loads dialog, which is loaded with
+// its pages while a project is open, so its id always names that page here. A page is shown,
+// hidden and unloaded only with its dialog, and the template has no frame of its own: the
 // command opens the Loads dialog on that page, with the option's icon.
 void OPENCYCLICLOADDIALOG() {
     openLoadsDialog(CyclicPage);

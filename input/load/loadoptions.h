@@ -13,7 +13,8 @@ void SAVEPMGROUPPARA();
 // Stores the options of the loaded pages 125, 112 and 123 with the tables of 131 and 127; with
 // no distributed loads the table is kept, and the displacements are not read.
 void LOADPARA();
-// Opens the "Loads" dialog on page 123 by itself.
+// Opens the "Loads" dialog on page 123: the page is shown only within that dialog, and the
+// shell that calls it sets the input step.
 void OPENPMGROUPDIALOG();
 
 // The position, from 1, of the checked button in the group of `radio` on `page` (made current).

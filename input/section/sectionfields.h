@@ -45,7 +45,8 @@ bool readSectionDimensions(int n, int code, double d[5]);
 // dimensions d (the properties of a user-defined section are its d[1] to d[4]).
 void storeSectionShape(int n, int code, std::span<const double, 5> d);
 // After a store: the model's single modulus and inertia become section n's, and while the pile
-// is one elastic segment its EI follows them.
+// is one elastic segment its EI follows them. The inertia follows too so that the default EI is
+// the section's own and not zero.
 void sectionStored(int n);
 
 void copySection(int from, int to);

@@ -18,7 +18,9 @@ using namespace section;
 namespace {
 
 // The shape named by the chosen entry of the panel's shape menu, which keeps the list it got
-// when the panel opened whatever the type menu says since.
+// when the panel opened whatever the type menu says since. Taken by the entry's name, not its
+// number: by number a "User Defined" of the bored list would be stored as an octagon once the
+// type is driven, a shape the panel never showed.
 int shapeOfMenu(int installationType) {
     const int entry = chosenItemNumber(ShapeMenu);
     const Field* f = YYDialogFindField(ShapeMenu);
@@ -48,17 +50,20 @@ void SAVEPILEINFO() {
     if (n == 0) return;
     if (const int type = chosenItemNumber(TypeMenu)) PTSECTION(n) = type;
     if (const int code = shapeOfMenu(PTSECTION(n))) STSECTION(n) = code;
+    // A computed shape's properties read here are computed again from its dimensions by
+    // CLOSESECTIONPROPERTYDIALOG, which always follows.
+    readNumberField(PerimeterField, PILELSSECTION(n));
+    readNumberField(AreaField, PILEASSECTION(n));
+    readNumberField(IxxField, PILEIXXSECTION(n));
+    readNumberField(IzzField, PILEIZZSECTION(n));
     readNumberField(ModulusField, PILEESECTION(n));
     if (STSECTION(n) == UserDefined) {
-        readNumberField(PerimeterField, PILELSSECTION(n));
-        readNumberField(AreaField, PILEASSECTION(n));
-        readNumberField(IxxField, PILEIXXSECTION(n));
-        readNumberField(IzzField, PILEIZZSECTION(n));
         P2SECTION(n) = PILELSSECTION(n);
         P3SECTION(n) = PILEASSECTION(n);
         P4SECTION(n) = PILEIXXSECTION(n);
         P5SECTION(n) = PILEIZZSECTION(n);
     }
+    // CURRENTITEMNUM is left alone: the pile layout dialog and the wizard read it as a pile.
     sectionStored(n);
 }
 

@@ -17,6 +17,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -307,6 +308,16 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     EXPECT_NEAR(PILEIXXSECTION(1), Pi * (std::pow(0.6, 4) - std::pow(0.57, 4)) / 64, 1e-12);
     EXPECT_EQ(fieldOf(PropertyPanel, 1130).check, 1);
     shot(PropertyPanel, "section-property-panel");
+
+    // The store takes every property field as shown; Apply's computation then gives a
+    // computed shape its own again.
+    const double perimeter = PILELSSECTION(1);
+    WDialogSelect(PropertyPanel);
+    WDialogPutDouble(1083, 9.0);
+    SAVEPILEINFO();
+    EXPECT_DOUBLE_EQ(PILELSSECTION(1), 9.0);
+    CLOSESECTIONPROPERTYDIALOG();
+    EXPECT_DOUBLE_EQ(PILELSSECTION(1), perimeter);
 
     // The menu keeps its six driven shapes when the type turns bored: "Octagonal" is no bored
     // shape and leaves the code; "User Defined" is stored as such.
