@@ -2,6 +2,8 @@
 // labels drawn whole, the title standing apart from the labels.
 #include <QImage>
 
+#include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,7 +12,7 @@
 
 namespace {
 
-constexpr int kPyDialog = 103, kPyPicture = 1200;
+constexpr int kPyDialog = 103, kPyPicture = 1200, kPrintGraph = 1197;
 
 bool ink(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; }
 
@@ -80,4 +82,14 @@ FLOW(PyPlot, TheVerticalTitleStandsApartFromItsWholeLabels) {
         EXPECT_NEAR((labels[i].first + labels[i].second) / 2.0, (largeTicks[i].first + largeTicks[i].second) / 2.0, 4);
         EXPECT_GE(labels[i].second - labels[i].first, 10);
     }
+
+    // Printed, the title and the labels are all there as text.
+    const std::string pdf = p.path("pycurves.pdf");
+    p.answers().answerFile(pdf);
+    p.click(kPyDialog, kPrintGraph);
+    flows::confirmPageSetUp(p);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = flows::commandOutput("pdftotext -layout '" + pdf + "' -");
+    for (const char* t : {"Pile Lateral Resistance (kN/m)", "0.0", "7.5", "15.0", "22.5", "30.0"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << " in\n" << text;
 }
