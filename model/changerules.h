@@ -13,7 +13,8 @@ constexpr double EPS = 0.001;
 constexpr double PYPARATHRESHOLD = 1.0E-05;
 
 inline bool differsAbsolute(double file, double model) { return std::fabs(file - model) > EPS; }
-// Relative to the model value's size, so a negative value is compared like a positive one.
+// Relative to the model value's size, so a negative value is compared like a positive one (divided
+// by the signed value, no change of a negative value would ever count).
 inline bool differsRelative(double file, double model) { return std::fabs(file - model) / std::fabs(model) > EPS; }
 // Small p-y parameters are compared absolutely: relative to nearly nothing, any change is large.
 inline bool differsPyParameter(double file, double model) {

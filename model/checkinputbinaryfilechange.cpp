@@ -42,6 +42,9 @@ static_assert(FILEUNCHANGED == 0 && LAYERNAMELENGTH <= Comparison::MAXTEXTLENGTH
 
 void compareModel(Comparison& c, bool currentLayout) {
     c.keyword(TITLEKEYWORD);
+    // The file keeps 64 characters of each field. A longer title or description compared whole
+    // would differ after every save, so the results would go with every confirmed dialog and every
+    // Exit would ask to save what no save can keep: only what the file can hold is compared.
     c.text(PROJECTTITLE.view(), TITLEFIELDLENGTH, 11);
     c.text(JOBNUMBER.view(), TITLEFIELDLENGTH, 12);
     c.text(DESIGNENGINEER.view(), TITLEFIELDLENGTH, 13);

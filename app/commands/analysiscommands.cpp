@@ -14,6 +14,9 @@
 #include "toolkit/dialogs/table/wdialog.h"
 
 void finishAnalysisRun(int flag) {
+    // After a failure the result data hold the failed run's values and no valid results, so the
+    // report and the tabulated results go with the other result commands even though the input
+    // stays locked; only a successful run brings them back.
     if (flag == FLAGCONVERGED)
         LOCKVELLISONTINPUT();
     else
@@ -27,6 +30,7 @@ void runAnalysisCommand() {
     // The run's own words (the pile of a failed solve, the model's fault) replace the general reason.
     if (!outcome.message.empty()) showAnalysisOutcome(outcome.inputCheck, outcome.flag, outcome.message);
     finishAnalysisRun(outcome.flag);
+    // A project file that was not written would leave the results on screen unsaved without a word.
     if (!outcome.save.project.ok)
         WMessageBox(0, 1, 1,
                     "The analysis has ended but the project file was not written.\r\n" + outcome.save.message,

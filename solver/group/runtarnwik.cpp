@@ -142,6 +142,9 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
     AnalysisOutcome outcome;
     updateLoadResultant();
 
+    // Checked before anything is solved: a model the solver cannot take (options beyond their
+    // dialogs' ranges run for days or end with an untrue outcome) or one the project file could
+    // not hold again is refused in words that say what to correct.
     if (!checkModelForAnalysis(outcome.message)) {
         outcome.flag = FLAGMODELREFUSED;
     } else if (const int finding = verifyGroupSoilInput(); finding != 0) {

@@ -2,9 +2,10 @@
 // One complete analysis of the model in memory: the model is checked and copied into the run's
 // work arrays, the load cases are reduced to their resultant on the cap, the group solver finds
 // the cap displacement, every result is stored in the result data with RESULTSFLAG,
-// RESULTSDISPLAY and VIEW3DQUANTITY, and the project file is written with its companion under
-// INPUTFILENAME (the project's absolute path, which a change of working directory cannot move). No
-// window is touched: the program shows the outcome and switches its commands afterwards.
+// RESULTSDISPLAY and VIEW3DQUANTITY, and the project file is written under INPUTFILENAME (the
+// project's absolute path, which a change of working directory cannot move); the run changes no
+// input, so the companion file stays as the last save wrote it. No window is touched: the program
+// shows the outcome and switches its commands afterwards.
 #include <string>
 
 #include "model/saveprojectfiles.h"

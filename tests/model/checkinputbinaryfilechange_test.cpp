@@ -36,6 +36,7 @@ TEST_F(ChangeCheck, EachChangedItemGivesItsCode) {
         {"title", [] { PROJECTTITLE = "Quay wall, berth 5"; }, 11},
         {"title letter case", [] { PROJECTTITLE = "quay wall, berth 4"; }, 11},
         {"title leading blank", [] { PROJECTTITLE = " Quay wall, berth 4"; }, 11},
+        {"title with trailing blanks", [] { PROJECTTITLE = "Quay wall, berth 4   "; }, 0},
         {"title beyond the 64 the file keeps", [] { PROJECTTITLE.chars[100] = 'x'; }, 0},
         {"job number", [] { JOBNUMBER = "J-2"; }, 12},
         {"design engineer", [] { DESIGNENGINEER = "B"; }, 13},

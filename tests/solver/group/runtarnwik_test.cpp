@@ -13,6 +13,7 @@
 
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
+#include "model/openinputbinaryfile.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "soil/engineprogress.h"
@@ -241,6 +242,50 @@ TEST_F(Analysis, AProfileShallowerThanThePilesIsRefusedBeforeAnySolve) {
     EXPECT_EQ(outcome.inputCheck, 24);
     EXPECT_EQ(RESULTSFLAG, 0);
     EXPECT_EQ(DISPTPILECAPGC(1), 0.0);
+}
+
+// A cap on soft springs (R = 10·u) under 100 kN sideways moves 10 m, beyond the allowable
+// displacement. The run is a failure: the flags are 0, yet what the solver left is stored, and the
+// project file is written without results. The solver is given the resultant of the load cases
+// and a pile-head level of 0 whatever the pile-top level is.
+TEST_F(Analysis, AFailedSolveStoresWhatTheSolverLeftAndWritesNoResults) {
+    struct SoftCap : GroupEngine {
+        double headLevel = -1.0, force[6] = {};
+        std::string preparePass(GroupWorkArrays& run) override {
+            headLevel = run.HEADLEVEL;
+            for (int k = 0; k < 6; ++k) force[k] = run.CAPFORCE[k];
+            run.PUPXG(1, 1) = 123.5;  // a soil resistance the store must carry over
+            return "";
+        }
+        void capReaction(GroupWorkArrays&, const double u[6], double R[6], PileSolveFailures&) override {
+            for (int k = 0; k < 6; ++k) R[k] = 10.0 * u[k];
+        }
+        void pileHeadDisplacements(GroupWorkArrays&, const double[6]) override {}
+        void pileTopReaction(GroupWorkArrays&, const double[6], PileSolveFailures&) override {}
+    } cap;
+    onePileAtOrigin();
+    PILETOPRL = 3.0;
+    FX(1) = 100.0;
+    FY(1) = -50.0;
+    MZ(1) = 20.0;
+    XCOORD(1) = 0.5;  // moved to the origin, FY adds -25 to MZ
+    RESULTSFLAG = RESULTSDISPLAY = VIEW3DQUANTITY = 1;
+    PUPXGC(1, 1) = 0.0;
+    const AnalysisOutcome outcome = runAnalysis(cap);
+    EXPECT_EQ(outcome.flag, FLAGDISPLACEMENTLIMIT) << outcome.message;
+    EXPECT_EQ(FLAGGRP, FLAGDISPLACEMENTLIMIT);
+    EXPECT_EQ(cap.headLevel, 0.0);
+    const double resultant[6] = {100.0, -50.0, 0.0, 0.0, 0.0, -5.0};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(cap.force[k], resultant[k]) << k;
+    EXPECT_EQ(RESULTSFLAG, 0);
+    EXPECT_EQ(RESULTSDISPLAY, 0);
+    EXPECT_EQ(VIEW3DQUANTITY, 0);
+    EXPECT_EQ(PUPXGC(1, 1), 123.5);
+    ASSERT_TRUE(outcome.save.project.ok) << outcome.save.message;
+    ProjectFileData data;
+    ASSERT_TRUE(readProjectFile(INPUTFILENAME.trimmed(), data).ok);
+    EXPECT_EQ(data.resultsFlag, 0);
+    EXPECT_FALSE(fs::exists(dir / "run.DAT"));
 }
 
 TEST_F(Analysis, ProgressComesInOrder) {
