@@ -13,6 +13,9 @@ namespace harness {
 void GraphicsTest::startGraphics() {
     startToolkit();
     bindGraphicsLayer();
+    // What a back end's set-up and the elements before answered: a program starts without them.
+    DeviceCapabilities = DeviceCapabilitiesType{};
+    ElementCells = ElementCellsType{};
 }
 
 void GraphicsTest::openMainWindow(int width, int height, const char* title, int slots) {

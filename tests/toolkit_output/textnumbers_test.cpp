@@ -54,7 +54,14 @@ TEST(TextNumbers, RealsAndACommaInsideAWord) {
     EXPECT_EQ(WInfoError(1), 10);
 }
 
-TEST(BufferCompression, RoundTripAndOneByteShort) {
+// The error codes as at start-up: the checks read what the compression set, not what a number
+// read before left unread.
+class BufferCompression : public ::testing::Test {
+protected:
+    void SetUp() override { vl::resetErrorState(); }
+};
+
+TEST_F(BufferCompression, RoundTripAndOneByteShort) {
     std::vector<std::uint8_t> source(5000);
     for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<std::uint8_t>((i * i) % 251);
     std::vector<std::uint8_t> packed(6000);

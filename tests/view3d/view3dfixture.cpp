@@ -26,6 +26,7 @@
 #include "toolkit/dialogs/view/drawingfield.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics3d/model/w3dmodelinit.h"
 #include "toolkit/graphics3d/opengl/wglselect.h"
 #include "toolkit/output/toolkitlayers.h"
 #include "view3d/vellisont3dview.h"
@@ -34,6 +35,8 @@ void View3D::SetUp() {
     bindToolkitLayers();
     res::useCatalogue(nullptr);
     harness::startToolkit();
+    // The 3D text settings an earlier scene left would place the letters of the next.
+    resetModel3DStart();
     WErrorReportMode(2);
     YYDebugFileName("");
     WindowOpen({.flags = 7, .width = 900, .height = 600, .title = "Main"});

@@ -112,3 +112,8 @@ void W3dModelInit(std::optional<int> maxVertex, std::optional<int> maxFacet, std
         firstTextSettings();
     }
 }
+
+void resetModel3DStart() {
+    Model3D = Model3DType{};
+    textSettingsSet = false;
+}

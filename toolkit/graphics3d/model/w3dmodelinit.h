@@ -9,3 +9,5 @@ void W3dModelInit(std::optional<int> maxVertex = {}, std::optional<int> maxFacet
                   std::optional<int> maxMaterial = {}, std::optional<int> maxWork = {},
                   std::optional<int> maxFacetVertex = {}, std::optional<int> maxPart = {},
                   std::optional<int> maxLine = {});
+// Back to the state before the first call of the process (tests).
+void resetModel3DStart();

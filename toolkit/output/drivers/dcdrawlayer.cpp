@@ -20,6 +20,11 @@ DcDrawState printerInstance() {
 
 DcDrawState MetafileDc, PrinterDc = printerInstance();
 
+void resetDcDrawStates() {
+    MetafileDc = DcDrawState{};
+    PrinterDc = printerInstance();
+}
+
 namespace {
 
 // The pen style of each line type: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot.

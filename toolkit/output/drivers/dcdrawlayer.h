@@ -57,6 +57,8 @@ struct DcDrawState {
 
 // The two instances.
 extern DcDrawState MetafileDc, PrinterDc;
+// Both as before start-up (tests).
+void resetDcDrawStates();
 
 // A new device context: the pen made again at the next stroke, no clip region, dash tables for
 // the device's resolution.

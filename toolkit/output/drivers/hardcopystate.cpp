@@ -5,7 +5,9 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/output/drivers/dcdrawlayer.h"
 #include "toolkit/output/drivers/elementarguments.h"
+#include "toolkit/output/imagefiles/yyimageread.h"
 
 int HardcopyDeviceType = 0;
 HardcopyStateType HardcopyState;
@@ -73,4 +75,8 @@ void YYShapeFillColour(int& red, int& green, int& blue) {
 void resetHardcopyState() {
     HardcopyState = HardcopyStateType{};
     HardcopyDeviceType = 0;
+    // A printer page's origin or a metafile's canvas would shift or catch the next output.
+    resetDcDrawStates();
+    setImageReadTarget(10, {});
+    setImageReadTarget(11, {});
 }
