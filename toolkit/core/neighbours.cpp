@@ -226,6 +226,7 @@ OutputHooks defaultOutputHooks() {
     h.pictureElement = [](int) {};
     h.pictureKind = [](int) { return 0; };
     h.pictureSize = [](int, int& w, int& hgt) { w = hgt = 0; };
+    h.pictureWord = [](int, int) { return 0; };
     h.releasePictures = [] { GraphicsState.pictureCount = 0; };
     h.driverRequest = [](int) {};
     // Without drivers no hard copy can be open: only the switches go back.
@@ -300,7 +301,7 @@ void setOutputHooks(OutputHooks next) {
     OutputHooks& current = outputHooks();
     VL_TAKE(printerPageSize); VL_TAKE(pageMargins);
     VL_TAKE(pageSetupDialog);
-    VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize);
+    VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize); VL_TAKE(pictureWord);
     VL_TAKE(releasePictures);
     VL_TAKE(driverRequest); VL_TAKE(saveImage); VL_TAKE(playPicture);
     VL_TAKE(outputToScreen); VL_TAKE(hardcopyLineWidth); VL_TAKE(metafileBytes); VL_TAKE(metafileLoad);

@@ -172,6 +172,9 @@ struct OutputHooks {
     // Memory pictures: kind of slot i (3 metafile, 6 recording, 0 free), its size.
     std::function<int(int slot)> pictureKind{};
     std::function<void(int slot, int& width, int& height)> pictureSize{};
+    // Word 1.. of slot i's record, in its order: picture width and height in points, VDC width
+    // and height, form, in-use, the CGM capacity and bytes used; 0 past them or without a record.
+    std::function<int(int slot, int word)> pictureWord{};
     std::function<void()> releasePictures{};   // the memory-picture table
     // YYDriverRequest: one graphics element to the open hardcopy driver.
     std::function<void(int element)> driverRequest{};

@@ -281,6 +281,13 @@ TEST_F(ScreenBackend, WideDashedLinesWidenTheirGaps) {
     EXPECT_EQ(GdiState.styleClass, 1);
     YYGdiLineWidth(1);
     EXPECT_EQ(GdiState.dashes[1], (std::vector<int>{8, 6}));
+    // The simple pen style of each line type (0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot).
+    const int classes[8] = {0, 2, 1, 3, 4, 3, 1, 4};
+    for (int type = 0; type <= 7; ++type) {
+        YYGdiLineStyle(type);
+        EXPECT_EQ(GdiState.styleClass, classes[type]) << type;
+    }
+    YYGdiLineStyle(0);
 }
 
 TEST_F(ScreenBackend, DeviceFontsAreMadeOnlyWhenTheyChange) {

@@ -12,6 +12,7 @@
 #include "tests/toolkit_output/outputfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/desktop/clipboard.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
@@ -21,7 +22,9 @@
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/table/dialoglayer.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/screen/screenbackend.h"
+#include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/metafiles/memorypictures.h"
 #include "toolkit/output/metafiles/metafileslots.h"
 
@@ -95,6 +98,38 @@ TEST_F(MetafileSlots, ARecordingDrawnThroughTheBackEndPlaysIntoABitmap) {
     EXPECT_EQ(CurrentDrawable.kind, DrawableWindow);
     YYGdiScaleDashes();  // back on the screen, screen lengths
     EXPECT_EQ(GdiState.dashes[1], (std::vector<int>{8, 6}));
+}
+
+// A line width drawn into a memory metafile is in tenths of a point: at 600 VDC units across
+// 72 points, 25 tenths become 25 x 600 / 720 = 20 units (integer division), whatever the
+// screen width. The slot's record answers by its words, a recording's counts only for form 6.
+TEST_F(MetafileSlots, LineWidthAndRecordWords) {
+    int hp = 0, vp = 0, hm = 0, vm = 0, error = -1;
+    YYMetafileCreate(0, 72, 36, hp, vp, hm, vm, error);
+    YYMetafileSelect(0, 0, 0, error);
+    ASSERT_EQ(error, 0);
+    GrState.lines.screenWidth = 3, GrState.lines.metafileWidth = 25;
+    YYScreenElement(GraphicsElementCode::LineWidth);
+    EXPECT_EQ(GdiState.lineWidth, 20);
+    CurrentDrawable = CurrentDrawableType{};
+    CurrentDrawable.kind = DrawableWindow;
+    YYScreenElement(GraphicsElementCode::LineWidth);
+    EXPECT_EQ(GdiState.lineWidth, 3);
+    GrState.lines.screenWidth = 1, GrState.lines.metafileWidth = 5;
+
+    ASSERT_TRUE(recordedPictureCreate(2, 100, 50, 64));
+    const std::uint8_t bytes[5] = {1, 2, 3, 4, 5};
+    CurrentDrawable.kind = DrawablePicture, CurrentDrawable.number = 2;
+    ASSERT_TRUE(YYGCGM1(bytes, 5));
+    CurrentDrawable = CurrentDrawableType{};
+    ASSERT_TRUE(recordedPictureCreate(3, 10, 10, 8));
+    memoryMetafile(3)->inUse = 0;  // a slot whose picture is gone
+    struct Case {
+        int slot, code, answer;
+    } cases[] = {{1, 1, 72}, {1, 2, 36}, {1, 3, 3}, {1, 4, 1}, {1, 5, 0}, {1, 6, 0},
+                 {2, 1, 100}, {2, 2, 50}, {2, 3, 6}, {2, 4, 1}, {2, 5, 64}, {2, 6, 5},
+                 {3, 3, 0}, {3, 4, 0}, {3, 5, 0}, {3, 7, 1}, {4, 1, 0}, {0, 3, 0}, {1, 8, 0}};
+    for (const Case& c : cases) EXPECT_EQ(YYMetafileInfo(c.slot, c.code), c.answer) << c.slot << " " << c.code;
 }
 
 // A frame of 72 points is 2540 hundredths of a millimetre; the file copy holds the picture.

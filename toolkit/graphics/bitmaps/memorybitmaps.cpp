@@ -278,10 +278,13 @@ int YYMetafileInfo(int slot, int code) {
     if (code == 32) return GrState.lines.screenWidth;
     if (slot < 1 || slot > GraphicsState.pictureCount) return 0;
     const OutputHooks& o = outputHooks();
-    int w = 0, h = 0;
+    // The record's words: picture width and height, VDC width and height, form, in-use, then
+    // the recording's capacity and bytes used.
     switch (code) {
-        case 1: case 2: o.pictureSize(slot, w, h); return code == 1 ? w : h;
+        case 1: case 2: return o.pictureWord(slot, code);
         case 3: return o.pictureKind(slot);
+        case 4: return o.pictureWord(slot, 6);
+        case 5: case 6: return o.pictureKind(slot) == 6 ? o.pictureWord(slot, code + 2) : 0;
         case 7: {
             int free = 0;
             for (int k = 1; k <= GraphicsState.pictureCount; ++k) free += o.pictureKind(k) == 0 ? 1 : 0;

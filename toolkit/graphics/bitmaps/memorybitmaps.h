@@ -70,8 +70,9 @@ void YYBitmapBlitMode(int mode);
 void YYBitmapStretchMode(int mode);
 int YYBitmapFromResource(int slot, int width, int height, int resourceId);
 void YYBitmapResourceSize(int resourceId, int& width, int& height);
-// About a memory-picture slot: 1, 2 its size, 3 its kind (0 free), 7 free slots, 32 the line
-// width; other codes and slots 0.
+// About a memory-picture slot: 1, 2 its size in points, 3 its kind (0 free), 4 its in-use
+// value, 5, 6 a recording's capacity and bytes used (0 for other kinds), 7 free slots, 32 the
+// line width; other codes and slots 0.
 int YYMetafileInfo(int slot, int code);
 // The bitmap viewer window showing the bitmap, 0 none.
 int YYBitmapViewerOf(const plat::Surface* bitmap);

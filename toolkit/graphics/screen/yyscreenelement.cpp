@@ -165,6 +165,14 @@ void shadedPolygon() {
     if (right >= left && bottom >= top) YYGdiShow({left, top, right - left + 1, bottom - top + 1});
 }
 
+// A memory metafile's width is in tenths of a point, drawn at its VDC units per point.
+int lineWidth() {
+    if (!onMetafile()) return GrState.lines.screenWidth;
+    const OutputHooks& o = outputHooks();
+    const int points = o.pictureWord(CurrentDrawable.number, 1), vdc = o.pictureWord(CurrentDrawable.number, 3);
+    return points > 0 ? GrState.lines.metafileWidth * vdc / (10 * points) : GrState.lines.metafileWidth;
+}
+
 void measureText() {
     int width = 0;
     YYGdiTextExtent(width, TextElement.text, std::max(0, TextElement.count));
@@ -238,7 +246,7 @@ void YYScreenElement(int element) {
         case GraphicsElementCode::Point: YYGdiSetPixel(x[0], row(y[0])); break;
         case GraphicsElementCode::PlotMode: YYGdiPlotMode(GrState.lines.plotMode); break;
         case GraphicsElementCode::LineType: YYGdiLineStyle(GrState.lines.type); break;
-        case GraphicsElementCode::LineWidth: YYGdiLineWidth(GrState.lines.screenWidth); break;
+        case GraphicsElementCode::LineWidth: YYGdiLineWidth(lineWidth()); break;
         case GraphicsElementCode::ReadPixel: e.x[0] = onMetafile() ? -1 : YYGdiGetPixel(x[0], row(y[0])); break;
         case GraphicsElementCode::ArcOutline: {
             if (e.fx[4] != 0 || e.fx[5] != 1) {

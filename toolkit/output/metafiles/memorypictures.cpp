@@ -69,6 +69,13 @@ void bindMemoryPictures(OutputHooks& h) {
         width = r ? r->vdcWidth : 0;
         height = r ? r->vdcHeight : 0;
     };
+    h.pictureWord = [](int slot, int word) {
+        const MemoryMetafileRecord* r = memoryMetafile(slot);
+        if (!r) return 0;
+        const int words[] = {r->pictureWidth, r->pictureHeight, r->vdcWidth, r->vdcHeight, r->form,
+                             r->inUse, r->picture.capacity, r->picture.used};
+        return word >= 1 && word <= 8 ? words[word - 1] : 0;
+    };
     h.releasePictures = memoryPicturesRelease;
     h.pictureElement = YYPictureElement;
 }
