@@ -100,6 +100,41 @@ TEST_F(GridWindow, ScrollingStopsAtTheLastPageAndNotAtAllForAShortGrid) {
     EXPECT_EQ(few.topRow, 0);
 }
 
+TEST_F(GridWindow, AResizedGridLaysOutItsPageColumnsAndBarsAgain) {
+    GridRecord& g = piles();
+    const int pitch = g.rowHeight - 1;
+    auto columnsWidth = [&](int last) {
+        int w = 1;
+        for (int c = 0; c <= last; ++c) w += g.columns[static_cast<std::size_t>(c)].width - 1;
+        return w;
+    };
+    // Taller: twenty whole rows and part of one more.
+    YYGridResize(g, g.rowLabelWidth + columnsWidth(2), g.headerHeight + 20 * pitch + 1 + pitch / 2);
+    EXPECT_EQ(g.pageRows, 20);
+    EXPECT_EQ(g.rowSlots, 21);
+    if (g.hasStyle(GridVScroll)) {
+        EXPECT_EQ(g.verticalBar.page, 20);
+    }
+    EXPECT_EQ(g.firstVisibleColumn, 0);
+    EXPECT_EQ(g.lastVisibleColumn, 2);
+    EXPECT_GT(g.scrollLimitColumn, 0);
+
+    // Shorter than the current row: the page follows it down.
+    YYGridMoveCurrent(g, 0, 15, false, false);
+    YYGridResize(g, g.clientWidth, g.headerHeight + 5 * pitch + 1);
+    EXPECT_EQ(g.pageRows, 5);
+    EXPECT_EQ(g.currentRow, 15);
+    EXPECT_EQ(g.topRow, 11);
+
+    // Scrolled right, then wide enough for every column: they all come back into view.
+    YYGridHScroll(g, GridThumbTrack, g.scrollLimitColumn);
+    ASSERT_GT(g.firstVisibleColumn, 0);
+    YYGridResize(g, g.rowLabelWidth + columnsWidth(6) + 10, g.clientHeight);
+    EXPECT_EQ(g.firstVisibleColumn, 0);
+    EXPECT_EQ(g.lastVisibleColumn, 6);
+    EXPECT_EQ(g.scrollLimitColumn, 0);
+}
+
 TEST_F(GridWindow, TheWheelScrollsARowANotchAndKeepsWhatIsLeft) {
     GridRecord& g = piles();
     const struct {

@@ -47,6 +47,14 @@ void cellColours(const GridRecord& g, const Palette& p, int column, int row, int
     }
 }
 
+}  // namespace
+
+void gridCellColours(const GridRecord& g, int column, int row, int& text, int& back) {
+    cellColours(g, Palette{}, column, row, text, back);
+}
+
+namespace {
+
 void paintHeader(const GridRecord& g, plat::Canvas& c, const Palette& p, int areaRight) {
     if (g.columnHeader.empty() || g.headerHeight <= 0) return;
     c.fill({0, 0, areaRight, g.headerHeight}, p.face);

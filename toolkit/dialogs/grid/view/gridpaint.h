@@ -8,6 +8,9 @@
 // Paints what of the grid meets `update` (pixels of the control's client area: the header on
 // top, the row labels on the left, the cells from (row-label width, header height)).
 void YYGridPaint(const GridRecord& g, plat::Canvas& canvas, const plat::Rect& update);
+// The text and background colours a text, numeric or menu cell shows (the in-place editor over
+// it takes the same, so that the current cell looks as the others do).
+void gridCellColours(const GridRecord& g, int column, int row, int& text, int& back);
 // The canvas font of a grid.
 plat::CanvasFont gridCanvasFont(const GridRecord& g);
 // The rows the cell area shows.

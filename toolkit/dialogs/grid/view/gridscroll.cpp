@@ -183,3 +183,30 @@ void YYGridSetRowCount(GridRecord& g, int rows) {
     gridBarsChanged(g);
     gridUpdateClient(g);
 }
+
+void YYGridResize(GridRecord& g, int clientWidth, int clientHeight) {
+    g.clientWidth = std::max(1, clientWidth);
+    g.clientHeight = std::max(1, clientHeight);
+    // The page: the whole rows of the cell area; one row slot more for a row seen in part.
+    const int pitch = std::max(1, g.rowHeight - 1);
+    const int cells = std::max(g.rowHeight, g.clientHeight - g.headerHeight);
+    g.pageRows = std::max(1, (cells - g.rowHeight) / pitch + 1);
+    g.rowSlots = std::min(g.rowCapacity, g.pageRows + 1);
+    g.rowLabelSlots.resize(static_cast<std::size_t>(std::max(0, g.rowSlots)));
+    // Top row, slots in view, labels, scroll ranges and the last visible column follow the page.
+    YYGridSetRowCount(g, g.rowCount);
+    // The scrolls of a layout pass are never refused for the editor's number.
+    GridFocusState.layoutPass = true;
+    if (g.currentRow - g.topRow >= g.pageRows) {
+        g.wantedTopRow = g.currentRow - g.pageRows + 1;
+        YYGridVScroll(g, GridThumbTrack, 0);
+        g.wantedTopRow = -1;
+    }
+    // The current column stays visible; columns that now fit come in from the left.
+    const bool built = g.columnCount > 0 && static_cast<int>(g.columns.size()) >= g.columnCount;
+    if (built && g.currentColumn > g.lastVisibleColumn) YYGridShowColumnLast(g, g.currentColumn);
+    else if (built && g.firstVisibleColumn > g.scrollLimitColumn) YYGridHScroll(g, GridThumbTrack, g.scrollLimitColumn);
+    GridFocusState.layoutPass = false;
+    YYGridSetHeaderWidths(g);
+    gridUpdateClient(g);
+}

@@ -24,6 +24,10 @@ void YYGridRowLabelsRefresh(GridRecord& g);
 // current and top rows kept within the rows, the labels and the bar set. A current row moved
 // back onto the last row is recorded as the owner's last reported cell.
 void YYGridSetRowCount(GridRecord& g, int rows);
+
+// The control's client area took a new size (pixels, without frame and scroll bars): the page,
+// its row slots, the visible columns and the scroll ranges are laid out again.
+void YYGridResize(GridRecord& g, int clientWidth, int clientHeight);
 // Records a cell as the one last reported to the grid's owner (its dialog, or its grid window),
 // so that the next change there is told as a change of that cell and not as a move.
 void gridLastReportedCellSet(const GridRecord& g, int column, int row);

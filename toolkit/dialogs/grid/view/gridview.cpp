@@ -156,6 +156,9 @@ void editorChanged(GridRecord& g) {
         ec.setReadOnly(e->readOnly);
         ec.setTextSelection(e->selectionStart, e->selectionEnd);
     }
+    int fore = -1, back = -1;
+    gridCellColours(g, g.currentColumn, g.currentRow, fore, back);
+    ec.setColours(fore, back);
     ec.setEnabled(!e->readOnly || ec.kind() != plat::ControlKind::DropDownList);
     ec.setGeometry(r);
     ec.setVisible(!g.editorHidden && g.currentRow >= g.topRow && g.currentRow < g.topRow + g.rowSlotsInView);
@@ -271,7 +274,15 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
     const bool shift = e.modifiers & plat::key::ShiftModifier;
     switch (e.kind) {
         case plat::EventKind::Paint: return;  // the image is kept up to date
-        case plat::EventKind::Resize: return paintAll(*g);
+        case plat::EventKind::Resize: {
+            // A resizable dialog stretched the grid: it lays itself out again, then repaints.
+            const int extent = plat::scrollBarExtent();
+            const int border = g->frameHeight - (g->hasStyle(GridHScroll) ? extent : 0);
+            const int width = e.width - border - (g->hasStyle(GridVScroll) ? extent : 0);
+            const int height = e.height - g->frameHeight;
+            if (width != g->clientWidth || height != g->clientHeight) YYGridResize(*g, width, height);
+            return paintAll(*g);
+        }
         case plat::EventKind::Scrolled:
             if (e.id == 0) YYGridVScroll(*g, e.x, e.y);
             else YYGridHScroll(*g, e.x, e.y);
@@ -280,7 +291,10 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
         case plat::EventKind::FocusIn:
             if (!g->editor) return toDialog(d, f, e);
             // Reached by Tab or Shift+Tab: the cell's text is selected, as an edit's would be.
-            if (!GridFocusState.ownFocusMove && !g->focused) selectAllOfEditor(*g);
+            if (!GridFocusState.ownFocusMove && !g->focused) {
+                YYGridScrollIntoView(*g);
+                selectAllOfEditor(*g);
+            }
             return focusEditor(*g);
         case plat::EventKind::MouseDown: {
             if (e.y < g->headerHeight && !g->columnHeader.empty()) {

@@ -150,14 +150,7 @@ void gridWindowLayout(int n) {
     if (!g) return;
     const int extent = plat::scrollBarExtent();
     g->frameHeight = g->hasStyle(GridHScroll) ? extent : 0;
-    g->clientHeight = std::max(1, height - g->frameHeight);
-    g->clientWidth = std::max(1, width - (g->hasStyle(GridVScroll) ? extent : 0));
-    const int pitch = std::max(1, g->rowHeight - 1);
-    const int rows = std::max(1, (g->clientHeight - g->headerHeight - 1) / pitch);
-    g->pageRows = rows;
-    g->rowSlots = std::min(g->rowCapacity, rows + 1);
-    g->rowLabelSlots.resize(static_cast<std::size_t>(g->rowSlots));
-    YYGridSetRowCount(*g, g->rowCount);
+    YYGridResize(*g, width - (g->hasStyle(GridVScroll) ? extent : 0), height - g->frameHeight);
 }
 
 void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex, int splitWindow, int loadOptions,
