@@ -243,16 +243,18 @@ TEST_F(Dxf, EntitiesReadBackByAnOutsideLibraryInBothPolylineFormsWithTheirAttrib
 }
 
 TEST_F(Dxf, TextsTakeTheirHeightAngleAndAlignmentFromTheTextState) {
-    // One character is 1/30 of 540 points high: a quarter inch. A character height of half an
-    // inch across the text moves its point 0.22 of it down.
+    // One character is 1/30 of 540 points high: a quarter inch on the 540-point page, taken over
+    // the drawable's height less 0.01 (539.99), so 0.25 x 540 / 539.99 = 0.2500046. A character
+    // height of half an inch across the text moves its point 0.22 of it down: y = 280.08 units,
+    // 280.08 / 72 x 540 / 539.99 = 3.890072 inches; x = 144 / 72 x 756 / 755.99 = 2.000026.
     struct Case {
         int pitch, direction;
         float angle;
         const char *height, *angleText, *form, *y;
     } cases[] = {
-        {0, 0, 0, "0.195", "0", "0", "3.89"},
-        {2, 0, 30.7f, "0.1575", "30", "0", "3.89"},
-        {1, 1, 0, "0.1575", "0", "1", "3.89"},
+        {0, 0, 0, "0.1950036", "0", "0", "3.890072"},
+        {2, 0, 30.7f, "0.1575029", "30", "0", "3.890072"},
+        {1, 1, 0, "0.1575029", "0", "1", "3.890072"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
@@ -275,10 +277,11 @@ TEST_F(Dxf, TextsTakeTheirHeightAngleAndAlignmentFromTheTextState) {
         EXPECT_EQ(group("40"), c.height);
         EXPECT_EQ(group("50"), c.angleText);
         EXPECT_EQ(group("72"), c.form);
-        EXPECT_EQ(group("10"), "2.");
+        EXPECT_EQ(group("10"), "2.000026");
         EXPECT_EQ(group("20"), c.y);
-        // The second point of the centred form lies half the text's extent along its line.
-        EXPECT_EQ(group("11"), c.direction ? "2.5" : "");
+        // The second point of the centred form lies half the text's extent along its line:
+        // 180 / 72 x 756 / 755.99.
+        EXPECT_EQ(group("11"), c.direction ? "2.500033" : "");
         EXPECT_EQ(group("21"), c.direction ? c.y : "");
         const std::string read = readByLibrary("text.dxf");
         EXPECT_EQ(read, "errors 0\nTEXT Pile 2.000 3.890\n");

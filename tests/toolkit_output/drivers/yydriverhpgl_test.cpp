@@ -485,8 +485,10 @@ TEST_F(Hpgl2, OneRasterPatternServesFillsOfTheSameColourAndGlyphsFillSolid) {
     GrState.fill.glyphEdge = 0;
     end();
     const std::string allInk = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,";
+    // Each shape's end takes the line pen (1) up again.
     EXPECT_EQ(body("fills.plt"), (Lines{"RF1,8,4,", allInk, allInk.substr(0, 31) + ";", "FT11 1", "CO\" 6 4 2 3\"",
-                                       "FT2", "CO\" 6 4 2 3\"", "FT11 1", "CO\" 6 4 2 3\""}));
+                                       "PU;SP1", "FT2", "CO\" 6 4 2 3\"", "PU;SP1", "FT11 1", "CO\" 6 4 2 3\"",
+                                       "PU;SP1"}));
 }
 
 TEST_F(Hpgl2, LabelsOfTheMonochromeLaserPrinterGoOutInRoman8) {

@@ -120,6 +120,15 @@ TEST_F(PostScript, JoinedSegmentsShareOnePathUntilItIsFull) {
               (Lines{"s", "gsave", "100.0 100.0 50.0 30.0 0 360 0.0 el", "s", "grestore", "gsave showpage grestore"}));
 }
 
+TEST_F(PostScript, TheDrawablesFarCornerIsThePicturesFarCorner) {
+    // Drawable values run up to the size less 0.01, which lands on the picture's edge.
+    begin("corner.ps");
+    line(0, 0, 755.99f, 539.99f);
+    end();
+    const Lines p = page("corner.ps");
+    EXPECT_EQ(Lines(p.begin(), p.begin() + 2), (Lines{"0.0 0.0 m", "756.0 540.0 l"}));
+}
+
 TEST_F(PostScript, ColourIsWrittenJustBeforeTheNextPaint) {
     begin("colour.ps");
     line(10, 10, 20, 20);

@@ -95,6 +95,19 @@ TEST_F(Svg, StrokeGroupsOnlyWhenTheStyleChanges) {
     EXPECT_TRUE(wellFormed("groups.svg"));
 }
 
+TEST_F(Svg, TheDrawablesCornersAreThePagesCorners) {
+    // Drawable values run up to the size less 0.01: that bound is the page's far edge, and y
+    // turns downward about it.
+    begin("corners.svg");
+    ElementX(1) = 0, ElementY(1) = 0, ElementX(2) = 639.99f, ElementY(2) = 479.99f;
+    YYDriverRequest(2);
+    end();
+    const auto l = fileLines("corners.svg");
+    EXPECT_NE(std::find(l.begin(), l.end(), R"x(<line x1="0.0" y1="480.0" x2="640.0" y2="0.0"/>)x"), l.end())
+        << ::testing::PrintToString(l);
+    EXPECT_TRUE(wellFormed("corners.svg"));
+}
+
 TEST_F(Svg, NumbersByTwoDecimalsLessOneTrailingZero) {
     struct Case {
         float value;
@@ -143,8 +156,9 @@ TEST_F(Svg, ClipPathsOnlyForPartAreasAndOnlyFillGroupsUseThem) {
     GrState.fill.style = 4;
     YYDriverRequest(41);
     YYDriverRequest(42);
-    GrState.area.x1 = 0.25f, GrState.area.x2 = 0.75f;
-    ClipWindow.left = 160, ClipWindow.right = 480, ClipWindow.bottom = 0, ClipWindow.top = 480;
+    // The clip runs to the drawable's top less 0.01, which is the page's top edge.
+    GrState.area.x1 = 0.25f, GrState.area.x2 = 0.7f;
+    ClipWindow.left = 160, ClipWindow.right = 448, ClipWindow.bottom = 0, ClipWindow.top = 479.99f;
     YYDriverRequest(24);
     YYDriverRequest(41);
     YYDriverRequest(42);
@@ -155,7 +169,7 @@ TEST_F(Svg, ClipPathsOnlyForPartAreasAndOnlyFillGroupsUseThem) {
     const std::string t = harness::fileBytes("clip.svg");
     const auto l = fileLines("clip.svg");
     EXPECT_EQ(l[4], R"x(<g style="stroke:none;fill:#000000">)x");
-    EXPECT_EQ(l[6], R"x(<defs><clipPath id="clip1"><rect width="320.0" height="480.0" x="160.0" y="0.0"/></clipPath></defs>)x");
+    EXPECT_EQ(l[6], R"x(<defs><clipPath id="clip1"><rect width="288.0" height="480.0" x="160.0" y="0.0"/></clipPath></defs>)x");
     EXPECT_EQ(l[7], R"x(<g style="stroke:none;fill:#000000;clip-path:url(#clip1)">)x");
     EXPECT_NE(t.find("id=\"clip2\""), std::string::npos);
     EXPECT_NE(t.find("url(#clip2)"), std::string::npos);
@@ -238,12 +252,14 @@ TEST_F(Svg, ArcFlagsAndClosures) {
         int closure;
         const char* data;
     } cases[] = {
-        {90, 1, "M 420.0,240.0A 100.0,100.0 0 0 0 320.0,140.0 L 320.0,240.0 L 420.0,240.0"},
-        {270, 0, "M 420.0,240.0A 100.0,100.0 0 1 0 320.0,340.0"},
-        {-90, 2, "M 420.0,240.0A 100.0,100.0 0 0 0 320.0,340.0 L 420.0,240.0"},
+        {90, 1, "M 300.0,380.0A 100.0,100.0 0 0 0 200.0,280.0 L 200.0,380.0 L 300.0,380.0"},
+        {270, 0, "M 300.0,380.0A 100.0,100.0 0 1 0 200.0,480.0"},
+        {-90, 2, "M 300.0,380.0A 100.0,100.0 0 0 0 200.0,480.0 L 300.0,380.0"},
     };
+    // Page x = x 640 / 639.99 and page y = (479.99 - y) 480 / 479.99: within two decimals the
+    // centre (200, 100) lands on (200, 380) and the radius stays 100.
     for (const Case& c : cases) {
-        ElementX(1) = 320, ElementY(1) = 240, ElementX(2) = 100, ElementY(2) = 100;
+        ElementX(1) = 200, ElementY(1) = 100, ElementX(2) = 100, ElementY(2) = 100;
         ElementX(3) = 0, ElementY(3) = c.sweep * 3.14159265f / 180.0f;
         ElementX(4) = 0, ElementY(4) = c.sweep;
         ElementCount() = c.closure;

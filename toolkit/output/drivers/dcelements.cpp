@@ -19,8 +19,6 @@ namespace {
 
 float scaleX() { return HardcopyState.DeviceScaleX; }
 float scaleY() { return HardcopyState.DeviceScaleY; }
-// The drawable's height less 0.01: the upper bound of its y values.
-float drawableSizeY() { return static_cast<float>(CurrentDrawable.height) - 0.01f; }
 
 int option(int code) { return HardcopyState.HardcopyOption(code); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/base/colour.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/dcdrawlayer.h"
@@ -34,6 +35,9 @@ void DriverReset() {
     constexpr int further[10] = {80, 60, 1, 999999, 1, 0, 0, 8, 0, 3};
     for (int k = 0; k < 10; ++k) o(101 + k) = further[k];
 }
+
+float drawableSizeX() { return static_cast<float>(std::max(1, CurrentDrawable.width)) - 0.01f; }
+float drawableSizeY() { return static_cast<float>(std::max(1, CurrentDrawable.height)) - 0.01f; }
 
 void YYHardcopyAspect() {
     const int width = HardcopyState.HardcopyOption(HardcopyOptionCode::PictureWidth);

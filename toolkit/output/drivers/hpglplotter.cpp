@@ -81,8 +81,8 @@ float drawableHeight() { return static_cast<float>(std::max(1, CurrentDrawable.h
 void hpglScaleReset() { YYPlotterText("SC0 32760 0 32760"); }
 
 bool hpglBeginPicture() {
-    HardcopyState.DeviceScaleX = kUserRange / drawableWidth();
-    HardcopyState.DeviceScaleY = kUserRange / drawableHeight();
+    HardcopyState.DeviceScaleX = kUserRange / drawableSizeX();
+    HardcopyState.DeviceScaleY = kUserRange / drawableSizeY();
     YYRotatedScales();
     if (ElementReply() <= 0) {
         hpglScaleReset();

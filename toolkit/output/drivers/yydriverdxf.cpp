@@ -157,8 +157,8 @@ void header() {
 }
 
 void begin() {
-    HardcopyState.DeviceScaleX = static_cast<float>(option(HardcopyOptionCode::PictureWidth)) / (drawableWidth() * 72.0f);
-    HardcopyState.DeviceScaleY = static_cast<float>(option(HardcopyOptionCode::PictureHeight)) / (drawableHeight() * 72.0f);
+    HardcopyState.DeviceScaleX = static_cast<float>(option(HardcopyOptionCode::PictureWidth)) / (drawableSizeX() * 72.0f);
+    HardcopyState.DeviceScaleY = static_cast<float>(option(HardcopyOptionCode::PictureHeight)) / (drawableSizeY() * 72.0f);
     YYRotatedScales();
     if (ElementReply() <= 0) return;
     if (!openPictureFile()) return;
@@ -255,7 +255,7 @@ void text() {
     const bool upright = GrState.area.rotation % 180 == 0;
     const float pictureWidth = static_cast<float>(option(upright ? HardcopyOptionCode::PictureWidth : HardcopyOptionCode::PictureHeight));
     const float pictureHeight = static_cast<float>(option(upright ? HardcopyOptionCode::PictureHeight : HardcopyOptionCode::PictureWidth));
-    const float dw = upright ? drawableWidth() : drawableHeight(), dh = upright ? drawableHeight() : drawableWidth();
+    const float dw = upright ? drawableSizeX() : drawableSizeY(), dh = upright ? drawableSizeY() : drawableSizeX();
     const float unitScaleX = GrState.area.width * drawableWidth(), unitScaleY = GrState.area.height * drawableHeight();
     const float width = TextState.charWidth * unitScaleX * pictureWidth / (72.0f * dw);
     const float height = TextState.charHeight * unitScaleY * pictureHeight / (72.0f * dh);

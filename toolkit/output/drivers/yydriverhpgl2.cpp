@@ -242,8 +242,9 @@ void shapeBegin() {
 }
 
 void shapeEnd() {
-    // Back to the line pen only after a mix pen was lent out; a blank SP would put the pen away.
-    if (Hpgl2.MixPenText != "   " && Hpgl2.MixPenText != Hpgl2.CurrentPenText) selectPenText(Hpgl2.CurrentPenText);
+    // Back to the line pen; while no colour has chosen one yet, a blank SP would put the pen away.
+    if (Hpgl2.MixPenText != Hpgl2.CurrentPenText && Hpgl2.CurrentPenText != "   ")
+        selectPenText(Hpgl2.CurrentPenText);
 }
 
 void fontSelection() {

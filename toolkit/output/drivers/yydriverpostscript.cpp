@@ -348,8 +348,8 @@ void header() {
 
 void begin() {
     using namespace HardcopyOptionCode;
-    HardcopyState.DeviceScaleX = static_cast<float>(option(PictureWidth)) / drawableWidth();
-    HardcopyState.DeviceScaleY = static_cast<float>(option(PictureHeight)) / drawableHeight();
+    HardcopyState.DeviceScaleX = static_cast<float>(option(PictureWidth)) / drawableSizeX();
+    HardcopyState.DeviceScaleY = static_cast<float>(option(PictureHeight)) / drawableSizeY();
     YYRotatedScales();
     if (ElementReply() <= 0) return;
     if (!openPictureFile()) return;

@@ -189,10 +189,8 @@ void setUp() {
 }
 
 void begin() {
-    HardcopyState.DeviceScaleX = static_cast<float>(option(HardcopyOptionCode::PictureWidth)) /
-                                 static_cast<float>(std::max(1, CurrentDrawable.width));
-    HardcopyState.DeviceScaleY = static_cast<float>(option(HardcopyOptionCode::PictureHeight)) /
-                                 static_cast<float>(std::max(1, CurrentDrawable.height));
+    HardcopyState.DeviceScaleX = static_cast<float>(option(HardcopyOptionCode::PictureWidth)) / drawableSizeX();
+    HardcopyState.DeviceScaleY = static_cast<float>(option(HardcopyOptionCode::PictureHeight)) / drawableSizeY();
     YYRotatedScales();
     if (ElementReply() <= 0) return;
     if (!openPictureFile()) return;
@@ -210,7 +208,7 @@ void begin() {
 }  // namespace
 
 float YYSvgX(float x) { return x * HardcopyState.DeviceScaleX; }
-float YYSvgY(float y) { return (static_cast<float>(CurrentDrawable.height) - y) * HardcopyState.DeviceScaleY; }
+float YYSvgY(float y) { return (drawableSizeY() - y) * HardcopyState.DeviceScaleY; }
 
 std::string YYSvgNumber(float value) {
     std::array<char, 8> t{};
