@@ -16,9 +16,10 @@ namespace {
 
 using Ids = std::initializer_list<int>;
 
-// On the root window: the input commands (with the Define and Analyze popups).
-constexpr Ids inputCommands = {40003, 40004, 40029, 40007, 40008, 40108, 40106, 40113,
-                               40147, 40114, 40119, 40111, 40112, 40123, 40120};
+// On the root window: the input commands. The Define and Analyze popups stay enabled, so that
+// their other entries (Project Title, Analysis Option, Run Analysis and the like) stay offered.
+constexpr Ids inputCommands = {40029, 40007, 40008, 40108, 40106, 40113, 40147,
+                               40114, 40119, 40111, 40112, 40123, 40120};
 // On the root window: the result entries a run switches, then those only the lock switches.
 constexpr Ids runResultCommands = {40054, 40009, 40058, 40030, 40047, 40081, 40049, 40014, 40083,
                                    40015, 40050, 40084, 40052, 40053, 40085, 40016, 40068, 40069,

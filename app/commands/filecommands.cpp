@@ -137,12 +137,13 @@ void saveProjectAsCommand() {
         const std::string path = absoluteProjectPath(chosen.trimmed());
         if (!path.empty() && writeProject(path)) {
             INPUTFILENAME = path;
-            DISPLAYFILENAME = bareName(path);
             setProjectTitle();
             // The 3D picture names its file at its foot.
             shellHooks().VELLISONT3DVIEW();
         }
     }
+    // Cancelled or not, the Title dialog shows the current project's bare name.
+    DISPLAYFILENAME = bareName(INPUTFILENAME.trimmed());
     updateRecentFiles();
 }
 

@@ -13,7 +13,8 @@ std::string manualPath() {
     IOsRegistryGet(INSTALLKEY, folder, "InstallDir", &type);
     const std::string installDir = type < 0 ? std::string() : std::string(vl::stripped({folder, sizeof folder}));
     if (!installDir.empty()) return installDir + "/" + std::string(MANUALNAME);
-    // Installed without the setting, the manual lies beside the program.
+    // Installed without the setting, the manual lies beside the program; the working directory
+    // follows the file dialogs, so it is no place to look for it.
     char program[4096];
     IOsArgument(0, program);
     std::string programFolder(vl::trimmed({program, sizeof program}));

@@ -92,7 +92,9 @@ TEST_F(Ruderi, AProjectWithResultsOpensLocked) {
     EXPECT_EQ(RESULTSFLAG, 1);
     EXPECT_EQ(RESULTSDISPLAY, 1);
     EXPECT_EQ(enabledOn(0, 40029), 0);
-    EXPECT_EQ(enabledOn(0, 40003), 0);
+    // The lock greys single input entries, not the Define and Analyze popups: Project Title,
+    // Analysis Option and Run Analysis stay offered.
+    for (int id : {40003, 40004, 40043, 40005, 40026}) EXPECT_EQ(enabledOn(0, id), 1) << id;
     EXPECT_EQ(enabledOn(0, 40016), 1);
     EXPECT_EQ(enabledOn(1, 40137), 1);
     EXPECT_EQ(enabledOn(0, IDM_UNLOCK), 1);

@@ -394,12 +394,13 @@ TEST_F(Commands, ACancelledSaveAsOnlyMovesTheProjectUpTheRecentList) {
     PUTRECENTFILETOREGISTRY(here + "/other.grp");
     GETRECENTFILETOREGISTRY();
     const std::vector<std::string> before = files();
-    const std::string name = title(), display = DISPLAYFILENAME.trimmed();
+    const std::string name = title();
+    DISPLAYFILENAME = "small.grp";
     harness::answers().cancelNext(Kind::File);
     command(40045);
     EXPECT_EQ(files(), before);
     EXPECT_EQ(title(), name);
-    EXPECT_EQ(DISPLAYFILENAME.trimmed(), display);
+    EXPECT_EQ(DISPLAYFILENAME.trimmed(), "small");
     EXPECT_EQ(RECENTFILES(1).trimmed(), here + "/small.grp");
     EXPECT_EQ(RECENTFILES(2).trimmed(), here + "/other.grp");
 }
