@@ -74,7 +74,11 @@ bool pileHeadsTooClose() {
 
 std::string pileEntry(int n) { return "Pile    " + numberText(n); }
 
-std::string sectionEntry(int n) { return "Section    " + numberText(n); }
+std::string sectionEntry(int n, SectionDigits digits) {
+    if (digits == SectionDigits::TwoDigitsAsThree && n >= 10 && n < 100)
+        return "Section    " + vl::formatInteger(n, "(I3)").value_or("***");
+    return "Section    " + numberText(n);
+}
 
 std::vector<std::string> pileEntries() {
     std::vector<std::string> list;
@@ -82,9 +86,9 @@ std::vector<std::string> pileEntries() {
     return list;
 }
 
-std::vector<std::string> sectionEntries() {
+std::vector<std::string> sectionEntries(SectionDigits digits) {
     std::vector<std::string> list;
-    for (int k = 1; k <= PILESECNUM; ++k) list.push_back(sectionEntry(k));
+    for (int k = 1; k <= PILESECNUM; ++k) list.push_back(sectionEntry(k, digits));
     return list;
 }
 
@@ -106,7 +110,9 @@ void setAddDeleteButtons(int add, int remove) {
 
 int validPile(int chosen) { return chosen >= 1 && chosen <= PILEN ? chosen : 0; }
 
-void putSectionMenu(int num) { WDialogPutMenu(SectionMenu, sectionEntries(), PILESECNUM, PILETYPEG(num)); }
+void putSectionMenu(int num, SectionDigits digits) {
+    WDialogPutMenu(SectionMenu, sectionEntries(digits), PILESECNUM, PILETYPEG(num));
+}
 
 void putPileFields(int num) {
     WDialogPutDouble(XPosition, PILEXG(num));

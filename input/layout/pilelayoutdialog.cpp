@@ -39,7 +39,7 @@ void LOADPILELENGTHINFO() {
 void DISPLAYPILELENGTH(const int& NUM) {
     selectDialog();
     if (validPile(NUM) == 0) return;
-    putSectionMenu(NUM);
+    putSectionMenu(NUM, SectionDigits::TwoDigitsAsThree);
     putPileList(NUM);
     putPileFields(NUM);
     WDebugInteger("Num", NUM);

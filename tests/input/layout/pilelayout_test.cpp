@@ -125,6 +125,16 @@ TEST_F(PileLayout, TheLayoutDialogShowsTheCurrentPileAndStoresBattersAsAngles) {
     EXPECT_NEAR(PILEBETAG(3), 45.0, 1e-12);
     EXPECT_EQ(PILETOPRL, -2.5);
     EXPECT_TRUE(harness::answers().asked().empty());
+
+    // Sections 10 to 99: the layout's own filling writes them in two digits, showing a single
+    // pile in three, one blank before them; 100 is three digits either way.
+    PILESECNUM = 100;
+    LOADPILELENGTHINFO();
+    EXPECT_EQ(fieldOf(Layout, 1275).options[11], "Section    12");
+    DISPLAYPILELENGTH(3);
+    EXPECT_EQ(fieldOf(Layout, 1275).options[8], "Section    9");
+    EXPECT_EQ(fieldOf(Layout, 1275).options[11], "Section     12");
+    EXPECT_EQ(fieldOf(Layout, 1275).options[99], "Section    100");
 }
 
 TEST_F(PileLayout, HeadsTooCloseAreStoredAndWarnedOfOnceWithTheDialogShownAgain) {
