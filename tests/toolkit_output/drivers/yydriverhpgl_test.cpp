@@ -546,3 +546,39 @@ TEST_F(Hpgl, LineTypesAsPatternAndLength) {
     end();
     EXPECT_EQ(body("types.plt"), (Lines{"LT", "LT1 .3", "LT2 2", "LT4 3"}));
 }
+
+TEST_F(Hpgl2, AHalfToneOfTwoColoursTakesACheckerOfBothPatternsOnce) {
+    device(1);
+    begin("mix.plt");
+    GrState.colours.palette[223] = 0, GrState.colours.palette[1] = 0xFFFFFF;
+    GrState.colours.previous.slot = 223, GrState.colours.current.slot = 1;
+    GrState.fill.style = 3;
+    ElementShapeKind() = 3;
+    for (int k = 0; k < 2; ++k) YYDriverRequest(41), YYDriverRequest(42);
+    end();
+    // Black ink on the even cells of the first byte and the odd cells of the next, and so on.
+    const std::string checker = "1,0,1,0,1,0,1,0,0,1,0,1,0,1,0,1,";
+    const Lines b = body("mix.plt");
+    ASSERT_GE(b.size(), 5u);
+    EXPECT_EQ(Lines(b.begin(), b.begin() + 5),
+              (Lines{"RF2,8,4,", checker, checker.substr(0, 31) + ";", "FT11 2", "CO\" 6 3 2 3\""}));
+    EXPECT_EQ(std::count(b.begin(), b.end(), "RF2,8,4,"), 1);
+}
+
+TEST_F(Hpgl2, LineAttributesClipAndWidthByThisDriversTables) {
+    begin("lines.plt");
+    for (const int type : {4, 7}) GrState.lines.type = type, YYDriverRequest(29);
+    for (const int k : {0, 1, 2}) {
+        HardcopyState.HardcopyOption(HardcopyOptionCode::LineJoinOption) = k;
+        HardcopyState.HardcopyOption(HardcopyOptionCode::LineCapOption) = k;
+        YYDriverRequest(36), YYDriverRequest(37);
+    }
+    for (const int w : {0, 10, 1000}) HardcopyState.HardcopyOption(HardcopyOptionCode::HardcopyLineWidth) = w, YYDriverRequest(30);
+    // A quarter in from the lower left; the far corner is held to P2.
+    ClipWindow.left = ClipWindow.bottom = 8190, ClipWindow.right = ClipWindow.top = 32760;
+    YYDriverRequest(24);
+    end();
+    EXPECT_EQ(body("lines.plt"),
+              (Lines{"LT7 2", "LT6 3", "LA2 1", "LA1 1", "LA2 4", "LA1 4", "LA2 5", "LA1 2", "PW0.028", "PW0.283",
+                     "PW5.000", "SC", "IW2712 1979 10851 7916", "SC0 32760 0 32760"}));
+}

@@ -195,7 +195,9 @@ void monochromePattern() {
         return;
     }
     const int current = slotOf(colours.current), previous = slotOf(colours.previous);
-    if (GrState.fill.style == 4 || previous == current) {
+    // Only a half-tone (style 3) of two different colours mixes patterns; the fill pattern routine
+    // keeps styles to 0..4, so every other style that reaches here is the solid style 4.
+    if (GrState.fill.style != 3 || previous == current) {
         if (current != Hpgl2.LastPatternColour) {
             YYPlotterText("RF1,8,4,");
             YYHpgl2Pattern(ditherWordOf(colours.current));
