@@ -73,6 +73,7 @@ TEST(LoadImage, LayoutsOfEveryFormat) {
         {"bmp 16 bits 5-6-5", bmpImage(2, 1, 16, 3, {}, {0x00, 0xFC, 0x1F, 0x00}), 0, {0x0080F8, 0xF80000}},
         {"bmp 16 bits 5-5-5", bmpImage(2, 1, 16, 0, {}, {0x00, 0xFC, 0x1F, 0x00}), 0, {0x0000F8, 0xF80000}},
         {"bmp 32 bits keeps no alpha", bmpImage(1, 1, 32, 0, {}, {0x10, 0x20, 0x30, 0x00}), 1, {0x102030}},
+        {"bmp colours-used 1 before a table of 3", bmpImage(1, 1, 8, 0, {kRed, kGreen, kBlue}, {2, 0, 0, 0}, 1), 0, {kBlue}},
         {"bmp colours-used 65535", bmpImage(1, 1, 8, 0, {kRed, kGreen}, {1, 0, 0, 0}, 65535), 0, {kGreen}},
         {"bmp rle8 delta", bmpImage(4, 2, 8, 1, {kBlack, kRed, kGreen}, {2, 1, 0, 2, 1, 1, 1, 2, 0, 1}, 3), 0,
          {kFill, kFill, kFill, kGreen, kRed, kRed, kFill, kFill}},
@@ -96,6 +97,10 @@ TEST(LoadImage, LayoutsOfEveryFormat) {
          std::vector<int>(8, 0x1E140A)},
         {"pcx 8 bits, empty and single runs", pcxImage(2, 1, 8, 1, 2, {0xC0, 99, 0xC1, 200, 7}, pcxPalette(grey)), 0,
          {0xC8C8C8, 0x070707}},
+        {"pcx 8 bits, odd width stored without pad", pcxImage(3, 2, 8, 1, 3, {1, 2, 3, 4, 5, 6}, pcxPalette(grey)), 0,
+         {0x010101, 0x020202, 0x030303, 0x040404, 0x050505, 0x060606}},
+        {"pcx 8 bits, one wide, rows of single bytes", pcxImage(1, 1000, 8, 1, 1, Bytes(1000, 7), pcxPalette(grey)), 0,
+         {0x070707}},
         {"png palette", pngImage(2, 1, 8, 3, {0, 1, 0}, 1, {{"PLTE", plteOf({kRed, kGreen})}}), 0, {kGreen, kRed}},
         {"png tRNS skipped", pngImage(2, 1, 8, 3, {0, 1, 0}, 1, {{"PLTE", plteOf({kRed, kGreen})}, {"tRNS", {0, 0}}}), 1,
          {kGreen, kRed}},
@@ -110,7 +115,7 @@ TEST(LoadImage, LayoutsOfEveryFormat) {
         {"png alpha unasked", pngImage(2, 1, 8, 6, {0, 10, 20, 30, 0, 40, 50, 60, 255}), 0, {0x1E140A, 0x3C3228}},
     };
     for (const Case& c : cases) {
-        const Loaded r = load(c.file, 32, c.options);
+        const Loaded r = load(c.file, 1024, c.options);
         EXPECT_EQ(r.error, 0) << c.what;
         EXPECT_EQ(first(r.pixels, c.expected.size()), c.expected) << c.what;
     }
@@ -204,7 +209,8 @@ TEST(LoadImage, RefusedFiles) {
 }
 
 // The two readers of a PCX file differ in how long they take a plane line: the drawing as the
-// header says, the loader as the width needs. An 8-bit picture 2 wide with lines of 4 bytes.
+// header says, the loader as the width and one pad byte at most. An 8-bit picture 2 wide with
+// lines of 4 bytes.
 TEST(LoadImage, PcxLineLengthAndPaletteMarkerAreRules) {
     std::vector<int> grey(256);
     for (int e = 0; e < 256; ++e) grey[static_cast<std::size_t>(e)] = e * 0x010101;
@@ -225,7 +231,7 @@ TEST(LoadImage, PcxLineLengthAndPaletteMarkerAreRules) {
     int error = -1;
     EXPECT_EQ(decode(true, false, error), (std::vector<int>{0x010101, 0x020202, 0x030303, 0x040404}));
     EXPECT_EQ(error, 0);
-    EXPECT_EQ(decode(false, false, error), (std::vector<int>{0x010101, 0x020202, 0x090909, 0x090909}));
+    EXPECT_EQ(decode(false, false, error), (std::vector<int>{0x010101, 0x020202, 0x090909, 0x030303}));
     EXPECT_EQ(error, 0);
     decode(true, true, error);
     EXPECT_EQ(error, 2);
@@ -241,6 +247,15 @@ TEST(LoadImage, GreyJpeg) {
         EXPECT_EQ(p & 0xFF, (p >> 8) & 0xFF);
         EXPECT_EQ(p & 0xFF, (p >> 16) & 0xFF);
         EXPECT_NEAR(p & 0xFF, 102, 3);
+    }
+    // One component counts 256 colours, none of them in the file: the palette comes back black,
+    // with or without pixels.
+    for (const bool withPixels : {true, false}) {
+        std::vector<int> palette(256, -1);
+        IGrLoadImageData("grey.jpg", withPixels ? std::optional<std::span<int>>(pixels) : std::nullopt,
+                         std::span<int>(palette));
+        EXPECT_EQ(WInfoError(1), 0);
+        EXPECT_EQ(palette, std::vector<int>(256, 0)) << withPixels;
     }
 }
 

@@ -75,13 +75,15 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     }
     if (compression == 5 && !place.icon) return YYPngDecode(handle, dataOffset, rules, image, secondary);
     const bool runLengths = compression == 1 || compression == 2;
+    // Run-length rows are only ever stored bottom-up: read upside down, a top-down one would show
+    // a wrong picture, so it is refused like a layout the decoder does not know.
     if (!knownLayout(bits, compression) || (runLengths && topDown)) return ToolkitError::ImageFormatUnsupported;
 
     const int entrySize = headerSize == 12 ? 3 : 4;
     const int entries = bits <= 8 ? 1 << bits : 0;
     const long long paletteAt = headerAt + headerSize;
     long long inFile = entries;
-    if (!place.icon && used != 0) inFile = std::min<long long>(inFile, used);
+    if (!place.icon && used != 0 && rules.bmpColoursUsed) inFile = std::min<long long>(inFile, used);
     if (dataOffset >= paletteAt) inFile = std::min(inFile, (dataOffset - paletteAt) / entrySize);
     if (const int e = startDecodedImage(image, width, height, bits, entries); e != 0) return e;
 

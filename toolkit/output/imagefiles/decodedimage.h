@@ -23,6 +23,9 @@ struct ImageRules {
     // up to an even count of bytes (the loader).
     bool pcxLinesFromHeader = true;
     bool pcxPaletteMarker = false;     // a 256-colour PCX palette must follow the byte 12
+    // A BMP colour table as long as the colours-used count says (the drawing), or as the space
+    // between the header and the pixels holds (the loader).
+    bool bmpColoursUsed = true;
     bool iconMask = false;             // read an icon's AND mask
     // Also report a missing PCX palette marker and PNG data past their buffer under the name
     // in CurrentRoutineName.

@@ -49,6 +49,7 @@ void YYImageLoad(int handle, const ImageInfoValues& info, std::string_view fileN
     rules.pixels = pixels.has_value();
     rules.pcxLinesFromHeader = false;
     rules.pcxPaletteMarker = true;
+    rules.bmpColoursUsed = false;
     rules.iconMask = icon && transparency != 0;
     rules.reportUnderCurrentRoutine = true;
     DecodedImage image;
@@ -61,7 +62,7 @@ void YYImageLoad(int handle, const ImageInfoValues& info, std::string_view fileN
         case GraphicsFilePng: error = YYPngDecode(handle, 0, rules, image, secondary); break;
         case GraphicsFilePcx: error = decodePcx(handle, rules, image); break;
         case GraphicsFileJpeg:
-            if (!pixels) return;
+            if (!pixels) break;
             error = decodeJpeg(std::string(vl::trimmed(fileName)).c_str(), image, secondary);
             break;
         default: return;
@@ -75,7 +76,8 @@ void YYImageLoad(int handle, const ImageInfoValues& info, std::string_view fileN
         error = decodedPixels(image, *pixels, transparency);
         if (error != 0) return;
     }
-    if (palette && info[4] >= 0 && info[4] <= 256 && !image.dib.colourTable.empty()) {
+    // Entries the file does not supply (all of a grey JPEG's) go out as 0.
+    if (palette && info[4] >= 0 && info[4] <= 256) {
         std::array<int, 256> table{};
         decodedPalette(image, table);
         const std::size_t n = std::min(static_cast<std::size_t>(info[4]), palette->size());

@@ -103,10 +103,14 @@ int decodePcx(int handle, const ImageRules& rules, DecodedImage& image) {
     }
     if (!rules.pixels) return 0;
 
-    const int length = rules.pcxLinesFromHeader ? lineBytes : static_cast<int>(needed + needed % 2);
-    // A run gives at most 63 bytes of a line: a stream too short for the picture is refused
-    // before its rows are made.
-    const long long leastStream = (height * planes - 1) * 2 * ((length + 62) / 63);
+    // The loader takes a one-plane 8-bit line as the width and at most one pad byte, so a line
+    // stored without its pad reads whole; other lines as the width rounded up to even bytes.
+    const long long loaderLine = bitCount == 8 ? std::min<long long>(lineBytes, needed + 1) : needed + needed % 2;
+    const int length = rules.pcxLinesFromHeader ? lineBytes : static_cast<int>(loaderLine);
+    // A run gives at most 63 bytes of a line for its two, a single byte one: a stream too short
+    // for the picture is refused before its rows are made.
+    const long long leastLine = std::min<long long>(length, 2 * ((length + 62) / 63));
+    const long long leastStream = (height * planes - 1) * leastLine;
     if (imageSourceSize(handle) - kHeaderSize < leastStream) return ToolkitError::FileReadWriteFailed;
     if (const int e = allocateDecodedRows(image); e != 0) return e;
     const int w = static_cast<int>(width);
