@@ -116,10 +116,12 @@ TEST_F(DialogProcedure, ButtonsHelpChecksAndFocusMoves) {
     EXPECT_EQ(m.value1, 10);
     EXPECT_EQ(m.value2, 11);
     EXPECT_EQ(m.value3, 0);
-    // The same field focused again: nothing to tell.
+    // The same field focused again: nothing to tell, but it is still the field last used.
+    findDialogById(110)->record.lastNotifyingField = 0;
     WDialogSetField(11);
     plat::processPendingEvents();
     EXPECT_EQ(take().type, 0);
+    EXPECT_EQ(findDialogById(110)->record.lastNotifyingField, 11);
 }
 
 TEST_F(DialogProcedure, ListDoubleClickPressesTheDefaultButtonUnlessOptionBitOne) {

@@ -336,7 +336,10 @@ void YYDialogProc(const FieldEvent& e) {
             fieldChanged(*d, e.field, e.x, -1, e.value);
             return;
         case FieldEventKind::FocusIn:  // the pair is moved already
+            // The field focused again tells nothing, but is still the one a child dialog that
+            // gets the focus hands it on to.
             if (d->record.currentField != d->record.previousField) fieldChanged(*d, e.field, 0);
+            else YYDialogMarkField(*d, e.field);
             return;
         case FieldEventKind::MouseDoubleClick:
             if (f && (f->cls == FieldClass::ListBox || f->cls == FieldClass::ComboBox)) {
