@@ -279,7 +279,9 @@ void YYDialogProc(const FieldEvent& e) {
             if (isPushButton(f)) {
                 pushButton(*d, e.field);
             } else if (f->cls == FieldClass::UpDown || isSpinClass(f->cls)) {
-                // The step is taken already; the field is both fields of the pair.
+                // The step is taken already; the field is both fields of the pair. The arrows
+                // write the text without an edit event, so the step itself tells of the change,
+                // with the field's change report on or off.
                 d->record.previousField = d->record.currentField = f->id;
                 fieldChanged(*d, f->id, 1);
             } else {
