@@ -3,6 +3,7 @@
 // hiding with their modal state.
 #include <gtest/gtest.h>
 
+#include "platform/desktop/clipboard.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/inputblock.h"
 #include "platform/windows/userinput.h"
@@ -161,6 +162,18 @@ TEST_F(DialogProcedure, TypingReportsWithChangeReportAndASpinStepOnceEitherWay) 
             changes += events[k].kind == FieldEventKind::Clicked || events[k].kind == FieldEventKind::Edited;
         EXPECT_EQ(changes, 1u) << "report " << report;
     }
+}
+
+// A text limit set on a shown field holds at once, for a paste too.
+TEST_F(DialogProcedure, ATextLimitSetOnAShownFieldCutsAPaste) {
+    WDialogLoad(110);
+    WDialogShow();
+    WDialogFieldOptions(16, 7, 4);
+    WDialogSetField(16);
+    plat::processPendingEvents();
+    plat::clipboardPutText("abcdefgh");
+    key(16, 'V', plat::key::ControlModifier);
+    EXPECT_EQ(field(16).text, "abcd");
 }
 
 TEST_F(DialogProcedure, ListDoubleClickPressesTheDefaultButtonUnlessOptionBitOne) {
