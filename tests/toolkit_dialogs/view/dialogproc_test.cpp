@@ -3,6 +3,7 @@
 // hiding with their modal state.
 #include <gtest/gtest.h>
 
+#include "platform/desktop/clipboard.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/inputblock.h"
 #include "platform/windows/userinput.h"
@@ -116,10 +117,63 @@ TEST_F(DialogProcedure, ButtonsHelpChecksAndFocusMoves) {
     EXPECT_EQ(m.value1, 10);
     EXPECT_EQ(m.value2, 11);
     EXPECT_EQ(m.value3, 0);
-    // The same field focused again: nothing to tell.
+    // The same field focused again: nothing to tell, but it is still the field last used.
+    findDialogById(110)->record.lastNotifyingField = 0;
     WDialogSetField(11);
     plat::processPendingEvents();
     EXPECT_EQ(take().type, 0);
+    EXPECT_EQ(findDialogById(110)->record.lastNotifyingField, 11);
+}
+
+// Typing tells the program only while the field's change report is on; a spin step tells it
+// once, whatever the report.
+TEST_F(DialogProcedure, TypingReportsWithChangeReportAndASpinStepOnceEitherWay) {
+    WDialogLoad(110);
+    WDialogShow();
+    for (const int report : {0, 1}) {
+        WDialogFieldOptions(16, 3, report);
+        WDialogFieldOptions(11, 3, report);
+        WDialogSetField(16);
+        plat::processPendingEvents();
+        take();
+        events.clear();
+        key(16, 'a', 0, "a");
+        SlotRecord m = take();
+        if (report) {
+            EXPECT_EQ(m.type, FieldChanged);
+            EXPECT_EQ(m.value2, 16);
+            EXPECT_EQ(m.value3, 1);
+        } else {
+            EXPECT_EQ(m.type, 0);
+        }
+        WDialogSetField(11);
+        plat::processPendingEvents();
+        take();
+        const std::size_t before = events.size();
+        key(11, plat::key::Up);
+        EXPECT_EQ(field(11).text, report ? "9" : "8") << "report " << report;
+        m = take();
+        EXPECT_EQ(m.type, FieldChanged) << "report " << report;
+        EXPECT_EQ(m.value1, 11);
+        EXPECT_EQ(m.value2, 11);
+        EXPECT_EQ(m.value3, 1);
+        std::size_t changes = 0;
+        for (std::size_t k = before; k < events.size(); ++k)
+            changes += events[k].kind == FieldEventKind::Clicked || events[k].kind == FieldEventKind::Edited;
+        EXPECT_EQ(changes, 1u) << "report " << report;
+    }
+}
+
+// A text limit set on a shown field holds at once, for a paste too.
+TEST_F(DialogProcedure, ATextLimitSetOnAShownFieldCutsAPaste) {
+    WDialogLoad(110);
+    WDialogShow();
+    WDialogFieldOptions(16, 7, 4);
+    WDialogSetField(16);
+    plat::processPendingEvents();
+    plat::clipboardPutText("abcdefgh");
+    key(16, 'V', plat::key::ControlModifier);
+    EXPECT_EQ(field(16).text, "abcd");
 }
 
 TEST_F(DialogProcedure, ListDoubleClickPressesTheDefaultButtonUnlessOptionBitOne) {

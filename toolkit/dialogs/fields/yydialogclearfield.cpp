@@ -1,6 +1,7 @@
 // YYDialogClearField: a field of the current dialog emptied, radio groups as a whole.
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/grid/model/yygridinfo.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/view/dialogview.h"
 
@@ -38,7 +39,9 @@ int YYDialogClearField(int field) {
     } else if (f->cls == FieldClass::TreeView) {
         f->treeItems.clear();
         f->current = 0;
-    } else if (f->cls != FieldClass::Grid) {  // a grid's cells are the grid layer's to empty
+    } else if (f->cls == FieldClass::Grid) {
+        error = YYGridClear(field);
+    } else {
         error = ToolkitError::BadField;
     }
     f->record.value = 0;

@@ -42,6 +42,8 @@ int YYDialogFieldOptions(int field, int code, int value) {
         default:  // 7: the text limit
             if (!isEditLikeField(*f) && !combo) return ToolkitError::BadField;
             f->record.textLimit = value;
+            // The control keeps to it at once: a paste is cut by the control itself.
+            if (Dialog* d = currentDialog()) mirrorField(*d, *f);
             return 0;
     }
 }

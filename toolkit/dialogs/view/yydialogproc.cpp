@@ -279,7 +279,9 @@ void YYDialogProc(const FieldEvent& e) {
             if (isPushButton(f)) {
                 pushButton(*d, e.field);
             } else if (f->cls == FieldClass::UpDown || isSpinClass(f->cls)) {
-                // The step is taken already; the field is both fields of the pair.
+                // The step is taken already; the field is both fields of the pair. The arrows
+                // write the text without an edit event, so the step itself tells of the change,
+                // with the field's change report on or off.
                 d->record.previousField = d->record.currentField = f->id;
                 fieldChanged(*d, f->id, 1);
             } else {
@@ -336,7 +338,10 @@ void YYDialogProc(const FieldEvent& e) {
             fieldChanged(*d, e.field, e.x, -1, e.value);
             return;
         case FieldEventKind::FocusIn:  // the pair is moved already
+            // The field focused again tells nothing, but is still the one a child dialog that
+            // gets the focus hands it on to.
             if (d->record.currentField != d->record.previousField) fieldChanged(*d, e.field, 0);
+            else YYDialogMarkField(*d, e.field);
             return;
         case FieldEventKind::MouseDoubleClick:
             if (f && (f->cls == FieldClass::ListBox || f->cls == FieldClass::ComboBox)) {

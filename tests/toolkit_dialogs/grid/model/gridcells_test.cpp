@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/model/gridbuild.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
@@ -111,6 +113,22 @@ TEST_F(Grids, EmptyingACellByMode) {
     bool undefined = false;
     number(g, DoubleCol, 3, &undefined);
     EXPECT_TRUE(undefined);
+}
+
+// Clearing the grid field empties every cell and keeps the menus' options.
+TEST_F(Grids, ClearingTheFieldEmptiesEveryCell) {
+    GridRecord& g = piles();
+    YYGridOptionsAdd(g, MenuCol, "Pinned Pile Head");
+    YYGridStoreCell(g, DoubleCol, 0, 7, "7", {});
+    YYGridStoreCell(g, TextCol, 149, 0, "P150", {});
+    YYLastErrorSet(0);
+    WDialogClearField(1484);
+    EXPECT_EQ(WInfoError(1), 0);
+    bool undefined = false;
+    number(g, DoubleCol, 0, &undefined);
+    EXPECT_TRUE(undefined);
+    EXPECT_EQ(text(g, TextCol, 149), "");
+    EXPECT_EQ(g.columns[MenuCol].control.options.size(), 1u);
 }
 
 TEST_F(Grids, MenuCellsMatchAnOptionByItsWholeText) {
