@@ -201,4 +201,42 @@ TEST_F(BitmapViewer, KeysWheelAndDragsScrollAndTellTheProgram) {
     EXPECT_EQ(WInfoBitmap(w, 3), 0);
 }
 
+TEST_F(BitmapViewer, InputItDoesNotUseComesFromTheViewerAtTheScrolledPixel) {
+    const int w = child(), b = bitmap(1000, 800);
+    WBitmapView(b, 50, 20);
+    for (int t : {MouseButtonDown, MouseButtonUp, MouseMove, KeyPressed}) WMessageEnable(t, 1);
+    plat::BitmapView& v = *viewer(w).view;
+    struct Case {
+        std::function<void()> input;
+        int type, value1;
+    };
+    const Case cases[] = {
+        {[&] { plat::postMouse(v, plat::MouseAction::Press, 10, 12, plat::RightButton); }, MouseButtonDown, 3},
+        {[&] { plat::postMouse(v, plat::MouseAction::Release, 10, 12, plat::RightButton); }, MouseButtonUp, 3},
+        {[&] { plat::postMouse(v, plat::MouseAction::Move, 10, 12, 0); }, MouseMove, -1},
+    };
+    for (const Case& c : cases) {
+        c.input();
+        int type = 0;
+        MessageRecordType m;
+        do WMessageGet(type, m);
+        while (type == Expose || type == Resize);
+        EXPECT_EQ(type, c.type);
+        EXPECT_EQ(m.win, w);
+        EXPECT_EQ(m.value1, c.value1) << c.type;
+        EXPECT_EQ(m.value3, 2) << c.type;
+        EXPECT_EQ(m.pixelX, 60) << c.type;
+        EXPECT_EQ(m.pixelY, 32) << c.type;
+    }
+    // Without keyboard scrolling a key is the program's, from the viewer too.
+    plat::postKey(v, plat::key::Right);
+    int type = 0;
+    MessageRecordType m;
+    do WMessageGet(type, m);
+    while (type == Expose || type == Resize || type == MouseMove);
+    EXPECT_EQ(type, KeyPressed);
+    EXPECT_EQ(m.value3, 2);
+    EXPECT_EQ(WInfoBitmap(w, 3), 50);
+}
+
 }  // namespace

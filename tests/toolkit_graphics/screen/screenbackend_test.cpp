@@ -343,10 +343,13 @@ TEST_F(ScreenBackend, DeviceTextInksInsideItsExtentAboutItsLine) {
     textInPixels(10, 20);
     IGrTextAttributes(0);
     IGrTextOut(40, 50, "Pile");
-    // The font the text asked for was made, and the frame's cells are those of that font.
+    // The font the text asked for was made: the cells across are those of that font, the lines
+    // stay the 20 pixels asked for, and the font's own cell is told apart.
     ASSERT_GT(GdiState.fontsMade, 0);
     EXPECT_NEAR(TextState.cellsX, 54.0f * GrState.area.textFrameWidth / GdiState.sampleWidth, 1e-3);
-    EXPECT_NEAR(TextState.cellsY, GrState.area.textFrameHeight / GdiState.fontHeight, 1e-3);
+    EXPECT_NEAR(TextState.cellsY, GrState.area.textFrameHeight / 20.0f, 1e-3);
+    EXPECT_EQ(WInfoGraphics(19), std::lround(GdiState.sampleWidth / 54.0f));
+    EXPECT_EQ(WInfoGraphics(20), GdiState.fontHeight);
     int extent = 0;
     YYGdiTextExtent(extent, "Pile", 4);
     const Ink k = inkOf(300, 100);
@@ -361,6 +364,13 @@ TEST_F(ScreenBackend, DeviceTextInksInsideItsExtentAboutItsLine) {
     EXPECT_GT(k.bottom, 45);
     // The device font underlines by itself.
     EXPECT_EQ(TextElement.done, 0);
+    // Proportional text keeps the cells asked for; the font's own cell is still told.
+    WGrTextFont(102);
+    IGrTextOut(40, 50, "Pile");
+    ASSERT_EQ(TextState.pitchState, 2);
+    EXPECT_NEAR(TextState.cellsX, GrState.area.textFrameWidth / 10.0f, 1e-3);
+    EXPECT_EQ(WInfoGraphics(19), std::lround(GdiState.sampleWidth / 54.0f));
+    EXPECT_EQ(WInfoGraphics(20), GdiState.fontHeight);
 }
 
 TEST_F(ScreenBackend, MeasuredTextWidthIsTheCanvasWidth) {

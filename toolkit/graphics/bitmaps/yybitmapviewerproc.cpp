@@ -85,7 +85,13 @@ void buttonMessage(int n, const plat::Event& e) {
 }
 
 void toClient(int n, const plat::Event& e) {
-    if (WindowTable.client(n)) YYClientWindowProc(*WindowTable.client(n), e);
+    if (!WindowTable.client(n)) return;
+    YYClientWindowProc(*WindowTable.client(n), e);
+    // Keys and mouse input the client's rules turned into a message still come from the viewer:
+    // their positions are taken in the bitmap, moved by the scroll positions.
+    const int t = MessageSlot.type;
+    if (MessageSlot.ready && MessageSlot.window == n && (t == KeyPressed || t == MouseButtonUp || t == MouseMove))
+        MessageSlot.value3 = 2;
 }
 
 // The window core lets go of the viewer: a modal use ends, the window's own procedure and client

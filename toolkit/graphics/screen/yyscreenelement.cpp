@@ -98,7 +98,11 @@ void deviceFont() {
     const bool systemFont = t.deviceVariant >= 101 && t.deviceVariant <= 103;
     if ((t.pitchState == 0 || systemFont) && GdiState.sampleWidth > 0)
         t.cellsX = 54.0f * a.textFrameWidth / static_cast<float>(GdiState.sampleWidth);
-    if (GdiState.fontHeight > 0) t.cellsY = a.textFrameHeight / static_cast<float>(GdiState.fontHeight);
+    // Lines stay the requested character height apart, except in a desktop font, whose own
+    // height would overlap them.
+    if (systemFont && GdiState.fontHeight > 0) t.cellsY = a.textFrameHeight / static_cast<float>(GdiState.fontHeight);
+    t.deviceCellWidth = static_cast<float>(GdiState.sampleWidth) / 54.0f;
+    t.deviceCellHeight = static_cast<float>(GdiState.fontHeight);
 }
 
 // The text element in the device font: its points move from the text's mid-height line down

@@ -87,8 +87,12 @@ int YYGrTextInfo(int code) {
         case 16: return t.blockUnplaced[0];
         case 17: return t.blockUnplaced[1];
         case 18: return StrokeFont.characterBits;
-        case 19: return t.cellsX > 0 ? static_cast<int>(std::lround(a.textFrameWidth / t.cellsX)) : 0;
-        case 20: return t.cellsY > 0 ? static_cast<int>(std::lround(a.textFrameHeight / t.cellsY)) : 0;
+        case 19:
+            if (t.deviceCellWidth > 0) return static_cast<int>(std::lround(t.deviceCellWidth));
+            return t.cellsX > 0 ? static_cast<int>(std::lround(a.textFrameWidth / t.cellsX)) : 0;
+        case 20:
+            if (t.deviceCellHeight > 0) return static_cast<int>(std::lround(t.deviceCellHeight));
+            return t.cellsY > 0 ? static_cast<int>(std::lround(a.textFrameHeight / t.cellsY)) : 0;
         case 21: return t.charset;
         case 101: return t.fallbackScreen;
         case 102: return t.fallbackHardcopy;

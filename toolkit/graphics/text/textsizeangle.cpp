@@ -29,6 +29,7 @@ void computeTextSize() {
         t.cellsX = GrState.area.textFrameWidth / cw;
         t.cellsY = GrState.area.textFrameHeight / ch;
     }
+    t.deviceCellWidth = t.deviceCellHeight = 0;
 }
 
 float textAspect() {

@@ -27,6 +27,9 @@ struct TextStateType {
     std::array<float, 95> widths161{};
     float slant = 0;         // shear of stroke glyphs: 0, or tan 25 degrees for italic
     float cellsX = 0, cellsY = 0;  // device-font cells across and down the text frame
+    // The cell of the device font obtained, in pixels: its sample width over 54 and its height
+    // (0 until a screen back end makes one for the current size).
+    float deviceCellWidth = 0, deviceCellHeight = 0;
     float userAngle = 0, effectiveAngle = 0;  // degrees in [0, 360)
     // cos, sin * k and sin / k of the user angle and of the effective angle; k makes angles
     // true on an area whose user units are not square in pixels.
