@@ -138,6 +138,46 @@ TEST(LoadImage, RunLengthStreamWithoutEndOfBitmapKeepsWhatItDecoded) {
     EXPECT_EQ(first(r.pixels, 8), (std::vector<int>{kGreen, kFill, kFill, kFill, kRed, kRed, kFill, kFill}));
 }
 
+// A file cut short inside its rows gives error 2 and the rows read before the cut; the rows it
+// lacks keep what the array held, or read 0 for a 1- or 4-bit PCX, whose array is cleared first.
+TEST(LoadImage, CutShortFilesKeepTheRowsBeforeTheCut) {
+    const Case cases[] = {
+        {"bmp bottom-up, cut in the second stored row", bmpImage(2, 2, 24, 0, {}, kBottomRow + Bytes{0, 0, 0xFF}), 0,
+         {kFill, kFill, kBlue, kWhite, kFill}},
+        {"bmp top-down, cut in the second stored row", bmpImage(2, -2, 24, 0, {}, kTopRow + Bytes{0xFF}), 0,
+         {kRed, kGreen, kFill, kFill, kFill}},
+        {"bmp, no row whole", bmpImage(2, 2, 24, 0, {}, Bytes{1, 2, 3}), 0, {kFill, kFill, kFill, kFill}},
+        {"pcx 24 bits, cut in the second row",
+         pcxImage(3, 2, 8, 3, 4, {0xC1, 0xFF, 0, 0, 0, 0, 0xC1, 0xFF, 0, 0, 0, 0, 0xC1, 0xFF, 0, 0xC3, 0xFF}), 0,
+         {kRed, kGreen, kBlue, kFill, kFill, kFill, kFill}},
+        {"pcx 1 bit, second row missing", pcxImage(8, 2, 1, 1, 2, {0xC1, 0xF0, 0x00}), 0,
+         {kWhite, kWhite, kWhite, kWhite, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack,
+          kBlack, kBlack, kBlack, kFill}},
+        {"pcx 16 colours, second row missing",
+         pcxImage(8, 2, 1, 4, 2, {0xC1, 0xFF, 0, 0, 0, 0, 0, 0, 0}, {}, {0, 0x1E140A}), 0,
+         {0x1E140A, 0x1E140A, 0x1E140A, 0x1E140A, 0x1E140A, 0x1E140A, 0x1E140A, 0x1E140A, 0, 0, 0, 0, 0, 0, 0, 0,
+          kFill}},
+        {"pcx 1 bit, no stream at all", pcxImage(2, 2, 1, 1, 2, {}), 0, {kBlack, kBlack, kBlack, kBlack, kFill}},
+        {"icon, its mask cut after the bottom row", iconImage(2, 2, 24, kBottomRow + kTopRow, {0x40, 0, 0, 0}), 1,
+         {kRed, kGreen, kBlue, transparent(kWhite), kFill}},
+        {"bmp rle8 cut in an absolute run", bmpImage(4, 1, 8, 1, {kBlack, kRed}, {2, 1, 0, 4, 1, 1}, 2), 0,
+         {kRed, kRed, kFill, kFill, kFill}},
+    };
+    for (const Case& c : cases) {
+        const Loaded r = load(c.file, 1024, c.options);
+        EXPECT_EQ(r.error, 2) << c.what;
+        EXPECT_EQ(first(r.pixels, c.expected.size()), c.expected) << c.what;
+    }
+
+    // Far more bytes than two a pixel, yet valid: empty moves before the last pixels.
+    Bytes stream{1, 1};
+    for (int k = 0; k < 500; ++k) stream = stream + Bytes{0, 2, 0, 0};
+    stream = stream + Bytes{1, 2, 0, 0, 2, 1, 0, 1};
+    const Loaded r = load(bmpImage(2, 2, 8, 1, {kBlack, kRed, kGreen}, stream, 3), 4);
+    EXPECT_EQ(r.error, 0);
+    EXPECT_EQ(r.pixels, (std::vector<int>{kRed, kRed, kRed, kGreen}));
+}
+
 TEST(LoadImage, PaletteAloneWithoutAPixelArray) {
     struct PaletteCase {
         const char* what;

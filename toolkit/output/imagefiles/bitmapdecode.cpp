@@ -96,9 +96,8 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
 
     const long long pixelsAt = dataOffset >= paletteAt ? dataOffset : paletteAt + inFile * entrySize;
     if (runLengths) {
-        // At worst two bytes a pixel, two an end of line and two the end of bitmap: read no more.
-        const long long longest = 2 * width * height + 2 * height + 2;
-        const long long length = std::min(size - pixelsAt, longest);
+        // The stream runs to its end of bitmap, however long; the file's end bounds it.
+        const long long length = size - pixelsAt;
         if (length < 2) return ToolkitError::FileReadWriteFailed;
         image.dib.bits.assign(static_cast<std::size_t>(length), 0);
         if (!imageSourceReadAt(handle, pixelsAt, image.dib.bits.data(), length)) return ToolkitError::FileReadWriteFailed;
@@ -106,10 +105,10 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
         return 0;
     }
     const long long stride = image.dib.stride();
-    if (pixelsAt + stride * height > size) return ToolkitError::FileReadWriteFailed;
+    const long long rows = std::clamp<long long>((size - pixelsAt) / stride, 0, height);
+    if (rows < height && !rules.keepCutRows) return ToolkitError::FileReadWriteFailed;
     if (const int e = allocateDecodedRows(image); e != 0) return e;
-    if (!imageSourceReadAt(handle, pixelsAt, image.dib.bits.data(), stride * height))
-        return ToolkitError::FileReadWriteFailed;
+    if (!imageSourceReadAt(handle, pixelsAt, image.dib.bits.data(), stride * rows)) return ToolkitError::FileReadWriteFailed;
     if (topDown) {
         for (long long r = 0; r < height / 2; ++r)
             std::swap_ranges(image.dib.bits.begin() + r * stride, image.dib.bits.begin() + (r + 1) * stride,
@@ -117,11 +116,24 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     }
     image.dib.header.compression = compression;
     image.alpha = place.icon && bits == 32;
+    if (rows < height) {
+        image.rowsBeforeCut = rows;
+        image.cutFromTop = topDown;
+        return ToolkitError::FileReadWriteFailed;
+    }
     if (place.icon && rules.iconMask && bits <= 24) {
+        // Mask rows the file lacks mark nothing transparent.
         const long long maskStride = (width + 31) / 32 * 4;
+        const long long maskAt = pixelsAt + stride * height;
+        const long long maskRows = std::clamp<long long>((size - maskAt) / maskStride, 0, height);
         image.mask.assign(static_cast<std::size_t>(maskStride * height), 0);
-        if (!imageSourceReadAt(handle, pixelsAt + stride * height, image.mask.data(), maskStride * height))
+        if (!imageSourceReadAt(handle, maskAt, image.mask.data(), maskStride * maskRows))
             return ToolkitError::FileReadWriteFailed;
+        if (maskRows < height) {
+            if (!rules.keepCutRows) return ToolkitError::FileReadWriteFailed;
+            image.rowsBeforeCut = height;
+            return ToolkitError::FileReadWriteFailed;
+        }
     }
     return 0;
 }

@@ -93,6 +93,7 @@ int decodedPixels(const DecodedImage& image, std::span<int> pixels, std::uint32_
     const DibHeader& header = image.dib.header;
     if (w < 1 || h < 1 || pixels.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
         return ToolkitError::ImageFormatUnsupported;
+    if (image.zeroPixelsFirst) std::fill_n(pixels.begin(), static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     if (header.compression == 1 || header.compression == 2) return expandRunLengths(image, pixels);
     if (image.dib.bits.size() < static_cast<std::size_t>(image.dib.stride()) * static_cast<std::size_t>(h))
         return ToolkitError::FileReadWriteFailed;
@@ -100,7 +101,9 @@ int decodedPixels(const DecodedImage& image, std::span<int> pixels, std::uint32_
     const bool masked = transparency != 0 && image.mask.size() >= maskStride * static_cast<std::size_t>(h);
     const bool alpha = transparency != 0 && image.alpha && header.bitCount == 32;
     std::vector<std::uint8_t> rgb(3 * static_cast<std::size_t>(w));
-    for (int r = 0; r < h; ++r) {
+    const long long kept = image.rowsBeforeCut < 0 ? h : std::min<long long>(image.rowsBeforeCut, h);
+    const int first = image.cutFromTop ? 0 : static_cast<int>(h - kept);
+    for (int r = first; r < first + kept; ++r) {
         const std::uint8_t* row = image.dib.rowFromTop(r);
         dibRowToRgb(row, w, header.bitCount, header.compression == 3, image.dib.colourTable, 4, rgb.data());
         const std::uint8_t* maskRow = masked ? image.mask.data() + static_cast<std::size_t>(h - 1 - r) * maskStride : nullptr;
@@ -112,7 +115,7 @@ int decodedPixels(const DecodedImage& image, std::span<int> pixels, std::uint32_
             out[x] = static_cast<int>(p);
         }
     }
-    return 0;
+    return image.rowsBeforeCut < 0 ? 0 : ToolkitError::FileReadWriteFailed;
 }
 
 void decodedPalette(const DecodedImage& image, std::span<int, 256> palette) {

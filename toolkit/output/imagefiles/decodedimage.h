@@ -30,6 +30,9 @@ struct ImageRules {
     // Also report a missing PCX palette marker and PNG data past their buffer under the name
     // in CurrentRoutineName.
     bool reportUnderCurrentRoutine = false;
+    // A file cut short inside its rows still gives the rows it holds (the loader), or nothing
+    // (the drawing, which also refuses a file too short for its rows before allocating them).
+    bool keepCutRows = false;
 };
 
 struct DecodedImage {
@@ -39,6 +42,11 @@ struct DecodedImage {
     // An icon's AND mask: rows bottom-up of ceil(width / 8) bytes padded to 4, a bit 1 marks a
     // transparent pixel.
     std::vector<std::uint8_t> mask;
+    // Rows whole before the file was cut short, counted from the top row when cutFromTop, else
+    // from the bottom; -1 when the picture is whole. Only these rows reach the caller's pixels.
+    long long rowsBeforeCut = -1;
+    bool cutFromTop = false;
+    bool zeroPixelsFirst = false;       // pixels a cut leaves unwritten read 0 (1- and 4-bit PCX)
     int width() const { return dib.header.width; }
     int height() const { return dib.header.height; }
 };
@@ -53,7 +61,8 @@ int allocateDecodedRows(DecodedImage& image);
 // The picture's width x height pixels packed as red + 256 x green + 65536 x blue, the top row
 // first, into pixels (at least width x height values). With a transparency value (0xFF000000)
 // an AND-mask bit 1 adds it, and alpha rows give 255 - alpha in the top byte. A run-length
-// stream writes only the pixels it names; 2 when it ends before its end of bitmap, else 0.
+// stream writes only the pixels it names; 2 when it ends before its end of bitmap, else 0. A
+// picture cut short writes only the rows it holds and gives 2.
 int decodedPixels(const DecodedImage& image, std::span<int> pixels, std::uint32_t transparency);
 
 // The colour table as 256 packed colours, entries past the table 0.

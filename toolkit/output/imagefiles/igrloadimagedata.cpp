@@ -52,6 +52,7 @@ void YYImageLoad(int handle, const ImageInfoValues& info, std::string_view fileN
     rules.bmpColoursUsed = false;
     rules.iconMask = icon && transparency != 0;
     rules.reportUnderCurrentRoutine = true;
+    rules.keepCutRows = true;
     DecodedImage image;
     switch (kind) {
         case GraphicsFileBmp: error = decodeBitmapImage(handle, BitmapPlace{}, rules, image, secondary); break;
@@ -67,15 +68,17 @@ void YYImageLoad(int handle, const ImageInfoValues& info, std::string_view fileN
             break;
         default: return;
     }
-    if (error != 0) return;
+    // A file cut short inside its rows still gives the caller the rows before the cut.
+    const bool cut = error == ToolkitError::FileReadWriteFailed && image.rowsBeforeCut >= 0;
+    if (error != 0 && !cut) return;
     if (pixels) {
         if (!fits(image.width(), image.height())) {
             error = ToolkitError::ImageFormatUnsupported;
             return;
         }
         error = decodedPixels(image, *pixels, transparency);
-        if (error != 0) return;
     }
+    if (error != 0) return;
     // Entries the file does not supply (all of a grey JPEG's) go out as 0.
     if (palette && info[4] >= 0 && info[4] <= 256) {
         std::array<int, 256> table{};

@@ -111,16 +111,21 @@ int decodePcx(int handle, const ImageRules& rules, DecodedImage& image) {
     // for the picture is refused before its rows are made.
     const long long leastLine = std::min<long long>(length, 2 * ((length + 62) / 63));
     const long long leastStream = (height * planes - 1) * leastLine;
-    if (imageSourceSize(handle) - kHeaderSize < leastStream) return ToolkitError::FileReadWriteFailed;
+    if (!rules.keepCutRows && imageSourceSize(handle) - kHeaderSize < leastStream)
+        return ToolkitError::FileReadWriteFailed;
     if (const int e = allocateDecodedRows(image); e != 0) return e;
+    image.zeroPixelsFirst = bitCount <= 4;
     const int w = static_cast<int>(width);
     std::vector<std::uint8_t> lines(static_cast<std::size_t>(planes) * static_cast<std::size_t>(length));
     PcxStream stream(handle);
     for (int r = 0; r < height; ++r) {
         for (int p = 0; p < planes; ++p) {
             const bool last = r == height - 1 && p == planes - 1;
-            if (const int e = readLine(stream, lines.data() + p * length, length, static_cast<int>(needed), last); e != 0)
+            if (const int e = readLine(stream, lines.data() + p * length, length, static_cast<int>(needed), last); e != 0) {
+                image.rowsBeforeCut = r;
+                image.cutFromTop = true;
                 return e;
+            }
         }
         std::uint8_t* out = image.dib.rowFromTop(r);
         const std::uint8_t* line = lines.data();
