@@ -47,11 +47,10 @@ struct WaitScope {
     ~WaitScope() { waits.pop_back(); }
 };
 
-}  // namespace
-
-namespace {
 int handlersRunning = 0;
+// Widgets let go of while a handler ran, deleted once none runs.
 std::vector<std::unique_ptr<Widget::Private>> retired;
+
 }  // namespace
 
 HandlerScope::HandlerScope() { ++handlersRunning; }
