@@ -1,0 +1,382 @@
+// The user manual says only what the program shows. The groff source marks what the program
+// shows: \*[ui "Name"] a title, button, label or other text; \*[menu "A > B"] a menu path;
+// \*[range KEY LOW HIGH] a field's range; \*[value KEY VALUE] a default or limit; \*[see N
+// "Heading"] a reference to a section. Each mark is read from the source and must appear in the
+// built PDF's text as it is set, and what it names must be the program's: a name among the
+// resources' texts (or a text the program's code puts on the screen), a path in a menu, a range
+// of a dialog field or p-y parameter row, a default of a new project or a capacity of the model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "input/soil/advantablayout.h"
+#include "model/capacities.h"
+#include "model/defaultnewinputfile.h"
+#include "model/inputpara.h"
+#include "resources/resources.h"
+#include "tests/harness/outsidereaders.h"
+
+namespace {
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string trimmed(std::string s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+// A menu or control text as shown: without the mnemonic's "&" and the accelerator hint.
+std::string shownText(std::string_view text) {
+    std::string s;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\t') break;
+        if (text[i] == '&' && i + 1 < text.size() && text[i + 1] != '&') continue;
+        s += text[i];
+    }
+    return trimmed(s);
+}
+
+// The PDF's text with every run of white space one blank, and the typographic characters groff
+// sets (quotes, dashes, ligatures) as the plain ones of the source.
+std::string normalised(const std::string& text) {
+    static const std::pair<const char*, const char*> plain[] = {
+        {"\u2019", "'"}, {"\u2018", "'"}, {"\u201c", "\""}, {"\u201d", "\""}, {"\u2010", "-"}, {"\u2212", "-"},
+        {"\u2013", "-"}, {"\ufb01", "fi"}, {"\ufb02", "fl"}, {"\ufb00", "ff"}, {"\ufb03", "ffi"}, {"\ufb04", "ffl"}};
+    std::string s = text;
+    for (const auto& [from, to] : plain)
+        for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + std::strlen(to)))
+            s.replace(at, std::strlen(from), to);
+    std::string out;
+    bool blank = false;
+    for (char c : s) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.empty()) out += ' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+// A mark of the source: its kind, its arguments and its line.
+struct Mark {
+    std::string kind;
+    std::vector<std::string> args;
+    int line;
+};
+
+// The groff escapes a mark's arguments may hold, as the PDF shows them.
+std::string setText(std::string s) {
+    static const std::pair<const char*, const char*> escapes[] = {{"\\-", "-"}, {"\\(mi", "-"}, {"\\&", ""},
+                                                                   {"\\%", ""}, {"\\|", ""}};
+    for (const auto& [from, to] : escapes)
+        for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at))
+            s.replace(at, std::strlen(from), to);
+    return s;
+}
+
+std::vector<std::string> arguments(const std::string& text) {
+    std::vector<std::string> args;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        std::string arg;
+        if (text[i] == '"') {
+            const std::size_t end = text.find('"', i + 1);
+            arg = text.substr(i + 1, end - i - 1);
+            i = end == std::string::npos ? text.size() : end + 1;
+        } else {
+            const std::size_t end = text.find(' ', i);
+            arg = text.substr(i, end - i);
+            i = end == std::string::npos ? text.size() : end;
+        }
+        args.push_back(setText(arg));
+    }
+    return args;
+}
+
+// Every mark of the manual's source outside comments, and every hanging term (.TI "Name").
+std::vector<Mark> marksOfSource() {
+    std::vector<Mark> marks;
+    std::istringstream in(fileText(VL_MANUAL_SOURCE));
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (line.rfind(".\\\"", 0) == 0) continue;
+        for (std::size_t at = line.find("\\*["); at != std::string::npos; at = line.find("\\*[", at + 3)) {
+            const std::size_t name = at + 3, blank = line.find(' ', name);
+            if (blank == std::string::npos) break;
+            // The closing bracket is the first one outside quotes.
+            std::size_t end = blank;
+            for (bool quoted = false; end < line.size() && (quoted || line[end] != ']'); ++end)
+                if (line[end] == '"') quoted = !quoted;
+            const std::string kind = line.substr(name, blank - name);
+            if (kind == "ui" || kind == "menu" || kind == "range" || kind == "value" || kind == "see")
+                marks.push_back({kind, arguments(line.substr(blank + 1, end - blank - 1)), n});
+        }
+        if (line.rfind(".TI \"", 0) == 0) marks.push_back({"ui", {arguments(line.substr(4)).front()}, n});
+    }
+    return marks;
+}
+
+// The string literals of a C++ source, escapes left as they stand; comments skipped.
+std::vector<std::string> stringLiterals(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "//") == 0) {
+            i = text.find('\n', i);
+            if (i == std::string::npos) break;
+        } else if (text[i] == '\'') {
+            i = text.find('\'', i + (text[i + 1] == '\\' ? 3 : 2));
+            if (i == std::string::npos) break;
+        } else if (text[i] == '"') {
+            std::string s;
+            for (++i; i < text.size() && text[i] != '"' && text[i] != '\n'; ++i) {
+                if (text[i] == '\\' && i + 1 < text.size()) s += text[i++];
+                s += text[i];
+            }
+            out.push_back(s);
+        }
+    }
+    return out;
+}
+
+// What the program shows in words: dialog captions, control texts, the dialogs' extra data
+// (list items, grid headings, tab names), menu entries, the string table, and the texts its code
+// puts into fields and window titles (whole string literals of the program's own folders).
+std::set<std::string> programNames() {
+    std::set<std::string> names;
+    const res::Catalogue& c = res::programCatalogue();
+    for (const res::Dialog& d : c.dialogs) {
+        if (d.caption) names.insert(shownText(d.caption));
+        for (const res::Control& k : d.items())
+            if (k.text) names.insert(shownText(k.text));
+        std::istringstream extra(d.extraData ? d.extraData : "");
+        for (std::string line; std::getline(extra, line);) {
+            line = trimmed(line);
+            names.insert(line);
+            // "<id> <text>" lines: tab pages and the like.
+            const std::size_t blank = line.find(' ');
+            if (blank != std::string::npos && std::isdigit(static_cast<unsigned char>(line[0])))
+                names.insert(trimmed(line.substr(blank + 1)));
+        }
+    }
+    std::function<void(std::span<const res::MenuItem>)> menuTexts = [&](std::span<const res::MenuItem> items) {
+        for (const res::MenuItem& i : items) {
+            if (i.text) names.insert(shownText(i.text));
+            menuTexts(i.items());
+        }
+    };
+    for (const res::Menu& m : c.menus) menuTexts(m.items());
+    for (const res::StringEntry& s : c.strings) names.insert(shownText(s.text));
+    for (const char* folder : {"app", "input", "results", "view3d"})
+        for (const auto& f : std::filesystem::recursive_directory_iterator(std::string(VL_SOURCE_DIR) + "/" + folder)) {
+            const std::string ext = f.path().extension().string();
+            if (ext != ".cpp" && ext != ".h") continue;
+            for (const std::string& l : stringLiterals(fileText(f.path().string()))) names.insert(trimmed(l));
+        }
+    names.erase("");
+    return names;
+}
+
+// Whether a menu of the program has the entry path "A > B > C" (texts as shown).
+bool menuHasPath(const std::string& path) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = path.find(" > ", start);
+        parts.push_back(path.substr(start, at - start));
+        if (at == std::string::npos) break;
+        start = at + 3;
+    }
+    std::function<bool(std::span<const res::MenuItem>, std::size_t)> walk = [&](std::span<const res::MenuItem> items,
+                                                                                std::size_t k) {
+        for (const res::MenuItem& i : items) {
+            if (!i.text || shownText(i.text) != parts[k]) continue;
+            if (k + 1 == parts.size()) return true;
+            if (walk(i.items(), k + 1)) return true;
+        }
+        return false;
+    };
+    for (const res::Menu& m : res::programCatalogue().menus)
+        if (walk(m.items(), 0)) return true;
+    return false;
+}
+
+struct Range {
+    double low, high;
+};
+
+// A field's range: "D/F" the [Ranges] line of field (or grid column) F of dialog D; "pyC/R"
+// parameter row R of the advanced soil page of p-y model C.
+std::optional<Range> programRange(const std::string& key) {
+    const std::size_t slash = key.find('/');
+    if (slash == std::string::npos) return std::nullopt;
+    const int row = std::atoi(key.c_str() + slash + 1);
+    if (key.rfind("py", 0) == 0) {
+        const ModelPageLayout* l = storedModelLayout(std::atoi(key.c_str() + 2));
+        if (!l || row < 1 || row > 3 || !l->rows[row - 1].label) return std::nullopt;
+        return Range{l->rows[row - 1].minimum, l->rows[row - 1].maximum};
+    }
+    const res::Dialog* d = res::findDialog(std::atoi(key.c_str()));
+    if (!d || !d->extraData) return std::nullopt;
+    std::istringstream extra(d->extraData);
+    bool inRanges = false;
+    for (std::string line; std::getline(extra, line);) {
+        line = trimmed(line);
+        if (!line.empty() && line[0] == '[') {
+            inRanges = line == "[Ranges]";
+            continue;
+        }
+        std::istringstream words(line);
+        int field = 0;
+        Range r{};
+        if (inRanges && words >> field >> r.low >> r.high && field == row) return r;
+    }
+    return std::nullopt;
+}
+
+// The entries of a popup found by its path, separators left out.
+int menuEntryCount(const std::string& popup, const std::string& sub) {
+    for (const res::Menu& m : res::programCatalogue().menus)
+        for (const res::MenuItem& top : m.items())
+            if (top.text && shownText(top.text) == popup)
+                for (const res::MenuItem& i : top.items())
+                    if (i.text && shownText(i.text) == sub) return i.childCount;
+    return -1;
+}
+
+// A default of a new project or a capacity of the model, by its name.
+std::optional<double> programValue(const std::string& key) {
+    DEFAULTNEWINPUTFILE();
+    const std::map<std::string, double> values = {
+        {"NLOAD", NLOAD}, {"NSTEP", NSTEP}, {"MAXDISP", MAXDISP}, {"TOL", TOL}, {"STINC", STINC}, {"NE", NE},
+        {"MAXPILES", MAXPILES}, {"MAXSECTIONS", MAXSECTIONS}, {"MAXLAYERS", MAXLAYERS},
+        {"MAXLOADCASES", MAXLOADCASES}, {"MAXDISTRILOADROWS", MAXDISTRILOADROWS},
+        {"MAXPYPLOTNODES", MAXPYPLOTNODES}, {"RECENTFILES", menuEntryCount("File", "Recent Files")}};
+    const auto v = values.find(key);
+    if (v == values.end()) return std::nullopt;
+    return v->second;
+}
+
+// A number as the manual writes it, thin spaces of thousands left out.
+std::optional<double> manualNumber(const std::string& text) {
+    std::string s;
+    for (char c : text)
+        if (c != ' ') s += c;
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end != '\0') return std::nullopt;
+    return v;
+}
+
+bool same(double manual, double program) { return std::fabs(manual - program) <= 1e-9 * std::fabs(program); }
+
+class ManualTruth : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        marks_ = new std::vector<Mark>(marksOfSource());
+        const harness::CommandResult r = harness::commandResult("pdftotext -enc UTF-8 '" + std::string(VL_MANUAL_FILE) + "' -");
+        pdfText_ = new std::string(r.status == 0 ? normalised(r.output) : "");
+    }
+    static void TearDownTestSuite() {
+        delete marks_;
+        delete pdfText_;
+    }
+    static std::vector<Mark> marksOf(const std::string& kind) {
+        std::vector<Mark> out;
+        for (const Mark& m : *marks_)
+            if (m.kind == kind) out.push_back(m);
+        return out;
+    }
+    // The mark as set must be in the PDF: the built manual is the source's.
+    static void expectSet(const Mark& m, const std::string& text) {
+        EXPECT_NE(pdfText_->find(normalised(text)), std::string::npos)
+            << "manual.ms:" << m.line << ": \"" << text << "\" is not in the built manual's text";
+    }
+    static std::vector<Mark>* marks_;
+    static std::string* pdfText_;
+};
+std::vector<Mark>* ManualTruth::marks_ = nullptr;
+std::string* ManualTruth::pdfText_ = nullptr;
+
+TEST_F(ManualTruth, TheBuiltManualIsReadAndMarksItsNames) {
+    ASSERT_FALSE(pdfText_->empty()) << "pdftotext could not read " << VL_MANUAL_FILE;
+    EXPECT_GT(marksOf("ui").size(), 100u);
+    for (const char* kind : {"menu", "range", "value", "see"}) EXPECT_FALSE(marksOf(kind).empty()) << kind;
+}
+
+TEST_F(ManualTruth, EveryNameIsOneTheProgramShows) {
+    const std::set<std::string> names = programNames();
+    for (const Mark& m : marksOf("ui")) {
+        ASSERT_EQ(m.args.size(), 1u) << "manual.ms:" << m.line;
+        EXPECT_TRUE(names.count(m.args[0])) << "manual.ms:" << m.line << ": the program shows no \"" << m.args[0] << "\"";
+        expectSet(m, m.args[0]);
+    }
+}
+
+TEST_F(ManualTruth, EveryMenuPathIsInAMenu) {
+    for (const Mark& m : marksOf("menu")) {
+        ASSERT_EQ(m.args.size(), 1u) << "manual.ms:" << m.line;
+        EXPECT_TRUE(menuHasPath(m.args[0])) << "manual.ms:" << m.line << ": no menu has \"" << m.args[0] << "\"";
+        expectSet(m, m.args[0]);
+    }
+}
+
+TEST_F(ManualTruth, EveryRangeIsTheFieldsRange) {
+    for (const Mark& m : marksOf("range")) {
+        ASSERT_EQ(m.args.size(), 3u) << "manual.ms:" << m.line;
+        const std::optional<Range> r = programRange(m.args[0]);
+        const std::optional<double> low = manualNumber(m.args[1]), high = manualNumber(m.args[2]);
+        ASSERT_TRUE(r) << "manual.ms:" << m.line << ": no range " << m.args[0];
+        ASSERT_TRUE(low && high) << "manual.ms:" << m.line;
+        EXPECT_TRUE(same(*low, r->low) && same(*high, r->high))
+            << "manual.ms:" << m.line << ": " << m.args[0] << " is " << r->low << " to " << r->high << ", the manual says "
+            << m.args[1] << " to " << m.args[2];
+        expectSet(m, m.args[1] + " to " + m.args[2]);
+    }
+}
+
+TEST_F(ManualTruth, EveryDefaultAndLimitIsTheProgramsNumber) {
+    for (const Mark& m : marksOf("value")) {
+        ASSERT_EQ(m.args.size(), 2u) << "manual.ms:" << m.line;
+        const std::optional<double> program = programValue(m.args[0]), manual = manualNumber(m.args[1]);
+        ASSERT_TRUE(program) << "manual.ms:" << m.line << ": no value " << m.args[0];
+        ASSERT_TRUE(manual) << "manual.ms:" << m.line;
+        EXPECT_TRUE(same(*manual, *program))
+            << "manual.ms:" << m.line << ": " << m.args[0] << " is " << *program << ", the manual says " << m.args[1];
+        expectSet(m, m.args[1]);
+    }
+}
+
+// A reference names the heading it means, so that a section moved or renumbered is found.
+TEST_F(ManualTruth, EveryReferenceNamesItsSection) {
+    for (const Mark& m : marksOf("see")) {
+        ASSERT_EQ(m.args.size(), 2u) << "manual.ms:" << m.line;
+        EXPECT_NE(pdfText_->find(normalised(m.args[0] + " " + m.args[1])), std::string::npos)
+            << "manual.ms:" << m.line << ": the manual has no section " << m.args[0] << " \"" << m.args[1] << "\"";
+        expectSet(m, "section " + m.args[0]);
+    }
+}
+
+}  // namespace
