@@ -1,10 +1,12 @@
 // The user manual says only what the program shows. The groff source marks what the program
-// shows: \*[ui "Name"] a title, button, label or other text; \*[menu "A > B"] a menu path;
-// \*[range KEY LOW HIGH] a field's range; \*[value KEY VALUE] a default or limit; \*[see N
-// "Heading"] a reference to a section. Each mark is read from the source and must appear in the
-// built PDF's text as it is set, and what it names must be the program's: a name among the
-// resources' texts (or a text the program's code puts on the screen), a path in a menu, a range
-// of a dialog field or p-y parameter row, a default of a new project or a capacity of the model.
+// shows: \*[ui "Name"] a title, button, label or other text (\*[item "Name"] one in plain type);
+// \*[menu "A > B"] a menu path; \*[range KEY LOW HIGH] a field's range; \*[value KEY VALUE] a
+// default or limit; \*[result KEY VALUE] a result of the new project's example;
+// \*[see N "Heading"] a reference to a section. Each mark is read from the
+// source and must appear in the built PDF's text as it is set, and what it names must be the
+// program's: a name among the resources' texts (or a text the program's code puts on the
+// screen), a path in a menu, a range of a dialog field or p-y parameter row, a default of a new
+// project or a capacity of the model, the example's result of the analysis run here.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,9 @@
 #include "model/capacities.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
+#include "model/vellisontunit.h"
 #include "resources/resources.h"
+#include "solver/group/runtarnwik.h"
 #include "tests/harness/outsidereaders.h"
 
 namespace {
@@ -132,8 +137,10 @@ std::vector<Mark> marksOfSource() {
             for (bool quoted = false; end < line.size() && (quoted || line[end] != ']'); ++end)
                 if (line[end] == '"') quoted = !quoted;
             const std::string kind = line.substr(name, blank - name);
-            if (kind == "ui" || kind == "menu" || kind == "range" || kind == "value" || kind == "see")
-                marks.push_back({kind, arguments(line.substr(blank + 1, end - blank - 1)), n});
+            // A name in plain type is checked as one in bold.
+            if (kind == "ui" || kind == "item" || kind == "menu" || kind == "range" || kind == "value" || kind == "result" ||
+                kind == "see")
+                marks.push_back({kind == "item" ? "ui" : kind, arguments(line.substr(blank + 1, end - blank - 1)), n});
         }
         if (line.rfind(".TI \"", 0) == 0) marks.push_back({"ui", {arguments(line.substr(4)).front()}, n});
     }
@@ -279,6 +286,42 @@ std::optional<double> programValue(const std::string& key) {
     return v->second;
 }
 
+// The results of the new project's example as its tables show them: the cap in global axes
+// (DISPTPILECAPGC: UX, UY, UZ, RX, RY, RZ), the pile heads' actions in local axes (FORCEPILEGC:
+// Fy, Fz, Fx, My, Mz, Mx), the internal forces at pile 1's head (mm and kN.m), and the largest
+// Mz along the piles with its depth. Empty when the analysis does not converge.
+std::map<std::string, double> exampleResults() {
+    DEFAULTNEWINPUTFILE();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vl_manual_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    INPUTFILENAME = (dir / "example.grp").string();
+    const AnalysisOutcome outcome = RUNTARNWIK();
+    std::filesystem::remove_all(dir);
+    if (outcome.flag != FLAGCONVERGED) return {};
+    std::map<std::string, double> r = {
+        {"CAPUX", DISPTPILECAPGC(1)}, {"CAPUY", DISPTPILECAPGC(2)}, {"CAPUZ", DISPTPILECAPGC(3)},
+        {"CAPRX", DISPTPILECAPGC(4)}, {"CAPRZ", DISPTPILECAPGC(6)}, {"HEADFX", FORCEPILEGC(1, 3)},
+        {"HEADFZ", FORCEPILEGC(1, 2)}, {"HEADMX", FORCEPILEGC(1, 6)}, {"HEADMZ", FORCEPILEGC(1, 5)},
+        {"TABUX", 1000 * DISPUW(1, 1)}, {"TABUZ", 1000 * DISPUV(1, 1)}, {"TABMX", BMUV(1, 1)},
+        {"TABMZ", BMUW(1, 1)}};
+    for (int i = 1; i <= PILEN; ++i) r["HEADFY" + std::to_string(i)] = FORCEPILEGC(i, 1);
+    int top = 1, node = 1;
+    for (int i = 1; i <= PILEN; ++i)
+        for (int k = 1; k <= NE + 1; ++k)
+            if (BMUW(i, k) > BMUW(top, node)) top = i, node = k;
+    r["MZMAX"] = BMUW(top, node);
+    r["MZMAXDEPTH"] = (node - 1) * PILELG(top) / NE;
+    return r;
+}
+
+// Half a unit of the last digit a number is written with: 0.02032 holds to 0.000005.
+double writtenPrecision(const std::string& text) {
+    const std::size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    return 0.5 * std::pow(10.0, -decimals);
+}
+
 // A number as the manual writes it, thin spaces of thousands left out.
 std::optional<double> manualNumber(const std::string& text) {
     std::string s;
@@ -323,7 +366,7 @@ std::string* ManualTruth::pdfText_ = nullptr;
 TEST_F(ManualTruth, TheBuiltManualIsReadAndMarksItsNames) {
     ASSERT_FALSE(pdfText_->empty()) << "pdftotext could not read " << VL_MANUAL_FILE;
     EXPECT_GT(marksOf("ui").size(), 100u);
-    for (const char* kind : {"menu", "range", "value", "see"}) EXPECT_FALSE(marksOf(kind).empty()) << kind;
+    for (const char* kind : {"menu", "range", "value", "result", "see"}) EXPECT_FALSE(marksOf(kind).empty()) << kind;
 }
 
 TEST_F(ManualTruth, EveryNameIsOneTheProgramShows) {
@@ -365,6 +408,23 @@ TEST_F(ManualTruth, EveryDefaultAndLimitIsTheProgramsNumber) {
         ASSERT_TRUE(manual) << "manual.ms:" << m.line;
         EXPECT_TRUE(same(*manual, *program))
             << "manual.ms:" << m.line << ": " << m.args[0] << " is " << *program << ", the manual says " << m.args[1];
+        expectSet(m, m.args[1]);
+    }
+}
+
+// The example's numbers are the analysis's, to the digits the manual shows.
+TEST_F(ManualTruth, TheExampleResultsAreTheAnalysis) {
+    const std::map<std::string, double> results = exampleResults();
+    ASSERT_FALSE(results.empty()) << "the new project's example does not converge";
+    for (const Mark& m : marksOf("result")) {
+        ASSERT_EQ(m.args.size(), 2u) << "manual.ms:" << m.line;
+        const auto program = results.find(m.args[0]);
+        const std::optional<double> manual = manualNumber(m.args[1]);
+        ASSERT_NE(program, results.end()) << "manual.ms:" << m.line << ": no result " << m.args[0];
+        ASSERT_TRUE(manual) << "manual.ms:" << m.line;
+        EXPECT_NEAR(*manual, program->second, writtenPrecision(m.args[1]) * (1 + 1e-9))
+            << "manual.ms:" << m.line << ": " << m.args[0] << " is " << program->second << ", the manual says "
+            << m.args[1];
         expectSet(m, m.args[1]);
     }
 }
