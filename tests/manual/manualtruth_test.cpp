@@ -82,6 +82,11 @@ std::string normalised(const std::string& text) {
     return out;
 }
 
+std::string withoutHyphens(std::string s) {
+    std::erase(s, '-');
+    return s;
+}
+
 // A mark of the source: its kind, its arguments and its line.
 struct Mark {
     std::string kind;
@@ -341,10 +346,12 @@ protected:
         marks_ = new std::vector<Mark>(marksOfSource());
         const harness::CommandResult r = harness::commandResult("pdftotext -enc UTF-8 '" + std::string(VL_MANUAL_FILE) + "' -");
         pdfText_ = new std::string(r.status == 0 ? normalised(r.output) : "");
+        pdfWords_ = new std::string(withoutHyphens(*pdfText_));
     }
     static void TearDownTestSuite() {
         delete marks_;
         delete pdfText_;
+        delete pdfWords_;
     }
     static std::vector<Mark> marksOf(const std::string& kind) {
         std::vector<Mark> out;
@@ -352,16 +359,19 @@ protected:
             if (m.kind == kind) out.push_back(m);
         return out;
     }
-    // The mark as set must be in the PDF: the built manual is the source's.
+    // The mark as set must be in the PDF: the built manual is the source's. Hyphens are left out
+    // of the comparison, as a line may break after one and pdftotext then drops it.
     static void expectSet(const Mark& m, const std::string& text) {
-        EXPECT_NE(pdfText_->find(normalised(text)), std::string::npos)
+        EXPECT_NE(pdfWords_->find(withoutHyphens(normalised(text))), std::string::npos)
             << "manual.ms:" << m.line << ": \"" << text << "\" is not in the built manual's text";
     }
     static std::vector<Mark>* marks_;
     static std::string* pdfText_;
+    static std::string* pdfWords_;
 };
 std::vector<Mark>* ManualTruth::marks_ = nullptr;
 std::string* ManualTruth::pdfText_ = nullptr;
+std::string* ManualTruth::pdfWords_ = nullptr;
 
 TEST_F(ManualTruth, TheBuiltManualIsReadAndMarksItsNames) {
     ASSERT_FALSE(pdfText_->empty()) << "pdftotext could not read " << VL_MANUAL_FILE;
@@ -433,7 +443,7 @@ TEST_F(ManualTruth, TheExampleResultsAreTheAnalysis) {
 TEST_F(ManualTruth, EveryReferenceNamesItsSection) {
     for (const Mark& m : marksOf("see")) {
         ASSERT_EQ(m.args.size(), 2u) << "manual.ms:" << m.line;
-        EXPECT_NE(pdfText_->find(normalised(m.args[0] + " " + m.args[1])), std::string::npos)
+        EXPECT_NE(pdfWords_->find(withoutHyphens(normalised(m.args[0] + " " + m.args[1]))), std::string::npos)
             << "manual.ms:" << m.line << ": the manual has no section " << m.args[0] << " \"" << m.args[1] << "\"";
         expectSet(m, "section " + m.args[0]);
     }
