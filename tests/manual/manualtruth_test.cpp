@@ -1,26 +1,29 @@
 // The user manual says only what the program shows. The groff source marks what the program
 // shows: \*[ui "Name"] a title, button, label or other text (\*[item "Name"] one in plain type);
 // \*[menu "A > B"] a menu path; \*[range KEY LOW HIGH] a field's range; \*[value KEY VALUE] a
-// default or limit; \*[result KEY VALUE] a result of the new project's example;
-// \*[see N "Heading"] a reference to a section. Each mark is read from the
-// source and must appear in the built PDF's text as it is set, and what it names must be the
-// program's: a name among the resources' texts (or a text the program's code puts on the
-// screen), a path in a menu, a range of a dialog field or p-y parameter row, a default of a new
-// project or a capacity of the model, the example's result of the analysis run here.
+// default or limit; \*[result KEY VALUE] a result of the new project's example; \*[see N
+// "Heading"] a reference to a section. Each mark is read from the source and must appear in the
+// built PDF's text as it is set, and what it names must be the program's: a name among the
+// resources' texts (or a text the program's code puts on the screen), a path in a menu, a range
+// of a dialog field or p-y parameter row, a default of a new project or a capacity of the model,
+// a result of the example's analysis, run here.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "input/soil/advantablayout.h"
 #include "model/capacities.h"
