@@ -16,6 +16,7 @@
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/grid/window/gridfind.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -93,12 +94,25 @@ TEST_F(GridEditWindow, MenusKeysAndToolbarFollowTheOptionsAndTheGrid) {
 TEST_F(GridEditWindow, TheCaptionNamesTheFileAfterASave) {
     const int n = open(160, 1484);
     EXPECT_EQ(WindowTable.frame(n)->title(), "Results");
-    const std::string file = (std::filesystem::path(harness::testDirectory()) / "piles.csv").string();
+    const std::filesystem::path folder = std::filesystem::path(harness::testDirectory()) / "caption";
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "piles.csv").string();
     harness::answers().answerFile(file);
     YYGridWindowCommand(n, GridCmdSave);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(WindowTable.frame(n)->title(), "Results - [" + file + "]");
     EXPECT_EQ(harness::takeSlot().value1, GridCmdSave);
+
+    // Save Selection starts in the file's folder with no name, and the window keeps its file.
+    YYGridSelect(grid(), 0, 1, 0, 1);
+    const std::string block = (folder / "block.csv").string();
+    harness::answers().answerFile(block);
+    YYGridWindowCommand(n, GridCmdSaveSelection);
+    EXPECT_TRUE(std::filesystem::exists(block));
+    EXPECT_EQ(harness::answers().asked().back().text, "");
+    EXPECT_EQ(std::filesystem::path(harness::answers().asked().back().folder), folder);
+    EXPECT_EQ(window().fileName, file);
+    EXPECT_EQ(WindowTable.frame(n)->title(), "Results - [" + file + "]");
 }
 
 TEST_F(GridEditWindow, FittingShrinksTheWindowToItsGridOrKeepsATooNarrowWidth) {
