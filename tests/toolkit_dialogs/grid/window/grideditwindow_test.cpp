@@ -9,6 +9,7 @@
 
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
+#include "tests/harness/testfiles.h"
 #include "tests/toolkit_dialogs/grid/window/grideditwindowfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bars/bartable.h"
@@ -113,6 +114,22 @@ TEST_F(GridEditWindow, TheCaptionNamesTheFileAfterASave) {
     EXPECT_EQ(std::filesystem::path(harness::answers().asked().back().folder), folder);
     EXPECT_EQ(window().fileName, file);
     EXPECT_EQ(WindowTable.frame(n)->title(), "Results - [" + file + "]");
+}
+
+TEST_F(GridEditWindow, AWindowOpenedOnAFileShowsItWithNothingToSave) {
+    const std::string file = (std::filesystem::path(harness::testDirectory()) / "opened.csv").string();
+    harness::writeFileBytes(file, "\"Pile 7\",3\r\n");
+    int n = -1;
+    WindowOpenChild(n, {.flags = 39, .width = 640, .height = 400, .title = "Results"});
+    WDialogLoad(160);
+    WGridEdit(1484, file);
+    child = n;
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(cell(1, 1), "Pile 7");
+    EXPECT_EQ(WindowTable.frame(n)->title(), "Results - [" + file + "]");
+    const std::size_t asked = harness::answers().asked().size();
+    EXPECT_EQ(YYGridWindowClose(n), 1);
+    EXPECT_EQ(harness::answers().asked().size(), asked) << "nothing to save";
 }
 
 TEST_F(GridEditWindow, FittingShrinksTheWindowToItsGridOrKeepsATooNarrowWidth) {
