@@ -243,6 +243,8 @@ TEST_F(GridPrinting, TheWindowsCommandsPrintUntitledAndTellTheProgram) {
     clickLater(32112, 1);
     YYGridWindowCommand(child, GridCmdPrintSelection);
     EXPECT_EQ(recorded.document, "Untitled");
+    ASSERT_NE(findDialogById(32112), nullptr) << "loaded before the command: still loaded";
+    EXPECT_EQ(findDialogById(32112)->record.shown, 0) << "but out of sight";
     ASSERT_EQ(recorded.pages.size(), 1u);
     EXPECT_EQ(recorded.count(0, "block cell"), 1);
     EXPECT_EQ(recorded.count(0, "outside"), 0);
