@@ -15,6 +15,7 @@
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowsplit.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
@@ -130,6 +131,20 @@ TEST_F(GridEditWindow, AWindowOpenedOnAFileShowsItWithNothingToSave) {
     const std::size_t asked = harness::answers().asked().size();
     EXPECT_EQ(YYGridWindowClose(n), 1);
     EXPECT_EQ(harness::answers().asked().size(), asked) << "nothing to save";
+    WindowCloseChild(n);
+
+    // A pane without a caption bar names the file in its status bar's last part.
+    WindowOpenChild(n, {.flags = 39, .width = 640, .height = 400, .title = "Split"});
+    child = n;
+    std::array<int, 2> panes{-1, -1};
+    WindowSplit(panes, {.paneFlags = std::array<int, 2>{FlagNoCaption | FlagStatusBar, FlagNoCaption}, .size = 5000});
+    ASSERT_GT(panes[0], 0);
+    WindowSelect(panes[0]);
+    WDialogSelect(160);
+    WGridEdit(1484, file);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(statusText(panes[0], 1), "Row");
+    EXPECT_EQ(statusText(panes[0], 5), file);
 }
 
 TEST_F(GridEditWindow, FittingShrinksTheWindowToItsGridOrKeepsATooNarrowWidth) {
