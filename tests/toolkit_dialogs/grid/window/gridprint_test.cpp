@@ -38,6 +38,15 @@ struct Recorded {
             if (call.rfind("text ", 0) == 0) out.push_back(call.substr(call.find(' ', call.find(' ', 5) + 1) + 1));
         return out;
     }
+    // The vertical lines of a page at x.
+    int verticals(std::size_t page, int x) const {
+        const std::vector<std::string>& c = pages.at(page)->calls;
+        const std::string at = std::to_string(x) + ",";
+        int n = 0;
+        for (std::size_t k = 1; k < c.size(); ++k)
+            n += c[k - 1].rfind("moveTo " + at, 0) == 0 && c[k].rfind("lineTo " + at, 0) == 0;
+        return n;
+    }
     int count(std::size_t page, const std::string& prefix) const {
         int n = 0;
         for (const std::string& t : texts(page)) n += t.rfind(prefix, 0) == 0;
@@ -194,6 +203,19 @@ TEST_F(GridPrinting, ColumnsTooBroadGoOnTheNextPageAcrossWithTheLabels) {
     ASSERT_EQ(print(2, 0, 3, 0, 2), 1);
     ASSERT_EQ(recorded.pages.size(), 2u);
     EXPECT_EQ(recorded.count(1, "First"), 0);
+}
+
+TEST_F(GridPrinting, WithoutRowLabelsTheLeftEdgeIsAColumnLine) {
+    open(160, kPiles, 0);
+    WGridPutCellString(0, 1, 1, "cell");
+    GridPrintSettingsSet& s = page(2, 1000, 1000, 1000, 1000);
+    const int left = DisplayInfo.pixelsPerInch;
+    for (const int lines : {1, 0}) {
+        recorded = {};
+        s.columnLines = lines;
+        ASSERT_EQ(print(2, 0, 1, 0, 1), 1);
+        EXPECT_EQ(recorded.verticals(0, left), lines) << lines;
+    }
 }
 
 TEST_F(GridPrinting, HugeMarginsStillEndTheJob) {
