@@ -167,7 +167,7 @@ void finishPage(const GridPrintLayout& l, plat::Canvas& c, GridPrinter& printer,
         if (p.cornerText) horizontalLine(c, l.left, p.cellsStart, l.top);
         horizontalLine(c, l.left, p.x, l.top + 3 * h / 2);
     }
-    horizontalLine(c, p.headings ? p.cellsStart : l.left, p.x, l.top);
+    horizontalLine(c, p.cellsStart, p.x, l.top);
     if (l.settings->rowLines) {
         const int cellsTop = l.top + (p.headings ? 3 * h / 2 : 0);
         for (int k = 1; k <= p.rows; ++k) horizontalLine(c, l.left, p.x, cellsTop + k * l.pitch);
