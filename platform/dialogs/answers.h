@@ -175,6 +175,7 @@ public:
         std::string text;   // message boxes: the text; file dialogs: the proposed name
         int x = 0, y = 0;   // floating menus: the screen point
         std::vector<MenuItemSeen> items;  // floating menus: the items of the top level, separators left out
+        std::string folder;  // file dialogs: where the dialog starts
     };
 
     explicit ScriptedAnswers(std::function<void(const std::string&)> onFailure);

@@ -97,7 +97,7 @@ void ScriptedAnswers::clear() {
 }
 
 const ScriptedAnswers::Scripted* ScriptedAnswers::take(Kind kind, const std::string& title, const std::string& text) {
-    asked_.push_back({kind, title, text, 0, 0, {}});
+    asked_.push_back({kind, title, text, 0, 0, {}, {}});
     const std::string what = std::string(kindName(kind)) + " \"" + title + "\"" + (text.empty() ? "" : ": \"" + text + "\"");
     if (queue_.empty()) {
         if (onFailure_) onFailure_("no scripted answer for the " + what);
@@ -124,6 +124,7 @@ int ScriptedAnswers::messageBox(const MessageBoxRequest& r) {
 
 FileAnswer ScriptedAnswers::selectFile(const FileRequest& r) {
     const Scripted* s = take(Kind::File, r.title, r.name);
+    asked_.back().folder = r.directory;
     if (!s || s->cancel) return cancelledAnswer(r);
     FileAnswer a = s->file;
     if (a.filterIndex == 0) a.filterIndex = r.filterIndex;

@@ -9,13 +9,16 @@
 
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
+#include "tests/harness/testfiles.h"
 #include "tests/toolkit_dialogs/grid/window/grideditwindowfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowsplit.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/grid/window/gridfind.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -93,12 +96,55 @@ TEST_F(GridEditWindow, MenusKeysAndToolbarFollowTheOptionsAndTheGrid) {
 TEST_F(GridEditWindow, TheCaptionNamesTheFileAfterASave) {
     const int n = open(160, 1484);
     EXPECT_EQ(WindowTable.frame(n)->title(), "Results");
-    const std::string file = (std::filesystem::path(harness::testDirectory()) / "piles.csv").string();
+    const std::filesystem::path folder = std::filesystem::path(harness::testDirectory()) / "caption";
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "piles.csv").string();
     harness::answers().answerFile(file);
     YYGridWindowCommand(n, GridCmdSave);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(WindowTable.frame(n)->title(), "Results - [" + file + "]");
     EXPECT_EQ(harness::takeSlot().value1, GridCmdSave);
+
+    // Save Selection starts in the file's folder with no name, and the window keeps its file.
+    YYGridSelect(grid(), 0, 1, 0, 1);
+    const std::string block = (folder / "block.csv").string();
+    harness::answers().answerFile(block);
+    YYGridWindowCommand(n, GridCmdSaveSelection);
+    EXPECT_TRUE(std::filesystem::exists(block));
+    EXPECT_EQ(harness::answers().asked().back().text, "");
+    EXPECT_EQ(std::filesystem::path(harness::answers().asked().back().folder), folder);
+    EXPECT_EQ(window().fileName, file);
+    EXPECT_EQ(WindowTable.frame(n)->title(), "Results - [" + file + "]");
+}
+
+TEST_F(GridEditWindow, AWindowOpenedOnAFileShowsItWithNothingToSave) {
+    const std::string file = (std::filesystem::path(harness::testDirectory()) / "opened.csv").string();
+    harness::writeFileBytes(file, "\"Pile 7\",3\r\n");
+    int n = -1;
+    WindowOpenChild(n, {.flags = 39, .width = 640, .height = 400, .title = "Results"});
+    WDialogLoad(160);
+    WGridEdit(1484, file);
+    child = n;
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(cell(1, 1), "Pile 7");
+    EXPECT_EQ(WindowTable.frame(n)->title(), "Results - [" + file + "]");
+    const std::size_t asked = harness::answers().asked().size();
+    EXPECT_EQ(YYGridWindowClose(n), 1);
+    EXPECT_EQ(harness::answers().asked().size(), asked) << "nothing to save";
+    WindowCloseChild(n);
+
+    // A pane without a caption bar names the file in its status bar's last part.
+    WindowOpenChild(n, {.flags = 39, .width = 640, .height = 400, .title = "Split"});
+    child = n;
+    std::array<int, 2> panes{-1, -1};
+    WindowSplit(panes, {.paneFlags = std::array<int, 2>{FlagNoCaption | FlagStatusBar, FlagNoCaption}, .size = 5000});
+    ASSERT_GT(panes[0], 0);
+    WindowSelect(panes[0]);
+    WDialogSelect(160);
+    WGridEdit(1484, file);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(statusText(panes[0], 1), "Row");
+    EXPECT_EQ(statusText(panes[0], 5), file);
 }
 
 TEST_F(GridEditWindow, FittingShrinksTheWindowToItsGridOrKeepsATooNarrowWidth) {

@@ -38,6 +38,25 @@ struct Recorded {
             if (call.rfind("text ", 0) == 0) out.push_back(call.substr(call.find(' ', call.find(' ', 5) + 1) + 1));
         return out;
     }
+    // The vertical lines of a page at x.
+    int verticals(std::size_t page, int x) const {
+        const std::vector<std::string>& c = pages.at(page)->calls;
+        const std::string at = std::to_string(x) + ",";
+        int n = 0;
+        for (std::size_t k = 1; k < c.size(); ++k)
+            n += c[k - 1].rfind("moveTo " + at, 0) == 0 && c[k].rfind("lineTo " + at, 0) == 0;
+        return n;
+    }
+    // Whether a page has a horizontal line from x at height y.
+    bool horizontalFrom(std::size_t page, int x, int y) const {
+        const std::vector<std::string>& c = pages.at(page)->calls;
+        const std::string end = "," + std::to_string(y);
+        for (std::size_t k = 1; k < c.size(); ++k)
+            if (c[k - 1] == "moveTo " + std::to_string(x) + end && c[k].rfind("lineTo ", 0) == 0 && c[k].ends_with(end) &&
+                c[k] != "lineTo " + std::to_string(x) + end)
+                return true;
+        return false;
+    }
     int count(std::size_t page, const std::string& prefix) const {
         int n = 0;
         for (const std::string& t : texts(page)) n += t.rfind(prefix, 0) == 0;
@@ -196,6 +215,41 @@ TEST_F(GridPrinting, ColumnsTooBroadGoOnTheNextPageAcrossWithTheLabels) {
     EXPECT_EQ(recorded.count(1, "First"), 0);
 }
 
+TEST_F(GridPrinting, WithoutRowLabelsTheLeftEdgeIsAColumnLine) {
+    open(160, kPiles, 0);
+    WGridPutCellString(0, 1, 1, "cell");
+    GridPrintSettingsSet& s = page(2, 1000, 1000, 1000, 1000);
+    const int left = DisplayInfo.pixelsPerInch;
+    for (const int lines : {1, 0}) {
+        recorded = {};
+        s.columnLines = lines;
+        ASSERT_EQ(print(2, 0, 1, 0, 1), 1);
+        EXPECT_EQ(recorded.verticals(0, left), lines) << lines;
+    }
+}
+
+TEST_F(GridPrinting, ThePageTopIsLinedOverTheCellsAndTheLabelsOnlyUnderACornerHeading) {
+    open(167, kLabelled, 0);
+    // An inch down: three rows below the heading line, the fourth on a page of its own.
+    GridPrintSettingsSet& s = page(2, 1000, 1000, 1000, 9000);
+    s.repeatHeadings = 0;
+    const int edge = DisplayInfo.pixelsPerInch;
+    ASSERT_EQ(print(2, 0, 3, 0, 1), 1);
+    ASSERT_GE(recorded.pages.size(), 2u);
+    const int cellsStart = [&] {
+        int x = edge + 1;
+        while (x < 2000 && !recorded.horizontalFrom(1, x, edge)) ++x;
+        return x;
+    }();
+    EXPECT_GT(cellsStart, edge) << "the cells start after the labels";
+    EXPECT_LT(cellsStart, 2000);
+    EXPECT_FALSE(recorded.horizontalFrom(1, edge, edge)) << "no heading on this page: no line over the labels";
+    WGridLabelColumn(0, 0, "Pile");
+    recorded = {};
+    ASSERT_EQ(print(2, 0, 3, 0, 1), 1);
+    EXPECT_TRUE(recorded.horizontalFrom(0, edge, edge)) << "over the corner heading";
+}
+
 TEST_F(GridPrinting, HugeMarginsStillEndTheJob) {
     open(167, kLabelled, 0);
     for (int r = 1; r <= 4; ++r) WGridPutCellString(0, 1, r, "cell");
@@ -243,6 +297,8 @@ TEST_F(GridPrinting, TheWindowsCommandsPrintUntitledAndTellTheProgram) {
     clickLater(32112, 1);
     YYGridWindowCommand(child, GridCmdPrintSelection);
     EXPECT_EQ(recorded.document, "Untitled");
+    ASSERT_NE(findDialogById(32112), nullptr) << "loaded before the command: still loaded";
+    EXPECT_EQ(findDialogById(32112)->record.shown, 0) << "but out of sight";
     ASSERT_EQ(recorded.pages.size(), 1u);
     EXPECT_EQ(recorded.count(0, "block cell"), 1);
     EXPECT_EQ(recorded.count(0, "outside"), 0);

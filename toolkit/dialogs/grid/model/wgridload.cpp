@@ -127,6 +127,9 @@ struct Loader {
         }
         std::string_view t = raw;
         if (marked && !t.empty()) t.remove_suffix(1);
+        // Only a field enclosed in quotes loses them: a field written without enclosing quotes
+        // (save option 1) keeps its first and last characters, and in a tab-separated file a
+        // quote is a character like any other.
         if (!tsv && t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
         text.assign(t);
         if (!tsv) {
@@ -235,7 +238,8 @@ void WGridLoad(int field, std::string_view fileName, std::optional<int> addRows,
         ++scan;
     }
     if (!shortRead) {
-        // The end of the file ends a last line that has no line feed.
+        // The end of the file ends a last line that has no line feed, as many programs write
+        // it: that row is read, not lost.
         if (lineOpen) in.takeField(std::string_view(buffer).substr(fieldStart), marked, true);
         in.emptyRest();
     }

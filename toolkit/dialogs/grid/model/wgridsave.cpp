@@ -1,11 +1,11 @@
-// Writing a grid, or a block of it, as comma- or tab-separated text: one field per write, each
-// with the separator or line end that follows it.
+// Writing a grid, or a block of it, as comma- or tab-separated text: field by field, each with
+// the separator or line end that follows it, into a text that replaces the file whole.
 #include <algorithm>
 #include <array>
 #include <string>
 
+#include "toolkit/base/atomicfile.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/base/ifile.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
@@ -25,7 +25,7 @@ namespace {
 
 class FieldWriter {
 public:
-    FieldWriter(int handle, bool tsv, int options) : handle_(handle), tsv_(tsv), quote_(!tsv && !(options & 1)) {}
+    FieldWriter(std::string& file, bool tsv, int options) : file_(file), tsv_(tsv), quote_(!tsv && !(options & 1)) {}
 
     // A text field, quoted in a comma-separated file; its inner quotes doubled there.
     void quoted(std::string_view text) {
@@ -38,18 +38,14 @@ public:
         if (quote_) field_ += '"';
     }
     void plain(std::string_view text) { field_.assign(text); }
-    // Writes the field with a separator, or the line end; false after a failed write.
-    bool write(bool lineEnd) {
-        field_ += lineEnd ? "\r\n" : (tsv_ ? "\t" : ",");
-        int written = 0;
-        IFileWriteText(handle_, field_.data(), static_cast<int>(field_.size()), written);
-        if (written == static_cast<int>(field_.size())) return true;
-        if (written >= 0) YYErrorReport(ToolkitError::FileReadWriteFailed, "WGridSave");
-        return false;
+    // Adds the field with a separator, or the line end.
+    void write(bool lineEnd) {
+        file_ += field_;
+        file_ += lineEnd ? "\r\n" : (tsv_ ? "\t" : ",");
     }
 
 private:
-    int handle_;
+    std::string& file_;
     bool tsv_, quote_;
     std::string field_;
 };
@@ -101,9 +97,8 @@ void cellField(const GridRecord& g, int c, int r, int options, FieldWriter& out,
 
 }  // namespace
 
-GridFileBlock gridFileBlock(int field, std::string_view fileName, std::optional<int> firstColumn,
-                            std::optional<int> lastColumn, std::optional<int> firstRow, std::optional<int> lastRow,
-                            std::string_view routine) {
+GridFileBlock gridFileBlock(int field, std::optional<int> firstColumn, std::optional<int> lastColumn,
+                            std::optional<int> firstRow, std::optional<int> lastRow, std::string_view routine) {
     GridFileBlock b;
     int status = 0;
     const GridRecord* g = gridOfPublicField(field, status);
@@ -116,42 +111,48 @@ GridFileBlock gridFileBlock(int field, std::string_view fileName, std::optional<
     b.lastColumn = std::min(lastColumn.value_or(g->columnCount), g->columnCount) - 1;
     b.firstRow = std::max(firstRow.value_or(1), 1) - 1;
     b.lastRow = std::min(lastRow.value_or(g->rowCount), g->rowCount) - 1;
-    IFileOpen(fileName, 1, b.handle);
     return b;
+}
+
+void gridFileWrite(std::string_view fileName, std::string_view content, std::string_view routine) {
+    const FileStatus s = writeFileAtomically(fileName, content);
+    if (s.ok) return;
+    vl::setFileErrorCode(s.systemError, 2);
+    YYErrorReport(s.whileWriting ? ToolkitError::FileReadWriteFailed : ToolkitError::FileOpenFailed, routine);
 }
 
 void WGridSave(int field, std::string_view fileName, std::optional<int> firstColumn, std::optional<int> lastColumn,
                std::optional<int> firstRow, std::optional<int> lastRow, std::optional<int> options) {
-    const GridFileBlock b = gridFileBlock(field, fileName, firstColumn, lastColumn, firstRow, lastRow, "WGridSave");
-    if (b.handle < 0) return;
+    const GridFileBlock b = gridFileBlock(field, firstColumn, lastColumn, firstRow, lastRow, "WGridSave");
+    if (!b.grid) return;
     const GridRecord* g = b.grid;
-    const int c0 = b.firstColumn, c1 = b.lastColumn, r0 = b.firstRow, r1 = b.lastRow, handle = b.handle;
+    const int c0 = b.firstColumn, c1 = b.lastColumn, r0 = b.firstRow, r1 = b.lastRow;
     const bool tsv = gridFileIsTsv(fileName);
     const int opts = options.value_or(0) | (tsv ? 1 : 0);
-    FieldWriter out(handle, tsv, opts);
+    std::string file;
+    FieldWriter out(file, tsv, opts);
     const bool headings = (opts & 2) && g->hasStyle(GridColumnHeader);
     const bool labels = (opts & 2) && g->hasStyle(GridRowLabels);
-    bool ok = true;
     if (headings) {
         if (labels) {
             out.quoted(YYGridGetColumnLabel(*g, 0));
-            ok = out.write(false);
+            out.write(false);
         }
-        for (int c = c0; ok && c <= c1; ++c) {
+        for (int c = c0; c <= c1; ++c) {
             out.quoted(YYGridGetColumnLabel(*g, c + 1));
-            ok = out.write(c == c1);
+            out.write(c == c1);
         }
     }
     std::string text;
-    for (int r = r0; ok && r <= r1; ++r) {
+    for (int r = r0; r <= r1; ++r) {
         if (labels) {
             out.quoted(YYGridGetRowLabel(*g, r));
-            ok = out.write(false);
+            out.write(false);
         }
-        for (int c = c0; ok && c <= c1; ++c) {
+        for (int c = c0; c <= c1; ++c) {
             cellField(*g, c, r, opts, out, text);
-            ok = out.write(c == c1);
+            out.write(c == c1);
         }
     }
-    IFileClose(handle);
+    gridFileWrite(fileName, file, "WGridSave");
 }

@@ -23,14 +23,17 @@ int YYGridLoadFile(int window, int mode, int windowOptions, int loadOptions, int
 // of opening (1) or writing (2). 1 when the file was written.
 int gridWriteFile(int window, int windowOptions, const std::string& name, const std::function<void()>& write);
 
-// What a routine writing a grid file starts from: the grid of a public field, the bounds given
-// (from 1; absent: the whole grid) clamped and counted from 0, and the file created for writing.
-// No grid (reported under `routine`) or no file: handle -1.
+// What a routine writing a grid file starts from: the grid of a public field and the bounds
+// given (from 1; absent: the whole grid) clamped and counted from 0. No grid (reported under
+// `routine`): grid nullptr.
 struct GridFileBlock {
     const GridRecord* grid = nullptr;
     int firstColumn = 0, lastColumn = -1, firstRow = 0, lastRow = -1;
-    int handle = -1;
 };
-GridFileBlock gridFileBlock(int field, std::string_view fileName, std::optional<int> firstColumn,
-                            std::optional<int> lastColumn, std::optional<int> firstRow, std::optional<int> lastRow,
-                            std::string_view routine);
+GridFileBlock gridFileBlock(int field, std::optional<int> firstColumn, std::optional<int> lastColumn,
+                            std::optional<int> firstRow, std::optional<int> lastRow, std::string_view routine);
+// Replaces the file by the text whole, or leaves it as it was: a save that fails half-way must
+// not leave the engineer a table cut short under the old name. Reports 1 when the file cannot
+// be made, 2 when writing it fails (the system's error number the secondary value), under
+// `routine`.
+void gridFileWrite(std::string_view fileName, std::string_view content, std::string_view routine);

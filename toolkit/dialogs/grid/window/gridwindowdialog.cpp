@@ -26,9 +26,16 @@ GridWindowDialog::GridWindowDialog(int n, int resourceId, std::string_view failu
 }
 
 GridWindowDialog::~GridWindowDialog() {
-    if (loaded_ && !loadedBefore_ && findDialogById(resourceId_)) {
+    if (loaded_ && findDialogById(resourceId_)) {
         WDialogSelect(resourceId_);
-        WDialogUnload();
+        if (!loadedBefore_) {
+            WDialogUnload();
+        } else {
+            // Whoever loaded it keeps it, but a semi-modeless show must not stay on the screen
+            // holding the other windows' input.
+            int error = 0;
+            YYDialogHide(-1, error);
+        }
     }
     YYLastErrorSet(lastError_);
     if (previousDialog_ != 0 && findDialogById(previousDialog_)) WDialogSelect(previousDialog_);

@@ -1,7 +1,7 @@
 #pragma once
 // What the grid window's own dialogs share: one of the toolkit's dialogs loaded over the window,
 // and afterwards everything put back as it was (the window and the dialog that were current,
-// the last error). A dialog loaded before the command stays loaded after it.
+// the last error). A dialog loaded before the command stays loaded after it, hidden.
 #include <functional>
 #include <string_view>
 

@@ -1,11 +1,10 @@
-// A grid as an HTML table, one line per write, each ended by CR LF.
+// A grid as an HTML table, line by line, each ended by CR LF, into a text that replaces the file
+// whole.
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "toolkit/base/errorreport.h"
-#include "toolkit/base/ifile.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridinfo.h"
@@ -14,26 +13,16 @@
 
 namespace {
 
-// Writes lines until one fails; afterwards writes nothing more.
 class HtmlLines {
 public:
-    explicit HtmlLines(int handle) : handle_(handle) {}
     void line(std::string_view text) {
-        if (!ok_) return;
-        buffer_.assign(text);
-        buffer_ += "\r\n";
-        int written = 0;
-        IFileWriteText(handle_, buffer_.data(), static_cast<int>(buffer_.size()), written);
-        if (written == static_cast<int>(buffer_.size())) return;
-        ok_ = false;
-        if (written >= 0) YYErrorReport(ToolkitError::FileReadWriteFailed, "WGridSaveHTML");
+        file_ += text;
+        file_ += "\r\n";
     }
-    bool ok() const { return ok_; }
+    const std::string& file() const { return file_; }
 
 private:
-    int handle_;
-    bool ok_ = true;
-    std::string buffer_;
+    std::string file_;
 };
 
 // Red, green and blue as six lower-case hexadecimal digits (red is the lowest byte).
@@ -118,12 +107,11 @@ void WGridSaveHTML(int field, std::string_view fileName, std::optional<int> firs
                    std::optional<int> firstRow, std::optional<int> lastRow, std::optional<int> optionsArg,
                    std::optional<std::string_view> title, std::optional<int> borderArg, std::optional<int> background,
                    std::optional<std::string_view> style) {
-    const GridFileBlock block = gridFileBlock(field, fileName, firstColumn, lastColumn, firstRow, lastRow, "WGridSaveHTML");
-    if (block.handle < 0) return;
+    const GridFileBlock block = gridFileBlock(field, firstColumn, lastColumn, firstRow, lastRow, "WGridSaveHTML");
+    if (!block.grid) return;
     const GridRecord* g = block.grid;
     const int c0 = block.firstColumn, c1 = block.lastColumn, r0 = block.firstRow, r1 = block.lastRow;
-    const int handle = block.handle;
-    HtmlLines out(handle);
+    HtmlLines out;
     const int options = optionsArg.value_or(0);
     const bool fragment = options & GridHtmlTableOnly, centre = options & GridHtmlCentre;
     const bool colours = !(options & GridHtmlNoColours);
@@ -181,7 +169,7 @@ void WGridSaveHTML(int field, std::string_view fileName, std::optional<int> firs
         out.line("</tr>");
     }
     std::string text;
-    for (int r = r0; r <= r1 && out.ok(); ++r) {
+    for (int r = r0; r <= r1; ++r) {
         out.line("<tr>");
         if (labels) {
             line = fragment ? "<td style=\"text-align:left; font-weight: bold;\">" : "<td class=\"rl\">";
@@ -210,7 +198,7 @@ void WGridSaveHTML(int field, std::string_view fileName, std::optional<int> firs
         out.line("</body>");
         out.line("</html>");
     }
-    IFileClose(handle);
+    gridFileWrite(fileName, out.file(), "WGridSaveHTML");
 }
 
 std::string gridHtmlFileName(std::string_view fileName) {

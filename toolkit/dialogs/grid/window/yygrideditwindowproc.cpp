@@ -83,9 +83,9 @@ void saveCommand(int n, GridWindowRecord& w, GridRecord& g, int id) {
         lastRow = g.selectionLastRow;
         firstColumn = g.selectionFirstColumn;
         lastColumn = g.selectionLastColumn;
-    } else {
-        std::copy_n(w.fileName.begin(), std::min<std::size_t>(w.fileName.size(), sizeof name - 1), name);
     }
+    // A block is offered the folder of the window's file.
+    std::copy_n(w.fileName.begin(), std::min<std::size_t>(w.fileName.size(), sizeof name - 1), name);
     int saved = 0;
     YYGridSaveFile(n, mode, saved, w.filterIndex, w.options, w.saveOptions, firstRow, lastRow, firstColumn, lastColumn,
                    name, w.filter);

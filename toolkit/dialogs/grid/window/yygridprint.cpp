@@ -146,14 +146,17 @@ struct PageState {
     int x = 0;
 };
 
-void startPage(const GridPrintLayout& l, plat::Canvas& c, int firstRow, int lastRow, bool withLabels, PageState& p) {
+// A group's first page (split false) or a page across: the row labels when `withLabels`,
+// otherwise the table's left edge, on a group's first page only with column lines.
+void startPage(const GridPrintLayout& l, plat::Canvas& c, int firstRow, int lastRow, bool withLabels, bool split,
+               PageState& p) {
     c.setFont(l.font);
     c.setTextColour(0);
     c.setOpaqueText(false);
     c.setPen({plat::Pen::Style::Solid, 1, l.lineColour});
     p.x = l.left;
     if (withLabels) YYGridPrintRowLabels(l, c, firstRow, lastRow, p.headings, p.x);
-    else verticalLine(c, l.left, l.top, tableBottom(l, p.rows, p.headings));
+    else if (split || l.settings->columnLines) verticalLine(c, l.left, l.top, tableBottom(l, p.rows, p.headings));
     p.cellsStart = p.x;
 }
 
@@ -164,7 +167,7 @@ void finishPage(const GridPrintLayout& l, plat::Canvas& c, GridPrinter& printer,
         if (p.cornerText) horizontalLine(c, l.left, p.cellsStart, l.top);
         horizontalLine(c, l.left, p.x, l.top + 3 * h / 2);
     }
-    horizontalLine(c, p.headings ? p.cellsStart : l.left, p.x, l.top);
+    horizontalLine(c, p.cellsStart, p.x, l.top);
     if (l.settings->rowLines) {
         const int cellsTop = l.top + (p.headings ? 3 * h / 2 : 0);
         for (int k = 1; k <= p.rows; ++k) horizontalLine(c, l.left, p.x, cellsTop + k * l.pitch);
@@ -336,7 +339,7 @@ void YYGridPrint(int n, int field, int& printed, int firstRow, int lastRow, int 
         p.cornerText = labels && p.headings && hasText(YYGridGetColumnLabel(*g, 0));
         if (!pageOpen) c = &printer->startPage();
         pageOpen = false;
-        startPage(l, *c, r0, r1, labels, p);
+        startPage(l, *c, r0, r1, labels, false, p);
         bool firstOnPage = true;
         for (int col = firstColumn; col <= lastColumn; ++col) {
             const ColumnPrint& cp = columns[static_cast<std::size_t>(col - firstColumn)];
@@ -344,7 +347,7 @@ void YYGridPrint(int n, int field, int& printed, int firstRow, int lastRow, int 
             if (!firstOnPage && p.x + w > l.right) {
                 finishPage(l, *c, *printer, p, true);
                 c = &printer->startPage();
-                startPage(l, *c, r0, r1, labels && s.repeatHeadings, p);
+                startPage(l, *c, r0, r1, labels && s.repeatHeadings, true, p);
                 firstOnPage = true;
             }
             // A page's first column is cut to the room left, but keeps one character.

@@ -232,6 +232,8 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
         if (loaded == 1) {
             w.fileName = name;
             YYGridWindowTitle(n);
+            // What was just read is no change of the user's: closing asks nothing yet.
+            g.changed = g.changedSinceQuery = 0;
         }
     }
     if (!g.editor && !g.hasStyle(GridDisabled)) YYGridOpenEditor(g);
