@@ -138,6 +138,10 @@ TEST_F(Grids, ClearingABlockEmptiesValuesButKeepsCaptionsAndIsReported) {
     YYGridStoreCell(g, CheckCol, 2, 0, "Fixed", {});
     YYGridPutCheckBox(g, CheckCol, 2, 1);
     YYGridPutOption(g, MenuCol, 2, 2);
+    YYGridCloseEditor(g, false);
+    g.currentColumn = CheckCol;
+    g.currentRow = 2;
+    YYGridOpenEditor(g);
     g.changed = 0;
     MessageEnabled[FieldChanged] = 1;
     MessageSlot.ready = false;
@@ -146,6 +150,7 @@ TEST_F(Grids, ClearingABlockEmptiesValuesButKeepsCaptionsAndIsReported) {
     EXPECT_EQ(text(g, DoubleCol, 2), "");
     EXPECT_EQ(YYGridGetCheckBox(g, CheckCol, 2), 0);
     EXPECT_EQ(g.columns[CheckCol].texts[2], "Fixed");
+    EXPECT_EQ(g.editor->text, "Fixed") << "the open editor keeps the caption too";
     EXPECT_EQ(text(g, MenuCol, 2), "Pinned Pile Head");
     EXPECT_EQ(g.changed, 1);
     ASSERT_TRUE(MessageSlot.ready);

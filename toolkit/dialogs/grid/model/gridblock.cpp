@@ -175,7 +175,12 @@ void YYGridClearBlock(GridRecord& g, bool test) {
             if (keepCaption) caption = g.columns[static_cast<std::size_t>(c)].texts[static_cast<std::size_t>(r)];
             // Menu cells go back to their first option.
             YYGridClearCellValue(g, c, r, 2);
-            if (keepCaption) g.columns[static_cast<std::size_t>(c)].texts[static_cast<std::size_t>(r)] = caption;
+            if (!keepCaption) continue;
+            g.columns[static_cast<std::size_t>(c)].texts[static_cast<std::size_t>(r)] = caption;
+            if (g.editorOn(c, r)) {
+                g.editor->text = caption;
+                gridEditorContentChanged(g);
+            }
         }
     }
     gridReportBlockChange(g, c0, r0, c1, r1);
