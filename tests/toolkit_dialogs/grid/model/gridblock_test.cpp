@@ -64,10 +64,12 @@ TEST_F(Grids, PastedFieldsAreStoredByTheirColumnsRules) {
     GridRecord& g = piles();
     YYGridOptionsAdd(g, MenuCol, "Pinned Pile Head");
     YYGridOptionsAdd(g, MenuCol, "Rigid Pile Head");
-    // One after the other into row 1: a field that does not count leaves the cell as it was.
+    // One after the other into row 1: a field that does not count leaves the cell as it was. A
+    // whole-number cell takes no fraction, as when typed: 2.9 is not cut to 2.
     struct Case { int column; const char* field; const char* shown; };
     const Case cases[] = {
-        {IntegerCol, "2.9", "2"}, {IntegerCol, "1E3", "2"}, {IntegerCol, "abc", "2"}, {RealCol, "1.5D1", "15.000"}, {RealCol, "7,5", "15.000"},
+        {IntegerCol, "2.0", "2"}, {IntegerCol, "2.9", "2"}, {IntegerCol, "1E3", "2"}, {IntegerCol, "abc", "2"},
+        {IntegerCol, "3000000000", "2"}, {RealCol, "1.5D1", "15.000"}, {RealCol, "7,5", "15.000"}, {RealCol, "1E39", "15.000"},
         {MenuCol, "Rigid", "Rigid Pile Head"}, {MenuCol, "Free", "Rigid Pile Head"}, {CheckCol, "yes", "Yes"},
         {CheckCol, "y", "No"}, {DoubleCol, "  ", ""},
     };
@@ -83,7 +85,9 @@ TEST_F(Grids, PastedFieldsAreStoredByTheirColumnsRules) {
     // The open editor of the current cell shows what was stored.
     g.currentColumn = IntegerCol;
     YYGridOpenEditor(g);
-    gridPasteText(g, "7.9");
+    gridPasteText(g, "7.0");
+    EXPECT_EQ(g.editor->text, "7");
+    gridPasteText(g, "8.5");
     EXPECT_EQ(g.editor->text, "7");
     EXPECT_EQ(YYGridGetMenu(g, MenuCol, 1), 2);
 }
@@ -134,6 +138,10 @@ TEST_F(Grids, ClearingABlockEmptiesValuesButKeepsCaptionsAndIsReported) {
     YYGridStoreCell(g, CheckCol, 2, 0, "Fixed", {});
     YYGridPutCheckBox(g, CheckCol, 2, 1);
     YYGridPutOption(g, MenuCol, 2, 2);
+    YYGridCloseEditor(g, false);
+    g.currentColumn = CheckCol;
+    g.currentRow = 2;
+    YYGridOpenEditor(g);
     g.changed = 0;
     MessageEnabled[FieldChanged] = 1;
     MessageSlot.ready = false;
@@ -142,6 +150,7 @@ TEST_F(Grids, ClearingABlockEmptiesValuesButKeepsCaptionsAndIsReported) {
     EXPECT_EQ(text(g, DoubleCol, 2), "");
     EXPECT_EQ(YYGridGetCheckBox(g, CheckCol, 2), 0);
     EXPECT_EQ(g.columns[CheckCol].texts[2], "Fixed");
+    EXPECT_EQ(g.editor->text, "Fixed") << "the open editor keeps the caption too";
     EXPECT_EQ(text(g, MenuCol, 2), "Pinned Pile Head");
     EXPECT_EQ(g.changed, 1);
     ASSERT_TRUE(MessageSlot.ready);
@@ -153,6 +162,14 @@ TEST_F(Grids, ClearingABlockEmptiesValuesButKeepsCaptionsAndIsReported) {
     EXPECT_EQ(MessageSlot.x, (DoubleCol + 1) * 262144 + 3);
     EXPECT_EQ(MessageSlot.y, (MenuCol + 1) * 262144 + 4);
     EXPECT_EQ(MessageSlot.window, 160);
+    // The grid of a grid window reports as field 0 of the window's number.
+    g.dialogId = -4;
+    MessageSlot.ready = false;
+    YYGridClearBlock(g, true);
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.value1, 0);
+    EXPECT_EQ(MessageSlot.value2, 0);
+    EXPECT_EQ(MessageSlot.window, 4);
     // Not reported while the program takes no field changes.
     MessageEnabled[FieldChanged] = 0;
     MessageSlot.ready = false;

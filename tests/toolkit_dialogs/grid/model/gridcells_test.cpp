@@ -1,13 +1,18 @@
 // Cells of a grid: storing, reading, their texts, emptying, ranges, colours and locks.
 #include <gtest/gtest.h>
 
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/model/gridbuild.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridextradata.h"
+#include "toolkit/dialogs/grid/view/gridview.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 
@@ -220,6 +225,45 @@ TEST_F(Grids, TheEditorShowsWhatIsStoredInItsCell) {
     EXPECT_TRUE(gridCellLocked(g, DoubleCol, 4));
     YYGridCopyLock(g, DoubleCol, 5, 4);
     EXPECT_FALSE(gridCellLocked(g, DoubleCol, 4));
+}
+
+// The editor on the screen follows what the program does to its cell at once: its colours and its
+// lock; a locked check box becomes a plain one, which a click does not toggle.
+TEST_F(Grids, TheEditorOnTheScreenFollowsItsCellsColoursAndLock) {
+    WDialogLoad(169);
+    GridRecord& g = *gridOf(field(1489));
+    WDialogShow();
+    WGridSetCell(1489, 1, 1);   // the editor on the screen, as the user's first move makes it
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    int shown = 0;
+    GridViewHooks counting;
+    counting.editorChanged = [&shown](GridRecord&) { ++shown; };
+    setGridViewHooks(counting);
+    WGridColourCell(1489, 1, 1, 0xFF);
+    EXPECT_EQ(g.editor->record.foreground, 0xFF);
+    EXPECT_EQ(shown, 1);
+    WGridColourColumn(1489, 1, std::nullopt, 0xFF00);
+    EXPECT_EQ(g.editor->record.background, 0xFF00);
+    EXPECT_EQ(shown, 2);
+    WGridStateCell(1489, 1, 1, 0);
+    EXPECT_TRUE(g.editor->readOnly);
+    EXPECT_EQ(shown, 3);
+    WGridStateCell(1489, 1, 1, 1);
+    EXPECT_FALSE(g.editor->readOnly);
+    EXPECT_EQ(shown, 4);
+    bindGridView();
+
+    GridRecord& p = piles();
+    YYGridCloseEditor(p, false);
+    p.currentColumn = CheckCol;
+    YYGridOpenEditor(p);
+    YYGridStateCell(p, CheckCol, 0, 0);
+    EXPECT_TRUE(p.editor->readOnly);
+    EXPECT_TRUE(p.editor->style.has(res::Style::Check));
+    EXPECT_FALSE(p.editor->style.has(res::Style::AutoCheck));
+    YYGridStateCell(p, CheckCol, 0, 1);
+    EXPECT_TRUE(p.editor->style.has(res::Style::AutoCheck));
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/dialogs/dialoghost.h"
+#include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "tests/toolkit_dialogs/grid/gridreports.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridinfo.h"
+#include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
 
@@ -182,6 +185,25 @@ TEST_F(Grids, SortingMovesValuesAndNumericLocksButNotColoursTextLocksOrLabels) {
     GridReports reports;
     WGridSort(grid, 8);
     EXPECT_EQ(reports.take(), (Reports{{1017, "WGridSort"}}));
+}
+
+// A grid on the screen: the editor over the current cell shows what the sort brought there (the
+// view's editor is the new one, filled from the cell), and a marked block is let go.
+TEST_F(Grids, AfterASortTheEditorShowsItsCellsNewContent) {
+    WDialogLoad(169);
+    GridRecord& g = *gridOf(field(1489));
+    WDialogShow();
+    const char* names[] = {"c", "a", "b"};
+    for (int r = 1; r <= 3; ++r) WGridPutCellString(1489, 1, r, names[r - 1]);
+    plat::processPendingEvents();
+    ASSERT_EQ(YYGridSelectBlock(1489, 0, 0, 1, 1), 0);
+    WGridSort(1489, 1);
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor);
+    EXPECT_EQ(g.editor->text, "a");
+    ASSERT_NE(g.editor->control, nullptr) << "the editor on the screen is the new one";
+    EXPECT_EQ(field(1489).control->hostedEditor(), g.editor->control);
+    EXPECT_EQ(WInfoGrid(1489, 10), 0) << "no block is marked after the sort";
 }
 
 }  // namespace

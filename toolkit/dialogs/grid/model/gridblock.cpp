@@ -5,10 +5,9 @@
 
 #include "platform/desktop/clipboard.h"
 #include "toolkit/base/messagebox.h"
-#include "toolkit/base/numberformat.h"
-#include "toolkit/base/stringtonumber.h"
 #include "toolkit/core/desktop/clipboard.h"
 #include "toolkit/core/messages/wmessageget.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
@@ -40,21 +39,19 @@ std::size_t lineBreakAt(std::string_view text, std::size_t pos) {
 // One pasted field into a numeric cell: the value and the text it is stored with, nullopt when
 // the field does not count.
 std::optional<double> pastedNumber(const GridRecord& g, int column, GridCellType type, std::string& field) {
-    // A comma is no decimal point unless the program made it the decimal character: "1,500"
-    // means different numbers to different readers, so it does not count.
-    const bool commaIsPoint = vl::decimalCharacterOn() && vl::decimalCharacter() == ',';
-    if (!commaIsPoint && field.find(',') != std::string::npos) return std::nullopt;
-    double v = 0;
-    int ok = 0;
-    yyst2dblchk(v, ok, field);
-    if (!ok || !YYGridCheckRange(g, column, v)) return std::nullopt;
     if (type == GridCellInteger || type == GridCellReal)
         for (char& ch : field)
             if (ch == 'D' || ch == 'd') ch = 'E';
-    if (type == GridCellInteger) {
-        if (field.find_first_of("Ee") != std::string::npos) return std::nullopt;
-        field = field.substr(0, field.find('.'));
-    }
+    if (type == GridCellInteger && field.find_first_of("Ee") != std::string::npos) return std::nullopt;
+    // A field counts as the same text typed into the cell would: a comma is no decimal point
+    // unless the program made it the decimal character ("1,500" means different numbers to
+    // different readers), a whole-number cell takes no fraction (2.9 is not cut to 2), and the
+    // number lies within what the cell's type holds.
+    double v = 0;
+    if (!numericFieldReads(g.columns[static_cast<std::size_t>(column)].control, field, v) ||
+        !YYGridCheckRange(g, column, v))
+        return std::nullopt;
+    if (type == GridCellInteger) field = field.substr(0, field.find_first_of(".,"));
     return v;
 }
 
@@ -178,7 +175,12 @@ void YYGridClearBlock(GridRecord& g, bool test) {
             if (keepCaption) caption = g.columns[static_cast<std::size_t>(c)].texts[static_cast<std::size_t>(r)];
             // Menu cells go back to their first option.
             YYGridClearCellValue(g, c, r, 2);
-            if (keepCaption) g.columns[static_cast<std::size_t>(c)].texts[static_cast<std::size_t>(r)] = caption;
+            if (!keepCaption) continue;
+            g.columns[static_cast<std::size_t>(c)].texts[static_cast<std::size_t>(r)] = caption;
+            if (g.editorOn(c, r)) {
+                g.editor->text = caption;
+                gridEditorContentChanged(g);
+            }
         }
     }
     gridReportBlockChange(g, c0, r0, c1, r1);

@@ -15,12 +15,6 @@
 
 namespace {
 
-// The editor over the cell shows its new content on the screen too, once it is there (before
-// that, the view makes it from the record).
-void showEditorContent(GridRecord& g) {
-    if (g.editor->control) gridEditorChanged(g);
-}
-
 bool numericType(GridCellType t) { return t == GridCellInteger || t == GridCellReal || t == GridCellDouble; }
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) { return a.size() == b.size() && gridTextStartsWith(a, b); }
@@ -107,7 +101,7 @@ int YYGridStoreCell(GridRecord& g, int column, int row, double value, std::strin
             g.editor->record.value = v;
             g.editor->record.valueDefined = nonBlank ? 1 : 0;
         }
-        showEditorContent(g);
+        gridEditorContentChanged(g);
     }
     if (!format.empty() && !sameIgnoringCase(format, col.control.record.format)) {
         col.control.record.format.assign(format);
@@ -142,7 +136,7 @@ void YYGridPutCheckBox(GridRecord& g, int column, int row, int state) {
     col.integers[static_cast<std::size_t>(row)] = state == 1 ? 1 : 0;
     if (g.editorOn(column, row)) {
         g.editor->check = state == 1 ? 1 : 0;
-        showEditorContent(g);
+        gridEditorContentChanged(g);
     }
     g.changed = g.changedSinceQuery = 1;
     gridRepaintCell(g, column, row);
@@ -155,7 +149,7 @@ void YYGridPutOption(GridRecord& g, int column, int row, int option) {
     col.integers[static_cast<std::size_t>(row)] = option - 1;
     if (g.editorOn(column, row)) {
         g.editor->current = option;
-        showEditorContent(g);
+        gridEditorContentChanged(g);
     }
     g.changed = g.changedSinceQuery = 1;
     gridRepaintCell(g, column, row);
@@ -282,7 +276,7 @@ void clearCell(GridRecord& g, int column, int row, int mode) {
         }
         if (col.type == GridCellCheckBox) e.check = 0;
         if (col.type == GridCellMenu && mode == 2) e.current = e.options.empty() ? 0 : 1;
-        showEditorContent(g);
+        gridEditorContentChanged(g);
     }
     switch (col.type) {
         case GridCellInteger: col.integers[r] = 0; break;

@@ -2,6 +2,7 @@
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
@@ -50,6 +51,7 @@ int YYGridColourCell(GridRecord& g, int column, int row, int foreground, int bac
     if (g.editorOn(column, row)) {
         g.editor->record.foreground = entryColour(e, 1, 1);
         g.editor->record.background = entryColour(e, 2, 4);
+        gridEditorContentChanged(g);
     }
     gridRepaintCell(g, column, row);
     return 0;
@@ -62,11 +64,13 @@ int YYGridColourColumn(GridRecord& g, int column, int foreground, int background
     if (!carriesColours(col.type)) return 0;
     col.colours.clear();
     col.colours.shrink_to_fit();
-    for (Field* f : {&col.control, g.editor && g.currentColumn == column ? g.editor.get() : nullptr}) {
+    Field* editor = g.editor && g.currentColumn == column ? g.editor.get() : nullptr;
+    for (Field* f : {&col.control, editor}) {
         if (!f) continue;
         if (foreground != -2) f->record.foreground = foreground;
         if (background != -2) f->record.background = background;
     }
+    if (editor) gridEditorContentChanged(g);
     gridRepaintColumn(g, column);
     return 0;
 }
@@ -99,7 +103,8 @@ void YYGridStateCell(GridRecord& g, int column, int row, int state) {
     if (!gridCellInside(g, column, row)) return;
     std::uint8_t& f = g.columns[static_cast<std::size_t>(column)].flags[static_cast<std::size_t>(row)];
     f = state == 1 ? static_cast<std::uint8_t>(f & ~GridCellLocked) : static_cast<std::uint8_t>(f | GridCellLocked);
-    if (g.editorOn(column, row)) g.editor->readOnly = state != 1 || g.hasStyle(GridReadOnly);
+    if (g.editorOn(column, row))
+        YYGridEditorReadOnly(g, *g.editor, g.columns[static_cast<std::size_t>(column)].type, state != 1);
     gridRepaintCell(g, column, row);
 }
 

@@ -84,8 +84,10 @@ void YYGridCloseEditor(GridRecord& g, bool commit) {
 }
 
 void YYGridEventSource(const GridRecord& g, int& field, int& dialog) {
-    field = g.fieldId;
-    dialog = g.dialogId;
+    // The grid of a grid window reports as field 0 of the window's number, as the window does.
+    const bool inWindow = g.dialogId < 0;
+    field = inWindow ? 0 : g.fieldId;
+    dialog = inWindow ? -g.dialogId : g.dialogId;
 }
 
 void YYGridBlockRect(const GridRecord& g, plat::Rect& rect, bool& visible) {

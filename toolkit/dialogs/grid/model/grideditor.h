@@ -17,7 +17,8 @@ int gridColumnLeft(const GridRecord& g, int column);
 // The editor put over the current cell as the top row and first column now place it.
 void gridPlaceEditor(GridRecord& g);
 
-// The ids under which the grid reports events: its field id and its dialog's id.
+// The ids under which the grid reports events: its field id and its dialog's id; 0 and the
+// window's number for the grid of a grid window.
 void YYGridEventSource(const GridRecord& g, int& field, int& dialog);
 // The visible part of the marked block in pixels of the cell area; visible false when none of
 // it is in view.

@@ -65,6 +65,10 @@ void gridEditorChanged(GridRecord& g) {
     if (hooks().editorChanged) hooks().editorChanged(g);
 }
 
+void gridEditorContentChanged(GridRecord& g) {
+    if (g.editor && g.editor->control) gridEditorChanged(g);
+}
+
 void gridFocusEditor(GridRecord& g) {
     g.focused = true;
     if (hooks().focusEditor) hooks().focusEditor(g);

@@ -29,5 +29,8 @@ void gridRepaintColumn(GridRecord& g, int column);
 void gridUpdateClient(GridRecord& g);
 void gridScrolled(GridRecord& g, int dx, int dy);
 void gridEditorChanged(GridRecord& g);
+// The open editor's content or colours changed: the editor on the screen follows, once it is
+// there (before that, the view makes it from the record).
+void gridEditorContentChanged(GridRecord& g);
 void gridFocusEditor(GridRecord& g);
 void gridBarsChanged(GridRecord& g);

@@ -11,7 +11,9 @@
 
 namespace {
 
-// Copies the content of row s into row d in every column.
+// Copies the content of row s into row d in every column. Inserting stores through the cell
+// operations as deleting does, not through the public put routines: a value that a narrowed range
+// would refuse there would leave the content of another row in its place.
 void copyRow(GridRecord& g, int s, int d, std::string& text) {
     for (int c = 0; c < g.columnCount; ++c) {
         const GridColumn& col = g.columns[static_cast<std::size_t>(c)];

@@ -180,6 +180,7 @@ void WGridSort(int field, int column, std::optional<int> flags, std::optional<in
     // A pending edit of the current cell sorts with its row; the editor comes back on what
     // arrived in its cell.
     YYGridCloseEditor(*g, true);
+    gridCancelSelection(*g);
     Sort.grid = g;
     Sort.column = column - 1;
     Sort.flags = flags.value_or(0);
@@ -189,5 +190,7 @@ void WGridSort(int field, int column, std::optional<int> flags, std::optional<in
     if (rows > 0) YYGridSortRows(lo, hi, keyLength);
     Sort.grid = nullptr;
     YYGridOpenEditor(*g);
+    // The editor on the screen shows what arrived in its cell, not what it showed before.
+    gridEditorChanged(*g);
     YYGridRedrawOn(*g);
 }
