@@ -182,7 +182,9 @@ bool mnemonic(Dialog& d, int key) {
 
 void returnKey(Dialog& d, Field* focus) {
     if (focus && isPushButton(*focus)) pressId(d, focus->id);
-    else if (focus && isNumericClass(focus->cls)) YYDialogPressDefault(d);
+    // An edit (a multi-line one that wants Return never sends it here) presses the default
+    // button as a number field does: of the dialog that holds its page, if it sits in one.
+    else if (focus && isEditLikeField(*focus)) YYDialogPressDefault(d);
     else pressId(d, defaultButtonId(d));
 }
 
