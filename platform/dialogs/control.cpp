@@ -181,6 +181,8 @@ void Control::setReadOnly(bool readOnly) {
     ControlPrivate& d = cp(*this);
     if (d.line) d.line->setReadOnly(readOnly);
     if (d.plain) d.plain->setReadOnly(readOnly);
+    // A read-only spin field's arrows are off: they neither step it nor take the focus to it.
+    if (d.arrows && d.line) d.arrows->setEnabled(!readOnly);
 }
 
 void Control::setColours(int foreground, int background) {

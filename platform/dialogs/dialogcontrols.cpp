@@ -161,6 +161,23 @@ int beyondLimit(const ControlPrivate& d, qsizetype length) {
     return static_cast<int>(std::max<qsizetype>(0, length - allowed));
 }
 
+// A user edit of a one-line edit (`edited` as the user left it, `text` as the field takes it)
+// kept within the field's limit: a paste that would pass the limit keeps its beginning, as much
+// as fits. The field hears the text kept.
+void keepEdit(ControlPrivate& p, QLineEdit* line, const QString& edited, QString text) {
+    int at = line ? line->cursorPosition() : 0;
+    if (const int over = beyondLimit(p, text.size()); over > 0) {
+        at = std::max(0, at - over);
+        text.remove(at, over);
+    }
+    if (text != edited && line) {
+        line->setText(text);
+        line->setCursorPosition(at);
+    }
+    p.text = text.toStdString();
+    sendKind(p, EventKind::Edited, 0, p.text);
+}
+
 QLineEdit* makeLine(ControlPrivate& d, QWidget* box) {
     auto* e = new QLineEdit(box);
     e->setText(QString::fromStdString(d.text));
@@ -171,18 +188,7 @@ QLineEdit* makeLine(ControlPrivate& d, QWidget* box) {
         QString text = t;
         if (p->spec.upperCase) text = text.toUpper();
         if (p->spec.lowerCase) text = text.toLower();
-        int at = p->line ? p->line->cursorPosition() : 0;
-        // A paste that would pass the limit keeps its beginning, as much as fits.
-        if (const int over = beyondLimit(*p, text.size()); over > 0) {
-            at = std::max(0, at - over);
-            text.remove(at, over);
-        }
-        if (text != t && p->line) {
-            p->line->setText(text);
-            p->line->setCursorPosition(at);
-        }
-        p->text = text.toStdString();
-        sendKind(*p, EventKind::Edited, 0, p->text);
+        keepEdit(*p, p->line, t, text);
     });
     const auto selection = [p, e] {
         const int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
@@ -340,11 +346,9 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.combo->setEditable(s.kind == ControlKind::DropDown);
             QObject::connect(d.combo, &QComboBox::activated, p->context.get(),
                              [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
-            if (d.combo->lineEdit())
-                QObject::connect(d.combo->lineEdit(), &QLineEdit::textEdited, p->context.get(), [p](const QString& t) {
-                    p->text = t.toStdString();
-                    sendKind(*p, EventKind::Edited, 0, p->text);
-                });
+            if (QLineEdit* line = d.combo->lineEdit())
+                QObject::connect(line, &QLineEdit::textEdited, p->context.get(),
+                                 [p, line](const QString& t) { keepEdit(*p, line, t, t); });
             watchInput(d, d.combo, filter);
             break;
         }

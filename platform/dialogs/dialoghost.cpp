@@ -363,9 +363,19 @@ bool DialogKeyFilter::eventFilter(QObject* o, QEvent* e) {
                 d->send(out);
                 return true;
             }
+            auto* m = static_cast<QMouseEvent*>(e);
+            // A push button let go outside itself is not clicked; the dialog layer hears of it.
+            if (k == ControlKind::PushButton && e->type() == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton &&
+                !static_cast<QWidget*>(o)->rect().contains(m->position().toPoint())) {
+                out.kind = EventKind::MouseUp;
+                out.x = static_cast<int>(m->position().x());
+                out.y = static_cast<int>(m->position().y());
+                out.button = 1;
+                d->send(out);
+                return false;
+            }
             if (k != ControlKind::Label && k != ControlKind::Picture && k != ControlKind::FrameLine && k != ControlKind::Grid)
                 return false;
-            auto* m = static_cast<QMouseEvent*>(e);
             out.kind = e->type() == QEvent::MouseButtonPress     ? EventKind::MouseDown
                        : e->type() == QEvent::MouseButtonRelease ? EventKind::MouseUp
                        : e->type() == QEvent::MouseMove          ? EventKind::MouseMove

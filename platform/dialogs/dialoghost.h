@@ -127,7 +127,8 @@ struct TreeEntry {
 // screen; delta the 1-based list item, tree entry or tab under the pointer, 0 none; x and y
 // -1 from the keyboard: the context-menu key or Shift+F10), MouseDoubleClick on a list, simple combo box or tree (delta the
 // 1-based item, 0 none). An up-down arrow held down repeats,
-// by 5 (delta +5 or -5) once it has been held two seconds. FocusOut tells where the focus
+// by 5 (delta +5 or -5) once it has been held two seconds. A push button let go outside itself
+// raises MouseUp (x, y where). FocusOut tells where the focus
 // goes: id the control of the same dialog (x 1; x 0 another window), y 1 when it leaves the
 // program's windows.
 class Control : public Widget {

@@ -52,6 +52,9 @@ TEST_F(ImageFields, AButtonBitmapTakesTheButtonFaceUnlessFlagZero) {
         EXPECT_EQ(stroke & 0xffffff, 0u);
         EXPECT_TRUE(field(52).style.has(res::Style::Bitmap));
     }
+    // A button that names a bitmap in its template is loaded so too.
+    const std::uint32_t argb = fieldImage(field(53))->pixel(0, 0);
+    EXPECT_EQ(((argb >> 16) & 0xff) | (argb & 0xff00) | ((argb & 0xff) << 16), face);
 }
 
 TEST_F(ImageFields, FieldsThatTakeNoImageAndPicturesThatCannotBeShown) {
@@ -153,6 +156,10 @@ TEST_F(ImageFields, ToolTipsAndTabStops) {
     EXPECT_EQ(plat::toolTipWidthOf(*field(14).control), 500);
     EXPECT_EQ(plat::toolTipTimeOf(*field(14).control), 3000);
     EXPECT_TRUE(field(14).style.has(res::Style::Notify));
+    // A tip there already takes the new text only.
+    YYFieldTooltip(*currentDialog(), field(14), 100, "One line");
+    EXPECT_EQ(plat::toolTipOf(*field(14).control), "One line");
+    EXPECT_EQ(plat::toolTipTimeOf(*field(14).control), 3000);
     YYFieldTooltip(*currentDialog(), field(14), 0, "");
     EXPECT_EQ(plat::toolTipOf(*field(14).control), "");
     EXPECT_FALSE(field(14).record.hasTooltip);

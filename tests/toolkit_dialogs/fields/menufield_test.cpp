@@ -100,6 +100,10 @@ TEST_F(MenuFields, ReplacingOneOption) {
     WDialogPutMenuItem(33, 4, "Rock");
     EXPECT_EQ(WInfoError(1), 1011);
     EXPECT_EQ(field(33).options.size(), 3u);
+    // The chosen option replaced is no longer chosen: the choice is not restored.
+    WDialogPutMenuItem(33, 3, "Rock");
+    EXPECT_EQ(field(33).options, (std::vector<std::string>{"Sand", "Silt", "Rock"}));
+    EXPECT_EQ(field(33).current, 0);
     // Option 0 of an editable combo box is its edit text; a list of several choices takes texts.
     WDialogPutMenuItem(31, 0, "Peat ");
     EXPECT_EQ(field(31).text, "Peat");

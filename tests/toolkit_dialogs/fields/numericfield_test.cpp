@@ -500,6 +500,14 @@ TEST_F(NumericFieldView, ArrowsOfASpinFieldStepIt) {
     plat::processPendingEvents();
     EXPECT_EQ(field(13).record.value, 8.5);
     EXPECT_EQ(field(13).text, "8.5000");
+    // Read-only, the field's arrows are off: a click neither steps it nor moves the focus.
+    WDialogFieldState(13, 2);
+    WDialogSetField(11);
+    plat::processPendingEvents();
+    plat::postMouse(*field(13).control, plat::MouseAction::Click, g.width - 4, g.height - 3);
+    plat::processPendingEvents();
+    EXPECT_EQ(field(13).text, "8.5000");
+    EXPECT_TRUE(field(11).control->hasFocus());
 }
 
 TEST_F(NumericFieldView, EnterPressesTheDefaultButton) {

@@ -171,9 +171,10 @@ TEST_F(DialogView, EditsKeepTheirTextAndCtrlASelectsAll) {
 }
 
 TEST_F(DialogView, APasteKeepsWithinTheFieldsTextLimit) {
-    // A single-line and a multi-line edit, limited to 5 characters, the caret after "abc".
+    // A single-line and a multi-line edit and the edits of two combo boxes, limited to 5
+    // characters, the caret after "abc".
     plat::clipboardPutText("12345678");
-    for (int id : {10, 11}) {
+    for (int id : {10, 11, 31, 32}) {
         Field& f = field(id);
         f.record.textLimit = 5;
         f.text = "abc";

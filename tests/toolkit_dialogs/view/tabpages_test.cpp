@@ -120,6 +120,24 @@ TEST_F(TabPageView, TitlesGoToTheCaptionOrToThePagesTab) {
     EXPECT_TRUE(advanced->record.caption.empty());
 }
 
+// Return in an edit of a page presses the default button of the dialog that holds the page, as
+// it does in a number field there.
+TEST_F(TabPageView, ReturnInAPagesEditPressesTheHoldersDefaultButton) {
+    clickTab(1);
+    for (Field* f : {advanced->field(1064), basic->field(1022)}) {
+        if (f == basic->field(1022)) clickTab(0);
+        f->control->focusInput();
+        plat::processPendingEvents();
+        MessageSlot = {};
+        plat::postKey(*f->control, plat::key::Return);
+        plat::processPendingEvents();
+        ASSERT_TRUE(MessageSlot.ready) << f->id;
+        EXPECT_EQ(MessageSlot.type, PushButton);
+        EXPECT_EQ(MessageSlot.value1, 1);
+        EXPECT_EQ(MessageSlot.window, 200);
+    }
+}
+
 TEST_F(TabPageView, AnInvalidNumberBlocksTheTabChange) {
     Field& thickness = *basic->field(1022);
     thickness.control->focusInput();

@@ -172,12 +172,20 @@ int numericFieldChar(const Field& f, int ch) {
 }
 
 void numericFieldFocusIn(Field& f) {
+    NumericFieldStateType& s = NumericFieldState;
     f.record.leftByTab = 0;
+    // Back in the field whose refused leave waited for a push-button click: the wait ends, and
+    // the text it was left with is still to be checked.
+    if (Dialog* waiting = s.deferredField ? findDialogById(s.deferredDialog) : nullptr;
+        waiting && waiting->field(s.deferredField) == &f) {
+        s.deferredDialog = s.deferredField = 0;
+        return;
+    }
     f.modified = false;
-    if (NumericFieldState.valueAccepted) {
-        NumericFieldState.valueAccepted = 0;
-        NumericFieldState.savedText = f.text.substr(0, 255);
-        NumericFieldState.savedValue = f.record.value;
+    if (s.valueAccepted) {
+        s.valueAccepted = 0;
+        s.savedText = f.text.substr(0, 255);
+        s.savedValue = f.record.value;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/view/dialogview.h"
+#include "toolkit/dialogs/view/yybitmapfacebackground.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ plat::Widget* clientOfWindow(int window) {
 void recordInitialStates(Dialog& d) {
     for (Field& f : d.fields) {
         f.record.state = !f.visible ? 3 : !f.enabled ? 0 : f.readOnly ? 2 : 1;
+        // A bitmap of the resources on a button shows the button face where it has the colour
+        // of its top-left pixel, as a bitmap put there later does.
+        if (f.cls == FieldClass::Button && f.imageKind == 2) YYBitmapFaceBackground(d, f);
         if (f.cls == FieldClass::Button && f.imageKind != 0 && !f.text.empty())
             YYFieldTooltip(d, f, 0, YYStrStripMnemonic(f.text.c_str()));
     }

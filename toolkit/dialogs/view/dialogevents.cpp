@@ -13,6 +13,7 @@
 #include "toolkit/dialogs/table/yybeep.h"
 #include "toolkit/dialogs/view/dialogview.h"
 #include "toolkit/dialogs/view/yydialoganchors.h"
+#include "toolkit/dialogs/view/yydeferredfieldreturn.h"
 #include "toolkit/dialogs/view/yyfieldselecttext.h"
 
 using res::Style;
@@ -181,7 +182,9 @@ bool mnemonic(Dialog& d, int key) {
 
 void returnKey(Dialog& d, Field* focus) {
     if (focus && isPushButton(*focus)) pressId(d, focus->id);
-    else if (focus && isNumericClass(focus->cls)) YYDialogPressDefault(d);
+    // An edit (a multi-line one that wants Return never sends it here) presses the default
+    // button as a number field does: of the dialog that holds its page, if it sits in one.
+    else if (focus && isEditLikeField(*focus)) YYDialogPressDefault(d);
     else pressId(d, defaultButtonId(d));
 }
 
@@ -397,9 +400,16 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
             d.record.currentField = f.id;
             raise(d, FieldEventKind::FocusIn, f.id);
             return;
-        case EventKind::FocusOut:
-            if (NumericFieldState.checking) return;
+        case EventKind::FocusOut: {
+            const NumericFieldStateType& s = NumericFieldState;
+            if (s.checking) return;
             f.anchor = -1;
+            // A push button that took the focus from a field whose refused leave waits for its
+            // click gives the focus back when it loses it without the click (the field taking
+            // it itself ends the wait on its own).
+            if (isPushButton(f) && s.deferredField && e.y == 0 &&
+                !(e.x && e.id == s.deferredField && d.record.dialogId == s.deferredDialog))
+                YYDeferredFieldReturn();
             // A refused leave has put the focus back: the program hears nothing of it. A field
             // that is being hidden or disabled, or whose dialog goes, is let go.
             if (isNumericClass(f.cls) && f.visible && f.enabled && d.host && d.host->isVisible() &&
@@ -407,6 +417,7 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
                 return;
             raise(d, FieldEventKind::FocusOut, f.id);
             return;
+        }
         case EventKind::KeyDown:
             keyDown(d, &f, e);
             return;
@@ -443,6 +454,12 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
             }
             [[fallthrough]];
         case EventKind::MouseMove: case EventKind::MouseUp: case EventKind::Wheel:
+            // A push button let go outside itself is not clicked: a field whose refused leave
+            // waits for the click gets the focus back.
+            if (e.kind == EventKind::MouseUp && isPushButton(f)) {
+                YYDeferredFieldReturn();
+                return;
+            }
             if (f.record.drawable && f.cls == FieldClass::Static && (e.kind != EventKind::Wheel || wheelReaches(d)))
                 drawingMouse(d, &f, e);
             return;

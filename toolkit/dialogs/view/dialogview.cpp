@@ -228,6 +228,7 @@ void mirrorField(Dialog&, Field& f) {
             c->setCurrent(f.current - 1);
             break;
         case plat::ControlKind::DropDown: case plat::ControlKind::SimpleCombo:
+            c->setTextLimit(f.record.textLimit);  // a paste into its edit keeps to it, as typing does
             c->setItems(f.options);
             c->setCurrent(f.current - 1);
             c->setText(f.text);

@@ -16,6 +16,7 @@
 #include "toolkit/dialogs/view/dialogevents.h"
 #include "toolkit/dialogs/view/dialogview.h"
 #include "toolkit/dialogs/view/drawingfield.h"
+#include "toolkit/dialogs/view/yydeferredfieldreturn.h"
 #include "toolkit/dialogs/view/yyfieldselecttext.h"
 
 namespace {
@@ -75,17 +76,11 @@ void pushButton(Dialog& d, int id) {
         s.deferredDialog = owner->record.dialogId;
         s.deferredField = typed->id;
     }
+    if (s.deferredField && id == 1 && YYDeferredFieldReturn()) return;
     if (s.deferredField) {
         owner = findDialogById(s.deferredDialog);
         Field* waiting = owner ? owner->field(s.deferredField) : nullptr;
         s.deferredDialog = s.deferredField = 0;
-        if (waiting && id == 1) {
-            YYBeep(2);
-            if (waiting->control) waiting->control->focusInput();
-            YYFieldSelectText(*waiting);
-            tellRefusedValue(owner->record.dialogId, *waiting, refusedValueText(*waiting, waiting->text));
-            return;
-        }
         if (waiting) {
             const std::string refused = waiting->text;
             waiting->text = s.savedText;

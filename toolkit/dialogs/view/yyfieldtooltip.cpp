@@ -17,10 +17,12 @@ void YYFieldTooltip(Dialog& d, Field& f, int displayTime, const std::string& tex
     if (f.record.hasTooltip && text.empty()) {
         f.record.hasTooltip = false;
         f.record.tooltipText.clear();
+    } else if (f.record.hasTooltip) {
+        // A tip the field has already changes its text only; its width and time stay.
+        f.record.tooltipText = text;
     } else if (!text.empty()) {
         // A label shows its tip only when it hears the mouse.
-        if (!f.record.hasTooltip && f.cls == FieldClass::Static && fieldKindCode(f.cls, f.style) == 1)
-            f.style.add(res::Style::Notify);
+        if (f.cls == FieldClass::Static && fieldKindCode(f.cls, f.style) == 1) f.style.add(res::Style::Notify);
         f.record.hasTooltip = true;
         f.record.tooltipText = text;
         // A tip of several lines wraps at 500 pixels; the resources write the break as a line
