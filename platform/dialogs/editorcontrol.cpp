@@ -657,6 +657,12 @@ void EditorControl::selectAll() {
 void EditorControl::setOverwrite(bool overwrite) {
     withEdit(*this, [&](auto& e) { e.setOverwriteMode(overwrite); });
 }
+void EditorControl::repaintNow() {
+    withEdit(*this, [](auto& e) { e.viewport()->repaint(); });
+}
+bool EditorControl::isOverwrite() const {
+    return withEdit(*this, [](auto& e) { return e.overwriteMode(); });
+}
 
 std::vector<Paragraph> EditorControl::paragraphs() const {
     std::vector<Paragraph> out;
@@ -790,6 +796,11 @@ protected:
             auto* k = static_cast<QKeyEvent*>(e);
             HandlerScope running;
             if (cd_->keyHook(keyFromQt(k->key()), modifiersFromQt(k->modifiers()))) return true;
+        }
+        if (cd_ && e->type() == QEvent::FocusIn) {
+            Event f;
+            f.kind = EventKind::FocusIn;
+            send(f);
         }
         return HostWidget::eventFilter(o, e);
     }
