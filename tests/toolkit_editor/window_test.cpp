@@ -279,6 +279,17 @@ TEST_F(EditorWindow, CommandLineHistory) {
     r.commandLine->setFocus();
     plat::processPendingEvents();
     EXPECT_EQ(r.focus, r.commandLine.get());
+    // Tab in the text is a tab; Shift+Tab goes to the command line, and Tab there back.
+    r.edit->setFocus();
+    plat::postKey(*r.edit, plat::key::Tab, 0, "\t");
+    plat::processPendingEvents();
+    EXPECT_EQ(r.edit->text(), "\t");
+    plat::postKey(*r.edit, plat::key::Backtab, plat::key::ShiftModifier);
+    plat::processPendingEvents();
+    EXPECT_TRUE(r.commandLine->hasFocus());
+    plat::postKeyToFocus(plat::key::Backtab, plat::key::ShiftModifier);
+    plat::processPendingEvents();
+    EXPECT_TRUE(r.edit->hasFocus());
     int error = 0;
     auto enter = [&](const std::string& text) {
         YYEditorSetCommandText(text, 0, error);

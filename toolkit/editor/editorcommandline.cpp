@@ -49,7 +49,7 @@ bool commandKey(int n, int key, unsigned modifiers) {
             if (c.hasHistory()) historyStep(c, key == Up ? -1 : 1);
             else r->edit->scrollLines(key == Up ? -1 : 1);
             return true;
-        case Tab:
+        case Tab: case Backtab:
             r->edit->setFocus();
             return true;
         case Return: case Enter:

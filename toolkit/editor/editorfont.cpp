@@ -48,7 +48,10 @@ int YYEditorFont(EditorRecord& r, int number, int size, int characterSet, const 
             error = ToolkitError::EditorFontNotFound;
         }
         if (r.edit) r.edit->setDefaultFont(c.face, c.points);
-        if (r.commandLine && (r.flags & EdCommandFont)) r.commandLine->setFont(c.face, c.points);
+        if (r.commandLine && (r.flags & EdCommandFont)) {
+            r.commandLine->setFont(c.face, c.points);
+            r.commandLineHeight = r.commandLine->preferredHeight();
+        }
         r.faceName = number == 11 || number == 12 ? std::string() : c.face.substr(0, 42);
         r.fontMade = true;
     }

@@ -148,7 +148,8 @@ bool editKey(int n, int key, unsigned modifiers) {
         return true;
     }
     if (!(r->flags & EdRich) && ctrl && shift && (key == ',' || key == '.' || key == '<' || key == '>')) return true;
-    if (key == Tab && r->commandLine && (readOnly(*r) || shift)) {
+    // Shift+Tab comes as Backtab.
+    if ((key == Tab || key == Backtab) && r->commandLine && (readOnly(*r) || shift)) {
         editorCommandLineFocus(*r);
         return true;
     }
