@@ -833,13 +833,15 @@ std::unique_ptr<CommandLine> CommandLine::create(Widget& parent, bool history, b
         d->combo->installEventFilter(host);
         row->addWidget(d->combo, 1);
         d->go = new QToolButton(host);
-        // The "Go" icon, or its text when the resources have none.
+        // The "Go" icon, or its text when the resources have none; never narrower than the
+        // row is high.
+        const int high = d->combo->sizeHint().height();
         if (goIcon) {
             d->go->setIcon(qtIcon(*goIcon));
-            d->go->setFixedWidth(24);
+            d->go->setFixedWidth(std::max(24, high));
         } else {
             d->go->setText("Go");
-            d->go->setMinimumWidth(30);
+            d->go->setMinimumWidth(std::max(30, high));
         }
         row->addWidget(d->go);
         QObject::connect(d->go, &QToolButton::clicked, host, [host] {
