@@ -6,7 +6,9 @@ namespace plat {
 
 FileAnswer cancelledAnswer(const FileRequest& r) { return FileAnswer{false, {}, r.filterIndex}; }
 ColourAnswer cancelledAnswer(const ColourRequest& r) { return ColourAnswer{false, r.colour, r.custom}; }
-FontAnswer cancelledAnswer(const FontRequest& r) { return FontAnswer{false, r.face, r.pointSize, r.bold, r.italic}; }
+FontAnswer cancelledAnswer(const FontRequest& r) {
+    return FontAnswer{false, r.face, r.pointSize, r.bold, r.italic, r.underline, r.colour};
+}
 FolderAnswer cancelledAnswer(const FolderRequest& r) { return FolderAnswer{false, r.directory}; }
 PrintAnswer cancelledAnswer(const PrintRequest& r) { return PrintAnswer{false, r.printer, r.orientation, r.copies}; }
 

@@ -59,12 +59,17 @@ struct FontRequest {
     std::string face;
     int pointSize = 10;
     bool bold = false, italic = false;
+    bool underline = false;
+    bool underlineOnlyRemoved = false;  // an underline may be taken away, not added
+    int colour = 0;                     // the text colour, handed back as it is: no choice of colour
 };
 struct FontAnswer {
     bool confirmed = false;
     std::string face;
     int pointSize = 10;
     bool bold = false, italic = false;
+    bool underline = false;
+    int colour = 0;
 };
 
 struct FolderRequest {

@@ -657,6 +657,12 @@ void EditorControl::selectAll() {
 void EditorControl::setOverwrite(bool overwrite) {
     withEdit(*this, [&](auto& e) { e.setOverwriteMode(overwrite); });
 }
+void EditorControl::repaintNow() {
+    withEdit(*this, [](auto& e) { e.viewport()->repaint(); });
+}
+bool EditorControl::isOverwrite() const {
+    return withEdit(*this, [](auto& e) { return e.overwriteMode(); });
+}
 
 std::vector<Paragraph> EditorControl::paragraphs() const {
     std::vector<Paragraph> out;
@@ -791,6 +797,11 @@ protected:
             HandlerScope running;
             if (cd_->keyHook(keyFromQt(k->key()), modifiersFromQt(k->modifiers()))) return true;
         }
+        if (cd_ && e->type() == QEvent::FocusIn) {
+            Event f;
+            f.kind = EventKind::FocusIn;
+            send(f);
+        }
         return HostWidget::eventFilter(o, e);
     }
 
@@ -822,13 +833,15 @@ std::unique_ptr<CommandLine> CommandLine::create(Widget& parent, bool history, b
         d->combo->installEventFilter(host);
         row->addWidget(d->combo, 1);
         d->go = new QToolButton(host);
-        // The "Go" icon, or its text when the resources have none.
+        // The "Go" icon, or its text when the resources have none; never narrower than the
+        // row is high.
+        const int high = d->combo->sizeHint().height();
         if (goIcon) {
             d->go->setIcon(qtIcon(*goIcon));
-            d->go->setFixedWidth(24);
+            d->go->setFixedWidth(std::max(24, high));
         } else {
             d->go->setText("Go");
-            d->go->setMinimumWidth(30);
+            d->go->setMinimumWidth(std::max(30, high));
         }
         row->addWidget(d->go);
         QObject::connect(d->go, &QToolButton::clicked, host, [host] {

@@ -109,7 +109,11 @@ public:
     void paste();
     void clearSelection();   // deletes the selected text
     void selectAll();
+    // Typing replaces the character after the caret. The Insert key does not switch it: the
+    // toolkit does, as the control's owner decides.
     void setOverwrite(bool overwrite);
+    bool isOverwrite() const;
+    void repaintNow();  // paints the visible text at once
 
     // The content as formatted runs; setting it is an action that cannot be undone, leaves the
     // text not modified and the undo history empty.
@@ -145,7 +149,7 @@ private:
 
 // A one-line entry field with, on request, a drop-down history and a "Go" button. Events:
 // KeyDown (key, modifiers) through the key hook, Clicked when "Go" is pressed, SelectionChanged
-// (x) when the user picks a history entry.
+// (x) when the user picks a history entry, FocusIn when its entry field gains the focus.
 class CommandLine : public Widget {
 public:
     // In the parent an editor control fills, above or below it; goIcon: the image of "Go"

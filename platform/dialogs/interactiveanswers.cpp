@@ -1,5 +1,6 @@
 // InteractiveAnswers (answers.h): the system dialogs (message boxes, file, folder, colour, font, printer dialogs) shown to the user.
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -175,9 +176,13 @@ FontAnswer InteractiveAnswers::selectFont(const FontRequest& r) {
     spec.italic = r.italic;
     QFont initial = qtFont(spec);
     initial.setPointSize(r.pointSize);
+    initial.setUnderline(r.underline);
     QFontDialog d(initial, owner());
     d.setWindowTitle(qs(r.title));
     d.setOption(QFontDialog::DontUseNativeDialog);
+    if (r.underlineOnlyRemoved && !r.underline)
+        for (QCheckBox* box : d.findChildren<QCheckBox*>())
+            if (box->text().remove('&') == "Underline") box->setEnabled(false);
     FontAnswer a = cancelledAnswer(r);
     if (run(d) != QDialog::Accepted) return a;
     const QFont f = d.selectedFont();
@@ -186,6 +191,7 @@ FontAnswer InteractiveAnswers::selectFont(const FontRequest& r) {
     a.pointSize = f.pointSize() > 0 ? f.pointSize() : r.pointSize;
     a.bold = f.bold();
     a.italic = f.italic();
+    a.underline = f.underline();
     return a;
 }
 

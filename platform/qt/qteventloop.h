@@ -8,7 +8,9 @@
 #include "platform/windows/widget.h"
 
 namespace plat {
-bool holdForNextWait(QWidget* source, const Event& e);
+bool holdForNextWait(Widget::Private* owner, QWidget* source, const Event& e);
+// The events held for a widget going away go with it.
+void forgetHeld(const Widget::Private* owner);
 // The innermost wait has its message: input now belongs to the next wait.
 bool waitHasMessage();
 // A key held back for the next wait is offered to the key filter before its widget sees it;

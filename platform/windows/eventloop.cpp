@@ -17,6 +17,7 @@ namespace {
 
 struct Held {
     QPointer<QWidget> source;
+    Widget::Private* owner;  // whose handler takes it; forgotten with the owner
     Event event;
 };
 
@@ -69,10 +70,14 @@ void deleteRetiredWidgets() {
 
 bool waitHasMessage() { return !waits.empty() && waits.back() && (*waits.back())(); }
 
-bool holdForNextWait(QWidget* source, const Event& e) {
+bool holdForNextWait(Widget::Private* owner, QWidget* source, const Event& e) {
     if (!waitHasMessage()) return false;
-    if (!mergeWithHeld(source, e)) held.push_back({QPointer<QWidget>(source), e});
+    if (!mergeWithHeld(source, e)) held.push_back({QPointer<QWidget>(source), owner, e});
     return true;
+}
+
+void forgetHeld(const Widget::Private* owner) {
+    std::erase_if(held, [owner](const Held& h) { return h.owner == owner; });
 }
 
 void waitEvents(const std::function<bool()>& stop) {
@@ -82,9 +87,9 @@ void waitEvents(const std::function<bool()>& stop) {
     while (!stop() && !held.empty()) {
         Held next = std::move(held.front());
         held.pop_front();
-        auto* host = dynamic_cast<HostWidget*>(next.source.data());
         if (next.event.kind == EventKind::KeyDown && offerHeldKey(next.source.data(), next.event)) continue;
-        if (host && host->d()) host->d()->deliver(next.event);
+        // Any widget's, not only a host's: an editor's or a field's events are not lost either.
+        if (next.source) next.owner->deliver(next.event);
     }
     while (!stop()) {
         deleteRetiredWidgets();

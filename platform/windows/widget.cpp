@@ -7,7 +7,10 @@
 
 namespace plat {
 
-Widget::Private::~Private() { releaseWidget(); }
+Widget::Private::~Private() {
+    forgetHeld(this);
+    releaseWidget();
+}
 
 void Widget::Private::releaseWidget() {
     if (auto* host = dynamic_cast<HostWidget*>(widget.data())) host->detach();
@@ -27,7 +30,7 @@ void Widget::Private::deliver(const Event& e) {
 
 void Widget::Private::send(const Event& e) {
     if (!handler || !owner) return;
-    if (holdForNextWait(widget.data(), e)) return;
+    if (holdForNextWait(this, widget.data(), e)) return;
     deliver(e);
 }
 

@@ -140,6 +140,7 @@ TEST_F(EditorFormat, TheFontDialogAppliesTheChosenFontToTheWholeMixedSelection) 
     EditorRecord& r = editor("Alpha beta");
     plat::CharFormat times;
     times.face = "Times New Roman";
+    times.underline = 1;
     r.edit->format(0, 5, times);
     r.edit->select(0, 10);
     plat::FontAnswer a;
@@ -147,6 +148,8 @@ TEST_F(EditorFormat, TheFontDialogAppliesTheChosenFontToTheWholeMixedSelection) 
     a.face = "Courier New";
     a.pointSize = 14;
     a.bold = true;
+    a.underline = false;  // as the dialog starts for a selection only partly underlined
+    a.colour = 255 * 65536;
     harness::answers().answerFont(a);
     YYEditorCommand(n, CmdFont);
     for (int p : {0, 7}) {
@@ -154,18 +157,29 @@ TEST_F(EditorFormat, TheFontDialogAppliesTheChosenFontToTheWholeMixedSelection) 
         EXPECT_EQ(f.face, plat::mappedFace("Courier New")) << p;
         EXPECT_EQ(f.points, 14) << p;
         EXPECT_EQ(f.bold, 1) << p;
+        EXPECT_EQ(f.underline, 0) << p;
+        EXPECT_EQ(f.colour, 255 * 65536) << p;
     }
 }
 
-TEST_F(EditorFormat, SetFontReplacesTheFontAndReportsANumberThatNamesNone) {
+TEST_F(EditorFormat, SetFontReplacesTheFontAndKeepsItForANumberThatNamesNone) {
     EditorRecord& r = editor("x");
     YYEditorSetFont(4, 15, -1, "");
     EXPECT_EQ(WInfoError(1), 0);
     EXPECT_EQ(r.fontNumber, 4);
     EXPECT_EQ(r.edit->defaultFace(), plat::mappedFace("Courier New"));
     EXPECT_EQ(r.edit->defaultPoints(), 15);
+    // No font is made for 40: the editor keeps Courier New and nothing is reported.
     YYEditorSetFont(40, -1, -1, "");
-    EXPECT_EQ(WInfoError(1), 1115);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(r.fontNumber, 40);
+    EXPECT_EQ(r.edit->defaultFace(), plat::mappedFace("Courier New"));
+    EXPECT_EQ(r.edit->defaultPoints(), 15);
+    // Made with a number that names no font, an editor takes the user interface's font: 1115.
+    openChild();
+    EXPECT_EQ(YYEditorCreate(2, 0, 0, 40, 0, 1, -1, 1, "", "", "").error, 1115);
+    EXPECT_EQ(editorRecord(WindowTable.currentWindow)->edit->defaultFace(),
+              plat::mappedFace(plat::systemFont(plat::SystemFont::Dialog).face));
 }
 
 }  // namespace

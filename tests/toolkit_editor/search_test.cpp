@@ -141,8 +141,9 @@ TEST_F(EditorSearch, TheFindAndReplaceDialogsSearchTheEditorFromTheirButtons) {
     const SlotRecord m = harness::takeSlot();
     EXPECT_EQ(m.type, MenuSelect);
     EXPECT_EQ(m.value1, CmdFind);
+    // Cancel closes it: the editor holds no find dialog afterwards.
     find.press(plat::FindCancelButton);
-    EXPECT_FALSE(find.isVisible());
+    EXPECT_EQ(r.findDialog, nullptr);
     // The replace dialog takes the place of the find dialog and starts from the shared texts.
     YYEditorCommand(n, CmdReplace);
     plat::FindDialog& replace = *r.findDialog;

@@ -59,6 +59,32 @@ TEST_F(EditorWindow, TheReportEditorHasReadOnlyMenusAndToolbarAndHoldsTheOtherWi
     EXPECT_FALSE(plat::inputBlocked(*WindowTable.frame(0)));
 }
 
+TEST_F(EditorWindow, TheContextMenuShowsTheEditItemsWithoutKeyNamesOneLineBelowTheCaret) {
+    const int n = openChild();
+    EditorRecord& r = edit({.mode = 3, .flags = 69, .font = 3, .size = 9});
+    WEditPutText("one\r\ntwo");
+    r.edit->select(5, 5);
+    r.edit->setFocus();
+    const plat::Rect caret = r.edit->caretRect();
+    const plat::Point below = r.edit->mapToGlobal({caret.x, caret.y + caret.height});
+    harness::takeSlot();
+    harness::answers().answerMenu(CmdSelectAll);
+    plat::postContextMenu(*r.edit, 0, 0, true);
+    plat::processPendingEvents();
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    const auto& menu = harness::answers().asked()[0];
+    EXPECT_EQ(menu.x, below.x);
+    EXPECT_EQ(menu.y, below.y);
+    using Item = plat::ScriptedAnswers::MenuItemSeen;
+    EXPECT_EQ(menu.items, (std::vector<Item>{{CmdCopy, "&Copy", false}, {CmdSelectAll, "Select &All", true}}));
+    // The chosen item is the editor's own command: the whole text is selected, nothing is sent.
+    EXPECT_EQ(r.edit->selectionStart(), 0);
+    EXPECT_EQ(r.edit->selectionEnd(), r.edit->length());
+    EXPECT_EQ(r.contextPosition, -1);
+    EXPECT_NE(harness::takeSlot().type, MenuSelect);
+    (void)n;
+}
+
 TEST_F(EditorWindow, AnEditableRichEditorHasAllItsMenusAndKeys) {
     const int n = openChild();
     EditorRecord& r = edit({.flags = 64});
@@ -223,6 +249,7 @@ TEST_F(EditorWindow, CloseAsksToSaveThenSendsTheRequestAndTheCaptionMarksChanges
     plat::postKey(*r.edit, plat::key::Insert);
     plat::processPendingEvents();
     EXPECT_EQ(statusText(n, 4), "OVR");
+    EXPECT_TRUE(r.edit->isOverwrite());
     // The close request of the frame asks first: Cancel keeps the window, No lets it go.
     harness::takeSlot();
     plat::Event close;
@@ -245,6 +272,24 @@ TEST_F(EditorWindow, CommandLineHistory) {
     const int n = openChild();
     EditorRecord& r = edit({.flags = 16});
     ASSERT_TRUE(r.commandLine);
+    // The control that last had the focus is the one an activated editor gives it back to.
+    r.edit->setFocus();
+    plat::processPendingEvents();
+    EXPECT_EQ(r.focus, r.edit.get());
+    r.commandLine->setFocus();
+    plat::processPendingEvents();
+    EXPECT_EQ(r.focus, r.commandLine.get());
+    // Tab in the text is a tab; Shift+Tab goes to the command line, and Tab there back.
+    r.edit->setFocus();
+    plat::postKey(*r.edit, plat::key::Tab, 0, "\t");
+    plat::processPendingEvents();
+    EXPECT_EQ(r.edit->text(), "\t");
+    plat::postKey(*r.edit, plat::key::Backtab, plat::key::ShiftModifier);
+    plat::processPendingEvents();
+    EXPECT_TRUE(r.commandLine->hasFocus());
+    plat::postKeyToFocus(plat::key::Backtab, plat::key::ShiftModifier);
+    plat::processPendingEvents();
+    EXPECT_TRUE(r.edit->hasFocus());
     int error = 0;
     auto enter = [&](const std::string& text) {
         YYEditorSetCommandText(text, 0, error);
@@ -319,7 +364,7 @@ TEST_F(EditorWindowParts, TheCommandLineTakesTheEditorFontOnlyWhenAsked) {
 }
 
 // Qt reads no lock states portably: the status line follows the lock keys it sees.
-TEST_F(EditorWindowParts, TheLockKeysShowInTheStatusLine) {
+TEST_F(EditorWindowParts, TheLockKeysShowInTheStatusLineAndInsertSwitchesWithoutOne) {
     const int n = openChild();
     EditorRecord& r = edit({.flags = 8});
     plat::postKey(*r.edit, plat::key::CapsLock);
@@ -341,6 +386,15 @@ TEST_F(EditorWindowParts, TheLockKeysShowInTheStatusLine) {
     plat::postKey(*view.edit, plat::key::CapsLock);
     plat::processPendingEvents();
     EXPECT_EQ(statusText(m, 2), "\tCAPS");
+    // Without a status line Insert still switches the text to overwriting; the record's mode,
+    // shown only in a status line, stays.
+    openChild(7);
+    EditorRecord& bare = edit({});
+    bare.edit->setFocus();
+    plat::postKey(*bare.edit, plat::key::Insert);
+    plat::processPendingEvents();
+    EXPECT_TRUE(bare.edit->isOverwrite());
+    EXPECT_EQ(bare.insertMode, 1);
 }
 
 TEST_F(EditorWindowParts, AnEditorPaneShowsItsMenuOnTheSplitFrameAndTakesTheClipboardKeys) {

@@ -36,8 +36,9 @@ void appendItem(EditorRecord& r, int b, const std::string& name) {
     v->setChecked(v->count() - 1, true);
 }
 
-// Empties the shown text as a fresh "Untitled" buffer: no file, no name, no bookmark.
-void emptyBuffer(EditorRecord& r) {
+}  // namespace
+
+void editorEmptyBuffer(EditorRecord& r) {
     r.protection = 0;
     YYEditorLockRelease(r.window);
     r.fileName.clear();
@@ -50,6 +51,8 @@ void emptyBuffer(EditorRecord& r) {
     YYEditorCaption(r.window);
     r.protection = 1;
 }
+
+namespace {
 
 bool sameFile(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -224,11 +227,11 @@ void YYEditorNew(int n) {
         r->edit->setModified(false);
         YYMessageTranslate(MenuSelect, r->contextPosition, CmdNew, 0, 0, n);
         r->protection = 1;
-        emptyBuffer(*r);
+        editorEmptyBuffer(*r);
         return;
     }
     if (!YYEditorSaveQuery(n) || !(r = editorRecord(n))) return;
-    emptyBuffer(*r);
+    editorEmptyBuffer(*r);
     YYMessageTranslate(MenuSelect, r->contextPosition, CmdNew, 0, 0, n);
 }
 
@@ -237,7 +240,7 @@ int YYEditorBufferClose(int n, bool noQuestion) {
     if (!r || !r->edit) return 0;
     if (!noQuestion && (!YYEditorSaveQuery(n) || !(r = editorRecord(n)))) return 0;
     if (r->bufferCount <= 1) {
-        emptyBuffer(*r);
+        editorEmptyBuffer(*r);
         editorBufferRenameItem(*r, 1, {});
         return 1;
     }

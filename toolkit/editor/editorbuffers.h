@@ -27,6 +27,9 @@ int editorBufferHolding(const EditorRecord& r, const std::string& path);
 // Stores the current buffer and makes a new last one current (its View item checked): false
 // when all 35 are in use. The caller loads or clears its text.
 bool editorBufferAdd(EditorRecord& r);
+// Empties the shown text as a fresh "Untitled" buffer: no file held, no name, not modified,
+// no bookmark.
+void editorEmptyBuffer(EditorRecord& r);
 // Whether the editor's only buffer is empty (no text, not modified, no file, no name).
 bool editorBufferEmpty(const EditorRecord& r);
 // The View item text of buffer b: its digit (1 to 9) or letter (A to Z for 10 to 35), a blank,

@@ -49,7 +49,7 @@ bool commandKey(int n, int key, unsigned modifiers) {
             if (c.hasHistory()) historyStep(c, key == Up ? -1 : 1);
             else r->edit->scrollLines(key == Up ? -1 : 1);
             return true;
-        case Tab:
+        case Tab: case Backtab:
             r->edit->setFocus();
             return true;
         case Return: case Enter:
@@ -86,6 +86,7 @@ void editorCommandLineCreate(EditorRecord& r, plat::Widget& parent) {
     r.commandLine->setHandler([](plat::Widget& w, const plat::Event& e) {
         if (e.kind == plat::EventKind::Clicked) YYEditorCommand(w.tag(), CmdGo);
         if (e.kind == plat::EventKind::SelectionChanged) YYMessageTranslate(MenuSelect, -1, 1004, 0, 0, w.tag());
+        if (e.kind == plat::EventKind::FocusIn) editorFocusIn(w.tag(), w);
     });
     r.commandLineHeight = r.commandLine->preferredHeight();
 }
@@ -159,7 +160,7 @@ void YYEditorSetPrompt(std::string_view text, int& error) {
 }
 
 void YYEditorRedraw(int window) {
-    if (EditorRecord* r = editorRecord(window); r && r->edit) r->edit->setVisible(true);
+    if (EditorRecord* r = editorRecord(window); r && r->edit) r->edit->repaintNow();
 }
 
 void YYEditorShow(bool shown, int& error) {

@@ -38,15 +38,23 @@ EditorFontChoice editorFontChoice(int number, int size, const std::string& faceN
 int YYEditorFont(EditorRecord& r, int number, int size, int characterSet, const std::string& faceName) {
     EditorFontChoice c = editorFontChoice(number, size, faceName);
     int error = 0;
-    if (!c.made) {
-        const plat::FontInfo ui = plat::systemFont(plat::SystemFont::Dialog);
-        c.face = ui.face;
-        c.points = ui.pointSize;
-        error = ToolkitError::EditorFontNotFound;
+    if (c.made || !r.fontMade) {
+        // A number that names no font keeps the font the editor has; without one the user
+        // interface's font stands in.
+        if (!c.made) {
+            const plat::FontInfo ui = plat::systemFont(plat::SystemFont::Dialog);
+            c.face = ui.face;
+            c.points = ui.pointSize;
+            error = ToolkitError::EditorFontNotFound;
+        }
+        if (r.edit) r.edit->setDefaultFont(c.face, c.points);
+        if (r.commandLine && (r.flags & EdCommandFont)) {
+            r.commandLine->setFont(c.face, c.points);
+            r.commandLineHeight = r.commandLine->preferredHeight();
+        }
+        r.faceName = number == 11 || number == 12 ? std::string() : c.face.substr(0, 42);
+        r.fontMade = true;
     }
-    if (r.edit) r.edit->setDefaultFont(c.face, c.points);
-    if (r.commandLine && (r.flags & EdCommandFont)) r.commandLine->setFont(c.face, c.points);
-    r.faceName = number == 11 || number == 12 ? std::string() : c.face.substr(0, 42);
     r.fontNumber = number;
     r.fontSize = size;
     r.characterSet = characterSet;

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/desktop.h"
 #include "platform/dialogs/answers.h"
 #include "toolkit/base/errorreport.h"
-#include "toolkit/base/stringutils.h"
 #include "toolkit/core/bars/bartable.h"
-#include "toolkit/core/commondialogs/fontdialog.h"
+#include "toolkit/core/commondialogs/commondialogplace.h"
 #include "toolkit/core/commondialogs/selectcolour.h"
-#include "toolkit/core/textstylebit.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/editor/editorsearch.h"
 #include "toolkit/editor/weditpos.h"
@@ -156,24 +155,27 @@ void YYEditorColourDialog(EditorRecord& r, bool text) {
 void YYEditorFontDialog(EditorRecord& r) {
     if (!formatting(r)) return;
     const SelectionFormat s = editorSelectionFormat(*r.edit, r.edit->selectionStart(), r.edit->selectionEnd());
-    // The dialog cannot hide a choice: it starts from the first character's format and the
-    // answer is applied whole.
-    std::vector<char> face(64, ' ');
-    vl::padCopy(s.first.face.empty() ? r.edit->defaultFace() : s.first.face, face);
-    int points = static_cast<int>(std::lround(s.first.points > 0 ? s.first.points : r.edit->defaultPoints()));
-    int style = (s.bold && s.first.bold == 1 ? TextStyleBit::Bold : 0) |
-                (s.italic && s.first.italic == 1 ? TextStyleBit::Italic : 0);
-    int answer = 0, characterSet = r.characterSet, error = 0, extended = 0;
-    YYFontDialog(answer, points, style, characterSet, 0, error, extended, face, "Font");
-    if (answer != 1 || error != 0 || !editorRecord(r.window)) return;
+    // The desktop's dialog cannot start without a face, size or style chosen: it starts from
+    // the first character's, and the answer is applied whole.
+    plat::FontRequest q;
+    q.title = "Font";
+    q.face = s.first.face.empty() ? r.edit->defaultFace() : s.first.face;
+    q.pointSize = static_cast<int>(std::lround(s.first.points > 0 ? s.first.points : r.edit->defaultPoints()));
+    q.bold = s.bold && s.first.bold == 1;
+    q.italic = s.italic && s.first.italic == 1;
+    q.underline = s.underline && s.first.underline == 1;
+    q.underlineOnlyRemoved = r.flags & EdUnderlineVariant;
+    q.colour = s.colour && s.first.colour >= 0 ? s.first.colour : plat::systemColour(plat::SystemColour::WindowText);
+    plat::FontAnswer a;
+    runPlacedModal([&] { a = plat::answers().selectFont(q); });
+    if (!a.confirmed || !editorRecord(r.window)) return;
     plat::CharFormat f;
-    f.face = std::string(vl::trimmed(vl::untilZero(std::string_view(face.data(), face.size()))));
-    f.points = points;
-    f.bold = (style & TextStyleBit::Bold) ? 1 : 0;
-    f.italic = (style & TextStyleBit::Italic) ? 1 : 0;
-    // Under the underline variant underlining may be removed, not added: it stays only where
-    // the whole selection was underlined.
-    if (r.flags & EdUnderlineVariant) f.underline = s.underline && s.first.underline == 1 ? -1 : 0;
+    f.face = a.face;
+    f.points = a.pointSize;
+    f.bold = a.bold ? 1 : 0;
+    f.italic = a.italic ? 1 : 0;
+    f.underline = a.underline ? 1 : 0;
+    f.colour = a.colour;
     applyToRange(r, f);
     YYEditorFormatState(r);
 }

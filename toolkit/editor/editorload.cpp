@@ -166,7 +166,6 @@ int YYEditorLoad(int n, bool firstLoad) {
             r->edit->setModified(false);
             r->changed = 0;
             editorRefreshUndo(*r);
-            YYEditorFormatState(*r);
             YYEditorCaption(n);
             // Read-only editors hold no file; editable ones keep it under a shared lock.
             if (r->flags & EdReadOnly) {
@@ -177,6 +176,7 @@ int YYEditorLoad(int n, bool firstLoad) {
             }
         }
     }
+    YYEditorFormatState(*r);
     r->bookmark[buffer(*r)] = -1;
     r->protection = 1;
     return result;

@@ -118,6 +118,7 @@ struct EditorRecord : WindowRecord {
     int gotoLine = 1;                                 // last line chosen in "Goto Line" for this buffer
     EditorBufferStore store;
     std::string faceName;
+    bool fontMade = false;                            // the control has the editor font
     int insertMode = 1;
     bool capsLock = false, numLock = false;           // as the lock keys seen so far have set them
     bool loading = false;                             // the text is being replaced by a load: no change notes

@@ -7,6 +7,7 @@
 #include "toolkit/base/windows1252.h"
 #include "toolkit/core/commondialogs/commondialogplace.h"
 #include "toolkit/core/messages/wmessageget.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 
@@ -78,7 +79,11 @@ int YYEditorSearch(EditorRecord& r, bool forward) {
     const std::u32string what = editorCharacters(r.findText);
     const int p = findMatch(r, what, from, down);
     if (p < 0) {
+        // The box belongs to the find dialog while that is open.
+        plat::Widget* const before = DialogTable.activeModeless;
+        if (r.findDialog && r.findDialog->isVisible()) DialogTable.activeModeless = r.findDialog.get();
         YYMessageBoxShow(0, 4, 1, down ? "End of text reached" : "Start of text reached", "Find");
+        DialogTable.activeModeless = before;
         return 0;
     }
     editorShowMatch(r, p, p + static_cast<int>(what.size()));
@@ -123,6 +128,8 @@ void findButton(int n, int button) {
     EditorRecord* r = editorRecord(n);
     if (!r || !r->findDialog || !r->edit) return;
     if (button == plat::FindCancelButton) {
+        r->findDialog.reset();  // closed: the editor holds no find dialog
+        WindowTable.frame(n)->activateWindow();
         YYWindowActivate(WindowTable.frame(n).get());
         if (r->focus) r->focus->setFocus();
         return;

@@ -133,20 +133,23 @@ bool editKey(int n, int key, unsigned modifiers) {
     EditorRecord* r = editorRecord(n);
     if (!r) return false;
     const bool shift = modifiers & ShiftModifier, ctrl = modifiers & ControlModifier, alt = modifiers & AltModifier;
-    if (hasStatus(*r)) {
-        editorLockKey(*r, key, false);
-        if (key == Insert && !shift && !ctrl && !readOnly(*r)) {
+    // Insert alone switches the control between inserting and overwriting; the record and the
+    // status line follow it where the window has a status line.
+    if (key == Insert && !shift && !ctrl && !alt && !readOnly(*r)) {
+        r->edit->setOverwrite(!r->edit->isOverwrite());
+        if (hasStatus(*r)) {
             r->insertMode = 1 - r->insertMode;
-            r->edit->setOverwrite(r->insertMode == 0);
             statusPart(*r, 4, r->insertMode ? "INS" : "OVR");
         }
     }
+    if (hasStatus(*r)) editorLockKey(*r, key, false);
     if ((key == Insert && shift && !ctrl && !alt) || (key == 'V' && ctrl && !shift && !alt)) {
         YYEditorPaste(*r);
         return true;
     }
     if (!(r->flags & EdRich) && ctrl && shift && (key == ',' || key == '.' || key == '<' || key == '>')) return true;
-    if (key == Tab && r->commandLine && (readOnly(*r) || shift)) {
+    // Shift+Tab comes as Backtab.
+    if ((key == Tab || key == Backtab) && r->commandLine && (readOnly(*r) || shift)) {
         editorCommandLineFocus(*r);
         return true;
     }
@@ -159,11 +162,7 @@ void controlEvent(int n, const plat::Event& e) {
     switch (e.kind) {
         case plat::EventKind::Edited: textChanged(*r); break;
         case plat::EventKind::TextSelected: selectionChanged(*r, e.y); break;
-        case plat::EventKind::FocusIn:
-            r->focus = r->edit.get();
-            DialogTable.defaultOwnerFrame = WindowTable.frame(n).get();
-            YYMenuShowPaneMenu(n);
-            break;
+        case plat::EventKind::FocusIn: editorFocusIn(n, *r->edit); break;
         case plat::EventKind::ContextMenu: {
             plat::Point at{e.globalX, e.globalY};
             if (e.x == 1) {  // from the keyboard: one line below the caret
@@ -171,7 +170,14 @@ void controlEvent(int n, const plat::Event& e) {
                 at = r->edit->mapToGlobal({c.x, c.y + c.height});
             }
             r->contextPosition = r->edit->positionAt(r->edit->mapFromGlobal(at));
+            // The Edit menu's items without their key names.
             std::unique_ptr<plat::PopupMenu> menu = editorEditMenu(*r);
+            for (int k = 0; k < menu->count(); ++k) {
+                if (menu->kind(k) == plat::MenuEntry::Separator) continue;
+                const std::string t = menu->text(k);
+                const std::size_t cut = t.find('\b') != std::string::npos ? t.find('\b') : t.find('\t');
+                if (cut != std::string::npos) menu->setText(k, t.substr(0, cut));
+            }
             editMenuStates(*r, menu.get());
             const int chosen = plat::answers().trackMenu({menu.get(), at.x, at.y});
             if (chosen != 0) YYEditorCommand(n, chosen);
@@ -183,6 +189,14 @@ void controlEvent(int n, const plat::Event& e) {
 }
 
 }  // namespace
+
+void editorFocusIn(int n, plat::Widget& control) {
+    EditorRecord* r = editorRecord(n);
+    if (!r) return;
+    r->focus = &control;
+    DialogTable.defaultOwnerFrame = WindowTable.frame(n).get();
+    YYMenuShowPaneMenu(n);
+}
 
 void YYEditorStatusPosition(EditorRecord& r, int c) {
     if (!hasStatus(r)) return;

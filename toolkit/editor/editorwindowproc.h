@@ -21,5 +21,8 @@ int YYEditorClose(int n);
 void YYEditorDestroyParts(EditorRecord& r);
 // Window n's menu is forgotten and its bar shows none.
 void editorDropMenu(int n);
+// The edit control or the command line of window n's editor gained the focus: it is the one to
+// give the focus back to, and the frame owns the toolkit's boxes.
+void editorFocusIn(int n, plat::Widget& control);
 // Gives the edit control of the record its event handler and key hook.
 void editorAttachControl(EditorRecord& r);

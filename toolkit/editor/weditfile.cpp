@@ -40,7 +40,10 @@ void makeMenus(EditorRecord& r, int menuId, int splitWindow, bool inside, int& e
     // The window's menu is replaced by the editor's bar.
     r.menuBar = YYWindowMenuSet(n, std::move(bar), keys, strings, menuId);
     if (!inside) showMenuOn(n, r.menuBar, n);
-    if (splitWindow >= 0 && splitRecord(splitWindow) && splitWindowOfPane(n) >= 0) {
+    // Only a split window that encloses this frame shows the editor's menu.
+    int enclosing = splitWindowOfPane(n);
+    while (enclosing >= 0 && enclosing != splitWindow) enclosing = splitWindowOfPane(enclosing);
+    if (splitWindow >= 0 && splitRecord(splitWindow) && enclosing == splitWindow) {
         YYMenuShowPaneMenu(n);
         editorBuildClipboardKeys(r);
     }
@@ -82,14 +85,8 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
                     return out;
                 }
                 r->fileName = path;
-                if (path.empty() || !YYEditorLoad(n, true)) {
-                    r->fileName.clear();
-                    r->protection = 0;
-                    YYEditorClear(*r);
-                    r->edit->setModified(false);
-                    r->changed = 0;
-                    r->protection = 1;
-                }
+                // A buffer whose file did not load keeps no name, so that no save empties that file.
+                if (path.empty() || !YYEditorLoad(n, true)) editorEmptyBuffer(*r);
                 YYEditorBufferSetName(n, r->currentBuffer, r->fileName);
                 editorBufferRenameItem(*r, r->currentBuffer, r->fileName);
             }
@@ -159,13 +156,13 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     plat::Client& client = *WindowTable.client(n);
     // A read-only text is only looked at: the viewer lays out only what it shows.
     r.edit = plat::EditorControl::create(client, flags & EdReadOnly);
-    if ((flags & EdCommandLine) && mode == EditorModal) out.error = ToolkitError::CommandLineInsideParent;
-    else if (flags & EdCommandLine) editorCommandLineCreate(r, client);
+    if ((flags & EdCommandLine) && mode != EditorModal) editorCommandLineCreate(r, client);
     r.edit->setReadOnly(flags & EdReadOnly);
     r.edit->setWrap(flags & EdWrap);
     r.edit->setRichText(flags & EdRich);
-    if (const int error = YYEditorFont(r, fontNumber, fontSize, characterSet, r.faceName); error && !out.error)
-        out.error = error;
+    // A later error replaces an earlier one: the font's, then the command line's.
+    if (const int error = YYEditorFont(r, fontNumber, fontSize, characterSet, r.faceName)) out.error = error;
+    if ((flags & EdCommandLine) && mode == EditorModal) out.error = ToolkitError::CommandLineInsideParent;
     editorAttachControl(r);
     r.mainControl = r.edit.get();
     WindowTable.frame(n)->setHandler(YYEditorWindowProc);

@@ -2,7 +2,8 @@
 // Positions and lines of the current editor. A text position counts from 1 as a text file holds
 // the text, a line break as two characters; a control position counts from 0 as the control
 // holds it, one per paragraph end. With raw positions (EditorFlags 65536) the text position is
-// the control position + 1. Lines are the text's lines, wrapped or not.
+// the control position + 1. Lines are the text's lines, wrapped or not: the report styles its
+// lines by number, and which line a number names must not change with the window's width.
 #include <optional>
 
 struct EditorRecord;

@@ -4,10 +4,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -125,6 +127,39 @@ TEST(SelectionDialogs, PlacedDialogsGoWhereTheToolkitSays) {
     EXPECT_EQ(a.colour, 0x10 + 256 * 0x20 + 65536 * 0x30);
     ASSERT_EQ(a.custom.size(), 16u);
     EXPECT_EQ(a.custom[3], 0x00FF00);
+}
+
+// The editor's font dialog: it starts from the underline it is given and hands back the
+// colour, for it offers none; where underlining may only be removed, a box that starts clear
+// cannot be ticked.
+TEST(SelectionDialogs, TheFontDialogTakesUnderlineAndMayOnlyRemoveIt) {
+    struct Case {
+        bool underline;
+        bool boxEnabled;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        bool enabled = !c.boxEnabled, ticked = !c.underline;
+        whenShown<QFontDialog>([&](QFontDialog& d) {
+            for (QCheckBox* box : d.findChildren<QCheckBox*>())
+                if (box->text().remove('&') == "Underline") {
+                    enabled = box->isEnabled();
+                    ticked = box->isChecked();
+                }
+            d.accept();
+        });
+        plat::FontRequest r;
+        r.face = "Arial";
+        r.pointSize = 12;
+        r.underline = c.underline;
+        r.underlineOnlyRemoved = true;
+        r.colour = 0x804000;
+        const plat::FontAnswer a = plat::InteractiveAnswers().selectFont(r);
+        EXPECT_EQ(enabled, c.boxEnabled) << c.underline;
+        EXPECT_EQ(ticked, c.underline);
+        ASSERT_TRUE(a.confirmed);
+        EXPECT_EQ(a.underline, c.underline);
+        EXPECT_EQ(a.colour, 0x804000);
+    }
 }
 
 TEST(Cursors, ShapesAreTheSystemCursorsOrTheResourceCursor) {

@@ -7,9 +7,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/qt/qtwidget.h"
 #include "platform/windows/eventloop.h"
 #include "platform/windows/userinput.h"
 
@@ -93,4 +95,31 @@ TEST(WaitingForInput, OnlyInsideAWaitWithoutItsMessage) {
         EXPECT_FALSE(whileServing.waiting);
     }
     plat::runEventsUntil([&] { return served; });
+}
+
+// An event of any widget (here a plain Qt widget, as an editor's text or a field is) that comes
+// while the wait has its message reaches the handler in the next wait; one of a widget that
+// went away in between is dropped.
+TEST(WaitEvents, HeldEventsOfAnyWidgetComeInTheNextWait) {
+    QWidget plain, other;
+    std::vector<plat::EventKind> seen;
+    plat::WrappedWidget w(&plain);
+    w.setHandler([&](plat::Widget&, const plat::Event& e) { seen.push_back(e.kind); });
+    auto gone = std::make_unique<plat::WrappedWidget>(&other);
+    gone->setHandler([&](plat::Widget&, const plat::Event& e) { seen.push_back(e.kind); });
+    bool message = false;
+    QTimer::singleShot(0, [&] {
+        message = true;
+        plat::Event e;
+        e.kind = plat::EventKind::Edited;
+        w.priv().send(e);
+        gone->priv().send(e);
+    });
+    plat::waitEvents([&] { return message; });
+    EXPECT_TRUE(seen.empty());
+    gone.reset();
+    message = false;
+    QTimer::singleShot(0, [&] { message = true; });
+    plat::waitEvents([&] { return message; });
+    EXPECT_EQ(seen, (std::vector<plat::EventKind>{plat::EventKind::Edited}));
 }
