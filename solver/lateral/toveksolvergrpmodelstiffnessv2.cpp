@@ -233,8 +233,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                 ++iterationCount;
                 clearEquations(DUS, n);
                 if (K == 1) {
-                    if (!referenceSolved &&
-                        (!colsolFactorise(KSTA, NE, skyline) || !colsolSolve(skyline, EXTFORCE, DU))) {
+                    if (!referenceSolved && !colsolFactoriseSolve(KSTA, NE, skyline, EXTFORCE, DU)) {
                         reject(PILESOLVE_NOROOT);
                         break;
                     }
@@ -244,22 +243,26 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                 } else {
                     // Corrector: the step's increment keeps the arc length. The reference load
                     // and the residual share the tangent: one factorisation for both.
-                    if (!colsolFactorise(KSTA, NE, skyline) ||
-                        !colsolSolvePair(skyline, EXTFORCE, DU, RESFORCE, DUS)) {
+                    if (!colsolFactoriseSolvePair(KSTA, NE, skyline, EXTFORCE, DU, RESFORCE, DUS)) {
                         reject(PILESOLVE_NOROOT);
                         break;
                     }
-                    double a = 0.0, bq = 0.0, c = 0.0;
+                    // Six sums in one pass, each in the order of its own loop: their chains of
+                    // additions overlap.
+                    double a = 0.0, bq = 0.0, c = 0.0, incInc = 0.0, usInc = 0.0, uInc = 0.0;
                     for (int i = 1; i <= n; ++i) {
                         const double d = DISPINC(i) + DUS(i);
                         a += DU(i) * DU(i);
                         bq += DU(i) * d;
                         c += d * d;
+                        incInc += DISPINC(i) * DISPINC(i);
+                        usInc += DUS(i) * DISPINC(i);
+                        uInc += DU(i) * DISPINC(i);
                     }
                     bq = 2.0 * bq;
                     c = c - ARCL * ARCL;
-                    const double P = dotEquations(DISPINC, DISPINC, n) + dotEquations(DUS, DISPINC, n);
-                    const double Q = dotEquations(DU, DISPINC, n);
+                    const double P = incInc + usInc;
+                    const double Q = uInc;
                     if (!arcLengthCorrector(a, bq, c, P, Q, DL)) {
                         reject(PILESOLVE_NOROOT);
                         break;
