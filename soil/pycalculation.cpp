@@ -223,7 +223,9 @@ PyCurve preparePyCurve(int modelCode, int loadType, int N, double b, double z, d
     return curve;
 }
 
-double pyResistance(const PyCurve& curve, double yIn) {
+namespace {
+
+inline double resistance(const PyCurve& curve, double yIn) {
     const double y = std::fabs(yIn);
     // Every curve starts at the origin. Said here once, so that a zero reference displacement
     // (eps50 or Eps-rm entered as 0) gives 0 there rather than 0/0.
@@ -300,6 +302,14 @@ double pyResistance(const PyCurve& curve, double yIn) {
         break;
     }
     return curve.pMultiplier * TEMPPUDISP;
+}
+
+}  // namespace
+
+double pyResistance(const PyCurve& curve, double y) { return resistance(curve, y); }
+
+void pyResistances(const PyCurve& curve, const double* y, int count, double* p) {
+    for (int k = 0; k < count; ++k) p[k] = resistance(curve, y[k]);
 }
 
 void PYCALCULATION(const int& modelCode, const int& loadType, const int& N, const double& b,

@@ -26,3 +26,5 @@ struct PyCurve {
 PyCurve preparePyCurve(int modelCode, int loadType, int N, double b, double z, double KS, double MU, double EI,
                        double PUPEAK, double PURES, double YREF, double pMultiplier);
 double pyResistance(const PyCurve& curve, double y);
+// p[k] = pyResistance(curve, y[k]) for k = 0 .. count - 1.
+void pyResistances(const PyCurve& curve, const double* y, int count, double* p);

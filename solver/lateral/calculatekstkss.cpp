@@ -77,7 +77,6 @@ void nodeSpringModuli(const NodeSprings& springs, const EquationArray& DISP, Nod
     for (int i = 1; i <= springs.nodes; ++i) {
         const NodeSprings::Node& n = springs.node[i - 1];
         const double YS = std::fabs(DISP(2 * i - 1));
-        auto p = [&n](double y) { return pyResistance(n.curve, y); };
         if (n.null) {
             KST(i) = 0.0;
             KSS(i) = 0.0;
@@ -86,13 +85,11 @@ void nodeSpringModuli(const NodeSprings& springs, const EquationArray& DISP, Nod
             KSS(i) = n.KC;
         } else {
             const double DH = n.DH;
-            const double P1 = p(YS);
-            const double P2 = p(YS + DH);
-            const double P3 = p(YS + 2.0 * DH);
-            const double P4 = p(YS + 3.0 * DH);
-            const double P5 = p(YS + 4.0 * DH);
-            KST(i) = forwardSlope5(P1, P2, P3, P4, P5, DH);
-            KSS(i) = P1 / YS;
+            const double y[5] = {YS, YS + DH, YS + 2.0 * DH, YS + 3.0 * DH, YS + 4.0 * DH};
+            double P[5];
+            pyResistances(n.curve, y, 5, P);
+            KST(i) = forwardSlope5(P[0], P[1], P[2], P[3], P[4], DH);
+            KSS(i) = P[0] / YS;
         }
     }
 }

@@ -239,7 +239,12 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                     }
                     // Predictor along the direction of the last increment.
                     clearEquations(DISPINC, n);
-                    DL = arcLengthPredictor(ARCL, normEquations(DU, n), dotEquations(DU, DISPINCPREV, n));
+                    double uu = 0.0, uPrev = 0.0;  // both sums in one pass, each in its own order
+                    for (int i = 1; i <= n; ++i) {
+                        uu += DU(i) * DU(i);
+                        uPrev += DU(i) * DISPINCPREV(i);
+                    }
+                    DL = arcLengthPredictor(ARCL, std::sqrt(uu), uPrev);
                 } else {
                     // Corrector: the step's increment keeps the arc length. The reference load
                     // and the residual share the tangent: one factorisation for both.
