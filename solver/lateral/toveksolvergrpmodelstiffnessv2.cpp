@@ -287,9 +287,8 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                 stiffness(KSS, KSSA, assembledKSSA, headCode);
                 stiffness(KST, KSTA, assembledKSTA, headCode);
                 evaluatedAtDISPT = true;
-                CALCULATEINTERNALFORCE(KSSA, DISPT, INTFORCE, NE);
                 double TOLSTEP = 0.0;
-                CONVERCHECK(NE, INTFORCE, EXTFORCE, RESFORCE, LF, TOLSTEP);
+                internalForceAndResidual(KSSA, DISPT, INTFORCE, NE, EXTFORCE, RESFORCE, LF, TOLSTEP);
 
                 if (TOLSTEP <= EPSSTEP && LF <= 1.0) {
                     ARCL = nextArcLength(ARCL, ARCLMAX, LF, LFSAVE, NITDES, K);
