@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 
 #include "solver/numerics/forwardslope.h"
@@ -16,8 +19,23 @@ constexpr double YC = 0.0005;
 void nodeSprings(int NE, int loadType, int cycles, const NodeArray& DEPTH, const NodePyTable& NDPYPROP,
                  const NodeArray& PUPEAK, const NodeArray& PURES, const NodeArray& YREF, double b,
                  const NodeArray& NODEEI, double pMultiplier, NodeSprings& springs) {
-    springs.nodes = 0;
-    if (!elementCountFits(NE)) return;
+    if (!elementCountFits(NE)) {
+        springs.nodes = 0;
+        return;
+    }
+    double from[std::size(springs.madeFrom)];
+    double* f = from;
+    for (const double v : {static_cast<double>(NE), static_cast<double>(loadType), static_cast<double>(cycles), b,
+                           pMultiplier})
+        *f++ = v;
+    for (int i = 1; i <= NE + 1; ++i)
+        for (const double v : {NDPYPROP(i, 4), NDPYPROP(i, 5), NDPYPROP(i, 6), DEPTH(i), PUPEAK(i), PURES(i),
+                               YREF(i), NODEEI(i)})
+            *f++ = v;
+    const std::size_t bytes = static_cast<std::size_t>(f - from) * sizeof(double);
+    if (springs.nodes == NE + 1 && std::memcmp(from, springs.madeFrom, bytes) == 0) return;
+    std::memcpy(springs.madeFrom, from, bytes);
+
     springs.nodes = NE + 1;
     for (int i = 1; i <= NE + 1; ++i) {
         const int code = static_cast<int>(NDPYPROP(i, 6));

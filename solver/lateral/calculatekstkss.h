@@ -16,7 +16,14 @@ void CALCULATEKSTKSS(int NE, int loadType, int cycles, const NodeArray& DEPTH, c
 // The node curves of CALCULATEKSTKSS made once for the displacements to come: a lateral solve
 // takes the moduli of the same curves in every iteration. nodeSpringModuli(springs, DISP, ...)
 // after nodeSprings(NE, ...) gives what CALCULATEKSTKSS(NE, ..., DISP, ...) gives, bit for bit.
+//
+// Springs made again from inputs bit for bit those of the last making are kept as they are: the
+// planes of one pile at several cap displacements are solved on the same curves.
 struct NodeSprings {
+    // What the curves were made from: the model's values, then per node the p-y columns 4 to
+    // 6, depth, PUPEAK, PURES, YREF and bending stiffness.
+    static constexpr int NODEINPUTS = 8;
+    double madeFrom[5 + NODEINPUTS * MAXNODES] = {};
     struct Node {
         bool null = true;  // null material: no spring
         double DH = 0.0;   // the step of the forward difference
