@@ -10,15 +10,8 @@
 
 namespace {
 
-struct Layer {
-    double thickness;
-    int soilClass;
-    int water;
-    double pypara[PYPARAROWS];
-};
-
 // Sands over soft and stiff clays over weak and massive rock; the unit weights are total ones.
-const Layer kLayers[] = {
+const BenchLayer kLayers[] = {
     {1.5, GRANULARSOIL, 0, {18.0, 34.0, 0, 0, 24000.0, 31, 0, 0}},          // API sand, dry
     {2.0, GRANULARSOIL, 1, {19.0, 32.0, 0, 0, 16300.0, 32, 0, 0}},          // Reese sand
     {2.5, COHESIVESOIL, 1, {17.0, 20.0, 0.02, 0.5, 0, 22, 1.5, 0}},         // Matlock soft clay
@@ -59,6 +52,17 @@ double rakeDegrees(int index, int count) {
 
 }  // namespace
 
+void setSoilLayers(std::span<const BenchLayer> layers) {
+    LAYERNO = static_cast<int>(layers.size());
+    for (int k = 1; k <= LAYERNO; ++k) {
+        const BenchLayer& l = layers[k - 1];
+        LAYERTHK(k) = l.thickness;
+        LAYERTYPE(k) = l.soilClass;
+        WATERTABLE(k) = l.water;
+        for (int r = 1; r <= PYPARAROWS; ++r) PYPARA(r, k) = l.pypara[r - 1];
+    }
+}
+
 void makeBenchmarkModel(int nx, int nz, int NE_) {
     DEFAULTNEWINPUTFILE();
     NE = NE_;
@@ -88,14 +92,7 @@ void makeBenchmarkModel(int nx, int nz, int NE_) {
         }
     }
 
-    LAYERNO = static_cast<int>(std::size(kLayers));
-    for (int k = 1; k <= LAYERNO; ++k) {
-        const Layer& l = kLayers[k - 1];
-        LAYERTHK(k) = l.thickness;
-        LAYERTYPE(k) = l.soilClass;
-        WATERTABLE(k) = l.water;
-        for (int r = 1; r <= PYPARAROWS; ++r) PYPARA(r, k) = l.pypara[r - 1];
-    }
+    setSoilLayers(kLayers);
 
     PMOPTION = GENERATEDPMULTIPLIERS;
 

@@ -11,3 +11,20 @@ void PYCALCULATION(const int& modelCode, const int& loadType, const int& N, cons
                    const double& z, const double& KS, const double& MU, const double& EI,
                    const double& PUPEAK, const double& PURES, const double& YREF, const double& y,
                    const double& pMultiplier, double& p);
+
+// One node's curve with the parts that do not depend on y (chart coefficients, the constants
+// of the power laws, the initial moduli) worked out once: a lateral solve evaluates the same
+// curves many times. pyResistance(preparePyCurve(...), y) is PYCALCULATION(..., y, ...) bit
+// for bit.
+struct PyCurve {
+    int model = 0;
+    bool isStatic = true;
+    double b = 0.0, z = 0.0, KS = 0.0, PUPEAK = 0.0, PURES = 0.0, YREF = 0.0, pMultiplier = 0.0;
+    double c[9] = {};  // the model's own constants
+};
+
+PyCurve preparePyCurve(int modelCode, int loadType, int N, double b, double z, double KS, double MU, double EI,
+                       double PUPEAK, double PURES, double YREF, double pMultiplier);
+double pyResistance(const PyCurve& curve, double y);
+// p[k] = pyResistance(curve, y[k]) for k = 0 .. count - 1.
+void pyResistances(const PyCurve& curve, const double* y, int count, double* p);

@@ -1,7 +1,11 @@
 #include "solver/group/calculategrpaxialtorsionloadarray.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "soil/calculatepiletorsion.h"
@@ -84,15 +88,31 @@ HeadCurveOutcome CALCULATEGRPAXIALTORSIONLOADARRAY(GroupWorkArrays& run) {
     // The piles run on the thread pool, each writing only its own rows; the progress goes out
     // from this thread in pile order, and the first failure is the one of the lowest pile.
     const int PN = std::max(run.PN, 0);
+    // A pile's curves follow from its section and length alone: piles alike in both take the
+    // curves of the first of them, made once. That pile also fails first where they fail.
+    std::vector<int> source(static_cast<std::size_t>(PN));
+    std::map<std::pair<int, std::uint64_t>, int> first;
+    for (int item = 0; item < PN; ++item) {
+        const std::pair<int, std::uint64_t> key{run.PTG(item + 1), std::bit_cast<std::uint64_t>(run.PLG(item + 1))};
+        source[static_cast<std::size_t>(item)] = first.emplace(key, item).first->second;
+    }
     std::vector<HeadCurveOutcome> piles(static_cast<std::size_t>(PN));
     vl::parallelFor(
         PN,
         [&](int item, int) {
+            if (source[static_cast<std::size_t>(item)] != item) return;
             piles[static_cast<std::size_t>(item)] =
                 pileAxialTorsionCurves(run, item + 1, run.NE, n, run.MODE3DISPC, run.MODE3FORCEC, run.MODE3DISPT,
                                        run.MODE3FORCET, run.MODE4TWIST, run.MODE4TORQUE);
         },
         [](int item) { DISPLAYSTEPINFOGRP(item + 1, 0, 0, 0.0, 0.0); });
+    for (int item = 0; item < PN; ++item) {
+        const int from = source[static_cast<std::size_t>(item)] + 1, to = item + 1;
+        if (from == to) continue;
+        for (auto* a : {&run.MODE3DISPC, &run.MODE3FORCEC, &run.MODE3DISPT, &run.MODE3FORCET, &run.MODE4TWIST,
+                        &run.MODE4TORQUE})
+            for (int J = 1; J <= n; ++J) (*a)(to, J) = (*a)(from, J);
+    }
     for (const HeadCurveOutcome& pile : piles)
         if (!pile.ok()) return pile;
     return outcome;

@@ -9,7 +9,8 @@
 // installation type, shape, width across x, Young's modulus and shape dimensions 1 to 4, and
 // the soil layers; writes MODE3DISPT, MODE3FORCET, MODE3DISPC, MODE3FORCEC, MODE4TWIST and
 // MODE4TORQUE whole. Progress goes out pile by pile through DISPLAYSTEPINFOGRP (phase 0), from
-// the calling thread in pile order, while the piles' curves are made on the thread pool.
+// the calling thread in pile order, while the piles' curves are made on the thread pool. Piles
+// alike in section and length have the same curves, made once.
 #include <string>
 
 #include "solver/group/groupworkarrays.h"

@@ -7,3 +7,9 @@ void CALCULATEINTERNALFORCE(const PileBandMatrix& A, const EquationArray& U, Equ
 
 // The same over the NE + 1 equations of the axial bar model.
 void CALCULATEINTERNALFORCEAXL(const PileBandMatrix& A, const EquationArray& U, EquationArray& F, int NE);
+
+// CALCULATEINTERNALFORCE followed by CONVERCHECK (the residual and its ratio), in one pass over
+// the equations: the residual's sums run alongside the products. The values are those of the
+// two calls.
+void internalForceAndResidual(const PileBandMatrix& A, const EquationArray& U, EquationArray& F, int NE,
+                              const EquationArray& EXTFORCE, EquationArray& RESFORCE, double LF, double& ratio);

@@ -17,6 +17,14 @@ void elementMatrix(double a, double b, double c, double d, double h, double ks1,
     KE[3][0] = b;                 KE[3][1] = d;  KE[3][2] = -b;              KE[3][3] = c;
 }
 
+// The diagonal entry of node j's displacement, the only entry the springs enter: node j's half
+// of the element above it and, above the toe, of the element below it.
+inline double displacementDiagonal(const BeamBendingTerms& t, const NodeArray& KS, double h, int j, int NE) {
+    if (j == 1) return 0.0 + (t.a(1) + KS(1) * h * 0.5);
+    const double u22 = 0.0 + (t.a(j - 1) + KS(j) * h * 0.5);
+    return j <= NE ? u22 + (t.a(j) + KS(j) * h * 0.5) : u22;
+}
+
 // Node j's columns 2j - 1 and 2j take element j - 1 (node j its lower end) and element j (node
 // j its upper end), with the entries of beamElementMatrix. Every band entry is written once,
 // as the sum from 0 in element order that adding the element matrices one by one into a
@@ -33,20 +41,16 @@ void assemble(const BeamBendingTerms& t, const NodeArray& KS, double h, int NE, 
     };
 
     // Node 1: element 1 only.
-    column(1, 0.0, 0.0, 0.0, 0.0 + (t.a(1) + KS(1) * h * 0.5));
+    column(1, 0.0, 0.0, 0.0, displacementDiagonal(t, KS, h, 1, NE));
     column(2, 0.0, 0.0, 0.0 + t.b(1), 0.0 + t.c(1));
     for (int j = 2; j <= NE + 1; ++j) {
         const int e = j - 1;  // the element above node j
-        const double u02 = 0.0 + -t.a(e), u12 = 0.0 + -t.b(e), u22 = 0.0 + (t.a(e) + KS(j) * h * 0.5);
+        const double u02 = 0.0 + -t.a(e), u12 = 0.0 + -t.b(e);
         const double u03 = 0.0 + t.b(e), u13 = 0.0 + t.d(e), u23 = 0.0 + -t.b(e), u33 = 0.0 + t.c(e);
         const int r = 2 * j - 1;
-        if (j <= NE) {
-            column(r, 0.0, u02, u12, u22 + (t.a(j) + KS(j) * h * 0.5));
-            column(r + 1, u03, u13, u23 + t.b(j), u33 + t.c(j));
-        } else {
-            column(r, 0.0, u02, u12, u22);
-            column(r + 1, u03, u13, u23, u33);
-        }
+        column(r, 0.0, u02, u12, displacementDiagonal(t, KS, h, j, NE));
+        if (j <= NE) column(r + 1, u03, u13, u23 + t.b(j), u33 + t.c(j));
+        else column(r + 1, u03, u13, u23, u33);
     }
 
     // A prescribed equation becomes a unit row and column; the caller moves its columns to
@@ -93,6 +97,14 @@ void CALCULATESTIFFNESSMATRIX(const NodeArray& NODEEI, const NodeArray& KS, doub
         bendingTerms(NODEEI(i), h, t.a(i), t.b(i), t.c(i), t.d(i));
     }
     assemble(t, KS, h, NE, A, headCode, rotationalSpring);
+}
+
+void updateStiffnessSprings(const NodeArray& KS, int NE, PileBandMatrix& A, int headCode,
+                            const BeamBendingTerms& t) {
+    if (!elementCountFits(NE)) return;
+    // Every head condition but the unconstrained one has made equation 1 a unit row.
+    const int first = headCode == HEADUNCONSTRAINED ? 1 : 2;
+    for (int j = first; j <= NE + 1; ++j) A.upper(2 * j - 1, 2 * j - 1) = displacementDiagonal(t, KS, t.h, j, NE);
 }
 
 void CALCULATESTIFFNESSMATRIX(const NodeArray& NODEEI, const NodeArray& KS, double pileLength, int NE,

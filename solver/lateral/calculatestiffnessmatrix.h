@@ -27,3 +27,9 @@ void CALCULATESTIFFNESSMATRIX(const NodeArray& NODEEI, const NodeArray& KS, doub
 void CALCULATESTIFFNESSMATRIX(const NodeArray& NODEEI, const NodeArray& KS, double pileLength,
                               int NE, PileBandMatrix& A, int headCode, double rotationalSpring,
                               BeamBendingTerms& terms);
+
+// The springs KS put anew into A, which holds the assembly of the same terms, element count and
+// head condition with other springs: the springs enter only the diagonal entries of the node
+// displacements, which are written as the whole assembly writes them.
+void updateStiffnessSprings(const NodeArray& KS, int NE, PileBandMatrix& A, int headCode,
+                            const BeamBendingTerms& terms);

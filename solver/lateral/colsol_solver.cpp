@@ -47,12 +47,51 @@ bool factoriseProfile(const PileBandMatrix& K, SkylineWork& work) {
     return true;
 }
 
+// The forward reduction of the beam profile (see solveBeam), columns 1 and 2: V(1) = B(1),
+// V(2) = B(2) - L(1, 2) V(1); v1 and v2 leave holding V(2) and V(1).
+inline void forwardStart(double D1, double D2, double l12, double B1, double B2, double& v1, double& v2,
+                         EquationArray& VV) {
+    v1 = B1;
+    VV(1) = v1 / D1;
+    double s = 0.0;
+    s += l12 * v1;
+    v2 = v1;
+    v1 = B2 - s;
+    VV(2) = v1 / D2;
+}
+
+// Odd column I (rows I - 2 and I - 1, multipliers a1, a2) and even column I + 1 (rows I - 2 to
+// I, multipliers b1, b2, b3) with the pivots dI and dNext; v1 and v2 hold V(I - 1) and V(I - 2)
+// and leave holding V(I + 1) and V(I).
+inline void forwardPair(int I, double a1, double a2, double b1, double b2, double b3, double dI, double dNext,
+                        const EquationArray& B, double& v1, double& v2, EquationArray& VV) {
+    double s = 0.0;
+    s += a1 * v2;
+    s += a2 * v1;
+    const double vI = B(I) - s;
+    s = 0.0;
+    s += b1 * v2;
+    s += b2 * v1;
+    s += b3 * vI;
+    const double vNext = B(I + 1) - s;
+    VV(I) = vI / dI;
+    VV(I + 1) = vNext / dNext;
+    v2 = vI;
+    v1 = vNext;
+}
+
 // The same factorisation for the beam profile, with the loop bounds written out: column J
 // starts at row J - 2 when J is odd and at row J - 3 when J is even (column 2 at row 1). Every
 // sum starts at 0 and runs over increasing rows as in factoriseProfile, so the factors are
 // bit for bit the same; this is the innermost loop of the lateral solves, and the pivots and
 // multipliers a column needs from the two before it stay in registers.
-bool factoriseBeam(const PileBandMatrix& K, SkylineWork& work) {
+//
+// With M right-hand sides B the forward reduction of solveBeam runs in the same loop, column
+// pair by column pair as the factors come: its chain of dependencies overlaps the
+// factorisation's instead of following it. VV receives the reduced, scaled right-hand sides.
+template <int M>
+bool factoriseBeam(const PileBandMatrix& K, SkylineWork& work, const EquationArray* const* B,
+                   EquationArray* const* VV) {
     const int n = work.n;
     work.factorised = false;
     auto& D = work.D;
@@ -67,6 +106,9 @@ bool factoriseBeam(const PileBandMatrix& K, SkylineWork& work) {
     BB += g * L(1, 2);
     D(2) = K.upper(2, 2) - BB;
     if (singular(D(2))) return false;
+
+    double v1[M > 0 ? M : 1], v2[M > 0 ? M : 1];
+    for (int m = 0; m < M; ++m) forwardStart(D(1), D(2), L(1, 2), (*B[m])(1), (*B[m])(2), v1[m], v2[m], *VV[m]);
 
     // d2, d1: the pivots of rows J - 2 and J - 1; last: L(J - 2, J - 1).
     double d2 = D(1), d1 = D(2), last = L(1, 2);
@@ -109,6 +151,8 @@ bool factoriseBeam(const PileBandMatrix& K, SkylineWork& work) {
         L(J, J + 1) = m2;
         D(J + 1) = dNext;
         if (singular(dNext)) return false;
+        for (int m = 0; m < M; ++m)
+            forwardPair(J, l0, l1, m0, m1, m2, dJ, dNext, *B[m], v1[m], v2[m], *VV[m]);
 
         d2 = dJ;
         d1 = dNext;
@@ -118,49 +162,11 @@ bool factoriseBeam(const PileBandMatrix& K, SkylineWork& work) {
     return true;
 }
 
-// Forward reduction, scaling and back substitution for the beam profile, in the order of the
-// general loops of colsolSolve, for M right-hand sides at once: each is reduced exactly as
-// alone, but their dependency chains overlap. The values a column needs from the columns just
-// done stay in registers instead of going through memory.
+// Back substitution of the beam profile from the scaled, reduced right-hand sides VV.
 template <int M>
-void solveBeam(SkylineWork& work, const EquationArray* const (&B)[M], EquationArray* const (&VV)[M],
-               EquationArray* const (&C)[M]) {
+void backBeam(SkylineWork& work, EquationArray* const* VV, EquationArray* const* C) {
     const int n = work.n;
     auto L = [&work](int r, int c) { return multiplier(work, r, c); };
-    const auto& D = work.D;
-
-    // Forward: V(I) = B(I) - sum of L(R, I) V(R) over the column's rows; v1 and v2 hold
-    // V(I - 1) and V(I - 2).
-    double v1[M], v2[M];
-    for (int m = 0; m < M; ++m) {
-        v1[m] = (*B[m])(1);
-        (*VV[m])(1) = v1[m] / D(1);
-        double s = 0.0;
-        s += L(1, 2) * v1[m];
-        v2[m] = v1[m];
-        v1[m] = (*B[m])(2) - s;
-        (*VV[m])(2) = v1[m] / D(2);
-    }
-    for (int I = 3; I < n; I += 2) {
-        // Odd column I: rows I - 2 and I - 1. Even column I + 1: rows I - 2, I - 1 and I.
-        const double a1 = L(I - 2, I), a2 = L(I - 1, I);
-        const double b1 = L(I - 2, I + 1), b2 = L(I - 1, I + 1), b3 = L(I, I + 1);
-        for (int m = 0; m < M; ++m) {
-            double s = 0.0;
-            s += a1 * v2[m];
-            s += a2 * v1[m];
-            const double vI = (*B[m])(I) - s;
-            s = 0.0;
-            s += b1 * v2[m];
-            s += b2 * v1[m];
-            s += b3 * vI;
-            const double vNext = (*B[m])(I + 1) - s;
-            (*VV[m])(I) = vI / D(I);
-            (*VV[m])(I + 1) = vNext / D(I + 1);
-            v2[m] = vI;
-            v1[m] = vNext;
-        }
-    }
 
     // Back: column I takes L(R, I) C(I) off VV(R) for its rows, highest column first; w1, w2,
     // w3 hold VV(I - 1), VV(I - 2), VV(I - 3) with every column above I already taken off.
@@ -198,6 +204,28 @@ void solveBeam(SkylineWork& work, const EquationArray* const (&B)[M], EquationAr
     for (int m = 0; m < M; ++m) (*C[m])(1) = w1[m] - l12 * c[m];
 }
 
+// Forward reduction, scaling and back substitution for the beam profile, in the order of the
+// general loops of colsolSolve, for M right-hand sides at once: each is reduced exactly as
+// alone, but their dependency chains overlap. The values a column needs from the columns just
+// done stay in registers instead of going through memory.
+template <int M>
+void solveBeam(SkylineWork& work, const EquationArray* const* B, EquationArray* const* VV,
+               EquationArray* const* C) {
+    const int n = work.n;
+    auto L = [&work](int r, int c) { return multiplier(work, r, c); };
+    const auto& D = work.D;
+
+    // Forward: V(I) = B(I) - sum of L(R, I) V(R) over the column's rows.
+    double v1[M], v2[M];
+    for (int m = 0; m < M; ++m) forwardStart(D(1), D(2), L(1, 2), (*B[m])(1), (*B[m])(2), v1[m], v2[m], *VV[m]);
+    for (int I = 3; I < n; I += 2) {
+        const double a1 = L(I - 2, I), a2 = L(I - 1, I);
+        const double b1 = L(I - 2, I + 1), b2 = L(I - 1, I + 1), b3 = L(I, I + 1);
+        for (int m = 0; m < M; ++m) forwardPair(I, a1, a2, b1, b2, b3, D(I), D(I + 1), *B[m], v1[m], v2[m], *VV[m]);
+    }
+    backBeam<M>(work, VV, C);
+}
+
 bool allFinite(const EquationArray& C, int n) {
     for (int i = 1; i <= n; ++i)
         if (!std::isfinite(C(i))) return false;
@@ -210,7 +238,10 @@ void clear(EquationArray& C, int n) {
 
 }  // namespace
 
-bool colsolFactorise(const PileBandMatrix& K, int NE, SkylineWork& work) {
+namespace {
+
+// The beam profile of NE elements into work; false when NE does not fit.
+bool beamProfile(int NE, SkylineWork& work) {
     work.factorised = false;
     if (!elementCountFits(NE)) {
         work.n = MAXEQUATIONS;  // a solve then clears its whole solution
@@ -225,7 +256,42 @@ bool colsolFactorise(const PileBandMatrix& K, int NE, SkylineWork& work) {
         MM(i + 1) = i - 2;
     }
     work.beamProfile = true;
-    return factoriseBeam(K, work);
+    return true;
+}
+
+// A solution that is not finite is cleared and reported.
+bool finiteOrCleared(EquationArray& C, int n) {
+    if (allFinite(C, n)) return true;
+    clear(C, n);
+    return false;
+}
+
+}  // namespace
+
+bool colsolFactorise(const PileBandMatrix& K, int NE, SkylineWork& work) {
+    return beamProfile(NE, work) && factoriseBeam<0>(K, work, nullptr, nullptr);
+}
+
+bool colsolFactoriseSolve(const PileBandMatrix& K, int NE, SkylineWork& work, const EquationArray& B,
+                          EquationArray& C) {
+    const EquationArray* const b[1] = {&B};
+    EquationArray* const vv[1] = {&work.VV};
+    EquationArray* const c[1] = {&C};
+    if (!beamProfile(NE, work) || !factoriseBeam<1>(K, work, b, vv)) return false;
+    backBeam<1>(work, vv, c);
+    return finiteOrCleared(C, work.n);
+}
+
+bool colsolFactoriseSolvePair(const PileBandMatrix& K, int NE, SkylineWork& work, const EquationArray& B1,
+                              EquationArray& C1, const EquationArray& B2, EquationArray& C2) {
+    const EquationArray* const b[2] = {&B1, &B2};
+    EquationArray* const vv[2] = {&work.VV, &work.VV2};
+    EquationArray* const c[2] = {&C1, &C2};
+    if (!beamProfile(NE, work) || !factoriseBeam<2>(K, work, b, vv)) return false;
+    backBeam<2>(work, vv, c);
+    const bool first = finiteOrCleared(C1, work.n);
+    const bool second = finiteOrCleared(C2, work.n);
+    return first && second;
 }
 
 bool colsolFactoriseAxl(const PileBandMatrix& K, int NE, SkylineWork& work) {
@@ -250,7 +316,10 @@ bool colsolSolve(SkylineWork& work, const EquationArray& B, EquationArray& C) {
     };
     if (!work.factorised) return zero();
     if (work.beamProfile) {
-        solveBeam<1>(work, {&B}, {&work.VV}, {&C});
+        const EquationArray* const b[1] = {&B};
+        EquationArray* const vv[1] = {&work.VV};
+        EquationArray* const c[1] = {&C};
+        solveBeam<1>(work, b, vv, c);
         return allFinite(C, n) || zero();
     }
 
@@ -284,22 +353,21 @@ bool colsolSolvePair(SkylineWork& work, const EquationArray& B1, EquationArray& 
         const bool second = colsolSolve(work, B2, C2);
         return first && second;
     }
-    const int n = work.n;
-    solveBeam<2>(work, {&B1, &B2}, {&work.VV, &work.VV2}, {&C1, &C2});
-    bool ok = true;
-    for (EquationArray* C : {&C1, &C2}) {
-        if (!allFinite(*C, n)) {
-            clear(*C, n);
-            ok = false;
-        }
-    }
-    return ok;
+    const EquationArray* const b[2] = {&B1, &B2};
+    EquationArray* const vv[2] = {&work.VV, &work.VV2};
+    EquationArray* const c[2] = {&C1, &C2};
+    solveBeam<2>(work, b, vv, c);
+    const bool first = finiteOrCleared(C1, work.n);
+    const bool second = finiteOrCleared(C2, work.n);
+    return first && second;
 }
 
 bool COLSOL_SOLVER(const PileBandMatrix& K, const EquationArray& B, EquationArray& C, int NE,
                    SkylineWork& work) {
-    colsolFactorise(K, NE, work);
-    return colsolSolve(work, B, C);  // without factors it zeroes C
+    if (colsolFactoriseSolve(K, NE, work, B, C)) return true;
+    // Without factors, or with a solution that is not finite, C is all zero.
+    for (int i = 1; i <= work.n; ++i) C(i) = 0.0;
+    return false;
 }
 
 bool COLSOL_SOLVERAXL(const PileBandMatrix& K, const EquationArray& B, EquationArray& C, int NE,

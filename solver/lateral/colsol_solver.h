@@ -32,6 +32,17 @@ bool colsolSolve(SkylineWork& work, const EquationArray& B, EquationArray& C);
 bool colsolSolvePair(SkylineWork& work, const EquationArray& B1, EquationArray& C1, const EquationArray& B2,
                      EquationArray& C2);
 
+// colsolFactorise and colsolSolve of B in one: the forward reduction of B runs with the
+// factorisation, column by column, each value as the two give it. Returns false, leaving C as
+// it was, when a pivot is zero or not finite; false with C all zero when the solution is not
+// finite.
+bool colsolFactoriseSolve(const PileBandMatrix& K, int NE, SkylineWork& work, const EquationArray& B,
+                          EquationArray& C);
+
+// The same with colsolSolvePair for B1 and B2.
+bool colsolFactoriseSolvePair(const PileBandMatrix& K, int NE, SkylineWork& work, const EquationArray& B1,
+                              EquationArray& C1, const EquationArray& B2, EquationArray& C2);
+
 // Factorises K and solves K C = B; K and B are not changed. Returns false, with C all zero, on
 // a zero or non-finite pivot or a non-finite solution.
 bool COLSOL_SOLVER(const PileBandMatrix& K, const EquationArray& B, EquationArray& C, int NE,

@@ -7,14 +7,9 @@ namespace {
 
 void residualRatio(int n, const double* INTFORCE, const double* EXTFORCE, double* RESFORCE, double LF,
                    double& ratio) {
-    double res = 0.0;
-    double ext = 0.0;
-    for (int i = 0; i < n; ++i) {
-        RESFORCE[i] = LF * EXTFORCE[i] - INTFORCE[i];
-        res += RESFORCE[i] * RESFORCE[i];
-        ext += EXTFORCE[i] * EXTFORCE[i];
-    }
-    ratio = ext > 0.0 ? std::sqrt(res) / std::sqrt(ext) : std::sqrt(res);
+    ResidualSums sums;
+    for (int i = 0; i < n; ++i) RESFORCE[i] = sums.add(EXTFORCE[i], INTFORCE[i], LF);
+    ratio = sums.ratio();
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
     LateralSolveWork& w = options.work ? *options.work : *ownWork;
     auto& [NODEEIPY, KST, KSSIN, NODEDISPLOAD, DISPT, DISPTSAVE, DISPTINILOAD, DISPTKST, DISPINC, DISPINCSAVE,
            DISPINCPREV, ITERDISP, DU, DUS, LOADB, EXTFORCE, INTFORCE, INTFORCESAVE, RESFORCE, SOILDISP,
-           DISPLOADIN, DISPLOADOUT, DISPTABS, KSTA, KSSA, skyline, bendingTerms, springEvaluations] = w;
+           DISPLOADIN, DISPLOADOUT, DISPTABS, KSTA, KSSA, skyline, bendingTerms, springCurves, springEvaluations] = w;
     springEvaluations = 0;
     bendingTerms.forget();
 
@@ -91,10 +91,11 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
     // Work arrays handed from solve to solve still hold the previous solve's pile.
     clearEquations(SOILDISP, n);
 
+    // The springs' curves stay the same through the solve: made once, taken at every iteration.
+    nodeSprings(NE, loadType, cycles, EDEPTH, NDPYPROP, PUPEAK, PURES, YREF, b, NODEEIPY, pMultiplier, springCurves);
     auto springs = [&](const EquationArray& disp, NodeArray& secant) {
         ++springEvaluations;
-        CALCULATEKSTKSS(NE, loadType, cycles, EDEPTH, NDPYPROP, PUPEAK, PURES, YREF, b, NODEEIPY, disp,
-                        pMultiplier, KST, secant);
+        nodeSpringModuli(springCurves, disp, KST, secant);
     };
     // With the head spring DISPT(2) is the head's rotation relative to the cap, which has
     // turned by LF times LM; bending and results need the pile's own rotation.
@@ -111,6 +112,19 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
         if (EISWITCH != 1 && elasticBendingMade) return;
         CALCULATEEI(NE, pileLength, E, I, EISWITCH, PILESEGL, PILESEGBMEI, absolute(disp, LF), NODEEI);
         elasticBendingMade = true;
+    };
+    // Elastic bending leaves a matrix's bending entries as they are once assembled: later
+    // assemblies with the same head condition only put in the new springs.
+    struct Assembled {
+        int headCode = -1;  // -1: not yet assembled in this solve
+    } assembledKSTA, assembledKSSA;
+    auto stiffness = [&](const NodeArray& KS, PileBandMatrix& A, Assembled& made, int code) {
+        if (EISWITCH != 1 && made.headCode == code) {
+            updateStiffnessSprings(KS, NE, A, code, bendingTerms);
+            return;
+        }
+        CALCULATESTIFFNESSMATRIX(NODEEI, KS, pileLength, NE, A, code, headSpring, bendingTerms);
+        made.headCode = code;
     };
     auto relativeDisplacement = [&] {
         for (int i = 1; i <= n; ++i) DISPTKST(i) = DISPT(i) - DISPTINILOAD(i);
@@ -137,7 +151,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
         // KSS takes the secant moduli only as scratch here: the steps overwrite it.
         springs(DISPTINILOAD, KSS);
         bending(DISPT, LF);
-        CALCULATESTIFFNESSMATRIX(NODEEI, KST, pileLength, NE, KSTA, HEADUNCONSTRAINED, headSpring, bendingTerms);
+        stiffness(KST, KSTA, assembledKSTA, HEADUNCONSTRAINED);
         if (headCode == HEADPINNED) {
             LOADB(2) = LM - LH * KSTA(2, 1);
             LOADB(3) = LOADB(3) - LH * KSTA(3, 1);
@@ -183,7 +197,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                 relativeDisplacement();
                 springs(DISPTKST, KSS);
                 bending(DISPT, LF);
-                CALCULATESTIFFNESSMATRIX(NODEEI, KST, pileLength, NE, KSTA, headCode, headSpring, bendingTerms);
+                stiffness(KST, KSTA, assembledKSTA, headCode);
             }
 
             // A step that finds no usable solution (no arc-length root, a singular tangent)
@@ -219,33 +233,41 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                 ++iterationCount;
                 clearEquations(DUS, n);
                 if (K == 1) {
-                    if (!referenceSolved &&
-                        (!colsolFactorise(KSTA, NE, skyline) || !colsolSolve(skyline, EXTFORCE, DU))) {
+                    if (!referenceSolved && !colsolFactoriseSolve(KSTA, NE, skyline, EXTFORCE, DU)) {
                         reject(PILESOLVE_NOROOT);
                         break;
                     }
                     // Predictor along the direction of the last increment.
                     clearEquations(DISPINC, n);
-                    DL = arcLengthPredictor(ARCL, normEquations(DU, n), dotEquations(DU, DISPINCPREV, n));
+                    double uu = 0.0, uPrev = 0.0;  // both sums in one pass, each in its own order
+                    for (int i = 1; i <= n; ++i) {
+                        uu += DU(i) * DU(i);
+                        uPrev += DU(i) * DISPINCPREV(i);
+                    }
+                    DL = arcLengthPredictor(ARCL, std::sqrt(uu), uPrev);
                 } else {
                     // Corrector: the step's increment keeps the arc length. The reference load
                     // and the residual share the tangent: one factorisation for both.
-                    if (!colsolFactorise(KSTA, NE, skyline) ||
-                        !colsolSolvePair(skyline, EXTFORCE, DU, RESFORCE, DUS)) {
+                    if (!colsolFactoriseSolvePair(KSTA, NE, skyline, EXTFORCE, DU, RESFORCE, DUS)) {
                         reject(PILESOLVE_NOROOT);
                         break;
                     }
-                    double a = 0.0, bq = 0.0, c = 0.0;
+                    // Six sums in one pass, each in the order of its own loop: their chains of
+                    // additions overlap.
+                    double a = 0.0, bq = 0.0, c = 0.0, incInc = 0.0, usInc = 0.0, uInc = 0.0;
                     for (int i = 1; i <= n; ++i) {
                         const double d = DISPINC(i) + DUS(i);
                         a += DU(i) * DU(i);
                         bq += DU(i) * d;
                         c += d * d;
+                        incInc += DISPINC(i) * DISPINC(i);
+                        usInc += DUS(i) * DISPINC(i);
+                        uInc += DU(i) * DISPINC(i);
                     }
                     bq = 2.0 * bq;
                     c = c - ARCL * ARCL;
-                    const double P = dotEquations(DISPINC, DISPINC, n) + dotEquations(DUS, DISPINC, n);
-                    const double Q = dotEquations(DU, DISPINC, n);
+                    const double P = incInc + usInc;
+                    const double Q = uInc;
                     if (!arcLengthCorrector(a, bq, c, P, Q, DL)) {
                         reject(PILESOLVE_NOROOT);
                         break;
@@ -262,12 +284,11 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                 relativeDisplacement();
                 springs(DISPTKST, KSS);
                 bending(DISPT, LF);
-                CALCULATESTIFFNESSMATRIX(NODEEI, KSS, pileLength, NE, KSSA, headCode, headSpring, bendingTerms);
-                CALCULATESTIFFNESSMATRIX(NODEEI, KST, pileLength, NE, KSTA, headCode, headSpring, bendingTerms);
+                stiffness(KSS, KSSA, assembledKSSA, headCode);
+                stiffness(KST, KSTA, assembledKSTA, headCode);
                 evaluatedAtDISPT = true;
-                CALCULATEINTERNALFORCE(KSSA, DISPT, INTFORCE, NE);
                 double TOLSTEP = 0.0;
-                CONVERCHECK(NE, INTFORCE, EXTFORCE, RESFORCE, LF, TOLSTEP);
+                internalForceAndResidual(KSSA, DISPT, INTFORCE, NE, EXTFORCE, RESFORCE, LF, TOLSTEP);
 
                 if (TOLSTEP <= EPSSTEP && LF <= 1.0) {
                     ARCL = nextArcLength(ARCL, ARCLMAX, LF, LFSAVE, NITDES, K);

@@ -6,6 +6,7 @@
 // through the arguments, and the work arrays are the call's own.
 #include <span>
 
+#include "solver/lateral/calculatekstkss.h"
 #include "solver/lateral/calculatestiffnessmatrix.h"
 #include "solver/lateral/colsol_solver.h"
 #include "solver/lateral/pilefemodel.h"
@@ -21,6 +22,7 @@ struct LateralSolveWork {
     PileBandMatrix KSTA, KSSA;
     SkylineWork skyline;
     BeamBendingTerms bendingTerms;
+    NodeSprings springCurves;  // the node p-y curves of the solve
     int springEvaluations = 0;  // spring-modulus evaluations (CALCULATEKSTKSS) of the last solve
 };
 

@@ -55,11 +55,12 @@ struct SandGroup {
         }
     }
     // The curves of section s straight from the axial routines, for comparison.
-    void direct(int s, double direction, std::vector<double>& load, std::vector<double>& disp) const {
+    void direct(int s, double direction, std::vector<double>& load, std::vector<double>& disp,
+                double length = 20.0) const {
         const GroupWorkArrays& r = *run;
         load.assign(50, 0.0);
         disp.assign(50, 0.0);
-        ASSERT_EQ(PILEAXLSOLVERGRP(r.NE, r.NSTEP, 50, 1, 20.0, r.PDXS(s), r.PES(s), r.P1S(s), 0.0, 0.0, 0.0, 1,
+        ASSERT_EQ(PILEAXLSOLVERGRP(r.NE, r.NSTEP, 50, 1, length, r.PDXS(s), r.PES(s), r.P1S(s), 0.0, 0.0, 0.0, 1,
                                    r.LT.at(1), 1, r.LW.at(1), r.LTHK.at(1), r.SOILPROP.column(1), direction,
                                    load.data(), disp.data()),
                   AxialStatus::Ok);
@@ -120,6 +121,25 @@ TEST(HeadCurves, CurvesOfEveryPile) {
     double sum = 0.0;
     for (int j = 0; j <= r.NE; ++j) sum += TORQUE[j];
     EXPECT_EQ(r.MODE4TORQUE(3, 7), sum);
+}
+
+// Piles of one section but another length have curves of their own.
+TEST(HeadCurves, LengthMakesItsOwnCurves) {
+    SandGroup g;
+    g.run->PLG(2) = 15.0;
+    ASSERT_TRUE(CALCULATEGRPAXIALTORSIONLOADARRAY(*g.run).ok());
+    const GroupWorkArrays& r = *g.run;
+    std::vector<double> load, disp;
+    for (const double length : {20.0, 15.0}) {
+        const int I = length == 20.0 ? 1 : 2;
+        g.direct(1, -1.0, load, disp, length);
+        for (int J = 1; J <= 50; ++J) {
+            EXPECT_EQ(r.MODE3FORCEC(I, J), load[J - 1]) << I << "," << J;
+            EXPECT_EQ(r.MODE3DISPC(I, J), disp[J - 1]) << I << "," << J;
+        }
+    }
+    EXPECT_LT(r.MODE3FORCEC(2, 50), r.MODE3FORCEC(1, 50));
+    EXPECT_LT(r.MODE4TORQUE(2, 50), r.MODE4TORQUE(1, 50));
 }
 
 TEST(HeadCurves, RefusedPilesAreNamed) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "soil/pycalculation.h"
 
@@ -120,6 +121,47 @@ TEST(CalculateKstKss, DifferenceStepByModel) {
         EXPECT_NEAR(kst, forward(c.curve, y, c.DH), 1e-9 * std::fabs(kst)) << c.what;
         EXPECT_NEAR(kss, c.curve(y) / y, 1e-9 * kss) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Springs made once and made again: unchanged inputs keep the curves, any changed input (of any
+// node, or the p-multiplier) gives the curves of the new inputs, as a fresh making would.
+TEST(CalculateKstKss, SpringsMadeAgainFollowTheirInputs) {
+    constexpr int NE = 4;
+    NodeArray DEPTH, PUPEAK, PURES, YREF, EI;
+    NodePyTable PY;
+    for (int i = 1; i <= NE + 1; ++i) {
+        DEPTH(i) = 1.0 * i;
+        PUPEAK(i) = 20.0 * i;
+        PURES(i) = PUPEAK(i);
+        YREF(i) = 0.004;
+        EI(i) = 1.0e5;
+        PY(i, 5) = 2.0e4;
+        PY(i, 6) = 31;
+    }
+    EquationArray disp;
+    for (int i = 1; i <= NE + 1; ++i) disp(2 * i - 1) = 0.002 * i;
+    auto made = std::make_unique<NodeSprings>();
+    auto check = [&](double pm, const char* what) {
+        nodeSprings(NE, 1, 1, DEPTH, PY, PUPEAK, PURES, YREF, 0.6, EI, pm, *made);
+        NodeArray KST, KSS, KSTref, KSSref;
+        nodeSpringModuli(*made, disp, KST, KSS);
+        CALCULATEKSTKSS(NE, 1, 1, DEPTH, PY, PUPEAK, PURES, YREF, 0.6, EI, disp, pm, KSTref, KSSref);
+        for (int i = 1; i <= NE + 1; ++i) {
+            EXPECT_EQ(KST(i), KSTref(i)) << what << " " << i;
+            EXPECT_EQ(KSS(i), KSSref(i)) << what << " " << i;
+        }
+    };
+    check(1.0, "first");
+    check(1.0, "again");
+    PUPEAK(NE + 1) = 5.0;
+    check(1.0, "toe peak changed");
+    PY(3, 5) = 4.0e4;
+    check(1.0, "modulus changed");
+    check(0.7, "p-multiplier changed");
 }
 
 }  // namespace

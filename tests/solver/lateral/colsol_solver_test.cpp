@@ -163,6 +163,31 @@ TEST(ColsolSolver, FactorsServeSeveralRightHandSides) {
         EXPECT_EQ(C1(i), R1(i));
         EXPECT_EQ(C2(i), R2(i));
     }
+    // Factorising and solving in one pass gives the same numbers for one and for two sides.
+    SkylineWork fused;
+    EquationArray P1, P2, Q1;
+    ASSERT_TRUE(colsolFactoriseSolvePair(s.K, 4, fused, s.B, P1, B2, P2));
+    ASSERT_TRUE(colsolFactoriseSolve(s.K, 4, fused, B2, Q1));
+    EquationArray S1, S2;
+    ASSERT_TRUE(colsolSolvePair(once, s.B, S1, B2, S2));
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(P1(i), C1(i));
+        EXPECT_EQ(P2(i), C2(i));
+        EXPECT_EQ(S1(i), C1(i));
+        EXPECT_EQ(S2(i), C2(i));
+        EXPECT_EQ(Q1(i), C2(i));
+    }
+    // A pivot that cancels exactly ([[1, 1], [1, 1]] in the first two equations) leaves the
+    // solutions as they were.
+    s.K.upper(1, 1) = s.K.upper(1, 2) = s.K.upper(2, 2) = 1.0;
+    const EquationArray before1 = P1, before2 = P2, before3 = Q1;
+    EXPECT_FALSE(colsolFactoriseSolvePair(s.K, 4, fused, s.B, P1, B2, P2));
+    EXPECT_FALSE(colsolFactoriseSolve(s.K, 4, fused, B2, Q1));
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(P1(i), before1(i));
+        EXPECT_EQ(P2(i), before2(i));
+        EXPECT_EQ(Q1(i), before3(i));
+    }
 }
 
 }  // namespace
