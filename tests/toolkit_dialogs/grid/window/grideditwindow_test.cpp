@@ -18,6 +18,7 @@
 #include "toolkit/core/windows/windowsplit.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/model/yygridinfo.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/grid/window/gridfind.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -236,7 +237,7 @@ TEST_F(GridEditWindow, SearchItemsWaitForASearchAndABookmark) {
     YYGridWindowMenuStates(n, GridCmdSearchMenu);
     EXPECT_FALSE(menuItemEnabled(window().menus[2], GridCmdFindNext));
     EXPECT_FALSE(menuItemEnabled(window().menus[2], GridCmdGotoBookmark));
-    window().findText = "Pile";
+    YYGridWindowSetText(1, "Pile");   // code 1: the find text
     WGridSetCell(0, 2, 4);
     YYGridWindowCommand(n, GridCmdSetBookmark);
     YYGridWindowMenuStates(n, GridCmdSearchMenu);
@@ -246,6 +247,10 @@ TEST_F(GridEditWindow, SearchItemsWaitForASearchAndABookmark) {
     YYGridWindowCommand(n, GridCmdGotoBookmark);
     EXPECT_EQ(WInfoGrid(0, 4), 2);
     EXPECT_EQ(WInfoGrid(0, 5), 4);
+    gridWindowClosed(window());
+    std::string kept;
+    YYGridWindowGetText(-1, 1, kept);
+    EXPECT_EQ(kept, "Pile") << "what a closed window leaves";
 }
 
 TEST_F(GridEditWindow, RefusalsLeaveThePlainWindow) {

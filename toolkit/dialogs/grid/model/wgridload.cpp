@@ -132,10 +132,7 @@ struct Loader {
         // quote is a character like any other.
         if (!tsv && t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
         text.assign(t);
-        if (!tsv) {
-            YYStrUndoubleQuotes(text);
-            text.resize(undoubledLength(t));
-        }
+        if (!tsv) text.resize(YYStrUndoubleQuotes(text));
         const bool keepBlanks = (options & 8) && row >= 0 && column >= 0 &&
                                 g.columns[static_cast<std::size_t>(column)].type == GridCellText;
         const std::string_view value = keepBlanks ? std::string_view(text) : gridTrimRight(text);
@@ -153,14 +150,6 @@ struct Loader {
         }
         ++row;
         column = firstColumn;
-    }
-
-    // The length of a field's text once its pairs of double quotes are single.
-    static std::size_t undoubledLength(std::string_view t) {
-        std::size_t n = 0;
-        for (std::size_t k = 0; k < t.size(); ++k, ++n)
-            if (t[k] == '"' && k + 1 < t.size() && t[k + 1] == '"') ++k;
-        return n;
     }
 
     // Rows from the current one to the last: labels and cells emptied.
@@ -186,9 +175,11 @@ void WGridLoad(int field, std::string_view fileName, std::optional<int> addRows,
     if (handle < 0) return;
     const int opts = options.value_or(0);
     const bool tsv = gridFileIsTsv(fileName);
-    const bool labels = (opts & 2) && g->hasStyle(GridRowLabels);
+    int header = 0, labelWidth = 0;
+    if (opts & 2) YYGridLabelInfo(field, header, labelWidth);
+    const bool labels = labelWidth > 0;
     Loader in{*g, field, tsv, opts, addRows.value_or(0) == 1, labels, labels ? -1 : 0, labels ? -1 : 0,
-              (opts & 2) && g->hasStyle(GridColumnHeader) ? -1 : 0, false, 0, {}};
+              header ? -1 : 0, false, 0, {}};
     int size = 0, start = 0;
     IFileSeek(handle, size, 2);
     IFileSeek(handle, start, 0);

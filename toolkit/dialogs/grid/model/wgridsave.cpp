@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/errorreport.h"
@@ -50,20 +51,18 @@ private:
     std::string field_;
 };
 
-std::string undefinedText(const GridRecord& g, int column) {
+std::string undefinedText(const GridRecord& g, int type, int column) {
     std::array<char, 64> buffer{};
-    const GridColumn& col = g.columns[static_cast<std::size_t>(column)];
-    if (col.type == GridCellInteger) IntegerToString(UndefinedValues.integer, std::span<char>(buffer.data(), 20), "(I11)");
-    else if (col.type == GridCellReal) yyrea2st(UndefinedValues.real, std::span<char>(buffer.data(), 51), YYGridCellFormat(g, column));
+    if (type == GridCellInteger) IntegerToString(UndefinedValues.integer, std::span<char>(buffer.data(), 20), "(I11)");
+    else if (type == GridCellReal) yyrea2st(UndefinedValues.real, std::span<char>(buffer.data(), 51), YYGridCellFormat(g, column));
     else yydbl2st(UndefinedValues.dbl, std::span<char>(buffer.data(), 51), YYGridCellFormat(g, column));
     const std::string_view t = vl::trimmed(std::string_view(buffer.data()));
     return std::string(t.substr(std::min(t.size(), t.find_first_not_of(' '))));
 }
 
 // The field of one cell by its column's type.
-void cellField(const GridRecord& g, int c, int r, int options, FieldWriter& out, std::string& text) {
-    const GridColumn& col = g.columns[static_cast<std::size_t>(c)];
-    switch (col.type) {
+void cellField(const GridRecord& g, int type, int c, int r, int options, FieldWriter& out, std::string& text) {
+    switch (type) {
         case GridCellText:
             YYGridGetString(g, c, r, text);
             out.quoted(text);
@@ -72,9 +71,9 @@ void cellField(const GridRecord& g, int c, int r, int options, FieldWriter& out,
             double value = 0;
             bool undefined = true;
             YYGridGetDouble(g, c, r, value, undefined);
-            if (undefined) text = options & 4 ? undefinedText(g, c) : std::string();
+            if (undefined) text = options & 4 ? undefinedText(g, type, c) : std::string();
             else YYGridGetString(g, c, r, text);
-            if (col.type == GridCellInteger) out.plain(vl::trimmed(text));
+            if (type == GridCellInteger) out.plain(vl::trimmed(text));
             else out.quoted(vl::trimmed(text));
             break;
         }
@@ -91,7 +90,7 @@ void cellField(const GridRecord& g, int c, int r, int options, FieldWriter& out,
             else out.plain({});
             break;
         }
-        case GridCellNone: out.plain({}); break;
+        default: out.plain({}); break;
     }
 }
 
@@ -131,8 +130,9 @@ void WGridSave(int field, std::string_view fileName, std::optional<int> firstCol
     const int opts = options.value_or(0) | (tsv ? 1 : 0);
     std::string file;
     FieldWriter out(file, tsv, opts);
-    const bool headings = (opts & 2) && g->hasStyle(GridColumnHeader);
-    const bool labels = (opts & 2) && g->hasStyle(GridRowLabels);
+    int header = 0, labelWidth = 0;
+    if (opts & 2) YYGridLabelInfo(field, header, labelWidth);
+    const bool headings = header != 0, labels = labelWidth > 0;
     if (headings) {
         if (labels) {
             out.quoted(YYGridGetColumnLabel(*g, 0));
@@ -143,6 +143,8 @@ void WGridSave(int field, std::string_view fileName, std::optional<int> firstCol
             out.write(c == c1);
         }
     }
+    std::vector<int> types;
+    for (int c = c0; c <= c1; ++c) types.push_back(YYGridColumnType(field, c));
     std::string text;
     for (int r = r0; r <= r1; ++r) {
         if (labels) {
@@ -150,7 +152,7 @@ void WGridSave(int field, std::string_view fileName, std::optional<int> firstCol
             out.write(false);
         }
         for (int c = c0; c <= c1; ++c) {
-            cellField(*g, c, r, opts, out, text);
+            cellField(*g, types[static_cast<std::size_t>(c - c0)], c, r, opts, out, text);
             out.write(c == c1);
         }
     }

@@ -123,11 +123,11 @@ int YYGridCellTextLength(int field, int column, int row) {
     return 0;
 }
 
-int YYGridCellAlignment(int field, int column) {
-    const GridColumn* c = columnOf(field, column);
-    if (!c) return 0;
-    const res::StyleSet& s = c->control.style;
-    switch (c->type) {
+int YYGridCellAlignment(const GridRecord& g, int column) {
+    if (column < 0 || column >= g.columnCount || static_cast<std::size_t>(column) >= g.columns.size()) return 0;
+    const GridColumn& c = g.columns[static_cast<std::size_t>(column)];
+    const res::StyleSet& s = c.control.style;
+    switch (c.type) {
         case GridCellText: case GridCellInteger: case GridCellReal: case GridCellDouble:
             return s.has(Style::Right) ? 2 : s.has(Style::Center) ? 1 : 0;
         case GridCellPushButton:
@@ -137,10 +137,19 @@ int YYGridCellAlignment(int field, int column) {
     }
 }
 
-void YYGridLabelInfo(int field, int& header, int& rowLabelWidth) {
+int YYGridCellAlignment(int field, int column) {
     const GridRecord* g = gridOfField(field);
-    header = g && g->hasStyle(GridColumnHeader) ? 1 : 0;
-    rowLabelWidth = g && g->hasStyle(GridRowLabels) ? g->rowLabelWidth : 0;
+    return g ? YYGridCellAlignment(*g, column) : 0;
+}
+
+void YYGridLabelInfo(const GridRecord& g, int& header, int& rowLabelWidth) {
+    header = g.hasStyle(GridColumnHeader) ? 1 : 0;
+    rowLabelWidth = g.hasStyle(GridRowLabels) ? g.rowLabelWidth : 0;
+}
+
+void YYGridLabelInfo(int field, int& header, int& rowLabelWidth) {
+    header = rowLabelWidth = 0;
+    if (const GridRecord* g = gridOfField(field)) YYGridLabelInfo(*g, header, rowLabelWidth);
 }
 
 std::string YYGridOptionText(int field, int column, int option) {
@@ -215,11 +224,12 @@ void YYGridWindowRowsDeleted(int firstRow, int count) {
     else w->findRow -= count;
 }
 
-void YYStrUndoubleQuotes(std::span<char> text) {
+std::size_t YYStrUndoubleQuotes(std::span<char> text) {
     std::size_t out = 0;
     for (std::size_t in = 0; in < text.size(); ++in) {
         text[out++] = text[in];
         if (text[in] == '"' && in + 1 < text.size() && text[in + 1] == '"') ++in;
     }
     std::fill(text.begin() + static_cast<std::ptrdiff_t>(out), text.end(), ' ');
+    return out;
 }

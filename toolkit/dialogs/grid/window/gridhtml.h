@@ -25,6 +25,10 @@ void WGridSaveHTML(int field, std::string_view fileName, std::optional<int> firs
                    std::optional<std::string_view> title = std::nullopt, std::optional<int> border = std::nullopt,
                    std::optional<int> background = std::nullopt, std::optional<std::string_view> style = std::nullopt);
 
+// Adds one line, ended by CR LF, to the text of an HTML file. The text replaces the file whole
+// at the end (gridFileWrite), so a failed write is found there, once, not line by line.
+void YYHtmlWriteLine(std::string& file, std::string_view line);
+
 // Save As HTML of grid window n: its block (from 0; first row -1: none) and file name offered
 // in dialog 32114, the choices remembered; saved 1 when the file was written.
 void YYGridSaveHTMLDialog(int n, int firstRow, int lastRow, int firstColumn, int lastColumn, int& saved,

@@ -7,9 +7,9 @@ namespace {
 template <class Record>
 std::string& textOf(Record& r, int which) {
     switch (which) {
-        case GridTextBaseTitle: return r.baseTitle;
         case GridTextFind: return r.findText;
         case GridTextReplace: return r.replaceText;
+        case GridTextBaseTitle: return r.baseTitle;
         case GridTextFilter: return r.filter;
         default: return r.fileName;
     }

@@ -54,8 +54,9 @@ struct GridWindowKey {
     int command = 0;
 };
 
-// Texts kept in the record, by number.
-enum GridWindowText : int { GridTextFileName = 1, GridTextBaseTitle, GridTextFind, GridTextReplace, GridTextFilter };
+// Texts kept in the record, by number (YYGridWindowGetText, YYGridWindowSetText): the find and
+// replace texts are 1 and 2, as a program asking after a closed window knows them.
+enum GridWindowText : int { GridTextFind = 1, GridTextReplace, GridTextFileName, GridTextBaseTitle, GridTextFilter };
 
 struct GridWindowRecord : WindowRecord {
     std::unique_ptr<Field> grid;          // the grid control, id 1002

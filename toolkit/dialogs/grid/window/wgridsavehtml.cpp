@@ -13,18 +13,6 @@
 
 namespace {
 
-class HtmlLines {
-public:
-    void line(std::string_view text) {
-        file_ += text;
-        file_ += "\r\n";
-    }
-    const std::string& file() const { return file_; }
-
-private:
-    std::string file_;
-};
-
 // Red, green and blue as six lower-case hexadecimal digits (red is the lowest byte).
 std::string hex(int colour) {
     char s[8];
@@ -111,7 +99,7 @@ void WGridSaveHTML(int field, std::string_view fileName, std::optional<int> firs
     if (!block.grid) return;
     const GridRecord* g = block.grid;
     const int c0 = block.firstColumn, c1 = block.lastColumn, r0 = block.firstRow, r1 = block.lastRow;
-    HtmlLines out;
+    std::string file;
     const int options = optionsArg.value_or(0);
     const bool fragment = options & GridHtmlTableOnly, centre = options & GridHtmlCentre;
     const bool colours = !(options & GridHtmlNoColours);
@@ -120,61 +108,64 @@ void WGridSaveHTML(int field, std::string_view fileName, std::optional<int> firs
 
     std::string line;
     if (!fragment) {
-        out.line("<!doctype html public \"-//w3c//dtd html 4.01//en\">");
-        out.line("<html>");
-        out.line("<head>");
+        YYHtmlWriteLine(file, "<!doctype html public \"-//w3c//dtd html 4.01//en\">");
+        YYHtmlWriteLine(file, "<html>");
+        YYHtmlWriteLine(file, "<head>");
         if (title) {
             line = "<title>";
             appendEscaped(line, titleText);
-            out.line(line + "</title>");
+            YYHtmlWriteLine(file, line + "</title>");
         }
-        out.line("<style>");
-        if (background) out.line("body {background-color:#" + hex(*background) + ";}");
+        YYHtmlWriteLine(file, "<style>");
+        if (background) YYHtmlWriteLine(file, "body {background-color:#" + hex(*background) + ";}");
         if (style && !gridTrimRight(*style).empty())
-            out.line("body, table td, table th {" + std::string(gridTrimRight(*style)) + ";}");
-        out.line("table, table td, table th {border-style:solid; ");
-        out.line("border-width:" + b + "px; ");
-        out.line("border-color:#" + hex(colours ? g->lineColour : 0) + "; ");
-        out.line("padding: 5px; ");
-        if (centre) out.line("margin-left:auto; margin-right:auto;");
-        out.line("border-collapse: collapse;}");
-        out.line("table th {text-align:center; font-weight: bold;}");
-        out.line(".rl {text-align:left; font-weight: bold;}");
-        out.line(".cl {text-align:left;}");
-        out.line(".cc {text-align:center;}");
-        out.line(".cr {text-align:right;}");
-        out.line("</style>");
-        out.line("</head>");
-        out.line("<body>");
+            YYHtmlWriteLine(file, "body, table td, table th {" + std::string(gridTrimRight(*style)) + ";}");
+        YYHtmlWriteLine(file, "table, table td, table th {border-style:solid; ");
+        YYHtmlWriteLine(file, "border-width:" + b + "px; ");
+        YYHtmlWriteLine(file, "border-color:#" + hex(colours ? g->lineColour : 0) + "; ");
+        YYHtmlWriteLine(file, "padding: 5px; ");
+        if (centre) YYHtmlWriteLine(file, "margin-left:auto; margin-right:auto;");
+        YYHtmlWriteLine(file, "border-collapse: collapse;}");
+        YYHtmlWriteLine(file, "table th {text-align:center; font-weight: bold;}");
+        YYHtmlWriteLine(file, ".rl {text-align:left; font-weight: bold;}");
+        YYHtmlWriteLine(file, ".cl {text-align:left;}");
+        YYHtmlWriteLine(file, ".cc {text-align:center;}");
+        YYHtmlWriteLine(file, ".cr {text-align:right;}");
+        YYHtmlWriteLine(file, "</style>");
+        YYHtmlWriteLine(file, "</head>");
+        YYHtmlWriteLine(file, "<body>");
     } else if (centre) {
-        out.line("<center>");
+        YYHtmlWriteLine(file, "<center>");
     }
     if (!titleText.empty()) {
         line = "<h2>";
         appendEscaped(line, titleText);
-        out.line(line + "</h2>");
+        YYHtmlWriteLine(file, line + "</h2>");
     }
-    out.line(fragment ? "<table border=" + b + " cellpadding=5 style=\"border-collapse: collapse;\">" : "<table>");
+    YYHtmlWriteLine(file, fragment ? "<table border=" + b + " cellpadding=5 style=\"border-collapse: collapse;\">"
+                                   : "<table>");
 
     std::vector<int> align;
     for (int c = c0; c <= c1; ++c) align.push_back(columnAlignment(*g, field, c, r0, r1));
-    const bool labels = g->hasStyle(GridRowLabels);
-    if (g->hasStyle(GridColumnHeader)) {
-        out.line(labels ? "<tr><td></td>" : "<tr>");
+    int header = 0, labelWidth = 0;
+    YYGridLabelInfo(field, header, labelWidth);
+    const bool labels = labelWidth > 0;
+    if (header) {
+        YYHtmlWriteLine(file, labels ? "<tr><td></td>" : "<tr>");
         for (int c = c0; c <= c1; ++c) {
             line = fragment ? "<th style=\"text-align:center;\">" : "<th>";
             appendContent(line, YYGridGetColumnLabel(*g, c + 1).substr(0, 1024), "</th>");
-            out.line(line);
+            YYHtmlWriteLine(file, line);
         }
-        out.line("</tr>");
+        YYHtmlWriteLine(file, "</tr>");
     }
     std::string text;
     for (int r = r0; r <= r1; ++r) {
-        out.line("<tr>");
+        YYHtmlWriteLine(file, "<tr>");
         if (labels) {
             line = fragment ? "<td style=\"text-align:left; font-weight: bold;\">" : "<td class=\"rl\">";
             appendContent(line, YYGridGetRowLabel(*g, r), "</td>");
-            out.line(line);
+            YYHtmlWriteLine(file, line);
         }
         for (int c = c0; c <= c1; ++c) {
             const char* word = kAlignWords[align[static_cast<std::size_t>(c - c0)]];
@@ -188,17 +179,22 @@ void WGridSaveHTML(int field, std::string_view fileName, std::optional<int> firs
             if (fragment || coloured) line += '"';
             line += '>';
             cellContent(*g, field, c, r, options, line, text);
-            out.line(line);
+            YYHtmlWriteLine(file, line);
         }
-        out.line("</tr>");
+        YYHtmlWriteLine(file, "</tr>");
     }
-    out.line("</table>");
-    if (fragment && centre) out.line("</center>");
+    YYHtmlWriteLine(file, "</table>");
+    if (fragment && centre) YYHtmlWriteLine(file, "</center>");
     if (!fragment) {
-        out.line("</body>");
-        out.line("</html>");
+        YYHtmlWriteLine(file, "</body>");
+        YYHtmlWriteLine(file, "</html>");
     }
-    gridFileWrite(fileName, out.file(), "WGridSaveHTML");
+    gridFileWrite(fileName, file, "WGridSaveHTML");
+}
+
+void YYHtmlWriteLine(std::string& file, std::string_view line) {
+    file += line;
+    file += "\r\n";
 }
 
 std::string gridHtmlFileName(std::string_view fileName) {

@@ -16,6 +16,7 @@
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/model/yygridinfo.h"
 #include "toolkit/dialogs/grid/view/gridinput.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/grid/window/gridfiles.h"
@@ -111,7 +112,7 @@ void newOrOpen(int n, GridWindowRecord& w, GridRecord& g, int id) {
         if (loaded != 1) return;
         w.fileName = name;
     }
-    g.changed = g.changedSinceQuery = 0;
+    YYGridClearChanged();
     YYGridWindowTitle(n);
     toProgram(n, id);
 }

@@ -10,6 +10,7 @@
 #include "toolkit/core/commondialogs/yypdfprintfile.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/yygridinfo.h"
 #include "toolkit/dialogs/grid/window/gridprint.h"
 #include "toolkit/dialogs/grid/window/gridwindowrecord.h"
 
@@ -120,18 +121,18 @@ ColumnPrint measureColumn(const GridPrintLayout& l, plat::Canvas& c, int col, in
         }
     }
     out.width = std::max(scaled(column.width, dpiX, l.settings->scale), widest + l.averageWidth);
-    const res::StyleSet& s = column.control.style;
     switch (column.type) {
-        case GridCellText: case GridCellInteger: case GridCellReal: case GridCellDouble:
-            out.place = s.has(res::Style::Right) ? CellPlace::Right : s.has(res::Style::Center) ? CellPlace::Centre : CellPlace::Left;
+        case GridCellText: case GridCellInteger: case GridCellReal: case GridCellDouble: case GridCellPushButton: {
+            static constexpr CellPlace kPlaces[] = {CellPlace::Left, CellPlace::Centre, CellPlace::Right};
+            out.place = kPlaces[YYGridCellAlignment(g, col)];
             break;
-        case GridCellPushButton:
-            out.place = s.has(res::Style::Left) ? CellPlace::Left : s.has(res::Style::Right) ? CellPlace::Right : CellPlace::Centre;
-            break;
-        case GridCellCheckBox:
+        }
+        case GridCellCheckBox: {
+            const res::StyleSet& s = column.control.style;
             out.place = !captions ? CellPlace::GlyphCentred
                         : s.has(res::Style::LeftText) && !s.has(res::Style::PushLike) ? CellPlace::Right : CellPlace::Left;
             break;
+        }
         default: out.place = CellPlace::Left; break;
     }
     return out;
@@ -319,10 +320,11 @@ void YYGridPrint(int n, int field, int& printed, int firstRow, int lastRow, int 
     std::vector<ColumnPrint> columns;
     for (int col = firstColumn; col <= lastColumn; ++col)
         columns.push_back(measureColumn(l, *c, col, firstRow, lastRow, dpiX, text));
-    const bool labels = g->hasStyle(GridRowLabels);
-    const bool header = g->hasStyle(GridColumnHeader);
+    int headerFlag = 0, screenLabelWidth = 0;
+    YYGridLabelInfo(*g, headerFlag, screenLabelWidth);
+    const bool labels = screenLabelWidth > 0, header = headerFlag != 0;
     if (labels) {
-        l.labelWidth = scaled(g->rowLabelWidth, dpiX, s.scale);
+        l.labelWidth = scaled(screenLabelWidth, dpiX, s.scale);
         for (int row = 0; row < g->rowCount; ++row)
             l.labelWidth = std::max(l.labelWidth, c->textWidth(YYGridGetRowLabel(*g, row)) + l.averageWidth);
         if (header) l.labelWidth = std::max(l.labelWidth, c->textWidth(YYGridGetColumnLabel(*g, 0)) + l.averageWidth);

@@ -15,6 +15,7 @@
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/model/yygridinfo.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/grid/view/gridscroll.h"
 #include "toolkit/dialogs/grid/view/gridview.h"
@@ -224,6 +225,7 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
 
     w.baseTitle = WindowTable.frame(n)->title().substr(0, 1023);
     w.fileName.clear();
+    bool fresh = fileName.empty();   // the dialog's cells, copied above
     if (!fileName.empty()) {
         char name[260] = {};
         std::copy_n(fileName.begin(), std::min<std::size_t>(fileName.size(), sizeof name - 1), name);
@@ -232,10 +234,12 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
         if (loaded == 1) {
             w.fileName = name;
             YYGridWindowTitle(n);
-            // What was just read is no change of the user's: closing asks nothing yet.
-            g.changed = g.changedSinceQuery = 0;
+            fresh = true;
         }
     }
+    // What the window starts with, copied or read, is no change of the user's: closing asks
+    // nothing yet.
+    if (fresh) YYGridClearChanged();
     if (!g.editor && !g.hasStyle(GridDisabled)) YYGridOpenEditor(g);
     gridEditorChanged(g);
     if (mode != GridWindowModeless) {
