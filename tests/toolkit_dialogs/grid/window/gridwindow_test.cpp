@@ -2,6 +2,11 @@
 // block, keys and clicks, the clipboard, and the cells as they are painted.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -10,6 +15,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
+#include "platform/qt/qtwidget.h"
 #include "platform/windows/balloon.h"
 #include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
@@ -629,6 +635,33 @@ TEST_F(GridWindow, TypingReplacesACellReachedByKeysAndGoesInWhereAClickPutTheCar
     ASSERT_EQ(g.currentRow, 0);
     EXPECT_EQ(g.editor->selectionStart, 0);
     EXPECT_EQ(g.editor->selectionEnd, 6);
+}
+
+// In transparent mode a click on a cell passes through the grid to the dialog beneath: the
+// current cell stays.
+TEST_F(GridWindow, ATransparentGridLeavesAClickToTheDialogBeneath) {
+    GridRecord& g = piles();
+    WDialogShow();
+    plat::processPendingEvents();
+    QWidget* grid = plat::qtWidget(*field(1484).control);
+    // Clicked as the window system delivers it: to the dialog's window, which finds what is there.
+    const auto click = [&](int row) {
+        const plat::Point at = inCell(g, DoubleCol, row, 3);
+        QWindow* window = grid->window()->windowHandle();
+        const QPointF p = grid->mapTo(grid->window(), QPoint(at.x, at.y));
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, p, window->mapToGlobal(p), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &e);
+        }
+        plat::processPendingEvents();
+    };
+    click(1);
+    ASSERT_EQ(g.currentRow, 1);
+    ASSERT_EQ(g.currentColumn, DoubleCol);
+    YYGridSetTransparent(g);
+    click(2);
+    EXPECT_EQ(g.currentRow, 1);
 }
 
 // A number the cell's type cannot hold is refused with what the cell takes, and never stored.

@@ -179,6 +179,12 @@ void barsChanged(GridRecord& g) {
     c->setScrollBar(false, g.horizontalBar.maximum, std::max(1, g.horizontalBar.page), g.horizontalBar.position);
 }
 
+// In transparent mode the grid, its headings, cells and editor leave the mouse to the window beneath.
+void transparencyChanged(GridRecord& g) {
+    plat::Control* c = controlOf(g);
+    if (c && c->kind() == plat::ControlKind::Grid) c->setMouseTransparent(g.transparent != 0);
+}
+
 // A click at (x, y) of the grid control that reached the new editor: it does to the editor what
 // a click does (a text's caret goes where the click fell).
 void clickEditor(GridRecord& g, int x, int y) {
@@ -358,6 +364,7 @@ void bindGridView() {
     h.editorChanged = editorChanged;
     h.focusEditor = focusEditor;
     h.barsChanged = barsChanged;
+    h.transparencyChanged = transparencyChanged;
     setGridViewHooks(std::move(h));
 }
 
@@ -375,6 +382,7 @@ void attachGridView(Dialog& d, Field& f) {
     });
     if (GridRecord* g = gridOf(f)) {
         barsChanged(*g);
+        transparencyChanged(*g);
         editorChanged(*g);
         paintAll(*g);
     }
@@ -390,6 +398,7 @@ void attachWindowGridView(Field& f) {
         if (Field* field = gridField(dialogId, id, d)) gridEvent(nullptr, *field, e);
     });
     barsChanged(*g);
+    transparencyChanged(*g);
     editorChanged(*g);
     paintAll(*g);
 }
