@@ -255,6 +255,12 @@ TEST_F(GridWindow, ShiftArrowsStretchTheBlockFromItsAnchor) {
     EXPECT_EQ(g.selectionFirstRow, -1);
     EXPECT_EQ(g.anchorRow, -1);
     EXPECT_EQ(g.currentRow, 6);
+    // Shift with a move to the cell already current changes nothing, a block marked otherwise
+    // included.
+    YYGridMoveCurrent(g, 0, 6, false, false);
+    YYGridSelect(g, 0, 9, 0, 0);
+    press(g, key::Home, key::ControlModifier | key::ShiftModifier);
+    EXPECT_EQ(blockOf(g), (Block{0, 9, 0, 0}));
 }
 
 TEST_F(GridWindow, LeftAndRightMoveTheCaretUntilItReachesAnEnd) {
@@ -635,6 +641,24 @@ TEST_F(GridWindow, TypingReplacesACellReachedByKeysAndGoesInWhereAClickPutTheCar
     ASSERT_EQ(g.currentRow, 0);
     EXPECT_EQ(g.editor->selectionStart, 0);
     EXPECT_EQ(g.editor->selectionEnd, 6);
+}
+
+// A cell locked while its editor is open takes no more typing; unlocked, it takes it again.
+TEST_F(GridWindow, ACellLockedUnderItsOpenEditorTakesNoTyping) {
+    GridRecord& g = piles();
+    WGridPutCellString(1484, TextCol + 1, 1, "ab");
+    WDialogShow();
+    plat::processPendingEvents();
+    YYGridGotoCell(g, TextCol, 0, 2);
+    plat::processPendingEvents();
+    WGridStateCell(1484, TextCol + 1, 1, 2);
+    plat::postKeyToFocus('X');
+    plat::processPendingEvents();
+    EXPECT_EQ(g.editor->text, "ab");
+    WGridStateCell(1484, TextCol + 1, 1, 1);
+    plat::postKeyToFocus('X');
+    plat::processPendingEvents();
+    EXPECT_EQ(g.editor->text, "abx");
 }
 
 // In transparent mode a click on a cell passes through the grid to the dialog beneath: the

@@ -2,6 +2,7 @@
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
@@ -99,7 +100,8 @@ void YYGridStateCell(GridRecord& g, int column, int row, int state) {
     if (!gridCellInside(g, column, row)) return;
     std::uint8_t& f = g.columns[static_cast<std::size_t>(column)].flags[static_cast<std::size_t>(row)];
     f = state == 1 ? static_cast<std::uint8_t>(f & ~GridCellLocked) : static_cast<std::uint8_t>(f | GridCellLocked);
-    if (g.editorOn(column, row)) g.editor->readOnly = state != 1 || g.hasStyle(GridReadOnly);
+    if (g.editorOn(column, row))
+        YYGridEditorReadOnly(g, *g.editor, g.columns[static_cast<std::size_t>(column)].type, state != 1);
     gridRepaintCell(g, column, row);
 }
 

@@ -75,7 +75,7 @@ int YYGridEditorInvalid(GridRecord& g) {
 void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool extend) {
     if (!gridCellInside(g, column, row)) return;
     const bool same = column == g.currentColumn && row == g.currentRow;
-    if (same && g.editor && !GridFocusState.focusFromOutside && !extend) return;
+    if (same && g.editor && !GridFocusState.focusFromOutside) return;
     if (!same && YYGridEditorInvalid(g)) return;
     const int oldColumn = g.currentColumn, oldRow = g.currentRow;
     const int anchorColumn = g.anchorColumn, anchorRow = g.anchorRow;
