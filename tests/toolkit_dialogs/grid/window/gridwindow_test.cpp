@@ -589,6 +589,32 @@ TEST_F(GridWindow, TheContextMenuActsOnTheBlockOrOnTheEditorsText) {
     EXPECT_EQ(g.changed, 1);
 }
 
+// A right click on a grid line opens the grid's menu without the editor's text commands; on a
+// cell, the editor's.
+TEST_F(GridWindow, TheMenuOfAGridLineHasNoTextCommands) {
+    GridRecord& g = piles();
+    WGridPutCellString(1484, TextCol + 1, 1, "abcd");
+    WDialogShow();
+    plat::processPendingEvents();
+    YYGridGotoCell(g, TextCol, 0, -1);
+    g.editor->selectionStart = 0;
+    g.editor->selectionEnd = 4;
+    plat::Control& grid = *field(1484).control;
+    const auto copyOffered = [&](int x, int y) {
+        const std::size_t before = harness::answers().asked().size();
+        harness::answers().cancelNext(plat::ScriptedAnswers::Kind::Menu);
+        plat::postContextMenu(grid, x, y);
+        plat::processPendingEvents();
+        const auto& asked = harness::answers().asked();
+        if (asked.size() <= before || asked.back().items.size() < 3) return -1;
+        return asked.back().items[2].enabled ? 1 : 0;
+    };
+    const int lineX = g.rowLabelWidth + g.columns[TextCol].width - 1;
+    const int middleY = g.headerHeight + g.rowHeight + g.rowHeight / 2;
+    EXPECT_EQ(copyOffered(lineX, middleY), 0);
+    EXPECT_EQ(copyOffered(lineX - 5, g.headerHeight + g.rowHeight / 2), 1);
+}
+
 namespace {
 
 // The middle of a cell's row, x pixels in from the cell's left edge, in the grid control's pixels.

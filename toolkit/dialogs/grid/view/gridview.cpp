@@ -339,9 +339,13 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
             }
             if (e.buttons & plat::LeftHeld) YYGridCellDrag(*g, x, y);
             return;
-        case plat::EventKind::ContextMenu:
-            if (e.x >= g->rowLabelWidth && e.y >= g->headerHeight) return YYGridContextMenu(*g, true, e.globalX, e.globalY);
-            return toDialog(d, f, e);
+        case plat::EventKind::ContextMenu: {
+            if (e.x < g->rowLabelWidth || e.y < g->headerHeight) return toDialog(d, f, e);
+            // A right click on a cell has made it the current one: the menu is the editor's. On a
+            // grid line or beside the cells it is the grid's own, without the text commands.
+            int column = 0, row = 0;
+            return YYGridContextMenu(*g, gridCellAt(*g, x, y, column, row), e.globalX, e.globalY);
+        }
         case plat::EventKind::MouseUp:
             if (draggedDivider >= 0) {
                 draggedDivider = -1;
