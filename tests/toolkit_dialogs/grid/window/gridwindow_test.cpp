@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -28,6 +29,7 @@
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/model/yygridextradata.h"
 #include "toolkit/dialogs/grid/view/gridcontextmenu.h"
 #include "toolkit/dialogs/grid/view/gridheader.h"
 #include "toolkit/dialogs/grid/view/gridinput.h"
@@ -587,6 +589,46 @@ TEST_F(GridWindow, TheContextMenuActsOnTheBlockOrOnTheEditorsText) {
     EXPECT_EQ(plat::clipboardText().value_or(""), "bc");
     EXPECT_EQ(g.editor->text, "ad");
     EXPECT_EQ(g.changed, 1);
+}
+
+// A spin cell's arrows step its number, which the cell keeps; a locked cell's arrows are off.
+TEST_F(GridWindow, ASpinCellsArrowsStepItsNumber) {
+    GridRecord& g = piles();
+    std::unique_ptr<Dialog> templ = loadGridTemplate(165);
+    g.columnCount = 2;
+    const int spin[] = {10, 4};
+    ASSERT_EQ(YYGridBuildColumns(g, *templ, spin), 1);
+    YYGridStepInteger(g, 0, 2, 2, 1);
+    WGridPutCellInteger(1484, 1, 1, 5);
+    WGridPutCellInteger(1484, 1, 2, 5);
+    WGridStateCell(1484, 1, 2, 2);
+    WDialogShow();
+    plat::processPendingEvents();
+    const auto clickUp = [&] {
+        // The arrows: the box's child beside its edit.
+        QWidget* arrows = nullptr;
+        for (QObject* o : plat::qtWidget(*g.editor->control)->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !qobject_cast<QLineEdit*>(w)) arrows = w;
+        ASSERT_NE(arrows, nullptr);
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(2, 2), arrows->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(arrows, &e);
+        }
+        plat::processPendingEvents();
+    };
+    YYGridGotoCell(g, 0, 0, -1);
+    YYGridEditorLoad(g);  // with the steps
+    clickUp();
+    EXPECT_EQ(g.editor->text, "7");
+    EXPECT_EQ(g.changed, 1);
+    YYGridGotoCell(g, 0, 1, -1);
+    clickUp();
+    EXPECT_EQ(g.editor->text, "5");
+    double value = 0;
+    bool undefined = true;
+    YYGridGetDouble(g, 0, 0, value, undefined);
+    EXPECT_EQ(value, 7);
 }
 
 // A right click on a grid line opens the grid's menu without the editor's text commands; on a

@@ -241,7 +241,13 @@ void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
         case plat::EventKind::Clicked:
             if (editor.control && editor.control->kind() == plat::ControlKind::CheckBox && !editor.readOnly)
                 editor.check = editor.check ? 0 : 1;
-            if (editor.control && editor.control->kind() == plat::ControlKind::SpinEdit) return YYGridEditorSpin(*g);
+            if (editor.control && editor.control->kind() == plat::ControlKind::SpinEdit) {
+                // The arrows step the number as a spin field's do; a read-only cell's are off.
+                if (editor.readOnly) return;
+                static Dialog none;
+                YYSpinStep(d ? *d : none, editor, e.delta);
+                return YYGridEditorSpin(*g);
+            }
             YYGridEditorClicked(*g);
             return;
         case plat::EventKind::SelectionChanged: return YYGridEditorOption(*g, e.x + 1);
