@@ -1,5 +1,5 @@
 // Moving through a table and what its cells offer: Tab goes from cell to cell in the pile layout
-// table, on into the next row; a cell of a result table only shows its value, and its menu offers
+// table, on into the next row, and Shift with the arrows marks a block; a cell of a result table only shows its value, and its menu offers
 // nothing that would change it.
 #include <string>
 #include <vector>
@@ -70,6 +70,23 @@ FLOW(TableCells, TabMovesFromCellToCellInThePileLayoutTable) {
     p.key(flows::Backtab);
     EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,7");
     EXPECT_TRUE(p.fieldHasFocus(kLayoutTable, kLayoutGrid));
+}
+
+// Shift with the arrows marks a block across rows and columns: the cell reached keeps no text
+// selected that Right would move in first.
+FLOW(TableCells, ShiftWithTheArrowsMarksABlockAcrossRowsAndColumns) {
+    flows::newProject(p);
+    p.menu({"Define", "Pile Length and Layout"});
+    ASSERT_TRUE(p.dialogShown(kLayoutTable));
+    p.clickCell(kLayoutTable, kLayoutGrid, 1, 2);
+    p.key(flows::Down, flows::Shift);
+    p.key(flows::Right, flows::Shift);
+    EXPECT_EQ(p.read([] {
+        const GridRecord& g = *gridOf(kLayoutTable, kLayoutGrid);
+        return std::to_string(g.selectionFirstRow + 1) + "-" + std::to_string(g.selectionLastRow + 1) + "," +
+               std::to_string(g.selectionFirstColumn + 1) + "-" + std::to_string(g.selectionLastColumn + 1);
+    }),
+              "1-2,2-3");
 }
 
 // Summarised Pile Properties: with the cell's text selected and text or cells on the clipboard,

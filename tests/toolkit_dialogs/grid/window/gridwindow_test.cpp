@@ -257,6 +257,15 @@ TEST_F(GridWindow, ShiftArrowsStretchTheBlockFromItsAnchor) {
     EXPECT_EQ(g.selectionFirstRow, -1);
     EXPECT_EQ(g.anchorRow, -1);
     EXPECT_EQ(g.currentRow, 6);
+    // A block marked while the user is in a cell deselects the cell's text, the caret staying at
+    // its end, so that Right goes on to the next cell.
+    WGridPutCellString(1484, TextCol + 1, 7, "abc");
+    YYGridMoveCurrent(g, TextCol, 6, true, false);
+    ASSERT_EQ(g.editor->selectionEnd, 3);
+    g.focused = true;
+    YYGridSelect(g, 5, 6, TextCol, TextCol);
+    EXPECT_EQ(g.editor->selectionStart, 3);
+    EXPECT_EQ(g.editor->selectionEnd, 3);
     // Shift with a move to the cell already current changes nothing, a block marked otherwise
     // included.
     YYGridMoveCurrent(g, 0, 6, false, false);

@@ -145,7 +145,8 @@ void YYGridSelect(GridRecord& g, int firstRow, int lastRow, int firstColumn, int
     if (firstRow == g.selectionFirstRow && lastRow == g.selectionLastRow && firstColumn == g.selectionFirstColumn &&
         lastColumn == g.selectionLastColumn)
         return;
-    if (Field* e = YYGridEditControl(g.editor.get()); e && g.focused) e->selectionStart = e->selectionEnd = 0;
+    // The editor's text is deselected, its caret staying where the selection ended.
+    if (Field* e = YYGridEditControl(g.editor.get()); e && g.focused) e->selectionStart = e->selectionEnd;
     repaintSelection(g);
     g.selectionFirstRow = firstRow;
     g.selectionLastRow = lastRow;
