@@ -413,6 +413,10 @@ void Control::removeEditor() { cp(*this).hosted.reset(); }
 
 Control* Control::hostedEditor() const { return cp(*this).hosted.get(); }
 
+void Control::setMouseTransparent(bool transparent) {
+    if (QWidget* w = qtWidget(*this)) w->setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+}
+
 void Control::passKey(int key, unsigned modifiers, const std::string& text) {
     ControlPrivate& d = cp(*this);
     QWidget* to = d.input ? d.input.data() : qtWidget(*this);

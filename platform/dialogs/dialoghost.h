@@ -191,6 +191,9 @@ public:
     Control& hostEditor(const ControlSpec& spec);
     void removeEditor();
     Control* hostedEditor() const;
+    // The mouse passes through the control and whatever it holds (a grid's editor too) to what
+    // lies beneath, as if they were not there.
+    void setMouseTransparent(bool transparent);
     // A key the grid left to its editor: the editor handles it as typed.
     void passKey(int key, unsigned modifiers, const std::string& text);
     // A drop-down list opens its list; a grid's opens it below the cell (above only where the

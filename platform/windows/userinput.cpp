@@ -111,8 +111,9 @@ void postMouse(Widget& target, MouseAction action, int x, int y, int button, uns
 void postContextMenu(Widget& target, int x, int y, bool keyboard) {
     QWidget* w = qtWidget(target);
     if (!w) return;
-    QWidget* part = w->childAt(x, y);
-    if (!part || keyboard) part = QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : w;
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* part = keyboard ? (focus && w->isAncestorOf(focus) ? focus : w) : w->childAt(x, y);
+    if (!part) part = w;
     const QPoint global = w->mapToGlobal(QPoint(x, y));
     post(part, new QContextMenuEvent(keyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
                                      part->mapFromGlobal(global), global));

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -19,10 +21,11 @@ namespace {
 struct GridAt {
     std::unique_ptr<plat::DialogHost> host;
     plat::Control* grid = nullptr;
+    plat::Control* beneath = nullptr;  // a picture the whole dialog wide, under the grid
 };
 
-// A dialog at (x, y) on the screen holding a grid.
-GridAt gridAt(int x, int y) {
+// A dialog at (x, y) on the screen holding a grid, over a picture when asked.
+GridAt gridAt(int x, int y, bool overPicture = false) {
     GridAt g;
     plat::DialogSpec spec;
     spec.x = x;
@@ -31,6 +34,11 @@ GridAt gridAt(int x, int y) {
     spec.height = 150;
     g.host = plat::DialogHost::create(nullptr, spec);
     plat::ControlSpec s;
+    if (overPicture) {
+        s.kind = plat::ControlKind::Picture;
+        s.rect = {0, 0, 300, 150};
+        g.beneath = &g.host->addControl(s);
+    }
     s.kind = plat::ControlKind::Grid;
     s.rect = {5, 5, 290, 140};
     g.grid = &g.host->addControl(s);
@@ -111,6 +119,46 @@ TEST(GridCellEditor, AnEditorLetGoOfWhileItHandlesAKeyStaysUntilTheLoopRuns) {
     EXPECT_EQ(g.grid->hostedEditor(), nullptr);
     plat::processPendingEvents();
     EXPECT_TRUE(box.isNull());
+}
+
+// A grid made mouse-transparent lets a click through, its editor's too, to the field beneath; made
+// solid again, it takes the click itself.
+TEST(GridCellEditor, AMouseTransparentGridLetsClicksThroughToTheFieldBeneath) {
+    GridAt g = gridAt(100, 100, true);
+    plat::Control &grid = *g.grid, &beneath = *g.beneath;
+    cellEditor(grid, plat::ControlKind::Edit, 1).setText("15");
+    plat::processPendingEvents();
+
+    std::vector<int> pressed;  // 1 the field beneath, 2 the grid, 3 its editor
+    const auto seen = [&pressed](int who) {
+        return [&pressed, who](plat::Widget&, const plat::Event& e) {
+            if (e.kind == plat::EventKind::MouseDown) pressed.push_back(who);
+        };
+    };
+    beneath.setHandler(seen(1));
+    grid.setHandler(seen(2));
+    grid.hostedEditor()->setHandler(seen(3));
+    // Pressed as the window system delivers it: to the window, which finds the widget there.
+    const auto press = [&](int x, int y) {
+        QWindow* window = plat::qtWidget(*g.host)->windowHandle();
+        const QPointF at(x, y);
+        QMouseEvent e(QEvent::MouseButtonPress, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &e);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, window->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &up);
+        plat::processPendingEvents();
+    };
+    press(250, 120);
+    EXPECT_EQ(pressed, std::vector<int>{2});
+    grid.setMouseTransparent(true);
+    pressed.clear();
+    press(250, 120);
+    press(60, 35);  // on the editor
+    EXPECT_EQ(pressed, (std::vector<int>{1, 1}));
+    grid.setMouseTransparent(false);
+    pressed.clear();
+    press(250, 120);
+    EXPECT_EQ(pressed, std::vector<int>{2});
 }
 
 }  // namespace

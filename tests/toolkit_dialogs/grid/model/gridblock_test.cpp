@@ -162,9 +162,11 @@ TEST_F(Grids, ClearingABlockEmptiesValuesButKeepsCaptionsAndIsReported) {
     EXPECT_EQ(MessageSlot.x, (DoubleCol + 1) * 262144 + 3);
     EXPECT_EQ(MessageSlot.y, (MenuCol + 1) * 262144 + 4);
     EXPECT_EQ(MessageSlot.window, 160);
+    EXPECT_EQ(g.selectionFirstRow, -1) << "the block goes with its values";
     // The grid of a grid window reports as field 0 of the window's number.
     g.dialogId = -4;
     MessageSlot.ready = false;
+    mark(g, DoubleCol, 2, MenuCol, 3);
     YYGridClearBlock(g, true);
     ASSERT_TRUE(MessageSlot.ready);
     EXPECT_EQ(MessageSlot.value1, 0);
@@ -173,6 +175,7 @@ TEST_F(Grids, ClearingABlockEmptiesValuesButKeepsCaptionsAndIsReported) {
     // Not reported while the program takes no field changes.
     MessageEnabled[FieldChanged] = 0;
     MessageSlot.ready = false;
+    mark(g, DoubleCol, 2, MenuCol, 3);
     YYGridClearBlock(g, true);
     EXPECT_FALSE(MessageSlot.ready);
 }

@@ -140,10 +140,18 @@ TEST_F(GridFind, ReplaceAllReplacesEveryOccurrenceAndStops) {
     EXPECT_EQ(cell(1, 1), "bb1");
     EXPECT_EQ(cell(2, 2), "d1");
 
-    // A find text of blanks replaces nothing (and ends).
+    // A find text of blanks replaces the blanks inside a text, case ignored or not, and never
+    // those after it.
     window().findText = "  ";
-    EXPECT_EQ(YYGridReplaceInCell(2, 1, 11), 0);
-    EXPECT_EQ(cell(3, 1), "bb-bb");
+    window().replaceText = "_";
+    for (const int option : {0, int(GridFindIgnoreCase)}) {
+        window().searchOption = option;
+        WGridPutCellString(0, 3, 2, "a  b");
+        EXPECT_EQ(YYGridReplaceInCell(2, 1, 11), 1);
+        EXPECT_EQ(cell(3, 2), "a_b") << option;
+        EXPECT_EQ(YYGridReplaceInCell(2, 0, 11), 0);
+        EXPECT_EQ(cell(3, 1), "bb-bb");
+    }
 }
 
 TEST_F(GridFind, GoingToARowKeepsTheColumn) {

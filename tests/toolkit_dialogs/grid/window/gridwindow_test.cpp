@@ -2,6 +2,12 @@
 // block, keys and clicks, the clipboard, and the cells as they are painted.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -10,6 +16,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
+#include "platform/qt/qtwidget.h"
 #include "platform/windows/balloon.h"
 #include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
@@ -22,6 +29,7 @@
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/model/yygridextradata.h"
 #include "toolkit/dialogs/grid/view/gridcontextmenu.h"
 #include "toolkit/dialogs/grid/view/gridheader.h"
 #include "toolkit/dialogs/grid/view/gridinput.h"
@@ -249,6 +257,21 @@ TEST_F(GridWindow, ShiftArrowsStretchTheBlockFromItsAnchor) {
     EXPECT_EQ(g.selectionFirstRow, -1);
     EXPECT_EQ(g.anchorRow, -1);
     EXPECT_EQ(g.currentRow, 6);
+    // A block marked while the user is in a cell deselects the cell's text, the caret staying at
+    // its end, so that Right goes on to the next cell.
+    WGridPutCellString(1484, TextCol + 1, 7, "abc");
+    YYGridMoveCurrent(g, TextCol, 6, true, false);
+    ASSERT_EQ(g.editor->selectionEnd, 3);
+    g.focused = true;
+    YYGridSelect(g, 5, 6, TextCol, TextCol);
+    EXPECT_EQ(g.editor->selectionStart, 3);
+    EXPECT_EQ(g.editor->selectionEnd, 3);
+    // Shift with a move to the cell already current changes nothing, a block marked otherwise
+    // included.
+    YYGridMoveCurrent(g, 0, 6, false, false);
+    YYGridSelect(g, 0, 9, 0, 0);
+    press(g, key::Home, key::ControlModifier | key::ShiftModifier);
+    EXPECT_EQ(blockOf(g), (Block{0, 9, 0, 0}));
 }
 
 TEST_F(GridWindow, LeftAndRightMoveTheCaretUntilItReachesAnEnd) {
@@ -577,6 +600,72 @@ TEST_F(GridWindow, TheContextMenuActsOnTheBlockOrOnTheEditorsText) {
     EXPECT_EQ(g.changed, 1);
 }
 
+// A spin cell's arrows step its number, which the cell keeps; a locked cell's arrows are off.
+TEST_F(GridWindow, ASpinCellsArrowsStepItsNumber) {
+    GridRecord& g = piles();
+    std::unique_ptr<Dialog> templ = loadGridTemplate(165);
+    g.columnCount = 2;
+    const int spin[] = {10, 4};
+    ASSERT_EQ(YYGridBuildColumns(g, *templ, spin), 1);
+    YYGridStepInteger(g, 0, 2, 2, 1);
+    WGridPutCellInteger(1484, 1, 1, 5);
+    WGridPutCellInteger(1484, 1, 2, 5);
+    WGridStateCell(1484, 1, 2, 2);
+    WDialogShow();
+    plat::processPendingEvents();
+    const auto clickUp = [&] {
+        // The arrows: the box's child beside its edit.
+        QWidget* arrows = nullptr;
+        for (QObject* o : plat::qtWidget(*g.editor->control)->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !qobject_cast<QLineEdit*>(w)) arrows = w;
+        ASSERT_NE(arrows, nullptr);
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(2, 2), arrows->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(arrows, &e);
+        }
+        plat::processPendingEvents();
+    };
+    YYGridGotoCell(g, 0, 0, -1);
+    YYGridEditorLoad(g);  // with the steps
+    clickUp();
+    EXPECT_EQ(g.editor->text, "7");
+    EXPECT_EQ(g.changed, 1);
+    YYGridGotoCell(g, 0, 1, -1);
+    clickUp();
+    EXPECT_EQ(g.editor->text, "5");
+    double value = 0;
+    bool undefined = true;
+    YYGridGetDouble(g, 0, 0, value, undefined);
+    EXPECT_EQ(value, 7);
+}
+
+// A right click on a grid line opens the grid's menu without the editor's text commands; on a
+// cell, the editor's.
+TEST_F(GridWindow, TheMenuOfAGridLineHasNoTextCommands) {
+    GridRecord& g = piles();
+    WGridPutCellString(1484, TextCol + 1, 1, "abcd");
+    WDialogShow();
+    plat::processPendingEvents();
+    YYGridGotoCell(g, TextCol, 0, -1);
+    g.editor->selectionStart = 0;
+    g.editor->selectionEnd = 4;
+    plat::Control& grid = *field(1484).control;
+    const auto copyOffered = [&](int x, int y) {
+        const std::size_t before = harness::answers().asked().size();
+        harness::answers().cancelNext(plat::ScriptedAnswers::Kind::Menu);
+        plat::postContextMenu(grid, x, y);
+        plat::processPendingEvents();
+        const auto& asked = harness::answers().asked();
+        if (asked.size() <= before || asked.back().items.size() < 3) return -1;
+        return asked.back().items[2].enabled ? 1 : 0;
+    };
+    const int lineX = g.rowLabelWidth + g.columns[TextCol].width - 1;
+    const int middleY = g.headerHeight + g.rowHeight + g.rowHeight / 2;
+    EXPECT_EQ(copyOffered(lineX, middleY), 0);
+    EXPECT_EQ(copyOffered(lineX - 5, g.headerHeight + g.rowHeight / 2), 1);
+}
+
 namespace {
 
 // The middle of a cell's row, x pixels in from the cell's left edge, in the grid control's pixels.
@@ -629,6 +718,51 @@ TEST_F(GridWindow, TypingReplacesACellReachedByKeysAndGoesInWhereAClickPutTheCar
     ASSERT_EQ(g.currentRow, 0);
     EXPECT_EQ(g.editor->selectionStart, 0);
     EXPECT_EQ(g.editor->selectionEnd, 6);
+}
+
+// A cell locked while its editor is open takes no more typing; unlocked, it takes it again.
+TEST_F(GridWindow, ACellLockedUnderItsOpenEditorTakesNoTyping) {
+    GridRecord& g = piles();
+    WGridPutCellString(1484, TextCol + 1, 1, "ab");
+    WDialogShow();
+    plat::processPendingEvents();
+    YYGridGotoCell(g, TextCol, 0, 2);
+    plat::processPendingEvents();
+    WGridStateCell(1484, TextCol + 1, 1, 2);
+    plat::postKeyToFocus('X');
+    plat::processPendingEvents();
+    EXPECT_EQ(g.editor->text, "ab");
+    WGridStateCell(1484, TextCol + 1, 1, 1);
+    plat::postKeyToFocus('X');
+    plat::processPendingEvents();
+    EXPECT_EQ(g.editor->text, "abx");
+}
+
+// In transparent mode a click on a cell passes through the grid to the dialog beneath: the
+// current cell stays.
+TEST_F(GridWindow, ATransparentGridLeavesAClickToTheDialogBeneath) {
+    GridRecord& g = piles();
+    WDialogShow();
+    plat::processPendingEvents();
+    QWidget* grid = plat::qtWidget(*field(1484).control);
+    // Clicked as the window system delivers it: to the dialog's window, which finds what is there.
+    const auto click = [&](int row) {
+        const plat::Point at = inCell(g, DoubleCol, row, 3);
+        QWindow* window = grid->window()->windowHandle();
+        const QPointF p = grid->mapTo(grid->window(), QPoint(at.x, at.y));
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, p, window->mapToGlobal(p), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &e);
+        }
+        plat::processPendingEvents();
+    };
+    click(1);
+    ASSERT_EQ(g.currentRow, 1);
+    ASSERT_EQ(g.currentColumn, DoubleCol);
+    YYGridSetTransparent(g);
+    click(2);
+    EXPECT_EQ(g.currentRow, 1);
 }
 
 // A number the cell's type cannot hold is refused with what the cell takes, and never stored.

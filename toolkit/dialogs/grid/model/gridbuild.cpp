@@ -305,6 +305,7 @@ void gridFollowFieldState(GridRecord& g, bool enabled, bool readOnly) {
 void YYGridSetTransparent(GridRecord& g) {
     g.initialised = 1;
     g.transparent = 1;
+    gridTransparencyChanged(g);
 }
 
 void YYGridSetHeaderWidths(GridRecord& g) {

@@ -29,7 +29,8 @@ void YYGridLayout(GridRecord& g);
 // enabling brings it back; the read-only style follows the field, the column models follow the
 // enabling, and the cells are painted again.
 void gridFollowFieldState(GridRecord& g, bool enabled, bool readOnly);
-// GM_SETTRANSPARENT.
+// GM_SETTRANSPARENT: from now on the mouse passes through the grid to the window beneath, and a
+// font change leaves the grid's height alone.
 void YYGridSetTransparent(GridRecord& g);
 // GM_SETHEADERWIDTHS.
 void YYGridSetHeaderWidths(GridRecord& g);

@@ -77,3 +77,7 @@ void gridFocusEditor(GridRecord& g) {
 void gridBarsChanged(GridRecord& g) {
     if (hooks().barsChanged) hooks().barsChanged(g);
 }
+
+void gridTransparencyChanged(GridRecord& g) {
+    if (hooks().transparencyChanged) hooks().transparencyChanged(g);
+}

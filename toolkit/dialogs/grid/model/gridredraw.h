@@ -17,6 +17,7 @@ struct GridViewHooks {
     std::function<void(GridRecord& g)> editorChanged;   // a new editor, or its place or content anew
     std::function<void(GridRecord& g)> focusEditor;     // the editor takes the keyboard focus
     std::function<void(GridRecord& g)> barsChanged;     // the scroll bars' ranges or positions
+    std::function<void(GridRecord& g)> transparencyChanged;  // the mouse passes through the grid, or not
 };
 void setGridViewHooks(GridViewHooks hooks);
 
@@ -34,3 +35,4 @@ void gridEditorChanged(GridRecord& g);
 void gridEditorContentChanged(GridRecord& g);
 void gridFocusEditor(GridRecord& g);
 void gridBarsChanged(GridRecord& g);
+void gridTransparencyChanged(GridRecord& g);

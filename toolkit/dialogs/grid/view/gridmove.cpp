@@ -75,7 +75,7 @@ int YYGridEditorInvalid(GridRecord& g) {
 void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool extend) {
     if (!gridCellInside(g, column, row)) return;
     const bool same = column == g.currentColumn && row == g.currentRow;
-    if (same && g.editor && !GridFocusState.focusFromOutside && !extend) return;
+    if (same && g.editor && !GridFocusState.focusFromOutside) return;
     if (!same && YYGridEditorInvalid(g)) return;
     const int oldColumn = g.currentColumn, oldRow = g.currentRow;
     const int anchorColumn = g.anchorColumn, anchorRow = g.anchorRow;
@@ -145,7 +145,8 @@ void YYGridSelect(GridRecord& g, int firstRow, int lastRow, int firstColumn, int
     if (firstRow == g.selectionFirstRow && lastRow == g.selectionLastRow && firstColumn == g.selectionFirstColumn &&
         lastColumn == g.selectionLastColumn)
         return;
-    if (Field* e = YYGridEditControl(g.editor.get()); e && g.focused) e->selectionStart = e->selectionEnd = 0;
+    // The editor's text is deselected, its caret staying where the selection ended.
+    if (Field* e = YYGridEditControl(g.editor.get()); e && g.focused) e->selectionStart = e->selectionEnd;
     repaintSelection(g);
     g.selectionFirstRow = firstRow;
     g.selectionLastRow = lastRow;

@@ -179,6 +179,12 @@ void barsChanged(GridRecord& g) {
     c->setScrollBar(false, g.horizontalBar.maximum, std::max(1, g.horizontalBar.page), g.horizontalBar.position);
 }
 
+// In transparent mode the grid, its headings, cells and editor leave the mouse to the window beneath.
+void transparencyChanged(GridRecord& g) {
+    plat::Control* c = controlOf(g);
+    if (c && c->kind() == plat::ControlKind::Grid) c->setMouseTransparent(g.transparent != 0);
+}
+
 // A click at (x, y) of the grid control that reached the new editor: it does to the editor what
 // a click does (a text's caret goes where the click fell).
 void clickEditor(GridRecord& g, int x, int y) {
@@ -235,7 +241,13 @@ void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
         case plat::EventKind::Clicked:
             if (editor.control && editor.control->kind() == plat::ControlKind::CheckBox && !editor.readOnly)
                 editor.check = editor.check ? 0 : 1;
-            if (editor.control && editor.control->kind() == plat::ControlKind::SpinEdit) return YYGridEditorSpin(*g);
+            if (editor.control && editor.control->kind() == plat::ControlKind::SpinEdit) {
+                // The arrows step the number as a spin field's do; a read-only cell's are off.
+                if (editor.readOnly) return;
+                static Dialog none;
+                YYSpinStep(d ? *d : none, editor, e.delta);
+                return YYGridEditorSpin(*g);
+            }
             YYGridEditorClicked(*g);
             return;
         case plat::EventKind::SelectionChanged: return YYGridEditorOption(*g, e.x + 1);
@@ -333,9 +345,13 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
             }
             if (e.buttons & plat::LeftHeld) YYGridCellDrag(*g, x, y);
             return;
-        case plat::EventKind::ContextMenu:
-            if (e.x >= g->rowLabelWidth && e.y >= g->headerHeight) return YYGridContextMenu(*g, true, e.globalX, e.globalY);
-            return toDialog(d, f, e);
+        case plat::EventKind::ContextMenu: {
+            if (e.x < g->rowLabelWidth || e.y < g->headerHeight) return toDialog(d, f, e);
+            // A right click on a cell has made it the current one: the menu is the editor's. On a
+            // grid line or beside the cells it is the grid's own, without the text commands.
+            int column = 0, row = 0;
+            return YYGridContextMenu(*g, gridCellAt(*g, x, y, column, row), e.globalX, e.globalY);
+        }
         case plat::EventKind::MouseUp:
             if (draggedDivider >= 0) {
                 draggedDivider = -1;
@@ -358,6 +374,7 @@ void bindGridView() {
     h.editorChanged = editorChanged;
     h.focusEditor = focusEditor;
     h.barsChanged = barsChanged;
+    h.transparencyChanged = transparencyChanged;
     setGridViewHooks(std::move(h));
 }
 
@@ -375,6 +392,7 @@ void attachGridView(Dialog& d, Field& f) {
     });
     if (GridRecord* g = gridOf(f)) {
         barsChanged(*g);
+        transparencyChanged(*g);
         editorChanged(*g);
         paintAll(*g);
     }
@@ -390,6 +408,7 @@ void attachWindowGridView(Field& f) {
         if (Field* field = gridField(dialogId, id, d)) gridEvent(nullptr, *field, e);
     });
     barsChanged(*g);
+    transparencyChanged(*g);
     editorChanged(*g);
     paintAll(*g);
 }

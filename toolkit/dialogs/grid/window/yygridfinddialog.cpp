@@ -129,10 +129,11 @@ int YYGridReplaceInCell(int column, int row, int bufferLength) {
     GridRecord* g = w && w->grid ? gridOf(*w->grid) : nullptr;
     if (!g || bufferLength <= 0) return 0;
     const std::string& find = w->findText;
-    // Occurrences are looked for in the cell's text only, and a find text of blanks finds
-    // nothing: otherwise the blanks after a text would match for ever.
-    if (find.find_first_not_of(' ') == std::string::npos) return 0;
-    const bool ignoreCase = w->searchOption & GridFindIgnoreCase;
+    if (find.empty()) return 0;
+    // Occurrences are looked for in the cell's own text, never in the blanks that would fill the
+    // rest of its room: a find text of blanks replaces the blanks inside the text and no text
+    // grows at its end. Blanks have no case, so they are found exactly.
+    const bool ignoreCase = (w->searchOption & GridFindIgnoreCase) && find.find_first_not_of(' ') != std::string::npos;
     std::string text;
     YYGridGetString(*g, column, row, text);
     const std::size_t nul = text.find('\0');
