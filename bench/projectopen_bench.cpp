@@ -1,53 +1,145 @@
 // The 500-pile benchmark group saved as a project and opened from the command line, from the
-// program's start until its 3D view is drawn and the windows painted. A process starts the
-// program once, so each run is a process of its own; the ratio is to the 0.48 s the opening
-// took before its work done twice was removed (the aim: 0.50 or less).
+// program's start until its 3D view is drawn and the windows painted. Each open is a process of
+// its own, started afresh as the engineer starts the program (loading the libraries, Qt, the
+// windows, the OpenGL driver): the benchmark starts itself again as that program, once per
+// iteration, and times it from the start until it says the view is drawn: seven processes, their
+// median among the aggregates. The ratio is to the aim of 0.25 s.
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/ruderi.h"
 #include "bench/benchapplication.h"
 #include "bench/benchmodel.h"
 #include "model/defaultnewinputfile.h"
 #include "model/saveinputbinaryfile.h"
-#include "model/vellisontunit.h"
 #include "platform/windows/userinput.h"
 #include "toolkit/base/osservices.h"
-#include "toolkit/core/windows/windowcloseall.h"
+
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void BM_OpenTheProjectFromTheCommandLine(benchmark::State& state) {
-    const fs::path dir = fs::temp_directory_path() / ("vl_bench_" + std::to_string(::getpid()));
+using Clock = std::chrono::steady_clock;
+
+// Set in the started program: the project to open and the pipe that hears when it is drawn.
+constexpr const char* kProjectVariable = "VL_BENCH_OPEN_PROJECT";
+constexpr const char* kPipeVariable = "VL_BENCH_OPEN_PIPE";
+
+// The started program: opens the project as `main` does and writes, once the view is drawn and
+// the windows painted, how long that took inside the process.
+[[noreturn]] void openAsTheProgram(const char* project, int pipe) {
+    const auto start = Clock::now();
+    vl::setCommandLine({"vellisont", project});
+    startBenchApplication("bench_projectopen");
+    startVellisont();
+    plat::processPendingEvents();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const std::string answer = std::to_string(seconds) + "\n";
+    if (::write(pipe, answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) std::_Exit(1);
+    // What the program does at its end is not timed; the process goes as it stands.
+    std::_Exit(0);
+}
+
+fs::path writeProject(const fs::path& dir) {
     fs::create_directories(dir);
     const fs::path project = dir / "benchmark.grp";
     makeBenchmarkModel();
     if (!SAVEINPUTBINARYFILE(project.string()).ok) throw std::runtime_error("cannot write " + project.string());
     DEFAULTNEWINPUTFILE();
-    startBenchApplication("bench_projectopen");
-    vl::setCommandLine({"vellisont", project.string()});
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        startVellisont();
-        plat::processPendingEvents();
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return project;
+}
+
+struct Open {
+    double wholeSeconds = 0;  // from starting the process to hearing it drew
+    double inProcessSeconds = 0;  // from its main to the drawn view
+};
+
+Open openInAFreshProcess(const fs::path& project) {
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back(std::string(kProjectVariable) + "=" + project.string());
+    env.push_back(std::string(kPipeVariable) + "=" + std::to_string(fds[1]));
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string self = fs::read_symlink("/proc/self/exe").string();
+    char* argv[] = {self.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+
+    const auto start = Clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        throw std::runtime_error("cannot start " + self);
     }
-    state.counters["open_s"] = seconds;
-    state.counters["of_0.48s"] = seconds / 0.48;
-    WindowCloseAll();
+    char text[64] = {};
+    ssize_t got = 0;
+    while (got < static_cast<ssize_t>(sizeof text) - 1) {
+        const ssize_t n = ::read(fds[0], text + got, sizeof text - 1 - got);
+        if (n <= 0 || text[got + n - 1] == '\n') {
+            got += n > 0 ? n : 0;
+            break;
+        }
+        got += n;
+    }
+    Open o;
+    o.wholeSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (got == 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the opening program failed");
+    o.inProcessSeconds = std::strtod(text, nullptr);
+    return o;
+}
+
+void BM_OpenTheProjectInAFreshProgram(benchmark::State& state) {
+    const fs::path dir = fs::temp_directory_path() / ("vl_bench_" + std::to_string(::getpid()));
+    const fs::path project = writeProject(dir);
+    Open open;
+    for (auto _ : state) {
+        open = openInAFreshProcess(project);
+        state.SetIterationTime(open.wholeSeconds);
+    }
+    state.counters["open_s"] = open.wholeSeconds;
+    state.counters["in_process_s"] = open.inProcessSeconds;
+    state.counters["of_0.25s"] = open.wholeSeconds / 0.25;
     fs::remove_all(dir);
 }
-BENCHMARK(BM_OpenTheProjectFromTheCommandLine)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTheProjectInAFreshProgram)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const char* project = std::getenv(kProjectVariable);
+    const char* pipe = std::getenv(kPipeVariable);
+    if (project && pipe) openAsTheProgram(project, std::atoi(pipe));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

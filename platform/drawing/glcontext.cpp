@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
+#include <mutex>
 #include <vector>
 
 #include "platform/qt/qtsurface.h"
@@ -52,7 +54,7 @@ Display& display() {
         }
         EGLDisplay dpy = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         EGLint major = 0, minor = 0;
-        if (dpy == EGL_NO_DISPLAY || !eglInitialize(dpy, &major, &minor) || !eglBindAPI(EGL_OPENGL_API)) {
+        if (dpy == EGL_NO_DISPLAY || !eglInitialize(dpy, &major, &minor)) {
             out.error = eglGetError();
             return out;
         }
@@ -71,6 +73,26 @@ Display& display() {
         return out;
     }();
     return d;
+}
+
+// The context prepare() makes, with the thread making it. Waited for at the end of the process
+// where nobody took it, so that the driver is never left half loaded.
+struct PreparedContext {
+    std::mutex mutex;
+    bool started = false;
+    std::future<std::unique_ptr<GlContext>> context;
+};
+
+PreparedContext& prepared() {
+    static PreparedContext p;
+    return p;
+}
+
+// The prepared context, once; none where prepare() was not called or could make none.
+std::unique_ptr<GlContext> takePrepared() {
+    PreparedContext& p = prepared();
+    std::lock_guard lock(p.mutex);
+    return p.context.valid() ? p.context.get() : nullptr;
 }
 
 unsigned renderbuffer(const FramebufferCalls& gl, GLenum format, int width, int height) {
@@ -97,15 +119,42 @@ void copyRowsFlipped(const unsigned char* from, int fromStride, unsigned char* t
 
 }  // namespace
 
+void GlContext::prepare() {
+    PreparedContext& p = prepared();
+    std::lock_guard lock(p.mutex);
+    if (p.started) return;
+    p.started = true;
+    p.context = std::async(std::launch::async, [] {
+        // Bound once to a pixel, its framebuffer filled and read back as every picture is: the
+        // driver starts the context and makes the code of those steps at their first use.
+        Surface pixel(1, 1);
+        int error = 0;
+        std::unique_ptr<GlContext> c = make(pixel, 0, error);
+        if (c) {
+            c->readBack(pixel);
+            c->release();
+        }
+        return c;
+    });
+}
+
 std::unique_ptr<GlContext> GlContext::create(const Surface& target, int stencilBits, int& error) {
+    if (std::unique_ptr<GlContext> c = takePrepared(); c && c->bind(target, stencilBits, error)) return c;
+    return make(target, stencilBits, error);
+}
+
+std::unique_ptr<GlContext> GlContext::make(const Surface& target, int stencilBits, int& error) {
     error = 0;
     Display& d = display();
     if (d.display == EGL_NO_DISPLAY) {
         error = d.error;
         return nullptr;
     }
+    // The API is the calling thread's own, and the display may have started on another thread.
     // No version asked for: the highest compatibility profile the driver has.
-    EGLContext context = eglCreateContext(d.display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, nullptr);
+    EGLContext context = eglBindAPI(EGL_OPENGL_API)
+                             ? eglCreateContext(d.display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, nullptr)
+                             : EGL_NO_CONTEXT;
     if (context == EGL_NO_CONTEXT) {
         error = eglGetError();
         return nullptr;

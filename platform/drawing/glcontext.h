@@ -16,6 +16,11 @@ class Surface;
 
 class GlContext {
 public:
+    // Loads the driver and makes a first context on a thread of its own, so that the driver
+    // starts while the windows are built instead of in the way of the first picture. The first
+    // create() takes that context, waiting for the thread where it is still at work. Once per
+    // process; later calls do nothing.
+    static void prepare();
     // Null when no context can be made: `error` then holds the EGL error code (or the
     // framebuffer status where the framebuffer was refused) and no context is current.
     static std::unique_ptr<GlContext> create(const Surface& target, int stencilBits, int& error);
@@ -38,6 +43,8 @@ public:
 
 private:
     GlContext() = default;
+    // A new context bound to the target (what create does where none was prepared).
+    static std::unique_ptr<GlContext> make(const Surface& target, int stencilBits, int& error);
     void* context_ = nullptr;  // EGLContext
     // The framebuffer's attachments of this size and stencil; false when refused.
     bool attach(int width, int height, int stencilBits, int& error);

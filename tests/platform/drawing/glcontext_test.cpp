@@ -3,6 +3,9 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/drawing/glcontext.h"
 #include "platform/drawing/glyphoutline.h"
 #include "platform/drawing/surface.h"
@@ -72,6 +75,83 @@ TEST(GlContext, StencilBitsAndARefusedFramebuffer) {
     EXPECT_NE(error, 0);
     // A context can be made again afterwards.
     EXPECT_TRUE(plat::GlContext::create(surface, 0, error));
+}
+
+namespace {
+
+// A lit, depth-tested triangle over the surface's colour, with a line across it: the picture
+// of a context whose state is that of a new one.
+void drawScene() {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    glColor3f(0.2f, 0.8f, 0.4f);
+    glBegin(GL_TRIANGLES);
+    glNormal3f(0.3f, 0.2f, 1.0f);
+    glVertex3f(-0.8f, -0.8f, 0.1f);
+    glVertex3f(0.9f, -0.5f, -0.2f);
+    glVertex3f(0.0f, 0.9f, 0.3f);
+    glEnd();
+    glDisable(GL_LIGHTING);
+    glBegin(GL_LINES);
+    glVertex3f(-1.0f, 0.0f, -0.5f);
+    glVertex3f(1.0f, 0.2f, -0.5f);
+    glEnd();
+}
+
+std::vector<int> pixels(const plat::Surface& s) {
+    std::vector<int> out(static_cast<std::size_t>(s.width()) * s.height());
+    s.readPixels({0, 0, s.width(), s.height()}, out);
+    return out;
+}
+
+}  // namespace
+
+// The context made ahead on another thread is the one the next create binds: it starts with the
+// target's pixels, size and stencil, its state as new, and draws the picture a new one draws.
+TEST(GlContext, APreparedContextDrawsAsANewOneDoes) {
+    int error = -1;
+    plat::Surface fresh(40, 30, blue);
+    auto context = plat::GlContext::create(fresh, 8, error);
+    ASSERT_TRUE(context) << "EGL error " << error;
+    drawScene();
+    context->readBack(fresh);
+    context.reset();
+
+    plat::GlContext::prepare();
+    plat::GlContext::prepare();  // once per process
+    plat::Surface prepared(40, 30, blue);
+    context = plat::GlContext::create(prepared, 8, error);
+    ASSERT_TRUE(context) << "EGL error " << error;
+    EXPECT_EQ(context->width(), 40);
+    EXPECT_EQ(context->height(), 30);
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    EXPECT_EQ(stencilBits, 8);
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    drawScene();
+    context->readBack(prepared);
+    EXPECT_EQ(pixels(prepared), pixels(fresh));
+    EXPECT_NE(prepared.pixel(20, 15), blue);  // the triangle was drawn
+}
+
+// The display started on the preparing thread: the contexts made on this one afterwards are
+// desktop OpenGL contexts too, with the stencil they ask for.
+TEST(GlContext, ContextsMadeAfterThePreparedOneAreOpenGl) {
+    plat::GlContext::prepare();
+    int error = -1;
+    plat::Surface surface(8, 8);
+    auto prepared = plat::GlContext::create(surface, 0, error);
+    ASSERT_TRUE(prepared) << "EGL error " << error;
+    prepared->release();
+    auto context = plat::GlContext::create(surface, 8, error);
+    ASSERT_TRUE(context) << "EGL error " << error;
+    const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    EXPECT_EQ(version.find("OpenGL ES"), std::string::npos) << version;
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    EXPECT_EQ(stencilBits, 8);
 }
 
 TEST(GlyphOutline, LettersInEmUnits) {

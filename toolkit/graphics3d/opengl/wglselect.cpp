@@ -1,5 +1,6 @@
 #include "toolkit/graphics3d/opengl/wglselect.h"
 
+#include "platform/drawing/glcontext.h"
 #include "platform/drawing/surface.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
@@ -24,6 +25,8 @@ void firstUse() {
 }
 
 }  // namespace
+
+void prepareWglSelect() { plat::GlContext::prepare(); }
 
 void WglSelect(int kind, std::optional<int> number, std::optional<int> options, std::optional<int> stencilBits) {
     OpenGLDrawableType& d = OpenGLDrawable;

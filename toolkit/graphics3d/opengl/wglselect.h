@@ -16,6 +16,11 @@
 void WglSelect(int kind, std::optional<int> number = {}, std::optional<int> options = {},
                std::optional<int> stencilBits = {});
 
+// Starts the rendering context the first selection binds on a thread of its own, so that the
+// OpenGL driver loads while the program does other work; the first selection waits for what is
+// not ready yet. Later calls do nothing.
+void prepareWglSelect();
+
 // The OpenGL text settings, set at the first selection of the run; nothing reads them yet.
 struct GlTextSettingsType {
     std::array<float, 2> reals{};
