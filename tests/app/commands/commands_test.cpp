@@ -498,7 +498,7 @@ TEST(UserManual, TheBuiltManualIsAReadablePdfWithItsChapters) {
     ASSERT_EQ(std::system(("pdftotext -layout '" + std::string(VL_MANUAL_FILE) + "' " + text).c_str()), 0);
     const std::string all = harness::fileBytes(text);
     for (const char* chapter : {"Getting started", "Input", "Soil models", "Running the analysis", "Results", "Files",
-                                "References", "Matlock Soft Clay", "Liquefied Sand", "t-z and q-z"})
+                                "References", "Soft Clay (Matlock)", "Liquefied Sand", "t-z and q-z"})
         EXPECT_NE(all.find(chapter), std::string::npos) << chapter;
 }
 
