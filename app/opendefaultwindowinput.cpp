@@ -243,6 +243,8 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
     WindowSelect(ROOTWINDOW);
     const int statusWidths[2] = {2250, 2500};
     WindowStatusBarLayout(2, statusWidths);
+    // What part 1 said was said of the project being left.
+    WindowOutStatusBar(1, "");
     WindowOutStatusBar(2, "Vellisont 2.3");
     greyCommands();
     for (int dialog : programDialogs) WDialogLoad(dialog);

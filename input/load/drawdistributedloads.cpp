@@ -7,6 +7,7 @@
 #include "input/load/distributedloads.h"
 #include "input/load/loadids.h"
 #include "model/inputpara.h"
+#include "model/shownlayercolour.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
@@ -63,8 +64,7 @@ void bands(const Frame& f) {
         bottom += LAYERTHK(i);
         const float low = i == LAYERNO ? -1.025f * f.PL0 : f.PL0 - static_cast<float>(bottom);
         IGrColourMode(24);
-        if (LAYERTYPE(i) == SOILNULL) LAYERCOLOR(i) = IGrRGB(255, 255, 255);
-        IGrColourN(LAYERCOLOR(i));
+        IGrColourN(shownLayerColour(i));
         IGrLineWidth(1);
         IGrFillPattern(4, 4, 1);
         const float x[4] = {left, left, right, right}, y[4] = {top, low, low, top};

@@ -10,6 +10,7 @@
 #include "input/soil/profileids.h"
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
+#include "model/shownlayercolour.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -126,8 +127,7 @@ void soilLayers(const ColumnFrame& f, int highlight) {
     for (int i = 1; i <= drawn.count; ++i) {
         const Band b = layerBand(f, i);
         drawn.bands[static_cast<std::size_t>(i - 1)] = b;
-        if (LAYERTYPE(i) == 1) LAYERCOLOR(i) = IGrRGB(255, 255, 255);
-        rgb(LAYERCOLOR(i));
+        rgb(shownLayerColour(i));
         IGrLineWidth(1);
         if (i == highlight)
             IGrFillPattern(3, 5, 1);

@@ -41,6 +41,18 @@ namespace {
 
 constexpr int kArrowWidth = 16;
 
+// A check box or radio button is pressed anywhere in its field's rectangle, as the field's
+// extent is given, not only on its mark and text: a click beside a short label otherwise moves
+// the focus to the button without choosing it.
+template <class Button>
+class WholeAreaButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& at) const override { return this->rect().contains(at); }
+};
+
 void sendKind(ControlPrivate& d, EventKind kind, int x = 0, const std::string& text = {}, int delta = 0) {
     Event e;
     e.kind = kind;
@@ -272,9 +284,9 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
                 pb->setAutoDefault(false);
                 b = pb;
             } else if (s.kind == ControlKind::CheckBox) {
-                b = new QCheckBox(box);
+                b = new WholeAreaButton<QCheckBox>(box);
             } else {
-                auto* r = new QRadioButton(box);
+                auto* r = new WholeAreaButton<QRadioButton>(box);
                 r->setAutoExclusive(false);  // the dialog layer keeps its groups
                 b = r;
             }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/inputpara.h"
+#include "model/shownlayercolour.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grcolour.h"
@@ -45,8 +46,7 @@ void depthSoilBands(const Frame& f) {
     double TEMP = 0;
     for (int l = 1; l <= LAYERNO; ++l) {
         TEMP += LAYERTHK(l);
-        if (LAYERTYPE(l) == 1) LAYERCOLOR(l) = IGrRGB(255, 255, 255);
-        rgb(LAYERCOLOR(l));
+        rgb(shownLayerColour(l));
         IGrLineWidth(1);
         IGrFillPattern(4, 4, 1);
         float top = 0, bottom = 0;

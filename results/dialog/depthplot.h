@@ -17,7 +17,7 @@ struct ResultsPlotScale {
 ResultsPlotScale depthPlotScale(float largestAbsolute, float yt, float yb, float fontSizeRatio);
 
 // The soil layers as bands across the box, the last one reaching the toe; null layers are
-// drawn white and stored white in LAYERCOLOR.
+// drawn white.
 void depthSoilBands(const plotframe::Frame& f);
 void depthBoxOutline(const plotframe::Frame& f);
 // The elevation axis with its ticks down the left edge and its title.

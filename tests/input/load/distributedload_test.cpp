@@ -330,10 +330,12 @@ TEST_F(DistributedLoadGraph, DisplacementsDrawByTheirMagnitudeAboveAHundredthOfA
     EXPECT_FALSE(line);
 }
 
-TEST_F(DistributedLoadGraph, ANullLayerIsDrawnWhiteAndStoredWhite) {
+TEST_F(DistributedLoadGraph, ANullLayerIsDrawnWhiteAndKeepsItsColour) {
     LAYERTYPE(1) = SOILNULL;
+    const int own = LAYERCOLOR(1);
+    ASSERT_NE(own, 0xFFFFFF);
     openTable();
-    EXPECT_EQ(LAYERCOLOR(1), 0xFFFFFF);
+    EXPECT_EQ(LAYERCOLOR(1), own);
     const auto s = render(DistributedTable);
     EXPECT_EQ(pixelAt(*s, DistributedTable, DistributedPicture, -5, PL0 - 2), 0xFFFFFF);
     EXPECT_EQ(pixelAt(*s, DistributedTable, DistributedPicture, -5, PL0 - 8), LAYERCOLOR(2));

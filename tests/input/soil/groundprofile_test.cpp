@@ -30,8 +30,8 @@ TEST_F(GroundProfile, TheSampleShowsItsBandsWaterTableCapAndAxes) {
     draw();
     EXPECT_EQ(WInfoError(1), 0);
     EXPECT_EQ(PL, 24.0);
-    // The null layer is painted white and stored white; the others in their own colours.
-    EXPECT_EQ(LAYERCOLOR(1), White);
+    // The null layer is painted white and keeps its own colour; the others in their own colours.
+    EXPECT_NE(LAYERCOLOR(1), White);
     EXPECT_EQ(pixelAt(20, 9), White);
     EXPECT_EQ(pixelAt(20, 4), IGrRGB(236, 232, 156));
     EXPECT_EQ(pixelAt(20, -10), IGrRGB(97, 245, 139));

@@ -58,7 +58,10 @@ TEST(SymbolFaces, TranslateTheirCodesToUnicode) {
         {"Symbol", "abpS", "\u03b1\u03b2\u03c0\u03a3"},
         {"symbol", "\xb1\xb3\xb0", "\u00b1\u2265\u00b0"},
         {"Wingdings", "\xfc\xfb", "\u2713\u2717"},
-        {"Arial", "ab\xe9", "ab\u00e9"},  // other faces read Latin-1
+        // Other faces read UTF-8, and a byte that starts no sequence as Latin-1.
+        {"Arial", "Br\xc3\xbc" "cke \xe2\x80\xa6", "Br\u00fccke \u2026"},
+        {"Arial", "ab\xe9", "ab\u00e9"},
+        {"Arial", "\xc3(\xe0\x80\xaf", "\u00c3(\u00e0\u0080\u00af"},
     };
     for (const Case& c : cases) EXPECT_EQ(plat::unicodeText(c.face, c.text), c.utf8) << c.face;
 }

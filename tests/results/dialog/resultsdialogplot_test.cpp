@@ -78,7 +78,7 @@ protected:
     }
 };
 
-TEST_F(ResultsPlot, BandsFillTheBoxDownToTheDeepestToeAndANullLayerIsWhiteAndStoredWhite) {
+TEST_F(ResultsPlot, BandsFillTheBoxDownToTheDeepestToeAndANullLayerIsWhiteAndKeepsItsColour) {
     group(2, 25);
     soil();
     OPENRESULTSPLOTDIALOG();
@@ -86,7 +86,7 @@ TEST_F(ResultsPlot, BandsFillTheBoxDownToTheDeepestToeAndANullLayerIsWhiteAndSto
     EXPECT_EQ(WInfoError(1), 0);
     // Away from the curves at 0, the grid lines, the legend and the labels.
     EXPECT_EQ(pixelAt(-0.45f, -2.5f), White);
-    EXPECT_EQ(LAYERCOLOR(1), White);
+    EXPECT_NE(LAYERCOLOR(1), White);
     EXPECT_EQ(pixelAt(-0.45f, -11), IGrRGB(236, 232, 156));
     EXPECT_EQ(pixelAt(-0.45f, -21), IGrRGB(97, 245, 139));
     // The sand is cut at the toes: below them the bottom margin stays white.

@@ -167,10 +167,10 @@ TEST_F(SinglePileAxial, TheTransferPlotOfZerosIsAVerticalLineAtZeroWithRedDiscs)
     PL = 20;
     PILETOPRL = 0;
     LAYERNO = 1;
-    LAYERTYPE(1) = 1;  // a null layer: drawn white and stored white
+    LAYERTYPE(1) = 1;  // a null layer: drawn white, its own colour kept
     LAYERCOLOR(1) = IGrRGB(10, 20, 30);
     AXIALLOADTRANSFERRESULTSPLOT();
-    EXPECT_EQ(LAYERCOLOR(1), IGrRGB(255, 255, 255));
+    EXPECT_EQ(LAYERCOLOR(1), IGrRGB(10, 20, 30));
     // The picture is field 1187's own: the red discs at the nodes on the line at zero, the
     // value axis symmetric from -1 to 1.
     const plat::Surface* s = field(145, 1187).control->drawnImage();
