@@ -15,11 +15,7 @@ namespace {
 
 constexpr const char* EmInc = EmIncrementLabel;
 
-// One layout per model, whether the page is laid out for a stored layer or for a model just
-// chosen, so that a value the page takes one way it takes the other. Each range takes in every
-// value either way took before (Em of 43 from 10, Es of 51 from 10, the upper bounds of the
-// stored layers), so that no layer stored earlier shows a value its field refuses.
-const ModelPageLayout ModelLayouts[] = {
+const ModelPageLayout StoredLayouts[] = {
     {21, true, {Eps50Row, JRow, {}}, nullptr},
     {22, true, {Eps50Row, JRow, {}}, nullptr},
     {23, true, {Eps50Row, JRow, {}}, nullptr},
@@ -35,7 +31,7 @@ const ModelPageLayout ModelLayouts[] = {
      EmInc},
     {42, false, {}, nullptr},
     {43, true,
-     {{"Rock Mass Modulus, Em", "(kPa)", 10.0, 2000000000.0, "(F12.1)"},
+     {{"Rock Mass Modulus, Em", "(kPa)", 100.0, 2000000000.0, "(F10.1)"},
       {"Material Constant, Mi", nullptr, 1.0, 50.0, "(F10.1)"},
       {"GSI", nullptr, 0.01, 100.0, "(F5.1)"}},
      EmInc},
@@ -45,7 +41,7 @@ const ModelPageLayout ModelLayouts[] = {
       {}},
      EmInc},
     {51, false,
-     {{"Young's Modulus, Es", "(kPa)", 10.0, 50000000.0, "(F10.1)"}, {"Poisson's Ratio, mu", "", 0.15, 0.495, "(F6.2)"}, {}},
+     {{"Young's Modulus, Es", "(kPa)", 100.0, 50000000.0, "(F10.1)"}, {"Poisson's Ratio, mu", "", 0.15, 0.495, "(F6.2)"}, {}},
      "Stiffness Increment with Layer Depth, E-inc"},
     {52, false, {{"Subgrade Modulus, Kh", "(kN/m/m)", 100.0, 50000000.0, "(F10.1)"}, {}, {}},
      "Subgrade Modulus Increment with Layer Depth, Kh-inc"},
@@ -80,14 +76,14 @@ void layOutIncrementRow(const char* label, int stiffnessDefaultFlag, double incr
 // The layouts of the fourteen models.
 void layOutStored(int code, int pyDefaultFlag, int stiffnessDefaultFlag, const double (&defaults)[3],
                   const double (&values)[3], double increment, int menuClass) {
-    if (const ModelPageLayout* l = modelPageLayout(code))
+    if (const ModelPageLayout* l = storedModelLayout(code))
         layOutModelPage(*l, pyDefaultFlag, stiffnessDefaultFlag, defaults, values, increment, menuClass);
 }
 
 }  // namespace
 
-const ModelPageLayout* modelPageLayout(int code) {
-    for (const ModelPageLayout& l : ModelLayouts)
+const ModelPageLayout* storedModelLayout(int code) {
+    for (const ModelPageLayout& l : StoredLayouts)
         if (l.code == code) return &l;
     return nullptr;
 }

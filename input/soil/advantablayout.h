@@ -12,7 +12,7 @@ struct ParameterRowLayout {
     const char* format = nullptr;
 };
 
-// Rows several models use.
+// Rows both the stored-layer layouts and the model reaction use.
 inline constexpr ParameterRowLayout Eps50Row{"Strain Factor, Eps50", "", 0.001, 0.05, "(F5.3)"};
 inline constexpr ParameterRowLayout JRow{"Material Constant, J", "", 0.01, 1.0, "(F4.2)"};
 inline constexpr ParameterRowLayout KicRow{"Modulus Coefficient, Kic", "(kN/m^3)", 10000.0, 10000000.0, "(F10.1)"};
@@ -26,9 +26,8 @@ struct ModelPageLayout {
     const char* incrementLabel;       // nullptr: the increment row is hidden
 };
 
-// The layout of `code`, for a stored layer and for a model just chosen alike; nullptr for an
-// unknown code.
-const ModelPageLayout* modelPageLayout(int code);
+// The layout of `code` as the page is rebuilt from a stored layer; nullptr for an unknown code.
+const ModelPageLayout* storedModelLayout(int code);
 
 // Lays the page out (dialog 122 is selected first). With the p-y default flag 1 a model with
 // defaults shows `defaults` read-only, otherwise `values`, editable; with the stiffness default

@@ -19,6 +19,36 @@ using namespace soillayer;
 
 namespace {
 
+// The reaction to a new model lays page 122 out with ranges and formats of its own.
+constexpr const char* EmInc = EmIncrementLabel;
+constexpr ParameterRowLayout Em44Row{"Rock Mass Modulus, Em", "(kPa)", 10.0, 10000000.0, "(F10.1)"};
+
+const ModelPageLayout ReactionLayouts[] = {
+    {21, true, {Eps50Row, JRow, {}}, nullptr},
+    {22, true, {Eps50Row, JRow, {}}, nullptr},
+    {23, true, {Eps50Row, JRow, {}}, nullptr},
+    {24, true, {Eps50Row, JRow, KicRow}, nullptr},
+    {25, true, {Eps50Row, KicRow, {}}, nullptr},
+    {31, true, {KisRow, {}, {}}, nullptr},
+    {32, true, {KisRow, {}, {}}, nullptr},
+    {33, false, {}, nullptr},
+    {41, true,
+     {{"Constant, Eps-rm", "", 0.00001, 0.001, "(F7.5)"},
+      {"Rock Mass Modulus, Em", "(kPa)", 100.0, 1.0e9, "(F12.1)"},
+      {"RQD", "(%)", 0.01, 100.0, "(F5.1)"}},
+     EmInc},
+    {42, false, {}, nullptr},
+    {43, true,
+     {Em44Row, {"Material Constant, Mi", nullptr, 1.0, 50.0, "(F5.1)"}, {"GSI", nullptr, 0.01, 100.0, "(F5.1)"}},
+     EmInc},
+    {44, true, {Em44Row, {"Poisson's Ratio, Mur", nullptr, 0.15, 0.495, "(F6.2)"}, {}}, EmInc},
+    {51, false,
+     {{"Young's Modulus, Es", "(kPa)", 10.0, 10000000.0, "(F10.1)"}, {"Poisson's Ratio, mu", "", 0.15, 0.495, "(F4.2)"}, {}},
+     "Stiffness Increment with Layer Depth, E-inc"},
+    {52, false, {{"Subgrade Modulus, Kh", "(kN/m/m)", 100.0, 10000000.0, "(F10.1)"}, {}, {}},
+     "Subgrade Modulus Increment with Layer Depth, Kh-inc"},
+};
+
 // The fields the default box switches, with the formats their defaults are put with (none: the
 // field only changes state).
 struct DefaultSwitch {
@@ -116,11 +146,12 @@ void CLICKPYMODELMENU() {
     if (!isLayerInUse(n) || code == 0) return;
     PYPARA(6, n) = code;
     const SoilDefaults d = pageDefaults(c, n);
-    if (const ModelPageLayout* l = modelPageLayout(code)) {
+    for (const ModelPageLayout& l : ReactionLayouts) {
+        if (l.code != code) continue;
         const std::array<double, 3> v = modelDefaults(code, d);
         const double values[3] = {v[0], v[1], v[2]};
         // The menu keeps the user's choice.
-        layOutModelPage(*l, 1, 1, values, values, 0.0, 0);
+        layOutModelPage(l, 1, 1, values, values, 0.0, 0);
     }
 }
 

@@ -249,7 +249,7 @@ std::optional<Range> programRange(const std::string& key) {
     if (slash == std::string::npos) return std::nullopt;
     const int row = std::atoi(key.c_str() + slash + 1);
     if (key.rfind("py", 0) == 0) {
-        const ModelPageLayout* l = modelPageLayout(std::atoi(key.c_str() + 2));
+        const ModelPageLayout* l = storedModelLayout(std::atoi(key.c_str() + 2));
         if (!l || row < 1 || row > 3 || !l->rows[row - 1].label) return std::nullopt;
         return Range{l->rows[row - 1].minimum, l->rows[row - 1].maximum};
     }
