@@ -194,6 +194,34 @@ TEST_F(Positions, FormatTextWithOnlyAColourKeepsFaceSizeAndEffects) {
     EXPECT_EQ(WInfoError(1), 0);
 }
 
+// A font number names a face in a format change only where the format table has one; other
+// numbers (the editor's 5 and 11 to 13 among them) leave the face.
+TEST_F(Positions, FormatTextFontNumbersGiveTheirFaces) {
+    openChild();
+    EditorRecord& r = edit({.flags = 64, .font = 2});
+    WEditPutText("abcdef");
+    // The face a name gives (the desktop may substitute one of its own); empty: the face kept.
+    std::string kept;
+    const auto faceOf = [&](std::string_view name) {
+        if (name.empty()) return kept;
+        WEditFormatText(2, {.fontName = name});
+        return r.edit->formatAt(1).face;
+    };
+    kept = faceOf("Times New Roman");
+    const struct {
+        int font;
+        std::string_view name;
+    } cases[] = {{0, "Arial"}, {1, "Lucida Console"}, {3, "Arial"}, {4, "Courier New"},
+                 {6, "Lucida Console"}, {10, "Lucida Console"}, {5, ""}, {11, ""}, {13, ""}};
+    for (const auto& c : cases) {
+        WEditFormatText(1, {.fontName = "Times New Roman"});
+        WEditFormatText(1, {.font = c.font});
+        EXPECT_EQ(r.edit->formatAt(0).face, faceOf(c.name)) << c.font;
+    }
+    EXPECT_NE(faceOf("Lucida Console"), kept);
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
 TEST_F(Positions, FormatTextOnPlainTextReports1070) {
     openChild();
     edit({});

@@ -216,7 +216,7 @@ void WEditFile(const WEditFileArgs& a) {
     if (mode == EditorModal) dialogHooks().modalSnapshot(1, n);
     const EditorCreateResult made =
         YYEditorCreate(mode, a.menu.value_or(0), flags, font, size, a.filterIndex.value_or(1), a.splitWindow.value_or(-1),
-                       a.characterSet.value_or(1), file, std::string(a.filters.value_or("")), fontName);
+                       a.characterSet.value_or(1), file, std::string(vl::trimmed(a.filters.value_or(""))), fontName);
     if (made.error) error = made.error;
     using namespace ToolkitError;
     const bool made_ = !(made.error == NotChildWindow || made.error == EditorStartFailed ||

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kRichEditLevel = 3;
 
+// Lines are the text's paragraphs, not the lines a wrapped view shows: a position found by line
+// number must not move with the window's width (the report styles its lines by number).
+
 bool raw(const EditorRecord& r) { return r.flags & EdRawPositions; }
 
 // 0-based text position of the first character of paragraph b; -1 when there is none.

@@ -30,7 +30,7 @@ struct Unprotected {
 std::string_view editorFontFace(int number) {
     switch (number) {
         case 0: case 3: return "Arial";
-        case 1: case 6: case 7: case 8: case 9: case 10: case 13: return "Lucida Console";
+        case 1: case 6: case 7: case 8: case 9: case 10: return "Lucida Console";
         case 2: return "Times New Roman";
         case 4: return "Courier New";
         default: return {};

@@ -11,6 +11,7 @@
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/fields/fieldpreparation.h"
+#include "toolkit/dialogs/grid/model/yygridextradata.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/yydialogextradata.h"
 #include "toolkit/dialogs/view/yydialogattachpages.h"
@@ -99,12 +100,27 @@ TEST_F(ExtraData, SectionsFillTheFieldsOfTheAdvancedPage) {
     EXPECT_TRUE(tree.style.has(res::Style::SingleExpand));
 }
 
+// Loaded as a dialog, 201 starts its list on the third item; loaded as a grid's column
+// template, on the first.
 TEST_F(ExtraData, AColumnTemplateStartsItsListsOnTheFirstItem) {
     WDialogLoad(201);
     EXPECT_EQ(field(1102).current, 3);
-    YYDialogExtraData(*currentDialog(), 201, -1);
-    EXPECT_EQ(field(1102).current, 1);
-    EXPECT_EQ(field(1102).options.size(), 4u);
+    const std::unique_ptr<Dialog> templ = loadGridTemplate(201);
+    ASSERT_TRUE(templ);
+    EXPECT_EQ(templ->field(1102)->current, 1);
+    EXPECT_EQ(templ->field(1102)->options.size(), 4u);
+}
+
+// The pages of a "[Tabs]" entry are loaded even when its id names no tab field, and the lines
+// after the entry stay in step.
+TEST_F(ExtraData, TabPagesLoadWhateverFieldTheEntryNames) {
+    WDialogLoad(100);
+    Dialog& d = *currentDialog();
+    ASSERT_EQ(findDialogById(222), nullptr);
+    applyExtraDataText(d, "[Tabs] \n9999 2 222 \n222 Inner \n10 Ten \n[Lengths] \n10 9 \n", 1);
+    EXPECT_NE(findDialogById(222), nullptr);
+    EXPECT_EQ(currentDialog(), &d);
+    EXPECT_EQ(field(10).record.textLimit, 9);
 }
 
 // Extra data given as text on the list 1103 of the "Basic" page.

@@ -12,8 +12,8 @@ using res::Style;
 
 namespace {
 
-std::function<void(Dialog&)>& extraDataParser() {
-    static std::function<void(Dialog&)> parser;
+std::function<void(Dialog&, int)>& extraDataParser() {
+    static std::function<void(Dialog&, int)> parser;
     return parser;
 }
 
@@ -131,11 +131,11 @@ void YYDialogInitFields(Dialog& d) {
     d.height = px.height;
 }
 
-void setExtraDataParser(std::function<void(Dialog&)> parser) { extraDataParser() = std::move(parser); }
+void setExtraDataParser(std::function<void(Dialog&, int)> parser) { extraDataParser() = std::move(parser); }
 
 void setGridExtraDataHandler(GridExtraDataHandler handler) { gridHandlerSlot() = std::move(handler); }
 const GridExtraDataHandler& gridExtraDataHandler() { return gridHandlerSlot(); }
 
-void applyExtraData(Dialog& d) {
-    if (d.templ && d.templ->extraData && extraDataParser()) extraDataParser()(d);
+void applyExtraData(Dialog& d, int slot) {
+    if (d.templ && d.templ->extraData && extraDataParser()) extraDataParser()(d, slot);
 }

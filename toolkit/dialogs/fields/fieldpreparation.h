@@ -17,9 +17,10 @@ Field prepareField(const res::Control& c, const plat::DialogBaseUnits& base, con
 plat::FontSpec dialogFont(const res::Dialog& t);
 
 // The parser of the dialogs' extra data, run on each new dialog once it is current; the extra
-// data layer binds it (until then a dialog's extra data is left unread).
-void setExtraDataParser(std::function<void(Dialog&)> parser);
-void applyExtraData(Dialog& d);
+// data layer binds it (until then a dialog's extra data is left unread). Slot -1 marks a grid's
+// column-template dialog, whose lists start on their first item.
+void setExtraDataParser(std::function<void(Dialog&, int slot)> parser);
+void applyExtraData(Dialog& d, int slot);
 
 // The grid side of a "[Grids]" line: given the grid field and the text from the first value
 // after the field id, it builds the grid and answers how many characters it consumed (the

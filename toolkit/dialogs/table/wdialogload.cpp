@@ -82,7 +82,7 @@ int YYDialogCreate(int resourceId, int dialogId, int window, bool combine, int& 
     }
     Dialog& loaded = appendDialog(std::move(d));
     setCurrentDialog(&loaded);
-    applyExtraData(loaded);
+    applyExtraData(loaded, slotOf(&loaded));
     recordInitialStates(loaded);
     for (Field& f : loaded.fields) mirrorField(loaded, f);
     DialogTable.activeModeless = activeBefore;

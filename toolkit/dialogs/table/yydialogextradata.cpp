@@ -150,10 +150,12 @@ void tabs(Dialog& d, Field* f, Reader& r) {
         r.skipBlanks();
         std::string_view label = r.restOfLine();
         if (!label.empty() && blank(label.back())) label.remove_suffix(1);  // the blank before the line feed
-        if (!tab) continue;
-        tab->tabItems.push_back({std::string(label.substr(0, kLongestText)), pageId});
-        if (pageId == initial && noted == 0) noted = static_cast<int>(tab->tabItems.size());
-        // The page sits in the root window's client until its dialog is shown; a page that
+        if (tab) {
+            tab->tabItems.push_back({std::string(label.substr(0, kLongestText)), pageId});
+            if (pageId == initial && noted == 0) noted = static_cast<int>(tab->tabItems.size());
+        }
+        // The page is loaded even when the id names no tab field (only the tab items go
+        // nowhere). It sits in the root window's client until its dialog is shown; a page that
         // cannot be loaded keeps its tab.
         int error = 0;
         if (pageId != d.record.dialogId) YYDialogCreate(pageId, pageId, 0, false, error);
@@ -299,5 +301,5 @@ void applyExtraDataText(Dialog& d, std::string_view text, int slot) {
 }
 
 void bindExtraDataParser() {
-    setExtraDataParser([](Dialog& d) { YYDialogExtraData(d, d.resourceId, slotOf(&d)); });
+    setExtraDataParser([](Dialog& d, int slot) { YYDialogExtraData(d, d.resourceId, slot); });
 }

@@ -53,7 +53,7 @@ bool buildFromTemplate(GridRecord& g, int templateId, std::string_view text, std
 void YYGridTemplateProc(Dialog& templ, GridTemplateEvent event) {
     for (Field& f : templ.fields)
         if (!isNumericClass(f.cls)) f.record = FieldRecord{};
-    if (event == GridTemplateEvent::Init) applyExtraData(templ);
+    if (event == GridTemplateEvent::Init) applyExtraData(templ, -1);
 }
 
 std::unique_ptr<Dialog> loadGridTemplate(int id) {
