@@ -77,12 +77,15 @@ FLOW(Connection, ChoosingPartialRestraintWithTheMouseOpensTheSpring) {
     flows::newProject(p);
     p.menu({"Define", "Pile To Cap Connection"});
     ASSERT_TRUE(p.dialogShown(kConnection));
-    ASSERT_TRUE(springLocked(p, 2));
-    p.clickCell(kConnection, kGrid, 2, kMenuColumn);
-    clickListOption(p, kRestrained);
-    EXPECT_EQ(p.cellText(kConnection, kGrid, 2, kMenuColumn), kRestrained);
-    EXPECT_FALSE(springLocked(p, 2));
-    EXPECT_EQ(p.cellText(kConnection, kGrid, 2, kSpringColumn), "100.0");
+    // Pile 1 first, with the focus coming into the grid; then pile 2, from the row above.
+    for (int pile : {1, 2}) {
+        ASSERT_TRUE(springLocked(p, pile));
+        p.clickCell(kConnection, kGrid, pile, kMenuColumn);
+        clickListOption(p, kRestrained);
+        EXPECT_EQ(p.cellText(kConnection, kGrid, pile, kMenuColumn), kRestrained);
+        EXPECT_FALSE(springLocked(p, pile)) << "pile " << pile;
+        EXPECT_EQ(p.cellText(kConnection, kGrid, pile, kSpringColumn), "100.0") << "pile " << pile;
+    }
     typeSpringAndReopen(p, 2);
 }
 
