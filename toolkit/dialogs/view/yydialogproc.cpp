@@ -11,6 +11,7 @@
 #include "toolkit/dialogs/fields/tabfield.h"
 #include "toolkit/dialogs/fields/yytreeview.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/yybeep.h"
 #include "toolkit/dialogs/view/dialogevents.h"
@@ -334,8 +335,13 @@ void YYDialogProc(const FieldEvent& e) {
             return;
         case FieldEventKind::FocusIn:  // the pair is moved already
             // The field focused again tells nothing, but is still the one a child dialog that
-            // gets the focus hands it on to.
-            if (d->record.currentField != d->record.previousField) fieldChanged(*d, e.field, 0);
+            // gets the focus hands it on to. A grid tells the cell it got the focus in, as all
+            // its reports do: the report of a new value in that cell then comes with the same
+            // cell before it.
+            if (d->record.currentField != d->record.previousField)
+                fieldChanged(*d, e.field, 0, -1,
+                             f && f->grid ? std::optional(gridCellCode(f->grid->currentColumn, f->grid->currentRow))
+                                          : std::nullopt);
             else YYDialogMarkField(*d, e.field);
             return;
         case FieldEventKind::MouseDoubleClick:

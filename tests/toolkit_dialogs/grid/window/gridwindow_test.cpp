@@ -496,6 +496,37 @@ TEST_F(GridWindow, TheProgramsMovesTakeTheFocusAndRebuiltColumnsGiveItBack) {
     MessageSlot.ready = false;
 }
 
+// The grid taking the focus from another field reports the cell it got it in, not itself: a new
+// value in that cell then comes with the same cell as x and y, which is how the program tells a
+// value from a move.
+TEST_F(GridWindow, FocusFromAnotherFieldReportsTheCellSoItsNextValueHasXEqualY) {
+    setFieldEventSink([](const FieldEvent& e) { YYDialogProc(e); });
+    MessageEnabled[FieldChanged] = 1;
+    WDialogLoad(169);
+    GridRecord& g = *gridOf(field(1489));
+    WDialogShow();
+    plat::processPendingEvents();
+    YYGridMoveCurrent(g, 1, 2, false, false);
+    field(1).control->focusInput();
+    plat::processPendingEvents();
+    MessageSlot.ready = false;
+    g.editor->control->focusInput();
+    plat::processPendingEvents();
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.value2, 1489);
+    EXPECT_EQ(MessageSlot.value3, 0);
+    EXPECT_EQ(MessageSlot.y, gridCellCode(1, 2));
+    MessageSlot.ready = false;
+    WaitState.fieldChangeArmed = true;  // the program waits again
+    YYGridEditorSpin(g);
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.value3, 1);
+    EXPECT_EQ(MessageSlot.x, gridCellCode(1, 2));
+    EXPECT_EQ(MessageSlot.y, gridCellCode(1, 2));
+    MessageEnabled[FieldChanged] = 0;
+    MessageSlot.ready = false;
+}
+
 // Cell text sits where the editor shows it, for each alignment: the painted cell and the live
 // editor over the same text have their first ink at the same distance from the cell's left.
 TEST_F(GridWindow, PaintedTextStartsWhereTheEditorShowsIt) {

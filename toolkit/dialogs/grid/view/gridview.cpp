@@ -328,6 +328,13 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
                     return YYGridHeaderRightClick(*g, false, g->topRow + slot + 1, e.modifiers, e.globalX, e.globalY);
                 return YYGridLabelClick(*g, slot, shift);
             }
+            // A left click on a cell puts the focus in the grid (its editor takes it): the press
+            // may have taken it from the editor first, yet the new cell is still a move within
+            // the grid and is told as one.
+            if (int c = 0, r = 0; e.button == 1 && !g->focused && gridCellAt(*g, x, y, c, r)) {
+                g->focused = true;
+                paintAll(*g);
+            }
             if (YYGridCellMouseDown(*g, x, y, e.button, shift) && e.button == 1) clickEditor(*g, e.x, e.y);
             return;
         }
