@@ -74,7 +74,7 @@ void normalSums(const Model3DType& m, NormalSums& n) {
     for (int f = 1; f <= m.FacetCount; ++f) {
         if (m.FacetSide(f) == 2) continue;
         float a = 0, b = 0, c = 0;
-        YYFacetPlane(f, m.VertexX, m.VertexY, m.VertexZ, a, b, c);
+        YYFacetPlane(f, m.VertexX, m.VertexY, m.VertexZ, a, b, c, m);
         for (int j = 1; j <= m.FacetSize(f); ++j) {
             const auto v = static_cast<std::size_t>(m.VertexList(m.FacetStart(f) + j));
             n.x[v] += a;
@@ -120,7 +120,7 @@ void filledPass(const Model3DType& m, int part, int style, const NormalSums& n) 
         glBegin(GL_POLYGON);
         if (style == 3) {
             float a = 0, b = 0, c = 0;
-            YYFacetPlane(f, m.VertexX, m.VertexY, m.VertexZ, a, b, c);
+            YYFacetPlane(f, m.VertexX, m.VertexY, m.VertexZ, a, b, c, m);
             glNormal3f(a, b, c);
         }
         const float sign = m.FacetSide(f) == 2 ? -1.0f : 1.0f;
