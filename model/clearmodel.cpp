@@ -1,12 +1,25 @@
 #include "model/clearmodel.h"
 
+#include <type_traits>
+
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
+#include "toolkit/base/clearmemory.h"
 
 namespace {
+
+// Numbers are cleared as memory: the results take megabytes whose pages a program that has made
+// none yet never touched, and writing zeros there would have the system supply every page.
 template <class A>
-void zero(A& a) { a.fill({}); }
+void zero(A& a) {
+    using T = std::remove_cvref_t<decltype(a.data[0])>;
+    if constexpr (std::is_arithmetic_v<T>)
+        vl::clearMemory(a.data, sizeof a.data);  // zero bytes are the number 0 of every such type
+    else
+        a.fill({});
+}
+
 }  // namespace
 
 void clearModel() {

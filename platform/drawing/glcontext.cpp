@@ -119,18 +119,20 @@ void copyRowsFlipped(const unsigned char* from, int fromStride, unsigned char* t
 
 }  // namespace
 
-void GlContext::prepare() {
+void GlContext::prepare(void (*firstDrawing)()) {
     PreparedContext& p = prepared();
     std::lock_guard lock(p.mutex);
     if (p.started) return;
     p.started = true;
-    p.context = std::async(std::launch::async, [] {
-        // Bound once to a pixel, its framebuffer filled and read back as every picture is: the
-        // driver starts the context and makes the code of those steps at their first use.
+    p.context = std::async(std::launch::async, [firstDrawing] {
+        // Bound once to a pixel, its framebuffer filled, drawn into and read back as every
+        // picture is: the driver starts the context and makes the code of those steps at their
+        // first use.
         Surface pixel(1, 1);
         int error = 0;
         std::unique_ptr<GlContext> c = make(pixel, 0, error);
         if (c) {
+            if (firstDrawing) firstDrawing();
             c->readBack(pixel);
             c->release();
         }

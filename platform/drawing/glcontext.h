@@ -17,10 +17,12 @@ class Surface;
 class GlContext {
 public:
     // Loads the driver and makes a first context on a thread of its own, so that the driver
-    // starts while the windows are built instead of in the way of the first picture. The first
-    // create() takes that context, waiting for the thread where it is still at work. Once per
-    // process; later calls do nothing.
-    static void prepare();
+    // starts while the windows are built instead of in the way of the first picture. There,
+    // with the context current on a 1 x 1 surface, `firstDrawing` (where given) draws what the
+    // driver should make its code for ahead; what it leaves set is undone at the next bind. The
+    // first create() takes that context, waiting for the thread where it is still at work. Once
+    // per process; later calls do nothing.
+    static void prepare(void (*firstDrawing)() = nullptr);
     // Null when no context can be made: `error` then holds the EGL error code (or the
     // framebuffer status where the framebuffer was refused) and no context is current.
     static std::unique_ptr<GlContext> create(const Surface& target, int stencilBits, int& error);

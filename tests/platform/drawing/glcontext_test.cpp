@@ -109,7 +109,8 @@ std::vector<int> pixels(const plat::Surface& s) {
 }  // namespace
 
 // The context made ahead on another thread is the one the next create binds: it starts with the
-// target's pixels, size and stencil, its state as new, and draws the picture a new one draws.
+// target's pixels, size and stencil, its state as new whatever its first drawing left set, and
+// draws the picture a new one draws.
 TEST(GlContext, APreparedContextDrawsAsANewOneDoes) {
     int error = -1;
     plat::Surface fresh(40, 30, blue);
@@ -119,7 +120,7 @@ TEST(GlContext, APreparedContextDrawsAsANewOneDoes) {
     context->readBack(fresh);
     context.reset();
 
-    plat::GlContext::prepare();
+    plat::GlContext::prepare(drawScene);
     plat::GlContext::prepare();  // once per process
     plat::Surface prepared(40, 30, blue);
     context = plat::GlContext::create(prepared, 8, error);

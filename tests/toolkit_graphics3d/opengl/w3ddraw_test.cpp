@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "platform/drawing/canvas.h"
 #include "tests/toolkit_graphics3d/modelfixture.h"
@@ -15,6 +16,7 @@
 #include "toolkit/graphics3d/model/w3dmodelinit.h"
 #include "toolkit/graphics3d/model/w3dpartnew.h"
 #include "toolkit/graphics3d/model/w3dview.h"
+#include "toolkit/graphics3d/opengl/opengldrawable.h"
 #include "toolkit/graphics3d/opengl/w3ddraw.h"
 #include "toolkit/graphics3d/opengl/wglflip.h"
 #include "toolkit/graphics3d/opengl/wglselect.h"
@@ -160,6 +162,38 @@ TEST_F(Render, LitFaceTurnedToTheLightIsBrighter) {
         const int facing = picture->pixel(16, 24) & 255, turned = picture->pixel(42, 24) & 255;
         EXPECT_GT(facing, turned + 40) << "style " << style;
         EXPECT_GT(turned, 60) << "style " << style;
+    }
+}
+
+// A model drawn through drawModel, with the toolkit's own model emptied, gives the picture
+// W3dDraw gives of it in every style: the drawing reads only the model it is given.
+TEST_F(Render, AModelGivenToTheRendererDrawsAsTheToolkitsOwn) {
+    const plat::Surface* own = makeBitmap(1, 64, 48);
+    const plat::Surface* given = makeBitmap(2, 64, 48);
+    startModel();
+    W3dMaterial(2, 0x808080);
+    const float lx[] = {0}, ly[] = {0.3f}, lz[] = {1};
+    W3dLights(lx, ly, lz);
+    square(-1.8f, -1, -0.2f, 1, 0);
+    polygon({{{0.2f, -1, 0}, {1.0f, -1, -1.386f}, {1.0f, 1, -1.386f}, {0.2f, 1, 0}}});
+    polyline({{{-1.5f, 1.2f, 0.5f}, {1.5f, -1.2f, 0.5f}, {1.5f, 1.2f, 0.5f}}});
+    for (int style = 0; style <= 6; ++style) {
+        WglSelect(2, 1);
+        W3dDraw(style);
+        Model3DType model = std::move(Model3D);
+        Model3D = Model3DType{};
+        RendererStateType state;
+        WglSelect(2, 2);
+        ASSERT_TRUE(vl::drawModel(model, state, style, 64, 48, -1)) << "style " << style;
+        vl::glPresent();
+        for (int p = 1; p <= state.ListTableSize; ++p)
+            if (state.DisplayListExists(p)) glDeleteLists(state.DisplayListId(p), 1);
+        WglSelect(0);
+        Model3D = std::move(model);
+        std::vector<int> a(64 * 48), b(64 * 48);
+        own->readPixels({0, 0, 64, 48}, a);
+        given->readPixels({0, 0, 64, 48}, b);
+        EXPECT_EQ(a, b) << "style " << style;
     }
 }
 

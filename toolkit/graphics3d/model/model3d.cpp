@@ -11,12 +11,12 @@ void setProjectionHalfWidth(float halfWidth) {
     setGrSignScale(halfWidth);
 }
 
-int partLastFacet(int p) {
-    return p == Model3D.PartCount ? Model3D.FacetCount : Model3D.PartFirstFacet(p + 1) - 1;
+int partLastFacet(int p, const Model3DType& m) {
+    return p == m.PartCount ? m.FacetCount : m.PartFirstFacet(p + 1) - 1;
 }
 
-int partLastLine(int p) {
-    return p == Model3D.PartCount ? Model3D.LineCount : Model3D.PartFirstLine(p + 1) - 1;
+int partLastLine(int p, const Model3DType& m) {
+    return p == m.PartCount ? m.LineCount : m.PartFirstLine(p + 1) - 1;
 }
 
 void placeVertex(const std::array<float, 16>& t, int v, float x, float y, float z) {

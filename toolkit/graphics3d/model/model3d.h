@@ -92,9 +92,9 @@ extern Model3DType Model3D;
 namespace vl {
 // The view half-width, with the tolerance of the convexity test that follows it.
 void setProjectionHalfWidth(float halfWidth);
-// The last facet and polyline of part p (a number below its first for an empty part).
-int partLastFacet(int p);
-int partLastLine(int p);
+// The last facet and polyline of part p of a model (a number below its first for an empty part).
+int partLastFacet(int p, const Model3DType& m = Model3D);
+int partLastLine(int p, const Model3DType& m = Model3D);
 // Stores vertex v as t x (x, y, z, 1); the fourth row of t is not used: no division.
 void placeVertex(const std::array<float, 16>& t, int v, float x, float y, float z);
 }  // namespace vl

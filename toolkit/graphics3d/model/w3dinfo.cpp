@@ -28,9 +28,9 @@ int lightColour(int i) {
 }
 
 // The first part whose last item reaches the item; 0 when none does.
-int partHolding(int item, int (*lastOf)(int)) {
+int partHolding(int item, int (*lastOf)(int, const Model3DType&)) {
     for (int p = 1; p <= Model3D.PartCount; ++p)
-        if (lastOf(p) >= item) return p;
+        if (lastOf(p, Model3D) >= item) return p;
     return 0;
 }
 

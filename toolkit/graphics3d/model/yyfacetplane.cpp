@@ -3,9 +3,9 @@
 #include "toolkit/graphics3d/model/model3d.h"
 
 void YYFacetPlane(int facet, const vl::HeapArray1<float>& x, const vl::HeapArray1<float>& y,
-                  const vl::HeapArray1<float>& z, float& a, float& b, float& c) {
-    const int start = Model3D.FacetStart(facet);
-    const int v1 = Model3D.VertexList(start + 1), v2 = Model3D.VertexList(start + 2), v3 = Model3D.VertexList(start + 3);
+                  const vl::HeapArray1<float>& z, float& a, float& b, float& c, const Model3DType& m) {
+    const int start = m.FacetStart(facet);
+    const int v1 = m.VertexList(start + 1), v2 = m.VertexList(start + 2), v3 = m.VertexList(start + 3);
     const float x1 = x(v1), y1 = y(v1), z1 = z(v1);
     const float x2 = x(v2), y2 = y(v2), z2 = z(v2);
     const float x3 = x(v3), y3 = y(v3), z3 = z(v3);

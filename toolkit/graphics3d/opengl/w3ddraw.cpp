@@ -29,37 +29,35 @@ void setColour(int rgb) {
     glColor3f(r / 255.0f, g / 255.0f, b / 255.0f);
 }
 
-void markAllChanged() {
-    for (int p = 1; p <= Model3D.PartCount; ++p) Model3D.PartChanged(p) = true;
+void markAllChanged(Model3DType& m) {
+    for (int p = 1; p <= m.PartCount; ++p) m.PartChanged(p) = true;
 }
 
-bool anyChanged() {
-    for (int p = 1; p <= Model3D.PartCount; ++p)
-        if (Model3D.PartChanged(p)) return true;
+bool anyChanged(const Model3DType& m) {
+    for (int p = 1; p <= m.PartCount; ++p)
+        if (m.PartChanged(p)) return true;
     return false;
 }
 
-int partLastVertex(int p) { return p == Model3D.PartCount ? Model3D.VertexCount : Model3D.PartFirstVertex(p + 1) - 1; }
+int partLastVertex(const Model3DType& m, int p) { return p == m.PartCount ? m.VertexCount : m.PartFirstVertex(p + 1) - 1; }
 
 // The table of display lists, made anew for a new number of parts, when every part changed or
 // in a new context (whose lists died with the old one and are not deleted).
-void listTable() {
-    RendererStateType& r = RendererState;
-    const Model3DType& m = Model3D;
-    bool keep = m.PartCount == r.ListTableSize && r.contextSerial == GlContext.serial;
+void listTable(Model3DType& m, RendererStateType& r, int contextSerial) {
+    bool keep = m.PartCount == r.ListTableSize && r.contextSerial == contextSerial;
     if (keep) {
         keep = false;
         for (int p = 1; p <= m.PartCount && !keep; ++p) keep = !m.PartChanged(p);
     }
     if (keep) return;
-    if (r.contextSerial == GlContext.serial)
+    if (r.contextSerial == contextSerial)
         for (int k = 1; k <= r.ListTableSize; ++k)
             if (r.DisplayListExists(k)) glDeleteLists(r.DisplayListId(k), 1);
     r.DisplayListId.allocate(std::max(m.PartCount, 0));
     r.DisplayListExists.allocate(std::max(m.PartCount, 0));
     r.ListTableSize = m.PartCount;
-    r.contextSerial = GlContext.serial;
-    markAllChanged();
+    r.contextSerial = contextSerial;
+    markAllChanged(m);
 }
 
 // Sums of the normals of the facets at each vertex, for smooth shading; left unnormalised
@@ -68,8 +66,7 @@ struct NormalSums {
     std::vector<float> x, y, z;
 };
 
-void normalSums(NormalSums& n) {
-    const Model3DType& m = Model3D;
+void normalSums(const Model3DType& m, NormalSums& n) {
     const std::size_t count = static_cast<std::size_t>(m.VertexCount) + 1;
     n.x.assign(count, 0.0f);
     n.y.assign(count, 0.0f);
@@ -77,7 +74,7 @@ void normalSums(NormalSums& n) {
     for (int f = 1; f <= m.FacetCount; ++f) {
         if (m.FacetSide(f) == 2) continue;
         float a = 0, b = 0, c = 0;
-        YYFacetPlane(f, m.VertexX, m.VertexY, m.VertexZ, a, b, c);
+        YYFacetPlane(f, m.VertexX, m.VertexY, m.VertexZ, a, b, c, m);
         for (int j = 1; j <= m.FacetSize(f); ++j) {
             const auto v = static_cast<std::size_t>(m.VertexList(m.FacetStart(f) + j));
             n.x[v] += a;
@@ -87,8 +84,7 @@ void normalSums(NormalSums& n) {
     }
 }
 
-void lights() {
-    const Model3DType& m = Model3D;
+void lights(const Model3DType& m) {
     GLint maxLights = 0;
     glGetIntegerv(GL_MAX_LIGHTS, &maxLights);
     const int n = std::min(static_cast<int>(maxLights), std::max(m.LightCount, 0));
@@ -110,22 +106,21 @@ void lights() {
     for (int k = n + 1; k <= maxLights; ++k) glDisable(GL_LIGHT0 + static_cast<GLenum>(k - 1));
 }
 
-void vertex(int v) { glVertex3f(Model3D.VertexX(v), Model3D.VertexY(v), Model3D.VertexZ(v)); }
+void vertex(const Model3DType& m, int v) { glVertex3f(m.VertexX(v), m.VertexY(v), m.VertexZ(v)); }
 
-void filledPass(int part, int style, const NormalSums& n) {
-    const Model3DType& m = Model3D;
+void filledPass(const Model3DType& m, int part, int style, const NormalSums& n) {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glEnable(GL_CULL_FACE);
     int last = kNoMaterial;
-    for (int f = m.PartFirstFacet(part); f <= vl::partLastFacet(part); ++f) {
+    for (int f = m.PartFirstFacet(part); f <= vl::partLastFacet(part, m); ++f) {
         if (m.FacetMaterial(f) != last) {
             last = m.FacetMaterial(f);
-            YYGlMaterial(style, last);
+            YYGlMaterial(style, last, m);
         }
         glBegin(GL_POLYGON);
         if (style == 3) {
             float a = 0, b = 0, c = 0;
-            YYFacetPlane(f, m.VertexX, m.VertexY, m.VertexZ, a, b, c);
+            YYFacetPlane(f, m.VertexX, m.VertexY, m.VertexZ, a, b, c, m);
             glNormal3f(a, b, c);
         }
         const float sign = m.FacetSide(f) == 2 ? -1.0f : 1.0f;
@@ -135,7 +130,7 @@ void filledPass(int part, int style, const NormalSums& n) {
                 const auto i = static_cast<std::size_t>(v);
                 glNormal3f(sign * n.x[i], sign * n.y[i], sign * n.z[i]);
             }
-            vertex(v);
+            vertex(m, v);
         }
         glEnd();
     }
@@ -143,68 +138,64 @@ void filledPass(int part, int style, const NormalSums& n) {
 }
 
 // Edges flagged invisible are the diagonals of split polygons: a four-cornered face shows four.
-void outlinePass(int part, int style) {
-    const Model3DType& m = Model3D;
+void outlinePass(const Model3DType& m, RendererStateType& r, int part, int style) {
     glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-    RendererState.LastLineColour = m.StyleLineColour[static_cast<std::size_t>(style)];
-    setColour(RendererState.LastLineColour);
+    r.LastLineColour = m.StyleLineColour[static_cast<std::size_t>(style)];
+    setColour(r.LastLineColour);
     glLineWidth(static_cast<float>(m.StyleLineWidth[static_cast<std::size_t>(style)]));
-    for (int f = m.PartFirstFacet(part); f <= vl::partLastFacet(part); ++f) {
+    for (int f = m.PartFirstFacet(part); f <= vl::partLastFacet(part, m); ++f) {
         glBegin(GL_POLYGON);
         for (int j = 1; j <= m.FacetSize(f); ++j) {
             const int entry = m.FacetStart(f) + j;
             glEdgeFlag(m.EdgeVisible(entry) == 1 ? GL_TRUE : GL_FALSE);
-            vertex(m.VertexList(entry));
+            vertex(m, m.VertexList(entry));
         }
         glEnd();
     }
 }
 
-void polylinePass(int part, int style) {
-    const Model3DType& m = Model3D;
+void polylinePass(const Model3DType& m, int part, int style) {
     if (m.LineCount <= 0) return;
     glLineWidth(1.0f);
     int last = kNoMaterial, width = 1;
-    for (int p = m.PartFirstLine(part); p <= vl::partLastLine(part); ++p) {
+    for (int p = m.PartFirstLine(part); p <= vl::partLastLine(part, m); ++p) {
         if (m.LineMaterial(p) != last) {
             last = m.LineMaterial(p);
-            YYGlMaterial(style, last);
+            YYGlMaterial(style, last, m);
             if (m.MaterialLineWidth(last) != width) {
                 width = m.MaterialLineWidth(last);
                 glLineWidth(static_cast<float>(width));
             }
         }
         glBegin(m.LineSize(p) == 2 ? GL_LINES : GL_LINE_STRIP);
-        for (int j = 1; j <= m.LineSize(p); ++j) vertex(m.VertexList(m.LineStart(p) + j));
+        for (int j = 1; j <= m.LineSize(p); ++j) vertex(m, m.VertexList(m.LineStart(p) + j));
         glEnd();
     }
 }
 
-void pointPass(int part) {
-    const Model3DType& m = Model3D;
+void pointPass(const Model3DType& m, int part) {
     const int material = m.PartPointMaterial(part);
     setColour(material != 0 ? m.MaterialColour(material) : m.StyleLineColour[6]);
     glBegin(GL_POINTS);
-    for (int v = m.PartFirstVertex(part); v <= partLastVertex(part); ++v) vertex(v);
+    for (int v = m.PartFirstVertex(part); v <= partLastVertex(m, part); ++v) vertex(m, v);
     glEnd();
 }
 
-void compileList(int part, int style, const NormalSums& n) {
-    RendererStateType& r = RendererState;
+void compileList(const Model3DType& m, RendererStateType& r, int part, int style, const NormalSums& n) {
     if (r.DisplayListExists(part)) glDeleteLists(r.DisplayListId(part), 1);
     r.DisplayListId(part) = glGenLists(1);
     glNewList(r.DisplayListId(part), GL_COMPILE);
     r.DisplayListExists(part) = true;
     ++r.listsCompiled;
     if (style == 6) {
-        pointPass(part);
+        pointPass(m, part);
     } else {
-        if (style >= 2) filledPass(part, style, n);
+        if (style >= 2) filledPass(m, part, style, n);
         if (style <= 2) {
             if (style == 2) glDepthFunc(GL_LEQUAL);
-            outlinePass(part, style);
+            outlinePass(m, r, part, style);
         }
-        polylinePass(part, style);
+        polylinePass(m, part, style);
     }
     glEndList();
 }
@@ -213,8 +204,7 @@ void compileList(int part, int style, const NormalSums& n) {
 
 namespace vl {
 
-DepthRange depthRange() {
-    const Model3DType& m = Model3D;
+DepthRange depthRange(const Model3DType& m) {
     const double vx = m.ViewDirection[0], vy = m.ViewDirection[1], vz = m.ViewDirection[2];
     const double length = std::sqrt(vx * vx + vy * vy + vz * vz);
     const double fx = vx / length, fy = vy / length, fz = vz / length;
@@ -238,19 +228,19 @@ DepthRange depthRange() {
     return {static_cast<double>(0.99f) * nearest, static_cast<double>(1.01f) * farthest};
 }
 
-Projection projectionFor(int width, int height, const DepthRange& depth) {
+Projection projectionFor(int width, int height, const DepthRange& depth, const Model3DType& m) {
     Projection p;
     p.aspect = width > 0 && height > 0 ? static_cast<double>(width) / height : 1.0;
     p.nearPlane = depth.nearPlane;
     p.farPlane = depth.farPlane;
-    if (Model3D.ProjectionKind == 1) {
+    if (m.ProjectionKind == 1) {
         p.perspective = true;
         p.fovy = 19.0 / p.aspect;
         // With the view point inside the model a near plane at the least positive double would
         // leave the depth buffer no precision at all: it stays within a thousandth of the far one.
         p.nearPlane = std::max({depth.nearPlane, depth.farPlane / 1000.0, DBL_MIN});
     } else {
-        const double h = Model3D.ProjectionHalfWidth;
+        const double h = m.ProjectionHalfWidth;
         p.perspective = false;
         p.left = -h;
         p.right = h;
@@ -260,27 +250,13 @@ Projection projectionFor(int width, int height, const DepthRange& depth) {
     return p;
 }
 
-}  // namespace vl
 
-void W3dDraw(std::optional<int> styleArgument) {
-    Model3DType& m = Model3D;
-    RendererStateType& r = RendererState;
-    if (m.VertexCount <= 0 || (m.FacetCount <= 0 && m.LineCount <= 0)) return;
-    const vl::GlTarget target = vl::glBoundTarget();
-    if (!target.surface) return;
+bool drawModel(Model3DType& m, RendererStateType& r, int style, int width, int height, int contextSerial) {
+    if (m.VertexCount <= 0 || (m.FacetCount <= 0 && m.LineCount <= 0)) return false;
     const std::array<float, 3>& view = m.ViewDirection;
-    if (view[0] == 0.0f && view[1] == 0.0f && view[2] == 0.0f) return;
+    if (view[0] == 0.0f && view[1] == 0.0f && view[2] == 0.0f) return false;
     r.listsCompiled = 0;
 
-    // The size of what is bound, which a selection refused since has not changed.
-    int width = 0, height = 0;
-    if (GlContext.kind == 2) {
-        width = target.surface->width();
-        height = target.surface->height();
-    } else {
-        const int number = GlContext.kind == 1 ? GlContext.windowNumber : GlContext.field;
-        YYGlDrawableSize(GlContext.kind, number, GlContext.dialog, width, height);
-    }
     const int vx = m.ViewportX, vy = m.ViewportY;
     const int vw = m.ViewportWidth < 0 ? width - vx : m.ViewportWidth;
     const int vh = m.ViewportHeight < 0 ? height - vy : m.ViewportHeight;
@@ -288,13 +264,13 @@ void W3dDraw(std::optional<int> styleArgument) {
     glScissor(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
 
-    listTable();
-    const int s = styleArgument && *styleArgument >= 0 && *styleArgument <= 6 ? *styleArgument : 2;
+    listTable(m, r, contextSerial);
+    const int s = style >= 0 && style <= 6 ? style : 2;
     if (s != r.LastStyle) {
-        markAllChanged();
+        markAllChanged(m);
         r.LastStyle = s;
     }
-    if ((s <= 2 && m.StyleLineColour[static_cast<std::size_t>(s)] != r.LastLineColour) || s == 6) markAllChanged();
+    if ((s <= 2 && m.StyleLineColour[static_cast<std::size_t>(s)] != r.LastLineColour) || s == 6) markAllChanged(m);
 
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
@@ -302,9 +278,9 @@ void W3dDraw(std::optional<int> styleArgument) {
     glTranslatef(-m.EyePoint[0], -m.EyePoint[1], -m.EyePoint[2]);
 
     NormalSums normals;
-    if ((s == 4 || s == 5) && anyChanged()) normalSums(normals);
+    if ((s == 4 || s == 5) && anyChanged(m)) normalSums(m, normals);
     if (s >= 3 && s <= 5) {
-        lights();
+        lights(m);
         glEnable(GL_NORMALIZE);
     } else {
         glDisable(GL_NORMALIZE);
@@ -321,7 +297,7 @@ void W3dDraw(std::optional<int> styleArgument) {
     // Never disabled: a colour sets the ambient and diffuse reflectance of both faces.
     if (s >= 2 && s <= 5) glEnable(GL_COLOR_MATERIAL);
     for (int p = 1; p <= m.PartCount; ++p)
-        if (m.PartChanged(p)) compileList(p, s, normals);
+        if (m.PartChanged(p)) compileList(m, r, p, s, normals);
     normals = NormalSums{};
 
     // The view's rotation sits on the projection stack, so eye space keeps the world's axes:
@@ -329,7 +305,7 @@ void W3dDraw(std::optional<int> styleArgument) {
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    const vl::Projection p = vl::projectionFor(width, height, vl::depthRange());
+    const Projection p = projectionFor(width, height, depthRange(m), m);
     if (p.perspective)
         gluPerspective(p.fovy, p.aspect, p.nearPlane, p.farPlane);
     else
@@ -345,6 +321,25 @@ void W3dDraw(std::optional<int> styleArgument) {
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     for (int i = 1; i <= m.PartCount; ++i) m.PartChanged(i) = false;
+    return true;
+}
+
+}  // namespace vl
+
+void W3dDraw(std::optional<int> styleArgument) {
+    const vl::GlTarget target = vl::glBoundTarget();
+    if (!target.surface) return;
+
+    // The size of what is bound, which a selection refused since has not changed.
+    int width = 0, height = 0;
+    if (GlContext.kind == 2) {
+        width = target.surface->width();
+        height = target.surface->height();
+    } else {
+        const int number = GlContext.kind == 1 ? GlContext.windowNumber : GlContext.field;
+        YYGlDrawableSize(GlContext.kind, number, GlContext.dialog, width, height);
+    }
+    if (!vl::drawModel(Model3D, RendererState, styleArgument.value_or(2), width, height, GlContext.serial)) return;
 
     // A double-buffered drawing stays in the framebuffer until WglFlip.
     if (!(GlContext.options & GlDoubleBuffer)) vl::glPresent();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "toolkit/base/heaparray.h"
+#include "toolkit/graphics3d/model/model3d.h"
 
 void W3dDraw(std::optional<int> style = {});
 
@@ -31,7 +32,7 @@ namespace vl {
 struct DepthRange {
     double nearPlane = 0, farPlane = 0;
 };
-DepthRange depthRange();
+DepthRange depthRange(const Model3DType& m = Model3D);
 
 // The projection of a drawable of width x height pixels: a perspective of 19 degrees across
 // (vertical field fovy = 19 / aspect) or a parallel view of +-halfWidth across and
@@ -44,6 +45,12 @@ struct Projection {
     double left = 0, right = 0, bottom = 0, top = 0;
     double nearPlane = 0, farPlane = 0;
 };
-Projection projectionFor(int width, int height, const DepthRange& depth);
+Projection projectionFor(int width, int height, const DepthRange& depth, const Model3DType& m = Model3D);
+
+// W3dDraw's work on what it is given only, so that it can run on any thread: renders model m in
+// a style into the context current on the calling thread, a drawable of width x height pixels,
+// keeping its display lists in r for context `contextSerial`. False, drawing nothing, for an
+// empty model or a view direction of zero length.
+bool drawModel(Model3DType& m, RendererStateType& r, int style, int width, int height, int contextSerial);
 
 }  // namespace vl

@@ -8,6 +8,7 @@
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/strokefonts/strokefonttables.h"
 #include "toolkit/graphics3d/opengl/opengldrawable.h"
+#include "toolkit/graphics3d/opengl/warmrenderer.h"
 #include "toolkit/graphics3d/opengl/wgltextwidth.h"
 #include "toolkit/graphics3d/opengl/yyglcontext.h"
 
@@ -26,7 +27,7 @@ void firstUse() {
 
 }  // namespace
 
-void prepareWglSelect() { plat::GlContext::prepare(); }
+void prepareWglSelect() { plat::GlContext::prepare(vl::warmRenderer); }
 
 void WglSelect(int kind, std::optional<int> number, std::optional<int> options, std::optional<int> stencilBits) {
     OpenGLDrawableType& d = OpenGLDrawable;

@@ -17,8 +17,8 @@ void WglSelect(int kind, std::optional<int> number = {}, std::optional<int> opti
                std::optional<int> stencilBits = {});
 
 // Starts the rendering context the first selection binds on a thread of its own, so that the
-// OpenGL driver loads while the program does other work; the first selection waits for what is
-// not ready yet. Later calls do nothing.
+// OpenGL driver loads, and makes its code for the usual drawing states, while the program does
+// other work; the first selection waits for what is not ready yet. Later calls do nothing.
 void prepareWglSelect();
 
 // The OpenGL text settings, set at the first selection of the run; nothing reads them yet.
