@@ -308,6 +308,7 @@ void WInitialise(std::optional<std::string_view> settingsFile) {
     YYToolkitHome();
 
     vl::resetErrorState();
+    vl::setLastAnswer(0);  // no message box answered yet
     DialogTable.currentDialogId = 0;
     CurrentDrawable.mainWindowOpen = false;
     MessageSlot = MessageSlotType{};
