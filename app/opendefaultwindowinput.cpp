@@ -52,7 +52,6 @@
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics3d/model/w3dinfo.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
-#include "toolkit/graphics3d/opengl/wglselect.h"
 #include "view3d/view3dids.h"
 #include "view3d/view3dpresets.h"
 
@@ -234,10 +233,6 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
     WindowSelect(ROOTWINDOW);
     WMenu(IDR_MAINMENU, ROOTWINDOW);
     WMenuToolbar(IDR_MAINTOOLBAR, ROOTWINDOW);
-    // The OpenGL driver loads while the rest of the windows are built, ready for the 3D view.
-    // Not before the menu bar: Qt loads its image plugins for it, which would wait for the
-    // driver's libraries to load.
-    prepareWglSelect();
     WindowSelect(ROOTWINDOW);
     if (WInfoWindow(InfoWindow::Kind) == KindPlain) splitMainWindow();
     WindowSelect(ROOTWINDOW);

@@ -30,6 +30,7 @@
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/graphicsstate.h"
+#include "toolkit/graphics3d/opengl/wglselect.h"
 #include "toolkit/output/toolkitlayers.h"
 
 namespace {
@@ -65,6 +66,10 @@ void startVellisont() {
     // The p-y curve output of the load input draws through the results' plot.
     setPyCurvesPlotter(PYCURVESPLOT);
     WInitialise();
+    // The OpenGL driver loads on a thread of its own while the windows are built, ready for the
+    // 3D view. After the start-up has asked for the default printer: the printer's plugin would
+    // otherwise wait for the driver's libraries to load.
+    prepareWglSelect();
     WErrorReportMode(2);
     WDialogOptions(4, 0);
     int width = 0, height = 0;

@@ -153,10 +153,13 @@ FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened
     int start = 0;
     IFileSeek(handle, start, 0);
 
+    // Read in one go where the size is known (one byte more finds the end), in megabytes where
+    // it is not; the buffer grows only when full.
+    const std::size_t step = end > 0 ? static_cast<std::size_t>(end) + 1 : std::size_t{1} << 20;
     std::size_t done = 0;
     int got = 0;
     do {
-        if (bytes.size() - done < (1u << 20)) bytes.resize(std::min(MAXFILESIZE + 1, done + (1u << 20)));
+        if (bytes.size() == done) bytes.resize(std::min(MAXFILESIZE + 1, done + step));
         const int chunk = static_cast<int>(bytes.size() - done);
         if (chunk == 0) break;
         IFileReadText(handle, bytes.data() + done, chunk, got);

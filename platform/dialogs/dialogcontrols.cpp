@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QAbstractItemView>
 #include <QProgressBar>
@@ -52,6 +51,18 @@ public:
 protected:
     bool hitButton(const QPoint& at) const override { return this->rect().contains(at); }
 };
+
+// A label's text without its mnemonic marks: every "&" not followed by another goes, so "&&"
+// shows one "&". A loop rather than a pattern: the pattern engine's first match costs a
+// compilation and waits on the loader's lock while another thread loads a library.
+QString withoutMnemonics(const std::string& text) {
+    const QString t = QString::fromStdString(text);
+    QString out;
+    out.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (t[i] != u'&' || (i + 1 < t.size() && t[i + 1] == u'&')) out += t[i];
+    return out;
+}
 
 void sendKind(ControlPrivate& d, EventKind kind, int x = 0, const std::string& text = {}, int delta = 0) {
     Event e;
@@ -241,7 +252,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.label->setWordWrap(s.wrap);
             d.label->setAlignment(alignment(s.align) | Qt::AlignTop);
             d.label->setAttribute(Qt::WA_TransparentForMouseEvents);
-            d.label->setText(QString::fromStdString(d.text).remove(QRegularExpression("&(?!&)")));
+            d.label->setText(withoutMnemonics(d.text));
             if (filter) filter->watch(box, &d);
             break;
         }
@@ -449,7 +460,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
         case ControlKind::GroupBox: case ControlKind::Header:
             break;
     }
-    if (d.button) d.button->setText(QString::fromStdString(d.text).remove(QRegularExpression("&(?!&)")));
+    if (d.button) d.button->setText(withoutMnemonics(d.text));
     applyColours(d, box);
 }
 
@@ -474,7 +485,7 @@ void layoutControl(ControlPrivate& d, QWidget* box) {
             d.button->setText({});
         } else if (!d.button->icon().isNull()) {
             d.button->setIcon({});
-            d.button->setText(QString::fromStdString(d.text).remove(QRegularExpression("&(?!&)")));
+            d.button->setText(withoutMnemonics(d.text));
         }
     }
     if (d.spec.kind == ControlKind::Grid) {
@@ -512,7 +523,7 @@ void paintControl(ControlPrivate& d, QWidget* box) {
     switch (d.spec.kind) {
         case ControlKind::GroupBox: {
             const QFontMetrics m(box->font());
-            const QString title = QString::fromStdString(d.text).remove(QRegularExpression("&(?!&)"));
+            const QString title = withoutMnemonics(d.text);
             const int top = m.height() / 2;
             p.setPen(pal.color(QPalette::Mid));
             p.drawRect(r.adjusted(0, top, -1, -1));

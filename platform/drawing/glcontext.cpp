@@ -75,8 +75,8 @@ Display& display() {
     return d;
 }
 
-// The context prepare() makes, with the thread making it. Waited for at the end of the process
-// where nobody took it, so that the driver is never left half loaded.
+// The context prepare() makes, with the thread making it. Where nobody took it, the program's end
+// waits for it (finishPreparing), so that the driver is never left half loaded.
 struct PreparedContext {
     std::mutex mutex;
     bool started = false;
@@ -139,6 +139,8 @@ void GlContext::prepare(void (*firstDrawing)()) {
         return c;
     });
 }
+
+void GlContext::finishPreparing() { takePrepared(); }
 
 std::unique_ptr<GlContext> GlContext::create(const Surface& target, int stencilBits, int& error) {
     if (std::unique_ptr<GlContext> c = takePrepared(); c && c->bind(target, stencilBits, error)) return c;

@@ -23,6 +23,9 @@ public:
     // first create() takes that context, waiting for the thread where it is still at work. Once
     // per process; later calls do nothing.
     static void prepare(void (*firstDrawing)() = nullptr);
+    // Waits for that thread and lets go of a context nobody took. Called before the process
+    // ends: its libraries' teardown must not meet the driver still loading.
+    static void finishPreparing();
     // Null when no context can be made: `error` then holds the EGL error code (or the
     // framebuffer status where the framebuffer was refused) and no context is current.
     static std::unique_ptr<GlContext> create(const Surface& target, int stencilBits, int& error);

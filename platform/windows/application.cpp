@@ -12,8 +12,10 @@
 #include <unistd.h>
 #include <clocale>
 
+#include "platform/drawing/glcontext.h"
 #include "platform/qt/qteventloop.h"
 #include "platform/qt/qtfonts.h"
+#include "platform/windows/largepages.h"
 
 namespace plat {
 
@@ -45,6 +47,7 @@ QString writeOffscreenConfig(const StartOptions& o) {
 
 void startApplication(int& argc, char** argv, const StartOptions& options) {
     if (QCoreApplication::instance()) return;
+    preferLargePages();
     QString config;
     if (options.headless) {
         config = writeOffscreenConfig(options);
@@ -68,6 +71,7 @@ void startApplication(int& argc, char** argv, const StartOptions& options) {
 bool applicationStarted() { return QCoreApplication::instance() != nullptr; }
 
 void stopApplication() {
+    GlContext::finishPreparing();
     // Widgets the toolkit let go of inside their own handlers are deleted by the loop.
     deleteRetiredWidgets();
     if (app) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

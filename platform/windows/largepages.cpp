@@ -1,0 +1,47 @@
+#include "platform/windows/largepages.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace plat {
+
+namespace {
+
+constexpr std::size_t kLargePage = 2u << 20;
+constexpr std::size_t kHeapAhead = 64u << 20;
+constexpr int kDefaultTopPad = 128 * 1024;  // the allocator's own
+
+std::uintptr_t roundUp(std::uintptr_t a) { return (a + kLargePage - 1) & ~(kLargePage - 1); }
+std::uintptr_t roundDown(std::uintptr_t a) { return a & ~(kLargePage - 1); }
+
+}  // namespace
+
+void preferLargePages() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // One heap for every thread: the driver's thread draws into the same large pages.
+    mallopt(M_ARENA_MAX, 1);
+    // Pictures of a few MiB come from the heap, not from mappings of their own, and a freed one
+    // is not handed back to the system at once.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHeapAhead));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kHeapAhead));
+
+    // Grow the heap by 64 MiB now, by asking for more than its free top holds, and mark the new
+    // part for large pages. Its pages are still only mapped as they are touched.
+    mallopt(M_TOP_PAD, static_cast<int>(kHeapAhead));
+    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    void* grow = std::malloc(mallinfo2().keepcost + 4096);
+    const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    // Only where the allocator really took the memory from the heap's end.
+    if (grow && after > before && roundDown(after) > roundUp(before))
+        madvise(reinterpret_cast<void*>(roundUp(before)), roundDown(after) - roundUp(before), MADV_HUGEPAGE);
+    std::free(grow);
+    mallopt(M_TOP_PAD, kDefaultTopPad);
+}
+
+}  // namespace plat

@@ -1,0 +1,15 @@
+#pragma once
+// The process's memory in large pages where the system offers them.
+
+namespace plat {
+
+// Lets the heap's next 64 MiB come in 2 MiB pages and keeps the program's threads on one heap.
+// A window's pictures, the dialogs' drawing fields and the OpenGL driver's buffers are touched
+// page by page as they are first drawn; in 4 KiB pages a start of the program took some 15,000
+// page faults, each far dearer on a virtual machine than the memory it maps. Freed memory stays
+// with the process up to 128 MiB, so pictures made again reuse pages already mapped. Does
+// nothing where the allocator or the system does not take part (the sanitizers' allocator,
+// large pages off). Called once, before the window system starts.
+void preferLargePages();
+
+}  // namespace plat
