@@ -33,15 +33,37 @@ bool isPyModelCode(int code) {
 
 bool holdsPyModelCode(double value) { return std::fabs(value) < 100.0 && isPyModelCode(static_cast<int>(value)); }
 
-void ByteWriter::integer(int value) {
-    const auto u = static_cast<std::uint32_t>(value);
-    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>((u >> (8 * b)) & 0xFF));
+namespace {
+
+// The file's numbers are little-endian whatever the machine's order; on a little-endian machine
+// a value's bytes are copied as they stand (a results file holds millions).
+template <class U>
+void appendLittleEndian(std::string& bytes, U u) {
+    char b[sizeof(U)];
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(b, &u, sizeof(U));
+    } else {
+        for (std::size_t k = 0; k < sizeof(U); ++k) b[k] = static_cast<char>((u >> (8 * k)) & 0xFF);
+    }
+    bytes.append(b, sizeof(U));
 }
 
-void ByteWriter::real(double value) {
-    const auto u = std::bit_cast<std::uint64_t>(value);
-    for (int b = 0; b < 8; ++b) bytes.push_back(static_cast<char>((u >> (8 * b)) & 0xFF));
+template <class U>
+U readLittleEndian(const char* from) {
+    U u = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&u, from, sizeof(U));
+    } else {
+        for (std::size_t k = 0; k < sizeof(U); ++k) u |= static_cast<U>(static_cast<unsigned char>(from[k])) << (8 * k);
+    }
+    return u;
 }
+
+}  // namespace
+
+void ByteWriter::integer(int value) { appendLittleEndian(bytes, static_cast<std::uint32_t>(value)); }
+
+void ByteWriter::real(double value) { appendLittleEndian(bytes, std::bit_cast<std::uint64_t>(value)); }
 
 void ByteWriter::text(std::string_view value, int length) {
     const std::size_t n = std::min<std::size_t>(value.size(), static_cast<std::size_t>(length));
@@ -63,18 +85,12 @@ bool ByteReader::take(std::size_t size, const char* item) {
 
 int ByteReader::integer(const char* item) {
     if (!take(4, item)) return 0;
-    std::uint32_t u = 0;
-    for (int b = 0; b < 4; ++b)
-        u |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[itemPosition_ + b])) << (8 * b);
-    return static_cast<int>(u);
+    return static_cast<int>(readLittleEndian<std::uint32_t>(bytes_.data() + itemPosition_));
 }
 
 double ByteReader::real(const char* item) {
     if (!take(8, item)) return 0.0;
-    std::uint64_t u = 0;
-    for (int b = 0; b < 8; ++b)
-        u |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[itemPosition_ + b])) << (8 * b);
-    const double value = std::bit_cast<double>(u);
+    const double value = std::bit_cast<double>(readLittleEndian<std::uint64_t>(bytes_.data() + itemPosition_));
     if (!std::isfinite(value)) {
         fail("the value is not a finite number");
         return 0.0;
