@@ -5,13 +5,17 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <QImageReader>
+
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <future>
 #include <mutex>
 #include <vector>
 
 #include "platform/qt/qtsurface.h"
+#include "platform/windows/largepages.h"
 
 namespace plat {
 
@@ -92,7 +96,11 @@ PreparedContext& prepared() {
 std::unique_ptr<GlContext> takePrepared() {
     PreparedContext& p = prepared();
     std::lock_guard lock(p.mutex);
-    return p.context.valid() ? p.context.get() : nullptr;
+    if (!p.context.valid()) return nullptr;
+    // While the driver still loads, the heap's free end is mapped for the drawing to come.
+    while (p.context.wait_for(std::chrono::seconds(0)) != std::future_status::ready && mapHeapAhead()) {
+    }
+    return p.context.get();
 }
 
 unsigned renderbuffer(const FramebufferCalls& gl, GLenum format, int width, int height) {
@@ -125,6 +133,10 @@ void GlContext::prepare(void (*firstDrawing)()) {
     if (p.started) return;
     p.started = true;
     p.context = std::async(std::launch::async, [firstDrawing] {
+        // Qt's image plugins first, loaded by reading one of Qt's own icons: the windows' first
+        // icons are read while the driver loads, and the library loader serves one thread at a
+        // time, the driver's libraries keeping it long.
+        QImageReader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-apply-16.png")).format();
         // Bound once to a pixel, its framebuffer filled, drawn into and read back as every
         // picture is: the driver starts the context and makes the code of those steps at their
         // first use.

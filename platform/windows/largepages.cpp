@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -17,6 +18,10 @@ constexpr int kDefaultTopPad = 128 * 1024;  // the allocator's own
 
 std::uintptr_t roundUp(std::uintptr_t a) { return (a + kLargePage - 1) & ~(kLargePage - 1); }
 std::uintptr_t roundDown(std::uintptr_t a) { return a & ~(kLargePage - 1); }
+
+bool largePages = false;
+std::uintptr_t mappedUpTo = 0;
+std::size_t mappedAhead = 0;
 
 }  // namespace
 
@@ -39,9 +44,22 @@ void preferLargePages() {
     const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
     // Only where the allocator really took the memory from the heap's end.
     if (grow && after > before && roundDown(after) > roundUp(before))
-        madvise(reinterpret_cast<void*>(roundUp(before)), roundDown(after) - roundUp(before), MADV_HUGEPAGE);
+        largePages =
+            madvise(reinterpret_cast<void*>(roundUp(before)), roundDown(after) - roundUp(before), MADV_HUGEPAGE) == 0;
     std::free(grow);
     mallopt(M_TOP_PAD, kDefaultTopPad);
+}
+
+bool mapHeapAhead() {
+    if (!largePages || mappedAhead >= kHeapAhead / 2) return false;
+    // The heap's free end runs from the start of its top block to the break.
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const std::uintptr_t from = std::max(mappedUpTo, roundUp(end - mallinfo2().keepcost));
+    if (from + kLargePage > end) return false;
+    if (madvise(reinterpret_cast<void*>(from), kLargePage, MADV_POPULATE_WRITE) != 0) return false;
+    mappedUpTo = from + kLargePage;
+    mappedAhead += kLargePage;
+    return true;
 }
 
 }  // namespace plat

@@ -12,4 +12,9 @@ namespace plat {
 // large pages off). Called once, before the window system starts.
 void preferLargePages();
 
+// Maps the next 2 MiB of the heap's free end, ahead of the allocations that will take it: for a
+// thread that would otherwise only wait. False when there is nothing more to map (or large pages
+// were not set up); at most 32 MiB in all.
+bool mapHeapAhead();
+
 }  // namespace plat
