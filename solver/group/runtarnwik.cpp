@@ -80,12 +80,13 @@ bool storeGroupResults(const GroupWorkArrays& run) {
     bool allFinite = true;
     for (int k = 1; k <= 6; ++k) DISPTPILECAPGC(k) = finiteOr0(run.CAPDISP[k - 1], allFinite);
     const int nodes = run.NE + 1;
+    vl::Array1<double, MAXPILES> AFORCERATIO;
     for (int i = 1; i <= run.PN; ++i) {
         // The profile keeps its shape and sign; its head takes the magnitude of the group's head force.
         const double head = std::fabs(run.FORCEPILEG(i, 1));
         const double first = std::fabs(run.PAFORCEG(i, 1));
-        double AFORCERATIO = 1.0;
-        if (head > 1e-8 && first > 0.0 && std::isfinite(head) && std::isfinite(first)) AFORCERATIO = head / first;
+        AFORCERATIO(i) = 1.0;
+        if (head > 1e-8 && first > 0.0 && std::isfinite(head) && std::isfinite(first)) AFORCERATIO(i) = head / first;
 
         for (int k = 1; k <= 6; ++k) {
             DISPPILEGC(i, k) = finiteOr0(run.DISPPILEG(i, k), allFinite);
@@ -94,7 +95,11 @@ bool storeGroupResults(const GroupWorkArrays& run) {
         PMGC(i) = finiteOr0(run.PMG(i), allFinite);
         PYGC(i) = finiteOr0(run.PYG(i), allFinite);
         TZGC(i) = finiteOr0(run.TZG(i), allFinite);
-        for (int j = 1; j <= nodes; ++j) {
+    }
+    // The tables of piles by node and by curve point are copied in their memory order, piles
+    // innermost.
+    for (int j = 1; j <= nodes; ++j)
+        for (int i = 1; i <= run.PN; ++i) {
             PUPXGC(i, j) = finiteOr0(run.PUPXG(i, j), allFinite);
             PURXGC(i, j) = finiteOr0(run.PURXG(i, j), allFinite);
             YRXGC(i, j) = finiteOr0(run.YREFXG(i, j), allFinite);
@@ -113,9 +118,10 @@ bool storeGroupResults(const GroupWorkArrays& run) {
             BMUW(i, j) = finiteOr0(run.PILEBMUWG(i, j), allFinite);
             SFUW(i, j) = finiteOr0(run.PILESFUWG(i, j), allFinite);
             SRUW(i, j) = finiteOr0(run.PILESRUWG(i, j), allFinite);
-            PAFORCE(i, j) = finiteOr0(run.PAFORCEG(i, j) * AFORCERATIO, allFinite);
+            PAFORCE(i, j) = finiteOr0(run.PAFORCEG(i, j) * AFORCERATIO(i), allFinite);
         }
-        for (int p = 1; p <= run.POINTS; ++p) {
+    for (int p = 1; p <= run.POINTS; ++p)
+        for (int i = 1; i <= run.PN; ++i) {
             MODE3DISPCG(i, p) = finiteOr0(run.MODE3DISPC(i, p), allFinite);
             MODE3FORCECG(i, p) = finiteOr0(run.MODE3FORCEC(i, p), allFinite);
             MODE3DISPTG(i, p) = finiteOr0(run.MODE3DISPT(i, p), allFinite);
@@ -123,7 +129,6 @@ bool storeGroupResults(const GroupWorkArrays& run) {
             MODE4TWISTG(i, p) = finiteOr0(run.MODE4TWIST(i, p), allFinite);
             MODE4TORQUEG(i, p) = finiteOr0(run.MODE4TORQUE(i, p), allFinite);
         }
-    }
     return allFinite;
 }
 
