@@ -45,9 +45,58 @@ bool acceptable(int NE, int stepLimit, double firstStep, double pileLength, doub
     return true;
 }
 
+// A factorisation the solve hands to whoever runs it (runLateralSolve, runLateralSolves); the
+// solve goes on with what colsolFactoriseSolve or colsolFactoriseSolvePair would return.
+struct Factorisation {
+    BeamSolveRequest request;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(LateralSolveTask::Handle h) noexcept { h.promise().request = &request; }
+    bool await_resume() const noexcept { return request.solved; }
+};
+
+Factorisation factorisation(const PileBandMatrix& K, int NE, SkylineWork& work, const EquationArray& B,
+                            EquationArray& C) {
+    return {{&K, NE, &work, 1, {&B, nullptr}, {&C, nullptr}}};
+}
+
+Factorisation factorisation(const PileBandMatrix& K, int NE, SkylineWork& work, const EquationArray& B1,
+                            EquationArray& C1, const EquationArray& B2, EquationArray& C2) {
+    return {{&K, NE, &work, 2, {&B1, &B2}, {&C1, &C2}}};
+}
+
 }  // namespace
 
-void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
+void runLateralSolve(LateralSolveTask& task) {
+    for (bool on = task.next(); on; on = task.next()) colsolFactoriseSolve(task.request());
+}
+
+void runLateralSolves(LateralSolveTask& a, LateralSolveTask& b) {
+    bool aOn = a.next(), bOn = b.next();
+    for (; aOn && bOn; aOn = a.next(), bOn = b.next()) colsolFactoriseSolveTwo(a.request(), b.request());
+    // The one left goes on alone from the factorisation it waits for.
+    for (; aOn; aOn = a.next()) colsolFactoriseSolve(a.request());
+    for (; bOn; bOn = b.next()) colsolFactoriseSolve(b.request());
+}
+
+void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP, double firstStep,
+                      double pileLength, double b, double I, double E, int EISWITCH,
+                      std::span<const double> PILESEGL, std::span<const double> PILESEGBMEI, int headCode,
+                      double headSpring, int loadType, int cycles, double LH, double LM,
+                      std::span<const int> DLNODE, std::span<const double> DLH, std::span<const double> DLM,
+                      std::span<const double> DLDISP, double pMultiplier, const NodeArray& PUPEAK,
+                      const NodeArray& PURES, const NodeArray& YREF, const NodeArray& EDEPTH,
+                      const NodePyTable& NDPYPROP, NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
+                      NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI, int& steps,
+                      int& status, const LateralSolveOptions& options, int* iterations) {
+    LateralSolveTask task = lateralSolveTask(NE, NSTEP, stepLimit, TOL, MAXDISP, firstStep, pileLength, b, I, E,
+                                             EISWITCH, PILESEGL, PILESEGBMEI, headCode, headSpring, loadType,
+                                             cycles, LH, LM, DLNODE, DLH, DLM, DLDISP, pMultiplier, PUPEAK, PURES,
+                                             YREF, EDEPTH, NDPYPROP, PILEDISP, PILEROT, PILEBM, PILESF, PILESR,
+                                             KSS, NODEEI, steps, status, options, iterations);
+    runLateralSolve(task);
+}
+
+LateralSolveTask lateralSolveTask(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
                                     double firstStep, double pileLength, double b, double I, double E,
                                     int EISWITCH, std::span<const double> PILESEGL,
                                     std::span<const double> PILESEGBMEI, int headCode, double headSpring,
@@ -66,7 +115,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
         steps = 0;
         status = PILESOLVE_REFUSED;
         if (iterations) *iterations = 0;
-        return;
+        co_return;
     }
 
     const int n = 2 * NE + 2;
@@ -217,12 +266,13 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
             // would factorise the same tangent for the same load again.
             bool referenceSolved = false;
             if (!arcLengthSet) {
-                if (COLSOL_SOLVER(KSTA, EXTFORCE, DU, NE, skyline)) {
+                if (co_await factorisation(KSTA, NE, skyline, EXTFORCE, DU)) {
                     ARCL = firstStep * normEquations(DU, n);
                     ARCLMAX = ARCLMAXF * ARCL;
                     arcLengthSet = true;
                     referenceSolved = true;
                 } else {
+                    clearEquations(DU, skyline.n);  // no reference solution
                     reject(PILESOLVE_NOROOT);
                     iterate = false;
                 }
@@ -233,7 +283,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                 ++iterationCount;
                 clearEquations(DUS, n);
                 if (K == 1) {
-                    if (!referenceSolved && !colsolFactoriseSolve(KSTA, NE, skyline, EXTFORCE, DU)) {
+                    if (!referenceSolved && !co_await factorisation(KSTA, NE, skyline, EXTFORCE, DU)) {
                         reject(PILESOLVE_NOROOT);
                         break;
                     }
@@ -248,7 +298,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                 } else {
                     // Corrector: the step's increment keeps the arc length. The reference load
                     // and the residual share the tangent: one factorisation for both.
-                    if (!colsolFactoriseSolvePair(KSTA, NE, skyline, EXTFORCE, DU, RESFORCE, DUS)) {
+                    if (!co_await factorisation(KSTA, NE, skyline, EXTFORCE, DU, RESFORCE, DUS)) {
                         reject(PILESOLVE_NOROOT);
                         break;
                     }

@@ -4,7 +4,9 @@
 // tangent stiffness. Around the load steps runs a loop on the loads of an imposed soil
 // displacement, which depend on the secant springs. Pure: everything comes in and goes out
 // through the arguments, and the work arrays are the call's own.
+#include <coroutine>
 #include <span>
+#include <utility>
 
 #include "solver/lateral/calculatekstkss.h"
 #include "solver/lateral/calculatestiffnessmatrix.h"
@@ -111,3 +113,53 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                       const NodePyTable& NDPYPROP, NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
                       NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI, int& steps,
                       int& status, const LateralSolveOptions& options, int* iterations = nullptr);
+
+// A lateral solve of solveLateralPile that stops before each factorisation and hands it to
+// whoever runs it: runLateralSolves runs two solves side by side, their factorisations walking
+// in step (colsolFactoriseSolveTwo), while each takes its own steps, iterations and tests
+// exactly as alone. The arguments must outlive the task.
+class LateralSolveTask {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+    struct promise_type {
+        BeamSolveRequest* request = nullptr;  // the factorisation the solve waits for
+        LateralSolveTask get_return_object() { return LateralSolveTask(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() { throw; }
+    };
+
+    LateralSolveTask(LateralSolveTask&& other) noexcept : handle(std::exchange(other.handle, {})) {}
+    LateralSolveTask& operator=(LateralSolveTask&&) = delete;
+    ~LateralSolveTask() {
+        if (handle) handle.destroy();
+    }
+    // Runs the solve to its next factorisation; false once it has ended.
+    bool next() {
+        handle.resume();
+        return !handle.done();
+    }
+    BeamSolveRequest& request() { return *handle.promise().request; }
+
+private:
+    explicit LateralSolveTask(Handle h) : handle(h) {}
+    Handle handle;
+};
+
+LateralSolveTask lateralSolveTask(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP, double firstStep,
+                                  double pileLength, double b, double I, double E, int EISWITCH,
+                                  std::span<const double> PILESEGL, std::span<const double> PILESEGBMEI,
+                                  int headCode, double headSpring, int loadType, int cycles, double LH, double LM,
+                                  std::span<const int> DLNODE, std::span<const double> DLH,
+                                  std::span<const double> DLM, std::span<const double> DLDISP, double pMultiplier,
+                                  const NodeArray& PUPEAK, const NodeArray& PURES, const NodeArray& YREF,
+                                  const NodeArray& EDEPTH, const NodePyTable& NDPYPROP, NodeArray& PILEDISP,
+                                  NodeArray& PILEROT, NodeArray& PILEBM, NodeArray& PILESF, NodeArray& PILESR,
+                                  NodeArray& KSS, NodeArray& NODEEI, int& steps, int& status,
+                                  const LateralSolveOptions& options, int* iterations = nullptr);
+
+// Runs one task to its end; two side by side.
+void runLateralSolve(LateralSolveTask& task);
+void runLateralSolves(LateralSolveTask& a, LateralSolveTask& b);
