@@ -166,24 +166,6 @@ LateralSolveTask planeSolveTask(int k, const PileHeadInputs& in, LateralPlane pl
                             uv ? w.KSSUV : w.KSSUW, uv ? w.NODEEIUV : w.NODEEIUW, s.steps, s.status, s.options);
 }
 
-int solvePlane(int k, const PileHeadInputs& in, LateralPlane plane, const PlaneHead& h, PileHeadWork& w) {
-    PlaneSolve s;
-    LateralSolveTask task = planeSolveTask(k, in, plane, h, w, s);
-    runLateralSolve(task);
-    return s.status;
-}
-
-// Both planes of pile k side by side, each exactly as solvePlane solves it.
-void solvePlanes(int k, const PileHeadInputs& in, const PlaneHead& headUV, const PlaneHead& headUW,
-                 PileHeadWork& w, int& statusUV, int& statusUW) {
-    PlaneSolve uv, uw;
-    LateralSolveTask a = planeSolveTask(k, in, LateralPlane::UV, headUV, w, uv);
-    LateralSolveTask b = planeSolveTask(k, in, LateralPlane::UW, headUW, w, uw);
-    runLateralSolves(a, b);
-    statusUV = uv.status;
-    statusUW = uw.status;
-}
-
 // The head shear and moment of a plane's solve in the pile's axes: plane UV gives the shear
 // along v and, with its sign turned, the moment about w; plane UW the shear along w and the
 // moment about v.
@@ -203,6 +185,37 @@ void planeForces(LateralPlane plane, const PileHeadWork& w, PileHeadResult& r) {
     else planeForces(plane, w.PILESFUW(1), w.PILEBMUW(1), r);
 }
 
+// The solves of one plane of pile k (its soil rows loaded) at the trials listed, one after the
+// other in the plane's own work arrays, each one's status and head forces into its trial's
+// result.
+class PlaneSolves final : public LateralSolveSequence {
+public:
+    PlaneSolves(int k, const PileHeadInputs& in, LateralPlane plane, const PlaneHead* head, const int* trials,
+                int count, PileHeadWork& w, PileHeadResult* r)
+        : k(k), in(in), plane(plane), head(head), trials(trials), n(count), w(w), r(r) {}
+    int count() const override { return n; }
+    LateralSolveTask start(int i) override {
+        solve = PlaneSolve{};
+        return planeSolveTask(k, in, plane, head[trials[i]], w, solve);
+    }
+    void ended(int i) override {
+        PileHeadResult& result = r[trials[i]];
+        (plane == LateralPlane::UV ? result.statusUV : result.statusUW) = solve.status;
+        planeForces(plane, w, result);
+    }
+
+private:
+    int k;
+    const PileHeadInputs& in;
+    LateralPlane plane;
+    const PlaneHead* head;
+    const int* trials;
+    int n;
+    PileHeadWork& w;
+    PileHeadResult* r;
+    PlaneSolve solve;
+};
+
 }  // namespace
 
 void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWork& w,
@@ -220,10 +233,10 @@ void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWo
         return;
     }
     loadPileSoil(k, in, w);
-    const bool solveUV = !negligible(headUV), solveUW = !negligible(headUW);
-    if (solveUV && solveUW) solvePlanes(k, in, headUV, headUW, w, r.statusUV, r.statusUW);
-    else if (solveUV) r.statusUV = solvePlane(k, in, LateralPlane::UV, headUV, w);
-    else if (solveUW) r.statusUW = solvePlane(k, in, LateralPlane::UW, headUW, w);
+    const int trial = 0;
+    PlaneSolves uv(k, in, LateralPlane::UV, &headUV, &trial, negligible(headUV) ? 0 : 1, w, &r);
+    PlaneSolves uw(k, in, LateralPlane::UW, &headUW, &trial, negligible(headUW) ? 0 : 1, w, &r);
+    runLateralSolveSequences(uv, uw);
     planeForces(LateralPlane::UV, w, r);
     planeForces(LateralPlane::UW, w, r);
 }
@@ -273,20 +286,11 @@ void capReactionsAtTrials(const PileHeadInputs& in, int trials, const Vector6* D
             }
         }
 
-        // The solves of the two planes in pairs, side by side.
+        // The two planes' solves side by side.
         if (solveCount[0] + solveCount[1] > 0) loadPileSoil(k, in, w);
-        for (int i = 0; i < std::max(solveCount[0], solveCount[1]); ++i) {
-            const int tUV = i < solveCount[0] ? solves[0][i] : -1;
-            const int tUW = i < solveCount[1] ? solves[1][i] : -1;
-            if (tUV >= 0 && tUW >= 0)
-                solvePlanes(k, in, head[0][tUV], head[1][tUW], w, r[tUV].statusUV, r[tUW].statusUW);
-            else if (tUV >= 0)
-                r[tUV].statusUV = solvePlane(k, in, LateralPlane::UV, head[0][tUV], w);
-            else
-                r[tUW].statusUW = solvePlane(k, in, LateralPlane::UW, head[1][tUW], w);
-            if (tUV >= 0) planeForces(LateralPlane::UV, w, r[tUV]);
-            if (tUW >= 0) planeForces(LateralPlane::UW, w, r[tUW]);
-        }
+        PlaneSolves uv(k, in, LateralPlane::UV, head[0], solves[0], solveCount[0], w, r);
+        PlaneSolves uw(k, in, LateralPlane::UW, head[1], solves[1], solveCount[1], w, r);
+        runLateralSolveSequences(uv, uw);
 
         for (int p = 0; p < 2; ++p) {
             for (int t = 0; t < trials; ++t) {

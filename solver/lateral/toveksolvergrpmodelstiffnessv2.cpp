@@ -45,7 +45,68 @@ bool acceptable(int NE, int stepLimit, double firstStep, double pileLength, doub
     return true;
 }
 
-// A factorisation the solve hands to whoever runs it (runLateralSolve, runLateralSolves); the
+// The solve's loops over the equations stand apart from it: values the solve keeps across a
+// factorisation live in memory, where a loop would have to store every partial sum.
+
+// The predictor's sums DU . DU and DU . DISPINCPREV in one pass, each in its own order.
+struct PredictorSums {
+    double uu = 0.0, uPrev = 0.0;
+};
+
+PredictorSums predictorSums(const EquationArray& DU, const EquationArray& DISPINCPREV, int n) {
+    PredictorSums s;
+    for (int i = 1; i <= n; ++i) {
+        s.uu += DU(i) * DU(i);
+        s.uPrev += DU(i) * DISPINCPREV(i);
+    }
+    return s;
+}
+
+// The corrector's six sums in one pass, each in the order of its own loop: their chains of
+// additions overlap.
+struct CorrectorSums {
+    double a = 0.0, bq = 0.0, c = 0.0, incInc = 0.0, usInc = 0.0, uInc = 0.0;
+};
+
+CorrectorSums correctorSums(const EquationArray& DU, const EquationArray& DUS, const EquationArray& DISPINC, int n) {
+    double a = 0.0, bq = 0.0, c = 0.0, incInc = 0.0, usInc = 0.0, uInc = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double d = DISPINC(i) + DUS(i);
+        a += DU(i) * DU(i);
+        bq += DU(i) * d;
+        c += d * d;
+        incInc += DISPINC(i) * DISPINC(i);
+        usInc += DUS(i) * DISPINC(i);
+        uInc += DU(i) * DISPINC(i);
+    }
+    return {a, bq, c, incInc, usInc, uInc};
+}
+
+// An iteration's increment DUS + DL DU onto the displacements.
+void addIteration(const EquationArray& DUS, const EquationArray& DU, double DL, int n, EquationArray& ITERDISP,
+                  EquationArray& DISPT, EquationArray& DISPINC, EquationArray& DISPINCPREV) {
+    for (int i = 1; i <= n; ++i) {
+        ITERDISP(i) = DUS(i) + DL * DU(i);
+        DISPT(i) = DISPT(i) + ITERDISP(i);
+        DISPINC(i) = DISPINC(i) + ITERDISP(i);
+        DISPINCPREV(i) = DISPINC(i);
+    }
+}
+
+// At the end of a step: the squared residual for the full load and the largest displacement.
+void stepEndSums(const EquationArray& EXTFORCE, const EquationArray& INTFORCE, const EquationArray& pile, int n,
+                 double& residual, double& YMAX) {
+    double sum = 0.0, largest = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double r = EXTFORCE(i) - INTFORCE(i);
+        sum += r * r;
+        largest = std::max(largest, std::fabs(pile(i)));
+    }
+    residual = sum;
+    YMAX = largest;
+}
+
+// A factorisation the solve hands to whoever runs it (runLateralSolve, runLateralSolveSequences); the
 // solve goes on with what colsolFactoriseSolve or colsolFactoriseSolvePair would return.
 struct Factorisation {
     BeamSolveRequest request;
@@ -70,12 +131,37 @@ void runLateralSolve(LateralSolveTask& task) {
     for (bool on = task.next(); on; on = task.next()) colsolFactoriseSolve(task.request());
 }
 
-void runLateralSolves(LateralSolveTask& a, LateralSolveTask& b) {
-    bool aOn = a.next(), bOn = b.next();
-    for (; aOn && bOn; aOn = a.next(), bOn = b.next()) colsolFactoriseSolveTwo(a.request(), b.request());
+namespace {
+
+// A sequence's running solve.
+struct SequenceSlot {
+    explicit SequenceSlot(LateralSolveSequence& s) : sequence(s) {}
+    LateralSolveSequence& sequence;
+    int i = -1;  // the solve running
+    LateralSolveTask task;
+
+    // Runs to the next factorisation, starting the next solves as they end; false once the
+    // sequence has ended.
+    bool advance() {
+        while (!task.next()) {
+            if (i >= 0) sequence.ended(i);
+            if (++i >= sequence.count()) return false;
+            task = sequence.start(i);
+        }
+        return true;
+    }
+    BeamSolveRequest& request() { return task.request(); }
+};
+
+}  // namespace
+
+void runLateralSolveSequences(LateralSolveSequence& a, LateralSolveSequence& b) {
+    SequenceSlot x(a), y(b);
+    bool xOn = x.advance(), yOn = y.advance();
+    for (; xOn && yOn; xOn = x.advance(), yOn = y.advance()) colsolFactoriseSolveTwo(x.request(), y.request());
     // The one left goes on alone from the factorisation it waits for.
-    for (; aOn; aOn = a.next()) colsolFactoriseSolve(a.request());
-    for (; bOn; bOn = b.next()) colsolFactoriseSolve(b.request());
+    for (; xOn; xOn = x.advance()) colsolFactoriseSolve(x.request());
+    for (; yOn; yOn = y.advance()) colsolFactoriseSolve(y.request());
 }
 
 void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP, double firstStep,
@@ -289,12 +375,8 @@ LateralSolveTask lateralSolveTask(int NE, int NSTEP, int stepLimit, double TOL, 
                     }
                     // Predictor along the direction of the last increment.
                     clearEquations(DISPINC, n);
-                    double uu = 0.0, uPrev = 0.0;  // both sums in one pass, each in its own order
-                    for (int i = 1; i <= n; ++i) {
-                        uu += DU(i) * DU(i);
-                        uPrev += DU(i) * DISPINCPREV(i);
-                    }
-                    DL = arcLengthPredictor(ARCL, std::sqrt(uu), uPrev);
+                    const PredictorSums p = predictorSums(DU, DISPINCPREV, n);
+                    DL = arcLengthPredictor(ARCL, std::sqrt(p.uu), p.uPrev);
                 } else {
                     // Corrector: the step's increment keeps the arc length. The reference load
                     // and the residual share the tangent: one factorisation for both.
@@ -302,18 +384,7 @@ LateralSolveTask lateralSolveTask(int NE, int NSTEP, int stepLimit, double TOL, 
                         reject(PILESOLVE_NOROOT);
                         break;
                     }
-                    // Six sums in one pass, each in the order of its own loop: their chains of
-                    // additions overlap.
-                    double a = 0.0, bq = 0.0, c = 0.0, incInc = 0.0, usInc = 0.0, uInc = 0.0;
-                    for (int i = 1; i <= n; ++i) {
-                        const double d = DISPINC(i) + DUS(i);
-                        a += DU(i) * DU(i);
-                        bq += DU(i) * d;
-                        c += d * d;
-                        incInc += DISPINC(i) * DISPINC(i);
-                        usInc += DUS(i) * DISPINC(i);
-                        uInc += DU(i) * DISPINC(i);
-                    }
+                    auto [a, bq, c, incInc, usInc, uInc] = correctorSums(DU, DUS, DISPINC, n);
                     bq = 2.0 * bq;
                     c = c - ARCL * ARCL;
                     const double P = incInc + usInc;
@@ -325,12 +396,7 @@ LateralSolveTask lateralSolveTask(int NE, int NSTEP, int stepLimit, double TOL, 
                 }
 
                 LF = LF + DL;
-                for (int i = 1; i <= n; ++i) {
-                    ITERDISP(i) = DUS(i) + DL * DU(i);
-                    DISPT(i) = DISPT(i) + ITERDISP(i);
-                    DISPINC(i) = DISPINC(i) + ITERDISP(i);
-                    DISPINCPREV(i) = DISPINC(i);
-                }
+                addIteration(DUS, DU, DL, n, ITERDISP, DISPT, DISPINC, DISPINCPREV);
                 relativeDisplacement();
                 springs(DISPTKST, KSS);
                 bending(DISPT, LF);
@@ -369,12 +435,7 @@ LateralSolveTask lateralSolveTask(int NE, int NSTEP, int stepLimit, double TOL, 
             // End of step: the residual for the full load.
             double residual = 0.0;
             double YMAX = 0.0;
-            const EquationArray& pile = absolute(DISPT, LF);
-            for (int i = 1; i <= n; ++i) {
-                const double r = EXTFORCE(i) - INTFORCE(i);
-                residual += r * r;
-                YMAX = std::max(YMAX, std::fabs(pile(i)));
-            }
+            stepEndSums(EXTFORCE, INTFORCE, absolute(DISPT, LF), n, residual, YMAX);
             const double TOLLOAD = extNorm > 0.0 ? std::sqrt(residual) / extNorm : std::sqrt(residual);
             steps = J;
             if (TOLLOAD <= TOL) {

@@ -115,7 +115,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                       int& status, const LateralSolveOptions& options, int* iterations = nullptr);
 
 // A lateral solve of solveLateralPile that stops before each factorisation and hands it to
-// whoever runs it: runLateralSolves runs two solves side by side, their factorisations walking
+// whoever runs it: runLateralSolveSequences runs solves two side by side, their factorisations walking
 // in step (colsolFactoriseSolveTwo), while each takes its own steps, iterations and tests
 // exactly as alone. The arguments must outlive the task.
 class LateralSolveTask {
@@ -131,13 +131,21 @@ public:
         void unhandled_exception() { throw; }
     };
 
+    LateralSolveTask() = default;  // no solve
     LateralSolveTask(LateralSolveTask&& other) noexcept : handle(std::exchange(other.handle, {})) {}
-    LateralSolveTask& operator=(LateralSolveTask&&) = delete;
+    LateralSolveTask& operator=(LateralSolveTask&& other) noexcept {
+        if (this != &other) {
+            if (handle) handle.destroy();
+            handle = std::exchange(other.handle, {});
+        }
+        return *this;
+    }
     ~LateralSolveTask() {
         if (handle) handle.destroy();
     }
     // Runs the solve to its next factorisation; false once it has ended.
     bool next() {
+        if (!handle || handle.done()) return false;
         handle.resume();
         return !handle.done();
     }
@@ -145,7 +153,7 @@ public:
 
 private:
     explicit LateralSolveTask(Handle h) : handle(h) {}
-    Handle handle;
+    Handle handle{};
 };
 
 LateralSolveTask lateralSolveTask(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP, double firstStep,
@@ -160,6 +168,19 @@ LateralSolveTask lateralSolveTask(int NE, int NSTEP, int stepLimit, double TOL, 
                                   NodeArray& KSS, NodeArray& NODEEI, int& steps, int& status,
                                   const LateralSolveOptions& options, int* iterations = nullptr);
 
-// Runs one task to its end; two side by side.
+// Runs one task to its end.
 void runLateralSolve(LateralSolveTask& task);
-void runLateralSolves(LateralSolveTask& a, LateralSolveTask& b);
+
+// Solves one after the other, for runLateralSolveSequences: start(i) makes solve i, and ended(i)
+// takes its results before solve i + 1 starts.
+class LateralSolveSequence {
+public:
+    virtual ~LateralSolveSequence() = default;
+    virtual int count() const = 0;
+    virtual LateralSolveTask start(int i) = 0;
+    virtual void ended(int i) = 0;
+};
+
+// Two sequences side by side: while both have a solve running, their factorisations are taken
+// together, and each starts its next solve as soon as the last one ends.
+void runLateralSolveSequences(LateralSolveSequence& a, LateralSolveSequence& b);
