@@ -54,3 +54,10 @@ AxialStatus transferFromToe(const AxialPileModel& pile, double toeDisplacement,
                                   pile.grossArea, pile.perimeter, pile.NODEEA.at(1), toeDisplacement,
                                   headDisplacement, headForce, PAFORCE);
 }
+
+void transferFromToes(const AxialPileModel& pile, int count, const double* toeDisplacement,
+                      double* headDisplacement, double* headForce, double* const* PAFORCE, AxialStatus* status) {
+    pileHeadForces(pile.NE, pile.installationType, pile.NODEM.at(1), pile.NDPYPROP, pile.PL, pile.D,
+                   pile.endBearing, pile.MAXSHAFTFRICTION.at(1), pile.grossArea, pile.perimeter, pile.NODEEA.at(1),
+                   count, toeDisplacement, headDisplacement, headForce, PAFORCE, status);
+}

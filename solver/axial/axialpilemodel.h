@@ -34,3 +34,7 @@ AxialStatus prepareAxialPile(int NE, int installationType, double PL, double D, 
 // displacement, and the axial force at every node into PAFORCE (NE + 1 entries).
 AxialStatus transferFromToe(const AxialPileModel& pile, double toeDisplacement,
                             double& headDisplacement, double& headForce, double* PAFORCE);
+
+// The same for several toe displacements at once (at most HEADFORCESAMPLES), each as alone.
+void transferFromToes(const AxialPileModel& pile, int count, const double* toeDisplacement,
+                      double* headDisplacement, double* headForce, double* const* PAFORCE, AxialStatus* status);

@@ -27,3 +27,13 @@ AxialStatus CALCULATEPILEHEADFORCE(const int& NE, const int& installationType, c
                                    const double& perimeter, const double* NODEEA,
                                    const double& toeDisplacement, double& headDisplacement,
                                    double& headForce, double* PAFORCE);
+
+// The same for count toe displacements (at most HEADFORCESAMPLES) on one pile: the samples walk
+// up the pile together, so that their independent chains of work overlap, and each one's
+// outputs and status are bit for bit those of CALCULATEPILEHEADFORCE alone.
+constexpr int HEADFORCESAMPLES = 4;
+void pileHeadForces(int NE, int installationType, const int* NODEMT,
+                    const vl::Array2<double, MAXNODES, PYPARAROWS>& NDPYPROP, double L, double D,
+                    double endBearing, const double* MAXSHAFTFRICTION, double A, double perimeter,
+                    const double* NODEEA, int count, const double* toeDisplacement, double* headDisplacement,
+                    double* headForce, double* const* PAFORCE, AxialStatus* status);

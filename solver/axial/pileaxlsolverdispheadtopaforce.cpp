@@ -42,7 +42,7 @@ AxialStatus PILEAXLSOLVERDISPHEADTOPAFORCE(
 
     const double H = std::fabs(headDisplacement);
     Bracket bracket;
-    double scratch[MAXNODES];
+    double scratch[4][MAXNODES];  // the slope samples' profiles
     double force = 0.0;
     // PAFORCE always holds the load transfer at the current trial toe displacement XX0; the
     // slope samples go to the scratch profile.
@@ -60,8 +60,16 @@ AxialStatus PILEAXLSOLVERDISPHEADTOPAFORCE(
     double EPS = YY0 - H;
     for (int M = 1; M <= MAXPASSES && !(std::fabs(EPS) < TOLERANCE); ++M) {
         double YY[5] = {YY0, 0, 0, 0, 0};
-        for (int I = 2; I <= 5; ++I)
-            if ((s = tryToe(XX0 + XX0INCREM * (I - 1), YY[I - 1], scratch)) != AxialStatus::Ok) return s;
+        // The four samples are independent: their load transfers walk up the pile together.
+        double toes[4], forces[4];
+        double* const profiles[4] = {scratch[0], scratch[1], scratch[2], scratch[3]};
+        AxialStatus sampled[4];
+        for (int I = 2; I <= 5; ++I) toes[I - 2] = XX0 + XX0INCREM * (I - 1);
+        transferFromToes(pile, 4, toes, &YY[1], forces, profiles, sampled);
+        for (int I = 2; I <= 5; ++I) {
+            bracket.note(toes[I - 2], YY[I - 1], H);
+            if ((s = sampled[I - 2]) != AxialStatus::Ok) return s;
+        }
         const double DEF = (-25.0 * YY[0] + 48.0 * YY[1] - 36.0 * YY[2] + 16.0 * YY[3] - 3.0 * YY[4]) /
                            (12.0 * XX0INCREM);
         if (!isPositiveFinite(DEF)) break;
@@ -80,7 +88,7 @@ AxialStatus PILEAXLSOLVERDISPHEADTOPAFORCE(
     // toe, so a toe displacement of H reaches the head displacement sought.
     if (std::isnan(bracket.hi)) {
         double head = 0.0;
-        if ((s = tryToe(H, head, scratch)) != AxialStatus::Ok) return s;
+        if ((s = tryToe(H, head, scratch[0])) != AxialStatus::Ok) return s;
         if (head < H) return AxialStatus::NonPositiveSlope;
     }
     for (int k = 0; k < MAXHALVINGS; ++k) {

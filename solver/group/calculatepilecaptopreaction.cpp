@@ -127,34 +127,43 @@ void loadPileSoil(int k, const PileHeadInputs& in, PileHeadWork& w) {
     }
 }
 
+// What a plane's lateral solve reads and writes beside the pile's work arrays, for as long as
+// the solve runs.
+struct PlaneSolve {
+    double segmentLength[1] = {0.0};
+    double segmentEI[1] = {0.0};
+    int loadNode[1] = {1};
+    double none[1] = {0.0};
+    int steps = 0;
+    int status = 0;
+    LateralSolveOptions options;
+};
+
 // The lateral solve of one plane of pile k (its soil rows loaded), into that plane's node
-// results in the work arrays; returns the solve's status.
-int solvePlane(int k, const PileHeadInputs& in, LateralPlane plane, const PlaneHead& h, PileHeadWork& w) {
+// results in the work arrays; its status goes to s.status.
+LateralSolveTask planeSolveTask(int k, const PileHeadInputs& in, LateralPlane plane, const PlaneHead& h,
+                                PileHeadWork& w, PlaneSolve& s) {
     const GroupWorkArrays& m = in.run;
-    const int s = m.PTG(k);
+    const int section = m.PTG(k);
     const double PILEL = m.PLG(k);
-    const double PILEE = m.PES(s);
+    const double PILEE = m.PES(section);
     const bool uv = plane == LateralPlane::UV;
-    const PlaneSection section = planeSection(plane, m.PDXS(s), m.PDZS(s), m.PIXXS(s), m.PIZZS(s));
-    const double width = section.width;
-    const double I = section.inertia;
+    const PlaneSection shape = planeSection(plane, m.PDXS(section), m.PDZS(section), m.PIXXS(section),
+                                            m.PIZZS(section));
+    const double I = shape.inertia;
 
     // Constant bending stiffness in one segment, and no loads or soil movement along the pile.
-    const double segmentLength[1] = {PILEL};
-    const double segmentEI[1] = {I * PILEE};
-    const int loadNode[1] = {1};
-    const double none[1] = {0.0};
-    int steps = 0, status = 0;
-    TOVEKSOLVERGRPMODELSTIFFNESSV2(m.NE, m.NSTEP, LATERALSTEPLIMIT, m.TOL, m.MAXDISP, in.firstArc, PILEL, width, I,
-                                   PILEE, 0, segmentLength, segmentEI, h.code, m.PILEHBCSPRINGARRAY(k), m.LOADTYPE,
-                                   m.CYCLES, h.LH, h.LM, loadNode, none, none, none, in.PMG(k),
-                                   planeSoil(plane, w.PUPX, w.PUPZ), planeSoil(plane, w.PURX, w.PURZ),
-                                   planeSoil(plane, w.YREFX, w.YREFZ), planeSoil(plane, w.EDEPTHX, w.EDEPTHZ),
-                                   w.NDPYPROP, uv ? w.PILEDISPUV : w.PILEDISPUW,
-                                   uv ? w.PILEROTUV : w.PILEROTUW, uv ? w.PILEBMUV : w.PILEBMUW,
-                                   uv ? w.PILESFUV : w.PILESFUW, uv ? w.PILESRUV : w.PILESRUW, w.KSS, w.NODEEI,
-                                   steps, status, w.lateral);
-    return status;
+    s.segmentLength[0] = PILEL;
+    s.segmentEI[0] = I * PILEE;
+    s.options.work = uv ? &w.lateralUV : &w.lateralUW;
+    return lateralSolveTask(m.NE, m.NSTEP, LATERALSTEPLIMIT, m.TOL, m.MAXDISP, in.firstArc, PILEL, shape.width, I,
+                            PILEE, 0, s.segmentLength, s.segmentEI, h.code, m.PILEHBCSPRINGARRAY(k), m.LOADTYPE,
+                            m.CYCLES, h.LH, h.LM, s.loadNode, s.none, s.none, s.none, in.PMG(k),
+                            planeSoil(plane, w.PUPX, w.PUPZ), planeSoil(plane, w.PURX, w.PURZ),
+                            planeSoil(plane, w.YREFX, w.YREFZ), planeSoil(plane, w.EDEPTHX, w.EDEPTHZ), w.NDPYPROP,
+                            uv ? w.PILEDISPUV : w.PILEDISPUW, uv ? w.PILEROTUV : w.PILEROTUW,
+                            uv ? w.PILEBMUV : w.PILEBMUW, uv ? w.PILESFUV : w.PILESFUW, uv ? w.PILESRUV : w.PILESRUW,
+                            uv ? w.KSSUV : w.KSSUW, uv ? w.NODEEIUV : w.NODEEIUW, s.steps, s.status, s.options);
 }
 
 // The head shear and moment of a plane's solve in the pile's axes: plane UV gives the shear
@@ -176,6 +185,37 @@ void planeForces(LateralPlane plane, const PileHeadWork& w, PileHeadResult& r) {
     else planeForces(plane, w.PILESFUW(1), w.PILEBMUW(1), r);
 }
 
+// The solves of one plane of pile k (its soil rows loaded) at the trials listed, one after the
+// other in the plane's own work arrays, each one's status and head forces into its trial's
+// result.
+class PlaneSolves final : public LateralSolveSequence {
+public:
+    PlaneSolves(int k, const PileHeadInputs& in, LateralPlane plane, const PlaneHead* head, const int* trials,
+                int count, PileHeadWork& w, PileHeadResult* r)
+        : k(k), in(in), plane(plane), head(head), trials(trials), n(count), w(w), r(r) {}
+    int count() const override { return n; }
+    LateralSolveTask start(int i) override {
+        solve = PlaneSolve{};
+        return planeSolveTask(k, in, plane, head[trials[i]], w, solve);
+    }
+    void ended(int i) override {
+        PileHeadResult& result = r[trials[i]];
+        (plane == LateralPlane::UV ? result.statusUV : result.statusUW) = solve.status;
+        planeForces(plane, w, result);
+    }
+
+private:
+    int k;
+    const PileHeadInputs& in;
+    LateralPlane plane;
+    const PlaneHead* head;
+    const int* trials;
+    int n;
+    PileHeadWork& w;
+    PileHeadResult* r;
+    PlaneSolve solve;
+};
+
 }  // namespace
 
 void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWork& w,
@@ -193,9 +233,11 @@ void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWo
         return;
     }
     loadPileSoil(k, in, w);
-    if (!negligible(headUV)) r.statusUV = solvePlane(k, in, LateralPlane::UV, headUV, w);
+    const int trial = 0;
+    PlaneSolves uv(k, in, LateralPlane::UV, &headUV, &trial, negligible(headUV) ? 0 : 1, w, &r);
+    PlaneSolves uw(k, in, LateralPlane::UW, &headUW, &trial, negligible(headUW) ? 0 : 1, w, &r);
+    runLateralSolveSequences(uv, uw);
     planeForces(LateralPlane::UV, w, r);
-    if (!negligible(headUW)) r.statusUW = solvePlane(k, in, LateralPlane::UW, headUW, w);
     planeForces(LateralPlane::UW, w, r);
 }
 
@@ -222,33 +264,43 @@ void capReactionsAtTrials(const PileHeadInputs& in, int trials, const Vector6* D
             pileHeadAt(k, in, D[t], w, r[t], head[0][t], head[1][t]);
             solvable = solvable && lateralSolvable(k, in.run, head[0][t], head[1][t]);
         }
-        bool soilLoaded = false;
+        // Each plane at each trial is solved, takes the answer of an earlier trial with the same
+        // head values, or carries nothing.
+        int solves[2][MAXCAPTRIALS], solveCount[2] = {0, 0};
+        int same[2][MAXCAPTRIALS];
         for (LateralPlane plane : {LateralPlane::UV, LateralPlane::UW}) {
             const int p = plane == LateralPlane::UV ? 0 : 1;
             for (int t = 0; t < trials; ++t) {
-                int& status = plane == LateralPlane::UV ? r[t].statusUV : r[t].statusUW;
+                same[p][t] = -1;
                 if (!solvable) {
-                    status = PILESOLVE_REFUSED;  // nothing to hand a lateral solve
-                    continue;
+                    (plane == LateralPlane::UV ? r[t].statusUV : r[t].statusUW) = PILESOLVE_REFUSED;
+                    continue;  // nothing to hand a lateral solve
                 }
                 if (negligible(head[p][t])) {
                     planeForces(plane, 0.0, 0.0, r[t]);  // as from a plane left unsolved
                     continue;
                 }
-                int same = -1;
-                for (int e = 0; e < t && same < 0; ++e)
-                    if (!negligible(head[p][e]) && sameHead(head[p][e], head[p][t])) same = e;
-                if (same >= 0) {
-                    status = plane == LateralPlane::UV ? r[same].statusUV : r[same].statusUW;
-                    const int a = plane == LateralPlane::UV ? 2 : 3, b = plane == LateralPlane::UV ? 6 : 5;
-                    r[t].PILEFORCEL(a) = r[same].PILEFORCEL(a);
-                    r[t].PILEFORCEL(b) = r[same].PILEFORCEL(b);
-                    continue;
-                }
-                if (!soilLoaded) loadPileSoil(k, in, w);
-                soilLoaded = true;
-                status = solvePlane(k, in, plane, head[p][t], w);
-                planeForces(plane, w, r[t]);
+                for (int e = 0; e < t && same[p][t] < 0; ++e)
+                    if (!negligible(head[p][e]) && sameHead(head[p][e], head[p][t])) same[p][t] = e;
+                if (same[p][t] < 0) solves[p][solveCount[p]++] = t;
+            }
+        }
+
+        // The two planes' solves side by side.
+        if (solveCount[0] + solveCount[1] > 0) loadPileSoil(k, in, w);
+        PlaneSolves uv(k, in, LateralPlane::UV, head[0], solves[0], solveCount[0], w, r);
+        PlaneSolves uw(k, in, LateralPlane::UW, head[1], solves[1], solveCount[1], w, r);
+        runLateralSolveSequences(uv, uw);
+
+        for (int p = 0; p < 2; ++p) {
+            for (int t = 0; t < trials; ++t) {
+                const int e = same[p][t];
+                if (e < 0) continue;
+                if (p == 0) r[t].statusUV = r[e].statusUV;
+                else r[t].statusUW = r[e].statusUW;
+                const int a = p == 0 ? 2 : 3, b = p == 0 ? 6 : 5;
+                r[t].PILEFORCEL(a) = r[e].PILEFORCEL(a);
+                r[t].PILEFORCEL(b) = r[e].PILEFORCEL(b);
             }
         }
 

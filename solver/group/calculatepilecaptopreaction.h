@@ -39,10 +39,11 @@ struct PileHeadWork {
     NodePyTable NDPYPROP;
     NodeArray PILEDISPUV, PILEROTUV, PILEBMUV, PILESFUV, PILESRUV;
     NodeArray PILEDISPUW, PILEROTUW, PILEBMUW, PILESFUW, PILESRUW;
-    NodeArray KSS, NODEEI;
+    NodeArray KSSUV, NODEEIUV, KSSUW, NODEEIUW;  // each plane's last springs and bending stiffnesses
     NodeArray PAFORCE;  // axial force along the pile
     vl::Array1<double, HEADCURVEPOINTS> TCURVEX, TCURVEY;  // one curve row
-    LateralSolveWork lateral;                             // the lateral solves' own arrays
+    // The lateral solves' own arrays, one set per plane: the two planes are solved side by side.
+    LateralSolveWork lateralUV, lateralUW;
 };
 
 using PileHeadWorkSet = vl::PerThread<PileHeadWork>;

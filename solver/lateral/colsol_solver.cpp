@@ -47,6 +47,17 @@ bool factoriseProfile(const PileBandMatrix& K, SkylineWork& work) {
     return true;
 }
 
+// Two independent divisions in one instruction: each lane is the IEEE division it stands for,
+// bit for bit, and the divider, the factorisation's narrowest unit, takes the pair in the time
+// of one.
+using DoublePair = double __attribute__((vector_size(2 * sizeof(double))));
+
+inline void divideTwo(double a, double b, double c, double d, double& aByC, double& bByD) {
+    const DoublePair q = DoublePair{a, b} / DoublePair{c, d};
+    aByC = q[0];
+    bByD = q[1];
+}
+
 // The forward reduction of the beam profile (see solveBeam), columns 1 and 2: V(1) = B(1),
 // V(2) = B(2) - L(1, 2) V(1); v1 and v2 leave holding V(2) and V(1).
 inline void forwardStart(double D1, double D2, double l12, double B1, double B2, double& v1, double& v2,
@@ -74,8 +85,7 @@ inline void forwardPair(int I, double a1, double a2, double b1, double b2, doubl
     s += b2 * v1;
     s += b3 * vI;
     const double vNext = B(I + 1) - s;
-    VV(I) = vI / dI;
-    VV(I + 1) = vNext / dNext;
+    divideTwo(vI, vNext, dI, dNext, VV(I), VV(I + 1));
     v2 = vI;
     v1 = vNext;
 }
@@ -89,38 +99,59 @@ inline void forwardPair(int I, double a1, double a2, double b1, double b2, doubl
 // With M right-hand sides B the forward reduction of solveBeam runs in the same loop, column
 // pair by column pair as the factors come: its chain of dependencies overlaps the
 // factorisation's instead of following it. VV receives the reduced, scaled right-hand sides.
+// A factorisation is taken a column pair at a time, so that two independent ones can walk
+// their columns in step (factoriseBeamTwo).
 template <int M>
-bool factoriseBeam(const PileBandMatrix& K, SkylineWork& work, const EquationArray* const* B,
-                   EquationArray* const* VV) {
-    const int n = work.n;
-    work.factorised = false;
-    auto& D = work.D;
-    auto L = [&work](int r, int c) -> double& { return multiplier(work, r, c); };
-    auto singular = [](double d) { return d == 0.0 || !std::isfinite(d); };
-
-    D(1) = K.upper(1, 1);
-    if (singular(D(1))) return false;
-    const double g = K.upper(1, 2);
-    L(1, 2) = g / D(1);
-    double BB = 0.0;
-    BB += g * L(1, 2);
-    D(2) = K.upper(2, 2) - BB;
-    if (singular(D(2))) return false;
-
-    double v1[M > 0 ? M : 1], v2[M > 0 ? M : 1];
-    for (int m = 0; m < M; ++m) forwardStart(D(1), D(2), L(1, 2), (*B[m])(1), (*B[m])(2), v1[m], v2[m], *VV[m]);
-
+struct BeamFactoriser {
+    const PileBandMatrix& K;
+    SkylineWork& work;
+    const EquationArray* const* B;
+    EquationArray* const* VV;
     // d2, d1: the pivots of rows J - 2 and J - 1; last: L(J - 2, J - 1).
-    double d2 = D(1), d1 = D(2), last = L(1, 2);
-    for (int J = 3; J < n; J += 2) {
-        // Odd column J: rows J - 2 and J - 1.
+    double d2 = 0.0, d1 = 0.0, last = 0.0;
+    double v1[M > 0 ? M : 1] = {}, v2[M > 0 ? M : 1] = {};
+
+    static bool singular(double d) { return d == 0.0 || !std::isfinite(d); }
+    double& L(int r, int c) { return multiplier(work, r, c); }
+
+    // Columns 1 and 2; false on a singular pivot.
+    bool start() {
+        work.factorised = false;
+        auto& D = work.D;
+        D(1) = K.upper(1, 1);
+        if (singular(D(1))) return false;
+        const double g = K.upper(1, 2);
+        L(1, 2) = g / D(1);
+        double BB = 0.0;
+        BB += g * L(1, 2);
+        D(2) = K.upper(2, 2) - BB;
+        if (singular(D(2))) return false;
+        for (int m = 0; m < M; ++m)
+            forwardStart(D(1), D(2), L(1, 2), (*B[m])(1), (*B[m])(2), v1[m], v2[m], *VV[m]);
+        d2 = D(1);
+        d1 = D(2);
+        last = L(1, 2);
+        return true;
+    }
+
+    // Odd column J and even column J + 1; false on a singular pivot.
+    bool columns(int J) {
+        auto& D = work.D;
+        // Odd column J: rows J - 2 and J - 1. The even column's first two rows are divided by
+        // the same pivots, each division paired with its twin.
         const double g0 = K.upper(J - 2, J);
-        const double l0 = g0 / d2;
+        const double h0 = K.upper(J - 2, J + 1);
+        double l0, m0;
+        divideTwo(g0, h0, d2, d2, l0, m0);
         double AA = 0.0;
         AA += last * g0;
         const double g1 = K.upper(J - 1, J) - AA;
-        const double l1 = g1 / d1;
-        BB = 0.0;
+        AA = 0.0;
+        AA += last * h0;
+        const double h1 = K.upper(J - 1, J + 1) - AA;
+        double l1, m1;
+        divideTwo(g1, h1, d1, d1, l1, m1);
+        double BB = 0.0;
         BB += g0 * l0;
         BB += g1 * l1;
         const double dJ = K.upper(J, J) - BB;
@@ -130,12 +161,6 @@ bool factoriseBeam(const PileBandMatrix& K, SkylineWork& work, const EquationArr
         if (singular(dJ)) return false;
 
         // Even column J + 1: rows J - 2, J - 1 and J.
-        const double h0 = K.upper(J - 2, J + 1);
-        const double m0 = h0 / d2;
-        AA = 0.0;
-        AA += last * h0;
-        const double h1 = K.upper(J - 1, J + 1) - AA;
-        const double m1 = h1 / d1;
         AA = 0.0;
         AA += l0 * h0;
         AA += l1 * h1;
@@ -157,29 +182,65 @@ bool factoriseBeam(const PileBandMatrix& K, SkylineWork& work, const EquationArr
         d2 = dJ;
         d1 = dNext;
         last = m2;
+        return true;
     }
+};
+
+template <int M>
+bool factoriseBeam(const PileBandMatrix& K, SkylineWork& work, const EquationArray* const* B,
+                   EquationArray* const* VV) {
+    BeamFactoriser<M> f{K, work, B, VV};
+    if (!f.start()) return false;
+    for (int J = 3; J < work.n; J += 2)
+        if (!f.columns(J)) return false;
     work.factorised = true;
     return true;
 }
 
-// Back substitution of the beam profile from the scaled, reduced right-hand sides VV.
-template <int M>
-void backBeam(SkylineWork& work, EquationArray* const* VV, EquationArray* const* C) {
-    const int n = work.n;
-    auto L = [&work](int r, int c) { return multiplier(work, r, c); };
-
-    // Back: column I takes L(R, I) C(I) off VV(R) for its rows, highest column first; w1, w2,
-    // w3 hold VV(I - 1), VV(I - 2), VV(I - 3) with every column above I already taken off.
-    double w1[M], w2[M], w3[M], c[M];
-    for (int m = 0; m < M; ++m) {
-        c[m] = (*VV[m])(n);
-        (*C[m])(n) = c[m];
-        w1[m] = (*VV[m])(n - 1);
-        w2[m] = (*VV[m])(n - 2);
-        w3[m] = (*VV[m])(n - 3);
+// Two factorisations of as many equations side by side: each column pair of one is followed by
+// that of the other, so that their chains of divisions overlap. Each is taken exactly as
+// factoriseBeam takes it alone, and one that meets a singular pivot stops there as it would.
+template <int MA, int MB>
+void factoriseBeamTwo(BeamFactoriser<MA>& a, BeamFactoriser<MB>& b, bool& aDone, bool& bDone) {
+    bool aOn = a.start(), bOn = b.start();
+    const int n = a.work.n;
+    int J = 3;
+    for (; J < n && aOn && bOn; J += 2) {
+        aOn = a.columns(J);
+        bOn = b.columns(J);
     }
-    for (int I = n; I >= 4; I -= 2) {
-        // Even column I: rows I - 3 .. I - 1. Odd column I - 1: rows I - 3 and I - 2.
+    for (int j = J; j < n && aOn; j += 2) aOn = a.columns(j);
+    for (int j = J; j < n && bOn; j += 2) bOn = b.columns(j);
+    a.work.factorised = aDone = aOn;
+    b.work.factorised = bDone = bOn;
+}
+
+// Back substitution of the beam profile from the scaled, reduced right-hand sides VV, a column
+// pair at a time, so that two independent ones can walk in step (backBeamTwo).
+template <int M>
+struct BeamBack {
+    SkylineWork& work;
+    EquationArray* const* VV;
+    EquationArray* const* C;
+    // Column I takes L(R, I) C(I) off VV(R) for its rows, highest column first; w1, w2, w3 hold
+    // VV(I - 1), VV(I - 2), VV(I - 3) with every column above I already taken off.
+    double w1[M] = {}, w2[M] = {}, w3[M] = {}, c[M] = {};
+
+    double L(int r, int col) const { return multiplier(work, r, col); }
+
+    void start() {
+        const int n = work.n;
+        for (int m = 0; m < M; ++m) {
+            c[m] = (*VV[m])(n);
+            (*C[m])(n) = c[m];
+            w1[m] = (*VV[m])(n - 1);
+            w2[m] = (*VV[m])(n - 2);
+            w3[m] = (*VV[m])(n - 3);
+        }
+    }
+
+    // Even column I: rows I - 3 .. I - 1. Odd column I - 1: rows I - 3 and I - 2.
+    void columns(int I) {
         const double a3 = L(I - 3, I), a2 = L(I - 2, I), a1 = L(I - 1, I);
         const double b2 = L(I - 3, I - 1), b1 = L(I - 2, I - 1);
         for (int m = 0; m < M; ++m) {
@@ -199,9 +260,33 @@ void backBeam(SkylineWork& work, EquationArray* const* VV, EquationArray* const*
             }
         }
     }
+
     // Column 2: row 1.
-    const double l12 = L(1, 2);
-    for (int m = 0; m < M; ++m) (*C[m])(1) = w1[m] - l12 * c[m];
+    void finish() {
+        const double l12 = L(1, 2);
+        for (int m = 0; m < M; ++m) (*C[m])(1) = w1[m] - l12 * c[m];
+    }
+};
+
+template <int M>
+void backBeam(SkylineWork& work, EquationArray* const* VV, EquationArray* const* C) {
+    BeamBack<M> back{work, VV, C};
+    back.start();
+    for (int I = work.n; I >= 4; I -= 2) back.columns(I);
+    back.finish();
+}
+
+// Two back substitutions of as many equations in step, each exactly as backBeam takes it.
+template <int MA, int MB>
+void backBeamTwo(BeamBack<MA>& a, BeamBack<MB>& b) {
+    a.start();
+    b.start();
+    for (int I = a.work.n; I >= 4; I -= 2) {
+        a.columns(I);
+        b.columns(I);
+    }
+    a.finish();
+    b.finish();
 }
 
 // Forward reduction, scaling and back substitution for the beam profile, in the order of the
@@ -274,24 +359,92 @@ bool colsolFactorise(const PileBandMatrix& K, int NE, SkylineWork& work) {
 
 bool colsolFactoriseSolve(const PileBandMatrix& K, int NE, SkylineWork& work, const EquationArray& B,
                           EquationArray& C) {
-    const EquationArray* const b[1] = {&B};
-    EquationArray* const vv[1] = {&work.VV};
-    EquationArray* const c[1] = {&C};
-    if (!beamProfile(NE, work) || !factoriseBeam<1>(K, work, b, vv)) return false;
-    backBeam<1>(work, vv, c);
-    return finiteOrCleared(C, work.n);
+    BeamSolveRequest r{&K, NE, &work, 1, {&B, nullptr}, {&C, nullptr}};
+    colsolFactoriseSolve(r);
+    return r.solved;
 }
 
 bool colsolFactoriseSolvePair(const PileBandMatrix& K, int NE, SkylineWork& work, const EquationArray& B1,
                               EquationArray& C1, const EquationArray& B2, EquationArray& C2) {
-    const EquationArray* const b[2] = {&B1, &B2};
-    EquationArray* const vv[2] = {&work.VV, &work.VV2};
-    EquationArray* const c[2] = {&C1, &C2};
-    if (!beamProfile(NE, work) || !factoriseBeam<2>(K, work, b, vv)) return false;
-    backBeam<2>(work, vv, c);
-    const bool first = finiteOrCleared(C1, work.n);
-    const bool second = finiteOrCleared(C2, work.n);
-    return first && second;
+    BeamSolveRequest r{&K, NE, &work, 2, {&B1, &B2}, {&C1, &C2}};
+    colsolFactoriseSolve(r);
+    return r.solved;
+}
+
+namespace {
+
+// The reduced right-hand sides of a request's M solutions in its work arrays.
+template <int M>
+struct RequestArrays {
+    const EquationArray* b[2];
+    EquationArray* vv[2];
+    EquationArray* c[2];
+    explicit RequestArrays(const BeamSolveRequest& r)
+        : b{r.B[0], r.B[1]}, vv{&r.work->VV, &r.work->VV2}, c{r.C[0], r.C[1]} {}
+    BeamFactoriser<M> factoriser(const BeamSolveRequest& r) { return {*r.K, *r.work, b, vv}; }
+};
+
+// The test of a request's back-substituted solutions: a solution that is not finite is cleared.
+template <int M>
+bool finiteSolutions(const BeamSolveRequest& r, RequestArrays<M>& x) {
+    bool finite = true;
+    for (int m = 0; m < M; ++m) finite = finiteOrCleared(*x.c[m], r.work->n) && finite;
+    return finite;
+}
+
+template <int M>
+bool backAndCheck(const BeamSolveRequest& r, RequestArrays<M>& x) {
+    backBeam<M>(*r.work, x.vv, x.c);
+    return finiteSolutions(r, x);
+}
+
+template <int M>
+void factoriseSolveAlone(BeamSolveRequest& r) {
+    RequestArrays<M> x(r);
+    r.solved = beamProfile(r.NE, *r.work) && factoriseBeam<M>(*r.K, *r.work, x.b, x.vv) && backAndCheck(r, x);
+}
+
+template <int MA, int MB>
+void factoriseSolveTwo(BeamSolveRequest& a, BeamSolveRequest& b) {
+    RequestArrays<MA> xa(a);
+    RequestArrays<MB> xb(b);
+    BeamFactoriser<MA> fa = xa.factoriser(a);
+    BeamFactoriser<MB> fb = xb.factoriser(b);
+    bool aFactorised = false, bFactorised = false;
+    factoriseBeamTwo(fa, fb, aFactorised, bFactorised);
+    if (aFactorised && bFactorised) {
+        BeamBack<MA> backA{*a.work, xa.vv, xa.c};
+        BeamBack<MB> backB{*b.work, xb.vv, xb.c};
+        backBeamTwo(backA, backB);
+        a.solved = finiteSolutions(a, xa);
+        b.solved = finiteSolutions(b, xb);
+    } else {
+        a.solved = aFactorised && backAndCheck(a, xa);
+        b.solved = bFactorised && backAndCheck(b, xb);
+    }
+}
+
+}  // namespace
+
+void colsolFactoriseSolve(BeamSolveRequest& r) {
+    if (r.count == 2) factoriseSolveAlone<2>(r);
+    else factoriseSolveAlone<1>(r);
+}
+
+void colsolFactoriseSolveTwo(BeamSolveRequest& a, BeamSolveRequest& b) {
+    const bool fit = beamProfile(a.NE, *a.work) && beamProfile(b.NE, *b.work) && a.work->n == b.work->n;
+    if (!fit) {
+        colsolFactoriseSolve(a);
+        colsolFactoriseSolve(b);
+        return;
+    }
+    if (a.count == 2) {
+        if (b.count == 2) factoriseSolveTwo<2, 2>(a, b);
+        else factoriseSolveTwo<2, 1>(a, b);
+    } else {
+        if (b.count == 2) factoriseSolveTwo<1, 2>(a, b);
+        else factoriseSolveTwo<1, 1>(a, b);
+    }
 }
 
 bool colsolFactoriseAxl(const PileBandMatrix& K, int NE, SkylineWork& work) {

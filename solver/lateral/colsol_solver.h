@@ -43,6 +43,25 @@ bool colsolFactoriseSolve(const PileBandMatrix& K, int NE, SkylineWork& work, co
 bool colsolFactoriseSolvePair(const PileBandMatrix& K, int NE, SkylineWork& work, const EquationArray& B1,
                               EquationArray& C1, const EquationArray& B2, EquationArray& C2);
 
+// One factorisation of the beam model with one or two right-hand sides, as colsolFactoriseSolve
+// or colsolFactoriseSolvePair takes it; solved receives what they return.
+struct BeamSolveRequest {
+    const PileBandMatrix* K = nullptr;
+    int NE = 0;
+    SkylineWork* work = nullptr;
+    int count = 1;  // right-hand sides B[0 .. count - 1] and their solutions C
+    const EquationArray* B[2] = {};
+    EquationArray* C[2] = {};
+    bool solved = false;
+};
+
+void colsolFactoriseSolve(BeamSolveRequest& request);
+
+// Two independent requests (their own matrices and work arrays) at once, each solution bit for
+// bit what it gets alone: the two factorisations walk their columns in step, so that their
+// chains of divisions overlap.
+void colsolFactoriseSolveTwo(BeamSolveRequest& a, BeamSolveRequest& b);
+
 // Factorises K and solves K C = B; K and B are not changed. Returns false, with C all zero, on
 // a zero or non-finite pivot or a non-finite solution.
 bool COLSOL_SOLVER(const PileBandMatrix& K, const EquationArray& B, EquationArray& C, int NE,

@@ -45,9 +45,144 @@ bool acceptable(int NE, int stepLimit, double firstStep, double pileLength, doub
     return true;
 }
 
+// The solve's loops over the equations stand apart from it: values the solve keeps across a
+// factorisation live in memory, where a loop would have to store every partial sum.
+
+// The predictor's sums DU . DU and DU . DISPINCPREV in one pass, each in its own order.
+struct PredictorSums {
+    double uu = 0.0, uPrev = 0.0;
+};
+
+PredictorSums predictorSums(const EquationArray& DU, const EquationArray& DISPINCPREV, int n) {
+    PredictorSums s;
+    for (int i = 1; i <= n; ++i) {
+        s.uu += DU(i) * DU(i);
+        s.uPrev += DU(i) * DISPINCPREV(i);
+    }
+    return s;
+}
+
+// The corrector's six sums in one pass, each in the order of its own loop: their chains of
+// additions overlap.
+struct CorrectorSums {
+    double a = 0.0, bq = 0.0, c = 0.0, incInc = 0.0, usInc = 0.0, uInc = 0.0;
+};
+
+CorrectorSums correctorSums(const EquationArray& DU, const EquationArray& DUS, const EquationArray& DISPINC, int n) {
+    double a = 0.0, bq = 0.0, c = 0.0, incInc = 0.0, usInc = 0.0, uInc = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double d = DISPINC(i) + DUS(i);
+        a += DU(i) * DU(i);
+        bq += DU(i) * d;
+        c += d * d;
+        incInc += DISPINC(i) * DISPINC(i);
+        usInc += DUS(i) * DISPINC(i);
+        uInc += DU(i) * DISPINC(i);
+    }
+    return {a, bq, c, incInc, usInc, uInc};
+}
+
+// An iteration's increment DUS + DL DU onto the displacements.
+void addIteration(const EquationArray& DUS, const EquationArray& DU, double DL, int n, EquationArray& ITERDISP,
+                  EquationArray& DISPT, EquationArray& DISPINC, EquationArray& DISPINCPREV) {
+    for (int i = 1; i <= n; ++i) {
+        ITERDISP(i) = DUS(i) + DL * DU(i);
+        DISPT(i) = DISPT(i) + ITERDISP(i);
+        DISPINC(i) = DISPINC(i) + ITERDISP(i);
+        DISPINCPREV(i) = DISPINC(i);
+    }
+}
+
+// At the end of a step: the squared residual for the full load and the largest displacement.
+void stepEndSums(const EquationArray& EXTFORCE, const EquationArray& INTFORCE, const EquationArray& pile, int n,
+                 double& residual, double& YMAX) {
+    double sum = 0.0, largest = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double r = EXTFORCE(i) - INTFORCE(i);
+        sum += r * r;
+        largest = std::max(largest, std::fabs(pile(i)));
+    }
+    residual = sum;
+    YMAX = largest;
+}
+
+// A factorisation the solve hands to whoever runs it (runLateralSolve, runLateralSolveSequences); the
+// solve goes on with what colsolFactoriseSolve or colsolFactoriseSolvePair would return.
+struct Factorisation {
+    BeamSolveRequest request;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(LateralSolveTask::Handle h) noexcept { h.promise().request = &request; }
+    bool await_resume() const noexcept { return request.solved; }
+};
+
+Factorisation factorisation(const PileBandMatrix& K, int NE, SkylineWork& work, const EquationArray& B,
+                            EquationArray& C) {
+    return {{&K, NE, &work, 1, {&B, nullptr}, {&C, nullptr}}};
+}
+
+Factorisation factorisation(const PileBandMatrix& K, int NE, SkylineWork& work, const EquationArray& B1,
+                            EquationArray& C1, const EquationArray& B2, EquationArray& C2) {
+    return {{&K, NE, &work, 2, {&B1, &B2}, {&C1, &C2}}};
+}
+
 }  // namespace
 
-void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
+void runLateralSolve(LateralSolveTask& task) {
+    for (bool on = task.next(); on; on = task.next()) colsolFactoriseSolve(task.request());
+}
+
+namespace {
+
+// A sequence's running solve.
+struct SequenceSlot {
+    explicit SequenceSlot(LateralSolveSequence& s) : sequence(s) {}
+    LateralSolveSequence& sequence;
+    int i = -1;  // the solve running
+    LateralSolveTask task;
+
+    // Runs to the next factorisation, starting the next solves as they end; false once the
+    // sequence has ended.
+    bool advance() {
+        while (!task.next()) {
+            if (i >= 0) sequence.ended(i);
+            if (++i >= sequence.count()) return false;
+            task = sequence.start(i);
+        }
+        return true;
+    }
+    BeamSolveRequest& request() { return task.request(); }
+};
+
+}  // namespace
+
+void runLateralSolveSequences(LateralSolveSequence& a, LateralSolveSequence& b) {
+    SequenceSlot x(a), y(b);
+    bool xOn = x.advance(), yOn = y.advance();
+    for (; xOn && yOn; xOn = x.advance(), yOn = y.advance()) colsolFactoriseSolveTwo(x.request(), y.request());
+    // The one left goes on alone from the factorisation it waits for.
+    for (; xOn; xOn = x.advance()) colsolFactoriseSolve(x.request());
+    for (; yOn; yOn = y.advance()) colsolFactoriseSolve(y.request());
+}
+
+void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP, double firstStep,
+                      double pileLength, double b, double I, double E, int EISWITCH,
+                      std::span<const double> PILESEGL, std::span<const double> PILESEGBMEI, int headCode,
+                      double headSpring, int loadType, int cycles, double LH, double LM,
+                      std::span<const int> DLNODE, std::span<const double> DLH, std::span<const double> DLM,
+                      std::span<const double> DLDISP, double pMultiplier, const NodeArray& PUPEAK,
+                      const NodeArray& PURES, const NodeArray& YREF, const NodeArray& EDEPTH,
+                      const NodePyTable& NDPYPROP, NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
+                      NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI, int& steps,
+                      int& status, const LateralSolveOptions& options, int* iterations) {
+    LateralSolveTask task = lateralSolveTask(NE, NSTEP, stepLimit, TOL, MAXDISP, firstStep, pileLength, b, I, E,
+                                             EISWITCH, PILESEGL, PILESEGBMEI, headCode, headSpring, loadType,
+                                             cycles, LH, LM, DLNODE, DLH, DLM, DLDISP, pMultiplier, PUPEAK, PURES,
+                                             YREF, EDEPTH, NDPYPROP, PILEDISP, PILEROT, PILEBM, PILESF, PILESR,
+                                             KSS, NODEEI, steps, status, options, iterations);
+    runLateralSolve(task);
+}
+
+LateralSolveTask lateralSolveTask(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
                                     double firstStep, double pileLength, double b, double I, double E,
                                     int EISWITCH, std::span<const double> PILESEGL,
                                     std::span<const double> PILESEGBMEI, int headCode, double headSpring,
@@ -66,7 +201,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
         steps = 0;
         status = PILESOLVE_REFUSED;
         if (iterations) *iterations = 0;
-        return;
+        co_return;
     }
 
     const int n = 2 * NE + 2;
@@ -217,12 +352,13 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
             // would factorise the same tangent for the same load again.
             bool referenceSolved = false;
             if (!arcLengthSet) {
-                if (COLSOL_SOLVER(KSTA, EXTFORCE, DU, NE, skyline)) {
+                if (co_await factorisation(KSTA, NE, skyline, EXTFORCE, DU)) {
                     ARCL = firstStep * normEquations(DU, n);
                     ARCLMAX = ARCLMAXF * ARCL;
                     arcLengthSet = true;
                     referenceSolved = true;
                 } else {
+                    clearEquations(DU, skyline.n);  // no reference solution
                     reject(PILESOLVE_NOROOT);
                     iterate = false;
                 }
@@ -233,37 +369,22 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                 ++iterationCount;
                 clearEquations(DUS, n);
                 if (K == 1) {
-                    if (!referenceSolved && !colsolFactoriseSolve(KSTA, NE, skyline, EXTFORCE, DU)) {
+                    if (!referenceSolved && !co_await factorisation(KSTA, NE, skyline, EXTFORCE, DU)) {
                         reject(PILESOLVE_NOROOT);
                         break;
                     }
                     // Predictor along the direction of the last increment.
                     clearEquations(DISPINC, n);
-                    double uu = 0.0, uPrev = 0.0;  // both sums in one pass, each in its own order
-                    for (int i = 1; i <= n; ++i) {
-                        uu += DU(i) * DU(i);
-                        uPrev += DU(i) * DISPINCPREV(i);
-                    }
-                    DL = arcLengthPredictor(ARCL, std::sqrt(uu), uPrev);
+                    const PredictorSums p = predictorSums(DU, DISPINCPREV, n);
+                    DL = arcLengthPredictor(ARCL, std::sqrt(p.uu), p.uPrev);
                 } else {
                     // Corrector: the step's increment keeps the arc length. The reference load
                     // and the residual share the tangent: one factorisation for both.
-                    if (!colsolFactoriseSolvePair(KSTA, NE, skyline, EXTFORCE, DU, RESFORCE, DUS)) {
+                    if (!co_await factorisation(KSTA, NE, skyline, EXTFORCE, DU, RESFORCE, DUS)) {
                         reject(PILESOLVE_NOROOT);
                         break;
                     }
-                    // Six sums in one pass, each in the order of its own loop: their chains of
-                    // additions overlap.
-                    double a = 0.0, bq = 0.0, c = 0.0, incInc = 0.0, usInc = 0.0, uInc = 0.0;
-                    for (int i = 1; i <= n; ++i) {
-                        const double d = DISPINC(i) + DUS(i);
-                        a += DU(i) * DU(i);
-                        bq += DU(i) * d;
-                        c += d * d;
-                        incInc += DISPINC(i) * DISPINC(i);
-                        usInc += DUS(i) * DISPINC(i);
-                        uInc += DU(i) * DISPINC(i);
-                    }
+                    auto [a, bq, c, incInc, usInc, uInc] = correctorSums(DU, DUS, DISPINC, n);
                     bq = 2.0 * bq;
                     c = c - ARCL * ARCL;
                     const double P = incInc + usInc;
@@ -275,12 +396,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                 }
 
                 LF = LF + DL;
-                for (int i = 1; i <= n; ++i) {
-                    ITERDISP(i) = DUS(i) + DL * DU(i);
-                    DISPT(i) = DISPT(i) + ITERDISP(i);
-                    DISPINC(i) = DISPINC(i) + ITERDISP(i);
-                    DISPINCPREV(i) = DISPINC(i);
-                }
+                addIteration(DUS, DU, DL, n, ITERDISP, DISPT, DISPINC, DISPINCPREV);
                 relativeDisplacement();
                 springs(DISPTKST, KSS);
                 bending(DISPT, LF);
@@ -319,12 +435,7 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
             // End of step: the residual for the full load.
             double residual = 0.0;
             double YMAX = 0.0;
-            const EquationArray& pile = absolute(DISPT, LF);
-            for (int i = 1; i <= n; ++i) {
-                const double r = EXTFORCE(i) - INTFORCE(i);
-                residual += r * r;
-                YMAX = std::max(YMAX, std::fabs(pile(i)));
-            }
+            stepEndSums(EXTFORCE, INTFORCE, absolute(DISPT, LF), n, residual, YMAX);
             const double TOLLOAD = extNorm > 0.0 ? std::sqrt(residual) / extNorm : std::sqrt(residual);
             steps = J;
             if (TOLLOAD <= TOL) {

@@ -4,7 +4,9 @@
 // tangent stiffness. Around the load steps runs a loop on the loads of an imposed soil
 // displacement, which depend on the secant springs. Pure: everything comes in and goes out
 // through the arguments, and the work arrays are the call's own.
+#include <coroutine>
 #include <span>
+#include <utility>
 
 #include "solver/lateral/calculatekstkss.h"
 #include "solver/lateral/calculatestiffnessmatrix.h"
@@ -111,3 +113,74 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
                       const NodePyTable& NDPYPROP, NodeArray& PILEDISP, NodeArray& PILEROT, NodeArray& PILEBM,
                       NodeArray& PILESF, NodeArray& PILESR, NodeArray& KSS, NodeArray& NODEEI, int& steps,
                       int& status, const LateralSolveOptions& options, int* iterations = nullptr);
+
+// A lateral solve of solveLateralPile that stops before each factorisation and hands it to
+// whoever runs it: runLateralSolveSequences runs solves two side by side, their factorisations walking
+// in step (colsolFactoriseSolveTwo), while each takes its own steps, iterations and tests
+// exactly as alone. The arguments must outlive the task.
+class LateralSolveTask {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+    struct promise_type {
+        BeamSolveRequest* request = nullptr;  // the factorisation the solve waits for
+        LateralSolveTask get_return_object() { return LateralSolveTask(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() { throw; }
+    };
+
+    LateralSolveTask() = default;  // no solve
+    LateralSolveTask(LateralSolveTask&& other) noexcept : handle(std::exchange(other.handle, {})) {}
+    LateralSolveTask& operator=(LateralSolveTask&& other) noexcept {
+        if (this != &other) {
+            if (handle) handle.destroy();
+            handle = std::exchange(other.handle, {});
+        }
+        return *this;
+    }
+    ~LateralSolveTask() {
+        if (handle) handle.destroy();
+    }
+    // Runs the solve to its next factorisation; false once it has ended.
+    bool next() {
+        if (!handle || handle.done()) return false;
+        handle.resume();
+        return !handle.done();
+    }
+    BeamSolveRequest& request() { return *handle.promise().request; }
+
+private:
+    explicit LateralSolveTask(Handle h) : handle(h) {}
+    Handle handle{};
+};
+
+LateralSolveTask lateralSolveTask(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP, double firstStep,
+                                  double pileLength, double b, double I, double E, int EISWITCH,
+                                  std::span<const double> PILESEGL, std::span<const double> PILESEGBMEI,
+                                  int headCode, double headSpring, int loadType, int cycles, double LH, double LM,
+                                  std::span<const int> DLNODE, std::span<const double> DLH,
+                                  std::span<const double> DLM, std::span<const double> DLDISP, double pMultiplier,
+                                  const NodeArray& PUPEAK, const NodeArray& PURES, const NodeArray& YREF,
+                                  const NodeArray& EDEPTH, const NodePyTable& NDPYPROP, NodeArray& PILEDISP,
+                                  NodeArray& PILEROT, NodeArray& PILEBM, NodeArray& PILESF, NodeArray& PILESR,
+                                  NodeArray& KSS, NodeArray& NODEEI, int& steps, int& status,
+                                  const LateralSolveOptions& options, int* iterations = nullptr);
+
+// Runs one task to its end.
+void runLateralSolve(LateralSolveTask& task);
+
+// Solves one after the other, for runLateralSolveSequences: start(i) makes solve i, and ended(i)
+// takes its results before solve i + 1 starts.
+class LateralSolveSequence {
+public:
+    virtual ~LateralSolveSequence() = default;
+    virtual int count() const = 0;
+    virtual LateralSolveTask start(int i) = 0;
+    virtual void ended(int i) = 0;
+};
+
+// Two sequences side by side: while both have a solve running, their factorisations are taken
+// together, and each starts its next solve as soon as the last one ends.
+void runLateralSolveSequences(LateralSolveSequence& a, LateralSolveSequence& b);

@@ -1,6 +1,7 @@
 #include "solver/axial/calculatepileheadforce.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -176,3 +177,24 @@ TEST(LoadTransferFromToe, RefusesBadInput) {
 }
 
 }  // namespace
+
+// Samples taken together are each bit for bit the sample alone, whatever the others do: one
+// on the linear branch, two well into the plastic range (more passes per node), one refused.
+TEST(LoadTransferFromToe, SamplesTogetherAsAlone) {
+    UniformPile p(60, 2);
+    const double toes[HEADFORCESAMPLES] = {1e-4, 0.02, NAN, 0.05};
+    double heads[HEADFORCESAMPLES], forces[HEADFORCESAMPLES], profiles[HEADFORCESAMPLES][MAXNODES];
+    double* const profile[HEADFORCESAMPLES] = {profiles[0], profiles[1], profiles[2], profiles[3]};
+    AxialStatus status[HEADFORCESAMPLES];
+    pileHeadForces(p.NE, 1, p.NODEM, p.NDPYPROP, p.L, p.D, 1000.0, p.MAXSHAFTFRICTION, p.A, p.perimeter, p.NODEEA,
+                   HEADFORCESAMPLES, toes, heads, forces, profile, status);
+    for (int s = 0; s < HEADFORCESAMPLES; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(status[s], p.run(1, 1000.0, toes[s]));
+        EXPECT_EQ(std::memcmp(&heads[s], &p.head, sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(&forces[s], &p.force, sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(profiles[s], p.PAFORCE, (p.NE + 1) * sizeof(double)), 0);
+    }
+    EXPECT_EQ(status[2], AxialStatus::BadDisplacement);
+    EXPECT_GT(heads[3], heads[1]);
+}

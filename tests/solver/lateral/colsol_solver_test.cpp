@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -187,6 +188,48 @@ TEST(ColsolSolver, FactorsServeSeveralRightHandSides) {
         EXPECT_EQ(P1(i), before1(i));
         EXPECT_EQ(P2(i), before2(i));
         EXPECT_EQ(Q1(i), before3(i));
+    }
+}
+
+// Two requests taken together are each bit for bit the request alone, whichever has one or two
+// right-hand sides and whichever meets a singular pivot first (where it stops, the other goes on).
+TEST(ColsolSolver, TwoRequestsTogetherAsAlone) {
+    std::mt19937 rng(17);
+    const int NE = 6, n = 2 * NE + 2;
+    struct Case { const char* what; int countA, countB, singularA, singularB; };
+    for (const Case& c : {Case{"one and one", 1, 1, 0, 0}, Case{"two and one", 2, 1, 0, 0},
+                          Case{"one and two", 1, 2, 0, 0}, Case{"two and two", 2, 2, 0, 0},
+                          Case{"first singular early", 2, 2, 3, 0}, Case{"second singular late", 1, 2, 0, 13}}) {
+        SCOPED_TRACE(c.what);
+        RandomSystem a = randomSystem(NE, rng, true), b = randomSystem(NE, rng, false);
+        if (c.singularA) a.K.upper(c.singularA, c.singularA) = NAN;
+        if (c.singularB) b.K.upper(c.singularB, c.singularB) = INFINITY;
+        EquationArray a2, b2;
+        for (int i = 1; i <= n; ++i) {
+            a2(i) = std::sin(i);
+            b2(i) = std::cos(i);
+        }
+        SkylineWork workA, workB;
+        EquationArray CA[2], CB[2];
+        BeamSolveRequest ra{&a.K, NE, &workA, c.countA, {&a.B, &a2}, {&CA[0], &CA[1]}};
+        BeamSolveRequest rb{&b.K, NE, &workB, c.countB, {&b.B, &b2}, {&CB[0], &CB[1]}};
+        colsolFactoriseSolveTwo(ra, rb);
+
+        SkylineWork alone;
+        EquationArray DA[2], DB[2];
+        BeamSolveRequest sa{&a.K, NE, &alone, c.countA, {&a.B, &a2}, {&DA[0], &DA[1]}};
+        colsolFactoriseSolve(sa);
+        BeamSolveRequest sb{&b.K, NE, &alone, c.countB, {&b.B, &b2}, {&DB[0], &DB[1]}};
+        colsolFactoriseSolve(sb);
+        EXPECT_EQ(ra.solved, sa.solved);
+        EXPECT_EQ(rb.solved, sb.solved);
+        EXPECT_EQ(ra.solved, c.singularA == 0);
+        EXPECT_EQ(rb.solved, c.singularB == 0);
+        for (int m = 0; m < 2; ++m)
+            for (int i = 1; i <= n; ++i) {
+                EXPECT_EQ(std::memcmp(&CA[m](i), &DA[m](i), sizeof(double)), 0);
+                EXPECT_EQ(std::memcmp(&CB[m](i), &DB[m](i), sizeof(double)), 0);
+            }
     }
 }
 
