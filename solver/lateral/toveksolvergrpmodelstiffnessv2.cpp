@@ -182,6 +182,47 @@ void solveLateralPile(int NE, int NSTEP, int stepLimit, double TOL, double MAXDI
     runLateralSolve(task);
 }
 
+namespace {
+
+// The frames a thread's finished solves leave, for its next ones (a pile's two planes run two at
+// a time).
+struct SolveFrames {
+    static constexpr int kKept = 4;
+    void* frame[kKept] = {};
+    std::size_t size[kKept] = {};
+    int count = 0;
+    ~SolveFrames() {
+        for (int k = 0; k < count; ++k) ::operator delete(frame[k], size[k]);
+    }
+};
+thread_local SolveFrames solveFrames;
+
+}  // namespace
+
+void* LateralSolveTask::promise_type::operator new(std::size_t size) {
+    SolveFrames& kept = solveFrames;
+    for (int k = 0; k < kept.count; ++k)
+        if (kept.size[k] == size) {
+            void* frame = kept.frame[k];
+            --kept.count;
+            kept.frame[k] = kept.frame[kept.count];
+            kept.size[k] = kept.size[kept.count];
+            return frame;
+        }
+    return ::operator new(size);
+}
+
+void LateralSolveTask::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    SolveFrames& kept = solveFrames;
+    if (kept.count < SolveFrames::kKept) {
+        kept.frame[kept.count] = frame;
+        kept.size[kept.count] = size;
+        ++kept.count;
+        return;
+    }
+    ::operator delete(frame, size);
+}
+
 LateralSolveTask lateralSolveTask(int NE, int NSTEP, int stepLimit, double TOL, double MAXDISP,
                                     double firstStep, double pileLength, double b, double I, double E,
                                     int EISWITCH, std::span<const double> PILESEGL,

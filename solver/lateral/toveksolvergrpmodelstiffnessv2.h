@@ -129,6 +129,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() { throw; }
+        // A solve's frame is taken from the few its thread keeps, not from the heap each time:
+        // an analysis makes thousands of solves on every core.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     LateralSolveTask() = default;  // no solve
