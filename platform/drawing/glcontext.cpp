@@ -92,13 +92,13 @@ PreparedContext& prepared() {
     return p;
 }
 
-// The prepared context, once; none where prepare() was not called or could make none.
-std::unique_ptr<GlContext> takePrepared() {
+// The prepared context, once; none where prepare() was not called or could make none. For a
+// drawing to come, the heap's free end is mapped while the driver still loads.
+std::unique_ptr<GlContext> takePrepared(bool forDrawing) {
     PreparedContext& p = prepared();
     std::lock_guard lock(p.mutex);
     if (!p.context.valid()) return nullptr;
-    // While the driver still loads, the heap's free end is mapped for the drawing to come.
-    while (p.context.wait_for(std::chrono::seconds(0)) != std::future_status::ready && mapHeapAhead()) {
+    while (forDrawing && p.context.wait_for(std::chrono::seconds(0)) != std::future_status::ready && mapHeapAhead()) {
     }
     return p.context.get();
 }
@@ -152,10 +152,10 @@ void GlContext::prepare(void (*firstDrawing)()) {
     });
 }
 
-void GlContext::finishPreparing() { takePrepared(); }
+void GlContext::finishPreparing() { takePrepared(false); }
 
 std::unique_ptr<GlContext> GlContext::create(const Surface& target, int stencilBits, int& error) {
-    if (std::unique_ptr<GlContext> c = takePrepared(); c && c->bind(target, stencilBits, error)) return c;
+    if (std::unique_ptr<GlContext> c = takePrepared(true); c && c->bind(target, stencilBits, error)) return c;
     return make(target, stencilBits, error);
 }
 
