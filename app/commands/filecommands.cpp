@@ -27,8 +27,6 @@ constexpr const char* projectFilter = "Vellisont File|*.grp|";
 // chosen folder the working directory.
 constexpr int openFlags = FileChangeDirectory + FileFilterSuffix;
 constexpr int saveFlags = FileSave + FileAskFirst + FileChangeDirectory + FileFilterSuffix;
-// The answers of the question about unsaved changes.
-constexpr int AnswerYes = 6, AnswerNo = 7;
 
 // The project file and its companion under the name; what failed is told in one message.
 bool writeProject(const std::string& path) {

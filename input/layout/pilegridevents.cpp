@@ -8,6 +8,7 @@
 #include "input/layout/pilelayoutwizard.h"
 #include "input/layout/pilepositiondialog.h"
 #include "input/layout/piletopconnection.h"
+#include "toolkit/base/messagebox.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace pilelayout;
@@ -57,7 +58,22 @@ bool wizardButton(int button) {
             hide(LayoutWizardDialog);
             LOADPILEPOSLIST();
             return true;
+        // The close box and Escape generate the layout only from a wizard the user edited, and
+        // only when asked to: closed unedited, the layout stays as it was.
         case CloseRequest:
+            if (wizardEdited()) {
+                WMessageBox(4, 2, 1, "Generate the pile layout from the wizard? It replaces the piles of the project.",
+                            "Pile Layout Wizard");
+                const int answer = WInfoDialog(InfoDialog::RawAnswer);
+                if (answer != AnswerYes && answer != AnswerNo) return true;  // Cancel: the wizard stays
+                if (answer == AnswerNo) {
+                    hide(LayoutWizardDialog);
+                    return true;
+                }
+            } else {
+                hide(LayoutWizardDialog);
+                return true;
+            }
             if (!SAVEWIZARDPILELAYOUTINPUT()) return true;
             hide(LayoutWizardDialog);
             // The list first: the plot marks the pile chosen there.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "input/inputstate.h"
 #include "input/layout/calculatevellisontlayout.h"
@@ -13,6 +15,7 @@
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace pilelayout;
@@ -59,7 +62,35 @@ SpacingTable spacingTable(int direction, int kind) {
     return t;
 }
 
+// What the wizard shows and holds: its fields as the user sees them, and the counts and spacings
+// the spacing table stores.
+struct WizardState {
+    std::vector<std::string> texts;
+    std::vector<int> choices;
+    int counts[2] = {};
+    std::vector<double> spacings;
+    bool operator==(const WizardState&) const = default;
+};
+
+WizardState wizardState() {
+    WizardState w;
+    if (const Dialog* d = findDialogById(LayoutWizardDialog))
+        for (const Field& f : d->fields) {
+            w.texts.push_back(f.text);
+            w.choices.push_back(f.current * 2 + f.check);
+        }
+    w.counts[0] = GRIDXNUM;
+    w.counts[1] = GRIDZNUM;
+    w.spacings.assign(SPACINGXG.begin(), SPACINGXG.end());
+    w.spacings.insert(w.spacings.end(), SPACINGZG.begin(), SPACINGZG.end());
+    return w;
+}
+
+WizardState openedState;
+
 }  // namespace
+
+bool wizardEdited() { return !(wizardState() == openedState); }
 
 void LOADWIZARDPILELAYOUTINPUT() {
     const int num = validPile(CURRENTITEMNUM == 0 ? 1 : CURRENTITEMNUM);
@@ -69,6 +100,7 @@ void LOADWIZARDPILELAYOUTINPUT() {
     WDialogPutMenu(WizardSectionMenu, sectionEntries(), PILESECNUM, num ? PILETYPEG(num) : 1);
     WDialogPutInteger(FirstCount, GRIDXNUM);
     WDialogPutInteger(SecondCount, GRIDZNUM);
+    openedState = wizardState();
 }
 
 void CLICKPILELAYOUTTYPEMENU() {

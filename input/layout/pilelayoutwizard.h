@@ -4,8 +4,12 @@
 // whole layout through the generator. Both dialogs keep what the user left in them.
 
 // Loads (or selects) dialog 186 and fills the section menu, with the section of pile
-// CURRENTITEMNUM chosen (pile 1 while it is 0), and the two counts. Leaves 186 current.
+// CURRENTITEMNUM chosen (pile 1 while it is 0), and the two counts. Leaves 186 current. What the
+// wizard then shows is kept, for wizardEdited.
 void LOADWIZARDPILELAYOUTINPUT();
+// Whether the user changed anything in the wizard (its fields, or the spacings stored from
+// dialog 187) since LOADWIZARDPILELAYOUTINPUT filled it.
+bool wizardEdited();
 // The type menu changed: the count labels follow the type; the second "Edit Spacing" button is
 // hidden for rings, whose piles are spread by angle.
 void CLICKPILELAYOUTTYPEMENU();

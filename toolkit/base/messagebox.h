@@ -25,6 +25,11 @@ void setInfoDialogHandler(std::function<int(int code)> handler);
 
 }  // namespace vl
 
+// The answers of a box, by the button pressed.
+enum MessageBoxAnswer : int {
+    AnswerOk = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetry = 4, AnswerIgnore = 5, AnswerYes = 6, AnswerNo = 7,
+};
+
 // Shows the box with the default position 1 to 3 and returns the answer (-1: not shown).
 int YYMessageBoxShow(int buttonSet, int icon, int defaultPosition, std::string_view text, std::string_view title);
 // Asks the user; the answer becomes the last answer. A box that cannot be shown reports

@@ -15,6 +15,7 @@
 #include "model/openinputbinaryfile.h"
 #include "model/vellisontunit.h"
 #include "tests/app/commands/inputshell.h"
+#include "toolkit/base/messagebox.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
@@ -111,6 +112,8 @@ TEST_F(Closes, ByDialogNumberBeforeAndAfterTheCode) {
         takeSteps();
         // A code that belongs to none of these dialogs and runs no change check.
         INPUTSTEP = 72;
+        // A wizard not filled by its opening counts as edited: its close asks to generate.
+        if (r.closed == 186) harness::answers().answerMessageBox(AnswerYes);
         close(r.closed);
         EXPECT_EQ(takeSteps(), r.calls) << r.closed;
         EXPECT_EQ(INPUTSTEP, 72);

@@ -7,8 +7,8 @@
 #include "input/layout/pilegridevents.h"
 #include "model/inputpara.h"
 #include "tests/input/layout/pilegridfixture.h"
+#include "toolkit/base/messagebox.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
-#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -107,15 +107,18 @@ TEST_F(LayoutWizard, OkGeneratesTheChosenSectionAndLength) {
 
 // A refused layout, by OK or by the close box, leaves the wizard open with what was typed.
 TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheWizardStaysWithItsEntries) {
-    for (int button : {Ok, 2}) {
+    // The close box first, on a wizard edited since it opened.
+    for (int button : {2, Ok}) {
         open();
         type(Wizard, XCount, "20");
         type(Wizard, ZCount, "26");
         type(Wizard, Length, "18.5");
         harness::answers().clear();
+        // The close box of an edited wizard asks first.
+        if (button == 2) harness::answers().answerMessageBox(AnswerYes);
         harness::answers().answerMessageBox(1);
         ASSERT_TRUE(pileGridButton(Wizard, button));
-        ASSERT_EQ(harness::answers().asked().size(), 1u) << button;
+        ASSERT_EQ(harness::answers().asked().size(), button == 2 ? 2u : 1u) << button;
         EXPECT_EQ(harness::answers().asked().back().text,
                   "The maximum pile number of 500 has been exceeded. Please reduce the input grid number.");
         EXPECT_TRUE(shown(Wizard)) << button;
@@ -139,14 +142,38 @@ TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheWizardStaysWithItsEntries) {
     EXPECT_EQ(PILEN, 500);
 }
 
-TEST_F(LayoutWizard, TheCloseBoxGeneratesAndShowsThePlot) {
+// Closed unedited, the wizard leaves the layout alone; edited, it asks whether to generate: Yes
+// generates and shows the plot, No closes it without a change, Cancel keeps it open.
+TEST_F(LayoutWizard, TheCloseBoxGeneratesOnlyWhatTheUserEditedAndAgreedTo) {
+    const double x1 = PILEXG(1);
     open();
-    type(Wizard, XCount, "3");
-    type(Wizard, ZCount, "3");
+    harness::answers().clear();
     ASSERT_TRUE(pileGridButton(Wizard, 2));
+    EXPECT_TRUE(harness::answers().asked().empty());
     EXPECT_FALSE(shown(Wizard));
-    EXPECT_EQ(PILEN, 9);
-    EXPECT_TRUE(shown(185));
+    EXPECT_EQ(PILEN, 4);
+    EXPECT_EQ(PILEXG(1), x1);
+
+    const struct {
+        int answer;
+        bool open;
+        int piles;
+    } cases[] = {{AnswerCancel, true, 4}, {AnswerNo, false, 4}, {AnswerYes, false, 9}};
+    for (const auto& c : cases) {
+        open();
+        type(Wizard, XCount, "3");
+        type(Wizard, ZCount, "3");
+        harness::answers().clear();
+        harness::answers().answerMessageBox(c.answer);
+        ASSERT_TRUE(pileGridButton(Wizard, 2));
+        ASSERT_EQ(harness::answers().asked().size(), 1u) << c.answer;
+        EXPECT_EQ(harness::answers().asked().back().text,
+                  "Generate the pile layout from the wizard? It replaces the piles of the project.");
+        EXPECT_EQ(shown(Wizard), c.open) << c.answer;
+        EXPECT_EQ(PILEN, c.piles) << c.answer;
+        EXPECT_EQ(shown(185), c.piles == 9) << c.answer;
+        if (c.open) ASSERT_TRUE(pileGridButton(Wizard, Cancel));
+    }
 }
 
 TEST_F(LayoutWizard, TheSectionMenuProposesTheCurrentPilesSection) {
