@@ -1,9 +1,10 @@
 #pragma once
 // The push buttons of the input dialogs: title, analysis options, soil layers, sections and
 // bending stiffness, pile layout, pile-to-cap connections, loads, load options and group
-// effects, and the colour buttons. A button is known by its control id alone, whichever dialog
-// sent it; the layout dialogs, which share ids, get the sender passed on. Each stored change is
-// followed by the refreshes it calls for.
+// effects, and the colour buttons. A button is known by its control id and the dialogs that hold
+// it: the same id in another dialog is another button. The dialogs that share a button (the pile
+// and section panels and dialogs) get the sender passed on, so each acts on its own fields. Each
+// stored change is followed by the refreshes it calls for.
 struct MessageRecordType;
 
 // Runs the handler of the record's control id; false when the id has none here.

@@ -121,28 +121,6 @@ constexpr int ExportFlags = FileSave + FileAskFirst + FileChangeDirectory + File
 // The file name the exports share: each proposes the one chosen last.
 vl::FixedText<256> EXPORTFILENAME;
 
-// Buttons that open a result dialog.
-const DialogOpening openings[] = {
-    {.id = pilecapresults::SummaryButton, .step = 501, .loaded = pilecapresults::SummaryDialog,
-     .fill = [] { shellHooks().SHOWPILECAPRESULTS(); }, .shown = pilecapresults::SummaryDialog,
-     .mode = DialogSemiModeless},
-    {.id = pycurveoutput::TableButton, .fill = [] { shellHooks().SHOWPYCURVERESULTSTABLE(); },
-     .shown = resulttables::CurveTableDialog, .mode = DialogSemiModeless},
-    {.id = headcurves::TableButton, .fill = [] { shellHooks().SHOWHYCURVERESULTSTABLE(); },
-     .shown = headcurves::TableDialog, .mode = DialogSemiModeless},
-    // The single pile's load-settlement table opens a grid window of its own.
-    {.id = settlement::TableButton, .fill = SHOWPSCURVERESULTSTABLE},
-};
-
-// Buttons that only hide their dialog.
-constexpr std::pair<int, int> hides[] = {
-    {resultsdialog::CloseButton, resultsdialog::DialogId},
-    {pilecapresults::OkButton, pilecapresults::CapDialog},
-    {pycurveoutput::CloseButton, pycurveoutput::PyCurvesDialog},
-    {pilecapresults::ContourOkButton, pilecapresults::ContourDialog},
-    {profile::OkButton, profile::Dialog},
-    {IDC_ABOUTOK, IDD_ABOUT},
-};
 
 // Tells the user of a failure the toolkit recorded since its last error was read.
 void tellFailure(std::string_view what) {
@@ -188,10 +166,58 @@ void displayOptionsOk() {
     INPUTSTEP = 72;
 }
 
+// Buttons that open a result dialog, with the dialog that holds each.
+struct OpeningButton {
+    int button, dialog;
+    DialogOpening opening;
+};
+const OpeningButton openings[] = {
+    {pilecapresults::SummaryButton, pilecapresults::CapDialog,
+     {.id = pilecapresults::SummaryButton, .step = 501, .loaded = pilecapresults::SummaryDialog,
+      .fill = [] { shellHooks().SHOWPILECAPRESULTS(); }, .shown = pilecapresults::SummaryDialog,
+      .mode = DialogSemiModeless}},
+    {pycurveoutput::TableButton, pycurveoutput::PyCurvesDialog,
+     {.id = pycurveoutput::TableButton, .fill = [] { shellHooks().SHOWPYCURVERESULTSTABLE(); },
+      .shown = resulttables::CurveTableDialog, .mode = DialogSemiModeless}},
+    {headcurves::TableButton, headcurves::DialogId,
+     {.id = headcurves::TableButton, .fill = [] { shellHooks().SHOWHYCURVERESULTSTABLE(); },
+      .shown = headcurves::TableDialog, .mode = DialogSemiModeless}},
+    // The single pile's load-settlement table opens a grid window of its own.
+    {settlement::TableButton, settlement::DialogId, {.id = settlement::TableButton, .fill = SHOWPSCURVERESULTSTABLE}},
+};
+
+// Buttons that only hide their dialog.
+struct HideButton {
+    int button, dialog;
+};
+constexpr HideButton hides[] = {
+    {resultsdialog::CloseButton, resultsdialog::DialogId},
+    {pilecapresults::OkButton, pilecapresults::CapDialog},
+    {pycurveoutput::CloseButton, pycurveoutput::PyCurvesDialog},
+    {pilecapresults::ContourOkButton, pilecapresults::ContourDialog},
+    {profile::OkButton, profile::Dialog},
+    {IDC_ABOUTOK, IDD_ABOUT},
+};
+
+// Buttons with a routine of their own.
+struct ActionButton {
+    int button, dialog;
+    void (*run)();
+};
+const ActionButton actions[] = {
+    {resultsdialog::UpdatePlotButton, resultsdialog::DialogId, updateResultsPlot},
+    {resultsdialog::WidthButton, resultsdialog::DialogId, toggleResultsValues},
+    {pilecapresults::PilePlotButton, pilecapresults::CapDialog, openSinglePileResultsPlot},
+    {pycurveoutput::PlotButton, pycurveoutput::PyCurvesDialog, UPDATEPYCURVEPLOT},
+    {view3d::OkButton, view3d::DisplayOptionsDialog, displayOptionsOk},
+};
+
+// A row answers only its own dialog's button: another dialog's control of the same id is
+// another field.
 template <typename Row, std::size_t N>
-const Row* rowOf(const Row (&rows)[N], int button) {
+const Row* rowOf(const Row (&rows)[N], int dialog, int button) {
     for (const Row& r : rows)
-        if (r.button == button) return &r;
+        if (r.button == button && r.dialog == dialog) return &r;
     return nullptr;
 }
 
@@ -210,31 +236,15 @@ void printPicture(int dialog, int field, std::string_view title, int bitmap, voi
     else WInfoError(InfoError::LastError);
 }
 
-bool resultDialogButton(int button) {
-    switch (button) {
-        case resultsdialog::UpdatePlotButton: updateResultsPlot(); return true;
-        case resultsdialog::WidthButton: toggleResultsValues(); return true;
-        case pilecapresults::PilePlotButton: openSinglePileResultsPlot(); return true;
-        case pycurveoutput::PlotButton: UPDATEPYCURVEPLOT(); return true;
-        case view3d::OkButton: displayOptionsOk(); return true;
-        default: break;
-    }
-    if (const auto* p = rowOf(copies, button)) copyPicture(*p);
-    else if (const auto* p = rowOf(prints, button)) printPicture(p->dialog, p->field, p->title, *p->bitmap, p->draw);
-    else if (const auto* c = rowOf(checkColumns, button)) setCheckColumn(*c);
-    else if (const auto* e = rowOf(exports, button)) exportGrid(*e);
-    else {
-        for (const auto& o : openings)
-            if (o.id == button) {
-                openDialog(o);
-                return true;
-            }
-        for (const auto& [b, dialog] : hides)
-            if (b == button) {
-                hideDialog(dialog);
-                return true;
-            }
-        return false;
-    }
+bool resultDialogButton(int dialog, int button) {
+    if (const auto* a = rowOf(actions, dialog, button)) a->run();
+    else if (const auto* p = rowOf(copies, dialog, button)) copyPicture(*p);
+    else if (const auto* p = rowOf(prints, dialog, button))
+        printPicture(p->dialog, p->field, p->title, *p->bitmap, p->draw);
+    else if (const auto* c = rowOf(checkColumns, dialog, button)) setCheckColumn(*c);
+    else if (const auto* e = rowOf(exports, dialog, button)) exportGrid(*e);
+    else if (const auto* o = rowOf(openings, dialog, button)) openDialog(o->opening);
+    else if (const auto* h = rowOf(hides, dialog, button)) hideDialog(h->dialog);
+    else return false;
     return true;
 }

@@ -5,8 +5,8 @@
 // comma-separated file, and the buttons that only hide their dialog.
 #include <string_view>
 
-// A push button by its control id; false for a button these dialogs do not have.
-bool resultDialogButton(int button);
+// A push button of `dialog` by its control id; false for a button this dialog does not have here.
+bool resultDialogButton(int dialog, int button);
 
 // Prints a picture field after the user has set up the printing device, under the title: on the
 // system printer `draw` draws the picture of memory `bitmap` again onto the page, its

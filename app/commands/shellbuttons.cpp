@@ -42,15 +42,20 @@ void pushButtonDispatch(MessageRecordType& record) {
         return;
     }
     if (record.win == IDD_NAVIGATIONTREE) SHOWANALYSISDIALOG();
-    if (resultDialogButton(record.value1)) return;
+    if (resultDialogButton(record.win, record.value1)) return;
     if (inputDialogButton(record)) return;
-    switch (record.value1) {
-        case IDC_STARTNEW: startNewProject(); break;
-        case IDC_STARTOPEN: startOpenProject(); break;
-        case IDC_ANALYZEOK: analyzeDialogOk(); break;
+    struct Button {
+        int dialog, button;
+        void (*run)();
+    };
+    static constexpr Button buttons[] = {
+        {IDD_START, IDC_STARTNEW, startNewProject},
+        {IDD_START, IDC_STARTOPEN, startOpenProject},
+        {IDD_ANALYZE, IDC_ANALYZEOK, analyzeDialogOk},
         // The older single-pile dialogs: "Start Analysis" of "Run", "Calculate" of "Pile".
-        case singlepile::StartButton: RUNANALYSIS(); break;
-        case singlepile::CalculateButton: CALCPROPERTY(); break;
-        default: break;
-    }
+        {singlepile::RunDialog, singlepile::StartButton, RUNANALYSIS},
+        {singlepile::PileDialog, singlepile::CalculateButton, CALCPROPERTY},
+    };
+    for (const Button& b : buttons)
+        if (b.dialog == record.win && b.button == record.value1) return b.run();
 }

@@ -2,6 +2,8 @@
 // The shell's button and close handlers as data: each is a list of named steps run in order for
 // the dialog that sent the event. The names let a test follow a sequence without stand-ins for
 // the routines.
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -15,6 +17,14 @@ struct ShellStep {
     // for the routine would read whichever dialog happens to be current (0: none).
     int reads = 0;
 };
+
+// The dialogs whose event a table row answers. A control id names a field only within its dialog:
+// dialogs reuse ids for other fields (the section panel's direction buttons and those of "Define
+// Section", the load dialogs' pages and the older dialogs), so a row acts only for its senders.
+using Senders = std::array<int, 3>;
+constexpr bool sentBy(const Senders& from, int dialog) {
+    return dialog != 0 && std::ranges::find(from, dialog) != from.end();
+}
 
 // Runs the steps in order for the sending dialog.
 void runShellSteps(std::span<const ShellStep> steps, int dialog);

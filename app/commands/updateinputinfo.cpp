@@ -5,6 +5,7 @@
 
 #include "app/commands/refreshsteps.h"
 #include "app/commands/resultsplotpicture.h"
+#include "app/commands/shellsteps.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/inputstate.h"
@@ -141,6 +142,7 @@ void capContour(const MessageRecordType&, int kind) {
 
 struct FieldReaction {
     int field;
+    Senders from;
     void (*react)(const MessageRecordType& record, int argument);
     int argument = 0;
 };
@@ -151,53 +153,53 @@ const std::vector<FieldReaction>& reactions() {
             // Soil layers: the list (the fields stored into the layer shown until now), the
             // class, the two default boxes, the p-y default (and page 121's water table), the
             // p-y model.
-            {soillayer::LayerList, soilLayerField},
-            {soillayer::ClassMenu, soilLayerField},
-            {soillayer::StrengthDefaultBox, soilLayerField},
-            {soillayer::StiffnessDefaultBox, soilLayerField},
-            {soillayer::PyDefaultBox, soilLayerField},
-            {soillayer::ModelMenu, soilLayerField},
+            {soillayer::LayerList, {soillayer::SoilLayerDialog}, soilLayerField},
+            {soillayer::ClassMenu, {soillayer::SoilLayerDialog}, soilLayerField},
+            {soillayer::StrengthDefaultBox, {soillayer::BasicPage}, soilLayerField},
+            {soillayer::StiffnessDefaultBox, {soillayer::AdvancedPage}, soilLayerField},
+            {soillayer::PyDefaultBox, {soillayer::BasicPage, soillayer::AdvancedPage}, soilLayerField},
+            {soillayer::ModelMenu, {soillayer::AdvancedPage}, soilLayerField},
             // Sections: installation type, shape, the direction buttons; the segment list.
-            {section::TypeMenu, sectionField},
-            {section::ShapeMenu, sectionField},
-            {section::Dir1Radio, sectionField},
-            {section::Dir2Radio, sectionField},
-            {section::SegmentList, segmentList},
+            {section::TypeMenu, {section::DefineSectionDialog}, sectionField},
+            {section::ShapeMenu, {section::DefineSectionDialog}, sectionField},
+            {section::Dir1Radio, {section::DefineSectionDialog}, sectionField},
+            {section::Dir2Radio, {section::DefineSectionDialog}, sectionField},
+            {section::SegmentList, {section::BendingInputDialog}, segmentList},
             // Layout and connection.
-            {pilelayout::PileList, pileList},
-            {pilelayout::SectionMenu, pileSectionMenu},
-            {pilelayout::PinnedRadio, headCondition},
-            {pilelayout::RigidRadio, headCondition},
-            {pilelayout::RestrainedRadio, headCondition},
-            {pilelayout::ConnectionGrid, connectionCell},
-            {pilelayout::LayoutTypeMenu, layoutKindMenu},
+            {pilelayout::PileList, {pilelayout::PileLayoutDialog, pilelayout::PileListPanel}, pileList},
+            {pilelayout::SectionMenu, {pilelayout::PileLayoutDialog, pilelayout::PilePositionDialog}, pileSectionMenu},
+            {pilelayout::PinnedRadio, {pilelayout::ConnectionDialog}, headCondition},
+            {pilelayout::RigidRadio, {pilelayout::ConnectionDialog}, headCondition},
+            {pilelayout::RestrainedRadio, {pilelayout::ConnectionDialog}, headCondition},
+            {pilelayout::ConnectionGrid, {pilelayout::ConnectionDialog}, connectionCell},
+            {pilelayout::LayoutTypeMenu, {pilelayout::LayoutWizardDialog}, layoutKindMenu},
             // Loads and group effects.
-            {loads::CaseList, loadCaseList},
-            {loads::StaticRadio, loadOption},
-            {loads::CyclicRadio, loadOption},
-            {loads::NoDistributedRadio, loadOption},
-            {loads::ManualDistributedRadio, loadOption},
-            {loads::NoGroupRadio, loadOption},
-            {loads::ManualGroupRadio, loadOption},
-            {loads::DistributedGrid, distributedLoadCell},
-            {groupfactors::GeneratedRadio, groupFactorOption},
-            {groupfactors::IgnoreRadio, groupFactorOption},
-            {groupfactors::UserRadio, groupFactorOption},
-            {pycurveoutput::PileMenu, pyCurvePile},
+            {loads::CaseList, {loads::LoadCasePage}, loadCaseList},
+            {loads::StaticRadio, {loads::CyclicPage}, loadOption},
+            {loads::CyclicRadio, {loads::CyclicPage}, loadOption},
+            {loads::NoDistributedRadio, {loads::DistributedPage}, loadOption},
+            {loads::ManualDistributedRadio, {loads::DistributedPage}, loadOption},
+            {loads::NoGroupRadio, {loads::GroupEffectPage}, loadOption},
+            {loads::ManualGroupRadio, {loads::GroupEffectPage}, loadOption},
+            {loads::DistributedGrid, {loads::DistributedTable}, distributedLoadCell},
+            {groupfactors::GeneratedRadio, {groupfactors::GroupFactorsDialog}, groupFactorOption},
+            {groupfactors::IgnoreRadio, {groupfactors::GroupFactorsDialog}, groupFactorOption},
+            {groupfactors::UserRadio, {groupfactors::GroupFactorsDialog}, groupFactorOption},
+            {pycurveoutput::PileMenu, {pycurveoutput::PyCurvesDialog}, pyCurvePile},
             // Results.
-            {resultsdialog::PileMenu, resultsPile},
-            {headcurves::AxialOption, headCurves, 1},
-            {headcurves::TorsionOption, headCurves, 2},
-            {headcurves::HiddenOption, momentCurves},
-            {headcurves::PileMenu, headCurvesPile},
-            {pilecapresults::PileMenu, pileCapPile},
-            {pilecapresults::ContourUxRadio, capContour, 1},
-            {pilecapresults::ContourUyRadio, capContour, 2},
-            {pilecapresults::ContourUzRadio, capContour, 3},
+            {resultsdialog::PileMenu, {resultsdialog::DialogId}, resultsPile},
+            {headcurves::AxialOption, {headcurves::DialogId}, headCurves, 1},
+            {headcurves::TorsionOption, {headcurves::DialogId}, headCurves, 2},
+            {headcurves::HiddenOption, {headcurves::DialogId}, momentCurves},
+            {headcurves::PileMenu, {headcurves::DialogId}, headCurvesPile},
+            {pilecapresults::PileMenu, {pilecapresults::CapDialog}, pileCapPile},
+            {pilecapresults::ContourUxRadio, {pilecapresults::ContourDialog}, capContour, 1},
+            {pilecapresults::ContourUyRadio, {pilecapresults::ContourDialog}, capContour, 2},
+            {pilecapresults::ContourUzRadio, {pilecapresults::ContourDialog}, capContour, 3},
         };
         // Each quantity radio of the results dialog replots its own quantity.
         for (int q = 1; q <= RESULTQUANTITYCOUNT; ++q)
-            t.push_back({RESULTQUANTITYRADIOS[static_cast<std::size_t>(q - 1)], resultQuantity, q});
+            t.push_back({RESULTQUANTITYRADIOS[static_cast<std::size_t>(q - 1)], {resultsdialog::DialogId}, resultQuantity, q});
         return t;
     }();
     return table;
@@ -215,5 +217,5 @@ void UPDATEINPUTINFO(MessageRecordType& INFO) {
         if (f && isAutoRadio(*f)) return;
     }
     for (const FieldReaction& e : reactions())
-        if (e.field == INFO.value2) return e.react(INFO, e.argument);
+        if (e.field == INFO.value2 && sentBy(e.from, INFO.win)) return e.react(INFO, e.argument);
 }

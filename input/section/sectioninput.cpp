@@ -13,10 +13,30 @@
 
 using namespace section;
 
-bool sectionButton(int button) {
+namespace {
+
+// Both panels list the same sections: after Add or Delete the property panel, when it is up,
+// lists them anew with the panel 223's choice.
+void followSectionList() {
+    if (!isLoaded(SectionPropertyPanel)) return;
+    const int chosen = chosenSection(SectionListPanel);
+    WDialogSelect(SectionPropertyPanel);
+    rebuildSectionList(chosen == 0 ? 1 : chosen);
+}
+
+}  // namespace
+
+bool sectionButton(int dialog, int button) {
     switch (button) {
-        case AddSectionButton: ADDPILESECTION(); return true;
-        case DeleteSectionButton: DELETEPILESECTION(chosenSection(SectionListPanel)); return true;
+        case AddSectionButton:
+            ADDPILESECTION();
+            followSectionList();
+            return true;
+        case DeleteSectionButton:
+            // The section chosen in the list beside the button that was pressed.
+            DELETEPILESECTION(chosenSection(dialog == SectionPropertyPanel ? SectionPropertyPanel : SectionListPanel));
+            followSectionList();
+            return true;
         case EditButton: LOADPILESECTION(); return true;
         case OkButton: closeDefineSection(); return true;
         case ApplyButton:

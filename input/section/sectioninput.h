@@ -1,15 +1,18 @@
 #pragma once
 // What the shell calls for the section dialogs: panel 223's list, the "Define Section" dialog
-// 183 and the section property panel 124. The shell dispatches by control id alone; it keeps its
-// own part: the input tree rebuilt after Add, Delete, OK and closing, and the change check after
-// panel 124's Apply and closing. The command "Define Section" (40147) runs LOADPILESECTION.
+// 183 and the section property panel 124. Panels 223 and 124 share the ids of their lists and of
+// Add and Delete, and panel 124 shares its menus and direction buttons with dialog 183: the shell
+// passes the sending dialog on. It keeps its own part: the input tree rebuilt after Add, Delete,
+// OK and closing, and the change check after panel 124's Apply and closing. The command "Define
+// Section" (40147) runs LOADPILESECTION.
 
-// A push button: Add (1261), Delete (1262, the section chosen in panel 223), Edit (1522), OK
-// (1520) and Apply (1521) of dialog 183, Apply (1272) of panel 124. Returns false for an id the
-// section dialogs do not react to.
-bool sectionButton(int button);
-// A field changed: the installation type (1124), the shape (1471) or a direction button (1344,
-// 1345). Returns false for another id.
+// A push button of `dialog`: Add (1261) and Delete (1262, the section chosen in the sender's own
+// list) of panels 223 and 124, Edit (1522) of panel 223, OK (1520) and Apply (1521) of dialog
+// 183, Apply (1272) of panel 124. Returns false for an id the section dialogs do not react to.
+bool sectionButton(int dialog, int button);
+// A field of dialog 183 changed: the installation type (1124), the shape (1471) or a direction
+// button (1344, 1345). Returns false for another id. Panel 124's fields of the same ids are
+// stored by its Apply and its close, from what the panel shows.
 bool sectionFieldChanged(int field);
 // Dialog 183 closed: it is stored and hidden.
 void closeDefineSection();

@@ -20,6 +20,7 @@
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowselect.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -68,10 +69,25 @@ void Shell::command(int id) {
     COMMANDDISPATCH(r);
 }
 
-void Shell::button(int id) {
+void Shell::button(int id, int dialog) {
     MessageRecordType r;
+    r.win = dialog != 0 ? dialog : senderOf(id);
     r.value1 = id;
     pushButtonDispatch(r);
+}
+
+int Shell::senderOf(int field) {
+    std::vector<int> shown, loaded;
+    for (int slot = 1; slot <= dialogCount(); ++slot) {
+        Dialog* d = dialogAtSlot(slot);
+        if (!d || !d->field(field)) continue;
+        loaded.push_back(d->record.dialogId);
+        if (d->record.shown) shown.push_back(d->record.dialogId);
+    }
+    const std::vector<int>& from = shown.empty() ? loaded : shown;
+    if (from.size() == 1) return from.front();
+    if (from.size() > 1) ADD_FAILURE() << "field " << field << " is in dialogs " << from[0] << " and " << from[1];
+    return 0;
 }
 
 int Shell::enabledOn(int n, int commandId) {

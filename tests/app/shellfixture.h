@@ -17,9 +17,14 @@ protected:
     // holds the (zero) results of an analysis.
     static void writeProject(const std::string& name, bool withResults = false);
 
-    // A menu or toolbar command, and a push button, as the main loop hands them over.
+    // A menu or toolbar command, and a push button, as the main loop hands them over. The button's
+    // message names its dialog: by default the one the user can press it in (the shown dialog
+    // that holds it, else the one loaded dialog that does).
     static void command(int id);
-    static void button(int id);
+    static void button(int id, int dialog = 0);
+    // The dialog a field's message comes from, found as above; a test where that is not one
+    // dialog names the sender itself (0: no loaded dialog holds the field).
+    static int senderOf(int field);
     // The enabled state (1, 0) of a command on window n; -1 when the window does not hold it.
     static int enabledOn(int n, int commandId);
     // Whether the start dialog is loaded and shown.

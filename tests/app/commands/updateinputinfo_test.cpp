@@ -86,10 +86,10 @@ protected:
     }
 
     // What the loop hands to its field-change entry (value 2 the field; x and y a grid's
-    // previous and present cell).
+    // previous and present cell), from the dialog that sent it (by default as senderOf finds it).
     static void changed(int field, int previousCell = 0, int cell = 0, int dialog = 0) {
         MessageRecordType r;
-        r.win = dialog;
+        r.win = dialog != 0 ? dialog : senderOf(field);
         r.value1 = r.value2 = field;
         r.value3 = 1;
         r.x = previousCell;
@@ -175,7 +175,7 @@ TEST_F(FieldChanges, AClickOnCyclicLoadReachesItsReactionThroughTheLoop) {
     for (int f : {StaticRadio, CyclicRadio, CycleLabel, CycleField}) EXPECT_EQ(state(CyclicPage, f), Enabled) << f;
 
     radioOn(CyclicPage, StaticRadio);
-    changed(StaticRadio);
+    changed(StaticRadio, 0, 0, CyclicPage);
     EXPECT_EQ(DEFAULTCYCLELOADING, 1);
     EXPECT_EQ(state(CyclicPage, CycleLabel), Hidden);
     EXPECT_EQ(state(CyclicPage, CycleField), Hidden);
@@ -190,9 +190,10 @@ TEST_F(FieldChanges, FieldsWithoutAReactionAndListsWithoutAChoiceChangeNothing) 
     menu(soillayer::SoilLayerDialog, soillayer::LayerList, LAYERNO, 0);
     const int pileShown = RESULTSPILENUM;
     // Strength label and thickness of page 121, the wizard's section menu, ids outside the table.
-    for (int id : {1004, 1015, 1527, 1000, 1600}) changed(id);
+    for (int id : {1004, 1015, 1527, 1000, 1600}) changed(id, 0, 0, soillayer::BasicPage);
     // Lists with nothing chosen: the layer list, the results' pile menus.
     for (int id : {soillayer::LayerList, resultsdialog::PileMenu, 1264}) changed(id);
+
     EXPECT_EQ(calls, Calls{});
     EXPECT_EQ(CURRENTLAYER, 1);
     EXPECT_EQ(RESULTSPILENUM, pileShown);

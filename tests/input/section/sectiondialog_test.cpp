@@ -43,7 +43,7 @@ protected:
     static void edit(int k) {
         WDialogSelect(Panel);
         WDialogPutOption(1260, k);
-        sectionButton(1522);
+        sectionButton(223, 1522);
     }
     static double number(int dialog, int id) { return std::stod(fieldOf(dialog, id).text); }
     static int state(int dialog, int id) { return fieldOf(dialog, id).record.state; }
@@ -180,14 +180,14 @@ TEST_F(SectionInput, TheStoreKeepsComputedValuesUnroundedAndAPipeItsWall) {
     choose(Define, 1124, 1);
     sectionFieldChanged(1124);
     type(Define, 1079, "0.6");
-    sectionButton(1521);
+    sectionButton(183, 1521);
     EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), Pi * std::pow(0.6, 4) / 64);
     EXPECT_DOUBLE_EQ(PILELSSECTION(1), 0.6 * Pi);
     EXPECT_EQ(trimmedText(Define, 1083), "1.8850");
 
     // A circle too small for the inertia field's range keeps its computed inertia.
     type(Define, 1079, "0.01");
-    sectionButton(1521);
+    sectionButton(183, 1521);
     WInfoError(1);
     EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), Pi * 1e-8 / 64);
 
@@ -215,12 +215,12 @@ TEST_F(SectionInput, TheListGrowsToTenAndShrinksToOne) {
     EXPECT_EQ(state(Panel, 1262), 1);
     EXPECT_DOUBLE_EQ(PILEIXXSECTION(10), PILEIXXSECTION(1));
     EXPECT_EQ(PTSECTION(10), PTSECTION(1));
-    sectionButton(1261);
+    sectionButton(223, 1261);
     EXPECT_EQ(PILESECNUM, 10);
     for (int n = 9; n >= 1; --n) {
         WDialogSelect(Panel);
         WDialogPutOption(1260, n + 1);
-        sectionButton(1262);
+        sectionButton(223, 1262);
     }
     EXPECT_EQ(PILESECNUM, 1);
     EXPECT_EQ(state(Panel, 1262), 2);
@@ -303,7 +303,7 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     WDialogSelect(PropertyPanel);
     type(PropertyPanel, 1079, "0.6");
     type(PropertyPanel, 1080, "0.6");
-    sectionButton(1272);
+    sectionButton(124, 1272);
     EXPECT_DOUBLE_EQ(P2SECTION(1), 0.57);
     EXPECT_NEAR(PILEIXXSECTION(1), Pi * (std::pow(0.6, 4) - std::pow(0.57, 4)) / 64, 1e-12);
     EXPECT_EQ(fieldOf(PropertyPanel, 1130).check, 1);
