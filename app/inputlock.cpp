@@ -6,6 +6,7 @@
 #include "app/shellhooks.h"
 #include "input/layout/layoutids.h"
 #include "input/section/sectionids.h"
+#include "model/vellisontunit.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/core/bars/wmenusetstate.h"
 #include "toolkit/core/windows/windowselect.h"
@@ -82,6 +83,8 @@ void RESETRESULTSTOOLBAR(int CID) {
         // The results no longer belong to the model: the report and the lock's own result
         // entries go with the rest.
         greyResultCommands();
+        // The deformed view would draw results the model no longer has.
+        RESULTSDISPLAY = 0;
         WindowSelect(VIEW3DPANE);
         shellHooks().BUILDVELLISONT3DVIEW();
         shellHooks().VELLISONT3DVIEW();

@@ -1,7 +1,7 @@
 #pragma once
 // The input lock: a project that holds results is locked against the input commands so that
 // the results shown always belong to the model that produced them. The lock is the state of the
-// commands, buttons and tab pages themselves; RESULTSFLAG and RESULTSDISPLAY are the callers'.
+// commands, buttons and tab pages themselves; RESULTSFLAG is the callers'.
 
 // Locks the input and offers every result command. Window 1 is current afterwards.
 void LOCKVELLISONTINPUT();
@@ -16,5 +16,6 @@ void UNLOCKVELLISONTINPUT();
 void greyResultCommands();
 
 // After a change check: a code of 1 or more withdraws the result commands that a failed run
-// withdraws and shows the undeformed model. Writes "CID =" with the code to the debug file.
+// withdraws and shows the undeformed model (RESULTSDISPLAY 0). Writes "CID =" with the code to
+// the debug file.
 void RESETRESULTSTOOLBAR(int CID);

@@ -5,6 +5,7 @@
 #include "app/commands/analysisprogress.h"
 #include "app/commands/filecommands.h"
 #include "app/commands/picturecopies.h"
+#include "app/commands/refreshsteps.h"
 #include "app/opendefaultwindowinput.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
@@ -131,6 +132,12 @@ void runMessageLoop() {
             case MouseDoubleClick: h.doubleClick(record); break;
             default: break;  // frame buttons, timers, editor command lines, viewer scrolling
         }
+        // Every store of the input, whichever button, close, field, grid cell, tree, page or
+        // command made it, passes here: results the model no longer matches go before the next
+        // event. Keys, clicks and drags on the windows themselves store no input.
+        if (ITYPE == PushButton || ITYPE == FieldChanged || ITYPE == TabChanged || ITYPE == MouseDoubleClick ||
+            ITYPE == MenuSelect || ITYPE == CloseRequest)
+            withdrawStaleResults();
     }
     endRequested = false;  // the request is spent on this loop
 }

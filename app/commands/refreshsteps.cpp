@@ -1,5 +1,7 @@
 #include "app/commands/refreshsteps.h"
 
+#include <string>
+
 #include "app/inputlock.h"
 #include "app/inputtree/loadvellisontinputtreeview.h"
 #include "app/resid.h"
@@ -60,4 +62,13 @@ void checkInputChange() {
     CHECKINPUTBINARYFILECHANGE(INPUTFILENAME.trimmed(), code);
     // Only an input change takes the results away; a colour or a deleted result is saved alone.
     RESETRESULTSTOOLBAR(isInputChange(code) ? code : FILEUNCHANGED);
+}
+
+void withdrawStaleResults() {
+    // No project named (between New and the start dialog's choice): nothing to compare with.
+    const std::string name = INPUTFILENAME.trimmed();
+    if (RESULTSFLAG != 1 || name.empty()) return;
+    int code = FILEUNCHANGED;
+    CHECKINPUTBINARYFILECHANGE(name, code);
+    if (isInputChange(code)) RESETRESULTSTOOLBAR(code);
 }

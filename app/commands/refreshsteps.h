@@ -22,3 +22,7 @@ void refreshCurrent3DView();
 // The model compared with its project file (by its full path); a difference withdraws the
 // results.
 void checkInputChange();
+// Results belong to the model that produced them: when the project holds results and the model's
+// input no longer matches its project file, the results are withdrawn (greyed, the undeformed
+// model shown, none saved). Nothing happens without results or without a difference.
+void withdrawStaleResults();

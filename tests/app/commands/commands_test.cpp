@@ -414,7 +414,8 @@ TEST_F(Commands, ExitWithAnUnchangedModelEndsAtOnce) {
 }
 
 TEST_F(Commands, TheCloseRequestOfTheMainWindowAsksAsExitDoes) {
-    JOBNUMBER = "J-9";
+    // A change the file would keep that leaves results standing (a colour).
+    LAYERCOLOR(1) += 1;
     RESULTSFLAG = 1;
     harness::answers().answerMessageBox(plat::ButtonCancel);
     EXPECT_FALSE(endsOn([] { plat::postCloseRequest(*WindowTable.frame(0)); }));
