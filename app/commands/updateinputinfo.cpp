@@ -199,7 +199,8 @@ const std::vector<FieldReaction>& reactions() {
         };
         // Each quantity radio of the results dialog replots its own quantity.
         for (int q = 1; q <= RESULTQUANTITYCOUNT; ++q)
-            t.push_back({RESULTQUANTITYRADIOS[static_cast<std::size_t>(q - 1)], {resultsdialog::DialogId}, resultQuantity, q});
+            t.push_back(
+                {RESULTQUANTITYRADIOS[static_cast<std::size_t>(q - 1)], {resultsdialog::DialogId}, resultQuantity, q});
         return t;
     }();
     return table;
