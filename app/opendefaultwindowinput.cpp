@@ -1,9 +1,9 @@
 #include "app/opendefaultwindowinput.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
+#include "app/commands/view3dcamera.h"
 #include "app/diagnostics.h"
 #include "app/inputlock.h"
 #include "app/inputtree/loadvellisontinputtreeview.h"
@@ -50,10 +50,7 @@
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/state/igrselect.h"
-#include "toolkit/graphics3d/model/w3dinfo.h"
-#include "toolkit/graphics3d/model/w3dtransform.h"
 #include "view3d/view3dids.h"
-#include "view3d/view3dpresets.h"
 
 namespace {
 
@@ -179,30 +176,6 @@ void resetViewState() {
     setNewProjectColours();
 }
 
-// The camera looks at the built model from a fixed slant, from 5.95 times its largest extent.
-void frameCamera() {
-    Matrix4& kept = VIEW3DSTATE.MODELTRANSFORMSAVE;
-    W3dTransformGet(kept);
-    W3dTransformSet();
-    applyObliqueViewRotations();
-    W3dTransformGet(VIEW3DSTATE.VIEWMATRIX);
-    W3dTransformSet(&kept);
-    const float XLEN = W3dInfoReal(4) - W3dInfoReal(1);
-    const float YLEN = W3dInfoReal(5) - W3dInfoReal(2);
-    const float ZLEN = W3dInfoReal(6) - W3dInfoReal(3);
-    const float D = 5.95f * std::max({XLEN, YLEN, ZLEN});
-    VIEW3DSTATE.EYEDISTANCE = D;
-    VIEW3DSTATE.HOMEEYEDISTANCE = D;
-    VIEW3DSTATE.EYEDISTANCEMIN = D / 21.0f;
-    VIEW3DSTATE.EYEDISTANCEMAX = 2.0f * D;
-    VIEW3DSTATE.ZOOMSTEP = D / 60.0f;
-    const float YSTEP = -(D * 0.003f * 4.0f);
-    W3dTransformSet(&VIEW3DSTATE.VIEWMATRIX);
-    W3dTranslate(0.0f, YSTEP, 0.0f);
-    W3dTransformGet(VIEW3DSTATE.VIEWMATRIX);
-    W3dTransformSet(&kept);
-}
-
 }  // namespace
 
 std::string absoluteProjectPath(std::string_view name) {
@@ -282,7 +255,7 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
         shellHooks().BUILDVELLISONT3DVIEW();
     else
         shellHooks().BUILDDEFORMEDVELLISONT3DVIEW();
-    frameCamera();
+    openingView();
     shellHooks().VELLISONT3DVIEW();
     if (RESULTSFLAG == 1)
         LOCKVELLISONTINPUT();

@@ -63,8 +63,9 @@ inline int& PILECOLOR3D = PILECOLOR;
 inline int& CAPCOLOR3D = PILECAPCOLOR;
 // PCOLOR(1) the piles, PCOLOR(2) the cap.
 inline int& PCOLOR(int k) { return k == 1 ? PILECOLOR : PILECAPCOLOR; }
-// The pile picked in the pile-cap results dialog, drawn red in both scenes: one variable with
-// the model's CAPRESULTPILESELECTED and the shell's RESULTSPILENUM.
+// The pile picked in the pile-cap results dialog, drawn in a colour of its own in both scenes
+// (0 none; the pick ends with the project): one variable with the model's
+// CAPRESULTPILESELECTED and the shell's RESULTSPILENUM.
 inline int& PICKEDPILE = CAPRESULTPILESELECTED;
 // What the deformed 3D view draws along the piles: 1..11, 0 when nothing is chosen.
 extern int VIEW3DQUANTITY;

@@ -107,10 +107,10 @@ void BUILDVELLISONT3DVIEW() {
                            w->NODE3DZ);
     CALCULATINGAVERAGEPILEDIAMETER();
 
-    // Piles: the shown ones as polylines head to toe, the picked one red.
+    // Piles: the shown ones as polylines head to toe, the picked one in its own colour.
     const int pileMaterial = MNUM + 1, pickedMaterial = MNUM + 2;
     W3dMaterial(pileMaterial, PILECOLOR3D, std::nullopt, std::nullopt, o.PILETHICKNESS);
-    W3dMaterial(pickedMaterial, scene3d::kRed, std::nullopt, std::nullopt, o.PILETHICKNESS);
+    W3dMaterial(pickedMaterial, scene3d::kPickedPile, std::nullopt, std::nullopt, o.PILETHICKNESS);
     MNUM += 2;
     for (int i = 1; i <= N; ++i) {
         if (PILE3DSELECT(i) != 1) continue;
@@ -143,10 +143,12 @@ void BUILDVELLISONT3DVIEW() {
     if (o.SHOWPILENUMBERS == 1) {
         W3dTransformSet(&saved);
         scene3d::newMaterial(MNUM, scene3d::kBlack, 1);
+        std::vector<PileNumberPlace> places(static_cast<std::size_t>(N));
         for (int i = 1; i <= N; ++i)
-            if (PILE3DSELECT(i) == 1)
-                WRITEINTEGERIN3DMODELXDIR(static_cast<float>(w->NODE3DX(i, NE + 1)),
-                                          static_cast<float>(w->NODE3DY(i, NE + 1)), static_cast<float>(PILELG(i)), i);
+            places[static_cast<std::size_t>(i - 1)] = {static_cast<float>(w->NODE3DX(i, NE + 1)),
+                                                       static_cast<float>(w->NODE3DY(i, NE + 1)),
+                                                       static_cast<float>(PILELG(i))};
+        writePileNumbers(places, false);
     }
 
     for (int i = 1; i <= N; ++i)

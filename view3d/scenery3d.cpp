@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
@@ -374,6 +375,34 @@ void DRAWPOINTLOAD3DUNDEFORMEDMODEL(int& MNUM, float x, float y, float z, float 
 void WRITEINTEGERIN3DMODELXDIR(float x, float y, float length, int n) { pileNumber(x, y, length, n, false); }
 
 void WRITEINTEGERIN3DMODELZDIR(float x, float y, float length, int n) { pileNumber(x, y, length, n, true); }
+
+void writePileNumbers(std::span<const PileNumberPlace> places, bool alongZ) {
+    // The Front view looks from +x along scene x, the Left view from -y along scene y; a number
+    // faces the view whose line of sight is normal to its plane.
+    const int preset = VIEW3DSTATE.View3DPreset;
+    const bool facing = (preset == 3 && alongZ) || (preset == 2 && !alongZ);
+    std::vector<int> order;
+    for (int i = 1; i <= static_cast<int>(places.size()); ++i)
+        if (PILE3DSELECT(i) == 1) order.push_back(i);
+    const auto place = [&](int i) -> const PileNumberPlace& { return places[static_cast<std::size_t>(i - 1)]; };
+    if (facing) {
+        // Nearest first; of piles level with each other the lower number.
+        const auto nearness = [&](int i) { return preset == 3 ? place(i).x : -place(i).y; };
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return nearness(a) > nearness(b); });
+    }
+    // A digit takes at most a cell, one unit wide and high.
+    const auto across = [&](int i) { return preset == 3 ? place(i).y : place(i).x; };
+    const auto covers = [&](int a, int b) {
+        const float halfWidths = 0.5f * static_cast<float>(digits(a) + digits(b));
+        return std::abs(across(a) - across(b)) < halfWidths && std::abs(place(a).length - place(b).length) < 1.0f;
+    };
+    std::vector<int> written;
+    for (int i : order) {
+        if (facing && std::any_of(written.begin(), written.end(), [&](int k) { return covers(i, k); })) continue;
+        written.push_back(i);
+        pileNumber(place(i).x, place(i).y, place(i).length, i, alongZ);
+    }
+}
 
 void WRITETEXTIN3DMODELXDIR(float x, float y, float depth, std::string_view text) {
     textAtDepth(x, y, depth, text, false);

@@ -5,6 +5,7 @@
 // current), numbers its vertices from the model's vertex count, and leaves the current
 // transformation as it found it. Coordinates are scene axes (x, minus model z, level).
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "view3d/calculatepile3dnodexyz.h"
@@ -15,6 +16,9 @@ constexpr int kGreen = 48896;        // (0, 191, 0)
 constexpr int kBlue = 16711680;      // (0, 0, 255)
 constexpr int kBlack = 0;
 constexpr int kGreyOutline = 7631988;  // (116, 116, 116)
+// The pile picked on the pile-cap results plan: a colour of its own, which neither the
+// diagrams' signs (blue, light red) nor their extreme markers (red) use.
+constexpr int kPickedPile = 36095;  // (255, 140, 0)
 constexpr float kTan15 = 0.2679492f;
 
 // What one piece of scenery adds at most, by the toolkit's counting rules: a cone made for both
@@ -85,6 +89,15 @@ inline constexpr auto& DRAWPOINTLOAD3DDEFORMEDMODEL = DRAWPOINTLOAD3DUNDEFORMEDM
 // along scene x, or along model z.
 void WRITEINTEGERIN3DMODELXDIR(float x, float y, float length, int n);
 void WRITEINTEGERIN3DMODELZDIR(float x, float y, float length, int n);
+// Where a pile's number stands: its toe's scene x and y and its length, as above.
+struct PileNumberPlace {
+    float x = 0, y = 0, length = 0;
+};
+// The numbers of the shown piles (PILE3DSELECT), places(i - 1) being pile i's, in the current
+// material, reading along scene x or along model z. The Left and Front views look along rows of
+// piles: there a number facing the viewer that would print over a nearer pile's number is left
+// out, as the pile behind is.
+void writePileNumbers(std::span<const PileNumberPlace> places, bool alongZ);
 // The text without its trailing blanks, upright from (x, y) at `depth` below the pile top,
 // starting there, in the current material; reading along scene x, or along model z.
 void WRITETEXTIN3DMODELXDIR(float x, float y, float depth, std::string_view text);

@@ -28,8 +28,6 @@ void preset(float factor, Rotations rotations) {
     W3dTransformSet(&VIEW3DSTATE.MODELTRANSFORMSAVE);
 }
 
-}  // namespace
-
 void applyObliqueViewRotations() {
     W3dRotate(-10.0f, 2);
     W3dRotate(80.0f, 1);
@@ -37,6 +35,8 @@ void applyObliqueViewRotations() {
     W3dRotate(15.0f, 2);
     W3dRotate(-5.0f, 1);
 }
+
+}  // namespace
 
 void TOPVELLISONT3DVIEW() {
     preset(2.0f, [] {});

@@ -7,6 +7,3 @@ void TOPVELLISONT3DVIEW();    // from above, scene y up; 2 x the largest length
 void LEFTVELLISONT3DVIEW();   // from the scene's -y side, level up; 5 x
 void FRONTVELLISONT3DVIEW();  // from the scene's +x side, level up; 5 x
 void RESETVELLISONT3DVIEW();  // the oblique free view; 7 x
-
-// The rotations of the oblique view, which the first view of an opened project shares.
-void applyObliqueViewRotations();

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "app/commands/refreshsteps.h"
 #include "app/opendefaultwindowinput.h"
 #include "app/recentfiles.h"
 #include "app/resid.h"
 #include "app/ruderi.h"
-#include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "model/checkinputbinaryfilechange.h"
 #include "model/saveprojectfiles.h"
@@ -136,8 +136,9 @@ void saveProjectAsCommand() {
         if (!path.empty() && writeProject(path)) {
             INPUTFILENAME = path;
             setProjectTitle();
-            // The 3D picture names its file at its foot.
-            shellHooks().VELLISONT3DVIEW();
+            // The pick ends with the project; the 3D picture names its file at its foot.
+            RESULTSPILENUM = 0;
+            refreshCurrent3DView();
         }
     }
     // Cancelled or not, the Title dialog shows the current project's bare name.

@@ -15,15 +15,22 @@ void changeView(const std::function<void()>& change) {
     shellHooks().VELLISONT3DVIEW();
 }
 
+void openingView() {
+    shellHooks().RESETVELLISONT3DVIEW();
+    VIEW3DSTATE_T& v = VIEW3DSTATE;
+    const float D = v.EYEDISTANCE;
+    v.HOMEEYEDISTANCE = D;
+    v.EYEDISTANCEMIN = D / 21.0f;
+    v.EYEDISTANCEMAX = 2.0f * D;
+    v.ZOOMSTEP = D / 60.0f;
+}
+
 void zoomView(float steps) { zoomView(steps, {VIEW3DSTATE.EYEDISTANCEMIN, VIEW3DSTATE.EYEDISTANCEMAX}); }
 
 void zoomView(float steps, ZoomLimits limits) {
     VIEW3DSTATE_T& v = VIEW3DSTATE;
-    // A preset or an opening may put the eye past a fixed limit (Reset View of a long pile
-    // group sits beyond the page keys' 200): the limits take that distance in, so that every
-    // step can be undone and a step away from it never jumps back the other way.
-    const float nearest = std::min(limits.nearest, v.HOMEEYEDISTANCE);
-    const float farthest = std::max(limits.farthest, v.HOMEEYEDISTANCE);
+    const float nearest = std::min({limits.nearest, v.HOMEEYEDISTANCE, v.EYEDISTANCE});
+    const float farthest = std::max({limits.farthest, v.HOMEEYEDISTANCE, v.EYEDISTANCE});
     v.EYEDISTANCE = std::clamp(v.EYEDISTANCE + steps * v.ZOOMSTEP, nearest, farthest);
     shellHooks().VELLISONT3DVIEW();
 }

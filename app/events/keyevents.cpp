@@ -24,6 +24,6 @@ void keyPressed(MessageRecordType& record) {
     const int code = record.value1;
     for (const Turn& t : turns)
         if (t.code == code) return changeView([&t] { W3dRotate(t.degrees, t.axis); });
-    if (code == kPageUp) zoomView(-1.0f, kKeyZoomLimits);
-    if (code == kPageDown) zoomView(1.0f, kKeyZoomLimits);
+    if (code == kPageUp) zoomView(-1.0f, kFixedZoomLimits);
+    if (code == kPageDown) zoomView(1.0f, kFixedZoomLimits);
 }

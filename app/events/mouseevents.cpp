@@ -77,8 +77,9 @@ void dragBy(const DragStep& s) {
     } else if (IPAN == 1) {
         pan(s.IXPOS, s.IYPOS);
     } else if (IROTATE == 1) {
+        // A degree a pixel; pixel rows count downwards, so a drag up turns as the Up key does.
         W3dRotate(static_cast<float>(IXSTART - s.IXPOS), 2);
-        W3dRotate(static_cast<float>(s.IYPOS - IYSTART), 1);
+        W3dRotate(static_cast<float>(IYSTART - s.IYPOS), 1);
     }
     IXSTART = s.IXPOS;
     IYSTART = s.IYPOS;
@@ -129,8 +130,8 @@ void mouseDown(MessageRecordType& record) {
             IXSTART = record.pixelX;
             IYSTART = record.pixelY;
             break;
-        case kWheelForward: zoomView(-kWheelSteps, kWheelZoomLimits); break;
-        case kWheelBack: zoomView(kWheelSteps, kWheelZoomLimits); break;
+        case kWheelForward: zoomView(-kWheelSteps, kFixedZoomLimits); break;
+        case kWheelBack: zoomView(kWheelSteps, kFixedZoomLimits); break;
         default: break;
     }
 }

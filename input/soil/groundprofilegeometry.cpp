@@ -70,24 +70,19 @@ std::array<TickRun, 3> elevationTicks(float top, float bottom) {
     return {tickRun(top, bottom, small), tickRun(top, bottom, 5 * small), tickRun(top, bottom, 10 * small)};
 }
 
+LayerSpan layerSpan(double pileTop, int i) {
+    double depth = 0;  // down to the bottom of layer i
+    for (int k = 1; k <= i; ++k) depth += LAYERTHK(k);
+    return {static_cast<float>(pileTop - depth + LAYERTHK(i)), static_cast<float>(pileTop - depth)};
+}
+
 Band layerBand(const ColumnFrame& frame, int i) {
     Band b;
     b.x = {XMin + LeftEdge, XMin + LeftEdge, XMax - RightEdge, XMax - RightEdge};
-    double depth = 0;  // down to the bottom of layer i
-    for (int k = 1; k <= i; ++k) depth += LAYERTHK(k);
-    const double top = frame.top;
-    float upper = 0, lower = 0;
-    if (i == 1) {
-        upper = frame.top;
-        lower = LAYERNO == 1 ? frame.bottom : static_cast<float>(top - LAYERTHK(1));
-    } else if (i == LAYERNO) {
-        upper = static_cast<float>(top - depth + LAYERTHK(i));
-        lower = frame.bottom;
-    } else {
-        lower = static_cast<float>(top - depth);
-        upper = lower + static_cast<float>(LAYERTHK(i));
-    }
-    b.y = {upper, lower, lower, upper};
+    LayerSpan span = layerSpan(frame.top, i);
+    if (i == 1) span.top = frame.top;
+    if (i == LAYERNO) span.bottom = frame.bottom;
+    b.y = {span.top, span.bottom, span.bottom, span.top};
     return b;
 }
 

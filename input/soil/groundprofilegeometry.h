@@ -48,6 +48,12 @@ std::array<TickRun, 3> elevationTicks(float top, float bottom);
 // or below the top (strictly below for a negative top).
 TickRun tickRun(float top, float bottom, float d);
 
+// Layer i's own top and bottom level below the pile top.
+struct LayerSpan {
+    float top = 0, bottom = 0;
+    float middle() const { return 0.5f * (top + bottom); }
+};
+LayerSpan layerSpan(double pileTop, int i);
 // The corners of layer i's band (top-left, bottom-left, bottom-right, top-right) over the
 // layers of the model; the last band reaches the bottom of the column whatever its thickness.
 struct Band {

@@ -187,23 +187,22 @@ void lengthDimensions() {
     palette(Grey);
     textFont(1, 90);
     IGrTextOut(0.367f * H, 0.5f * (top + toe), "Pile Length = " + number(PL, "(F5.1)") + " m");
-    double depth = 0;
+    // Each layer that begins above the toe with its own thickness, between its own top and
+    // bottom: the last band reaches the bottom of the column, and the part of a layer beside
+    // the pile is no thickness. The line runs down to the toe or the layer it stands in.
+    float lowest = toe;
     for (int i = 1; i <= drawn.count; ++i) {
-        depth += LAYERTHK(i);
-        const Band& b = drawn.bands[static_cast<std::size_t>(i - 1)];
-        if (b.y[1] >= toe) {
-            IGrCircle(0.5f * H, b.y[1], DotRadius);
-            IGrTextReal(0.485f * H, b.middle(), static_cast<float>(LAYERTHK(i)), "(F5.1)");
-        } else if (b.y[0] >= toe) {
-            // The layer the longest pile ends in: the length within it.
-            IGrTextReal(0.485f * H, 0.5f * (toe + b.y[0]), static_cast<float>(LAYERTHK(i) - depth + PL), "(F5.1)");
-        }
+        const LayerSpan layer = layerSpan(PILETOPRL, i);
+        if (layer.top <= toe) break;
+        IGrCircle(0.5f * H, layer.bottom, DotRadius);
+        IGrTextReal(0.485f * H, layer.middle(), static_cast<float>(LAYERTHK(i)), "(F5.1)");
+        lowest = std::min(lowest, layer.bottom);
     }
     IGrLineWidth(1);
     IGrLineType(0);
-    IGrMoveTo(0.5f * H, toe);
-    IGrLineToRel(0, pl);
-    IGrCircle(0.5f * H, toe, DotRadius);
+    IGrLine(0.5f * H, lowest, 0.5f * H, top);
+    // A pile deeper than the profile: the line's end at its toe.
+    if (lowest == toe) IGrCircle(0.5f * H, toe, DotRadius);
     IGrCircle(0.5f * H, top, DotRadius);
     tick(0.485f * H, toe, 0.03f * H);
 }

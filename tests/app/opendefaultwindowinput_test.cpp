@@ -1,5 +1,5 @@
 // Putting a project into the main window: a new project's files, files that cannot be opened,
-// and the camera framed on the built model.
+// and the home view of the built model that a project opens at.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,8 +126,9 @@ TEST_F(OpenProject, AFileThatCannotBeOpenedChangesNothing) {
     }
 }
 
-// The stand-in scene is a box of 10 x 4 x 2 (largest extent 10): D = 59.5.
-TEST_F(OpenProject, TheCameraIsFramedOnTheBuiltModel) {
+// The stand-in scene is a box of 10 x 4 x 2 (largest extent 10): the home view looks from
+// D = 7 x 10 = 70.
+TEST_F(OpenProject, AProjectOpensAtTheHomeViewOfTheBuiltModel) {
     writeProject("small.grp");
     int builds = 0;
     shellHooks().BUILDVELLISONT3DVIEW = [&] {
@@ -136,25 +137,30 @@ TEST_F(OpenProject, TheCameraIsFramedOnTheBuiltModel) {
         const float x[] = {-5, 5}, y[] = {0, -4}, z[] = {1, -1};
         W3dVertices(x, y, z, 2);
     };
+    VIEW3DSTATE.View3DPreset = 1;  // the top view of the project before
     start({"small.grp"});
     EXPECT_EQ(builds, 1);
-    const float D = 5.95f * 10.0f;
+    const float D = 7.0f * 10.0f;
     EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, D);
     EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCEMIN, D / 21.0f);
     EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCEMAX, 2.0f * D);
     EXPECT_FLOAT_EQ(VIEW3DSTATE.ZOOMSTEP, D / 60.0f);
-    // The model's own transformation is what it was.
+    EXPECT_EQ(VIEW3DSTATE.View3DPreset, 0);
+    // The model's own transformation is the identity.
     Matrix4 now{};
     W3dTransformGet(now);
     EXPECT_FLOAT_EQ(now[0], 1.0f);
     EXPECT_FLOAT_EQ(now[12], 0.0f);
-    // The view matrix is the fixed slant Ry(-10) Rx(80) Rz(-5) Ry(15) Rx(-5), then shifted by
-    // -0.012 D along its own y axis.
+    // The view matrix is the fixed slant Ry(-10) Rx(80) Rz(-5) Ry(15) Rx(-5) about the origin.
     const Rotation slant = rotation(2, -10) * rotation(1, 80) * rotation(3, -5) * rotation(2, 15) * rotation(1, -5);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[4 * c + r], slant.m[r][c], 1e-5) << r << c;
-    for (int r = 0; r < 3; ++r)
-        EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[12 + r], slant.m[r][1] * -0.012 * D, 1e-4) << r;
+    for (int r = 0; r < 3; ++r) EXPECT_FLOAT_EQ(VIEW3DSTATE.VIEWMATRIX[12 + r], 0.0f) << r;
+    // Reset View changes nothing.
+    const Matrix4 opened = VIEW3DSTATE.VIEWMATRIX;
+    shellHooks().RESETVELLISONT3DVIEW();
+    EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX, opened);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, D);
 }
 
 TEST_F(OpenProject, EveryOpeningForcesTheDisplaySettings) {

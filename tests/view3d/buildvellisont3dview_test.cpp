@@ -141,15 +141,34 @@ TEST_F(Scene, EachDisplayFlagRemovesExactlyItsGroup) {
     EXPECT_TRUE(near(facetVertices(facetsOfColour(PILECAPCOLOR)[0])[0], -3, 3, 10));
 }
 
+TEST_F(Scene, TheLeftViewLeavesOutTheNumbersOfThePilesBehind) {
+    // The numbers read along x: face on from the left, where 2 and 4 stand before 1 and 3.
+    const auto numberVertices = [] {
+        int n = 0;
+        for (int l : linesOfColour(scene3d::kBlack)) n += static_cast<int>(lineVertices(l).size());
+        for (int f : facetsOfColour(scene3d::kBlack)) n += static_cast<int>(facetVertices(f).size());
+        return n;
+    };
+    VIEW3DSTATE.View3DPreset = 2;
+    BUILDVELLISONT3DVIEW();
+    const int left = numberVertices();
+    VIEW3DSTATE.View3DPreset = 3;  // edge-on from the front: all four
+    BUILDVELLISONT3DVIEW();
+    const int front = numberVertices();
+    VIEW3DSTATE.View3DPreset = 0;
+    EXPECT_EQ(front, textAdds("1234").vertices);
+    EXPECT_EQ(left, textAdds("24").vertices);
+}
+
 TEST_F(Scene, PickedPileAndSoilOutlineColours) {
     PICKEDPILE = 3;
     VIEW3DSTATE.options.CONTOUROPTION = 1;
     BUILDVELLISONT3DVIEW();
-    std::vector<int> red;
-    for (int l : linesOfColour(IGrRGB(255, 0, 0)))
-        if (lineVertices(l).size() == 51) red.push_back(l);
-    ASSERT_EQ(red.size(), 1u);
-    EXPECT_TRUE(near(lineVertices(red[0]).front(), 1.8f, 1.8f, 10));  // pile 3 at x 1.8, z -1.8
+    std::vector<int> picked;
+    for (int l : linesOfColour(scene3d::kPickedPile))
+        if (lineVertices(l).size() == 51) picked.push_back(l);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_TRUE(near(lineVertices(picked[0]).front(), 1.8f, 1.8f, 10));  // pile 3 at x 1.8, z -1.8
     EXPECT_EQ(linesOfColour(PILECOLOR3D).size(), 3u);
     // Outlines in the layer colours: a top rim and four edges, and the bottom rim only under the last.
     EXPECT_EQ(linesOfColour(LAYERCOLOR(1)).size(), 5u);

@@ -1,4 +1,7 @@
 // The deformed view's stage 16: the pile numbers (declared in deformedwork.h).
+#include <algorithm>
+#include <vector>
+
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
@@ -12,15 +15,11 @@ void drawDeformedPileNumbers(DeformedWork& w) {
     W3dTransformSet(&SAVEDTRANSFORM);
     scene3d::newMaterial(w.MNUM, scene3d::kBlack, 1);
     const int toe = w.nodes();
-    for (int I = 1; I <= w.PN; ++I) {
-        if (PILE3DSELECT(I) != 1) continue;
-        const float XOFFSET = static_cast<float>(w.NODE3DX(I, toe)), YOFFSET = static_cast<float>(w.NODE3DY(I, toe)),
-                    ZOFFSET = static_cast<float>(w.PLG(I));
-        // In the plane of the quantity's diagram, as its extreme markers: any one plane is
-        // edge-on in some view, so the numbers go with what they label.
-        if (alongX(w.quantity))
-            WRITEINTEGERIN3DMODELXDIR(XOFFSET, YOFFSET, ZOFFSET, I);
-        else
-            WRITEINTEGERIN3DMODELZDIR(XOFFSET, YOFFSET, ZOFFSET, I);
-    }
+    std::vector<PileNumberPlace> places(static_cast<std::size_t>(std::max(w.PN, 0)));
+    for (int I = 1; I <= w.PN; ++I)
+        places[static_cast<std::size_t>(I - 1)] = {static_cast<float>(w.NODE3DX(I, toe)),
+                                                   static_cast<float>(w.NODE3DY(I, toe)), static_cast<float>(w.PLG(I))};
+    // In the plane of the quantity's diagram, as its extreme markers: any one plane is edge-on
+    // in some view, so the numbers go with what they label.
+    writePileNumbers(places, !alongX(w.quantity));
 }

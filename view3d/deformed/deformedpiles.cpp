@@ -18,7 +18,7 @@ void drawDeformedPiles(DeformedWork& w) {
     ++w.MNUM;
     W3dMaterial(w.MNUM, PILECOLOR3D, std::nullopt, std::nullopt, o.PILETHICKNESS);
     w.MNUMPILE = w.MNUM + 2;
-    W3dMaterial(w.MNUMPILE, scene3d::kRed, std::nullopt, std::nullopt, o.PILETHICKNESS);
+    W3dMaterial(w.MNUMPILE, scene3d::kPickedPile, std::nullopt, std::nullopt, o.PILETHICKNESS);
 
     // The deformed shape: plan components come normalised; the vertical one is scaled here.
     double vertical = 0.0;

@@ -358,12 +358,15 @@ TEST_F(Commands, SaveAsWritesBothFilesUnderTheChosenName) {
     };
     // A name typed without its extension gets the filter's.
     const Name names[] = {{"site.grp", "site.grp", "site.DAT"}, {"pilecap", "pilecap.grp", "pilecap.DAT"}};
-    int scenes = 0;
+    int scenes = 0, builds = 0;
     shellHooks().VELLISONT3DVIEW = [&] { ++scenes; };
+    shellHooks().BUILDVELLISONT3DVIEW = shellHooks().BUILDDEFORMEDVELLISONT3DVIEW = [&] { ++builds; };
     for (const auto& [typed, name, companion] : names) {
         fs::current_path(here);
         harness::answers().answerFile(work + "/" + typed);
+        RESULTSPILENUM = 3;  // picked on the pile-cap results plan
         command(40045);
+        EXPECT_EQ(RESULTSPILENUM, 0) << "the pick ends with the project";
         EXPECT_TRUE(fs::exists(work + "/" + name)) << name;
         EXPECT_TRUE(fs::exists(work + "/" + companion)) << name;
         EXPECT_EQ(INPUTFILENAME.trimmed(), work + "/" + name);
@@ -373,7 +376,8 @@ TEST_F(Commands, SaveAsWritesBothFilesUnderTheChosenName) {
         EXPECT_EQ(RECENTFILES(1).trimmed(), work + "/" + name);
     }
     EXPECT_EQ(harness::answers().asked().back().title, "Save Input File for Analysis");
-    // The 3D picture, which names the file at its foot, is drawn again at once.
+    // The 3D picture, which names the file at its foot, is built without the pick at once.
+    EXPECT_EQ(builds, 2);
     EXPECT_EQ(scenes, 2);
 }
 

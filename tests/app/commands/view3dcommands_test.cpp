@@ -111,6 +111,12 @@ TEST_F(View3DCommands, ZoomingStopsAtTheOpeningsNearestAndFarthestEyeDistance) {
     EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, D0 / 21);
     for (int k = 0; k < 200; ++k) command(40133);
     EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 2 * D0);
+    // Past the farthest after the wheel: Zoom Out stays, Zoom In steps in from there.
+    VIEW3DSTATE.EYEDISTANCE = 3 * D0;
+    command(40133);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 3 * D0);
+    command(40135);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 3 * D0 - D0 / 60);
 }
 
 TEST_F(View3DCommands, MovesShiftThePointLookedAtInTheViewPlane) {

@@ -155,7 +155,7 @@ TEST_F(ShellEvents, KeysPressedOnThe3DPictureComeAsKeysOfItsPane) {
     MessageSlot = {};
 }
 
-TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheirOwnLimits) {
+TEST_F(ShellEvents, PageKeysAndTheWheelStepFromWhereverTheViewIsWithinOneSetOfLimits) {
     const float step = D0 / 60;
     struct Case {
         MessageRecordType message;
@@ -169,21 +169,27 @@ TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheirOwnLimits) {
         {key(258 + 4), true, D0, D0 - step},  // Shift+Up
         {onPicture(4, 0, 5, 5), false, D0, D0 - 2.5f * step},
         {onPicture(5, 0, 5, 5), false, D0, D0 + 2.5f * step},
-        // Not the opening's limits (2, 84) but 10 and 200 for the keys, 10 and 1000 for the wheel.
+        // Not the opening's limits (2, 84): 10 and 1000 for keys and wheel alike.
         {key(262), true, 10 + step / 2, 10},
-        {key(263), true, 200 - step / 2, 200},
-        {key(263), true, 2 * D0, 2 * D0 + step},
-        // A preset past the keys' farthest widens it: Page Down stays, Page Up comes back.
-        {key(263), true, 250, 250, 250},
-        {key(262), true, 250, 250 - step, 250},
-        {key(263), true, 250 - step, 250, 250},
-        // ... and one nearer than the keys' nearest widens that.
+        {onPicture(4, 0, 5, 5), false, 10 + step, 10},
+        {key(263), true, 200, 200 + step},
+        {key(263), true, 1000 - step / 2, 1000},
+        {onPicture(5, 0, 5, 5), false, 1000 - step, 1000},
+        // Zoomed out past the home view with the wheel: Page Up steps in from there.
+        {key(262), true, 600, 600 - step, 250},
+        {key(263), true, 250, 250 + step, 250},
+        // A home view past the farthest limit: Page Down stays, Page Up comes back.
+        {key(263), true, 1200, 1200, 1200},
+        {key(262), true, 1200, 1200 - step, 1200},
+        {key(263), true, 1200 - step, 1200, 1200},
+        // ... and one nearer than the nearest.
         {key(262), true, 4, 4, 4},
         {key(263), true, 4, 4 + step, 4},
         {key(262), true, 4 + step, 4, 4},
-        {onPicture(4, 0, 5, 5), false, 10 + step, 10},
-        {onPicture(5, 0, 5, 5), false, 1000 - step, 1000},
-        {onPicture(5, 0, 5, 5), false, 200, 200 + 2.5f * step},
+        // Zoom In took the view nearer than 10: Page Up stays there, never jumps out.
+        {key(262), true, 3, 3},
+        {onPicture(4, 0, 5, 5), false, 3, 3},
+        {key(263), true, 3, 3 + step},
     };
     for (const Case& c : cases) {
         VIEW3DSTATE.EYEDISTANCE = c.from;
@@ -204,8 +210,9 @@ TEST_F(ShellEvents, RotateDragsTurnADegreePerPixel) {
     drag(100, 50, 110, 50);
     expectView(turnedBy(turned, -10, 2), "10 pixels right");
     VIEW3DSTATE.VIEWMATRIX = turned;
+    // Up the picture turns as the Up key does.
     drag(100, 50, 100, 44);
-    expectView(turnedBy(turned, -6, 1), "6 pixels up");
+    expectView(turnedBy(turned, 6, 1), "6 pixels up");
     EXPECT_EQ(log.find("build"), std::string::npos);
 }
 

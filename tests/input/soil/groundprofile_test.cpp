@@ -1,7 +1,10 @@
 // The ground profile drawn offscreen into its memory bitmap and field: the pixels of the bands,
 // the null layer, the water table, the cap and the axis symbol; the order of one drawing; the
 // layer picking on the drawn bands; and a project without piles.
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include "tests/input/soil/groundprofilefixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/stringutils.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
@@ -60,9 +64,9 @@ TEST_F(GroundProfile, OneDrawingRunsFromTheClearThroughTheBandsToTheAxes) {
     ElementRecorder::start();
     draw();
     // The filled shapes of the sample in order: the clear, the three bands, the cap, two dots
-    // at the pile length, one at the foot of each layer above the toe, two at the thickness
-    // dimension, the arrowheads of the axial and lateral loads, the moment's arc and head, the
-    // heads of the x and y axes.
+    // at the pile length, one at the foot of each layer that begins above the toe and one at
+    // the top of the thickness dimension, the arrowheads of the axial and lateral loads, the
+    // moment's arc and head, the heads of the x and y axes.
     std::string order;
     for (const RecordedElement& e : ElementRecorder::elements()) {
         if (e.channel != ElementRecorder::Screen) continue;
@@ -78,6 +82,39 @@ TEST_F(GroundProfile, OneDrawingRunsFromTheClearThroughTheBandsToTheAxes) {
     }
     ElementRecorder::stop();
     EXPECT_EQ(order, "CBBBROOOOOOTTATTT");
+}
+
+// The numbers written in the right half of the picture: the layer thicknesses beside the piles,
+// top down.
+std::vector<std::string> thicknessLabels() {
+    ElementRecorder::start();
+    PILEGROUNDPROFILE(0);
+    int middle = 0, row = 0;
+    IGrUnitsToPixels(0, 0, middle, row, 1);
+    std::vector<std::pair<float, std::string>> found;
+    for (const RecordedElement& e : ElementRecorder::elements()) {
+        const std::string t(vl::stripped(e.text.text));
+        if (e.channel != ElementRecorder::Screen || (e.code != 22 && e.code != 25) || t.empty()) continue;
+        if (e.text.x > static_cast<float>(middle) && t.find_first_not_of("0123456789.-") == std::string::npos)
+            found.emplace_back(e.text.y, t);
+    }
+    ElementRecorder::stop();
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });  // y up
+    std::vector<std::string> labels;
+    for (const auto& [y, t] : found) labels.push_back(t);
+    return labels;
+}
+
+TEST_F(GroundProfile, TheThicknessDimensionGivesEachLayerItsOwnThickness) {
+    // The toe (at -14) stands in the 20 m of sand: its 20 m, not the 14 m beside the pile.
+    EXPECT_EQ(thicknessLabels(), (std::vector<std::string>{"2.0", "8.0", "20.0"}));
+    // Piles deeper than the profile: the sand's band reaches 1.5 pile lengths down, its
+    // thickness stays 20 m.
+    for (int i = 1; i <= PILEN; ++i) PILELG(i) = 36;
+    EXPECT_EQ(thicknessLabels(), (std::vector<std::string>{"2.0", "8.0", "20.0"}));
+    // Piles ending in the clay: the sand below their toes gets no number.
+    for (int i = 1; i <= PILEN; ++i) PILELG(i) = 6;
+    EXPECT_EQ(thicknessLabels(), (std::vector<std::string>{"2.0", "8.0"}));
 }
 
 TEST_F(GroundProfile, APickFindsTheBandOfTheLastDrawing) {

@@ -21,6 +21,7 @@
 
 using scene3d::kBlack;
 using scene3d::kBlue;
+using scene3d::kPickedPile;
 using scene3d::kRed;
 
 namespace {
@@ -75,18 +76,18 @@ std::vector<Point> reference(int colour, Draw draw) {
 
 }  // namespace
 
-TEST_F(Deformed, ShownPilesRunThroughTheirNodesThePickedOneRed) {
+TEST_F(Deformed, ShownPilesRunThroughTheirNodesThePickedOneInAColourOfItsOwn) {
     PILE3DSELECT(2) = 0;
     PICKEDPILE = 3;
     const DeformedWork& w = build(1);
     EXPECT_EQ(linesOfColour(PILECOLOR3D).size(), 2u);
-    const auto red = linesOfColour(kRed);
-    ASSERT_EQ(red.size(), 1u);
-    EXPECT_EQ(lineWidth(red[0]), 2);
-    // The picked pile's head box keeps the pile colour; nothing else is red.
+    const auto picked = linesOfColour(kPickedPile);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(lineWidth(picked[0]), 2);
+    // The picked pile's head box keeps the pile colour; nothing else takes the pick's colour.
     EXPECT_EQ(facetsOfColour(PILECOLOR3D).size(), 3u * 6);
-    EXPECT_TRUE(facetsOfColour(kRed).empty());
-    EXPECT_EQ(drawnPoints(kRed).size(), 51u);
+    EXPECT_TRUE(facetsOfColour(kPickedPile).empty());
+    EXPECT_EQ(drawnPoints(kPickedPile).size(), 51u);
 
     EXPECT_EQ(w.DISPLAYARROWFROM(1, 1), 1);
     for (int i : {1, 3, 4})
@@ -95,7 +96,17 @@ TEST_F(Deformed, ShownPilesRunThroughTheirNodesThePickedOneRed) {
             EXPECT_TRUE(near(vertexAt(w.DISPLAYARROWFROM(i, k)), w.NODE3DX(i, k), w.NODE3DY(i, k), w.NODE3DZ(i, k)));
         }
     for (int k = 1; k <= 51; ++k) EXPECT_EQ(w.DISPLAYARROWFROM(2, k), 0);
-    EXPECT_EQ(lineVertices(red[0]).front().x, vertexAt(w.DISPLAYARROWFROM(3, 1)).x);
+    EXPECT_EQ(lineVertices(picked[0]).front().x, vertexAt(w.DISPLAYARROWFROM(3, 1)).x);
+
+    // Beside a diagram of both signs with its extreme markers the pick is still the one pile of
+    // its colour: no diagram or marker shares it.
+    for (int k = 1; k <= 51; ++k) BMUV(3, k) = k <= 25 ? 40.0 : -20.0;
+    build(4);
+    EXPECT_FALSE(linesOfColour(kBlue).empty());
+    EXPECT_FALSE(linesOfColour(kLightRed).empty());
+    EXPECT_FALSE(drawnPoints(kRed).empty());
+    EXPECT_EQ(linesOfColour(kPickedPile).size(), 1u);
+    EXPECT_EQ(drawnPoints(kPickedPile).size(), 51u);
 }
 
 TEST_F(Deformed, DeformedShapeMagnifiesThePileDisplacements) {
@@ -334,6 +345,46 @@ TEST_F(Deformed, PileNumbersLieInThePlaneOfTheirDiagram) {
                                  WRITEINTEGERIN3DMODELZDIR(x, y, 25, 4);
                          }));
     }
+}
+
+TEST_F(Deformed, InTheSideViewsTheNumberOfAPileBehindANearerOneIsLeftOut) {
+    VIEW3DSTATE.options.SHOWPILENUMBERS = 1;
+    // Piles 1 and 3 (scene y 1.8), 2 and 4 (-1.8) stand behind each other seen from the front
+    // (from +x, x 1.8 nearer); 1 and 2 (x -1.8), 3 and 4 seen from the left (from -y).
+    struct Case {
+        const char* name;
+        int q, preset;
+        double length1;
+        std::vector<int> written;  // nearest first where the view hides some
+    };
+    const Case cases[] = {
+        {"Mx from the front", 4, 3, 25, {3, 4}},
+        {"Ux from the left", 2, 2, 25, {2, 4}},
+        {"Mx from the left, edge-on", 4, 2, 25, {1, 2, 3, 4}},
+        {"Ux in perspective", 2, 0, 25, {1, 2, 3, 4}},
+        {"a shorter pile 1 from the front", 4, 3, 20, {3, 4, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetModel();
+        VIEW3DSTATE.options.SHOWPILENUMBERS = 1;
+        VIEW3DSTATE.View3DPreset = c.preset;
+        PILELG(1) = c.length1;
+        const DeformedWork& w = build(c.q);
+        const std::vector<Point> numbers = drawnPoints(kBlack);
+        expectSamePoints(numbers, reference(kBlack, [&] {
+                             for (int i : c.written) {
+                                 const float x = static_cast<float>(w.NODE3DX(i, 51));
+                                 const float y = static_cast<float>(w.NODE3DY(i, 51));
+                                 const float length = static_cast<float>(PILELG(i));
+                                 if (c.q == 2)
+                                     WRITEINTEGERIN3DMODELXDIR(x, y, length, i);
+                                 else
+                                     WRITEINTEGERIN3DMODELZDIR(x, y, length, i);
+                             }
+                         }));
+    }
+    VIEW3DSTATE.View3DPreset = 0;
 }
 
 TEST_F(Deformed, LargestModelIsDrawnWhole) {
