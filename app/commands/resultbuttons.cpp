@@ -126,9 +126,9 @@ const DialogOpening openings[] = {
     {.id = pilecapresults::SummaryButton, .step = 501, .loaded = pilecapresults::SummaryDialog,
      .fill = [] { shellHooks().SHOWPILECAPRESULTS(); }, .shown = pilecapresults::SummaryDialog,
      .mode = DialogSemiModeless},
-    {.id = pycurveoutput::TableButton, .fill = [] { shellHooks().SHOWPYCURVERESULTSTABLE(); },
+    {.id = pycurveoutput::TableButton, .fillIfAny = [] { return shellHooks().SHOWPYCURVERESULTSTABLE(); },
      .shown = resulttables::CurveTableDialog, .mode = DialogSemiModeless},
-    {.id = headcurves::TableButton, .fill = [] { shellHooks().SHOWHYCURVERESULTSTABLE(); },
+    {.id = headcurves::TableButton, .fillIfAny = [] { return shellHooks().SHOWHYCURVERESULTSTABLE(); },
      .shown = headcurves::TableDialog, .mode = DialogSemiModeless},
     // The single pile's load-settlement table opens a grid window of its own.
     {.id = settlement::TableButton, .fill = SHOWPSCURVERESULTSTABLE},

@@ -103,8 +103,9 @@ protected:
         h.LOADPILEHEADRESULTSTABLE = note("LOADPILEHEADRESULTSTABLE");
         h.SHOWPILECAPRESULTS = note("SHOWPILECAPRESULTS", 147);
         h.LOADHYCURVEDIALOG = note("LOADHYCURVEDIALOG");
-        h.SHOWHYCURVERESULTSTABLE = note("SHOWHYCURVERESULTSTABLE", 180);
-        h.SHOWPYCURVERESULTSTABLE = note("SHOWPYCURVERESULTSTABLE", 142);
+        // The two curve tables fill their table unless told that no pile is chosen.
+        h.SHOWHYCURVERESULTSTABLE = [this, n = note("SHOWHYCURVERESULTSTABLE", 180)] { return n(), pileChosen; };
+        h.SHOWPYCURVERESULTSTABLE = [this, n = note("SHOWPYCURVERESULTSTABLE", 142)] { return n(), pileChosen; };
         h.OPENRESULTSPLOTDIALOG = note("OPENRESULTSPLOTDIALOG");
         h.OPENRESULTSPLOTDIALOGSINGLEPILE = note("OPENRESULTSPLOTDIALOGSINGLEPILE");
         h.DISPLAYPILECAPRESULTS = noteInt("DISPLAYPILECAPRESULTS");
@@ -191,6 +192,7 @@ protected:
     }
 
     std::vector<std::string> calls;
+    bool pileChosen = true;  // what the curve tables find in their dialog's pile menu
 };
 
 // ------------------------------------------------------------------------------------------------
@@ -259,6 +261,27 @@ TEST_F(DialogCommands, TheResultFillersRunInOrderAndTheLastSummaryCarriesTheMark
         int state = -1, error = 0;
         YYMenuStateGet(id, 2, state, error);
         EXPECT_EQ(state, mark) << id;
+    }
+}
+
+// A curve table that finds no pile chosen fills nothing: the table loaded for another pile before
+// stays hidden instead of coming up with that pile's numbers.
+TEST_F(DialogCommands, ACurveTableWithoutAPileShowsNothing) {
+    const struct {
+        int dialog, id;
+        bool isButton;
+        int table;
+    } opens[] = {{143, 40092, false, 180}, {143, 1230, true, 180}, {103, 1195, true, 142}};
+    for (const auto& o : opens) {
+        hideAll();
+        WDialogLoad(o.dialog);
+        pileChosen = true;
+        o.isButton ? button(o.id) : command(o.id);
+        EXPECT_EQ(shownDialogs(), std::vector<int>{o.table}) << o.id;
+        hideAll();
+        pileChosen = false;
+        o.isButton ? button(o.id) : command(o.id);
+        EXPECT_EQ(shownDialogs(), std::vector<int>{}) << o.id;
     }
 }
 
