@@ -4,6 +4,7 @@
 
 #include "app/resid.h"
 #include "app/tovekguipara.h"
+#include "model/vellisontunit.h"
 #include "toolkit/base/registry.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/bars/wmenusetstate.h"
@@ -39,8 +40,10 @@ void GETRECENTFILETOREGISTRY() {
         }
     }
     // The popup offers something only when a file is listed; a blank entry is greyed without a
-    // number.
+    // number. The check mark stands on the project that is open, wherever it is listed, and on no
+    // entry when the open project is not listed (a new one) or none is open.
     bool any = false;
+    const std::string open = INPUTFILENAME.trimmed();
     for (int i = 1; i <= 4; ++i) {
         const int id = IDM_RECENTFILE1 - 1 + i;
         const std::string name = RECENTFILES(i).trimmed();
@@ -48,7 +51,7 @@ void GETRECENTFILETOREGISTRY() {
         WMenuSetString(id, name.empty() ? std::string("Empty")
                                         : "&" + std::string(1, static_cast<char>('0' + i)) + " " + shownName(name));
         WMenuSetState(id, 1, name.empty() ? 0 : 1);
-        WMenuSetState(id, 2, i == 1 && !name.empty() ? 1 : 0);
+        WMenuSetState(id, 2, !name.empty() && name == open ? 1 : 0);
     }
     WMenuSetState(IDM_RECENTFILES, 1, any ? 1 : 0);
 }

@@ -7,7 +7,8 @@ inline constexpr std::string_view RECENTFILEKEY = "HKEY_CURRENT_USER\\Software\\
 
 // Reads the four values into RECENTFILES (creating missing ones empty) and writes them into the
 // root window's menu: "&1 name" ... (a long path with its middle left out) with the check mark
-// on the first, a blank entry greyed as "Empty", the popup greyed while all are blank.
+// on the entry of the open project (INPUTFILENAME), a blank entry greyed as "Empty", the popup
+// greyed while all are blank.
 void GETRECENTFILETOREGISTRY();
 
 // Puts the name at the top of RECENTFILES (an entry equal but for trailing blanks moves up, a

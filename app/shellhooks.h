@@ -36,8 +36,9 @@ struct ShellHooks {
     std::function<void()> SHOWPILECAPRESULTS;
     std::function<void(int kind)> DRAWPILECAPDISPCONTOURPLOT;
     // The pile-head curves of dialog 143 and their kind's plot, and the tables of the p-y
-    // curves (142) and of the pile-head curves (180).
-    std::function<void()> LOADHYCURVEDIALOG, SHOWPYCURVERESULTSTABLE, SHOWHYCURVERESULTSTABLE;
+    // curves (142) and of the pile-head curves (180), which say whether they filled the table.
+    std::function<void()> LOADHYCURVEDIALOG;
+    std::function<bool()> SHOWPYCURVERESULTSTABLE, SHOWHYCURVERESULTSTABLE;
     std::function<void(int kind)> HYCURVESPLOT;
 
     // The dialog layer's tab state (the lock's tests record it).

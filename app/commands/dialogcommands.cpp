@@ -76,8 +76,8 @@ const DialogOpening openings[] = {
      .fill = [] { shellHooks().LOADHYCURVEDIALOG(); }, .shown = headcurves::DialogId, .mode = DialogSemiModeless},
     {.id = 40090, .fill = [] { shellHooks().LOADRESULTSTABLE(); }},
     {.id = 40089, .fill = [] { shellHooks().LOADPILEHEADRESULTSTABLE(); }},
-    {.id = 40092, .fill = [] { shellHooks().SHOWHYCURVERESULTSTABLE(); }, .shown = headcurves::TableDialog,
-     .mode = DialogSemiModeless},
+    {.id = 40092, .fillIfAny = [] { return shellHooks().SHOWHYCURVERESULTSTABLE(); },
+     .shown = headcurves::TableDialog, .mode = DialogSemiModeless},
     // The pictures of the 3D view's context menu
     {.id = 40082, .step = 72, .loaded = profile::Dialog, .icon = profile::Icon, .fill = [] { PILEGROUNDPROFILE(0); },
      .shown = profile::Dialog, .mode = DialogModeless},

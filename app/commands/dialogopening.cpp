@@ -14,8 +14,8 @@ void openDialog(const DialogOpening& o) {
         WDialogLoad(o.loaded);
         if (o.icon) WDialogTitle(std::nullopt, o.icon);
     }
-    o.fill();
-    if (o.shown && findDialogById(o.shown)) {
+    const bool filled = o.fillIfAny ? o.fillIfAny() : (o.fill(), true);
+    if (filled && o.shown && findDialogById(o.shown)) {
         WDialogSelect(o.shown);
         WDialogShow(std::nullopt, std::nullopt, std::nullopt, o.mode);
     }

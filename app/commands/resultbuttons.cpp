@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/commands/copyingnotice.h"
 #include "app/commands/dialogopening.h"
@@ -17,6 +18,7 @@
 #include "input/soil/profileids.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
+#include "model/signconventions.h"
 #include "results/dialog/resultsdialogids.h"
 #include "results/plots/plotdialogids.h"
 #include "results/plots/pscurvesplot.h"
@@ -29,6 +31,7 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogs/selectfile.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/window/gridfiles.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"
@@ -107,10 +110,12 @@ struct CsvExport {
     int step = 0;  // the input step set before the file is chosen (0 keeps it)
     const char* filter;
     const char* title;
+    std::string_view signs = {};  // the line on the file's first line that says how the signs read
 };
 constexpr CsvExport exports[] = {
     {.button = pilecapresults::ExportButton, .dialog = pilecapresults::SummaryDialog, .grid = pilecapresults::PileGrid,
-     .step = 28, .filter = "Pile Top Results File|*.csv|", .title = "Save Pile Top Results into CSV File"},
+     .step = 28, .filter = "Pile Top Results File|*.csv|", .title = "Save Pile Top Results into CSV File",
+     .signs = signs::PileTop},
     {.button = inputsummary::PileExportButton, .dialog = inputsummary::PileSummaryDialog, .grid = inputsummary::Grid,
      .filter = "CSV File|*.csv|", .title = "Save Pile Properties into CSV File"},
     {.button = inputsummary::SoilExportButton, .dialog = inputsummary::SoilSummaryDialog, .grid = inputsummary::Grid,
@@ -144,6 +149,19 @@ void setCheckColumn(const CheckColumn& c) {
     for (int row = 1; row <= rows; ++row) WGridPutCellCheckBox(c.grid, c.column, row, row == 1 ? c.first : c.others);
 }
 
+// A comment line before a table: "#" and the text as one field of its own for a CSV reader
+// (quoted when it holds a comma or a quote).
+std::string commentLine(std::string_view text) {
+    if (text.empty()) return {};
+    std::string line = "# " + std::string(text);
+    if (line.find_first_of(",\"") != std::string::npos) {
+        std::string quoted = "\"";
+        for (char c : line) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        line = quoted + "\"";
+    }
+    return line + "\r\n";
+}
+
 void exportGrid(const CsvExport& e) {
     if (!findDialogById(e.dialog)) return;
     if (e.step) INPUTSTEP = e.step;
@@ -151,8 +169,10 @@ void exportGrid(const CsvExport& e) {
     if (WInfoDialog(InfoDialog::Answer) != 1) return;
     WDialogSelect(e.dialog);
     WInfoError(InfoError::LastError);  // an older error must not be taken for the export's
-    WGridSave(e.grid, EXPORTFILENAME.trimmed(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
-    tellFailure("The table could not be written to " + EXPORTFILENAME.trimmed() + ".");
+    const std::string name = EXPORTFILENAME.trimmed();
+    if (const auto table = gridSaveText(e.grid, name, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2))
+        gridFileWrite(name, commentLine(e.signs) + *table, "WGridSave");
+    tellFailure("The table could not be written to " + name + ".");
 }
 
 // The display options dialog's OK: the settings stored and the 3D view and the ground profile
@@ -177,10 +197,10 @@ const OpeningButton openings[] = {
       .fill = [] { shellHooks().SHOWPILECAPRESULTS(); }, .shown = pilecapresults::SummaryDialog,
       .mode = DialogSemiModeless}},
     {pycurveoutput::TableButton, pycurveoutput::PyCurvesDialog,
-     {.id = pycurveoutput::TableButton, .fill = [] { shellHooks().SHOWPYCURVERESULTSTABLE(); },
+     {.id = pycurveoutput::TableButton, .fillIfAny = [] { return shellHooks().SHOWPYCURVERESULTSTABLE(); },
       .shown = resulttables::CurveTableDialog, .mode = DialogSemiModeless}},
     {headcurves::TableButton, headcurves::DialogId,
-     {.id = headcurves::TableButton, .fill = [] { shellHooks().SHOWHYCURVERESULTSTABLE(); },
+     {.id = headcurves::TableButton, .fillIfAny = [] { return shellHooks().SHOWHYCURVERESULTSTABLE(); },
       .shown = headcurves::TableDialog, .mode = DialogSemiModeless}},
     // The single pile's load-settlement table opens a grid window of its own.
     {settlement::TableButton, settlement::DialogId, {.id = settlement::TableButton, .fill = SHOWPSCURVERESULTSTABLE}},

@@ -15,7 +15,7 @@ void replotResults(int quantity);
 // 40047, ...): dialog 140 opened on that quantity for the whole group. False for any other id.
 bool resultsPlotCommand(int command);
 
-// "Graph" (1443) of the pile cap results dialog 156: dialog 140 opened on quantity 1 for the
+// The graph button 1443 of the pile cap results dialog 156: dialog 140 opened on quantity 1 for the
 // pile chosen there.
 void openSinglePileResultsPlot();
 

@@ -765,6 +765,9 @@ ICONS = {
     2036: b_connection, 2038: b_group_factors, 2042: i_axes, 2043: i_soil_summary,
     2044: i_pile_summary, 2049: i_pile_head_results, 2050: i_load_summary, 2051: b_cap_deform,
     2052: b_settlement, 2053: b_section,
+    # The two graph buttons of the pile cap results show their pictures from the start, so that
+    # the toolkit gives them their texts as tool tips.
+    1443: i_graph(True), 1444: i_graph(False),
 }
 
 

@@ -4,7 +4,7 @@
 
 // Loads dialog 156 (a loaded one is only made current) and fills it for the pile: the cap
 // actions from the load resultant, the cap deformations, the pile fields as
-// UPDATEPILECAPRESULTS writes them, the icons of the two "Graph" buttons and the pile menu
+// UPDATEPILECAPRESULTS writes them, the icons of the two graph buttons and the pile menu
 // with the pile chosen. A pile outside 1..PILEN leaves the pile fields as they are and the menu
 // without a choice. Does not show the dialog.
 void DISPLAYPILECAPRESULTS(const int& pile);

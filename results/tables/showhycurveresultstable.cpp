@@ -39,10 +39,10 @@ const std::array<Column, NCOLS> columns = {{
 
 }  // namespace
 
-void SHOWHYCURVERESULTSTABLE() {
+bool SHOWHYCURVERESULTSTABLE() {
     WDialogSelect(DialogId);
     const int PILENUM = chosenItemNumber(PileMenu);
-    if (PILENUM < 1 || PILENUM > std::min(PILEN, MAXPILES)) return;
+    if (PILENUM < 1 || PILENUM > std::min(PILEN, MAXPILES)) return false;
     const std::string number = vl::formatInteger(PILENUM, "(I3)").value_or("***");
 
     std::array<int, NCOLS> ICOLS{}, WCOLS{};
@@ -63,4 +63,5 @@ void SHOWHYCURVERESULTSTABLE() {
         for (int j = 1; j <= NUM; ++j) values[j - 1] = columns[c].curve(PILENUM, j) * columns[c].factor;
         WGridPutDouble(TableGrid, c + 1, values, NUM, columns[c].format);
     }
+    return true;
 }

@@ -22,10 +22,10 @@ constexpr const char* YFormat = "(ES10.3)";
 
 }  // namespace
 
-void SHOWPYCURVERESULTSTABLE() {
+bool SHOWPYCURVERESULTSTABLE() {
     WDialogSelect(pycurveoutput::PyCurvesDialog);
     const int pile = chosenItemNumber(pycurveoutput::PileMenu);
-    if (pile < 1 || pile > std::min(PILEN, MAXPILES)) return;
+    if (pile < 1 || pile > std::min(PILEN, MAXPILES)) return false;
     // The curves shown are those of the pile in the menu, under the ticks as they stand.
     UPDATEPYCURVEPLOT();
 
@@ -54,4 +54,5 @@ void SHOWPYCURVERESULTSTABLE() {
         }
     }
     WDialogSelect(pycurveoutput::PyCurvesDialog);
+    return true;
 }

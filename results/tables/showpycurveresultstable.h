@@ -3,5 +3,5 @@
 // the node selection (node 1 when none is), the curves of the pile in its menu are computed and
 // plotted as "Plot/Update" does, and grid 1201 of dialog 142 lists them, a displacement and a
 // reaction column per node. Dialog 103 is current afterwards. Without a chosen pile nothing
-// changes.
-void SHOWPYCURVERESULTSTABLE();
+// changes and the answer is false (nothing to show).
+bool SHOWPYCURVERESULTSTABLE();

@@ -74,19 +74,19 @@ TEST_F(RecentFiles, AFileMovesToTheTopAndANewOneDropsTheFourth) {
 }
 
 TEST_F(RecentFiles, TheMenuShowsTheNamesWithTheirDigitsAndGreysTheEmptySlots) {
-    PUTRECENTFILETOREGISTRY("small.grp");
+    PUTRECENTFILETOREGISTRY("other.grp");
     // Callers may leave the input pane current, which has no File menu.
     WindowSelect(1);
     GETRECENTFILETOREGISTRY();
     EXPECT_EQ(RECENTFILECOUNT, 4);
     EXPECT_TRUE(item(40020).enabled);
     const Item first = item(40010);
-    EXPECT_EQ(first.text, "&1 small.grp");
-    EXPECT_TRUE(first.checked);
+    EXPECT_EQ(first.text, "&1 other.grp");
     EXPECT_TRUE(first.enabled);
-    // The project opened at start-up moves down, unchecked.
+    // The check mark stays with the project open, which moved down; the first is not it.
+    EXPECT_FALSE(first.checked);
     EXPECT_EQ(item(40011).text, "&2 " + INPUTFILENAME.trimmed());
-    EXPECT_FALSE(item(40011).checked);
+    EXPECT_TRUE(item(40011).checked);
     // An empty slot shows no number and offers nothing.
     for (int id : {40012, 40013}) {
         const Item empty = item(id);
@@ -94,6 +94,10 @@ TEST_F(RecentFiles, TheMenuShowsTheNamesWithTheirDigitsAndGreysTheEmptySlots) {
         EXPECT_FALSE(empty.enabled) << id;
         EXPECT_FALSE(empty.checked) << id;
     }
+    // With no project open (after New) no entry is checked.
+    INPUTFILENAME = "";
+    GETRECENTFILETOREGISTRY();
+    for (int id : {40010, 40011}) EXPECT_FALSE(item(id).checked) << id;
 }
 
 TEST_F(RecentFiles, ALongPathIsShownWithItsMiddleLeftOut) {

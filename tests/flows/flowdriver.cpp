@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -350,6 +351,39 @@ void Program::menu(const std::vector<std::string>& path) {
             return;
         }
     }
+}
+
+std::string Program::menuPrompt(const std::vector<std::string>& path) {
+    // Opened as menu() opens it down to the popup that holds the last entry.
+    if (path.size() > 1) menu(std::vector<std::string>(path.begin(), path.end() - 1));
+    const std::size_t depth = path.size() - 1;
+    post(*this, [path, depth] {
+        std::string why;
+        QAction* a = actionAt(path, why);
+        if (!a) return;
+        if (depth == 0) {
+            QMenuBar* bar = activeMenuBar();
+            QPoint p = bar->actionGeometry(a).center();
+            QWindow* w = windowOf(bar, p);
+            QTest::mousePress(w, Qt::LeftButton, {}, p);
+            return;
+        }
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu) QTest::mouseMove(menu->windowHandle(), menu->actionGeometry(a).center());
+    });
+    const std::string shown = read([] {
+        // The status bar of the innermost window around the open menu bar, or of the main window.
+        QMenuBar* bar = activeMenuBar();
+        for (int n = kMaxChildWindow; n >= 0; --n) {
+            auto* status = dynamic_cast<plat::StatusBar*>(WindowTable.statusBar(n).get());
+            QWidget* frame = WindowTable.frame(n) ? widgetOf(WindowTable.frame(n).get()) : nullptr;
+            if (status && frame && bar && frame->isAncestorOf(bar)) return status->isSimple() ? status->simpleText() : "";
+        }
+        auto* main = dynamic_cast<plat::StatusBar*>(WindowTable.statusBar(0).get());
+        return main && main->isSimple() ? main->simpleText() : std::string();
+    });
+    while (read([] { return QApplication::activePopupWidget() != nullptr; })) key(Escape);
+    return shown;
 }
 
 bool Program::menuEnabled(const std::vector<std::string>& path) {
@@ -773,6 +807,29 @@ QImage Program::screen() {
 
 QImage Program::clipboardImage() {
     return read([] { return QGuiApplication::clipboard()->image(); });
+}
+
+std::string Program::fieldToolTip(int dialog, int field) {
+    return read([&] {
+        QWidget* w = targetWidget(Target::dialogField(dialog, field));
+        if (!w) {
+            ADD_FAILURE() << "no field " << field << " in dialog " << dialog;
+            return std::string();
+        }
+        // The pointer rests on the widget that carries the tip: the field's own, or the button
+        // inside it.
+        if (w->toolTip().isEmpty())
+            for (QWidget* child : w->findChildren<QWidget*>())
+                if (!child->toolTip().isEmpty()) w = child;
+        const QPoint c = w->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, c, w->mapToGlobal(c));
+        QCoreApplication::sendEvent(w, &hover);
+        // The tip as read: its markup (a line kept whole) left out.
+        const std::string shown =
+            QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().toStdString() : "";
+        QToolTip::hideText();
+        return shown;
+    });
 }
 
 std::string Program::toolTipText() {

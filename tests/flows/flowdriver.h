@@ -64,6 +64,10 @@ public:
     bool menuChecked(const std::vector<std::string>& path);
     // The texts of a menu's entries, separators left out: menuItems({"File", "Recent Files"}).
     std::vector<std::string> menuItems(const std::vector<std::string>& path);
+    // What the status bar of the menu's window shows while the pointer rests on a menu entry
+    // (opened as menu() opens it, the last entry hovered, not clicked); the menu is closed again
+    // with Escape. {"Project"} rests on the title of the open Project menu.
+    std::string menuPrompt(const std::vector<std::string>& path);
     // Clicks the toolbar button with this tool tip (any toolbar of the program).
     void toolbar(const std::string& toolTip);
     // The texts of the main window's status bar parts.
@@ -100,6 +104,8 @@ public:
     // label; a check box or radio button reads "1" when ticked, "0" when not.
     std::string fieldText(int dialog, int field);
     bool fieldHasFocus(int dialog, int field);
+    // The tool tip a field shows when the pointer rests on it, empty when none.
+    std::string fieldToolTip(int dialog, int field);
     // The items of a combo box or list.
     std::vector<std::string> fieldItems(int dialog, int field);
 

@@ -107,10 +107,13 @@ FLOW(Output, TheGroupSummaryIsSavedAsCsv) {
     p.click(kCapSummary, kCapSummaryCsv);
     const std::string text = flows::fileBytes(csv);
     ASSERT_FALSE(text.empty());
-    // Four piles: a column each beside the labels, every row with as many fields.
-    const std::string check = flows::commandOutput("python3 -c \"import csv,sys; r=list(csv.reader(open('" + csv +
-                                  "'))); w={len(x) for x in r if x}; print(len(r), sorted(w))\"");
-    EXPECT_NE(check.find("[5]"), std::string::npos) << check;
+    // The first line says how the signs read, one field starting "#"; then four piles: a column
+    // each beside the labels, every row with as many fields.
+    const std::string check = flows::commandOutput(
+        "python3 -c \"import csv,sys; r=list(csv.reader(open('" + csv +
+        "'))); c=[x for x in r if x and x[0].startswith('#')]; t=[x for x in r if x and x not in c]; "
+        "print(len(r), [len(x) for x in c], r[0] == c[0], sorted({len(x) for x in t}))\"");
+    EXPECT_NE(check.find("[1] True [5]"), std::string::npos) << check;
 }
 
 FLOW(Output, TheReportIsSavedAsRichTextAndPrinted) {

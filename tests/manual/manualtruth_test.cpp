@@ -1,12 +1,15 @@
 // The user manual says only what the program shows. The groff source marks what the program
 // shows: \*[ui "Name"] a title, button, label or other text (\*[item "Name"] one in plain type);
-// \*[menu "A > B"] a menu path; \*[range KEY LOW HIGH] a field's range; \*[value KEY VALUE] a
-// default or limit; \*[result KEY VALUE] a result of the new project's example; \*[see N
-// "Heading"] a reference to a section. Each mark is read from the source and must appear in the
-// built PDF's text as it is set, and what it names must be the program's: a name among the
-// resources' texts (or a text the program's code puts on the screen), a path in a menu, a range
-// of a dialog field or p-y parameter row, a default of a new project or a capacity of the model,
-// a result of the example's analysis, run here.
+// \*[menu "A > B" MENU] a menu path in the main menu or the menu named; \*[prompt "A" "Prompt"] a
+// main-menu entry's status-bar prompt; \*[sign KEY "Line"] a line on signs; \*[range KEY LOW
+// HIGH] a field's range; \*[value KEY VALUE] a default or limit; \*[result KEY VALUE] a result of
+// the new project's example; \*[see N "Heading"] a reference to a section. Each mark is read from
+// the source and must appear in the built PDF's text as it is set, and what it names must be the
+// program's: a name among the resources' texts (or a text the program's code puts on the
+// screen), a path in its own menu, the prompts of the main menu (all of them), the line the
+// program states on the signs of those numbers, a range of a dialog field or p-y parameter row,
+// a default of a new project or a capacity of the model, a result of the example's analysis, run
+// here.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,6 +32,7 @@
 #include "model/capacities.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
+#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "resources/resources.h"
 #include "solver/group/runtarnwik.h"
@@ -147,7 +151,7 @@ std::vector<Mark> marksOfSource() {
             const std::string kind = line.substr(name, blank - name);
             // A name in plain type is checked as one in bold.
             if (kind == "ui" || kind == "item" || kind == "menu" || kind == "range" || kind == "value" || kind == "result" ||
-                kind == "see")
+                kind == "see" || kind == "prompt" || kind == "sign")
                 marks.push_back({kind == "item" ? "ui" : kind, arguments(line.substr(blank + 1, end - blank - 1)), n});
         }
         if (line.rfind(".TI \"", 0) == 0) marks.push_back({"ui", {arguments(line.substr(4)).front()}, n});
@@ -215,8 +219,13 @@ std::set<std::string> programNames() {
     return names;
 }
 
-// Whether a menu of the program has the entry path "A > B > C" (texts as shown).
-bool menuHasPath(const std::string& path) {
+// The menus a mark names: the main menu unless its second argument names another.
+const std::map<std::string, int> markedMenus = {{"main", 30001}, {"viewer", 30003}, {"3D", 30004}, {"curves", 30005}};
+
+// The entry at the path "A > B > C" of a menu (texts as shown) and its 1-based positions, as the
+// menu's companion records count them (separators included); nullptr when the menu has no such
+// path.
+const res::MenuItem* menuEntry(const res::Menu& m, const std::string& path, std::vector<int>& positions) {
     std::vector<std::string> parts;
     for (std::size_t start = 0;;) {
         const std::size_t at = path.find(" > ", start);
@@ -224,19 +233,43 @@ bool menuHasPath(const std::string& path) {
         if (at == std::string::npos) break;
         start = at + 3;
     }
-    std::function<bool(std::span<const res::MenuItem>, std::size_t)> walk = [&](std::span<const res::MenuItem> items,
-                                                                                std::size_t k) {
-        for (const res::MenuItem& i : items) {
-            if (!i.text || shownText(i.text) != parts[k]) continue;
-            if (k + 1 == parts.size()) return true;
-            if (walk(i.items(), k + 1)) return true;
-        }
-        return false;
-    };
-    for (const res::Menu& m : res::programCatalogue().menus)
-        if (walk(m.items(), 0)) return true;
-    return false;
+    positions.clear();
+    std::span<const res::MenuItem> level = m.items();
+    const res::MenuItem* found = nullptr;
+    for (const std::string& part : parts) {
+        found = nullptr;
+        for (std::size_t k = 0; k < level.size() && !found; ++k)
+            if (level[k].text && shownText(level[k].text) == part) {
+                found = &level[k];
+                positions.push_back(static_cast<int>(k) + 1);
+            }
+        if (!found) return nullptr;
+        level = found->items();
+    }
+    return found;
 }
+
+// The command id of an entry: its own, or for a popup the one the menu's companion records give
+// it (0 when none does).
+int entryId(const res::Menu& m, const res::MenuItem& entry, const std::vector<int>& positions) {
+    if (entry.kind != res::MenuItemKind::Popup) return entry.id;
+    for (const res::MenuIdRecord& r : m.ids())
+        if (std::vector<int>(r.positions().begin(), r.positions().end()) == positions) return r.id;
+    return 0;
+}
+
+// The menu a mark names, by the second argument of its arguments (none: the main menu).
+const res::Menu* markedMenu(const std::vector<std::string>& args) {
+    const auto menu = markedMenus.find(args.size() > 1 ? args[1] : "main");
+    return menu == markedMenus.end() ? nullptr : res::findMenu(menu->second);
+}
+
+// The lines the program states on the signs of its numbers, by the manual's keys.
+const std::map<std::string, std::string_view> signLines = {{"PileCap", signs::PileCap},
+                                                           {"CapPoints", signs::CapPoints},
+                                                           {"PileTop", signs::PileTop},
+                                                           {"AlongPile", signs::AlongPile},
+                                                           {"Loads", signs::Loads}};
 
 struct Range {
     double low, high;
@@ -379,7 +412,8 @@ std::string* ManualTruth::pdfWords_ = nullptr;
 TEST_F(ManualTruth, TheBuiltManualIsReadAndMarksItsNames) {
     ASSERT_FALSE(pdfText_->empty()) << "pdftotext could not read " << VL_MANUAL_FILE;
     EXPECT_GT(marksOf("ui").size(), 100u);
-    for (const char* kind : {"menu", "range", "value", "result", "see"}) EXPECT_FALSE(marksOf(kind).empty()) << kind;
+    for (const char* kind : {"menu", "range", "value", "result", "see", "prompt", "sign"})
+        EXPECT_FALSE(marksOf(kind).empty()) << kind;
 }
 
 TEST_F(ManualTruth, EveryNameIsOneTheProgramShows) {
@@ -391,11 +425,52 @@ TEST_F(ManualTruth, EveryNameIsOneTheProgramShows) {
     }
 }
 
-TEST_F(ManualTruth, EveryMenuPathIsInAMenu) {
+// A menu path is one of the menu it names: the main menu's, the bitmap viewer's, a context menu's
+// own entries as that menu shows them.
+TEST_F(ManualTruth, EveryMenuPathIsInItsMenu) {
     for (const Mark& m : marksOf("menu")) {
-        ASSERT_EQ(m.args.size(), 1u) << "manual.ms:" << m.line;
-        EXPECT_TRUE(menuHasPath(m.args[0])) << "manual.ms:" << m.line << ": no menu has \"" << m.args[0] << "\"";
+        ASSERT_GE(m.args.size(), 1u) << "manual.ms:" << m.line;
+        ASSERT_LE(m.args.size(), 2u) << "manual.ms:" << m.line;
+        const res::Menu* menu = markedMenu(m.args);
+        ASSERT_NE(menu, nullptr) << "manual.ms:" << m.line << ": no menu " << m.args[1];
+        std::vector<int> positions;
+        EXPECT_NE(menuEntry(*menu, m.args[0], positions), nullptr)
+            << "manual.ms:" << m.line << ": menu " << menu->id << " has no \"" << m.args[0] << "\"";
         expectSet(m, m.args[0]);
+    }
+}
+
+// The status-bar prompts the manual gives are the main menu's, and it gives every one of them.
+TEST_F(ManualTruth, ThePromptsAreTheMainMenusAllOfThem) {
+    const res::Menu* menu = res::findMenu(30001);
+    ASSERT_NE(menu, nullptr);
+    std::set<int> given;
+    for (const Mark& m : marksOf("prompt")) {
+        ASSERT_EQ(m.args.size(), 2u) << "manual.ms:" << m.line;
+        std::vector<int> positions;
+        const res::MenuItem* entry = menuEntry(*menu, m.args[0], positions);
+        ASSERT_NE(entry, nullptr) << "manual.ms:" << m.line << ": the main menu has no \"" << m.args[0] << "\"";
+        const int id = entryId(*menu, *entry, positions);
+        std::string prompt = "(none)";
+        for (const res::MenuPrompt& p : menu->menuPrompts())
+            if (p.id == id) prompt = p.text;
+        EXPECT_EQ(prompt, m.args[1]) << "manual.ms:" << m.line << ": the prompt of \"" << m.args[0] << "\"";
+        given.insert(id);
+        expectSet(m, m.args[1]);
+    }
+    for (const res::MenuPrompt& p : menu->menuPrompts())
+        EXPECT_TRUE(given.count(p.id)) << "the manual does not give the prompt \"" << p.text << "\"";
+}
+
+// A line on signs is the program's line of that key, word for word.
+TEST_F(ManualTruth, EverySignLineIsTheProgramsLine) {
+    EXPECT_FALSE(marksOf("sign").empty());
+    for (const Mark& m : marksOf("sign")) {
+        ASSERT_EQ(m.args.size(), 2u) << "manual.ms:" << m.line;
+        const auto line = signLines.find(m.args[0]);
+        ASSERT_NE(line, signLines.end()) << "manual.ms:" << m.line << ": no sign line " << m.args[0];
+        EXPECT_EQ(m.args[1], line->second) << "manual.ms:" << m.line;
+        expectSet(m, m.args[1]);
     }
 }
 

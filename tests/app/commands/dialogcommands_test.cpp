@@ -19,6 +19,7 @@
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/saveinputbinaryfile.h"
+#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "platform/desktop/clipboard.h"
 #include "platform/windows/userinput.h"
@@ -103,8 +104,9 @@ protected:
         h.LOADPILEHEADRESULTSTABLE = note("LOADPILEHEADRESULTSTABLE");
         h.SHOWPILECAPRESULTS = note("SHOWPILECAPRESULTS", 147);
         h.LOADHYCURVEDIALOG = note("LOADHYCURVEDIALOG");
-        h.SHOWHYCURVERESULTSTABLE = note("SHOWHYCURVERESULTSTABLE", 180);
-        h.SHOWPYCURVERESULTSTABLE = note("SHOWPYCURVERESULTSTABLE", 142);
+        // The two curve tables fill their table unless told that no pile is chosen.
+        h.SHOWHYCURVERESULTSTABLE = [this, n = note("SHOWHYCURVERESULTSTABLE", 180)] { return n(), pileChosen; };
+        h.SHOWPYCURVERESULTSTABLE = [this, n = note("SHOWPYCURVERESULTSTABLE", 142)] { return n(), pileChosen; };
         h.OPENRESULTSPLOTDIALOG = note("OPENRESULTSPLOTDIALOG");
         h.OPENRESULTSPLOTDIALOGSINGLEPILE = note("OPENRESULTSPLOTDIALOGSINGLEPILE");
         h.DISPLAYPILECAPRESULTS = noteInt("DISPLAYPILECAPRESULTS");
@@ -191,6 +193,7 @@ protected:
     }
 
     std::vector<std::string> calls;
+    bool pileChosen = true;  // what the curve tables find in their dialog's pile menu
 };
 
 // ------------------------------------------------------------------------------------------------
@@ -259,6 +262,27 @@ TEST_F(DialogCommands, TheResultFillersRunInOrderAndTheLastSummaryCarriesTheMark
         int state = -1, error = 0;
         YYMenuStateGet(id, 2, state, error);
         EXPECT_EQ(state, mark) << id;
+    }
+}
+
+// A curve table that finds no pile chosen fills nothing: the table loaded for another pile before
+// stays hidden instead of coming up with that pile's numbers.
+TEST_F(DialogCommands, ACurveTableWithoutAPileShowsNothing) {
+    const struct {
+        int dialog, id;
+        bool isButton;
+        int table;
+    } opens[] = {{143, 40092, false, 180}, {143, 1230, true, 180}, {103, 1195, true, 142}};
+    for (const auto& o : opens) {
+        hideAll();
+        WDialogLoad(o.dialog);
+        pileChosen = true;
+        o.isButton ? button(o.id) : command(o.id);
+        EXPECT_EQ(shownDialogs(), std::vector<int>{o.table}) << o.id;
+        hideAll();
+        pileChosen = false;
+        o.isButton ? button(o.id) : command(o.id);
+        EXPECT_EQ(shownDialogs(), std::vector<int>{}) << o.id;
     }
 }
 
@@ -494,10 +518,12 @@ TEST_F(DialogCommands, TheCsvExportWritesTheGridWithItsHeadingsWhereTheUserSays)
     button(1342);
     EXPECT_EQ(harness::answers().asked().back().title, "Save Pile Top Results into CSV File");
     const std::vector<std::string> written = harness::textFileLines("top.csv");
-    ASSERT_EQ(written.size(), 7u);
-    EXPECT_EQ(written[0], "\"Pile 1\",\"Pile 2\",\"Pile 3\"");
-    EXPECT_EQ(written[1], "\"11.0\",\"21.0\",\"31.0\"");
-    EXPECT_EQ(written[6], "\"16.0\",\"26.0\",\"36.0\"");
+    ASSERT_EQ(written.size(), 8u);
+    // First how the signs of the pile tops read, a comment of one field.
+    EXPECT_EQ(written[0], "# " + std::string(signs::PileTop));
+    EXPECT_EQ(written[1], "\"Pile 1\",\"Pile 2\",\"Pile 3\"");
+    EXPECT_EQ(written[2], "\"11.0\",\"21.0\",\"31.0\"");
+    EXPECT_EQ(written[7], "\"16.0\",\"26.0\",\"36.0\"");
 
     // A folder that cannot be written in (a file stands in its place): the user is told.
     std::ofstream(here + "/notafolder") << "x";

@@ -1,8 +1,11 @@
 // The results plot: its ranges and steps worked by hand, and the picture drawn into a memory
 // bitmap as the shell draws it: soil bands, null layers, curve colours and markers, unticked
 // piles, and Min and Max over every pile; the pile colours and markers.
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,15 +13,19 @@
 #include "model/vellisontunit.h"
 #include "results/dialog/openresultsplotdialog.h"
 #include "results/dialog/plotframe.h"
+#include "results/dialog/resultquantity.h"
 #include "results/dialog/resultsplot.h"
 #include "tests/results/dialog/resultsdialogfixture.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
 
 using plotframe::Frame;
 
@@ -181,6 +188,27 @@ TEST_F(ResultsPlot, NoPileTickedDrawsNoCurveButMinAndMaxCoverEveryPile) {
     EXPECT_EQ(pixelAt(26.25f, -6.75f), IGrRGB(236, 232, 156));
     EXPECT_EQ(fieldNumber(1258), -40);
     EXPECT_EQ(fieldNumber(1259), 25);
+}
+
+// Above its values the plot says how the sign of its quantity reads, each in its own words.
+TEST_F(ResultsPlot, EachQuantitySaysHowItsSignReadsAboveTheValues) {
+    group(2, 25);
+    OPENRESULTSPLOTDIALOG();
+    std::set<std::string> lines;
+    for (int k = 1; k <= RESULTQUANTITYCOUNT; ++k) {
+        ElementRecorder::start();
+        draw(k);
+        std::vector<std::string> texts;
+        for (const RecordedElement& e : ElementRecorder::elements())
+            if (e.channel == ElementRecorder::Screen && e.code == GraphicsElementCode::Text)
+                texts.push_back(std::string(vl::trimmed(e.text.text)));
+        ElementRecorder::stop();
+        const std::string line(resultQuantity(k)->signs);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << k << ": " << line;
+        lines.insert(line);
+    }
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(RESULTQUANTITYCOUNT));
+    EXPECT_EQ(std::string(resultQuantity(4)->signs), "Mx: a positive moment stretches the pile's -z face");
 }
 
 }  // namespace

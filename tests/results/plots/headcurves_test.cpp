@@ -209,7 +209,7 @@ TEST_F(HeadCurves, APileMenuWithoutAPileOrAMissingBitmapLeavesThePictureAsItIs) 
     ASSERT_EQ(chosenPile(), 0);
     HYCURVESPLOT(2);
     EXPECT_EQ(pixels(bitmap()), drawn);
-    SHOWHYCURVERESULTSTABLE();
+    EXPECT_FALSE(SHOWHYCURVERESULTSTABLE());  // nothing to show
     EXPECT_EQ(findDialogById(180), nullptr);
 
     // Without its bitmap nothing is drawn, not even into the dialog's window.
@@ -230,7 +230,7 @@ TEST_F(HeadCurves, TheTableListsTheChosenPilesCurvesAndASecondCallRefillsIt) {
     LOADHYCURVEDIALOG();
     choosePile(7);
     WInfoError(1);  // the set-up's reading of the option group with none on
-    SHOWHYCURVERESULTSTABLE();
+    EXPECT_TRUE(SHOWHYCURVERESULTSTABLE());
     EXPECT_EQ(WInfoError(1), 0);
     Dialog* table = findDialogById(180);
     ASSERT_NE(table, nullptr);

@@ -189,24 +189,27 @@ TEST_F(Menus, TextsChangeByIdAndTheOfferedItemOperationsFindTheirItems) {
     EXPECT_EQ(BarTable.menus(0).promptCount, 0);
 }
 
-TEST_F(Menus, AFloatingMenuTakesTheStateAndTextOfTheOwnerItems) {
+// A context menu names its commands in its own words: the owner's items lend their state, not
+// their texts.
+TEST_F(Menus, AFloatingMenuTakesTheStateOfTheOwnerItemsAndKeepsItsTexts) {
     openMain();
     WMenu(30001);
     WMenuSetString(40029, "Pile &Layout\tCtrl+L");
     WMenuSetState(40029, 2, 1);
-    WMenuSetString(40007, "Soil\bF7\tx");
     WMenuSetState(40007, 1, 0);
     std::unique_ptr<plat::PopupMenu> floating = YYMenuLoad(30004);
     ASSERT_NE(floating, nullptr);
     YYPopupMenuSync(*floating, menuOf(0));
     const ItemState layout = itemOf(floating.get(), 40029), soil = itemOf(floating.get(), 40007),
-                    view = itemOf(floating.get(), 40080);
-    EXPECT_EQ(layout.text, "Pile &Layout");
+                    loads = itemOf(floating.get(), 40008), view = itemOf(floating.get(), 40080);
+    EXPECT_EQ(layout.text, "Define Pile Layout");
     EXPECT_TRUE(layout.checked);
     EXPECT_TRUE(layout.enabled);
-    EXPECT_EQ(soil.text, "Soil");
+    EXPECT_EQ(soil.text, "Create Soil Layers");
     EXPECT_FALSE(soil.enabled);
-    EXPECT_EQ(view.text, "3D View Control");  // no owner item: as the resource has it
+    EXPECT_EQ(loads.text, "Define Loads");
+    EXPECT_TRUE(loads.enabled);
+    EXPECT_EQ(view.text, "3D View Control");  // no owner item
     EXPECT_TRUE(view.enabled);
 }
 

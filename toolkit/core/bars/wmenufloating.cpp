@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kTextBuffer = 99;  // item texts are read through a buffer of 100 characters
-
 // Option bit 1: screen pixels; otherwise WindowUnits across the menu window's client.
 plat::Point screenPoint(int x, int y, int option) {
     const int n = WindowTable.menuWindow;
@@ -44,6 +42,9 @@ const res::Menu* promptsOf(int id) {
     return m && m->promptCount > 0 ? m : nullptr;
 }
 
+// A floating item takes the state of the owner's item with its command id (greyed, checked),
+// so that a command is offered alike everywhere; its text stays its own resource's, since a
+// context menu may name a command in words of its own.
 void sync(plat::PopupMenu& floating, plat::PopupMenu& owner) {
     for (int k = 0; k < floating.count(); ++k) {
         const int id = floating.id(k);
@@ -53,11 +54,6 @@ void sync(plat::PopupMenu& floating, plat::PopupMenu& owner) {
             if (at >= 0) {
                 floating.setEnabled(k, holder->isEnabled(at));
                 floating.setChecked(k, holder->isChecked(at));
-                // The key hint stays with the menu bar.
-                std::string text = holder->text(at).substr(0, kTextBuffer);
-                std::size_t cut = text.find('\b');
-                if (cut == std::string::npos) cut = text.find('\t');
-                floating.setText(k, text.substr(0, cut));
             }
         }
         if (plat::PopupMenu* sub = floating.submenu(k)) sync(*sub, owner);

@@ -1,6 +1,6 @@
 #pragma once
-// Floating (context) menus: the top level of a menu resource popped up at a point, its items in
-// the state and with the texts of the owner window's menu.
+// Floating (context) menus: the top level of a menu resource popped up at a point, its items with
+// their own texts in the state (greyed, checked) of the owner window's items of the same ids.
 #include "platform/windows/menus.h"
 
 // Option bit 1: x and y are screen pixels; otherwise WindowUnits across the menu window's client.

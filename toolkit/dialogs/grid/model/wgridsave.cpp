@@ -2,6 +2,7 @@
 // the separator or line end that follows it, into a text that replaces the file whole.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,10 +121,11 @@ void gridFileWrite(std::string_view fileName, std::string_view content, std::str
     YYErrorReport(s.whileWriting ? ToolkitError::FileReadWriteFailed : ToolkitError::FileOpenFailed, routine);
 }
 
-void WGridSave(int field, std::string_view fileName, std::optional<int> firstColumn, std::optional<int> lastColumn,
-               std::optional<int> firstRow, std::optional<int> lastRow, std::optional<int> options) {
+std::optional<std::string> gridSaveText(int field, std::string_view fileName, std::optional<int> firstColumn,
+                                        std::optional<int> lastColumn, std::optional<int> firstRow,
+                                        std::optional<int> lastRow, std::optional<int> options) {
     const GridFileBlock b = gridFileBlock(field, firstColumn, lastColumn, firstRow, lastRow, "WGridSave");
-    if (!b.grid) return;
+    if (!b.grid) return std::nullopt;
     const GridRecord* g = b.grid;
     const int c0 = b.firstColumn, c1 = b.lastColumn, r0 = b.firstRow, r1 = b.lastRow;
     const bool tsv = gridFileIsTsv(fileName);
@@ -156,5 +158,12 @@ void WGridSave(int field, std::string_view fileName, std::optional<int> firstCol
             out.write(c == c1);
         }
     }
-    gridFileWrite(fileName, file, "WGridSave");
+    return file;
+}
+
+void WGridSave(int field, std::string_view fileName, std::optional<int> firstColumn, std::optional<int> lastColumn,
+               std::optional<int> firstRow, std::optional<int> lastRow, std::optional<int> options) {
+    const std::optional<std::string> file =
+        gridSaveText(field, fileName, firstColumn, lastColumn, firstRow, lastRow, options);
+    if (file) gridFileWrite(fileName, *file, "WGridSave");
 }

@@ -1,0 +1,39 @@
+#pragma once
+// The sign conventions of the loads and results, in the words the windows, the report and the
+// CSV file state them where their numbers are read. The result dialogs' templates carry the same
+// lines (their tests hold them to these). Each was checked against the engine: the cap's loads
+// and displacements are about the global origin (y up); a pile's head values are the cap's
+// actions on the head in the pile's axes; along a pile the lateral solver's moment is EI times
+// the curvature of the displacement (plane UV: Mx of Uz, plane UW: Mz of Ux), its shear the
+// force on the part below, its soil reaction the spring's force on the pile. At a head Qx, Qz
+// and Mz equal the head's Fx, Fz and Mz, while Mx is the head's Mx with the sign turned.
+#include <string_view>
+
+namespace signs {
+
+// The cap's actions (the load totals) and its displacements.
+inline constexpr std::string_view PileCap =
+    "Pile cap: global axes X, Y (up) and Z at the origin; forces and displacements positive along the axes, "
+    "moments and rotations right-handed about them.";
+
+// The cap's displacement at each point of its plan.
+inline constexpr std::string_view CapPoints =
+    "Displacements of the cap's points in the global axes X, Y (up) and Z, positive along the axes.";
+
+// Each pile head's displacements and the cap's actions on it. No comma: the line heads the CSV
+// file of the pile tops as a comment of one field.
+inline constexpr std::string_view PileTop =
+    "Pile top: each head's displacements and the cap's actions on it in the pile's local axes (y down the pile: "
+    "Fy positive in compression); moments and rotations right-handed about the axes.";
+
+// The results along the piles: displacements and the internal forces of each pile as a beam.
+inline constexpr std::string_view AlongPile =
+    "Along each pile in its local axes (y down from the head): U, Q (on the pile below) and SR (soil on pile) "
+    "positive along +x and +z; +Mx stretches the -z face, +Mz the -x face; Fy positive in compression.";
+
+// The load cases on the cap.
+inline constexpr std::string_view Loads =
+    "Loads in global axes: Fx, Fy and Fz positive along X, Y (up) and Z, so that a load pressing the cap down is "
+    "a negative Fy; Mx, My and Mz right-handed about X, Y and Z.";
+
+}  // namespace signs

@@ -1,0 +1,160 @@
+// The engineer reading the names the menus show, the signs the result windows state and the
+// recent files' check mark.
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "model/signconventions.h"
+#include "platform/dialogs/answers.h"
+#include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
+
+namespace {
+
+constexpr int kStartDialog = 139, kStartNew = 1148;
+constexpr int kAnalyze = 105, kAnalyzeOk = 1032;
+constexpr int kView3D = 181, kLayoutTable = 166;
+// Pile Top Results with its notes, a head moment and its two graph buttons; the group summary
+// with its note and its CSV file.
+constexpr int kCapResults = 156, kCapNote = 1065, kPileTopNote = 1066, kPileTopMx = 1421, kCapOk = 1435;
+constexpr int kPilePlotButton = 1443, kSummaryButton = 1444;
+constexpr int kSummary = 147, kSummaryNote = 1315, kSummaryCsv = 1342;
+// The tables along the piles and at the heads, and the load summary: each its line under the grid.
+constexpr int kNodeTable = 174, kHeadTable = 178, kHeadGrid = 1515, kLoadSummary = 176, kSignLine = 1105;
+constexpr int kContour = 158, kContourNote = 1002;
+// The load case table and its notes.
+constexpr int kLoadCases = 163, kLoadNotes = 1245, kLoadCasesOk = 1496;
+
+// The recent-file entries that carry the check mark.
+std::vector<std::string> checkedRecentFiles(flows::Program& p) {
+    std::vector<std::string> checked;
+    for (const std::string& entry : p.menuItems({"File", "Recent Files"}))
+        if (entry != "Empty" && p.menuChecked({"File", "Recent Files", entry})) checked.push_back(entry);
+    return checked;
+}
+
+}  // namespace
+
+FLOW_ARGS(NamesSigns, RecentFilesCheckOnlyTheProjectThatIsOpen,
+          flows::projectsBeforeStart({{"first.grp", nullptr}, {"second.grp", nullptr}})) {
+    const std::string first = p.path("first.grp"), second = p.path("second.grp");
+    EXPECT_EQ(checkedRecentFiles(p), std::vector<std::string>{"1 " + first});
+    p.answers().answerFile(second);
+    p.menu({"File", "Open"});
+    EXPECT_EQ(checkedRecentFiles(p), std::vector<std::string>{"1 " + second});
+
+    // A new project is on no entry: none is checked.
+    p.menu({"File", "New"});
+    p.click(kStartDialog, kStartNew);
+    EXPECT_EQ(p.menuItems({"File", "Recent Files"})[0], "1 " + second);
+    EXPECT_EQ(checkedRecentFiles(p), std::vector<std::string>{});
+
+    // The first project from the list: its entry moves to the top with the mark.
+    p.menu({"File", "Recent Files", "2 " + first});
+    EXPECT_EQ(p.windowTitle(), "Vellisont 2  -  [" + first + "]");
+    EXPECT_EQ(checkedRecentFiles(p), std::vector<std::string>{"1 " + first});
+}
+
+// The 3D pane's context menu names its commands in its own words, in the state of the main
+// menu's entries for the same commands (greyed while the input is locked).
+FLOW(NamesSigns, TheContextMenuShowsItsOwnNames) {
+    flows::newProject(p);
+    using Item = plat::ScriptedAnswers::MenuItemSeen;
+    const std::vector<std::string> names = {"Define Pile Layout", "Create Soil Layers", "Define Loads",
+                                            "3D View Control", "Display Soil Layer", "Display Pile Layout",
+                                            "Reset View", "Copy Screen to Clipboard",
+                                            "Tabulated Results along Pile Length", "Tabulated Results at Pile Head"};
+    const QImage pane = p.grab(flows::Target::dialogArea(kView3D));
+    const auto rightClick = [&] { p.click(flows::Target::dialogArea(kView3D), pane.width() / 2, pane.height() / 2, 3); };
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const Item& i : p.answers().asked().back().items) texts.push_back(i.text);
+        return texts;
+    };
+    const auto enabled = [&](int id) {
+        for (const Item& i : p.answers().asked().back().items)
+            if (i.id == id) return i.enabled;
+        return false;
+    };
+    // Its first entry opens the layout table, as Define > Pile Length and Layout does.
+    p.answers().answerMenu(40029);
+    rightClick();
+    EXPECT_EQ(shown(), names);
+    EXPECT_TRUE(enabled(40029));
+    EXPECT_TRUE(p.dialogShown(kLayoutTable));
+    p.closeDialog(kLayoutTable);
+
+    p.menu({"Analyze", "Run Analysis"});
+    p.click(kAnalyze, kAnalyzeOk);
+    p.answers().cancelNext(plat::ScriptedAnswers::Kind::Menu);
+    rightClick();
+    EXPECT_EQ(shown(), names);
+    EXPECT_FALSE(enabled(40029));
+    EXPECT_FALSE(enabled(40008));
+    EXPECT_TRUE(enabled(40090));
+}
+
+// A menu entry's prompt shows in the status bar where the menu has one: of the main menu only the
+// Project menu's title; the report window's menus one on every command.
+FLOW(NamesSigns, MenuPromptsShowWhereTheMenusHaveThem) {
+    flows::newProjectAndRun(p);
+    EXPECT_EQ(p.menuPrompt({"Project"}), "Project Information");
+    EXPECT_EQ(p.menuPrompt({"Project", "Pile Information"}), "");
+    EXPECT_EQ(p.menuPrompt({"Define", "Analysis Option"}), "");
+    EXPECT_EQ(p.statusTexts().at(1), "Vellisont 2.3");  // the parts come back
+
+    p.toolbar("Report Generator");
+    EXPECT_EQ(p.menuPrompt({"File", "Save As"}), "Save current document with a new name");
+    EXPECT_EQ(p.menuPrompt({"Edit", "Select All"}), "Select entire document");
+}
+
+// The two graph buttons of Pile Top Results show pictures, and tell with their tips what they open.
+FLOW(NamesSigns, TheGraphButtonsTellWhatTheyOpen) {
+    flows::newProjectAndRun(p);
+    p.menu({"Result Graph", "Pile Top Results"});
+    EXPECT_EQ(p.fieldToolTip(kCapResults, kPilePlotButton), "Analysis Results Plot of the Pile");
+    EXPECT_EQ(p.fieldToolTip(kCapResults, kSummaryButton), "Pile Group Results Summary");
+    p.click(kCapResults, kSummaryButton);
+    EXPECT_TRUE(p.dialogShown(kSummary));
+}
+
+// Where signed numbers are read, a line says how they read: the cap's and the pile tops' in Pile
+// Top Results and the group summary (and the first line of its CSV file), the internal forces
+// under the tables along the piles and at the heads, the loads under their summary and in the
+// load dialog's notes, the cap's points beside its contours.
+FLOW(NamesSigns, EverySignedTableSaysHowItsSignsRead) {
+    flows::newProject(p);
+    p.menu({"Define", "Loading on Pile Cap"});
+    EXPECT_NE(p.fieldText(kLoadCases, kLoadNotes).find(std::string(signs::Loads)), std::string::npos);
+    p.click(kLoadCases, kLoadCasesOk);
+    p.menu({"Project", "Load Information"});
+    EXPECT_EQ(p.fieldText(kLoadSummary, kSignLine), signs::Loads);
+    p.closeDialog(kLoadSummary);
+
+    p.menu({"Analyze", "Run Analysis"});
+    p.click(kAnalyze, kAnalyzeOk);
+    p.menu({"Result Graph", "Pile Top Results"});
+    EXPECT_EQ(p.fieldText(kCapResults, kCapNote), signs::PileCap);
+    EXPECT_EQ(p.fieldText(kCapResults, kPileTopNote), signs::PileTop);
+    // The same head in both sign rules: the cap's action about x, and the moment along the pile.
+    EXPECT_EQ(p.fieldText(kCapResults, kPileTopMx), "-477.26785");
+    p.click(kCapResults, kSummaryButton);
+    EXPECT_EQ(p.fieldText(kSummary, kSummaryNote), std::string(signs::PileCap) + "\n" + std::string(signs::PileTop));
+    const std::string csv = p.path("tops.csv");
+    p.answers().answerFile(csv);
+    p.click(kSummary, kSummaryCsv);
+    EXPECT_EQ(flows::fileBytes(csv).substr(0, signs::PileTop.size() + 4), "# " + std::string(signs::PileTop) + "\r\n");
+    p.closeDialog(kSummary);
+    p.click(kCapResults, kCapOk);
+
+    p.menu({"Result Graph", "Tabulated Results at Pile Head"});
+    EXPECT_EQ(p.fieldText(kHeadTable, kSignLine), signs::AlongPile);
+    EXPECT_EQ(p.cellText(kHeadTable, kHeadGrid, 1, 5), "477.268");
+    p.closeDialog(kHeadTable);
+    p.menu({"Result Graph", "Tabulated Results along Pile Length"});
+    EXPECT_EQ(p.fieldText(kNodeTable, kSignLine), signs::AlongPile);
+    p.closeDialog(kNodeTable);
+    p.toolbar("Pile Cap Deformations");
+    EXPECT_EQ(p.fieldText(kContour, kContourNote), signs::CapPoints);
+}

@@ -1,0 +1,42 @@
+// Every window whose numbers carry a sign says how it reads, in the words the engine's test holds
+// true (model/signconventions.h): the notes of the cap and pile top results and of the group
+// summary, the lines under the tables along the piles, at the pile heads and of the loads, the
+// note of the cap contour, and the load dialogs' notes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/load/loadcaseinput.h"
+#include "model/signconventions.h"
+#include "resources/resources.h"
+
+namespace {
+
+std::string templateText(int dialog, int control) {
+    const res::Dialog* d = res::findDialog(dialog);
+    if (!d) return "(no dialog)";
+    for (const res::Control& c : d->items())
+        if (c.id == control) return c.text ? c.text : "";
+    return "(no control)";
+}
+
+TEST(SignLines, EveryResultWindowStatesItsConvention) {
+    const std::string cap(signs::PileCap), top(signs::PileTop), along(signs::AlongPile);
+    const struct {
+        int dialog, control;
+        std::string text;
+    } lines[] = {
+        {156, 1065, cap},         // Pile Cap and Pile Top Results: the cap
+        {156, 1066, top},         // and the pile tops
+        {147, 1315, cap + "\n" + top},  // Pile Group Results Summary
+        {174, 1105, along},       // Tabulated Results along Pile Length
+        {178, 1105, along},       // Tabulated Results at the pile heads
+        {176, 1105, std::string(signs::Loads)},      // Summarised Loads
+        {158, 1002, std::string(signs::CapPoints)},  // Pile Cap Results Plot
+    };
+    for (const auto& l : lines) EXPECT_EQ(templateText(l.dialog, l.control), l.text) << l.dialog << "/" << l.control;
+    // The load dialogs' notes, written when they are filled.
+    EXPECT_NE(loadCaseNotes().find("\r\n(2). " + std::string(signs::Loads) + "\r\n"), std::string::npos);
+}
+
+}  // namespace
