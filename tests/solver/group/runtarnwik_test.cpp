@@ -363,7 +363,7 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
          "Analysis Option: the unit system 2 is unknown. Choose SI Units (kPa, m, millimeters and kN)."},
         {"unit type -7", [] { UNITTYPE = -7; }, "the unit system -7 is unknown"},
         {"cycles", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 2147483647; },
-         "Cyclic Load Option, Cycle numbers: 2147483647. Enter a number from 2 to 5000."},
+         "Cyclic Loading Option, Cycle numbers: 2147483647. Enter a number from 2 to 5000."},
         {"no load cycles", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; },
          "Cycle numbers: 0. Enter a number from 2 to 5000."},
     };
