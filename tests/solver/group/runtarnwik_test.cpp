@@ -234,14 +234,49 @@ TEST_F(Analysis, RefusedModelLeavesNoResults) {
     EXPECT_EQ(fs::file_size(dir / "run.grp"), before);
 }
 
-TEST_F(Analysis, AProfileShallowerThanThePilesIsRefusedBeforeAnySolve) {
-    RESULTSFLAG = 1;
-    LAYERTHK(1) = 10.0;  // under piles of 25 m
-    const AnalysisOutcome outcome = RUNTARNWIK();
-    EXPECT_EQ(outcome.flag, FLAGMODELREFUSED);
+// A soil finding that leaves soil under the piles is a warning: the run goes on and tells it. A
+// profile 10 m deep under piles of 25 m continues downward as its last layer, so the results are
+// those of a layer 40 m thick. Only piles with no soil to stand in are refused before any solve.
+TEST_F(Analysis, SoilFindingsWarnUnlessNoSoilCarriesThePiles) {
+    FX(1) = 400.0;
+    ASSERT_EQ(RUNTARNWIK().flag, FLAGCONVERGED);
+    double deep[6];
+    for (int k = 0; k < 6; ++k) deep[k] = DISPTPILECAPGC(k + 1);
+
+    LAYERTHK(1) = 10.0;
+    AnalysisOutcome outcome = RUNTARNWIK();
+    EXPECT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
     EXPECT_EQ(outcome.inputCheck, 24);
-    EXPECT_EQ(RESULTSFLAG, 0);
-    EXPECT_EQ(DISPTPILECAPGC(1), 0.0);
+    EXPECT_EQ(RESULTSFLAG, 1);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(DISPTPILECAPGC(k + 1), deep[k]) << k;
+
+    // Piles 5 m long and 1.5 m wide: no longer than five widths.
+    LAYERTHK(1) = 40.0;
+    P1SECTION(1) = PILEDXSECTION(1) = PILEDZSECTION(1) = 1.5;
+    for (int i = 1; i <= PILEN; ++i) PILELG(i) = 5.0;
+    outcome = RUNTARNWIK();
+    EXPECT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+    EXPECT_EQ(outcome.inputCheck, 28);
+
+    // A null layer of 6 m over the soil holds the whole of these piles; then no layer holds any.
+    LAYERNO = 2;
+    for (int r = 1; r <= 8; ++r) PYPARA(r, 2) = PYPARA(r, 1);
+    LAYERTHK(2) = 40.0;
+    LAYERTYPE(2) = COHESIVESOIL;
+    WATERTABLE(2) = 0;
+    const double nullColumn[8] = {0, 0, 0, 0, 0, 11, 0, 0};
+    for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = nullColumn[r - 1];
+    LAYERTYPE(1) = SOILNULL;
+    LAYERTHK(1) = 6.0;
+    for (int code : {22, 21}) {
+        SCOPED_TRACE(code);
+        if (code == 21) LAYERNO = 1;
+        RESULTSFLAG = 1;
+        outcome = RUNTARNWIK();
+        EXPECT_EQ(outcome.flag, FLAGMODELREFUSED);
+        EXPECT_EQ(outcome.inputCheck, code);
+        EXPECT_EQ(RESULTSFLAG, 0);
+    }
 }
 
 // A cap on soft springs (R = 10·u) under 100 kN sideways moves 10 m, beyond the allowable
