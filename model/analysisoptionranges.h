@@ -4,6 +4,7 @@
 // carry any number; the check before a run holds the options to these, so a file cannot start a
 // run the dialogs would never have let through.
 #include <string>
+#include <string_view>
 
 struct OptionRange {
     const char* dialog;  // where the option is set, as the menu names it
@@ -33,3 +34,9 @@ inline bool withinRange(const OptionRange& r, double value) { return value >= r.
 // "Analysis Option, Maximum number of iterations for each step: 2147483647. Enter a number from
 // 30 to 300.": where the option is set, what it holds, and what the field would take.
 std::string outOfRangeText(const OptionRange& r, double value);
+
+// The same words for any field: "<where>, <field>: <value>. Enter a number from <low> to
+// <high>.", the numbers as a field shows them (an integer field's whole, an exponent with a
+// capital E).
+std::string outOfRangeText(std::string_view where, std::string_view field, double low, double high, bool whole,
+                           double value);
