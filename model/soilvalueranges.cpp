@@ -49,10 +49,14 @@ const PyModelFields* pyModelFields(int code) {
 
 bool withinRange(const SoilValueRange& r, double value) { return value >= r.low && value <= r.high; }
 
-std::string outOfRangeText(const SoilValueRange& r, int layer, std::string_view layerName, double value) {
+std::string soilLayerPlace(int layer, std::string_view layerName) {
     std::string where = "Soil Layer, layer " + std::to_string(layer);
     if (!layerName.empty()) where += " (" + std::string(layerName) + ")";
+    return where;
+}
+
+std::string outOfRangeText(const SoilValueRange& r, int layer, std::string_view layerName, double value) {
     std::string field = r.label;
     if (r.unit && *r.unit) field += std::string(" ") + r.unit;
-    return outOfRangeText(where, field, r.low, r.high, false, value);
+    return outOfRangeText(soilLayerPlace(layer, layerName), field, r.low, r.high, false, value);
 }

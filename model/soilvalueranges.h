@@ -69,7 +69,10 @@ const PyModelFields* pyModelFields(int code);
 
 bool withinRange(const SoilValueRange& r, double value);
 
+// "Soil Layer, layer 2 (Dense sand)": where a layer's values are set, by number and name (a
+// blank name left out).
+std::string soilLayerPlace(int layer, std::string_view layerName);
+
 // "Soil Layer, layer 2 (Dense sand), Layer Thickness (m): 5E-324. Enter a number from 0.1 to
-// 300.": the layer by number and name (a blank name left out), the field, what it holds and
-// what the field would take.
+// 300.": the layer, the field, what it holds and what the field would take.
 std::string outOfRangeText(const SoilValueRange& r, int layer, std::string_view layerName, double value);

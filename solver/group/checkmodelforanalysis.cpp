@@ -36,10 +36,10 @@ bool offersModel(int soilClass, int model) {
 }
 
 // The first value of layer k that the Soil Layer dialog would not take, in words naming the
-// layer, the field and its range; empty when there is none. A layer too thin for the dialog
-// leaves the load-settlement curves without soil to stand on, one 1e308 m thick overflows the
-// depths, and a p-y parameter beyond its field bends the curves out of their shape. A null layer
-// has only its thickness.
+// layer, the field and its range; empty when there is none. A layer thinner than the dialog
+// takes leaves the load-settlement curves without soil to stand on, and values beyond their
+// fields give depths and curves the models were never meant for. A null layer has only its
+// thickness.
 std::string soilLayerFault(int k) {
     const std::string name = LAYERNAME(k).trimmed();
     std::string fault;
@@ -49,9 +49,8 @@ std::string soilLayerFault(int k) {
     check(&LAYERTHICKNESSRANGE, LAYERTHK(k));
     const int soilClass = LAYERTYPE(k);
     const int model = static_cast<int>(PYPARA(6, k));
-    if (!offersModel(soilClass, model))
-        return "Soil Layer, layer " + std::to_string(k) + (name.empty() ? "" : " (" + std::string(name) + ")") +
-               ": its soil type does not offer the p-y model " + std::to_string(model) + ".";
+    if (fault.empty() && !offersModel(soilClass, model))
+        return soilLayerPlace(k, name) + ": its soil type does not offer the p-y model " + std::to_string(model) + ".";
     if (soilClass == SOILNULL) return fault;
     check(&UNITWEIGHTRANGE, PYPARA(1, k));
     check(strengthRange(soilClass), PYPARA(2, k));
