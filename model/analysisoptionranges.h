@@ -1,12 +1,13 @@
 #pragma once
 // The ranges of the analysis options: those the dialogs that set them allow (Analysis Option,
-// Cyclic Load Option, and the user's p-multipliers of the group factors). A project file may
+// Cyclic Loading Option, and the user's p-multipliers of the group factors). A project file may
 // carry any number; the check before a run holds the options to these, so a file cannot start a
 // run the dialogs would never have let through.
 #include <string>
+#include <string_view>
 
 struct OptionRange {
-    const char* dialog;  // the caption of the dialog that sets the option
+    const char* dialog;  // where the option is set, as the menu names it
     const char* label;   // the field's label there
     double low, high;    // both allowed
     bool whole;          // an integer field
@@ -20,7 +21,7 @@ inline constexpr OptionRange MAXDISPRANGE{"Analysis Option", "Maximum displaceme
 inline constexpr OptionRange TOLERANCERANGE{"Analysis Option", "Convergence Tolerance", 1.0E-8, 2.0E-4, false};
 inline constexpr OptionRange INITIALSTEPRANGE{"Analysis Option", "Initial load step", 0.01, 0.3, false};
 inline constexpr OptionRange ELEMENTSRANGE{"Analysis Option", "Number of pile elements", 25, 100, true};
-inline constexpr OptionRange CYCLESRANGE{"Cyclic Load Option", "Cycle numbers", 2, 5000, true};
+inline constexpr OptionRange CYCLESRANGE{"Cyclic Loading Option", "Cycle numbers", 2, 5000, true};
 inline constexpr OptionRange PMXRANGE{"Group Factors for Axial and Lateral Loading", "PM-X", 0.001, 1.5, false};
 inline constexpr OptionRange PMZRANGE{"Group Factors for Axial and Lateral Loading", "PM-Z", 0.001, 1.5, false};
 
@@ -33,3 +34,9 @@ inline bool withinRange(const OptionRange& r, double value) { return value >= r.
 // "Analysis Option, Maximum number of iterations for each step: 2147483647. Enter a number from
 // 30 to 300.": where the option is set, what it holds, and what the field would take.
 std::string outOfRangeText(const OptionRange& r, double value);
+
+// The same words for any field: "<where>, <field>: <value>. Enter a number from <low> to
+// <high>.", the numbers as a field shows them (an integer field's whole, an exponent with a
+// capital E).
+std::string outOfRangeText(std::string_view where, std::string_view field, double low, double high, bool whole,
+                           double value);

@@ -18,7 +18,11 @@ int verifySoilProfile(double pileLength, double pileDiameter, double slopeAngle,
 // The single pile of the older input (PL, PILED, SURFACEANGLE, LOADHOR).
 void VERIFYINPUTFILE(int& code);
 
+// Whether a finding leaves no soil to carry a pile (21, 22): the analysis cannot run. The others
+// (23 to 28) are warnings: the analysis runs and tells them beside its outcome.
+inline bool soilFindingRefusesAnalysis(int code) { return code == 21 || code == 22; }
+
 // Every pile of the group with its length and the wider of its section's two widths; the group
-// analysis has no ground slope, so the slope checks never fail. The first pile that fails gives
-// the code.
+// analysis has no ground slope, so the slope checks never fail. A finding that refuses the
+// analysis, of any pile, comes first; otherwise the first pile with a warning gives its code.
 int verifyGroupSoilInput();

@@ -4,13 +4,20 @@
 #include "soil/calculatesandreeseasc.h"
 #include "soil/calculatesandreesebsc.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace {
 
-// The smaller of two curve values, as the curves define it: a first operand that is not a
-// number yields the second (the initial straight line wins where a parabola is undefined).
-inline double minCurve(double P1, double P2) { return P2 > P1 ? P1 : P2; }
+// The smaller of two curve values. A value that is not a number stays one: it must never let
+// the other branch (the initial straight line) stand for a curve that is undefined.
+inline double minCurve(double P1, double P2) { return std::isnan(P1) || P2 > P1 ? P1 : P2; }
+
+// A node without ultimate resistance resists nothing at any displacement. Every model but the
+// elastic one is bounded by its ultimate resistance, and their constants divide by it (the
+// Reese sand parabola becomes 0/0), so a resistance too small to be a normal number counts as
+// none.
+inline bool resistsNothing(int modelCode, double PUPEAK) { return modelCode != 52 && !(PUPEAK >= DBL_MIN); }
 
 // Soft clay, cyclic, beyond 3·YREF (models 21 and 22 alike): down from the plateau 0.72·pu to
 // the residual at 15·YREF when the residual is lower.
@@ -163,7 +170,7 @@ double calcareousRock(double y, double b, double z, double KIR, double YU, doubl
 PyCurve preparePyCurve(int modelCode, int loadType, int N, double b, double z, double KS, double MU, double EI,
                        double PUPEAK, double PURES, double YREF, double pMultiplier) {
     PyCurve curve;
-    curve.model = modelCode;
+    curve.model = resistsNothing(modelCode, PUPEAK) ? NOCURVE : modelCode;
     curve.isStatic = loadType == 1;
     curve.b = b;
     curve.z = z;
@@ -174,7 +181,7 @@ PyCurve preparePyCurve(int modelCode, int loadType, int N, double b, double z, d
     curve.pMultiplier = pMultiplier;
     double* c = curve.c;
     // c[0] for the models bounded by the initial straight line: KS·z, the line's slope.
-    switch (modelCode) {
+    switch (curve.model) {
     case 23:
     case 24:
         c[0] = KS * z;
@@ -236,6 +243,7 @@ inline double resistance(const PyCurve& curve, double yIn) {
     double TEMPPUDISP = 0.0;
 
     switch (curve.model) {
+    case NOCURVE:
     case 11:
     case 12:
         break;

@@ -1,5 +1,6 @@
 #include "app/commands/analysisprogress.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -7,10 +8,12 @@
 #include "app/resid.h"
 #include "app/tovekguipara.h"
 #include "model/inputpara.h"
+#include "model/verifyinputfile.h"
 #include "soil/engineprogress.h"
 #include "solver/group/analysisoutcometext.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/core/bars/statusbar.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -26,6 +29,7 @@ struct Kept {
     std::string stepText;
     char iteration[3] = {' ', ' ', ' '};
     std::string firstLine, secondLine;
+    std::string warning;  // a soil-input warning's two lines, told after the outcome
     int bar = 0;
 };
 Kept kept;
@@ -58,8 +62,9 @@ void showDialog() {
 // No colour: the field keeps the one it has.
 void writeOutcome(std::optional<int> colour) {
     if (colour) WDialogColour(IDC_ANALYZESTEP, *colour, -1);
-    WDialogPutString(IDC_ANALYZESTEP,
-                     std::string(vl::trimmed(kept.firstLine)) + "\r\n" + std::string(vl::trimmed(kept.secondLine)));
+    std::string text = std::string(vl::trimmed(kept.firstLine)) + "\r\n" + std::string(vl::trimmed(kept.secondLine));
+    if (!kept.warning.empty()) text += "\r\n" + kept.warning;
+    WDialogPutString(IDC_ANALYZESTEP, text);
 }
 
 struct CheckLines {
@@ -84,14 +89,20 @@ constexpr CheckLines checkLines[8] = {
     {"Pile length is less than 5 times pile diameter.", "Review and increase the pile length."},
 };
 
-// An input-check finding replaces the outcome lines, always in red (code 20: none).
-bool applyInputCheck(int code, std::optional<int>& colour) {
-    if (code < 21 || code > 28) return false;
+// A soil-input finding that refused the run replaces the outcome lines, always in red; a warning
+// (23 to 28) follows them, in the outcome's colour (code 20: none).
+void applyInputCheck(int code, std::optional<int>& colour) {
+    kept.warning.clear();
+    if (code < 21 || code > 28) return;
     const CheckLines& c = checkLines[code - 21];
-    kept.firstLine = std::string("Warning:\t") + c.first;
-    kept.secondLine = std::string("Solution:\t") + c.second;
-    colour = RED;
-    return true;
+    const std::string first = std::string("Warning:\t") + c.first, second = std::string("Solution:\t") + c.second;
+    if (soilFindingRefusesAnalysis(code)) {
+        kept.firstLine = first;
+        kept.secondLine = second;
+        colour = RED;
+    } else {
+        kept.warning = first + "\r\n" + second;
+    }
 }
 
 class AnalysisDialogProgress : public EngineProgress {
@@ -221,6 +232,10 @@ void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail
     applyInputCheck(inputCheckCode, colour);
     writeOutcome(colour);
     WDialogFieldState(IDC_ANALYZEBAR, 3);
+    // The status bar keeps the warning once the dialog is closed; a run without one clears it.
+    std::string status = kept.warning.substr(0, kept.warning.find('\r'));
+    std::replace(status.begin(), status.end(), '\t', ' ');
+    WindowOutStatusBar(1, status, ROOTWINDOW);
 }
 
 void DISPLAYSTEPINFO() {}

@@ -16,8 +16,10 @@ EngineProgress& analysisDisplay();
 void showAnalysisStep(int pile, int stage, int column);
 // "Running Summary:" with the largest cap displacement and the force error.
 void showRunningSummary(double maxDisplacement, double forceError);
-// The two outcome lines of a run (FLAGGRP) or, for input-check codes 21 to 28, of the check;
-// `detail` names the pile or the model fault where the run gave one. The bar is hidden.
+// The two outcome lines of a run (FLAGGRP); `detail` names the pile or the model fault where the
+// run gave one. A soil-input finding that refused the run (21, 22) stands in their place; a
+// warning (23 to 28) follows them and stays in the main window's status bar, which an outcome
+// without one clears. The bar is hidden.
 void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail = {});
 
 // The single-pile counterparts: the step display does nothing; the outcome by the single-pile

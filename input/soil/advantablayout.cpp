@@ -4,6 +4,7 @@
 
 #include "input/soil/soillayerids.h"
 #include "input/soil/soilmodeltable.h"
+#include "model/soilvalueranges.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"
@@ -13,38 +14,21 @@ using namespace soillayer;
 
 namespace {
 
-constexpr const char* EmInc = EmIncrementLabel;
-
 const ModelPageLayout StoredLayouts[] = {
-    {21, true, {Eps50Row, JRow, {}}, nullptr},
-    {22, true, {Eps50Row, JRow, {}}, nullptr},
-    {23, true, {Eps50Row, JRow, {}}, nullptr},
-    {24, true, {Eps50Row, JRow, KicRow}, nullptr},
-    {25, true, {Eps50Row, KicRow, {}}, nullptr},
-    {31, true, {KisRow, {}, {}}, nullptr},
-    {32, true, {KisRow, {}, {}}, nullptr},
-    {33, false, {}, nullptr},
-    {41, true,
-     {{"Constant, Eps-rm", "", 0.00001, 0.001, "(F7.5)"},
-      {"Rock Mass Modulus, Em", "(kPa)", 100.0, 2000000000.0, "(F12.1)"},
-      {"RQD", "(%)", 0.01, 100.0, "(F5.1)"}},
-     EmInc},
-    {42, false, {}, nullptr},
-    {43, true,
-     {{"Rock Mass Modulus, Em", "(kPa)", 100.0, 2000000000.0, "(F10.1)"},
-      {"Material Constant, Mi", nullptr, 1.0, 50.0, "(F10.1)"},
-      {"GSI", nullptr, 0.01, 100.0, "(F5.1)"}},
-     EmInc},
-    {44, true,
-     {{"Rock Mass Modulus, Em", "(kPa)", 10.0, 10000000.0, "(F10.1)"},
-      {"Poisson's Ratio, Mur", nullptr, 0.15, 0.495, "(F6.2)"},
-      {}},
-     EmInc},
-    {51, false,
-     {{"Young's Modulus, Es", "(kPa)", 100.0, 50000000.0, "(F10.1)"}, {"Poisson's Ratio, mu", "", 0.15, 0.495, "(F6.2)"}, {}},
-     "Stiffness Increment with Layer Depth, E-inc"},
-    {52, false, {{"Subgrade Modulus, Kh", "(kN/m/m)", 100.0, 50000000.0, "(F10.1)"}, {}, {}},
-     "Subgrade Modulus Increment with Layer Depth, Kh-inc"},
+    {21, true, {"(F5.3)", "(F4.2)"}},
+    {22, true, {"(F5.3)", "(F4.2)"}},
+    {23, true, {"(F5.3)", "(F4.2)"}},
+    {24, true, {"(F5.3)", "(F4.2)", "(F10.1)"}},
+    {25, true, {"(F5.3)", "(F10.1)"}},
+    {31, true, {"(F10.1)"}},
+    {32, true, {"(F10.1)"}},
+    {33, false, {}},
+    {41, true, {"(F7.5)", "(F12.1)", "(F5.1)"}},
+    {42, false, {}},
+    {43, true, {"(F10.1)", "(F10.1)", "(F5.1)"}},
+    {44, true, {"(F10.1)", "(F6.2)"}},
+    {51, false, {"(F10.1)", "(F6.2)"}},
+    {52, false, {"(F10.1)"}},
 };
 
 void putModelMenu(int code, int soilClass) {
@@ -54,14 +38,15 @@ void putModelMenu(int code, int soilClass) {
     WDialogPutMenu(ModelMenu, *menu, static_cast<int>(menu->size()), entry);
 }
 
-void layOutIncrementRow(const char* label, int stiffnessDefaultFlag, double increment) {
-    if (!label) {
+void layOutIncrementRow(const SoilValueRange* row, int stiffnessDefaultFlag, double increment) {
+    if (!row) {
         for (int id : {StiffnessGroup, StiffnessDefaultBox, IncrementLabel, IncrementUnit, Increment})
             WDialogFieldState(id, Hidden);
         return;
     }
     for (int id : {StiffnessGroup, StiffnessDefaultBox, IncrementLabel, IncrementUnit}) WDialogFieldState(id, Enabled);
-    WDialogPutString(IncrementLabel, label);
+    WDialogPutString(IncrementLabel, row->label);
+    WDialogRangeDouble(Increment, row->low, row->high);
     if (stiffnessDefaultFlag == 1) {
         WDialogPutCheckBox(StiffnessDefaultBox, 1);
         WDialogFieldState(Increment, ReadOnly);
@@ -99,29 +84,30 @@ void layOutModelPage(const ModelPageLayout& layout, int pyDefaultFlag, int stiff
     } else {
         WDialogFieldState(PyDefaultBox, Hidden);
     }
-    const bool anyRow = layout.rows[0].label != nullptr;
+    const PyModelFields* fields = pyModelFields(layout.code);
+    const bool anyRow = fields && fields->rows[0].range;
     WDialogFieldState(ParameterFrame, anyRow ? Enabled : Hidden);
     for (int r = 0; r < 3; ++r) {
-        const ParameterRowLayout& row = layout.rows[r];
+        const SoilValueRange* row = fields ? fields->rows[r].range : nullptr;
         const ParameterRowIds& ids = ParameterRows[r];
-        if (!row.label) {
+        if (!row) {
             for (int id : {ids.label, ids.value, ids.unit}) WDialogFieldState(id, Hidden);
             continue;
         }
         WDialogFieldState(ids.label, Enabled);
-        WDialogPutString(ids.label, row.label);
-        if (row.unit) {
+        WDialogPutString(ids.label, row->label);
+        if (row->unit) {
             WDialogFieldState(ids.unit, Enabled);
-            WDialogPutString(ids.unit, row.unit);
+            WDialogPutString(ids.unit, row->unit);
         } else {
             WDialogFieldState(ids.unit, Hidden);
         }
         WDialogFieldState(ids.value, showDefaults ? ReadOnly : Enabled);
         // The field refuses a value outside the range it has, so the range comes first.
-        WDialogRangeDouble(ids.value, row.minimum, row.maximum);
-        WDialogPutDouble(ids.value, showDefaults ? defaults[r] : values[r], std::string(row.format));
+        WDialogRangeDouble(ids.value, row->low, row->high);
+        WDialogPutDouble(ids.value, showDefaults ? defaults[r] : values[r], std::string(layout.formats[r]));
     }
-    layOutIncrementRow(layout.incrementLabel, stiffnessDefaultFlag, increment);
+    layOutIncrementRow(fields ? fields->increment : nullptr, stiffnessDefaultFlag, increment);
     WDialogPutString(Notes, pyModelNotes(layout.code));
 }
 

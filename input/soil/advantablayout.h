@@ -3,27 +3,13 @@
 // three parameter rows with their labels, units, ranges and formats, the depth-increment row and
 // the model's notes. A layout only writes the page; its caller passes every value shown.
 
-// One parameter row: label and unit texts (unit nullptr: the unit label is hidden), the range
-// the field takes and the format its value is put with. A row without a label is hidden.
-struct ParameterRowLayout {
-    const char* label = nullptr;
-    const char* unit = nullptr;
-    double minimum = 0, maximum = 0;
-    const char* format = nullptr;
-};
-
-// Rows both the stored-layer layouts and the model reaction use.
-inline constexpr ParameterRowLayout Eps50Row{"Strain Factor, Eps50", "", 0.001, 0.05, "(F5.3)"};
-inline constexpr ParameterRowLayout JRow{"Material Constant, J", "", 0.01, 1.0, "(F4.2)"};
-inline constexpr ParameterRowLayout KicRow{"Modulus Coefficient, Kic", "(kN/m^3)", 10000.0, 10000000.0, "(F10.1)"};
-inline constexpr ParameterRowLayout KisRow{"Modulus Coefficient, Kis", "(kN/m^3)", 100.0, 10000000.0, "(F10.1)"};
-inline constexpr const char* EmIncrementLabel = "Rock Mass Modulus Increment with Layer Depth, Em-inc";
-
+// A model's page: whether it has default rules (box 1016 shown) and the formats its three
+// parameter rows put their values with. The rows' labels, units and ranges and the increment row
+// are the model's fields (model/soilvalueranges.h), which the check before a run reads too.
 struct ModelPageLayout {
     int code;
-    bool hasDefaults;                 // the model has default rules: box 1016 is shown
-    ParameterRowLayout rows[3];
-    const char* incrementLabel;       // nullptr: the increment row is hidden
+    bool hasDefaults;
+    const char* formats[3];
 };
 
 // The layout of `code` as the page is rebuilt from a stored layer; nullptr for an unknown code.

@@ -2,6 +2,7 @@
 
 #include "input/soil/soillayerids.h"
 #include "input/soil/soilmodeltable.h"
+#include "model/soilvalueranges.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -10,20 +11,7 @@ using namespace soillayer;
 
 namespace {
 
-bool hasIncrement(int soilClass) { return soilClass == CohesiveSoil || soilClass == RockSoil; }
-
-struct BasicPageTexts {
-    const char* strengthLabel;
-    const char* strengthUnit;
-    const char* incrementLabel;  // classes with a strength increment only
-    const char* incrementUnit;
-};
-constexpr BasicPageTexts Texts[5] = {
-    {}, {},
-    {"Undrained Shear Strength", "(kPa)", "Strength increment with layer depth,Su-inc", "(kPa/m)"},
-    {"Effective Friction Angle", "(Deg)", nullptr, nullptr},
-    {"Unconfined Compressive Strength", "(MPa)", "Strength increment with layer depth,UCS-inc", "(MPa/m)"},
-};
+bool hasIncrement(int soilClass) { return strengthIncrementRange(soilClass) != nullptr; }
 
 }  // namespace
 
@@ -37,19 +25,24 @@ bool layOutBasicPageRows(int soilClass, int incrementState) {
     const int strength = soilClass == NullSoil ? Hidden : Enabled;
     for (int id : {UnitWeight, UnitWeightLabel, UnitWeightUnit, Strength, StrengthLabel, StrengthUnit})
         WDialogFieldState(id, strength);
+    // The ranges come before any value is put: the fields refuse what lies outside.
+    WDialogRangeDouble(Thickness, LAYERTHICKNESSRANGE.low, LAYERTHICKNESSRANGE.high);
     if (soilClass == NullSoil) return true;
-    if (soilClass == GranularSoil) WDialogRangeDouble(Strength, 1.0, 60.0);
-    else WDialogRangeDouble(Strength, 0.1, 999.0);
-    WDialogRangeDouble(StrengthIncrement, 0.0, 999.0);
+    WDialogRangeDouble(UnitWeight, UNITWEIGHTRANGE.low, UNITWEIGHTRANGE.high);
+    const SoilValueRange& strengthField = *strengthRange(soilClass);
+    WDialogRangeDouble(Strength, strengthField.low, strengthField.high);
+    if (const SoilValueRange* increment = strengthIncrementRange(soilClass))
+        WDialogRangeDouble(StrengthIncrement, increment->low, increment->high);
     return true;
 }
 
 void putBasicPageTexts(int soilClass) {
     if (soilClass <= NullSoil || soilClass > RockSoil) return;
-    const BasicPageTexts& t = Texts[soilClass];
-    WDialogPutString(StrengthLabel, t.strengthLabel);
-    WDialogPutString(StrengthUnit, t.strengthUnit);
-    if (!hasIncrement(soilClass)) return;
-    WDialogPutString(StrengthIncrementLabel, t.incrementLabel);
-    WDialogPutString(StrengthIncrementUnit, t.incrementUnit);
+    const SoilValueRange& strength = *strengthRange(soilClass);
+    WDialogPutString(StrengthLabel, strength.label);
+    WDialogPutString(StrengthUnit, strength.unit);
+    const SoilValueRange* increment = strengthIncrementRange(soilClass);
+    if (!increment) return;
+    WDialogPutString(StrengthIncrementLabel, increment->label);
+    WDialogPutString(StrengthIncrementUnit, increment->unit);
 }

@@ -3,9 +3,9 @@
 // their texts. The dialog display and the class reaction lay it out alike.
 
 // Selects page 121 and sets, for classes 1 to 4, the states of the strength rows (the increment
-// field takes `incrementState` where the class has one) and, for classes 2 to 4, the ranges of
-// the strength and increment fields. Other classes change nothing; returns whether the class
-// was laid out.
+// field takes `incrementState` where the class has one) and the range of the thickness and, for
+// classes 2 to 4, the ranges of the unit weight, the strength and its increment, all from
+// model/soilvalueranges.h. Other classes change nothing; returns whether the class was laid out.
 bool layOutBasicPageRows(int soilClass, int incrementState);
 // Puts the class's strength texts (page 121 selected); the increment texts for classes 2 and 4.
 // A label reads the same whether the layer was shown or its class was just chosen.

@@ -19,34 +19,23 @@ using namespace soillayer;
 
 namespace {
 
-// The reaction to a new model lays page 122 out with ranges and formats of its own.
-constexpr const char* EmInc = EmIncrementLabel;
-constexpr ParameterRowLayout Em44Row{"Rock Mass Modulus, Em", "(kPa)", 10.0, 10000000.0, "(F10.1)"};
-
+// The reaction to a new model lays page 122 out with formats of its own; the rows' ranges are the
+// model's fields, the same as a stored layer's page takes.
 const ModelPageLayout ReactionLayouts[] = {
-    {21, true, {Eps50Row, JRow, {}}, nullptr},
-    {22, true, {Eps50Row, JRow, {}}, nullptr},
-    {23, true, {Eps50Row, JRow, {}}, nullptr},
-    {24, true, {Eps50Row, JRow, KicRow}, nullptr},
-    {25, true, {Eps50Row, KicRow, {}}, nullptr},
-    {31, true, {KisRow, {}, {}}, nullptr},
-    {32, true, {KisRow, {}, {}}, nullptr},
-    {33, false, {}, nullptr},
-    {41, true,
-     {{"Constant, Eps-rm", "", 0.00001, 0.001, "(F7.5)"},
-      {"Rock Mass Modulus, Em", "(kPa)", 100.0, 1.0e9, "(F12.1)"},
-      {"RQD", "(%)", 0.01, 100.0, "(F5.1)"}},
-     EmInc},
-    {42, false, {}, nullptr},
-    {43, true,
-     {Em44Row, {"Material Constant, Mi", nullptr, 1.0, 50.0, "(F5.1)"}, {"GSI", nullptr, 0.01, 100.0, "(F5.1)"}},
-     EmInc},
-    {44, true, {Em44Row, {"Poisson's Ratio, Mur", nullptr, 0.15, 0.495, "(F6.2)"}, {}}, EmInc},
-    {51, false,
-     {{"Young's Modulus, Es", "(kPa)", 10.0, 10000000.0, "(F10.1)"}, {"Poisson's Ratio, mu", "", 0.15, 0.495, "(F4.2)"}, {}},
-     "Stiffness Increment with Layer Depth, E-inc"},
-    {52, false, {{"Subgrade Modulus, Kh", "(kN/m/m)", 100.0, 10000000.0, "(F10.1)"}, {}, {}},
-     "Subgrade Modulus Increment with Layer Depth, Kh-inc"},
+    {21, true, {"(F5.3)", "(F4.2)"}},
+    {22, true, {"(F5.3)", "(F4.2)"}},
+    {23, true, {"(F5.3)", "(F4.2)"}},
+    {24, true, {"(F5.3)", "(F4.2)", "(F10.1)"}},
+    {25, true, {"(F5.3)", "(F10.1)"}},
+    {31, true, {"(F10.1)"}},
+    {32, true, {"(F10.1)"}},
+    {33, false, {}},
+    {41, true, {"(F7.5)", "(F12.1)", "(F5.1)"}},
+    {42, false, {}},
+    {43, true, {"(F10.1)", "(F5.1)", "(F5.1)"}},
+    {44, true, {"(F10.1)", "(F6.2)"}},
+    {51, false, {"(F10.1)", "(F4.2)"}},
+    {52, false, {"(F10.1)"}},
 };
 
 // The fields the default box switches, with the formats their defaults are put with (none: the

@@ -12,21 +12,29 @@ void CALCULATEPILELOADSETTLEMENTCURVE(int NE, int NSTEP, int stepLimit, double l
                                       const double* LAYERTHK, const double* PYPARA, double direction,
                                       std::span<double> LOADHEAD, std::span<double> VDISPHEAD, int& steps,
                                       int& status) {
+    // A step limit below 1 makes no step: the status keeps its cleared value and the count of
+    // steps is not written.
+    const bool noStep = stepLimit < 1;
     auto clear = [&] {
         for (double& x : LOADHEAD) x = 0.0;
         for (double& x : VDISPHEAD) x = 0.0;
-        steps = 0;
+        if (!noStep) steps = 0;
     };
     clear();
     status = AXIALSOLVE_REFUSED;
-    if (!axialRunLimitsAcceptable(NSTEP, stepLimit, loadTolerance, dispLimit, firstStep, LOADHEAD, VDISPHEAD) ||
-        std::isnan(direction))
+    if (!noStep && (!axialRunLimitsAcceptable(NSTEP, stepLimit, loadTolerance, dispLimit, firstStep, LOADHEAD,
+                                              VDISPHEAD) ||
+                    std::isnan(direction)))
         return;
 
     auto pile = std::make_unique<AxialPileModel>();
     if (prepareAxialPile(NE, installationType, PL, D, E, P1, P2, P3, P4, LAYERNO, LAYERTYPE, sectionShape,
                          WATERTABLE, LAYERTHK, PYPARA, -1.0, *pile) != AxialStatus::Ok)
         return;
+    if (noStep) {
+        status = AXIALSOLVE_NOSTEP;
+        return;
+    }
     double shaftCapacity = 0.0;
     for (int i = 1; i <= NE + 1; ++i) shaftCapacity += pile->MAXSHAFTFRICTION(i);
     const double MAXPILELOAD = 0.85 * (shaftCapacity + pile->endBearing);

@@ -11,7 +11,8 @@
 // zero tension, otherwise compression); out LOADHEAD (kN, positive) and VDISPHEAD (m) at the end
 // of each step, at least stepLimit entries each, entries past the last step zero; steps; status
 // (AXIALSOLVERSTATUS): 204, 205 or 206 after a run; 208 when the pile has no resistance in the
-// direction of loading; 209 for input refused as PILEAXLSOLVER refuses it.
+// direction of loading; 209 for input refused as PILEAXLSOLVER refuses it; 0 with steps not
+// written for a step limit below 1, which makes no step.
 void CALCULATEPILELOADSETTLEMENTCURVE(int NE, int NSTEP, int stepLimit, double loadTolerance, double dispLimit,
                                       double firstStep, int installationType, double PL, double D, double E,
                                       double P1, double P2, double P3, double P4, int LAYERNO,

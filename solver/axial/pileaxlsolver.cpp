@@ -10,11 +10,6 @@
 #include "solver/axial/calculatestiffnessmatrixpileaxl.h"
 #include "solver/lateral/convercheck.h"
 
-namespace {
-
-
-}  // namespace
-
 bool axialRunLimitsAcceptable(int NSTEP, int stepLimit, double loadTolerance, double dispLimit,
                               double firstStep, std::span<double> LOADFACTOR, std::span<double> VDISPHEAD) {
     if (NSTEP < 1 || stepLimit < 1) return false;
@@ -153,11 +148,15 @@ void PILEAXLSOLVER(int NE, int NSTEP, int stepLimit, double loadTolerance, doubl
     PILETOEB = KSEB = MAXENDBEARING = 0.0;
     for (double& x : LOADFACTOR) x = 0.0;
     for (double& x : VDISPHEAD) x = 0.0;
-    steps = 0;
     status = AXIALSOLVE_REFUSED;
-    if (!axialRunLimitsAcceptable(NSTEP, stepLimit, loadTolerance, dispLimit, firstStep, LOADFACTOR, VDISPHEAD) ||
-        !std::isfinite(P))
-        return;
+    // A step limit below 1 asks for the pile's own values alone; nothing else is written.
+    const bool noStep = stepLimit < 1;
+    if (!noStep) {
+        steps = 0;
+        if (!axialRunLimitsAcceptable(NSTEP, stepLimit, loadTolerance, dispLimit, firstStep, LOADFACTOR, VDISPHEAD) ||
+            !std::isfinite(P))
+            return;
+    }
 
     auto pile = std::make_unique<AxialPileModel>();
     if (prepareAxialPile(NE, installationType, PL, D, E, P1, P2, P3, P4, LAYERNO, LAYERTYPE, sectionShape,
@@ -172,6 +171,10 @@ void PILEAXLSOLVER(int NE, int NSTEP, int stepLimit, double loadTolerance, doubl
         shaftCapacity += MAXSHAFTFRICTION(i);
     }
     MAXENDBEARING = pile->endBearing;
+    if (noStep) {
+        status = AXIALSOLVE_NOSTEP;
+        return;
+    }
 
     if (P == 0.0) {
         status = AXIALSOLVE_NOLOAD;

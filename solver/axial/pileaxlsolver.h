@@ -14,6 +14,7 @@
 // Outcome of an axial solve. 200 to 203 describe one load step and never stay as the final
 // value of a run that made a step.
 enum AXIALSOLVERSTATUS {
+    AXIALSOLVE_NOSTEP = 0,            // a step limit below 1: no step asked for, none made
     AXIALSOLVE_NOROOT = 200,          // no usable solution of an iteration: step rejected
     AXIALSOLVE_STEPACCEPTED = 201,
     AXIALSOLVE_OVERSHOOT = 202,       // equilibrium beyond the full load: step rejected
@@ -50,12 +51,13 @@ struct AxialSolveWork {
 //   (a rejected step repeats the last accepted point, the unloaded point before any);
 //   steps, the last step; status (AXIALSOLVERSTATUS). Only 204 comes with the node results
 //   PILEVDISP (m), PILESKINF (kN), PILETOEB (kN) and PILEAXLF (kN); otherwise they are zero.
+// A step limit below 1 makes no step: the pile's values (SIGMAV, MAXSHAFTFRICTION,
+// MAXENDBEARING, NODEEA) are returned, the status is 0 and steps is not written.
 // 207 (P = 0), 208 (no shaft resistance, and in compression no end bearing either) and 209
 // (an element count, length, width, modulus, section or soil the axial pile model refuses, an
-// iteration or step limit below 1, a first-step fraction not positive, path arrays shorter than
-// the step limit, or a value that is not a number) make no step; with 207 and 208 the pile's
-// values (SIGMAV, MAXSHAFTFRICTION, MAXENDBEARING, NODEEA) are still returned, with 209
-// every output is zero.
+// iteration limit below 1, a first-step fraction not positive, path arrays shorter than the
+// step limit, or a value that is not a number) make no step; with 207 and 208 the pile's
+// values are still returned, with 209 every output is zero.
 void PILEAXLSOLVER(int NE, int NSTEP, int stepLimit, double loadTolerance, double dispLimit, double firstStep,
                    int installationType, double PL, double D, double E, double P1, double P2, double P3,
                    double P4, int LAYERNO, const int* LAYERTYPE, int sectionShape, const int* WATERTABLE,

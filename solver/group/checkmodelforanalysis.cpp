@@ -8,6 +8,7 @@
 #include "model/codesets.h"
 #include "model/inputpara.h"
 #include "model/projectfile.h"
+#include "model/soilvalueranges.h"
 #include "solver/group/calculatepmallpiles.h"
 #include "toolkit/base/numberformat.h"
 
@@ -26,6 +27,40 @@ constexpr double MAXBATTERANGLE = 45.0 + 1e-9;
 
 // No pile cap reaches 100 km from the origin of its plan.
 constexpr double MAXPILECOORDINATE = 1.0E+05;
+
+// Whether the soil type offers the p-y model: a null layer its null models, the others their own
+// and the two elastic ones.
+bool offersModel(int soilClass, int model) {
+    if (soilClass == SOILNULL) return model == 11 || model == 12;
+    return model / 10 == soilClass || model == 51 || model == 52;
+}
+
+// The first value of layer k that the Soil Layer dialog would not take, in words naming the
+// layer, the field and its range; empty when there is none. A layer thinner than the dialog
+// takes leaves the load-settlement curves without soil to stand on, and values beyond their
+// fields give depths and curves the models were never meant for. A null layer has only its
+// thickness.
+std::string soilLayerFault(int k) {
+    const std::string name = LAYERNAME(k).trimmed();
+    std::string fault;
+    auto check = [&](const SoilValueRange* r, double value) {
+        if (fault.empty() && r && !withinRange(*r, value)) fault = outOfRangeText(*r, k, name, value);
+    };
+    check(&LAYERTHICKNESSRANGE, LAYERTHK(k));
+    const int soilClass = LAYERTYPE(k);
+    const int model = static_cast<int>(PYPARA(6, k));
+    if (fault.empty() && !offersModel(soilClass, model))
+        return soilLayerPlace(k, name) + ": its soil type does not offer the p-y model " + std::to_string(model) + ".";
+    if (soilClass == SOILNULL) return fault;
+    check(&UNITWEIGHTRANGE, PYPARA(1, k));
+    check(strengthRange(soilClass), PYPARA(2, k));
+    check(strengthIncrementRange(soilClass), PYPARA(7, k));
+    if (const PyModelFields* fields = pyModelFields(model)) {
+        for (const PyParameterField& row : fields->rows) check(row.range, row.range ? PYPARA(row.pyparaRow, k) : 0.0);
+        check(fields->increment, PYPARA(8, k));
+    }
+    return fault;
+}
 
 }  // namespace
 
@@ -117,27 +152,12 @@ bool checkModelForAnalysis(std::string& message) {
         const std::string which = "Soil layer " + std::to_string(k);
         if (LAYERTYPE(k) < 1 || LAYERTYPE(k) > 4) return fail(which + " has an unknown soil class.");
         if (!std::isfinite(LAYERTHK(k))) return fail(which + " has a thickness that is not a number.");
-        // A layer of no thickness (which the soil layer dialog never takes) leaves the load-settlement
-        // curves without soil to stand on; the layer is named here rather than the pile there.
-        if (LAYERTHK(k) <= 0)
-            return fail(which + " has a thickness of " + num(LAYERTHK(k)) +
-                        " m. Soil Layer, Layer Thickness (m): enter a number from 0.1 to 300.");
         for (int r = 1; r <= PYPARAROWS; ++r)
             if (!std::isfinite(PYPARA(r, k))) return fail(which + " has a soil parameter that is not a number.");
-        // Below the water table the soil weighs its unit weight less that of water; a lighter
-        // soil would pull the piles up through negative stresses.
-        const double gammaWater = WATERTABLE(k) == 1 ? 10.0 : 0.0;
-        if (PYPARA(1, k) < gammaWater)
-            return fail(which + " has a unit weight of " + num(PYPARA(1, k)) +
-                        (WATERTABLE(k) == 1 ? " kN/m3; below the water table it must be at least 10 kN/m3."
-                                            : " kN/m3; it must not be negative."));
         const double code = PYPARA(6, k);
         if (!projectfile::holdsPyModelCode(code))
             return fail(which + " has the unknown p-y model code " + num(code) + ".");
-        const int model = static_cast<int>(code);
-        // The clay and weak-rock curves scale with their strain parameter; without it they have no shape.
-        if (((model >= 21 && model <= 25) || model == 41) && !(PYPARA(3, k) > 0))
-            return fail(which + (model == 41 ? " needs a positive strain factor krm." : " needs a positive strain e50."));
+        if (const std::string fault = soilLayerFault(k); !fault.empty()) return fail(fault);
     }
     for (int c = 1; c <= LOADNUM; ++c)
         for (double v : {FX(c), FY(c), FZ(c), MX(c), MY(c), MZ(c), XCOORD(c), ZCOORD(c)})

@@ -152,11 +152,13 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
     // not hold again is refused in words that say what to correct.
     if (!checkModelForAnalysis(outcome.message)) {
         outcome.flag = FLAGMODELREFUSED;
-    } else if (const int finding = verifyGroupSoilInput(); finding != 0) {
-        // A profile the piles cannot stand in is told in its own words, before any solve.
+    } else if (const int finding = verifyGroupSoilInput(); soilFindingRefusesAnalysis(finding)) {
+        // No soil to carry a pile: told in its own words, before any solve.
         outcome.inputCheck = finding;
         outcome.flag = FLAGMODELREFUSED;
     } else {
+        // Any other finding is a warning, told beside the outcome of the run.
+        if (finding != 0) outcome.inputCheck = finding;
         auto work = std::make_unique<GroupWorkArrays>();
         GroupWorkArrays& run = *work;
         fillGroupWorkArrays(run);

@@ -230,41 +230,54 @@ FLOW_ARGS(ProjectFiles, TheCompanionFollowsTheProjectFile, projectsBeforeStart({
     EXPECT_EQ(p.windowTitle(), titleOf(p.path("quay.grp")));
 }
 
-// Each soil profile the piles cannot stand in is refused by Run Analysis with its finding.
-FLOW_ARGS(ProjectFiles, RunAnalysisRefusesEachSoilFindingWithItsMessage,
+// Each finding of the soil check is told by Run Analysis in its words: piles without soil to
+// stand in refuse the run, the other findings follow the outcome of the run as warnings.
+FLOW_ARGS(ProjectFiles, RunAnalysisTellsEachSoilFindingWithItsMessage,
           projectsBeforeStart({
-              {"null.grp", [] { LAYERTYPE(1) = LAYERTYPE(2) = SOILNULL; }},
-              {"withinnull.grp", [] { LAYERTYPE(1) = SOILNULL; LAYERTHK(1) = 26; }},
-              {"nullunder.grp", [] { LAYERTYPE(2) = SOILNULL; LAYERTHK(2) = 10; }},
+              {"null.grp", [] { LAYERTYPE(1) = LAYERTYPE(2) = SOILNULL; PYPARA(6, 1) = PYPARA(6, 2) = 12; }},
+              {"withinnull.grp", [] { LAYERTYPE(1) = SOILNULL; PYPARA(6, 1) = 12; LAYERTHK(1) = 26; }},
+              {"nullunder.grp", [] { LAYERTYPE(2) = SOILNULL; PYPARA(6, 2) = 12; LAYERTHK(2) = 10; }},
               {"shallow.grp", [] { LAYERNO = 1; }},
               {"dryunderwet.grp", [] { WATERTABLE(2) = 0; }},
               {"short.grp", [] { for (int i = 1; i <= PILEN; ++i) PILELG(i) = 3.0; }},
           })) {
-    const std::pair<const char*, const char*> findings[] = {
-        {"null.grp", "Only null-material layers are present. Calculation cannot proceed.\nSolution:\t"
-                     "Review the soil layer input file data."},
-        {"withinnull.grp", "The whole pile length is within null-material layers.\nSolution:\t"
-                           "Review the pile length and soil layer input file data."},
-        {"nullunder.grp", "Null-material layers cannot be below the soil/rock layers with strength.\nSolution:\t"
-                          "Review the soil layer input file data."},
-        {"shallow.grp", "Pile length is greater than the total thickness of the input soil layers.\nSolution:\t"
-                        "Review the pile length and soil layer input file data."},
-        {"dryunderwet.grp", "Soil layer above the water table (Dry) cannot be below the soil layer below the water "
-                            "table (Wet).\nSolution:\tReview the watertable input file data."},
-        {"short.grp", "Pile length is less than 5 times pile diameter.\nSolution:\tReview and increase the pile "
-                      "length."},
+    struct Finding {
+        const char* file;
+        const char* words;
+        bool refused;
     };
-    for (const auto& [file, words] : findings) {
-        SCOPED_TRACE(file);
-        if (p.windowTitle() != titleOf(p.path(file))) {
-            p.answers().answerFile(p.path(file));
+    const Finding findings[] = {
+        {"null.grp", "Only null-material layers are present. Calculation cannot proceed.\nSolution:\t"
+                     "Review the soil layer input file data.", true},
+        {"withinnull.grp", "The whole pile length is within null-material layers.\nSolution:\t"
+                           "Review the pile length and soil layer input file data.", true},
+        {"nullunder.grp", "Null-material layers cannot be below the soil/rock layers with strength.\nSolution:\t"
+                          "Review the soil layer input file data.", false},
+        {"shallow.grp", "Pile length is greater than the total thickness of the input soil layers.\nSolution:\t"
+                        "Review the pile length and soil layer input file data.", false},
+        {"dryunderwet.grp", "Soil layer above the water table (Dry) cannot be below the soil layer below the water "
+                            "table (Wet).\nSolution:\tReview the watertable input file data.", false},
+        {"short.grp", "Pile length is less than 5 times pile diameter.\nSolution:\tReview and increase the pile "
+                      "length.", false},
+    };
+    for (const Finding& f : findings) {
+        SCOPED_TRACE(f.file);
+        if (p.windowTitle() != titleOf(p.path(f.file))) {
+            p.answers().answerFile(p.path(f.file));
             p.menu({"File", "Open"});
         }
         p.menu({"Analyze", "Run Analysis"});
         ASSERT_TRUE(p.dialogShown(kAnalyze));
         // The field shows the program's CR LF as one line break.
-        EXPECT_EQ(p.fieldText(kAnalyze, kAnalyzeOutcome), std::string("Warning:\t") + words);
-        EXPECT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
+        const std::string shown = p.fieldText(kAnalyze, kAnalyzeOutcome);
+        const std::string finding = std::string("Warning:\t") + f.words;
+        if (f.refused) {
+            EXPECT_EQ(shown, finding);
+            EXPECT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
+        } else {
+            ASSERT_GT(shown.size(), finding.size() + 1);
+            EXPECT_EQ(shown.substr(shown.size() - finding.size() - 1), "\n" + finding);
+        }
         p.closeDialog(kAnalyze);
     }
     EXPECT_TRUE(p.messages().empty());

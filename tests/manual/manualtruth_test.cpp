@@ -28,11 +28,11 @@
 
 #include <unistd.h>
 
-#include "input/soil/advantablayout.h"
 #include "model/capacities.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/signconventions.h"
+#include "model/soilvalueranges.h"
 #include "model/vellisontunit.h"
 #include "resources/resources.h"
 #include "solver/group/runtarnwik.h"
@@ -183,7 +183,8 @@ std::vector<std::string> stringLiterals(const std::string& text) {
 
 // What the program shows in words: dialog captions, control texts, the dialogs' extra data
 // (list items, grid headings, tab names), menu entries, the string table, and the texts its code
-// puts into fields and window titles (whole string literals of the program's own folders).
+// puts into fields and window titles (whole string literals of the program's own folders, the
+// field labels that model/ keeps for the dialogs and the check before a run among them).
 std::set<std::string> programNames() {
     std::set<std::string> names;
     const res::Catalogue& c = res::programCatalogue();
@@ -209,7 +210,7 @@ std::set<std::string> programNames() {
     };
     for (const res::Menu& m : c.menus) menuTexts(m.items());
     for (const res::StringEntry& s : c.strings) names.insert(shownText(s.text));
-    for (const char* folder : {"app", "input", "results", "view3d"})
+    for (const char* folder : {"app", "input", "results", "view3d", "model"})
         for (const auto& f : std::filesystem::recursive_directory_iterator(std::string(VL_SOURCE_DIR) + "/" + folder)) {
             const std::string ext = f.path().extension().string();
             if (ext != ".cpp" && ext != ".h") continue;
@@ -282,9 +283,9 @@ std::optional<Range> programRange(const std::string& key) {
     if (slash == std::string::npos) return std::nullopt;
     const int row = std::atoi(key.c_str() + slash + 1);
     if (key.rfind("py", 0) == 0) {
-        const ModelPageLayout* l = storedModelLayout(std::atoi(key.c_str() + 2));
-        if (!l || row < 1 || row > 3 || !l->rows[row - 1].label) return std::nullopt;
-        return Range{l->rows[row - 1].minimum, l->rows[row - 1].maximum};
+        const PyModelFields* f = pyModelFields(std::atoi(key.c_str() + 2));
+        if (!f || row < 1 || row > 3 || !f->rows[row - 1].range) return std::nullopt;
+        return Range{f->rows[row - 1].range->low, f->rows[row - 1].range->high};
     }
     const res::Dialog* d = res::findDialog(std::atoi(key.c_str()));
     if (!d || !d->extraData) return std::nullopt;

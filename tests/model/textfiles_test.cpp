@@ -557,6 +557,19 @@ TEST(VerifyInputFile, TheGroupChecksEveryPile) {
         PILEDZSECTION(PILETYPEG(1)) = c.widthZ;
         EXPECT_EQ(verifyGroupSoilInput(), c.code) << c.what;
     }
+    // A pile with no soil to stand in refuses the analysis, whatever warning an earlier pile gave:
+    // the first pile of five widths, the second within a null layer of 5 m.
+    DEFAULTNEWINPUTFILE();
+    LAYERTYPE(1) = SOILNULL;
+    PILEDZSECTION(PILETYPEG(1)) = 5.0;
+    PILETYPEG(2) = 2;
+    PILEDXSECTION(2) = PILEDZSECTION(2) = 0.6;
+    PILELG(2) = 4.0;
+    EXPECT_EQ(verifyGroupSoilInput(), 22);
+    EXPECT_TRUE(soilFindingRefusesAnalysis(22));
+    PILELG(2) = 25.0;
+    EXPECT_EQ(verifyGroupSoilInput(), 28);
+    EXPECT_FALSE(soilFindingRefusesAnalysis(28));
     // The slope of the older single-pile input plays no part in the group.
     DEFAULTNEWINPUTFILE();
     SURFACEANGLE = 80;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -223,6 +224,45 @@ TEST(PyCalculation, SurfaceNodesAndOddInput) {
     // Elastic: no limit.
     const PyCase elastic{52, 1, 1, 1, 2, 2000, 0.3, 0, 0, 0, 0, 0, 0};
     EXPECT_DOUBLE_EQ(py(elastic, 1e3), 2e6);
+}
+
+// A node without ultimate resistance resists nothing at any displacement, in every model with
+// such a limit, static and cyclic: no initial straight line k z y stands in for a curve whose
+// constants are 0/0 (Reese sand under water at 10 kN/m3 has no effective weight). A resistance
+// just above nothing gives just above nothing, and never a number that is not one.
+TEST(PyCalculation, NoUltimateResistanceNoResistance) {
+    const int models[] = {11, 12, 21, 22, 23, 24, 25, 31, 32, 33, 41, 42, 43, 44, 51};
+    const double ys[] = {1e-4, 0.0005, 0.01, 0.1, 1.0};
+    for (int model : models) {
+        for (int load : {1, 0}) {
+            for (double peak : {0.0, DBL_TRUE_MIN, 1e-300, 1e-9}) {
+                // Otherwise sound values: 1 m wide at 2 m, k or Em 1e4, nu 0.3, y50 0.01 m (strong
+                // rock 0.0004 b).
+                const double YREF = model == 42 ? 0.0004 : 0.01;
+                const PyCase c{model, load, 10, 1, 2, 1e4, 0.3, 1e6, peak, 0.5 * peak, YREF, 0, 0};
+                for (double y : ys) {
+                    SCOPED_TRACE(testing::Message() << "model " << model << " load " << load << " pu " << peak
+                                                    << " y " << y);
+                    const double p = py(c, y);
+                    if (peak == 0.0) {
+                        EXPECT_EQ(p, 0.0);
+                    } else {
+                        ASSERT_TRUE(std::isfinite(p));
+                        // The cyclic cube-root clay steps 0.16 % past its peak at 3 y50.
+                        EXPECT_GE(p, 0.0);
+                        EXPECT_LE(p, 1.01 * peak);
+                    }
+                }
+            }
+        }
+    }
+    // The elastic model has no limit: its spring stands without one.
+    const PyCase elastic{52, 1, 1, 1, 2, 2000, 0.3, 0, 0, 0, 0, 0, 0};
+    EXPECT_DOUBLE_EQ(py(elastic, 0.01), 20.0);
+    // An undefined curve stays undefined (stiff clay with free water, cyclic, with no reference
+    // displacement): the initial line does not stand in for it.
+    const PyCase undefined{25, 0, 1, 1, 2, 1e4, 0, 0, 100, 50, 0.0, 0, 0};
+    EXPECT_TRUE(std::isnan(py(undefined, 0.01)));
 }
 
 }  // namespace

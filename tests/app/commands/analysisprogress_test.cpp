@@ -10,9 +10,11 @@
 #include "model/inputpara.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
+#include "platform/windows/statusbar.h"
 #include "platform/windows/userinput.h"
 #include "soil/engineprogress.h"
 #include "tests/app/shellfixture.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
@@ -27,6 +29,10 @@ protected:
         PILEN = 4;
     }
     static Field& field(int id) { return *findDialogById(105)->field(id); }
+    static std::string statusText() {
+        auto* bar = dynamic_cast<plat::StatusBar*>(WindowTable.statusBar(0).get());
+        return bar ? bar->text(0) : "(no status bar)";
+    }
     static std::string text(int id) { return field(id).text; }
     // Pixels of the step field's text in blue and in red, sampled from the dialog as drawn.
     static std::pair<int, int> bluesAndReds() {
@@ -144,31 +150,50 @@ TEST_F(AnalyzeDialog, TheRunsOwnWordsReplaceTheGeneralReason) {
                           "Reason:\tPile 3 could not be solved in the x plane.");
 }
 
-TEST_F(AnalyzeDialog, InputCheckFindingsReplaceTheOutcomeInRed) {
-    const std::pair<int, const char*> checks[] = {
+// A finding that leaves no soil to carry a pile (21, 22) stands for the outcome of the refused
+// run, in red. Any other (23 to 28) is a warning: it follows the outcome's lines, in the outcome's
+// colour, and stays in the main window's status bar; an outcome without one clears the bar.
+TEST_F(AnalyzeDialog, RefusingFindingsReplaceTheOutcomeWarningsFollowIt) {
+    const std::pair<int, const char*> refusals[] = {
         {21, "Warning:\tOnly null-material layers are present. Calculation cannot proceed.\r\n"
              "Solution:\tReview the soil layer input file data."},
+        {22, "Warning:\tThe whole pile length is within null-material layers.\r\n"
+             "Solution:\tReview the pile length and soil layer input file data."},
+    };
+    for (const auto& [code, lines] : refusals) {
+        showAnalysisOutcome(code, 107);
+        EXPECT_EQ(text(1225), lines) << code;
+        EXPECT_EQ(field(1225).record.foreground, 255) << code;
+    }
+    const std::string converged = "Analysis:\tPile group analysis is successfully completed within the specified "
+                                  "tolerance.\r\nResults:\tClick OK Button to view analysis results.\r\n";
+    const std::pair<int, const char*> warnings[] = {
         {23, "Warning:\tNull-material layers cannot be below the soil/rock layers with strength.\r\n"
              "Solution:\tReview the soil layer input file data."},
+        {24, "Warning:\tPile length is greater than the total thickness of the input soil layers.\r\n"
+             "Solution:\tReview the pile length and soil layer input file data."},
         {25, "Warning:\tSoil layer above the water table (Dry) cannot be below the soil layer below the water table "
              "(Wet).\r\nSolution:\tReview the watertable input file data."},
         {28, "Warning:\tPile length is less than 5 times pile diameter.\r\n"
              "Solution:\tReview and increase the pile length."},
     };
-    for (const auto& [code, lines] : checks) {
+    for (const auto& [code, lines] : warnings) {
         showAnalysisOutcome(code, 101);
-        EXPECT_EQ(text(1225), lines) << code;
-        EXPECT_EQ(field(1225).record.foreground, 255) << code;
+        EXPECT_EQ(text(1225), converged + lines) << code;
+        EXPECT_EQ(field(1225).record.foreground, 16711680) << code;
+        const std::string first(lines, std::string(lines).find('\r'));
+        EXPECT_EQ(statusText(), "Warning: " + first.substr(first.find('\t') + 1)) << code;
     }
-    // Every code from 21 to 28 has its lines; 20 and codes beyond leave the outcome.
-    for (int code = 21; code <= 28; ++code) {
-        showAnalysisOutcome(code, 101);
-        EXPECT_EQ(text(1225).substr(0, 9), "Warning:\t") << code;
-    }
+    // Beside a failed run the warning keeps the failure's red.
+    showAnalysisOutcome(28, 103);
+    EXPECT_EQ(text(1225).substr(0, 10), "Warning:\tP");
+    EXPECT_NE(text(1225).find("\r\nWarning:\tPile length is less than 5 times"), std::string::npos);
+    EXPECT_EQ(field(1225).record.foreground, 255);
     for (int code : {20, 29}) {
         showAnalysisOutcome(code, 101);
-        EXPECT_EQ(text(1225).substr(0, 10), "Analysis:\t") << code;
+        EXPECT_EQ(text(1225), converged.substr(0, converged.size() - 2)) << code;
         EXPECT_EQ(field(1225).record.foreground, 16711680) << code;
+        EXPECT_EQ(statusText(), "") << code;
     }
 }
 

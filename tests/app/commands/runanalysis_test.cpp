@@ -3,6 +3,7 @@
 // OK and close.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -134,8 +135,8 @@ TEST_F(RunAnalysis, AProjectFileThatCannotBeWrittenIsTold) {
     EXPECT_FALSE(fs::exists("gone"));
 }
 
-// A profile the piles cannot stand in is refused before any solve, in the words of its finding.
-TEST_F(RunAnalysis, ASoilProfileThatFailsItsCheckRefusesTheRunWithItsMessage) {
+// Piles without soil to stand in are refused before any solve, in the words of the finding.
+TEST_F(RunAnalysis, PilesWithoutSoilRefuseTheRunWithTheFindingsWords) {
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -144,22 +145,11 @@ TEST_F(RunAnalysis, ASoilProfileThatFailsItsCheckRefusesTheRunWithItsMessage) {
     };
     // The new project: 5 m of sand over 25 m of clay under piles of 25 m and 0.6 m.
     const Case cases[] = {
-        {"only null layers", [] { LAYERTYPE(1) = LAYERTYPE(2) = SOILNULL; },
+        {"only null layers", [] { LAYERTYPE(1) = LAYERTYPE(2) = SOILNULL; PYPARA(6, 1) = PYPARA(6, 2) = 12; },
          "Only null-material layers are present. Calculation cannot proceed.", "Review the soil layer input file data."},
-        {"piles within null layers", [] { LAYERTYPE(1) = SOILNULL; LAYERTHK(1) = 26; },
+        {"piles within null layers", [] { LAYERTYPE(1) = SOILNULL; PYPARA(6, 1) = 12; LAYERTHK(1) = 26; },
          "The whole pile length is within null-material layers.",
          "Review the pile length and soil layer input file data."},
-        {"null under sand", [] { LAYERTYPE(2) = SOILNULL; LAYERTHK(2) = 10; },
-         "Null-material layers cannot be below the soil/rock layers with strength.",
-         "Review the soil layer input file data."},
-        {"one 5 m layer under 25 m piles", [] { LAYERNO = 1; },
-         "Pile length is greater than the total thickness of the input soil layers.",
-         "Review the pile length and soil layer input file data."},
-        {"dry under wet", [] { WATERTABLE(2) = 0; },
-         "Soil layer above the water table (Dry) cannot be below the soil layer below the water table (Wet).",
-         "Review the watertable input file data."},
-        {"piles of five widths", [] { for (int i = 1; i <= PILEN; ++i) PILELG(i) = 3.0; },
-         "Pile length is less than 5 times pile diameter.", "Review and increase the pile length."},
     };
     for (const Case& c : cases) {
         writeProject("small.grp", true);
@@ -173,6 +163,48 @@ TEST_F(RunAnalysis, ASoilProfileThatFailsItsCheckRefusesTheRunWithItsMessage) {
         EXPECT_EQ(RESULTSFLAG, 0) << c.what;
         EXPECT_EQ(resultsInFile(project), 0) << c.what;
         expectResultCommands(0, c.what);
+    }
+}
+
+// Any other finding of the soil check is a warning: the run goes on, and the warning follows its
+// outcome.
+TEST_F(RunAnalysis, SoilWarningsFollowTheOutcomeOfTheRun) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* first;
+        const char* second;
+        bool converges;
+    };
+    const Case cases[] = {
+        // Piles hanging 10 m below their 5 m of sand reach the end of their axial curves.
+        {"null under sand", [] { LAYERTYPE(2) = SOILNULL; PYPARA(6, 2) = 12; LAYERTHK(2) = 10; },
+         "Null-material layers cannot be below the soil/rock layers with strength.",
+         "Review the soil layer input file data.", false},
+        {"one 5 m layer under 25 m piles", [] { LAYERNO = 1; },
+         "Pile length is greater than the total thickness of the input soil layers.",
+         "Review the pile length and soil layer input file data.", true},
+        {"dry under wet", [] { WATERTABLE(2) = 0; },
+         "Soil layer above the water table (Dry) cannot be below the soil layer below the water table (Wet).",
+         "Review the watertable input file data.", true},
+        // Piles 3 m long reach the end of their axial curves; the warning says why they are suspect.
+        {"piles of five widths", [] { for (int i = 1; i <= PILEN; ++i) PILELG(i) = 3.0; },
+         "Pile length is less than 5 times pile diameter.", "Review and increase the pile length.", false},
+    };
+    for (const Case& c : cases) {
+        writeProject("small.grp", true);
+        start({"small.grp"});
+        RESULTSFLAG = 0;
+        c.change();
+        command(40026);
+        const std::string warning = std::string("\r\nWarning:\t") + c.first + "\r\nSolution:\t" + c.second;
+        const std::string& text = field(1225).text;
+        ASSERT_GT(text.size(), warning.size()) << c.what;
+        EXPECT_EQ(text.substr(text.size() - warning.size()), warning) << c.what;
+        EXPECT_EQ(text.rfind(c.converges ? "Analysis:\t" : "Warning:\t", 0), 0u) << c.what;
+        EXPECT_EQ(text.find(c.first), text.size() - warning.size() + std::strlen("\r\nWarning:\t")) << c.what;
+        EXPECT_EQ(RESULTSFLAG, c.converges ? 1 : 0) << c.what;
+        EXPECT_EQ(field(1225).record.foreground, c.converges ? 16711680 : 255) << c.what;
     }
 }
 

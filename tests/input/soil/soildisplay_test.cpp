@@ -9,6 +9,7 @@
 #include "input/soil/displaysoillayer.h"
 #include "input/soil/soilreactions.h"
 #include "model/inputpara.h"
+#include "model/soilvalueranges.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/fonts.h"
 #include "resources/resources.h"
@@ -43,13 +44,10 @@ TEST_F(SoilDisplay, TheResourcesGiveTheDialogItsExtraData) {
     EXPECT_EQ(tabs.tabItems[1].text, "Advanced");
     EXPECT_EQ(fieldOf(121, 1016).check, 1);
     EXPECT_EQ(fieldOf(121, 1008).check, 1);
-    EXPECT_EQ(fieldOf(121, 1015).record.maximum, 300.0);
-    EXPECT_EQ(fieldOf(121, 1030).record.minimum, 0.0);
     EXPECT_EQ(fieldOf(121, 1003).record.format, "(F5.1)");
     EXPECT_TRUE(fieldOf(121, 1030).readOnly);
     EXPECT_EQ(fieldOf(122, 1009).check, 1);
     EXPECT_EQ(fieldOf(122, 1102).options.size(), 4u);
-    EXPECT_EQ(fieldOf(122, 1030).record.minimum, -99999.0);
     EXPECT_EQ(fieldOf(122, 1025).record.format, "(F9.2)");
     EXPECT_EQ(fieldOf(122, 1254).record.foreground, 160 * 65536);
     EXPECT_EQ(WInfoError(1), 0);
@@ -72,6 +70,14 @@ TEST_F(SoilDisplay, ANewProjectOpensOnLayerOneWithTheListAndButtons) {
     EXPECT_EQ(fieldOf(122, 1102).current, 2);
     EXPECT_NEAR(shown(122, 1022), 3.2837e-5 * std::pow(35.0, 5.6945), 0.05);
     EXPECT_EQ(WInfoError(1), 0);
+    // The fields take the ranges the check before a run holds the layers to.
+    for (const auto& [id, range] : {std::pair{1015, LAYERTHICKNESSRANGE}, std::pair{1003, UNITWEIGHTRANGE},
+                                    std::pair{1021, FRICTIONANGLERANGE}}) {
+        EXPECT_EQ(fieldOf(121, id).record.minimum, range.low) << id;
+        EXPECT_EQ(fieldOf(121, id).record.maximum, range.high) << id;
+    }
+    EXPECT_EQ(fieldOf(122, 1022).record.minimum, KISRANGE.low);
+    EXPECT_EQ(fieldOf(122, 1022).record.maximum, KISRANGE.high);
 }
 
 TEST_F(SoilDisplay, ListEntriesAndButtonsFollowTheLayerCount) {
@@ -251,6 +257,39 @@ TEST_F(SoilDisplay, ANewModelStoresOnlyItsCodeAndShowsItsDefaults) {
     EXPECT_EQ(shown(122, 1022), 100000.0);
     EXPECT_EQ(trimmedText(122, 1023), "0.30");
     EXPECT_EQ(fieldOf(122, 1009).check, 1);
+}
+
+// A model's rows take one range each, whether the model was just chosen or the stored layer is
+// shown, and it is the range the check before a run holds the layer to.
+TEST_F(SoilDisplay, AModelsRowsTakeOneRangeChosenOrShown) {
+    const auto expectFieldsRanges = [](int code, const char* when) {
+        const PyModelFields& fields = *pyModelFields(code);
+        for (int r = 0; r < 3; ++r) {
+            if (!fields.rows[r].range) continue;
+            const Field& f = fieldOf(122, 1022 + (r == 2 ? 3 : r));
+            EXPECT_EQ(f.record.minimum, fields.rows[r].range->low) << code << " row " << r + 1 << " " << when;
+            EXPECT_EQ(f.record.maximum, fields.rows[r].range->high) << code << " row " << r + 1 << " " << when;
+        }
+        if (fields.increment) EXPECT_EQ(fieldOf(122, 1030).record.maximum, fields.increment->high) << code << when;
+    };
+    // The rock menu: 41, 42, 43, 44, then elastic-plastic and elastic.
+    const int rockCodes[] = {41, 42, 43, 44, 51, 52};
+    for (int entry = 1; entry <= 6; ++entry) {
+        const int code = rockCodes[entry - 1];
+        setLayer(2, 4, 41);
+        open(2);
+        choose(122, 1102, entry);
+        CLICKPYMODELMENU();
+        expectFieldsRanges(code, "chosen");
+        setLayer(2, 4, code, 0, 0);
+        for (const PyParameterField& row : pyModelFields(code)->rows)
+            if (row.range) PYPARA(row.pyparaRow, 2) = row.range->low;
+        DISPLAYSOILLAYER(2);
+        expectFieldsRanges(code, "shown");
+        EXPECT_EQ(WInfoError(1), 0) << code;
+        WDialogSelect(120);
+        WDialogUnload();
+    }
 }
 
 TEST_F(SoilDisplay, TheWaterBoxRefillsADefaultSandModulus) {

@@ -1,6 +1,7 @@
 // The load-settlement curve, built on the single-pile axial solver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "claypile.h"
@@ -14,11 +15,10 @@ struct Curve {
     int steps = -1, status = -1;
 };
 
-Curve curve(const ClayPile& p, double direction, int layerType = 2) {
+Curve curve(const ClayPile& p, double direction, int layerType = 2, int stepLimit = 200) {
     Curve c;
-    const int stepLimit = 200;
-    c.load.assign(stepLimit, 7.0);
-    c.disp.assign(stepLimit, 7.0);
+    c.load.assign(std::max(stepLimit, 1), 7.0);
+    c.disp.assign(std::max(stepLimit, 1), 7.0);
     const int LT[1] = {layerType};
     CALCULATEPILELOADSETTLEMENTCURVE(p.NE, 30, stepLimit, 1e-3, 0.5, 0.1, 2, p.L, p.D, p.E, p.D, 0.0, 0.0, 0.0, 1,
                                      LT, 1, p.LW, p.THK, p.PYPARA, direction, c.load, c.disp, c.steps, c.status);
@@ -54,6 +54,15 @@ TEST(LoadSettlementCurve, PileWithoutCapacityEndsWithAStatus) {
     const Curve c = curve(p, -1.0, 1);
     EXPECT_EQ(c.status, AXIALSOLVE_NOCAPACITY);
     EXPECT_EQ(c.steps, 0);
+    EXPECT_EQ(c.load[0], 0.0);
+}
+
+// A step limit below 1 makes no step: the status stays 0 and the count of steps is not written.
+TEST(LoadSettlementCurve, NoStepAskedForMakesNone) {
+    const ClayPile p;
+    const Curve c = curve(p, -1.0, 2, 0);
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.steps, -1);
     EXPECT_EQ(c.load[0], 0.0);
 }
 

@@ -123,8 +123,6 @@ TEST(PileAxlSolver, NothingToSolveEndsWithAStatus) {
         EXPECT_EQ(bare.PILEAXLF(1), 0.0);
     }
 
-    const AxialRun noSteps = solve(p, 300.0, 0.1, 1e-6, 0);
-    EXPECT_EQ(noSteps.status, AXIALSOLVE_REFUSED);
     const AxialRun noStep = solve(p, 300.0, 0.0);
     EXPECT_EQ(noStep.status, AXIALSOLVE_REFUSED);
     EXPECT_EQ(noStep.NODEEA(1), 0.0);
@@ -136,6 +134,31 @@ TEST(PileAxlSolver, NothingToSolveEndsWithAStatus) {
                   p.PYPARA, 300.0, r.SIGMAV, r.PILEVDISP, r.PILESKINF, r.PILETOEB, r.PILEAXLF, r.KSS, r.KSEB,
                   r.NODEEA, shortPath, shortPath, r.MAXSHAFTFRICTION, r.MAXENDBEARING, r.steps, r.status);
     EXPECT_EQ(r.status, AXIALSOLVE_REFUSED);
+}
+
+// A step limit below 1 makes no step: the pile's stresses, rigidities and ultimate resistances
+// still come back, as a run computes them, while the status stays 0, the count of steps is left
+// as the caller had it and the node results stay 0.
+TEST(PileAxlSolver, NoStepAskedForGivesThePilesValuesAlone) {
+    const ClayPile p;
+    const AxialRun run = solve(p, 300.0);
+    ASSERT_EQ(run.status, AXIALSOLVE_LOADREACHED);
+    for (int stepLimit : {0, -3}) {
+        SCOPED_TRACE(stepLimit);
+        const AxialRun none = solve(p, 300.0, 0.1, 1e-6, stepLimit);
+        EXPECT_EQ(none.status, 0);
+        EXPECT_EQ(none.steps, -1);
+        for (int i = 1; i <= p.NE + 1; ++i) {
+            EXPECT_EQ(none.SIGMAV(i), run.SIGMAV(i)) << i;
+            EXPECT_EQ(none.NODEEA(i), run.NODEEA(i)) << i;
+            EXPECT_EQ(none.MAXSHAFTFRICTION(i), run.MAXSHAFTFRICTION(i)) << i;
+            EXPECT_EQ(none.PILEVDISP(i), 0.0) << i;
+            EXPECT_EQ(none.PILEAXLF(i), 0.0) << i;
+        }
+        EXPECT_NEAR(none.NODEEA(1), p.EA(), 1e-9 * p.EA());
+        EXPECT_EQ(none.MAXENDBEARING, run.MAXENDBEARING);
+        EXPECT_EQ(none.PILETOEB, 0.0);
+    }
 }
 
 }  // namespace

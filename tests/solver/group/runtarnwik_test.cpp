@@ -94,12 +94,12 @@ TEST_F(Analysis, SymmetricGroupUnderCentralLoadOnlySettles) {
 // The soil pushes on the face across the motion: a pile moved along x bears on its width across
 // x, moved along z on its width across z. One pinned pile in soft clay, of a section that is
 // equally stiff both ways but three times as wide across one axis as across the other, resists
-// the motion against its wide face far more: in this clay (cube-root curve, J = 0) the ultimate
-// resistance grows with the width b and the reference displacement with b as well, so the soil
-// reaction at a given deflection grows as b^(2/3).
+// the motion against its wide face far more: in this clay (cube-root curve, J = 0.01, the least
+// the dialog takes) the ultimate resistance grows nearly as the width b and the reference
+// displacement with b, so the soil reaction at a given deflection grows nearly as b^(2/3).
 TEST_F(Analysis, TheSoilBearsOnTheWidthAcrossTheMotion) {
     onePileAtOrigin();
-    const double clay[8] = {18.0, 40.0, 0.01, 0.0, 0, 22, 0, 0};
+    const double clay[8] = {18.0, 40.0, 0.01, 0.01, 0, 22, 0, 0};
     for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = clay[r - 1];
     BOUNDARYOPTIONARRAY(1) = PINNED;
     STSECTION(1) = 6;  // user defined: width, perimeter, area, Ixx, Izz
@@ -234,14 +234,49 @@ TEST_F(Analysis, RefusedModelLeavesNoResults) {
     EXPECT_EQ(fs::file_size(dir / "run.grp"), before);
 }
 
-TEST_F(Analysis, AProfileShallowerThanThePilesIsRefusedBeforeAnySolve) {
-    RESULTSFLAG = 1;
-    LAYERTHK(1) = 10.0;  // under piles of 25 m
-    const AnalysisOutcome outcome = RUNTARNWIK();
-    EXPECT_EQ(outcome.flag, FLAGMODELREFUSED);
+// A soil finding that leaves soil under the piles is a warning: the run goes on and tells it. A
+// profile 10 m deep under piles of 25 m continues downward as its last layer, so the results are
+// those of a layer 40 m thick. Only piles with no soil to stand in are refused before any solve.
+TEST_F(Analysis, SoilFindingsWarnUnlessNoSoilCarriesThePiles) {
+    FX(1) = 400.0;
+    ASSERT_EQ(RUNTARNWIK().flag, FLAGCONVERGED);
+    double deep[6];
+    for (int k = 0; k < 6; ++k) deep[k] = DISPTPILECAPGC(k + 1);
+
+    LAYERTHK(1) = 10.0;
+    AnalysisOutcome outcome = RUNTARNWIK();
+    EXPECT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
     EXPECT_EQ(outcome.inputCheck, 24);
-    EXPECT_EQ(RESULTSFLAG, 0);
-    EXPECT_EQ(DISPTPILECAPGC(1), 0.0);
+    EXPECT_EQ(RESULTSFLAG, 1);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(DISPTPILECAPGC(k + 1), deep[k]) << k;
+
+    // Piles 5 m long and 1.5 m wide: no longer than five widths.
+    LAYERTHK(1) = 40.0;
+    P1SECTION(1) = PILEDXSECTION(1) = PILEDZSECTION(1) = 1.5;
+    for (int i = 1; i <= PILEN; ++i) PILELG(i) = 5.0;
+    outcome = RUNTARNWIK();
+    EXPECT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+    EXPECT_EQ(outcome.inputCheck, 28);
+
+    // A null layer of 6 m over the soil holds the whole of these piles; then no layer holds any.
+    LAYERNO = 2;
+    for (int r = 1; r <= 8; ++r) PYPARA(r, 2) = PYPARA(r, 1);
+    LAYERTHK(2) = 40.0;
+    LAYERTYPE(2) = COHESIVESOIL;
+    WATERTABLE(2) = 0;
+    const double nullColumn[8] = {0, 0, 0, 0, 0, 11, 0, 0};
+    for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = nullColumn[r - 1];
+    LAYERTYPE(1) = SOILNULL;
+    LAYERTHK(1) = 6.0;
+    for (int code : {22, 21}) {
+        SCOPED_TRACE(code);
+        if (code == 21) LAYERNO = 1;
+        RESULTSFLAG = 1;
+        outcome = RUNTARNWIK();
+        EXPECT_EQ(outcome.flag, FLAGMODELREFUSED);
+        EXPECT_EQ(outcome.inputCheck, code);
+        EXPECT_EQ(RESULTSFLAG, 0);
+    }
 }
 
 // A cap on soft springs (R = 10·u) under 100 kN sideways moves 10 m, beyond the allowable
@@ -330,11 +365,13 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"coincident heads under layout multipliers",
          [] { PMOPTION = GENERATEDPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }, "3 and 4"},
         {"huge model code", [] { PYPARA(6, 2) = 1e300; }, "Soil layer 2 has the unknown p-y model code"},
-        {"no e50", [] { PYPARA(3, 2) = 0.0; }, "Soil layer 2 needs a positive strain e50"},
+        {"no e50", [] { PYPARA(3, 2) = 0.0; },
+         "Soil Layer, layer 2 (New Second Layer - Clay), Strain Factor, Eps50: 0. Enter a number from 0.001 to 0.05."},
         {"zero length", [] { PILELG(1) = 0.0; }, "Pile 1 has a length of 0"},
         {"negative spring", [] { BOUNDARYOPTIONARRAY(1) = 2; PILEHEADSPRINGARRAY(1) = -1.0; }, "Pile 1 has a rotational head spring"},
         {"no layers", [] { LAYERNO = 0; }, "soil layers 0"},
-        {"light soil under water", [] { PYPARA(1, 1) = 9.0; }, "below the water table it must be at least 10"},
+        {"light soil under water", [] { PYPARA(1, 1) = 9.0; },
+         "Soil Layer, layer 1 (New First Layer - Sand), Total Unit Weight (kN/m^3): 9. Enter a number from 10 to 25."},
         {"NaN load", [] { FX(1) = std::nan(""); }, "Load case 1"},
         {"batter beyond the input's range", [] { PILEBETAG(3) = batterAngle(-1.5); }, "Pile 3 has a batter angle of -56.31 degrees"},
         {"batter of 100", [] { PILEALPHAG(1) = batterAngle(100); }, "Pile 1 has a batter angle of 89.43 degrees;"},
@@ -343,7 +380,36 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"huge user p-multiplier", [] { PMOPTION = USERPMULTIPLIERS; PMXC(3) = 1e300; }, "Pile 3: Group Factors for Axial and Lateral Loading, PM-X: 1E+300."},
         {"thickness not a number", [] { LAYERTHK(2) = std::nan(""); }, "Soil layer 2 has a thickness that is not a number"},
         {"layer of no thickness", [] { LAYERTHK(2) = 0.0; },
-         "Soil layer 2 has a thickness of 0 m. Soil Layer, Layer Thickness (m): enter a number from 0.1 to 300."},
+         "Soil Layer, layer 2 (New Second Layer - Clay), Layer Thickness (m): 0. Enter a number from 0.1 to 300."},
+        // Every soil value held to the range of its field in the Soil Layer dialog.
+        {"layer of 5e-324 m", [] { LAYERTHK(1) = 5e-324; },
+         "Soil Layer, layer 1 (New First Layer - Sand), Layer Thickness (m): 5E-324. Enter a number from 0.1 to 300."},
+        {"layer of 1e308 m", [] { LAYERTHK(2) = 1e308; }, "Layer Thickness (m): 1E+308."},
+        {"a null layer's thickness", [] { LAYERTYPE(1) = SOILNULL; PYPARA(6, 1) = 12; LAYERTHK(1) = 0.05; },
+         "Soil Layer, layer 1 (New First Layer - Sand), Layer Thickness (m): 0.05."},
+        {"a layer without a name", [] { LAYERNAME(2) = ""; PYPARA(1, 2) = 26.0; },
+         "Soil Layer, layer 2, Total Unit Weight (kN/m^3): 26. Enter a number from 10 to 25."},
+        {"friction angle", [] { PYPARA(2, 1) = 0.5; },
+         "Effective Friction Angle (Deg): 0.5. Enter a number from 1 to 60."},
+        {"shear strength", [] { PYPARA(2, 2) = 1000.0; },
+         "Undrained Shear Strength (kPa): 1000. Enter a number from 0.1 to 999."},
+        {"strength increment", [] { PYPARA(7, 2) = -1.0; },
+         "Strength increment with layer depth,Su-inc (kPa/m): -1. Enter a number from 0 to 999."},
+        {"sand modulus", [] { PYPARA(5, 1) = 50.0; },
+         "Modulus Coefficient, Kis (kN/m^3): 50. Enter a number from 100 to 1E+07."},
+        {"clay J", [] { PYPARA(4, 2) = 2.0; }, "Material Constant, J: 2. Enter a number from 0.01 to 1."},
+        {"rock modulus", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(3, 2) = 5e-5; PYPARA(4, 2) = 3e9;
+                              PYPARA(5, 2) = 50; PYPARA(6, 2) = 41; },
+         "Rock Mass Modulus, Em (kPa): 3E+09. Enter a number from 100 to 2E+09."},
+        {"rock constant", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(3, 2) = 50.5; PYPARA(4, 2) = 1e5;
+                               PYPARA(5, 2) = 50; PYPARA(6, 2) = 43; },
+         "Material Constant, Mi: 50.5. Enter a number from 1 to 50."},
+        {"Poisson's ratio", [] { PYPARA(6, 2) = 51; PYPARA(4, 2) = 1e5; PYPARA(5, 2) = 0.5; },
+         "Poisson's Ratio, mu: 0.5. Enter a number from 0.15 to 0.495."},
+        {"modulus increment", [] { PYPARA(6, 2) = 52; PYPARA(4, 2) = 1e5; PYPARA(8, 2) = 1e5; },
+         "Subgrade Modulus Increment with Layer Depth, Kh-inc (kPa/m): 1E+05. Enter a number from -99999 to 99999."},
+        {"a model its soil type does not offer", [] { PYPARA(6, 1) = 21; },
+         "Soil Layer, layer 1 (New First Layer - Sand): its soil type does not offer the p-y model 21."},
         {"pile far beyond any cap", [] { PILEXG(3) = 1e300; }, "Pile 3 is placed at x = 1e+300 m"},
         {"pile just beyond 100 km", [] { PILEZG(1) = -100000.5; }, "Pile 1 is placed at z = -100000.5 m"},
         // The options as their dialogs bound them, in the dialogs' words.
@@ -363,7 +429,7 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
          "Analysis Option: the unit system 2 is unknown. Choose SI Units (kPa, m, millimeters and kN)."},
         {"unit type -7", [] { UNITTYPE = -7; }, "the unit system -7 is unknown"},
         {"cycles", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 2147483647; },
-         "Cyclic Load Option, Cycle numbers: 2147483647. Enter a number from 2 to 5000."},
+         "Cyclic Loading Option, Cycle numbers: 2147483647. Enter a number from 2 to 5000."},
         {"no load cycles", [] { DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 0; PYPARA(6, 2) = 23; },
          "Cycle numbers: 0. Enter a number from 2 to 5000."},
     };
@@ -392,6 +458,11 @@ TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
                                           DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 5000; }},
         {"a pile 100 km out", [] { PILEXG(1) = -1.0e5; }},
         {"shared head, user multipliers", [] { PMOPTION = USERPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }},
+        {"soil values at the ends of their fields",
+         [] { LAYERTHK(1) = 0.1; LAYERTHK(2) = 300.0; PYPARA(1, 1) = 10.0; PYPARA(1, 2) = 25.0; PYPARA(2, 1) = 60.0;
+              PYPARA(2, 2) = 0.1; PYPARA(7, 2) = 999.0; PYPARA(5, 1) = 100.0; PYPARA(3, 2) = 0.05; PYPARA(4, 2) = 0.01; }},
+        {"a null layer of any weight", [] { LAYERTYPE(1) = SOILNULL; PYPARA(6, 1) = 11; PYPARA(1, 1) = 0.0; }},
+        {"elastic models in any soil type", [] { PYPARA(6, 1) = 52; PYPARA(4, 1) = 1e5; PYPARA(8, 1) = -99999.0; }},
     };
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
