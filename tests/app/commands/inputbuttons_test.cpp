@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,37 +46,6 @@ protected:
         WDialogSelect(120);
         WDialogPutOption(1005, n);
         soilLayerFieldChanged(1005);
-    }
-    // What a case stores: arranged in the dialogs before the press, checked in the model after.
-    struct Model {
-        std::function<void()> arrange, verify;
-    };
-    // A count of the model that the press changes by `by`.
-    static Model grows(int& count, int by) {
-        auto before = std::make_shared<int>();
-        return {[&count, before] { *before = count; }, [&count, before, by] { EXPECT_EQ(count, *before + by); }};
-    }
-    // The dialog opened, and filled from the model, as the user opens it.
-    static void openAsTheUserDoes(int dialog) {
-        const std::map<int, int> commands = {{101, 40043}, {104, 40005}, {120, 40007}, {135, 40036},
-                                             {163, 40008}, {151, 40055}, {166, 40029}};
-        if (auto c = commands.find(dialog); c != commands.end()) {
-            command(c->second);
-        } else if (dialog == 126 || dialog == 125 || dialog == 112 || dialog == 123) {
-            openLoadsDialog(dialog);
-        } else if (dialog == 183) {
-            press(223, 1522);
-        } else if (dialog == 184) {
-            press(182, 1519);
-        } else if (dialog == 137) {
-            showDialog(134);
-            press(134, 1161);
-        } else if (dialog == 131) {
-            openLoadsDialog(112);
-            press(112, 1112);
-        } else if (dialog != 223 && dialog != 182) {
-            showDialog(dialog);  // the panels 223 and 182 stand in the main window
-        }
     }
     // Add, Insert and Delete of the soil layer dialog: 1 enabled, 0 disabled.
     static std::vector<int> layerButtons() { return {state(120, 1099), state(120, 1100), state(120, 1101)}; }

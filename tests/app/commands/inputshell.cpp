@@ -1,7 +1,11 @@
 #include "tests/app/commands/inputshell.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "app/commands/shellbuttons.h"
@@ -9,6 +13,7 @@
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
+#include "input/load/loadsdialog.h"
 #include "input/inputstate.h"
 #include "model/inputpara.h"
 #include "model/saveinputbinaryfile.h"
@@ -140,4 +145,34 @@ Effects InputShell::watch(const std::function<void()>& action) {
     if (view == "undeformed shown" || view == "deformed shown") e.view = view.substr(0, view.find(' '));
     else e.view = view;
     return e;
+}
+
+InputShell::Model InputShell::grows(int& count, int by) {
+    auto before = std::make_shared<int>();
+    return {[&count, before] { *before = count; }, [&count, before, by] { EXPECT_EQ(count, *before + by); }};
+}
+
+void InputShell::openAsTheUserDoes(int dialog) {
+    const std::map<int, int> commands = {{101, 40043}, {104, 40005}, {120, 40007}, {135, 40036},
+                                         {163, 40008}, {151, 40055}, {166, 40029}};
+    if (auto c = commands.find(dialog); c != commands.end()) {
+        command(c->second);
+    } else if (dialog == 126 || dialog == 125 || dialog == 112 || dialog == 123) {
+        openLoadsDialog(dialog);
+    } else if (dialog == 183) {
+        press(223, 1522);
+    } else if (dialog == 184) {
+        press(182, 1519);
+    } else if (dialog == 137) {
+        showDialog(134);
+        press(134, 1161);
+    } else if (dialog == 131) {
+        openLoadsDialog(112);
+        press(112, 1112);
+    } else if (dialog == 127) {
+        openLoadsDialog(123);
+        press(123, 1111);
+    } else if (dialog != 223 && dialog != 182) {
+        showDialog(dialog);  // the panels 223 and 182 stand in the main window
+    }
 }

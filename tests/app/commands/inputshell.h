@@ -44,6 +44,15 @@ protected:
     static Effects watch(const std::function<void()>& action);
     // Every top-level dialog hidden, as before the user opens the one a case starts from.
     static void hideAll();
+    // What a case stores: arranged in the dialogs before the action, checked in the model after.
+    struct Model {
+        std::function<void()> arrange, verify;
+    };
+    // A count of the model that the action changes by `by`.
+    static Model grows(int& count, int by);
+    // The dialog opened, and filled from the model, as the user opens it; the input step is left
+    // as opening sets it.
+    static void openAsTheUserDoes(int dialog);
 
     std::vector<std::string> steps;
 };
