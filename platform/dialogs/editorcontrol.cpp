@@ -597,16 +597,26 @@ void EditorControl::setAlignment(Alignment a) {
 
 void EditorControl::setBullet(bool on) {
     QTextCursor c = withEdit(*this, [](auto& e) { return e.textCursor(); });
-    if (on && !c.currentList()) {
-        c.createList(QTextListFormat::ListDisc);
-    } else if (!on) {
-        if (QTextList* l = c.currentList()) {
-            l->remove(c.block());
-            QTextBlockFormat b = c.blockFormat();
-            b.setIndent(0);
-            c.setBlockFormat(b);
-        }
+    // Every paragraph the selection touches, not only the caret's.
+    const QTextBlock first = doc(*this)->findBlock(c.selectionStart());
+    const QTextBlock end = doc(*this)->findBlock(c.selectionEnd()).next();
+    bool allListed = true;
+    for (QTextBlock b = first; b != end; b = b.next()) allListed = allListed && b.textList();
+    if (on) {
+        if (!allListed) c.createList(QTextListFormat::ListDisc);
+        return;
     }
+    c.beginEditBlock();
+    for (QTextBlock b = first; b != end; b = b.next()) {
+        QTextList* l = b.textList();
+        if (!l) continue;
+        l->remove(b);
+        QTextCursor at(b);
+        QTextBlockFormat f = at.blockFormat();
+        f.setIndent(0);
+        at.setBlockFormat(f);
+    }
+    c.endEditBlock();
 }
 
 bool EditorControl::isModified() const { return doc(*this)->isModified(); }

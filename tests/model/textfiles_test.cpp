@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "model/checkinputfilechange.h"
@@ -526,6 +527,47 @@ TEST(VerifyInputFile, CodesOfTheSoilChecks) {
             LAYERTYPE(l) = c.classes[l - 1];
             LAYERTHK(l) = c.thickness[l - 1];
             WATERTABLE(l) = c.water[l - 1];
+            PYPARA(2, l) = c.phi;
+        }
+        PL = c.PL;
+        PILED = c.diameter;
+        SURFACEANGLE = c.slope;
+        LOADHOR = c.loadHor;
+        int code = -1;
+        VERIFYINPUTFILE(code);
+        EXPECT_EQ(code, c.code) << c.what;
+    }
+}
+
+// A comparison with a value that is not a number passes; the checks after it still run.
+TEST(VerifyInputFile, AComparisonWithANotANumberPasses) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::vector<int> classes;
+        std::vector<double> thickness;
+        double phi, PL, diameter, slope, loadHor;
+        int code;
+    };
+    // Each would fail its check (22, 24, 26, 27, 28) were the value an ordinary number.
+    const Case cases[] = {
+        {"null thickness", {1, 3}, {nan, 30}, 35, 25, 0.5, 0, 0, 0},
+        {"pile length", {3}, {30}, 35, nan, 0.5, 0, 0, 0},
+        {"pile length, null layer under sand", {3, 1, 3}, {5, 5, 30}, 35, nan, 0.5, 0, 0, 23},
+        {"layer thickness", {3, 3}, {5, nan}, 35, 25, 0.5, 0, 0, 0},
+        {"friction angle down the slope", {3}, {30}, nan, 25, 0.5, 20, 100, 0},
+        {"friction angle up the slope", {3}, {30}, nan, 25, 0.5, 20, -100, 0},
+        {"slope angle", {3}, {30}, 18, 25, 0.5, nan, 100, 0},
+        {"head load", {3}, {30}, 18, 25, 0.5, 20, nan, 0},
+        {"diameter", {3}, {30}, 35, 2.5, nan, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        DEFAULTNEWINPUTFILE();
+        LAYERNO = static_cast<int>(c.classes.size());
+        for (int l = 1; l <= LAYERNO; ++l) {
+            LAYERTYPE(l) = c.classes[l - 1];
+            LAYERTHK(l) = c.thickness[l - 1];
+            WATERTABLE(l) = 0;
             PYPARA(2, l) = c.phi;
         }
         PL = c.PL;

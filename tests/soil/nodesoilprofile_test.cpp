@@ -48,6 +48,43 @@ TEST(NodeSoilProfile, PileLongerThanProfileCountsLastLayerOnce) {
     EXPECT_DOUBLE_EQ(p.SIGMA(32) - p.SIGMA(31), 8.0);  // 31 and 30 m: no jump at the bottom
 }
 
+// Layers of no thickness at the top and in the middle take no node and add no stress; only a
+// water state of 1 lowers the unit weight, any other code leaves it whole.
+TEST(NodeSoilProfile, ZeroThickLayersTakeNoNodeAndOnlyWaterStateOneIsBuoyant) {
+    //                    null, 0 m   sand, 4 m   rock, 0 m   clay, 6 m
+    const int type[4] = {1, 3, 4, 2};
+    const int water[4] = {1, 2, 1, -1};
+    const double thk[4] = {0.0, 4.0, 0.0, 6.0};
+    const double pypara[32] = {10, 0, 0, 0, 0, 12, 0, 0,  17, 35, 0, 0, 0, 31, 0, 0,
+                               25, 5, 0, 0, 0, 41, 0, 0,  18, 50, 0, 0, 0, 21, 0, 0};
+    NodeSoilProfile p;
+    ASSERT_TRUE(buildNodeSoilProfile(10, 10.0, 4, type, water, thk, pypara, p));
+    // Nodes every metre. Node 1 is in the sand, node 5 (4 m) on top of the clay.
+    struct Node {
+        int node, cls, water, code;
+        double below, sigma;
+    };
+    const Node nodes[] = {
+        {1, 3, 2, 31, 0.0, 0.0},          {4, 3, 2, 31, 3.0, 17.0 * 3},
+        {5, 2, -1, 21, 0.0, 17.0 * 4},    {8, 2, -1, 21, 3.0, 17.0 * 4 + 18.0 * 3},
+        {11, 2, -1, 21, 6.0, 17.0 * 4 + 18.0 * 6},
+    };
+    for (const Node& n : nodes) {
+        EXPECT_EQ(p.NODEM(n.node), n.cls) << n.node;
+        EXPECT_EQ(p.NODEW(n.node), n.water) << n.node;
+        EXPECT_EQ(p.NODEPY(n.node), n.code) << n.node;
+        EXPECT_DOUBLE_EQ(p.NDEPTHFROMLYT(n.node), n.below) << n.node;
+        EXPECT_DOUBLE_EQ(p.SIGMA(n.node), n.sigma) << n.node;
+    }
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_NE(p.NODEM(i), 1) << i;
+        EXPECT_NE(p.NODEM(i), 4) << i;
+    }
+    EXPECT_DOUBLE_EQ(p.LYT(4), 4.0);
+    EXPECT_DOUBLE_EQ(p.SIGMALAYERTOP(4), 68.0);
+    EXPECT_DOUBLE_EQ(p.SIGMALAYERBOT(4), 176.0);
+}
+
 TEST(NodeSoilProfile, NoLayersAndBadCounts) {
     NodeSoilProfile p;
     ASSERT_TRUE(buildNodeSoilProfile(10, 10.0, 0, nullptr, nullptr, nullptr, nullptr, p));

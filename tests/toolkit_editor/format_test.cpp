@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/desktop.h"
@@ -13,6 +14,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/editor/editorcolourpaint.h"
 #include "toolkit/editor/editorfont.h"
@@ -160,6 +162,58 @@ TEST_F(EditorFormat, TheFontDialogAppliesTheChosenFontToTheWholeMixedSelection) 
         EXPECT_EQ(f.underline, 0) << p;
         EXPECT_EQ(f.colour, 255 * 65536) << p;
     }
+}
+
+// Text positions count from 1 with CR LF between lines: "one" 1-3, "two" 6-8, "three" 11-15.
+TEST_F(EditorFormat, ParagraphFormatSetsEveryParagraphTheRangeTouches) {
+    using plat::Alignment;
+    EditorRecord& r = editor("one\r\ntwo\r\nthree");
+    const auto layout = [&r] {
+        std::vector<std::pair<Alignment, bool>> out;
+        for (const plat::Paragraph& p : r.edit->paragraphs()) out.emplace_back(p.alignment, p.bullet);
+        return out;
+    };
+    using Layout = std::vector<std::pair<Alignment, bool>>;
+    struct Step {
+        int start, end, numbering, alignment;
+        Layout after;
+    };
+    const Step steps[] = {
+        // One position inside "two".
+        {7, 7, 1, 2, {{Alignment::Left, false}, {Alignment::Right, true}, {Alignment::Left, false}}},
+        // From the end of "one" to the first letter of "two": both; -1 keeps the bullet.
+        {3, 6, -1, 1, {{Alignment::Centre, false}, {Alignment::Centre, true}, {Alignment::Left, false}}},
+        // Codes outside the lists: no numbering, left; -1 keeps the alignment.
+        {6, 11, 5, -1, {{Alignment::Centre, false}, {Alignment::Centre, false}, {Alignment::Left, false}}},
+        {8, 12, -1, 7, {{Alignment::Centre, false}, {Alignment::Left, false}, {Alignment::Left, false}}},
+    };
+    for (const Step& s : steps) {
+        r.edit->select(1, 2);
+        const int first = r.edit->firstVisibleParagraph();
+        YYEditorParagraphFormat(s.start, s.end, s.numbering, s.alignment, 0);
+        EXPECT_EQ(WInfoError(1), 0);
+        EXPECT_EQ(layout(), s.after) << s.start << " to " << s.end;
+        // The user's selection and view stay.
+        EXPECT_EQ(r.edit->selectionStart(), 1);
+        EXPECT_EQ(r.edit->selectionEnd(), 2);
+        EXPECT_EQ(r.edit->firstVisibleParagraph(), first);
+    }
+
+    // Plain text takes no paragraph format; a window that is no editor none at all.
+    const Layout before = layout();
+    openChild();
+    EditorRecord& plain = edit({});
+    WEditPutText("plain\r\ntext");
+    YYEditorParagraphFormat(1, 5, 1, 2, 0);
+    EXPECT_EQ(WInfoError(1), 1070);
+    for (const plat::Paragraph& p : plain.edit->paragraphs()) {
+        EXPECT_EQ(p.alignment, Alignment::Left);
+        EXPECT_FALSE(p.bullet);
+    }
+    WindowSelect(0);
+    YYEditorParagraphFormat(1, 5, 1, 2, 0);
+    EXPECT_EQ(WInfoError(1), 1028);
+    EXPECT_EQ(layout(), before);
 }
 
 TEST_F(EditorFormat, SetFontReplacesTheFontAndKeepsItForANumberThatNamesNone) {

@@ -31,59 +31,74 @@ const std::string check = "change check";
 
 class Closes : public InputShell {};
 
+// What the close box of each input step's own dialog does, the dialog opened as the user opens
+// it: the dialogs hidden, the step left, whether the model is compared with its file, the
+// refreshes and what is stored. A stored change is found by the comparison, which withdraws the
+// results and shows the undeformed model in the 3D pane.
 TEST_F(Closes, EachCodeClosingItsOwnDialog) {
+    enum : unsigned { Check = 1, Tree = 2, Profile = 4, Pane = 8 };
     struct Row {
         int code, closed;
-        Steps calls;
+        std::vector<int> hidden;
         int after;
+        unsigned flags;
+        const char* view;
+        Model model;
     };
-    const std::string soilClose = "SAVESOILPROPS; DISPLAYSOILLAYER; UPDATELAYERLISTCLICKMENU; hide 120";
+    const Model title{[] {
+                          WDialogSelect(101);
+                          WDialogPutString(1153, "Pier 9");
+                      },
+                      [] { EXPECT_EQ(PROJECTTITLE.trimmed(), "Pier 9"); }};
     const Row rows[] = {
-        {10, 139, {"hide 139", "end the program"}, 10},
-        {11, 101, {"SAVETITLEINFO", "hide 101", check}, 11},
-        {12, 104, {"SAVEOPTIONINFO", "hide 104", "input tree", check}, 12},
-        {21, 124, {"hide 124; SAVEPILEINFO; CLOSESECTIONPROPERTYDIALOG", check}, 21},
-        {22, 133, {"hide 133; SAVEPILELENGTH", "3D pane", "3D view, undeformed", check}, 22},
-        {23, 134, {"hide 134; NONLINEARPILE", check}, 23},
-        {24,
-         135,
-         {"hide 135; SAVEPILETOPCONNECTIONINPUT", "hide 135", "SAVEPILETOPCONNECTIONINFO", "ground profile", check},
-         24},
-        {26, 137, {"hide 137; SAVENONLINEARBENDINGPROPS", check}, 23},
-        {27, 154, {"hide 154", check}, 22},
-        {28, 147, {"hide 147"}, 501},
-        {31, 120, {soilClose, "3D pane", "ground profile", "input tree"}, 72},
-        // The loads picture after the loads.
-        {41, 110, {hideClosed, "SAVEVELLISONTLOADCASE", "ground profile", "input tree", check}, 41},
-        {42, 110, {"SAVECYCLELOADPARA", hideClosed, "ground profile", check}, 42},
-        {43, 110, {"SAVEDISTRIBUTEDLOADPARA", "3D pane", hideClosed, check}, 43},
-        {44, 151, {hideClosed, "SAVEVELLISONTOPTION", check}, 44},
-        {45, 131, {"hide 131", "3D pane", "SAVEDISTRIBUTEDLOADPARA", check}, 43},
-        {46, 127, {"hide 127", "SAVEPMGROUPPARA", check}, 44},
-        {50, 105, {"hide 105"}, 50},
-        {51, 140, {"hide 140", hideClosed}, 51},
-        {53, 103, {hideClosed}, 53},
-        {54, 143, {hideClosed}, 54},
-        {61, 146, {"hide 146"}, 61},
-        {62, 108, {"hide 108"}, 62},
-        {63, 160, {"hide 160"}, 63},
-        {71, 161, {"hide 161", "SAVEDISPLAYSETTINGDIALOG", "3D pane", "3D view, undeformed", "ground profile"}, 72},
-        {72, 130, {"hide 130"}, 72},
-        {501, 156, {hideClosed, "hide 147"}, 501},
-        {501, 147, {"hide 147"}, 501},
-        {502, 158, {"hide 158"}, 502},
+        {10, 139, {139}, 10, 0, ""},
+        {11, 101, {101}, 11, Check | Pane, "undeformed", title},
+        {12, 104, {104}, 12, Check | Tree, ""},
+        {22, 133, {133}, 22, Check | Pane, "undeformed"},
+        {23, 134, {134}, 23, Check, ""},
+        {24, 135, {135}, 24, Check | Profile, ""},
+        {26, 137, {137}, 23, Check, ""},
+        {27, 154, {154}, 22, Check, ""},
+        {28, 147, {147}, 501, 0, ""},
+        {31, 120, {120}, 72, Tree | Profile | Pane, ""},
+        {41, 126, {110}, 41, Check | Tree | Profile, ""},
+        {42, 125, {110}, 42, Check | Profile, ""},
+        {43, 112, {110}, 43, Check | Pane, ""},
+        {44, 151, {151}, 44, Check, ""},
+        {45, 131, {131}, 43, Check | Pane, ""},
+        {46, 127, {127}, 44, Check, ""},
+        {50, 105, {105}, 50, 0, ""},
+        {51, 140, {140}, 51, 0, ""},
+        {53, 103, {103}, 53, 0, ""},
+        {54, 143, {143}, 54, 0, ""},
+        {61, 146, {146}, 61, 0, ""},
+        {62, 108, {108}, 62, 0, ""},
+        {63, 160, {160}, 63, 0, ""},
+        {71, 161, {161}, 72, Profile | Pane, "undeformed"},
+        {72, 130, {130}, 72, 0, ""},
+        // The pile's cap results go with the group summary over them.
+        {501, 156, {147, 156}, 501, 0, ""},
+        {501, 147, {147}, 501, 0, ""},
+        {502, 158, {158}, 502, 0, ""},
     };
     for (const Row& r : rows) {
-        // Child panels are not shown on their own; the pictures' dialogs are not all built.
-        const bool exists = r.closed == 124 ? (WDialogLoad(124), true) : showDialog(r.closed);
-        takeSteps();
+        hideAll();
+        openAsTheUserDoes(r.closed);
+        if (r.closed == 156) showDialog(147);
         INPUTSTEP = r.code;
-        close(r.closed);
-        EXPECT_EQ(takeSteps(), r.calls) << r.code << " closing " << r.closed;
-        EXPECT_EQ(INPUTSTEP, r.after) << r.code;
-        if (exists) {
-            EXPECT_FALSE(shown(r.closed)) << r.code << " closing " << r.closed;
-        }
+        if (r.model.arrange) r.model.arrange();
+        Effects expected;
+        expected.hidden = r.hidden;
+        expected.step = r.after;
+        expected.check = r.flags & Check;
+        expected.tree = r.flags & Tree;
+        expected.profile = r.flags & Profile;
+        expected.pane = r.flags & Pane;
+        expected.view = r.view;
+        // A page's close box is that of the Loads dialog.
+        const int box = r.closed >= 112 && r.closed <= 126 && r.hidden == std::vector<int>{110} ? 110 : r.closed;
+        EXPECT_EQ(watch([box] { close(box); }), expected) << r.code << " closing " << r.closed;
+        if (r.model.verify) r.model.verify();
     }
 }
 

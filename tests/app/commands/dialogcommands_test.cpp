@@ -231,6 +231,20 @@ TEST_F(DialogCommands, EachOpensItsDialogWithItsStepIconAndShowMode) {
         }
 }
 
+// The cyclic load option opens on the Loads dialog, which then carries the option's own icon
+// whatever icon it had before.
+TEST_F(DialogCommands, TheCyclicLoadCommandsGiveTheLoadsDialogTheCyclicIcon) {
+    for (int id : {40048, 40123}) {
+        if (findDialogById(110)) {
+            WDialogSelect(110);
+            WDialogTitle(std::nullopt, 2024);
+        }
+        hideAll();
+        command(id);
+        EXPECT_EQ(dialog(110).record.bigIcon, 2028) << id;
+    }
+}
+
 TEST_F(DialogCommands, TheResultFillersRunInOrderAndTheLastSummaryCarriesTheMark) {
     RESULTSPILENUM = 7;
     const std::pair<int, std::vector<std::string>> rows[] = {

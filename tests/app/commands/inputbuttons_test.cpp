@@ -11,6 +11,7 @@
 #include "app/tovekguipara.h"
 #include "input/inputstate.h"
 #include "input/layout/calculatevellisontlayout.h"
+#include "input/load/loadsdialog.h"
 #include "input/soil/soillayerdialog.h"
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
@@ -50,90 +51,112 @@ protected:
     static std::vector<int> layerButtons() { return {state(120, 1099), state(120, 1100), state(120, 1101)}; }
 };
 
-TEST_F(InputButtons, EachControlIdRunsItsStepsWhicheverDialogSentIt) {
+// What each button does, from the dialog it belongs to, opened as the user opens it: the dialogs
+// it hides and shows, the input step it leaves, whether it compares the model with its file, the
+// refreshes it makes and what it stores. Where a store changes the model, the comparison finds it:
+// the results are withdrawn and the undeformed model shown in the 3D pane.
+TEST_F(InputButtons, EachButtonDoesWhatItsDialogAsks) {
+    enum : unsigned { Check = 1, Tree = 2, Profile = 4, Pane = 8 };
     struct Row {
         int dialog, control;
-        Steps calls;
-        int inputStep;  // after the button, from 72
+        std::vector<int> hidden, shown;
+        int step;  // from 72
+        unsigned flags;
+        const char* view;  // "current" shows as "deformed": results are shown
+        Model model;
+    };
+    const auto title = [](const char* text) {
+        return Model{[text] {
+                         WDialogSelect(101);
+                         WDialogPutString(1153, text);
+                     },
+                     [text] { EXPECT_EQ(PROJECTTITLE.trimmed(), text); }};
+    };
+    const auto width = [](const char* text, double metres) {
+        return Model{[text] {
+                         WDialogSelect(183);
+                         WDialogPutString(1079, text);
+                     },
+                     [metres] {
+                         WDialogSelect(223);
+                         EXPECT_DOUBLE_EQ(P1SECTION(chosenItemNumber(1260)), metres);
+                     }};
     };
     const Row rows[] = {
-        {101, 1356, {"SAVETITLEINFO", "hide 101", check}, 72},
-        {101, 1357, {"SAVETITLEINFO", "LOADTITLEINFO", check}, 72},
-        // "Apply" of the options checks and rebuilds no tree; "OK" the reverse.
-        {104, 1248, {"SAVEOPTIONINFO", "hide 104", "input tree"}, 72},
-        {104, 1354, {"SAVEOPTIONINFO", "LOADOPTIONINFO", check}, 72},
-        {120, 1353, {"SAVESOILPROPS; DISPLAYSOILLAYER; UPDATELAYERLISTCLICKMENU"}, 72},
-        {120,
-         1097,
-         {"SAVESOILPROPS; DISPLAYSOILLAYER; UPDATELAYERLISTCLICKMENU; hide 120", "3D pane", "3D view, undeformed",
-          "ground profile", "input tree"},
-         72},
-        {223, 1261, {"ADDPILESECTION", "input tree"}, 72},
-        {124, 1261, {"ADDPILESECTION", "input tree"}, 72},
-        {223, 1262, {"DELETEPILESECTION", "input tree"}, 72},
-        {124, 1272, {"SAVEPILEINFO; CLOSESECTIONPROPERTYDIALOG; APPLYPILEINFO; LOADSECTIONPROPDIALOG", check}, 72},
-        {223, 1522, {"LOADPILESECTION"}, 72},
-        {183, 1521, {"SAVEPILESECTION; DISPLAYPILESECTION"}, 72},
-        {183, 1520, {"SAVEPILESECTION; hide 183", "input tree"}, 72},
-        {134, 1161, {"show 137; LOADBENDINGSTIFFNESSDIALOG; DRAWPILESEGMENT(0)"}, 26},
-        {134, 1034, {"show 137; LOADBENDINGSTIFFNESSDIALOG; DRAWPILESEGMENT(0)"}, 26},
-        {137, 1165, {"ADDPILESEGMENT"}, 72},
-        {137, 1145, {"SAVENONLINEARBENDINGPROPS; DRAWPILESEGMENT"}, 72},
-        {137, 1162, {"DELETEPILESEGMENT"}, 72},
-        {134, 1252, {"hide 134; NONLINEARPILE", check}, 72},
-        {135, 1355, {"SAVEPILETOPCONNECTIONINPUT; LOADPILETOPCONNECTIONINPUT", "ground profile"}, 72},
-        {135, 1253, {"hide 135; SAVEPILETOPCONNECTIONINPUT", "ground profile"}, 72},
-        {182, 1202, {"ADDPILELENGTH", "3D view, current"}, 72},
-        {133, 1202, {"ADDPILELENGTH", "3D view, current"}, 72},
-        {182, 1192, {"DELETEPILELENGTH", "3D view, current"}, 72},
-        {182, 1519, {"LOADPILEPOS"}, 72},
-        {184, 1274, {"SAVEPILEPOS; PLOTPILELAYOUT; DISPLAYPILEPOS"}, 72},
-        {184, 1247, {"SAVEPILEPOS; hide 184; PLOTPILELAYOUT", "3D view, current"}, 72},
-        {184, 1339, {"show 154 modeless with picture 2040"}, 27},
-        {182, 1524, {"show 185 modeless; PLOTPILELAYOUT"}, 72},
-        {182, 1525, {"LOADPILELAYOUTTABLEINPUT; show 166"}, 72},
-        {166, 1488, {"ADDPILELAYOUTTABLEINPUT"}, 72},
-        {166, 1489, {"DELETEPILELAYOUTTABLEINPUT"}, 72},
-        {166, 1490, {"SAVEPILELAYOUTTABLEINPUT; LOADPILELAYOUTTABLEINPUT"}, 72},
-        {166, 1491, {"hide 166; SAVEPILELAYOUTTABLEINPUT; LOADPILEPOSLIST", "3D view, current"}, 72},
-        {133, 1483, {"LOADPILELAYOUTTABLEINPUT; show 166"}, 72},
-        {133, 1505, {"LOADWIZARDPILELAYOUTINPUT; show 186"}, 72},
-        {186, 1540, {"SPACINGEDITDIRECTION := 1; LOADPILELAYOUTSPACING; show 187"}, 72},
-        {186, 1541, {"SPACINGEDITDIRECTION := 2; LOADPILELAYOUTSPACING; show 187"}, 72},
-        {186, 1538, {"hide 186"}, 72},
-        {186,
-         1537,
-         {"hide 186; SAVEWIZARDPILELAYOUTINPUT; LOADPILEPOSLIST", "input tree", "3D view, undeformed"},
-         72},
-        {126, 1288, {"ADDVELLISONTLOADCASE"}, 72},
-        {126, 1286, {"DELETEVELLISONTLOADCASE"}, 72},
-        {126, 1287, {"SAVEVELLISONTLOADCASE", "OPENPILELOADINFO"}, 72},
-        // The loads picture after the loads.
-        {126, 1244, {"hide 110", "SAVEVELLISONTLOADCASE", "ground profile", check}, 72},
-        {163, 1493, {"ADDPILELOADTABLEINPUT"}, 72},
-        {163, 1494, {"DELETEPILELOADTABLEINPUT"}, 72},
-        {163, 1495, {"SAVEPILELOADTABLEINPUT", "LOADPILELOADTABLEINPUT"}, 72},
-        {163,
-         1496,
-         {"hide 163", "SAVEPILELOADTABLEINPUT", "input tree", "3D pane", "3D view, undeformed"},
-         72},
-        {125, 1249, {"SAVECYCLELOADPARA", "hide 110", "ground profile", check}, 72},
-        {112, 1112, {"show 131", "LOADDISTRIBUTEDLOADSTABLE", "DRAWDISTRIBUTEDLOADS"}, 45},
-        {131, 1166, {"ADDDISTRIBUTEDLOADS"}, 72},
-        {131, 1167, {"DELETEDISTRIBUTEDLOADS"}, 72},
-        {131, 1168, {"UPDATEDISTRILOADS"}, 72},
-        {112, 1250, {"SAVEDISTRIBUTEDLOADPARA", "hide 110", check}, 72},
-        {123, 1111, {"show 127", "LOADPMULTIPLIERTABLE"}, 46},
-        {123, 1251, {"hide 110", "SAVEPMGROUPPARA", check}, 72},
-        {151, 1337, {"hide 151", "SAVEVELLISONTOPTION"}, 72},
+        {101, 1356, {101}, {}, 72, Check | Pane, "undeformed", title("Pier 7")},
+        {101, 1357, {}, {}, 72, Check | Pane, "undeformed", title("Pier 8")},
+        {104, 1248, {104}, {}, 72, Tree, ""},
+        {104, 1354, {}, {}, 72, Check, ""},
+        {120, 1353, {}, {}, 72, 0, ""},
+        {120, 1097, {120}, {}, 72, Tree | Profile | Pane, "undeformed"},
+        {223, 1261, {}, {}, 72, Tree, "", grows(PILESECNUM, 1)},
+        {124, 1261, {}, {}, 72, Tree, "", grows(PILESECNUM, 1)},
+        {223, 1262, {}, {}, 72, Tree, "", grows(PILESECNUM, -1)},
+        {223, 1522, {}, {183}, 72, 0, ""},
+        {183, 1521, {}, {}, 72, 0, "", width("0.7", 0.7)},
+        {183, 1520, {183}, {}, 72, Tree, "", width("0.8", 0.8)},
+        {134, 1161, {}, {137}, 26, 0, ""},
+        {134, 1034, {}, {137}, 26, 0, ""},
+        {137, 1165, {}, {}, 72, 0, "", grows(PILESEGNUM, 1)},
+        {137, 1145, {}, {}, 72, 0, ""},
+        {137, 1162, {}, {}, 72, 0, "", grows(PILESEGNUM, -1)},
+        {134, 1252, {134}, {}, 72, Check, ""},
+        {135, 1355, {}, {}, 72, Profile, ""},
+        {135, 1253, {135}, {}, 72, Profile, ""},
+        {182, 1202, {}, {}, 72, 0, "deformed", grows(PILEN, 1)},
+        {133, 1202, {}, {}, 72, 0, "deformed", grows(PILEN, 1)},
+        {182, 1192, {}, {}, 72, 0, "deformed", grows(PILEN, -1)},
+        {182, 1519, {}, {184}, 72, 0, ""},
+        {184, 1274, {}, {}, 72, 0, ""},
+        {184, 1247, {184}, {}, 72, 0, "deformed"},
+        {184, 1339, {}, {154}, 27, 0, ""},
+        {182, 1524, {}, {185}, 72, 0, ""},
+        {182, 1525, {}, {166}, 72, 0, ""},
+        {166, 1488, {}, {}, 72, 0, ""},
+        {166, 1489, {}, {}, 72, 0, ""},
+        {166, 1490, {}, {}, 72, 0, ""},
+        {166, 1491, {166}, {}, 72, 0, "deformed"},
+        {133, 1483, {}, {166}, 72, 0, ""},
+        {133, 1505, {}, {186}, 72, 0, ""},
+        {186, 1540, {}, {187}, 72, 0, ""},
+        {186, 1541, {}, {187}, 72, 0, ""},
+        {186, 1538, {186}, {}, 72, 0, ""},
+        {186, 1537, {186}, {}, 72, Tree, "undeformed"},
+        {126, 1288, {}, {}, 72, 0, "", grows(LOADNUM, 1)},
+        {126, 1286, {}, {}, 72, 0, "", grows(LOADNUM, -1)},
+        {126, 1287, {}, {}, 72, 0, ""},
+        // A page is not hidden alone: its OK hides the Loads dialog that holds it.
+        {126, 1244, {110}, {}, 72, Check | Profile, ""},
+        {163, 1493, {}, {}, 72, 0, ""},
+        {163, 1494, {}, {}, 72, 0, ""},
+        {163, 1495, {}, {}, 72, 0, ""},
+        {163, 1496, {163}, {}, 72, Tree | Pane, "undeformed"},
+        {125, 1249, {110}, {}, 72, Check | Profile, ""},
+        {112, 1112, {}, {131}, 45, 0, ""},
+        {131, 1166, {}, {}, 72, 0, ""},
+        {131, 1167, {}, {}, 72, 0, ""},
+        {131, 1168, {}, {}, 72, 0, ""},
+        {112, 1250, {110}, {}, 72, Check, ""},
+        {123, 1111, {}, {127}, 46, 0, ""},
+        {123, 1251, {110}, {}, 72, Check, ""},
+        {151, 1337, {151}, {}, 72, 0, ""},
     };
-    for (int tableDialog : {151, 163}) WDialogLoad(tableDialog);
     for (const Row& r : rows) {
-        takeSteps();
+        hideAll();
+        openAsTheUserDoes(r.dialog);
         INPUTSTEP = 72;
-        press(r.dialog, r.control);
-        EXPECT_EQ(takeSteps(), r.calls) << r.dialog << " " << r.control;
-        EXPECT_EQ(INPUTSTEP, r.inputStep) << r.dialog << " " << r.control;
+        if (r.model.arrange) r.model.arrange();
+        Effects expected;
+        expected.hidden = r.hidden;
+        expected.shown = r.shown;
+        expected.step = r.step;
+        expected.check = r.flags & Check;
+        expected.tree = r.flags & Tree;
+        expected.profile = r.flags & Profile;
+        expected.pane = r.flags & Pane;
+        expected.view = r.view;
+        EXPECT_EQ(watch([&r] { press(r.dialog, r.control); }), expected) << r.dialog << " " << r.control;
+        if (r.model.verify) r.model.verify();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "input/section/sectionreactions.h"
 #include "input/section/sectionshapes.h"
 #include "model/inputpara.h"
+#include "model/pilesectionproperties.h"
 #include "tests/input/sectionfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -199,6 +200,53 @@ TEST_F(SectionInput, TheStoreKeepsComputedValuesUnroundedAndAPipeItsWall) {
     EXPECT_DOUBLE_EQ(P2SECTION(1), 1.14);
     EXPECT_EQ(trimmedText(Define, 1080), "1.2");
     EXPECT_NEAR(PILEIXXSECTION(1), Pi * (std::pow(1.2, 4) - std::pow(1.14, 4)) / 64, 1e-12);
+}
+
+// A user-defined section takes its properties as typed, keeps them in its shape values (the
+// project file holds those, not the properties) and gets them back from them.
+TEST_F(SectionInput, AUserDefinedSectionStoresItsPropertiesAsTyped) {
+    for (const int pileType : {1, 2}) {
+        SCOPED_TRACE(pileType);
+        edit(1);
+        choose(Define, 1124, pileType);
+        sectionFieldChanged(1124);
+        choose(Define, 1471, pileType == 1 ? 6 : 3);
+        sectionFieldChanged(1471);
+        const struct {
+            int id;
+            const char* text;
+        } typed[] = {{1079, "0.5"},  {1083, "1.7"},      {1084, "0.21"},
+                     {1085, "3.1E-03"}, {1343, "4.2E-03"}, {1086, "3.0E+07"}};
+        for (const auto& t : typed) type(Define, t.id, t.text);
+        sectionButton(183, 1520);
+
+        EXPECT_EQ(STSECTION(1), 6);
+        EXPECT_EQ(PTSECTION(1), pileType);
+        EXPECT_DOUBLE_EQ(P1SECTION(1), 0.5);
+        EXPECT_DOUBLE_EQ(PILEDXSECTION(1), 0.5);
+        EXPECT_DOUBLE_EQ(PILEDZSECTION(1), 0.5);
+        const double expected[4] = {1.7, 0.21, 3.1e-3, 4.2e-3};
+        const double properties[4] = {PILELSSECTION(1), PILEASSECTION(1), PILEIXXSECTION(1), PILEIZZSECTION(1)};
+        const double shape[4] = {P2SECTION(1), P3SECTION(1), P4SECTION(1), P5SECTION(1)};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_DOUBLE_EQ(properties[k], expected[k]) << k;
+            EXPECT_DOUBLE_EQ(shape[k], expected[k]) << k;
+        }
+        EXPECT_DOUBLE_EQ(PILEESECTION(1), 3.0e7);
+        EXPECT_DOUBLE_EQ(PILEE, 3.0e7);
+        // The fields keep what was typed: nothing computed is written over them.
+        EXPECT_EQ(trimmedText(Define, 1083), "1.7");
+        EXPECT_EQ(trimmedText(Define, 1085), "3.1E-03");
+
+        double perimeter = 0, area = 0, net = 0, Ixx = 0, Izz = 0;
+        PILESECTIONPROPERTIES(STSECTION(1), P1SECTION(1), P2SECTION(1), P3SECTION(1), P4SECTION(1), P5SECTION(1),
+                              perimeter, area, net, Ixx, Izz);
+        EXPECT_DOUBLE_EQ(perimeter, 1.7);
+        EXPECT_DOUBLE_EQ(area, 0.21);
+        EXPECT_DOUBLE_EQ(Ixx, 3.1e-3);
+        EXPECT_DOUBLE_EQ(Izz, 4.2e-3);
+    }
+    EXPECT_EQ(WInfoError(1), 0);
 }
 
 TEST_F(SectionInput, TheListGrowsToTenAndShrinksToOne) {

@@ -9,6 +9,7 @@
 #include "input/inputstate.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
+#include "platform/drawing/fonts.h"
 #include "results/plots/hycurvesplot.h"
 #include "results/plots/loadhycurvedialog.h"
 #include "results/tables/showhycurveresultstable.h"
@@ -16,6 +17,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/fieldpreparation.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/grid/model/gridrecord.h"
@@ -255,6 +257,23 @@ TEST_F(HeadCurves, TheTableListsTheChosenPilesCurvesAndASecondCallRefillsIt) {
     EXPECT_EQ(findDialogById(180), table);
     EXPECT_EQ(table->record.caption, "Pile Head Load Settlement and Torque Torsion Curves for Pile Number 123");
     EXPECT_EQ(cell(180, 1517, 2, 50), "16.26");
+}
+
+// Columns of 85, 85, 85, 95, 95 and 100 dialog units of dialog 180 (the template's are 60); the
+// table carries the head curves' icon.
+TEST_F(HeadCurves, TheTablesColumnsTakeTheirWidthsAndTheTableItsIcon) {
+    headCurves(3);
+    LOADHYCURVEDIALOG();
+    choosePile(2);
+    SHOWHYCURVERESULTSTABLE();
+    const Dialog& d = dialog(180);
+    EXPECT_EQ(d.record.bigIcon, 2052);
+    const plat::DialogBaseUnits base = plat::dialogBaseUnits(dialogFont(*d.templ));
+    const GridRecord& g = grid(180, 1517);
+    ASSERT_EQ(g.columnCount, 6);
+    const int units[6] = {85, 85, 85, 95, 95, 100};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_NEAR(g.columns[c].width, plat::dialogUnitsToPixels(base, 0, 0, units[c], 8).width, 1) << c + 1;
 }
 
 }  // namespace

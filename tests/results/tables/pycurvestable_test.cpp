@@ -10,6 +10,7 @@
 #include "input/load/pycurveoutput.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
+#include "platform/drawing/fonts.h"
 #include "results/tables/showpycurveresultstable.h"
 #include "soil/calculatepydisppu.h"
 #include "tests/results/resultcurvesfixture.h"
@@ -17,6 +18,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/dialogs/fields/fieldpreparation.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/gridrecord.h"
@@ -135,6 +137,19 @@ TEST_F(PyCurvesTable, TwoNodesGiveFourColumnsOfThePileInTheMenu) {
     EXPECT_EQ(&dialog(142), table);
     EXPECT_EQ(grid(142, 1201).columnCount, 2);
     EXPECT_EQ(heading(1), "Y (mm) for Node   7");
+}
+
+// Every column 85 dialog units wide (the template's are 60), in dialog 142's own units; the table
+// carries the p-y curves' icon.
+TEST_F(PyCurvesTable, ColumnsAreEightyFiveUnitsWideUnderTheCurvesIcon) {
+    tickOnly({3, 12});
+    SHOWPYCURVERESULTSTABLE();
+    const Dialog& d = dialog(142);
+    EXPECT_EQ(d.record.bigIcon, 2032);
+    const int pixels = plat::dialogUnitsToPixels(plat::dialogBaseUnits(dialogFont(*d.templ)), 0, 0, 85, 8).width;
+    const GridRecord& g = grid(142, 1201);
+    ASSERT_EQ(g.columnCount, 4);
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(g.columns[c].width, pixels, 1) << c + 1;
 }
 
 }  // namespace

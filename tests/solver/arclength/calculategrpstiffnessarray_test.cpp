@@ -117,6 +117,59 @@ TEST(GrpStiffnessArray, AxialAndTorsionRowsAreTheHeadCurvesOfEachPile) {
     EXPECT_NE(t.MODE3FORCEC(2, 20), t.MODE3FORCEC(1, 20));
 }
 
+// A pile whose runs take fewer steps than the pile before it: the points after its last step read
+// zero in all three tables of the mode, not what the longer runs left, and its rows are those
+// it has tabulated alone.
+TEST(GrpStiffnessArray, AShorterRunAfterALongerOneLeavesZerosBehindItsLastStep) {
+    // In soft clay (Matlock) a pile of 5 m with a tenth of the modulus reaches the imposed head
+    // values in fewer steps than one of 25 m.
+    const auto softClay = [](Group& g) {
+        const double clay[8] = {18, 50, 0.01, 0, 0, 22, 0, 0};
+        for (int k = 1; k <= 8; ++k) g.run->SOILPROP(k, 1) = clay[k - 1];
+    };
+    Group pair(2), alone(1);
+    for (Group* g : {&pair, &alone}) softClay(*g);
+    GroupWorkArrays& r = *pair.run;
+    r.PS = 2;
+    r.PTS(2) = 2, r.STS(2) = 1, r.PDXS(2) = r.PDZS(2) = 1.0, r.P1S(2) = 1.0;
+    r.PIXXS(2) = r.PIZZS(2) = pair.I;
+    r.PES(2) = pair.E / 10;
+    r.PTG(2) = 2;
+    r.PLG(2) = 5.0;
+    alone.run->PES(1) = pair.E / 10;
+    alone.run->PLG(1) = 5.0;
+    ASSERT_TRUE(pair.tabulate().ok());
+    ASSERT_TRUE(alone.tabulate().ok());
+
+    const PileHeadResponseTables& t = *pair.tables;
+    const PileHeadResponseTables& a = *alone.tables;
+    struct Mode {
+        const char* name;
+        const PileCurveTable &X, &V, &M, &soloX, &soloV, &soloM;
+        double imposed;
+    };
+    const Mode modes[] = {
+        {"mode 1", t.MODE1DISP, t.MODE1SHEAR, t.MODE1BM, a.MODE1DISP, a.MODE1SHEAR, a.MODE1BM, 0.01},
+        {"mode 2", t.MODE2ROT, t.MODE2SHEAR, t.MODE2BM, a.MODE2ROT, a.MODE2SHEAR, a.MODE2BM, 0.002},
+    };
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.name);
+        const int longer = lastPoint(m.X, 1), shorter = lastPoint(m.X, 2);
+        ASSERT_LT(shorter, longer);
+        EXPECT_NEAR(m.X(2, shorter), m.imposed, 1e-6 * m.imposed);
+        for (int j = shorter + 1; j <= HEADCURVEPOINTS; ++j) {
+            EXPECT_EQ(m.V(2, j), 0.0) << j;
+            EXPECT_EQ(m.M(2, j), 0.0) << j;
+        }
+        EXPECT_NE(m.V(1, longer), 0.0);
+        for (int j = 1; j <= HEADCURVEPOINTS; ++j) {
+            EXPECT_EQ(m.X(2, j), m.soloX(1, j)) << j;
+            EXPECT_EQ(m.V(2, j), m.soloV(1, j)) << j;
+            EXPECT_EQ(m.M(2, j), m.soloM(1, j)) << j;
+        }
+    }
+}
+
 TEST(GrpStiffnessArray, EmptyGroupAndBadPointCount) {
     Group none(0);
     EXPECT_TRUE(none.tabulate().ok());

@@ -13,6 +13,8 @@
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogs/pagesetup.h"
+#include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/grid/window/gridprintsettings.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
@@ -407,6 +409,32 @@ TEST_F(PostScriptSetup, AScaleGivesTheMargins) {
     EXPECT_EQ((std::array{setup.left, setup.top, setup.right, setup.bottom}), (std::array{40, 42, 40, 42}));
     EXPECT_EQ(setup.pictureWidth, 595 - 80);
     EXPECT_EQ(setup.pictureHeight, 842 - 84);
+}
+
+// A position and a load option of a window: the dialog belongs to that window and stands at the
+// toolkit's offset of 20 pixels from the corner of its client area, not over the main window.
+TEST_F(PostScriptSetup, APositionAndLoadOptionOfAWindowPutTheDialogOverThatWindow) {
+    int child = -1;
+    WindowOpenChild(child, {.x = 300, .y = 200, .width = 320, .height = 240, .title = "Plan", .parent = -1});
+    ASSERT_GT(child, 0);
+    // The main window in front: by default the dialog would stand over it.
+    WindowTable.frame(0)->activate();
+    plat::processPendingEvents();
+    ASSERT_EQ(DialogTable.defaultOwnerFrame, WindowTable.frame(0).get());
+    const plat::Point corner = WindowTable.client(child)->mapToGlobal({20, 20});
+    ASSERT_NE(corner.x, WindowTable.client(0)->mapToGlobal({20, 20}).x);
+    int window = -2;
+    plat::Rect at{};
+    user[32105] = [&] {
+        window = currentDialog()->window;
+        at = currentDialog()->host->geometry();
+        click(2);
+    };
+    YYPrintOptionsPostScript(setup, child, child, 0, 3, 2, status);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(window, child);
+    EXPECT_EQ(at.x, corner.x);
+    EXPECT_EQ(at.y, corner.y);
 }
 
 class ImageOptions : public PageSetup {
