@@ -182,7 +182,6 @@ void YYGridSetRowCount(GridRecord& g, int rows) {
         gridLastReportedCellSet(g, g.currentColumn, g.currentRow);
         g.topRow = std::max(0, g.currentRow - g.pageRows + 1);
         keepPageInRows(g);
-        YYGridRowLabelsRefresh(g);
         YYGridOpenEditor(g);
         if (focused) gridFocusEditor(g);
     } else {
