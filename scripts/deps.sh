@@ -10,6 +10,7 @@ VL_PACKAGES="
   libgmock-dev
   libbenchmark-dev
   qt6-base-dev
+  qt6-multimedia-dev
   libgl-dev
   libopengl-dev
   libglu1-mesa-dev

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -22,6 +23,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QStyleOptionTab>
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <QTextCursor>
@@ -50,6 +52,39 @@ public:
 
 protected:
     bool hitButton(const QPoint& at) const override { return this->rect().contains(at); }
+};
+
+// Tabs whose disabled labels are embossed, as a dialog's tab field draws them, rather than in
+// the style's grey: the tab's face inset by 2 pixels (3 at the right of the last tab) made flat,
+// and the label where the style puts an enabled one, first in the highlight colour one pixel
+// right and down, then in the shadow colour where it belongs.
+class EmbossedTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QTabBar::paintEvent(e);
+        QPainter p(this);
+        p.setFont(font());
+        const QPalette& colours = palette();
+        for (int k = 0; k < count(); ++k) {
+            if (isTabEnabled(k)) continue;
+            const QRect face = tabRect(k).adjusted(2, 2, k == count() - 1 ? -3 : -2, -2);
+            if (!face.isValid() || !face.intersects(e->rect())) continue;
+            p.fillRect(face, colours.color(QPalette::Button));
+            QStyleOptionTab option;
+            initStyleOption(&option, k);
+            const QRect text = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
+            const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+            p.setClipRect(face);
+            p.setPen(colours.color(QPalette::Light));
+            p.drawText(text.translated(1, 1), flags, tabText(k));
+            p.setPen(colours.color(QPalette::Dark));
+            p.drawText(text, flags, tabText(k));
+            p.setClipping(false);
+        }
+    }
 };
 
 // A label's text without its mnemonic marks: every "&" not followed by another goes, so "&&"
@@ -449,7 +484,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             watchInput(d, d.tree, filter);
             break;
         case ControlKind::TabBar:
-            d.tabs = new QTabBar(box);
+            d.tabs = new EmbossedTabBar(box);
             d.tabs->setDrawBase(false);
             d.tabs->setExpanding(false);  // each tab as wide as its label
             d.tabs->setFocusPolicy(Qt::StrongFocus);  // a click on a tab takes the focus, as a dialog's tab field does

@@ -155,7 +155,8 @@ public:
     Rect displayArea() const;
     // A picture shown in place of an image (nullptr: none); the control keeps the pointer.
     void setPicture(const Surface* picture);
-    // Tabs: 1 per tab that cannot be chosen (greyed; neither a click nor the arrows reach it).
+    // Tabs: 1 per tab that cannot be chosen (its label embossed; neither a click nor the arrows
+    // reach it).
     void setDisabledItems(const std::vector<int>& disabled);
     // Trackbars: the arrow and page steps (0 keeps the platform's) and the values between two
     // ticks (below 1: 1), shown by a trackbar with ticks at every step.

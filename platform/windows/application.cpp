@@ -57,6 +57,9 @@ void startApplication(int& argc, char** argv, const StartOptions& options) {
                               "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_QPA_PLATFORMTHEME"})
             qunsetenv(v);
     }
+    // The media framework's FFmpeg back end plays every common file by itself; set before any
+    // thread runs, as the environment is no place to write to later.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     app = new QApplication(argc, argv);
     // Qt hands the user's locale to the C library. Our own conversions ignore it; pinning the
     // decimal point keeps any library that does not from writing a decimal comma.

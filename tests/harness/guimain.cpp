@@ -2,7 +2,9 @@
 #include "tests/harness/guiharness.h"
 
 // Mesa's software driver keeps a few bytes of every display list past the end of its context;
-// the leak is the driver's and not ours to free. Folders that draw no OpenGL never load it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
+// the leak is the driver's and not ours to free. Folders that draw no OpenGL never load it. The
+// media framework's FFmpeg back end leaves an options dictionary of each file it opened: we
+// never call the FFmpeg libraries ourselves.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libavutil.so\n"; }
 
 int main(int argc, char** argv) { return harness::runGuiTests(argc, argv); }

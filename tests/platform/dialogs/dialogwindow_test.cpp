@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/desktop/desktop.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/widgetimage.h"
 #include "platform/qt/qtwidget.h"
@@ -180,6 +181,57 @@ TEST(DialogWindow, ATrackbarShowsTicksAtEveryStepAtItsEndsOrNone) {
             EXPECT_EQ(runs, c.ticks) << c.autoTicks << c.noTicks;
         }
     }
+}
+
+// A tab that cannot be chosen shows its label embossed on a flat face: a light copy of the label
+// one pixel right of and below its shadow-coloured one, inside the tab inset by 2 pixels.
+TEST(DialogWindow, ADisabledTabsLabelIsEmbossed) {
+    std::unique_ptr<plat::DialogHost> host;
+    plat::ControlSpec spec;
+    spec.kind = plat::ControlKind::TabBar;
+    plat::Control& tabs = shownControl(host, spec);
+    tabs.setItems({"Basic", "Advanced"});
+    tabs.setCurrent(0);
+    tabs.setDisabledItems({0, 1});
+    plat::processPendingEvents();
+    EXPECT_FALSE(plat::itemEnabledOf(tabs, 1));
+    const auto image = plat::widgetImage(tabs);
+    const auto grey = [](int colour) { return colour & 0xFF; };
+    const int face = grey(plat::systemColour(plat::SystemColour::Button));
+    ASSERT_GT(grey(plat::systemColour(plat::SystemColour::Light)), face);
+    ASSERT_LT(grey(plat::systemColour(plat::SystemColour::Dark)), face);
+    const plat::Rect tab = tabs.itemRect(1);
+    ASSERT_GT(tab.width, 10);
+    const plat::Rect label{tab.x + 2, tab.y + 2, tab.width - 5, tab.height - 4};
+    // The extent of the pixels lighter and of those darker than the face.
+    plat::Rect light{label.right(), label.bottom(), 0, 0}, dark = light;
+    const auto extend = [](plat::Rect& r, int x, int y) {
+        const int right = std::max(r.right(), x + 1), bottom = std::max(r.bottom(), y + 1);
+        r.x = std::min(r.x, x), r.y = std::min(r.y, y);
+        r.width = right - r.x, r.height = bottom - r.y;
+    };
+    int lighter = 0, darker = 0;
+    for (int y = label.y; y < label.bottom(); ++y)
+        for (int x = label.x; x < label.right(); ++x) {
+            const int p = grey(image->pixel(x, y));
+            if (y == label.y) {
+                EXPECT_EQ(p, face) << "a flat face above the label, at " << x;
+            }
+            if (p > face) {
+                ++lighter;
+                extend(light, x, y);
+            }
+            if (p < face) {
+                ++darker;
+                extend(dark, x, y);
+            }
+        }
+    ASSERT_GT(darker, 20);
+    ASSERT_GT(lighter, 10);
+    EXPECT_NEAR(light.x, dark.x + 1, 1);
+    EXPECT_NEAR(light.y, dark.y + 1, 1);
+    EXPECT_NEAR(light.right(), dark.right() + 1, 1);
+    EXPECT_NEAR(light.bottom(), dark.bottom() + 1, 1);
 }
 
 TEST(DialogWindow, TabsInAnEditOrAListGoOnAtTheTabStops) {

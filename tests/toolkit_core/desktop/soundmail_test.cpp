@@ -1,4 +1,4 @@
-// Sound, media and mail through a recording launcher: the command lines that would run.
+// Sound and mail through a recording launcher: the command lines that would run.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -38,12 +38,6 @@ TEST_F(SoundAndMail, SoundsPlayInTheFirstPlayerThere) {
     YYSoundPlay(-1, error, "");
     EXPECT_EQ(error, 0);
     EXPECT_EQ(launcher.stops, 1);
-
-    int result = 0;
-    YYMciString(result, "open cdaudio");
-    EXPECT_EQ(result, kMediaNoDevice);
-    YYMciPlay(-1, -1, 0, result, "clip.avi");
-    EXPECT_EQ(result, kMediaNoDevice);
 }
 
 TEST_F(SoundAndMail, MailGoesToTheMailProgramWithEveryPartQuoted) {

@@ -233,6 +233,35 @@ TEST_F(TabPageView, ATreeCheckBoxTickedGivesCodeFiveWithTheItemsValue) {
 
 }  // namespace
 
+// A resized dialog moves and widens its tab field: both pages lie over its display area again, the
+// hidden one too, and a page that stretches lays its fields out.
+TEST_F(DialogsInMainWindow, PagesFollowTheirTabFieldWhenTheDialogIsResized) {
+    WDialogLoad(230);
+    WDialogShow();
+    plat::processPendingEvents();
+    Dialog& holder = *findDialogById(230);
+    Field& tab = fieldOf(230, 1010);
+    Dialog* pages[] = {findDialogById(231), findDialogById(232)};
+    ASSERT_TRUE(pages[0] && pages[1]);
+    const plat::Rect tabBefore = tab.geometry;
+    const int listBefore = fieldOf(232, 11).geometry.width;
+
+    WDialogSelect(230);
+    WDialogSizePos(260, 190);
+    plat::processPendingEvents();
+    ASSERT_GT(holder.height, 0);
+    EXPECT_GT(tab.geometry.y, tabBefore.y) << "moved down";
+    EXPECT_GT(tab.geometry.width, tabBefore.width) << "widened";
+    const plat::Rect area = tabDisplayArea(tab);
+    for (Dialog* page : pages) {
+        EXPECT_EQ(page->host->geometry(), area) << page->record.dialogId;
+        EXPECT_EQ(page->width, area.width) << page->record.dialogId;
+    }
+    EXPECT_TRUE(pages[0]->host->isVisible());
+    EXPECT_FALSE(pages[1]->host->isVisible());
+    EXPECT_EQ(fieldOf(232, 11).geometry.width - listBefore, tab.geometry.width - tabBefore.width);
+}
+
 TEST_F(DialogsInMainWindow, PagesWithinPagesAttachAndGoWithTheirDialog) {
     WDialogLoad(220);
     WDialogShow();

@@ -68,6 +68,29 @@ TEST_F(BitmapViewer, ASmallBitmapShrinksTheFrameToFitExactly) {
     EXPECT_EQ(WInfoError(1), 0);
 }
 
+// The bitmap table rebuilt under a viewer: the viewer keeps showing its bitmap, now its own, whose
+// number is free for a new bitmap that the viewer does not hold.
+TEST_F(BitmapViewer, ARebuiltTableLeavesAViewerItsPicture) {
+    const int w = child(), b = bitmap(120, 70);
+    WBitmapView(b);
+    ASSERT_EQ(WInfoError(1), 0);
+    YYBitmapTableAllocate(50);
+    BitmapViewerRecord& r = viewer(w);
+    bitmapViewerPaint(r);
+    EXPECT_EQ(r.view->surface().pixel(0, 0), kGreen);
+    EXPECT_EQ(r.view->surface().pixel(119, 69), 0x0000FF);
+    EXPECT_EQ(WInfoBitmap(w, 4), 0) << "no number names it now";
+    int again = 0;
+    WBitmapCreate(again, 10, 10, 0);
+    EXPECT_EQ(again, b);
+    WBitmapDestroy(again);
+    EXPECT_EQ(WInfoError(1), 0) << "the viewer does not show the new bitmap";
+    // Shown another bitmap, the viewer lets go of the old one; closed, of everything.
+    WBitmapView(bitmap(30, 20));
+    EXPECT_EQ(r.ownBitmap, nullptr);
+    WindowCloseChild(w);
+}
+
 TEST_F(BitmapViewer, AWideBitmapKeepsTheWidthAndGainsARoomForTheBar) {
     const int w = child(), b = bitmap(1000, 60);
     const plat::Rect before = frame(w);

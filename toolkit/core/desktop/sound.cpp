@@ -5,8 +5,6 @@
 #include "platform/desktop/launcher.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/windows/windowrevert.h"
-#include "toolkit/core/windows/windowtable.h"
 
 void YYSoundPlay(int mode, int& error, std::string_view file) {
     error = 0;
@@ -26,11 +24,4 @@ void YYSoundPlay(int mode, int& error, std::string_view file) {
     const bool wait = mode != 0;
     const int status = plat::launcher().run("exec " + vl::shellQuoted(player) + " " + vl::shellQuoted(name), wait);
     if (status != 0) error = 1;
-}
-
-void YYMciString(int& result, std::string_view) { result = kMediaNoDevice; }
-
-void YYMciPlay(int, int, int, int& error, std::string_view) {
-    YYWindowMediaClose(WindowTable.currentWindow);
-    error = kMediaNoDevice;
 }

@@ -3,6 +3,7 @@
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
 #include "toolkit/core/commondialogs/pagesetup.h"
+#include "toolkit/core/desktop/media.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopenchild.h"
@@ -39,6 +40,7 @@ void YYToolkitRelease() {
     DialogTable.innermostModal = nullptr;
     DialogTable.state1 = DialogTable.state2 = DialogTable.state3 = 0;
     for (int n = 0; n <= kMaxChildWindow; ++n) YYWindowMediaClose(n);
+    mediaDevicesCloseAll();
     CurrentDrawable.context = nullptr;
     CurrentDrawable.contextKind = 0;
     for (int n = kMaxChildWindow; n >= 0; --n) {

@@ -1,8 +1,11 @@
 #include "toolkit/core/windows/windowrevert.h"
 
+#include <utility>
+
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
+#include "toolkit/core/desktop/media.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/wcursorshape.h"
 #include "toolkit/core/windows/windowopenchild.h"
@@ -64,7 +67,7 @@ void YYWindowModalRelease(int n) {
 
 void YYWindowMediaClose(int n) {
     if (n < 0 || n > kMaxChildWindow) return;
-    WindowTable.mediaDevice(n) = 0;  // nothing plays media on this platform
+    if (const int device = std::exchange(WindowTable.mediaDevice(n), 0)) mediaDeviceClose(device);
 }
 
 void YYEditorBuffersRelease(int n) {

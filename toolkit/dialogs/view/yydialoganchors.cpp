@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/dialogs/view/dialogview.h"
+#include "toolkit/dialogs/view/yydialogattachpages.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void YYDialogLayout(Dialog& d, int width, int height) {
         if (a & BottomFollows) bottom += dy;
         r = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
         if (f.control) f.control->setGeometry(r);
+        if (f.cls == FieldClass::Tab) placeTabPages(d, f);
     }
     d.width = width;
     d.height = height;

@@ -11,14 +11,22 @@ plat::Rect tabDisplayArea(const Field& tab) {
 
 namespace {
 
-// At the display area's corner, keeping its size.
+// Over the display area, as large as it (a page that stretches lays itself out).
 void placeOnTab(const Field& tab, Dialog& page) {
     const plat::Rect area = tabDisplayArea(tab);
-    const plat::Rect g = page.host->geometry();
-    page.host->setGeometry({area.x, area.y, g.width, g.height});
+    page.host->setGeometry(area);
+    page.width = area.width;
+    page.height = area.height;
 }
 
 }  // namespace
+
+void placeTabPages(Dialog& d, const Field& tab) {
+    for (const TabItem& item : tab.tabItems) {
+        Dialog* page = findDialogById(item.pageId);
+        if (page && page != &d && page->parent == &d && page->host) placeOnTab(tab, *page);
+    }
+}
 
 void showTabPage(const Field& tab, Dialog& page) {
     if (!page.host) return;

@@ -58,6 +58,18 @@ int replace(int slot, std::unique_ptr<plat::Surface> next) {
     return viewer;
 }
 
+// A bitmap a viewer shows cannot go with the table: the viewer takes it over and shows it until
+// it closes or shows another, and its number is free.
+void handToViewer(int slot, int viewer) {
+    auto& handle = T().handles[static_cast<std::size_t>(slot)];
+    auto* r = static_cast<BitmapViewerRecord*>(windowRecord(viewer));
+    YYGdiForget(handle.get());
+    if (CurrentDrawable.context == handle.get()) YYReleaseDrawDC();
+    r->ownBitmap = std::move(handle);
+    r->slot = -1;
+    T().records[static_cast<std::size_t>(slot)] = MemoryBitmapRecord{};
+}
+
 // The target rectangle of put and get in pixels of the current drawable: false when a corner
 // of mode 1 is missing.
 bool targetRect(std::optional<int> mode, std::optional<int> x1, std::optional<int> y1, std::optional<int> x2,
@@ -96,7 +108,7 @@ void YYBitmapTable(int newEntries, int oldEntries) {
 void YYBitmapTableAllocate(int n) {
     for (int slot = 0; slot < count(); ++slot) {
         int viewer = 0;
-        if (surfaceOf(slot)) YYBitmapDestroy(slot, viewer);
+        if (surfaceOf(slot) && YYBitmapDestroy(slot, viewer) == ToolkitError::BitmapInViewer) handToViewer(slot, viewer);
     }
     const int slots = std::max(n, 0);
     YYBitmapTable(slots + 1, count() + 1);

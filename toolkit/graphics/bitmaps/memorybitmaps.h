@@ -44,7 +44,8 @@ void WBitmapSave(int number, std::string_view fileName);
 
 // The bitmap table binds the window core's and the drawing target's hooks.
 void bindMemoryBitmaps();
-// Destroys every bitmap and makes count free slots (none for a negative count).
+// Destroys every bitmap and makes count free slots (none for a negative count). A bitmap a
+// viewer shows goes to the viewer, which no longer names it by a number.
 void YYBitmapTableAllocate(int count);
 void YYBitmapTable(int newEntries, int oldEntries);
 // The surface of slot 0.. as a drawing target, null for a free slot.

@@ -17,8 +17,10 @@ enum BitmapViewerFlag : int { ViewerKeyScrolling = 1, ViewerDragScrolling = 2 };
 struct BitmapViewerRecord : WindowRecord {
     std::unique_ptr<plat::BitmapView> view;   // over the client area, which it hides
     const plat::Surface* bitmap = nullptr;    // the bitmap shown
+    // The bitmap shown when the table was rebuilt under it: the viewer's own from then on.
+    std::unique_ptr<plat::Surface> ownBitmap;
     int windowNumber = 0;
-    int slot = 0;                             // the bitmap's number - 1
+    int slot = 0;                             // the bitmap's number - 1; -1 when it has none
     int mode = ViewerModeless;
     int width = 0, height = 0;                // of the bitmap
     int fitWidth = -999, fitHeight = -999;    // the frame showing the whole bitmap; -999 beyond the screen

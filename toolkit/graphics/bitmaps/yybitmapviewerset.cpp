@@ -29,6 +29,7 @@ BitmapViewerRecord* bitmapViewerRecord(int n) {
 void YYBitmapViewerSet(BitmapViewerRecord& r, int slot, int x, int y, int width, int height) {
     r.slot = slot;
     r.bitmap = memoryBitmap(slot + 1);
+    if (r.ownBitmap.get() != r.bitmap) r.ownBitmap.reset();
     r.width = width;
     r.height = height;
     r.fitWidth = r.fitHeight = -999;

@@ -7,6 +7,7 @@
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/grid/view/gridscroll.h"
 #include "toolkit/dialogs/grid/view/gridview.h"
 
 namespace {
@@ -37,6 +38,37 @@ TEST_F(Grids, AFillInsideAQuietSectionIsDrawnOnceAtItsEnd) {
     EXPECT_EQ(updates, 1);
     WGridPutCellDouble(kPiles, DoubleCol + 1, 1, 2.0);
     EXPECT_GT(cells, 0) << "drawn at once again";
+    bindGridView();
+}
+
+// Only a cell on screen is painted: its row among the row slots in view, its column from the first
+// visible one to the one seen in part after the last; without the update it waits for the next
+// update of the cell area.
+TEST_F(Grids, OnlyACellOnScreenIsPaintedAndOnlyWhenAnUpdateIsAsked) {
+    GridRecord& g = piles();
+    std::vector<std::pair<int, int>> painted;
+    GridViewHooks h;
+    h.repaintCell = [&](GridRecord&, int column, int row) { painted.emplace_back(column, row); };
+    setGridViewHooks(h);
+    YYGridVScroll(g, GridLineDown, 0);
+    g.lastVisibleColumn = 3;
+    const int lastRow = g.topRow + g.rowSlotsInView - 1;
+    const struct {
+        int column, row;
+        bool shown;
+    } cases[] = {{0, g.topRow, true}, {4, lastRow, true}, {0, g.topRow - 1, false}, {0, lastRow + 1, false},
+                 {5, g.topRow, false}, {-1, g.topRow, false}};
+    for (const auto& c : cases) {
+        painted.clear();
+        g.clientInvalid = false;
+        YYGridInvalidateCell(g, c.column, c.row, true);
+        EXPECT_EQ(painted.size(), c.shown ? 1u : 0u) << c.column << ", " << c.row;
+        EXPECT_FALSE(g.clientInvalid);
+    }
+    painted.clear();
+    YYGridInvalidateCell(g, 1, g.topRow, false);
+    EXPECT_TRUE(painted.empty());
+    EXPECT_TRUE(g.clientInvalid);
     bindGridView();
 }
 

@@ -143,6 +143,110 @@ TEST_F(GridWindow, AResizedGridLaysOutItsPageColumnsAndBarsAgain) {
     EXPECT_EQ(g.scrollLimitColumn, 0);
 }
 
+// A new row count moves the current cell to the last row when it, or the page, would pass the
+// end; the cell it lands on is recorded as the last one reported, so that the next change there is
+// told as a change and not as a move. A table filled anew with its own count keeps its cell.
+TEST_F(GridWindow, ARowCountThatThePagePassesPutsTheCurrentCellOnTheLastRow) {
+    constexpr int kUnset = -7;
+    const struct {
+        int rows, current;
+        bool pageAtEnd;
+        int newRows, expectedCurrent;
+        bool recorded;
+    } cases[] = {
+        {3, 0, false, 4, 3, true},         // grown, yet shorter than the page
+        {150, 141, true, 143, 142, true},  // shrunk under the page scrolled to the end
+        {150, 141, true, 145, 144, true},
+        {150, 5, false, 100, 5, false},    // the page still ends within the rows
+        {150, 5, false, 3, 2, true},       // the current row is gone
+        {4, 1, false, 4, 1, false},        // the same count again: a table filled anew
+    };
+    for (const auto& c : cases) {
+        GridRecord& g = piles();
+        YYGridResize(g, g.clientWidth, g.headerHeight + 20 * (g.rowHeight - 1) + 1);
+        ASSERT_EQ(g.pageRows, 20);
+        YYGridSetRows(g, c.rows);
+        if (c.pageAtEnd) YYGridVScroll(g, GridThumbTrack, c.rows);
+        YYGridMoveCurrent(g, IntegerCol, c.current, false, false);
+        ASSERT_EQ(g.currentRow, c.current);
+        Dialog& d = *currentDialog();
+        d.record.lastChangeValue = kUnset;
+        YYGridSetRows(g, c.newRows);
+        const std::string what = std::to_string(c.rows) + " rows to " + std::to_string(c.newRows);
+        EXPECT_EQ(g.currentRow, c.expectedCurrent) << what;
+        EXPECT_EQ(g.currentColumn, IntegerCol) << what;
+        EXPECT_EQ(g.topRow, std::max(0, std::min(c.expectedCurrent - g.pageRows + 1, c.newRows - g.pageRows))) << what;
+        EXPECT_EQ(d.record.lastChangeValue, c.recorded ? gridCellCode(IntegerCol, c.expectedCurrent) : kUnset) << what;
+        ASSERT_TRUE(g.editor) << what;
+        EXPECT_EQ(g.editor->text, std::string()) << what;
+    }
+}
+
+// Scrolled to the right and back: the heading of the column seen in part after the last whole
+// one is as wide as its column again.
+TEST_F(GridWindow, HeadingsScrolledBackAreAsWideAsTheirColumnsUpToThePartlyVisibleOne) {
+    GridRecord& g = piles();
+    YYGridResize(g, g.rowLabelWidth + g.columns[0].width + g.columns[1].width, g.clientHeight);
+    ASSERT_EQ(g.lastVisibleColumn, 1);
+    ASSERT_GT(g.scrollLimitColumn, g.lastVisibleColumn + 1);
+    YYGridHScroll(g, GridThumbTrack, g.scrollLimitColumn);
+    YYGridHScroll(g, GridThumbTrack, 0);
+    ASSERT_EQ(g.firstVisibleColumn, 0);
+    for (int c = 0; c <= g.lastVisibleColumn + 1; ++c)
+        EXPECT_EQ(g.columnHeader[static_cast<std::size_t>(c) + 1].width, g.columns[static_cast<std::size_t>(c)].width - 1)
+            << "column " << c;
+}
+
+// The engineer stretches a shown grid: its control's new size lays the page out again, and a page
+// of another number of rows takes the keyboard focus; a wider grid of the same rows, or a
+// transparent one, leaves the focus where it was.
+TEST_F(GridWindow, AResizedControlLaysOutItsPageAndTakesTheFocusWhenItsRowsChange) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    plat::processPendingEvents();
+    plat::Control& ok = *field(1).control;
+    const auto focusOnOk = [&] {
+        ok.focusInput();
+        plat::processPendingEvents();
+        ASSERT_TRUE(ok.hasFocus());
+    };
+    const auto resize = [&](int dw, int dh) {
+        const plat::Rect r = f.control->geometry();
+        f.control->setGeometry({r.x, r.y, r.width + dw, r.height + dh});
+        plat::processPendingEvents();
+    };
+    const auto editorHasFocus = [&g] { return g.editor && g.editor->control && g.editor->control->hasFocus(); };
+    const int pitch = g.rowHeight - 1, pageRows = g.pageRows;
+
+    focusOnOk();
+    resize(20, 0);
+    EXPECT_EQ(g.pageRows, pageRows);
+    EXPECT_TRUE(ok.hasFocus()) << "same rows";
+
+    resize(0, 3 * pitch);
+    EXPECT_EQ(g.pageRows, pageRows + 3);
+    EXPECT_EQ(g.rowSlots, pageRows + 4);
+    EXPECT_EQ(g.verticalBar.page, pageRows + 3);
+    EXPECT_TRUE(editorHasFocus());
+    EXPECT_FALSE(ok.hasFocus());
+
+    // Shorter than the current row: the page follows it.
+    YYGridMoveCurrent(g, 0, pageRows + 2, false, false);
+    focusOnOk();
+    resize(0, -3 * pitch);
+    EXPECT_EQ(g.pageRows, pageRows);
+    EXPECT_EQ(g.topRow, 3);
+    EXPECT_TRUE(editorHasFocus());
+
+    YYGridSetTransparent(g);
+    focusOnOk();
+    resize(0, 2 * pitch);
+    EXPECT_EQ(g.pageRows, pageRows + 2);
+    EXPECT_TRUE(ok.hasFocus()) << "transparent";
+}
+
 TEST_F(GridWindow, TheWheelScrollsARowANotchAndKeepsWhatIsLeft) {
     GridRecord& g = piles();
     const struct {

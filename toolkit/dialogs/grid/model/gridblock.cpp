@@ -50,7 +50,7 @@ std::optional<double> pastedNumber(const GridRecord& g, int column, GridCellType
     // number lies within what the cell's type holds.
     double v = 0;
     if (!numericFieldReads(g.columns[static_cast<std::size_t>(column)].control, field, v) ||
-        !YYGridCheckRange(g, column, v))
+        !YYGridInRange(g, column, v))
         return std::nullopt;
     if (type == GridCellInteger) field = field.substr(0, field.find_first_of(".,"));
     return v;

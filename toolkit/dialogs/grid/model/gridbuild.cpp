@@ -186,7 +186,7 @@ int YYGridBuildRowLabels(GridRecord& g, int width, std::string_view text) {
     if (g.rowCount < 0 || g.rowSlots < 0) return -1;
     g.rowLabels.assign(static_cast<std::size_t>(g.rowCount), {});
     g.rowLabelSlots.assign(static_cast<std::size_t>(g.rowSlots), {});
-    g.rowLabelWidth = width * plat::dialogBaseUnits(g.font).x / 4;
+    g.rowLabelWidth = YYGridDialogUnits(g, {0, 0, width, 0}).width;
 
     // The rest of the width's line, then one line per row.
     std::size_t pos = text.find('\n');
@@ -310,11 +310,17 @@ void YYGridSetTransparent(GridRecord& g) {
 
 void YYGridSetHeaderWidths(GridRecord& g) {
     if (g.columnHeader.empty()) return;
-    for (int c = 0; c <= g.lastVisibleColumn && c < static_cast<int>(g.columns.size()); ++c) {
+    // The column after the last visible one shows in part.
+    for (int c = 0; c <= g.lastVisibleColumn + 1 && c < static_cast<int>(g.columns.size()); ++c) {
         const std::size_t item = static_cast<std::size_t>(c) + 1;
         if (item >= g.columnHeader.size()) break;
         g.columnHeader[item].width = c < g.firstVisibleColumn ? 0 : g.columns[static_cast<std::size_t>(c)].width - 1;
     }
+}
+
+plat::Rect YYGridDialogUnits(const GridRecord& g, const plat::Rect& units) {
+    const plat::DialogBaseUnits base = plat::dialogBaseUnits(g.font);
+    return {units.x * base.x / 4, units.y * base.y / 8, units.width * base.x / 4, units.height * base.y / 8};
 }
 
 void YYGridDestroy(Field& grid) {

@@ -32,7 +32,11 @@ void gridFollowFieldState(GridRecord& g, bool enabled, bool readOnly);
 // GM_SETTRANSPARENT: from now on the mouse passes through the grid to the window beneath, and a
 // font change leaves the grid's height alone.
 void YYGridSetTransparent(GridRecord& g);
-// GM_SETHEADERWIDTHS.
+// GM_SETHEADERWIDTHS: the headings of the columns scrolled out to the left are 0 wide, those of
+// the visible columns and of the one after them as wide as their columns.
 void YYGridSetHeaderWidths(GridRecord& g);
+// A rectangle in dialog units as pixels of the grid's own font (x by a quarter of its average
+// character width, y by an eighth of its character height), not the dialog's.
+plat::Rect YYGridDialogUnits(const GridRecord& g, const plat::Rect& units);
 // The grid is destroyed: its editor closed, its storage freed, the field no longer a grid.
 void YYGridDestroy(Field& grid);

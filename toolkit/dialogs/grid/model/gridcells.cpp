@@ -125,7 +125,7 @@ int YYGridStoreCell(GridRecord& g, int column, int row, double value, std::strin
         if (nonBlank) f |= GridTextNonBlank;
     }
     g.changed = g.changedSinceQuery = 1;
-    gridRepaintCell(g, column, row);
+    YYGridInvalidateCell(g, column, row, true);
     return 0;
 }
 
@@ -139,7 +139,7 @@ void YYGridPutCheckBox(GridRecord& g, int column, int row, int state) {
         gridEditorContentChanged(g);
     }
     g.changed = g.changedSinceQuery = 1;
-    gridRepaintCell(g, column, row);
+    YYGridInvalidateCell(g, column, row, true);
 }
 
 void YYGridPutOption(GridRecord& g, int column, int row, int option) {
@@ -152,7 +152,7 @@ void YYGridPutOption(GridRecord& g, int column, int row, int option) {
         gridEditorContentChanged(g);
     }
     g.changed = g.changedSinceQuery = 1;
-    gridRepaintCell(g, column, row);
+    YYGridInvalidateCell(g, column, row, true);
 }
 
 void YYGridMatchOption(GridRecord& g, int column, int row, std::string_view text, int& status) {
@@ -291,7 +291,7 @@ void clearCell(GridRecord& g, int column, int row, int mode) {
         col.texts[r].shrink_to_fit();
     }
     if (numericType(col.type)) col.flags[r] = static_cast<std::uint8_t>(col.flags[r] & ~(GridValuePresent | GridTextNonBlank));
-    gridRepaintCell(g, column, row);
+    YYGridInvalidateCell(g, column, row, true);
 }
 
 }  // namespace

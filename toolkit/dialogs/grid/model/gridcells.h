@@ -48,8 +48,9 @@ void YYGridClearCellValue(GridRecord& g, int column, int row, int mode);
 void YYGridClearAll(GridRecord& g, bool optionLists);
 
 std::string_view YYGridCellFormat(const GridRecord& g, int column);
-// 1 when the value lies in the column's range or the column has none.
-int YYGridCheckRange(const GridRecord& g, int column, double value);
+// Whether the value lies in the column's range, ends included, or the column has none (its
+// minimum above its maximum).
+bool YYGridInRange(const GridRecord& g, int column, double value);
 int YYGridRangeColumn(GridRecord& g, int column, double minimum, double maximum);
 int YYGridStepDouble(GridRecord& g, int column, double smallStep, double largeStep);
 int YYGridStepReal(GridRecord& g, int column, double smallStep, double largeStep);

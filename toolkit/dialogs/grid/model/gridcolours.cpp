@@ -53,7 +53,7 @@ int YYGridColourCell(GridRecord& g, int column, int row, int foreground, int bac
         g.editor->record.background = entryColour(e, 2, 4);
         gridEditorContentChanged(g);
     }
-    gridRepaintCell(g, column, row);
+    YYGridInvalidateCell(g, column, row, true);
     return 0;
 }
 
@@ -105,7 +105,7 @@ void YYGridStateCell(GridRecord& g, int column, int row, int state) {
     f = state == 1 ? static_cast<std::uint8_t>(f & ~GridCellLocked) : static_cast<std::uint8_t>(f | GridCellLocked);
     if (g.editorOn(column, row))
         YYGridEditorReadOnly(g, *g.editor, g.columns[static_cast<std::size_t>(column)].type, state != 1);
-    gridRepaintCell(g, column, row);
+    YYGridInvalidateCell(g, column, row, true);
 }
 
 void YYGridCopyLock(GridRecord& g, int column, int fromRow, int toRow) {

@@ -40,10 +40,10 @@ std::string_view YYGridCellFormat(const GridRecord& g, int column) {
     return col.control.record.format;
 }
 
-int YYGridCheckRange(const GridRecord& g, int column, double value) {
-    if (!columnInside(g, column)) return 1;
+bool YYGridInRange(const GridRecord& g, int column, double value) {
+    if (!columnInside(g, column)) return true;
     const FieldRecord& r = g.columns[static_cast<std::size_t>(column)].control.record;
-    return !hasRange(r) || (r.minimum <= value && value <= r.maximum) ? 1 : 0;
+    return !hasRange(r) || (r.minimum <= value && value <= r.maximum);
 }
 
 int YYGridRangeColumn(GridRecord& g, int column, double minimum, double maximum) {

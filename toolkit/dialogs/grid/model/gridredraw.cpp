@@ -28,8 +28,11 @@ void YYGridRedrawOn(GridRecord& g) {
 
 bool gridRedrawOn() { return redrawOn(); }
 
-void gridRepaintCell(GridRecord& g, int column, int row) {
-    if (!redrawOn()) {
+void YYGridInvalidateCell(GridRecord& g, int column, int row, bool update) {
+    if (row < g.topRow || row >= g.topRow + g.rowSlotsInView || column < g.firstVisibleColumn ||
+        column > g.lastVisibleColumn + 1 || column >= g.columnCount || row >= g.rowCount)
+        return;
+    if (!update || !redrawOn()) {
         g.clientInvalid = true;
         return;
     }

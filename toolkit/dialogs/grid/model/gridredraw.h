@@ -25,7 +25,11 @@ void YYGridRedrawOff();
 void YYGridRedrawOn(GridRecord& g);
 bool gridRedrawOn();
 
-void gridRepaintCell(GridRecord& g, int column, int row);
+// The cell's rectangle painted again when the cell is on screen (its row between the top row
+// and the last row slot in view, its column between the first visible column and the one after
+// the last visible); only marked for the next update of the cell area unless `update` is set and
+// redrawing is on.
+void YYGridInvalidateCell(GridRecord& g, int column, int row, bool update);
 void gridRepaintColumn(GridRecord& g, int column);
 void gridUpdateClient(GridRecord& g);
 void gridScrolled(GridRecord& g, int dx, int dy);

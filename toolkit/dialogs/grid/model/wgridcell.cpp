@@ -59,7 +59,7 @@ int putDouble(GridRecord& g, int column, int row, double value, std::string_view
     const std::string_view used = given.empty() ? YYGridCellFormat(g, column) : given;
     const std::string text =
         valueText(g, column, row, [&](std::span<char> b) { IDoubleToString(value, b, vl::fittingFormat(value, used)); }, "0.0");
-    if (!YYGridCheckRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
+    if (!YYGridInRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
     return YYGridStoreCell(g, column, row, value, text, given);
 }
 
@@ -87,7 +87,7 @@ void WGridPutCellReal(int field, int column, int row, float value, std::string_v
         const std::string_view used = given.empty() ? YYGridCellFormat(*g, column - 1) : given;
         const std::string text =
             valueText(*g, column - 1, row - 1, [&](std::span<char> b) { IRealToString(value, b, vl::fittingFormat(value, used)); }, "0.0");
-        if (!YYGridCheckRange(*g, column - 1, value)) return ToolkitError::FieldValueOutOfRange;
+        if (!YYGridInRange(*g, column - 1, value)) return ToolkitError::FieldValueOutOfRange;
         return YYGridStoreCell(*g, column - 1, row - 1, value, text, given);
     });
 }
@@ -99,7 +99,7 @@ void WGridPutCellInteger(int field, int column, int row, int value) {
         if (e) return e;
         const std::string text =
             valueText(*g, column - 1, row - 1, [&](std::span<char> b) { IntegerToString(value, b, "(I20)"); }, "0");
-        if (!YYGridCheckRange(*g, column - 1, value)) return ToolkitError::FieldValueOutOfRange;
+        if (!YYGridInRange(*g, column - 1, value)) return ToolkitError::FieldValueOutOfRange;
         return YYGridStoreCell(*g, column - 1, row - 1, value, text, {});
     });
 }

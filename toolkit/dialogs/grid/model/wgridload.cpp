@@ -80,7 +80,7 @@ struct Loader {
                     YYGridClearCellValue(g, c, r, 0);
                     break;
                 }
-                if (!YYGridCheckRange(g, c, value)) {
+                if (!YYGridInRange(g, c, value)) {
                     recorded = ToolkitError::FieldValueOutOfRange;
                     break;
                 }

@@ -126,8 +126,8 @@ void YYGridSwapRows(int a, int b) {
                     break;
                 case GridCellNone: break;
             }
-            gridRepaintCell(g, c, a);
-            gridRepaintCell(g, c, b);
+            YYGridInvalidateCell(g, c, a, true);
+            YYGridInvalidateCell(g, c, b, true);
         }
     });
     g.changed = g.changedSinceQuery = 1;

@@ -30,7 +30,7 @@ void repaintSelection(GridRecord& g) {
     const int left = std::max(g.selectionFirstColumn, g.firstVisibleColumn);
     const int right = std::min({g.selectionLastColumn, g.lastVisibleColumn + 1, g.columnCount - 1});
     for (int c = left; c <= right; ++c)
-        for (int r = top; r <= bottom; ++r) gridRepaintCell(g, c, r);
+        for (int r = top; r <= bottom; ++r) YYGridInvalidateCell(g, c, r, true);
 }
 
 // A selection change as a field change, when the grid reports them and nothing is pending.
@@ -80,7 +80,7 @@ void YYGridMoveCurrent(GridRecord& g, int column, int row, bool focus, bool exte
     const int oldColumn = g.currentColumn, oldRow = g.currentRow;
     const int anchorColumn = g.anchorColumn, anchorRow = g.anchorRow;
     YYGridCloseEditor(g, true);
-    gridRepaintCell(g, oldColumn, oldRow);
+    YYGridInvalidateCell(g, oldColumn, oldRow, true);
     g.currentColumn = column;
     g.currentRow = row;
     g.editorHidden = false;

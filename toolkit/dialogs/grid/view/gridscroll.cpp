@@ -36,6 +36,12 @@ void keepCurrentInView(GridRecord& g, int column, int row) {
     if (focused) gridFocusEditor(g);
 }
 
+// The top row kept where the rows from it fill the page, and the row slots that show rows.
+void keepPageInRows(GridRecord& g) {
+    g.topRow = std::clamp(g.topRow, 0, std::max(0, g.rowCount - g.pageRows));
+    g.rowSlotsInView = std::clamp(g.rowCount - g.topRow, 0, g.rowSlots);
+}
+
 }  // namespace
 
 int gridLastVisibleColumn(const GridRecord& g) {
@@ -163,18 +169,23 @@ void gridLastReportedCellSet(const GridRecord& g, int column, int row) {
 void YYGridSetRowCount(GridRecord& g, int rows) {
     YYGridClearSelection(g);
     YYGridEditorCommit(g);
+    const bool changed = rows != g.rowCount;
     g.rowCount = rows;
-    g.topRow = std::clamp(g.topRow, 0, std::max(0, rows - g.pageRows));
-    g.rowSlotsInView = std::clamp(rows - g.topRow, 0, g.rowSlots);
-    if (g.currentRow >= rows) {
-        // The editor goes with its row and comes back on the last one.
-        const bool focused = g.focused;
+    if (g.currentRow >= rows || (changed && g.topRow + g.pageRows > rows)) {
+        // The current row, or the page of a new count, passes the end: the current cell goes to
+        // the last row, is recorded there, and the page ends with it. The editor goes with its row
+        // and comes back, with the focus if it had it in a dialog the user is in. The same count
+        // again (a table filled anew) leaves the user where they were.
+        const bool focused = g.focused && gridParentLive(g);
         YYGridCloseEditor(g, false);
         g.currentRow = std::max(0, rows - 1);
         gridLastReportedCellSet(g, g.currentColumn, g.currentRow);
         g.topRow = std::max(0, g.currentRow - g.pageRows + 1);
+        keepPageInRows(g);
         YYGridOpenEditor(g);
         if (focused) gridFocusEditor(g);
+    } else {
+        keepPageInRows(g);
     }
     gridPlaceEditor(g);
     gridEditorChanged(g);
@@ -190,11 +201,17 @@ void YYGridResize(GridRecord& g, int clientWidth, int clientHeight) {
     // The page: the whole rows of the cell area; one row slot more for a row seen in part.
     const int pitch = std::max(1, g.rowHeight - 1);
     const int cells = std::max(g.rowHeight, g.clientHeight - g.headerHeight);
+    const int slots = g.rowSlots;
     g.pageRows = std::max(1, (cells - g.rowHeight) / pitch + 1);
     g.rowSlots = std::min(g.rowCapacity, g.pageRows + 1);
     g.rowLabelSlots.resize(static_cast<std::size_t>(std::max(0, g.rowSlots)));
-    // Top row, slots in view, labels, scroll ranges and the last visible column follow the page.
-    YYGridSetRowCount(g, g.rowCount);
+    // A taller page shows the last rows rather than empty slots below them.
+    keepPageInRows(g);
+    YYGridRowLabelsRefresh(g);
+    YYGridLayout(g);
+    gridPlaceEditor(g);
+    gridEditorChanged(g);
+    gridBarsChanged(g);
     // The scrolls of a layout pass are never refused for the editor's number.
     GridFocusState.layoutPass = true;
     if (g.currentRow - g.topRow >= g.pageRows) {
@@ -208,5 +225,8 @@ void YYGridResize(GridRecord& g, int clientWidth, int clientHeight) {
     else if (built && g.firstVisibleColumn > g.scrollLimitColumn) YYGridHScroll(g, GridThumbTrack, g.scrollLimitColumn);
     GridFocusState.layoutPass = false;
     YYGridSetHeaderWidths(g);
+    // A page of another number of rows takes the keyboard focus, as the user is working on it; a
+    // transparent grid leaves it where it is.
+    if (g.rowSlots != slots && !g.transparent && g.editor && gridParentLive(g)) gridTakeFocus(g);
     gridUpdateClient(g);
 }

@@ -21,12 +21,15 @@ void YYGridScrollIntoView(GridRecord& g);
 // The labels of the rows shown in the row-label slots.
 void YYGridRowLabelsRefresh(GridRecord& g);
 // The row count on screen: the block cancelled, the editor committed and placed again, the
-// current and top rows kept within the rows, the labels and the bar set. A current row moved
-// back onto the last row is recorded as the owner's last reported cell.
+// labels and the bar set. When the current row or the page now passes the end, the current
+// cell moves to the last row, recorded as the owner's last reported cell, and the page ends
+// there.
 void YYGridSetRowCount(GridRecord& g, int rows);
 
 // The control's client area took a new size (pixels, without frame and scroll bars): the page,
-// its row slots, the visible columns and the scroll ranges are laid out again.
+// its row slots, the visible columns and the scroll ranges are laid out again, the current cell
+// kept in view. A new number of row slots gives the grid the keyboard focus (not a transparent
+// grid's).
 void YYGridResize(GridRecord& g, int clientWidth, int clientHeight);
 // Records a cell as the one last reported to the grid's owner (its dialog, or its grid window),
 // so that the next change there is told as a change of that cell and not as a move.

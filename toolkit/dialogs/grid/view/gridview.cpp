@@ -59,10 +59,8 @@ void paint(GridRecord& g, const plat::Rect& area) {
 
 void paintAll(GridRecord& g) { paint(g, {0, 0, 1 << 20, 1 << 20}); }
 
+// A cell on screen (YYGridInvalidateCell chose it).
 void paintCell(GridRecord& g, int column, int row) {
-    if (row < g.topRow || row >= g.topRow + g.rowSlotsInView || column < g.firstVisibleColumn ||
-        column > g.lastVisibleColumn + 1 || !gridCellInside(g, column, row))
-        return;
     const int x = g.rowLabelWidth + gridColumnLeft(g, column);
     const int y = g.headerHeight + (row - g.topRow) * (g.rowHeight - 1);
     paint(g, {x, y, g.columns[static_cast<std::size_t>(column)].width, g.rowHeight});
