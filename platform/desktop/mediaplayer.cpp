@@ -69,6 +69,9 @@ struct MediaPlayer::Impl {
     std::unique_ptr<VideoArea> screen;
     bool fullScreen = false;
     bool running = false;
+    // Played to the end of the media: the framework reports the last frame's start as its
+    // position, or the end, as its threads happen to run; the position is then the length.
+    bool atEnd = false;
     int stopAt = -1;
     int waiting = 0;
     bool finishPending = false;
@@ -160,7 +163,10 @@ std::unique_ptr<MediaPlayer> MediaPlayer::open(const std::string& path, MediaOpe
         p->stopped(true);
     });
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player, [p](QMediaPlayer::MediaStatus status) {
-        if (p->running && status == QMediaPlayer::EndOfMedia) p->stopped(true);
+        if (p->running && status == QMediaPlayer::EndOfMedia) {
+            p->atEnd = true;
+            p->stopped(true);
+        }
     });
     QObject::connect(&player, &QMediaPlayer::errorOccurred, &player, [p] {
         if (p->running) p->stopped(true);
@@ -170,7 +176,9 @@ std::unique_ptr<MediaPlayer> MediaPlayer::open(const std::string& path, MediaOpe
 
 int MediaPlayer::length() const { return static_cast<int>(d_->player.duration()); }
 
-int MediaPlayer::position() const { return static_cast<int>(d_->player.position()); }
+int MediaPlayer::position() const {
+    return d_->atEnd && !d_->running ? length() : static_cast<int>(d_->player.position());
+}
 
 bool MediaPlayer::playing() const { return d_->running; }
 
@@ -187,6 +195,7 @@ void MediaPlayer::setFullScreen(bool fullScreen) { d_->fullScreen = fullScreen; 
 
 void MediaPlayer::play(int from, int to, bool wait) {
     Impl& d = *d_;
+    d.atEnd = false;
     if (from >= 0) d.player.setPosition(from);
     d.stopAt = to;
     if (d.fullScreen) {
