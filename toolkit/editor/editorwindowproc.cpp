@@ -4,6 +4,7 @@
 
 #include "platform/desktop/clipboard.h"
 #include "platform/dialogs/answers.h"
+#include "platform/windows/eventloop.h"
 #include "platform/windows/keys.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
@@ -385,13 +386,14 @@ void editorDropMenu(int n) { YYWindowMenuDrop(n); }
 
 void YYEditorDestroyParts(EditorRecord& r) {
     const int n = r.window;
+    // Any of them may be what the running handler came from: they go once it has returned.
     if (n >= 0 && n <= kMaxChildWindow) {
-        WindowTable.toolbars(n)[4].reset();
+        plat::releaseAfterHandlers(std::move(WindowTable.toolbars(n)[4]));
         WindowTable.toolbarWidths(n)[4] = 0;
     }
-    r.findDialog.reset();
-    r.commandLine.reset();
-    r.edit.reset();
+    plat::releaseAfterHandlers(std::move(r.findDialog));
+    plat::releaseAfterHandlers(std::move(r.commandLine));
+    plat::releaseAfterHandlers(std::move(r.edit));
     r.focus = nullptr;
     r.toolbarStrip.reset();
 }

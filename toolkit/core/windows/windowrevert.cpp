@@ -1,5 +1,6 @@
 #include "toolkit/core/windows/windowrevert.h"
 
+#include "platform/windows/eventloop.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
@@ -37,15 +38,12 @@ void clearEntries(int i) {
     YYWindowCursorClear(i);
     if (WindowTable.frame(i).get() == WindowTable.mainFrame) WindowTable.mainFrame = WindowTable.frame(0).get();
     if (WindowTable.statusBar(i)) YYStatusBarRelease(i);
-    for (auto& t : WindowTable.toolbars(i)) t.reset();
     WindowTable.toolbarWidths(i) = {};
     if (CurrentDrawable.context && WindowTable.client(i) && CurrentDrawable.context == &WindowTable.client(i)->surface()) {
         CurrentDrawable.context = nullptr;
         CurrentDrawable.contextKind = 0;
     }
-    WindowTable.client(i).reset();
-    WindowTable.frame(i).reset();
-    WindowTable.record(i).reset();
+    releaseWindowParts(i);
     WindowTable.pending(i) = SlotRecord{};
     WindowTable.backgroundColour(i) = -1;
     WindowTable.parentWindow(i) = -1;
@@ -82,7 +80,7 @@ void YYWindowDestroy(int n, int& currentDialogId) {
     dialogHooks().forgetWindow(WindowTable.frame(n).get());
     if (DialogWindowRecord* r = dialogRecord(n)) {
         const int d = r->dialogId;
-        WindowTable.record(n).reset();
+        releaseWindowRecord(n);
         unloadDialog(d, currentDialogId);
     }
     plat::Frame* frame = WindowTable.frame(n).get();
@@ -96,7 +94,7 @@ void YYWindowDestroy(int n, int& currentDialogId) {
         dialogHooks().forgetWindow(WindowTable.frame(i).get());
         if (DialogWindowRecord* r = dialogRecord(i)) {
             const int d = r->dialogId;
-            WindowTable.record(i).reset();
+            releaseWindowRecord(i);
             unloadDialog(d, currentDialogId);
         }
         if (WindowRecord* r = windowRecord(i); r && r->kind != KindSplit) r->release(i);
@@ -134,12 +132,13 @@ void YYWindowRevertBody(int& currentDialogId, int windowFlags, int& error) {
             if (r->modalUse == 3) YYWindowModalRelease(n);
             std::unique_ptr<WindowRecord> record = std::move(WindowTable.record(n));
             record->release(n);
+            plat::releaseAfterHandlers(std::move(record));
             if (WindowTable.client(n)) WindowTable.client(n)->setVisible(true);
             break;
         }
         case KindDialog: {
             const int d = static_cast<DialogWindowRecord*>(r)->dialogId;
-            WindowTable.record(n).reset();
+            releaseWindowRecord(n);
             unloadDialog(d, currentDialogId);
             const bool sizable = !(windowFlags & FlagFixedSize);
             if (sizable != f.options().sizable) f.setSizable(sizable);
