@@ -12,6 +12,7 @@
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowrevert.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/editor/editorbuffers.h"
 #include "toolkit/editor/editorcommandline.h"
@@ -406,10 +407,7 @@ void releaseEditor(int n, EditorRecord& r) {
     const bool destroyed = WindowTable.record(n).get() == &r;  // a revert took the record already
     if (destroyed && r.modalUse == 3) {
         r.modalUse = 0;
-        --ModalWindowCount;
-        plat::Widget* owner = WindowTable.owner(n) ? WindowTable.owner(n) : WindowTable.mainFrame;
-        dialogHooks().modalEnable(owner, 1);
-        if (auto* f = dynamic_cast<plat::Frame*>(owner)) f->activate();
+        YYWindowModalRelease(n);
     }
     if (WindowTable.frame(n)) {
         WindowTable.frame(n)->setHandler(YYFrameWindowProc);
