@@ -27,6 +27,8 @@
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/openinputbinaryfile.h"
+#include "model/projectfolder.h"
+#include "model/saveinputtxtfile.h"
 #include "model/saveprojectfiles.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
@@ -89,12 +91,11 @@ constexpr std::array<PictureBitmap, 7> pictureBitmaps = {{
 }};
 
 // The path of a new project: the first "NewFile.grp", "NewFile2.grp", ... of which neither the
-// project file nor its companion exists in the current directory. Empty, having said why, when
-// the working directory cannot be named.
+// project file nor its companion exists in the project folder (that of the project open last,
+// not wherever a file dialog left the program). Empty, having said why, when the folder cannot
+// be named.
 std::string newProjectPath() {
-    PathText dir;
-    IOsDirName(dir.chars);
-    const std::string folder = dir.trimmed();
+    const std::string folder = projectFolder();
     if (folder.empty()) {
         WMessageBox(0, 1, 1,
                     "The current folder cannot be named, so no new project was created there.\r\n"
@@ -104,8 +105,8 @@ std::string newProjectPath() {
     }
     for (int n = 1;; ++n) {
         const std::string base = n == 1 ? "NewFile" : "NewFile" + std::to_string(n);
-        if (!IOsFileExists(base + ".grp") && !IOsFileExists(base + ".DAT"))
-            return (folder == "/" ? "" : folder) + "/" + base + ".grp";
+        const std::string project = fileInProjectFolder(base + ".grp");
+        if (!IOsFileExists(project) && !IOsFileExists(companionFileName(project))) return project;
     }
 }
 

@@ -181,6 +181,7 @@ public:
         int x = 0, y = 0;   // floating menus: the screen point
         std::vector<MenuItemSeen> items;  // floating menus: the items of the top level, separators left out
         std::string folder;  // file dialogs: where the dialog starts
+        std::string over;    // the title of the window the dialog is shown over (its owner)
     };
 
     explicit ScriptedAnswers(std::function<void(const std::string&)> onFailure);

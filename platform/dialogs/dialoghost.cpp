@@ -30,6 +30,12 @@ struct HostPrivate : Widget::Private {
     QPointer<DialogKeyFilter> filter;
     FontSpec font;
     std::unique_ptr<DrawingImage> drawing;  // drawn on by the toolkit
+    // A host retired while a handler runs takes its controls with it: none of them may reach its
+    // handler again, since the toolkit's record behind them is gone.
+    void releaseWidget() override {
+        controls.clear();
+        Widget::Private::releaseWidget();
+    }
 };
 
 HostPrivate& hp(const Widget& w) { return static_cast<HostPrivate&>(w.priv()); }
@@ -177,6 +183,7 @@ bool dialogKey(const ControlSpec& s, int k, unsigned mods) {
 }  // namespace
 
 void ControlPrivate::releaseWidget() {
+    hosted.reset();  // a grid's cell editor goes with its grid
     context.reset();
     if (filter) filter->forget(this);
     if (arrows) arrows->detach();

@@ -15,6 +15,16 @@ Widget* current = nullptr;
 void setDialogOwner(Widget* owner) { current = owner; }
 Widget* dialogOwner() { return current; }
 
+QWidget* systemDialogOwner() {
+    if (Widget* w = dialogOwner(); w && qtWidget(*w)) return qtWidget(*w)->window();
+    return QApplication::activeWindow();
+}
+
+std::string dialogOwnerTitle() {
+    const QWidget* w = systemDialogOwner();
+    return w ? w->windowTitle().toStdString() : std::string();
+}
+
 struct FocusKeeper::Private {
     QPointer<QWidget> focus;
 };

@@ -2,6 +2,7 @@
 // The window a system dialog (message box, file, colour, ... dialog) is shown over. The toolkit
 // names it for the duration of the dialog; without one the active window owns it.
 #include <memory>
+#include <string>
 
 #include "platform/windows/widget.h"
 
@@ -9,6 +10,8 @@ namespace plat {
 
 void setDialogOwner(Widget* owner);  // nullptr: the active window
 Widget* dialogOwner();
+// The title of the window a system dialog shown now lies over (empty: none).
+std::string dialogOwnerTitle();
 
 }  // namespace plat
 

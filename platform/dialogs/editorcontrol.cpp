@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -358,10 +360,12 @@ void finishLayout(ViewerEdit&) {}
 
 // Tab stops every half inch, where rich text has them when it sets none: tabbed columns (the
 // report's tables) then line up on the screen and on paper as in any other reader of the saved
-// file, whatever the proportional font makes of the blanks that pad them.
-void setRichTextTabs(QTextDocument& doc, int dotsPerInch) {
+// file, whatever the proportional font makes of the blanks that pad them. The distance is in the
+// screen's logical pixels also for a printed copy: Qt scales it to the printer's resolution.
+void setRichTextTabs(QTextDocument& doc) {
     QTextOption o = doc.defaultTextOption();
-    o.setTabStopDistance(dotsPerInch / 2.0);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    o.setTabStopDistance((screen ? screen->logicalDotsPerInchY() : 96.0) / 2.0);
     doc.setDefaultTextOption(o);
 }
 
@@ -384,7 +388,7 @@ std::unique_ptr<EditorControl> EditorControl::create(Widget& parent, bool viewer
         w = r;
     }
     d->viewer = viewer;
-    setRichTextTabs(*d->doc, w->logicalDpiX());
+    setRichTextTabs(*d->doc);
     w->setFrameShape(QFrame::StyledPanel);
     fillLayout(host)->addWidget(w, 1);
     w->show();
@@ -743,7 +747,7 @@ int EditorControl::print(PrintJob& job, const Rect& twips, int from, int to) con
     c.removeSelectedText();
     doc->documentLayout()->setPaintDevice(painter->device());
     const int dpi = job.resolution();
-    setRichTextTabs(*doc, dpi);
+    setRichTextTabs(*doc);
     const QRectF area(twips.x * dpi / 1440.0, twips.y * dpi / 1440.0, twips.width * dpi / 1440.0,
                       twips.height * dpi / 1440.0);
     if (area.width() <= 0 || area.height() <= 0) return 0;

@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -12,6 +15,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+
+#include <unistd.h>
 
 #include "platform/dialogs/answers.h"
 #include "platform/dialogs/dialogowner.h"
@@ -29,10 +34,26 @@ namespace {
 InteractiveAnswers interactive;
 AnswerSource* installed = nullptr;
 
-// The window the toolkit named, else the active one.
-QWidget* owner() {
-    if (Widget* w = dialogOwner(); w && qtWidget(*w)) return qtWidget(*w)->window();
-    return QApplication::activeWindow();
+QWidget* owner() { return systemDialogOwner(); }
+
+// The file dialog greys its button, without a word, while the name typed is longer than the
+// file system takes: a line under the name says why.
+void sayWhenTheNameIsTooLong(QFileDialog& d) {
+    auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* grid = qobject_cast<QGridLayout*>(d.layout());
+    if (!edit || !grid) return;
+    auto* note = new QLabel(&d);
+    note->setObjectName(QStringLiteral("nameTooLong"));
+    note->setWordWrap(true);
+    note->hide();
+    grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
+    QObject::connect(edit, &QLineEdit::textChanged, note, [&d, note](const QString& text) {
+        const long most = ::pathconf(QFile::encodeName(d.directory().absolutePath()).constData(), _PC_NAME_MAX);
+        const QString name = text.section(QLatin1Char('/'), -1);
+        note->setText(QStringLiteral("The name is too long for the system: a file name may have at most %1 "
+                                     "characters.").arg(most));
+        note->setVisible(most > 0 && name.size() > most);
+    });
 }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -129,13 +150,18 @@ FileAnswer InteractiveAnswers::selectFile(const FileRequest& r) {
     for (const auto& [desc, patterns] : r.filters) {
         QString p = qs(patterns);
         p.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << QStringLiteral("%1 (%2)").arg(qs(desc), p);
+        // The dialog reads the patterns from the parentheses that end the entry; a description
+        // that ends with them already ("Rich Text Files (*.RTF)") is shown as it is.
+        const QString named = QStringLiteral("(%1)").arg(p);
+        const QString d = qs(desc).trimmed();
+        filters << (d.endsWith(named, Qt::CaseInsensitive) ? d : QStringLiteral("%1 %2").arg(d, named));
     }
     if (!filters.isEmpty()) {
         d.setNameFilters(filters);
         if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) d.selectNameFilter(filters[r.filterIndex - 1]);
     }
     if (!r.directory.empty()) d.setDirectory(qs(r.directory));
+    sayWhenTheNameIsTooLong(d);
     if (!r.name.empty()) d.selectFile(qs(r.name));
     FileAnswer a = cancelledAnswer(r);
     if (d.exec() != QDialog::Accepted) return a;

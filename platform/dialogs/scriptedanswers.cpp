@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/dialogs/dialogowner.h"
 #include "platform/windows/menus.h"
 
 namespace plat {
@@ -97,7 +98,7 @@ void ScriptedAnswers::clear() {
 }
 
 const ScriptedAnswers::Scripted* ScriptedAnswers::take(Kind kind, const std::string& title, const std::string& text) {
-    asked_.push_back({kind, title, text, 0, 0, {}, {}});
+    asked_.push_back({kind, title, text, 0, 0, {}, {}, dialogOwnerTitle()});
     const std::string what = std::string(kindName(kind)) + " \"" + title + "\"" + (text.empty() ? "" : ": \"" + text + "\"");
     if (queue_.empty()) {
         if (onFailure_) onFailure_("no scripted answer for the " + what);

@@ -33,6 +33,10 @@ struct Widget::Private {
 
 inline QWidget* qtWidget(const Widget& w) { return w.priv().widget.data(); }
 
+// The window a system dialog is shown over: the one the toolkit named (dialogowner.h), else the
+// active one.
+QWidget* systemDialogOwner();
+
 // The Paint event asking the toolkit for the content of an area.
 inline Event paintRequest(const QRect& r) {
     Event p;

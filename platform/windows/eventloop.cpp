@@ -51,6 +51,8 @@ struct WaitScope {
 int handlersRunning = 0;
 // Widgets let go of while a handler ran, deleted once none runs.
 std::vector<std::unique_ptr<Widget::Private>> retired;
+// What the toolkit let go of while a handler ran, freed once none runs.
+std::vector<std::shared_ptr<void>> keptObjects;
 
 }  // namespace
 
@@ -61,11 +63,19 @@ bool handlerRunning() { return handlersRunning > 0; }
 void retireWidget(std::unique_ptr<Widget::Private> d) { retired.push_back(std::move(d)); }
 
 void deleteRetiredWidgets() {
-    while (!handlerRunning() && !retired.empty()) {
+    // The toolkit's objects first: their widgets, freed now that no handler runs, go at once.
+    while (!handlerRunning() && (!keptObjects.empty() || !retired.empty())) {
+        auto objects = std::move(keptObjects);
+        keptObjects.clear();
+        objects.clear();
         auto going = std::move(retired);
         retired.clear();
         going.clear();
     }
+}
+
+void releaseAfterHandlers(std::shared_ptr<void> object) {
+    if (object && handlerRunning()) keptObjects.push_back(std::move(object));
 }
 
 bool waitHasMessage() { return !waits.empty() && waits.back() && (*waits.back())(); }

@@ -1,6 +1,10 @@
 #pragma once
 // The event loop as the toolkit runs it.
+#include <concepts>
 #include <functional>
+#include <memory>
+
+#include "platform/windows/widget.h"
 
 namespace plat {
 
@@ -19,6 +23,18 @@ void dispatchPendingEvents();
 // Repaints what is waiting to be painted and nothing else: input, timers and other posted
 // events stay queued (windows kept painted while the toolkit waits for a command).
 void servePaintRequests();
+
+// What the toolkit lets go of while one of its handlers runs (a dialog unloaded, a window or
+// editor closed, by that object's own handler or by another one) may still be in use further up
+// the stack: it is kept until no handler runs and freed when the loop next runs, or freed at
+// once when no handler runs. A widget is hidden and cut off from its handler at once.
+void releaseAfterHandlers(std::shared_ptr<void> object);
+template <class T>
+void releaseAfterHandlers(std::unique_ptr<T> object) {
+    if constexpr (std::derived_from<T, Widget>)
+        if (object) object->cutOff();
+    releaseAfterHandlers(std::shared_ptr<void>(std::move(object)));
+}
 
 // Events held back for the next wait.
 int heldEventCount();

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "platform/qt/qtimages.h"
 #include "platform/qt/qtkeys.h"
@@ -390,6 +391,26 @@ void Frame::requestClose() {
     Event c;
     c.kind = EventKind::Close;
     fp(*this).send(c);
+}
+
+namespace {
+QWindow* windowOf(const Widget* w) {
+    QWidget* q = w ? qtWidget(*w) : nullptr;
+    if (!q) return nullptr;
+    q->window()->winId();  // its window is made now, not only once it is shown
+    return q->window()->windowHandle();
+}
+}  // namespace
+
+void Frame::setOwner(const Widget* owner) {
+    QWindow* self = fp(*this).topLevel ? windowOf(this) : nullptr;
+    if (self) self->setTransientParent(windowOf(owner));
+}
+
+bool Frame::isOwnedBy(const Widget& other) const {
+    const QWidget* q = qtWidget(*this);
+    const QWindow* self = q ? q->windowHandle() : nullptr;
+    return self && self->transientParent() && self->transientParent() == windowOf(&other);
 }
 
 void Frame::activate() {

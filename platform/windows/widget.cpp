@@ -156,6 +156,10 @@ void Widget::stopTimer(int id) {
 }
 
 void Widget::setHandler(EventHandler handler) { d_->handler = std::move(handler); }
+void Widget::cutOff() {
+    if (QWidget* w = qtWidget(*this)) w->hide();
+    d_->owner = nullptr;
+}
 int Widget::tag() const { return d_->tag; }
 void Widget::setTag(int tag) { d_->tag = tag; }
 

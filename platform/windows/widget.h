@@ -113,6 +113,9 @@ public:
     void stopTimer(int id);
 
     void setHandler(EventHandler handler);
+    // Hidden, and no event reaches the handler any more (a widget let go of, kept until no
+    // handler runs: releaseAfterHandlers).
+    void cutOff();
     // The toolkit's tag for the widget (its window number, ...).
     int tag() const;
     void setTag(int tag);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/inputpara.h"
+#include "model/projectfolder.h"
 #include "results/report/reportheader.h"
 #include "results/report/reportpilelayout.h"
 #include "results/report/reportpilesections.h"
@@ -70,13 +71,14 @@ void composeReport(ReportWriter& w) {
 }
 
 void showReport(ReportWindow& window) {
+    const std::string reportPath = fileInProjectFolder(ReportFileName);
     std::string text;
     std::vector<ReportRange> ranges;
     {
         // The file's content goes once the file and the editor's text are made from it.
         ReportWriter w;
         composeReport(w);
-        const FileStatus status = writeFileAtomically(ReportFileName, w.content());
+        const FileStatus status = writeFileAtomically(reportPath, w.content());
         if (!status.ok) {
             window.message("The results report was not made.\r\n" + status.message);
             return;
@@ -85,8 +87,8 @@ void showReport(ReportWindow& window) {
         ranges = w.ranges();
     }
     window.open(window.screen(1) * 8 / 10, window.screen(2) * 6 / 10);
-    window.debugLine(ReportFileName);
-    window.load(ReportFileName, text);
+    window.debugLine(reportPath);
+    window.load(reportPath, text);
     std::string().swap(text);
     applyReportStyling(ranges, window);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/windows/eventloop.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/windows1252.h"
 #include "toolkit/core/commondialogs/commondialogplace.h"
@@ -128,7 +129,7 @@ void findButton(int n, int button) {
     EditorRecord* r = editorRecord(n);
     if (!r || !r->findDialog || !r->edit) return;
     if (button == plat::FindCancelButton) {
-        r->findDialog.reset();  // closed: the editor holds no find dialog
+        plat::releaseAfterHandlers(std::move(r->findDialog));  // closed by its own button
         WindowTable.frame(n)->activateWindow();
         YYWindowActivate(WindowTable.frame(n).get());
         if (r->focus) r->focus->setFocus();
@@ -158,7 +159,7 @@ void YYEditorFindDialog(int n, bool replace) {
     EditorRecord* r = editorRecord(n);
     plat::Frame* frame = WindowTable.frame(n).get();
     if (!r || !frame || (replace && (r->flags & EdReadOnly))) return;
-    r->findDialog.reset();
+    plat::releaseAfterHandlers(std::move(r->findDialog));
     plat::FindState s;
     s.find = r->findText;
     s.replace = r->replaceText;

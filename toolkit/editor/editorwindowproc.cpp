@@ -4,6 +4,7 @@
 
 #include "platform/desktop/clipboard.h"
 #include "platform/dialogs/answers.h"
+#include "platform/windows/eventloop.h"
 #include "platform/windows/keys.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
@@ -11,6 +12,7 @@
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowrevert.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/editor/editorbuffers.h"
 #include "toolkit/editor/editorcommandline.h"
@@ -385,13 +387,14 @@ void editorDropMenu(int n) { YYWindowMenuDrop(n); }
 
 void YYEditorDestroyParts(EditorRecord& r) {
     const int n = r.window;
+    // Any of them may be what the running handler came from: they go once it has returned.
     if (n >= 0 && n <= kMaxChildWindow) {
-        WindowTable.toolbars(n)[4].reset();
+        plat::releaseAfterHandlers(std::move(WindowTable.toolbars(n)[4]));
         WindowTable.toolbarWidths(n)[4] = 0;
     }
-    r.findDialog.reset();
-    r.commandLine.reset();
-    r.edit.reset();
+    plat::releaseAfterHandlers(std::move(r.findDialog));
+    plat::releaseAfterHandlers(std::move(r.commandLine));
+    plat::releaseAfterHandlers(std::move(r.edit));
     r.focus = nullptr;
     r.toolbarStrip.reset();
 }
@@ -404,10 +407,7 @@ void releaseEditor(int n, EditorRecord& r) {
     const bool destroyed = WindowTable.record(n).get() == &r;  // a revert took the record already
     if (destroyed && r.modalUse == 3) {
         r.modalUse = 0;
-        --ModalWindowCount;
-        plat::Widget* owner = WindowTable.owner(n) ? WindowTable.owner(n) : WindowTable.mainFrame;
-        dialogHooks().modalEnable(owner, 1);
-        if (auto* f = dynamic_cast<plat::Frame*>(owner)) f->activate();
+        YYWindowModalRelease(n);
     }
     if (WindowTable.frame(n)) {
         WindowTable.frame(n)->setHandler(YYFrameWindowProc);

@@ -14,6 +14,7 @@
 #include "toolkit/core/messages/wdelay.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowrevert.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/editor/editorbuffers.h"
 #include "toolkit/editor/editorcommandline.h"
@@ -175,7 +176,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
     r.changed = 0;
     if (!path.empty()) YYEditorLoad(n, true);
     if (mode != EditorModeless) {
-        ++ModalWindowCount;
+        YYWindowModalHold(n);
         r.modalUse = 3;
     }
     plat::Frame& f = *WindowTable.frame(n);

@@ -10,7 +10,9 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -83,6 +85,54 @@ TEST(SelectionDialogs, FilterPatternsMatchRegardlessOfCase) {
     EXPECT_FALSE(a.confirmed);
     EXPECT_EQ(title, r.title);
     EXPECT_EQ(listed, (std::set<std::string>{"ResultCopy.bmp", "plan.BMP"}));
+}
+
+// A description that names its patterns already is not followed by them a second time.
+TEST(SelectionDialogs, EachFilterNamesItsPatternsOnce) {
+    plat::FileRequest r;
+    r.title = "Save As";
+    r.filters = {{"Rich Text Files (*.RTF)", "*.RTF"}, {"Text Files (*.TXT)", "*.TXT"}, {"BMP File", "*.BMP"},
+                 {"Pictures (*.png)", "*.PNG;*.JPG"}};
+    r.save = true;
+    QStringList shown;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+        shown = d.nameFilters();
+        d.reject();
+    });
+    plat::InteractiveAnswers().selectFile(r);
+    EXPECT_EQ(shown, (QStringList{"Rich Text Files (*.RTF)", "Text Files (*.TXT)", "BMP File (*.BMP)",
+                                  "Pictures (*.png) (*.PNG *.JPG)"}));
+}
+
+// A name longer than the file system takes greys the Save button; a line says why, and goes
+// with the name.
+TEST(SelectionDialogs, ANameTooLongForTheSystemIsSaidToBe) {
+    plat::FileRequest r;
+    r.title = "Save As";
+    r.filters = {{"Text Files (*.TXT)", "*.TXT"}};
+    r.directory = harness::testDirectory();
+    r.save = true;
+    bool shownWhenLong = false, saveGreyed = false, shownWhenShort = true;
+    std::string said;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+        auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
+        auto* note = d.findChild<QLabel*>("nameTooLong");
+        ASSERT_TRUE(edit && note);
+        edit->setText(QString(260, 'a') + ".txt");
+        shownWhenLong = note->isVisible();
+        said = note->text().toStdString();
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text().remove('&') == "Save") saveGreyed = !b->isEnabled();
+        edit->setText("report.txt");
+        shownWhenShort = note->isVisible();
+        d.reject();
+    });
+    plat::InteractiveAnswers().selectFile(r);
+    EXPECT_TRUE(saveGreyed);
+    EXPECT_TRUE(shownWhenLong);
+    EXPECT_NE(said.find("too long for the system"), std::string::npos) << said;
+    EXPECT_NE(said.find("255"), std::string::npos) << said;
+    EXPECT_FALSE(shownWhenShort);
 }
 
 TEST(SelectionDialogs, TheFolderDialogShowsTheFolderAndReturnsOneThatDoesNotExist) {

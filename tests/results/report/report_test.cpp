@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/inputpara.h"
+#include "model/vellisontunit.h"
 #include "results/report/reportpyparameters.h"
 #include "tests/results/report/reportfixture.h"
 
@@ -52,9 +53,26 @@ TEST_F(Report, TheFileReplacesAnOldOneAndOpensTheWindowOnIt) {
     composeReport(w);
     EXPECT_EQ(harness::fileBytes("VellisontOutPut.DAT"), w.content());
     EXPECT_EQ(window.opened, (std::vector<std::pair<int, int>>{{1536, 648}}));
-    EXPECT_EQ(window.debugLines, std::vector<std::string>{"VellisontOutPut.DAT"});
-    EXPECT_EQ(window.loaded, std::vector<std::string>{"VellisontOutPut.DAT"});
+    const std::string written = std::filesystem::current_path() / "VellisontOutPut.DAT";
+    EXPECT_EQ(window.debugLines, std::vector<std::string>{written});
+    EXPECT_EQ(window.loaded, std::vector<std::string>{written});
     EXPECT_TRUE(window.messages.empty());
+}
+
+// The report goes beside the project, not where a file dialog left the working folder.
+TEST_F(Report, TheFileGoesBesideTheProjectWhateverTheWorkingFolder) {
+    namespace fs = std::filesystem;
+    fs::create_directories("job/site");
+    fs::create_directory("elsewhere");
+    INPUTFILENAME = (fs::current_path() / "job/site/quay.grp").string();
+    fs::current_path("elsewhere");
+    RecordingWindow window;
+    showReport(window);
+    fs::current_path("..");
+    EXPECT_TRUE(fs::is_regular_file("job/site/VellisontOutPut.DAT"));
+    EXPECT_FALSE(fs::exists("elsewhere/VellisontOutPut.DAT"));
+    EXPECT_EQ(window.loaded, std::vector<std::string>{(fs::current_path() / "job/site/VellisontOutPut.DAT").string()});
+    INPUTFILENAME = "";
 }
 
 // The editor gets the file's lines without the blanks that end them, except where a range

@@ -211,6 +211,34 @@ TEST_F(DialogView, RadioArrowsStayInTheirGroupAndButtonsChangeTheModel) {
     EXPECT_EQ(field(23).check, 0);
 }
 
+// The program unloads the dialog as the focus reaches the next radio button, while the arrow key
+// that moved it is still handled (it checks that button next): the dialog is gone at once and
+// freed only once the key's handler has returned.
+TEST_F(DialogView, ADialogUnloadedInsideItsOwnHandlerGoesWhenTheHandlerReturns) {
+    focus(21);
+    bool unloaded = false;
+    setFieldEventSink([this, &unloaded](const FieldEvent& e) {
+        events.push_back(e);
+        if (e.kind != FieldEventKind::FocusIn || e.field != 22 || unloaded) return;
+        unloaded = true;
+        WDialogSelect(100);
+        WDialogUnload();
+        EXPECT_EQ(findDialogById(100), nullptr);
+    });
+    key(21, Down);
+    ASSERT_TRUE(unloaded);
+    EXPECT_EQ(findDialogById(100), nullptr);
+    // Loaded again, it works as before.
+    WDialogLoad(100);
+    ASSERT_EQ(WInfoError(1), 0);
+    d = currentDialog();
+    showDialogView(*d, 100, 80);
+    plat::processPendingEvents();
+    focus(21);
+    key(21, Down);
+    EXPECT_EQ(field(22).check, 1);
+}
+
 TEST_F(DialogView, ALabelsMnemonicFocusesTheNextControl) {
     focus(33);
     key(33, 'N', AltModifier);

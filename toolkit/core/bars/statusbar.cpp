@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/windows/eventloop.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/messages/wmessageget.h"
@@ -50,7 +51,7 @@ void YYStatusBarCreate(int n, bool sizeGrip) {
 int YYStatusBarHeight(int n) { return statusBarOf(n) ? plat::StatusBar::preferredHeight() : 0; }
 
 void YYStatusBarRelease(int n) {
-    WindowTable.statusBar(n).reset();
+    plat::releaseAfterHandlers(std::move(WindowTable.statusBar(n)));
     BarTable.partWidths(n).clear();
     BarTable.partStyles(n).clear();
 }

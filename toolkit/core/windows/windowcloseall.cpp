@@ -18,14 +18,14 @@ void YYToolkitRelease() {
     for (int n = 0; n <= WindowTable.highestWindow; ++n) {
         if (DialogWindowRecord* r = dialogRecord(n)) {
             const int slot = dialogHooks().find(r->dialogId);
-            WindowTable.record(n).reset();
+            releaseWindowRecord(n);
             if (slot > 0) {
                 int error = 0;
                 dialogHooks().hide(slot, error);
                 dialogHooks().unload(0, slot);
             }
         } else if (splitRecord(n)) {
-            WindowTable.record(n).reset();
+            releaseWindowRecord(n);
         }
     }
     for (int slot = DialogTable.count; slot >= 1; --slot) {
@@ -48,11 +48,8 @@ void YYToolkitRelease() {
         if (WindowRecord* r = windowRecord(n)) r->release(n);
         YYFrameBarsRelease(n);
         if (WindowTable.statusBar(n)) YYStatusBarRelease(n);
-        for (auto& t : WindowTable.toolbars(n)) t.reset();
         WindowTable.toolbarWidths(n) = {};
-        WindowTable.record(n).reset();
-        WindowTable.client(n).reset();
-        WindowTable.frame(n).reset();
+        releaseWindowParts(n);
         WindowTable.backgroundColour(n) = -1;
         WindowTable.parentWindow(n) = -1;
         WindowTable.ownedBy(n) = -1;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/windows/eventloop.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bars/wmenu.h"
 #include "toolkit/core/messages/windowprocs.h"
@@ -189,9 +190,10 @@ void YYChildWindowClose(int n, int& currentDialogId, int& error) {
         auto* q = static_cast<SplitRecord*>(record.get());
         YYWindowDestroy(q->pane1, currentDialogId);
         YYWindowDestroy(q->pane2, currentDialogId);
-        q->splitter.reset();
+        plat::releaseAfterHandlers(std::move(q->splitter));
         plat::Frame& f = *WindowTable.frame(s);
         if (f.isTopLevel() && f.options().sizable) f.setSizeLimits(0, 0, 0, 0);
+        plat::releaseAfterHandlers(std::move(record));
     } else {
         YYWindowDestroy(n, currentDialogId);
     }

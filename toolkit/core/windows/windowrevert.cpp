@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/windows/eventloop.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
@@ -40,15 +41,12 @@ void clearEntries(int i) {
     YYWindowCursorClear(i);
     if (WindowTable.frame(i).get() == WindowTable.mainFrame) WindowTable.mainFrame = WindowTable.frame(0).get();
     if (WindowTable.statusBar(i)) YYStatusBarRelease(i);
-    for (auto& t : WindowTable.toolbars(i)) t.reset();
     WindowTable.toolbarWidths(i) = {};
     if (CurrentDrawable.context && WindowTable.client(i) && CurrentDrawable.context == &WindowTable.client(i)->surface()) {
         CurrentDrawable.context = nullptr;
         CurrentDrawable.contextKind = 0;
     }
-    WindowTable.client(i).reset();
-    WindowTable.frame(i).reset();
-    WindowTable.record(i).reset();
+    releaseWindowParts(i);
     WindowTable.pending(i) = SlotRecord{};
     WindowTable.backgroundColour(i) = -1;
     WindowTable.parentWindow(i) = -1;
@@ -56,11 +54,27 @@ void clearEntries(int i) {
     WindowTable.owner(i) = nullptr;
 }
 
+// The window a modal window holds: the one given back when the modal use ends.
+plat::Widget* heldWindow(int n) { return WindowTable.owner(n) ? WindowTable.owner(n) : WindowTable.mainFrame; }
+
+// A top-level window its program opened unowned is kept above the window it holds for the
+// time of its modal use only.
+plat::Frame* ownedForModalUse(int n) {
+    plat::Frame* f = WindowTable.frame(n).get();
+    return f && f->isTopLevel() && WindowTable.ownedBy(n) < 0 ? f : nullptr;
+}
+
 }  // namespace
+
+void YYWindowModalHold(int n) {
+    ++ModalWindowCount;
+    if (plat::Frame* f = ownedForModalUse(n)) f->setOwner(heldWindow(n));
+}
 
 void YYWindowModalRelease(int n) {
     --ModalWindowCount;
-    plat::Widget* owner = WindowTable.owner(n) ? WindowTable.owner(n) : WindowTable.mainFrame;
+    if (plat::Frame* f = ownedForModalUse(n)) f->setOwner(nullptr);
+    plat::Widget* owner = heldWindow(n);
     dialogHooks().modalEnable(owner, 1);
     if (auto* f = dynamic_cast<plat::Frame*>(owner)) f->activate();
 }
@@ -85,7 +99,7 @@ void YYWindowDestroy(int n, int& currentDialogId) {
     dialogHooks().forgetWindow(WindowTable.frame(n).get());
     if (DialogWindowRecord* r = dialogRecord(n)) {
         const int d = r->dialogId;
-        WindowTable.record(n).reset();
+        releaseWindowRecord(n);
         unloadDialog(d, currentDialogId);
     }
     plat::Frame* frame = WindowTable.frame(n).get();
@@ -99,7 +113,7 @@ void YYWindowDestroy(int n, int& currentDialogId) {
         dialogHooks().forgetWindow(WindowTable.frame(i).get());
         if (DialogWindowRecord* r = dialogRecord(i)) {
             const int d = r->dialogId;
-            WindowTable.record(i).reset();
+            releaseWindowRecord(i);
             unloadDialog(d, currentDialogId);
         }
         if (WindowRecord* r = windowRecord(i); r && r->kind != KindSplit) r->release(i);
@@ -137,12 +151,13 @@ void YYWindowRevertBody(int& currentDialogId, int windowFlags, int& error) {
             if (r->modalUse == 3) YYWindowModalRelease(n);
             std::unique_ptr<WindowRecord> record = std::move(WindowTable.record(n));
             record->release(n);
+            plat::releaseAfterHandlers(std::move(record));
             if (WindowTable.client(n)) WindowTable.client(n)->setVisible(true);
             break;
         }
         case KindDialog: {
             const int d = static_cast<DialogWindowRecord*>(r)->dialogId;
-            WindowTable.record(n).reset();
+            releaseWindowRecord(n);
             unloadDialog(d, currentDialogId);
             const bool sizable = !(windowFlags & FlagFixedSize);
             if (sizable != f.options().sizable) f.setSizable(sizable);

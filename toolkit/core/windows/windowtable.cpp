@@ -1,11 +1,22 @@
 #include "toolkit/core/windows/windowtable.h"
 
+#include "platform/windows/eventloop.h"
 #include "toolkit/base/toolkiterror.h"
 
 WindowTableType WindowTable;
 CurrentDrawableType CurrentDrawable;
 MonitorTableType MonitorTable;
 int ModalWindowCount = 0;
+
+void releaseWindowRecord(int n) { plat::releaseAfterHandlers(std::move(WindowTable.record(n))); }
+
+void releaseWindowParts(int n) {
+    plat::releaseAfterHandlers(std::move(WindowTable.statusBar(n)));
+    for (auto& t : WindowTable.toolbars(n)) plat::releaseAfterHandlers(std::move(t));
+    plat::releaseAfterHandlers(std::move(WindowTable.client(n)));
+    plat::releaseAfterHandlers(std::move(WindowTable.frame(n)));
+    releaseWindowRecord(n);
+}
 
 WindowRecord* windowRecord(int n) {
     if (n < 0 || n > kMaxChildWindow || !WindowTable.frame(n)) return nullptr;

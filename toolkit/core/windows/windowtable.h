@@ -151,6 +151,11 @@ extern MonitorTableType MonitorTable;
 // The count of special windows in modal use; while above 0 new windows open disabled.
 extern int ModalWindowCount;
 
+// Window n's record, and its frame, client, bars and record, go out of the table at once; each is
+// freed once no handler runs (the window's own handler may be the one closing it).
+void releaseWindowRecord(int n);
+void releaseWindowParts(int n);
+
 // Helpers of the window core.
 WindowRecord* windowRecord(int n);  // nullptr for a plain or unused window
 SplitRecord* splitRecord(int n);    // nullptr unless window n is split

@@ -129,6 +129,9 @@ struct Dialog {
     std::unique_ptr<plat::Frame> frame;
     std::unique_ptr<plat::DialogHost> host;
     int x = 0, y = 0, width = 0, height = 0;  // template position and client size, pixels
+    // Unloaded (releaseDialog): out of the table, its view hidden, kept only while a handler
+    // that may still use it runs. Every event entry of its view checks this first.
+    bool released = false;
     Dialog() = default;
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/dialogs/dialoghost.h"
+#include "platform/windows/eventloop.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/view/drawingfield.h"
 
@@ -22,15 +23,28 @@ void publish() {
     DialogTable.currentSlot = slotOf(current);
 }
 
+// The window core and the drawing state keep no pointer to a dialog that is gone.
+void forgetDialog(const Dialog& d) {
+    YYDialogDrawableRelease(d);
+    if (d.host && DialogTable.defaultOwnerFrame == d.host.get()) DialogTable.defaultOwnerFrame = nullptr;
+    if (d.host && DialogTable.activeModeless == d.host.get()) DialogTable.activeModeless = nullptr;
+}
+
 }  // namespace
 
 Dialog::~Dialog() {
-    YYDialogDrawableRelease(*this);
+    forgetDialog(*this);
     for (Field& f : fields) f.control = nullptr;
-    // The window core keeps no pointer to a dialog that is gone.
-    if (host && DialogTable.defaultOwnerFrame == host.get()) DialogTable.defaultOwnerFrame = nullptr;
-    if (host && DialogTable.activeModeless == host.get()) DialogTable.activeModeless = nullptr;
     host.reset();
+}
+
+void releaseDialog(std::unique_ptr<Dialog> d) {
+    if (!d) return;
+    forgetDialog(*d);
+    d->released = true;
+    if (d->host) d->host->setVisible(false);
+    if (d->frame) d->frame->setVisible(false);
+    plat::releaseAfterHandlers(std::move(d));
 }
 
 Field* Dialog::field(int id) {
@@ -120,7 +134,7 @@ void clearDialogTable() {
         std::unique_ptr<Dialog> d = std::move(table.back());
         table.pop_back();
         if (current == d.get()) current = nullptr;
-        d.reset();
+        releaseDialog(std::move(d));
     }
     current = nullptr;
     DialogAlreadyLoaded = DialogCreating = false;

@@ -43,6 +43,10 @@ void setCurrentDialog(Dialog* d);
 // Adds a dialog in the next slot; removes one, moving later slots down.
 Dialog& appendDialog(std::unique_ptr<Dialog> d);
 std::unique_ptr<Dialog> removeDialog(Dialog* d);
+// The one way a dialog taken out of the table goes: nothing of the toolkit names it any more,
+// its view is hidden and takes no events, and it is freed once no handler runs (one of its own
+// handlers, or the handler of another window that unloaded it, may still be on the stack).
+void releaseDialog(std::unique_ptr<Dialog> d);
 
 // The dialog whose tab field holds this dialog as a page, nullptr none.
 Dialog* pageOwner(const Dialog& d);

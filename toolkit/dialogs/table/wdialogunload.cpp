@@ -58,7 +58,7 @@ void YYDialogDestroy(Dialog& d, int keepPages) {
     if (DialogTable.activeModeless && gone && gone->host.get() == DialogTable.activeModeless)
         DialogTable.activeModeless = nullptr;
     if (gone && gone->host.get() == DialogTable.defaultOwnerFrame) DialogTable.defaultOwnerFrame = WindowTable.frame(0).get();
-    gone.reset();
+    releaseDialog(std::move(gone));
     // With the last dialog gone and no window shown, dialogs fall back to the root window.
     if (dialogCount() == 0 && WindowTable.frame(0) && !WindowTable.frame(0)->isVisible())
         DialogTable.defaultOwnerFrame = WindowTable.frame(0).get();

@@ -181,7 +181,9 @@ bool createDialogView(Dialog& d, plat::Widget* parent) {
         d.frame = plat::Frame::createInside(*parent, frameOptions(d, spec.caption));
         const plat::Margins m = d.frame->nonClient();
         d.frame->setGeometry({d.x, d.y, d.width + m.left + m.right, d.height + m.top + m.bottom});
-        d.frame->setHandler([self](plat::Widget&, const plat::Event& e) { handleFrameEvent(*self, e); });
+        d.frame->setHandler([self](plat::Widget&, const plat::Event& e) {
+            if (!self->released) handleFrameEvent(*self, e);
+        });
         spec.x = m.left;
         spec.y = m.top;
         parent = d.frame.get();
@@ -189,16 +191,19 @@ bool createDialogView(Dialog& d, plat::Widget* parent) {
     d.host = plat::DialogHost::create(parent, spec);
     if (d.frame) d.host->setVisible(true);  // the frame shows and hides it
     if (!spec.child) d.host->setIcon(res::findIcon("icon1"));  // dialogs carry the program icon
-    d.host->setHandler([self](plat::Widget&, const plat::Event& e) { handleHostEvent(*self, e); });
+    // Every entry from the view checks first that the dialog is still loaded.
+    d.host->setHandler([self](plat::Widget&, const plat::Event& e) {
+        if (!self->released) handleHostEvent(*self, e);
+    });
     for (std::size_t k = 0; k < d.fields.size(); ++k) {
         Field& f = d.fields[k];
         f.control = &d.host->addControl(controlSpec(f));
         f.control->setHandler([self, k](plat::Widget&, const plat::Event& e) {
-            if (k < self->fields.size()) handleControlEvent(*self, self->fields[k], e);
+            if (!self->released && k < self->fields.size()) handleControlEvent(*self, self->fields[k], e);
         });
         if (f.cls == FieldClass::Edit || isNumericClass(f.cls))
             f.control->setCharFilter([self, k](int ch) {
-                return k < self->fields.size() ? typedChar(*self, self->fields[k], ch) : ch;
+                return !self->released && k < self->fields.size() ? typedChar(*self, self->fields[k], ch) : ch;
             });
         if (f.cls == FieldClass::Grid) attachGridView(d, f);
     }

@@ -9,6 +9,7 @@
 #include "toolkit/core/messages/wdelay.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowrevert.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 
@@ -76,7 +77,7 @@ void YYBitmapViewerCreate(int slot, int width, int height, int x, int y, int& mo
     r.view->setFocus();
     bitmapViewerPaint(r);
     if (mode != ViewerModeless) {
-        ++ModalWindowCount;
+        YYWindowModalHold(n);
         r.modalUse = 3;
     }
     if (!frame.isEnabled()) frame.setEnabled(true);

@@ -393,7 +393,7 @@ void attachGridView(Dialog& d, Field& f) {
     Dialog* self = &d;
     const int id = f.id;
     f.control->setHandler([self, id](plat::Widget&, const plat::Event& e) {
-        if (Field* field = self->field(id)) gridEvent(self, *field, e);
+        if (Field* field = self->released ? nullptr : self->field(id)) gridEvent(self, *field, e);
     });
     if (GridRecord* g = gridOf(f)) {
         barsChanged(*g);

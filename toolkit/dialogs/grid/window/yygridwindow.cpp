@@ -12,6 +12,7 @@
 #include "toolkit/core/bars/wmenutoolbar.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowrevert.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
@@ -243,7 +244,7 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
     if (!g.editor && !g.hasStyle(GridDisabled)) YYGridOpenEditor(g);
     gridEditorChanged(g);
     if (mode != GridWindowModeless) {
-        ++ModalWindowCount;
+        YYWindowModalHold(n);
         w.modalUse = 3;
     }
     plat::Frame& frame = *WindowTable.frame(n);
