@@ -62,3 +62,27 @@ FLOW_ARGS(TypedInput, ANumberTypedIntoTheBoxChoosesThatPile, flows::projectsBefo
     EXPECT_EQ(chosenPile(p), 1);
     EXPECT_EQ(lastNodeDepth(p), "25.00");
 }
+
+// A click into a load cell and typing replace its text, as arriving by the keys does; Return
+// stores the number typed, and the cell shows that number, decimals beyond its format included.
+FLOW(TypedInput, AClickedCellTakesTheTypedNumberAndShowsWhatItStores) {
+    constexpr int kLoadCases = 163, kLoadGrid = 1472, kFxColumn = 4;
+    flows::newProject(p);
+    p.menu({"Define", "Loading on Pile Cap"});
+    ASSERT_EQ(p.cellText(kLoadCases, kLoadGrid, 1, kFxColumn), "1500.0");
+    const struct {
+        const char* typed;
+        double stored;
+        const char* shown;
+    } cases[] = {{"2000", 2000.0, "2000.0"}, {"1500.02", 1500.02, "1500.02"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        p.typeCell(kLoadCases, kLoadGrid, 1, kFxColumn, c.typed);
+        p.key(flows::Return);
+        EXPECT_EQ(p.read([] { return FX(1); }), c.stored);
+        EXPECT_EQ(p.cellText(kLoadCases, kLoadGrid, 1, kFxColumn), c.shown);
+        // Clicked again, away from the cell and back: the same number is there to be replaced.
+        p.clickCell(kLoadCases, kLoadGrid, 1, kFxColumn + 1);
+        EXPECT_EQ(p.cellText(kLoadCases, kLoadGrid, 1, kFxColumn), c.shown);
+    }
+}

@@ -78,15 +78,10 @@ TEST(GridCellEditor, AMenuCellsListDropsBelowItsCellOrAboveWhereTheScreenEnds) {
     list->close();
 }
 
-TEST(GridCellEditor, ATextCellTellsWhereAClickPutsTheCaretAndReportsADoubleClick) {
+TEST(GridCellEditor, ATextCellReportsADoubleClick) {
     GridAt g = gridAt(100, 100);
     plat::Control& edit = cellEditor(*g.grid, plat::ControlKind::Edit, 1);
     edit.setText("1500.0");
-    EXPECT_EQ(edit.textPositionAt(1, 10), 0);
-    EXPECT_EQ(edit.textPositionAt(118, 10), 6);
-    const int middle = edit.textPositionAt(20, 10);
-    EXPECT_GT(middle, 0);
-    EXPECT_LT(middle, 6);
 
     std::vector<plat::EventKind> seen;
     edit.setHandler([&seen](plat::Widget&, const plat::Event& e) { seen.push_back(e.kind); });

@@ -48,6 +48,10 @@ void YYGridClearCellValue(GridRecord& g, int column, int row, int mode);
 void YYGridClearAll(GridRecord& g, bool optionLists);
 
 std::string_view YYGridCellFormat(const GridRecord& g, int column);
+// The format a number is shown with in a cell (0-based): the column's format, with more digits
+// where the number would not read back from its text in a cell the user can type into (it shows
+// the number it holds), in an exponent form where its width cannot hold the number.
+std::string gridShownFormat(const GridRecord& g, int column, int row, double value, std::string_view format, bool single);
 // 1 when the value lies in the column's range or the column has none.
 int YYGridCheckRange(const GridRecord& g, int column, double value);
 int YYGridRangeColumn(GridRecord& g, int column, double minimum, double maximum);
