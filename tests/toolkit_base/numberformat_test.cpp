@@ -241,6 +241,28 @@ TEST_F(NumberFormat, AFittingFormatShowsTheNumberNeverStars) {
     }
 }
 
+// What a field shows is a number: the fitting format, or one that holds every real where not even
+// an exponent form fits the width.
+TEST_F(NumberFormat, ADisplayFormatNeverShowsStars) {
+    const struct {
+        double value;
+        const char* format;
+        const char* display;
+    } cases[] = {
+        {1500.0, "(F10.2)", "(F10.2)"},
+        {1e300, "(F10.2)", "(ES10.4)"},
+        {-123456.5, "(F6.2)", "(ES12.4)"},
+        {1e12, "(F5.1)", "(ES12.4)"},
+        {7.5, "(A)", "(A)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(vl::displayFormat(c.value, c.format), c.display) << c.value << " " << c.format;
+        if (c.format[1] != 'A') {
+            EXPECT_EQ(vl::formatReal(c.value, c.display)->find('*'), std::string::npos);
+        }
+    }
+}
+
 // A number whose text would read back as another one is given the fewest more digits that read
 // back as it, within the width; a computed number with more digits than anyone types keeps its
 // format.

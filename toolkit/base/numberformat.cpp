@@ -259,6 +259,14 @@ std::string fittingFormat(double value, std::string_view format) {
     return std::string(format);
 }
 
+std::string displayFormat(double value, std::string_view format) {
+    const auto f = parseDescriptor(format);
+    if (!f || f->kind == Descriptor::I || f->kind == Descriptor::A) return std::string(format);
+    std::string fitting = fittingFormat(value, format);
+    const auto field = formatReal(value, fitting);
+    return field && field->find('*') == std::string::npos ? fitting : "(ES12.4)";
+}
+
 namespace {
 
 // The descriptor written back with d digits.

@@ -26,6 +26,11 @@ std::optional<std::string> formatText(std::string_view text, std::string_view fo
 // The given format when nothing fits or it is not a real's (a cell shows a number, never stars).
 std::string fittingFormat(double value, std::string_view format);
 
+// The format a field, cell or list shows a real with: fittingFormat's, or "(ES12.4)", which holds
+// every real, where not even an exponent form fits the width (-123456.5 by "(F6.2)"). What is
+// shown is a number, never asterisks.
+std::string displayFormat(double value, std::string_view format);
+
 // A format in which the real reads back as itself: the given one when its text does, else the
 // same width with the fewest more digits that do (a typed 1500.02 is not shown as "1500.0" by
 // "(F12.1)"). The given format for a value with more significant digits than a typed number has

@@ -66,7 +66,7 @@ std::string gridShownFormat(const GridRecord& g, int column, int row, double val
     // its precision.
     const bool typedInto = !g.hasStyle(GridReadOnly) && !gridCellLocked(g, column, row);
     const std::string faithful = typedInto ? vl::faithfulFormat(value, format, single) : std::string(format);
-    return vl::fittingFormat(value, faithful);
+    return vl::displayFormat(value, faithful);
 }
 
 bool gridTextStartsWith(std::string_view text, std::string_view prefix) {
