@@ -1,8 +1,9 @@
 // What the engineer types is what the program takes: a number typed into an editable combo box
 // chooses that item (or is refused at the box, the old choice staying), Return in the box
 // chooses and closes nothing, a cell clicked and typed into stores the number it then shows, a
-// number too wide for its format still shows as a number, a read-only cell takes no typing, and
-// the keys lead where the engineer expects: through the group factors, to OK in Page Setup.
+// number too wide for its format still shows as a number, a read-only cell takes no typing, the
+// keys lead where the engineer expects (through the group factors, to OK in Page Setup), and a
+// note of what was not stored shows whole and goes when it is no longer true.
 #include <QApplication>
 #include <QComboBox>
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include "results/tables/pilecapresultsids.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/core/bars/bartable.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
@@ -202,4 +204,35 @@ FLOW(TypedInput, ThePileListOpensBesideItsBoxAndTheOpeningClickChoosesNothing) {
         << "list " << list.top() << "-" << list.bottom() << ", box " << box.top() << "-" << box.bottom();
     p.key(flows::Escape);
     EXPECT_EQ(p.fieldText(pilecapresults::CapDialog, pilecapresults::PileMenu), "  3");
+}
+
+// What a button leaves unstored is said in the status bar whole, in shorter words where the
+// whole sentence would not show; it goes when the field takes a number, or when its dialog
+// closes afterwards.
+FLOW(TypedInput, ANoteOfWhatWasNotStoredShowsWholeAndGoesWhenItIsNoLongerTrue) {
+    constexpr int kSoil = 120, kSoilBasic = 121, kThickness = 1015, kApply = 1353;
+    const auto note = [&] { return p.statusTexts().at(0); };
+    const auto showsWhole = [&](const std::string& text) {
+        return p.read([&] { return statusBarOf(0) && statusBarOf(0)->fits(0, text); });
+    };
+    flows::newProject(p);
+    p.menu({"Define", "Soil Layers and Properties"});
+    ASSERT_TRUE(p.dialogShown(kSoilBasic));
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "the dialog closed" : "the field takes a number");
+        p.type(kSoilBasic, kThickness, "0,5");
+        p.click(kSoil, kApply);
+        EXPECT_TRUE(p.dialogShown(kSoil));
+        const std::string said = note();
+        EXPECT_EQ(said.rfind("0,5 not stored (Use a point for decimals: 7.5); kept ", 0), 0u) << said;
+        EXPECT_TRUE(showsWhole(said)) << said;
+        if (closed) {
+            p.closeDialog(kSoil);
+            EXPECT_FALSE(p.dialogShown(kSoil));
+        } else {
+            p.type(kSoilBasic, kThickness, "6");
+            p.key(flows::Tab);
+        }
+        EXPECT_EQ(note(), "");
+    }
 }

@@ -225,8 +225,8 @@ TEST_F(DialogProcedure, ATypedTextIsTheComboBoxsChoiceOrRefusedAtIt) {
         }
         const SlotRecord m = take();
         EXPECT_EQ(m.type, c.message);
-        if (m.type == FieldChanged) EXPECT_EQ(m.value2, c.box);
-        if (m.type == PushButton) EXPECT_EQ(m.value1, 2);
+        EXPECT_EQ(m.type == FieldChanged ? m.value2 : m.type == PushButton ? m.value1 : 0,
+                  m.type == FieldChanged ? c.box : m.type == PushButton ? 2 : 0);
     }
 }
 

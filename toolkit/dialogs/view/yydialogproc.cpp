@@ -100,7 +100,7 @@ void pushButton(Dialog& d, int id) {
             waiting->record.value = s.savedValue;
             waiting->modified = false;
             mirrorField(*owner, *waiting);
-            tellNotStored(*waiting, refused, waiting->text);
+            tellNotStored(owner->record.dialogId, *waiting, refused, waiting->text);
         }
         s.valueAccepted = 1;
     }
