@@ -431,8 +431,9 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
                 YYNumericFieldValidate(d, f, e.x ? d.field(e.id) : focusAround(d), e.y != 0, 0))
                 return;
             // An editable combo box left for another field takes what was typed as its choice
-            // (its own list opening, or another window, leaves the typing as it is).
-            if (e.y == 0) YYComboTypedChoice(d, f, false);
+            // (its own list opening, or another window, leaves the typing as it is; a box whose
+            // dialog goes has had its say before the button that closed it).
+            if (e.y == 0 && d.host && d.host->isVisible()) YYComboTypedChoice(d, f, false);
             raise(d, FieldEventKind::FocusOut, f.id);
             return;
         }
