@@ -163,7 +163,8 @@ int truncatedCode(double value) {
     return std::isfinite(value) && std::fabs(value) < 1.0e9 ? static_cast<int>(value) : 0;
 }
 
-// Number texts without their blanks; an overflowing value becomes "**********".
+// Number texts without their blanks; a real its format cannot hold is written in an exponent
+// form, never as asterisks.
 std::string integerText(int value, std::string_view format) {
     char text[24];
     IntegerToString(value, text, format);
@@ -172,7 +173,7 @@ std::string integerText(int value, std::string_view format) {
 
 std::string doubleText(double value, std::string_view format) {
     char text[24];
-    IDoubleToString(value, text, format);
+    IDoubleToString(value, text, vl::displayFormat(value, format));
     return std::string(vl::stripped({text, sizeof text}));
 }
 

@@ -443,12 +443,6 @@ void Control::openList() {
     QCoreApplication::sendEvent(d.combo, &press);
 }
 
-int Control::textPositionAt(int x, int y) const {
-    const ControlPrivate& d = cp(*this);
-    if (!d.line) return 0;
-    return d.line->cursorPositionAt(QPoint(x - d.line->x(), y - d.line->y()));
-}
-
 
 std::string toolTipOf(const Control& c) { return cp(c).toolTip; }
 int toolTipTimeOf(const Control& c) { return cp(c).toolTipTime; }

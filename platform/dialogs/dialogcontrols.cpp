@@ -257,9 +257,11 @@ QLineEdit* makeLine(ControlPrivate& d, QWidget* box) {
     return e;
 }
 
-// A grid's menu cell: its list drops below the cell, not over the row above where the style
-// would put the current item; above the cell only where the screen has no room below.
-class CellCombo : public QComboBox {
+// A drop-down list drops below its box, not over it where the style would put the current item
+// under the pointer (the click that opened it would then choose another item as it is let go,
+// and a grid's menu cell would hide the row above); above the box only where the screen has no
+// room below.
+class DropBelowCombo : public QComboBox {
 public:
     using QComboBox::QComboBox;
     void showPopup() override {
@@ -400,7 +402,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             watchInput(d, d.list, filter);
             break;
         case ControlKind::DropDown: case ControlKind::DropDownList: {
-            d.combo = s.gridCell ? new CellCombo(box) : new QComboBox(box);
+            d.combo = new DropBelowCombo(box);
             d.combo->setEditable(s.kind == ControlKind::DropDown);
             QObject::connect(d.combo, &QComboBox::activated, p->context.get(),
                              [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });

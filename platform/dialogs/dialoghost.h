@@ -200,9 +200,6 @@ public:
     // A drop-down list opens its list; a grid's opens it below the cell (above only where the
     // screen has no room below), so that the row's value stays in sight.
     void openList();
-    // Edits: the place between characters nearest a point of the control (its pixels), where a
-    // click there puts the caret.
-    int textPositionAt(int x, int y) const;
 
 private:
     friend class DialogHost;

@@ -37,6 +37,9 @@ QRect partRectOf(const StatusBarPrivate& d, int width, int height, int k) {
     return QRect(left, kGap, std::max(0, right - left - kGap), height - kGap);
 }
 
+// Where a part's text goes inside its border.
+QRect textRect(const QRect& part) { return part.adjusted(4, 0, -2, 0); }
+
 class StatusBarHost : public HostWidget {
 public:
     StatusBarHost(StatusBarPrivate* d, QWidget* parent) : HostWidget(d, parent), sd_(d) {
@@ -69,7 +72,7 @@ protected:
                     p.drawLine(r.topRight(), r.bottomRight());
                 }
                 p.setPen(palette().windowText().color());
-                p.drawText(r.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, part.text);
+                p.drawText(textRect(r), Qt::AlignVCenter | Qt::AlignLeft, part.text);
             }
         }
         if (sd_->sizeGrip) {
@@ -159,6 +162,14 @@ Rect StatusBar::partRect(int part) const {
     if (!w || part < 0 || part >= static_cast<int>(d.parts.size())) return {};
     const QRect r = partRectOf(d, w->width(), w->height(), part);
     return {r.x(), r.y(), r.width(), r.height()};
+}
+
+bool StatusBar::fits(int part, const std::string& text) const {
+    const StatusBarPrivate& d = sp(*this);
+    QWidget* w = qtWidget(*this);
+    if (!w || part < 0 || part >= static_cast<int>(d.parts.size())) return false;
+    const QRect r = textRect(partRectOf(d, w->width(), w->height(), part));
+    return w->fontMetrics().horizontalAdvance(QString::fromStdString(text)) <= r.width();
 }
 
 void StatusBar::setSimple(bool simple) {

@@ -28,6 +28,8 @@ public:
     std::string text(int part) const;
     int border(int part) const;
     Rect partRect(int part) const;
+    // Whether the text shows whole in the part, as the bar draws it.
+    bool fits(int part, const std::string& text) const;
 
     void setSimple(bool simple);
     bool isSimple() const;

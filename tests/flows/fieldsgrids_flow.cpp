@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <string>
+#include <utility>
 
 #include "model/inputpara.h"
 #include "tests/flows/flowdriver.h"
@@ -66,9 +67,10 @@ bool editorInSight(Program& p, int dialog, int grid) {
 
 }  // namespace
 
-// Tab and Shift+Tab reach a cell with its text selected: typing replaces it (the arrows: below).
-// A click puts the caret where it falls; a double click selects the whole text.
-FLOW(FieldsGrids, TypingReplacesACellReachedByKeysAndAClickPlacesTheCaret) {
+// Tab and Shift+Tab reach a cell with its text selected: typing replaces it (the arrows: below);
+// so does a click, which must never leave the old text in front of what is typed. A click into
+// the open editor puts the caret where it falls; a double click selects the whole text.
+FLOW(FieldsGrids, TypingReplacesACellReachedByKeysOrAClickAndAClickInItsEditorPlacesTheCaret) {
     newProject(p);
     p.menu({"Define", "Loading on Pile Cap"});
     ASSERT_TRUE(p.dialogShown(kLoadCases));
@@ -82,22 +84,24 @@ FLOW(FieldsGrids, TypingReplacesACellReachedByKeysAndAClickPlacesTheCaret) {
     p.key(flows::Tab);
     EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 3), "250.0");
 
-    // Near the cell's left edge the caret goes before the text, near its right edge after it.
-    for (const int x : {3, -3}) {
+    clickInCell(p, kLoadCases, kCaseGrid, 1, 6, -3);
+    p.typeText("1");
+    EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 6), "1");
+    // In the open editor: near the cell's left edge the caret goes before the text, near its
+    // right edge after it.
+    for (const auto& [x, digit] : {std::pair{3, "2"}, std::pair{-3, "3"}}) {
         const std::string before = p.cellText(kLoadCases, kCaseGrid, 1, 6);
         clickInCell(p, kLoadCases, kCaseGrid, 1, 6, x);
-        p.typeText("5");
-        EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 6), x > 0 ? "5" + before : before + "5");
-        p.doubleClickCell(kLoadCases, kCaseGrid, 1, 6);
-        p.typeText("1000");
+        p.typeText(digit);
+        EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 6), x > 0 ? digit + before : before + digit);
     }
     p.doubleClickCell(kLoadCases, kCaseGrid, 1, 3);
     p.typeText("7");
     EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 3), "7");
 }
 
-// No grid of the program asks for Return to move down (style bit 0x1000), so Return presses
-// the dialog's default button; what was typed into the open cell is what the button acts on.
+// A grid that does not ask for Return to move down (style bit 0x1000) leaves Return to the
+// dialog's default button; what was typed into the open cell is what the button acts on.
 FLOW(FieldsGrids, ReturnPressesTheDefaultButtonWithTheTypedValue) {
     newProject(p);
     // Load cases: Save stores and refills the table from what it stored.
@@ -110,16 +114,6 @@ FLOW(FieldsGrids, ReturnPressesTheDefaultButtonWithTheTypedValue) {
     p.key(flows::Tab);
     EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 4), "4444.0");
     p.click(kLoadCases, 1496);
-
-    // Group factors: OK takes the first of the values, the dialog goes.
-    p.menu({"Define", "Pile Group Effects"});
-    ASSERT_TRUE(p.dialogShown(kGroupFactors));
-    p.click(kGroupFactors, kUserFactors);
-    p.doubleClickCell(kGroupFactors, kLateralGrid, 1, 4);
-    p.typeText("0.5");
-    p.key(flows::Return);
-    EXPECT_FALSE(p.dialogShown(kGroupFactors));
-    EXPECT_EQ(p.read([] { return PMXC(1); }), 0.5);
 
     // The layout table: a cell reached by an arrow is replaced by typing; Save keeps the user at
     // the cell they were in.

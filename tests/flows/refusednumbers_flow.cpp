@@ -82,7 +82,7 @@ TEST(FlowRefusedNumbers, ATypedCommaStaysInViewAndKeepsTheOldNumber) {
         p.click(kOptions, kOptionsOk);
         EXPECT_FALSE(p.dialogShown(kOptions));
         EXPECT_EQ(maxDisplacement(p), before);
-        EXPECT_EQ(statusText(p).rfind("0,5 is not stored (Use a point for decimals: 7.5); the field keeps ", 0), 0u)
+        EXPECT_EQ(statusText(p).rfind("0,5 not stored (Use a point for decimals: 7.5); kept ", 0), 0u)
             << statusText(p);
 
         p.menu({"Define", "Loading on Pile Cap"});
@@ -95,7 +95,7 @@ TEST(FlowRefusedNumbers, ATypedCommaStaysInViewAndKeepsTheOldNumber) {
         p.closeDialog(kLoadCases);
         EXPECT_FALSE(p.dialogShown(kLoadCases));
         EXPECT_EQ(p.read([] { return FY(1); }), 0.0);
-        EXPECT_EQ(statusText(p).rfind("7,5 is not stored (Use a point for decimals: 7.5)", 0), 0u) << statusText(p);
+        EXPECT_EQ(statusText(p).rfind("7,5 not stored (Use a point for decimals: 7.5)", 0), 0u) << statusText(p);
     });
 }
 
@@ -124,10 +124,10 @@ FLOW(RefusedNumbers, EscapeAndTheCloseBoxStoreOnlyWhatOkStores) {
         std::string message;
     };
     const Case cases[] = {
-        {kMaxDisplacement, "1E999", false, true, false, "1E999 is not stored (Enter a number "},
-        {kMaxDisplacement, "1,500", true, false, true, "1,500 is not stored (Use a point for decimals: 7.5)"},
-        {kElements, "10", false, false, true, "10 is not stored (Enter a number from 25 to 100); the field keeps 50"},
-        {kElements, "10", false, true, false, "10 is not stored (Enter a number from 25 to 100); the field keeps 50"},
+        {kMaxDisplacement, "1E999", false, true, false, "1E999 not stored (Enter a number "},
+        {kMaxDisplacement, "1,500", true, false, true, "1,500 not stored (Use a point for decimals: 7.5)"},
+        {kElements, "10", false, false, true, "10 not stored (Enter a number from 25 to 100); kept 50"},
+        {kElements, "10", false, true, false, "10 not stored (Enter a number from 25 to 100); kept 50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -202,7 +202,7 @@ FLOW(RefusedNumbers, TheRefusalIsSeenAfterAClickAndGoesWithItsField) {
     p.click(kSoil, kSoilOk);
     EXPECT_FALSE(p.dialogShown(kSoil));
     EXPECT_EQ(p.read([] { return LAYERTHK(1); }), thickness);
-    EXPECT_EQ(statusText(p), "0 is not stored (Enter a number from 0.1 to 300); the field keeps 5.00");
+    EXPECT_EQ(statusText(p), "0 not stored (Enter a number from 0.1 to 300); kept 5.00");
     p.menu({"File", "New"});
     EXPECT_NE(statusText(p), "Enter a number from 0.1 to 300");
 }

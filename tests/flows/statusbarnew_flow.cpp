@@ -17,7 +17,7 @@ FLOW(StatusBar, NewClearsWhatWasSaidOfTheProjectLeftBehind) {
     p.menu({"Define", "Analysis Option"});
     p.type(kOptions, kElements, "10");
     p.closeDialog(kOptions);
-    ASSERT_EQ(p.statusTexts().at(0), "10 is not stored (Enter a number from 25 to 100); the field keeps 50");
+    ASSERT_EQ(p.statusTexts().at(0), "10 not stored (Enter a number from 25 to 100); kept 50");
 
     p.menu({"File", "New"});
     ASSERT_TRUE(p.dialogShown(kStartDialog));

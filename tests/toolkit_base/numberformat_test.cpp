@@ -241,4 +241,52 @@ TEST_F(NumberFormat, AFittingFormatShowsTheNumberNeverStars) {
     }
 }
 
+// What a field shows is a number: the fitting format, or one that holds every real where not even
+// an exponent form fits the width.
+TEST_F(NumberFormat, ADisplayFormatNeverShowsStars) {
+    const struct {
+        double value;
+        const char* format;
+        const char* display;
+    } cases[] = {
+        {1500.0, "(F10.2)", "(F10.2)"},
+        {1e300, "(F10.2)", "(ES10.4)"},
+        {-123456.5, "(F6.2)", "(ES12.4)"},
+        {1e12, "(F5.1)", "(ES12.4)"},
+        {7.5, "(A)", "(A)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(vl::displayFormat(c.value, c.format), c.display) << c.value << " " << c.format;
+        if (c.format[1] != 'A') {
+            EXPECT_EQ(vl::formatReal(c.value, c.display)->find('*'), std::string::npos);
+        }
+    }
+}
+
+// A number whose text would read back as another one is given the fewest more digits that read
+// back as it, within the width; a computed number with more digits than anyone types keeps its
+// format.
+TEST_F(NumberFormat, AFaithfulFormatShowsTheNumberItHolds) {
+    struct Case {
+        double value;
+        bool single;
+        const char* format;
+        const char* faithful;
+    };
+    const Case cases[] = {
+        {1500.0, false, "(F12.1)", "(F12.1)"},
+        {1500.02, false, "(F12.1)", "(F12.2)"},
+        {static_cast<float>(1500.02), true, "(F12.1)", "(F12.2)"},
+        {0.000025, false, "(F10.3)", "(F10.6)"},
+        {-7.125, false, "(F8.1)", "(F8.3)"},
+        {1500.025, false, "(G15.5E2)", "(G15.7E2)"},
+        {1.0 / 3.0, false, "(F12.1)", "(F12.1)"},
+        {static_cast<float>(1.0 / 3.0), true, "(F12.1)", "(F12.1)"},
+        {0.1 + 0.2, false, "(F10.2)", "(F10.2)"},
+        {1234567.25, false, "(F9.1)", "(F9.1)"},  // the width holds no more digits
+        {1e300, false, "(F10.2)", "(F10.2)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(vl::faithfulFormat(c.value, c.format, c.single), c.faithful) << c.value << " " << c.format;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/stringtonumber.h"
 #include "toolkit/base/stringutils.h"
 
 namespace {
@@ -255,6 +256,59 @@ std::string fittingFormat(double value, std::string_view format) {
     // one more for a sign.
     for (int d = f->w - 6; d >= 0; --d)
         if (const std::string exponent = "(ES" + w + "." + std::to_string(d) + ")"; fits(exponent)) return exponent;
+    return std::string(format);
+}
+
+std::string displayFormat(double value, std::string_view format) {
+    const auto f = parseDescriptor(format);
+    if (!f || f->kind == Descriptor::I || f->kind == Descriptor::A) return std::string(format);
+    std::string fitting = fittingFormat(value, format);
+    const auto field = formatReal(value, fitting);
+    return field && field->find('*') == std::string::npos ? fitting : "(ES12.4)";
+}
+
+namespace {
+
+// The descriptor written back with d digits.
+std::string withDigits(const Descriptor& f, int d) {
+    static const char* const letters[] = {"I", "F", "E", "ES", "G", "A"};
+    std::string s = "(";
+    if (f.scale != 0) s += std::to_string(f.scale) + "P";
+    s += letters[f.kind] + std::to_string(f.w) + "." + std::to_string(d);
+    if (f.e > 0) s += "E" + std::to_string(f.e);
+    return s + ")";
+}
+
+// The significant digits of the shortest text that reads back as the value.
+int shortestDigits(double value, bool single) {
+    char buffer[64];
+    const auto r = single ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value), std::chars_format::scientific)
+                          : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    int digits = 0;
+    for (const char* c = buffer; c < r.ptr && *c != 'e'; ++c) digits += std::isdigit(static_cast<unsigned char>(*c)) ? 1 : 0;
+    return digits;
+}
+
+}  // namespace
+
+std::string faithfulFormat(double value, std::string_view format, bool single) {
+    const auto f = parseDescriptor(format);
+    if (!f || f->kind == Descriptor::I || f->kind == Descriptor::A || !std::isfinite(value)) return std::string(format);
+    const auto readsBack = [&](const std::string& candidate) {
+        const auto field = formatReal(value, candidate);
+        if (!field || field->find('*') != std::string::npos) return false;
+        double read = 0;
+        int ok = 0;
+        yyst2dblchk(read, ok, vl::stripped(*field));
+        return ok && (single ? static_cast<float>(read) == static_cast<float>(value) : read == value);
+    };
+    if (readsBack(std::string(format)) || shortestDigits(value, single) > (single ? 7 : 15)) return std::string(format);
+    for (int d = f->d + 1; d < f->w; ++d) {
+        const std::string more = withDigits(*f, d);
+        const auto field = formatReal(value, more);
+        if (!field || field->find('*') != std::string::npos) break;
+        if (readsBack(more)) return more;
+    }
     return std::string(format);
 }
 

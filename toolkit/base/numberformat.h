@@ -26,6 +26,17 @@ std::optional<std::string> formatText(std::string_view text, std::string_view fo
 // The given format when nothing fits or it is not a real's (a cell shows a number, never stars).
 std::string fittingFormat(double value, std::string_view format);
 
+// The format a field, cell or list shows a real with: fittingFormat's, or "(ES12.4)", which holds
+// every real, where not even an exponent form fits the width (-123456.5 by "(F6.2)"). What is
+// shown is a number, never asterisks.
+std::string displayFormat(double value, std::string_view format);
+
+// A format in which the real reads back as itself: the given one when its text does, else the
+// same width with the fewest more digits that do (a typed 1500.02 is not shown as "1500.0" by
+// "(F12.1)"). The given format for a value with more significant digits than a typed number has
+// (single: a float's 7, else 15), such as a computed 1/3, and where the width holds none.
+std::string faithfulFormat(double value, std::string_view format, bool single);
+
 // A real in the fewest characters that read back as the same value ("0.25", "1e+300", "nan"),
 // for messages; with a decimal point whatever the locale.
 std::string shortestText(double value);

@@ -197,10 +197,10 @@ TEST_F(InputTree, EachSoilModelShowsItsOwnParameters) {
         {11, {}},
         {12, {}},
         {21.9, {"Su (kPa): 2.000", "Strength Increment (kPa/m): 7.000", "Strain Factor, Eps50: 3.000",
-                "Empirical Constant, J: **********"}},
+                "Empirical Constant, J: 2000000.00"}},
         {41, {"UCS (kPa): 2.000", "Strength Increment (kPa/m): 7.000", "Strain Factor, Epsm: 3.00000000",
-              "Initial Modulus, Eir (kPa): **********", "RQD: 5.000", "Modulus Increment, dEir (kPa/m): 8.000"}},
-        {52, {"Modulus of Subgrade Reaction, Kh (kPa): **********", "Modulus Increment, dKh (kN/m^3): 8.000"}},
+              "Initial Modulus, Eir (kPa): 2000000.00", "RQD: 5.000", "Modulus Increment, dEir (kPa/m): 8.000"}},
+        {52, {"Modulus of Subgrade Reaction, Kh (kPa): 2000000.00", "Modulus Increment, dKh (kN/m^3): 8.000"}},
         {99, {}},
     };
     const std::vector<std::string> names = {"Null Material - No Water", "Null Material - Under Water", "API Soft Clay",

@@ -260,7 +260,7 @@ TEST_F(LoadCaseGrid, AReadBackWithoutEditsKeepsEveryValueAndLeftAdjustsNames) {
     openLoadCaseTable();
     shot(LoadCaseTable, "loadcasetable3");
     EXPECT_EQ(cellText(CaseGrid, 2, 1), "Indented");
-    EXPECT_EQ(cellText(CaseGrid, 5, 1), "0.1");
+    EXPECT_EQ(cellText(CaseGrid, 5, 1), "0.123456");  // the number held, not its format's 0.1
     SAVEPILELOADTABLEINPUT();
     EXPECT_EQ(std::string(LOADCASENAME(1).view()), "Indented" + std::string(248, ' '));
     EXPECT_EQ(caseName(2), "");

@@ -82,9 +82,10 @@ TEST_F(PageLayout, TheIncrementRowFollowsTheStiffnessFlagAndRefusesWhatItsRangeD
     EXPECT_EQ(value(1030), "12.50");
 }
 
-TEST_F(PageLayout, AModulusTooWideForItsFormatShowsAsterisks) {
+// A modulus too wide for its format's decimals shows as the number with fewer, never asterisks.
+TEST_F(PageLayout, AModulusTooWideForItsFormatShowsWithFewerDecimals) {
     ADVANTABLAYOUTMODEL43(0, 1, 430000.0, 20.0, 50.0, 1.0e8, 20.0, 50.0, 0.0);
-    EXPECT_EQ(text(1022), "**********");
+    EXPECT_EQ(text(1022), "100000000.");
     EXPECT_EQ(state(1020), 1);
     EXPECT_EQ(state(1024), 3);  // Mi and GSI have no unit
     ADVANTABLAYOUTMODEL41(0, 1, 5e-5, 430000.0, 50.0, 5e-5, 1.0e8, 50.0, 0.0);

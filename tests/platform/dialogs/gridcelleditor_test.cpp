@@ -1,5 +1,5 @@
-// The editor a grid hosts over its current cell: a menu cell's list, a text cell's caret and
-// double click.
+// The editor a grid hosts over its current cell and the lists that drop down: a menu cell's list,
+// a dialog's drop-down list, a text cell's double click.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -78,15 +78,31 @@ TEST(GridCellEditor, AMenuCellsListDropsBelowItsCellOrAboveWhereTheScreenEnds) {
     list->close();
 }
 
-TEST(GridCellEditor, ATextCellTellsWhereAClickPutsTheCaretAndReportsADoubleClick) {
+// A dialog's drop-down list opens below its box whatever item is chosen: the click that opened
+// it is let go over the box, not over another item of the list.
+TEST(GridCellEditor, ADialogsDropDownListOpensBelowItsBoxNotOnItsChosenItem) {
+    GridAt g = gridAt(100, 100);
+    plat::ControlSpec s;
+    s.kind = plat::ControlKind::DropDownList;
+    s.rect = {5, 5, 80, 20};
+    plat::Control& list = g.host->addControl(s);
+    std::vector<std::string> piles;
+    for (int i = 1; i <= 30; ++i) piles.push_back(std::to_string(i));
+    list.setItems(piles);
+    list.setCurrent(20);
+    list.setVisible(true);
+    plat::processPendingEvents();
+    list.openList();
+    QWidget* shown = QApplication::activePopupWidget();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GE(shown->geometry().top(), list.mapToGlobal({0, 0}).y + 20 - 2);
+    shown->close();
+}
+
+TEST(GridCellEditor, ATextCellReportsADoubleClick) {
     GridAt g = gridAt(100, 100);
     plat::Control& edit = cellEditor(*g.grid, plat::ControlKind::Edit, 1);
     edit.setText("1500.0");
-    EXPECT_EQ(edit.textPositionAt(1, 10), 0);
-    EXPECT_EQ(edit.textPositionAt(118, 10), 6);
-    const int middle = edit.textPositionAt(20, 10);
-    EXPECT_GT(middle, 0);
-    EXPECT_LT(middle, 6);
 
     std::vector<plat::EventKind> seen;
     edit.setHandler([&seen](plat::Widget&, const plat::Event& e) { seen.push_back(e.kind); });

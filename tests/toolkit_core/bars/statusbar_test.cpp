@@ -1,6 +1,7 @@
 // Status bars: the parts' edges from their widths, texts and borders, right clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,6 +137,29 @@ TEST_F(StatusBars, PixelsShowThePartTextAndBorder) {
     EXPECT_EQ(image->pixel(written.x + written.width / 2, written.y), shadow);
     EXPECT_EQ(image->pixel(written.right() - 1, written.y + written.height / 2), light);
     EXPECT_EQ(image->pixel(written.x + written.width / 2, written.bottom() - 1), light);
+}
+
+// A text the bar says fits shows whole: its last letter's ink stays inside the part; one letter
+// more does not fit.
+TEST_F(StatusBars, ATextThatFitsShowsWhole) {
+    openWith(600);
+    const int widths[] = {200, 200, -1};
+    WindowStatusBarLayout(3, widths, {}, 1);
+    const std::string sentence = "0,5 is not stored (Use a point for decimals: 7.5); the field keeps 0.6000";
+    std::size_t n = 0;
+    while (n < sentence.size() && bar().fits(0, sentence.substr(0, n + 1))) ++n;
+    ASSERT_GT(n, 10u);
+    ASSERT_LT(n, sentence.size());
+    WindowOutStatusBar(1, sentence.substr(0, n));
+    const auto image = plat::widgetImage(bar());
+    const plat::Rect part = bar().partRect(0);
+    int rightmostInk = -1;
+    for (int y = part.y + 2; y < part.bottom() - 2; ++y)
+        for (int x = part.x + 2; x < part.right() - 2; ++x)
+            if ((image->pixel(x, y) & 0xFF) < 100) rightmostInk = std::max(rightmostInk, x);
+    EXPECT_GT(rightmostInk, part.x + part.width / 2);
+    EXPECT_LT(rightmostInk, part.right() - 2);
+    EXPECT_TRUE(bar().fits(1, "Vellisont 2.3"));
 }
 
 TEST_F(StatusBars, ARightClickIsAContextRequestForThePart) {

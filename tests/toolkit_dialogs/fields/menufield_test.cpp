@@ -46,6 +46,19 @@ TEST_F(MenuFields, FillingSetsTheChoiceOrReportsItOutOfRange) {
     EXPECT_EQ(field(31).options, (std::vector<std::string>{"Sand", "Clay", "CLAY", ""}));
 }
 
+// What a typed text names: the option equal to it, case and outer blanks aside, or the option
+// reading as the same number.
+TEST_F(MenuFields, ATypedTextNamesTheOptionItEqualsOrReadsAs) {
+    const std::vector<std::string> options{"  1", "  2", " 10", "Sand", "Stiff Clay"};
+    WDialogPutMenu(31, options, 5, 1);
+    const struct {
+        const char* typed;
+        int named;
+    } cases[] = {{"2", 2}, {" 02 ", 2}, {"2.0", 2}, {"1E1", 3}, {"10", 3}, {"sAND", 4}, {"stiff clay", 5},
+                 {"7", 0}, {"2 x", 0}, {"Stiff", 0}, {"", 0}, {"1,0", 0}};
+    for (const auto& c : cases) EXPECT_EQ(menuOptionNamed(field(31), c.typed), c.named) << '"' << c.typed << '"';
+}
+
 TEST_F(MenuFields, ATypedTextChoosesTheOptionEqualToItCaseAside) {
     const std::vector<std::string> clay{"SAND", "CLAY"};
     WDialogPutMenu(31, clay, 2, 0, std::string_view("Clay  "));

@@ -149,6 +149,10 @@ TEST_F(NumericFields, ARefusedCharacterIsToldAtTheField) {
     numericFieldChar(field(12), '.');
     EXPECT_EQ(plat::balloonText(), "Use a comma for decimals: 7,5");
     plat::hideBalloon();
+    // A read-only field takes no character and says nothing of decimals.
+    WDialogFieldState(12, 2);
+    for (const int ch : {',', '5'}) EXPECT_EQ(numericFieldChar(field(12), ch), 0) << char(ch);
+    EXPECT_EQ(plat::balloonText(), "");
 }
 
 // A value the field refuses to be left with is told from the field's range, or its type's limits
@@ -276,6 +280,12 @@ TEST_F(NumericFields, PutAndGetNumbers) {
     EXPECT_EQ(field(14).text, "2.50");
     WDialogPutDouble(14, 3.0);
     EXPECT_EQ(field(14).text, "3.00");  // the field's own format
+    // A number the format's width cannot hold: an exponent form of that width, not asterisks.
+    WDialogPutDouble(14, 1e300);
+    EXPECT_EQ(field(14).text, "1.+300");
+    WDialogPutDouble(14, -123456.5);  // not even an exponent form of width 6 holds it
+    EXPECT_EQ(field(14).text, "-1.2346E+05");
+    EXPECT_EQ(field(14).record.format, "(F6.2)");
     WDialogPutString(14, "12.5   ");
     WDialogGetDouble(14, x);
     EXPECT_EQ(x, 12.5);

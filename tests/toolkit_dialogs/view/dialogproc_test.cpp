@@ -5,6 +5,7 @@
 
 #include "platform/desktop/clipboard.h"
 #include "platform/dialogs/dialoghost.h"
+#include "platform/windows/balloon.h"
 #include "platform/windows/inputblock.h"
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
@@ -174,6 +175,59 @@ TEST_F(DialogProcedure, ATextLimitSetOnAShownFieldCutsAPaste) {
     plat::clipboardPutText("abcdefgh");
     key(16, 'V', plat::key::ControlModifier);
     EXPECT_EQ(field(16).text, "abcd");
+}
+
+// An editable combo box takes a typed text as a choice when it is left, on Return (which presses
+// no button) and before a button acts; a text that names no option is refused at the box, which
+// keeps its choice and the user; Cancel drops it without a word. A list that only suggests keeps
+// any text.
+TEST_F(DialogProcedure, ATypedTextIsTheComboBoxsChoiceOrRefusedAtIt) {
+    WDialogLoad(170);
+    const std::vector<std::string> piles{"  1", "  2", "  3", "  4"};
+    for (int id : {30, 31, 32}) WDialogPutMenu(id, piles, 4, 1);
+    WDialogShow();
+    const auto typeInto = [&](int id, const std::string& text) {
+        WDialogSetField(id);
+        plat::processPendingEvents();
+        key(id, 'A', plat::key::ControlModifier);
+        for (char c : text) key(id, c, 0, std::string(1, c));
+        take();
+        beepRecord() = {};
+    };
+    struct Case {
+        int box;
+        const char* typed;
+        int leaveKey;  // Tab, Return or Escape
+        int current;
+        const char* shown;
+        bool refused;
+        int message;   // the message the leave leaves waiting
+    } cases[] = {
+        {30, "2", plat::key::Tab, 2, "  2", false, FieldChanged},
+        {30, "7", plat::key::Tab, 2, "  2", true, 0},
+        {30, "03", plat::key::Return, 3, "  3", false, FieldChanged},
+        {30, "x", plat::key::Return, 3, "  3", true, 0},
+        {30, "4", plat::key::Escape, 4, "  4", false, PushButton},
+        {30, "9", plat::key::Escape, 4, "  4", false, PushButton},
+        {31, "2", plat::key::Return, 2, "  2", false, FieldChanged},
+        {32, "Helvetica", plat::key::Tab, 0, "Helvetica", false, FieldChanged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "box " << c.box << " typed " << c.typed << " left by " << c.leaveKey);
+        typeInto(c.box, c.typed);
+        key(c.box, c.leaveKey);
+        EXPECT_EQ(field(c.box).current, c.current);
+        EXPECT_EQ(field(c.box).text, c.shown);
+        EXPECT_EQ(beepRecord().count > 0, c.refused);
+        if (c.refused) {
+            EXPECT_TRUE(field(c.box).control->hasFocus());
+            EXPECT_EQ(plat::balloonText(), std::string(c.typed) + " is not in the list (1 to 4)");
+        }
+        const SlotRecord m = take();
+        EXPECT_EQ(m.type, c.message);
+        EXPECT_EQ(m.type == FieldChanged ? m.value2 : m.type == PushButton ? m.value1 : 0,
+                  m.type == FieldChanged ? c.box : m.type == PushButton ? 2 : 0);
+    }
 }
 
 TEST_F(DialogProcedure, ListDoubleClickPressesTheDefaultButtonUnlessOptionBitOne) {

@@ -236,6 +236,7 @@ void YYMessageDefer(int window, int type) {
 
 void YYMessageWait(SlotRecord& out) {
     WaitState.busy = true;
+    ++WaitState.waits;
     MessageSlot.type = 0;
     // Expose and resize messages set aside while nobody waited come first.
     for (int n = 0; n <= WindowTable.highestWindow; ++n) {

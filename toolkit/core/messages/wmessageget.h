@@ -36,6 +36,7 @@ struct WaitStateType {
     bool busy = false;               // the wait of WMessageGet runs
     bool dispatching = false;        // it dispatches a paint or size event
     bool fieldChangeArmed = false;
+    int waits = 0;                   // waits begun: what a turn of the program's loop said is told from what came before
 };
 extern WaitStateType WaitState;
 

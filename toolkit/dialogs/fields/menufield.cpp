@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "toolkit/base/stringtonumber.h"
+#include "toolkit/base/stringutils.h"
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -32,10 +34,19 @@ Field* menuField(int field, int& error) {
     return error ? nullptr : f;
 }
 
+// A text that is one number and nothing else, its value in v.
+bool oneNumber(std::string_view text, double& v) {
+    if (text.empty() || text.find(' ') != std::string_view::npos) return false;
+    int ok = 0;
+    yyst2dblchk(v, ok, text);
+    return ok != 0;
+}
+
 // Chooses option n of a combo box or a list of one choice (0 none), the combo box's edit
-// showing its text.
+// showing its text (nothing typed is left in it).
 void choose(Field& f, int n) {
     f.current = n;
+    f.modified = false;
     if (f.cls == FieldClass::ComboBox) f.text = n > 0 ? f.options[static_cast<std::size_t>(n - 1)] : std::string();
 }
 
@@ -53,6 +64,24 @@ int menuOptionWithText(const Field& f, std::string_view text) {
     for (std::size_t k = 0; k < f.options.size(); ++k)
         if (sameText(f.options[k], text)) return static_cast<int>(k) + 1;
     return 0;
+}
+
+int menuOptionNamed(const Field& f, std::string_view text) {
+    text = vl::stripped(text);
+    if (text.empty()) return 0;
+    double typed = 0;
+    const bool number = oneNumber(text, typed);
+    for (std::size_t k = 0; k < f.options.size(); ++k) {
+        const std::string_view option = vl::stripped(f.options[k]);
+        double v = 0;
+        if (sameText(option, text) || (number && oneNumber(option, v) && v == typed)) return static_cast<int>(k) + 1;
+    }
+    return 0;
+}
+
+bool isEditableCombo(const Field& f) {
+    const int kind = menuFieldKind(f);
+    return kind == 1 || kind == 2;
 }
 
 int YYMenuFieldKind(int field, int& kind) {
@@ -161,6 +190,7 @@ int YYMenuSetEditText(int field, const std::string& text) {
     if (menuFieldKind(*f) != 3) {
         f->current = 0;
         f->text = text;
+        f->modified = false;
         show(*f);
     }
     return 0;

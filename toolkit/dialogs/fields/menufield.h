@@ -24,6 +24,14 @@ int YYMenuFieldKind(int field, int& kind);
 int menuFieldKind(const Field& f);  // 0 for a field that is no menu
 // The option whose text equals the text, case aside (as the user may type it); 0 none.
 int menuOptionWithText(const Field& f, std::string_view text);
+// The option a typed text names: one whose text equals it, case and blanks on either side aside,
+// or, for a number, one that reads as the same number ("2" names "  2"); 0 none.
+int menuOptionNamed(const Field& f, std::string_view text);
+// A combo box with an edit (menu kinds 1 and 2).
+bool isEditableCombo(const Field& f);
+// The [Flags] bit of a combo box whose list only suggests: its edit also keeps a text that names
+// no option (a font name, a size in points).
+constexpr int FieldFlagAnyText = 16;
 int YYMenuAddOption(int field, const std::string& text);
 // Every text added after the options there are, the field shown once at the end (a list of
 // hundreds of piles would otherwise lay its whole list out again at every option).

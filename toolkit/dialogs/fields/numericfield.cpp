@@ -29,9 +29,10 @@ std::string stripped(std::string_view s) {
 
 bool isDoubleClass(FieldClass c) { return c == FieldClass::DoubleEdit || c == FieldClass::DoubleSpin; }
 
+// A number its format cannot hold is written in an exponent form, never as asterisks.
 std::string writeReal(double value, const std::string& format) {
     char text[101];
-    yydbl2st(value, text, format);
+    yydbl2st(value, text, vl::displayFormat(value, format));
     return (stripped(std::string_view(text, strnlen(text, sizeof text))));
 }
 
@@ -159,6 +160,8 @@ void WDialogPutDouble(int field, double value, std::optional<std::string> format
 
 int numericFieldChar(const Field& f, int ch) {
     if (ch < 0x20 || ch == 0x7f) return ch;  // control characters: Backspace, Tab, Enter, Ctrl+C/V/X/Z, Escape
+    // A read-only field takes no typing, and has nothing to say of what it would take.
+    if (f.readOnly) return 0;
     const int out = numericClassChar(f.cls, ch);
     // The text limit: a character that would not replace a selection finds no room.
     const int selected = std::abs(f.selectionEnd - f.selectionStart);

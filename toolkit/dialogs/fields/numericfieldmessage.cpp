@@ -11,6 +11,7 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/dialogs/fields/fieldclass.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -50,10 +51,12 @@ std::string numberText(FieldClass c, double v) {
 }
 
 // The refusal shown last in the status bar, so that only it is taken away again, and the
-// dialog of the field it speaks of.
+// dialog of the field it speaks of; a note of what was not stored, with the wait of the
+// program's loop it was told in (-1 for a refusal that waits for the user's answer).
 struct PendingRefusal {
     std::string text;
     int dialogId = 0;
+    int toldInWait = -1;
 };
 PendingRefusal& shownInStatusBar() {
     static PendingRefusal s;
@@ -131,18 +134,26 @@ void tellRefusedValue(int dialogId, const Field& f, const std::string& text) {
     tellAtField(f, text);
     if (mainStatusBar()) {
         WindowOutStatusBar(1, text, 0);
-        shownInStatusBar() = {text, dialogId};
+        shownInStatusBar() = {text, dialogId, -1};
     }
 }
 
-void tellNotStored(const Field& f, const std::string& typed, const std::string& kept) {
+void tellNotStored(int dialogId, const Field& f, const std::string& typed, const std::string& kept) {
     const std::string refused(vl::stripped(typed)), old(vl::stripped(kept));
-    const std::string text = (refused.empty() ? "An empty field" : refused) + " is not stored (" +
-                             refusedValueText(f, typed) + "); the field keeps " + (old.empty() ? "no value" : old);
-    tellAtField(f, text);
-    // A record of what happened, not a refusal waiting for an answer: it stays after the dialog.
-    shownInStatusBar() = {};
-    if (mainStatusBar()) WindowOutStatusBar(1, text, 0);
+    const std::string what = refused.empty() ? "An empty field" : refused, why = refusedValueText(f, typed);
+    const std::string value = old.empty() ? "no value" : old;
+    const std::string whole = what + " is not stored (" + why + "); the field keeps " + value;
+    tellAtField(f, whole);
+    plat::StatusBar* bar = mainStatusBar();
+    if (!bar) return;
+    // The status bar's first part shows the longest of these that it shows whole.
+    const std::string shorter[] = {what + " not stored (" + why + "); kept " + value,
+                                   what + " not stored; the field keeps " + value, what + " not stored; kept " + value};
+    std::string line = whole;
+    for (std::size_t k = 0; k < std::size(shorter) && !bar->fits(0, line); ++k) line = shorter[k];
+    WindowOutStatusBar(1, line, 0);
+    // A record of what happened, read after the button that left it has closed its dialog.
+    shownInStatusBar() = {line, dialogId, WaitState.waits};
 }
 
 void withdrawRefusedValue() {
@@ -153,6 +164,8 @@ void withdrawRefusedValue() {
 }
 
 void withdrawRefusalOfHiddenDialog() {
-    const Dialog* d = findDialogById(shownInStatusBar().dialogId);
+    const PendingRefusal& shown = shownInStatusBar();
+    if (shown.toldInWait >= 0 && shown.toldInWait == WaitState.waits) return;
+    const Dialog* d = findDialogById(shown.dialogId);
     if (!d || !d->host || !d->host->isVisible()) withdrawRefusedValue();
 }

@@ -31,10 +31,13 @@ void tellAtField(const Field& f, const std::string& text);
 // good; dialogId names the field's dialog.
 void tellRefusedValue(int dialogId, const Field& f, const std::string& text);
 // A refused text that a button or the close box leaves behind: at the field and in the status
-// bar, what was not stored, why, and the value the field keeps (its text).
-void tellNotStored(const Field& f, const std::string& typed, const std::string& kept);
+// bar, what was not stored, why, and the value the field keeps (its text); in the status bar in
+// shorter words where the whole would not show. dialogId names the field's dialog: the note goes
+// when a field takes a number, or when the dialog closes later than the button that left it.
+void tellNotStored(int dialogId, const Field& f, const std::string& typed, const std::string& kept);
 // The value was accepted: the status bar's message goes (unless something else was written
 // there since).
 void withdrawRefusedValue();
-// A dialog was hidden: a refusal of a field no longer on the screen goes.
+// A dialog was hidden: a refusal of a field no longer on the screen goes; so does a note of what
+// was not stored, unless the dialog closed on the very button that left it.
 void withdrawRefusalOfHiddenDialog();

@@ -15,6 +15,7 @@
 #include "toolkit/dialogs/table/modalstate.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/yydialoginfo.h"
+#include "toolkit/dialogs/view/dialogevents.h"
 #include "toolkit/dialogs/view/dialogview.h"
 #include "toolkit/dialogs/view/yydialogattachpages.h"
 #include "toolkit/dialogs/view/yyfieldselecttext.h"
@@ -118,6 +119,12 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
             YYFieldSelectText(*f);
         } else {
             d->host->activate();
+            // Where no field is named, the focus goes where Return presses the default button,
+            // not onto another push button that happens to come first.
+            if (Field* first = focusPastFirstButton(*d)) {
+                ::focusField(*d, *first);
+                YYFieldSelectText(*first);
+            }
         }
         if (f) d->record.previousField = f->id;
     }

@@ -8,10 +8,12 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/yybeep.h"
 #include "toolkit/dialogs/view/dialogview.h"
+#include "toolkit/dialogs/view/yycombotypedchoice.h"
 #include "toolkit/dialogs/view/yydialoganchors.h"
 #include "toolkit/dialogs/view/yydeferredfieldreturn.h"
 #include "toolkit/dialogs/view/yyfieldselecttext.h"
@@ -182,6 +184,8 @@ bool mnemonic(Dialog& d, int key) {
 
 void returnKey(Dialog& d, Field* focus) {
     if (focus && isPushButton(*focus)) pressId(d, focus->id);
+    // Return in an editable combo box chooses what was typed; it presses no button.
+    else if (focus && isEditableCombo(*focus)) YYComboTypedChoice(d, *focus, false);
     // An edit (a multi-line one that wants Return never sends it here) presses the default
     // button as a number field does: of the dialog that holds its page, if it sits in one.
     else if (focus && isEditLikeField(*focus)) YYDialogPressDefault(d);
@@ -336,6 +340,15 @@ Field* nextTabStop(Dialog& d, const Field* from, bool backwards) {
     return nullptr;
 }
 
+Field* focusPastFirstButton(Dialog& d) {
+    Field* const first = nextTabStop(d, nullptr, false);
+    if (!first || !isPushButton(*first) || first->id == defaultButtonId(d)) return nullptr;
+    for (Field* f = nextTabStop(d, first, false); f && f != first; f = nextTabStop(d, f, false))
+        if (!isPushButton(*f)) return f;
+    Field* byDefault = d.field(defaultButtonId(d));
+    return byDefault && canFocus(*byDefault) ? byDefault : nullptr;
+}
+
 void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
     using plat::EventKind;
     if (DialogCreating) return;  // a dialog being made produces no events
@@ -387,8 +400,10 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
                 mirrorField(d, f);
             }
             else f.current = e.x + 1;
-            if ((f.cls == FieldClass::ComboBox) && f.current >= 1 && f.current <= static_cast<int>(f.options.size()))
+            if ((f.cls == FieldClass::ComboBox) && f.current >= 1 && f.current <= static_cast<int>(f.options.size())) {
                 f.text = f.options[static_cast<std::size_t>(f.current - 1)];
+                f.modified = false;  // chosen in the list: what was typed before is gone
+            }
             raise(d, FieldEventKind::SelectionChanged, f.id, f.cls == FieldClass::Trackbar ? f.position : f.current);
             return;
         case EventKind::FocusIn:
@@ -415,6 +430,10 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
             if (isNumericClass(f.cls) && f.visible && f.enabled && d.host && d.host->isVisible() &&
                 YYNumericFieldValidate(d, f, e.x ? d.field(e.id) : focusAround(d), e.y != 0, 0))
                 return;
+            // An editable combo box left for another field takes what was typed as its choice
+            // (its own list opening, or another window, leaves the typing as it is; a box whose
+            // dialog goes has had its say before the button that closed it).
+            if (e.y == 0 && d.host && d.host->isVisible()) YYComboTypedChoice(d, f, false);
             raise(d, FieldEventKind::FocusOut, f.id);
             return;
         }

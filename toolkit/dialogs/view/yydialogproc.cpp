@@ -17,6 +17,7 @@
 #include "toolkit/dialogs/view/dialogevents.h"
 #include "toolkit/dialogs/view/dialogview.h"
 #include "toolkit/dialogs/view/drawingfield.h"
+#include "toolkit/dialogs/view/yycombotypedchoice.h"
 #include "toolkit/dialogs/view/yydeferredfieldreturn.h"
 #include "toolkit/dialogs/view/yyfieldselecttext.h"
 
@@ -66,6 +67,17 @@ Field* typedNumericField(Dialog& d, Dialog*& owner) {
     return nullptr;
 }
 
+// What was typed into the editable combo boxes of the dialog and its pages is chosen before a
+// button acts (a button pressed by its key leaves the focus in the box); Cancel and the close
+// box drop a text that names no option without a word.
+void settleTypedChoices(Dialog& d, int buttonId) {
+    for (int slot = 1; slot <= dialogCount(); ++slot) {
+        Dialog* s = dialogAtSlot(slot);
+        if (!s || !s->record.shown || !dialogWithin(*s, d)) continue;
+        for (Field& f : s->fields) YYComboTypedChoice(*s, f, buttonId == 2);
+    }
+}
+
 // A push button: a numeric field with an invalid value keeps the user for OK and gets its last
 // valid value back for any other button, which says so. A text that is no number counts as
 // invalid here (the button takes the user away from the field), as when the field is left.
@@ -88,10 +100,11 @@ void pushButton(Dialog& d, int id) {
             waiting->record.value = s.savedValue;
             waiting->modified = false;
             mirrorField(*owner, *waiting);
-            tellNotStored(*waiting, refused, waiting->text);
+            tellNotStored(owner->record.dialogId, *waiting, refused, waiting->text);
         }
         s.valueAccepted = 1;
     }
+    settleTypedChoices(d, id);
     // What was typed into a grid's cell counts for the button (Return in a grid reaches the
     // default button with the cell still open; a click leaves the cell open too).
     if (!YYGridSettleEditors(d, id)) return;

@@ -32,15 +32,17 @@ std::int32_t truncatedInteger(double v) {
 // The zero-terminated content of a conversion's buffer.
 std::string_view content(const char* buffer) { return {buffer, std::strlen(buffer)}; }
 
-void numberText(const GridColumn& col, int row, std::string& text) {
+void numberText(const GridRecord& g, int column, int row, std::string& text) {
+    const GridColumn& col = g.columns[static_cast<std::size_t>(column)];
     std::array<char, 64> buffer{};
     const std::size_t r = static_cast<std::size_t>(row);
     const std::string_view format =
         col.control.record.format.empty() ? std::string_view(kGridDefaultFormat) : std::string_view(col.control.record.format);
     std::span<char> room(buffer.data(), 51);
     if (col.type == GridCellInteger) yyint2st(col.integers[r], std::span<char>(buffer.data(), 12));
-    else if (col.type == GridCellReal) yyrea2st(col.reals[r], room, vl::fittingFormat(col.reals[r], format));
-    else yydbl2st(col.doubles[r], room, vl::fittingFormat(col.doubles[r], format));
+    else if (col.type == GridCellReal)
+        yyrea2st(col.reals[r], room, gridShownFormat(g, column, row, col.reals[r], format, true));
+    else yydbl2st(col.doubles[r], room, gridShownFormat(g, column, row, col.doubles[r], format, false));
     text.assign(content(buffer.data()));
 }
 
@@ -58,6 +60,14 @@ const char* checkText(int checked, int mode) {
 }
 
 }  // namespace
+
+std::string gridShownFormat(const GridRecord& g, int column, int row, double value, std::string_view format, bool single) {
+    // A cell the engineer types into shows the number it holds; a table or column to read keeps
+    // its precision.
+    const bool typedInto = !g.hasStyle(GridReadOnly) && !gridCellLocked(g, column, row);
+    const std::string faithful = typedInto ? vl::faithfulFormat(value, format, single) : std::string(format);
+    return vl::displayFormat(value, faithful);
+}
 
 bool gridTextStartsWith(std::string_view text, std::string_view prefix) {
     if (prefix.size() > text.size()) return false;
@@ -241,7 +251,7 @@ void YYGridCellText(const GridRecord& g, int column, int row, std::string& text,
             break;
         case GridCellInteger: case GridCellReal: case GridCellDouble:
             if (editing) text = g.editor->text;
-            else if (col.flags[r] & GridValuePresent) numberText(col, row, text);
+            else if (col.flags[r] & GridValuePresent) numberText(g, column, row, text);
             break;
         case GridCellPushButton:
             text = col.texts[r];

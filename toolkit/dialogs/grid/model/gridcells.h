@@ -51,6 +51,10 @@ std::string_view YYGridCellFormat(const GridRecord& g, int column);
 // Whether the value lies in the column's range, ends included, or the column has none (its
 // minimum above its maximum).
 bool YYGridInRange(const GridRecord& g, int column, double value);
+// The format a number is shown with in a cell (0-based): the column's format, with more digits
+// where the number would not read back from its text in a cell the user can type into (it shows
+// the number it holds), in an exponent form where its width cannot hold the number.
+std::string gridShownFormat(const GridRecord& g, int column, int row, double value, std::string_view format, bool single);
 int YYGridRangeColumn(GridRecord& g, int column, double minimum, double maximum);
 int YYGridStepDouble(GridRecord& g, int column, double smallStep, double largeStep);
 int YYGridStepReal(GridRecord& g, int column, double smallStep, double largeStep);

@@ -58,7 +58,9 @@ int putDouble(GridRecord& g, int column, int row, double value, std::string_view
     const std::string_view given = givenFormat(format);
     const std::string_view used = given.empty() ? YYGridCellFormat(g, column) : given;
     const std::string text =
-        valueText(g, column, row, [&](std::span<char> b) { IDoubleToString(value, b, vl::fittingFormat(value, used)); }, "0.0");
+        valueText(g, column, row, [&](std::span<char> b) {
+            IDoubleToString(value, b, gridShownFormat(g, column, row, value, used, false));
+        }, "0.0");
     if (!YYGridInRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
     return YYGridStoreCell(g, column, row, value, text, given);
 }
@@ -86,7 +88,9 @@ void WGridPutCellReal(int field, int column, int row, float value, std::string_v
         const std::string_view given = givenFormat(format);
         const std::string_view used = given.empty() ? YYGridCellFormat(*g, column - 1) : given;
         const std::string text =
-            valueText(*g, column - 1, row - 1, [&](std::span<char> b) { IRealToString(value, b, vl::fittingFormat(value, used)); }, "0.0");
+            valueText(*g, column - 1, row - 1, [&](std::span<char> b) {
+                IRealToString(value, b, gridShownFormat(*g, column - 1, row - 1, value, used, true));
+            }, "0.0");
         if (!YYGridInRange(*g, column - 1, value)) return ToolkitError::FieldValueOutOfRange;
         return YYGridStoreCell(*g, column - 1, row - 1, value, text, given);
     });

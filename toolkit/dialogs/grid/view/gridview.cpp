@@ -183,19 +183,17 @@ void transparencyChanged(GridRecord& g) {
     if (c && c->kind() == plat::ControlKind::Grid) c->setMouseTransparent(g.transparent != 0);
 }
 
-// A click at (x, y) of the grid control that reached the new editor: it does to the editor what
-// a click does (a text's caret goes where the click fell).
-void clickEditor(GridRecord& g, int x, int y) {
+// A click of the grid control that reached the new editor: it does to the editor what a click
+// does (a text is taken whole).
+void clickEditor(GridRecord& g) {
     Field* e = g.editor.get();
     if (!e || !e->control) return;
     GridFocusState.ownFocusMove = true;
     gridFocusEditor(g);
     GridFocusState.ownFocusMove = false;
-    if (YYGridEditControl(e)) {
-        const plat::Rect r = e->control->geometry();
-        e->selectionStart = e->selectionEnd = e->control->textPositionAt(x - r.x, y - r.y);
-        gridEditorChanged(g);
-    }
+    // A cell reached by a click is taken whole, as one reached by the keys: what is typed
+    // replaces its text (a click into the open editor places the caret there).
+    if (YYGridEditControl(e)) selectAllOfEditor(g);
     switch (g.columns[static_cast<std::size_t>(g.currentColumn)].type) {
         case GridCellCheckBox:
             if (!e->readOnly) e->check = e->check ? 0 : 1;
@@ -333,7 +331,7 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
                 g->focused = true;
                 paintAll(*g);
             }
-            if (YYGridCellMouseDown(*g, x, y, e.button, shift) && e.button == 1) clickEditor(*g, e.x, e.y);
+            if (YYGridCellMouseDown(*g, x, y, e.button, shift) && e.button == 1) clickEditor(*g);
             return;
         }
         case plat::EventKind::MouseDoubleClick: {

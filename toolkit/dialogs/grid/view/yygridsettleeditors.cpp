@@ -30,7 +30,7 @@ bool YYGridSettleEditors(Dialog& d, int buttonId) {
             if (YYGridEditorInvalid(g)) {
                 const std::string refused = g.editor->text;
                 YYGridEditorLoad(g);
-                return tellNotStored(*g.editor, refused, g.editor->text);
+                return tellNotStored(g.dialogId, *g.editor, refused, g.editor->text);
             }
             YYGridEditorCommit(g);
             return YYGridEditorLoad(g);
