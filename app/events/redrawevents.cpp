@@ -53,11 +53,13 @@ void forcePicture(const MessageRecordType& r) {
     DRAWFORCEPICTURE();
 }
 
+// The picture alone: the value grid keeps the pile the engineer chose for it, which a refill
+// would put back to the first pile ticked whenever the dialog is uncovered or resized.
 void resultsPlot(const MessageRecordType&) {
     WDialogSelect(resultsdialog::DialogId);
     int quantity = 0;
     WDialogGetRadioButton(resultsdialog::DeflectionUxRadio, &quantity);
-    if (quantity >= 1 && quantity <= RESULTQUANTITYCOUNT) replotResults(quantity);
+    if (quantity >= 1 && quantity <= RESULTQUANTITYCOUNT) updateResultsPlot();
 }
 
 void sectionDrawing() {

@@ -397,6 +397,8 @@ TEST_F(ShellEvents, ExposesAndResizesRedrawThePictureOfTheirFieldId) {
         const char *exposed, *resized;
     };
     RESULTSPILENUM = 2;
+    // The results plot redraws its picture only: its value grid keeps the pile chosen for it.
+    shellHooks().LOADRESULTSDIALOG = [this](int quantity, int) { log += "values(" + std::to_string(quantity) + ") "; };
     const Case cases[] = {
         {156, 1276, "capresults(2) plan(2) ", ""},
         {140, 1169, "plot(2) ", "plot(2) "},

@@ -1,0 +1,32 @@
+// The value table of the Analysis Results dialog shows the pile the engineer chose for it until
+// another is chosen: copying or printing the graph, or anything else that has the picture drawn
+// again, leaves the choice and its values alone.
+#include <string>
+#include <vector>
+
+#include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
+
+namespace {
+
+constexpr int kResults = 140, kPileMenu = 1176, kValues = 1222, kWiden = 1189, kCopyGraph = 1190;
+
+}  // namespace
+
+FLOW(ResultsPile, CopyingTheGraphKeepsThePileChosenForTheTable) {
+    flows::newProjectAndRun(p);
+    // The new project's loads share the axial force unequally among its four piles.
+    p.menu({"Result Graph", "Axial Force Fy vs. Depth"});
+    ASSERT_TRUE(p.dialogShown(kResults));
+    p.click(kResults, kWiden);
+    const std::vector<std::string> piles = p.fieldItems(kResults, kPileMenu);
+    ASSERT_EQ(piles.size(), 4u);
+    const std::string first = p.cellText(kResults, kValues, 1, 2);
+    p.choose(kResults, kPileMenu, piles[1]);
+    const std::string second = p.cellText(kResults, kValues, 1, 2);
+    ASSERT_NE(second, first);
+
+    p.click(kResults, kCopyGraph);
+    EXPECT_EQ(p.fieldText(kResults, kPileMenu), piles[1]);
+    EXPECT_EQ(p.cellText(kResults, kValues, 1, 2), second);
+}
