@@ -82,7 +82,8 @@ const PictureRedraw pictures[] = {
     {loads::DistributedPicture, [](const MessageRecordType&) { DRAWDISTRIBUTEDLOADS(); }, false},
     {resultsdialog::Picture, resultsPlot, true},
     {pycurveoutput::Picture, [](const MessageRecordType&) { UPDATEPYCURVEPLOT(); }, false},
-    {headcurves::Picture, [](const MessageRecordType&) { shellHooks().LOADHYCURVEDIALOG(); }, false},
+    // The curves of the pile and kind chosen: refilling the dialog would put its pile back to 1.
+    {headcurves::Picture, [](const MessageRecordType&) { refreshHeadCurves(); }, false},
     {pilecapresults::ContourPicture, [](const MessageRecordType&) { refreshCapContours(); }, false},
     {view3d::Picture, view3D, true},
 };

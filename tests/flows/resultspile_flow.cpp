@@ -1,6 +1,6 @@
-// The value table of the Analysis Results dialog shows the pile the engineer chose for it until
-// another is chosen: copying or printing the graph, or anything else that has the picture drawn
-// again, leaves the choice and its values alone.
+// The result pictures show the pile the engineer chose for them until another is chosen: copying
+// the graph, or anything else that has a picture drawn again, leaves the choice, its values and
+// its curves alone.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kResults = 140, kPileMenu = 1176, kValues = 1222, kWiden = 1189, kCopyGraph = 1190;
+constexpr int kHeadCurves = 143, kHeadPileMenu = 1325, kHeadCopyGraph = 1231;
 
 }  // namespace
 
@@ -29,4 +30,15 @@ FLOW(ResultsPile, CopyingTheGraphKeepsThePileChosenForTheTable) {
     p.click(kResults, kCopyGraph);
     EXPECT_EQ(p.fieldText(kResults, kPileMenu), piles[1]);
     EXPECT_EQ(p.cellText(kResults, kValues, 1, 2), second);
+}
+
+FLOW(ResultsPile, CopyingTheHeadCurvesKeepsTheirPile) {
+    flows::newProjectAndRun(p);
+    p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
+    ASSERT_TRUE(p.dialogShown(kHeadCurves));
+    const std::vector<std::string> piles = p.fieldItems(kHeadCurves, kHeadPileMenu);
+    ASSERT_EQ(piles.size(), 4u);
+    p.choose(kHeadCurves, kHeadPileMenu, piles[2]);
+    p.click(kHeadCurves, kHeadCopyGraph);
+    EXPECT_EQ(p.fieldText(kHeadCurves, kHeadPileMenu), piles[2]);
 }
