@@ -5,12 +5,18 @@
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "input/layout/layoutids.h"
+#include "input/load/pycurveoutput.h"
 #include "input/section/sectionids.h"
 #include "model/vellisontunit.h"
+#include "results/dialog/resultsdialogids.h"
+#include "results/plots/plotdialogids.h"
+#include "results/tables/pilecapresultsids.h"
+#include "results/tables/resulttablesids.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/core/bars/wmenusetstate.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
@@ -33,6 +39,14 @@ constexpr int reportButton = 40148;
 constexpr Ids sectionButtons = {section::AddSectionButton, section::DeleteSectionButton, section::EditButton};
 constexpr Ids pileButtons = {pilelayout::AddButton, pilelayout::DeleteButton, pilelayout::EditButton,
                              pilelayout::TableButton};
+
+// The dialogs that show results: the plots along the piles, the p-y and pile-head curves with
+// their tables, the pile cap results with their summary and contours, and the result tables.
+constexpr Ids resultDialogs = {resultsdialog::DialogId,       pycurveoutput::PyCurvesDialog,
+                               headcurves::DialogId,          headcurves::TableDialog,
+                               pilecapresults::CapDialog,     pilecapresults::SummaryDialog,
+                               pilecapresults::ContourDialog, resulttables::CurveTableDialog,
+                               resulttables::NodeTableDialog, resulttables::HeadTableDialog};
 
 void setCommands(Ids ids, int state) {
     for (int id : ids) WMenuSetState(id, 1, state);
@@ -61,6 +75,7 @@ void setInputLock(int locked) {
     for (int page : {section::SectionListPanel, pilelayout::PileListPanel})
         shellHooks().WDialogTabState(IDC_INPUTTAB, page, unlocked);
     setButtons(pilelayout::PileListPanel, pileButtons, locked ? 2 : 1);
+    if (!locked) hideResultDialogs();
 }
 
 }  // namespace
@@ -69,7 +84,16 @@ void LOCKVELLISONTINPUT() { setInputLock(1); }
 
 void UNLOCKVELLISONTINPUT() { setInputLock(0); }
 
+void hideResultDialogs() {
+    for (int dialog : resultDialogs)
+        if (findDialogById(dialog)) {
+            WDialogSelect(dialog);
+            WDialogHide();
+        }
+}
+
 void greyResultCommands() {
+    hideResultDialogs();
     WindowSelect(INPUTPANE);
     setCommands(runResultButtons, 0);
     WMenuSetState(reportButton, 1, 0);

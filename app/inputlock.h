@@ -6,16 +6,20 @@
 // Locks the input and offers every result command. Window 1 is current afterwards.
 void LOCKVELLISONTINPUT();
 
-// The mirror of the lock: the input commands back, the result commands withdrawn. Save and Save
-// As stay enabled. Window 1 is current afterwards.
+// The mirror of the lock: the input commands back, the result commands and the result dialogs
+// withdrawn. Save and Save As stay enabled. Window 1 is current afterwards.
 void UNLOCKVELLISONTINPUT();
 
+// Hides every result dialog that is up. Those shown modeless stay up beside the input, and their
+// buttons would go on plotting, tabulating and exporting results that are no longer offered.
+void hideResultDialogs();
+
 // Greys every result command and button, the report's and the lock's own result entries
-// included (results that failed or no longer belong to the model). The lock stays as it is; the
-// root window is current afterwards.
+// included, and hides the result dialogs (results that failed or no longer belong to the model).
+// The lock stays as it is; the root window is current afterwards.
 void greyResultCommands();
 
-// After a change check: a code of 1 or more withdraws the result commands that a failed run
-// withdraws and shows the undeformed model (RESULTSDISPLAY 0). Writes "CID =" with the code to
+// After a change check: a code of 1 or more withdraws the result commands and dialogs that a
+// failed run withdraws and shows the undeformed model (RESULTSDISPLAY 0). Writes "CID =" with the code to
 // the debug file.
 void RESETRESULTSTOOLBAR(int CID);

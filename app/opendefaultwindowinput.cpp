@@ -204,6 +204,8 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
     if (NEWPROJECT != 1 && !readProjectFile(projectPath, staged).ok) return false;
 
     resetViewState();
+    // The results of the project being left go with it, whatever the next one holds.
+    hideResultDialogs();
     WindowSelect(ROOTWINDOW);
     WMenu(IDR_MAINMENU, ROOTWINDOW);
     WMenuToolbar(IDR_MAINTOOLBAR, ROOTWINDOW);

@@ -57,6 +57,7 @@ void analyzeDialogOk() {
 }
 
 void unlockCommand() {
+    // Its two sentences parted by a blank, as the message is read.
     WMessageBox(1, 4, 1,
                 "The analysis file will be unlocked and all existing results will be deleted. Please press 'OK' "
                 "Button to continue or 'Cancel' button to ignore.",

@@ -129,9 +129,15 @@ const std::vector<InputStep> inputSteps = {
       hideClosed},
      43,
      true},
+    // The group factors store their own dialog; the Loads dialog, back from the p-multiplier
+    // table, stores its group-effect page. Either one's fields, read at the other's close, may
+    // still be those of an earlier project.
     {44,
      {groupfactors::GroupFactorsDialog, loads::LoadsDialog},
-     {hideClosed, {"SAVEVELLISONTOPTION", routineStep<SAVEVELLISONTOPTION>, groupfactors::GroupFactorsDialog}},
+     {hideClosed,
+      {"SAVEVELLISONTOPTION", routineStep<SAVEVELLISONTOPTION>, groupfactors::GroupFactorsDialog,
+       groupfactors::GroupFactorsDialog},
+      {"SAVEPMGROUPPARA", routineStep<SAVEPMGROUPPARA>, loads::GroupEffectPage, loads::LoadsDialog}},
      44,
      true},
     {45,

@@ -53,11 +53,13 @@ void forcePicture(const MessageRecordType& r) {
     DRAWFORCEPICTURE();
 }
 
+// The picture alone: the value grid keeps the pile the engineer chose for it, which a refill
+// would put back to the first pile ticked whenever the dialog is uncovered or resized.
 void resultsPlot(const MessageRecordType&) {
     WDialogSelect(resultsdialog::DialogId);
     int quantity = 0;
     WDialogGetRadioButton(resultsdialog::DeflectionUxRadio, &quantity);
-    if (quantity >= 1 && quantity <= RESULTQUANTITYCOUNT) replotResults(quantity);
+    if (quantity >= 1 && quantity <= RESULTQUANTITYCOUNT) updateResultsPlot();
 }
 
 void sectionDrawing() {
@@ -80,7 +82,8 @@ const PictureRedraw pictures[] = {
     {loads::DistributedPicture, [](const MessageRecordType&) { DRAWDISTRIBUTEDLOADS(); }, false},
     {resultsdialog::Picture, resultsPlot, true},
     {pycurveoutput::Picture, [](const MessageRecordType&) { UPDATEPYCURVEPLOT(); }, false},
-    {headcurves::Picture, [](const MessageRecordType&) { shellHooks().LOADHYCURVEDIALOG(); }, false},
+    // The curves of the pile and kind chosen: refilling the dialog would put its pile back to 1.
+    {headcurves::Picture, [](const MessageRecordType&) { refreshHeadCurves(); }, false},
     {pilecapresults::ContourPicture, [](const MessageRecordType&) { refreshCapContours(); }, false},
     {view3d::Picture, view3D, true},
 };

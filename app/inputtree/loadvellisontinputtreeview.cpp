@@ -54,6 +54,7 @@ struct NamedCode {
     const char* name;
 };
 
+// The names spelt as the section and soil dialogs, the summaries and the report spell them.
 constexpr std::array<NamedCode, 8> sectionTypes = {{{1, "Circular Section"},
                                                     {2, "Rectangular Section (Strong)"},
                                                     {3, "Octagonal Section"},

@@ -1,7 +1,10 @@
 // The input lock, its mirror and the withdrawal of results after a change, as one state table.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/inputlock.h"
@@ -88,6 +91,35 @@ TEST_F(InputLock, AChangeWithdrawsEveryResultCommandAndShowsTheModel) {
     }
     EXPECT_EQ(builds, 3);
     EXPECT_EQ(views, 3);
+}
+
+// Dialog 156 and the cap contours are shown modeless beside the input: a withdrawal, the
+// unlock and a failed run close every result dialog; no change leaves them.
+TEST_F(InputLock, TheResultDialogsGoWithTheResults) {
+    const auto shown = [](int dialog) {
+        const Dialog* d = findDialogById(dialog);
+        return d && d->record.shown;
+    };
+    const auto showResults = [] {
+        for (int dialog : {156, 158}) {
+            WDialogLoad(dialog);
+            WDialogShow(std::nullopt, std::nullopt, std::nullopt, DialogModeless);
+        }
+    };
+    const std::pair<const char*, std::function<void()>> withdrawals[] = {
+        {"change", [] { RESETRESULTSTOOLBAR(21); }},
+        {"unlock", UNLOCKVELLISONTINPUT},
+        {"failed run", greyResultCommands},
+    };
+    for (const auto& [what, withdraw] : withdrawals) {
+        LOCKVELLISONTINPUT();
+        showResults();
+        RESETRESULTSTOOLBAR(0);
+        ASSERT_TRUE(shown(156) && shown(158)) << what;
+        withdraw();
+        EXPECT_FALSE(shown(156)) << what;
+        EXPECT_FALSE(shown(158)) << what;
+    }
 }
 
 TEST_F(InputLock, NoChangeOnlyWritesTheCode) {

@@ -162,6 +162,9 @@ FLOW(View3DKeys, APickedPileIsMarkedInAColourOfItsOwnUntilTheProjectIsLeft) {
     EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 0);
     EXPECT_EQ(pixelsOf(p.grab(picture), picked), 0) << "after Open";
 
+    // The results dialog of the project left went with it.
+    ASSERT_FALSE(p.dialogShown(156));
+    p.menu({"Result Graph", "Pile Top Results"});
     pickOnThePlan(p, 3);
     ASSERT_GT(pixelsOf(p.grab(picture), picked), 100);
     p.menu({"File", "New"});

@@ -19,6 +19,7 @@
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -214,9 +215,34 @@ TEST_F(Closes, TheGroupEffectsCodeStoresNoGroupFactorsThatWereNeverLoaded) {
     openLoadsDialog(123);
     takeSteps();
     close(110);
-    EXPECT_EQ(takeSteps(), (Steps{hideClosed, check}));
+    EXPECT_EQ(takeSteps(), (Steps{hideClosed, "SAVEPMGROUPPARA", check}));
     EXPECT_FALSE(shown(110));
     EXPECT_EQ(findDialogById(151), nullptr);
+}
+
+// The Loads dialog closed under the group-effects code stores its own group-effect page, not
+// the group factors dialog left loaded (and filled for another model) beside it.
+TEST_F(Closes, TheLoadsDialogClosedUnderTheGroupEffectsCodeStoresItsOwnPage) {
+    openAsTheUserDoes(151);
+    close(151);
+    const int option = PMOPTION;
+    const double factor = PMXC(1);
+    // Left loaded with another option and factor than the model's.
+    WDialogSelect(151);
+    WDialogPutRadioButton(option == 2 ? 1328 : 1329);
+    WGridPutCellDouble(1330, 4, 1, factor + 0.25);
+    INPUTSTEP = 44;
+    openLoadsDialog(123);
+    WDialogPutRadioButton(1113);
+    PMARRAY(1) = 0.5;
+    takeSteps();
+    close(110);
+    EXPECT_EQ(takeSteps(), (Steps{hideClosed, "SAVEPMGROUPPARA", check}));
+    EXPECT_EQ(PMOPTION, option);
+    EXPECT_EQ(PMXC(1), factor);
+    // The page's "No Group Effects" is stored: every layer's multiplier 1.
+    EXPECT_EQ(DEFAULTGROUPEFFECTS, 1);
+    EXPECT_EQ(PMARRAY(1), 1.0);
 }
 
 TEST_F(Closes, TheTitleClosedWithTheCloseBoxIsStoredAndCompared) {

@@ -1,0 +1,44 @@
+// The result pictures show the pile the engineer chose for them until another is chosen: copying
+// the graph, or anything else that has a picture drawn again, leaves the choice, its values and
+// its curves alone.
+#include <string>
+#include <vector>
+
+#include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
+
+namespace {
+
+constexpr int kResults = 140, kPileMenu = 1176, kValues = 1222, kWiden = 1189, kCopyGraph = 1190;
+constexpr int kHeadCurves = 143, kHeadPileMenu = 1325, kHeadCopyGraph = 1231;
+
+}  // namespace
+
+FLOW(ResultsPile, CopyingTheGraphKeepsThePileChosenForTheTable) {
+    flows::newProjectAndRun(p);
+    // The new project's loads share the axial force unequally among its four piles.
+    p.menu({"Result Graph", "Axial Force Fy vs. Depth"});
+    ASSERT_TRUE(p.dialogShown(kResults));
+    p.click(kResults, kWiden);
+    const std::vector<std::string> piles = p.fieldItems(kResults, kPileMenu);
+    ASSERT_EQ(piles.size(), 4u);
+    const std::string first = p.cellText(kResults, kValues, 1, 2);
+    p.choose(kResults, kPileMenu, piles[1]);
+    const std::string second = p.cellText(kResults, kValues, 1, 2);
+    ASSERT_NE(second, first);
+
+    p.click(kResults, kCopyGraph);
+    EXPECT_EQ(p.fieldText(kResults, kPileMenu), piles[1]);
+    EXPECT_EQ(p.cellText(kResults, kValues, 1, 2), second);
+}
+
+FLOW(ResultsPile, CopyingTheHeadCurvesKeepsTheirPile) {
+    flows::newProjectAndRun(p);
+    p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
+    ASSERT_TRUE(p.dialogShown(kHeadCurves));
+    const std::vector<std::string> piles = p.fieldItems(kHeadCurves, kHeadPileMenu);
+    ASSERT_EQ(piles.size(), 4u);
+    p.choose(kHeadCurves, kHeadPileMenu, piles[2]);
+    p.click(kHeadCurves, kHeadCopyGraph);
+    EXPECT_EQ(p.fieldText(kHeadCurves, kHeadPileMenu), piles[2]);
+}
