@@ -59,6 +59,7 @@ int rowOfNewValue(const MessageRecordType& r, int* column = nullptr) {
 void soilLayerField(const MessageRecordType& r, int) { soilLayerFieldChanged(r.value2); }
 void sectionField(const MessageRecordType& r, int) { sectionFieldChanged(r.value2); }
 void segmentList(const MessageRecordType& r, int) { bendingStiffnessFieldChanged(r.value2); }
+void sectionPanelList(const MessageRecordType&, int) { panelSectionChosen(); }
 
 // Panel 182's list has the same id: either list shows the pile chosen in dialog 133's.
 void pileList(const MessageRecordType&, int) {
@@ -165,6 +166,8 @@ const std::vector<FieldReaction>& reactions() {
             {section::Dir1Radio, {section::DefineSectionDialog}, sectionField},
             {section::Dir2Radio, {section::DefineSectionDialog}, sectionField},
             {section::SegmentList, {section::BendingInputDialog}, segmentList},
+            // The property panel's list shows the section chosen; panel 223's list only chooses.
+            {section::SectionList, {section::SectionPropertyPanel}, sectionPanelList},
             // Layout and connection.
             {pilelayout::PileList, {pilelayout::PileLayoutDialog, pilelayout::PileListPanel}, pileList},
             {pilelayout::SectionMenu, {pilelayout::PileLayoutDialog, pilelayout::PilePositionDialog}, pileSectionMenu},

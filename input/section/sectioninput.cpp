@@ -16,12 +16,10 @@ using namespace section;
 namespace {
 
 // Both panels list the same sections: after Add or Delete the property panel, when it is up,
-// lists them anew with the panel 223's choice.
+// lists them anew with the panel 223's choice, and shows that section.
 void followSectionList() {
-    if (!isLoaded(SectionPropertyPanel)) return;
     const int chosen = chosenSection(SectionListPanel);
-    WDialogSelect(SectionPropertyPanel);
-    rebuildSectionList(chosen == 0 ? 1 : chosen);
+    showPanelSection(chosen == 0 ? 1 : chosen);
 }
 
 }  // namespace
@@ -62,6 +60,8 @@ bool sectionFieldChanged(int field) {
         default: return false;
     }
 }
+
+void panelSectionChosen() { showPanelSection(chosenSection(SectionPropertyPanel)); }
 
 void closeDefineSection() {
     SAVEPILESECTION();

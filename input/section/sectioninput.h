@@ -14,6 +14,9 @@ bool sectionButton(int dialog, int button);
 // button (1344, 1345). Returns false for another id. Panel 124's fields of the same ids are
 // stored by its Apply and its close, from what the panel shows.
 bool sectionFieldChanged(int field);
+// Another section chosen in panel 124's list: the panel shows it, nothing is stored (its Apply
+// and close store what it shows into the section its list names).
+void panelSectionChosen();
 // Dialog 183 closed: it is stored and hidden.
 void closeDefineSection();
 // Panel 124 closed: it is hidden and stored.

@@ -34,18 +34,26 @@ int shapeOfMenu(int installationType) {
 
 }  // namespace
 
+void showPanelSection(int n) {
+    if (!isLoaded(SectionPropertyPanel) || n < 1 || n > PILESECNUM) return;
+    WDialogSelect(SectionPropertyPanel);
+    showSectionMenus(n);
+    debugSectionProperties(n);
+    showSectionProperties(n);
+    rebuildSectionList(n);
+    LOADSECTIONPROPDIALOG();
+}
+
 void LOADPILEINFO() {
     if (!isLoaded(SectionPropertyPanel) || PILESECNUM < 1) return;
-    WDialogSelect(SectionPropertyPanel);
-    showSectionMenus(1);
-    debugSectionProperties(1);
-    showSectionProperties(1);
-    rebuildSectionList(1);
+    // The dimensions too: the panel's Apply and close store every field it holds, and the
+    // resource's sample diameter would otherwise become section 1's.
+    showPanelSection(1);
     DISPLAYPILESECTION();
 }
 
 void SAVEPILEINFO() {
-    WDialogLoad(SectionPropertyPanel);
+    // A panel never loaded holds nothing the engineer entered, only the resource's samples.
     const int n = chosenSection(SectionPropertyPanel);
     if (n == 0) return;
     if (const int type = chosenItemNumber(TypeMenu)) PTSECTION(n) = type;

@@ -4,11 +4,16 @@
 // SAVEPILEINFO, CLOSESECTIONPROPERTYDIALOG, APPLYPILEINFO and LOADSECTIONPROPDIALOG; its
 // closing the first two. Nothing in the program shows it yet.
 
-// Fills the panel for section 1: menus, properties, the list with entry 1 chosen; then
-// refreshes the "Define Section" dialog.
+// Shows section n on the panel, when it is loaded: menus, properties, the list with entry n
+// chosen, dimension rows, direction buttons and sketch. The panel's Apply and close store all
+// it shows into the section its list names, so the two never differ.
+void showPanelSection(int n);
+// Fills the panel for section 1 as showPanelSection does; then refreshes the "Define Section"
+// dialog.
 void LOADPILEINFO();
 // Stores the panel's installation type, shape (by the name the shape menu shows) and modulus
-// into the chosen section, and its typed properties when it is user defined.
+// into the chosen section, and its typed properties when it is user defined. A panel that is
+// not loaded stores nothing.
 void SAVEPILEINFO();
 // Stores the chosen section's dimensions and widths from the panel and its computed properties,
 // which the panel then shows.

@@ -114,6 +114,7 @@ std::string modelText(int modelCode) {
                                      {41, "Weak Rock - Reese"},
                                      {42, "Strong Rock"},
                                      {43, "Massive Rock"},
+                                     // Spelt as the model menu spells it.
                                      {44, "Weak Rock - Fragio et al"},
                                      {51, "Elastic and Plastic"},
                                      {52, "Elastic"}};

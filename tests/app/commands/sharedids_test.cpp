@@ -10,6 +10,7 @@
 #include "app/ruderi.h"
 #include "app/shellhooks.h"
 #include "input/section/loadpilesection.h"
+#include "input/section/sectionfields.h"
 #include "input/section/sectionlist.h"
 #include "input/section/sectionpropertypanel.h"
 #include "model/checkinputbinaryfilechange.h"
@@ -97,6 +98,10 @@ TEST_F(SharedIds, AnotherDialogsFieldOfTheSameIdChangesNothing) {
 // its bytes, whatever the hidden "Define Section" dialog still shows.
 TEST_F(SharedIds, DirTwoOfTheSectionPanelLeavesTheSectionAsStored) {
     twoSectionsWithDefineSectionOpen();
+    // The panel opens on section 1: a rectangle, whose direction buttons it shows.
+    const double rectangle[5] = {0.5, 0.6, 0, 0, 0};
+    section::storeSectionShape(1, 2, rectangle);
+    ASSERT_TRUE(SAVEINPUTBINARYFILE(INPUTFILENAME.trimmed()).ok);
     WDialogLoad(124);
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
     LOADPILEINFO();
@@ -116,6 +121,28 @@ TEST_F(SharedIds, DirTwoOfTheSectionPanelLeavesTheSectionAsStored) {
     EXPECT_EQ(P1SECTION(2), 0.6);
     EXPECT_EQ(P2SECTION(2), 0.0);
     EXPECT_EQ(differenceFromFile(), 0);
+}
+
+// Panel 124's Apply stores what the panel shows into the section its list names: the list's
+// choice, sent through the shell, shows that section first; panel 223's list only chooses.
+TEST_F(SharedIds, ThePropertyPanelsListChoiceShowsTheSectionItsApplyStores) {
+    twoSectionsWithDefineSectionOpen();
+    const double turnedRectangle[5] = {0.3, 0.8, 0, 0, 0};
+    section::storeSectionShape(2, 7, turnedRectangle);
+    PILEESECTION(2) = 2.8e7;
+    ASSERT_TRUE(SAVEINPUTBINARYFILE(INPUTFILENAME.trimmed()).ok);
+    WDialogLoad(124);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    LOADPILEINFO();
+    WDialogSelect(124);
+    WDialogPutOption(1260, 2);
+    fieldChanged(124, 1260);
+    press(124, 1272);
+    EXPECT_EQ(differenceFromFile(), 0);
+    EXPECT_EQ(STSECTION(2), 7);
+    takeSteps();
+    fieldChanged(223, 1260);
+    EXPECT_EQ(takeSteps(), std::vector<std::string>{});
 }
 
 }  // namespace

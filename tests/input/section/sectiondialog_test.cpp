@@ -1,5 +1,6 @@
 // The section input: the list of panel 223, the "Define Section" dialog 183 with its reactions
 // and store, and the section property panel 124. Numbers are the closed forms of each shape.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,7 @@
 
 #include "input/section/loadpilesection.h"
 #include "input/section/savepilesection.h"
+#include "input/section/sectionfields.h"
 #include "input/section/sectioninput.h"
 #include "input/section/sectionlist.h"
 #include "input/section/sectionpropertypanel.h"
@@ -340,6 +342,7 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     WDialogLoad(PropertyPanel);
     STSECTION(1) = 5;
     PTSECTION(1) = 1;
+    P2SECTION(1) = 0.5;
     LOADPILEINFO();
     EXPECT_EQ(fieldOf(PropertyPanel, 1471).current, 5);
     show(PropertyPanel, 2);
@@ -385,6 +388,54 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), 0.002);
     EXPECT_DOUBLE_EQ(P4SECTION(1), 0.002);
     EXPECT_DOUBLE_EQ(PILEI, 0.002);
+}
+
+// The panel shows the section its list names, dimensions included, so that its Apply, pressed
+// without an edit, stores each section as it was: after the panel opens, after another section
+// is chosen in its list, and after its Add.
+TEST_F(SectionInput, ThePropertyPanelAppliedUneditedKeepsEverySection) {
+    struct Case {
+        int type, code;
+        double d[5];
+    };
+    const Case cases[] = {
+        {2, 1, {0.6, 0, 0, 0, 0}},        {1, 8, {0.4, 0.7, 0.02, 0.03, 0}}, {2, 7, {0.3, 0.8, 0, 0, 0}},
+        {1, 6, {0.6, 2.0, 0.3, 0.004, 0.005}}, {1, 5, {0.9, 0.7, 0, 0, 0}},
+    };
+    const auto values = [](int n) {
+        return std::array<double, 14>{double(PTSECTION(n)), double(STSECTION(n)), P1SECTION(n), P2SECTION(n),
+                                      P3SECTION(n), P4SECTION(n), P5SECTION(n), PILEDXSECTION(n),
+                                      PILEDZSECTION(n), PILEESECTION(n), PILEIXXSECTION(n), PILEIZZSECTION(n),
+                                      PILELSSECTION(n), PILEASSECTION(n)};
+    };
+    const auto define = [](int n, const Case& c, double modulus) {
+        PTSECTION(n) = c.type;
+        section::storeSectionShape(n, c.code, c.d);
+        PILEESECTION(n) = modulus;
+    };
+    show(PropertyPanel);
+    sections(2, 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.code);
+        define(1, c, 2.5e7);
+        define(2, cases[(i + 1) % std::size(cases)], 3.0e7);
+        const std::array<double, 14> first = values(1), second = values(2);
+        LOADPILEINFO();
+        sectionButton(PropertyPanel, 1272);
+        EXPECT_EQ(values(1), first);
+        WDialogSelect(PropertyPanel);
+        WDialogPutOption(1260, 2);
+        panelSectionChosen();
+        sectionButton(PropertyPanel, 1272);
+        EXPECT_EQ(values(2), second);
+        EXPECT_EQ(values(1), first);
+    }
+    // Add shows the new copy of the last section; its Apply keeps it a copy.
+    sectionButton(PropertyPanel, 1261);
+    ASSERT_EQ(PILESECNUM, 3);
+    sectionButton(PropertyPanel, 1272);
+    EXPECT_EQ(values(3), values(2));
 }
 
 }  // namespace
