@@ -5,12 +5,15 @@
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "input/layout/layoutids.h"
+#include "input/layout/pilecore.h"
 #include "input/section/sectionids.h"
+#include "input/section/sectionlist.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/core/bars/wmenusetstate.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
@@ -43,6 +46,19 @@ void setButtons(int dialog, Ids fields, int state) {
     for (int field : fields) WDialogFieldState(field, state);
 }
 
+// Unlocked, the lists' Add and Delete follow the counts again: a Delete offered for the one
+// section, or for the group's last two piles, would do nothing.
+void followListCounts() {
+    if (findDialogById(section::SectionListPanel)) {
+        WDialogSelect(section::SectionListPanel);
+        setSectionListButtons();
+    }
+    if (findDialogById(pilelayout::PileListPanel)) {
+        WDialogSelect(pilelayout::PileListPanel);
+        setAddDeleteButtons();
+    }
+}
+
 // locked 1 locks, 0 unlocks.
 void setInputLock(int locked) {
     const int unlocked = 1 - locked;
@@ -61,6 +77,7 @@ void setInputLock(int locked) {
     for (int page : {section::SectionListPanel, pilelayout::PileListPanel})
         shellHooks().WDialogTabState(IDC_INPUTTAB, page, unlocked);
     setButtons(pilelayout::PileListPanel, pileButtons, locked ? 2 : 1);
+    if (!locked) followListCounts();
 }
 
 }  // namespace
