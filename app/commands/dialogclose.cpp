@@ -177,7 +177,7 @@ struct DialogClose {
     int dialog;
     std::vector<ShellStep> steps;
     // Its steps decide whether the dialog goes (the wizard asks first, and stays after Cancel or
-    // a refused layout): nothing hides it before they run.
+    // a refused layout): no other step hides it.
     bool hidesItself = false;
 };
 
@@ -190,8 +190,10 @@ const std::vector<DialogClose> beforeTheCode = {
     {inputsummary::LoadSummaryDialog, {hideClosed}},
     {resulttables::HeadTableDialog, {hideClosed}},
     {headcurves::TableDialog, {hideClosed}},
+    // The store's warning of heads too close brings the dialog back to be mended.
     {pilelayout::PileLayoutDialog,
-     {{"hide 133; SAVEPILELENGTH", [](int d) { pileLayoutButton(d, CloseRequest); }}, pane3DStep, undeformedViewStep}},
+     {{"hide 133; SAVEPILELENGTH", [](int d) { pileLayoutButton(d, CloseRequest); }}, pane3DStep, undeformedViewStep},
+     true},
     {pilelayout::ConnectionDialog,
      {{"hide 135; SAVEPILETOPCONNECTIONINPUT", [](int d) { pileGridButton(d, CloseRequest); }}}},
     {loads::LoadCaseTable,

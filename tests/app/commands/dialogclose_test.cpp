@@ -108,7 +108,7 @@ TEST_F(Closes, ByDialogNumberBeforeAndAfterTheCode) {
         int closed;
         Steps calls;
     } rows[] = {
-        {133, {"hide 133; SAVEPILELENGTH", "3D pane", "3D view, undeformed", hideClosed}},
+        {133, {"hide 133; SAVEPILELENGTH", "3D pane", "3D view, undeformed"}},
         {135, {"hide 135; SAVEPILETOPCONNECTIONINPUT", hideClosed}},
         {163, {"hide 163", "SAVEPILELOADTABLEINPUT", "input tree", "3D pane", "3D view, undeformed", hideClosed}},
         {140, {hideClosed, hideClosed}},
@@ -164,6 +164,25 @@ TEST_F(Closes, TheWizardStaysUpAfterCancelOrARefusedLayout) {
             YYDialogGetString(1534, typed);
             EXPECT_EQ(typed, c.second) << c.answer;
         }
+    }
+}
+
+// The close of the pile layout dialog stores its pile; heads too close are warned of and the
+// dialog comes back to be mended, whatever the input step.
+TEST_F(Closes, TheLayoutDialogComesBackWhenItsCloseWarnsOfHeadsTooClose) {
+    for (const int code : {22, 72}) {
+        openAsTheUserDoes(133);
+        PILEXG(2) = PILEXG(1);
+        PILEZG(2) = PILEZG(1) + 0.05;
+        INPUTSTEP = code;
+        harness::answers().clear();
+        harness::answers().answerMessageBox(1);
+        close(133);
+        EXPECT_EQ(harness::answers().asked().size(), 1u) << code;
+        EXPECT_TRUE(shown(133)) << code;
+        PILEZG(2) = PILEZG(1) + 3.0;
+        close(133);
+        EXPECT_FALSE(shown(133)) << code;
     }
 }
 
