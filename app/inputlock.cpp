@@ -5,8 +5,10 @@
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "input/layout/layoutids.h"
+#include "input/layout/pilecore.h"
 #include "input/load/pycurveoutput.h"
 #include "input/section/sectionids.h"
+#include "input/section/sectionlist.h"
 #include "model/vellisontunit.h"
 #include "results/dialog/resultsdialogids.h"
 #include "results/plots/plotdialogids.h"
@@ -57,6 +59,19 @@ void setButtons(int dialog, Ids fields, int state) {
     for (int field : fields) WDialogFieldState(field, state);
 }
 
+// Unlocked, the lists' Add and Delete follow the counts again: a Delete offered for the one
+// section, or for the group's last two piles, would do nothing.
+void followListCounts() {
+    if (findDialogById(section::SectionListPanel)) {
+        WDialogSelect(section::SectionListPanel);
+        setSectionListButtons();
+    }
+    if (findDialogById(pilelayout::PileListPanel)) {
+        WDialogSelect(pilelayout::PileListPanel);
+        setAddDeleteButtons();
+    }
+}
+
 // locked 1 locks, 0 unlocks.
 void setInputLock(int locked) {
     const int unlocked = 1 - locked;
@@ -75,7 +90,10 @@ void setInputLock(int locked) {
     for (int page : {section::SectionListPanel, pilelayout::PileListPanel})
         shellHooks().WDialogTabState(IDC_INPUTTAB, page, unlocked);
     setButtons(pilelayout::PileListPanel, pileButtons, locked ? 2 : 1);
-    if (!locked) hideResultDialogs();
+    if (!locked) {
+        hideResultDialogs();
+        followListCounts();
+    }
 }
 
 }  // namespace

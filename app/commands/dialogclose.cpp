@@ -182,6 +182,9 @@ const std::vector<InputStep> inputSteps = {
 struct DialogClose {
     int dialog;
     std::vector<ShellStep> steps;
+    // Its steps decide whether the dialog goes (the wizard asks first, and stays after Cancel or
+    // a refused layout): no other step hides it.
+    bool hidesItself = false;
 };
 
 const std::vector<DialogClose> beforeTheCode = {
@@ -193,8 +196,10 @@ const std::vector<DialogClose> beforeTheCode = {
     {inputsummary::LoadSummaryDialog, {hideClosed}},
     {resulttables::HeadTableDialog, {hideClosed}},
     {headcurves::TableDialog, {hideClosed}},
+    // The store's warning of heads too close brings the dialog back to be mended.
     {pilelayout::PileLayoutDialog,
-     {{"hide 133; SAVEPILELENGTH", [](int d) { pileLayoutButton(d, CloseRequest); }}, pane3DStep, undeformedViewStep}},
+     {{"hide 133; SAVEPILELENGTH", [](int d) { pileLayoutButton(d, CloseRequest); }}, pane3DStep, undeformedViewStep},
+     true},
     {pilelayout::ConnectionDialog,
      {{"hide 135; SAVEPILETOPCONNECTIONINPUT", [](int d) { pileGridButton(d, CloseRequest); }}}},
     {loads::LoadCaseTable,
@@ -217,9 +222,17 @@ const std::vector<DialogClose> afterTheCode = {
     {pilelayout::LayoutWizardDialog,
      {{"hide 186; SAVEWIZARDPILELAYOUTINPUT; LOADPILEPOSLIST; show 185; PLOTPILELAYOUT",
        [](int d) { pileGridButton(d, CloseRequest); }},
-      currentViewStep}},
+      currentViewStep},
+     true},
     {pilelayout::SpacingDialog, {{"SAVEPILELAYOUTSPACING; hide 187", [](int d) { pileGridButton(d, CloseRequest); }}}},
 };
+
+bool hidesItself(int dialog) {
+    for (const auto* table : {&beforeTheCode, &afterTheCode})
+        for (const DialogClose& c : *table)
+            if (c.dialog == dialog) return c.hidesItself;
+    return false;
+}
 
 void closeByDialog(const std::vector<DialogClose>& table, int dialog) {
     for (const DialogClose& c : table)
@@ -252,7 +265,7 @@ void dialogCloseDispatch(MessageRecordType& record) {
     if (const InputStep* s = inputStepOf(INPUTSTEP); s && closes(*s, closed)) {
         runShellSteps(s->action, closed);
         INPUTSTEP = s->codeAfter;
-    } else {
+    } else if (!hidesItself(closed)) {
         runShellSteps(std::span(&hideClosed, 1), closed);
     }
     closeByDialog(afterTheCode, closed);

@@ -20,16 +20,8 @@ namespace {
 
 constexpr int NumberColumn = 1, SectionColumn = 7;
 
-// Rows 1..PILEN of the section column, each choosing its pile's stored section.
-void putSectionColumn(bool withDebugLines) {
-    std::vector<int> choices;
-    for (int i = 1; i <= PILEN; ++i) {
-        choices.push_back(PILETYPEG(i));
-        if (withDebugLines) {
-            WDebugInteger("IOption =", choices.back());
-            WDebugInteger("PileTypeG =", PILETYPEG(i));
-        }
-    }
+// Rows 1..PILEN of the section column with these choices, one per pile.
+void putSectionColumn(const std::vector<int>& choices) {
     WGridPutMenu(LayoutGrid, SectionColumn, sectionEntries(), PILESECNUM, choices, PILEN);
 }
 
@@ -56,7 +48,13 @@ void LOADPILELAYOUTTABLEINPUT() {
     WDialogSelect(LayoutTableDialog);
     WDialogTitle(std::nullopt, DialogIcon);
     sizeGrid();
-    putSectionColumn(true);
+    std::vector<int> choices;
+    for (int i = 1; i <= PILEN; ++i) {
+        choices.push_back(PILETYPEG(i));
+        WDebugInteger("IOption =", choices.back());
+        WDebugInteger("PileTypeG =", PILETYPEG(i));
+    }
+    putSectionColumn(choices);
     setAddDeleteButtons(TableAddButton, TableDeleteButton);
     for (int i = 1; i <= PILEN; ++i) putRow(i);
     // The grid opens on the first cell the user can type into, not on the read-only number; a
@@ -67,10 +65,18 @@ void LOADPILELAYOUTTABLEINPUT() {
 
 void ADDPILELAYOUTTABLEINPUT() {
     WDialogSelect(LayoutTableDialog);
+    // The sections the rows show, a choice not yet saved included: like the numbers typed into
+    // the rows, it waits for the save rather than going back to the stored section.
+    std::vector<int> choices;
+    for (int i = 1; i <= PILEN; ++i) {
+        const int shown = chosenGridOption(LayoutGrid, SectionColumn, i);
+        choices.push_back(shown >= 1 && shown <= PILESECNUM ? shown : PILETYPEG(i));
+    }
     const int n = appendPile();
     if (n == 0) return;
+    choices.push_back(PILETYPEG(n));
     sizeGrid();
-    putSectionColumn(false);
+    putSectionColumn(choices);
     setAddDeleteButtons(TableAddButton, TableDeleteButton);
     putRow(n);
     WGridSetCell(LayoutGrid, SectionColumn, n);

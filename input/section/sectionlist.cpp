@@ -27,11 +27,15 @@ int firstPileOf(int s) {
 
 std::string sectionListEntry(int section) { return "Section    " + std::to_string(section); }
 
+void setSectionListButtons() {
+    WDialogFieldState(DeleteSectionButton, PILESECNUM <= 1 ? ReadOnly : Enabled);
+    WDialogFieldState(AddSectionButton, PILESECNUM < ListLimit ? Enabled : ReadOnly);
+}
+
 void rebuildSectionList(int selected) {
     std::vector<std::string> entries;
     for (int k = 1; k <= PILESECNUM && k <= MAXSECTIONS; ++k) entries.push_back(sectionListEntry(k));
-    WDialogFieldState(DeleteSectionButton, PILESECNUM <= 1 ? ReadOnly : Enabled);
-    WDialogFieldState(AddSectionButton, PILESECNUM < ListLimit ? Enabled : ReadOnly);
+    setSectionListButtons();
     WDialogPutMenu(SectionList, entries, static_cast<int>(entries.size()), selected);
 }
 

@@ -6,9 +6,11 @@
 
 // "Section    " and the number, no leading blank (1 to 100).
 std::string sectionListEntry(int section);
-// On the current dialog: list 1260 with an entry per section and `selected` chosen, Delete
-// enabled from two sections and Add below ten.
+// On the current dialog: list 1260 with an entry per section and `selected` chosen, and its
+// Add and Delete as setSectionListButtons sets them.
 void rebuildSectionList(int selected);
+// On the current dialog: Delete enabled from two sections and Add below ten, else greyed.
+void setSectionListButtons();
 
 // Fills the list of panel 223 with the last section chosen. A panel not loaded is left alone.
 void LOADPILESECTIONLIST();

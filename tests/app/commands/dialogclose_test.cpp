@@ -109,7 +109,7 @@ TEST_F(Closes, ByDialogNumberBeforeAndAfterTheCode) {
         int closed;
         Steps calls;
     } rows[] = {
-        {133, {"hide 133; SAVEPILELENGTH", "3D pane", "3D view, undeformed", hideClosed}},
+        {133, {"hide 133; SAVEPILELENGTH", "3D pane", "3D view, undeformed"}},
         {135, {"hide 135; SAVEPILETOPCONNECTIONINPUT", hideClosed}},
         {163, {"hide 163", "SAVEPILELOADTABLEINPUT", "input tree", "3D pane", "3D view, undeformed", hideClosed}},
         {140, {hideClosed, hideClosed}},
@@ -117,9 +117,8 @@ TEST_F(Closes, ByDialogNumberBeforeAndAfterTheCode) {
         {184, {hideClosed, "SAVEPILEPOS; hide 184; PLOTPILELAYOUT", "3D view, current"}},
         {185, {hideClosed, hideClosed}},
         {166, {hideClosed, tableClose[0], tableClose[1]}},
-        {186,
-         {hideClosed, "hide 186; SAVEWIZARDPILELAYOUTINPUT; LOADPILEPOSLIST; show 185; PLOTPILELAYOUT",
-          "3D view, current"}},
+        // The wizard's own close decides whether it goes.
+        {186, {"hide 186; SAVEWIZARDPILELAYOUTINPUT; LOADPILEPOSLIST; show 185; PLOTPILELAYOUT", "3D view, current"}},
         {187, {hideClosed, "SAVEPILELAYOUTSPACING; hide 187"}},
         {176, {hideClosed, hideClosed}},
     };
@@ -137,6 +136,55 @@ TEST_F(Closes, ByDialogNumberBeforeAndAfterTheCode) {
     }
     // The wizard's close shows the layout it made.
     EXPECT_TRUE(shown(185));
+}
+
+// The close box of an edited wizard asks whether to generate: Cancel keeps the wizard up with
+// what was typed, and so does a layout refused for its size; No closes it without a change.
+TEST_F(Closes, TheWizardStaysUpAfterCancelOrARefusedLayout) {
+    openAsTheUserDoes(186);
+    const int piles = PILEN;
+    const struct {
+        int answer;
+        const char* first, *second;
+        bool stays;
+    } cases[] = {{AnswerCancel, "3", "3", true}, {AnswerYes, "20", "26", true}, {AnswerNo, "3", "3", false}};
+    for (const auto& c : cases) {
+        if (!shown(186)) openAsTheUserDoes(186);
+        WDialogSelect(186);
+        WDialogPutString(1533, c.first);
+        WDialogPutString(1534, c.second);
+        harness::answers().clear();
+        harness::answers().answerMessageBox(c.answer);
+        if (c.answer == AnswerYes) harness::answers().answerMessageBox(1);
+        close(186);
+        EXPECT_EQ(shown(186), c.stays) << c.answer;
+        EXPECT_EQ(PILEN, piles) << c.answer;
+        if (c.stays) {
+            WDialogSelect(186);
+            std::string typed;
+            YYDialogGetString(1534, typed);
+            EXPECT_EQ(typed, c.second) << c.answer;
+        }
+    }
+}
+
+// The close of the pile layout dialog stores its pile; heads too close are warned of and the
+// dialog comes back to be mended, whatever the input step.
+TEST_F(Closes, TheLayoutDialogComesBackWhenItsCloseWarnsOfHeadsTooClose) {
+    for (const int code : {22, 72}) {
+        openAsTheUserDoes(133);
+        PILEXG(2) = PILEXG(1);
+        PILEZG(2) = PILEZG(1) + 0.05;
+        INPUTSTEP = code;
+        harness::answers().clear();
+        harness::answers().answerMessageBox(1);
+        close(133);
+        EXPECT_EQ(harness::answers().asked().size(), 1u) << code;
+        EXPECT_TRUE(shown(133)) << code;
+        PILEZG(2) = PILEZG(1) + 3.0;
+        close(133);
+        EXPECT_FALSE(shown(133)) << code;
+    }
 }
 
 TEST_F(Closes, StepBacksLeaveTheParentsCodeForItsOwnClose) {

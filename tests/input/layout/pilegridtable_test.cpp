@@ -81,19 +81,23 @@ TEST_F(LayoutTable, AddStepsAlternatelyInXAndZFromTheLastPile) {
     EXPECT_EQ(PILEN, 500);
 }
 
-TEST_F(LayoutTable, AddPutsBackUnsavedSectionsButKeepsTypedNumbers) {
+// What the rows show waits for the save: a section chosen and a number typed alike.
+TEST_F(LayoutTable, AddKeepsUnsavedSectionsAndTypedNumbers) {
     PILESECNUM = 2;
     open();
     WDialogSelect(Table);
     WGridPutCellOption(Grid, 7, 1, 2);
     edit(2, 1, 9.25);
     pileGridButton(Table, Add);
-    EXPECT_EQ(option(Table, Grid, 7, 1), 1);
+    EXPECT_EQ(option(Table, Grid, 7, 1), 2);
+    EXPECT_EQ(option(Table, Grid, 7, 5), 1);
+    EXPECT_EQ(PILETYPEG(1), 1);
     EXPECT_EQ(cell(Table, Grid, 2, 1), 9.25);
     EXPECT_NE(PILEXG(1), 9.25);
     pileGridButton(Table, Save);
     EXPECT_EQ(PILEXG(1), 9.25);
-    EXPECT_EQ(PILETYPEG(1), 1);
+    EXPECT_EQ(PILETYPEG(1), 2);
+    EXPECT_EQ(PILETYPEG(5), 1);
 }
 
 TEST_F(LayoutTable, DeleteRemovesTheCurrentRowAndRenumbersAtOnce) {

@@ -1,0 +1,113 @@
+// The lists of sections and piles and the layout table as the engineer works them: Delete is
+// offered only where there is something it may delete, whether the project was just made or
+// unlocked after a run; a section chosen in a row of the table stays chosen when a pile is
+// added, waiting for the save as the numbers typed into the rows do; and the layout wizard,
+// closed after an edit, stays up when the engineer cancels the question or asks for too many
+// piles.
+#include <string>
+
+#include "app/resid.h"
+#include "model/inputpara.h"
+#include "platform/dialogs/answers.h"
+#include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+
+namespace {
+
+constexpr int kInputTabs = 224, kTabs = 1555;
+constexpr int kSectionPage = 223, kSectionAdd = 1261, kSectionDelete = 1262;
+constexpr int kPilePage = 182, kPileAdd = 1202, kPileDelete = 1192;
+constexpr int kTable = 166, kTableGrid = 1484, kTableAdd = 1488, kTableSave = 1490, kTableOk = 1491;
+constexpr int kSectionColumn = 7;
+constexpr int kWizard = 186, kFirstCount = 1533, kSecondCount = 1534;
+
+// Whether the engineer can press the button: neither disabled nor greyed read-only.
+bool offered(flows::Program& p, int dialog, int field) {
+    return p.read([&] {
+        Dialog* d = findDialogById(dialog);
+        const Field* f = d ? d->field(field) : nullptr;
+        return f && f->enabled && !f->readOnly;
+    });
+}
+
+}  // namespace
+
+FLOW(PilesAndSections, DeleteIsOfferedOnlyWhereThereIsSomethingToDelete) {
+    flows::newProject(p);
+    p.clickItem(kInputTabs, kTabs, "Section");
+    EXPECT_FALSE(offered(p, kSectionPage, kSectionDelete)) << "the new project's one section";
+    EXPECT_TRUE(offered(p, kSectionPage, kSectionAdd));
+    p.click(kSectionPage, kSectionAdd);
+    EXPECT_TRUE(offered(p, kSectionPage, kSectionDelete));
+    p.click(kSectionPage, kSectionDelete);
+    ASSERT_EQ(p.read([] { return PILESECNUM; }), 1);
+    EXPECT_FALSE(offered(p, kSectionPage, kSectionDelete));
+
+    // Locked by a run, then unlocked: the buttons follow the counts again.
+    p.menu({"Analyze", "Run Analysis"});
+    ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+    EXPECT_FALSE(offered(p, kSectionPage, kSectionAdd));
+    p.answers().answerMessageBox(plat::ButtonOk);
+    p.toolbar("Unlock");
+    EXPECT_FALSE(offered(p, kSectionPage, kSectionDelete)) << "one section, unlocked";
+    EXPECT_TRUE(offered(p, kSectionPage, kSectionAdd));
+    p.clickItem(kInputTabs, kTabs, "Pile");
+    EXPECT_TRUE(offered(p, kPilePage, kPileDelete)) << "four piles";
+    EXPECT_TRUE(offered(p, kPilePage, kPileAdd));
+    p.clickItem(kPilePage, 1078, "Pile    1");
+    p.click(kPilePage, kPileDelete);
+    p.click(kPilePage, kPileDelete);
+    ASSERT_EQ(p.read([] { return PILEN; }), 2);
+    EXPECT_FALSE(offered(p, kPilePage, kPileDelete)) << "the last two piles";
+}
+
+FLOW(PilesAndSections, ASectionChosenInTheTableStaysChosenWhenAPileIsAdded) {
+    flows::newProject(p);
+    p.clickItem(kInputTabs, kTabs, "Section");
+    p.click(kSectionPage, kSectionAdd);
+    ASSERT_EQ(p.read([] { return PILESECNUM; }), 2);
+    p.menu({"Define", "Pile Length and Layout"});
+    ASSERT_TRUE(p.dialogShown(kTable));
+    p.chooseCell(kTable, kTableGrid, 1, kSectionColumn, "Section    2");
+    p.click(kTable, kTableAdd);
+    ASSERT_EQ(p.read([] { return PILEN; }), 5);
+    EXPECT_EQ(p.cellText(kTable, kTableGrid, 1, kSectionColumn), "Section    2");
+    EXPECT_EQ(p.cellText(kTable, kTableGrid, 5, kSectionColumn), "Section    1");
+    EXPECT_EQ(p.read([] { return PILETYPEG(1); }), 1) << "not stored before the save";
+    p.click(kTable, kTableSave);
+    EXPECT_EQ(p.read([] { return PILETYPEG(1); }), 2);
+    EXPECT_EQ(p.read([] { return PILETYPEG(5); }), 1);
+    EXPECT_EQ(p.cellText(kTable, kTableGrid, 1, kSectionColumn), "Section    2");
+    p.click(kTable, kTableOk);
+    EXPECT_FALSE(p.dialogShown(kTable));
+}
+
+FLOW(PilesAndSections, TheWizardStaysUpWithWhatWasTypedAfterCancelOrARefusedLayout) {
+    flows::newProject(p);
+    p.menu({"Define", "Pile Length and Layout Wizard"});
+    p.type(kWizard, kFirstCount, "3");
+    p.answers().answerMessageBox(plat::ButtonCancel);
+    p.closeDialog(kWizard);
+    EXPECT_TRUE(p.dialogShown(kWizard)) << "Cancel";
+    EXPECT_EQ(p.fieldText(kWizard, kFirstCount), "3");
+    p.answers().answerMessageBox(plat::ButtonCancel);
+    p.key(flows::Escape);
+    EXPECT_TRUE(p.dialogShown(kWizard)) << "Escape, then Cancel";
+
+    // 20 by 26 piles are too many: refused, and the wizard stays to be mended.
+    p.type(kWizard, kFirstCount, "20");
+    p.type(kWizard, kSecondCount, "26");
+    p.answers().answerMessageBox(plat::ButtonYes);
+    p.answers().answerMessageBox(plat::ButtonOk);
+    p.closeDialog(kWizard);
+    EXPECT_EQ(p.messages().back(), "The maximum pile number of 500 has been exceeded. Please reduce the input grid number.");
+    EXPECT_TRUE(p.dialogShown(kWizard)) << "refused";
+    EXPECT_EQ(p.read([] { return PILEN; }), 4);
+    p.type(kWizard, kSecondCount, "25");
+    p.answers().answerMessageBox(plat::ButtonYes);
+    p.closeDialog(kWizard);
+    EXPECT_FALSE(p.dialogShown(kWizard));
+    EXPECT_EQ(p.read([] { return PILEN; }), 500);
+}
