@@ -526,6 +526,34 @@ TEST_F(ShellEvents, TurningToASoilPageStoresTheLayerShownOrSaysThatNoneIs) {
     EXPECT_EQ(harness::answers().asked()[0].title, "Soil Layer Number Missing");
 }
 
+// The Loads dialog opens on another page: its tab brings the load cases forward with the first
+// case and the totals, never fields left from an earlier showing for the page's OK to store.
+TEST_F(ShellEvents, TurningToTheLoadCasePageShowsTheCases) {
+    WDialogLoad(110);
+    WDialogSelect(126);
+    WDialogPutDouble(1095, 99.0);
+    LOADNUM = 2;
+    FX(1) = 10.0;
+    ZCOORD(1) = 2.0;
+    FX(2) = 5.0;
+    MessageRecordType r;
+    r.value2 = 126;
+    shellHooks().tabChanged(r);
+    WDialogSelect(126);
+    EXPECT_EQ(chosenItemNumber(1093), 1);
+    int count = 0;
+    YYMenuOptionCount(1093, count);
+    EXPECT_EQ(count, 2);
+    double fx = 0, total = 0, torsion = 0;
+    WDialogGetDouble(1095, fx);
+    WDialogGetDouble(1306, total);
+    WDialogGetDouble(1310, torsion);
+    EXPECT_EQ(fx, 10.0);
+    EXPECT_EQ(total, 15.0);
+    // My = Fx z of the first case about the origin.
+    EXPECT_EQ(torsion, 20.0);
+}
+
 TEST_F(ShellEvents, TurningToALoadOptionPageShowsItsStoredOption) {
     WDialogLoad(110);
     const auto state = [](int page, int field) {
