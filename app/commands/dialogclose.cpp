@@ -129,9 +129,17 @@ const std::vector<InputStep> inputSteps = {
       hideClosed},
      43,
      true},
+    // The group factors dialog and the group-effect page share their code. Each close stores
+    // its own dialog: the page's close storing the group factors would write what that hidden
+    // dialog showed last (another project's, perhaps) over the piles' factors.
     {44,
-     {groupfactors::GroupFactorsDialog, loads::LoadsDialog},
+     {groupfactors::GroupFactorsDialog},
      {hideClosed, {"SAVEVELLISONTOPTION", routineStep<SAVEVELLISONTOPTION>, groupfactors::GroupFactorsDialog}},
+     44,
+     true},
+    {44,
+     {loads::GroupEffectPage, loads::LoadsDialog},
+     {hideClosed, {"SAVEPMGROUPPARA", routineStep<SAVEPMGROUPPARA>, loads::GroupEffectPage}},
      44,
      true},
     {45,
@@ -223,14 +231,21 @@ void closeByDialog(const std::vector<DialogClose>& table, int dialog) {
         }
 }
 
+bool closes(const InputStep& s, int dialog) {
+    return dialog != 0 && (s.dialogs[0] == dialog || s.dialogs[1] == dialog);
+}
+
 const InputStep* inputStepOf(int code) {
     for (const InputStep& s : inputSteps)
         if (s.code == code) return &s;
     return nullptr;
 }
 
-bool closes(const InputStep& s, int dialog) {
-    return dialog != 0 && (s.dialogs[0] == dialog || s.dialogs[1] == dialog);
+// The step of the code whose dialogs include the one closed (a code may name several).
+const InputStep* inputStepClosing(int code, int closed) {
+    for (const InputStep& s : inputSteps)
+        if (s.code == code && closes(s, closed)) return &s;
+    return nullptr;
 }
 
 }  // namespace
@@ -243,7 +258,7 @@ void dialogCloseDispatch(MessageRecordType& record) {
     WCursorShape(0);
     // The code's action belongs to its own dialog; any other close only hides what was closed
     // (the action would store or hide another dialog than the one the user closed).
-    if (const InputStep* s = inputStepOf(INPUTSTEP); s && closes(*s, closed)) {
+    if (const InputStep* s = inputStepClosing(INPUTSTEP, closed)) {
         runShellSteps(s->action, closed);
         INPUTSTEP = s->codeAfter;
     } else {

@@ -208,15 +208,39 @@ TEST_F(Closes, AnotherDialogsCloseStoresNothingOfTheCodesDialog) {
     EXPECT_EQ(INPUTSTEP, 501);
 }
 
-TEST_F(Closes, TheGroupEffectsCodeStoresNoGroupFactorsThatWereNeverLoaded) {
+// The group factors dialog and the group-effect page share code 44: each close stores the
+// dialog closed. The group factors dialog, hidden with another project's typed factors, is not
+// read by the close of the Loads dialog, whose page is stored instead.
+TEST_F(Closes, TheGroupEffectsCodeStoresTheDialogClosedAndNoOther) {
     ASSERT_EQ(findDialogById(151), nullptr);
     INPUTSTEP = 44;
     openLoadsDialog(123);
     takeSteps();
     close(110);
-    EXPECT_EQ(takeSteps(), (Steps{hideClosed, check}));
+    EXPECT_EQ(takeSteps(), (Steps{hideClosed, "SAVEPMGROUPPARA", check}));
     EXPECT_FALSE(shown(110));
     EXPECT_EQ(findDialogById(151), nullptr);
+
+    PMOPTION = 2;
+    PMXC.fill(0.7);
+    openAsTheUserDoes(151);
+    close(151);
+    ASSERT_EQ(PMOPTION, 2);
+    // Another project's factors: none.
+    PMOPTION = 1;
+    PMXC.fill(1.0);
+    DEFAULTGROUPEFFECTS = 1;
+    openLoadsDialog(123);
+    WDialogSelect(123);
+    WDialogPutRadioButton(1114);
+    INPUTSTEP = 44;
+    takeSteps();
+    close(110);
+    EXPECT_EQ(takeSteps(), (Steps{hideClosed, "SAVEPMGROUPPARA", check}));
+    EXPECT_EQ(PMOPTION, 1);
+    EXPECT_EQ(PMXC(1), 1.0);
+    EXPECT_EQ(DEFAULTGROUPEFFECTS, 0);
+    EXPECT_FALSE(shown(110));
 }
 
 TEST_F(Closes, TheTitleClosedWithTheCloseBoxIsStoredAndCompared) {

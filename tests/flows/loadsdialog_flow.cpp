@@ -1,0 +1,70 @@
+// The engineer in the tabbed "Loads" dialog: the load case page shows the model's cases whenever
+// its tab brings it forward, and the close box stores the dialog's own pages, never the group
+// factors of another dialog.
+#include <string>
+#include <vector>
+
+#include "input/load/loadids.h"
+#include "model/inputpara.h"
+#include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
+
+namespace {
+
+using namespace loads;
+
+constexpr int kStartDialog = 139, kStartNew = 1148;
+constexpr int kGroupFactors = 151, kGroupOk = 1337, kLateralGrid = 1330, kFactorX = 4;
+
+}  // namespace
+
+// The menu opens the dialog on its cyclic page; its tab then brings the load cases forward. The
+// page shows the new project's one case (Fx 1500 kN, Fz 1000 kN), and its OK stores them as shown.
+FLOW(LoadsDialog, TheLoadCasePageReachedByItsTabShowsAndKeepsTheCases) {
+    flows::newProject(p);
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "General Loads");
+    const std::vector<std::string> lines = p.fieldItems(LoadCasePage, CaseList);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 6), "     1");
+    const std::vector<std::string> shown = {"0.00", "1500.00", "0.00", "1000.00", "0.00", "0.00", "0.00", "0.00"};
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(p.fieldText(LoadCasePage, CaseInputs[c]), shown[c]) << CaseInputs[c];
+    for (int t = 0; t < 6; ++t) EXPECT_EQ(p.fieldText(LoadCasePage, CaseTotals[t]), shown[t]) << CaseTotals[t];
+
+    p.click(LoadCasePage, OkCase);
+    EXPECT_FALSE(p.dialogShown(LoadsDialog));
+    EXPECT_EQ(p.read([] { return LOADNUM; }), 1);
+    EXPECT_EQ(p.read([] { return FY(1); }), 0.0);
+    EXPECT_EQ(p.read([] { return FX(1); }), 1500.0);
+    EXPECT_EQ(p.read([] { return FZ(1); }), 1000.0);
+}
+
+// A project whose piles carry typed group factors of 0.7 is opened and its group factors dialog
+// confirmed; then a new project is made. Its Loads dialog, turned to the group effects with
+// "Manual settings" and closed with the close box, stores that page's choice and leaves the new
+// project's group factors (none) as they are.
+FLOW_ARGS(LoadsDialog, TheCloseBoxOnTheGroupEffectsStoresThatPageAndNoGroupFactors,
+          flows::projectsBeforeStart({{"typed.grp", [] {
+                                           PMOPTION = 2;
+                                           PMXC.fill(0.7);
+                                           PMZC.fill(0.7);
+                                       }}})) {
+    p.menu({"Define", "Pile Group Effects"});
+    ASSERT_EQ(p.cellText(kGroupFactors, kLateralGrid, 1, kFactorX), "0.70");
+    p.click(kGroupFactors, kGroupOk);
+    p.menu({"File", "New"});
+    p.click(kStartDialog, kStartNew);
+    ASSERT_EQ(p.read([] { return PMOPTION; }), 1);
+
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "Group Effects");
+    p.click(GroupEffectPage, ManualGroupRadio);
+    p.click(GroupEffectPage, DefineGroup);
+    p.closeDialog(PMultiplierTable);
+    p.closeDialog(LoadsDialog);
+    EXPECT_FALSE(p.dialogShown(LoadsDialog));
+    EXPECT_EQ(p.read([] { return DEFAULTGROUPEFFECTS; }), 0);
+    EXPECT_EQ(p.read([] { return PMOPTION; }), 1);
+    EXPECT_EQ(p.read([] { return PMXC(1); }), 1.0);
+    EXPECT_EQ(p.read([] { return PMZC(4); }), 1.0);
+}
