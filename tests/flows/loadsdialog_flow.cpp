@@ -1,11 +1,12 @@
 // The engineer in the tabbed "Loads" dialog: the load case page shows the model's cases whenever
-// its tab brings it forward, and the close box stores the dialog's own pages, never the group
-// factors of another dialog.
+// its tab brings it forward, the close box stores the dialog's own pages, never the group factors
+// of another dialog, and a layer's p-multiplier changed after a run takes the results away.
 #include <string>
 #include <vector>
 
 #include "input/load/loadids.h"
 #include "model/inputpara.h"
+#include "model/vellisontunit.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 
@@ -67,4 +68,24 @@ FLOW_ARGS(LoadsDialog, TheCloseBoxOnTheGroupEffectsStoresThatPageAndNoGroupFacto
     EXPECT_EQ(p.read([] { return PMOPTION; }), 1);
     EXPECT_EQ(p.read([] { return PMXC(1); }), 1.0);
     EXPECT_EQ(p.read([] { return PMZC(4); }), 1.0);
+}
+
+// The p-multiplier of a soil layer is not kept in the project file, yet the analysis applies
+// it: typed after a run, it withdraws the results as any other change of the input does.
+FLOW(LoadsDialog, ALayerMultiplierTypedAfterARunWithdrawsTheResults) {
+    flows::newProjectAndRun(p);
+    ASSERT_TRUE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "Group Effects");
+    p.click(GroupEffectPage, ManualGroupRadio);
+    // The page and its table as they stand change nothing yet.
+    EXPECT_EQ(p.read([] { return RESULTSFLAG; }), 1);
+    p.click(GroupEffectPage, DefineGroup);
+    p.doubleClickCell(PMultiplierTable, PMultiplierGrid, 1, 2);
+    p.typeText("0.5");
+    p.closeDialog(PMultiplierTable);
+    ASSERT_EQ(p.read([] { return PMARRAY(1); }), 0.5);
+    EXPECT_EQ(p.read([] { return RESULTSFLAG; }), 0);
+    EXPECT_EQ(p.read([] { return RESULTSDISPLAY; }), 0);
+    EXPECT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
 }
