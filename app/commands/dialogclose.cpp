@@ -35,6 +35,7 @@
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/wcursorshape.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "view3d/view3dids.h"
 
 namespace {
@@ -231,6 +232,14 @@ void closeByDialog(const std::vector<DialogClose>& table, int dialog) {
         }
 }
 
+// Escape within a tab page closes the dialog that holds the page, as its close box does: a page
+// is neither closed nor hidden alone.
+int holderOf(int dialog) {
+    const Dialog* d = findDialogById(dialog);
+    while (d && pageOwner(*d)) d = pageOwner(*d);
+    return d ? d->record.dialogId : dialog;
+}
+
 bool closes(const InputStep& s, int dialog) {
     return dialog != 0 && (s.dialogs[0] == dialog || s.dialogs[1] == dialog);
 }
@@ -251,7 +260,7 @@ const InputStep* inputStepClosing(int code, int closed) {
 }  // namespace
 
 void dialogCloseDispatch(MessageRecordType& record) {
-    const int closed = record.win;
+    const int closed = holderOf(record.win);
     closeByDialog(beforeTheCode, closed);
     // From the first close on, an empty field reads 0 rather than the toolkit's undefined value.
     WUndefinedValues(0, 0.0f, 0.0);

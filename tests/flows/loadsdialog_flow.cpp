@@ -89,3 +89,28 @@ FLOW(LoadsDialog, ALayerMultiplierTypedAfterARunWithdrawsTheResults) {
     EXPECT_EQ(p.read([] { return RESULTSDISPLAY; }), 0);
     EXPECT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
 }
+
+// The close box and Escape store the page the engineer looks at, as its OK would, whichever page
+// the dialog opened on: a value typed into the load case page is kept, and so is a cycle count.
+FLOW(LoadsDialog, TheCloseBoxStoresThePageShown) {
+    flows::newProject(p);
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "General Loads");
+    p.type(LoadCasePage, CaseInputs[0], "-2500");
+    p.closeDialog(LoadsDialog);
+    EXPECT_FALSE(p.dialogShown(LoadsDialog));
+    EXPECT_EQ(p.read([] { return FY(1); }), -2500.0);
+    EXPECT_EQ(p.read([] { return FX(1); }), 1500.0);
+
+    // Back on the cyclic page, its count typed and the dialog left with Escape: the count is
+    // stored.
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "General Loads");
+    p.clickItem(LoadsDialog, LoadsTab, "Cyclic Loads");
+    p.click(CyclicPage, CyclicRadio);
+    p.type(CyclicPage, CycleField, "40");
+    p.key(flows::Escape);
+    EXPECT_FALSE(p.dialogShown(LoadsDialog));
+    EXPECT_EQ(p.read([] { return DEFAULTCYCLELOADING; }), 0);
+    EXPECT_EQ(p.read([] { return CYCLELOADNUMBER; }), 40);
+}

@@ -19,6 +19,7 @@
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -241,6 +242,28 @@ TEST_F(Closes, TheGroupEffectsCodeStoresTheDialogClosedAndNoOther) {
     EXPECT_EQ(PMXC(1), 1.0);
     EXPECT_EQ(DEFAULTGROUPEFFECTS, 0);
     EXPECT_FALSE(shown(110));
+}
+
+// Escape within a tab page reaches the shell from the page: the dialog that holds the page is
+// closed and stored as by its close box, not left open with nothing stored.
+TEST_F(Closes, EscapeOnATabPageClosesTheDialogThatHoldsIt) {
+    openAsTheUserDoes(125);
+    INPUTSTEP = 42;
+    WDialogSelect(125);
+    WDialogPutRadioButton(1036);
+    WDialogPutInteger(1035, 40);
+    takeSteps();
+    close(125);
+    EXPECT_EQ(takeSteps(), (Steps{"SAVECYCLELOADPARA", hideClosed, "ground profile", check}));
+    EXPECT_FALSE(shown(110));
+    EXPECT_EQ(DEFAULTCYCLELOADING, 0);
+    EXPECT_EQ(CYCLELOADNUMBER, 40);
+
+    openAsTheUserDoes(120);
+    INPUTSTEP = 31;
+    close(121);
+    EXPECT_FALSE(shown(120));
+    EXPECT_EQ(INPUTSTEP, 72);
 }
 
 TEST_F(Closes, TheTitleClosedWithTheCloseBoxIsStoredAndCompared) {

@@ -515,6 +515,7 @@ TEST_F(ShellEvents, TurningToASoilPageStoresTheLayerShownOrSaysThatNoneIs) {
     WDialogPutString(1019, "Soft clay");
     shellHooks().tabChanged(r);
     EXPECT_EQ(LAYERNAME(2).trimmed(), "Soft clay");
+    EXPECT_EQ(INPUTSTEP, 31);
     EXPECT_TRUE(harness::answers().asked().empty());
 
     WDialogSelect(120);
@@ -538,7 +539,10 @@ TEST_F(ShellEvents, TurningToTheLoadCasePageShowsTheCases) {
     FX(2) = 5.0;
     MessageRecordType r;
     r.value2 = 126;
+    INPUTSTEP = 42;
     shellHooks().tabChanged(r);
+    // The close box now stores this page.
+    EXPECT_EQ(INPUTSTEP, 41);
     WDialogSelect(126);
     EXPECT_EQ(chosenItemNumber(1093), 1);
     int count = 0;
@@ -554,8 +558,10 @@ TEST_F(ShellEvents, TurningToTheLoadCasePageShowsTheCases) {
     EXPECT_EQ(torsion, 20.0);
 }
 
+// Each page takes its input step, so that the close box stores the page shown.
 TEST_F(ShellEvents, TurningToALoadOptionPageShowsItsStoredOption) {
     WDialogLoad(110);
+    INPUTSTEP = 41;
     const auto state = [](int page, int field) {
         WDialogSelect(page);
         return WInfoDialogField(field, 6);
@@ -580,12 +586,14 @@ TEST_F(ShellEvents, TurningToALoadOptionPageShowsItsStoredOption) {
     int cycles = 0;
     WDialogGetInteger(1035, cycles);
     EXPECT_EQ(cycles, 17);
+    EXPECT_EQ(INPUTSTEP, 42);
 
     r.value2 = 112;
     DEFAULTDISTRIBUTEDLOAD = 1;
     shellHooks().tabChanged(r);
     EXPECT_EQ(radioOn(112, 1119), 1);
     EXPECT_EQ(state(112, 1112), 3);
+    EXPECT_EQ(INPUTSTEP, 43);
 
     r.value2 = 123;
     DEFAULTGROUPEFFECTS = 0;
@@ -593,6 +601,7 @@ TEST_F(ShellEvents, TurningToALoadOptionPageShowsItsStoredOption) {
     shellHooks().tabChanged(r);
     EXPECT_EQ(radioOn(123, 1113), 2);
     EXPECT_EQ(state(123, 1111), 1);
+    EXPECT_EQ(INPUTSTEP, 44);
 }
 
 }  // namespace
