@@ -1,6 +1,7 @@
 #include "input/inputstate.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
@@ -15,10 +16,20 @@ int PILEPICTUREBITMAP = -1;
 int SPACINGDIRECTION = 1;
 int CURRENTITEMNUM = 1;
 
+namespace {
+bool unfiledInputChanged = false;
+}  // namespace
+
+void noteUnfiledInputChange() { unfiledInputChanged = true; }
+
+bool takeUnfiledInputChange() { return std::exchange(unfiledInputChanged, false); }
+
 void resetInputState() {
     CURRENTLAYER = 1;
     SPACINGDIRECTION = 1;
     CURRENTITEMNUM = 1;
+    // A change to a model no longer open.
+    unfiledInputChanged = false;
 }
 
 int chosenItemNumber(int field) {

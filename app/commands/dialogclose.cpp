@@ -35,6 +35,7 @@
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/wcursorshape.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "view3d/view3dids.h"
 
 namespace {
@@ -129,15 +130,17 @@ const std::vector<InputStep> inputSteps = {
       hideClosed},
      43,
      true},
-    // The group factors store their own dialog; the Loads dialog, back from the p-multiplier
-    // table, stores its group-effect page. Either one's fields, read at the other's close, may
-    // still be those of an earlier project.
+    // The group factors dialog and the group-effect page share their code. Each close stores
+    // its own dialog: the page's close storing the group factors would write what that hidden
+    // dialog showed last (another project's, perhaps) over the piles' factors.
     {44,
-     {groupfactors::GroupFactorsDialog, loads::LoadsDialog},
-     {hideClosed,
-      {"SAVEVELLISONTOPTION", routineStep<SAVEVELLISONTOPTION>, groupfactors::GroupFactorsDialog,
-       groupfactors::GroupFactorsDialog},
-      {"SAVEPMGROUPPARA", routineStep<SAVEPMGROUPPARA>, loads::GroupEffectPage, loads::LoadsDialog}},
+     {groupfactors::GroupFactorsDialog},
+     {hideClosed, {"SAVEVELLISONTOPTION", routineStep<SAVEVELLISONTOPTION>, groupfactors::GroupFactorsDialog}},
+     44,
+     true},
+    {44,
+     {loads::GroupEffectPage, loads::LoadsDialog},
+     {hideClosed, {"SAVEPMGROUPPARA", routineStep<SAVEPMGROUPPARA>, loads::GroupEffectPage}},
      44,
      true},
     {45,
@@ -242,27 +245,42 @@ void closeByDialog(const std::vector<DialogClose>& table, int dialog) {
         }
 }
 
-const InputStep* inputStepOf(int code) {
-    for (const InputStep& s : inputSteps)
-        if (s.code == code) return &s;
-    return nullptr;
+// Escape within a tab page closes the dialog that holds the page, as its close box does: a page
+// is neither closed nor hidden alone.
+int holderOf(int dialog) {
+    const Dialog* d = findDialogById(dialog);
+    while (d && pageOwner(*d)) d = pageOwner(*d);
+    return d ? d->record.dialogId : dialog;
 }
 
 bool closes(const InputStep& s, int dialog) {
     return dialog != 0 && (s.dialogs[0] == dialog || s.dialogs[1] == dialog);
 }
 
+const InputStep* inputStepOf(int code) {
+    for (const InputStep& s : inputSteps)
+        if (s.code == code) return &s;
+    return nullptr;
+}
+
+// The step of the code whose dialogs include the one closed (a code may name several).
+const InputStep* inputStepClosing(int code, int closed) {
+    for (const InputStep& s : inputSteps)
+        if (s.code == code && closes(s, closed)) return &s;
+    return nullptr;
+}
+
 }  // namespace
 
 void dialogCloseDispatch(MessageRecordType& record) {
-    const int closed = record.win;
+    const int closed = holderOf(record.win);
     closeByDialog(beforeTheCode, closed);
     // From the first close on, an empty field reads 0 rather than the toolkit's undefined value.
     WUndefinedValues(0, 0.0f, 0.0);
     WCursorShape(0);
     // The code's action belongs to its own dialog; any other close only hides what was closed
     // (the action would store or hide another dialog than the one the user closed).
-    if (const InputStep* s = inputStepOf(INPUTSTEP); s && closes(*s, closed)) {
+    if (const InputStep* s = inputStepClosing(INPUTSTEP, closed)) {
         runShellSteps(s->action, closed);
         INPUTSTEP = s->codeAfter;
     } else if (!hidesItself(closed)) {

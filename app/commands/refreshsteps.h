@@ -24,5 +24,7 @@ void refreshCurrent3DView();
 void checkInputChange();
 // Results belong to the model that produced them: when the project holds results and the model's
 // input no longer matches its project file, the results are withdrawn (greyed, the undeformed
-// model shown, none saved). Nothing happens without results or without a difference.
+// model shown, none saved); so are they after a store of input the file does not hold (the
+// layers' p-multipliers), whose note is taken here. Nothing happens without results or without
+// a change.
 void withdrawStaleResults();

@@ -13,7 +13,6 @@ std::function<void(std::string_view)> observer;
 void runShellSteps(std::span<const ShellStep> steps, int dialog) {
     for (const ShellStep& s : steps) {
         if (s.reads != 0 && !findDialogById(s.reads)) continue;
-        if (s.from != 0 && s.from != dialog) continue;
         if (observer) observer(s.name);
         s.run(dialog);
     }

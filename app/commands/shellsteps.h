@@ -16,9 +16,6 @@ struct ShellStep {
     // The dialog the step's routine reads; the step is skipped while that dialog is not loaded,
     // for the routine would read whichever dialog happens to be current (0: none).
     int reads = 0;
-    // The sending dialog the step answers; any other sender skips it (0: every sender). A row
-    // that several dialogs share stores only what the dialog that sent the event shows.
-    int from = 0;
 };
 
 // The dialogs whose event a table row answers. A control id names a field only within its dialog:

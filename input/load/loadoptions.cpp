@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "input/inputstate.h"
 #include "input/load/distributedloadtable.h"
 #include "input/load/gridnumber.h"
 #include "input/load/loadids.h"
@@ -33,16 +34,28 @@ void storeCyclicPage() {
 void storeGroupEffectPage() {
     if (checkedRadioPosition(GroupEffectPage, NoGroupRadio) == 1) {
         DEFAULTGROUPEFFECTS = 1;
-        PMARRAY.fill(1.0);
+        setLayerMultipliersToOne();
         return;
     }
     DEFAULTGROUPEFFECTS = 0;
     if (!loaded(PMultiplierTable)) return;
     WDialogSelect(PMultiplierTable);
-    for (int i = 1; i <= LAYERNO && i <= MAXLAYERS; ++i) PMARRAY(i) = gridNumber(PMultiplierGrid, 2, i);
+    for (int i = 1; i <= LAYERNO && i <= MAXLAYERS; ++i) setLayerMultiplier(i, gridNumber(PMultiplierGrid, 2, i));
 }
 
 }  // namespace
+
+// The project file does not keep the multipliers, yet the analysis applies them: a change is
+// noted, for the results of the multipliers before it no longer belong to the model.
+void setLayerMultiplier(int layer, double value) {
+    if (PMARRAY(layer) == value) return;
+    PMARRAY(layer) = value;
+    noteUnfiledInputChange();
+}
+
+void setLayerMultipliersToOne() {
+    for (int i = 1; i <= MAXLAYERS; ++i) setLayerMultiplier(i, 1.0);
+}
 
 int checkedRadioPosition(int page, int radio) {
     WDialogSelect(page);

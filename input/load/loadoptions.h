@@ -17,6 +17,11 @@ void LOADPARA();
 // shell that calls it sets the input step.
 void OPENPMGROUPDIALOG();
 
+// The p-multiplier of a soil layer position (1 to 50) stored, and every one set to 1.0; a
+// change is noted as input the project file does not hold.
+void setLayerMultiplier(int layer, double value);
+void setLayerMultipliersToOne();
+
 // The position, from 1, of the checked button in the group of `radio` on `page` (made current).
 int checkedRadioPosition(int page, int radio);
 // Each page's radio buttons and fields set from its stored option.

@@ -38,7 +38,6 @@ void noDistributedLoads() {
     resetDistributedLoads();
 }
 
-void multipliersOfOne() { PMARRAY.fill(1.0); }
 
 // The radio pairs of pages 112 and 123: what a click does depends on the button clicked and on
 // the button that is on when it is handled. The page always shows the option that is on; a
@@ -54,7 +53,7 @@ constexpr RadioPairReaction RadioPairs[] = {
     {DistributedPage, NoDistributedRadio, true, showDistributedOption, nullptr},
     {DistributedPage, ManualDistributedRadio, true, showDistributedOption, manualDistributedLoads},
     {DistributedPage, ManualDistributedRadio, false, showDistributedOption, noDistributedLoads},
-    {GroupEffectPage, NoGroupRadio, false, showGroupEffectOption, multipliersOfOne},
+    {GroupEffectPage, NoGroupRadio, false, showGroupEffectOption, setLayerMultipliersToOne},
     {GroupEffectPage, NoGroupRadio, true, showGroupEffectOption, nullptr},
     {GroupEffectPage, ManualGroupRadio, true, showGroupEffectOption, LOADPMULTIPLIERTABLE},
     {GroupEffectPage, ManualGroupRadio, false, showGroupEffectOption, nullptr},

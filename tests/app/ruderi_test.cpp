@@ -4,11 +4,14 @@
 
 #include <filesystem>
 
+#include "app/commands/refreshsteps.h"
 #include "app/opendefaultwindowinput.h"
 #include "app/resid.h"
 #include "app/ruderi.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
+#include "input/load/loadoptions.h"
+#include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "platform/windows/frame.h"
 #include "platform/windows/statusbar.h"
@@ -98,6 +101,26 @@ TEST_F(Ruderi, AProjectWithResultsOpensLocked) {
     EXPECT_EQ(enabledOn(0, 40016), 1);
     EXPECT_EQ(enabledOn(1, 40137), 1);
     EXPECT_EQ(enabledOn(0, IDM_UNLOCK), 1);
+}
+
+// The p-multipliers of the soil layers are not in the project file, yet the analysis applies
+// them: a change of one withdraws the results after the event as a change the file shows would.
+TEST_F(Ruderi, ALayerMultiplierChangedWithdrawsTheResultsTheFileCannotTellFrom) {
+    writeProject("done.grp", true);
+    start({"done.grp"});
+    ASSERT_EQ(RESULTSFLAG, 1);
+    setLayerMultiplier(1, PMARRAY(1));
+    withdrawStaleResults();
+    EXPECT_EQ(RESULTSFLAG, 1);
+    setLayerMultiplier(1, 0.5);
+    withdrawStaleResults();
+    EXPECT_EQ(RESULTSFLAG, 0);
+    EXPECT_EQ(RESULTSDISPLAY, 0);
+    EXPECT_EQ(enabledOn(0, 40016), 0);
+    // The note is taken with the withdrawal: results made afterwards stand.
+    RESULTSFLAG = 1;
+    withdrawStaleResults();
+    EXPECT_EQ(RESULTSFLAG, 1);
 }
 
 TEST_F(Ruderi, TheSecondOpeningKeepsThePanesAndOneAfterARevertSplitsAgain) {

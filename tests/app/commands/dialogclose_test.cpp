@@ -19,6 +19,7 @@
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -257,7 +258,10 @@ TEST_F(Closes, AnotherDialogsCloseStoresNothingOfTheCodesDialog) {
     EXPECT_EQ(INPUTSTEP, 501);
 }
 
-TEST_F(Closes, TheGroupEffectsCodeStoresNoGroupFactorsThatWereNeverLoaded) {
+// The group factors dialog and the group-effect page share code 44: each close stores the
+// dialog closed. The group factors dialog, hidden with another project's typed factors, is not
+// read by the close of the Loads dialog, whose page is stored instead.
+TEST_F(Closes, TheGroupEffectsCodeStoresTheDialogClosedAndNoOther) {
     ASSERT_EQ(findDialogById(151), nullptr);
     INPUTSTEP = 44;
     openLoadsDialog(123);
@@ -266,6 +270,49 @@ TEST_F(Closes, TheGroupEffectsCodeStoresNoGroupFactorsThatWereNeverLoaded) {
     EXPECT_EQ(takeSteps(), (Steps{hideClosed, "SAVEPMGROUPPARA", check}));
     EXPECT_FALSE(shown(110));
     EXPECT_EQ(findDialogById(151), nullptr);
+
+    PMOPTION = 2;
+    PMXC.fill(0.7);
+    openAsTheUserDoes(151);
+    close(151);
+    ASSERT_EQ(PMOPTION, 2);
+    // Another project's factors: none.
+    PMOPTION = 1;
+    PMXC.fill(1.0);
+    DEFAULTGROUPEFFECTS = 1;
+    openLoadsDialog(123);
+    WDialogSelect(123);
+    WDialogPutRadioButton(1114);
+    INPUTSTEP = 44;
+    takeSteps();
+    close(110);
+    EXPECT_EQ(takeSteps(), (Steps{hideClosed, "SAVEPMGROUPPARA", check}));
+    EXPECT_EQ(PMOPTION, 1);
+    EXPECT_EQ(PMXC(1), 1.0);
+    EXPECT_EQ(DEFAULTGROUPEFFECTS, 0);
+    EXPECT_FALSE(shown(110));
+}
+
+// Escape within a tab page reaches the shell from the page: the dialog that holds the page is
+// closed and stored as by its close box, not left open with nothing stored.
+TEST_F(Closes, EscapeOnATabPageClosesTheDialogThatHoldsIt) {
+    openAsTheUserDoes(125);
+    INPUTSTEP = 42;
+    WDialogSelect(125);
+    WDialogPutRadioButton(1036);
+    WDialogPutInteger(1035, 40);
+    takeSteps();
+    close(125);
+    EXPECT_EQ(takeSteps(), (Steps{"SAVECYCLELOADPARA", hideClosed, "ground profile", check}));
+    EXPECT_FALSE(shown(110));
+    EXPECT_EQ(DEFAULTCYCLELOADING, 0);
+    EXPECT_EQ(CYCLELOADNUMBER, 40);
+
+    openAsTheUserDoes(120);
+    INPUTSTEP = 31;
+    close(121);
+    EXPECT_FALSE(shown(120));
+    EXPECT_EQ(INPUTSTEP, 72);
 }
 
 // The Loads dialog closed under the group-effects code stores its own group-effect page, not

@@ -521,6 +521,7 @@ TEST_F(ShellEvents, TurningToASoilPageStoresTheLayerShownOrSaysThatNoneIs) {
     WDialogPutString(1019, "Soft clay");
     shellHooks().tabChanged(r);
     EXPECT_EQ(LAYERNAME(2).trimmed(), "Soft clay");
+    EXPECT_EQ(INPUTSTEP, 31);
     EXPECT_TRUE(harness::answers().asked().empty());
 
     WDialogSelect(120);
@@ -532,8 +533,41 @@ TEST_F(ShellEvents, TurningToASoilPageStoresTheLayerShownOrSaysThatNoneIs) {
     EXPECT_EQ(harness::answers().asked()[0].title, "Soil Layer Number Missing");
 }
 
+// The Loads dialog opens on another page: its tab brings the load cases forward with the first
+// case and the totals, never fields left from an earlier showing for the page's OK to store.
+TEST_F(ShellEvents, TurningToTheLoadCasePageShowsTheCases) {
+    WDialogLoad(110);
+    WDialogSelect(126);
+    WDialogPutDouble(1095, 99.0);
+    LOADNUM = 2;
+    FX(1) = 10.0;
+    ZCOORD(1) = 2.0;
+    FX(2) = 5.0;
+    MessageRecordType r;
+    r.value2 = 126;
+    INPUTSTEP = 42;
+    shellHooks().tabChanged(r);
+    // The close box now stores this page.
+    EXPECT_EQ(INPUTSTEP, 41);
+    WDialogSelect(126);
+    EXPECT_EQ(chosenItemNumber(1093), 1);
+    int count = 0;
+    YYMenuOptionCount(1093, count);
+    EXPECT_EQ(count, 2);
+    double fx = 0, total = 0, torsion = 0;
+    WDialogGetDouble(1095, fx);
+    WDialogGetDouble(1306, total);
+    WDialogGetDouble(1310, torsion);
+    EXPECT_EQ(fx, 10.0);
+    EXPECT_EQ(total, 15.0);
+    // My = Fx z of the first case about the origin.
+    EXPECT_EQ(torsion, 20.0);
+}
+
+// Each page takes its input step, so that the close box stores the page shown.
 TEST_F(ShellEvents, TurningToALoadOptionPageShowsItsStoredOption) {
     WDialogLoad(110);
+    INPUTSTEP = 41;
     const auto state = [](int page, int field) {
         WDialogSelect(page);
         return WInfoDialogField(field, 6);
@@ -558,12 +592,14 @@ TEST_F(ShellEvents, TurningToALoadOptionPageShowsItsStoredOption) {
     int cycles = 0;
     WDialogGetInteger(1035, cycles);
     EXPECT_EQ(cycles, 17);
+    EXPECT_EQ(INPUTSTEP, 42);
 
     r.value2 = 112;
     DEFAULTDISTRIBUTEDLOAD = 1;
     shellHooks().tabChanged(r);
     EXPECT_EQ(radioOn(112, 1119), 1);
     EXPECT_EQ(state(112, 1112), 3);
+    EXPECT_EQ(INPUTSTEP, 43);
 
     r.value2 = 123;
     DEFAULTGROUPEFFECTS = 0;
@@ -571,6 +607,7 @@ TEST_F(ShellEvents, TurningToALoadOptionPageShowsItsStoredOption) {
     shellHooks().tabChanged(r);
     EXPECT_EQ(radioOn(123, 1113), 2);
     EXPECT_EQ(state(123, 1111), 1);
+    EXPECT_EQ(INPUTSTEP, 44);
 }
 
 }  // namespace
