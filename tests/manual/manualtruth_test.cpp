@@ -35,6 +35,8 @@
 #include "model/soilvalueranges.h"
 #include "model/vellisontunit.h"
 #include "resources/resources.h"
+#include "results/report/reportwriter.h"
+#include "results/report/savevellisontresultsintortf.h"
 #include "solver/group/runtarnwik.h"
 #include "tests/harness/outsidereaders.h"
 
@@ -151,7 +153,7 @@ std::vector<Mark> marksOfSource() {
             const std::string kind = line.substr(name, blank - name);
             // A name in plain type is checked as one in bold.
             if (kind == "ui" || kind == "item" || kind == "menu" || kind == "range" || kind == "value" || kind == "result" ||
-                kind == "see" || kind == "prompt" || kind == "sign")
+                kind == "see" || kind == "prompt" || kind == "sign" || kind == "column")
                 marks.push_back({kind == "item" ? "ui" : kind, arguments(line.substr(blank + 1, end - blank - 1)), n});
         }
         if (line.rfind(".TI \"", 0) == 0) marks.push_back({"ui", {arguments(line.substr(4)).front()}, n});
@@ -357,6 +359,14 @@ std::map<std::string, double> exampleResults() {
     return r;
 }
 
+// The results report of the new project's example, as the Report Generator writes it.
+std::string exampleReport() {
+    if (exampleResults().empty()) return {};
+    ReportWriter w;
+    composeReport(w);
+    return w.content();
+}
+
 // Half a unit of the last digit a number is written with: 0.02032 holds to 0.000005.
 double writtenPrecision(const std::string& text) {
     const std::size_t point = text.find('.');
@@ -413,7 +423,7 @@ std::string* ManualTruth::pdfWords_ = nullptr;
 TEST_F(ManualTruth, TheBuiltManualIsReadAndMarksItsNames) {
     ASSERT_FALSE(pdfText_->empty()) << "pdftotext could not read " << VL_MANUAL_FILE;
     EXPECT_GT(marksOf("ui").size(), 100u);
-    for (const char* kind : {"menu", "range", "value", "result", "see", "prompt", "sign"})
+    for (const char* kind : {"menu", "range", "value", "result", "see", "prompt", "sign", "column"})
         EXPECT_FALSE(marksOf(kind).empty()) << kind;
 }
 
@@ -515,6 +525,18 @@ TEST_F(ManualTruth, TheExampleResultsAreTheAnalysis) {
             << "manual.ms:" << m.line << ": " << m.args[0] << " is " << program->second << ", the manual says "
             << m.args[1];
         expectSet(m, m.args[1]);
+    }
+}
+
+// A column header the manual gives is one the report writes, units included.
+TEST_F(ManualTruth, EveryReportColumnIsOneTheReportWrites) {
+    const std::string report = exampleReport();
+    ASSERT_FALSE(report.empty()) << "the new project's example does not converge";
+    for (const Mark& m : marksOf("column")) {
+        ASSERT_EQ(m.args.size(), 1u) << "manual.ms:" << m.line;
+        EXPECT_NE(report.find(m.args[0]), std::string::npos)
+            << "manual.ms:" << m.line << ": the report has no column \"" << m.args[0] << "\"";
+        expectSet(m, m.args[0]);
     }
 }
 
