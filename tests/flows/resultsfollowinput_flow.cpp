@@ -1,5 +1,6 @@
 // Results belong to the model that produced them. However an engineer changes the input of an
-// analysed project (OK, Apply, the close box, Escape, a grid cell, an option page, the wizard),
+// analysed project (OK, Apply, the close box, Escape, a grid cell, an option page, the wizard;
+// the layout, soil and load dialogs are locked while results stand),
 // the result commands are withdrawn at once, Exit asks before the change is lost, the project
 // saved keeps no results, and the next run gives the changed model's numbers.
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kOptions = 104, kElements = 1029, kOptionsOk = 1248;
+constexpr int kOptions = 104, kElements = 1029, kOptionsOk = 1248, kOptionsApply = 1354;
 constexpr int kConnections = 135, kConnectionGrid = 1510, kConnectionColumn = 4;
 constexpr int kCyclicPage = 125, kCyclicRadio = 1036, kCyclicOk = 1249;
 constexpr int kGroupFactors = 151, kUserRadio = 1329, kLateralGrid = 1330, kFactorX = 4, kFactorZ = 5, kGroupOk = 1337;
@@ -122,4 +123,17 @@ FLOW(ResultsFollowInput, ALayoutFromTheWizardIsSavedWithoutTheOldResults) {
     EXPECT_EQ(p.read([] { return PILEN; }), 9);
     EXPECT_EQ(p.read([] { return RESULTSFLAG; }), 0);
     EXPECT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
+}
+
+// Apply stores and leaves the dialog open: the results go at once, not when it closes.
+FLOW(ResultsFollowInput, ApplyWithdrawsTheResultsWhileTheDialogStaysOpen) {
+    flows::newProjectAndRun(p);
+    p.menu({"Define", "Analysis Option"});
+    p.type(kOptions, kElements, "40");
+    p.click(kOptions, kOptionsApply);
+    ASSERT_TRUE(p.dialogShown(kOptions));
+    ASSERT_EQ(p.read([] { return NE; }), 40);
+    expectResultsWithdrawn(p, "Apply");
+    p.click(kOptions, kOptionsOk);
+    expectExitAsks(p);
 }
