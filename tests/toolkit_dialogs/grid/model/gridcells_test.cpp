@@ -1,6 +1,10 @@
 // Cells of a grid: storing, reading, their texts, emptying, ranges, colours and locks.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
+#include "platform/desktop/clipboard.h"
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "toolkit/base/errorreport.h"
@@ -11,6 +15,7 @@
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridextradata.h"
+#include "toolkit/dialogs/grid/view/gridcontextmenu.h"
 #include "toolkit/dialogs/grid/view/gridview.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -265,6 +270,38 @@ TEST_F(Grids, TheEditorOnTheScreenFollowsItsCellsColoursAndLock) {
     EXPECT_FALSE(p.editor->style.has(res::Style::AutoCheck));
     YYGridStateCell(p, CheckCol, 0, 1);
     EXPECT_TRUE(p.editor->style.has(res::Style::AutoCheck));
+}
+
+// The editor on the screen keeps what its cell keeps: a column in capitals shows capitals as
+// they are typed or pasted, and no more characters than the cell holds, so that leaving the cell
+// stores what was shown.
+TEST_F(Grids, ATextCellsEditorTakesItsColumnsCaseAndLength) {
+    WDialogLoad(172);
+    GridRecord& g = *gridOf(field(1490));
+    WDialogShow();
+    WGridSetCell(1490, 1, 1);
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    for (char ch = 'A'; ch <= 'J'; ++ch) plat::postKey(*g.editor->control, ch);
+    plat::processPendingEvents();
+    EXPECT_EQ(g.editor->text, "ABCDEFGH");
+    WGridSetCell(1490, 1, 2);
+    std::array<char, 16> kept{};
+    WGridGetCellString(1490, 1, 1, kept);
+    EXPECT_EQ(std::string(gridTrimRight(std::string_view(kept.data(), kept.size()))), "ABCDEFGH");
+
+    // Pasted from the cell's menu, after what was typed.
+    plat::processPendingEvents();
+    plat::postKey(*g.editor->control, 'X');
+    plat::processPendingEvents();
+    plat::clipboardPutText("y-0123456789");
+    YYGridMenuCommand(g, GridEditPaste);
+    EXPECT_EQ(g.editor->text, "XY-01234");
+    WGridSetCell(1490, 2, 2);
+    plat::processPendingEvents();
+    plat::clipboardPutText("MiXeD Case");
+    YYGridMenuCommand(g, GridEditPaste);
+    EXPECT_EQ(g.editor->text, "mixed case");
 }
 
 }  // namespace

@@ -26,17 +26,6 @@ bool writable(const GridRecord& g, const Field* e) { return e && !e->readOnly &&
 
 bool textSelected(const Field* e) { return e && e->selectionEnd > e->selectionStart; }
 
-// The editor's selected text replaced by another, the caret after it.
-void replaceSelection(GridRecord& g, Field& e, const std::string& with) {
-    const int size = static_cast<int>(e.text.size());
-    const int start = std::clamp(std::min(e.selectionStart, e.selectionEnd), 0, size);
-    const int end = std::clamp(std::max(e.selectionStart, e.selectionEnd), 0, size);
-    e.text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), with);
-    e.selectionStart = e.selectionEnd = start + static_cast<int>(with.size());
-    YYGridEditorEdited(g);
-    gridEditorChanged(g);
-}
-
 std::string selectedText(const Field& e) {
     const int start = std::min(e.selectionStart, e.selectionEnd), end = std::max(e.selectionStart, e.selectionEnd);
     return e.text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
@@ -87,10 +76,10 @@ void YYGridMenuCommand(GridRecord& g, int id) {
             return;
         case GridEditCut:
             plat::clipboardPutText(selectedText(*e));
-            return replaceSelection(g, *e, {});
+            return gridEditorReplaceSelection(g, {});
         case GridEditCopy: return plat::clipboardPutText(selectedText(*e));
-        case GridEditPaste: return replaceSelection(g, *e, plat::clipboardText().value_or(""));
-        case GridEditDelete: return replaceSelection(g, *e, {});
+        case GridEditPaste: return gridEditorReplaceSelection(g, plat::clipboardText().value_or(""));
+        case GridEditDelete: return gridEditorReplaceSelection(g, {});
         case GridEditSelectAll:
             e->selectionStart = 0;
             e->selectionEnd = static_cast<int>(e->text.size());

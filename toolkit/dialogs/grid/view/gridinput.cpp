@@ -1,6 +1,8 @@
 #include "toolkit/dialogs/grid/view/gridinput.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "platform/windows/keys.h"
 #include "toolkit/core/messages/wmessageget.h"
@@ -219,4 +221,26 @@ void YYGridEditorSpin(GridRecord& g) {
     if (g.editor) g.editor->modified = true;
     gridNotifyCell(g, 1);
     YYGridClearSelection(g);
+}
+
+void gridEditorReplaceSelection(GridRecord& g, std::string_view with) {
+    Field* e = YYGridEditControl(g.editor.get());
+    if (!e) return;
+    const int size = static_cast<int>(e->text.size());
+    const int start = std::clamp(std::min(e->selectionStart, e->selectionEnd), 0, size);
+    const int end = std::clamp(std::max(e->selectionStart, e->selectionEnd), 0, size);
+    std::string put(with);
+    const bool upper = e->style.has(res::Style::UpperCase), lower = e->style.has(res::Style::LowerCase);
+    for (char& ch : put)
+        if (upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        else if (lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    // What the cell would not keep is not shown either; a text longer already stays as it is.
+    if (e->record.textLimit > 0) {
+        const int room = std::max(e->record.textLimit, size) - size + (end - start);
+        if (static_cast<int>(put.size()) > room) put.resize(static_cast<std::size_t>(std::max(0, room)));
+    }
+    e->text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), put);
+    e->selectionStart = e->selectionEnd = start + static_cast<int>(put.size());
+    YYGridEditorEdited(g);
+    gridEditorChanged(g);
 }

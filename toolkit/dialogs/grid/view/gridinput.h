@@ -2,6 +2,8 @@
 // What the user does on a grid's cells: the keys the in-place editor sees, clicks and drags on
 // cells, and the editor's own notifications (typing, button and check-box clicks, menu
 // choices, spin steps). Positions are pixels of the cell area.
+#include <string_view>
+
 #include "toolkit/dialogs/grid/model/gridrecord.h"
 
 // Who handles a key: the grid (done), the editor itself, or the dialog's keyboard (Tab to the
@@ -24,3 +26,7 @@ void YYGridEditorClicked(GridRecord& g);
 // An option (from 1) chosen in a menu editor.
 void YYGridEditorOption(GridRecord& g, int option);
 void YYGridEditorSpin(GridRecord& g);
+// The text or numeric editor's selected text replaced by a command (paste, cut, delete) as
+// typing would have it: in the column's letter case and within the editor's text limit, the
+// caret after it.
+void gridEditorReplaceSelection(GridRecord& g, std::string_view with);

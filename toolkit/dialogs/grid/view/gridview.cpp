@@ -131,8 +131,12 @@ void editorChanged(GridRecord& g) {
         spec.font = g.font;
         spec.align = e->style.has(Style::Right) ? plat::Align::Right : e->style.has(Style::Center) ? plat::Align::Center
                                                                                                   : plat::Align::Left;
+        spec.upperCase = e->style.has(Style::UpperCase);
+        spec.lowerCase = e->style.has(Style::LowerCase);
         spec.gridCell = true;
         e->control = &c->hostEditor(spec);
+        // Typed or pasted, the editor keeps what its cell keeps.
+        if (YYGridEditControl(e)) e->control->setTextLimit(e->record.textLimit);
         const int dialogId = g.dialogId, fieldId = g.fieldId;
         e->control->setHandler([dialogId, fieldId](plat::Widget&, const plat::Event& ev) { editorEvent(dialogId, fieldId, ev); });
         // A numeric editor refuses wrong characters as they are typed, as a numeric field does.

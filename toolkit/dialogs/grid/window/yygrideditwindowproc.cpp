@@ -64,14 +64,8 @@ void editorClipboard(GridRecord& g, bool copy, bool remove, bool paste) {
     const std::size_t from = static_cast<std::size_t>(std::clamp(a, 0, static_cast<int>(e->text.size())));
     const std::size_t to = static_cast<std::size_t>(std::clamp(b, 0, static_cast<int>(e->text.size())));
     if (copy && to > from) plat::clipboardPutText(e->text.substr(from, to - from));
-    if (e->readOnly || g.hasStyle(GridReadOnly)) return;
-    std::string put;
-    if (paste) put = plat::clipboardText().value_or("");
-    if (!remove && !paste) return;
-    e->text = e->text.substr(0, from) + put + e->text.substr(to);
-    e->selectionStart = e->selectionEnd = static_cast<int>(from + put.size());
-    YYGridEditorEdited(g);
-    gridEditorChanged(g);
+    if (e->readOnly || g.hasStyle(GridReadOnly) || (!remove && !paste)) return;
+    gridEditorReplaceSelection(g, paste ? plat::clipboardText().value_or("") : std::string());
 }
 
 void saveCommand(int n, GridWindowRecord& w, GridRecord& g, int id) {
