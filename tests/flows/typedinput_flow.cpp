@@ -27,7 +27,7 @@ namespace {
 using flows::Program;
 
 constexpr int kPyDialog = 103, kPileNumber = 1348, kNodeGrid = 1065, kPlotUpdate = 1194, kDepthColumn = 3;
-constexpr int kLoadCases = 163, kLoadGrid = 1472, kFxColumn = 4;
+constexpr int kLoadCases = 163, kLoadGrid = 1472, kNameColumn = 2, kFxColumn = 4;
 
 // The pile the p-y dialog's box has chosen, as every reader of the box sees it.
 int chosenPile(Program& p) {
@@ -235,4 +235,16 @@ FLOW(TypedInput, ANoteOfWhatWasNotStoredShowsWholeAndGoesWhenItIsNoLongerTrue) {
         }
         EXPECT_EQ(note(), "");
     }
+}
+
+// A load case's name takes no more characters than the project keeps: what is typed past them is
+// refused in the cell, not cut silently when the name is stored.
+FLOW(TypedInput, ALoadCaseNameTakesWhatTheProjectKeeps) {
+    flows::newProject(p);
+    p.menu({"Define", "Loading on Pile Cap"});
+    p.typeCell(kLoadCases, kLoadGrid, 1, kNameColumn, std::string(300, 'w'));
+    EXPECT_EQ(p.cellText(kLoadCases, kLoadGrid, 1, kNameColumn), std::string(256, 'w')) << "while typed";
+    p.key(flows::Return);
+    EXPECT_EQ(p.cellText(kLoadCases, kLoadGrid, 1, kNameColumn), std::string(256, 'w'));
+    EXPECT_EQ(p.read([] { return LOADCASENAME(1).trimmed(); }), std::string(256, 'w'));
 }
