@@ -67,6 +67,20 @@ Field* typedNumericField(Dialog& d, Dialog*& owner) {
     return nullptr;
 }
 
+// The field of the dialog or one of its pages that has the focus, nullptr none.
+Field* focusedField(Dialog& d, Dialog*& owner) {
+    for (int slot = 1; slot <= dialogCount(); ++slot) {
+        Dialog* s = dialogAtSlot(slot);
+        if (!s || !s->record.shown || !dialogWithin(*s, d)) continue;
+        for (Field& f : s->fields)
+            if (f.control && f.control->hasFocus()) {
+                owner = s;
+                return &f;
+            }
+    }
+    return nullptr;
+}
+
 // What was typed into the editable combo boxes of the dialog and its pages is chosen before a
 // button acts (a button pressed by its key leaves the focus in the box); Cancel and the close
 // box drop a text that names no option without a word.
@@ -116,6 +130,11 @@ void pushButton(Dialog& d, int id) {
 // unless a numeric field holds a value the tab change must not leave behind.
 void tabChanged(Dialog& d, Field& tab) {
     NumericFieldStateType& s = NumericFieldState;
+    // A change that leaves the focus where it was (the wheel over the tabs) checks the field
+    // that keeps it, as a click on the tabs does when it takes the focus from the field.
+    if (!(tab.control && tab.control->hasFocus()))
+        if (Dialog* owner = nullptr; Field* focused = focusedField(d, owner))
+            YYNumericFieldValidate(*owner, *focused, &tab, false, 0);
     // The tab left is the one whose page shows (none has been chosen since the dialog loaded).
     int before = 0;
     for (std::size_t k = 0; k < tab.tabItems.size() && before == 0; ++k)
