@@ -189,6 +189,14 @@ TEST_F(TabPageView, AnInvalidNumberBlocksATabChangeThatLeavesItTheFocus) {
     EXPECT_GE(beepRecord().count, 1);
     EXPECT_TRUE(thickness.control->hasFocus());
     EXPECT_NE(MessageSlot.type, TabChanged);
+    // Nor does a right click that chooses the tab under the pointer (option bit 8).
+    tab().record.optionBits = 8;
+    const plat::Rect second = tab().control->itemRect(1);
+    plat::postContextMenu(*tab().control, second.x + second.width / 2, second.y + second.height / 2);
+    plat::processPendingEvents();
+    EXPECT_EQ(tab().current, 1);
+    EXPECT_FALSE(advanced->host->isVisible());
+    EXPECT_TRUE(thickness.control->hasFocus());
     // A valid number goes along: the tab changes and the number is the field's value.
     plat::postKey(*thickness.control, 'A', plat::key::ControlModifier);
     plat::postKey(*thickness.control, '2', 0, "2");
