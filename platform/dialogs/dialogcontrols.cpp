@@ -404,6 +404,9 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
         case ControlKind::DropDown: case ControlKind::DropDownList: {
             d.combo = new DropBelowCombo(box);
             d.combo->setEditable(s.kind == ControlKind::DropDown);
+            // The edit shows what was typed and nothing more: an option completed into it would
+            // be read by the user as the choice, while the dialog takes the typed text.
+            if (s.kind == ControlKind::DropDown) d.combo->setCompleter(nullptr);
             QObject::connect(d.combo, &QComboBox::activated, p->context.get(),
                              [p](int row) { sendKind(*p, EventKind::SelectionChanged, row); });
             if (QLineEdit* line = d.combo->lineEdit())

@@ -412,6 +412,22 @@ TEST_F(NumericFields, EveryRoutineWantsADialog) {
         call();
         EXPECT_EQ(WInfoError(1), 1005);
     }
+    // The window layer may stand on a dialog the program never selected (one the window core
+    // loads for a window): the program's routines still find none, and change nothing there.
+    int error = 0;
+    YYDialogCreate(110, 77, 0, false, error);
+    ASSERT_EQ(error, 0);
+    ASSERT_EQ(DialogTable.currentDialogId, 0);
+    const std::string text = field(10).text;
+    const FieldRecord record = field(10).record;
+    for (const auto& call : calls) {
+        call();
+        EXPECT_EQ(WInfoError(1), 1005);
+    }
+    EXPECT_EQ(field(10).text, text);
+    EXPECT_EQ(field(10).record.minimum, record.minimum);
+    EXPECT_EQ(field(10).record.maximum, record.maximum);
+    EXPECT_EQ(field(13).record.smallStep, 1);
 }
 
 TEST_F(NumericFields, AFixtureDialogFilledAndReadBack) {

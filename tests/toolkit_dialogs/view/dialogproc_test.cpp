@@ -3,8 +3,12 @@
 // hiding with their modal state.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "platform/desktop/clipboard.h"
 #include "platform/dialogs/dialoghost.h"
+#include "platform/qt/qtwidget.h"
 #include "platform/windows/balloon.h"
 #include "platform/windows/inputblock.h"
 #include "platform/windows/userinput.h"
@@ -228,6 +232,33 @@ TEST_F(DialogProcedure, ATypedTextIsTheComboBoxsChoiceOrRefusedAtIt) {
         EXPECT_EQ(m.type == FieldChanged ? m.value2 : m.type == PushButton ? m.value1 : 0,
                   m.type == FieldChanged ? c.box : m.type == PushButton ? 2 : 0);
     }
+}
+
+// The box shows what was typed and nothing more: an option that merely begins with it is not
+// put into the box, where the user would read another choice than the one the box then takes.
+TEST_F(DialogProcedure, AnEditableComboBoxShowsWhatWasTypedAndTakesThat) {
+    WDialogLoad(170);
+    const std::vector<std::string> sizes{"8", "10", "12"};
+    for (int id : {30, 32}) WDialogPutMenu(id, sizes, 3, 1);
+    WDialogShow();
+    const auto shown = [&](int id) {
+        const auto* box = plat::qtWidget(*field(id).control)->findChild<QComboBox*>();
+        return box && box->lineEdit() ? box->lineEdit()->text().toStdString() : std::string("(no edit)");
+    };
+    for (int id : {30, 32}) {
+        SCOPED_TRACE(id);
+        WDialogSetField(id);
+        plat::processPendingEvents();
+        key(id, 'A', plat::key::ControlModifier);
+        key(id, '1', 0, "1");
+        EXPECT_EQ(shown(id), "1");
+        EXPECT_EQ(field(id).text, "1");
+    }
+    // Left, the list that takes any text keeps it; the other refuses it and shows its choice.
+    key(32, plat::key::Tab);
+    EXPECT_EQ(field(32).text, "1");
+    EXPECT_EQ(shown(32), "1");
+    take();
 }
 
 TEST_F(DialogProcedure, ListDoubleClickPressesTheDefaultButtonUnlessOptionBitOne) {

@@ -2,7 +2,11 @@
 // field, switched by a click, protected from the public hide and unload, gone with their dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWheelEvent>
+
 #include "platform/dialogs/dialoghost.h"
+#include "platform/qt/qtwidget.h"
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
@@ -152,6 +156,55 @@ TEST_F(TabPageView, AnInvalidNumberBlocksTheTabChange) {
     EXPECT_FALSE(advanced->host->isVisible());
     EXPECT_GE(beepRecord().count, 1);
     EXPECT_TRUE(thickness.control->hasFocus());
+}
+
+// The wheel over the tabs changes the tab without taking the focus from the field: the field is
+// checked all the same, and an invalid number keeps its page.
+TEST_F(TabPageView, AnInvalidNumberBlocksATabChangeThatLeavesItTheFocus) {
+    Field& thickness = *basic->field(1022);
+    thickness.control->focusInput();
+    plat::processPendingEvents();
+    plat::postKey(*thickness.control, 'A', plat::key::ControlModifier);
+    plat::postKey(*thickness.control, '0', 0, "0");  // below the range's 0.001
+    plat::processPendingEvents();
+    beepRecord() = {};
+    MessageSlot = {};
+    // The wheel goes to the tabs under the pointer, as the window system sends it.
+    const auto wheelOverTabs = [&] {
+        const plat::Rect r = tab().control->itemRect(0);
+        const QPoint at(r.x + r.width / 2, r.y + r.height / 2);
+        QWidget* box = plat::qtWidget(*tab().control);
+        QWidget* tabs = box->childAt(at);
+        ASSERT_TRUE(tabs);
+        const QPointF local = tabs->mapFrom(box, QPointF(at));
+        QWheelEvent wheel(local, tabs->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tabs, &wheel);
+        plat::processPendingEvents();
+    };
+    wheelOverTabs();
+    EXPECT_EQ(tab().current, 1);
+    expectOnTab(basic);
+    EXPECT_FALSE(advanced->host->isVisible());
+    EXPECT_GE(beepRecord().count, 1);
+    EXPECT_TRUE(thickness.control->hasFocus());
+    EXPECT_NE(MessageSlot.type, TabChanged);
+    // Nor does a right click that chooses the tab under the pointer (option bit 8).
+    tab().record.optionBits = 8;
+    const plat::Rect second = tab().control->itemRect(1);
+    plat::postContextMenu(*tab().control, second.x + second.width / 2, second.y + second.height / 2);
+    plat::processPendingEvents();
+    EXPECT_EQ(tab().current, 1);
+    EXPECT_FALSE(advanced->host->isVisible());
+    EXPECT_TRUE(thickness.control->hasFocus());
+    // A valid number goes along: the tab changes and the number is the field's value.
+    plat::postKey(*thickness.control, 'A', plat::key::ControlModifier);
+    plat::postKey(*thickness.control, '2', 0, "2");
+    plat::processPendingEvents();
+    wheelOverTabs();
+    EXPECT_EQ(tab().current, 2);
+    expectOnTab(advanced);
+    EXPECT_EQ(thickness.record.value, 2);
 }
 
 TEST_F(TabPageView, AChangeFromElsewhereFocusesThePagesFirstFieldAndAClickLeavesTheTabFocused) {

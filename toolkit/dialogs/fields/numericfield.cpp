@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/dialogs/dialoghost.h"
-#include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/neighbours.h"
@@ -51,12 +50,7 @@ double stepOrigin(const Field& f) {
     return numericFieldReads(f, f.text, v) ? v : f.record.value;
 }
 
-void report(int error, const char* routine) {
-    if (error) YYErrorReport(error, routine);
-}
-
 int putNumber(int field, double value, const std::string& text, const std::string& format) {
-    if (!currentDialog()) return ToolkitError::NoDialogSelected;
     if (int e = YYDialogCheckRange(field, value)) return e;
     return YYDialogPutString(field, value, text, format);
 }
@@ -114,48 +108,49 @@ int YYDialogIntegerSpinStep(int field, int smallStep, int largeStep, int origin)
     return e;
 }
 
+// Like every public field routine, these work only on the dialog the program selected.
 void WDialogRangeInteger(int field, std::optional<int> minimum, std::optional<int> maximum) {
-    if (!currentDialog()) return report(ToolkitError::NoDialogSelected, "WDialogRangeInteger");
     double lo = 1000, hi = -1000;
     if (minimum || maximum) lo = minimum.value_or(-2147483647), hi = maximum.value_or(2147483647);
-    report(YYDialogRange(field, lo, hi), "WDialogRangeInteger");
+    runFieldRoutine("WDialogRangeInteger", [&] { return YYDialogRange(field, lo, hi); });
 }
 
 void WDialogRangeReal(int field, std::optional<float> minimum, std::optional<float> maximum) {
-    if (!currentDialog()) return report(ToolkitError::NoDialogSelected, "WDialogRangeReal");
     constexpr double kLargest = 3.4028234663852886e38;
     double lo = 1000, hi = -1000;
     if (minimum || maximum) lo = minimum ? *minimum : -kLargest, hi = maximum ? *maximum : kLargest;
-    report(YYDialogRange(field, lo, hi), "WDialogRangeReal");
+    runFieldRoutine("WDialogRangeReal", [&] { return YYDialogRange(field, lo, hi); });
 }
 
 void WDialogRangeDouble(int field, std::optional<double> minimum, std::optional<double> maximum) {
-    if (!currentDialog()) return report(ToolkitError::NoDialogSelected, "WDialogRangeDouble");
     constexpr double kLargest = 1.7976931348623157e308;
     double lo = 1000, hi = -1000;
     if (minimum || maximum) lo = minimum.value_or(-kLargest), hi = maximum.value_or(kLargest);
-    report(YYDialogRange(field, lo, hi), "WDialogRangeDouble");
+    runFieldRoutine("WDialogRangeDouble", [&] { return YYDialogRange(field, lo, hi); });
 }
 
 void WDialogSpinnerStep(int field, float smallStep, std::optional<float> largeStep) {
-    if (!currentDialog()) return report(ToolkitError::NoDialogSelected, "WDialogSpinnerStep");
-    report(YYDialogSpinnerStep(field, smallStep, largeStep.value_or(smallStep)), "WDialogSpinnerStep");
+    runFieldRoutine("WDialogSpinnerStep", [&] { return YYDialogSpinnerStep(field, smallStep, largeStep.value_or(smallStep)); });
 }
 
 void WDialogPutInteger(int field, int value) {
-    report(putNumber(field, value, writeInteger(value), ""), "WDialogPutInteger");
+    runFieldRoutine("WDialogPutInteger", [&] { return putNumber(field, value, writeInteger(value), ""); });
 }
 
 void WDialogPutReal(int field, float value, std::optional<std::string> format) {
-    Field* f = YYDialogFindField(field);
-    const std::string used = f ? YYDialogPutNumber(*f, format.value_or("")) : kDefaultFormat;
-    report(putNumber(field, value, writeReal(value, used), used), "WDialogPutReal");
+    runFieldRoutine("WDialogPutReal", [&] {
+        Field* f = YYDialogFindField(field);
+        const std::string used = f ? YYDialogPutNumber(*f, format.value_or("")) : kDefaultFormat;
+        return putNumber(field, value, writeReal(value, used), used);
+    });
 }
 
 void WDialogPutDouble(int field, double value, std::optional<std::string> format) {
-    Field* f = YYDialogFindField(field);
-    const std::string used = f ? YYDialogPutNumber(*f, format.value_or("")) : kDefaultFormat;
-    report(putNumber(field, value, writeReal(value, used), used), "WDialogPutDouble");
+    runFieldRoutine("WDialogPutDouble", [&] {
+        Field* f = YYDialogFindField(field);
+        const std::string used = f ? YYDialogPutNumber(*f, format.value_or("")) : kDefaultFormat;
+        return putNumber(field, value, writeReal(value, used), used);
+    });
 }
 
 int numericFieldChar(const Field& f, int ch) {

@@ -67,6 +67,20 @@ Field* typedNumericField(Dialog& d, Dialog*& owner) {
     return nullptr;
 }
 
+// The field of the dialog or one of its pages that has the focus, nullptr none.
+Field* focusedField(Dialog& d, Dialog*& owner) {
+    for (int slot = 1; slot <= dialogCount(); ++slot) {
+        Dialog* s = dialogAtSlot(slot);
+        if (!s || !s->record.shown || !dialogWithin(*s, d)) continue;
+        for (Field& f : s->fields)
+            if (f.control && f.control->hasFocus()) {
+                owner = s;
+                return &f;
+            }
+    }
+    return nullptr;
+}
+
 // What was typed into the editable combo boxes of the dialog and its pages is chosen before a
 // button acts (a button pressed by its key leaves the focus in the box); Cancel and the close
 // box drop a text that names no option without a word.
@@ -112,10 +126,31 @@ void pushButton(Dialog& d, int id) {
     sendButton(d, id);
 }
 
+// Whether a numeric field holds a value a change of the tab must not leave behind: the field
+// gets the focus back, with a beep. A change that leaves the focus where it was (the wheel over
+// the tabs, a right click that chooses a tab) checks the field that keeps it, as a click on the
+// tabs does when it takes the focus from the field.
+bool tabChangeRefused(Dialog& d, Field& tab) {
+    NumericFieldStateType& s = NumericFieldState;
+    if (!s.tabChangeField && !s.deferredField && !(tab.control && tab.control->hasFocus()))
+        if (Dialog* owner = nullptr; Field* focused = focusedField(d, owner))
+            YYNumericFieldValidate(*owner, *focused, &tab, false, 0);
+    if (!s.tabChangeField && !s.deferredField) return false;
+    YYBeep(2);
+    const int dialogId = s.tabChangeField ? s.tabChangeDialog : s.deferredDialog;
+    const int fieldId = s.tabChangeField ? s.tabChangeField : s.deferredField;
+    s.tabChangeDialog = s.tabChangeField = 0;
+    if (Dialog* owner = findDialogById(dialogId))
+        if (Field* f = owner->field(fieldId); f && f->control) {
+            f->control->focusInput();
+            YYFieldSelectText(*f);
+        }
+    return true;
+}
+
 // A tab chosen: the page of the tab left is hidden and the new one shown over the tab field,
 // unless a numeric field holds a value the tab change must not leave behind.
 void tabChanged(Dialog& d, Field& tab) {
-    NumericFieldStateType& s = NumericFieldState;
     // The tab left is the one whose page shows (none has been chosen since the dialog loaded).
     int before = 0;
     for (std::size_t k = 0; k < tab.tabItems.size() && before == 0; ++k)
@@ -123,18 +158,9 @@ void tabChanged(Dialog& d, Field& tab) {
             before = static_cast<int>(k) + 1;
     for (std::size_t k = 0; k < tab.tabItems.size() && before == 0; ++k)
         if (tab.tabItems[k].pageId == d.record.selectedPage) before = static_cast<int>(k) + 1;
-    if (s.tabChangeField || s.deferredField) {
-        YYBeep(2);
-        const int dialogId = s.tabChangeField ? s.tabChangeDialog : s.deferredDialog;
-        const int fieldId = s.tabChangeField ? s.tabChangeField : s.deferredField;
-        s.tabChangeDialog = s.tabChangeField = 0;
+    if (tabChangeRefused(d, tab)) {
         tab.current = before;
         mirrorField(d, tab);
-        if (Dialog* owner = findDialogById(dialogId))
-            if (Field* f = owner->field(fieldId); f && f->control) {
-                f->control->focusInput();
-                YYFieldSelectText(*f);
-            }
         return;
     }
     const Dialog* left = tabPageDialog(tab, before);
@@ -252,7 +278,8 @@ void contextMenu(Dialog& d, Field& f, const FieldEvent& e) {
         at = itemCentre(f, centreOf);
     }
     YYMessageTranslate(code, item, 0, at.x, at.y, d.record.dialogId, f.id, e.modifiers);
-    if (!keyboard && f.cls == FieldClass::Tab && (f.record.optionBits & 8)) onDialog(d, [&] { YYDialogSetTab(f.id, item); });
+    if (!keyboard && f.cls == FieldClass::Tab && (f.record.optionBits & 8) && !tabChangeRefused(d, f))
+        onDialog(d, [&] { YYDialogSetTab(f.id, item); });
 }
 
 // A double click on a tree: with option bit 1 clear a leaf presses the default button; with
