@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "app/commands/view3dcommands.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "input/layout/layoutids.h"
@@ -126,10 +127,7 @@ void RESETRESULTSTOOLBAR(int CID) {
         // entries go with the rest.
         greyResultCommands();
         // The deformed view would draw results the model no longer has.
-        RESULTSDISPLAY = 0;
-        WindowSelect(VIEW3DPANE);
-        shellHooks().BUILDVELLISONT3DVIEW();
-        shellHooks().VELLISONT3DVIEW();
+        showUndeformedModel();
     }
     WDebugInteger("CID =", CID);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/commands/view3dcamera.h"
+#include "app/commands/view3dcommands.h"
 #include "app/diagnostics.h"
 #include "app/inputlock.h"
 #include "app/inputtree/loadvellisontinputtreeview.h"
@@ -261,6 +262,8 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
         shellHooks().BUILDDEFORMEDVELLISONT3DVIEW();
     openingView();
     shellHooks().VELLISONT3DVIEW();
+    // The menu was loaded anew, without a mark.
+    markShownView();
     if (RESULTSFLAG == 1)
         LOCKVELLISONTINPUT();
     else

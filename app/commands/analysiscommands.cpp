@@ -42,10 +42,10 @@ void runAnalysisCommand() {
 void analyzeDialogOk() {
     WDialogSelect(IDD_ANALYZE);
     WDialogHide();
-    WindowSelect(ROOTWINDOW);
-    setViewCheck(IDM_DEFORMEDSHAPE);
-    WindowRaise(VIEW3DPANE);
     VIEW3DQUANTITY = 10;
+    // The deformed shape after a success, the model after a failure.
+    markShownView();
+    WindowRaise(VIEW3DPANE);
     VIEW3DSTATE.options.SHOWLOCALAXES = 0;
     VIEW3DSTATE.options.SHOWPILECAP = 1;
     ShellHooks& h = shellHooks();
@@ -65,7 +65,5 @@ void unlockCommand() {
     if (WInfoDialog(InfoDialog::RawAnswer) != 1) return;
     UNLOCKVELLISONTINPUT();
     RESULTSFLAG = 0;
-    RESULTSDISPLAY = 0;
-    shellHooks().BUILDVELLISONT3DVIEW();
-    shellHooks().VELLISONT3DVIEW();
+    showUndeformedModel();
 }

@@ -70,7 +70,7 @@ const PrintButton prints[] = {
     {.button = resultsdialog::PrintButton, .dialog = resultsdialog::DialogId, .field = resultsdialog::Picture,
      .title = "Tarnwik Analysis Results", .bitmap = &RESULTSPLOTBITMAP, .draw = redrawResultsPlot},
     {.button = pycurveoutput::PrintButton, .dialog = pycurveoutput::PyCurvesDialog, .field = pycurveoutput::Picture,
-     .title = "P-Y Curve Plot", .bitmap = &PICTUREBITMAPS.PYCURVEBITMAP, .draw = UPDATEPYCURVEPLOT},
+     .title = "P-Y Curve Plot", .bitmap = &PICTUREBITMAPS.PYCURVEBITMAP, .draw = redrawPyCurvePlot},
     {.button = headcurves::PrintButton, .dialog = headcurves::DialogId, .field = headcurves::Picture,
      .title = "Pile Settlement Curve Plot", .bitmap = &PICTUREBITMAPS.HEADCURVEBITMAP, .draw = refreshHeadCurves},
     {.button = pilecapresults::ContourPrintButton, .dialog = pilecapresults::ContourDialog,

@@ -61,21 +61,15 @@ void showDeformed(int command, int quantity) {
         VIEW3DSTATE.options.SHOWLOCALAXES = 0;
         VIEW3DSTATE.options.SHOWPILECAP = 1;
     }
-    WindowSelect(ROOTWINDOW);
-    setViewCheck(command);
+    markShownView();
     WindowSelect(VIEW3DPANE);
     shellHooks().BUILDDEFORMEDVELLISONT3DVIEW();
     shellHooks().VELLISONT3DVIEW();
 }
 
-void showModel(int command, int contour) {
-    WindowSelect(VIEW3DPANE);
+void showModel(int contour) {
     VIEW3DSTATE.options.CONTOUROPTION = contour;
-    RESULTSDISPLAY = 0;
-    WindowSelect(ROOTWINDOW);
-    setViewCheck(command);
-    shellHooks().BUILDVELLISONT3DVIEW();
-    shellHooks().VELLISONT3DVIEW();
+    showUndeformedModel();
 }
 
 void showPreset(const Preset& p) {
@@ -118,16 +112,28 @@ void chooseTool(int command) {
 
 }  // namespace
 
-void setViewCheck(int command) {
-    for (const auto& [id, quantity] : deformedQuantities) WMenuSetState(id, 2, id == command ? 1 : 0);
-    for (const auto& [id, contour] : modelDisplays) WMenuSetState(id, 2, id == command ? 1 : 0);
+void markShownView() {
+    const bool deformed = RESULTSDISPLAY == 1;
+    WindowSelect(ROOTWINDOW);
+    for (const auto& [id, quantity] : deformedQuantities)
+        WMenuSetState(id, 2, deformed && quantity == VIEW3DQUANTITY ? 1 : 0);
+    for (const auto& [id, contour] : modelDisplays)
+        WMenuSetState(id, 2, !deformed && contour == VIEW3DSTATE.options.CONTOUROPTION ? 1 : 0);
+}
+
+void showUndeformedModel() {
+    RESULTSDISPLAY = 0;
+    markShownView();
+    WindowSelect(VIEW3DPANE);
+    shellHooks().BUILDVELLISONT3DVIEW();
+    shellHooks().VELLISONT3DVIEW();
 }
 
 bool view3dChoiceCommand(int command) {
     for (const auto& [id, quantity] : deformedQuantities)
         if (id == command) return showDeformed(id, quantity), true;
     for (const auto& [id, contour] : modelDisplays)
-        if (id == command) return showModel(id, contour), true;
+        if (id == command) return showModel(contour), true;
     return false;
 }
 

@@ -10,5 +10,11 @@
 bool view3dCommand(int command, int window);
 // Carries out `command` when it chooses what the pane shows; false for any other.
 bool view3dChoiceCommand(int command);
-// The view check mark on `command`'s entry of the main menu, none on the others of the group.
-void setViewCheck(int command);
+// The view check mark on the entry of the main menu that names what the pane shows: the
+// deformed group's quantity while results are shown (RESULTSDISPLAY 1), else the model's display
+// option; none on the others of the group. Whatever changes what is shown marks it here, so the
+// mark cannot stay on a view that is gone. The root window is current afterwards.
+void markShownView();
+// The undeformed model built and shown in the 3D pane, its entry marked: results withdrawn,
+// unlocked or failed. The 3D pane is current afterwards.
+void showUndeformedModel();

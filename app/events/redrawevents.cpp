@@ -81,7 +81,8 @@ const PictureRedraw pictures[] = {
     {loads::ForcePicture, forcePicture, false},
     {loads::DistributedPicture, [](const MessageRecordType&) { DRAWDISTRIBUTEDLOADS(); }, false},
     {resultsdialog::Picture, resultsPlot, true},
-    {pycurveoutput::Picture, [](const MessageRecordType&) { UPDATEPYCURVEPLOT(); }, false},
+    // The curves last plotted: only Plot/Update takes the ticks as the node selection.
+    {pycurveoutput::Picture, [](const MessageRecordType&) { redrawPyCurvePlot(); }, false},
     // The curves of the pile and kind chosen: refilling the dialog would put its pile back to 1.
     {headcurves::Picture, [](const MessageRecordType&) { refreshHeadCurves(); }, false},
     {pilecapresults::ContourPicture, [](const MessageRecordType&) { refreshCapContours(); }, false},

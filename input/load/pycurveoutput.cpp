@@ -167,3 +167,5 @@ void UPDATEPYCURVEPLOT() {
     CALCULATEPYDISPPU();
     plotSelection();
 }
+
+void redrawPyCurvePlot() { plotSelection(); }

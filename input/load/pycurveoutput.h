@@ -23,6 +23,11 @@ void UPDATEPYCURVEDIALOG();
 // curves of the chosen pile and plots them. A choice that names no pile changes nothing.
 void UPDATEPYCURVEPLOT();
 
+// The picture drawn again as last plotted: the stored node selection with the curves as last
+// computed. An expose or a print is no choice of the engineer's: it stores nothing and leaves
+// the ticks, the pile menu and the curves as they are.
+void redrawPyCurvePlot();
+
 // The curves of the pile chosen in the pile menu of dialog 103: the engine's
 // CALCULATEPYDISPPU(PN) with that pile, 0 (no pile, nothing computed) when none is chosen.
 void CALCULATEPYDISPPU();

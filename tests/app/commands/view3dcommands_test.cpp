@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "app/commands/analysiscommands.h"
 #include "app/commands/commanddispatch.h"
+#include "app/inputlock.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "platform/desktop/clipboard.h"
+#include "platform/dialogs/answers.h"
 #include "platform/windows/menus.h"
 #include "tests/app/view3drecorder.h"
 #include "toolkit/core/bars/bartable.h"
@@ -52,6 +57,31 @@ TEST_F(View3DCommands, EachViewCommandLeavesExactlyOneCheckMark) {
         for (int other : group) marks += checked(other);
         EXPECT_EQ(marks, 1) << id;
         EXPECT_TRUE(checked(id)) << id;
+    }
+}
+
+// The mark names what the pane shows when results go (withdrawn, unlocked, a failed run's OK):
+// the model in the display option it had, not the deformed shape.
+TEST_F(View3DCommands, TheMarkFollowsTheModelShownWhenTheResultsGo) {
+    const std::pair<const char*, std::function<void()>> goings[] = {
+        {"change", [] { RESETRESULTSTOOLBAR(21); }},
+        {"unlock", [] {
+             harness::answers().answerMessageBox(plat::ButtonOk);
+             unlockCommand();
+         }},
+        {"failed run", [] {
+             RESULTSDISPLAY = 0;
+             analyzeDialogOk();
+         }},
+    };
+    for (const auto& [what, go] : goings) {
+        command(40065);
+        command(40016);
+        go();
+        EXPECT_EQ(RESULTSDISPLAY, 0) << what;
+        EXPECT_FALSE(checked(40016)) << what;
+        EXPECT_TRUE(checked(40065)) << what;
+        EXPECT_FALSE(checked(40061) || checked(40064)) << what;
     }
 }
 

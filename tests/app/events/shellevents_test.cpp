@@ -123,11 +123,19 @@ TEST_F(ShellEvents, CursorKeysTurnTheViewAboutItsOwnAxes) {
         expectView(turnedBy(turned, c.degrees, c.axis), "key " + std::to_string(c.code));
         EXPECT_EQ(log, "show ");
     }
-    // Ctrl with a cursor key, and keys without a meaning here, do nothing.
+    // Ctrl with a cursor key, keys without a meaning here, and keys another window's control left
+    // over (the input pane's tab field on its last tab), do nothing.
     VIEW3DSTATE.VIEWMATRIX = turned;
     log.clear();
     for (int code : {261 + 8, 258 + 8, 13, 97}) {
         MessageRecordType r = key(code);
+        shellHooks().key(r);
+    }
+    for (int window : {ROOTWINDOW, INPUTPANE}) {
+        MessageRecordType r = key(260);
+        r.win = window;
+        shellHooks().key(r);
+        r.value1 = 262;
         shellHooks().key(r);
     }
     expectView(turned, "Ctrl+Left");

@@ -180,6 +180,31 @@ TEST_F(PyCurves, PlotTakesTheTicksAsTheSelectionAndHandsTheirCurvesToThePlot) {
     EXPECT_EQ(plotted.nodes, std::vector<int>{1});
 }
 
+// An expose or a print draws the last plot again: the ticks and pile chosen since wait for
+// Plot/Update, and nothing is stored or recomputed.
+TEST_F(PyCurves, ARedrawPlotsTheLastPlotAndStoresNothing) {
+    resultsOfPile2();
+    LOADPYCURVEDIALOG();
+    const std::vector<double> pu = plotted.pu;
+    choose(PyCurvesDialog, PileMenu, 2);
+    tickRow(2, 0);
+    tickRow(7, 1);
+    redrawPyCurvePlot();
+    EXPECT_EQ(plotted.calls, 2);
+    EXPECT_EQ(plotted.nodes, std::vector<int>{2});
+    EXPECT_EQ(plotted.pu, pu);  // pile 1's curve, not pile 2's
+    EXPECT_EQ(PYPLOTNODENUM, 1);
+    EXPECT_EQ(PYPLOTNODE(1), 2);
+    EXPECT_FALSE(ticked(2));
+    EXPECT_TRUE(ticked(7));
+
+    // Nothing ticked: no tick is put back either.
+    tickRow(7, 0);
+    redrawPyCurvePlot();
+    EXPECT_FALSE(ticked(1));
+    EXPECT_EQ(PYPLOTNODE(1), 2);
+}
+
 TEST_F(PyCurves, ANodePastTheLastIsPlottedAtTheOriginOnceAndThenDropped) {
     PYPLOTNODENUM = 2;
     PYPLOTNODE(1) = 5;

@@ -316,6 +316,34 @@ TEST_F(NumericFields, PutAndGetNumbers) {
     WInfoError(1);
 }
 
+// A field the engineer types into shows the number it holds, within its format's width, so that
+// the text read back is the value stored; a read-only field, and a computed number, keep the
+// format's precision.
+TEST_F(NumericFields, AFieldTypedIntoShowsTheNumberItHolds) {
+    struct Case {
+        double value;
+        const char* format;
+        bool readOnly;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0.005, "(F4.2)", false, ".005"},   {0.005, "(F4.2)", true, "0.01"}, {1.2, "(F4.2)", false, "1.20"},
+        {1.0 / 3.0, "(F4.2)", false, "0.33"}, {0.005, "(ES7.1)", false, "5.0E-03"},
+    };
+    for (const Case& c : cases) {
+        field(14).readOnly = c.readOnly;
+        WDialogPutDouble(14, c.value, c.format);
+        EXPECT_EQ(field(14).text, c.shown) << c.value << " " << c.format;
+        double back = 0;
+        WDialogGetDouble(14, back);
+        EXPECT_EQ(back, c.value) << c.value << " " << c.format;
+    }
+    field(14).readOnly = false;
+    // A real field holds a float: its own digits are the typed ones.
+    WDialogPutReal(12, 0.005f, "(F4.2)");
+    EXPECT_EQ(field(12).text, ".005");
+}
+
 TEST_F(NumericFields, StringsArePaddedOutAndTrimmedIn) {
     WDialogPutString(16, "abc    ");
     EXPECT_EQ(field(16).text, "abc");

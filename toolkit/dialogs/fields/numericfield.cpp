@@ -28,10 +28,14 @@ std::string stripped(std::string_view s) {
 
 bool isDoubleClass(FieldClass c) { return c == FieldClass::DoubleEdit || c == FieldClass::DoubleSpin; }
 
-// A number its format cannot hold is written in an exponent form, never as asterisks.
-std::string writeReal(double value, const std::string& format) {
+// A number its format cannot hold is written in an exponent form, never as asterisks. A field
+// the engineer types into shows the number it holds (a typed 0.005 is not shown as "0.01" by
+// "(F4.2)", to be read back so by the next store); a read-only one keeps its format's precision.
+std::string writeReal(const Field* f, double value, const std::string& format) {
+    const bool single = f && (f->cls == FieldClass::RealEdit || f->cls == FieldClass::RealSpin);
+    const std::string shown = f && !f->readOnly ? vl::faithfulFormat(value, format, single) : format;
     char text[101];
-    yydbl2st(value, text, vl::displayFormat(value, format));
+    yydbl2st(value, text, vl::displayFormat(value, shown));
     return (stripped(std::string_view(text, strnlen(text, sizeof text))));
 }
 
@@ -141,7 +145,7 @@ void WDialogPutReal(int field, float value, std::optional<std::string> format) {
     runFieldRoutine("WDialogPutReal", [&] {
         Field* f = YYDialogFindField(field);
         const std::string used = f ? YYDialogPutNumber(*f, format.value_or("")) : kDefaultFormat;
-        return putNumber(field, value, writeReal(value, used), used);
+        return putNumber(field, value, writeReal(f, value, used), used);
     });
 }
 
@@ -149,7 +153,7 @@ void WDialogPutDouble(int field, double value, std::optional<std::string> format
     runFieldRoutine("WDialogPutDouble", [&] {
         Field* f = YYDialogFindField(field);
         const std::string used = f ? YYDialogPutNumber(*f, format.value_or("")) : kDefaultFormat;
-        return putNumber(field, value, writeReal(value, used), used);
+        return putNumber(field, value, writeReal(f, value, used), used);
     });
 }
 
@@ -261,7 +265,7 @@ void YYSpinStep(Dialog& d, Field& f, int delta) {
         }
         f.text = writeInteger(r.value);
     } else {
-        f.text = writeReal(r.value, r.format.empty() ? kDefaultFormat : r.format);
+        f.text = writeReal(&f, r.value, r.format.empty() ? kDefaultFormat : r.format);
     }
     f.modified = false;
     r.valueDefined = 1;
