@@ -105,5 +105,7 @@ void UPDATEADVANTABINPUT() {
     // A blank strength proposes nothing new: the defaults follow the stored strength.
     double strength = PYPARA(2, n);
     readNumberField(Strength, strength);
-    layOutStoredModel(n, c, m, soilDefaults(c, strength, checkBoxState(WaterBox), DEFAULTCYCLELOADING, 60.0));
+    // The GSI proposed is the one a layer shown or a model chosen proposes: a second value here
+    // would be stored over the layer's by an OK that edited nothing.
+    layOutStoredModel(n, c, m, soilDefaults(c, strength, checkBoxState(WaterBox), DEFAULTCYCLELOADING));
 }

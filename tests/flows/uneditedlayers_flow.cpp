@@ -1,0 +1,88 @@
+// The engineer looks through the layers of the Soil Layer dialog, each on both pages, and leaves
+// it with OK without an edit: every layer keeps what the file holds, its proposed p-y parameters
+// included, so that Exit has nothing to ask and the file stays as it was.
+#include <array>
+#include <string>
+
+#include "input/soil/soillayerids.h"
+#include "model/defaultpyparameters.h"
+#include "model/inputpara.h"
+#include "platform/dialogs/answers.h"
+#include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
+#include "tests/harness/guiharness.h"
+
+namespace {
+
+constexpr double Phi = 32.0, Su = 60.0, Ucs = 4.0;
+
+// Layer n with its p-y parameters at the defaults the dialog proposes for its strength.
+void defaultLayer(int n, int soilClass, int code, double strength) {
+    LAYERNAME(n) = "Layer " + std::to_string(n);
+    LAYERTHK(n) = 5.0;
+    LAYERTYPE(n) = soilClass;
+    WATERTABLE(n) = 1;
+    LAYERCOLOR(n) = LAYERCOLOR(1);
+    DEFAULTSTRENGTH(n) = DEFAULTSTIFFNESS(n) = DEFAULTPYPARA(n) = 1;
+    double rows[8] = {18.0, strength, 0, 0, 0, double(code), 0, 0};
+    double eps50 = 0, J = 0, k = 0, em = 0;
+    switch (code) {
+        case 31: KIMODULUSSAND(strength, 1, rows[4]); break;
+        case 24:
+            E50PYPROPCLAY(strength, eps50);
+            JPYPROPCLAY(strength, J);
+            KIMODULUSCLAY(strength, DEFAULTCYCLELOADING, k);
+            rows[2] = eps50, rows[3] = J, rows[4] = k;
+            break;
+        case 41: KIMODULUSROCK(strength, em), rows[2] = 5.0e-5, rows[3] = em, rows[4] = 50.0; break;
+        case 43: KIMODULUSROCK(strength, em), rows[2] = 20.0, rows[3] = em, rows[4] = 50.0; break;
+        case 44: KIMODULUSROCK(strength, em), rows[3] = em, rows[4] = 0.25; break;
+        default: break;
+    }
+    for (int r = 1; r <= 8; ++r) PYPARA(r, n) = rows[r - 1];
+}
+
+std::size_t messageBoxesShown() {
+    std::size_t n = 0;
+    for (const auto& q : harness::answers().asked()) n += q.kind == plat::ScriptedAnswers::Kind::MessageBox ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+FLOW_ARGS(UneditedLayers, LookingThroughEveryLayerOnBothPagesChangesNone, flows::projectsBeforeStart({{"layers.grp", [] {
+              LAYERNO = 5;
+              defaultLayer(1, 3, 31, Phi);
+              defaultLayer(2, 2, 24, Su);
+              defaultLayer(3, 4, 41, Ucs);
+              defaultLayer(4, 4, 43, Ucs);
+              defaultLayer(5, 4, 44, Ucs);
+          }}})) {
+    using namespace soillayer;
+    const std::string file = p.path("layers.grp");
+    const std::string bytes = flows::fileBytes(file);
+    const auto rows = [&p](int n) {
+        return p.read([n] {
+            std::array<double, 8> r{};
+            for (int k = 1; k <= 8; ++k) r[k - 1] = PYPARA(k, n);
+            return r;
+        });
+    };
+    // Each layer chosen, its "Advanced" page looked at, and OK.
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        const std::array<double, 8> before = rows(n);
+        p.menu({"Define", "Soil Layers and Properties"});
+        ASSERT_TRUE(p.dialogShown(SoilLayerDialog));
+        p.clickItem(SoilLayerDialog, LayerList, std::to_string(n) + "     Layer " + std::to_string(n));
+        p.clickItem(SoilLayerDialog, Tabs, "Advanced");
+        p.click(SoilLayerDialog, OkButton);
+        EXPECT_EQ(rows(n), before);
+    }
+
+    const std::size_t asked = messageBoxesShown();
+    p.menu({"File", "Exit"});
+    EXPECT_TRUE(p.ended());
+    EXPECT_EQ(messageBoxesShown(), asked);
+    EXPECT_EQ(flows::fileBytes(file), bytes);
+}
