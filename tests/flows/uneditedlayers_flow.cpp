@@ -42,6 +42,17 @@ void defaultLayer(int n, int soilClass, int code, double strength) {
     for (int r = 1; r <= 8; ++r) PYPARA(r, n) = rows[r - 1];
 }
 
+// Layer n with p-y parameters of its own: rows 3 to 5 and 8 as given, none of them a default.
+void ownLayer(int n, int soilClass, int code, double strength, double r3, double r4, double r5, double r8) {
+    defaultLayer(n, soilClass, code, strength);
+    DEFAULTPYPARA(n) = 0;
+    // The models whose stiffness increment is the page's own store their box; 42 stores 0.
+    DEFAULTSTIFFNESS(n) = code == 41 || code == 42 || code >= 51 ? 0 : 1;
+    const double rows[4] = {r3, r4, r5, r8};
+    const int at[4] = {3, 4, 5, 8};
+    for (int k = 0; k < 4; ++k) PYPARA(at[k], n) = rows[k];
+}
+
 std::size_t messageBoxesShown() {
     std::size_t n = 0;
     for (const auto& q : harness::answers().asked()) n += q.kind == plat::ScriptedAnswers::Kind::MessageBox ? 1 : 0;
@@ -51,12 +62,19 @@ std::size_t messageBoxesShown() {
 }  // namespace
 
 FLOW_ARGS(UneditedLayers, LookingThroughEveryLayerOnBothPagesChangesNone, flows::projectsBeforeStart({{"layers.grp", [] {
-              LAYERNO = 5;
+              LAYERNO = 12;
               defaultLayer(1, 3, 31, Phi);
               defaultLayer(2, 2, 24, Su);
               defaultLayer(3, 4, 41, Ucs);
               defaultLayer(4, 4, 43, Ucs);
               defaultLayer(5, 4, 44, Ucs);
+              ownLayer(6, 2, 25, Su, 0.0123, 0, 54321.5, 0);
+              ownLayer(7, 3, 32, Phi, 0, 0, 12345.6, 0);
+              ownLayer(8, 3, 33, Phi, 0, 0, 0, 0);
+              ownLayer(9, 4, 42, Ucs, 0, 0, 0, 0);
+              ownLayer(10, 2, 51, Su, 0, 123456.0, 0.35, 1234.5);
+              ownLayer(11, 4, 52, Ucs, 0, 234567.0, 0, 2345.5);
+              ownLayer(12, 4, 41, Ucs, 3.0e-5, 345678.0, 75.0, 456.5);
           }}})) {
     using namespace soillayer;
     const std::string file = p.path("layers.grp");
@@ -69,12 +87,13 @@ FLOW_ARGS(UneditedLayers, LookingThroughEveryLayerOnBothPagesChangesNone, flows:
         });
     };
     // Each layer chosen, its "Advanced" page looked at, and OK.
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= 12; ++n) {
         SCOPED_TRACE(n);
         const std::array<double, 8> before = rows(n);
         p.menu({"Define", "Soil Layers and Properties"});
         ASSERT_TRUE(p.dialogShown(SoilLayerDialog));
-        p.clickItem(SoilLayerDialog, LayerList, std::to_string(n) + "     Layer " + std::to_string(n));
+        const std::string blanks = n < 10 ? "     " : "   ";
+        p.clickItem(SoilLayerDialog, LayerList, std::to_string(n) + blanks + "Layer " + std::to_string(n));
         p.clickItem(SoilLayerDialog, Tabs, "Advanced");
         p.click(SoilLayerDialog, OkButton);
         EXPECT_EQ(rows(n), before);
