@@ -105,3 +105,22 @@ FLOW_ARGS(UneditedLayers, LookingThroughEveryLayerOnBothPagesChangesNone, flows:
     EXPECT_EQ(messageBoxesShown(), asked);
     EXPECT_EQ(flows::fileBytes(file), bytes);
 }
+
+// A file may hold a value its field does not take. Shown, it reads as the file has it, not as
+// the number the field showed for the layer before; OK keeps it, and the run names it.
+FLOW_ARGS(UneditedLayers, AValueItsFieldDoesNotTakeIsShownAndKept, flows::projectsBeforeStart({{"odd.grp", [] {
+              // A sand whose own modulus lies below the field's 100, and a clay 5e-324 m thick.
+              DEFAULTPYPARA(1) = 0;
+              PYPARA(5, 1) = 50.0;
+              LAYERTHK(2) = 5e-324;
+          }}})) {
+    using namespace soillayer;
+    p.menu({"Define", "Soil Layers and Properties"});
+    p.clickItem(SoilLayerDialog, Tabs, "Advanced");
+    EXPECT_EQ(p.fieldText(AdvancedPage, 1022), "50.0");
+    p.clickItem(SoilLayerDialog, LayerList, "2     New Second Layer - Clay");
+    p.clickItem(SoilLayerDialog, Tabs, "Basic");
+    p.click(SoilLayerDialog, OkButton);
+    EXPECT_EQ(p.read([] { return PYPARA(5, 1); }), 50.0);
+    EXPECT_EQ(p.read([] { return LAYERTHK(2); }), 5e-324);
+}

@@ -79,3 +79,25 @@ FLOW_ARGS(UneditedSections, EverySectionOpenedAndLeftUneditedStaysAsItWas,
     EXPECT_EQ(messageBoxesShown(), asked);
     EXPECT_EQ(flows::fileBytes(file), bytes);
 }
+
+// A file may hold a dimension or modulus its field does not take: "Define Section" shows it as
+// the file has it, not the number the field showed for the section before, and OK keeps it.
+FLOW_ARGS(UneditedSections, AValueItsFieldDoesNotTakeIsShownAndKept, flows::projectsBeforeStart({{"odd.grp", [] {
+              PILESECNUM = 2;
+              const double wide[5] = {6.0, 0, 0, 0, 0};
+              PTSECTION(2) = PTSECTION(1);
+              section::storeSectionShape(2, 1, wide);
+              PILEESECTION(2) = 50.0;
+          }}})) {
+    using namespace section;
+    p.clickItem(kInputTabs, kTabs, "Section");
+    p.clickItem(SectionListPanel, SectionList, "Section    1");
+    p.click(SectionListPanel, EditButton);
+    p.click(DefineSectionDialog, OkButton);
+    p.clickItem(SectionListPanel, SectionList, "Section    2");
+    p.click(SectionListPanel, EditButton);
+    EXPECT_EQ(p.fieldText(DefineSectionDialog, 1079), "6.0000");
+    p.click(DefineSectionDialog, OkButton);
+    EXPECT_EQ(p.read([] { return P1SECTION(2); }), 6.0);
+    EXPECT_EQ(p.read([] { return PILEESECTION(2); }), 50.0);
+}

@@ -189,6 +189,22 @@ TEST_F(SoilDisplay, RockGsiIsProposedAlikeOnEveryShowing) {
     EXPECT_EQ(PYPARA(5, 2), 50.0);
 }
 
+// A value a file holds outside its field's range shows as stored, not as the previous layer's
+// number, and a save that edited nothing keeps it.
+TEST_F(SoilDisplay, AValueItsFieldDoesNotTakeShowsAndStaysAsStored) {
+    LAYERTHK(2) = 400.0;
+    PYPARA(1, 2) = 5.0;
+    open(1);
+    choose(120, 1005, 2);
+    DISPLAYSOILLAYER(2);
+    EXPECT_EQ(shown(121, 1015), 400.0);
+    EXPECT_EQ(shown(121, 1003), 5.0);
+    SAVESOILPROPS(2);
+    EXPECT_EQ(LAYERTHK(2), 400.0);
+    EXPECT_EQ(PYPARA(1, 2), 5.0);
+    EXPECT_EQ(LAYERTHK(1), 5.0);
+}
+
 TEST_F(SoilDisplay, TheRefreshTakesTheStrengthThePageShows) {
     setLayer(2, 2, 21);
     PYPARA(2, 2) = 20;
