@@ -1,12 +1,14 @@
 #include "input/inputstate.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 int CURRENTLAYER = 1;
@@ -51,6 +53,16 @@ int checkBoxState(int field) {
     int state = 0;
     WDialogGetCheckBox(field, state);
     return state;
+}
+
+void showStoredNumber(int field, double value, const std::string& format) {
+    const std::optional<std::string> given = format.empty() ? std::nullopt : std::optional<std::string>(format);
+    const Field* f = currentDialog() ? YYDialogFindField(field) : nullptr;
+    if (!f || YYDialogCheckRange(field, value) == 0) return WDialogPutDouble(field, value, given);
+    const double low = f->record.minimum, high = f->record.maximum;
+    YYDialogRange(field, 1000.0, -1000.0);
+    WDialogPutDouble(field, value, given);
+    YYDialogRange(field, low, high);
 }
 
 bool readNumberField(int field, double& value) {

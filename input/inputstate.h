@@ -52,6 +52,12 @@ std::vector<std::string> pileMenuItems();
 // The tick of a check box of the current dialog: 1 ticked, 0 otherwise.
 int checkBoxState(int field);
 
+// Puts a stored value into a numeric field of the current dialog, with the format given or else
+// the field's own. A value outside the field's range (a project file may hold one) is shown as it
+// is and the range kept for what is typed: refused, the field would keep the number it showed
+// before, another layer's or section's perhaps, and the store would take that one.
+void showStoredNumber(int field, double value, const std::string& format = "");
+
 // Reads a numeric field of the current dialog. A blank field gives false and leaves `value` as
 // it was, so that a caller stores nothing rather than the toolkit's undefined value.
 bool readNumberField(int field, double& value);

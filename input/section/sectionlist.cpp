@@ -55,6 +55,8 @@ void ADDPILESECTION() {
 
 void DELETEPILESECTION(int s) {
     if (!isLoaded(SectionListPanel) || s < 1 || s > PILESECNUM || PILESECNUM < 2) return;
+    // Piles keep the section they stand on: the one they use stays, and those after it move down
+    // with their numbers. Left as numbers, piles would take another section, or none at all.
     if (const int pile = firstPileOf(s)) {
         WMessageBox(0, 3, 1,
                     "Section " + std::to_string(s) + " is used by pile " + std::to_string(pile) +

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "input/inputstate.h"
 #include "input/soil/soillayerids.h"
 #include "input/soil/soilmodeltable.h"
 #include "model/soilvalueranges.h"
@@ -54,7 +55,7 @@ void layOutIncrementRow(const SoilValueRange* row, int stiffnessDefaultFlag, dou
     } else {
         WDialogPutCheckBox(StiffnessDefaultBox, 0);
         WDialogFieldState(Increment, Enabled);
-        WDialogPutDouble(Increment, increment, increment <= 99999999.99 ? "(F11.2)" : "(ES11.4)");
+        showStoredNumber(Increment, increment, increment <= 99999999.99 ? "(F11.2)" : "(ES11.4)");
     }
 }
 
@@ -105,7 +106,7 @@ void layOutModelPage(const ModelPageLayout& layout, int pyDefaultFlag, int stiff
         WDialogFieldState(ids.value, showDefaults ? ReadOnly : Enabled);
         // The field refuses a value outside the range it has, so the range comes first.
         WDialogRangeDouble(ids.value, row->low, row->high);
-        WDialogPutDouble(ids.value, showDefaults ? defaults[r] : values[r], std::string(layout.formats[r]));
+        showStoredNumber(ids.value, showDefaults ? defaults[r] : values[r], layout.formats[r]);
     }
     layOutIncrementRow(fields ? fields->increment : nullptr, stiffnessDefaultFlag, increment);
     WDialogPutString(Notes, pyModelNotes(layout.code));

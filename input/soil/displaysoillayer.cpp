@@ -27,13 +27,13 @@ void showBasicPage(int n, int c, bool opening) {
     const int incrementState = DEFAULTSTRENGTH(n) == 1 ? ReadOnly : Enabled;
     if (!layOutBasicPageRows(c, incrementState)) return;
     const bool increment = c == CohesiveSoil || c == RockSoil;
-    if (increment) WDialogPutDouble(StrengthIncrement, opening && DEFAULTSTRENGTH(n) == 1 ? 0.0 : PYPARA(7, n));
-    WDialogPutDouble(Thickness, LAYERTHK(n));
+    if (increment) showStoredNumber(StrengthIncrement, opening && DEFAULTSTRENGTH(n) == 1 ? 0.0 : PYPARA(7, n));
+    showStoredNumber(Thickness, LAYERTHK(n));
     WDialogPutCheckBox(WaterBox, WATERTABLE(n));
     if (increment) WDialogPutCheckBox(StrengthDefaultBox, DEFAULTSTRENGTH(n));
     if (c != NullSoil) {
-        WDialogPutDouble(UnitWeight, PYPARA(1, n));
-        WDialogPutDouble(Strength, PYPARA(2, n));
+        showStoredNumber(UnitWeight, PYPARA(1, n));
+        showStoredNumber(Strength, PYPARA(2, n));
     }
     putBasicPageTexts(c);
     WDialogSelect(SoilLayerDialog);
@@ -105,5 +105,7 @@ void UPDATEADVANTABINPUT() {
     // A blank strength proposes nothing new: the defaults follow the stored strength.
     double strength = PYPARA(2, n);
     readNumberField(Strength, strength);
-    layOutStoredModel(n, c, m, soilDefaults(c, strength, checkBoxState(WaterBox), DEFAULTCYCLELOADING, 60.0));
+    // The GSI proposed is the one a layer shown or a model chosen proposes: a second value here
+    // would be stored over the layer's by an OK that edited nothing.
+    layOutStoredModel(n, c, m, soilDefaults(c, strength, checkBoxState(WaterBox), DEFAULTCYCLELOADING));
 }

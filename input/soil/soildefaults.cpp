@@ -3,9 +3,8 @@
 #include "input/soil/soilmodeltable.h"
 #include "model/defaultpyparameters.h"
 
-SoilDefaults soilDefaults(int soilClass, double strength, int waterState, int loadType, double gsi) {
+SoilDefaults soilDefaults(int soilClass, double strength, int waterState, int loadType) {
     SoilDefaults d;
-    d.gsi = gsi;
     switch (soilClass) {
         case CohesiveSoil:
             E50PYPROPCLAY(strength, d.eps50);

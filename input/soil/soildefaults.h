@@ -9,5 +9,5 @@ struct SoilDefaults {
     double epsRm = 5.0e-5, rqd = 50.0, mi = 20.0, gsi = 50.0, mur = 0.25;
 };
 
-// waterState: 1 below the water table; loadType: 1 static. gsi: the GSI the caller proposes.
-SoilDefaults soilDefaults(int soilClass, double strength, int waterState, int loadType, double gsi = 50.0);
+// waterState: 1 below the water table; loadType: 1 static.
+SoilDefaults soilDefaults(int soilClass, double strength, int waterState, int loadType);

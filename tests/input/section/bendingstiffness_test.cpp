@@ -12,6 +12,7 @@
 #include "tests/input/sectionfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"
@@ -167,6 +168,21 @@ TEST_F(BendingStiffness, ClosingStoresTheChosenSegmentAndDefaultOnlyShowsEI) {
     EXPECT_DOUBLE_EQ(PILESEGLENGTH(1), 3);
     EXPECT_NEAR(SECTIONYIELDMOMENT(1), PILEE * PILEI, 0.01);
     EXPECT_DOUBLE_EQ(PL, 8);
+}
+
+// A segment value its field does not take (an EI of 0 while the section's inertia is unknown)
+// shows as stored, not as the number the field held before, and closing keeps it.
+TEST_F(BendingStiffness, AValueItsFieldDoesNotTakeShowsAndStaysAsStored) {
+    segments({4, 0.5});
+    SECTIONYIELDMOMENT(1) = 0;
+    open();
+    EXPECT_EQ(shownNumber(Stiffness), 0.0);
+    WDialogPutOption(List, 2);
+    bendingStiffnessFieldChanged(List);
+    EXPECT_EQ(shownNumber(Length), 0.5);
+    closeBendingStiffnessInput();
+    EXPECT_EQ(PILESEGLENGTH(2), 0.5);
+    EXPECT_EQ(SECTIONYIELDMOMENT(1), 0.0);
 }
 
 TEST_F(BendingStiffness, TheOptionDialogSetsTheOption) {

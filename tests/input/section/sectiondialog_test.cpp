@@ -338,6 +338,24 @@ TEST_F(SectionInput, TheDialogShowsTheChosenSectionByItsShape) {
     EXPECT_EQ(state(Define, 1083), 1);
 }
 
+// A dimension or modulus a file holds outside its field's range shows as stored, not as the
+// previous section's number, and OK keeps it.
+TEST_F(SectionInput, AValueItsFieldDoesNotTakeShowsAndStaysAsStored) {
+    sections(2, 1);
+    edit(1);
+    sectionButton(Define, 1520);
+    const double wide[5] = {6.0, 0, 0, 0, 0};
+    section::storeSectionShape(2, 1, wide);
+    PILEESECTION(2) = 50.0;
+    edit(2);
+    EXPECT_EQ(number(Define, 1079), 6.0);
+    EXPECT_EQ(number(Define, 1086), 50.0);
+    sectionButton(Define, 1520);
+    EXPECT_EQ(P1SECTION(2), 6.0);
+    EXPECT_EQ(PILEESECTION(2), 50.0);
+    EXPECT_EQ(P1SECTION(1), 0.6);
+}
+
 TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     WDialogLoad(PropertyPanel);
     STSECTION(1) = 5;

@@ -5,6 +5,7 @@
 #include "input/soil/advantablayout.h"
 #include "tests/input/soildialogfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
 
 namespace {
 
@@ -66,7 +67,10 @@ TEST_F(PageLayout, AClayPageAfterASandPageTakesItsOwnUnitsAndRanges) {
     EXPECT_EQ(WInfoError(1), 0);
 }
 
-TEST_F(PageLayout, TheIncrementRowFollowsTheStiffnessFlagAndRefusesWhatItsRangeDoesNot) {
+// A stored increment the field's range does not take (a project file may hold one) shows as
+// stored, not as the number the field showed before, and reads back unchanged; the range stays
+// for what is typed.
+TEST_F(PageLayout, TheIncrementRowFollowsTheStiffnessFlagAndShowsWhatItsRangeDoesNotTake) {
     ADVANTABLAYOUTMODEL41(1, 1, 5e-5, 430000.0, 50.0, 5e-5, 430000.0, 50.0, 12.5);
     EXPECT_EQ(fieldOf(122, 1009).check, 1);
     EXPECT_EQ(state(1030), 2);
@@ -78,8 +82,12 @@ TEST_F(PageLayout, TheIncrementRowFollowsTheStiffnessFlagAndRefusesWhatItsRangeD
     EXPECT_EQ(value(1030), "12.50");
     WInfoError(1);
     ADVANTABLAYOUTMODEL41(0, 0, 5e-5, 430000.0, 50.0, 5e-5, 430000.0, 50.0, 100000.0);
-    EXPECT_EQ(WInfoError(1), 1009);
-    EXPECT_EQ(value(1030), "12.50");
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(value(1030), "100000.00");
+    EXPECT_EQ(fieldOf(122, 1030).record.maximum, 99999.0);
+    double read = 0;
+    WDialogGetDouble(1030, read);
+    EXPECT_EQ(read, 100000.0);
 }
 
 // A modulus too wide for its format's decimals shows as the number with fewer, never asterisks.

@@ -7,6 +7,7 @@
 
 #include "input/inputstate.h"
 #include "input/soil/displaysoillayer.h"
+#include "input/soil/savesoilprops.h"
 #include "input/soil/soilreactions.h"
 #include "model/inputpara.h"
 #include "model/soilvalueranges.h"
@@ -169,16 +170,39 @@ TEST_F(SoilDisplay, OpeningShowsADefaultIncrementAsZero) {
     EXPECT_EQ(state(121, 1030), 2);
 }
 
-TEST_F(SoilDisplay, RockGsiIsFiftyOnADisplayAndSixtyOnTheRefresh) {
+// The GSI proposed for a massive rock reads the same shown, refreshed or opened, so that a save
+// that edited nothing keeps the layer's.
+TEST_F(SoilDisplay, RockGsiIsProposedAlikeOnEveryShowing) {
     open(1);
     setLayer(2, 4, 43);
     PYPARA(2, 2) = 4;
+    PYPARA(5, 2) = 50.0;
     choose(120, 1005, 2);
     DISPLAYSOILLAYER(2);
     EXPECT_EQ(shown(122, 1025), 50.0);
     EXPECT_EQ(shown(122, 1022), 430000.0);
     UPDATEADVANTABINPUT();
-    EXPECT_EQ(shown(122, 1025), 60.0);
+    EXPECT_EQ(shown(122, 1025), 50.0);
+    open(2);
+    EXPECT_EQ(shown(122, 1025), 50.0);
+    SAVESOILPROPS(2);
+    EXPECT_EQ(PYPARA(5, 2), 50.0);
+}
+
+// A value a file holds outside its field's range shows as stored, not as the previous layer's
+// number, and a save that edited nothing keeps it.
+TEST_F(SoilDisplay, AValueItsFieldDoesNotTakeShowsAndStaysAsStored) {
+    LAYERTHK(2) = 400.0;
+    PYPARA(1, 2) = 5.0;
+    open(1);
+    choose(120, 1005, 2);
+    DISPLAYSOILLAYER(2);
+    EXPECT_EQ(shown(121, 1015), 400.0);
+    EXPECT_EQ(shown(121, 1003), 5.0);
+    SAVESOILPROPS(2);
+    EXPECT_EQ(LAYERTHK(2), 400.0);
+    EXPECT_EQ(PYPARA(1, 2), 5.0);
+    EXPECT_EQ(LAYERTHK(1), 5.0);
 }
 
 TEST_F(SoilDisplay, TheRefreshTakesTheStrengthThePageShows) {
