@@ -7,6 +7,7 @@
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 int CURRENTLAYER = 1;
@@ -51,6 +52,15 @@ int checkBoxState(int field) {
     int state = 0;
     WDialogGetCheckBox(field, state);
     return state;
+}
+
+void showNumberField(int field, double value, std::optional<std::string> format) {
+    Field* f = currentDialog() ? YYDialogFindField(field) : nullptr;
+    if (!f) return WDialogPutDouble(field, value, format);  // the toolkit reports what is missing
+    const FieldRecord kept = f->record;
+    YYDialogRange(field, 1000, -1000);  // no range
+    WDialogPutDouble(field, value, format);
+    YYDialogRange(field, kept.minimum, kept.maximum);
 }
 
 bool readNumberField(int field, double& value) {

@@ -2,6 +2,7 @@
 // What the input dialogs share with the shell: the layer and spacing the dialogs work on, the
 // memory bitmaps of the ground profile and the pile picture, and the two readings every input
 // dialog makes of its fields.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,12 @@ std::vector<std::string> pileMenuItems();
 
 // The tick of a check box of the current dialog: 1 ticked, 0 otherwise.
 int checkBoxState(int field);
+
+// Puts a value of the model into a numeric field of the current dialog as it is, whatever the
+// field's range: the range checks what the engineer types. A value the field refused would leave
+// the number it showed before (another pile's, another section's) in view, and the next store
+// would read that back as this value.
+void showNumberField(int field, double value, std::optional<std::string> format = std::nullopt);
 
 // Reads a numeric field of the current dialog. A blank field gives false and leaves `value` as
 // it was, so that a caller stores nothing rather than the toolkit's undefined value.

@@ -115,12 +115,12 @@ void putSectionMenu(int num, SectionDigits digits) {
 }
 
 void putPileFields(int num) {
-    WDialogPutDouble(XPosition, PILEXG(num));
-    WDialogPutDouble(ZPosition, PILEZG(num));
-    WDialogPutDouble(Length, PILELG(num));
-    WDialogPutDouble(XBatter, PILEXBG(num));
-    WDialogPutDouble(ZBatter, PILEZBG(num));
-    WDialogPutDouble(TopLevel, PILETOPRL);
+    showNumberField(XPosition, PILEXG(num));
+    showNumberField(ZPosition, PILEZG(num));
+    showNumberField(Length, PILELG(num));
+    showNumberField(XBatter, PILEXBG(num));
+    showNumberField(ZBatter, PILEZBG(num));
+    showNumberField(TopLevel, PILETOPRL);
 }
 
 void readPileFields(int num) {

@@ -41,7 +41,7 @@ void putGroupCondition() {
     static const int radios[] = {PinnedRadio, RigidRadio, RestrainedRadio};
     if (BOUNDARYOPTION < 0 || BOUNDARYOPTION > 2) return;
     WDialogPutRadioButton(radios[BOUNDARYOPTION]);
-    if (BOUNDARYOPTION == 2) WDialogPutDouble(SpringField, PILEHEADSPRING);
+    if (BOUNDARYOPTION == 2) showNumberField(SpringField, PILEHEADSPRING);
 }
 
 }  // namespace

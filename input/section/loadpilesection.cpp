@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "input/inputstate.h"
 #include "input/section/sectionfields.h"
 #include "input/section/sectionids.h"
 #include "input/section/sectionshapes.h"
@@ -48,7 +49,7 @@ void DISPLAYPILESECTION() {
     const SectionShape& s = *findSectionShape(code);
     double d[5];
     sectionDimensions(n, d);
-    for (int k = 0; k < s.rows; ++k) WDialogPutDouble(DimensionField1 + k, d[k]);
+    for (int k = 0; k < s.rows; ++k) showNumberField(DimensionField1 + k, d[k]);
     if (s.direction != 0)
         for (int id : {Dir1Radio, Dir2Radio}) WDialogFieldState(id, Enabled);
     else if (code == 3)

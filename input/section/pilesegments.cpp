@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "input/inputstate.h"
 #include "input/section/drawpilesegment.h"
 #include "input/section/sectionids.h"
 #include "model/inputpara.h"
@@ -72,13 +73,13 @@ void DISPLAYPILESEGMENT(int segment) {
     if (!isSegment(segment)) return;
     WDialogFieldState(DeleteSegmentButton, PILESEGNUM < 2 ? ReadOnly : Enabled);
     WDialogFieldState(AddSegmentButton, PILESEGNUM < MaxSegments ? Enabled : ReadOnly);
-    WDialogPutDouble(SegmentLength, PILESEGLENGTH(segment));
+    showNumberField(SegmentLength, PILESEGLENGTH(segment));
     if (NONLINEARPILE == 1) {
         WDialogPutString(StiffnessCaption, "Nonlinear Bending Stiffness");
         showFields({StiffnessField, StiffnessUnit, DefaultStiffnessButton}, Hidden);
         showFields({PlasticMomentRadio, MomentField, MomentUnit}, Enabled);
         showFields({DefineSectionsButton, StructureSectionsRadio}, ReadOnly);
-        WDialogPutDouble(MomentField, SECTIONYIELDMOMENT(segment), "(F13.1)");
+        showNumberField(MomentField, SECTIONYIELDMOMENT(segment), "(F13.1)");
     } else {
         WDialogPutString(StiffnessCaption, "Elastic Bending Stiffness");
         showFields({StiffnessField, StiffnessUnit}, Enabled);
@@ -86,7 +87,7 @@ void DISPLAYPILESEGMENT(int segment) {
         WDialogFieldState(DefaultStiffnessButton, Enabled);
         showFields({PlasticMomentRadio, MomentField, MomentUnit, DefineSectionsButton, StructureSectionsRadio},
                    Hidden);
-        WDialogPutDouble(StiffnessField, SECTIONYIELDMOMENT(segment), "(F13.1)");
+        showNumberField(StiffnessField, SECTIONYIELDMOMENT(segment), "(F13.1)");
     }
     DRAWPILESEGMENT(segment);
 }

@@ -32,7 +32,7 @@ void showShapeRows(int code, std::span<const double, 4> values) {
         if (k < s->rows) {
             for (int id : {label, field, unit}) WDialogFieldState(id, Enabled);
             WDialogPutString(label, s->labels[k]);
-            WDialogPutDouble(field, values[static_cast<std::size_t>(k)]);
+            showNumberField(field, values[static_cast<std::size_t>(k)]);
         } else {
             for (int id : {label, field, unit}) WDialogFieldState(id, Hidden);
         }
@@ -63,11 +63,11 @@ void setPropertyStates(bool userDefined) {
 }
 
 void showProperties(double perimeter, double area, double Ixx, double Izz, double modulus) {
-    WDialogPutDouble(PerimeterField, perimeter);
-    WDialogPutDouble(AreaField, area);
-    WDialogPutDouble(IxxField, Ixx);
-    WDialogPutDouble(IzzField, Izz);
-    WDialogPutDouble(ModulusField, modulus);
+    showNumberField(PerimeterField, perimeter);
+    showNumberField(AreaField, area);
+    showNumberField(IxxField, Ixx);
+    showNumberField(IzzField, Izz);
+    showNumberField(ModulusField, modulus);
 }
 
 void showSectionProperties(int n) {

@@ -188,11 +188,14 @@ TEST_F(SectionInput, TheStoreKeepsComputedValuesUnroundedAndAPipeItsWall) {
     EXPECT_DOUBLE_EQ(PILELSSECTION(1), 0.6 * Pi);
     EXPECT_EQ(trimmedText(Define, 1083), "1.8850");
 
-    // A circle too small for the inertia field's range keeps its computed inertia.
+    // A circle too small for the inertia field's range keeps its computed inertia and shows it,
+    // not the 0.6 m circle's; the range still checks what is typed.
     type(Define, 1079, "0.01");
     sectionButton(183, 1521);
-    WInfoError(1);
+    EXPECT_EQ(WInfoError(1), 0);
     EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), Pi * 1e-8 / 64);
+    EXPECT_EQ(trimmedText(Define, 1085), "4.909E-10");
+    EXPECT_EQ(fieldOf(Define, 1085).record.minimum, 5.0e-10);
 
     choose(Define, 1471, 5);
     sectionFieldChanged(1471);
@@ -336,6 +339,29 @@ TEST_F(SectionInput, TheDialogShowsTheChosenSectionByItsShape) {
     EXPECT_EQ(fieldOf(Define, 1471).current, 3);
     EXPECT_EQ(trimmedText(Define, 1132), "Width,D");
     EXPECT_EQ(state(Define, 1083), 1);
+}
+
+// A project may hold a section beyond the ranges of the fields that show it: it is shown as it is,
+// and stored back unchanged, not with the numbers the section shown before left in the fields.
+TEST_F(SectionInput, ASectionBeyondItsFieldsRangesIsShownAndStoredAsItIs) {
+    sections(2, 1);
+    PTSECTION(2) = 2;
+    STSECTION(2) = 6;
+    P1SECTION(2) = PILEDXSECTION(2) = PILEDZSECTION(2) = 6.0;
+    P4SECTION(2) = PILEIXXSECTION(2) = 2000.0;
+    PILEESECTION(2) = 50.0;
+    edit(1);
+    sectionButton(183, 1520);
+    edit(2);
+    EXPECT_EQ(trimmedText(Define, 1079), "6.0000");
+    EXPECT_EQ(trimmedText(Define, 1085), "2.000E+03");
+    EXPECT_EQ(trimmedText(Define, 1086), "5.000E+01");
+    sectionButton(183, 1520);
+    EXPECT_EQ(P1SECTION(2), 6.0);
+    EXPECT_EQ(PILEIXXSECTION(2), 2000.0);
+    EXPECT_EQ(P4SECTION(2), 2000.0);
+    EXPECT_EQ(PILEESECTION(2), 50.0);
+    EXPECT_EQ(WInfoError(1), 0);
 }
 
 TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
