@@ -60,7 +60,7 @@ void LOADPILETOPCONNECTIONINPUT() {
         const int choice = BOUNDARYOPTIONARRAY(i) + 1;
         if (choice == RestrainedChoice) {
             WGridStateCell(ConnectionGrid, SpringColumn, i, Enabled);
-            WGridPutCellDouble(ConnectionGrid, SpringColumn, i, PILEHEADSPRINGARRAY(i));
+            showGridNumber(ConnectionGrid, SpringColumn, i, PILEHEADSPRINGARRAY(i));
         } else {
             lockSpring(i);
         }

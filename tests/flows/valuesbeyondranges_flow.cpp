@@ -34,3 +34,11 @@ FLOW(ValuesBeyondRanges, AVerySmallSectionShowsItsOwnInertia) {
     p.click(kDefine, kApply);
     EXPECT_EQ(p.fieldText(kDefine, kIxx), "4.909E-10");
 }
+
+FLOW_ARGS(ValuesBeyondRanges, ALongPileShowsItsLengthInTheLayoutTable,
+          flows::projectsBeforeStart({{"long.grp", [] { PILELG(3) = 250.0; }}})) {
+    p.menu({"Define", "Pile Length and Layout"});
+    EXPECT_EQ(p.cellText(166, 1484, 3, 4), "250.000");
+    p.click(166, 1491);
+    EXPECT_EQ(p.read([] { return PILELG(3); }), 250.0);
+}
