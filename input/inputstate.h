@@ -2,6 +2,7 @@
 // What the input dialogs share with the shell: the layer and spacing the dialogs work on, the
 // memory bitmaps of the ground profile and the pile picture, and the two readings every input
 // dialog makes of its fields.
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -115,12 +115,12 @@ void putSectionMenu(int num, SectionDigits digits) {
 }
 
 void putPileFields(int num) {
-    WDialogPutDouble(XPosition, PILEXG(num));
-    WDialogPutDouble(ZPosition, PILEZG(num));
-    WDialogPutDouble(Length, PILELG(num));
-    WDialogPutDouble(XBatter, PILEXBG(num));
-    WDialogPutDouble(ZBatter, PILEZBG(num));
-    WDialogPutDouble(TopLevel, PILETOPRL);
+    showStoredNumber(XPosition, PILEXG(num));
+    showStoredNumber(ZPosition, PILEZG(num));
+    showStoredNumber(Length, PILELG(num));
+    showStoredNumber(XBatter, PILEXBG(num));
+    showStoredNumber(ZBatter, PILEZBG(num));
+    showStoredNumber(TopLevel, PILETOPRL);
 }
 
 void readPileFields(int num) {
@@ -146,6 +146,17 @@ bool readGridNumber(int grid, int column, int row, double& value) {
     if (undefined) return false;
     value = v;
     return true;
+}
+
+void showGridNumber(int grid, int column, int row, double value) {
+    int status = 0;
+    GridRecord* g = currentDialog() && DialogTable.currentDialogId != 0 ? gridOfPublicField(grid, status) : nullptr;
+    if (!g || column < 1 || column > static_cast<int>(g->columns.size()))
+        return WGridPutCellDouble(grid, column, row, value);  // the toolkit reports what is missing
+    const FieldRecord kept = g->columns[static_cast<std::size_t>(column - 1)].control.record;
+    YYGridRangeColumn(*g, column - 1, 1000, -1000);  // no range
+    WGridPutCellDouble(grid, column, row, value);
+    YYGridRangeColumn(*g, column - 1, kept.minimum, kept.maximum);
 }
 
 int chosenGridOption(int grid, int column, int row) {

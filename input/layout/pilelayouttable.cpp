@@ -27,11 +27,11 @@ void putSectionColumn(const std::vector<int>& choices) {
 
 void putRow(int i) {
     WGridPutCellInteger(LayoutGrid, NumberColumn, i, i);
-    WGridPutCellDouble(LayoutGrid, 2, i, PILEXG(i));
-    WGridPutCellDouble(LayoutGrid, 3, i, PILEZG(i));
-    WGridPutCellDouble(LayoutGrid, 4, i, PILELG(i));
-    WGridPutCellDouble(LayoutGrid, 5, i, PILEXBG(i));
-    WGridPutCellDouble(LayoutGrid, 6, i, PILEZBG(i));
+    showGridNumber(LayoutGrid, 2, i, PILEXG(i));
+    showGridNumber(LayoutGrid, 3, i, PILEZG(i));
+    showGridNumber(LayoutGrid, 4, i, PILELG(i));
+    showGridNumber(LayoutGrid, 5, i, PILEXBG(i));
+    showGridNumber(LayoutGrid, 6, i, PILEZBG(i));
 }
 
 void sizeGrid() {

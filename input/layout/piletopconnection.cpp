@@ -41,7 +41,7 @@ void putGroupCondition() {
     static const int radios[] = {PinnedRadio, RigidRadio, RestrainedRadio};
     if (BOUNDARYOPTION < 0 || BOUNDARYOPTION > 2) return;
     WDialogPutRadioButton(radios[BOUNDARYOPTION]);
-    if (BOUNDARYOPTION == 2) WDialogPutDouble(SpringField, PILEHEADSPRING);
+    if (BOUNDARYOPTION == 2) showStoredNumber(SpringField, PILEHEADSPRING);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void LOADPILETOPCONNECTIONINPUT() {
         const int choice = BOUNDARYOPTIONARRAY(i) + 1;
         if (choice == RestrainedChoice) {
             WGridStateCell(ConnectionGrid, SpringColumn, i, Enabled);
-            WGridPutCellDouble(ConnectionGrid, SpringColumn, i, PILEHEADSPRINGARRAY(i));
+            showGridNumber(ConnectionGrid, SpringColumn, i, PILEHEADSPRINGARRAY(i));
         } else {
             lockSpring(i);
         }

@@ -88,6 +88,20 @@ TEST_F(PileConnections, ApplyStoresAndShowsTheStoredValuesAgain) {
     expectLockedAndEmpty(3);
 }
 
+// A spring of the project below the column's range shows as it is and is kept, not the spring
+// the row showed for another pile before.
+TEST_F(PileConnections, ASpringBeyondTheColumnsRangeIsShownAndKept) {
+    BOUNDARYOPTIONARRAY(2) = PARTIALLYRESTRAINED;
+    open();
+    pileGridButton(Dialog, Ok);
+    PILEHEADSPRINGARRAY(2) = 0.01;
+    open();
+    EXPECT_EQ(cell(Dialog, Grid, 5, 2), 0.01);
+    pileGridButton(Dialog, Ok);
+    EXPECT_EQ(PILEHEADSPRINGARRAY(2), 0.01);
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
 TEST_F(PileConnections, EveryPileOfALargeGroupHasItsRow) {
     rowOfPiles(300);
     BOUNDARYOPTIONARRAY(300) = PARTIALLYRESTRAINED;

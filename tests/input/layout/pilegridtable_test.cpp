@@ -158,6 +158,23 @@ TEST_F(LayoutTable, AnEmptyCellKeepsTheStoredValue) {
     EXPECT_EQ(PILETYPEG(3), 1);
 }
 
+// A pile of the project beyond a column's range (a steep batter, a long pile of an older project)
+// shows as it is, also in a row that showed another pile at the last opening, and the save
+// keeps it rather than that pile's number.
+TEST_F(LayoutTable, APileBeyondAColumnsRangeIsShownAndKept) {
+    open();
+    pileGridButton(Table, Ok);
+    PILELG(2) = 250.0;
+    PILEXBG(2) = 1.5;
+    open();
+    EXPECT_EQ(cell(Table, Grid, 4, 2), 250.0);
+    EXPECT_EQ(cell(Table, Grid, 5, 2), 1.5);
+    pileGridButton(Table, Ok);
+    EXPECT_EQ(PILELG(2), 250.0);
+    EXPECT_EQ(PILEXBG(2), 1.5);
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
 TEST_F(LayoutTable, OkAndTheCloseBoxStoreAndHide) {
     for (int button : {Ok, 2}) {
         open();

@@ -102,6 +102,23 @@ TEST_F(PileLayout, ApplyStoresThePileEditLoadedAndTheCloseBoxStoresToo) {
     EXPECT_TRUE(harness::answers().asked().empty());
 }
 
+// A project may hold a pile beyond the ranges of the fields that show it: it is shown as it is and
+// stored back unchanged, not with the numbers the pile shown before left in the fields.
+TEST_F(PileLayout, APileBeyondItsFieldsRangesIsShownAndStoredAsItIs) {
+    PILEXBG(2) = 1.5;
+    PILELG(2) = 250.0;
+    edit(1);
+    ASSERT_TRUE(pileLayoutButton(Position, 1247));
+    edit(2);
+    EXPECT_EQ(value(Position, 1075), "1.500");
+    EXPECT_EQ(value(Position, 1048), "250.000");
+    ASSERT_TRUE(pileLayoutButton(Position, 1247));
+    EXPECT_EQ(PILEXBG(2), 1.5);
+    EXPECT_EQ(PILELG(2), 250.0);
+    EXPECT_EQ(fieldOf(Position, 1075).record.maximum, 1.0);
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
 TEST_F(PileLayout, TheLayoutDialogShowsTheCurrentPileAndStoresBattersAsAngles) {
     // With nothing chosen in the panel, the plot drawn at the end leaves the 0 as well.
     choose(Panel, 1078, 0);

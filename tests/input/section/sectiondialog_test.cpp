@@ -188,11 +188,14 @@ TEST_F(SectionInput, TheStoreKeepsComputedValuesUnroundedAndAPipeItsWall) {
     EXPECT_DOUBLE_EQ(PILELSSECTION(1), 0.6 * Pi);
     EXPECT_EQ(trimmedText(Define, 1083), "1.8850");
 
-    // A circle too small for the inertia field's range keeps its computed inertia.
+    // A circle too small for the inertia field's range keeps its computed inertia and shows it,
+    // not the 0.6 m circle's; the range still checks what is typed.
     type(Define, 1079, "0.01");
     sectionButton(183, 1521);
-    WInfoError(1);
+    EXPECT_EQ(WInfoError(1), 0);
     EXPECT_DOUBLE_EQ(PILEIXXSECTION(1), Pi * 1e-8 / 64);
+    EXPECT_EQ(trimmedText(Define, 1085), "4.909E-10");
+    EXPECT_EQ(fieldOf(Define, 1085).record.minimum, 5.0e-10);
 
     choose(Define, 1471, 5);
     sectionFieldChanged(1471);
