@@ -7,6 +7,7 @@
 #include "input/load/gridnumber.h"
 #include "input/load/loadids.h"
 #include "input/load/loadsdialog.h"
+#include "input/load/tablerows.h"
 #include "model/inputpara.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
@@ -113,7 +114,7 @@ void SAVECYCLELOADPARA() {
 void LOADPMULTIPLIERTABLE() {
     WDialogLoad(PMultiplierTable);
     const int layers = std::min(LAYERNO, MAXLAYERS);
-    if (layers >= 1) WGridRows(PMultiplierGrid, layers);
+    setTableRows(PMultiplierGrid, layers, 2, 2);
     for (int i = 1; i <= layers; ++i) {
         WGridPutCellInteger(PMultiplierGrid, 1, i, i);
         WGridPutCellDouble(PMultiplierGrid, 2, i, PMARRAY(i));
