@@ -1,5 +1,6 @@
 // The engineer entering load cases: the input tree shows the loads the load case page's OK
-// stored, and a project of no case shows no case of the project opened before it.
+// stored, and a project of no case (or of no pile) shows no case (no pile) of the project opened
+// before it.
 #include <string>
 #include <vector>
 
@@ -65,4 +66,21 @@ FLOW_ARGS(LoadInput, AProjectOfNoCaseShowsNoCaseOfTheProjectBefore,
     EXPECT_EQ(p.read([] { return LOADNUM; }), 1);
     EXPECT_EQ(p.read([] { return FX(1); }), 55.0);
     EXPECT_EQ(p.read([] { return std::string(LOADCASENAME(1).trimmed()); }), "New Load Case");
+}
+
+// The group factors of a project of no pile show none of the four piles of the project before.
+FLOW_ARGS(LoadInput, AProjectOfNoPileShowsNoGroupFactorsOfTheProjectBefore,
+          flows::projectsBeforeStart({{"four.grp", nullptr}, {"none.grp", [] { PILEN = 0; }}})) {
+    constexpr int kGroupFactors = 151, kLateralGrid = 1330, kGroupOk = 1337;
+    p.menu({"Define", "Pile Group Effects"});
+    ASSERT_EQ(p.cellText(kGroupFactors, kLateralGrid, 4, 1), "4");
+    p.click(kGroupFactors, kGroupOk);
+    p.answers().answerFile(p.path("none.grp"));
+    p.menu({"File", "Open"});
+    ASSERT_EQ(p.read([] { return PILEN; }), 0);
+
+    p.menu({"Define", "Pile Group Effects"});
+    for (int column = 1; column <= 5; ++column)
+        EXPECT_EQ(p.cellText(kGroupFactors, kLateralGrid, 1, column), "") << column;
+    p.click(kGroupFactors, kGroupOk);
 }
