@@ -304,6 +304,14 @@ TEST_F(LoadCaseGrid, NoCaseShowsOneBlankRowThatTakesNoTyping) {
     EXPECT_EQ(cellText(CaseGrid, 2, 1), "New Load Case");
     EXPECT_TRUE(gridCellLocked(g, 0, 0)) << "the case number stays read-only";
     for (int c = 2; c <= 10; ++c) EXPECT_FALSE(gridCellLocked(g, c - 1, 0)) << c;
+
+    // Straight from no case to five: every row takes typing again.
+    LOADNUM = 0;
+    openLoadCaseTable();
+    LOADNUM = 5;
+    openLoadCaseTable();
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 2; c <= 10; ++c) EXPECT_FALSE(gridCellLocked(g, c - 1, r - 1)) << c << " " << r;
 }
 
 class ForcePicture : public LoadDialogs {
