@@ -289,6 +289,8 @@ const std::vector<InputButton> inputButtons = {
      {{"hide 110", hideStep<loads::LoadsDialog>},
       {"SAVEVELLISONTLOADCASE", routineStep<SAVEVELLISONTLOADCASE>, loads::LoadCasePage},
       groundProfileStep,
+      // The input tree lists the cases with their loads: it would show those before the OK.
+      inputTreeStep,
       changeCheckStep}},
     {loads::AddRow,
      {loads::LoadCaseTable},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "input/load/tablerows.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
 #include "solver/group/calculatepmallpiles.h"
@@ -102,6 +103,13 @@ void fillAxialGrid() {
     }
 }
 
+// A group of no pile (a file may hold none) shows no pile an earlier project left in the grids.
+void showNoPile() {
+    if (PILEN >= 1) return;
+    setTableRows(LateralGrid, 0, 5, 1);
+    setTableRows(AxialGrid, 0, 4, 1);
+}
+
 // A cell of the lateral grid as a number; false (nothing read) for an empty cell or a failure.
 bool readFactor(int column, int row, double& value) {
     WInfoError(InfoError::LastError);  // clears the last error, so that only this read's counts
@@ -146,6 +154,7 @@ void OPENGROUPFACTORSDIALOG() {
         case 3: WDialogPutRadioButton(AxialGeneratedRadio); break;
         default: break;
     }
+    showNoPile();
 }
 
 void CLICKGROUPFACTOROPTIONS(int option) {
@@ -160,6 +169,7 @@ void CLICKGROUPFACTOROPTIONS(int option) {
         case 3: showGenerated(); break;
         default: break;
     }
+    showNoPile();
 }
 
 void SAVEVELLISONTOPTION() {

@@ -4,6 +4,7 @@
 #include "input/load/gridnumber.h"
 #include "input/load/loadcaseinput.h"
 #include "input/load/loadids.h"
+#include "input/load/tablerows.h"
 #include "model/calculatetotalvellisontforce.h"
 #include "model/inputpara.h"
 #include "toolkit/base/colour.h"
@@ -16,10 +17,10 @@ using namespace loads;
 
 namespace {
 
-constexpr int NumberColumn = 1, NameColumn = 2, FirstValueColumn = 3;
+constexpr int NumberColumn = 1, NameColumn = 2, FirstValueColumn = 3, Columns = 10;
 
 void setRows() {
-    WGridRows(CaseGrid, LOADNUM);
+    setTableRows(CaseGrid, LOADNUM, Columns, NameColumn);
     WGridColourLines(CaseGrid, IGrRGB(192, 192, 192));
 }
 

@@ -7,6 +7,7 @@
 #include "input/load/gridnumber.h"
 #include "input/load/loadids.h"
 #include "input/load/loadsdialog.h"
+#include "input/load/tablerows.h"
 #include "model/inputpara.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
@@ -30,7 +31,8 @@ void storeCyclicPage() {
     }
 }
 
-// "No Group Effects" acts through PMARRAY, which the analysis applies whatever the option.
+// "No Group Effects" stores multipliers of 1.0, which whoever reads PMARRAY takes whatever the
+// option says (the text companion file, the single-pile routines).
 void storeGroupEffectPage() {
     if (checkedRadioPosition(GroupEffectPage, NoGroupRadio) == 1) {
         DEFAULTGROUPEFFECTS = 1;
@@ -45,8 +47,8 @@ void storeGroupEffectPage() {
 
 }  // namespace
 
-// The project file does not keep the multipliers, yet the analysis applies them: a change is
-// noted, for the results of the multipliers before it no longer belong to the model.
+// The project file does not keep the multipliers, so no comparison with it finds their change:
+// the change is noted, and results made before it are withdrawn as after any change of input.
 void setLayerMultiplier(int layer, double value) {
     if (PMARRAY(layer) == value) return;
     PMARRAY(layer) = value;
@@ -113,7 +115,7 @@ void SAVECYCLELOADPARA() {
 void LOADPMULTIPLIERTABLE() {
     WDialogLoad(PMultiplierTable);
     const int layers = std::min(LAYERNO, MAXLAYERS);
-    if (layers >= 1) WGridRows(PMultiplierGrid, layers);
+    setTableRows(PMultiplierGrid, layers, 2, 2);
     for (int i = 1; i <= layers; ++i) {
         WGridPutCellInteger(PMultiplierGrid, 1, i, i);
         WGridPutCellDouble(PMultiplierGrid, 2, i, PMARRAY(i));

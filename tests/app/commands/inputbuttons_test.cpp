@@ -126,7 +126,7 @@ TEST_F(InputButtons, EachButtonDoesWhatItsDialogAsks) {
         {126, 1286, {}, {}, 72, 0, "", grows(LOADNUM, -1)},
         {126, 1287, {}, {}, 72, 0, ""},
         // A page is not hidden alone: its OK hides the Loads dialog that holds it.
-        {126, 1244, {110}, {}, 72, Check | Profile, ""},
+        {126, 1244, {110}, {}, 72, Check | Tree | Profile, ""},
         {163, 1493, {}, {}, 72, 0, ""},
         {163, 1494, {}, {}, 72, 0, ""},
         {163, 1495, {}, {}, 72, 0, ""},

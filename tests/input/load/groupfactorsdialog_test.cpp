@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/load/groupfactorsdialog.h"
@@ -151,6 +152,25 @@ TEST_F(GroupFactors, FiveHundredGeneratedFactorsAreAllStored) {
     // The far end of the row leads for loading towards +x; its neighbour 1.5 m behind
     // (s/b = 2.5) is the only pair factor below 1: 0.7 * 2.5^0.26.
     EXPECT_NEAR(PMXC(500), 0.7 * std::pow(2.5, 0.26), 1e-12);
+}
+
+// A group of no pile shows none of the group shown before, under every option, and takes no
+// typing.
+TEST_F(GroupFactors, NoPileShowsOneBlankRowThatTakesNoTyping) {
+    OPENGROUPFACTORSDIALOG();
+    PILEN = 0;
+    PMOPTION = 2;
+    OPENGROUPFACTORSDIALOG();
+    for (int option = 1; option <= 3; ++option) {
+        if (option > 1) CLICKGROUPFACTOROPTIONS(option);
+        for (const auto& [grid, columns] : {std::pair{LateralGrid, 5}, std::pair{AxialGrid, 4}}) {
+            EXPECT_EQ(rows(GroupFactorsDialog, grid), 1) << option;
+            for (int c = 1; c <= columns; ++c) {
+                EXPECT_EQ(cell(GroupFactorsDialog, grid, c, 1), "") << option << " " << grid << " " << c;
+                EXPECT_TRUE(locked(GroupFactorsDialog, grid, c, 1)) << option << " " << grid << " " << c;
+            }
+        }
+    }
 }
 
 TEST_F(GroupFactors, StoringWithoutTheDialogOrAnOptionChangesNothing) {

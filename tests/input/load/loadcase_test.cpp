@@ -11,7 +11,9 @@
 #include "input/load/loadcasetable.h"
 #include "input/load/loadids.h"
 #include "model/inputpara.h"
+#include "tests/harness/dialogreads.h"
 #include "tests/input/load/loadfixture.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -282,6 +284,34 @@ TEST_F(LoadCaseGrid, EditedCellsReachTheModelAndTheResultantOnReadBack) {
     EXPECT_DOUBLE_EQ(LOADRESULTANT(4), -300 + 0);
     EXPECT_DOUBLE_EQ(LOADRESULTANT(5), 1000 * -2.0);
     EXPECT_DOUBLE_EQ(LOADRESULTANT(6), 200);
+}
+
+// A project of no case (a file may hold none): the table shows one blank row that takes no
+// typing, not the cases an earlier showing left in the grid, and Add makes it a case.
+TEST_F(LoadCaseGrid, NoCaseShowsOneBlankRowThatTakesNoTyping) {
+    LOADNUM = 2;
+    LOADCASENAME(2) = "Other project";
+    openLoadCaseTable();
+    LOADNUM = 0;
+    openLoadCaseTable();
+    const GridRecord& g = harness::dialogGrid(LoadCaseTable, CaseGrid);
+    EXPECT_EQ(WInfoGrid(CaseGrid, 3), 1);
+    for (int c = 1; c <= 10; ++c) {
+        EXPECT_EQ(cellText(CaseGrid, c, 1), "") << c;
+        EXPECT_TRUE(gridCellLocked(g, c - 1, 0)) << c;
+    }
+    ADDPILELOADTABLEINPUT();
+    EXPECT_EQ(cellText(CaseGrid, 2, 1), "New Load Case");
+    EXPECT_TRUE(gridCellLocked(g, 0, 0)) << "the case number stays read-only";
+    for (int c = 2; c <= 10; ++c) EXPECT_FALSE(gridCellLocked(g, c - 1, 0)) << c;
+
+    // Straight from no case to five: every row takes typing again.
+    LOADNUM = 0;
+    openLoadCaseTable();
+    LOADNUM = 5;
+    openLoadCaseTable();
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 2; c <= 10; ++c) EXPECT_FALSE(gridCellLocked(g, c - 1, r - 1)) << c << " " << r;
 }
 
 class ForcePicture : public LoadDialogs {

@@ -11,6 +11,7 @@
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/fields/tabfield.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -149,6 +150,26 @@ TEST_F(LoadOptions, ThePMultiplierTableHasARowPerLayerInItsColour) {
     WDialogSelect(PMultiplierTable);
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
     shot(PMultiplierTable, "pmultipliertable");
+}
+
+// A profile of no layer shows no layer of an earlier showing: one blank row in the default
+// colour that takes no typing.
+TEST_F(LoadOptions, NoLayerLeavesOneBlankRowThatTakesNoTyping) {
+    LAYERNO = 3;
+    LAYERCOLOR(1) = 0x336699;
+    LOADPMULTIPLIERTABLE();
+    LAYERNO = 0;
+    LOADPMULTIPLIERTABLE();
+    EXPECT_EQ(WInfoGrid(PMultiplierGrid, 3), 1);
+    const GridRecord* g = gridOf(fieldOf(PMultiplierTable, PMultiplierGrid));
+    ASSERT_NE(g, nullptr);
+    for (int c = 1; c <= 2; ++c) {
+        EXPECT_EQ(cellText(PMultiplierGrid, c, 1), "") << c;
+        EXPECT_TRUE(gridCellLocked(*g, c - 1, 0)) << c;
+    }
+    int foreground = 0, background = 0;
+    YYGridGetColours(*g, 0, 0, foreground, background);
+    EXPECT_NE(background, 0x336699);
 }
 
 TEST_F(LoadOptions, NoGroupEffectsStoresMultipliersOfOne) {

@@ -1,0 +1,86 @@
+// The engineer entering load cases: the input tree shows the loads the load case page's OK
+// stored, and a project of no case (or of no pile) shows no case (no pile) of the project opened
+// before it.
+#include <string>
+#include <vector>
+
+#include "app/resid.h"
+#include "input/load/loadids.h"
+#include "model/inputpara.h"
+#include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+
+namespace {
+
+using namespace loads;
+
+// The input tree's item that starts with `label`, or "" when none does.
+std::string treeItem(flows::Program& p, const std::string& label) {
+    return p.read([label] {
+        if (Dialog* d = findDialogById(IDD_INPUTTREE))
+            if (const Field* f = d->field(IDC_INPUTTREE))
+                for (const TreeItem& item : f->treeItems)
+                    if (item.text.rfind(label, 0) == 0) return item.text;
+        return std::string();
+    });
+}
+
+}  // namespace
+
+FLOW(LoadInput, TheLoadCasePageOkShowsTheStoredLoadsInTheInputTree) {
+    flows::newProject(p);
+    ASSERT_NE(treeItem(p, "FX ").find("1500"), std::string::npos) << treeItem(p, "FX ");
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "General Loads");
+    p.type(LoadCasePage, CaseInputs[1], "2750");
+    p.click(LoadCasePage, OkCase);
+    ASSERT_EQ(p.read([] { return FX(1); }), 2750.0);
+    EXPECT_NE(treeItem(p, "FX ").find("2750"), std::string::npos) << treeItem(p, "FX ");
+}
+
+// Two cases in the project opened first, none in the one opened next: the load case table of
+// the second shows one blank row, which takes no typing, until Add makes it a case.
+FLOW_ARGS(LoadInput, AProjectOfNoCaseShowsNoCaseOfTheProjectBefore,
+          flows::projectsBeforeStart({{"two.grp",
+                                       [] {
+                                           LOADNUM = 2;
+                                           FX(2) = 77;
+                                       }},
+                                      {"none.grp", [] { LOADNUM = 0; }}})) {
+    p.menu({"Define", "Loading on Pile Cap"});
+    ASSERT_EQ(p.cellText(LoadCaseTable, CaseGrid, 2, 4), "77.0");
+    p.click(LoadCaseTable, OkTable);
+    p.answers().answerFile(p.path("none.grp"));
+    p.menu({"File", "Open"});
+    ASSERT_EQ(p.read([] { return LOADNUM; }), 0);
+
+    p.menu({"Define", "Loading on Pile Cap"});
+    for (int column = 1; column <= 10; ++column)
+        EXPECT_EQ(p.cellText(LoadCaseTable, CaseGrid, 1, column), "") << column;
+    p.typeCell(LoadCaseTable, CaseGrid, 1, 4, "55");
+    EXPECT_EQ(p.cellText(LoadCaseTable, CaseGrid, 1, 4), "");
+    p.click(LoadCaseTable, AddRow);
+    p.typeCell(LoadCaseTable, CaseGrid, 1, 4, "55");
+    p.click(LoadCaseTable, OkTable);
+    EXPECT_EQ(p.read([] { return LOADNUM; }), 1);
+    EXPECT_EQ(p.read([] { return FX(1); }), 55.0);
+    EXPECT_EQ(p.read([] { return std::string(LOADCASENAME(1).trimmed()); }), "New Load Case");
+}
+
+// The group factors of a project of no pile show none of the four piles of the project before.
+FLOW_ARGS(LoadInput, AProjectOfNoPileShowsNoGroupFactorsOfTheProjectBefore,
+          flows::projectsBeforeStart({{"four.grp", nullptr}, {"none.grp", [] { PILEN = 0; }}})) {
+    constexpr int kGroupFactors = 151, kLateralGrid = 1330, kGroupOk = 1337;
+    p.menu({"Define", "Pile Group Effects"});
+    ASSERT_EQ(p.cellText(kGroupFactors, kLateralGrid, 4, 1), "4");
+    p.click(kGroupFactors, kGroupOk);
+    p.answers().answerFile(p.path("none.grp"));
+    p.menu({"File", "Open"});
+    ASSERT_EQ(p.read([] { return PILEN; }), 0);
+
+    p.menu({"Define", "Pile Group Effects"});
+    for (int column = 1; column <= 5; ++column)
+        EXPECT_EQ(p.cellText(kGroupFactors, kLateralGrid, 1, column), "") << column;
+    p.click(kGroupFactors, kGroupOk);
+}
