@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/windows/eventloop.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/editor/editorrecord.h"
@@ -40,6 +41,7 @@ std::string_view editorFontFace(int number) {
 void WEditPutText(std::string_view text) {
     EditorRecord* r = currentEditor("WEditPutText");
     if (!r) return;
+    r->textToCome.reset();
     Unprotected u(*r);
     r->edit->setText(std::string(text));
 }
@@ -109,6 +111,7 @@ void editorFormatTexts(const std::vector<EditorFormatStretch>& stretches) {
 void editorShowFileText(std::string_view fileName, const std::string& text) {
     EditorRecord* r = currentEditor("editorShowFileText");
     if (!r) return;
+    r->textToCome.reset();
     {
         Unprotected u(*r);
         r->edit->setText(text);
@@ -118,4 +121,81 @@ void editorShowFileText(std::string_view fileName, const std::string& text) {
     r->edit->setModified(false);
     r->changed = 0;
     YYEditorCaption(r->window);
+}
+
+struct EditorTextToCome {
+    std::string text;
+    std::size_t at = 0;  // the first character not yet put in
+    int line = 1;        // its line
+    std::function<void(int, int)> arrived;
+};
+
+namespace {
+
+// Lines a slice brings: a few milliseconds' work, so that input waits no longer than that.
+constexpr int SliceLines = 2000;
+
+// The end of the `lines` lines from character at on, and how many there are.
+std::pair<std::size_t, int> linesFrom(const std::string& text, std::size_t at, int lines) {
+    int n = 0;
+    while (n < lines && at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        at = end == std::string::npos ? text.size() : end + 1;
+        ++n;
+    }
+    return {at, n};
+}
+
+// The styling of a slice's lines, with the editor's window current while it runs.
+void tellArrived(const EditorRecord& r, const EditorTextToCome& rest, int from, int to) {
+    if (!rest.arrived || to < from) return;
+    const int keep = WindowTable.currentWindow;
+    WindowTable.currentWindow = r.window;
+    rest.arrived(from, to);
+    WindowTable.currentWindow = keep;
+}
+
+// Puts in the next slice of window n's text; whether more is to come.
+bool putInSlice(int n, const std::shared_ptr<EditorTextToCome>& rest) {
+    EditorRecord* r = editorRecord(n);
+    if (!r || !r->edit || r->textToCome != rest) return false;  // closed, or given another text
+    const auto [end, lines] = linesFrom(rest->text, rest->at, SliceLines);
+    {
+        Unprotected u(*r);
+        r->edit->appendText(std::string_view(rest->text).substr(rest->at, end - rest->at));
+    }
+    const int from = rest->line;
+    rest->at = end;
+    rest->line += lines;
+    const bool more = rest->at < rest->text.size();
+    if (!more) r->textToCome.reset();
+    tellArrived(*r, *rest, from, from + lines - 1);
+    return more;
+}
+
+}  // namespace
+
+void editorShowFileTextInSlices(std::string_view fileName, std::string text, std::function<void(int, int)> arrived) {
+    EditorRecord* r = currentEditor("editorShowFileTextInSlices");
+    if (!r) return;
+    auto rest = std::make_shared<EditorTextToCome>();
+    const auto [end, lines] = linesFrom(text, 0, SliceLines);
+    editorShowFileText(fileName, text.substr(0, end));
+    rest->text = std::move(text);
+    rest->at = end;
+    rest->line = lines + 1;
+    rest->arrived = std::move(arrived);
+    tellArrived(*r, *rest, 1, lines);
+    if (rest->at >= rest->text.size()) return;
+    r->textToCome = rest;
+    plat::runInSlices([n = r->window, weak = std::weak_ptr<EditorTextToCome>(rest)] {
+        const std::shared_ptr<EditorTextToCome> rest = weak.lock();
+        return rest && putInSlice(n, rest);
+    });
+}
+
+void editorCompleteText(EditorRecord& r) {
+    const int n = r.window;
+    while (const std::shared_ptr<EditorTextToCome> rest = r.textToCome)
+        if (!putInSlice(n, rest) || !editorRecord(n)) return;
 }
