@@ -7,6 +7,7 @@
 // page and 50 MiB of growth.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -28,6 +29,13 @@
 #include "toolkit/editor/editorsearch.h"
 
 namespace {
+
+// The process's CPU time in seconds, every thread's.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // A line of /proc/self/status in KiB ("VmRSS", "VmHWM").
 double statusKiB(const std::string& key) {
@@ -53,20 +61,23 @@ void BM_ReportGenerator(benchmark::State& state) {
     // Results that need every digit of their fields.
     for (int i = 1; i <= 500; ++i)
         for (int j = 1; j <= 101; ++j) DISPUV(i, j) = DISPUW(i, j) = BMUV(i, j) = -1.2345e-3 * i * j;
-    double firstPage = 0, whole = 0, find = 0, growth = 0, pageGrowth = 0, wholeGrowth = 0;
+    double firstPage = 0, firstPageCpu = 0, wholeCpu = 0, whole = 0, find = 0, growth = 0, pageGrowth = 0, wholeGrowth = 0;
     for (auto _ : state) {
         const double before = statusKiB("VmRSS");
         resetPeak();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = cpuSeconds();
         const auto since = [](auto from) {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
         };
         SAVEVELLISONTRESULTSINTORTF();
         firstPage = since(start);
+        firstPageCpu = cpuSeconds() - cpuStart;
         pageGrowth = (statusKiB("VmHWM") - before) / 1024.0;
         plat::waitEvents([] { return plat::slicedWorkPending() == 0; });
         plat::processPendingEvents();  // the last slice painted
         whole = since(start);
+        wholeCpu = cpuSeconds() - cpuStart;
         wholeGrowth = (statusKiB("VmHWM") - before) / 1024.0;
         EditorRecord* r = editorRecord(WindowTable.currentWindow);
         const auto findStart = std::chrono::steady_clock::now();
@@ -83,7 +94,9 @@ void BM_ReportGenerator(benchmark::State& state) {
     }
     state.counters["first_page_s"] = firstPage;
     state.counters["of_0.6s"] = firstPage / 0.6;
+    state.counters["first_page_cpu_s"] = firstPageCpu;
     state.counters["whole_s"] = whole;
+    state.counters["whole_cpu_s"] = wholeCpu;
     state.counters["find_s"] = find;
     state.counters["first_page_MiB"] = pageGrowth;
     state.counters["whole_MiB"] = wholeGrowth;

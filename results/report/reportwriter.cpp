@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t PartLines = 4096;  // about a megabyte of lines handed on at a time
+constexpr std::size_t PartLines = 2048;  // about half a megabyte of lines handed on at a time
 
 }  // namespace
 

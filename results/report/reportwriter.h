@@ -30,7 +30,7 @@ class ReportWriter {
 public:
     static constexpr int LineLength = 256;
 
-    // Lines written are handed on in parts of about a megabyte (whole lines, with the number of
+    // Lines written are handed on in parts of about half a megabyte (whole lines, with the number of
     // the first) instead of being kept, so that a long report never stands whole in memory;
     // content() then holds only what is not yet handed on, and flush() hands that on too.
     using Sink = std::function<void(std::string_view lines, int firstLine)>;

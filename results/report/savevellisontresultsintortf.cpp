@@ -46,8 +46,8 @@ public:
         if (window_ >= 0) WindowCloseChild(window_);
     }
     void debugLine(std::string_view text) override { WDebugText(text); }
-    void load(std::string_view fileName, std::string text, Styling style) override {
-        editorShowFileTextInSlices(fileName, std::move(text), [style = std::move(style)](int from, int to) {
+    void load(std::string_view fileName, std::vector<std::string> parts, Styling style) override {
+        editorShowFileTextInSlices(fileName, std::move(parts), [style = std::move(style)](int from, int to) {
             ToolkitReportWindow editor;  // the routines on the current editor, which is the report's
             style(editor, from, to);
         });
@@ -96,13 +96,12 @@ void showReport(ReportWindow& window) {
     window.open(window.screen(1) * 8 / 10, window.screen(2) * 6 / 10);
     window.debugLine(reportPath);
     // The file is written and the editor's text made a part at a time, never the whole file in
-    // memory.
-    std::string text;
-    text.reserve(reportLinesAtMost() * 64);  // about what a line shows on average
+    // memory; each part of the text is let go of once the editor has it.
+    std::vector<std::string> parts;
     ReportWriter w;
     w.setSink([&](std::string_view lines, int firstLine) {
         file.write(lines);
-        text += reportScreenText(lines, w.ranges(), firstLine);
+        parts.push_back(reportScreenText(lines, w.ranges(), firstLine));
     });
     composeReport(w);
     if (const FileStatus status = file.commit(); !status.ok) {
@@ -111,7 +110,7 @@ void showReport(ReportWindow& window) {
         return;
     }
     // Each slice's ranges are styled once its lines are in; they were recorded in line order.
-    window.load(reportPath, std::move(text),
+    window.load(reportPath, std::move(parts),
                 [ranges = w.ranges(), next = std::size_t{0}](ReportEditor& editor, int from, int to) mutable {
                     std::size_t end = next;
                     while (end < ranges.size() && ranges[end].line <= to) ++end;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "results/report/reportstyling.h"
 
@@ -25,10 +26,11 @@ public:
     virtual void open(int width, int height) = 0;
     virtual void close() = 0;                                  // the window opened, closed again
     virtual void debugLine(std::string_view text) = 0;         // WDebugText
-    // Shows the text as the named file's, a long one a slice of lines at a time; `style` is given
-    // an editor and the lines (1-based, inclusive) of each slice once it is in, the first at once.
+    // Shows the text, given in parts of whole lines, as the named file's: the first part at once,
+    // the others a part at a time while the program waits; `style` is given an editor and the
+    // lines (1-based, inclusive) of each part once it is in.
     using Styling = std::function<void(ReportEditor& editor, int from, int to)>;
-    virtual void load(std::string_view fileName, std::string text, Styling style) = 0;
+    virtual void load(std::string_view fileName, std::vector<std::string> parts, Styling style) = 0;
     virtual void message(std::string_view text) = 0;           // a box telling of a failure
 };
 

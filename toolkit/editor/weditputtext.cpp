@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/windows/eventloop.h"
+#include "platform/windows/largepages.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/editor/editorrecord.h"
@@ -124,29 +125,20 @@ void editorShowFileText(std::string_view fileName, const std::string& text) {
 }
 
 struct EditorTextToCome {
-    std::string text;
-    std::size_t at = 0;  // the first character not yet put in
-    int line = 1;        // its line
+    std::vector<std::string> parts;
+    std::size_t next = 0;  // the first part not yet put in
+    int line = 1;          // its first line
     std::function<void(int, int)> arrived;
 };
 
 namespace {
 
-// Lines a slice brings: a few milliseconds' work, so that input waits no longer than that.
-constexpr int SliceLines = 2000;
-
-// The end of the `lines` lines from character at on, and how many there are.
-std::pair<std::size_t, int> linesFrom(const std::string& text, std::size_t at, int lines) {
-    int n = 0;
-    while (n < lines && at < text.size()) {
-        const std::size_t end = text.find('\n', at);
-        at = end == std::string::npos ? text.size() : end + 1;
-        ++n;
-    }
-    return {at, n};
+int linesIn(const std::string& part) {
+    const auto ends = std::count(part.begin(), part.end(), '\n');
+    return static_cast<int>(ends) + (part.empty() || part.back() == '\n' ? 0 : 1);
 }
 
-// The styling of a slice's lines, with the editor's window current while it runs.
+// The styling of a part's lines, with the editor's window current while it runs.
 void tellArrived(const EditorRecord& r, const EditorTextToCome& rest, int from, int to) {
     if (!rest.arrived || to < from) return;
     const int keep = WindowTable.currentWindow;
@@ -155,38 +147,45 @@ void tellArrived(const EditorRecord& r, const EditorTextToCome& rest, int from, 
     WindowTable.currentWindow = keep;
 }
 
-// Puts in the next slice of window n's text; whether more is to come.
+// Puts in the next part of window n's text; whether more is to come.
 bool putInSlice(int n, const std::shared_ptr<EditorTextToCome>& rest) {
     EditorRecord* r = editorRecord(n);
     if (!r || !r->edit || r->textToCome != rest) return false;  // closed, or given another text
-    const auto [end, lines] = linesFrom(rest->text, rest->at, SliceLines);
+    std::string part = std::move(rest->parts[rest->next++]);
     {
         Unprotected u(*r);
-        r->edit->appendText(std::string_view(rest->text).substr(rest->at, end - rest->at));
+        r->edit->appendText(part);
     }
     const int from = rest->line;
-    rest->at = end;
-    rest->line += lines;
-    const bool more = rest->at < rest->text.size();
+    rest->line += linesIn(part);
+    std::string().swap(part);
+    // The parts let go of go back to the system now and then: the document grows elsewhere.
+    if (rest->next % 4 == 0) plat::returnFreedMemory();
+    const bool more = rest->next < rest->parts.size();
     if (!more) r->textToCome.reset();
-    tellArrived(*r, *rest, from, from + lines - 1);
+    tellArrived(*r, *rest, from, rest->line - 1);
     return more;
 }
 
 }  // namespace
 
-void editorShowFileTextInSlices(std::string_view fileName, std::string text, std::function<void(int, int)> arrived) {
+void editorShowFileTextInSlices(std::string_view fileName, std::vector<std::string> parts,
+                                std::function<void(int, int)> arrived) {
     EditorRecord* r = currentEditor("editorShowFileTextInSlices");
     if (!r) return;
     auto rest = std::make_shared<EditorTextToCome>();
-    const auto [end, lines] = linesFrom(text, 0, SliceLines);
-    editorShowFileText(fileName, text.substr(0, end));
-    rest->text = std::move(text);
-    rest->at = end;
-    rest->line = lines + 1;
+    rest->parts = std::move(parts);
     rest->arrived = std::move(arrived);
-    tellArrived(*r, *rest, 1, lines);
-    if (rest->at >= rest->text.size()) return;
+    if (!rest->parts.empty()) {
+        editorShowFileText(fileName, rest->parts.front());
+        rest->line = linesIn(rest->parts.front()) + 1;
+        std::string().swap(rest->parts.front());
+        rest->next = 1;
+    } else {
+        editorShowFileText(fileName, {});
+    }
+    tellArrived(*r, *rest, 1, rest->line - 1);
+    if (rest->next >= rest->parts.size()) return;
     r->textToCome = rest;
     plat::runInSlices([n = r->window, weak = std::weak_ptr<EditorTextToCome>(rest)] {
         const std::shared_ptr<EditorTextToCome> rest = weak.lock();

@@ -41,12 +41,13 @@ void editorFormatTexts(const std::vector<EditorFormatStretch>& stretches);
 // has just written the file and holds its text.
 void editorShowFileText(std::string_view fileName, const std::string& text);
 
-// The same for a long text, a slice of lines at a time: its first lines at once, the rest while
-// the program waits (plat::runInSlices), so that the window shows and takes input meanwhile.
-// After each slice, the first included, `arrived(from, to)` is told the lines it brought
-// (1-based, inclusive) with the editor's window current. A command of the window, or a search,
-// puts in the rest first (editorCompleteText); a new text drops it.
-void editorShowFileTextInSlices(std::string_view fileName, std::string text,
+// The same for a long text given in parts of whole lines: the first part at once, the others a
+// part at a time while the program waits (plat::runInSlices), each let go of once it is in, so
+// that the window shows and takes input meanwhile. After each part, the first included,
+// `arrived(from, to)` is told the lines it brought (1-based, inclusive) with the editor's window
+// current. A command of the window, or a search, puts in the rest first (editorCompleteText); a
+// new text drops it.
+void editorShowFileTextInSlices(std::string_view fileName, std::vector<std::string> parts,
                                 std::function<void(int from, int to)> arrived);
 struct EditorRecord;
 // Whatever of a text shown in slices is still to come, put in now.

@@ -52,11 +52,11 @@ public:
     void open(int width, int height) override { opened.emplace_back(width, height); }
     void close() override { ++closed; }
     void debugLine(std::string_view text) override { debugLines.emplace_back(text); }
-    // The text is styled in one slice of all its lines.
+    // The parts joined, styled in one slice of all their lines.
     std::string shownText;
-    void load(std::string_view fileName, std::string text, Styling style) override {
+    void load(std::string_view fileName, std::vector<std::string> parts, Styling style) override {
         loaded.emplace_back(fileName);
-        shownText = std::move(text);
+        for (const std::string& part : parts) shownText += part;
         style(*this, 1, static_cast<int>(std::count(shownText.begin(), shownText.end(), '\n')));
     }
     void message(std::string_view text) override { messages.emplace_back(text); }
