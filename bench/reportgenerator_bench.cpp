@@ -1,10 +1,13 @@
 // The Report Generator as the engineer meets it: the results report of the 500-pile benchmark
-// group with 101 nodes per pile (about 152,000 lines) composed, written, put into its read-only
-// editor window with every range styled, and the window's first paint; beside the time, how
-// far the process grew for it at its peak. The ratios are to what the report may take: 1 s to
-// the first page and 100 MiB of growth.
+// group with 101 nodes per pile (about 152,000 lines) composed and written, its window showing
+// the first page (`first_page_s`, the command's own time), then the rest of the text put in and
+// styled while the program waits (`whole_s` from the click), then one Find through it all
+// (`find_s`, for a text near the end). Beside the times, how far the process grew for all of it
+// at its peak, the Find included. The ratios are to what the report may take: 0.6 s to the first
+// page and 50 MiB of growth.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,13 +19,23 @@
 #include "bench/benchprogram.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
+#include "platform/windows/eventloop.h"
 #include "platform/windows/userinput.h"
 #include "results/report/savevellisontresultsintortf.h"
 #include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/editor/editorrecord.h"
+#include "toolkit/editor/editorsearch.h"
 
 namespace {
+
+// The process's CPU time in seconds, every thread's.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // A line of /proc/self/status in KiB ("VmRSS", "VmHWM").
 double statusKiB(const std::string& key) {
@@ -48,24 +61,47 @@ void BM_ReportGenerator(benchmark::State& state) {
     // Results that need every digit of their fields.
     for (int i = 1; i <= 500; ++i)
         for (int j = 1; j <= 101; ++j) DISPUV(i, j) = DISPUW(i, j) = BMUV(i, j) = -1.2345e-3 * i * j;
-    double seconds = 0, growth = 0;
+    double firstPage = 0, firstPageCpu = 0, wholeCpu = 0, whole = 0, find = 0, growth = 0, pageGrowth = 0, wholeGrowth = 0;
     for (auto _ : state) {
         const double before = statusKiB("VmRSS");
         resetPeak();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = cpuSeconds();
+        const auto since = [](auto from) {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        };
         SAVEVELLISONTRESULTSINTORTF();
-        plat::processPendingEvents();  // the first page painted
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        firstPage = since(start);
+        firstPageCpu = cpuSeconds() - cpuStart;
+        pageGrowth = (statusKiB("VmHWM") - before) / 1024.0;
+        plat::waitEvents([] { return plat::slicedWorkPending() == 0; });
+        plat::processPendingEvents();  // the last slice painted
+        whole = since(start);
+        wholeCpu = cpuSeconds() - cpuStart;
+        wholeGrowth = (statusKiB("VmHWM") - before) / 1024.0;
+        EditorRecord* r = editorRecord(WindowTable.currentWindow);
+        const auto findStart = std::chrono::steady_clock::now();
+        if (r) {
+            r->findText = "Rot-z(rad)";  // the head table's header, some 1,000 lines from the end
+            YYEditorSearch(*r, true);
+        }
+        find = since(findStart);
         growth = (statusKiB("VmHWM") - before) / 1024.0;
         state.PauseTiming();
         WindowCloseChild(WindowTable.currentWindow);
         plat::processPendingEvents();
         state.ResumeTiming();
     }
-    state.counters["first_page_s"] = seconds;
-    state.counters["of_1s"] = seconds / 1.0;
+    state.counters["first_page_s"] = firstPage;
+    state.counters["of_0.6s"] = firstPage / 0.6;
+    state.counters["first_page_cpu_s"] = firstPageCpu;
+    state.counters["whole_s"] = whole;
+    state.counters["whole_cpu_s"] = wholeCpu;
+    state.counters["find_s"] = find;
+    state.counters["first_page_MiB"] = pageGrowth;
+    state.counters["whole_MiB"] = wholeGrowth;
     state.counters["peak_growth_MiB"] = growth;
-    state.counters["of_100MiB"] = growth / 100.0;
+    state.counters["of_50MiB"] = growth / 50.0;
     WindowCloseAll();
     fs::current_path(caller);
     fs::remove_all(dir);

@@ -369,6 +369,34 @@ void setRichTextTabs(QTextDocument& doc) {
     doc.setDefaultTextOption(o);
 }
 
+// Puts text in after the last character as no action that can be undone, leaving the document
+// not modified. It goes in pieces of whole lines, so that a long text never stands in memory a
+// second time as one Qt string beside the document's copy.
+void insertAtEnd(QTextDocument& d, std::string_view text) {
+    const bool undo = d.isUndoRedoEnabled();
+    d.setUndoRedoEnabled(false);
+    QTextCursor c(&d);
+    c.movePosition(QTextCursor::End);
+    c.beginEditBlock();
+    constexpr std::size_t Piece = 1 << 16;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = std::min(text.size(), at + Piece);
+        if (end < text.size()) {
+            const std::size_t lineEnd = text.rfind('\n', end - 1);
+            if (lineEnd != std::string_view::npos && lineEnd >= at) end = lineEnd + 1;
+            else
+                while (end > at + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        }
+        QString piece = QString::fromUtf8(text.data() + at, static_cast<qsizetype>(end - at));
+        piece.remove(QChar('\r'));
+        c.insertText(piece);
+        at = end;
+    }
+    c.endEditBlock();
+    d.setUndoRedoEnabled(undo);
+    d.setModified(false);
+}
+
 }  // namespace
 
 EditorControl::EditorControl(std::unique_ptr<Private> d) : Widget(std::move(d)) {}
@@ -451,32 +479,16 @@ void EditorControl::setText(const std::string& text) {
         e.setPlainText(QString());
         ep(*this).quiet = false;
         QTextDocument* d = e.document();
-        const bool undo = d->isUndoRedoEnabled();
-        d->setUndoRedoEnabled(false);
-        QTextCursor c(d);
-        c.beginEditBlock();
-        // Put in pieces of whole lines, so that a long text never stands in memory a second
-        // time as one Qt string beside the document's copy.
-        constexpr std::size_t Piece = 1 << 16;
-        for (std::size_t at = 0; at < text.size();) {
-            std::size_t end = std::min(text.size(), at + Piece);
-            if (end < text.size()) {
-                const std::size_t lineEnd = text.rfind('\n', end - 1);
-                if (lineEnd != std::string::npos && lineEnd >= at) end = lineEnd + 1;
-                else
-                    while (end > at + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-            }
-            QString piece = QString::fromUtf8(text.data() + at, static_cast<qsizetype>(end - at));
-            piece.remove(QChar('\r'));
-            c.insertText(piece);
-            at = end;
-        }
-        c.endEditBlock();
-        d->setUndoRedoEnabled(undo);
-        d->setModified(false);
+        insertAtEnd(*d, text);
         e.setTextCursor(QTextCursor(d));
         if (tall) e.setVerticalScrollBarPolicy(policy);
     });
+}
+
+void EditorControl::appendText(std::string_view text) {
+    ep(*this).quiet = true;
+    insertAtEnd(*doc(*this), text);
+    ep(*this).quiet = false;
 }
 
 void EditorControl::replace(int from, int to, const std::string& text) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dialogs/textruns.h"
@@ -68,6 +69,9 @@ public:
     std::string text() const;
     std::string text(int from, int to) const;  // positions from to to (exclusive)
     void setText(const std::string& text);     // an action that cannot be undone; not modified
+    // Puts text in after the last character, as setText does, leaving the selection and the
+    // view where they are (a caret at the very end moves with the text) and telling no edit.
+    void appendText(std::string_view text);
     // Replaces positions from to to (exclusive) by the text, as an action that can be undone.
     void replace(int from, int to, const std::string& text);
     int length() const;          // characters, one per paragraph end between paragraphs

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::size_t kLargePage = 2u << 20;
 constexpr std::size_t kHeapAhead = 64u << 20;
+constexpr std::size_t kOwnMapping = 16u << 20;  // a 1920 x 1080 picture stays below
 constexpr int kDefaultTopPad = 128 * 1024;  // the allocator's own
 
 std::uintptr_t roundUp(std::uintptr_t a) { return (a + kLargePage - 1) & ~(kLargePage - 1); }
@@ -32,8 +33,10 @@ void preferLargePages() {
     // One heap for every thread: the driver's thread draws into the same large pages.
     mallopt(M_ARENA_MAX, 1);
     // Pictures of a few MiB come from the heap, not from mappings of their own, and a freed one
-    // is not handed back to the system at once.
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHeapAhead));
+    // is not handed back to the system at once. Larger blocks (a long text's characters and
+    // paragraphs) keep mappings of their own: such a block grows by being remapped, where on the
+    // heap it would be copied and leave its old place behind, doubling what it holds.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnMapping));
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kHeapAhead));
 
     // Grow the heap by 64 MiB now, by asking for more than its free top holds, and mark the new
@@ -61,5 +64,7 @@ bool mapHeapAhead() {
     mappedAhead += kLargePage;
     return true;
 }
+
+void returnFreedMemory() { malloc_trim(0); }
 
 }  // namespace plat

@@ -17,4 +17,9 @@ void preferLargePages();
 // were not set up); at most 32 MiB in all.
 bool mapHeapAhead();
 
+// Hands the free pages inside the heap back to the system. The heap keeps what is freed for reuse,
+// so a long text let go of a part at a time, while larger blocks grow in mappings of their own,
+// would otherwise stay resident beside them.
+void returnFreedMemory();
+
 }  // namespace plat

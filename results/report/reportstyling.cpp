@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void applyReportStyling(const std::vector<ReportRange>& ranges, ReportEditor& editor) {
+void applyReportStyling(std::span<const ReportRange> ranges, ReportEditor& editor) {
     std::vector<StyledStretch> stretches;
     stretches.reserve(ranges.size());
     for (const ReportRange& r : ranges) {
@@ -34,11 +34,13 @@ int rangeReach(const ReportRange& r) {
 
 }  // namespace
 
-std::string reportScreenText(std::string_view content, const std::vector<ReportRange>& ranges) {
+std::string reportScreenText(std::string_view content, const std::vector<ReportRange>& ranges, int firstLine) {
     std::string text;
     text.reserve(content.size() / 4);
-    auto range = ranges.begin();  // recorded in line order
-    int line = 1;
+    // Recorded in line order.
+    auto range = std::lower_bound(ranges.begin(), ranges.end(), firstLine,
+                                  [](const ReportRange& r, int line) { return r.line < line; });
+    int line = firstLine;
     for (std::size_t start = 0; start < content.size(); ++line) {
         std::size_t end = content.find('\n', start);
         if (end == std::string_view::npos) end = content.size();

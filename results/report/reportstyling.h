@@ -2,6 +2,7 @@
 // The styling pass of the report: after the report's text is put into its editor, every range
 // the sections recorded is formatted in the order written, all in one call to the editor, so
 // that the text is laid out once however many ranges there are.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +29,13 @@ public:
     virtual void format(const std::vector<StyledStretch>& stretches) = 0;
 };
 
-void applyReportStyling(const std::vector<ReportRange>& ranges, ReportEditor& editor);
+void applyReportStyling(std::span<const ReportRange> ranges, ReportEditor& editor);
 
 // The report's text as its editor shows it: the lines of the file's content (256 characters and
-// CR LF each), each ended by "\n", the blanks that end a line dropped where no range reaches
-// them. They show nothing, and a long report would spend most of its memory on them.
-std::string reportScreenText(std::string_view content, const std::vector<ReportRange>& ranges);
+// CR LF each, the first of them line firstLine), each ended by "\n", the blanks that end a line
+// dropped where no range reaches them. They show nothing, and a long report would spend most of
+// its memory on them.
+std::string reportScreenText(std::string_view content, const std::vector<ReportRange>& ranges, int firstLine = 1);
 
 // The brown of the report's values: red 128, green 64, blue 0.
 constexpr int ReportValueColour = 128 + 256 * 64;

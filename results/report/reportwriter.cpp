@@ -6,7 +6,22 @@
 
 #include "toolkit/base/numberformat.h"
 
-void ReportWriter::reserveLines(std::size_t lines) { content_.reserve(lines * (LineLength + 2)); }
+namespace {
+
+constexpr std::size_t PartLines = 2048;  // about half a megabyte of lines handed on at a time
+
+}  // namespace
+
+void ReportWriter::reserveLines(std::size_t lines) {
+    content_.reserve((sink_ ? std::min(lines, PartLines) : lines) * (LineLength + 2));
+}
+
+void ReportWriter::flush() {
+    if (!sink_ || content_.empty()) return;
+    sink_(content_, keptFrom_);
+    content_.clear();
+    keptFrom_ = line_;
+}
 
 void ReportWriter::text(std::string_view s) {
     const std::size_t n = std::min<std::size_t>(s.size(), static_cast<std::size_t>(LineLength - used_));
@@ -56,6 +71,7 @@ void ReportWriter::endLine() {
     content_ += "\r\n";
     used_ = 0;
     ++line_;
+    if (sink_ && static_cast<std::size_t>(line_ - keptFrom_) >= PartLines) flush();
 }
 
 void ReportWriter::label(int n, RangeFormat format) {

@@ -3,6 +3,7 @@
 // written whole with CR LF. Numbers go through the toolkit's formatter straight into the buffer.
 // While a line is written its section records the character ranges that the styling pass will
 // format on it, so the styling always lands on the line that was written.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,15 @@ class ReportWriter {
 public:
     static constexpr int LineLength = 256;
 
-    // Room for this many lines, so that writing them never grows the text.
+    // Lines written are handed on in parts of about half a megabyte (whole lines, with the number of
+    // the first) instead of being kept, so that a long report never stands whole in memory;
+    // content() then holds only what is not yet handed on, and flush() hands that on too.
+    using Sink = std::function<void(std::string_view lines, int firstLine)>;
+    void setSink(Sink sink) { sink_ = std::move(sink); }
+    void flush();
+
+    // Room for this many lines (a part's at most once lines are handed on), so that writing them
+    // never grows the text.
     void reserveLines(std::size_t lines);
 
     // Pieces of the line being built; whatever reaches past 256 characters is cut.
@@ -67,6 +76,8 @@ private:
     char buffer_[LineLength + Slack];
     int used_ = 0;
     int line_ = 1;
+    int keptFrom_ = 1;  // the line content_ starts with
     std::string content_;
+    Sink sink_;
     std::vector<ReportRange> ranges_;
 };

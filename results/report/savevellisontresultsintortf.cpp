@@ -1,6 +1,7 @@
 #include "results/report/savevellisontresultsintortf.h"
 
 #include <algorithm>
+#include <span>
 
 #include "model/inputpara.h"
 #include "model/projectfolder.h"
@@ -36,11 +37,21 @@ public:
     void open(int width, int height) override {
         int n = 0;
         WindowOpenChild(n, {.flags = 39, .width = width, .height = height, .title = "Vellisont Output Report"});
+        if (n < 0) return;
+        window_ = n;
+        WEditFile({.mode = 3, .menu = 0, .flags = 69, .font = 3, .size = 9});
+        YYWindowsPaintNow();
+    }
+    void close() override {
+        if (window_ >= 0) WindowCloseChild(window_);
     }
     void debugLine(std::string_view text) override { WDebugText(text); }
-    void load(std::string_view fileName, const std::string& text) override {
-        WEditFile({.mode = 3, .menu = 0, .flags = 69, .font = 3, .size = 9});
-        editorShowFileText(fileName, text);
+    void load(std::string_view fileName, std::vector<std::string> parts, Styling style) override {
+        editorShowFileTextInSlices(fileName, std::move(parts), [style = std::move(style)](int from, int to) {
+            ToolkitReportWindow editor;  // the routines on the current editor, which is the report's
+            style(editor, from, to);
+        });
+        YYWindowsPaintNow();  // the first page
     }
     void message(std::string_view text) override { WMessageBox(0, 1, 1, text, "Vellisont Output Report"); }
     int linePosition(int line) override { return WEditPos(2, line); }
@@ -57,6 +68,9 @@ public:
         }
         editorFormatTexts(all);
     }
+
+private:
+    int window_ = -1;
 };
 
 }  // namespace
@@ -68,29 +82,42 @@ void composeReport(ReportWriter& w) {
     writeReportPileSections(w);
     writeReportPileLayout(w);
     writeReportResults(w);
+    w.flush();
 }
 
 void showReport(ReportWindow& window) {
     const std::string reportPath = fileInProjectFolder(ReportFileName);
-    std::string text;
-    std::vector<ReportRange> ranges;
-    {
-        // The file's content goes once the file and the editor's text are made from it.
-        ReportWriter w;
-        composeReport(w);
-        const FileStatus status = writeFileAtomically(reportPath, w.content());
-        if (!status.ok) {
-            window.message("The results report was not made.\r\n" + status.message);
-            return;
-        }
-        text = reportScreenText(w.content(), w.ranges());
-        ranges = w.ranges();
+    // A folder that takes no file is known before any window opens.
+    AtomicFileWriter file;
+    if (const FileStatus opened = file.open(reportPath); !opened.ok) {
+        window.message("The results report was not made.\r\n" + opened.message);
+        return;
     }
     window.open(window.screen(1) * 8 / 10, window.screen(2) * 6 / 10);
     window.debugLine(reportPath);
-    window.load(reportPath, text);
-    std::string().swap(text);
-    applyReportStyling(ranges, window);
+    // The file is written and the editor's text made a part at a time, never the whole file in
+    // memory; each part of the text is let go of once the editor has it.
+    std::vector<std::string> parts;
+    ReportWriter w;
+    w.setSink([&](std::string_view lines, int firstLine) {
+        file.write(lines);
+        parts.push_back(reportScreenText(lines, w.ranges(), firstLine));
+    });
+    composeReport(w);
+    if (const FileStatus status = file.commit(); !status.ok) {
+        window.close();
+        window.message("The results report was not made.\r\n" + status.message);
+        return;
+    }
+    // Each slice's ranges are styled once its lines are in; they were recorded in line order.
+    window.load(reportPath, std::move(parts),
+                [ranges = w.ranges(), next = std::size_t{0}](ReportEditor& editor, int from, int to) mutable {
+                    std::size_t end = next;
+                    while (end < ranges.size() && ranges[end].line <= to) ++end;
+                    while (next < end && ranges[next].line < from) ++next;
+                    applyReportStyling(std::span<const ReportRange>(ranges).subspan(next, end - next), editor);
+                    next = end;
+                });
 }
 
 void SAVEVELLISONTRESULTSINTORTF() {

@@ -234,3 +234,47 @@ TEST_F(AtomicSave, FilesTheUserMayNotChangeAreRefusedWithTheReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file written in parts: replaced once the last part is committed; a part that fails, or no
+// commit at all, leaves the old file and no temporary file.
+TEST_F(AtomicSave, AFileWrittenInPartsReplacesTheOldOneOnlyWhenCommitted) {
+    const std::string path = dir.file("report.dat");
+    harness::writeFileBytes(path, "old report");
+    {
+        AtomicFileWriter file;
+        ASSERT_TRUE(file.open(path).ok);
+        file.write("first part, ");
+        EXPECT_EQ(harness::fileBytes(path), "old report");
+    }
+    EXPECT_EQ(harness::fileBytes(path), "old report");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"report.dat"});
+
+    AtomicFileWriter file;
+    ASSERT_TRUE(file.open(path).ok);
+    for (const char* part : {"one ", "two ", "three"}) file.write(part);
+    const FileStatus s = file.commit();
+    ASSERT_TRUE(s.ok) << s.message;
+    EXPECT_EQ(harness::fileBytes(path), "one two three");
+
+    // A part beyond the file size limit fails, and the commit says so.
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    AtomicFileWriter full;
+    ASSERT_TRUE(full.open(path).ok);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    full.write(std::string(600, 'a'));
+    full.write(std::string(600, 'b'));
+    full.write("end");
+    const FileStatus failed = full.commit();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_NE(failed.message.find("File too large"), std::string::npos) << failed.message;
+    EXPECT_EQ(harness::fileBytes(path), "one two three");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"report.dat"});
+}
+
+}  // namespace

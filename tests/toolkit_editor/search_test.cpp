@@ -10,6 +10,7 @@
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_editor/editorfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/commondialogs/commondialogplace.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -91,6 +92,54 @@ TEST_F(EditorSearch, WholeWordAndMatchCaseNarrowTheMatches) {
     int options = 0;
     YYEditorInfo(n, 13, options);
     EXPECT_EQ(options, 22);
+}
+
+// A long text is searched a part at a time: a match, and the character that decides whether it
+// is a whole word, may lie on either side of where one part ends, searching down or up.
+TEST_F(EditorSearch, ALongTextFindsWholeWordsWhereverTheyLie) {
+    struct Case {
+        int at;       // where "cat" starts, around 65,536 characters into the text
+        char before;  // the character in front of it
+    };
+    // Lines of 63 x's, 64 characters with the line end.
+    const auto lines = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += std::string(63, 'x') + "\n";
+        return s;
+    };
+    for (const Case c : {Case{65534, ' '}, Case{65535, ' '}, Case{65536, ' '}, Case{65537, ' '}, Case{65536, 'x'},
+                         Case{65535, 'x'}}) {
+        // The word once, then only inside longer words, the last at the very end of the text.
+        std::string text = lines(1023);
+        text += std::string(static_cast<std::size_t>(c.at - 1) - text.size(), 'x') + c.before + "cat\n" + lines(1100) +
+                "xcat\n" + lines(1030) + "xcat";
+        const int second = static_cast<int>(text.find("cat", static_cast<std::size_t>(c.at) + 3));
+        const std::string where = "at " + std::to_string(c.at) + " after '" + c.before + "'";
+        EditorRecord& r = editor(text, 69);
+        r.findText = "cat";
+        r.wholeWord = true;
+        const bool whole = c.before == ' ';
+        harness::answers().clear();
+        if (!whole) {
+            harness::answers().answerMessageBox(plat::ButtonOk);
+            harness::answers().answerMessageBox(plat::ButtonOk);
+        }
+        EXPECT_EQ(YYEditorSearch(r, true), whole ? 1 : 0) << where;
+        if (whole) {
+            EXPECT_EQ(Sel(r.edit->selectionStart(), r.edit->selectionEnd()), Sel(c.at, c.at + 3)) << where;
+        }
+        r.edit->select(r.edit->length(), r.edit->length());
+        EXPECT_EQ(YYEditorSearch(r, false), whole ? 1 : 0) << where;
+        if (whole) {
+            EXPECT_EQ(r.edit->selectionStart(), c.at) << where;
+        }
+        // Inside words too: the next two after it.
+        r.wholeWord = false;
+        r.edit->select(c.at, c.at + 3);
+        EXPECT_EQ(after(r, CmdFindNext), Sel(second, second + 3)) << where;
+        EXPECT_EQ(after(r, CmdFindNext), Sel(r.edit->length() - 3, r.edit->length())) << where;
+        WindowCloseChild(n);
+    }
 }
 
 TEST_F(EditorSearch, ReplaceOnlySearchesUnlessTheSelectionMatchesAndReplaceAllTakesEveryMatch) {

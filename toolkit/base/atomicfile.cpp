@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 std::string_view trimmedFileName(std::string_view name) {
@@ -103,7 +104,12 @@ bool keepOwner(int fd, const struct stat& old) {
 
 }  // namespace
 
-FileStatus writeFileAtomically(std::string_view name, std::string_view content) {
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+FileStatus AtomicFileWriter::open(std::string_view name) {
     std::string target(trimmedFileName(name));
     if (target.empty()) {
         FileStatus s = FileStatus::failure("Could not save the file: the file name is empty.");
@@ -161,21 +167,43 @@ FileStatus writeFileAtomically(std::string_view name, std::string_view content) 
                                       std::strerror(why) + "). Save the project under another name.",
                           why);
     }
+    target_ = std::move(target);
+    temp_ = temp.data();
+    fd_ = fd;
+    mode_ = mode;
+    error_ = 0;
+    return FileStatus::success();
+}
 
-    int error = 0;
-    if (!writeAll(fd, content) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temp.data(), target.c_str()) != 0) error = errno;
+void AtomicFileWriter::write(std::string_view part) {
+    if (fd_ >= 0 && error_ == 0 && !writeAll(fd_, part)) error_ = errno;
+}
+
+FileStatus AtomicFileWriter::commit() {
+    if (fd_ < 0) return saveFailed(target_, std::strerror(EBADF), EBADF, true);
+    int error = error_;
+    if (error == 0 && (::fchmod(fd_, mode_) != 0 || ::fsync(fd_) != 0)) error = errno;
+    if (::close(std::exchange(fd_, -1)) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) error = errno;
     if (error != 0) {
-        ::unlink(temp.data());
-        return saveFailed(target, std::strerror(error), error, true);
+        ::unlink(temp_.c_str());
+        temp_.clear();
+        return saveFailed(target_, std::strerror(error), error, true);
     }
+    temp_.clear();
 
     // The rename is on the disk only once the folder is.
-    const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return FileStatus::success();
+}
+
+FileStatus writeFileAtomically(std::string_view name, std::string_view content) {
+    AtomicFileWriter file;
+    if (FileStatus opened = file.open(name); !opened.ok) return opened;
+    file.write(content);
+    return file.commit();
 }

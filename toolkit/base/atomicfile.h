@@ -4,9 +4,34 @@
 // save (no permission, disk full, a read-only file, a missing folder) leaves the old file as it was.
 // Every file the engineer keeps (the project file, its text companion, the editors' files) is
 // written through here.
+#include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 #include "toolkit/base/filestatus.h"
+
+// The same, written in parts, so that a long file need never stand whole in memory: open() makes
+// every check writeFileAtomically makes and the temporary file; write() adds to it (a failure is
+// kept for commit); commit() flushes it to the disk and renames it over the target. Left without
+// a commit, the temporary file is removed and the target stays as it was.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+    ~AtomicFileWriter();
+
+    FileStatus open(std::string_view name);
+    void write(std::string_view part);
+    FileStatus commit();
+
+private:
+    std::string target_, temp_;
+    int fd_ = -1;
+    mode_t mode_ = 0;
+    int error_ = 0;
+};
 
 // The name is taken without its leading blanks (and NUL characters) and its trailing blanks, as the
 // toolkit's file routines take it. On failure the message names the file and the reason; the

@@ -95,10 +95,13 @@ std::optional<Descriptor> parseDescriptor(std::string_view format) {
 // for. The conversion takes no notice of the C library's locale: files and screens get a
 // decimal point whatever the user's desktop is set to.
 std::string printed(std::chars_format notation, int precision, double value) {
-    std::string s(static_cast<std::size_t>(precision) + 330, '\0');  // 309 digits before the point at most
-    const auto result = std::to_chars(s.data(), s.data() + s.size(), value, notation, precision);
-    s.resize(static_cast<std::size_t>(result.ptr - s.data()));
-    return s;
+    const std::size_t room = static_cast<std::size_t>(precision) + 330;  // 309 digits before the point at most
+    // A table of numbers makes one text each: the usual precisions need no buffer from the heap.
+    char local[512];
+    std::string far;
+    char* const buffer = room <= sizeof local ? local : (far.resize(room), far.data());
+    const auto result = std::to_chars(buffer, buffer + room, value, notation, precision);
+    return std::string(buffer, result.ptr);
 }
 
 // The decimal exponent of a scientific text "d.ddde+xx".

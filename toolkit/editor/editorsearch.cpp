@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/windows/eventloop.h"
 #include "toolkit/base/messagebox.h"
@@ -11,6 +12,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/editor/weditputtext.h"
 
 std::u32string editorCharacters(const std::string& text) {
     std::u32string out;
@@ -30,7 +32,7 @@ char32_t folded(char32_t c) {
     return c;
 }
 
-bool matchesAt(const std::u32string& text, const std::u32string& what, std::size_t p, bool matchCase, bool wholeWord) {
+bool matchesAt(std::u32string_view text, const std::u32string& what, std::size_t p, bool matchCase, bool wholeWord) {
     if (p + what.size() > text.size()) return false;
     for (std::size_t k = 0; k < what.size(); ++k) {
         const char32_t a = text[p + k], b = what[k];
@@ -41,17 +43,43 @@ bool matchesAt(const std::u32string& text, const std::u32string& what, std::size
     return (p == 0 || !editorWordCharacter(text[p - 1])) && (end == text.size() || !editorWordCharacter(text[end]));
 }
 
+// The text is read a page at a time, never copied whole: a report holds tens of megabytes.
+constexpr int PageCharacters = 1 << 16;
+
+// The characters of control positions from to to, with the character before and after them (when
+// there is one), so that a match and its word boundaries are judged as in the whole text.
+struct Page {
+    std::u32string characters;
+    int first = 0;  // the control position of characters[0]
+
+    Page(const plat::EditorControl& e, int from, int to) : first(std::max(from - 1, 0)) {
+        characters = editorCharacters(e.text(first, std::min(to + 1, e.length())));
+    }
+    bool matches(int p, const std::u32string& what, const EditorRecord& r) const {
+        return matchesAt(characters, what, static_cast<std::size_t>(p - first), r.matchCase, r.wholeWord);
+    }
+};
+
 // The control position of the first match at or after from (down) or the last one ending at or
 // before from (up); -1 none.
 int findMatch(const EditorRecord& r, const std::u32string& what, int from, bool down) {
-    const std::u32string text = editorCharacters(r.edit->text());
-    const int last = static_cast<int>(text.size()) - static_cast<int>(what.size());
+    const plat::EditorControl& e = *r.edit;
+    const int size = static_cast<int>(what.size());
+    const int last = e.length() - size;  // the last position a match may start at
     if (down) {
-        for (int p = std::max(from, 0); p <= last; ++p)
-            if (matchesAt(text, what, static_cast<std::size_t>(p), r.matchCase, r.wholeWord)) return p;
+        for (int start = std::max(from, 0); start <= last; start += PageCharacters) {
+            const int end = std::min(start + PageCharacters - 1, last);  // the page's last start
+            const Page page(e, start, end + size);
+            for (int p = start; p <= end; ++p)
+                if (page.matches(p, what, r)) return p;
+        }
     } else {
-        for (int p = std::min(from - static_cast<int>(what.size()), last); p >= 0; --p)
-            if (matchesAt(text, what, static_cast<std::size_t>(p), r.matchCase, r.wholeWord)) return p;
+        for (int end = std::min(from - size, last); end >= 0; end -= PageCharacters) {
+            const int start = std::max(end - PageCharacters + 1, 0);
+            const Page page(e, start, end + size);
+            for (int p = end; p >= start; --p)
+                if (page.matches(p, what, r)) return p;
+        }
     }
     return -1;
 }
@@ -73,6 +101,7 @@ void editorShowMatch(EditorRecord& r, int start, int end) {
 
 int YYEditorSearch(EditorRecord& r, bool forward) {
     if (!r.edit || r.findText.empty()) return 0;
+    editorCompleteText(r);  // the whole text is searched
     plat::EditorControl& e = *r.edit;
     const bool down = forward ? r.searchDown : !r.searchDown;
     const int s = e.selectionStart(), end = e.selectionEnd();

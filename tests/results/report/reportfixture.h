@@ -1,6 +1,7 @@
 #pragma once
 // The report composed from the model in memory, read back as lines, and a report window that
 // records what the report asks of it (an editor counting two positions per line end).
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -47,12 +48,16 @@ public:
     static int position(int line) { return 1 + (line - 1) * 258; }
 
     int screen(int code) override { return code == 1 ? screenWidth : code == 2 ? screenHeight : 0; }
+    int closed = 0;
     void open(int width, int height) override { opened.emplace_back(width, height); }
+    void close() override { ++closed; }
     void debugLine(std::string_view text) override { debugLines.emplace_back(text); }
+    // The parts joined, styled in one slice of all their lines.
     std::string shownText;
-    void load(std::string_view fileName, const std::string& text) override {
+    void load(std::string_view fileName, std::vector<std::string> parts, Styling style) override {
         loaded.emplace_back(fileName);
-        shownText = text;
+        for (const std::string& part : parts) shownText += part;
+        style(*this, 1, static_cast<int>(std::count(shownText.begin(), shownText.end(), '\n')));
     }
     void message(std::string_view text) override { messages.emplace_back(text); }
     int linePosition(int line) override { return position(line); }

@@ -50,6 +50,8 @@ void YYHighestWindowNumber() {
         }
 }
 
+void YYWindowsPaintNow() { plat::servePaintRequests(); }
+
 bool YYWindowIsOpen(int n) { return n >= 0 && n <= WindowTable.highestWindow && WindowTable.frame(n) != nullptr; }
 
 void YYChildWindowCreate(int x, int y, int width, int height, int& n, int flags, int menuId,

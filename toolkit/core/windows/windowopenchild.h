@@ -27,3 +27,6 @@ void YYHighestWindowNumber();
 void WindowCloseChild(int n);
 void YYChildWindowClose(int n, int& currentDialogId, int& error);
 bool YYWindowIsOpen(int n);
+// Paints what waits to be painted, a window just opened included, and nothing else (input waits
+// for the next message wait): the window shows before the long work the program does next.
+void YYWindowsPaintNow();
