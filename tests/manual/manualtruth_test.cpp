@@ -391,7 +391,10 @@ class ManualTruth : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         marks_ = new std::vector<Mark>(marksOfSource());
-        const harness::CommandResult r = harness::commandResult("pdftotext -enc UTF-8 '" + std::string(VL_MANUAL_FILE) + "' -");
+        // The running head and the page number are cropped away (A4, the body between 50 and
+        // 810 pt from the top), so that a page break inside a name does not hide it.
+        const harness::CommandResult r = harness::commandResult("pdftotext -enc UTF-8 -x 0 -y 50 -W 595 -H 760 '" +
+                                                                std::string(VL_MANUAL_FILE) + "' -");
         pdfText_ = new std::string(r.status == 0 ? normalised(r.output) : "");
         pdfWords_ = new std::string(withoutHyphens(*pdfText_));
     }
