@@ -102,8 +102,9 @@ TEST_F(PageSetup, ScaleFitsThePictureAndAChosenScaleGivesTheMargins) {
     // (4.25, 5.5): side margins 4.25 - 2.0625, top and bottom 5.5 - 2.75.
     WDialogPutInteger(1005, 50);
     YYPageScaleMargins(8.5, 11, none, 1, fit);
-    EXPECT_EQ(text(1001), "2.19");
-    EXPECT_EQ(text(1002), "2.19");
+    // A field the engineer may type into shows the margin it holds, not its format's rounding.
+    EXPECT_EQ(text(1001), "2.1875");
+    EXPECT_EQ(text(1002), "2.1875");
     EXPECT_EQ(text(1003), "2.75");
     EXPECT_EQ(text(1004), "2.75");
     // Margins that leave no picture keep the scale as it was.
