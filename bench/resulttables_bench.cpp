@@ -4,7 +4,8 @@
 //
 // Under a real X display (`BM_TableCommandUnderX`), as the engineer meets it: the program started
 // on the display DISPLAY names (or on a virtual X server the benchmark starts) with the benchmark
-// group open and results for its 500 piles of 101 nodes, every pile marked; the command chosen
+// group open, analysed as Run Analysis does it (500 piles of 101 nodes) and every pile marked; the
+// command chosen
 // as its menu entry chooses it, and the time until the screen, read back from the X server, shows
 // the table and then stays as it is. Each such command is a process of its own (the first table
 // of a session), five of them.
@@ -26,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/commands/analysiscommands.h"
 #include "app/resid.h"
 #include "app/ruderi.h"
 #include "bench/benchapplication.h"
@@ -142,14 +144,17 @@ double cpuSeconds(const rusage& u) {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
-// The started program: opens the project, takes results for its piles and, once the benchmark
+// The started program: opens the project, analyses it, marks every pile and, once the benchmark
 // says the screen is still, chooses the command as its menu entry does and waits for the
 // engineer. It tells the benchmark the moment of the choice and the CPU time spent before it.
 [[noreturn]] void tableAsTheProgram(const char* project, int fromBench, int toBench) {
     vl::setCommandLine({"vellisont", project});
     startBenchApplication("vellisont");
     startVellisont();
-    resultsOfThePiles(NE);
+    WDialogLoad(IDD_ANALYZE);
+    runAnalysisCommand();
+    analyzeDialogOk();
+    for (int i = 1; i <= PILEN; ++i) PILE3DSELECT(i) = 1;
     plat::processPendingEvents();
     char go = 0;
     if (::write(toBench, "\n", 1) != 1 || ::read(fromBench, &go, 1) != 1) std::_Exit(1);
@@ -185,7 +190,10 @@ ShownTable tableOnTheScreen(XScreen& screen, const std::filesystem::path& projec
             env.emplace_back(*e);
     env.push_back("DISPLAY=" + screen.display());
     env.push_back("QT_QPA_PLATFORM=xcb");
-    env.push_back(std::string(kProjectVariable) + "=" + project.string());
+    // A fresh copy each time: the analysis writes its results into the project.
+    const std::filesystem::path copy = project.parent_path() / "analysed.grp";
+    std::filesystem::copy_file(project, copy, std::filesystem::copy_options::overwrite_existing);
+    env.push_back(std::string(kProjectVariable) + "=" + copy.string());
     env.push_back(std::string(kPipesVariable) + "=" + std::to_string(toChild[0]) + " " + std::to_string(fromChild[1]));
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
