@@ -6,8 +6,8 @@
 #include <xcb/xcb.h>
 
 #include <csignal>
-#include <map>
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
