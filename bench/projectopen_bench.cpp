@@ -4,9 +4,16 @@
 // windows, the OpenGL driver): the benchmark starts itself again as that program, once per
 // iteration, and times it from the start until it says the view is drawn: seven processes, their
 // median among the aggregates. The ratio is to the aim of 0.25 s.
+//
+// Under a real X display (`BM_OpenTheProjectUnderX`): the program itself, started with the project
+// on the display DISPLAY names or on a virtual X server the benchmark starts, timed from its
+// start until the screen, read back from the X server, shows the drawn 3D view and then stays
+// as it is. The ratio is to the aim of 0.3 s.
 #include <benchmark/benchmark.h>
 
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,11 +22,13 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ruderi.h"
 #include "bench/benchapplication.h"
 #include "bench/benchmodel.h"
+#include "bench/xscreen.h"
 #include "model/defaultnewinputfile.h"
 #include "model/saveinputbinaryfile.h"
 #include "platform/windows/userinput.h"
@@ -130,6 +139,67 @@ BENCHMARK(BM_OpenTheProjectInAFreshProgram)
     ->Repetitions(7)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The program as the engineer starts it, on the X display: the process's start to the screen
+// showing the drawn view, and the CPU time the process took by then (all its threads).
+struct ShownOpen {
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+ShownOpen openOnTheScreen(XScreen& screen, const fs::path& project) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).substr(0, 8) != "DISPLAY=" && std::string_view(*e).substr(0, 15) != "QT_QPA_PLATFORM")
+            env.emplace_back(*e);
+    env.push_back("DISPLAY=" + screen.display());
+    env.push_back("QT_QPA_PLATFORM=xcb");
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    // VL_BENCH_PROGRAM names another build's program to time instead of this build's.
+    const char* other = std::getenv("VL_BENCH_PROGRAM");
+    std::string program = other && *other ? other : VL_PROGRAM, file = project.string();
+    char* argv[] = {program.data(), file.data(), nullptr};
+
+    const auto start = XScreen::Clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+        throw std::runtime_error("cannot start " + program);
+    ShownOpen o;
+    try {
+        o.seconds = screen.secondsToSettledPicture(start, std::chrono::milliseconds(1000), std::chrono::seconds(10));
+    } catch (...) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        throw;
+    }
+    // The program waits for the engineer now; its end is not timed. What it spent after drawing
+    // (a second of waiting) is next to nothing.
+    ::kill(child, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    o.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    return o;
+}
+
+void BM_OpenTheProjectUnderX(benchmark::State& state) {
+    const fs::path dir = fs::temp_directory_path() / ("vl_bench_" + std::to_string(::getpid()));
+    const fs::path project = writeProject(dir);
+    XScreen screen;
+    ShownOpen open;
+    for (auto _ : state) {
+        open = openOnTheScreen(screen, project);
+        state.SetIterationTime(open.seconds);
+    }
+    state.counters["open_s"] = open.seconds;
+    state.counters["cpu_s"] = open.cpuSeconds;
+    state.counters["of_0.3s"] = open.seconds / 0.3;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_OpenTheProjectUnderX)->Iterations(1)->Repetitions(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,12 +1,43 @@
 // The table along the piles at the capacity of the result arrays: 500 marked piles of 51 and
 // of 101 nodes (25 500 and 50 500 rows of 16 cells) filled by LOADRESULTSTABLE, and the first
 // paint of the filled grid into its backing image, the picture the user waits for.
+//
+// Under a real X display (`BM_TableCommandUnderX`), as the engineer meets it: the program started
+// on the display DISPLAY names (or on a virtual X server the benchmark starts) with the benchmark
+// group open, analysed as Run Analysis does it (500 piles of 101 nodes) and every pile marked; the
+// command chosen
+// as its menu entry chooses it, and the time until the screen, read back from the X server, shows
+// the table and then stays as it is. Each such command is a process of its own (the first table
+// of a session), five of them.
 #include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/commands/analysiscommands.h"
+#include "app/resid.h"
+#include "app/ruderi.h"
+#include "bench/benchapplication.h"
+#include "bench/benchmodel.h"
 #include "bench/benchprogram.h"
+#include "bench/xscreen.h"
+#include "model/saveinputbinaryfile.h"
+#include "platform/windows/menus.h"
+#include "toolkit/base/osservices.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
@@ -19,13 +50,14 @@
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
+extern char** environ;
+
 namespace {
 
-constexpr int Dialog174 = 174, Grid1104 = 1104;
+constexpr int Dialog174 = 174, Grid1104 = 1104, TableCommand = 40090;
 
-void resultsOf500Piles(int elements) {
-    DEFAULTNEWINPUTFILE();
-    PILEN = MAXPILES;
+// Results along every pile of the model in memory, every pile marked.
+void resultsOfThePiles(int elements) {
     NE = elements;
     for (int i = 1; i <= PILEN; ++i) {
         PILE3DSELECT(i) = 1;
@@ -38,6 +70,12 @@ void resultsOf500Piles(int elements) {
             SRUW(i, n) = -60 * decay, SRUV(i, n) = 20 * decay, PAFORCE(i, n) = -900 + 4.0 * n;
         }
     }
+}
+
+void resultsOf500Piles(int elements) {
+    DEFAULTNEWINPUTFILE();
+    PILEN = MAXPILES;
+    resultsOfThePiles(elements);
 }
 
 void hideTable() {
@@ -97,6 +135,148 @@ void BM_TableCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_TableCommand)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Set in the program started under X: the project, and the pipes to and from the benchmark.
+constexpr const char* kProjectVariable = "VL_BENCH_TABLE_PROJECT";
+constexpr const char* kPipesVariable = "VL_BENCH_TABLE_PIPES";
+
+double cpuSeconds(const rusage& u) {
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+// The started program: opens the project, analyses it, marks every pile and, once the benchmark
+// says the screen is still, chooses the command as its menu entry does and waits for the
+// engineer. It tells the benchmark the moment of the choice and the CPU time spent before it.
+[[noreturn]] void tableAsTheProgram(const char* project, int fromBench, int toBench) {
+    vl::setCommandLine({"vellisont", project});
+    startBenchApplication("vellisont");
+    startVellisont();
+    WDialogLoad(IDD_ANALYZE);
+    runAnalysisCommand();
+    analyzeDialogOk();
+    for (int i = 1; i <= PILEN; ++i) PILE3DSELECT(i) = 1;
+    plat::processPendingEvents();
+    char go = 0;
+    if (::write(toBench, "\n", 1) != 1 || ::read(fromBench, &go, 1) != 1) std::_Exit(1);
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto chosen = std::chrono::steady_clock::now().time_since_epoch();
+    const std::string answer = std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(chosen).count()) +
+                               " " + std::to_string(cpuSeconds(usage)) + "\n";
+    plat::postCommand(*WindowTable.client(ROOTWINDOW), TableCommand);
+    if (::write(toBench, answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) std::_Exit(1);
+    runMessageLoop();
+    std::_Exit(0);
+}
+
+std::string readLine(int fd) {
+    std::string line;
+    char c = 0;
+    while (::read(fd, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+}
+
+struct ShownTable {
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+ShownTable tableOnTheScreen(XScreen& screen, const std::filesystem::path& project) {
+    int toChild[2], fromChild[2];
+    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) throw std::runtime_error("no pipe");
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).substr(0, 8) != "DISPLAY=" && std::string_view(*e).substr(0, 15) != "QT_QPA_PLATFORM")
+            env.emplace_back(*e);
+    env.push_back("DISPLAY=" + screen.display());
+    env.push_back("QT_QPA_PLATFORM=xcb");
+    // A fresh copy each time: the analysis writes its results into the project.
+    const std::filesystem::path copy = project.parent_path() / "analysed.grp";
+    std::filesystem::copy_file(project, copy, std::filesystem::copy_options::overwrite_existing);
+    env.push_back(std::string(kProjectVariable) + "=" + copy.string());
+    env.push_back(std::string(kPipesVariable) + "=" + std::to_string(toChild[0]) + " " + std::to_string(fromChild[1]));
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    char* argv[] = {self.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, toChild[1]);
+    posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    ShownTable t;
+    double cpuBefore = 0;
+    bool ok = spawned == 0;
+    try {
+        if (ok && readLine(fromChild[0]).empty()) {
+            // The project is drawn; the command waits until the screen is still.
+            screen.waitUntilStill(std::chrono::milliseconds(500));
+            ok = ::write(toChild[1], "\n", 1) == 1;
+            const std::string chosen = ok ? readLine(fromChild[0]) : std::string();
+            ok = !chosen.empty();
+            if (ok) {
+                char* rest = nullptr;
+                const XScreen::Clock::time_point at{std::chrono::nanoseconds(std::strtoll(chosen.c_str(), &rest, 10))};
+                cpuBefore = std::strtod(rest, nullptr);
+                t.seconds = screen.secondsToSettledPicture(at, std::chrono::milliseconds(1000), std::chrono::seconds(10));
+            }
+        } else {
+            ok = false;
+        }
+    } catch (...) {
+        ok = false;
+    }
+    ::close(toChild[1]);
+    ::close(fromChild[0]);
+    if (spawned == 0) {
+        ::kill(child, SIGKILL);
+        rusage usage{};
+        ::wait4(child, nullptr, 0, &usage);
+        t.cpuSeconds = cpuSeconds(usage) - cpuBefore;
+    }
+    if (!ok) throw std::runtime_error("the program under X failed");
+    return t;
+}
+
+void BM_TableCommandUnderX(benchmark::State& state) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vl_bench_table_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path project = dir / "benchmark.grp";
+    makeBenchmarkModel();
+    if (!SAVEINPUTBINARYFILE(project.string()).ok) throw std::runtime_error("cannot write " + project.string());
+    DEFAULTNEWINPUTFILE();
+    XScreen screen;
+    ShownTable table;
+    for (auto _ : state) {
+        table = tableOnTheScreen(screen, project);
+        state.SetIterationTime(table.seconds);
+    }
+    state.counters["command_s"] = table.seconds;
+    state.counters["cpu_s"] = table.cpuSeconds;
+    state.counters["of_0.1s"] = table.seconds / 0.1;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_TableCommandUnderX)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const char* project = std::getenv(kProjectVariable);
+    const char* pipes = std::getenv(kPipesVariable);
+    if (project && pipes) {
+        int fromBench = -1, toBench = -1;
+        if (std::sscanf(pipes, "%d %d", &fromBench, &toBench) != 2) return 1;
+        tableAsTheProgram(project, fromBench, toBench);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -25,6 +25,7 @@ VL_PACKAGES="
   clang
   libclang-rt-14-dev
   xvfb
+  libxcb1-dev
   xdg-utils
   poppler-utils
   hershey-fonts-data

@@ -15,6 +15,9 @@ namespace {
 constexpr std::size_t kLargePage = 2u << 20;
 constexpr std::size_t kHeapAhead = 64u << 20;
 constexpr std::size_t kOwnMapping = 16u << 20;  // a 1920 x 1080 picture stays below
+// A start under a window system takes some 85 MiB of heap before its first picture is shown
+// (offscreen some 60 MiB): the part in large pages leaves room beyond that.
+constexpr std::size_t kLargePageHeap = 128u << 20;
 constexpr int kDefaultTopPad = 128 * 1024;  // the allocator's own
 
 std::uintptr_t roundUp(std::uintptr_t a) { return (a + kLargePage - 1) & ~(kLargePage - 1); }
@@ -39,9 +42,9 @@ void preferLargePages() {
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnMapping));
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kHeapAhead));
 
-    // Grow the heap by 64 MiB now, by asking for more than its free top holds, and mark the new
+    // Grow the heap by 128 MiB now, by asking for more than its free top holds, and mark the new
     // part for large pages. Its pages are still only mapped as they are touched.
-    mallopt(M_TOP_PAD, static_cast<int>(kHeapAhead));
+    mallopt(M_TOP_PAD, static_cast<int>(kLargePageHeap));
     const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
     void* grow = std::malloc(mallinfo2().keepcost + 4096);
     const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));

@@ -3,7 +3,7 @@
 
 namespace plat {
 
-// Lets the heap's next 64 MiB come in 2 MiB pages and keeps the program's threads on one heap.
+// Lets the heap's next 128 MiB come in 2 MiB pages and keeps the program's threads on one heap.
 // A window's pictures, the dialogs' drawing fields and the OpenGL driver's buffers are touched
 // page by page as they are first drawn; in 4 KiB pages a start of the program took some 15,000
 // page faults, each far dearer on a virtual machine than the memory it maps. Freed memory stays
