@@ -226,7 +226,10 @@ void YYGridResize(GridRecord& g, int clientWidth, int clientHeight) {
     GridFocusState.layoutPass = false;
     YYGridSetHeaderWidths(g);
     // A page of another number of rows takes the keyboard focus, as the user is working on it; a
-    // transparent grid leaves it where it is.
+    // transparent grid leaves it where it is. The focus goes to the cell editor, so a grid with
+    // none has nothing to take it, and a hidden or disabled dialog cannot hold it: a grid laid
+    // out while its dialog is built or held by another must not pull the focus from the window
+    // the user is in.
     if (g.rowSlots != slots && !g.transparent && g.editor && gridParentLive(g)) gridTakeFocus(g);
     gridUpdateClient(g);
 }
