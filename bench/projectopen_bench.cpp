@@ -180,8 +180,7 @@ ShownOpen openOnTheScreen(XScreen& screen, const fs::path& project) {
     int status = 0;
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
-    o.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    o.cpuSeconds = cpuSecondsOf(usage);
     return o;
 }
 

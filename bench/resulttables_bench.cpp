@@ -139,11 +139,6 @@ BENCHMARK(BM_TableCommand)->UseRealTime()->Unit(benchmark::kMillisecond);
 constexpr const char* kProjectVariable = "VL_BENCH_TABLE_PROJECT";
 constexpr const char* kPipesVariable = "VL_BENCH_TABLE_PIPES";
 
-double cpuSeconds(const rusage& u) {
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
-
 // The started program: opens the project, analyses it, marks every pile and, once the benchmark
 // says the screen is still, chooses the command as its menu entry does and waits for the
 // engineer. It tells the benchmark the moment of the choice and the CPU time spent before it.
@@ -162,7 +157,7 @@ double cpuSeconds(const rusage& u) {
     ::getrusage(RUSAGE_SELF, &usage);
     const auto chosen = std::chrono::steady_clock::now().time_since_epoch();
     const std::string answer = std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(chosen).count()) +
-                               " " + std::to_string(cpuSeconds(usage)) + "\n";
+                               " " + std::to_string(cpuSecondsOf(usage)) + "\n";
     plat::postCommand(*WindowTable.client(ROOTWINDOW), TableCommand);
     if (::write(toBench, answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) std::_Exit(1);
     runMessageLoop();
@@ -237,7 +232,7 @@ ShownTable tableOnTheScreen(XScreen& screen, const std::filesystem::path& projec
         ::kill(child, SIGKILL);
         rusage usage{};
         ::wait4(child, nullptr, 0, &usage);
-        t.cpuSeconds = cpuSeconds(usage) - cpuBefore;
+        t.cpuSeconds = cpuSecondsOf(usage) - cpuBefore;
     }
     if (!ok) throw std::runtime_error("the program under X failed");
     return t;

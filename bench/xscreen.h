@@ -1,12 +1,19 @@
 #pragma once
 // A real X display for the benchmarks that time what the screen shows: the one DISPLAY names,
 // or a virtual X server started for the run (1920 × 1080, 24 bits) where none is set.
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
 #include <string>
 
 struct xcb_connection_t;
+
+// The CPU time, user and system, that a usage record counts.
+inline double cpuSecondsOf(const rusage& u) {
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
 
 class XScreen {
 public:
