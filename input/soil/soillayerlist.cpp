@@ -40,8 +40,9 @@ void giveDefaults(int n, const LayerDefaults& d, int colour) {
     MATERIAL(n) = "";
 }
 
-// The p-multiplier belongs to the layer, not to its position: the analysis scales each layer's
-// resistance by the entry at the layer's index, so it has to move with the layer.
+// The p-multiplier belongs to the layer, not to its position: whoever reads the multipliers (the
+// Loads dialog's table, the text companion file, the single-pile run) takes the entry at the
+// layer's index, so it has to move with the layer.
 void copyLayer(int from, int to) {
     LAYERNAME(to) = LAYERNAME(from);
     LAYERTHK(to) = LAYERTHK(from);
