@@ -1,11 +1,14 @@
 // Results belong to the model that produced them. However an engineer changes the input of an
-// analysed project (OK, Apply, the close box, Escape, a grid cell, an option page, the wizard;
-// the layout, soil and load dialogs are locked while results stand),
-// the result commands are withdrawn at once, Exit asks before the change is lost, the project
-// saved keeps no results, and the next run gives the changed model's numbers.
+// analysed project (OK, Apply, the close box, Escape, a grid cell, an option page, the load case
+// page of the Loads dialog, the wizard; the layout, soil and load table dialogs are locked while
+// results stand), the result commands are withdrawn at once, Exit asks before the change is
+// lost, the project saved keeps no results, and the next run gives the changed model's numbers.
+// The distributed loads are the exception: the analysis does not read them and the project file
+// does not keep them, so entering them leaves the results standing.
 #include <string>
 
 #include "app/resid.h"
+#include "input/load/loadids.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "platform/dialogs/answers.h"
@@ -136,4 +139,60 @@ FLOW(ResultsFollowInput, ApplyWithdrawsTheResultsWhileTheDialogStaysOpen) {
     expectResultsWithdrawn(p, "Apply");
     p.click(kOptions, kOptionsOk);
     expectExitAsks(p);
+}
+
+// The load case page, reached by its tab while the load table is locked: a load typed there and
+// stored by OK withdraws the results, and the next run carries the heavier load; the close box
+// stores and withdraws alike.
+FLOW(ResultsFollowInput, ALoadCaseChangedOnTheLoadsPageWithdrawsTheResultsAndTheNextRunCarriesIt) {
+    flows::newProjectAndRun(p);
+    const double before = capUx(p);
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(loads::LoadsDialog, loads::LoadsTab, "General Loads");
+    // The page as it stands changes nothing yet.
+    EXPECT_EQ(p.read([] { return RESULTSFLAG; }), 1);
+    p.type(loads::LoadCasePage, loads::CaseInputs[1], "2000");
+    p.click(loads::LoadCasePage, loads::OkCase);
+    ASSERT_FALSE(p.dialogShown(loads::LoadsDialog));
+    ASSERT_EQ(p.read([] { return FX(1); }), 2000.0);
+    expectResultsWithdrawn(p, "OK of the load case page");
+    expectExitAsks(p);
+    run(p);
+    // A third more lateral load: the cap moves further.
+    EXPECT_GT(std::abs(capUx(p)), std::abs(before) * 1.2);
+
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(loads::LoadsDialog, loads::LoadsTab, "General Loads");
+    p.type(loads::LoadCasePage, loads::CaseInputs[1], "1500");
+    p.closeDialog(loads::LoadsDialog);
+    ASSERT_EQ(p.read([] { return FX(1); }), 1500.0);
+    expectResultsWithdrawn(p, "close box of the load case page");
+    expectExitAsks(p);
+}
+
+// Manual distributed loads with a row added after a run: stored, and the results stand, since
+// neither the analysis nor the project file holds them; Exit has nothing to ask.
+FLOW(ResultsFollowInput, DistributedLoadsEnteredAfterARunLeaveTheResultsStanding) {
+    flows::newProjectAndRun(p);
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(loads::LoadsDialog, loads::LoadsTab, "Distributed Loads");
+    p.click(loads::DistributedPage, loads::ManualDistributedRadio);
+    p.click(loads::DistributedPage, loads::DefineDistributed);
+    ASSERT_TRUE(p.dialogShown(loads::DistributedTable));
+    p.click(loads::DistributedTable, loads::AddLoad);
+    p.typeCell(loads::DistributedTable, loads::DistributedGrid, 2, 3, "10");
+    p.click(loads::DistributedTable, loads::ApplyLoads);
+    p.closeDialog(loads::DistributedTable);
+    p.click(loads::DistributedPage, loads::OkDistributed);
+    ASSERT_FALSE(p.dialogShown(loads::LoadsDialog));
+    ASSERT_EQ(p.read([] { return DEFAULTDISTRIBUTEDLOAD; }), 0);
+    ASSERT_EQ(p.read([] { return DISTRILOADNUM; }), 2);
+    EXPECT_EQ(p.read([] { return DISTRIHORLOADARRAY(DISTRILOADNODEARRAY(2)); }), 10.0);
+    EXPECT_TRUE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
+    EXPECT_EQ(p.read([] { return RESULTSFLAG; }), 1);
+    EXPECT_EQ(p.read([] { return RESULTSDISPLAY; }), 1);
+    p.menu({"File", "Exit"});
+    EXPECT_TRUE(p.ended());
+    for (const auto& asked : p.answers().asked())
+        EXPECT_NE(asked.kind, plat::ScriptedAnswers::Kind::MessageBox) << asked.text;
 }

@@ -16,6 +16,7 @@
 
 #include "app/resid.h"
 #include "model/inputpara.h"
+#include "model/vellisontunit.h"
 #include "results/tables/pilecapresultsids.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
@@ -28,12 +29,15 @@ using flows::Program;
 
 constexpr int kPyDialog = 103, kPileNumber = 1348, kNodeGrid = 1065, kPlotUpdate = 1194, kDepthColumn = 3;
 constexpr int kLoadCases = 163, kLoadGrid = 1472, kNameColumn = 2, kFxColumn = 4;
+constexpr int kLayoutTable = 166, kLayoutGrid = 1484, kZColumn = 3, kLengthColumn = 4, kBatterColumn = 5;
+constexpr int kHeadCurves = 143, kHeadPile = 1325, kHeadTableButton = 1230, kHeadTable = 180,
+              kHeadTableGrid = 1517;
 
-// The pile the p-y dialog's box has chosen, as every reader of the box sees it.
-int chosenPile(Program& p) {
-    return p.read([] {
-        Dialog* d = findDialogById(kPyDialog);
-        const Field* f = d ? d->field(kPileNumber) : nullptr;
+// The pile a dialog's box has chosen, as every reader of the box sees it.
+int chosenPile(Program& p, int dialog = kPyDialog, int box = kPileNumber) {
+    return p.read([=] {
+        Dialog* d = findDialogById(dialog);
+        const Field* f = d ? d->field(box) : nullptr;
         return f ? f->current : -1;
     });
 }
@@ -98,6 +102,90 @@ FLOW(TypedInput, AClickedCellTakesTheTypedNumberAndShowsWhatItStores) {
         p.clickCell(kLoadCases, kLoadGrid, 1, kFxColumn + 1);
         EXPECT_EQ(p.cellText(kLoadCases, kLoadGrid, 1, kFxColumn), c.shown);
     }
+}
+
+// The same in the pile layout table, whose Return saves the table: the pile stores the number
+// typed and its cell shows it, decimals beyond the column's format included, and the project
+// saved and opened again holds it as typed.
+FLOW(TypedInput, AClickedLayoutCellTakesTheTypedNumberAndShowsWhatItStores) {
+    flows::newProject(p);
+    p.menu({"Define", "Pile Length and Layout"});
+    ASSERT_TRUE(p.dialogShown(kLayoutTable));
+    const struct {
+        int column;
+        const char* typed;
+        double stored;
+        const char* shown;
+    } cases[] = {{kLengthColumn, "26", 26.0, "26.000"},
+                 {kLengthColumn, "25.0004", 25.0004, "25.0004"},
+                 {kBatterColumn, "0.0625", 0.0625, "0.0625"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        p.typeCell(kLayoutTable, kLayoutGrid, 1, c.column, c.typed);
+        p.key(flows::Return);
+        ASSERT_TRUE(p.dialogShown(kLayoutTable));
+        EXPECT_EQ(p.read([&] { return c.column == kLengthColumn ? PILELG(1) : PILEXBG(1); }), c.stored);
+        EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, c.column), c.shown);
+        // Clicked away, into a column none of the cases types into, and back.
+        p.clickCell(kLayoutTable, kLayoutGrid, 1, kZColumn);
+        EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, c.column), c.shown);
+    }
+    p.closeDialog(kLayoutTable);
+    const std::string name = p.read([] { return INPUTFILENAME.trimmed(); });
+    p.menu({"File", "Save"});
+    p.menu({"File", "New"});
+    p.answers().answerFile(name);
+    p.click(IDD_START, IDC_STARTOPEN);
+    EXPECT_EQ(p.read([] { return PILELG(1); }), 25.0004);
+    EXPECT_EQ(p.read([] { return PILEXBG(1); }), 0.0625);
+    p.menu({"Define", "Pile Length and Layout"});
+    EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, kLengthColumn), "25.0004");
+}
+
+// The pile box of the pile-head curves, as the p-y dialog's: pile 2 (20 m, the others 25 m)
+// typed is chosen, and its curves and table are pile 2's; a pile the project lacks is refused at
+// the box; Return chooses and opens no table.
+FLOW_ARGS(TypedInput, ANumberTypedIntoTheHeadCurvesBoxChoosesThatPile,
+          flows::projectsBeforeStart({{"piles.grp", [] { PILELG(2) = 20.0; }}})) {
+    // The table of the chosen pile: its title and the last settlement it lists.
+    const auto table = [&] {
+        p.click(kHeadCurves, kHeadTableButton);
+        EXPECT_TRUE(p.dialogShown(kHeadTable));
+        const std::string title = p.dialogCaption(kHeadTable);
+        const std::string last = p.cellText(kHeadTable, kHeadTableGrid, HEADCURVEPOINTS, 1);
+        const std::string shown = title.substr(title.size() - 3) + " " + last;
+        p.closeDialog(kHeadTable);
+        return shown;
+    };
+    p.menu({"Analyze", "Run Analysis"});
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+    p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
+    ASSERT_TRUE(p.dialogShown(kHeadCurves));
+    ASSERT_EQ(chosenPile(p, kHeadCurves, kHeadPile), 1);
+    const std::string first = table();
+    ASSERT_EQ(first.substr(0, 3), "  1") << first;
+
+    // Typed, then Results Table: pile 2 is chosen, and the table lists its other curve.
+    p.type(kHeadCurves, kHeadPile, "2");
+    const std::string second = table();
+    EXPECT_EQ(chosenPile(p, kHeadCurves, kHeadPile), 2);
+    EXPECT_EQ(second.substr(0, 3), "  2") << second;
+    EXPECT_NE(second.substr(4), first.substr(4));
+
+    p.type(kHeadCurves, kHeadPile, "7");
+    p.click(kHeadCurves, kHeadTableButton);
+    EXPECT_EQ(p.toolTipText(), "7 is not in the list (1 to 4)");
+    EXPECT_EQ(chosenPile(p, kHeadCurves, kHeadPile), 2);
+    EXPECT_EQ(p.fieldText(kHeadCurves, kHeadPile), "  2");
+    if (p.dialogShown(kHeadTable)) p.closeDialog(kHeadTable);
+
+    // Return, though Results Table is the dialog's default button, only chooses.
+    p.type(kHeadCurves, kHeadPile, "1");
+    p.key(flows::Return);
+    EXPECT_TRUE(p.dialogShown(kHeadCurves));
+    EXPECT_FALSE(p.dialogShown(kHeadTable));
+    EXPECT_EQ(chosenPile(p, kHeadCurves, kHeadPile), 1);
+    EXPECT_EQ(table(), first);
 }
 
 // Numbers too wide for their formats show as numbers in an exponent form, in the input tree and
