@@ -264,8 +264,8 @@ TEST_F(NumberFormat, ADisplayFormatNeverShowsStars) {
 }
 
 // A number whose text would read back as another one is given the fewest more digits that read
-// back as it, within the width; a computed number with more digits than anyone types keeps its
-// format.
+// back as it, within the width, else an exponent form that does; a computed number with more
+// digits than anyone types keeps its format.
 TEST_F(NumberFormat, AFaithfulFormatShowsTheNumberItHolds) {
     struct Case {
         double value;
@@ -283,8 +283,11 @@ TEST_F(NumberFormat, AFaithfulFormatShowsTheNumberItHolds) {
         {1.0 / 3.0, false, "(F12.1)", "(F12.1)"},
         {static_cast<float>(1.0 / 3.0), true, "(F12.1)", "(F12.1)"},
         {0.1 + 0.2, false, "(F10.2)", "(F10.2)"},
-        {1234567.25, false, "(F9.1)", "(F9.1)"},  // the width holds no more digits
-        {1e300, false, "(F10.2)", "(F10.2)"},
+        // The width holds no more digits: an exponent form, wider than the format.
+        {1234567.25, false, "(F9.1)", "(ES17.8)"},
+        {0.0005, false, "(F4.2)", "(ES10.1)"},
+        {static_cast<float>(0.0005), true, "(F4.2)", "(ES10.1)"},
+        {1e300, false, "(F10.2)", "(ES10.1)"},
     };
     for (const Case& c : cases) EXPECT_EQ(vl::faithfulFormat(c.value, c.format, c.single), c.faithful) << c.value << " " << c.format;
 }

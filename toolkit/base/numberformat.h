@@ -33,8 +33,10 @@ std::string displayFormat(double value, std::string_view format);
 
 // A format in which the real reads back as itself: the given one when its text does, else the
 // same width with the fewest more digits that do (a typed 1500.02 is not shown as "1500.0" by
-// "(F12.1)"). The given format for a value with more significant digits than a typed number has
-// (single: a float's 7, else 15), such as a computed 1/3, and where the width holds none.
+// "(F12.1)"), else, where the width holds none, an exponent form with the fewest digits that do
+// (0.0005 is not shown as "0.00" by "(F4.2)"). The given format for a value with more
+// significant digits than a typed number has (single: a float's 7, else 15), such as a computed
+// 1/3.
 std::string faithfulFormat(double value, std::string_view format, bool single);
 
 // A real in the fewest characters that read back as the same value ("0.25", "1e+300", "nan"),
