@@ -9,6 +9,8 @@
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 int CURRENTLAYER = 1;
@@ -55,14 +57,40 @@ int checkBoxState(int field) {
     return state;
 }
 
+namespace {
+
+// Runs `put` with the range of `field` lifted when the range would refuse `value`, and puts the
+// range back for what is typed.
+template <class Put>
+void putWhateverTheRange(int field, double value, Put put) {
+    const Field* f = currentDialog() ? YYDialogFindField(field) : nullptr;
+    if (!f || YYDialogCheckRange(field, value) == 0) return put();  // the toolkit reports what is missing
+    const double low = f->record.minimum, high = f->record.maximum;
+    YYDialogRange(field, 1000.0, -1000.0);  // no range
+    put();
+    YYDialogRange(field, low, high);
+}
+
+}  // namespace
+
 void showStoredNumber(int field, double value, const std::string& format) {
     const std::optional<std::string> given = format.empty() ? std::nullopt : std::optional<std::string>(format);
-    const Field* f = currentDialog() ? YYDialogFindField(field) : nullptr;
-    if (!f || YYDialogCheckRange(field, value) == 0) return WDialogPutDouble(field, value, given);
-    const double low = f->record.minimum, high = f->record.maximum;
-    YYDialogRange(field, 1000.0, -1000.0);
-    WDialogPutDouble(field, value, given);
-    YYDialogRange(field, low, high);
+    putWhateverTheRange(field, value, [&] { WDialogPutDouble(field, value, given); });
+}
+
+void showStoredInteger(int field, int value) {
+    putWhateverTheRange(field, value, [&] { WDialogPutInteger(field, value); });
+}
+
+void showGridNumber(int grid, int column, int row, double value, std::string_view format) {
+    int status = 0;
+    GridRecord* g = currentDialog() && DialogTable.currentDialogId != 0 ? gridOfPublicField(grid, status) : nullptr;
+    if (!g || column < 1 || column > static_cast<int>(g->columns.size()))
+        return WGridPutCellDouble(grid, column, row, value, format);  // the toolkit reports what is missing
+    const FieldRecord kept = g->columns[static_cast<std::size_t>(column - 1)].control.record;
+    YYGridRangeColumn(*g, column - 1, 1000, -1000);  // no range
+    WGridPutCellDouble(grid, column, row, value, format);
+    YYGridRangeColumn(*g, column - 1, kept.minimum, kept.maximum);
 }
 
 bool readNumberField(int field, double& value) {

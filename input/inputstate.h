@@ -4,6 +4,7 @@
 // dialog makes of its fields.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The layer whose values the soil layer dialog shows; 1 at start and for every project opened.
@@ -58,6 +59,12 @@ int checkBoxState(int field);
 // is and the range kept for what is typed: refused, the field would keep the number it showed
 // before, another layer's or section's perhaps, and the store would take that one.
 void showStoredNumber(int field, double value, const std::string& format = "");
+// The same for an integer field.
+void showStoredInteger(int field, int value);
+// The same for a number cell of a grid of the current dialog, whatever its column's range: refused,
+// the cell would keep the number it showed before (another pile's, once the piles moved) for the
+// save to read back.
+void showGridNumber(int grid, int column, int row, double value, std::string_view format = {});
 
 // Reads a numeric field of the current dialog. A blank field gives false and leaves `value` as
 // it was, so that a caller stores nothing rather than the toolkit's undefined value.

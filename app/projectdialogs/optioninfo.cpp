@@ -1,6 +1,7 @@
 #include "app/projectdialogs/optioninfo.h"
 
 #include "app/projectdialogs/projectdialogids.h"
+#include "input/inputstate.h"
 #include "model/inputpara.h"
 #include "model/resetdistributedloads.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -17,12 +18,14 @@ constexpr int HIDDEN = 3;
 
 void LOADOPTIONINFO() {
     WDialogSelect(OptionsDialog);
-    WDialogPutDouble(DisplacementField, MAXDISP);
-    WDialogPutDouble(ToleranceField, TOL);
-    WDialogPutDouble(InitialStepField, STINC);
-    WDialogPutInteger(LoadStepsField, NLOAD);
-    WDialogPutInteger(IterationsField, NSTEP);
-    WDialogPutInteger(ElementsField, NE);
+    // A file may hold options the fields do not take: shown as they are, OK keeps them for the
+    // run's check to name.
+    showStoredNumber(DisplacementField, MAXDISP);
+    showStoredNumber(ToleranceField, TOL);
+    showStoredNumber(InitialStepField, STINC);
+    showStoredInteger(LoadStepsField, NLOAD);
+    showStoredInteger(IterationsField, NSTEP);
+    showStoredInteger(ElementsField, NE);
     WDialogFieldState(EnglishUnitsButton, HIDDEN);
 }
 

@@ -148,17 +148,6 @@ bool readGridNumber(int grid, int column, int row, double& value) {
     return true;
 }
 
-void showGridNumber(int grid, int column, int row, double value) {
-    int status = 0;
-    GridRecord* g = currentDialog() && DialogTable.currentDialogId != 0 ? gridOfPublicField(grid, status) : nullptr;
-    if (!g || column < 1 || column > static_cast<int>(g->columns.size()))
-        return WGridPutCellDouble(grid, column, row, value);  // the toolkit reports what is missing
-    const FieldRecord kept = g->columns[static_cast<std::size_t>(column - 1)].control.record;
-    YYGridRangeColumn(*g, column - 1, 1000, -1000);  // no range
-    WGridPutCellDouble(grid, column, row, value);
-    YYGridRangeColumn(*g, column - 1, kept.minimum, kept.maximum);
-}
-
 int chosenGridOption(int grid, int column, int row) {
     if (!currentDialog() || DialogTable.currentDialogId == 0) return 0;
     int status = 0;

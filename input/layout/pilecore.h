@@ -57,10 +57,6 @@ void readPileFields(int num);
 // false and leaves `value` as it was, so that a caller stores nothing rather than the toolkit's
 // undefined value.
 bool readGridNumber(int grid, int column, int row, double& value);
-// Puts a value of the model into a number cell of a grid of the current dialog as it is, whatever
-// its column's range, which checks what is typed: a value the cell refused would leave the number
-// it showed before (another pile's, once the piles moved) in view for the save to read back.
-void showGridNumber(int grid, int column, int row, double value);
 // The chosen option of a menu cell, 0 for none or a cell outside the grid.
 int chosenGridOption(int grid, int column, int row);
 

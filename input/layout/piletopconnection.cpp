@@ -55,8 +55,8 @@ void LOADPILETOPCONNECTIONINPUT() {
     std::vector<int> choices;
     for (int i = 1; i <= PILEN; ++i) {
         WGridPutCellInteger(ConnectionGrid, 1, i, i);
-        WGridPutCellDouble(ConnectionGrid, 2, i, PILEXG(i));
-        WGridPutCellDouble(ConnectionGrid, 3, i, PILEZG(i));
+        showGridNumber(ConnectionGrid, 2, i, PILEXG(i));
+        showGridNumber(ConnectionGrid, 3, i, PILEZG(i));
         const int choice = BOUNDARYOPTIONARRAY(i) + 1;
         if (choice == RestrainedChoice) {
             WGridStateCell(ConnectionGrid, SpringColumn, i, Enabled);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "input/inputstate.h"
 #include "input/load/distributedloads.h"
 #include "input/load/drawdistributedloads.h"
 #include "input/load/gridnumber.h"
@@ -65,10 +66,10 @@ void putRow(int r) {
     WGridLabelRow(DistributedGrid, r, i3(r));
     if (!d::isNode(n)) return;
     WGridPutCellOption(DistributedGrid, NodeColumn, r, n);
-    WGridPutCellDouble(DistributedGrid, DepthColumn, r, d::depth(n));
-    WGridPutCellDouble(DistributedGrid, ShearColumn, r, d::shear(n));
-    WGridPutCellDouble(DistributedGrid, MomentColumn, r, d::moment(n));
-    WGridPutCellDouble(DistributedGrid, DisplacementColumn, r, d::displacement(n));
+    showGridNumber(DistributedGrid, DepthColumn, r, d::depth(n));
+    showGridNumber(DistributedGrid, ShearColumn, r, d::shear(n));
+    showGridNumber(DistributedGrid, MomentColumn, r, d::moment(n));
+    showGridNumber(DistributedGrid, DisplacementColumn, r, d::displacement(n));
 }
 
 int rowNode(int r) {
@@ -165,7 +166,7 @@ void distributedLoadRowChanged(int r) {
     const int n = rowNode(r);
     if (!d::isNode(n)) return;
     d::setNodeOfRow(r, n);
-    WGridPutCellDouble(DistributedGrid, DepthColumn, r, d::depth(n));
+    showGridNumber(DistributedGrid, DepthColumn, r, d::depth(n));
     d::shear(n) = gridNumber(DistributedGrid, ShearColumn, r);
     d::moment(n) = gridNumber(DistributedGrid, MomentColumn, r);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "input/inputstate.h"
 #include "input/load/tablerows.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
@@ -53,24 +54,25 @@ void lockColumns(int grid, int first, int last, int state) {
 // Pile number and head coordinates in columns 1 to 3 of a row of either grid.
 void putPileColumns(int grid, int i) {
     WGridPutCellInteger(grid, 1, i, i);
-    WGridPutCellDouble(grid, 2, i, PILEXG(i), RealFormat);
-    WGridPutCellDouble(grid, 3, i, PILEZG(i), RealFormat);
+    showGridNumber(grid, 2, i, PILEXG(i), RealFormat);
+    showGridNumber(grid, 3, i, PILEZG(i), RealFormat);
 }
 
-// A multiplier below the cells' range (0 from two piles at one position) leaves its cell empty
-// rather than showing what the option shown before left there; the store then keeps that pile's
-// multiplier.
-void putFactor(int column, int row, double value) {
-    if (value < SmallestFactor) WGridClearCell(LateralGrid, column, row);
-    else WGridPutCellDouble(LateralGrid, column, row, value, RealFormat);
+// A stored multiplier is shown as it is, whatever the cells' range (a file may hold one beyond
+// it), so that the store keeps it for the run's check to name. A generated one below the range
+// (0 from two piles at one position) leaves its cell empty rather than showing what the option
+// shown before left there; the store then keeps that pile's multiplier.
+void putFactor(int column, int row, double value, bool generated) {
+    if (generated && value < SmallestFactor) WGridClearCell(LateralGrid, column, row);
+    else showGridNumber(LateralGrid, column, row, value, RealFormat);
 }
 
-void fillLateralGrid(const PileArray& pmx, const PileArray& pmz) {
+void fillLateralGrid(const PileArray& pmx, const PileArray& pmz, bool generated = false) {
     const int n = std::min(PILEN, MAXPILES);
     for (int i = 1; i <= n; ++i) {
         putPileColumns(LateralGrid, i);
-        putFactor(4, i, pmx(i));
-        putFactor(5, i, pmz(i));
+        putFactor(4, i, pmx(i), generated);
+        putFactor(5, i, pmz(i), generated);
     }
 }
 
@@ -92,14 +94,14 @@ void showGenerated() {
     WDialogPutRadioButton(GeneratedRadio);
     lockColumns(LateralGrid, 1, 5, Locked);
     const auto w = generatedFactors();
-    fillLateralGrid(w->PMX1, w->PMZ1);
+    fillLateralGrid(w->PMX1, w->PMZ1, true);
 }
 
 void fillAxialGrid() {
     const int n = std::min(PILEN, MAXPILES);
     for (int i = 1; i <= n; ++i) {
         putPileColumns(AxialGrid, i);
-        WGridPutCellDouble(AxialGrid, 4, i, CPR(i), RealFormat);
+        showGridNumber(AxialGrid, 4, i, CPR(i), RealFormat);
     }
 }
 

@@ -57,7 +57,7 @@ void showTotals() {
 }
 
 void showCase(int i) {
-    for (int c = 1; c <= 8; ++c) WDialogPutDouble(CaseInputs[c - 1], loadCaseValue(c, i), "(F13.2)");
+    for (int c = 1; c <= 8; ++c) showStoredNumber(CaseInputs[c - 1], loadCaseValue(c, i), "(F13.2)");
 }
 
 // A blank field keeps what the case held.

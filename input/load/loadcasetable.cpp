@@ -1,5 +1,6 @@
 #include "input/load/loadcasetable.h"
 
+#include "input/inputstate.h"
 #include "input/load/drawforcepicture.h"
 #include "input/load/gridnumber.h"
 #include "input/load/loadcaseinput.h"
@@ -32,7 +33,7 @@ void setButtons() {
 void putRow(int i, std::string_view name) {
     WGridPutCellInteger(CaseGrid, NumberColumn, i, i);
     WGridPutCellString(CaseGrid, NameColumn, i, name);
-    for (int c = 1; c <= 8; ++c) WGridPutCellDouble(CaseGrid, FirstValueColumn + c - 1, i, loadCaseValue(c, i));
+    for (int c = 1; c <= 8; ++c) showGridNumber(CaseGrid, FirstValueColumn + c - 1, i, loadCaseValue(c, i));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void setCyclicPage() {
     } else if (DEFAULTCYCLELOADING == 0) {
         WDialogPutRadioButton(CyclicRadio);
         for (int f : {StaticRadio, CyclicRadio, CycleLabel, CycleField}) WDialogFieldState(f, Enabled);
-        WDialogPutInteger(CycleField, CYCLELOADNUMBER);
+        showStoredInteger(CycleField, CYCLELOADNUMBER);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/resid.h"
+#include "input/soil/soillayerids.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "results/tables/pilecapresultsids.h"
@@ -335,4 +336,15 @@ FLOW(TypedInput, ALoadCaseNameTakesWhatTheProjectKeeps) {
     p.key(flows::Return);
     EXPECT_EQ(p.cellText(kLoadCases, kLoadGrid, 1, kNameColumn), std::string(256, 'w'));
     EXPECT_EQ(p.read([] { return LOADCASENAME(1).trimmed(); }), std::string(256, 'w'));
+}
+
+// A soil layer's name likewise: the field takes the 256 characters the project keeps.
+FLOW(TypedInput, ALayerNameTakesWhatTheProjectKeeps) {
+    using namespace soillayer;
+    flows::newProject(p);
+    p.menu({"Define", "Soil Layers and Properties"});
+    p.type(SoilLayerDialog, LayerName, std::string(300, 'w'));
+    EXPECT_EQ(p.fieldText(SoilLayerDialog, LayerName), std::string(256, 'w'));
+    p.click(SoilLayerDialog, OkButton);
+    EXPECT_EQ(p.read([] { return LAYERNAME(1).trimmed(); }), std::string(256, 'w'));
 }

@@ -223,6 +223,21 @@ TEST_F(DistributedLoads, OnlyTheStoresReadTheDisplacements) {
     EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(6), 9);
 }
 
+// A file may hold a shear or displacement beyond its column's range: the row shows it, not what
+// it showed before, and the store keeps it.
+TEST_F(DistributedLoads, AValueBeyondItsColumnIsShownAndKept) {
+    rows({4});
+    openTable();
+    DISTRIHORLOADARRAY(4) = 250000;
+    DISTRIDISPARRAY(4) = 2500;
+    openTable();
+    EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 1), 250000);
+    EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 5, 1), 2500);
+    SAVEDISTRIBUTEDLOADPARA();
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(4), 250000);
+    EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(4), 2500);
+}
+
 TEST_F(DistributedLoads, NoDistributedLoadsResetsTheTableOnlyWhenStored) {
     rows({2, 6});
     openTable();
