@@ -287,7 +287,7 @@ TEST_F(NumberFormat, AFaithfulFormatShowsTheNumberItHolds) {
         {1234567.25, false, "(F9.1)", "(ES17.8)"},
         {0.0005, false, "(F4.2)", "(ES10.1)"},
         {static_cast<float>(0.0005), true, "(F4.2)", "(ES10.1)"},
-        {1e300, false, "(F10.2)", "(ES10.1)"},
+        {1e300, false, "(F10.2)", "(ES10.4)"},  // the exponent form of its width, which reads back
     };
     for (const Case& c : cases) EXPECT_EQ(vl::faithfulFormat(c.value, c.format, c.single), c.faithful) << c.value << " " << c.format;
 }

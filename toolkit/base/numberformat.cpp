@@ -312,8 +312,11 @@ std::string faithfulFormat(double value, std::string_view format, bool single) {
         if (!field || field->find('*') != std::string::npos) break;
         if (readsBack(more)) return more;
     }
-    // Where the width holds none (0.0005 by "(F4.2)" would read "0.00"), an exponent form with the
-    // fewest digits that read back: a field shows the number it holds, wider than its format.
+    // Where the width holds none (0.0005 by "(F4.2)" would read "0.00"): the form a number too
+    // wide for it takes when that reads back, else an exponent form with the fewest digits that
+    // do: a field shows the number it holds, wider than its format if need be.
+    if (const std::string fitting = fittingFormat(value, format); fitting != format && readsBack(fitting))
+        return fitting;
     for (int d = 1; d <= (single ? 7 : 16); ++d) {
         const std::string exponent = "(ES" + std::to_string(d + 9) + "." + std::to_string(d) + ")";
         if (readsBack(exponent)) return exponent;

@@ -283,8 +283,10 @@ TEST_F(NumericFields, PutAndGetNumbers) {
     // A number the format's width cannot hold: an exponent form of that width, not asterisks.
     WDialogPutDouble(14, 1e300);
     EXPECT_EQ(field(14).text, "1.+300");
-    WDialogPutDouble(14, -123456.5);  // not even an exponent form of width 6 holds it
-    EXPECT_EQ(field(14).text, "-1.2346E+05");
+    // Not even an exponent form of width 6 holds it: the field, which takes typing, shows the
+    // number it holds in the exponent form of the fewest digits that read back as it.
+    WDialogPutDouble(14, -123456.5);
+    EXPECT_EQ(field(14).text, "-1.234565E+05");
     EXPECT_EQ(field(14).record.format, "(F6.2)");
     WDialogPutString(14, "12.5   ");
     WDialogGetDouble(14, x);
