@@ -254,6 +254,29 @@ FLOW(TypedInput, ReturnAndTabMoveThroughTheGroupFactors) {
     EXPECT_EQ(p.read([] { return PMZC(2); }), 0.7);
 }
 
+// A factor typed into a cell stays typed while the engineer takes the focus out of the grid to
+// OK (a click on the axial choice already made, Tab on to the button) and presses Return there:
+// the dialog closes and stores it.
+FLOW(TypedInput, ReturnOnOkAfterLeavingTheGroupFactorsStoresTheCell) {
+    constexpr int kGroupFactors = 151, kLateralGrid = 1330, kUserFactors = 1329, kAxialIgnore = 1333,
+                  kGroupOk = 1337;
+    flows::newProject(p);
+    p.menu({"Define", "Pile Group Effects"});
+    ASSERT_TRUE(p.dialogShown(kGroupFactors));
+    p.click(kGroupFactors, kUserFactors);
+    p.clickCell(kGroupFactors, kLateralGrid, 2, 4);
+    p.typeText("0.45");
+    ASSERT_EQ(p.fieldText(kGroupFactors, kAxialIgnore), "1");
+    p.click(kGroupFactors, kAxialIgnore);
+    p.key(flows::Tab);
+    ASSERT_TRUE(p.fieldHasFocus(kGroupFactors, kGroupOk));
+    EXPECT_TRUE(p.dialogShown(kGroupFactors));
+    p.key(flows::Return);
+    EXPECT_FALSE(p.dialogShown(kGroupFactors));
+    EXPECT_EQ(p.read([] { return PMXC(2); }), 0.45);
+    EXPECT_EQ(p.read([] { return PMOPTION; }), 2);
+}
+
 // A dialog opened without a field named for the focus leaves Return to its default button:
 // Page Setup's OK, not the Centre button that comes first.
 FLOW(TypedInput, ReturnPressesOkInPageSetup) {

@@ -10,7 +10,10 @@
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/inputstate.h"
+#include "input/layout/layoutids.h"
+#include "input/load/loadids.h"
 #include "input/load/loadsdialog.h"
+#include "input/section/sectionids.h"
 #include "model/inputpara.h"
 #include "model/openinputbinaryfile.h"
 #include "model/vellisontunit.h"
@@ -104,39 +107,93 @@ TEST_F(Closes, EachCodeClosingItsOwnDialog) {
     }
 }
 
+// The closes a dialog runs by its number alone, before and after the code's action, under a
+// code that belongs to none of these dialogs and runs no change check: what each hides and
+// shows, refreshes and stores.
 TEST_F(Closes, ByDialogNumberBeforeAndAfterTheCode) {
-    const Steps tableClose = {"hide 166; SAVEPILELAYOUTTABLEINPUT; LOADPILEPOSLIST", "3D view, current"};
+    enum : unsigned { Tree = 1, Pane = 2 };
     struct Row {
         int closed;
-        Steps calls;
-    } rows[] = {
-        {133, {"hide 133; SAVEPILELENGTH", "3D pane", "3D view, undeformed"}},
-        {135, {"hide 135; SAVEPILETOPCONNECTIONINPUT", hideClosed}},
-        {163, {"hide 163", "SAVEPILELOADTABLEINPUT", "input tree", "3D pane", "3D view, undeformed", hideClosed}},
-        {140, {hideClosed, hideClosed}},
-        {183, {hideClosed, "SAVEPILESECTION; hide 183", "input tree"}},
-        {184, {hideClosed, "SAVEPILEPOS; hide 184; PLOTPILELAYOUT", "3D view, current"}},
-        {185, {hideClosed, hideClosed}},
-        {166, {hideClosed, tableClose[0], tableClose[1]}},
-        // The wizard's own close decides whether it goes.
-        {186, {"hide 186; SAVEWIZARDPILELAYOUTINPUT; LOADPILEPOSLIST; show 185; PLOTPILELAYOUT", "3D view, current"}},
-        {187, {hideClosed, "SAVEPILELAYOUTSPACING; hide 187"}},
-        {176, {hideClosed, hideClosed}},
+        std::vector<int> hidden, shown;
+        unsigned flags;
+        const char* view;  // "current" shows as "deformed": results are shown
+        Model model;
+    };
+    // A number typed into a field of the dialog, found in the model after the close.
+    const auto typed = [](int dialog, int field, const char* text, double& (*stored)()) {
+        return Model{[=] {
+                         WDialogSelect(dialog);
+                         WDialogPutString(field, text);
+                     },
+                     [=] { EXPECT_EQ(stored(), std::stod(text)) << dialog; }};
+    };
+    const auto cell = [](int dialog, int grid, int column, double value, double& (*stored)()) {
+        return Model{[=] {
+                         WDialogSelect(dialog);
+                         WGridPutCellDouble(grid, column, 1, value);
+                     },
+                     [=] { EXPECT_EQ(stored(), value) << dialog; }};
+    };
+    const Model connection{[] {
+                               WDialogSelect(pilelayout::ConnectionDialog);
+                               WGridPutCellOption(pilelayout::ConnectionGrid, 4, 1, 1);
+                           },
+                           [] { EXPECT_EQ(BOUNDARYOPTIONARRAY(1), 0); }};
+    const Model caseName{[] {
+                             WDialogSelect(loads::LoadCaseTable);
+                             WGridPutCellString(loads::CaseGrid, 2, 1, "Wind");
+                         },
+                         [] { EXPECT_EQ(LOADCASENAME(1).trimmed(), "Wind"); }};
+    const Model width{[] {
+                          WDialogSelect(section::DefineSectionDialog);
+                          WDialogPutString(section::DimensionField1, "0.8");
+                      },
+                      [] {
+                          WDialogSelect(section::SectionListPanel);
+                          EXPECT_DOUBLE_EQ(P1SECTION(chosenItemNumber(section::SectionList)), 0.8);
+                      }};
+    // A wizard asked to generate its layout: two by three piles.
+    const Model wizard{[] {
+                           WDialogSelect(pilelayout::LayoutWizardDialog);
+                           WDialogPutString(pilelayout::FirstCount, "2");
+                           WDialogPutString(pilelayout::SecondCount, "3");
+                           harness::answers().answerMessageBox(AnswerYes);
+                       },
+                       [] { EXPECT_EQ(PILEN, 6); }};
+    const Row rows[] = {
+        {133, {133}, {}, Pane, "undeformed", typed(133, pilelayout::Length, "31.5", []() -> double& { return PILELG(1); })},
+        {135, {135}, {}, 0, "", connection},
+        {163, {163}, {}, Tree | Pane, "undeformed", caseName},
+        {140, {140}, {}, 0, ""},
+        {183, {183}, {}, Tree, "", width},
+        {184, {184}, {}, 0, "deformed", typed(184, pilelayout::XPosition, "7.25", []() -> double& {
+             WDialogSelect(pilelayout::PilePositionDialog);
+             int pile = 0;
+             WDialogGetInteger(pilelayout::PileNumber, pile);
+             return PILEXG(pile);
+         })},
+        {185, {185}, {}, 0, ""},
+        {166, {166}, {}, 0, "deformed", cell(166, pilelayout::LayoutGrid, 2, 8.5, []() -> double& { return PILEXG(1); })},
+        // The wizard's own close decides whether it goes, and shows the layout it made.
+        {186, {186}, {185}, 0, "deformed", wizard},
+        {187, {187}, {}, 0, "", cell(187, pilelayout::SpacingGrid, 3, 4.5, []() -> double& { return SPACINGXG(1); })},
+        {176, {176}, {}, 0, ""},
     };
     for (const Row& r : rows) {
-        showDialog(r.closed);
-        takeSteps();
-        // A code that belongs to none of these dialogs and runs no change check.
+        hideAll();
+        openAsTheUserDoes(r.closed);
         INPUTSTEP = 72;
-        // A wizard not filled by its opening counts as edited: its close asks to generate.
-        if (r.closed == 186) harness::answers().answerMessageBox(AnswerYes);
-        close(r.closed);
-        EXPECT_EQ(takeSteps(), r.calls) << r.closed;
-        EXPECT_EQ(INPUTSTEP, 72);
-        EXPECT_FALSE(shown(r.closed)) << r.closed;
+        if (r.model.arrange) r.model.arrange();
+        Effects expected;
+        expected.hidden = r.hidden;
+        expected.shown = r.shown;
+        expected.step = 72;
+        expected.tree = r.flags & Tree;
+        expected.pane = r.flags & Pane;
+        expected.view = r.view;
+        EXPECT_EQ(watch([&r] { close(r.closed); }), expected) << r.closed;
+        if (r.model.verify) r.model.verify();
     }
-    // The wizard's close shows the layout it made.
-    EXPECT_TRUE(shown(185));
 }
 
 // The close box of an edited wizard asks whether to generate: Cancel keeps the wizard up with
@@ -188,52 +245,61 @@ TEST_F(Closes, TheLayoutDialogComesBackWhenItsCloseWarnsOfHeadsTooClose) {
     }
 }
 
+// A dialog opened over another steps back to the parent's code when it closes, so that the
+// parent's own close then does what it asks.
 TEST_F(Closes, StepBacksLeaveTheParentsCodeForItsOwnClose) {
-    // Bending stiffness: 137 over 134.
+    const auto effects = [](std::vector<int> hidden, int step, bool check, bool pane = false,
+                            const char* view = "") {
+        Effects e;
+        e.hidden = std::move(hidden);
+        e.step = step;
+        e.check = check;
+        e.pane = pane;
+        e.view = view;
+        return e;
+    };
+    // Bending stiffness: 137 over 134, whose close then stores the choice of a nonlinear pile
+    // (which the group analysis does not read: the results stay).
+    hideAll();
     showDialog(134);
-    press(134, 1161);
-    EXPECT_EQ(INPUTSTEP, 26);
+    EXPECT_EQ(watch([] { press(134, 1161); }).step, 26);
     EXPECT_TRUE(shown(137));
-    close(137);
-    EXPECT_EQ(INPUTSTEP, 23);
-    EXPECT_FALSE(shown(137));
+    EXPECT_EQ(watch([] { close(137); }), effects({137}, 23, true));
     EXPECT_TRUE(shown(134));
-    takeSteps();
-    close(134);
-    EXPECT_EQ(takeSteps(), (Steps{"hide 134; NONLINEARPILE", check}));
-    EXPECT_FALSE(shown(134));
+    const int nonlinear = NONLINEARPILE;
+    WDialogSelect(134);
+    WDialogPutRadioButton(nonlinear == 1 ? section::LinearRadio : section::NonlinearRadio);
+    EXPECT_EQ(watch([] { close(134); }), effects({134}, 23, true));
+    EXPECT_EQ(NONLINEARPILE, 1 - nonlinear);
 
     // The coordinate picture over dialog 184.
     showDialog(184);
     press(184, 1339);
     EXPECT_EQ(INPUTSTEP, 27);
-    close(154);
-    EXPECT_EQ(INPUTSTEP, 22);
-    EXPECT_EQ(takeSteps().back(), check);
+    EXPECT_EQ(watch([] { close(154); }), effects({154}, 22, true));
     EXPECT_TRUE(shown(184));
 
     // The load tables over their option pages.
     openLoadsDialog(112);
     press(112, 1112);
     EXPECT_EQ(INPUTSTEP, 45);
-    close(131);
-    EXPECT_EQ(INPUTSTEP, 43);
+    EXPECT_EQ(watch([] { close(131); }), effects({131}, 43, true, true));
     openLoadsDialog(123);
     press(123, 1111);
     EXPECT_EQ(INPUTSTEP, 46);
-    close(127);
-    EXPECT_EQ(INPUTSTEP, 44);
+    EXPECT_EQ(watch([] { close(127); }), effects({127}, 44, true));
     EXPECT_TRUE(shown(110));
 
     // The soil layer dialog leaves the ground profile's code: its next close hides the picture.
+    hideAll();
     INPUTSTEP = 31;
     showDialog(120);
     showDialog(130);
-    close(120);
-    EXPECT_EQ(INPUTSTEP, 72);
+    const Effects soil = watch([] { close(120); });
+    EXPECT_EQ(soil.hidden, std::vector<int>{120});
+    EXPECT_EQ(soil.step, 72);
     EXPECT_TRUE(shown(130));
-    close(130);
-    EXPECT_FALSE(shown(130));
+    EXPECT_EQ(watch([] { close(130); }), effects({130}, 72, false));
 }
 
 TEST_F(Closes, AnotherDialogsCloseStoresNothingOfTheCodesDialog) {

@@ -163,6 +163,9 @@ void InputShell::openAsTheUserDoes(int dialog) {
         press(223, 1522);
     } else if (dialog == 184) {
         press(182, 1519);
+    } else if (dialog == 187) {
+        showDialog(186);
+        press(186, 1540);
     } else if (dialog == 137) {
         showDialog(134);
         press(134, 1161);

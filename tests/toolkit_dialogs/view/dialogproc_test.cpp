@@ -234,6 +234,59 @@ TEST_F(DialogProcedure, ATypedTextIsTheComboBoxsChoiceOrRefusedAtIt) {
     }
 }
 
+// The dialog procedure for a panel that stands in the main window: hidden or unloaded, it takes
+// the focus with it inside the window, and the box that held it hears of a leave.
+class PanelProcedure : public DialogsInMainWindow {};
+
+// A text that names no option, still in the box when its panel goes (Cancel, or the program
+// hiding or unloading it unasked), is dropped without a word: nothing refused at a box no longer
+// shown, nothing chosen, and the program hears of no new choice.
+TEST_F(PanelProcedure, AComboBoxWhoseDialogGoesSettlesNothing) {
+    const std::vector<std::string> piles{"  1", "  2", "  3", "  4"};
+    enum Way { Cancel, Hidden, Unloaded };
+    WindowTable.frame(0)->activate();
+    plat::processPendingEvents();
+    for (const Way way : {Cancel, Hidden, Unloaded}) {
+        SCOPED_TRACE(way);
+        WDialogLoad(174, 174, 0);
+        WDialogPutMenu(30, piles, 4, 2);
+        WDialogShow();
+        WDialogSetField(30);
+        plat::processPendingEvents();
+        Field& box = fieldOf(174, 30);
+        ASSERT_TRUE(box.control->hasFocus());
+        const auto press = [&box](int k, unsigned modifiers = 0, const std::string& text = {}) {
+            plat::postKey(*box.control, k, modifiers, text);
+            plat::processPendingEvents();
+        };
+        press('A', plat::key::ControlModifier);
+        press('7', 0, "7");
+        beepRecord() = {};
+        MessageSlot = {};
+        const std::size_t before = events.size();
+        if (way == Cancel) {
+            press(plat::key::Escape);
+            EXPECT_EQ(MessageSlot.type, PushButton);
+            EXPECT_EQ(MessageSlot.value1, 2);
+            MessageSlot = {};
+        }
+        WDialogSelect(174);
+        if (way == Unloaded) WDialogUnload();
+        else WDialogHide();
+        plat::processPendingEvents();
+        EXPECT_EQ(beepRecord().count, 0);
+        EXPECT_EQ(plat::balloonText(), "");
+        EXPECT_NE(MessageSlot.ready ? MessageSlot.type : 0, FieldChanged);
+        for (std::size_t k = before; k < events.size(); ++k)
+            EXPECT_NE(events[k].kind, FieldEventKind::SelectionChanged);
+        if (way == Unloaded) continue;
+        EXPECT_EQ(box.current, 2);
+        // Cancel drops the typing; a panel hidden unasked keeps it for its next showing.
+        EXPECT_EQ(box.text, way == Cancel ? "  2" : "7");
+        WDialogUnload();
+    }
+}
+
 // The box shows what was typed and nothing more: an option that merely begins with it is not
 // put into the box, where the user would read another choice than the one the box then takes.
 TEST_F(DialogProcedure, AnEditableComboBoxShowsWhatWasTypedAndTakesThat) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/clipboard.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/harness/testfiles.h"
@@ -17,6 +18,7 @@
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowsplit.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridinfo.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
@@ -204,6 +206,40 @@ TEST_F(GridEditWindow, ClosingAfterAChangeAsksFirst) {
     harness::answers().answerMessageBox(2);
     EXPECT_EQ(YYGridWindowClose(n), 0);
     EXPECT_EQ(harness::answers().asked().back().text, "Do you want to save changes to " + file + "?");
+}
+
+// The Edit menu's Cut and Paste act on an open cell editor as the cell's own menu does: what
+// they leave in a cell keeps its column's case and length.
+TEST_F(GridEditWindow, TheEditMenuPastesIntoAnOpenEditorInItsColumnsCaseAndLength) {
+    const int n = open(172, 1490);
+    GridRecord& g = grid();
+    WGridSetCell(0, 1, 1);
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    plat::postKey(*g.editor->control, 'X');
+    plat::processPendingEvents();
+    plat::clipboardPutText("y-0123456789");
+    YYGridWindowMenuStates(n, GridCmdEditMenu);
+    EXPECT_TRUE(menuItemEnabled(window().menus[1], GridCmdPaste));
+    YYGridWindowCommand(n, GridCmdPaste);
+    EXPECT_EQ(g.editor->text, "XY-01234");
+    // Cut takes the whole text to the clipboard; a paste of lower-case text fills the cell again
+    // in upper case, as far as the column's length.
+    plat::postKey(*g.editor->control, 'A', plat::key::ControlModifier);
+    plat::processPendingEvents();
+    YYGridWindowCommand(n, GridCmdCut);
+    EXPECT_EQ(plat::clipboardText().value_or(""), "XY-01234");
+    EXPECT_EQ(g.editor->text, "");
+    plat::clipboardPutText("pile cap 12");
+    YYGridWindowCommand(n, GridCmdPaste);
+    WGridSetCell(0, 2, 1);
+    plat::processPendingEvents();
+    EXPECT_EQ(cell(1, 1), "PILE CAP");
+    // The next column keeps lower case.
+    plat::clipboardPutText("MiXeD Case");
+    YYGridWindowCommand(n, GridCmdPaste);
+    WGridSetCell(0, 1, 2);
+    EXPECT_EQ(cell(2, 1), "mixed case");
 }
 
 TEST_F(GridEditWindow, SortingDescendingWithoutCase) {
