@@ -78,8 +78,8 @@ TEST_F(SharedIds, AnotherDialogsFieldOfTheSameIdChangesNothing) {
         // The section panel's menus and direction buttons are stored by its Apply and close,
         // not by the reactions of "Define Section"'s fields.
         {124, 1124, false}, {124, 1471, false}, {124, 1344, false}, {124, 1345, false},
-        // The older "Pile" dialog's shape radio and p-y default button, and its "Pile Data"
-        // dialog's fields, against the cyclic page, the soil layer pages and dialog 120.
+        // The older "Pile" dialog's two shape radios, and the column templates of the table
+        // along the piles, against the cyclic page, the soil layer pages and dialog 120.
         {119, 1013, false}, {119, 1016, false}, {173, 1102, false}, {173, 1100, true}, {173, 1101, true},
     };
     ASSERT_EQ(differenceFromFile(), 0);
