@@ -49,6 +49,17 @@ inline constexpr std::string_view SRxz = "SRxz: the resultant of SRx and SRz, ne
 inline constexpr std::string_view Fy = "Fy: axial force, positive in compression";
 }  // namespace along
 
+// The curves of each pile head (settlement and uplift against compression and tension, rotation
+// against torque): the engine makes them as magnitudes and reads them at the size of the head's
+// movement, the tension curve for an uplift. Short: the line runs across the top of a plot.
+inline constexpr std::string_view HeadCurves =
+    "Pile-head curves in magnitudes: all positive, whichever way the head moves or turns.";
+
+// The p-y curves of a pile's nodes: magnitudes; along the pile the soil reaction SR has the sign
+// against the displacement U.
+inline constexpr std::string_view PyCurves =
+    "P-y curves in magnitudes: p and y both positive; the soil's p acts against y.";
+
 // The load cases on the cap.
 inline constexpr std::string_view Loads =
     "Loads in global axes: Fx, Fy and Fz positive along X, Y (up) and Z, so that a load pressing the cap down is "
