@@ -31,6 +31,35 @@ inline constexpr std::string_view AlongPile =
     "Along each pile in its local axes (y down from the head): U, Q (on the pile below) and SR (soil on pile) "
     "positive along +x and +z; +Mx stretches the -z face, +Mz the -x face; Fy positive in compression.";
 
+// One quantity along the piles in the words of the line above, for a picture that shows that
+// quantity alone: the results plot above its values and the 3D view's caption.
+namespace along {
+inline constexpr std::string_view Ux = "Ux: displacement along the pile's local +x";
+inline constexpr std::string_view Uz = "Uz: displacement along the pile's local +z";
+inline constexpr std::string_view Uxz = "Uxz: the resultant of Ux and Uz, never negative";
+inline constexpr std::string_view Mx = "Mx: a positive moment stretches the pile's -z face";
+inline constexpr std::string_view Mz = "Mz: a positive moment stretches the pile's -x face";
+inline constexpr std::string_view Mxz = "Mxz: the resultant of Mx and Mz, never negative";
+inline constexpr std::string_view Qx = "Qx: force on the pile below, along its local +x";
+inline constexpr std::string_view Qz = "Qz: force on the pile below, along its local +z";
+inline constexpr std::string_view Qxz = "Qxz: the resultant of Qx and Qz, never negative";
+inline constexpr std::string_view SRx = "SRx: the soil's force on the pile, along its local +x";
+inline constexpr std::string_view SRz = "SRz: the soil's force on the pile, along its local +z";
+inline constexpr std::string_view SRxz = "SRxz: the resultant of SRx and SRz, never negative";
+inline constexpr std::string_view Fy = "Fy: axial force, positive in compression";
+}  // namespace along
+
+// The curves of each pile head (settlement and uplift against compression and tension, rotation
+// against torque): the engine makes them as magnitudes and reads them at the size of the head's
+// movement, the tension curve for an uplift. Short: the line runs across the top of a plot.
+inline constexpr std::string_view HeadCurves =
+    "Pile-head curves in magnitudes: all positive, whichever way the head moves or turns.";
+
+// The p-y curves of a pile's nodes: magnitudes; along the pile the soil reaction SR has the sign
+// against the displacement U.
+inline constexpr std::string_view PyCurves =
+    "P-y curves in magnitudes: p and y both positive; the soil's p acts against y.";
+
 // The load cases on the cap.
 inline constexpr std::string_view Loads =
     "Loads in global axes: Fx, Fy and Fz positive along X, Y (up) and Z, so that a load pressing the cap down is "

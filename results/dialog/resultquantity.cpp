@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "results/dialog/resultsdialogids.h"
 
@@ -13,37 +14,35 @@ constexpr double inchPerMm = 0.03937007874015748, ftKipsPerKnM = 0.7375621484914
                  kipsPerKn = 0.22480894286018063, lbfInPerKnM = 5.710147155;
 
 // The x quantities take the UW plane's deflection, shear and soil reaction but the UV plane's
-// moment; the z quantities the reverse. The sign lines say in each quantity's words what the
-// tables along the piles say for all of them: the lateral solver's moment is EI times the
+// moment; the z quantities the reverse. The sign lines (model/signconventions.h, shared with the
+// 3D captions) say in each quantity's words what the tables along the piles say for all of them: the lateral solver's moment is EI times the
 // curvature of its plane's displacement (Mx of Uz, Mz of Ux), its shear the force on the part
 // below, its soil reaction the spring's force on the pile.
 const std::array<ResultQuantity, RESULTQUANTITYCOUNT> quantities = {{
     {DeflectionUxRadio, &DISPUW, nullptr, 1000, inchPerMm, "Ux (mm)", "Ux (inch)", "Deflection, Ux (mm)",
-     "Ux: displacement along the pile's local +x"},
+     signs::along::Ux},
     {DeflectionUzRadio, &DISPUV, nullptr, 1000, inchPerMm, "Uz (mm)", "Uz (inch)", "Deflection, Uz (mm)",
-     "Uz: displacement along the pile's local +z"},
+     signs::along::Uz},
     {DeflectionUxzRadio, &DISPUW, &DISPUV, 1000, inchPerMm, "Uxz (mm)", "Uxz (inch)", "Resultant Deflection, Uxz (mm)",
-     "Uxz: the resultant of Ux and Uz, never negative"},
+     signs::along::Uxz},
     {MomentMxRadio, &BMUV, nullptr, 1, ftKipsPerKnM, "Mx (kN.m)", "Mx (ft-kips)", "Bending Moment, Mx (kN.m)",
-     "Mx: a positive moment stretches the pile's -z face"},
+     signs::along::Mx},
     {MomentMzRadio, &BMUW, nullptr, 1, ftKipsPerKnM, "Mz (kN.m)", "Mz (ft-kips)", "Bending Moment, Mz (kN.m)",
-     "Mz: a positive moment stretches the pile's -x face"},
+     signs::along::Mz},
     {MomentMxzRadio, &BMUW, &BMUV, 1, ftKipsPerKnM, "Mxz (kN.m)", "Mxz (ft-kips)",
-     "Resultant Bending Moment, Mxz (kN.m)", "Mxz: the resultant of Mx and Mz, never negative"},
-    {ShearQxRadio, &SFUW, nullptr, 1, kipsPerKn, "Qx (kN)", "Qx (kips)", "Shear Force, Qx (kN)",
-     "Qx: force on the pile below, along its local +x"},
-    {ShearQzRadio, &SFUV, nullptr, 1, kipsPerKn, "Qz (kN)", "Qz (kips)", "Shear Force, Qz (kN)",
-     "Qz: force on the pile below, along its local +z"},
+     "Resultant Bending Moment, Mxz (kN.m)", signs::along::Mxz},
+    {ShearQxRadio, &SFUW, nullptr, 1, kipsPerKn, "Qx (kN)", "Qx (kips)", "Shear Force, Qx (kN)", signs::along::Qx},
+    {ShearQzRadio, &SFUV, nullptr, 1, kipsPerKn, "Qz (kN)", "Qz (kips)", "Shear Force, Qz (kN)", signs::along::Qz},
     {ShearQxzRadio, &SFUV, &SFUW, 1, kipsPerKn, "Qxz (kN)", "Qxz (kips)", "Resultant Shear Force, Qxz (kN)",
-     "Qxz: the resultant of Qx and Qz, never negative"},
+     signs::along::Qxz},
     {SoilReactionSRxRadio, &SRUW, nullptr, 1, lbfInPerKnM, "SRx (kN/m)", "SRx (lbf/in)", "Soil Reaction, SRx (kN/m)",
-     "SRx: the soil's force on the pile, along its local +x"},
+     signs::along::SRx},
     {SoilReactionSRzRadio, &SRUV, nullptr, 1, lbfInPerKnM, "SRz (kN/m)", "SRz (lbf/in)", "Soil Reaction, SRz (kN/m)",
-     "SRz: the soil's force on the pile, along its local +z"},
+     signs::along::SRz},
     {SoilReactionSRxzRadio, &SRUV, &SRUW, 1, lbfInPerKnM, "SRxz (kN/m)", "SRxz (lbf/in)",
-     "Resultant Soil Reaction, SRxz (kN/m)", "SRxz: the resultant of SRx and SRz, never negative"},
+     "Resultant Soil Reaction, SRxz (kN/m)", signs::along::SRxz},
     {AxialForceFyRadio, &PAFORCE, nullptr, 1, kipsPerKn, "Fy (kN)", "Fy (Kips)", "Axial Force, Fy (kN)",
-     "Fy: axial force, positive in compression"},
+     signs::along::Fy},
 }};
 
 }  // namespace

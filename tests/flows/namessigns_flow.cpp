@@ -1,11 +1,16 @@
-// The engineer reading the names the menus show, the signs the result windows state and the
-// recent files' check mark.
+// The engineer reading the names the menus show, the signs the result windows, pictures and
+// report state, and the recent files' check mark.
 #include <QImage>
 
+#include <cctype>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/signconventions.h"
+#include "model/view3dstate.h"
 #include "platform/dialogs/answers.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
@@ -25,6 +30,10 @@ constexpr int kNodeTable = 174, kHeadTable = 178, kHeadGrid = 1515, kLoadSummary
 constexpr int kContour = 158, kContourNote = 1002;
 // The load case table and its notes.
 constexpr int kLoadCases = 163, kLoadNotes = 1245, kLoadCasesOk = 1496;
+// The pictures with a sign line and their print buttons; the curves' tables with theirs.
+constexpr int kResultsPlot = 140, kResultsPrint = 1184;
+constexpr int kHeadCurves = 143, kHeadPrint = 1229, kHeadTableButton = 1230, kHeadCurveTable = 180;
+constexpr int kPyCurves = 103, kPyPrint = 1197, kPyTableButton = 1195, kPyTable = 142;
 
 // The recent-file entries that carry the check mark.
 std::vector<std::string> checkedRecentFiles(flows::Program& p) {
@@ -32,6 +41,25 @@ std::vector<std::string> checkedRecentFiles(flows::Program& p) {
     for (const std::string& entry : p.menuItems({"File", "Recent Files"}))
         if (entry != "Empty" && p.menuChecked({"File", "Recent Files", entry})) checked.push_back(entry);
     return checked;
+}
+
+// A text without its blanks and line breaks: the text extracted from a PDF has blanks after some
+// punctuation, and a long line of the report may be broken.
+std::string unspaced(std::string_view text) {
+    std::string kept;
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c))) kept += c;
+    return kept;
+}
+
+// The texts of a picture printed into a PDF file by the step given, without blanks.
+std::string printedText(flows::Program& p, const std::string& name, const std::function<void()>& print) {
+    const std::string pdf = p.path(name);
+    p.answers().answerFile(pdf);
+    print();
+    flows::confirmPageSetUp(p);
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << name;
+    return unspaced(flows::commandOutput("pdftotext '" + pdf + "' -"));
 }
 
 }  // namespace
@@ -157,4 +185,44 @@ FLOW(NamesSigns, EverySignedTableSaysHowItsSignsRead) {
     p.closeDialog(kNodeTable);
     p.toolbar("Pile Cap Deformations");
     EXPECT_EQ(p.fieldText(kContour, kContourNote), signs::CapPoints);
+}
+
+// The pictures of one quantity say how its sign reads: the 3D view's caption under its title and
+// the results plot above its values, in the same words; the curves' plots under their titles and
+// their tables under the grid; the report at the head of its sections along the piles and at the
+// pile heads.
+FLOW(NamesSigns, EverySignedPictureAndTheReportSayHowTheirSignsRead) {
+    flows::newProjectAndRun(p);
+    p.menu({"Forces 3D", "Bending Moment, Mx"});
+    const std::string caption = p.read([] { return std::string(VIEW3DSTATE.VIEW3DCAPTION.trimmed()); });
+    EXPECT_EQ(caption.rfind("Bending Moment Mx: \r\n" + std::string(signs::along::Mx) + "\r\n", 0), 0u) << caption;
+
+    p.menu({"Result Graph", "Bending Moment Mx vs. Depth"});
+    const std::string plot = printedText(p, "mx.pdf", [&] { p.click(kResultsPlot, kResultsPrint); });
+    EXPECT_NE(plot.find(unspaced(signs::along::Mx)), std::string::npos) << plot;
+    p.closeDialog(kResultsPlot);
+
+    p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
+    const std::string head = printedText(p, "head.pdf", [&] { p.click(kHeadCurves, kHeadPrint); });
+    EXPECT_NE(head.find(unspaced(signs::HeadCurves)), std::string::npos) << head;
+    p.click(kHeadCurves, kHeadTableButton);
+    EXPECT_EQ(p.fieldText(kHeadCurveTable, kSignLine), signs::HeadCurves);
+    p.closeDialog(kHeadCurveTable);
+    p.closeDialog(kHeadCurves);
+
+    p.menu({"Result Graph", "P-Y Curve Plot"});
+    const std::string py = printedText(p, "py.pdf", [&] { p.click(kPyCurves, kPyPrint); });
+    EXPECT_NE(py.find(unspaced(signs::PyCurves)), std::string::npos) << py;
+    p.click(kPyCurves, kPyTableButton);
+    EXPECT_EQ(p.fieldText(kPyTable, kSignLine), signs::PyCurves);
+    p.closeDialog(kPyTable);
+    p.closeDialog(kPyCurves);
+
+    p.toolbar("Report Generator");
+    const std::string txt = p.path("report.txt");
+    p.answers().answerFile(plat::FileAnswer{true, {txt}, 2});
+    p.menu({"File", "Save As"});
+    const std::string report = unspaced(flows::fileBytes(txt));
+    for (std::string_view line : {signs::AlongPile, signs::PileTop})
+        EXPECT_NE(report.find(unspaced(line)), std::string::npos) << line;
 }

@@ -272,7 +272,9 @@ const std::map<std::string, std::string_view> signLines = {{"PileCap", signs::Pi
                                                            {"CapPoints", signs::CapPoints},
                                                            {"PileTop", signs::PileTop},
                                                            {"AlongPile", signs::AlongPile},
-                                                           {"Loads", signs::Loads}};
+                                                           {"Loads", signs::Loads},
+                                                           {"HeadCurves", signs::HeadCurves},
+                                                           {"PyCurves", signs::PyCurves}};
 
 struct Range {
     double low, high;

@@ -3,12 +3,14 @@
 // picture 1200 and listed in grid 1201 of dialog 142, two coloured columns per node.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "input/inputstate.h"
 #include "input/load/pycurveoutput.h"
 #include "model/inputpara.h"
+#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "platform/drawing/fonts.h"
 #include "results/tables/showpycurveresultstable.h"
@@ -17,6 +19,8 @@
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
+#include "toolkit/base/stringutils.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/fields/fieldpreparation.h"
 #include "toolkit/dialogs/fields/menufield.h"
@@ -25,6 +29,7 @@
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
 
 namespace {
 
@@ -150,6 +155,23 @@ TEST_F(PyCurvesTable, ColumnsAreEightyFiveUnitsWideUnderTheCurvesIcon) {
     const GridRecord& g = grid(142, 1201);
     ASSERT_EQ(g.columnCount, 4);
     for (int c = 0; c < 4; ++c) EXPECT_NEAR(g.columns[c].width, pixels, 1) << c + 1;
+}
+
+// The picture says under its title how the curves' signs read; the table says it under its grid
+// (the template's line, held by the sign lines' test).
+TEST_F(PyCurvesTable, ThePictureSaysHowTheCurvesSignsRead) {
+    tickOnly({3});
+    ElementRecorder::start();
+    SHOWPYCURVERESULTSTABLE();
+    std::vector<std::string> texts;
+    for (const RecordedElement& e : ElementRecorder::elements())
+        if (e.channel == ElementRecorder::Screen && e.code == GraphicsElementCode::Text)
+            texts.push_back(std::string(vl::trimmed(e.text.text)));
+    ElementRecorder::stop();
+    const auto title = std::find(texts.begin(), texts.end(), "P-Y curve plots for the selected nodes");
+    ASSERT_NE(title, texts.end());
+    ASSERT_NE(title + 1, texts.end());
+    EXPECT_EQ(title[1], signs::PyCurves);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Every window whose numbers carry a sign says how it reads, in the words the engine's test holds
 // true (model/signconventions.h): the notes of the cap and pile top results and of the group
-// summary, the lines under the tables along the piles, at the pile heads and of the loads, the
-// note of the cap contour, and the load dialogs' notes.
+// summary, the lines under the tables along the piles, at the pile heads, of the loads and of the
+// pile-head and p-y curves, the note of the cap contour, and the load dialogs' notes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +33,8 @@ TEST(SignLines, EveryResultWindowStatesItsConvention) {
         {178, 1105, along},       // Tabulated Results at the pile heads
         {176, 1105, std::string(signs::Loads)},      // Summarised Loads
         {158, 1002, std::string(signs::CapPoints)},  // Pile Cap Results Plot
+        {180, 1105, std::string(signs::HeadCurves)},  // the table of the pile-head curves
+        {142, 1105, std::string(signs::PyCurves)},    // P-Y Curve Result Table
     };
     for (const auto& l : lines) EXPECT_EQ(templateText(l.dialog, l.control), l.text) << l.dialog << "/" << l.control;
     // The load dialogs' notes, written when they are filled.

@@ -16,6 +16,7 @@
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
+#include "soil/calculatepydisppu.h"
 #include "solver/group/runtarnwik.h"
 
 namespace {
@@ -143,6 +144,70 @@ TEST_F(StatedSigns, TheAxialForceIsPositiveInCompression) {
     run();
     EXPECT_NEAR(PAFORCE(1, 1), -300.0, 0.3);
     EXPECT_NEAR(FORCEPILEGC(1, 1), -300.0, 0.3);
+}
+
+// The pile-head curves and the p-y curves hold magnitudes, all positive: the engine reads a head's
+// axial curve (the compression curve for a settlement, the tension curve for an uplift) and its
+// torsion curve at the size of the head's movement, and the soil's p at the size of y, against it.
+TEST_F(StatedSigns, TheCurvesAreMagnitudesReadAtTheSizeOfTheMovement) {
+    // Linear interpolation in one pile's curve of HEADCURVEPOINTS points.
+    const auto on = [](const auto& disp, const auto& force, double at) {
+        for (int j = 2; j <= HEADCURVEPOINTS; ++j)
+            if (disp(1, j) >= at)
+                return force(1, j - 1) +
+                       (force(1, j) - force(1, j - 1)) * (at - disp(1, j - 1)) / (disp(1, j) - disp(1, j - 1));
+        return force(1, HEADCURVEPOINTS);
+    };
+    const auto allPositive = [] {
+        for (auto* curve : {&MODE3DISPCG, &MODE3FORCECG, &MODE3DISPTG, &MODE3FORCETG, &MODE4TWISTG, &MODE4TORQUEG})
+            for (int j = 2; j <= HEADCURVEPOINTS; ++j)
+                if (!((*curve)(1, j) > 0.0)) return false;
+        return true;
+    };
+    const struct {
+        double fy, my, fz;
+        const char* what;
+    } cases[] = {{-500.0, -40.0, 0.0, "pressed down, turned one way"}, {300.0, 40.0, 100.0, "pulled up, turned back"}};
+    for (const auto& c : cases) {
+        SetUp();
+        FY(1) = c.fy;
+        MY(1) = c.my;
+        FZ(1) = c.fz;  // a push across the pile for its p-y curves below
+        run();
+        EXPECT_TRUE(allPositive()) << c.what;
+        const double settlement = DISPPILEGC(1, 1), axial = FORCEPILEGC(1, 1);
+        const double twist = DISPPILEGC(1, 4), torque = FORCEPILEGC(1, 4);
+        EXPECT_GT(settlement * axial, 0.0) << c.what;  // a settling head is pressed, a rising one pulled
+        const bool pressed = axial > 0;
+        EXPECT_EQ(pressed, c.fy < 0) << c.what;
+        const double fromCurve = pressed ? on(MODE3DISPCG, MODE3FORCECG, std::fabs(settlement))
+                                         : on(MODE3DISPTG, MODE3FORCETG, std::fabs(settlement));
+        EXPECT_NEAR(fromCurve, std::fabs(axial), 0.02 * std::fabs(axial)) << c.what;
+        EXPECT_GT(twist * torque, 0.0) << c.what;
+        EXPECT_NEAR(on(MODE4TWISTG, MODE4TORQUEG, std::fabs(twist)), std::fabs(torque), 0.02 * std::fabs(torque))
+            << c.what;
+    }
+
+    // The p-y curves of plane UV: y and p positive; along the pile SRz is the curve's p at the size
+    // of Uz, with the sign against it.
+    CALCULATEPYDISPPU(1);
+    for (int node = 1; node <= NE + 1; ++node)
+        for (int j = 2; j <= PYCURVEPOINTS; ++j) {
+            ASSERT_GT(PYDISPG(j, node), 0.0) << node;
+            ASSERT_GT(PYPUG(j, node), 0.0) << node;
+        }
+    int checked = 0;
+    for (int node = 1; node <= NE + 1; ++node) {
+        const double u = DISPUV(1, node);
+        if (std::fabs(u) < 1e-4) continue;
+        int j = 2;
+        while (j < PYCURVEPOINTS && PYDISPG(j, node) < std::fabs(u)) ++j;
+        const double share = (std::fabs(u) - PYDISPG(j - 1, node)) / (PYDISPG(j, node) - PYDISPG(j - 1, node));
+        const double p = PYPUG(j - 1, node) + share * (PYPUG(j, node) - PYPUG(j - 1, node));
+        EXPECT_NEAR(SRUV(1, node), u > 0 ? -p : p, 0.02 * p) << node;
+        ++checked;
+    }
+    EXPECT_GT(checked, 3);
 }
 
 }  // namespace
