@@ -82,6 +82,13 @@ TEST_F(InputButtons, EachButtonDoesWhatItsDialogAsks) {
                          EXPECT_DOUBLE_EQ(P1SECTION(chosenItemNumber(1260)), metres);
                      }};
     };
+    // The wizard's counts outlive a project (no file holds them), so the row says its own.
+    const Model twoByThree{[] {
+                               WDialogSelect(186);
+                               WDialogPutString(1533, "2");
+                               WDialogPutString(1534, "3");
+                           },
+                           [] { EXPECT_EQ(PILEN, 6); }};
     const Row rows[] = {
         {101, 1356, {101}, {}, 72, Check | Pane, "undeformed", title("Pier 7")},
         {101, 1357, {}, {}, 72, Check | Pane, "undeformed", title("Pier 8")},
@@ -121,7 +128,7 @@ TEST_F(InputButtons, EachButtonDoesWhatItsDialogAsks) {
         {186, 1540, {}, {187}, 72, 0, ""},
         {186, 1541, {}, {187}, 72, 0, ""},
         {186, 1538, {186}, {}, 72, 0, ""},
-        {186, 1537, {186}, {}, 72, Tree, "undeformed"},
+        {186, 1537, {186}, {}, 72, Tree, "undeformed", twoByThree},
         {126, 1288, {}, {}, 72, 0, "", grows(LOADNUM, 1)},
         {126, 1286, {}, {}, 72, 0, "", grows(LOADNUM, -1)},
         {126, 1287, {}, {}, 72, 0, ""},

@@ -154,7 +154,7 @@ InputShell::Model InputShell::grows(int& count, int by) {
 
 void InputShell::openAsTheUserDoes(int dialog) {
     const std::map<int, int> commands = {{101, 40043}, {104, 40005}, {120, 40007}, {135, 40036},
-                                         {163, 40008}, {151, 40055}, {166, 40029}};
+                                         {163, 40008}, {151, 40055}, {166, 40029}, {186, 40093}};
     if (auto c = commands.find(dialog); c != commands.end()) {
         command(c->second);
     } else if (dialog == 126 || dialog == 125 || dialog == 112 || dialog == 123) {
@@ -164,7 +164,7 @@ void InputShell::openAsTheUserDoes(int dialog) {
     } else if (dialog == 184) {
         press(182, 1519);
     } else if (dialog == 187) {
-        showDialog(186);
+        command(40093);
         press(186, 1540);
     } else if (dialog == 137) {
         showDialog(134);
