@@ -32,6 +32,7 @@
 #include "platform/qt/qtsurface.h"
 #include "platform/qt/qtwidget.h"
 #include "platform/windows/keys.h"
+#include "platform/windows/largepages.h"
 
 namespace plat {
 
@@ -371,8 +372,10 @@ void setRichTextTabs(QTextDocument& doc) {
 
 // Puts text in after the last character as no action that can be undone, leaving the document
 // not modified. It goes in pieces of whole lines, so that a long text never stands in memory a
-// second time as one Qt string beside the document's copy.
+// second time as one Qt string beside the document's copy; the document's growing arrays go into
+// mappings of their own, so that growing never copies them.
 void insertAtEnd(QTextDocument& d, std::string_view text) {
+    const OwnMappingsForGrowth remapped;
     const bool undo = d.isUndoRedoEnabled();
     d.setUndoRedoEnabled(false);
     QTextCursor c(&d);
