@@ -61,6 +61,10 @@ void BM_ReportGenerator(benchmark::State& state) {
     // Results that need every digit of their fields.
     for (int i = 1; i <= 500; ++i)
         for (int j = 1; j <= 101; ++j) DISPUV(i, j) = DISPUW(i, j) = BMUV(i, j) = -1.2345e-3 * i * j;
+    // The main window shown and painted before, as the engineer chooses the command in it: its
+    // first picture is no part of the report's growth.
+    plat::processPendingEvents();
+    YYWindowsPaintNow();
     double firstPage = 0, firstPageCpu = 0, wholeCpu = 0, whole = 0, find = 0, growth = 0, pageGrowth = 0, wholeGrowth = 0;
     for (auto _ : state) {
         const double before = statusKiB("VmRSS");

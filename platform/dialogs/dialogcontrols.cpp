@@ -645,7 +645,7 @@ void paintControl(ControlPrivate& d, QWidget* box) {
 }
 
 QImage shownImage(const ControlPrivate& d) {
-    if (d.picture) return d.picture->priv().image;
+    if (d.picture) return qtImage(*d.picture);
     return d.image ? qtImage(*d.image) : QImage();
 }
 

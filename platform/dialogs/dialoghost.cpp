@@ -541,7 +541,7 @@ std::unique_ptr<Surface> DialogHost::render() const {
     QWidget* w = qtWidget(*this);
     auto s = std::make_unique<Surface>(w ? w->width() : 1, w ? w->height() : 1);
     if (!w) return s;
-    QImage& img = s->priv().image;
+    QImage& img = qtImage(*s);
     img.fill(Qt::white);
     w->ensurePolished();
     w->render(&img);

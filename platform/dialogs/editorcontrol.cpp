@@ -32,6 +32,7 @@
 #include "platform/qt/qtsurface.h"
 #include "platform/qt/qtwidget.h"
 #include "platform/windows/keys.h"
+#include "platform/windows/largepages.h"
 
 namespace plat {
 
@@ -371,8 +372,10 @@ void setRichTextTabs(QTextDocument& doc) {
 
 // Puts text in after the last character as no action that can be undone, leaving the document
 // not modified. It goes in pieces of whole lines, so that a long text never stands in memory a
-// second time as one Qt string beside the document's copy.
+// second time as one Qt string beside the document's copy; the document's growing arrays go into
+// mappings of their own, so that growing never copies them.
 void insertAtEnd(QTextDocument& d, std::string_view text) {
+    const OwnMappingsForGrowth remapped;
     const bool undo = d.isUndoRedoEnabled();
     d.setUndoRedoEnabled(false);
     QTextCursor c(&d);
@@ -458,12 +461,26 @@ void EditorControl::setProtectionEnforced(bool on) { ep(*this).enforce = on; }
 // The raw text keeps non-breaking spaces, which the plain text would turn into blanks.
 std::string EditorControl::text() const { return toUtf8(doc(*this)->toRawText()); }
 
+// Read from the paragraphs and not through a cursor: a cursor placed in a paragraph lays it out
+// and keeps that layout, which Find reading a long text a page at a time would leave on every page.
 std::string EditorControl::text(int from, int to) const {
-    QTextCursor c(doc(*this));
+    const QTextDocument* d = doc(*this);
     const int n = length();
-    c.setPosition(std::clamp(from, 0, n));
-    c.setPosition(std::clamp(to, 0, n), QTextCursor::KeepAnchor);
-    return toUtf8(c.selectedText());
+    const int first = std::clamp(std::min(from, to), 0, n), end = std::clamp(std::max(from, to), 0, n);
+    // Without frames (tables) every paragraph ends in the paragraph separator.
+    const bool framed = !d->rootFrame()->childFrames().isEmpty();
+    QString out;
+    out.reserve(end - first);
+    QTextBlock b = d->findBlock(first);
+    for (int at = b.position(); b.isValid() && at < end; b = b.next()) {
+        const QString line = b.text();
+        const int separator = at + static_cast<int>(line.size());  // the paragraph's end
+        const int a = std::max(first - at, 0), z = std::min(end, separator) - at;
+        if (z > a) out += QStringView(line).mid(a, z - a);
+        if (first <= separator && separator < end) out += framed ? d->characterAt(separator) : QChar::ParagraphSeparator;
+        at = separator + 1;
+    }
+    return toUtf8(out);
 }
 
 void EditorControl::setText(const std::string& text) {

@@ -30,7 +30,7 @@ const QString kAverageSample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefg
 
 QPaintDevice* deviceOf(Surface& s) {
     Surface::Private& d = s.priv();
-    return d.pagePainter ? d.pagePainter->device() : static_cast<QPaintDevice*>(&d.image);
+    return d.pagePainter ? d.pagePainter->device() : static_cast<QPaintDevice*>(&d.image());
 }
 
 QPainter::CompositionMode compositionOf(RasterOp op) {
@@ -167,7 +167,7 @@ public:
                 p_->setClipRect(QRect(0, 0, d.pageWidth, d.pageHeight));
             }
         } else {
-            own_.emplace(&d.image);
+            own_.emplace(&d.image());
             p_ = &*own_;
         }
         p_->setRenderHint(QPainter::Antialiasing, false);

@@ -4,16 +4,31 @@
 
 namespace plat {
 
+void Surface::Private::makeImage() {
+    pixels = QImage(blank, QImage::Format_RGB32);
+    pixels.fill(qtColour(fillColour));
+    blank = QSize();
+}
+
+void drawSurface(QPainter& p, const QRect& r, const Surface& s) {
+    const Surface::Private& d = s.priv();
+    if (d.blank.isEmpty()) p.drawImage(r, d.pixels, r);
+    else p.fillRect(r & QRect(QPoint(0, 0), d.blank), qtColour(d.fillColour));
+}
+
 Surface::Surface(int width, int height, int fillColour) : d_(std::make_unique<Private>()) {
-    d_->image = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-    d_->image.fill(qtColour(fillColour));
+    d_->blank = QSize(std::max(1, width), std::max(1, height));
     d_->fillColour = fillColour;
 }
 
 Surface::~Surface() = default;
 
-int Surface::width() const { return d_->pagePainter ? d_->pageWidth : d_->image.width(); }
-int Surface::height() const { return d_->pagePainter ? d_->pageHeight : d_->image.height(); }
+int Surface::width() const {
+    return d_->pagePainter ? d_->pageWidth : d_->blank.isEmpty() ? d_->pixels.width() : d_->blank.width();
+}
+int Surface::height() const {
+    return d_->pagePainter ? d_->pageHeight : d_->blank.isEmpty() ? d_->pixels.height() : d_->blank.height();
+}
 bool Surface::isPage() const { return d_->pagePainter != nullptr; }
 int Surface::fillColour() const { return d_->fillColour; }
 
@@ -21,18 +36,23 @@ void Surface::resize(int width, int height, int fillColour) {
     if (isPage()) return;
     width = std::max(1, width);
     height = std::max(1, height);
-    if (width == d_->image.width() && height == d_->image.height()) return;
+    if (width == this->width() && height == this->height()) return;
+    // Still all of one colour, and so the new area: nothing to draw yet.
+    if (!d_->blank.isEmpty() && fillColour == d_->fillColour) {
+        d_->blank = QSize(width, height);
+        return;
+    }
     QImage next(width, height, QImage::Format_RGB32);
     next.fill(qtColour(fillColour));
     QPainter p(&next);
-    p.drawImage(0, 0, d_->image);
+    p.drawImage(0, 0, d_->image());
     p.end();
-    d_->image = std::move(next);
+    d_->pixels = std::move(next);
 }
 
 int Surface::pixel(int x, int y) const {
     if (isPage() || x < 0 || y < 0 || x >= width() || y >= height()) return -1;
-    return packedColour(d_->image.pixel(x, y));
+    return packedColour(d_->image().pixel(x, y));
 }
 
 namespace {
@@ -54,8 +74,8 @@ bool holds(std::size_t size, const Rect& r) {
 // Surfaces hold 32-bit images; one that was given another format is read through a copy.
 bool Surface::readPixels(const Rect& r, std::span<int> out) const {
     if (isPage() || !holds(out.size(), r)) return false;
-    const QImage& image = d_->image.format() == QImage::Format_RGB32 ? d_->image
-                                                                      : d_->image.convertToFormat(QImage::Format_RGB32);
+    const QImage& image = d_->image().format() == QImage::Format_RGB32 ? d_->pixels
+                                                                        : d_->pixels.convertToFormat(QImage::Format_RGB32);
     const Rect in = inside(r, image.width(), image.height());
     for (int y = in.y; y < in.y + in.height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -67,10 +87,11 @@ bool Surface::readPixels(const Rect& r, std::span<int> out) const {
 
 bool Surface::writePixels(const Rect& r, std::span<const int> pixels) {
     if (isPage() || !holds(pixels.size(), r)) return false;
-    if (d_->image.format() != QImage::Format_RGB32) d_->image = d_->image.convertToFormat(QImage::Format_RGB32);
-    const Rect in = inside(r, d_->image.width(), d_->image.height());
+    QImage& image = d_->image();
+    if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
+    const Rect in = inside(r, image.width(), image.height());
     for (int y = in.y; y < in.y + in.height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(d_->image.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         const int* from = pixels.data() + static_cast<std::ptrdiff_t>(y - r.y) * r.width + (in.x - r.x);
         for (int x = in.x; x < in.x + in.width; ++x, ++from) row[x] = qRgb(*from & 0xFF, (*from >> 8) & 0xFF, (*from >> 16) & 0xFF);
     }

@@ -2,7 +2,8 @@
 // Surfaces are what the toolkit draws into: the backing image of every window client area (the
 // widget only shows it), memory bitmaps, printer pages (platform/drawing/printer.h). A Canvas
 // (platform/drawing/canvas.h) draws on one. Colours are packed as red + 256 x green + 65536 x blue, as
-// the toolkit keeps them.
+// the toolkit keeps them. A surface's pixels are made when it is first drawn on or read: until
+// then it is all its fill colour and holds no picture.
 #include <memory>
 #include <span>
 

@@ -46,7 +46,7 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         if (!cd_) return;
-        p.drawImage(e->rect(), qtImage(*cd_->surface), e->rect());
+        drawSurface(p, e->rect(), *cd_->surface);
         const QRegion needed = e->region() - cd_->shownByToolkit;
         cd_->shownByToolkit = QRegion();
         if (needed.isEmpty()) return;

@@ -22,4 +22,16 @@ bool mapHeapAhead();
 // would otherwise stay resident beside them.
 void returnFreedMemory();
 
+// While one lives, a block of 1 MiB or more that the heap has no free room for gets a mapping of
+// its own (otherwise only blocks over 16 MiB do): for the text an editor takes in. Its characters
+// and paragraphs are arrays that double as they grow; in a mapping they are remapped, on the heap
+// copied, the old block resident beside the new one, 8 MiB of each near the end of a long report.
+class OwnMappingsForGrowth {
+public:
+    OwnMappingsForGrowth();
+    ~OwnMappingsForGrowth();
+    OwnMappingsForGrowth(const OwnMappingsForGrowth&) = delete;
+    OwnMappingsForGrowth& operator=(const OwnMappingsForGrowth&) = delete;
+};
+
 }  // namespace plat

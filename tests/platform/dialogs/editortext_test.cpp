@@ -1,0 +1,69 @@
+// The editor control's characters read by range, as Find reads a long text a page at a time.
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QWidget>
+
+#include <string>
+
+#include "platform/dialogs/editorcontrol.h"
+#include "platform/qt/qtwidget.h"
+#include "platform/windows/userinput.h"
+
+namespace {
+
+struct EditorText : ::testing::Test {
+    QWidget top;
+    plat::WrappedWidget parent{&top};
+
+    std::unique_ptr<plat::EditorControl> shown(bool viewer) {
+        auto e = plat::EditorControl::create(parent, viewer);
+        top.resize(300, 200);
+        top.show();
+        plat::processPendingEvents();
+        return e;
+    }
+};
+
+// A range is its characters with paragraph ends as "\n", from and to in either order, cut to the
+// text; reading it lays out none of its paragraphs (a laid-out paragraph keeps its layout).
+TEST_F(EditorText, ARangeIsItsCharactersAndLaysOutNothing) {
+    auto e = shown(true);
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += "line " + std::to_string(i) + "\n";
+    e->setText(text);
+    plat::processPendingEvents();
+    const int from = e->paragraphStart(200) + 3, to = e->paragraphStart(203) + 2;
+    const std::string range = text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+    EXPECT_EQ(e->text(from, to), range);
+    EXPECT_EQ(e->text(to, from), range);
+    EXPECT_EQ(e->text(-5, 4), "line");
+    EXPECT_EQ(e->text(e->length() - 4, e->length() + 9), "399\n");
+    EXPECT_EQ(e->text(7, 7), "");
+
+    const QTextDocument* d = static_cast<QPlainTextEdit*>(plat::qtWidget(*e))->document();
+    for (int paragraph : {200, 201, 203}) EXPECT_EQ(d->findBlockByNumber(paragraph).layout()->lineCount(), 0) << paragraph;
+}
+
+// In a rich text with a table every position holds one character, the frame's marks included.
+TEST_F(EditorText, ARangeThroughATableIsTheRawCharacters) {
+    auto e = shown(false);
+    e->setText("before\nafter");
+    QTextDocument* d = static_cast<QTextEdit*>(plat::qtWidget(*e))->document();
+    QTextCursor c(d->findBlockByNumber(1));
+    c.insertTable(2, 2);
+    c.insertText("cell");
+    const QString raw = d->toRawText();
+    for (const auto& [from, to] : {std::pair{3, 12}, std::pair{0, e->length()}, std::pair{8, 10}}) {
+        QString part = raw.mid(from, to - from);
+        part.replace(QChar::ParagraphSeparator, QChar('\n'));
+        EXPECT_EQ(e->text(from, to), part.toStdString()) << from << " to " << to;
+    }
+}
+
+}  // namespace
