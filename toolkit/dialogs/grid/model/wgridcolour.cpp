@@ -1,6 +1,4 @@
 // The public routines of locks, colours and labels, and the colours of many rows at once.
-#include <algorithm>
-
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/gridfill.h"
@@ -77,10 +75,8 @@ void gridColourRows(int field, int foreground, std::span<const int> backgrounds)
         int status = 0;
         GridRecord* g = gridOfPublicField(field, status);
         if (!g) return status;
-        const int n = std::min(static_cast<int>(backgrounds.size()), g->rowCount);
         // A column at a time: each column's colours lie together.
-        for (int c = 0; c < g->columnCount; ++c)
-            for (int r = 0; r < n; ++r) YYGridColourCell(*g, c, r, foreground, backgrounds[static_cast<std::size_t>(r)]);
+        for (int c = 0; c < g->columnCount; ++c) YYGridColourRows(*g, c, foreground, backgrounds);
         return static_cast<int>(backgrounds.size()) > g->rowCount ? ToolkitError::CellOutOfRange : 0;
     });
 }
