@@ -163,13 +163,37 @@ void reportMissingFile(std::string_view INPUTFILENAME) {
     if (!saved.message.empty()) WMessageBox(0, 1, 1, saved.message, "Vellisont");
 }
 
+// The model compared with the bytes of its file; the reader tells whether it ran out of them.
+Comparison compared(std::string_view bytes) {
+    Comparison c(bytes);
+    char version[VERSIONLENGTH];
+    c.r.text(version, VERSIONLENGTH, "");
+    const bool currentLayout = c.r.ok() && isCurrentVersion(std::string_view(version, VERSIONLENGTH));
+    if (countsWithinCapacity()) compareModel(c, currentLayout);
+    else c.code = 28;
+    return c;
+}
+
+// The input lies at the file's start, the results after it (megabytes of them): the first
+// megabyte settles the comparison unless it wants more. Once an item differs, nothing read after
+// it changes the answer.
+constexpr std::size_t InputPartBytes = std::size_t{1} << 20;
+
 }  // namespace
 
 void CHECKINPUTBINARYFILECHANGE(std::string_view INPUTFILENAME, int& code) {
     code = FILEUNCHANGED;
     std::string bytes;
     bool opened = false;
-    (void)readWholeFile(INPUTFILENAME, bytes, opened);
+    const bool whole = readFileStart(INPUTFILENAME, InputPartBytes, bytes, opened);
+    if (opened) {
+        const Comparison start = compared(bytes);
+        code = start.code;
+        if (!whole && start.r.ranOut()) {
+            (void)readWholeFile(INPUTFILENAME, bytes, opened);
+            if (opened) code = compared(bytes).code;
+        }
+    }
     if (!opened) {
         // The results cannot belong to a file that is not there; the file written now holds none.
         RESULTSFLAG = 0;
@@ -177,13 +201,5 @@ void CHECKINPUTBINARYFILECHANGE(std::string_view INPUTFILENAME, int& code) {
         code = FILENOTOPENED;
         return;
     }
-
-    Comparison c(bytes);
-    char version[VERSIONLENGTH];
-    c.r.text(version, VERSIONLENGTH, "");
-    const bool currentLayout = c.r.ok() && isCurrentVersion(std::string_view(version, VERSIONLENGTH));
-    if (countsWithinCapacity()) compareModel(c, currentLayout);
-    else c.code = 28;
-    code = c.code;
     if (isInputChange(code)) RESULTSFLAG = 0;
 }

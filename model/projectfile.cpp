@@ -76,6 +76,7 @@ bool ByteReader::take(std::size_t size, const char* item) {
     item_ = item;
     itemPosition_ = position_;
     if (bytes_.size() - position_ < size) {
+        ranOut_ = true;
         fail(position_ == bytes_.size() ? "the file ends before it" : "the file ends inside it");
         return false;
     }
@@ -192,6 +193,37 @@ FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened
         return tooLarge(shown);
     }
     return FileStatus::success();
+}
+
+bool readFileStart(std::string_view name, std::size_t limit, std::string& bytes, bool& opened) {
+    bytes.clear();
+    int handle = -1;
+    IFileOpen(name, 0, handle);
+    opened = handle != -1;
+    if (!opened) return false;
+    int end = 0;
+    IFileSeek(handle, end, 2);
+    int start = 0;
+    IFileSeek(handle, start, 0);
+    if (end < 0 || static_cast<std::size_t>(end) > MAXFILESIZE) {
+        IFileClose(handle);
+        return false;
+    }
+    bytes.resize(std::min(limit, static_cast<std::size_t>(end)));
+    std::size_t done = 0;
+    int got = 0;
+    while (done < bytes.size()) {
+        IFileReadText(handle, bytes.data() + done, static_cast<int>(bytes.size() - done), got);
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    IFileClose(handle);
+    if (got < 0) {
+        bytes.clear();
+        return false;
+    }
+    bytes.resize(done);
+    return end > 0 && done == static_cast<std::size_t>(end);  // a file that reports no size is read whole
 }
 
 }  // namespace projectfile

@@ -92,6 +92,8 @@ public:
 
     bool ok() const { return problem_.empty(); }
     bool atEnd() const { return position_ == bytes_.size(); }
+    // An item was wanted past the last byte.
+    bool ranOut() const { return ranOut_; }
     std::size_t position() const { return position_; }
     // "Pile 3, section number: 7 is not one of the sections 1 to 2 (byte 823)."
     const std::string& problem() const { return problem_; }
@@ -101,6 +103,7 @@ private:
 
     std::string_view bytes_;
     std::size_t position_ = 0;
+    bool ranOut_ = false;
     const char* where_ = "";
     int index_ = 0;
     const char* part_ = nullptr;
@@ -114,5 +117,9 @@ private:
 // that is too large to be a project file, gives a failure that names it.
 // `opened` tells a file that could not be opened at all from one that could not be read.
 FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened);
+// Reads at most `limit` bytes from a file's start; true when they are the whole file. `bytes` is
+// left empty where the file is larger than a project file may be, or a read fails: the caller
+// that needs more reads the whole file.
+bool readFileStart(std::string_view name, std::size_t limit, std::string& bytes, bool& opened);
 
 }  // namespace projectfile

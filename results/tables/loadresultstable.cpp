@@ -7,6 +7,7 @@
 #include "results/dialog/resultquantity.h"
 #include "results/tables/resulttablerows.h"
 #include "results/tables/resulttablesids.h"
+#include "toolkit/dialogs/grid/model/gridfill.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -36,24 +37,26 @@ void LOADRESULTSTABLE() {
         const int rows = nodes * list.PILENUM;
         WGridRows(NodeTableGrid, rows);
         WGridColourLines(NodeTableGrid, LightGrey);
-        int R = 0;
+        // The pile, the node and the row's band a column at a time as well.
+        std::vector<int> piles, nodeNumbers, backgrounds;
+        piles.reserve(static_cast<std::size_t>(rows));
+        nodeNumbers.reserve(static_cast<std::size_t>(rows));
+        backgrounds.reserve(static_cast<std::size_t>(rows));
         for (int K = 1; K <= list.PILENUM; ++K) {
             const int P = list.PILENO[static_cast<std::size_t>(K - 1)];
             const int background = bandColour(K);
             for (int J = 1; J <= nodes; ++J) {
-                ++R;
-                WGridPutCellInteger(NodeTableGrid, 1, R, P);
-                WGridPutCellInteger(NodeTableGrid, 2, R, J);
-                WGridColourRow(NodeTableGrid, R, -1, background);
+                piles.push_back(P);
+                nodeNumbers.push_back(J);
+                backgrounds.push_back(background);
             }
         }
-        // The real columns a column at a time (tens of thousands of rows): the first cell sets
-        // the column's format, the others take it.
+        gridPutIntegers(NodeTableGrid, 1, piles);
+        gridPutIntegers(NodeTableGrid, 2, nodeNumbers);
+        gridColourRows(NodeTableGrid, -1, backgrounds);
+        // The real columns a column at a time (tens of thousands of rows), each in CellFormat.
         std::vector<double> column(static_cast<std::size_t>(rows));
-        const auto put = [&](int c) {
-            WGridPutCellDouble(NodeTableGrid, c, 1, column[0], CellFormat);
-            WGridPutDouble(NodeTableGrid, c, column, rows);
-        };
+        const auto put = [&](int c) { WGridPutDouble(NodeTableGrid, c, column, rows, CellFormat); };
         for (int K = 1; K <= list.PILENUM; ++K) {
             const int P = list.PILENO[static_cast<std::size_t>(K - 1)];
             for (int J = 1; J <= nodes; ++J)

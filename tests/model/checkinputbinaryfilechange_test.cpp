@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "model/checkinputbinaryfilechange.h"
 #include "model/openinputbinaryfile.h"
@@ -155,6 +157,20 @@ TEST_F(ChangeCheck, DamagedFileCountsAsChanged) {
     RESULTSFLAG = 1;  // dropped by the changes found above
     harness::writeFileBytes(path, good.substr(0, good.size() - 10));
     EXPECT_EQ(check(), 0);
+}
+
+// Results of megabytes after the input: its last items are still compared, and a file beyond
+// what a project file may be still counts as changed.
+TEST_F(ChangeCheck, ALongFileIsComparedToItsLastInputItem) {
+    fillEveryBlock();
+    const std::string good = harness::fileBytes(path);
+    harness::writeFileBytes(path, good + std::string(std::size_t{3} << 20, '\x7f'));
+    EXPECT_EQ(check(), 0);
+    PYPLOTNODE(3) = 7;
+    EXPECT_EQ(check(), 76);
+    fillEveryBlock();
+    std::filesystem::resize_file(path, (std::size_t{64} << 20) + 1);
+    EXPECT_EQ(check(), 11);
 }
 
 TEST_F(ChangeCheck, MissingFileIsReportedAndWrittenFromTheModel) {

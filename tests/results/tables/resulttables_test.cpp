@@ -1,17 +1,27 @@
 // The tables along the piles (dialog 174) and at the pile heads (dialog 178): the rows of the
 // marked piles, their bands, the values of every quantity, and a table made again.
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "results/tables/loadpileheadresultstable.h"
+#include "results/dialog/resultquantity.h"
 #include "results/tables/loadresultstable.h"
+#include "results/tables/resulttablerows.h"
 #include "tests/results/tables/tablesfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/gridrecord.h"
+#include "toolkit/dialogs/grid/model/gridredraw.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
@@ -167,6 +177,86 @@ TEST_F(ResultTables, AllNodesOf197MarkedPilesAreListed) {
     EXPECT_EQ(along(2, 10047), "51");
     EXPECT_EQ(along(3, 10047), "12.500");
     EXPECT_EQ(background(Along, AlongGrid, 16, 10047), Blue);
+}
+
+// The table as it was filled a cell at a time (the pile, the node and the row's colours), and
+// each real column after a first cell that set its format.
+void fillCellByCell() {
+    using namespace resulttables;
+    WDialogLoad(Along);
+    WDialogSelect(Along);
+    const PileList list = markedPiles();
+    const int nodes = nodesPerPile(), rows = nodes * list.PILENUM;
+    YYGridRedrawOff();
+    WGridRows(AlongGrid, rows);
+    WGridColourLines(AlongGrid, LightGrey);
+    int R = 0;
+    for (int K = 1; K <= list.PILENUM; ++K)
+        for (int J = 1; J <= nodes; ++J) {
+            ++R;
+            WGridPutCellInteger(AlongGrid, 1, R, list.PILENO[static_cast<std::size_t>(K - 1)]);
+            WGridPutCellInteger(AlongGrid, 2, R, J);
+            WGridColourRow(AlongGrid, R, -1, bandColour(K));
+        }
+    std::vector<double> column(static_cast<std::size_t>(rows));
+    for (int q = 0; q <= 13; ++q) {
+        R = 0;
+        for (int K = 1; K <= list.PILENUM; ++K) {
+            const int P = list.PILENO[static_cast<std::size_t>(K - 1)];
+            for (int J = 1; J <= nodes; ++J)
+                column[static_cast<std::size_t>(R++)] = q == 0 ? PILELG(P) * (J - 1) / NE : resultValue(*resultQuantity(q), P, J);
+        }
+        WGridPutCellDouble(AlongGrid, 3 + q, 1, column[0], CellFormat);
+        WGridPutDouble(AlongGrid, 3 + q, column, rows);
+    }
+    YYGridRedrawOn(*gridOf(*findDialogById(Along)->field(AlongGrid)));
+}
+
+// What a grid holds in its rows in use: every stored value, text, mark and colour of each
+// column, its format, and the text each cell shows.
+struct Held {
+    std::vector<std::string> texts, shown;
+    std::vector<std::int32_t> integers;
+    std::vector<double> doubles;
+    std::vector<std::uint8_t> flags;
+    std::vector<GridColourEntry> colours;
+    std::string format;
+    bool operator==(const Held&) const = default;
+};
+
+std::vector<Held> heldIn(const GridRecord& g) {
+    std::vector<Held> held;
+    const auto rows = static_cast<std::ptrdiff_t>(g.rowCount);
+    const auto first = [rows](const auto& v) { return std::vector(v.begin(), v.begin() + std::min<std::ptrdiff_t>(rows, std::ssize(v))); };
+    for (int c = 0; c < g.columnCount; ++c) {
+        const GridColumn& col = g.columns[static_cast<std::size_t>(c)];
+        Held h{first(col.texts), {}, first(col.integers), first(col.doubles), first(col.flags), first(col.colours), col.control.record.format};
+        for (int r = 0; r < g.rowCount; ++r) YYGridCellText(g, c, r, h.shown.emplace_back(), 0);
+        held.push_back(std::move(h));
+    }
+    return held;
+}
+
+// Values of both signs, zeros and negative zeros, on two of three piles of different lengths.
+TEST_F(ResultTables, TheTableHoldsWhatACellAtATimeFillLeft) {
+    group(3, 20, 30);
+    PILELG(3) = 7.5;
+    for (int i = 1; i <= 3; ++i)
+        for (int n = 1; n <= 31; ++n) {
+            double v = (n % 4 == 0) ? 0.0 : (n % 4 == 1 ? -0.0 : std::sin(1.3 * n + i) * std::pow(10.0, n % 5 - 2));
+            for (auto* a : {&DISPUV, &DISPUW, &BMUV, &BMUW, &SFUV, &SFUW, &SRUV, &SRUW, &PAFORCE}) (*a)(i, n) = v, v *= -3.1;
+        }
+    markOnly({1, 3});
+    fillCellByCell();
+    const std::vector<Held> wanted = heldIn(grid(Along, AlongGrid));
+    WDialogSelect(Along);
+    WDialogUnload();
+    LOADRESULTSTABLE();
+    EXPECT_EQ(WInfoError(1), 0);
+    ASSERT_EQ(rows(Along, AlongGrid), 62);
+    const std::vector<Held> held = heldIn(grid(Along, AlongGrid));
+    ASSERT_EQ(held.size(), wanted.size());
+    for (std::size_t c = 0; c < held.size(); ++c) EXPECT_TRUE(held[c] == wanted[c]) << "column " << c + 1;
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
 #include "tests/toolkit_dialogs/grid/gridreports.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridfill.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridinfo.h"
+#include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -254,6 +258,67 @@ TEST_F(Grids, LabelsLocksAndColours) {
     YYGridGetColours(*g, TextCol, 1, fg, bg);
     EXPECT_EQ(fg, 0x123456) << "the column's colours replace its cells' own";
     EXPECT_EQ(reports.take(), Reports{});
+}
+
+// Whole columns of integers and the colours of many rows leave every cell, and the editor open on
+// one, as the routines of one cell leave them; rows past the grid are reported once.
+TEST_F(Grids, ColumnAndRowFillsLeaveWhatCellFillsLeave) {
+    struct Filled {
+        std::vector<GridColumn> columns;
+        std::string editorText;
+        int editorForeground = 0, editorBackground = 0;
+    };
+    const auto fill = [this](bool byColumn, int foreground) {
+        GridRecord& g = piles();
+        YYGridMoveCurrent(g, IntegerCol, 4, false, false);
+        std::vector<int> values, backgrounds;
+        for (int r = 0; r < g.rowCount; ++r) {
+            values.push_back(r % 3 == 0 ? -r * 1000003 : r == 7 ? 2147483647 : r == 8 ? -2147483647 - 1 : r);
+            backgrounds.push_back(r % 5 == 0 ? -1 : 0x010203 * r);
+        }
+        if (byColumn) {
+            gridPutIntegers(kPiles, TextCol + 1, values);
+            gridPutIntegers(kPiles, IntegerCol + 1, values);
+            gridColourRows(kPiles, foreground, backgrounds);
+        } else {
+            for (int r = 1; r <= g.rowCount; ++r) {
+                const std::size_t k = static_cast<std::size_t>(r - 1);
+                WGridPutCellInteger(kPiles, TextCol + 1, r, values[k]);
+                WGridPutCellInteger(kPiles, IntegerCol + 1, r, values[k]);
+                WGridColourRow(kPiles, r, foreground, backgrounds[k]);
+            }
+        }
+        Filled f;
+        for (const GridColumn& c : g.columns) {
+            GridColumn& copy = f.columns.emplace_back();
+            copy.texts = c.texts, copy.integers = c.integers, copy.flags = c.flags, copy.colours = c.colours;
+        }
+        f.editorText = g.editor->text;
+        f.editorForeground = g.editor->record.foreground;
+        f.editorBackground = g.editor->record.background;
+        WDialogUnload();
+        return f;
+    };
+    for (int foreground : {-1, 0x00FF00}) {
+        const Filled cells = fill(false, foreground), columns = fill(true, foreground);
+        for (std::size_t c = 0; c < cells.columns.size(); ++c) {
+            EXPECT_EQ(columns.columns[c].texts, cells.columns[c].texts) << c;
+            EXPECT_EQ(columns.columns[c].integers, cells.columns[c].integers) << c;
+            EXPECT_EQ(columns.columns[c].flags, cells.columns[c].flags) << c;
+            EXPECT_EQ(columns.columns[c].colours, cells.columns[c].colours) << c;
+        }
+        EXPECT_EQ(columns.editorText, cells.editorText);
+        EXPECT_EQ(columns.editorForeground, cells.editorForeground);
+        EXPECT_EQ(columns.editorBackground, cells.editorBackground);
+    }
+
+    GridReports reports;
+    piles();
+    const std::vector<int> tooMany(151, 4);
+    gridPutIntegers(kPiles, IntegerCol + 1, tooMany);
+    gridColourRows(kPiles, -1, tooMany);
+    EXPECT_EQ(reports.take(), (Reports{{1017, "gridPutIntegers"}, {1017, "gridColourRows"}}));
+    EXPECT_EQ(cellText(IntegerCol + 1, 150), "4");
 }
 
 TEST_F(Grids, ColumnsRebuiltFromTheTemplate) {

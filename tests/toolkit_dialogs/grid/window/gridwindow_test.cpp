@@ -538,6 +538,30 @@ TEST_F(GridWindow, NewRowLabelsArePaintedAtOnce) {
     EXPECT_GT(labelInk(), 10);
 }
 
+// A marked block shows in the highlight only while the grid has the focus: its picture follows
+// the focus in and out.
+TEST_F(GridWindow, AMarkedBlockIsHighlightedWhileTheGridHasTheFocus) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    plat::processPendingEvents();
+    plat::Control& ok = *field(1).control;
+    ok.focusInput();
+    plat::processPendingEvents();
+    YYGridSelect(g, 1, 2, 0, 0);
+    const auto blockPixel = [&] {
+        plat::processPendingEvents();
+        const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
+        return s->pixel(f.geometry.x + g.rowLabelWidth + 3, f.geometry.y + g.headerHeight + (2 - g.topRow) * (g.rowHeight - 1) + 3);
+    };
+    const auto unfocused = blockPixel();
+    g.editor->control->focusInput();
+    EXPECT_NE(blockPixel(), unfocused);
+    ok.focusInput();
+    EXPECT_EQ(blockPixel(), unfocused);
+}
+
 // Columns rebuilt while the grid is shown: the view's editor is the new columns' own, as wide as
 // its cell and showing what the program puts there.
 TEST_F(GridWindow, TheEditorOfRebuiltColumnsShowsTheirCell) {

@@ -5,6 +5,7 @@
 // the current cell while its editor is open touches the editor too, so that what the user sees
 // and what is stored agree. Routines with a status answer 0, or CellOutOfRange for a cell outside
 // the grid.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,8 @@ bool gridCellLocked(const GridRecord& g, int column, int row);
 
 // Colours red + 256 green + 65536 blue; -1 removes, -2 leaves as it is.
 int YYGridColourCell(GridRecord& g, int column, int row, int foreground, int background);
+// The cells of rows 0 to backgrounds.size() - 1 of a column, each as YYGridColourCell colours it.
+int YYGridColourRows(GridRecord& g, int column, int foreground, std::span<const int> backgrounds);
 int YYGridColourColumn(GridRecord& g, int column, int foreground, int background);
 void YYGridGetColours(const GridRecord& g, int column, int row, int& foreground, int& background);
 void YYGridColourLines(GridRecord& g, int colour);

@@ -1,4 +1,6 @@
 // Colours of grid cells and columns, the line colour, and the locks of cells.
+#include <algorithm>
+
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
@@ -33,27 +35,54 @@ const FieldRecord* gridOwnRecord(const GridRecord& g) {
     return f ? &f->record : nullptr;
 }
 
-}  // namespace
-
-int YYGridColourCell(GridRecord& g, int column, int row, int foreground, int background) {
-    if (!gridCellInside(g, column, row)) return ToolkitError::CellOutOfRange;
-    GridColumn& col = g.columns[static_cast<std::size_t>(column)];
-    if (!carriesColours(col.type)) return 0;
+// The cells' own colours of a column, made from the column's colours when it has none yet.
+std::vector<GridColourEntry>& cellColours(const GridRecord& g, GridColumn& col) {
     if (col.colours.empty()) {
         GridColourEntry model{};
         setEntryColour(model, col.control.record.foreground, 1, 1);
         setEntryColour(model, col.control.record.background, 2, 4);
         col.colours.assign(static_cast<std::size_t>(g.rowCapacity), model);
     }
-    GridColourEntry& e = col.colours[static_cast<std::size_t>(row)];
+    return col.colours;
+}
+
+// The editor open on a cell whose colours changed shows them.
+void editorTakesColours(GridRecord& g, const GridColourEntry& e) {
+    g.editor->record.foreground = entryColour(e, 1, 1);
+    g.editor->record.background = entryColour(e, 2, 4);
+    gridEditorContentChanged(g);
+}
+
+}  // namespace
+
+int YYGridColourCell(GridRecord& g, int column, int row, int foreground, int background) {
+    if (!gridCellInside(g, column, row)) return ToolkitError::CellOutOfRange;
+    GridColumn& col = g.columns[static_cast<std::size_t>(column)];
+    if (!carriesColours(col.type)) return 0;
+    GridColourEntry& e = cellColours(g, col)[static_cast<std::size_t>(row)];
     setEntryColour(e, foreground, 1, 1);
     setEntryColour(e, background, 2, 4);
-    if (g.editorOn(column, row)) {
-        g.editor->record.foreground = entryColour(e, 1, 1);
-        g.editor->record.background = entryColour(e, 2, 4);
-        gridEditorContentChanged(g);
-    }
+    if (g.editorOn(column, row)) editorTakesColours(g, e);
     YYGridInvalidateCell(g, column, row, true);
+    return 0;
+}
+
+int YYGridColourRows(GridRecord& g, int column, int foreground, std::span<const int> backgrounds) {
+    const int rows = std::min(static_cast<int>(backgrounds.size()), g.rowCount);
+    if (rows <= 0) return 0;
+    if (!gridCellInside(g, column, 0)) return ToolkitError::CellOutOfRange;
+    GridColumn& col = g.columns[static_cast<std::size_t>(column)];
+    if (!carriesColours(col.type)) return 0;
+    std::vector<GridColourEntry>& colours = cellColours(g, col);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(rows); ++r) {
+        setEntryColour(colours[r], foreground, 1, 1);
+        setEntryColour(colours[r], backgrounds[r], 2, 4);
+    }
+    if (g.editor && g.currentColumn == column && g.currentRow >= 0 && g.currentRow < rows)
+        editorTakesColours(g, colours[static_cast<std::size_t>(g.currentRow)]);
+    // Only the rows on screen are drawn again.
+    for (int r = std::max(0, g.topRow); r < std::min(rows, g.topRow + g.rowSlotsInView); ++r)
+        YYGridInvalidateCell(g, column, r, true);
     return 0;
 }
 

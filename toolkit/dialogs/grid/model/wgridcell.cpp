@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string>
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
@@ -10,6 +11,7 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridfill.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridinfo.h"
@@ -53,16 +55,26 @@ std::string valueText(const GridRecord& g, int column, int row, Convert convert,
 
 std::string_view givenFormat(std::string_view format) { return vl::trimmed(format.substr(0, std::min<std::size_t>(format.size(), 50))); }
 
-// One double into a cell whose column was checked: the range test, then the store.
-int putDouble(GridRecord& g, int column, int row, double value, std::string_view format) {
-    const std::string_view given = givenFormat(format);
-    const std::string_view used = given.empty() ? YYGridCellFormat(g, column) : given;
+// One double into a cell whose column was checked: the range test, then the store. `given` is
+// the caller's format trimmed (givenFormat).
+int putDouble(GridRecord& g, int column, int row, double value, std::string_view given) {
     const std::string text =
         valueText(g, column, row, [&](std::span<char> b) {
+            const std::string_view used = given.empty() ? YYGridCellFormat(g, column) : given;
             IDoubleToString(value, b, gridShownFormat(g, column, row, value, used, false));
         }, "0.0");
     if (!YYGridInRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
     return YYGridStoreCell(g, column, row, value, text, given);
+}
+
+// One integer into a cell whose column was checked. Its text is its digits (no 32-bit value
+// fills the I20 field it is written in), made without a buffer to justify: a text column of
+// tens of thousands of rows needs each cell's text.
+int putInteger(GridRecord& g, int column, int row, int value) {
+    const bool numeric = numericType(g.columns[static_cast<std::size_t>(column)].type);
+    const std::string text = numeric && !rowInView(g, row) ? std::string("0") : std::to_string(value);
+    if (!YYGridInRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
+    return YYGridStoreCell(g, column, row, value, text, {});
 }
 
 template <class Op>
@@ -76,7 +88,7 @@ void WGridPutCellDouble(int field, int column, int row, double value, std::strin
     run("WGridPutCellDouble", [&] {
         GridRecord* g = nullptr;
         const int e = checkCell(field, column - 1, row - 1, GridCellText, GridCellCheckBox, g);
-        return e ? e : putDouble(*g, column - 1, row - 1, value, format);
+        return e ? e : putDouble(*g, column - 1, row - 1, value, givenFormat(format));
     });
 }
 
@@ -100,11 +112,7 @@ void WGridPutCellInteger(int field, int column, int row, int value) {
     run("WGridPutCellInteger", [&]() -> int {
         GridRecord* g = nullptr;
         const int e = checkCell(field, column - 1, row - 1, GridCellText, GridCellCheckBox, g);
-        if (e) return e;
-        const std::string text =
-            valueText(*g, column - 1, row - 1, [&](std::span<char> b) { IntegerToString(value, b, "(I20)"); }, "0");
-        if (!YYGridInRange(*g, column - 1, value)) return ToolkitError::FieldValueOutOfRange;
-        return YYGridStoreCell(*g, column - 1, row - 1, value, text, {});
+        return e ? e : putInteger(*g, column - 1, row - 1, value);
     });
 }
 
@@ -158,10 +166,26 @@ void WGridPutDouble(int field, int column, std::span<const double> values, int c
             n = g->rowCount;
         }
         int error = 0;
+        const std::string_view given = givenFormat(format);
         YYGridRedrawOff();
         for (int r = 0; r < n; ++r)
-            if (const int s = putDouble(*g, column - 1, r, values[static_cast<std::size_t>(r)], format)) error = s;
+            if (const int s = putDouble(*g, column - 1, r, values[static_cast<std::size_t>(r)], given)) error = s;
         for (int r = std::max(n, 0); r < g->rowCount; ++r) YYGridClearCellValue(*g, column - 1, r, 0);
+        YYGridRedrawOn(*g);
+        return error;
+    });
+}
+
+void gridPutIntegers(int field, int column, std::span<const int> values) {
+    run("gridPutIntegers", [&] {
+        GridRecord* g = nullptr;
+        const int e = checkColumn(field, column - 1, GridCellText, GridCellCheckBox, g);
+        if (e) return e;
+        const int n = std::min(static_cast<int>(values.size()), g->rowCount);
+        int error = static_cast<int>(values.size()) > g->rowCount ? ToolkitError::CellOutOfRange : 0;
+        YYGridRedrawOff();
+        for (int r = 0; r < n; ++r)
+            if (const int s = putInteger(*g, column - 1, r, values[static_cast<std::size_t>(r)])) error = s;
         YYGridRedrawOn(*g);
         return error;
     });

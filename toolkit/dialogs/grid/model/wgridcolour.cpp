@@ -1,6 +1,7 @@
-// The public routines of locks, colours and labels.
+// The public routines of locks, colours and labels, and the colours of many rows at once.
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
+#include "toolkit/dialogs/grid/model/gridfill.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 
@@ -66,6 +67,17 @@ void WGridColourRow(int field, int row, std::optional<int> foreground, std::opti
         for (int c = 0; c < g->columnCount; ++c)
             YYGridColourCell(*g, c, row - 1, foreground.value_or(-2), background.value_or(-2));
         return 0;
+    });
+}
+
+void gridColourRows(int field, int foreground, std::span<const int> backgrounds) {
+    run("gridColourRows", [&] {
+        int status = 0;
+        GridRecord* g = gridOfPublicField(field, status);
+        if (!g) return status;
+        // A column at a time: each column's colours lie together.
+        for (int c = 0; c < g->columnCount; ++c) YYGridColourRows(*g, c, foreground, backgrounds);
+        return static_cast<int>(backgrounds.size()) > g->rowCount ? ToolkitError::CellOutOfRange : 0;
     });
 }
 

@@ -263,17 +263,18 @@ void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
             }
             return YYGridContextMenu(*g, true, x, y);
         }
+        // The focus shows only in the colours of a marked block: without one the picture stays.
         case plat::EventKind::FocusIn: {
             const bool inside = g->focused;
             g->focused = true;
-            if (!inside) paintAll(*g);
+            if (!inside && g->selectionFirstRow >= 0) paintAll(*g);
             return toDialog(d, *f, e);
         }
         case plat::EventKind::FocusOut:
             if (e.x == 1 && e.id == fieldId) return;  // within the grid
             if (YYGridEditorInvalid(*g)) return;
             g->focused = false;
-            paintAll(*g);
+            if (g->selectionFirstRow >= 0) paintAll(*g);
             return toDialog(d, *f, e);
         default: return;
     }
