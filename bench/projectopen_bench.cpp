@@ -22,7 +22,6 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/ruderi.h"
@@ -148,12 +147,7 @@ struct ShownOpen {
 };
 
 ShownOpen openOnTheScreen(XScreen& screen, const fs::path& project) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).substr(0, 8) != "DISPLAY=" && std::string_view(*e).substr(0, 15) != "QT_QPA_PLATFORM")
-            env.emplace_back(*e);
-    env.push_back("DISPLAY=" + screen.display());
-    env.push_back("QT_QPA_PLATFORM=xcb");
+    std::vector<std::string> env = screen.environment();
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -24,7 +24,6 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/commands/analysiscommands.h"
@@ -49,8 +48,6 @@
 #include "toolkit/dialogs/grid/view/gridpaint.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
-
-extern char** environ;
 
 namespace {
 
@@ -179,12 +176,7 @@ struct ShownTable {
 ShownTable tableOnTheScreen(XScreen& screen, const std::filesystem::path& project) {
     int toChild[2], fromChild[2];
     if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) throw std::runtime_error("no pipe");
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).substr(0, 8) != "DISPLAY=" && std::string_view(*e).substr(0, 15) != "QT_QPA_PLATFORM")
-            env.emplace_back(*e);
-    env.push_back("DISPLAY=" + screen.display());
-    env.push_back("QT_QPA_PLATFORM=xcb");
+    std::vector<std::string> env = screen.environment();
     // A fresh copy each time: the analysis writes its results into the project.
     const std::filesystem::path copy = project.parent_path() / "analysed.grp";
     std::filesystem::copy_file(project, copy, std::filesystem::copy_options::overwrite_existing);

@@ -70,6 +70,16 @@ XScreen::~XScreen() {
     }
 }
 
+std::vector<std::string> XScreen::environment() const {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("DISPLAY=") && !std::string_view(*e).starts_with("QT_QPA_PLATFORM"))
+            env.emplace_back(*e);
+    env.push_back("DISPLAY=" + display_);
+    env.push_back("QT_QPA_PLATFORM=xcb");
+    return env;
+}
+
 unsigned long long XScreen::lookAtTheScreen() {
     // All bands asked for at once, then their answers taken: one round trip a look.
     std::vector<xcb_get_image_cookie_t> cookies;

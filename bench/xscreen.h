@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -24,8 +25,9 @@ public:
     XScreen(const XScreen&) = delete;
     XScreen& operator=(const XScreen&) = delete;
 
-    // The display's name, for DISPLAY in a program started on it.
-    const std::string& display() const { return display_; }
+    // The environment of a program started on the display: the benchmark's own, with DISPLAY
+    // naming this display and Qt's platform set to X in place of any it had.
+    std::vector<std::string> environment() const;
 
     // Watches the screen until, once it changed, it has shown the same picture for `quiet` (or
     // until `limit` after `start`) and returns the seconds from `start` to the moment it first showed that last
