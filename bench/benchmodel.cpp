@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "model/calculatetotalvellisontforce.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/pilesectionproperties.h"
+#include "model/saveinputbinaryfile.h"
 
 namespace {
 
@@ -108,4 +110,13 @@ void makeBenchmarkModel(int nx, int nz, int NE_) {
     XCOORD(1) = 0.5;
     ZCOORD(1) = -0.5;
     updateLoadResultant();
+}
+
+std::filesystem::path writeBenchmarkProject(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path project = dir / "benchmark.grp";
+    makeBenchmarkModel();
+    if (!SAVEINPUTBINARYFILE(project.string()).ok) throw std::runtime_error("cannot write " + project.string());
+    DEFAULTNEWINPUTFILE();
+    return project;
 }

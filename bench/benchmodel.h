@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <span>
 
 #include "model/capacities.h"
@@ -10,6 +11,10 @@
 // pile, group p-multipliers generated from the layout (two passes) and one load case with all
 // six components.
 void makeBenchmarkModel(int nx = 20, int nz = 25, int NE = 100);
+
+// The benchmark group saved as dir/benchmark.grp (dir made where missing), the model in memory
+// left a new one; the project file's path.
+std::filesystem::path writeBenchmarkProject(const std::filesystem::path& dir);
 
 // One soil layer of a benchmark model: thickness (m), soil class, water table flag and the p-y
 // parameter rows. setSoilLayers makes them the model's layers from the top down.

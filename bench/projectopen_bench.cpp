@@ -28,8 +28,6 @@
 #include "bench/benchapplication.h"
 #include "bench/benchmodel.h"
 #include "bench/xscreen.h"
-#include "model/defaultnewinputfile.h"
-#include "model/saveinputbinaryfile.h"
 #include "platform/windows/userinput.h"
 #include "toolkit/base/osservices.h"
 
@@ -58,15 +56,6 @@ constexpr const char* kPipeVariable = "VL_BENCH_OPEN_PIPE";
     if (::write(pipe, answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) std::_Exit(1);
     // What the program does at its end is not timed; the process goes as it stands.
     std::_Exit(0);
-}
-
-fs::path writeProject(const fs::path& dir) {
-    fs::create_directories(dir);
-    const fs::path project = dir / "benchmark.grp";
-    makeBenchmarkModel();
-    if (!SAVEINPUTBINARYFILE(project.string()).ok) throw std::runtime_error("cannot write " + project.string());
-    DEFAULTNEWINPUTFILE();
-    return project;
 }
 
 struct Open {
@@ -122,7 +111,7 @@ Open openInAFreshProcess(const fs::path& project) {
 
 void BM_OpenTheProjectInAFreshProgram(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / ("vl_bench_" + std::to_string(::getpid()));
-    const fs::path project = writeProject(dir);
+    const fs::path project = writeBenchmarkProject(dir);
     Open open;
     for (auto _ : state) {
         open = openInAFreshProcess(project);
@@ -180,7 +169,7 @@ ShownOpen openOnTheScreen(XScreen& screen, const fs::path& project) {
 
 void BM_OpenTheProjectUnderX(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / ("vl_bench_" + std::to_string(::getpid()));
-    const fs::path project = writeProject(dir);
+    const fs::path project = writeBenchmarkProject(dir);
     XScreen screen;
     ShownOpen open;
     for (auto _ : state) {

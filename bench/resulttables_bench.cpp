@@ -33,7 +33,6 @@
 #include "bench/benchmodel.h"
 #include "bench/benchprogram.h"
 #include "bench/xscreen.h"
-#include "model/saveinputbinaryfile.h"
 #include "platform/windows/menus.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/windows/windowtable.h"
@@ -233,11 +232,7 @@ ShownTable tableOnTheScreen(XScreen& screen, const std::filesystem::path& projec
 void BM_TableCommandUnderX(benchmark::State& state) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("vl_bench_table_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path project = dir / "benchmark.grp";
-    makeBenchmarkModel();
-    if (!SAVEINPUTBINARYFILE(project.string()).ok) throw std::runtime_error("cannot write " + project.string());
-    DEFAULTNEWINPUTFILE();
+    const std::filesystem::path project = writeBenchmarkProject(dir);
     XScreen screen;
     ShownTable table;
     for (auto _ : state) {
