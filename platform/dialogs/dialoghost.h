@@ -197,8 +197,8 @@ public:
     void setMouseTransparent(bool transparent);
     // A key the grid left to its editor: the editor handles it as typed.
     void passKey(int key, unsigned modifiers, const std::string& text);
-    // A drop-down list opens its list; a grid's opens it below the cell (above only where the
-    // screen has no room below), so that the row's value stays in sight.
+    // A drop-down list opens its list below its box (above only where the screen has no room
+    // below), so that a grid's row value stays in sight.
     void openList();
 
 private:

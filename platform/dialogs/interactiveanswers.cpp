@@ -34,8 +34,6 @@ namespace {
 InteractiveAnswers interactive;
 AnswerSource* installed = nullptr;
 
-QWidget* owner() { return systemDialogOwner(); }
-
 // The file dialog greys its button, without a word, while the name typed is longer than the
 // file system takes: a line under the name says why.
 void sayWhenTheNameIsTooLong(QFileDialog& d) {
@@ -108,7 +106,7 @@ AnswerSource& answers() { return installed ? *installed : interactive; }
 void setAnswerSource(AnswerSource* source) { installed = source; }
 
 int InteractiveAnswers::messageBox(const MessageBoxRequest& r) {
-    QMessageBox box(owner());
+    QMessageBox box(systemDialogOwner());
     box.setWindowTitle(qs(r.title));
     box.setText(qs(r.text));
     switch (r.icon) {
@@ -139,7 +137,7 @@ int InteractiveAnswers::messageBox(const MessageBoxRequest& r) {
 }
 
 FileAnswer InteractiveAnswers::selectFile(const FileRequest& r) {
-    QFileDialog d(owner(), qs(r.title));
+    QFileDialog d(systemDialogOwner(), qs(r.title));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(r.save ? QFileDialog::AnyFile
@@ -182,7 +180,7 @@ FileAnswer InteractiveAnswers::selectFile(const FileRequest& r) {
 ColourAnswer InteractiveAnswers::selectColour(const ColourRequest& r) {
     for (int i = 0; i < static_cast<int>(r.custom.size()) && i < QColorDialog::customCount(); ++i)
         QColorDialog::setCustomColor(i, unpack(r.custom[static_cast<std::size_t>(i)]));
-    QColorDialog d(unpack(r.colour), owner());
+    QColorDialog d(unpack(r.colour), systemDialogOwner());
     d.setWindowTitle(qs(r.title));
     d.setOption(QColorDialog::DontUseNativeDialog);
     ColourAnswer a = cancelledAnswer(r);
@@ -203,7 +201,7 @@ FontAnswer InteractiveAnswers::selectFont(const FontRequest& r) {
     QFont initial = qtFont(spec);
     initial.setPointSize(r.pointSize);
     initial.setUnderline(r.underline);
-    QFontDialog d(initial, owner());
+    QFontDialog d(initial, systemDialogOwner());
     d.setWindowTitle(qs(r.title));
     d.setOption(QFontDialog::DontUseNativeDialog);
     if (r.underlineOnlyRemoved && !r.underline)
@@ -222,7 +220,7 @@ FontAnswer InteractiveAnswers::selectFont(const FontRequest& r) {
 }
 
 FolderAnswer InteractiveAnswers::selectFolder(const FolderRequest& r) {
-    FolderDialog d(owner(), qs(r.title));
+    FolderDialog d(systemDialogOwner(), qs(r.title));
     d.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     d.setFileMode(QFileDialog::Directory);
     // The folder passed in is the one selected, shown among its neighbours.
@@ -239,7 +237,7 @@ PrintAnswer InteractiveAnswers::choosePrinter(const PrintRequest& r) {
     QPrinter& p = printer(r.printer);
     p.setPageOrientation(r.orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
     p.setCopyCount(std::max(1, r.copies));
-    QPrintDialog d(&p, owner());
+    QPrintDialog d(&p, systemDialogOwner());
     PrintAnswer a = cancelledAnswer(r);
     if (run(d) != QDialog::Accepted) return a;
     a.confirmed = true;
@@ -256,7 +254,7 @@ PageSetupAnswer InteractiveAnswers::setUpPage(const PageSetupRequest& r) {
                                 QMarginsF(r.left / 100.0, r.top / 100.0, r.right / 100.0, r.bottom / 100.0),
                                 QPageLayout::Millimeter));
     p.setCopyCount(std::max(1, r.copies));
-    QPageSetupDialog d(&p, owner());
+    QPageSetupDialog d(&p, systemDialogOwner());
     PageSetupAnswer a = cancelledAnswer(r);
     if (d.exec() != QDialog::Accepted) return a;
     const QPageLayout l = p.pageLayout();
