@@ -55,8 +55,6 @@ void YYDialogDestroy(Dialog& d, int keepPages) {
         if (!error) YYDialogDestroy(*other, 0);
     }
     std::unique_ptr<Dialog> gone = removeDialog(&d);
-    if (DialogTable.activeModeless && gone && gone->host.get() == DialogTable.activeModeless)
-        DialogTable.activeModeless = nullptr;
     if (gone && gone->host.get() == DialogTable.defaultOwnerFrame) DialogTable.defaultOwnerFrame = WindowTable.frame(0).get();
     releaseDialog(std::move(gone));
     // With the last dialog gone and no window shown, dialogs fall back to the root window.

@@ -46,8 +46,11 @@ std::vector<GridColourEntry>& cellColours(const GridRecord& g, GridColumn& col) 
     return col.colours;
 }
 
-// The editor open on a cell whose colours changed shows them.
-void editorTakesColours(GridRecord& g, const GridColourEntry& e) {
+// A cell's colours set in its entry; the editor open on the cell shows them.
+void colourEntry(GridRecord& g, int column, int row, GridColourEntry& e, int foreground, int background) {
+    setEntryColour(e, foreground, 1, 1);
+    setEntryColour(e, background, 2, 4);
+    if (!g.editorOn(column, row)) return;
     g.editor->record.foreground = entryColour(e, 1, 1);
     g.editor->record.background = entryColour(e, 2, 4);
     gridEditorContentChanged(g);
@@ -59,10 +62,7 @@ int YYGridColourCell(GridRecord& g, int column, int row, int foreground, int bac
     if (!gridCellInside(g, column, row)) return ToolkitError::CellOutOfRange;
     GridColumn& col = g.columns[static_cast<std::size_t>(column)];
     if (!carriesColours(col.type)) return 0;
-    GridColourEntry& e = cellColours(g, col)[static_cast<std::size_t>(row)];
-    setEntryColour(e, foreground, 1, 1);
-    setEntryColour(e, background, 2, 4);
-    if (g.editorOn(column, row)) editorTakesColours(g, e);
+    colourEntry(g, column, row, cellColours(g, col)[static_cast<std::size_t>(row)], foreground, background);
     YYGridInvalidateCell(g, column, row, true);
     return 0;
 }
@@ -74,12 +74,10 @@ int YYGridColourRows(GridRecord& g, int column, int foreground, std::span<const 
     GridColumn& col = g.columns[static_cast<std::size_t>(column)];
     if (!carriesColours(col.type)) return 0;
     std::vector<GridColourEntry>& colours = cellColours(g, col);
-    for (std::size_t r = 0; r < static_cast<std::size_t>(rows); ++r) {
-        setEntryColour(colours[r], foreground, 1, 1);
-        setEntryColour(colours[r], backgrounds[r], 2, 4);
+    for (int r = 0; r < rows; ++r) {
+        const std::size_t k = static_cast<std::size_t>(r);
+        colourEntry(g, column, r, colours[k], foreground, backgrounds[k]);
     }
-    if (g.editor && g.currentColumn == column && g.currentRow >= 0 && g.currentRow < rows)
-        editorTakesColours(g, colours[static_cast<std::size_t>(g.currentRow)]);
     // Only the rows on screen are drawn again.
     for (int r = std::max(0, g.topRow); r < std::min(rows, g.topRow + g.rowSlotsInView); ++r)
         YYGridInvalidateCell(g, column, r, true);

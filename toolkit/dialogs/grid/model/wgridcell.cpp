@@ -43,10 +43,15 @@ std::string trimmedText(std::span<const char> buffer) {
     return std::string(vl::trimmed(std::string_view(buffer.data(), buffer.size())));
 }
 
-// The text a value is stored with: a numeric cell out of view needs only its marks.
+// Whether a value's text is stored with it: a numeric cell out of view needs only its marks.
+bool textStored(const GridRecord& g, int column, int row) {
+    return !numericType(g.columns[static_cast<std::size_t>(column)].type) || rowInView(g, row);
+}
+
+// The text a value is stored with, made by a routine of the number formats.
 template <class Convert>
 std::string valueText(const GridRecord& g, int column, int row, Convert convert, const char* outOfView) {
-    if (numericType(g.columns[static_cast<std::size_t>(column)].type) && !rowInView(g, row)) return outOfView;
+    if (!textStored(g, column, row)) return outOfView;
     std::array<char, 100> buffer{};
     convert(std::span<char>(buffer));
     IStringJustify(buffer, "L");
@@ -55,13 +60,15 @@ std::string valueText(const GridRecord& g, int column, int row, Convert convert,
 
 std::string_view givenFormat(std::string_view format) { return vl::trimmed(format.substr(0, std::min<std::size_t>(format.size(), 50))); }
 
-// One double into a cell whose column was checked: the range test, then the store. `given` is
-// the caller's format trimmed (givenFormat).
-int putDouble(GridRecord& g, int column, int row, double value, std::string_view given) {
+// One double, or a real (single), into a cell whose column was checked: the range test, then
+// the store. `given` is the caller's format trimmed (givenFormat).
+int putDouble(GridRecord& g, int column, int row, double value, std::string_view given, bool single) {
     const std::string text =
         valueText(g, column, row, [&](std::span<char> b) {
             const std::string_view used = given.empty() ? YYGridCellFormat(g, column) : given;
-            IDoubleToString(value, b, gridShownFormat(g, column, row, value, used, false));
+            const std::string format = gridShownFormat(g, column, row, value, used, single);
+            if (single) IRealToString(static_cast<float>(value), b, format);
+            else IDoubleToString(value, b, format);
         }, "0.0");
     if (!YYGridInRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
     return YYGridStoreCell(g, column, row, value, text, given);
@@ -71,8 +78,7 @@ int putDouble(GridRecord& g, int column, int row, double value, std::string_view
 // fills the I20 field it is written in), made without a buffer to justify: a text column of
 // tens of thousands of rows needs each cell's text.
 int putInteger(GridRecord& g, int column, int row, int value) {
-    const bool numeric = numericType(g.columns[static_cast<std::size_t>(column)].type);
-    const std::string text = numeric && !rowInView(g, row) ? std::string("0") : std::to_string(value);
+    const std::string text = textStored(g, column, row) ? std::to_string(value) : std::string("0");
     if (!YYGridInRange(g, column, value)) return ToolkitError::FieldValueOutOfRange;
     return YYGridStoreCell(g, column, row, value, text, {});
 }
@@ -88,23 +94,15 @@ void WGridPutCellDouble(int field, int column, int row, double value, std::strin
     run("WGridPutCellDouble", [&] {
         GridRecord* g = nullptr;
         const int e = checkCell(field, column - 1, row - 1, GridCellText, GridCellCheckBox, g);
-        return e ? e : putDouble(*g, column - 1, row - 1, value, givenFormat(format));
+        return e ? e : putDouble(*g, column - 1, row - 1, value, givenFormat(format), false);
     });
 }
 
 void WGridPutCellReal(int field, int column, int row, float value, std::string_view format) {
-    run("WGridPutCellReal", [&]() -> int {
+    run("WGridPutCellReal", [&] {
         GridRecord* g = nullptr;
         const int e = checkCell(field, column - 1, row - 1, GridCellText, GridCellCheckBox, g);
-        if (e) return e;
-        const std::string_view given = givenFormat(format);
-        const std::string_view used = given.empty() ? YYGridCellFormat(*g, column - 1) : given;
-        const std::string text =
-            valueText(*g, column - 1, row - 1, [&](std::span<char> b) {
-                IRealToString(value, b, gridShownFormat(*g, column - 1, row - 1, value, used, true));
-            }, "0.0");
-        if (!YYGridInRange(*g, column - 1, value)) return ToolkitError::FieldValueOutOfRange;
-        return YYGridStoreCell(*g, column - 1, row - 1, value, text, given);
+        return e ? e : putDouble(*g, column - 1, row - 1, value, givenFormat(format), true);
     });
 }
 
@@ -169,7 +167,7 @@ void WGridPutDouble(int field, int column, std::span<const double> values, int c
         const std::string_view given = givenFormat(format);
         YYGridRedrawOff();
         for (int r = 0; r < n; ++r)
-            if (const int s = putDouble(*g, column - 1, r, values[static_cast<std::size_t>(r)], given)) error = s;
+            if (const int s = putDouble(*g, column - 1, r, values[static_cast<std::size_t>(r)], given, false)) error = s;
         for (int r = std::max(n, 0); r < g->rowCount; ++r) YYGridClearCellValue(*g, column - 1, r, 0);
         YYGridRedrawOn(*g);
         return error;
