@@ -324,6 +324,10 @@ std::string faithfulFormat(double value, std::string_view format, bool single) {
     return std::string(format);
 }
 
+std::string shownFormat(double value, std::string_view format, bool single, bool typedInto) {
+    return displayFormat(value, typedInto ? faithfulFormat(value, format, single) : std::string(format));
+}
+
 std::optional<std::string> formatText(std::string_view text, std::string_view format) {
     const auto f = parseDescriptor(format);
     if (!f || f->kind != Descriptor::A) return std::nullopt;

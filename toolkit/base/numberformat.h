@@ -39,6 +39,11 @@ std::string displayFormat(double value, std::string_view format);
 // 1/3.
 std::string faithfulFormat(double value, std::string_view format, bool single);
 
+// The format a field or cell shows its real with: one the engineer types into shows the number
+// it holds (faithfulFormat), one only read keeps its format's precision; neither shows asterisks
+// (displayFormat).
+std::string shownFormat(double value, std::string_view format, bool single, bool typedInto);
+
 // A real in the fewest characters that read back as the same value ("0.25", "1e+300", "nan"),
 // for messages; with a decimal point whatever the locale.
 std::string shortestText(double value);

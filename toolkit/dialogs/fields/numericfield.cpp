@@ -33,9 +33,8 @@ bool isDoubleClass(FieldClass c) { return c == FieldClass::DoubleEdit || c == Fi
 // "(F4.2)", to be read back so by the next store); a read-only one keeps its format's precision.
 std::string writeReal(const Field* f, double value, const std::string& format) {
     const bool single = f && (f->cls == FieldClass::RealEdit || f->cls == FieldClass::RealSpin);
-    const std::string shown = f && !f->readOnly ? vl::faithfulFormat(value, format, single) : format;
     char text[101];
-    yydbl2st(value, text, vl::displayFormat(value, shown));
+    yydbl2st(value, text, vl::shownFormat(value, format, single, f && !f->readOnly));
     return (stripped(std::string_view(text, strnlen(text, sizeof text))));
 }
 

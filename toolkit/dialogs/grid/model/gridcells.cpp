@@ -62,11 +62,8 @@ const char* checkText(int checked, int mode) {
 }  // namespace
 
 std::string gridShownFormat(const GridRecord& g, int column, int row, double value, std::string_view format, bool single) {
-    // A cell the engineer types into shows the number it holds; a table or column to read keeps
-    // its precision.
     const bool typedInto = !g.hasStyle(GridReadOnly) && !gridCellLocked(g, column, row);
-    const std::string faithful = typedInto ? vl::faithfulFormat(value, format, single) : std::string(format);
-    return vl::displayFormat(value, faithful);
+    return vl::shownFormat(value, format, single, typedInto);
 }
 
 bool gridTextStartsWith(std::string_view text, std::string_view prefix) {
