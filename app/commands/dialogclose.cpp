@@ -1,6 +1,5 @@
 #include "app/commands/dialogclose.h"
 
-#include <array>
 #include <vector>
 
 #include "app/commands/shellsteps.h"
@@ -46,7 +45,7 @@ constexpr int CloseRequest = 2;
 // leaves, and whether a close that leaves this code compares the model with its file.
 struct InputStep {
     int code;
-    std::array<int, 2> dialogs;
+    Senders dialogs;
     std::vector<ShellStep> action;
     int codeAfter;
     bool checks;
@@ -253,10 +252,6 @@ int holderOf(int dialog) {
     return d ? d->record.dialogId : dialog;
 }
 
-bool closes(const InputStep& s, int dialog) {
-    return dialog != 0 && (s.dialogs[0] == dialog || s.dialogs[1] == dialog);
-}
-
 const InputStep* inputStepOf(int code) {
     for (const InputStep& s : inputSteps)
         if (s.code == code) return &s;
@@ -266,7 +261,7 @@ const InputStep* inputStepOf(int code) {
 // The step of the code whose dialogs include the one closed (a code may name several).
 const InputStep* inputStepClosing(int code, int closed) {
     for (const InputStep& s : inputSteps)
-        if (s.code == code && closes(s, closed)) return &s;
+        if (s.code == code && sentBy(s.dialogs, closed)) return &s;
     return nullptr;
 }
 

@@ -161,7 +161,9 @@ void CLICKPYDEFAULTOPTION() {
         for (int r = 0; r < s.count; ++r) {
             const int field = ParameterRows[r].value;
             WDialogFieldState(field, ticked == 1 ? ReadOnly : Enabled);
-            if (ticked == 1 && s.formats[r]) WDialogPutDouble(field, v[r], std::string(s.formats[r]));
+            // As the page shows a default when laid out: a file's strength can give one beyond
+            // the field's range, and the store takes it whatever the field shows.
+            if (ticked == 1 && s.formats[r]) showStoredNumber(field, v[r], s.formats[r]);
         }
     }
 }

@@ -15,9 +15,10 @@ constexpr double inchPerMm = 0.03937007874015748, ftKipsPerKnM = 0.7375621484914
 
 // The x quantities take the UW plane's deflection, shear and soil reaction but the UV plane's
 // moment; the z quantities the reverse. The sign lines (model/signconventions.h, shared with the
-// 3D captions) say in each quantity's words what the tables along the piles say for all of them: the lateral solver's moment is EI times the
-// curvature of its plane's displacement (Mx of Uz, Mz of Ux), its shear the force on the part
-// below, its soil reaction the spring's force on the pile.
+// 3D captions) say in each quantity's words what the tables along the piles say for all of them:
+// the lateral solver's moment is EI times the curvature of its plane's displacement (Mx of Uz,
+// Mz of Ux), its shear the force on the part below, its soil reaction the spring's force on the
+// pile.
 const std::array<ResultQuantity, RESULTQUANTITYCOUNT> quantities = {{
     {DeflectionUxRadio, &DISPUW, nullptr, 1000, inchPerMm, "Ux (mm)", "Ux (inch)", "Deflection, Ux (mm)",
      signs::along::Ux},

@@ -327,6 +327,25 @@ TEST_F(SoilDisplay, TheWaterBoxRefillsADefaultSandModulus) {
     EXPECT_EQ(state(122, 1022), 1);
 }
 
+// The default box shows the defaults the store takes, even one the field's range refuses to a
+// typed value: a file's strength beyond its range gives a calcareous rock a modulus beyond its
+// own, and the field would keep the modulus it showed before.
+TEST_F(SoilDisplay, TheDefaultBoxShowsADefaultBeyondTheFieldsRange) {
+    setLayer(1, 4, 44, 0, 1);
+    PYPARA(2, 1) = 5000.0;
+    PYPARA(4, 1) = 2.0e6;
+    open(1);
+    ASSERT_EQ(shown(122, 1022), 2.0e6);
+    tick(122, 1016, 1);
+    CLICKPYDEFAULTOPTION();
+    const double modulus = 215.0 * std::sqrt(5000.0) * 1000.0;
+    ASSERT_GT(modulus, CALCAREOUSEMRANGE.high);
+    EXPECT_NEAR(shown(122, 1022), modulus, 0.05);
+    EXPECT_EQ(fieldOf(122, 1022).record.maximum, CALCAREOUSEMRANGE.high);
+    SAVESOILPROPS(1);
+    EXPECT_NEAR(PYPARA(4, 1), modulus, 1e-6);
+}
+
 TEST_F(SoilDisplay, WithoutASelectedLayerTheReactionsTouchNothing) {
     open(1);
     choose(120, 1005, 0);
