@@ -2,7 +2,10 @@
 // The older title-block save: the title, job number, date, design engineer and description of
 // the project in five slots of a raw 1024-byte file (128 bytes each for the first four, 512 for
 // the description; the 64 bytes after a 64-character text are blanks), with ten lines in the
-// debug file: each text, then "NWRITTEN=" with the count of the last write.
+// debug file: each text, then "NWRITTEN=" with the count of the last write (-1 when the file
+// could not be written; the reason follows). The file is written whole or not at all.
 #include <string_view>
 
-void SAVEFILE(std::string_view INPUTFILENAME);
+#include "toolkit/base/filestatus.h"
+
+FileStatus SAVEFILE(std::string_view INPUTFILENAME);

@@ -94,3 +94,7 @@ void CALCULATEPYDISPPU(int PN) {
         }
     }
 }
+
+void DEBUGPURESULTS() {
+    for (int i = 1; i <= MAXNODES; ++i) SINGLEPILERESULTS.PUC(i) = 0.0;
+}

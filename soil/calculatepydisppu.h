@@ -8,3 +8,7 @@
 // A pile number outside 1..PILEN or a pile whose section or node count lies outside the
 // capacities leaves the stored curves as they are and reads nothing of the pile.
 void CALCULATEPYDISPPU(int PN);
+
+// Clears the single-pile run's ultimate resistance along the pile (PUC), node by node. The older
+// single-pile data kept four more such arrays that nothing reads; this program does not keep them.
+void DEBUGPURESULTS();

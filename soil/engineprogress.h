@@ -11,7 +11,6 @@ public:
 };
 
 void setEngineProgress(EngineProgress* sink);
-EngineProgress* engineProgress();
 
 // What the engine is doing: stage -1 soil resistance of pile `pile`, stage 0 its head curves,
 // stage 1 or more the group iteration with the tangent column being formed (0 before the

@@ -12,9 +12,8 @@
 #include "input/load/drawforcepicture.h"
 #include "input/load/loadids.h"
 #include "input/load/pycurveoutput.h"
-#include "input/section/sectionfields.h"
 #include "input/section/sectionids.h"
-#include "input/section/sectionsketches.h"
+#include "input/section/sectioninput.h"
 #include "input/soil/pilegroundprofile.h"
 #include "input/soil/profileids.h"
 #include "model/inputpara.h"
@@ -62,10 +61,6 @@ void resultsPlot(const MessageRecordType&) {
     if (quantity >= 1 && quantity <= RESULTQUANTITYCOUNT) updateResultsPlot();
 }
 
-void sectionDrawing() {
-    if (const int n = section::chosenSection(section::SectionPropertyPanel)) drawSectionSketch(STSECTION(n));
-}
-
 void view3D(const MessageRecordType&) { refreshCurrent3DView(); }
 
 // What an expose of a picture field draws, and whether its resize draws the same.
@@ -100,7 +95,7 @@ const PictureRedraw* pictureOf(int field) {
 void pictureExposed(MessageRecordType& record) {
     const int INFO = record.value4;
     if (const PictureRedraw* p = pictureOf(INFO)) return p->draw(record);
-    if (INFO == section::SketchField) return sectionDrawing();
+    if (INFO == section::SketchField) return redrawSectionPropertyPicture();
     if (record.win == VIEW3DPANE) {
         select3DPane();
         refreshCurrent3DView();
@@ -115,12 +110,12 @@ void pictureResized(MessageRecordType& record) {
     }
     if (INFO == section::SketchField) {
         WindowSelect(INPUTPANE);
-        return sectionDrawing();
+        return redrawSectionPropertyPicture();
     }
     if (record.win == VIEW3DPANE) {
         select3DPane();
         refreshCurrent3DView();
         WindowSelect(INPUTPANE);
-        sectionDrawing();
+        redrawSectionPropertyPicture();
     }
 }

@@ -2,7 +2,10 @@
 // the older pile dialog's section properties; the title-block file.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -199,6 +202,30 @@ TEST_F(SinglePileTest, TheTitleBlockFileHoldsFiveSlotsIn1024Bytes) {
     EXPECT_EQ(f.substr(512), std::string(512, 'D'));
     const auto debug = harness::debugFileLines();
     EXPECT_EQ(std::count(debug.begin(), debug.end(), "NWRITTEN=512"), 5);
+}
+
+// A disk that fills during the save (here a file size limit of 600 bytes) leaves the older file
+// whole, never a title block cut short.
+TEST_F(SinglePileTest, ATitleBlockSaveThatFailsLeavesTheOlderFile) {
+    PROJECTTITLE = "New title";
+    const std::string path = harness::testDirectory() + "/title.bin";
+    std::ofstream(path) << "older title block";
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 600;
+    const auto handler = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const FileStatus s = SAVEFILE(path);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, handler);
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(harness::fileBytes(path), "older title block");
+    // and no part of the new one beside it
+    int titleFiles = 0;
+    for (const auto& e : std::filesystem::directory_iterator(harness::testDirectory()))
+        titleFiles += e.path().filename().string().starts_with("title") ? 1 : 0;
+    EXPECT_EQ(titleFiles, 1);
 }
 
 TEST_F(SinglePileTest, ATitleBlockFileThatCannotBeMadeShowsMinusOneAndStillCloses) {

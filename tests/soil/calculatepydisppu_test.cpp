@@ -188,4 +188,13 @@ TEST_F(PyCurveOutput, NoValidPileKeepsThePreviousCurves) {
     EXPECT_EQ(PYPUG(25, 1), pu(25, 1));
 }
 
+// The single-pile remnant's resistance array is cleared whole, and nothing else is touched.
+TEST(SinglePileResistance, DebugPuResultsClearsEveryNode) {
+    SINGLEPILERESULTS.PUC.fill(7.5);
+    SINGLEPILERESULTS.SR.fill(3.0);
+    DEBUGPURESULTS();
+    for (int i = 1; i <= MAXNODES; ++i) ASSERT_EQ(SINGLEPILERESULTS.PUC(i), 0.0) << i;
+    EXPECT_EQ(SINGLEPILERESULTS.SR(MAXNODES), 3.0);
+}
+
 }  // namespace

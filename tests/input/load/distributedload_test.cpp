@@ -17,7 +17,9 @@
 #include "platform/windows/userinput.h"
 #include "tests/input/load/loadfixture.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/tabfield.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/screen/elementrecorder.h"
 #include "toolkit/graphics/state/graphicsstate.h"
@@ -249,6 +251,32 @@ TEST_F(DistributedLoads, NoDistributedLoadsResetsTheTableOnlyWhenStored) {
     EXPECT_EQ(DISTRILOADNUM, 2);
     EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 60);
     SAVEDISTRIBUTEDLOADPARA();
+    EXPECT_EQ(DISTRILOADNUM, 1);
+    EXPECT_EQ(DISTRILOADNODEARRAY(1), 1);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 0);
+    EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(2), 0);
+}
+
+// The option page opened by itself: the "Loads" dialog on page 112, its choice from the model; with
+// no distributed loads the table is first reset to one row at the head.
+TEST_F(DistributedLoads, OpeningThePageAloneShowsTheStoredChoice) {
+    rows({2, 6});
+    DEFAULTDISTRIBUTEDLOAD = 0;
+    OPENDISTRIBUTEDLOADDIALOG();
+    int tab = 0;
+    WDialogSelect(LoadsDialog);
+    ASSERT_EQ(YYDialogCurrentTab(LoadsTab, tab), 0);
+    EXPECT_EQ(tab, DistributedPage);
+    EXPECT_TRUE(findDialogById(LoadsDialog)->host->isVisible());
+    EXPECT_EQ(fieldOf(DistributedPage, ManualDistributedRadio).check, 1);
+    EXPECT_EQ(state(DistributedPage, DefineDistributed), Enabled);
+    EXPECT_EQ(DISTRILOADNUM, 2);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 60);
+
+    DEFAULTDISTRIBUTEDLOAD = 1;
+    OPENDISTRIBUTEDLOADDIALOG();
+    EXPECT_EQ(fieldOf(DistributedPage, NoDistributedRadio).check, 1);
+    EXPECT_EQ(state(DistributedPage, DefineDistributed), Hidden);
     EXPECT_EQ(DISTRILOADNUM, 1);
     EXPECT_EQ(DISTRILOADNODEARRAY(1), 1);
     EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(6), 0);

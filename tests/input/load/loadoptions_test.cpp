@@ -14,6 +14,7 @@
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace loads;
@@ -45,6 +46,24 @@ TEST_F(LoadOptions, ANewProjectShowsEveryDefaultChoice) {
     EXPECT_EQ(checked(GroupEffectPage, NoGroupRadio), 1);
     EXPECT_EQ(state(GroupEffectPage, DefineGroup), Hidden);
     for (int i = 1; i <= MAXLAYERS; ++i) ASSERT_DOUBLE_EQ(PMARRAY(i), 1.0);
+}
+
+// The group-effect page opened by itself: the "Loads" dialog on page 123 showing the stored
+// choice, the table button only with manual multipliers.
+TEST_F(LoadOptions, OpeningTheGroupEffectPageAloneShowsTheStoredChoice) {
+    DEFAULTGROUPEFFECTS = 0;
+    OPENPMGROUPDIALOG();
+    int tab = 0;
+    WDialogSelect(LoadsDialog);
+    ASSERT_EQ(YYDialogCurrentTab(LoadsTab, tab), 0);
+    EXPECT_EQ(tab, GroupEffectPage);
+    EXPECT_TRUE(findDialogById(LoadsDialog)->host->isVisible());
+    EXPECT_EQ(checked(GroupEffectPage, ManualGroupRadio), 1);
+    EXPECT_EQ(state(GroupEffectPage, DefineGroup), Enabled);
+    DEFAULTGROUPEFFECTS = 1;
+    OPENPMGROUPDIALOG();
+    EXPECT_EQ(checked(GroupEffectPage, NoGroupRadio), 1);
+    EXPECT_EQ(state(GroupEffectPage, DefineGroup), Hidden);
 }
 
 TEST_F(LoadOptions, CyclicLoadingKeepsItsCountAndStaticLoadingDropsIt) {
