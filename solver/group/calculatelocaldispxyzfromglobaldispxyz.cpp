@@ -65,7 +65,8 @@ void CALCULATEPILEDEFORGLOBALAXESFROMLOCALAXES(
     PILEDEFORRXGLOBAL.fill(0.0);
     PILEDEFORRYGLOBAL.fill(0.0);
     PILEDEFORRZGLOBAL.fill(0.0);
-    if (NE < 1) return;
+    // Counts beyond the tables' capacities are refused as a zero deformation, never read past them.
+    if (NE < 1 || NE + 1 > MAXNODES || N > MAXPILES) return;
 
     Matrix6 U;
     for (int I = 1; I <= N; ++I) {

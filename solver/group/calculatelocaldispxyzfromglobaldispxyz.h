@@ -19,7 +19,8 @@ void CONVERTUVWCOORD2XYZCOORD(int N, const PileArray& PXG, const PileArray& PZG,
 // DISPPILETOP) to zero at the toe; the lateral ones are the node values of the two planes
 // (rotation about v = ROTW, rotation about w = ROTV, signs unchanged). A node's global
 // translations are those of the reference point of the rigid motion that has the node's
-// deformation at (NODEXG, 0, -NODEYG). NE must be at least 1. The local axial displacements of
+// deformation at (NODEXG, 0, -NODEYG). NE must be at least 1, and N and NE + 1 within the
+// tables' capacities: otherwise every deformation is zero. The local axial displacements of
 // the first pile's nodes go to the debug file, one line each.
 void CALCULATEPILEDEFORGLOBALAXESFROMLOCALAXES(
     int N, int NE, const PileNodeTable& NODEXG, const PileNodeTable& NODEYG,

@@ -196,3 +196,12 @@ TEST(LocalToGlobal, RotationsCarryTheArm) {
 }
 
 }  // namespace
+
+TEST(LocalToGlobal, CountsBeyondTheTablesLeaveEveryDeformationZero) {
+    Piles p;
+    NodeTables t;
+    for (const auto& [N, NE] : {std::pair{MAXPILES + 1, 4}, std::pair{2, MAXNODES}}) {
+        t.run(p, N, NE);
+        for (const auto& table : t.out) EXPECT_EQ((*table)(1, 1), 0.0) << N << " piles, " << NE << " elements";
+    }
+}
