@@ -1,6 +1,7 @@
 #include "model/pilesectionproperties.h"
 
 #include "model/inputpara.h"
+#include "toolkit/base/numberformat.h"
 
 namespace {
 constexpr double PI = 3.141592653589793;
@@ -86,4 +87,12 @@ void updateSectionPerimeterAndArea(int s) {
     double netArea = 0, Ixx = 0, Izz = 0;
     PILESECTIONPROPERTIES(STSECTION(s), P1SECTION(s), P2SECTION(s), P3SECTION(s), P4SECTION(s), P5SECTION(s),
                           PILELSSECTION(s), PILEASSECTION(s), netArea, Ixx, Izz);
+}
+
+std::string sectionDimensionsFault(int shape, double P1, double P2, double P3, double P4) {
+    if (shape != 4 && shape != 8) return {};
+    const auto m = [](double v) { return vl::shortestText(v) + " m"; };
+    if (P3 > P1) return "the web thickness " + m(P3) + " is more than the width " + m(P1);
+    if (2 * P4 > P2) return "the flange thickness " + m(P4) + " is more than half the height " + m(P2);
+    return {};
 }

@@ -214,7 +214,10 @@ const std::vector<DialogClose> beforeTheCode = {
 
 const std::vector<DialogClose> afterTheCode = {
     {resultsdialog::DialogId, {hideClosed}},
-    {section::DefineSectionDialog, {{"SAVEPILESECTION; hide 183", routineStep<closeDefineSection>}, inputTreeStep}},
+    // A refused store keeps the dialog up with what was typed.
+    {section::DefineSectionDialog,
+     {{"SAVEPILESECTION; hide 183", routineStep<closeDefineSection>}, inputTreeStep},
+     true},
     {pilelayout::PilePositionDialog,
      {{"SAVEPILEPOS; hide 184; PLOTPILELAYOUT", [](int d) { pileLayoutButton(d, CloseRequest); }}, currentViewStep}},
     {pilelayout::LayoutPlotDialog, {hideClosed}},

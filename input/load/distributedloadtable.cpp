@@ -37,13 +37,13 @@ std::string i3(int n) {
 
 int rowLimit() { return std::min({d::nodeCount(), GridRows, MAXDISTRILOADROWS}); }
 
-// A loaded table of 50 rows or more, or of as many rows as nodes, takes no further row; one of
-// a single row none fewer. The dialog keeps its states between showings, so loading sets both:
-// a table reset to one row while Add was greyed would otherwise never take a row again.
+// A loaded table of as many rows as nodes takes no further row, as Add and Delete hold it; one
+// of a single row none fewer. The dialog keeps its states between showings, so loading sets
+// both: a table reset to one row while Add was greyed would otherwise never take a row again.
 void loadedButtons() {
     const int n = d::rowCount();
     WDialogFieldState(DeleteLoad, n < 2 ? Greyed : Enabled);
-    WDialogFieldState(AddLoad, n >= 50 || n >= rowLimit() ? Greyed : Enabled);
+    WDialogFieldState(AddLoad, n >= rowLimit() ? Greyed : Enabled);
 }
 
 // After Add: Add greys once the rows or the new row's node reach the last node. Delete is

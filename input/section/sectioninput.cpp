@@ -38,8 +38,8 @@ bool sectionButton(int dialog, int button) {
         case EditButton: LOADPILESECTION(); return true;
         case OkButton: closeDefineSection(); return true;
         case ApplyButton:
-            SAVEPILESECTION();
-            DISPLAYPILESECTION();
+            // A refused store leaves what was typed in view to be mended.
+            if (SAVEPILESECTION()) DISPLAYPILESECTION();
             return true;
         case PanelApplyButton:
             SAVEPILEINFO();
@@ -64,8 +64,7 @@ bool sectionFieldChanged(int field) {
 void panelSectionChosen() { showPanelSection(chosenSection(SectionPropertyPanel)); }
 
 void closeDefineSection() {
-    SAVEPILESECTION();
-    if (!isLoaded(DefineSectionDialog)) return;
+    if (!SAVEPILESECTION() || !isLoaded(DefineSectionDialog)) return;
     WDialogSelect(DefineSectionDialog);
     WDialogHide();
 }

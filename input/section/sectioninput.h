@@ -17,7 +17,7 @@ bool sectionFieldChanged(int field);
 // Another section chosen in panel 124's list: the panel shows it, nothing is stored (its Apply
 // and close store what it shows into the section its list names).
 void panelSectionChosen();
-// Dialog 183 closed: it is stored and hidden.
+// Dialog 183 closed: it is stored and hidden, or, its store refused, stays up to be mended.
 void closeDefineSection();
 // Panel 124 closed: it is hidden and stored.
 void closeSectionPropertyPanel();

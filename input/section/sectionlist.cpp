@@ -15,8 +15,6 @@ using namespace section;
 
 namespace {
 
-constexpr int ListLimit = 10;
-
 int firstPileOf(int s) {
     for (int p = 1; p <= PILEN && p <= MAXPILES; ++p)
         if (PILETYPEG(p) == s) return p;
@@ -29,7 +27,9 @@ std::string sectionListEntry(int section) { return "Section    " + std::to_strin
 
 void setSectionListButtons() {
     WDialogFieldState(DeleteSectionButton, PILESECNUM <= 1 ? ReadOnly : Enabled);
-    WDialogFieldState(AddSectionButton, PILESECNUM < ListLimit ? Enabled : ReadOnly);
+    // Add stays offered at the list's room: pressed there it says why it adds nothing, which a
+    // greyed button could not.
+    WDialogFieldState(AddSectionButton, Enabled);
 }
 
 void rebuildSectionList(int selected) {
@@ -46,7 +46,14 @@ void LOADPILESECTIONLIST() {
 }
 
 void ADDPILESECTION() {
-    if (!isLoaded(SectionListPanel) || PILESECNUM < 1 || PILESECNUM >= ListLimit) return;
+    if (!isLoaded(SectionListPanel) || PILESECNUM < 1) return;
+    if (PILESECNUM >= SECTIONLISTROOM) {
+        WMessageBox(0, 3, 1,
+                    "The Section page holds up to " + std::to_string(SECTIONLISTROOM) +
+                        " sections. Change one of them with Edit, or delete one that no pile uses.",
+                    "Section List Full");
+        return;
+    }
     WDialogSelect(SectionListPanel);
     const int m = ++PILESECNUM;
     rebuildSectionList(m);

@@ -106,12 +106,8 @@ void clickSectionDirection() {
     if (n == 0) return;
     const int entry = chosenItemNumber(ShapeMenu);
     const bool dir1 = direction() == 1;
-    if (entry == 2) {
-        STSECTION(n) = dir1 ? 2 : 7;
-        drawSectionSketch(STSECTION(n));
-    } else if (entry == 4 && PTSECTION(n) == Driven) {
-        STSECTION(n) = dir1 ? 4 : 8;
-        drawSectionSketch(STSECTION(n));
-    }
+    // The store takes the turned shape with the rest of the dialog, or refuses it all.
+    if (entry == 2) drawSectionSketch(dir1 ? 2 : 7);
+    else if (entry == 4 && PTSECTION(n) == Driven) drawSectionSketch(dir1 ? 4 : 8);
     SAVEPILESECTION();
 }

@@ -22,8 +22,9 @@ double axisAngle(double along, double across) {
 }  // namespace
 
 void CALCULATEUMATRIXGRP(double x, double y, double z, double alpha, double beta, Matrix6& U) {
+    // Both rakes as the angles of the toe's run towards +x and +z: atand(Xb) and atand(Zb).
     const double ALPHA = -alpha;
-    const double BETA = beta;
+    const double BETA = -beta;
     const double INTA = axisAngle(ALPHA, BETA);   // u against +x
     const double OMEGA = axisAngle(BETA, ALPHA);  // u against +z
     const double LAMDA = 180.0 - atand(std::sqrt(tand(BETA) * tand(BETA) + tand(ALPHA) * tand(ALPHA)));

@@ -4,7 +4,9 @@
 //   pile-head displacements = transpose(UMATRIX) x cap displacement,
 //   force on the cap        = UMATRIX x pile-head forces.
 // Its blocks are R (columns u, v, w in global components) on the diagonal, the arm block
-// r x R below it and zeros above. u runs down the pile from head to toe, w is perpendicular
+// r x R below it and zeros above. u runs down the pile from head to toe, along (Xb, -1, Zb) for
+// the batters Xb = -tand(alpha) and Zb = -tand(beta): a positive batter puts the toe on the
+// positive side of its axis, where the layout plan and the 3D views draw it. w is perpendicular
 // to u and to global z, v = w x u; for a vertical pile u = -y, v = -z, w = +x.
 #include "solver/group/grouparrays.h"
 

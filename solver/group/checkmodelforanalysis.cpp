@@ -7,6 +7,7 @@
 #include "model/analysisoptionranges.h"
 #include "model/codesets.h"
 #include "model/inputpara.h"
+#include "model/pilesectionproperties.h"
 #include "model/projectfile.h"
 #include "model/soilvalueranges.h"
 #include "solver/group/calculatepmallpiles.h"
@@ -112,6 +113,11 @@ bool checkModelForAnalysis(std::string& message) {
                 return fail(which + " has a " + names[k] + " of " + num(positive[k]) + "; it must be positive.");
         for (double p : {P1SECTION(s), P2SECTION(s), P3SECTION(s), P4SECTION(s), P5SECTION(s)})
             if (!std::isfinite(p)) return fail(which + " has a dimension that is not a number.");
+        // Define Section refuses such dimensions; a project file may hold them all the same.
+        if (const std::string fault =
+                sectionDimensionsFault(STSECTION(s), P1SECTION(s), P2SECTION(s), P3SECTION(s), P4SECTION(s));
+            !fault.empty())
+            return fail(which + ": " + fault + ".");
     }
 
     for (int i = 1; i <= PILEN; ++i) {

@@ -1,6 +1,7 @@
 // The engineer entering load cases: the input tree shows the loads the load case page's OK
 // stored, and a project of no case (or of no pile) shows no case (no pile) of the project opened
-// before it.
+// before it; the distributed-load table offers a row for every node of a pile, whether it was
+// just filled or opened again.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,15 @@
 #include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
+
+// Whether the engineer can press the button: neither disabled nor greyed read-only.
+bool offered(flows::Program& p, int dialog, int field) {
+    return p.read([&] {
+        Dialog* d = findDialogById(dialog);
+        const Field* f = d ? d->field(field) : nullptr;
+        return f && f->enabled && !f->readOnly;
+    });
+}
 
 using namespace loads;
 
@@ -83,4 +93,25 @@ FLOW_ARGS(LoadInput, AProjectOfNoPileShowsNoGroupFactorsOfTheProjectBefore,
     for (int column = 1; column <= 5; ++column)
         EXPECT_EQ(p.cellText(kGroupFactors, kLateralGrid, 1, column), "") << column;
     p.click(kGroupFactors, kGroupOk);
+}
+
+// A new project's piles have 50 elements, 51 nodes: the table takes a row for each, also when
+// it is opened again holding 50 of them.
+FLOW(LoadInput, TheDistributedLoadTableTakesARowForEveryNode) {
+    flows::newProject(p);
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "Distributed Loads");
+    p.click(DistributedPage, ManualDistributedRadio);
+    p.click(DistributedPage, DefineDistributed);
+    ASSERT_TRUE(p.dialogShown(DistributedTable));
+    for (int n = 2; n <= 50; ++n) p.click(DistributedTable, AddLoad);
+    ASSERT_EQ(p.read([] { return DISTRILOADNUM; }), 50);
+    p.closeDialog(DistributedTable);
+    p.click(DistributedPage, DefineDistributed);
+    ASSERT_TRUE(p.dialogShown(DistributedTable));
+    EXPECT_TRUE(offered(p, DistributedTable, AddLoad)) << "node 51 has no row yet";
+    p.click(DistributedTable, AddLoad);
+    EXPECT_EQ(p.read([] { return DISTRILOADNUM; }), 51);
+    EXPECT_EQ(p.read([] { return DISTRILOADNODEARRAY(51); }), 51);
+    EXPECT_FALSE(offered(p, DistributedTable, AddLoad)) << "every node has its row";
 }

@@ -1,6 +1,8 @@
 // The lists of sections and piles and the layout table as the engineer works them: Delete is
 // offered only where there is something it may delete, whether the project was just made or
-// unlocked after a run; a section chosen in a row of the table stays chosen when a pile is
+// unlocked after a run; Add at the Section page's ten sections says why it adds none; an H section
+// whose web or flanges outgrow it is refused and stays in view to be mended; a section
+// chosen in a row of the table stays chosen when a pile is
 // added, waiting for the save as the numbers typed into the rows do; and the layout wizard,
 // closed after an edit, stays up when the engineer cancels the question or asks for too many
 // piles.
@@ -16,7 +18,8 @@
 namespace {
 
 constexpr int kInputTabs = 224, kTabs = 1555;
-constexpr int kSectionPage = 223, kSectionAdd = 1261, kSectionDelete = 1262;
+constexpr int kSectionPage = 223, kSectionAdd = 1261, kSectionDelete = 1262, kSectionEdit = 1522;
+constexpr int kDefineSection = 183, kTypeMenu = 1124, kShapeMenu = 1471, kWeb = 1081, kFlange = 1082, kSectionOk = 1520;
 constexpr int kPilePage = 182, kPileAdd = 1202, kPileDelete = 1192;
 constexpr int kTable = 166, kTableGrid = 1484, kTableAdd = 1488, kTableSave = 1490, kTableOk = 1491;
 constexpr int kSectionColumn = 7;
@@ -61,6 +64,63 @@ FLOW(PilesAndSections, DeleteIsOfferedOnlyWhereThereIsSomethingToDelete) {
     p.click(kPilePage, kPileDelete);
     ASSERT_EQ(p.read([] { return PILEN; }), 2);
     EXPECT_FALSE(offered(p, kPilePage, kPileDelete)) << "the last two piles";
+}
+
+FLOW(PilesAndSections, AddAtTheTenthSectionSaysThePageIsFull) {
+    flows::newProject(p);
+    p.clickItem(kInputTabs, kTabs, "Section");
+    for (int n = 2; n <= 10; ++n) p.click(kSectionPage, kSectionAdd);
+    ASSERT_EQ(p.read([] { return PILESECNUM; }), 10);
+    EXPECT_EQ(p.fieldItems(kSectionPage, 1260).back(), "Section    10");
+    ASSERT_TRUE(offered(p, kSectionPage, kSectionAdd)) << "a greyed Add would say nothing";
+    p.answers().answerMessageBox(plat::ButtonOk);
+    p.click(kSectionPage, kSectionAdd);
+    EXPECT_EQ(p.read([] { return PILESECNUM; }), 10);
+    ASSERT_FALSE(p.messages().empty());
+    EXPECT_EQ(p.messages().back(),
+              "The Section page holds up to 10 sections. Change one of them with Edit, or delete one that no pile "
+              "uses.");
+}
+
+// The H section of 0.5 m width and 0.6 m height: a web of 0.6 m, or flanges of 0.31 m, would
+// give it more inertia than the full rectangle.
+FLOW(PilesAndSections, AnHSectionWhoseWebOrFlangesOutgrowItIsRefused) {
+    flows::newProject(p);
+    p.clickItem(kInputTabs, kTabs, "Section");
+    p.click(kSectionPage, kSectionEdit);
+    ASSERT_TRUE(p.dialogShown(kDefineSection));
+    p.choose(kDefineSection, kTypeMenu, "Driven Pile");
+    p.choose(kDefineSection, kShapeMenu, "H Section");
+    ASSERT_EQ(p.read([] { return STSECTION(1); }), 4);
+    const double Ixx = p.read([] { return PILEIXXSECTION(1); });
+
+    p.type(kDefineSection, kWeb, "0.6");
+    p.answers().answerMessageBox(plat::ButtonOk);
+    p.click(kDefineSection, kSectionOk);
+    ASSERT_FALSE(p.messages().empty());
+    EXPECT_EQ(p.messages().back(),
+              "Section 1 is not stored: the web thickness 0.6 m is more than the width 0.5 m. An H section's web is "
+              "no thicker than the section is wide, and its two flanges together are no thicker than it is high.");
+    EXPECT_TRUE(p.dialogShown(kDefineSection)) << "kept up to be mended";
+    EXPECT_EQ(p.fieldText(kDefineSection, kWeb), "0.6");
+    EXPECT_EQ(p.read([] { return P3SECTION(1); }), 0.05);
+    EXPECT_EQ(p.read([] { return PILEIXXSECTION(1); }), Ixx);
+
+    p.type(kDefineSection, kWeb, "0.05");
+    p.type(kDefineSection, kFlange, "0.31");
+    p.answers().answerMessageBox(plat::ButtonOk);
+    p.key(flows::Escape);
+    EXPECT_NE(p.messages().back().find("the flange thickness 0.31 m is more than half the height 0.6 m"),
+              std::string::npos);
+    EXPECT_TRUE(p.dialogShown(kDefineSection)) << "Escape keeps it up too";
+    EXPECT_EQ(p.read([] { return P4SECTION(1); }), 0.05);
+
+    const std::size_t told = p.messages().size();
+    p.type(kDefineSection, kFlange, "0.3");
+    p.click(kDefineSection, kSectionOk);
+    EXPECT_FALSE(p.dialogShown(kDefineSection));
+    EXPECT_EQ(p.messages().size(), told);
+    EXPECT_EQ(p.read([] { return P4SECTION(1); }), 0.3);
 }
 
 FLOW(PilesAndSections, ASectionChosenInTheTableStaysChosenWhenAPileIsAdded) {

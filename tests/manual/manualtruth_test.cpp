@@ -28,6 +28,8 @@
 
 #include <unistd.h>
 
+#include "input/section/sectionlist.h"
+#include "model/analysisoptionranges.h"
 #include "model/capacities.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
@@ -319,14 +321,16 @@ int menuEntryCount(const std::string& popup, const std::string& sub) {
     return -1;
 }
 
-// A default of a new project or a capacity of the model, by its name.
+// A default of a new project, a capacity of the model or of a dialog's list, or the most nodes a
+// pile has (one more than the elements the Analysis Option dialog takes), by its name.
 std::optional<double> programValue(const std::string& key) {
     DEFAULTNEWINPUTFILE();
     const std::map<std::string, double> values = {
         {"NLOAD", NLOAD}, {"NSTEP", NSTEP}, {"MAXDISP", MAXDISP}, {"TOL", TOL}, {"STINC", STINC}, {"NE", NE},
         {"MAXPILES", MAXPILES}, {"MAXSECTIONS", MAXSECTIONS}, {"MAXLAYERS", MAXLAYERS},
         {"MAXLOADCASES", MAXLOADCASES}, {"MAXDISTRILOADROWS", MAXDISTRILOADROWS},
-        {"MAXPYPLOTNODES", MAXPYPLOTNODES}, {"RECENTFILES", menuEntryCount("File", "Recent Files")}};
+        {"MAXPYPLOTNODES", MAXPYPLOTNODES}, {"RECENTFILES", menuEntryCount("File", "Recent Files")},
+        {"SECTIONLISTROOM", SECTIONLISTROOM}, {"PILENODES", ELEMENTSRANGE.high + 1}};
     const auto v = values.find(key);
     if (v == values.end()) return std::nullopt;
     return v->second;
@@ -335,16 +339,28 @@ std::optional<double> programValue(const std::string& key) {
 // The results of the new project's example as its tables show them: the cap in global axes
 // (DISPTPILECAPGC: UX, UY, UZ, RX, RY, RZ), the pile heads' actions in local axes (FORCEPILEGC:
 // Fy, Fz, Fx, My, Mz, Mx), the internal forces at pile 1's head (mm and kN.m), and the largest
-// Mz along the piles with its depth. Empty when the analysis does not converge.
+// Mz along the piles with its depth; and the cap's UX of the example with piles 200 m long, of
+// 25 and of 100 elements. Empty when an analysis does not converge. The example is run last.
 std::map<std::string, double> exampleResults() {
-    DEFAULTNEWINPUTFILE();
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("vl_manual_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    INPUTFILENAME = (dir / "example.grp").string();
-    const AnalysisOutcome outcome = RUNTARNWIK();
+    const auto run = [&dir](int elements, double length) {
+        DEFAULTNEWINPUTFILE();
+        INPUTFILENAME = (dir / "example.grp").string();
+        if (elements > 0) NE = elements;
+        if (length > 0)
+            for (int i = 1; i <= PILEN; ++i) PILELG(i) = length;
+        return RUNTARNWIK().flag == FLAGCONVERGED;
+    };
+    std::map<std::string, double> longPiles;
+    for (const int elements : {25, 100}) {
+        if (!run(elements, 200.0)) return {};
+        longPiles["LONG" + std::to_string(elements) + "UX"] = DISPTPILECAPGC(1);
+    }
+    const bool converged = run(0, 0.0);
     std::filesystem::remove_all(dir);
-    if (outcome.flag != FLAGCONVERGED) return {};
+    if (!converged) return {};
     std::map<std::string, double> r = {
         {"CAPUX", DISPTPILECAPGC(1)}, {"CAPUY", DISPTPILECAPGC(2)}, {"CAPUZ", DISPTPILECAPGC(3)},
         {"CAPRX", DISPTPILECAPGC(4)}, {"CAPRZ", DISPTPILECAPGC(6)}, {"HEADFX", FORCEPILEGC(1, 3)},
@@ -358,6 +374,7 @@ std::map<std::string, double> exampleResults() {
             if (BMUW(i, k) > BMUW(top, node)) top = i, node = k;
     r["MZMAX"] = BMUW(top, node);
     r["MZMAXDEPTH"] = (node - 1) * PILELG(top) / NE;
+    r.merge(longPiles);
     return r;
 }
 

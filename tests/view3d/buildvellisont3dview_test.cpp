@@ -7,6 +7,7 @@
 
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
+#include "solver/group/calculateumatrixgrp.h"
 #include "tests/view3d/scenemodel.h"
 #include "tests/view3d/view3dfixture.h"
 #include "toolkit/base/colour.h"
@@ -101,6 +102,34 @@ TEST_F(Scene, NewModelHoldsEveryGroupInItsPlace) {
     const auto side = facetVertices(wallsTop[2]);  // on the side of the smallest x
     EXPECT_TRUE(near(side[0], -6.6f, 6.6f, 5));
     EXPECT_TRUE(near(side[2], -6.6f, -6.6f, 10));
+}
+
+// A positive batter puts the toe on the positive side of its axis: pile 1 with Xb 0.5 and Zb
+// 0.25 runs 0.5 m along +X and 0.25 m along +Z (scene -y) for every metre of depth, down the
+// line along which the analysis solves it.
+TEST_F(Scene, ABatteredPileLeansWhereTheAnalysisTakesIt) {
+    PILEXBG(1) = 0.5;
+    PILEZBG(1) = 0.25;
+    PILEALPHAG(1) = batterAngle(PILEXBG(1));
+    PILEBETAG(1) = batterAngle(PILEZBG(1));
+    BUILDVELLISONT3DVIEW();
+    const auto piles = linesOfColour(PILECOLOR3D);
+    ASSERT_EQ(piles.size(), 4u);
+    const auto nodes = lineVertices(piles[0]);
+    ASSERT_EQ(nodes.size(), 51u);
+    const Point head = nodes.front(), toe = nodes.back();
+    ASSERT_TRUE(near(head, static_cast<float>(PILEXG(1)), static_cast<float>(-PILEZG(1)), 10));
+    const float depth = head.z - toe.z, alongX = toe.x - head.x, alongZ = -(toe.y - head.y);
+    EXPECT_NEAR(alongX / depth, 0.5f, 1e-5f);
+    EXPECT_NEAR(alongZ / depth, 0.25f, 1e-5f);
+    EXPECT_NEAR(std::sqrt(depth * depth + alongX * alongX + alongZ * alongZ), PILELG(1), 1e-4);
+
+    Matrix6 U;
+    CALCULATEUMATRIXGRP(PILEXG(1), 0.0, PILEZG(1), PILEALPHAG(1), PILEBETAG(1), U);
+    const double L = PILELG(1);
+    EXPECT_NEAR(U(1, 1) * L, alongX, 1e-4);
+    EXPECT_NEAR(U(2, 1) * L, -depth, 1e-4);
+    EXPECT_NEAR(U(3, 1) * L, alongZ, 1e-4);
 }
 
 TEST_F(Scene, EachDisplayFlagRemovesExactlyItsGroup) {

@@ -42,7 +42,7 @@ void fillPileWorkData(DeformedWork& w) {
         w.PAG(i) = PILEALPHAG(i);
         w.PBG(i) = PILEBETAG(i);
         w.PAG0(i) = PILEALPHAG(i);
-        w.PBG0(i) = PILEBETAG(i) > 0 ? -PILEBETAG(i) : 180.0 - PILEBETAG(i);
+        w.PBG0(i) = PILEBETAG(i) > 0 ? PILEBETAG(i) : PILEBETAG(i) - 180.0;
         for (int j = 1; j <= 6; ++j) w.DISPPILETOP(i, j) = DISPPILEGC(i, j);
         for (int k = 1; k <= w.nodes(); ++k) {
             w.DISPV(i, k) = DISPUV(i, k) * dispScale;

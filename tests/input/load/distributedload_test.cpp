@@ -143,10 +143,16 @@ TEST_F(DistributedLoads, AddAndDeleteFollowTheRowCountAndEveryLoadingSetsBoth) {
     };
     const Case cases[] = {
         {"load, last row at the last node", [] { rows({1, 51}); }, Enabled, Enabled},
-        {"load 50 rows",
+        {"load 50 rows: a node is left",
          [] {
              rows({});
              for (int n = 1; n <= 50; ++n) DISTRILOADNODEARRAY(++DISTRILOADNUM) = n;
+         },
+         Enabled, Enabled},
+        {"load a row for every node",
+         [] {
+             rows({});
+             for (int n = 1; n <= 51; ++n) DISTRILOADNODEARRAY(++DISTRILOADNUM) = n;
          },
          Greyed, Enabled},
         {"load one row after Add greyed",

@@ -264,12 +264,16 @@ TEST_F(SectionInput, TheListGrowsToTenAndShrinksToOne) {
     EXPECT_EQ(PILESECNUM, 10);
     EXPECT_EQ(fieldOf(Panel, 1260).options.back(), "Section    10");
     EXPECT_EQ(fieldOf(Panel, 1260).current, 10);
-    EXPECT_EQ(state(Panel, 1261), 2);
     EXPECT_EQ(state(Panel, 1262), 1);
     EXPECT_DOUBLE_EQ(PILEIXXSECTION(10), PILEIXXSECTION(1));
     EXPECT_EQ(PTSECTION(10), PTSECTION(1));
+    // An eleventh is refused, and Add says so.
+    EXPECT_EQ(state(Panel, 1261), 1);
+    harness::answers().answerMessageBox(1);
     sectionButton(223, 1261);
     EXPECT_EQ(PILESECNUM, 10);
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    EXPECT_NE(harness::answers().asked()[0].text.find("up to 10 sections"), std::string::npos);
     for (int n = 9; n >= 1; --n) {
         WDialogSelect(Panel);
         WDialogPutOption(1260, n + 1);

@@ -31,7 +31,7 @@ double dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] 
 // work of the head force S h_j, caused by a unit cap displacement j, on the head displacement
 // h_i of a unit cap displacement i. The head displacements follow from the rigid cap: the
 // motion t + theta x r of the head point r = (2, 0, 1) and the rotation theta, resolved along
-// the pile's axes; batters 0.2 along x and -0.3 along z give u = (0.2, -1, 0.3)/sqrt(1.13),
+// the pile's axes; batters 0.2 along x and -0.3 along z give u = (0.2, -1, -0.3)/sqrt(1.13),
 // w = (-u_y, u_x, 0)/|.|, v = w x u.
 TEST(CalculateRMatrixGrp, RakedPileWithAFullHeadMatrixStaysUnsymmetric) {
     auto U = std::make_unique<PileMatrixTable>(), S = std::make_unique<PileMatrixTable>();
@@ -47,7 +47,7 @@ TEST(CalculateRMatrixGrp, RakedPileWithAFullHeadMatrixStaysUnsymmetric) {
     CALCULATERMATRIXGRP(1, *U, *S, R);
 
     const double n = std::sqrt(1.13);
-    const double u[3] = {0.2 / n, -1.0 / n, 0.3 / n};
+    const double u[3] = {0.2 / n, -1.0 / n, -0.3 / n};
     const double m = std::hypot(u[0], u[1]);
     const double w[3] = {-u[1] / m, u[0] / m, 0.0};
     const double v[3] = {w[1] * u[2] - w[2] * u[1], w[2] * u[0] - w[0] * u[2], w[0] * u[1] - w[1] * u[0]};

@@ -22,13 +22,14 @@ double norm(Vec3 a) { return std::sqrt(dot(a, a)); }
 Vec3 unit(Vec3 a) { return (1.0 / norm(a)) * a; }
 
 // The pile axes straight from their definition: u along the batters (horizontal per
-// vertical) from head to toe, w across u and global z, v = w x u.
+// vertical, towards +x and +z for positive batters) from head to toe, w across u and global z,
+// v = w x u.
 struct Axes {
     Vec3 u, v, w;
 };
 Axes axesFromBatters(double batterX, double batterZ) {
     Axes a;
-    a.u = unit({batterX, -1.0, -batterZ});
+    a.u = unit({batterX, -1.0, batterZ});
     a.w = unit({-a.u.y, a.u.x, 0.0});
     a.v = cross(a.w, a.u);
     return a;
@@ -80,8 +81,8 @@ TEST(PileHeadTransform, RakedAxes) {
     };
     const Case cases[] = {
         {0.25, 0.0, 0, 0, {0.242536, -0.970143, 0}, {0, 0, -1}, {0.970143, 0.242536, 0}},
-        {0.0, 0.25, 0, 0, {0, -0.970143, -0.242536}, {0, 0.242536, -0.970143}, {1, 0, 0}},
-        {0.2, -0.3, 2, 1, {0.188144, -0.940721, 0.282216}, {0.055347, -0.276736, -0.959351},
+        {0.0, 0.25, 0, 0, {0, -0.970143, 0.242536}, {0, -0.242536, -0.970143}, {1, 0, 0}},
+        {0.2, -0.3, 2, 1, {0.188144, -0.940721, -0.282216}, {-0.055347, 0.276736, -0.959351},
          {0.980581, 0.196116, 0}},
     };
     for (const Case& c : cases) {
@@ -93,8 +94,8 @@ TEST(PileHeadTransform, RakedAxes) {
     }
     Matrix6 U;
     CALCULATEUMATRIXGRP(2, 0, 1, -11.309932, 16.699244, U);
-    expectNear(column(U, 1, 3), {0.940721, -0.376288, -1.881442}, 1e-6);
-    expectNear(column(U, 2, 3), {0.276736, 1.974049, -0.553472}, 1e-6);
+    expectNear(column(U, 1, 3), {0.940721, 0.752576, -1.881442}, 1e-6);
+    expectNear(column(U, 2, 3), {-0.276736, 1.863355, 0.553472}, 1e-6);
     expectNear(column(U, 3, 3), {-0.196116, 0.980581, 0.392232}, 1e-6);
 }
 

@@ -79,6 +79,46 @@ TEST_F(Analysis, SinglePileMatchesTheBeamOnElasticFoundation) {
     EXPECT_EQ(kept, "from the last save\r\n");
 }
 
+// The soil's springs stand at the nodes, each for half an element on either side, so the head
+// displacement holds to the closed form only while an element is short against the pile's
+// characteristic length: 1/β = (4EI/k)^¼ for a modulus k constant with depth, T = (EI/n)^⅕ for one
+// growing as n·z (a long free head then deflects 2.435·H·T³/EI; Matlock and Reese). One pile,
+// its head free to turn with the cap: elements of 0.3 of that length stay within 3 %, elements
+// as long as it miss by a fifth or more (too stiff where the springs are alike, too soft where
+// the spring at the surface stands for soil that is stiffer below it).
+TEST_F(Analysis, TheHeadDisplacementNeedsElementsShortAgainstTheCharacteristicLength) {
+    onePileAtOrigin();
+    const double H = 10.0;
+    FX(1) = H;
+    LAYERTHK(1) = 300.0;
+    const double EI = PILEESECTION(1) * PILEIXXSECTION(1);
+    const double n = 20000.0;
+    const double uniformLength = std::pow(4 * EI / KH, 0.25), T = std::pow(EI / n, 0.2);
+    struct Case {
+        const char* soil;
+        double k, increment, characteristic, exact;
+    };
+    const Case soils[] = {{"constant", KH, 0.0, uniformLength, 2 * H / (KH * uniformLength)},
+                          // The least modulus the field takes at the surface.
+                          {"growing with depth", 100.0, n, T, 2.435 * H * T * T * T / EI}};
+    for (const Case& c : soils) {
+        PYPARA(4, 1) = c.k;
+        PYPARA(8, 1) = c.increment;
+        for (const auto& [elements, share] : {std::pair{50, 0.3}, std::pair{25, 1.0}}) {
+            SCOPED_TRACE(std::string(c.soil) + ", elements of " + std::to_string(share));
+            NE = elements;
+            PILELG(1) = elements * share * c.characteristic;
+            const AnalysisOutcome outcome = RUNTARNWIK();
+            ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+            const double error = std::fabs(DISPTPILECAPGC(1) / c.exact - 1);
+            if (share < 0.5)
+                EXPECT_LT(error, 0.03);
+            else
+                EXPECT_GT(error, 0.2);
+        }
+    }
+}
+
 // Four piles on a square under a central vertical load only settle.
 TEST_F(Analysis, SymmetricGroupUnderCentralLoadOnlySettles) {
     FY(1) = -2000.0;
@@ -89,6 +129,31 @@ TEST_F(Analysis, SymmetricGroupUnderCentralLoadOnlySettles) {
     EXPECT_GT(settlement, 0.0);
     for (int k : {1, 3, 4, 5, 6}) EXPECT_LT(std::fabs(DISPTPILECAPGC(k)), 1e-6 * settlement + 1e-12) << k;
     for (int i = 1; i <= 4; ++i) EXPECT_NEAR(FORCEPILEGC(i, 1), FORCEPILEGC(1, 1), 1e-6 * 500.0);
+}
+
+// Piles battered all one way carry a vertical load as struts: stiff along their axes and soft
+// across them, so the cap settles and slides across the axes, away from the side of the toes.
+// A positive batter puts the toe on the positive side of its axis, in x and in z alike: the
+// group battered in z moves as the one battered in x, turned by a quarter about the vertical.
+TEST_F(Analysis, ACapOnPilesBatteredOneWaySlidesAwayFromTheirToes) {
+    FY(1) = -800.0;
+    double slide[2] = {0, 0};
+    for (int axis : {0, 1}) {
+        SCOPED_TRACE(axis == 0 ? "Xb" : "Zb");
+        for (int i = 1; i <= PILEN; ++i) {
+            PILEXBG(i) = axis == 0 ? 0.3 : 0.0;
+            PILEZBG(i) = axis == 1 ? 0.3 : 0.0;
+            PILEALPHAG(i) = batterAngle(PILEXBG(i));
+            PILEBETAG(i) = batterAngle(PILEZBG(i));
+        }
+        const AnalysisOutcome outcome = RUNTARNWIK();
+        ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+        EXPECT_LT(DISPTPILECAPGC(2), 0.0) << "settles";
+        slide[axis] = DISPTPILECAPGC(axis == 0 ? 1 : 3);
+        EXPECT_LT(slide[axis], 0.0) << "away from the toes";
+        EXPECT_NEAR(DISPTPILECAPGC(axis == 0 ? 3 : 1), 0.0, 1e-6 * std::fabs(slide[axis]));
+    }
+    EXPECT_NEAR(slide[1], slide[0], 1e-6 * std::fabs(slide[0]));
 }
 
 // The soil pushes on the face across the motion: a pile moved along x bears on its width across
@@ -362,6 +427,12 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         // One rule with the project files: installation types 1 and 2 only.
         {"installation type 3", [] { PTSECTION(1) = 3; }, "Section 1 has the unknown installation type 3"},
         {"installation type 0", [] { PTSECTION(1) = 0; }, "Section 1 has the unknown installation type 0"},
+        {"an H section's web wider than the section",
+         [] { STSECTION(1) = 4; P1SECTION(1) = 0.5; P2SECTION(1) = 0.6; P3SECTION(1) = 0.6; P4SECTION(1) = 0.05; },
+         "Section 1: the web thickness 0.6 m is more than the width 0.5 m."},
+        {"an H section's flanges deeper than the section",
+         [] { STSECTION(1) = 8; P1SECTION(1) = 0.5; P2SECTION(1) = 0.6; P3SECTION(1) = 0.05; P4SECTION(1) = 0.31; },
+         "Section 1: the flange thickness 0.31 m is more than half the height 0.6 m."},
         {"coincident heads under layout multipliers",
          [] { PMOPTION = GENERATEDPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }, "3 and 4"},
         {"huge model code", [] { PYPARA(6, 2) = 1e300; }, "Soil layer 2 has the unknown p-y model code"},
@@ -457,6 +528,8 @@ TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
         {"options at the high ends", [] { NLOAD = 500; NSTEP = 300; MAXDISP = 5.0; TOL = 2e-4; STINC = 0.3; NE = 100;
                                           DEFAULTCYCLELOADING = 2; CYCLELOADNUMBER = 5000; }},
         {"a pile 100 km out", [] { PILEXG(1) = -1.0e5; }},
+        {"an H section whose web and flanges fill it",
+         [] { STSECTION(1) = 4; P1SECTION(1) = 0.5; P2SECTION(1) = 0.6; P3SECTION(1) = 0.5; P4SECTION(1) = 0.3; }},
         {"shared head, user multipliers", [] { PMOPTION = USERPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }},
         {"soil values at the ends of their fields",
          [] { LAYERTHK(1) = 0.1; LAYERTHK(2) = 300.0; PYPARA(1, 1) = 10.0; PYPARA(1, 2) = 25.0; PYPARA(2, 1) = 60.0;

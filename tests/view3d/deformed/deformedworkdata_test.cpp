@@ -74,8 +74,10 @@ TEST_F(Deformed, MaximaIgnoreStaleValuesBeyondTheModel) {
     EXPECT_NEAR(w.PAU(3, 3), kUnit, 1e-6);
 }
 
+// The local axes are drawn from the second angle in a form of its own, which the pile-head
+// transform takes negated as the batter angles are.
 TEST_F(Deformed, BatterAnglesInTheLocalAxisForm) {
-    const double betas[] = {0, 10, -10}, expected[] = {180, -10, 190};
+    const double betas[] = {0, 10, -10}, expected[] = {-180, 10, -190};
     for (int c = 0; c < 3; ++c) {
         PILEBETAG(1) = betas[c];
         PILEALPHAG(1) = 7;
