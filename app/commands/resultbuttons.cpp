@@ -42,7 +42,8 @@
 
 namespace {
 
-// Copies and prints take the picture inside a small margin of its field.
+// Prints take the picture inside a small margin of its field; copies take it whole, as the field
+// shows it: the results plot's sign line stands in that margin.
 constexpr float AreaLow = 0.01f, AreaHigh = 0.99f;
 
 struct PictureButton {
@@ -140,7 +141,7 @@ void copyPicture(const PictureButton& p) {
     showCopyingNotice();
     WDialogSelect(p.dialog);
     IGrSelect(DrawableField, p.field);
-    copyAreaToClipboard(AreaLow, AreaHigh);
+    copyAreaToClipboard(0.0f, 1.0f);
 }
 
 void setCheckColumn(const CheckColumn& c) {

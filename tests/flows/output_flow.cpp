@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kResults = 140, kResultsCopy = 1190, kResultsPrint = 1184;
+constexpr int kResults = 140, kResultsCopy = 1190, kResultsPrint = 1184, kResultsPicture = 1169;
 constexpr int kCapResults = 156, kCapSummaryGraph = 1444, kCapSummary = 147, kCapSummaryCsv = 1342;
 constexpr int kView3D = 181, kCopyScreen = 40087;
 
@@ -134,4 +134,49 @@ FLOW(Output, TheReportIsSavedAsRichTextAndPrinted) {
     ASSERT_TRUE(std::filesystem::exists(pdf));
     const std::string printed = flows::commandOutput("pdftotext -layout " + pdf + " -");
     EXPECT_NE(printed.find("Soil Layers"), std::string::npos);
+}
+
+// File > Copy Graph copies what the engineer sees: after the bitmap viewer is closed, the 3D
+// view, as Copy Screen to Clipboard does, not the empty background of the main window.
+FLOW(Output, CopyGraphAfterTheViewerClosesCopiesTheThreeDView) {
+    flows::newProjectAndRun(p);
+    const std::vector<int> before = p.openWindows();
+    p.toolbar("Copy 3D Graph");
+    const int viewer = p.openWindows().back();
+    ASSERT_EQ(p.openWindows().size(), before.size() + 1);
+    p.closeWindow(viewer);
+    p.menu({"File", "Copy Graph"});
+    const QImage graph = p.clipboardImage();
+    ASSERT_FALSE(graph.isNull());
+    const QImage pane = p.grab(flows::Target::dialogArea(kView3D));
+    EXPECT_NEAR(graph.width(), 0.98 * pane.width(), 2);
+    EXPECT_GT(flows::colourCount(graph), 8);
+}
+
+// Copy Graph copies the picture whole, as its field shows it: the line on the results plot's
+// signs stands at its very top, and is not cut.
+FLOW(Output, CopyGraphCopiesThePictureWholeWithItsSignLine) {
+    flows::newProjectAndRun(p);
+    p.menu({"Result Graph", "Displacement Ux vs. Depth"});
+    ASSERT_TRUE(p.dialogShown(kResults));
+    const QImage field = p.grab(flows::Target::dialogField(kResults, kResultsPicture));
+    p.click(kResults, kResultsCopy);
+    const QImage copied = p.clipboardImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copied.size(), field.size());
+    const QImage shown = field.convertToFormat(QImage::Format_RGB32);
+    // Every pixel the field shows is in the copy, at its place or a pixel or two beside it (the
+    // copy draws its texts again): the sign line's top rows too.
+    int missing = 0, missingAtTop = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            bool found = false;
+            for (int dy = -2; dy <= 2 && !found; ++dy)
+                for (int dx = -2; dx <= 2 && !found; ++dx)
+                    found = copied.valid(x + dx, y + dy) && copied.pixel(x + dx, y + dy) == shown.pixel(x, y);
+            missing += !found;
+            missingAtTop += !found && y < 20;
+        }
+    EXPECT_EQ(missingAtTop, 0);
+    EXPECT_LT(missing, shown.width() * shown.height() / 1000);
+    p.closeDialog(kResults);
 }
