@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kView3D = 181, kCopyScreen = 40087;
 constexpr int kCapResults = 156, kCapPlan = 1276, kCapPileMenu = 1264, kCapPileGraph = 1443;
+constexpr int kContour = 158, kContourPicture = 1317;
 
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
@@ -236,4 +238,35 @@ FLOW(Pictures, PileNumbersFaceTheViewerWhereTheirDiagramDoes) {
         }
         EXPECT_GE(widest, 4);
     }
+}
+
+// A cap that only moves along x has one Ux everywhere: the contour's key shows that one value in
+// one colour, not a ramp of values around it that the cap does not have.
+FLOW(Pictures, AConstantCapDisplacementShowsItsOneValueOnTheKey) {
+    flows::newProjectAndRun(p);
+    // The new project's load turns the cap about no vertical axis: Ux = UX + z RY is constant.
+    ASSERT_LT(p.read([] { return std::fabs(DISPTPILECAPGC(5)); }), 1e-10);
+    p.toolbar("Pile Cap Deformations");
+    ASSERT_TRUE(p.dialogShown(kContour));
+    const QImage plot = p.grab(flows::Target::dialogField(kContour, kContourPicture));
+    // The key stands in the middle of the right margin: its column from the middle up and down.
+    const int x = static_cast<int>(0.942 * plot.width());
+    const auto white = [&](int y) { return qGray(plot.pixel(x, y)) > 250; };
+    int top = plot.height() / 2, bottom = top;
+    while (top > 0 && !white(top - 1)) --top;
+    while (bottom + 1 < plot.height() && !white(bottom + 1)) ++bottom;
+    ASSERT_GT(bottom - top, plot.height() / 2);
+    std::set<QRgb> colours;
+    for (int y = top + 2; y < bottom - 1; ++y) colours.insert(plot.pixel(x, y));
+    EXPECT_EQ(colours.size(), 1u) << "a ramp of colours on the key";
+    // Text beside its ends: the value above it, nothing below.
+    const auto dark = [&](int from, int to) {
+        int n = 0;
+        for (int y = std::max(from, 0); y < std::min(to, plot.height()); ++y)
+            for (int k = static_cast<int>(0.9 * plot.width()); k < plot.width() - 2; ++k)
+                n += qGray(plot.pixel(k, y)) < 100;
+        return n;
+    };
+    EXPECT_GT(dark(top - 16, top - 1), 0);
+    EXPECT_EQ(dark(bottom + 2, bottom + 16), 0) << "a second value below the key";
 }
