@@ -270,3 +270,34 @@ FLOW(Pictures, AConstantCapDisplacementShowsItsOneValueOnTheKey) {
     EXPECT_GT(dark(top - 16, top - 1), 0);
     EXPECT_EQ(dark(bottom + 2, bottom + 16), 0) << "a second value below the key";
 }
+
+// The view a project opens at, after Run Analysis too, looks at the group from an angle: there
+// the pile numbers face it, whatever the quantity shown, instead of standing edge-on.
+FLOW(Pictures, PileNumbersAreReadableInTheHomeViewOfEveryQuantity) {
+    flows::newProjectAndRun(p);
+    ASSERT_EQ(p.read([] { return VIEW3DSTATE.View3DPreset; }), 0);
+    const std::vector<std::vector<std::string>> quantities = {
+        {"Deformations 3D", "Deformed Shape"}, {"Deformations 3D", "Resultant Displacement Uxz"},
+        {"Deformations 3D", "Displacement Ux"}, {"Deformations 3D", "Displacement Uz"},
+        {"Forces 3D", "Bending Moment, Mx"},    {"Forces 3D", "Bending Moment, Mz"},
+        {"Forces 3D", "Shear Force, Qx"},       {"Forces 3D", "Shear Force, Qz"},
+        {"Forces 3D", "Soil Reaction, SRx"},    {"Forces 3D", "Soil Reaction, SRz"},
+        {"Forces 3D", "Axial Force, Fy"},
+    };
+    for (const auto& quantity : quantities) {
+        SCOPED_TRACE(quantity[1]);
+        p.menu(quantity);
+        const QImage image = p.grab(flows::Target::dialogArea(kView3D));
+        // The numbers are the black pixels below the piles' toes, in the lower part of the
+        // picture above the file name; a number seen edge-on is a sliver a pixel or two wide.
+        int widest = 0;
+        for (int y = image.height() / 2; y < image.height() * 9 / 10; ++y) {
+            int run = 0;
+            for (int x = 2; x < image.width() - 2; ++x) {
+                run = (image.pixel(x, y) & 0xFFFFFF) == 0 ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+        }
+        EXPECT_GE(widest, 4);
+    }
+}
