@@ -140,7 +140,8 @@ FLOW(FieldsGrids, ADialogShownAgainShowsNoEditorFromItsLastUse) {
     EXPECT_FALSE(p.dialogShown(kGroupFactors));
     p.menu({"Define", "Pile Group Effects"});
     ASSERT_TRUE(p.dialogShown(kGroupFactors));
-    EXPECT_FALSE(editorInSight(p, kGroupFactors, kLateralGrid));
+    // The first grid takes the focus, and only an editor that takes the keys is in sight.
+    EXPECT_EQ(editorInSight(p, kGroupFactors, kLateralGrid), p.fieldHasFocus(kGroupFactors, kLateralGrid));
     EXPECT_FALSE(editorInSight(p, kGroupFactors, kAxialGrid));
     p.clickCell(kGroupFactors, kLateralGrid, 3, 5);
     EXPECT_TRUE(editorInSight(p, kGroupFactors, kLateralGrid));

@@ -120,8 +120,10 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
         } else {
             d->host->activate();
             // Where no field is named, the focus goes where Return presses the default button,
-            // not onto another push button that happens to come first.
-            if (Field* first = focusPastFirstButton(*d)) {
+            // not onto another push button that happens to come first; and it is given there, as
+            // the window's activation need not find the first tab stop (a table that shows its
+            // current cell ready for typing would otherwise drop the keys).
+            if (Field* first = firstFocusField(*d)) {
                 ::focusField(*d, *first);
                 YYFieldSelectText(*first);
             }
