@@ -13,6 +13,7 @@ namespace {
 constexpr int kResults = 140, kResultsCopy = 1190, kResultsPrint = 1184, kResultsPicture = 1169;
 constexpr int kCapResults = 156, kCapSummaryGraph = 1444, kCapSummary = 147, kCapSummaryCsv = 1342;
 constexpr int kView3D = 181, kCopyScreen = 40087;
+constexpr int kPileSummary = 160, kPileSummaryCsv = 1531;
 
 // Equal horizontal and vertical resolution of every image in a PDF (a picture not stretched),
 // by pdfimages; true also when the PDF has no image at all.
@@ -134,6 +135,37 @@ FLOW(Output, TheReportIsSavedAsRichTextAndPrinted) {
     ASSERT_TRUE(std::filesystem::exists(pdf));
     const std::string printed = flows::commandOutput("pdftotext -layout " + pdf + " -");
     EXPECT_NE(printed.find("Soil Layers"), std::string::npos);
+}
+
+// Each table's CSV file dialog proposes the file chosen last for that table, never another
+// table's: a file of the results is not offered to be replaced by the pile summary.
+FLOW(Output, EachTablesCsvDialogProposesItsOwnFile) {
+    flows::newProjectAndRun(p);
+    const auto proposed = [&p] {
+        std::string name;
+        for (const auto& q : p.answers().asked())
+            if (q.kind == plat::ScriptedAnswers::Kind::File) name = q.text;
+        return name;
+    };
+    p.menu({"Result Graph", "Pile Top Results"});
+    p.click(kCapResults, kCapSummaryGraph);
+    p.answers().answerFile(p.path("summary.csv"));
+    p.click(kCapSummary, kCapSummaryCsv);
+    ASSERT_TRUE(std::filesystem::exists(p.path("summary.csv")));
+    p.closeDialog(kCapSummary);
+    p.closeDialog(kCapResults);
+
+    p.menu({"Project", "Pile Information"});
+    ASSERT_TRUE(p.dialogShown(kPileSummary));
+    p.answers().answerFile(p.path("piles.csv"));
+    p.click(kPileSummary, kPileSummaryCsv);
+    EXPECT_EQ(proposed().find("summary"), std::string::npos) << proposed();
+    ASSERT_TRUE(std::filesystem::exists(p.path("piles.csv")));
+    p.answers().answerFile(p.path("piles.csv"));
+    p.answers().answerMessageBox(plat::ButtonYes);  // replace it
+    p.click(kPileSummary, kPileSummaryCsv);
+    EXPECT_NE(proposed().find("piles.csv"), std::string::npos) << proposed();
+    p.closeDialog(kPileSummary);
 }
 
 // File > Copy Graph copies what the engineer sees: after the bitmap viewer is closed, the 3D
