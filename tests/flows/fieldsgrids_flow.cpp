@@ -175,7 +175,7 @@ FLOW(FieldsGrids, ACommaIsRefusedWithItsMessage) {
     ASSERT_TRUE(p.dialogShown(kAnalysisOptions));
     p.type(kAnalysisOptions, kMaxDisplacement, "2,");
     EXPECT_EQ(p.fieldText(kAnalysisOptions, kMaxDisplacement), "2,");
-    EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+    EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 4.5");  // a number of its range, 0.001 to 5
     p.click(kAnalysisOptions, 1248);
 
     p.menu({"Define", "Loading on Pile Cap"});

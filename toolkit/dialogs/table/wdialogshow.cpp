@@ -108,6 +108,7 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
         for (int n = 0; n <= kMaxChildWindow; ++n)
             if (plat::Frame* f = WindowTable.frame(n).get()) plat::setInputBlocked(*f, true);
     }
+    withdrawNoteOfEarlierDialog();
     YYDialogAttachPages(*d);
     YYDialogDefaultPosition(*d, x, y);
     showDialogView(*d, x, y);
