@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "toolkit/graphics3d/text/w3dtextfont.h"
 #include "toolkit/graphics3d/text/w3dtextinteger.h"
 #include "toolkit/graphics3d/text/w3dtextjustify.h"
+#include "view3d/view3dpresets.h"
 
 using namespace scene3d;
 
@@ -376,25 +378,78 @@ void WRITEINTEGERIN3DMODELXDIR(float x, float y, float length, int n) { pileNumb
 
 void WRITEINTEGERIN3DMODELZDIR(float x, float y, float length, int n) { pileNumber(x, y, length, n, true); }
 
-void writePileNumbers(std::span<const PileNumberPlace> places, bool alongZ) {
-    // The Front view looks from +x along scene x, the Left view from -y along scene y; a number
-    // faces the view whose line of sight is normal to its plane.
+namespace {
+
+using Axis = std::array<float, 3>;
+
+float dot(const Axis& a, const Axis& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// How a view sees the upright pile numbers: its axes in scene coordinates, to the right, up and
+// towards the eye. The Front view looks from +x along scene x, the Left view from -y along scene
+// y, the free view as it opens at home (turned from there, it is not built again); the Top view
+// sees the numbers edge-on whatever their plane.
+struct NumberView {
+    Axis right, up, toward;
+};
+std::optional<NumberView> numberView() {
+    switch (VIEW3DSTATE.View3DPreset) {
+        case 0: {
+            const std::array<float, 16> m = homeViewMatrix();
+            return NumberView{{m[0], m[1], m[2]}, {m[4], m[5], m[6]}, {m[8], m[9], m[10]}};
+        }
+        case 2: return NumberView{{1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
+        case 3: return NumberView{{0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
+        default: return std::nullopt;
+    }
+}
+
+// A number along scene x reads along x and faces scene y; one along model z reads along scene y
+// and faces scene x.
+Axis readingOf(bool alongZ) { return alongZ ? Axis{0, 1, 0} : Axis{1, 0, 0}; }
+Axis normalOf(bool alongZ) { return alongZ ? Axis{1, 0, 0} : Axis{0, 1, 0}; }
+
+// Whether numbers along model z face the view of the current preset better than numbers along
+// scene x: in the Front view, not in the Left view or the free view at home; along z from above,
+// where both stand edge-on.
+bool pileNumbersFaceAlongZ() {
+    const std::optional<NumberView> view = numberView();
+    return !view || std::abs(view->toward[0]) >= std::abs(view->toward[1]);
+}
+
+}  // namespace
+
+bool pileNumbersAlongZ(std::optional<bool> diagramAlongZ) {
     const int preset = VIEW3DSTATE.View3DPreset;
-    const bool facing = (preset == 3 && alongZ) || (preset == 2 && !alongZ);
+    if (diagramAlongZ && preset >= 1 && preset <= 3) return *diagramAlongZ;
+    return pileNumbersFaceAlongZ();
+}
+
+void writePileNumbers(std::span<const PileNumberPlace> places, bool alongZ) {
     std::vector<int> order;
     for (int i = 1; i <= static_cast<int>(places.size()); ++i)
         if (PILE3DSELECT(i) == 1) order.push_back(i);
     const auto place = [&](int i) -> const PileNumberPlace& { return places[static_cast<std::size_t>(i - 1)]; };
+    // Where a view looks along rows of piles at numbers facing it (within 45 degrees), a number
+    // that would print over a nearer pile's number is left out, as the pile behind is.
+    const std::optional<NumberView> view = numberView();
+    const bool facing = view && std::abs(dot(normalOf(alongZ), view->toward)) >= 0.7f;
+    const auto at = [&](int i, const Axis& axis) {
+        const float level = static_cast<float>(PILETOPRL) - place(i).length;
+        return dot({place(i).x, place(i).y, level}, axis);
+    };
     if (facing) {
         // Nearest first; of piles level with each other the lower number.
-        const auto nearness = [&](int i) { return preset == 3 ? place(i).x : -place(i).y; };
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return nearness(a) > nearness(b); });
+        const auto nearer = [&](int a, int b) { return at(a, view->toward) > at(b, view->toward); };
+        std::stable_sort(order.begin(), order.end(), nearer);
     }
-    // A digit takes at most a cell, one unit wide and high.
-    const auto across = [&](int i) { return preset == 3 ? place(i).y : place(i).x; };
+    // A digit is drawn about half a unit wide and two thirds of a unit high (taken a little
+    // larger, so that numbers that nearly touch count as printed over), seen narrower and lower
+    // at a slant.
     const auto covers = [&](int a, int b) {
-        const float halfWidths = 0.5f * static_cast<float>(digits(a) + digits(b));
-        return std::abs(across(a) - across(b)) < halfWidths && std::abs(place(a).length - place(b).length) < 1.0f;
+        const float wide = 0.6f * std::abs(dot(readingOf(alongZ), view->right)), high = 0.8f * std::abs(view->up[2]);
+        const float halfWidths = 0.5f * static_cast<float>(digits(a) + digits(b)) * wide;
+        return std::abs(at(a, view->right) - at(b, view->right)) < halfWidths &&
+               std::abs(at(a, view->up) - at(b, view->up)) < high;
     };
     std::vector<int> written;
     for (int i : order) {

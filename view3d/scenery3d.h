@@ -5,6 +5,7 @@
 // current), numbers its vertices from the model's vertex count, and leaves the current
 // transformation as it found it. Coordinates are scene axes (x, minus model z, level).
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -94,10 +95,15 @@ struct PileNumberPlace {
     float x = 0, y = 0, length = 0;
 };
 // The numbers of the shown piles (PILE3DSELECT), places(i - 1) being pile i's, in the current
-// material, reading along scene x or along model z. The Left and Front views look along rows of
-// piles: there a number facing the viewer that would print over a nearer pile's number is left
-// out, as the pile behind is.
+// material, reading along scene x or along model z. The Left and Front views and the free view at
+// home look along rows of piles: there a number facing the viewer that would print over a nearer
+// pile's number is left out, as the pile behind is.
 void writePileNumbers(std::span<const PileNumberPlace> places, bool alongZ);
+// The plane of the numbers of a scene whose diagram lies along model z or scene x (none: no
+// diagram). In the Top, Left and Front views the numbers go with what they label, in the plane
+// of the diagram; in the free view, oblique to both planes, they face the view it opens at,
+// as do the numbers of a scene without a diagram in every view.
+bool pileNumbersAlongZ(std::optional<bool> diagramAlongZ);
 // The text without its trailing blanks, upright from (x, y) at `depth` below the pile top,
 // starting there, in the current material; reading along scene x, or along model z.
 void WRITETEXTIN3DMODELXDIR(float x, float y, float depth, std::string_view text);

@@ -57,3 +57,13 @@ void RESETVELLISONT3DVIEW() {
     preset(7.0f, applyObliqueViewRotations);
     VIEW3DSTATE.View3DPreset = 0;
 }
+
+std::array<float, 16> homeViewMatrix() {
+    Matrix4 kept{}, home{};
+    W3dTransformGet(kept);
+    W3dTransformSet();
+    applyObliqueViewRotations();
+    W3dTransformGet(home);
+    W3dTransformSet(&kept);
+    return home;
+}

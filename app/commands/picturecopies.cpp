@@ -85,6 +85,21 @@ void copyWindow(int n) {
     IGrSelect(DrawableWindow, n);
 }
 
+// File > Copy Graph: the picture of the current window where it shows one of its own (the 3D
+// pane, a bitmap viewer). The main window, the input pane and the text and table windows show
+// none: there the engineer sees the 3D view beside the input, and its picture is copied.
+void copyGraph(int current) {
+    if (viewerBitmap(current) > 0) {
+        IGrSelect(DrawableBitmap, viewerBitmap(current));
+        copyAreaToClipboard(0.01f, 0.99f);
+        IGrSelect(DrawableWindow, current);
+        return;
+    }
+    if (!YYBitmapValid(VIEW3DSTATE.VIEW3DBITMAP))
+        return WMessageBox(0, 1, 1, "There is no picture to copy.", "Copy Graph");
+    copyWindow(VIEW3DPANE);
+}
+
 }  // namespace
 
 bool pictureCopyCommand(int command, int window) {
@@ -99,7 +114,7 @@ bool pictureCopyCommand(int command, int window) {
             IGrSelect(DrawableField, headcurves::Picture);
             copyAreaToClipboard(0.005f, 0.995f);
             return true;
-        case IDM_COPYGRAPH: copyWindow(WindowTable.currentWindow); return true;
+        case IDM_COPYGRAPH: copyGraph(WindowTable.currentWindow); return true;
         case IDM_COPY3DGRAPH:
             showCopyingNotice();
             openViewer();

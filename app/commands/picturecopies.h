@@ -1,7 +1,8 @@
 #pragma once
 // Copies of pictures: the 3D pane and the pile-head curves onto the clipboard after the "Copying"
-// notice, any current window's picture at once (Copy Graph), and the 3D picture into a bitmap
-// viewer window of its own, from whose menu it is saved as a BMP file.
+// notice, at once the current window's picture or, where it shows none of its own, the 3D
+// view's (Copy Graph), and the 3D picture into a bitmap viewer window of its own, from whose
+// menu it is saved as a BMP file.
 //
 // Each viewer shows a copy of the 3D picture made for it: the 3D view makes its picture anew at
 // every redraw, and the viewer keeps the one it was opened on. The copy is released when its

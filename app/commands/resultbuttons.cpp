@@ -42,7 +42,8 @@
 
 namespace {
 
-// Copies and prints take the picture inside a small margin of its field.
+// Prints take the picture inside a small margin of its field; copies take it whole, as the field
+// shows it: the results plot's sign line stands in that margin.
 constexpr float AreaLow = 0.01f, AreaHigh = 0.99f;
 
 struct PictureButton {
@@ -105,8 +106,13 @@ constexpr CheckColumn checkColumns[] = {
      .rows = pileRows, .first = 0, .others = 0},
 };
 
+// The file name each table's export proposes: the one chosen last for that table, so that a
+// table never offers another's file to be replaced.
+vl::FixedText<256> pileTopCsvName, pileSummaryCsvName, soilSummaryCsvName;
+
 struct CsvExport {
     int button, dialog, grid;
+    vl::FixedText<256>* name;
     int step = 0;  // the input step set before the file is chosen (0 keeps it)
     const char* filter;
     const char* title;
@@ -114,17 +120,15 @@ struct CsvExport {
 };
 constexpr CsvExport exports[] = {
     {.button = pilecapresults::ExportButton, .dialog = pilecapresults::SummaryDialog, .grid = pilecapresults::PileGrid,
-     .step = 28, .filter = "Pile Top Results File|*.csv|", .title = "Save Pile Top Results into CSV File",
-     .signs = signs::PileTop},
+     .name = &pileTopCsvName, .step = 28, .filter = "Pile Top Results File|*.csv|",
+     .title = "Save Pile Top Results into CSV File", .signs = signs::PileTop},
     {.button = inputsummary::PileExportButton, .dialog = inputsummary::PileSummaryDialog, .grid = inputsummary::Grid,
-     .filter = "CSV File|*.csv|", .title = "Save Pile Properties into CSV File"},
+     .name = &pileSummaryCsvName, .filter = "CSV File|*.csv|", .title = "Save Pile Properties into CSV File"},
     {.button = inputsummary::SoilExportButton, .dialog = inputsummary::SoilSummaryDialog, .grid = inputsummary::Grid,
-     .filter = "CSV File|*.csv|", .title = "Save Soil Properties into CSV File"},
+     .name = &soilSummaryCsvName, .filter = "CSV File|*.csv|", .title = "Save Soil Properties into CSV File"},
 };
 // A save dialog that asks before a file is replaced and makes the chosen folder the current one.
 constexpr int ExportFlags = FileSave + FileAskFirst + FileChangeDirectory + FileFilterSuffix;
-// The file name the exports share: each proposes the one chosen last.
-vl::FixedText<256> EXPORTFILENAME;
 
 
 // Tells the user of a failure the toolkit recorded since its last error was read.
@@ -140,7 +144,7 @@ void copyPicture(const PictureButton& p) {
     showCopyingNotice();
     WDialogSelect(p.dialog);
     IGrSelect(DrawableField, p.field);
-    copyAreaToClipboard(AreaLow, AreaHigh);
+    copyAreaToClipboard(0.0f, 1.0f);
 }
 
 void setCheckColumn(const CheckColumn& c) {
@@ -165,11 +169,11 @@ std::string commentLine(std::string_view text) {
 void exportGrid(const CsvExport& e) {
     if (!findDialogById(e.dialog)) return;
     if (e.step) INPUTSTEP = e.step;
-    WSelectFileEntry(e.filter, ExportFlags, EXPORTFILENAME.chars, e.title);
+    WSelectFileEntry(e.filter, ExportFlags, e.name->chars, e.title);
     if (WInfoDialog(InfoDialog::Answer) != 1) return;
     WDialogSelect(e.dialog);
     WInfoError(InfoError::LastError);  // an older error must not be taken for the export's
-    const std::string name = EXPORTFILENAME.trimmed();
+    const std::string name = e.name->trimmed();
     if (const auto table = gridSaveText(e.grid, name, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2))
         gridFileWrite(name, commentLine(e.signs) + *table, "WGridSave");
     tellFailure("The table could not be written to " + name + ".");

@@ -1,8 +1,8 @@
 #pragma once
 // The colour contour of one displacement component of the rigid pile cap over its plan, in
 // dialog 158 "Pile Cap Results Plot": a blue-green-red ramp from the smallest to the largest
-// value, a key with the two extremes, ticks with coordinates, the X and Z arrows, the title and
-// a line of the extreme values.
+// value, a key with the two extremes (or the one value of a cap that only translates), ticks
+// with coordinates, the X and Z arrows, the title and a line of the extreme values.
 #include <span>
 #include <string>
 
@@ -23,10 +23,12 @@ int capDisplacementColour(double v, double minimum, double maximum);
 
 // The kind's component at the 50 x 50 sample points of the plan, each a point of the rigid cap,
 // kept for the cells. The extremes of all points, written "(F9.5)" for the line under the
-// title, and the range of the ramp: the extremes, or 0.001 either side of a single value.
+// title, and the range of the ramp: the extremes, or 0.001 either side of a single value (the
+// key then shows that one value alone).
 struct CapContourRange {
     double MINDISPDATA = 0, MAXDISPDATA = 0;
     std::string minText, maxText;
+    bool oneValue = false;
 };
 // Nothing for a kind outside 1..3.
 CapContourRange sampleCapContour(const LayoutPlanGeometry& g, int kind);

@@ -15,7 +15,8 @@ namespace {
 
 using NodeResult = Array2<double, MAXPILES, MAXNODES>;
 
-// A header row of table columns, underlined over `styled` characters.
+// A header row of table columns, underlined over `styled` characters at most (to its last title),
+// heading the rows that follow it.
 void headerRow(ReportWriter& w, std::initializer_list<std::string_view> titles, std::span<const int> widths,
                int styled) {
     int c = 0;
@@ -24,6 +25,7 @@ void headerRow(ReportWriter& w, std::initializer_list<std::string_view> titles, 
         w.column(title, widths[static_cast<std::size_t>(c++)]);
     }
     w.label(styled, RangeFormat::Underlined);
+    w.tableHeading();
     w.endLine();
 }
 

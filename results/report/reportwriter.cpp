@@ -66,6 +66,8 @@ int ReportWriter::real(double value, std::string_view format, int length, bool t
 }
 
 void ReportWriter::endLine() {
+    if (used_ == 0 && !tables_.empty() && tables_.back().last == 0 && tables_.back().heading < line_)
+        tables_.back().last = line_ - 1;
     std::memset(buffer_ + used_, ' ', static_cast<std::size_t>(LineLength - used_));
     content_.append(buffer_, LineLength);
     content_ += "\r\n";
@@ -75,7 +77,17 @@ void ReportWriter::endLine() {
 }
 
 void ReportWriter::label(int n, RangeFormat format) {
-    ranges_.push_back({line_, RangeShape::Label, 0, n, format});
+    int written = used_;
+    while (written > 0 && buffer_[written - 1] == ' ') --written;
+    ranges_.push_back({line_, RangeShape::Label, 0, std::min(n, written), format});
+}
+
+void ReportWriter::tableHeading() { tables_.push_back({line_, 0}); }
+
+std::vector<ReportTable> ReportWriter::tables() const {
+    std::vector<ReportTable> all = tables_;
+    if (!all.empty() && all.back().last == 0) all.back().last = line_ - 1;
+    return all;
 }
 
 void ReportWriter::heading(int n) { ranges_.push_back({line_, RangeShape::Heading, 0, n, RangeFormat::Bold}); }

@@ -17,6 +17,12 @@ enum class RangeShape { Label, Heading, Value, WholeLine };
 // Bold; underlined; a value: underlined and brown.
 enum class RangeFormat { Bold, Underlined, Value };
 
+// A table of the report: its heading line and its last row's line.
+struct ReportTable {
+    int heading = 0, last = 0;
+    bool operator==(const ReportTable&) const = default;
+};
+
 struct ReportRange {
     int line = 0;
     RangeShape shape = RangeShape::Label;
@@ -59,11 +65,17 @@ public:
     // The number of the line being built (the first line is 1).
     int line() const { return line_; }
 
-    // Ranges on the line being built.
+    // Ranges on the line being built. A label never reaches past the line's text written so far
+    // (its blanks at the end left out): an underline stops where its heading does.
     void label(int n, RangeFormat format);
     void heading(int n);  // bold
     void value(int column, int length);
     void wholeLine(RangeFormat format);
+
+    // The line being built heads a table whose rows run to the next blank line.
+    void tableHeading();
+    // The tables so far, the last one up to the last line written.
+    std::vector<ReportTable> tables() const;
 
     const std::string& content() const { return content_; }
     const std::vector<ReportRange>& ranges() const { return ranges_; }
@@ -80,4 +92,5 @@ private:
     std::string content_;
     Sink sink_;
     std::vector<ReportRange> ranges_;
+    std::vector<ReportTable> tables_;  // the last one's `last` 0 while its rows are written
 };

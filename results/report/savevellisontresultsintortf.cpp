@@ -16,6 +16,7 @@
 #include "toolkit/base/messagebox.h"
 #include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/editor/editorprint.h"
 #include "toolkit/editor/weditfile.h"
 #include "toolkit/editor/weditpos.h"
 #include "toolkit/editor/weditputtext.h"
@@ -54,6 +55,12 @@ public:
         YYWindowsPaintNow();  // the first page
     }
     void message(std::string_view text) override { WMessageBox(0, 1, 1, text, "Vellisont Output Report"); }
+    void tables(const std::vector<ReportTable>& tables) override {
+        std::vector<EditorTable> all;
+        all.reserve(tables.size());
+        for (const ReportTable& t : tables) all.push_back({t.heading, t.last});
+        editorRepeatHeadings(all);
+    }
     int linePosition(int line) override { return WEditPos(2, line); }
     int lineLength(int line) override { return WEditLineLength(line); }
     void format(const std::vector<StyledStretch>& stretches) override {
@@ -109,6 +116,7 @@ void showReport(ReportWindow& window) {
         window.message("The results report was not made.\r\n" + status.message);
         return;
     }
+    window.tables(w.tables());
     // Each slice's ranges are styled once its lines are in; they were recorded in line order.
     window.load(reportPath, std::move(parts),
                 [ranges = w.ranges(), next = std::size_t{0}](ReportEditor& editor, int from, int to) mutable {

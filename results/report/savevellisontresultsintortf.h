@@ -10,6 +10,7 @@
 #include "results/report/reportstyling.h"
 
 class ReportWriter;
+struct ReportTable;
 
 // The report file, beside the project file (fileInProjectFolder), replaced by every report.
 constexpr std::string_view ReportFileName = "VellisontOutPut.DAT";
@@ -32,6 +33,8 @@ public:
     using Styling = std::function<void(ReportEditor& editor, int from, int to)>;
     virtual void load(std::string_view fileName, std::vector<std::string> parts, Styling style) = 0;
     virtual void message(std::string_view text) = 0;           // a box telling of a failure
+    // The report's tables, whose headings a print repeats on the pages their rows continue onto.
+    virtual void tables(const std::vector<ReportTable>& tables) = 0;
 };
 
 // Opens the report's window, composes the report file into it and styles it. When the file

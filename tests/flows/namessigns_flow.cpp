@@ -1,5 +1,6 @@
 // The engineer reading the names the menus show, the signs the result windows, pictures and
 // report state, and the recent files' check mark.
+#include <QApplication>
 #include <QImage>
 
 #include <cctype>
@@ -12,8 +13,10 @@
 #include "model/signconventions.h"
 #include "model/view3dstate.h"
 #include "platform/dialogs/answers.h"
+#include "platform/windows/statusbar.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/core/bars/bartable.h"
 
 namespace {
 
@@ -124,13 +127,22 @@ FLOW(NamesSigns, TheContextMenuShowsItsOwnNames) {
 }
 
 // A menu entry's prompt shows in the status bar where the menu has one: of the main menu only the
-// Project menu's title; the report window's menus one on every command.
+// Project menu's title, whose entries show it too; the report window's menus one on every command.
 FLOW(NamesSigns, MenuPromptsShowWhereTheMenusHaveThem) {
     flows::newProjectAndRun(p);
     EXPECT_EQ(p.menuPrompt({"Project"}), "Project Information");
-    EXPECT_EQ(p.menuPrompt({"Project", "Pile Information"}), "");
+    EXPECT_EQ(p.menuPrompt({"Project", "Pile Information"}), "Project Information");
     EXPECT_EQ(p.menuPrompt({"Define", "Analysis Option"}), "");
     EXPECT_EQ(p.statusTexts().at(1), "Vellisont 2.3");  // the parts come back
+
+    // Opened by its key, the menu highlights its first entry: the prompt stays.
+    p.key('P', flows::Alt);
+    EXPECT_TRUE(p.read([] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(p.read([] {
+        plat::StatusBar* bar = statusBarOf(0);
+        return bar && bar->isSimple() ? bar->simpleText() : std::string("(no prompt shown)");
+    }), "Project Information");
+    while (p.read([] { return QApplication::activePopupWidget() != nullptr; })) p.key(flows::Escape);
 
     p.toolbar("Report Generator");
     EXPECT_EQ(p.menuPrompt({"File", "Save As"}), "Save current document with a new name");

@@ -10,9 +10,10 @@
 
 namespace {
 
-constexpr int kResults = 140, kResultsCopy = 1190, kResultsPrint = 1184;
+constexpr int kResults = 140, kResultsCopy = 1190, kResultsPrint = 1184, kResultsPicture = 1169;
 constexpr int kCapResults = 156, kCapSummaryGraph = 1444, kCapSummary = 147, kCapSummaryCsv = 1342;
 constexpr int kView3D = 181, kCopyScreen = 40087;
+constexpr int kPileSummary = 160, kPileSummaryCsv = 1531;
 
 // Equal horizontal and vertical resolution of every image in a PDF (a picture not stretched),
 // by pdfimages; true also when the PDF has no image at all.
@@ -134,4 +135,80 @@ FLOW(Output, TheReportIsSavedAsRichTextAndPrinted) {
     ASSERT_TRUE(std::filesystem::exists(pdf));
     const std::string printed = flows::commandOutput("pdftotext -layout " + pdf + " -");
     EXPECT_NE(printed.find("Soil Layers"), std::string::npos);
+}
+
+// Each table's CSV file dialog proposes the file chosen last for that table, never another
+// table's: a file of the results is not offered to be replaced by the pile summary.
+FLOW(Output, EachTablesCsvDialogProposesItsOwnFile) {
+    flows::newProjectAndRun(p);
+    const auto proposed = [&p] {
+        std::string name;
+        for (const auto& q : p.answers().asked())
+            if (q.kind == plat::ScriptedAnswers::Kind::File) name = q.text;
+        return name;
+    };
+    p.menu({"Result Graph", "Pile Top Results"});
+    p.click(kCapResults, kCapSummaryGraph);
+    p.answers().answerFile(p.path("summary.csv"));
+    p.click(kCapSummary, kCapSummaryCsv);
+    ASSERT_TRUE(std::filesystem::exists(p.path("summary.csv")));
+    p.closeDialog(kCapSummary);
+    p.closeDialog(kCapResults);
+
+    p.menu({"Project", "Pile Information"});
+    ASSERT_TRUE(p.dialogShown(kPileSummary));
+    p.answers().answerFile(p.path("piles.csv"));
+    p.click(kPileSummary, kPileSummaryCsv);
+    EXPECT_EQ(proposed().find("summary"), std::string::npos) << proposed();
+    ASSERT_TRUE(std::filesystem::exists(p.path("piles.csv")));
+    p.answers().answerFile(p.path("piles.csv"));
+    p.answers().answerMessageBox(plat::ButtonYes);  // replace it
+    p.click(kPileSummary, kPileSummaryCsv);
+    EXPECT_NE(proposed().find("piles.csv"), std::string::npos) << proposed();
+    p.closeDialog(kPileSummary);
+}
+
+// File > Copy Graph copies what the engineer sees: after the bitmap viewer is closed, the 3D
+// view, as Copy Screen to Clipboard does, not the empty background of the main window.
+FLOW(Output, CopyGraphAfterTheViewerClosesCopiesTheThreeDView) {
+    flows::newProjectAndRun(p);
+    const std::vector<int> before = p.openWindows();
+    p.toolbar("Copy 3D Graph");
+    const int viewer = p.openWindows().back();
+    ASSERT_EQ(p.openWindows().size(), before.size() + 1);
+    p.closeWindow(viewer);
+    p.menu({"File", "Copy Graph"});
+    const QImage graph = p.clipboardImage();
+    ASSERT_FALSE(graph.isNull());
+    const QImage pane = p.grab(flows::Target::dialogArea(kView3D));
+    EXPECT_NEAR(graph.width(), 0.98 * pane.width(), 2);
+    EXPECT_GT(flows::colourCount(graph), 8);
+}
+
+// Copy Graph copies the picture whole, as its field shows it: the line on the results plot's
+// signs stands at its very top, and is not cut.
+FLOW(Output, CopyGraphCopiesThePictureWholeWithItsSignLine) {
+    flows::newProjectAndRun(p);
+    p.menu({"Result Graph", "Displacement Ux vs. Depth"});
+    ASSERT_TRUE(p.dialogShown(kResults));
+    const QImage field = p.grab(flows::Target::dialogField(kResults, kResultsPicture));
+    p.click(kResults, kResultsCopy);
+    const QImage copied = p.clipboardImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copied.size(), field.size());
+    const QImage shown = field.convertToFormat(QImage::Format_RGB32);
+    // Every pixel the field shows is in the copy, at its place or a pixel or two beside it (the
+    // copy draws its texts again): the sign line's top rows too.
+    int missing = 0, missingAtTop = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            bool found = false;
+            for (int dy = -2; dy <= 2 && !found; ++dy)
+                for (int dx = -2; dx <= 2 && !found; ++dx)
+                    found = copied.valid(x + dx, y + dy) && copied.pixel(x + dx, y + dy) == shown.pixel(x, y);
+            missing += !found;
+            missingAtTop += !found && y < 20;
+        }
+    EXPECT_EQ(missingAtTop, 0);
+    EXPECT_LT(missing, shown.width() * shown.height() / 1000);
+    p.closeDialog(kResults);
 }

@@ -1,16 +1,19 @@
 // Pictures, prints and the report as they leave the program: the 3D pane's clipboard copies hold
 // what it shows, printed pictures are drawn for the printer with their proportions kept, the
-// printed report holds every line once, a report saved under a bare name is rich text, a click
-// on a plan picks the pile under it (and the dialog's picture buttons stay pictures), a pan
-// drag moves the model with the pointer, and the pile numbers of the deformed views face the
-// viewer in the view that shows their diagram face on.
+// printed report holds every line once (a table's headers again on each page it runs onto), a
+// report saved under a bare name is rich text, a click on a plan picks the pile under it (and the
+// dialog's picture buttons stay pictures), a pan drag moves the model with the pointer, the pile
+// numbers of the deformed views face the viewer in the view that shows their diagram face on and
+// in the view a project opens at, and a cap that only translates shows its one displacement.
 #include <QImage>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tovekguipara.h"
@@ -24,6 +27,7 @@ namespace {
 
 constexpr int kView3D = 181, kCopyScreen = 40087;
 constexpr int kCapResults = 156, kCapPlan = 1276, kCapPileMenu = 1264, kCapPileGraph = 1443;
+constexpr int kContour = 158, kContourPicture = 1317;
 
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
@@ -137,8 +141,38 @@ FLOW(Pictures, TheReportPrintsEveryLineOnceInOrder) {
     if (!std::filesystem::exists(pdf)) flows::confirmPageSetUp(p);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_GT(std::stoi(flows::commandOutput("pdfinfo '" + pdf + "' | awk '/^Pages/ {print $2}'")), 3);
-    // Word for word the text saved, none twice at a page break, none lost.
-    EXPECT_EQ(words(flows::commandOutput("pdftotext -layout '" + pdf + "' -")), written);
+    // Word for word the text saved, none twice at a page break, none lost: but for the column
+    // headers a table running onto a page has again at its top.
+    std::vector<std::string> headers;
+    std::istringstream saved(flows::commandOutput("cat '" + txt + "'"));
+    for (std::string line; std::getline(saved, line);)
+        if (line.find('\t') != std::string::npos) headers.push_back(line);
+    const std::string text = flows::commandOutput("pdftotext -layout '" + pdf + "' -");
+    std::vector<std::string> printed;
+    int repeated = 0;
+    for (std::size_t start = 0, page = 0; start < text.size(); ++page) {
+        std::size_t end = text.find('\f', start);
+        if (end == std::string::npos) end = text.size();
+        std::istringstream lines(text.substr(start, end - start));
+        bool first = true;
+        for (std::string line; std::getline(lines, line);) {
+            const std::vector<std::string> w = words(line);
+            if (w.empty()) continue;
+            const auto at = written.begin() + static_cast<long>(printed.size());
+            const long room = std::min<long>(static_cast<long>(w.size()), written.end() - at);
+            const bool continues = std::equal(w.begin(), w.end(), at, at + room);
+            const bool header =
+                std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return words(h) == w; });
+            if (std::exchange(first, false) && page > 0 && header && !continues) {
+                ++repeated;
+                continue;
+            }
+            printed.insert(printed.end(), w.begin(), w.end());
+        }
+        start = end + 1;
+    }
+    EXPECT_EQ(printed, written);
+    EXPECT_GT(repeated, 0);
 }
 
 FLOW(Pictures, TheReportSavedUnderABareNameIsRichTextAndItsKeysWork) {
@@ -226,6 +260,68 @@ FLOW(Pictures, PileNumbersFaceTheViewerWhereTheirDiagramDoes) {
         const QImage image = p.grab(flows::Target::dialogArea(kView3D));
         // The numbers are the black pixels below the piles' toes, in the lower part of the
         // picture above the file name; written edge-on they are slivers a pixel or two wide.
+        int widest = 0;
+        for (int y = image.height() / 2; y < image.height() * 9 / 10; ++y) {
+            int run = 0;
+            for (int x = 2; x < image.width() - 2; ++x) {
+                run = (image.pixel(x, y) & 0xFFFFFF) == 0 ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+        }
+        EXPECT_GE(widest, 4);
+    }
+}
+
+// A cap that only moves along x has one Ux everywhere: the contour's key shows that one value in
+// one colour, not a ramp of values around it that the cap does not have.
+FLOW(Pictures, AConstantCapDisplacementShowsItsOneValueOnTheKey) {
+    flows::newProjectAndRun(p);
+    // The new project's load turns the cap about no vertical axis: Ux = UX + z RY is constant.
+    ASSERT_LT(p.read([] { return std::fabs(DISPTPILECAPGC(5)); }), 1e-10);
+    p.toolbar("Pile Cap Deformations");
+    ASSERT_TRUE(p.dialogShown(kContour));
+    const QImage plot = p.grab(flows::Target::dialogField(kContour, kContourPicture));
+    // The key stands in the middle of the right margin: its column from the middle up and down.
+    const int x = static_cast<int>(0.942 * plot.width());
+    const auto white = [&](int y) { return qGray(plot.pixel(x, y)) > 250; };
+    int top = plot.height() / 2, bottom = top;
+    while (top > 0 && !white(top - 1)) --top;
+    while (bottom + 1 < plot.height() && !white(bottom + 1)) ++bottom;
+    ASSERT_GT(bottom - top, plot.height() / 2);
+    std::set<QRgb> colours;
+    for (int y = top + 2; y < bottom - 1; ++y) colours.insert(plot.pixel(x, y));
+    EXPECT_EQ(colours.size(), 1u) << "a ramp of colours on the key";
+    // Text beside its ends: the value above it, nothing below.
+    const auto dark = [&](int from, int to) {
+        int n = 0;
+        for (int y = std::max(from, 0); y < std::min(to, plot.height()); ++y)
+            for (int k = static_cast<int>(0.9 * plot.width()); k < plot.width() - 2; ++k)
+                n += qGray(plot.pixel(k, y)) < 100;
+        return n;
+    };
+    EXPECT_GT(dark(top - 16, top - 1), 0);
+    EXPECT_EQ(dark(bottom + 2, bottom + 16), 0) << "a second value below the key";
+}
+
+// The view a project opens at, after Run Analysis too, looks at the group from an angle: there
+// the pile numbers face it, whatever the quantity shown, instead of standing edge-on.
+FLOW(Pictures, PileNumbersAreReadableInTheHomeViewOfEveryQuantity) {
+    flows::newProjectAndRun(p);
+    ASSERT_EQ(p.read([] { return VIEW3DSTATE.View3DPreset; }), 0);
+    const std::vector<std::vector<std::string>> quantities = {
+        {"Deformations 3D", "Deformed Shape"}, {"Deformations 3D", "Resultant Displacement Uxz"},
+        {"Deformations 3D", "Displacement Ux"}, {"Deformations 3D", "Displacement Uz"},
+        {"Forces 3D", "Bending Moment, Mx"},    {"Forces 3D", "Bending Moment, Mz"},
+        {"Forces 3D", "Shear Force, Qx"},       {"Forces 3D", "Shear Force, Qz"},
+        {"Forces 3D", "Soil Reaction, SRx"},    {"Forces 3D", "Soil Reaction, SRz"},
+        {"Forces 3D", "Axial Force, Fy"},
+    };
+    for (const auto& quantity : quantities) {
+        SCOPED_TRACE(quantity[1]);
+        p.menu(quantity);
+        const QImage image = p.grab(flows::Target::dialogArea(kView3D));
+        // The numbers are the black pixels below the piles' toes, in the lower part of the
+        // picture above the file name; a number seen edge-on is a sliver a pixel or two wide.
         int widest = 0;
         for (int y = image.height() / 2; y < image.height() * 9 / 10; ++y) {
             int run = 0;

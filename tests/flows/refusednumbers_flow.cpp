@@ -1,7 +1,8 @@
 // No number changes without a word: a character a number field does not take stays in view and
-// keeps the old number; Escape, the close box and every button store what OK stores, and say what
-// they refuse; OK with nothing edited changes nothing; the refusal is seen after the click that
-// caused it, and goes when its field is left for good.
+// keeps the old number, the message's example a number the field takes; Escape, the close box and
+// every button store what OK stores, and say what they refuse, until the next dialog opens; OK
+// with nothing edited changes nothing; the refusal is seen after the click that caused it, and
+// goes when its field is left for good.
 #include <QApplication>
 #include <QClipboard>
 
@@ -20,6 +21,7 @@ using flows::newProject;
 using flows::Program;
 
 constexpr int kOptions = 104, kMaxDisplacement = 1158, kElements = 1029, kOptionsOk = 1248;
+constexpr int kLoadSteps = 1044, kTolerance = 1159;
 constexpr int kLoadCases = 163, kCaseGrid = 1472, kCaseOk = 1496, kFyColumn = 3;
 constexpr int kSoil = 120, kSoilTabs = 1001, kSoilList = 1005, kSoilOk = 1097, kSoilBasic = 121, kThickness = 1015;
 
@@ -75,14 +77,15 @@ TEST(FlowRefusedNumbers, ATypedCommaStaysInViewAndKeepsTheOldNumber) {
         const double before = maxDisplacement(p);
         p.type(kOptions, kMaxDisplacement, "0,5");
         EXPECT_EQ(p.fieldText(kOptions, kMaxDisplacement), "0,5");
-        EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+        // Its example is a number of its range, 0.001 to 5.
+        EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 4.5");
         p.key(flows::Tab);
         EXPECT_TRUE(p.fieldHasFocus(kOptions, kMaxDisplacement));
-        EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 7.5");
+        EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 4.5");
         p.click(kOptions, kOptionsOk);
         EXPECT_FALSE(p.dialogShown(kOptions));
         EXPECT_EQ(maxDisplacement(p), before);
-        EXPECT_EQ(statusText(p).rfind("0,5 not stored (Use a point for decimals: 7.5); kept ", 0), 0u)
+        EXPECT_EQ(statusText(p).rfind("0,5 not stored (Use a point for decimals: 4.5); kept ", 0), 0u)
             << statusText(p);
 
         p.menu({"Define", "Loading on Pile Cap"});
@@ -125,7 +128,7 @@ FLOW(RefusedNumbers, EscapeAndTheCloseBoxStoreOnlyWhatOkStores) {
     };
     const Case cases[] = {
         {kMaxDisplacement, "1E999", false, true, false, "1E999 not stored (Enter a number "},
-        {kMaxDisplacement, "1,500", true, false, true, "1,500 not stored (Use a point for decimals: 7.5)"},
+        {kMaxDisplacement, "1,500", true, false, true, "1,500 not stored (Use a point for decimals: 4.5)"},
         {kElements, "10", false, false, true, "10 not stored (Enter a number from 25 to 100); kept 50"},
         {kElements, "10", false, true, false, "10 not stored (Enter a number from 25 to 100); kept 50"},
     };
@@ -205,4 +208,47 @@ FLOW(RefusedNumbers, TheRefusalIsSeenAfterAClickAndGoesWithItsField) {
     EXPECT_EQ(statusText(p), "0 not stored (Enter a number from 0.1 to 300); kept 5.00");
     p.menu({"File", "New"});
     EXPECT_NE(statusText(p), "Enter a number from 0.1 to 300");
+}
+
+// The example a refusal gives is a number the field takes, whatever its range: typed as it
+// stands, the field takes it.
+FLOW(RefusedNumbers, EveryExampleIsANumberTheFieldTakes) {
+    newProject(p);
+    p.menu({"Define", "Analysis Option"});
+    struct Case {
+        int field;
+        std::string typed, said, example;
+    };
+    const Case cases[] = {
+        // Load steps, 30 to 500: no 25, and no negative number.
+        {kLoadSteps, "30.5", "Enter a whole number: 30", "30"},
+        {kLoadSteps, "3E", "Enter digits only: 30", "30"},
+        // Elements, 25 to 100: the usual example stands.
+        {kElements, "30.5", "Enter a whole number: 25", "25"},
+        // The tolerance, 1E-08 to 2E-04: neither 7.5 nor 1.5E3.
+        {kTolerance, "1x", "Enter a number: 2E-04 or 2D-04", "2D-04"},
+        // The head displacement, 0.001 to 5: a number with decimals within the range.
+        {kMaxDisplacement, "0,5", "Use a point for decimals: 4.5", "4.5"},
+        {kMaxDisplacement, "x", "Enter a number: 4.5, 4.5E0 or 4.5D0", "4.5E0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        p.type(kOptions, c.field, c.typed);
+        EXPECT_EQ(p.toolTipText(), c.said);
+        p.type(kOptions, c.field, c.example);
+        p.key(flows::Tab);
+        EXPECT_FALSE(p.fieldHasFocus(kOptions, c.field)) << "the example is refused";
+    }
+    p.closeDialog(kOptions);
+}
+
+// What a closed dialog did not store is said until the engineer opens the next dialog.
+FLOW(RefusedNumbers, TheNoteOfWhatWasNotStoredGoesWhenTheNextDialogOpens) {
+    newProject(p);
+    p.menu({"Define", "Analysis Option"});
+    p.type(kOptions, kElements, "10");
+    p.closeDialog(kOptions);
+    EXPECT_EQ(statusText(p).rfind("10 not stored", 0), 0u) << statusText(p);
+    p.menu({"Define", "Project Title"});
+    EXPECT_EQ(statusText(p).find("not stored"), std::string::npos) << statusText(p);
 }

@@ -1,6 +1,9 @@
 // The report printed from its window's File menu: the page set-up, then a PDF file's name or a
 // cancel. The pages show the report as its window does: a table row on one line, its columns at
-// their tab stops.
+// their tab stops, its headers underlined to the last of them and again at the top of each page
+// the table runs onto.
+#include <QImage>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -28,6 +31,35 @@ std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> all;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) all.push_back(line);
+    return all;
+}
+
+// A line of the report's table rows: numbers only.
+bool isRow(const std::string& line) {
+    std::istringstream in(line);
+    int n = 0;
+    for (std::string w; in >> w; ++n)
+        if (w.find_first_not_of("0123456789.+-E") != std::string::npos) return false;
+    return n > 0;
+}
+
+// A word's box on a printed page, in points, as pdftotext -bbox gives it.
+struct WordBox {
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+std::vector<std::pair<std::string, WordBox>> wordsOfFirstPage(const std::string& pdf) {
+    std::vector<std::pair<std::string, WordBox>> all;
+    const std::string html = flows::commandOutput("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -");
+    const auto number = [](const std::string& tag, const std::string& name) {
+        const std::size_t at = tag.find(name + "=\"");
+        return at == std::string::npos ? 0.0 : std::stod(tag.substr(at + name.size() + 2));
+    };
+    for (std::size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+        const std::size_t close = html.find('>', at), end = html.find("</word>", close);
+        const std::string tag = html.substr(at, close - at);
+        all.push_back({html.substr(close + 1, end - close - 1),
+                       {number(tag, "xMin"), number(tag, "yMin"), number(tag, "xMax"), number(tag, "yMax")}});
+    }
     return all;
 }
 
@@ -86,4 +118,60 @@ FLOW(ReportPrint, ACancelledFileNamePrintsNothingAndTheNextPrintWorks) {
     printReport(p);
     EXPECT_TRUE(fs::is_regular_file(pdf));
     EXPECT_NE(flows::commandOutput("pdftotext '" + pdf + "' -").find("Soil Layers"), std::string::npos);
+}
+
+// A table that runs onto a new page opens that page with its heading again, so that no page
+// starts on rows whose columns it does not name; a heading's underline ends with its last title.
+FLOW(ReportPrint, ATableRunningOntoANewPageOpensItWithItsHeading) {
+    flows::newProjectAndRun(p);
+    p.toolbar("Report Generator");
+    const std::string pdf = p.path("report.pdf");
+    p.answers().answerFile(pdf);
+    printReport(p);
+    ASSERT_TRUE(fs::is_regular_file(pdf));
+
+    std::vector<std::string> headings;  // the tables' headings in the report file
+    for (const std::string& line : lines(flows::fileBytes(p.path("VellisontOutPut.DAT"))))
+        if (line.find('\t') != std::string::npos && !isRow(line)) headings.push_back(words(line));
+    ASSERT_GE(headings.size(), 7u);
+    const std::string printed = flows::commandOutput("pdftotext -layout '" + pdf + "' -");
+    int repeated = 0, pages = 0;
+    for (std::size_t start = 0; start < printed.size(); ++pages) {
+        std::size_t end = printed.find('\f', start);
+        if (end == std::string::npos) end = printed.size();
+        std::vector<std::string> page;
+        for (const std::string& line : lines(printed.substr(start, end - start)))
+            if (!words(line).empty()) page.push_back(words(line));
+        start = end + 1;
+        if (page.size() < 2) continue;
+        EXPECT_FALSE(isRow(page[0])) << "page " << pages + 1 << " starts on a row: " << page[0];
+        if (isRow(page[1]) && std::find(headings.begin(), headings.end(), page[0]) != headings.end()) ++repeated;
+    }
+    EXPECT_GE(repeated, 3) << "the node tables run over several pages each";
+
+    // The layer table's heading on the first page: its underline (the row under the words with
+    // the most dark pixels) ends at "Layer Name", rendered at 144 dpi (two pixels a point).
+    const auto words1 = wordsOfFirstPage(pdf);
+    auto name = words1.end();
+    for (auto w = words1.begin(); w + 1 < words1.end() && name == words1.end(); ++w)
+        if (w->first == "Layer" && (w + 1)->first == "Name") name = w + 1;
+    ASSERT_NE(name, words1.end());
+    const std::string png = p.path("page1");
+    flows::commandOutput("pdftoppm -gray -r 144 -f 1 -l 1 -png '" + pdf + "' '" + png + "'");
+    QImage page;
+    for (const auto& e : fs::directory_iterator(p.path("")))
+        if (e.path().filename().string().rfind("page1", 0) == 0) page.load(QString::fromStdString(e.path().string()));
+    ASSERT_FALSE(page.isNull());
+    const int baseline = static_cast<int>(2 * name->second.yMax);
+    int underline = -1, most = 0;
+    for (int y = baseline - 4; y <= baseline + 6 && y < page.height(); ++y) {
+        int dark = 0;
+        for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+        if (dark > most) most = dark, underline = y;
+    }
+    ASSERT_GE(underline, 0);
+    int right = 0;
+    for (int x = 0; x < page.width(); ++x)
+        if (qGray(page.pixel(x, underline)) < 128) right = x;
+    EXPECT_NEAR(right, 2 * name->second.xMax, 8) << "the underline ends at pixel " << right;
 }

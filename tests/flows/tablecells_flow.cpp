@@ -1,5 +1,6 @@
-// Moving through a table and what its cells offer: Tab goes from cell to cell in the pile layout
-// table, on into the next row, and Shift with the arrows marks a block; a cell of a result table only shows its value, and its menu offers
+// Moving through a table and what its cells offer: the pile layout table takes keys at once in
+// the cell it opens on, Tab goes from cell to cell, on into the next row, and Shift with the
+// arrows marks a block; a cell of a result table only shows its value, and its menu offers
 // nothing that would change it.
 #include <string>
 #include <vector>
@@ -117,4 +118,18 @@ FLOW(TableCells, AResultCellOffersNoCutOrPaste) {
     ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(items[3], (Item{32124, "&Paste", false}));
     EXPECT_EQ(p.cellText(kPileInformation, kPileGrid, 2, 2), shown);
+}
+
+// The layout table opens on its first cell that takes typing, shown ready to be typed over: the
+// keys go there at once, without a click first.
+FLOW(TableCells, TheLayoutTableTakesKeysAtOnceInTheCellItOpensOn) {
+    flows::newProject(p);
+    p.menu({"Define", "Pile Length and Layout"});
+    ASSERT_TRUE(p.dialogShown(kLayoutTable));
+    EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,2");
+    EXPECT_TRUE(p.fieldHasFocus(kLayoutTable, kLayoutGrid));
+    p.typeText("4.5");
+    p.key(flows::Tab);
+    EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, 2), "4.500");
+    EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,3");
 }

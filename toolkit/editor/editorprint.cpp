@@ -117,9 +117,18 @@ int YYEditorPrint(int n, int rangeFlag, int slot, int start, int end, const std:
     if (rangeFlag == 1 && slot == 1) from = e.selectionStart(), to = e.selectionEnd();
     else if (rangeFlag == 1) from = start, to = end;
     // The page's origin is the paper corner; the printer's own offset moves what it prints.
-    if (from < to) e.print(job, {left + twips(offsetLeft), top + twips(offsetTop), right - left, bottom - top}, from, to);
+    const plat::Rect area{left + twips(offsetLeft), top + twips(offsetTop), right - left, bottom - top};
+    if (from < to) e.print(job, area, from, to, r->tables);
     job.end();
     return 1;
+}
+
+void editorRepeatHeadings(std::span<const EditorTable> tables) {
+    EditorRecord* r = currentEditor("editorRepeatHeadings");
+    if (!r) return;
+    r->tables.clear();
+    for (const EditorTable& t : tables)
+        if (t.heading >= 1 && t.last > t.heading) r->tables.push_back({t.heading - 1, t.last - 1});
 }
 
 void YYEditorPrintRange(int start, int end, int& failed, const std::string& documentName) {

@@ -13,6 +13,14 @@ PageSetupRecord& textPrintSlot(int slot);
 // Forgets the slots (the toolkit starts again).
 void textPrintSlotsReset();
 
+// The tables of the current editor's text, each its heading line and its last row's line (the
+// text's lines from 1): a print repeats the heading at the top of every page the rows continue
+// onto. Replaces the tables given before.
+struct EditorTable {
+    int heading = 0, last = 0;
+};
+void editorRepeatHeadings(std::span<const EditorTable> tables);
+
 // Prints the whole text (range flag 0) or a range (1: with slot 1 the selection, with slot 0
 // the control positions start to end) of window n's editor, from a new page: 1 printed, 0 not.
 int YYEditorPrint(int n, int rangeFlag, int slot, int start, int end, const std::string& documentName);

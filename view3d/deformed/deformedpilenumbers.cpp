@@ -1,5 +1,6 @@
 // The deformed view's stage 16: the pile numbers (declared in deformedwork.h).
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "model/inputpara.h"
@@ -19,7 +20,8 @@ void drawDeformedPileNumbers(DeformedWork& w) {
     for (int I = 1; I <= w.PN; ++I)
         places[static_cast<std::size_t>(I - 1)] = {static_cast<float>(w.NODE3DX(I, toe)),
                                                    static_cast<float>(w.NODE3DY(I, toe)), static_cast<float>(w.PLG(I))};
-    // In the plane of the quantity's diagram, as its extreme markers: any one plane is edge-on
-    // in some view, so the numbers go with what they label.
-    writePileNumbers(places, !alongX(w.quantity));
+    // In the side views in the plane of the quantity's diagram, as its extreme markers, so that
+    // the numbers go with what they label; readable in the free view whatever the diagram.
+    const std::optional<bool> diagram = w.quantity == 10 ? std::nullopt : std::optional<bool>(!alongX(w.quantity));
+    writePileNumbers(places, pileNumbersAlongZ(diagram));
 }

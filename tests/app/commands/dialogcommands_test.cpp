@@ -430,7 +430,7 @@ TEST_F(DialogCommands, SelectAndUnselectAllSetTheirWholeColumn) {
 // ------------------------------------------------------------------------------------------------
 // Copy, print and export
 
-TEST_F(DialogCommands, EachCopyPutsItsPicturesAreaOnTheClipboardOnceTheNoticeIsGone) {
+TEST_F(DialogCommands, EachCopyPutsItsWholePictureOnTheClipboardOnceTheNoticeIsGone) {
     struct Copy {
         int button, dialog, field;
     };
@@ -449,8 +449,8 @@ TEST_F(DialogCommands, EachCopyPutsItsPicturesAreaOnTheClipboardOnceTheNoticeIsG
         EXPECT_FALSE(dialog(162).record.shown) << c.button;
         const auto image = plat::clipboardImage();
         ASSERT_NE(image, nullptr) << c.button;
-        EXPECT_NEAR(image->width(), 0.98 * width, 2) << c.button;
-        EXPECT_NEAR(image->height(), 0.98 * height, 2) << c.button;
+        EXPECT_EQ(image->width(), width) << c.button;
+        EXPECT_EQ(image->height(), height) << c.button;
         EXPECT_EQ(image->pixel(image->width() / 2, image->height() / 2), 0x00FF00) << c.button;
     }
     EXPECT_EQ(dialog(162).record.bigIcon, 2011);

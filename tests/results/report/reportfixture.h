@@ -60,6 +60,8 @@ public:
         style(*this, 1, static_cast<int>(std::count(shownText.begin(), shownText.end(), '\n')));
     }
     void message(std::string_view text) override { messages.emplace_back(text); }
+    std::vector<ReportTable> tablesGiven;
+    void tables(const std::vector<ReportTable>& tables) override { tablesGiven = tables; }
     int linePosition(int line) override { return position(line); }
     int lineLength(int line) override {
         lengthAsked.push_back(line);

@@ -155,9 +155,9 @@ TEST_F(ReportSections, TheLayoutTable) {
     ASSERT_EQ(r.line(s4), "4.0 Pile Group Layout");
     const std::string header = r.lines[s4 + 1];
     EXPECT_EQ(header.substr(0, 64), "No  \tX Pos(m) \tZ Pos(m) \tL (m)___ \tXb______ \tXz______ \tType     ");
-    // The underline covers "No" to "Type" and the blank after it.
+    // The underline covers "No" to "Type", not the blanks after it.
     EXPECT_EQ(header.substr(55, 5), "Type ");
-    EXPECT_EQ(r.rangesOn(s4 + 2), (std::vector<ReportRange>{{s4 + 2, RangeShape::Label, 0, 60, RangeFormat::Underlined}}));
+    EXPECT_EQ(r.rangesOn(s4 + 2), (std::vector<ReportRange>{{s4 + 2, RangeShape::Label, 0, 59, RangeFormat::Underlined}}));
     EXPECT_EQ(r.rangesOn(s4), (std::vector<ReportRange>{{s4, RangeShape::Heading, 0, 21, RangeFormat::Bold}}));
     EXPECT_EQ(r.lines[s4 + 2].substr(0, 64),
               "1   \t1.80E+00 \t-3.60E+00\t2.50E+01 \t5.00E+00 \t0.00E+00 \t1        ");
@@ -217,6 +217,13 @@ TEST_F(ReportSections, ResultTablesRunOverEveryNodeOfEveryPile) {
     int styled = 0;
     for (const ReportRange& range : r.ranges) styled += range.line >= s5;
     EXPECT_EQ(styled, 7);
+    // Each header row heads its rows, for a print to repeat on the pages they continue onto.
+    RecordingWindow window;
+    showReport(window);
+    const std::vector<ReportTable> tables = {
+        {s5 + 3, s5 + 3 + rows}, {b5, b5 + rows}, {c5, c5 + rows}, {s6 + 3, s6 + 4}, {s6 + 6, s6 + 7}};
+    ASSERT_GE(window.tablesGiven.size(), tables.size());
+    EXPECT_EQ(std::vector<ReportTable>(window.tablesGiven.end() - 5, window.tablesGiven.end()), tables);
 }
 
 TEST_F(ReportSections, WithoutPilesTheResultSectionsKeepTheirHeadersAndStyles) {
@@ -227,8 +234,10 @@ TEST_F(ReportSections, WithoutPilesTheResultSectionsKeepTheirHeadersAndStyles) {
     EXPECT_EQ(r.lines.size(), static_cast<std::size_t>(s6 + 5));
     const auto label = [](int L, int n) { return ReportRange{L, RangeShape::Label, 0, n, RangeFormat::Underlined}; };
     const auto heading = [](int L, int n) { return ReportRange{L, RangeShape::Heading, 0, n, RangeFormat::Bold}; };
-    const std::vector<ReportRange> expected = {heading(s5, 31), label(s5 + 3, 66), label(s5 + 5, 66), label(s5 + 7, 33),
-                                               heading(s6, 36), label(s6 + 3, 71), label(s6 + 5, 71)};
+    // Each underline ends with its last title: "Mz (kN.m)", "SRz (kN/m)", "Fy (kN)", "Rot-z(rad)",
+    // "Mz (kN.m)".
+    const std::vector<ReportRange> expected = {heading(s5, 31), label(s5 + 3, 65), label(s5 + 5, 66), label(s5 + 7, 30),
+                                               heading(s6, 36), label(s6 + 3, 69), label(s6 + 5, 68)};
     EXPECT_EQ(std::vector<ReportRange>(r.ranges.end() - 7, r.ranges.end()), expected);
     for (int L : {s5 + 1, s5 + 4, s5 + 6, s5 + 8, s6 + 1, s6 + 4}) EXPECT_EQ(r.line(L), "") << L;
     EXPECT_EQ(r.line(s5 + 2), signs::AlongPile);

@@ -339,7 +339,7 @@ TEST_F(FixtureMenus, TheStatusBarShowsThePromptOfTheHighlightedItem) {
         return bar.simpleText();
     };
     EXPECT_EQ(highlight(610), "Goes somewhere");  // from the menu's prompts
-    EXPECT_EQ(highlight(611), "");                // none
+    EXPECT_EQ(highlight(611), "Tools of the test");  // none of its own: its menu's
     int error = 0;
     YYMenuItemPromptSet(611, error, "Stops it");
     EXPECT_EQ(highlight(611), "Stops it");  // its own prompt

@@ -328,26 +328,32 @@ TEST_F(Deformed, DownwardForceArrowIsLoggedWithItsAngles) {
     EXPECT_NEAR(angle("AngleX"), 0.0, 1e-4);
 }
 
-TEST_F(Deformed, PileNumbersLieInThePlaneOfTheirDiagram) {
+TEST_F(Deformed, PileNumbersLieInThePlaneOfTheirDiagramInTheSideViewsAndFaceTheFreeView) {
     VIEW3DSTATE.options.SHOWPILENUMBERS = 1;
     for (int i = 1; i <= 3; ++i) PILE3DSELECT(i) = 0;
-    // Along x for Ux, Mz, Qx and SRx; along z for every other quantity.
+    // From the front: along x for Ux, Mz, Qx and SRx, along z for every other quantity (the
+    // deformed shape, without a diagram, facing the view). The free view looks at the group from
+    // the -z side and above: every quantity's numbers along x face it.
     const bool alongX[12] = {false, false, true, false, false, true, true, false, true, false, false, false};
-    for (int q = 1; q <= 11; ++q) {
-        SCOPED_TRACE(q);
-        const DeformedWork& w = build(q);
-        const std::vector<Point> numbers = drawnPoints(kBlack);
-        const float x = static_cast<float>(w.NODE3DX(4, 51)), y = static_cast<float>(w.NODE3DY(4, 51));
-        expectSamePoints(numbers, reference(kBlack, [&] {
-                             if (alongX[q])
-                                 WRITEINTEGERIN3DMODELXDIR(x, y, 25, 4);
-                             else
-                                 WRITEINTEGERIN3DMODELZDIR(x, y, 25, 4);
-                         }));
+    for (const int preset : {3, 0}) {
+        VIEW3DSTATE.View3DPreset = preset;
+        for (int q = 1; q <= 11; ++q) {
+            SCOPED_TRACE(std::to_string(preset) + " " + std::to_string(q));
+            const DeformedWork& w = build(q);
+            const std::vector<Point> numbers = drawnPoints(kBlack);
+            const float x = static_cast<float>(w.NODE3DX(4, 51)), y = static_cast<float>(w.NODE3DY(4, 51));
+            expectSamePoints(numbers, reference(kBlack, [&] {
+                                 if (alongX[q] || preset == 0)
+                                     WRITEINTEGERIN3DMODELXDIR(x, y, 25, 4);
+                                 else
+                                     WRITEINTEGERIN3DMODELZDIR(x, y, 25, 4);
+                             }));
+        }
     }
+    VIEW3DSTATE.View3DPreset = 0;
 }
 
-TEST_F(Deformed, InTheSideViewsTheNumberOfAPileBehindANearerOneIsLeftOut) {
+TEST_F(Deformed, TheNumberOfAPileBehindANearerOneIsLeftOutWhereTheViewFacesThem) {
     VIEW3DSTATE.options.SHOWPILENUMBERS = 1;
     // Piles 1 and 3 (scene y 1.8), 2 and 4 (-1.8) stand behind each other seen from the front
     // (from +x, x 1.8 nearer); 1 and 2 (x -1.8), 3 and 4 seen from the left (from -y).
@@ -355,13 +361,19 @@ TEST_F(Deformed, InTheSideViewsTheNumberOfAPileBehindANearerOneIsLeftOut) {
         const char* name;
         int q, preset;
         double length1;
-        std::vector<int> written;  // nearest first where the view hides some
+        std::vector<int> written;  // nearest first where the view faces the numbers
+        double z1 = -1.8;          // pile 1's head
     };
+    // The free view looks from the -y side, a little from +x and from above: pile 4 nearest, then
+    // 2, 3 and 1; its numbers, along x, stand beside each other unless a pile stands close
+    // behind another.
     const Case cases[] = {
         {"Mx from the front", 4, 3, 25, {3, 4}},
         {"Ux from the left", 2, 2, 25, {2, 4}},
         {"Mx from the left, edge-on", 4, 2, 25, {1, 2, 3, 4}},
-        {"Ux in perspective", 2, 0, 25, {1, 2, 3, 4}},
+        {"Ux in perspective", 2, 0, 25, {4, 2, 3, 1}},
+        {"Mx in perspective", 4, 0, 25, {4, 2, 3, 1}},
+        {"pile 1 a metre behind pile 2 in perspective", 2, 0, 25, {4, 2, 3}, 0.8},
         {"a shorter pile 1 from the front", 4, 3, 20, {3, 4, 1}},
     };
     for (const Case& c : cases) {
@@ -370,6 +382,7 @@ TEST_F(Deformed, InTheSideViewsTheNumberOfAPileBehindANearerOneIsLeftOut) {
         VIEW3DSTATE.options.SHOWPILENUMBERS = 1;
         VIEW3DSTATE.View3DPreset = c.preset;
         PILELG(1) = c.length1;
+        PILEZG(1) = c.z1;
         const DeformedWork& w = build(c.q);
         const std::vector<Point> numbers = drawnPoints(kBlack);
         expectSamePoints(numbers, reference(kBlack, [&] {
@@ -377,7 +390,7 @@ TEST_F(Deformed, InTheSideViewsTheNumberOfAPileBehindANearerOneIsLeftOut) {
                                  const float x = static_cast<float>(w.NODE3DX(i, 51));
                                  const float y = static_cast<float>(w.NODE3DY(i, 51));
                                  const float length = static_cast<float>(PILELG(i));
-                                 if (c.q == 2)
+                                 if (c.q == 2 || c.preset == 0)
                                      WRITEINTEGERIN3DMODELXDIR(x, y, length, i);
                                  else
                                      WRITEINTEGERIN3DMODELZDIR(x, y, length, i);

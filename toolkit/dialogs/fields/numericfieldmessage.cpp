@@ -50,6 +50,46 @@ std::string numberText(FieldClass c, double v) {
     return s;
 }
 
+// The numbers the field takes: its range within its type, or the type's limits without one.
+struct TakenRange {
+    double lo, hi;
+    bool takes(double v) const { return v >= lo && v <= hi; }
+};
+TakenRange takenRange(const Field& f) {
+    const double largest = largestOf(f.cls);
+    if (f.record.minimum > f.record.maximum) return {-largest, largest};
+    return {std::max(f.record.minimum, -largest), std::min(f.record.maximum, largest)};
+}
+
+// The example a message gives is a number the field takes: the usual one where the range
+// holds it, else the nearest one it holds (whole for a whole-number field; with a fraction for
+// a field of reals where the range has room for one, so that it shows the decimal character).
+double exampleNumber(const Field& f, double usual) {
+    const TakenRange r = takenRange(f);
+    if (integerClass(f.cls)) {
+        const double lo = std::ceil(r.lo), hi = std::floor(r.hi);
+        return lo <= hi ? std::clamp(usual, lo, hi) : usual;
+    }
+    const double x = std::clamp(usual, r.lo, r.hi);
+    if (x != std::trunc(x) || x == usual) return x;
+    if (r.takes(x + 0.5)) return x + 0.5;
+    if (r.takes(x - 0.5)) return x - 0.5;
+    return x;
+}
+
+// A real in the exponent form the field reads: 1.5E3.
+std::string exponentText(double v) {
+    char buffer[40];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific);
+    std::string s(buffer, r.ptr);
+    const std::size_t e = s.find('e');
+    int exponent = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+'), s.data() + s.size(), exponent);
+    s = s.substr(0, e) + "E" + std::to_string(exponent);
+    std::replace(s.begin(), s.end(), '.', pointCharacter());
+    return s;
+}
+
 // The refusal shown last in the status bar, so that only it is taken away again, and the
 // dialog of the field it speaks of; a note of what was not stored, with the wait of the
 // program's loop it was told in (-1 for a refusal that waits for the user's answer).
@@ -102,10 +142,24 @@ std::string refusedCharacterText(const Field& f, int ch, bool limitReached) {
     if (limitReached) return "The field takes at most " + std::to_string(f.record.textLimit) + " characters";
     const char point = pointCharacter();
     const bool decimalMark = ch == '.' || ch == ',';
-    if (integerClass(f.cls)) return decimalMark ? "Enter a whole number: 25" : "Enter digits only: 25 or -25";
-    const std::string example = std::string("7") + point + "5";
+    if (integerClass(f.cls)) {
+        const double whole = exampleNumber(f, 25);
+        const std::string example = numberText(f.cls, whole);
+        if (decimalMark) return "Enter a whole number: " + example;
+        const bool negativeToo = whole > 0 && takenRange(f).takes(-whole);
+        return "Enter digits only: " + example + (negativeToo ? " or " + numberText(f.cls, -whole) : "");
+    }
+    const double real = exampleNumber(f, 7.5);
+    const std::string example = numberText(f.cls, real);
     if (decimalMark) return std::string("Use a ") + (point == ',' ? "comma" : "point") + " for decimals: " + example;
-    return "Enter a number: " + example + (doubleClass(f.cls) ? ", 1.5E3 or 1.5D3" : " or 1.5E3");
+    // An exponent form besides: 1500's, or the example's where the field does not take 1500
+    // (the example itself where it is written so already); a double field's with D as well.
+    const bool written = example.find('E') != std::string::npos;
+    const std::string e = written ? example : exponentText(takenRange(f).takes(1500) ? 1500 : real);
+    std::string d = e;
+    std::replace(d.begin(), d.end(), 'E', 'D');
+    if (!doubleClass(f.cls)) return "Enter a number: " + example + (written ? "" : " or " + e);
+    return "Enter a number: " + example + (written ? "" : ", " + e) + " or " + d;
 }
 
 std::string refusedValueText(const Field& f, std::string_view text) {
@@ -114,11 +168,7 @@ std::string refusedValueText(const Field& f, std::string_view text) {
         if (numericClassChar(reading, static_cast<unsigned char>(c)) == 0) return refusedCharacterText(f, c, false);
     if (double v = 0; readsWithinType(f, text, v) && fractionInIntegerField(f, v)) return refusedCharacterText(f, '.', false);
     const double largest = largestOf(f.cls);
-    double lo = -largest, hi = largest;
-    if (f.record.minimum <= f.record.maximum) {
-        lo = std::max(f.record.minimum, -largest);
-        hi = std::min(f.record.maximum, largest);
-    }
+    const auto [lo, hi] = takenRange(f);
     // A range open at one end is said so; the type's limits stand only for no range at all.
     const bool openBelow = lo <= -largest, openAbove = hi >= largest;
     if (openBelow && !openAbove) return "Enter a number of at most " + numberText(f.cls, hi);
@@ -168,4 +218,9 @@ void withdrawRefusalOfHiddenDialog() {
     if (shown.toldInWait >= 0 && shown.toldInWait == WaitState.waits) return;
     const Dialog* d = findDialogById(shown.dialogId);
     if (!d || !d->host || !d->host->isVisible()) withdrawRefusedValue();
+}
+
+void withdrawNoteOfEarlierDialog() {
+    const PendingRefusal& shown = shownInStatusBar();
+    if (shown.toldInWait >= 0 && shown.toldInWait != WaitState.waits) withdrawRefusedValue();
 }

@@ -19,7 +19,8 @@ int numericClassChar(FieldClass cls, int ch);
 bool numericFieldReads(const Field& f, std::string_view text, double& value);
 
 // "Use a point for decimals: 7.5", or what else the field takes; limitReached when the text has
-// no room for another character.
+// no room for another character. Every example is a number the field takes ("Enter a whole
+// number: 30" for a range of 30 to 500).
 std::string refusedCharacterText(const Field& f, int ch, bool limitReached);
 // "Enter a number from 25 to 100", from the field's range or, without one, its type's limits;
 // for a text holding a character the field refuses, what that character's refusal says.
@@ -41,3 +42,6 @@ void withdrawRefusedValue();
 // A dialog was hidden: a refusal of a field no longer on the screen goes; so does a note of what
 // was not stored, unless the dialog closed on the very button that left it.
 void withdrawRefusalOfHiddenDialog();
+// A dialog opens: a note of what was not stored goes, unless it was told in this very wait (the
+// button that left it opened the dialog); it spoke of a dialog the user has left.
+void withdrawNoteOfEarlierDialog();

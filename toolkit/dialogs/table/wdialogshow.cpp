@@ -108,6 +108,7 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
         for (int n = 0; n <= kMaxChildWindow; ++n)
             if (plat::Frame* f = WindowTable.frame(n).get()) plat::setInputBlocked(*f, true);
     }
+    withdrawNoteOfEarlierDialog();
     YYDialogAttachPages(*d);
     YYDialogDefaultPosition(*d, x, y);
     showDialogView(*d, x, y);
@@ -120,8 +121,10 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
         } else {
             d->host->activate();
             // Where no field is named, the focus goes where Return presses the default button,
-            // not onto another push button that happens to come first.
-            if (Field* first = focusPastFirstButton(*d)) {
+            // not onto another push button that happens to come first; and it is given there, as
+            // the window's activation need not find the first tab stop (a table that shows its
+            // current cell ready for typing would otherwise drop the keys).
+            if (Field* first = firstFocusField(*d)) {
                 ::focusField(*d, *first);
                 YYFieldSelectText(*first);
             }

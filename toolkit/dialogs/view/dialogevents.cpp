@@ -340,9 +340,9 @@ Field* nextTabStop(Dialog& d, const Field* from, bool backwards) {
     return nullptr;
 }
 
-Field* focusPastFirstButton(Dialog& d) {
+Field* firstFocusField(Dialog& d) {
     Field* const first = nextTabStop(d, nullptr, false);
-    if (!first || !isPushButton(*first) || first->id == defaultButtonId(d)) return nullptr;
+    if (!first || !isPushButton(*first) || first->id == defaultButtonId(d)) return first;
     for (Field* f = nextTabStop(d, first, false); f && f != first; f = nextTabStop(d, f, false))
         if (!isPushButton(*f)) return f;
     Field* byDefault = d.field(defaultButtonId(d));
