@@ -20,6 +20,9 @@ class Comparison : public changerules::FirstDifference<ByteReader> {
 public:
     using FirstDifference::FirstDifference;
 
+    // Reals must be the model's very numbers: the file holds them exactly.
+    void real(double model, int itemCode) { FirstDifference::real(model, itemCode, changerules::differsFromExact); }
+
     // Integers must be equal.
     void integer(int model, int itemCode) {
         if (changed()) return;
@@ -55,9 +58,9 @@ void compareModel(Comparison& c, bool currentLayout) {
     c.keyword(OPTIONKEYWORD);
     c.integer(NLOAD, 21);
     c.integer(NSTEP, 22);
-    c.relative(MAXDISP, 23);
-    c.relative(TOL, 24);
-    c.relative(STINC, 25);
+    c.real(MAXDISP, 23);
+    c.real(TOL, 24);
+    c.real(STINC, 25);
     c.integer(NE, 26);
     c.integer(UNITTYPE, 27);
 
@@ -69,30 +72,30 @@ void compareModel(Comparison& c, bool currentLayout) {
     if (c.changed()) return;
     for (int i = 1; i <= PILEN && !c.changed(); ++i) {
         c.integer(PILETYPEG(i), 30);
-        c.absolute(PILEXG(i), 31);
-        c.absolute(PILEZG(i), 32);
-        c.absolute(PILEXBG(i), 33);
-        c.absolute(PILEZBG(i), 34);
-        c.absolute(PILELG(i), 35);
+        c.real(PILEXG(i), 31);
+        c.real(PILEZG(i), 32);
+        c.real(PILEXBG(i), 33);
+        c.real(PILEZBG(i), 34);
+        c.real(PILELG(i), 35);
     }
-    c.absolute(PILETOPRL, 36);
+    c.real(PILETOPRL, 36);
     for (int s = 1; s <= PILESECNUM && !c.changed(); ++s) {
         c.integer(PTSECTION(s), 37);
         c.integer(STSECTION(s), 38);
         // Codes 39 to 48 in file order.
         for (std::size_t k = 0; k < SECTIONREALS.size(); ++k) {
             if (SECTIONREALS[k] == &P2SECTION) c.debugP2(P2SECTION(s));
-            c.absolute((*SECTIONREALS[k])(s), 39 + static_cast<int>(k));
+            c.real((*SECTIONREALS[k])(s), 39 + static_cast<int>(k));
         }
     }
     if (currentLayout) {
         for (int i = 1; i <= PILEN && !c.changed(); ++i) {
             c.integer(BOUNDARYOPTIONARRAY(i), 49);
-            if (BOUNDARYOPTIONARRAY(i) == PARTIALLYRESTRAINED) c.absolute(PILEHEADSPRINGARRAY(i), 50);
+            if (BOUNDARYOPTIONARRAY(i) == PARTIALLYRESTRAINED) c.real(PILEHEADSPRINGARRAY(i), 50);
         }
     } else {
         c.integer(BOUNDARYOPTION, 49);
-        if (BOUNDARYOPTION == PARTIALLYRESTRAINED) c.absolute(PILEHEADSPRING, 50);
+        if (BOUNDARYOPTION == PARTIALLYRESTRAINED) c.real(PILEHEADSPRING, 50);
     }
 
     c.keyword(SOILKEYWORD);
@@ -101,9 +104,9 @@ void compareModel(Comparison& c, bool currentLayout) {
     for (int l = 1; l <= LAYERNO && !c.changed(); ++l) {
         c.text(LAYERNAME(l).view(), LAYERNAMELENGTH, 52);
         c.integer(WATERTABLE(l), 53);
-        c.relative(LAYERTHK(l), 54);
+        c.real(LAYERTHK(l), 54);
         c.integer(LAYERTYPE(l), 55);
-        for (int k = 1; k <= PYPARAROWS; ++k) c.pyParameter(PYPARA(k, l), 56);
+        for (int k = 1; k <= PYPARAROWS; ++k) c.real(PYPARA(k, l), 56);
     }
 
     c.keyword(LOADKEYWORD);
@@ -114,12 +117,12 @@ void compareModel(Comparison& c, bool currentLayout) {
     // Codes 60 to 67 in file order.
     for (int n = 1; n <= LOADNUM && !c.changed(); ++n)
         for (std::size_t k = 0; k < LOADCASEREALS.size(); ++k)
-            c.absolute((*LOADCASEREALS[k])(n), 60 + static_cast<int>(k));
+            c.real((*LOADCASEREALS[k])(n), 60 + static_cast<int>(k));
     c.integer(PMOPTION, 68);
     if (PMOPTION == USERPMULTIPLIERS)
         for (int i = 1; i <= PILEN && !c.changed(); ++i) {
-            c.absolute(PMXC(i), 69);
-            c.absolute(PMZC(i), 70);
+            c.real(PMXC(i), 69);
+            c.real(PMZC(i), 70);
         }
     if (c.changed()) return;
 
