@@ -4,8 +4,10 @@
 
 #include "model/changerules.h"
 #include "model/inputpara.h"
+#include "model/keptitems.h"
 #include "model/modelblocks.h"
 #include "model/projectfile.h"
+#include "model/readcompanionfile.h"
 #include "model/saveprojectfiles.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/debugfile.h"
@@ -30,6 +32,9 @@ public:
         if (!r.ok() || file != model) code = itemCode;
     }
     void skip(std::size_t size) { r.skip(size, ""); }
+
+    bool currentLayout = true;
+    std::size_t inputEnd = 0;  // where the results flag stands, once the input compared equal
     // Diagnostic lines of the second shape dimension, the file's value and the model's, written
     // before the two are compared.
     void debugP2(double model) {
@@ -43,11 +48,11 @@ public:
 };
 static_assert(FILEUNCHANGED == 0 && LAYERNAMELENGTH <= Comparison::MAXTEXTLENGTH);
 
-void compareModel(Comparison& c, bool currentLayout) {
+void compareModel(Comparison& c) {
+    const bool currentLayout = c.currentLayout;
     c.keyword(TITLEKEYWORD);
-    // The file keeps 64 characters of each field. A longer title or description compared whole
-    // would differ after every save, so the results would go with every confirmed dialog and every
-    // Exit would ask to save what no save can keep: only what the file can hold is compared.
+    // The file keeps 64 characters of each field; the companion keeps the rest of the title and
+    // the description, compared after the file.
     c.text(PROJECTTITLE.view(), TITLEFIELDLENGTH, 11);
     c.text(JOBNUMBER.view(), TITLEFIELDLENGTH, 12);
     c.text(DESIGNENGINEER.view(), TITLEFIELDLENGTH, 13);
@@ -138,6 +143,7 @@ void compareModel(Comparison& c, bool currentLayout) {
     c.integer(PYPLOTNODENUM, 75);
     if (c.changed()) return;
     for (int n = 1; n <= PYPLOTNODENUM && !c.changed(); ++n) c.integer(PYPLOTNODE(n), 76);
+    if (!c.changed()) c.inputEnd = c.r.position();
     c.integer(RESULTSFLAG, RESULTSFLAGCHANGE);
 }
 
@@ -171,8 +177,8 @@ Comparison compared(std::string_view bytes) {
     Comparison c(bytes);
     char version[VERSIONLENGTH];
     c.r.text(version, VERSIONLENGTH, "");
-    const bool currentLayout = c.r.ok() && isCurrentVersion(std::string_view(version, VERSIONLENGTH));
-    if (countsWithinCapacity()) compareModel(c, currentLayout);
+    c.currentLayout = c.r.ok() && isCurrentVersion(std::string_view(version, VERSIONLENGTH));
+    if (countsWithinCapacity()) compareModel(c);
     else c.code = 28;
     return c;
 }
@@ -182,6 +188,25 @@ Comparison compared(std::string_view bytes) {
 // it changes the answer.
 constexpr std::size_t InputPartBytes = std::size_t{1} << 20;
 
+// What the project keeps beyond its file, against what an open would take: the companion's items
+// when it belongs to the file, a new project's otherwise. The model equals the file here, so it
+// stands for the file's counts and title.
+int keptItemsCode(std::string_view INPUTFILENAME, std::string_view input, bool currentLayout) {
+    ProjectIdentity project;
+    project.stamp = inputStamp(input, currentLayout);
+    project.piles = PILEN;
+    project.sections = PILESECNUM;
+    project.layers = LAYERNO;
+    project.loadCases = LOADNUM;
+    project.elements = NE;
+    project.title = PROJECTTITLE.view().substr(0, TITLEFIELDLENGTH);
+    project.description = PROJECTDESCRIPTION.view().substr(0, TITLEFIELDLENGTH);
+    const CompanionReading companion = readCompanionFile(INPUTFILENAME, project);
+    const KeptItems saved =
+        companion.kept ? *companion.kept : keptItemsOfNewProject(project.title, project.description, LOADNUM);
+    return firstKeptDifference(keptItemsOfModel(), saved);
+}
+
 }  // namespace
 
 void CHECKINPUTBINARYFILECHANGE(std::string_view INPUTFILENAME, int& code) {
@@ -190,12 +215,14 @@ void CHECKINPUTBINARYFILECHANGE(std::string_view INPUTFILENAME, int& code) {
     bool opened = false;
     const bool whole = readFileStart(INPUTFILENAME, InputPartBytes, bytes, opened);
     if (opened) {
-        const Comparison start = compared(bytes);
-        code = start.code;
-        if (!whole && start.r.ranOut()) {
+        Comparison c = compared(bytes);
+        if (!whole && c.r.ranOut()) {
             (void)readWholeFile(INPUTFILENAME, bytes, opened);
-            if (opened) code = compared(bytes).code;
+            if (opened) c = compared(bytes);
         }
+        code = c.code;
+        if (opened && code == FILEUNCHANGED)
+            code = keptItemsCode(INPUTFILENAME, std::string_view(bytes).substr(0, c.inputEnd), c.currentLayout);
     }
     if (!opened) {
         // The results cannot belong to a file that is not there; the file written now holds none.

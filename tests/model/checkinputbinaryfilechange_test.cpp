@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/checkinputbinaryfilechange.h"
+#include "model/keptitems.h"
 #include "model/openinputbinaryfile.h"
 #include "model/saveinputbinaryfile.h"
 #include "projectfixture.h"
@@ -39,13 +40,13 @@ TEST_F(ChangeCheck, EachChangedItemGivesItsCode) {
         {"title letter case", [] { PROJECTTITLE = "quay wall, berth 4"; }, 11},
         {"title leading blank", [] { PROJECTTITLE = " Quay wall, berth 4"; }, 11},
         {"title with trailing blanks", [] { PROJECTTITLE = "Quay wall, berth 4   "; }, 0},
-        {"title beyond the 64 the file keeps", [] { PROJECTTITLE.chars[100] = 'x'; }, 0},
+        {"title beyond the 64 the file keeps", [] { PROJECTTITLE.chars[100] = 'x'; }, 11},
         {"job number", [] { JOBNUMBER = "J-2"; }, 12},
         {"design engineer", [] { DESIGNENGINEER = "B"; }, 13},
         {"client", [] { CLIENTNAME = "C"; }, 14},
         {"date and time are stamps", [] { PROJECTDATE = "x"; PROJECTTIME = "y"; }, 0},
         {"description", [] { PROJECTDESCRIPTION.chars[0] = 'p'; }, 15},
-        {"description beyond 64", [] { PROJECTDESCRIPTION.chars[1000] = 'x'; }, 0},
+        {"description beyond 64", [] { PROJECTDESCRIPTION.chars[1000] = 'x'; }, 15},
         {"load steps", [] { NLOAD = 121; }, 21},
         {"iterations", [] { NSTEP = 61; }, 22},
         {"displacement by 0.09 %", [] { MAXDISP = 0.25 * 1.0009; }, 23},
@@ -102,7 +103,14 @@ TEST_F(ChangeCheck, EachChangedItemGivesItsCode) {
         {"p-multiplier option", [] { PMOPTION = GENERATEDPMULTIPLIERS; }, 68},
         {"p-multiplier x", [] { PMXC(3) = 1; }, 69},
         {"p-multiplier z", [] { PMZC(3) = 1; }, 70},
-        {"load case names and distributed loads are not in the file", [] { LOADCASENAME(1) = "x"; DISTRILOADNUM = 3; }, 0},
+        // What only the companion keeps, after the file: there is none, so an open would give a
+        // new project's.
+        {"distributed loads", [] { DEFAULTDISTRIBUTEDLOAD = 0; }, DISTRIBUTEDLOADCHANGE},
+        {"distributed-load rows while there are none", [] { DISTRILOADNUM = 3; }, 0},
+        {"p-multipliers per soil layer", [] { DEFAULTGROUPEFFECTS = 0; }, LAYERPMULTIPLIERCHANGE},
+        {"load case name", [] { LOADCASENAME(2) = "Wind X"; }, LOADCASENAMECHANGE},
+        {"name beyond the load cases", [] { LOADCASENAME(3) = "Wind X"; }, 0},
+        {"the file's items first", [] { LOADCASENAME(2) = "Wind X"; LAYERCOLOR(1) = 1; }, 71},
         {"layer colour", [] { LAYERCOLOR(3) = 1; }, 71},
         {"default stiffness flag", [] { DEFAULTSTIFFNESS(2) = 1 - DEFAULTSTIFFNESS(2); }, 72},
         {"default strength flag", [] { DEFAULTSTRENGTH(1) = 1 - DEFAULTSTRENGTH(1); }, 73},
