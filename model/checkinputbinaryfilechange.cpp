@@ -168,7 +168,7 @@ void reportMissingFile(std::string_view INPUTFILENAME) {
         "or on the web: https://www.vellisont.example/support";
     WMessageBox(0, 3, 1, text, "Vellisont");
     if (WInfoDialog(InfoDialog::Answer) != 1) return;
-    const ProjectFilesSaved saved = saveProjectFileAlone(INPUTFILENAME);
+    const ProjectFilesSaved saved = saveProjectFiles(INPUTFILENAME);
     if (!saved.message.empty()) WMessageBox(0, 1, 1, saved.message, "Vellisont");
 }
 

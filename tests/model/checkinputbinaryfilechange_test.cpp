@@ -218,7 +218,7 @@ TEST_F(ChangeCheck, MissingFileIsReportedAndWrittenFromTheModel) {
     // The results no longer belong to a file, and the file written now holds none.
     EXPECT_EQ(RESULTSFLAG, 0);
     EXPECT_EQ(intAt(harness::fileBytes(path), static_cast<std::size_t>(std::filesystem::file_size(path)) - 4), 0);
-    EXPECT_FALSE(std::filesystem::exists(dir.file("quay.DAT")));  // only a save writes the companion
+    EXPECT_TRUE(std::filesystem::exists(dir.file("quay.DAT")));  // with its companion, as every write
     EXPECT_EQ(check(), 0);
 
     // Without an OK nothing is written.
