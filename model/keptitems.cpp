@@ -77,6 +77,12 @@ bool sameReals(const std::vector<double>& a, const std::vector<double>& b) {
 
 }  // namespace
 
+bool keepMoreThanANewProject(const KeptItems& k) {
+    const KeptItems fresh = keptItemsOfNewProject(k.title.view().substr(0, 64), k.description.view().substr(0, 64),
+                                                  static_cast<int>(k.loadCaseNames.size()));
+    return firstKeptDifference(k, fresh) != 0;
+}
+
 int firstKeptDifference(const KeptItems& model, const KeptItems& saved) {
     if (!(model.title == saved.title)) return 11;
     if (!(model.description == saved.description)) return 15;

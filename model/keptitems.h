@@ -31,6 +31,10 @@ void applyKeptItems(const KeptItems& kept);
 // `loadCases` load cases: what a project opened without its companion keeps.
 KeptItems keptItemsOfNewProject(std::string_view title, std::string_view description, int loadCases);
 
+// Whether the items hold more than a new project's with their title's and description's first 64
+// characters: what an open would lose without them.
+bool keepMoreThanANewProject(const KeptItems& kept);
+
 // The change codes of the items only the companion keeps, after those of the project file.
 constexpr int DISTRIBUTEDLOADCHANGE = 81;
 constexpr int LAYERPMULTIPLIERCHANGE = 82;

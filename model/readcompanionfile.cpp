@@ -189,13 +189,16 @@ CompanionReading readCompanionFile(std::string_view projectPath, const ProjectId
         return reading;
     }
     if (!data.stamped) return reading;
+    // A companion of another save is said only when it keeps something the project now opens
+    // without.
     if (data.stamp != project.stamp) {
-        reading.message = notRead(name, "it was saved with other input than the project file holds (the project "
-                                        "file was written again after it, by an analysis run or another program).");
+        if (keepMoreThanANewProject(data.kept))
+            reading.message = notRead(name, "it was saved with other input than the project file holds (the project "
+                                            "file was written again after it, without it).");
         return reading;
     }
     if (const std::string why = mismatch(data, project); !why.empty()) {
-        reading.message = notRead(name, why);
+        if (keepMoreThanANewProject(data.kept)) reading.message = notRead(name, why);
         return reading;
     }
     reading.kept = std::move(data.kept);

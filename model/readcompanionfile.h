@@ -36,7 +36,8 @@ struct ProjectIdentity {
 struct CompanionReading {
     std::optional<KeptItems> kept;  // when the companion belongs to the project file
     // Why a companion there was not taken, for the engineer; empty when it was, and when there is
-    // none or it is an older program's, which kept nothing the project file did not.
+    // none, it is an older program's, or it is of another save but keeps nothing a new project
+    // does not hold: nothing is lost.
     std::string message;
 };
 CompanionReading readCompanionFile(std::string_view projectPath, const ProjectIdentity& project);

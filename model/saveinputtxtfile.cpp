@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <initializer_list>
+#include <utility>
 
 #include "toolkit/base/atomicfile.h"
 #include "model/inputpara.h"
@@ -87,13 +88,11 @@ std::string companionFileName(std::string_view projectFileName, std::string_view
     return name + std::string(extension);
 }
 
-FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME) {
+FileStatus encodeCompanionFile(std::string& text) {
     FileStatus counts = checkCounts();
     const std::optional<std::uint64_t> stamp = modelInputStamp();
     if (counts.ok && !stamp) counts = FileStatus::failure("The project file's counts lie beyond their capacities.");
-    if (!counts.ok)
-        return FileStatus::failure("Could not save the file\r\n" + std::string(trimmedFileName(INPUTFILENAME)) +
-                                   "\r\n" + counts.message + "\r\nThe file on the disk has not been changed.");
+    if (!counts.ok) return counts;
     Lines w;
     w.text("Tarnwik 2015.06.22");
     w.text("Title");
@@ -181,7 +180,16 @@ FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME) {
     w.integer(LOADNUM, "(I3)");
     for (int c = 1; c <= LOADNUM; ++c) w.field(LOADCASENAME(c).view());
     w.text("Stamp");
-    w.text(stampText(stamp.value_or(0)));
+    w.text(stampText(*stamp));
 
-    return writeFileAtomically(INPUTFILENAME, w.content());
+    text = std::move(w.content());
+    return FileStatus::success();
+}
+
+FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME) {
+    std::string text;
+    if (const FileStatus encoded = encodeCompanionFile(text); !encoded.ok)
+        return FileStatus::failure("Could not save the file\r\n" + std::string(trimmedFileName(INPUTFILENAME)) +
+                                   "\r\n" + encoded.message + "\r\nThe file on the disk has not been changed.");
+    return writeFileAtomically(INPUTFILENAME, text);
 }

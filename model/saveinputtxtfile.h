@@ -14,6 +14,10 @@
 // with.
 FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME);
 
+// The companion's text for the model as it stands. Fails only when a count lies outside its
+// capacity.
+FileStatus encodeCompanionFile(std::string& text);
+
 // The stamp as its line holds it: 16 hexadecimal digits.
 std::string stampText(std::uint64_t stamp);
 

@@ -9,6 +9,7 @@
 #include "model/keptitems.h"
 #include "model/openinputbinaryfile.h"
 #include "model/readcompanionfile.h"
+#include "model/saveinputbinaryfile.h"
 #include "model/saveprojectfiles.h"
 #include "projectfixture.h"
 
@@ -87,8 +88,8 @@ TEST_F(CompanionFile, WhatOnlyTheCompanionKeepsComesBackWithTheProject) {
     EXPECT_EQ(check(), 0);
 }
 
-// A run writes the project file alone: with the input of the last save, whatever its time and
-// results, the companion still belongs to it.
+// The project file written again alone (by an older build's run, say): with the input of the
+// last save, whatever its time and results, the companion still belongs to it.
 TEST_F(CompanionFile, ARewriteOfTheSameInputKeepsTheCompanion) {
     fillKeptItems();
     const KeptItems typed = keptItemsOfModel();
@@ -98,7 +99,7 @@ TEST_F(CompanionFile, ARewriteOfTheSameInputKeepsTheCompanion) {
     later.year = 2022; later.month = 1; later.day = 2; later.hour = 3; later.minute = 4; later.second = 5;
     vl::setFixedClock(later);
     fillKeptItems();  // with results
-    ASSERT_TRUE(saveProjectFileAlone(path).project.ok);
+    ASSERT_TRUE(SAVEINPUTBINARYFILE(path).ok);
     EXPECT_EQ(check(), 0);
     reopen();
     EXPECT_TRUE(boxes.empty());
@@ -106,21 +107,21 @@ TEST_F(CompanionFile, ARewriteOfTheSameInputKeepsTheCompanion) {
     EXPECT_EQ(RESULTSFLAG, 1);
 }
 
-// The project file written again with other input (a run after an edit not saved): the companion
+// The project file written again alone with other input (by another program, say): the companion
 // describes another save and is not taken, and the engineer is told what the project opens
 // without. Until then the change check counts what the open would lose as a change.
 TEST_F(CompanionFile, ACompanionOfOtherInputIsNotTaken) {
     fillKeptItems();
     save();
     FX(1) = 250.0;
-    ASSERT_TRUE(saveProjectFileAlone(path).project.ok);
+    ASSERT_TRUE(SAVEINPUTBINARYFILE(path).ok);
     EXPECT_EQ(check(), 11);  // the title beyond 64 characters comes first
     const KeptItems typed = keptItemsOfModel();
     reopen();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "The companion file\r\n" + companion +
                                  "\r\nwas not read: it was saved with other input than the project file holds (the "
-                                 "project file was written again after it, by an analysis run or another program).\r\n"
+                                 "project file was written again after it, without it).\r\n"
                                  "The project opens without what only the companion keeps: the title and the "
                                  "description beyond their first 64 characters, the load case names, the distributed "
                                  "loads and the p-multipliers per soil layer.");
@@ -128,6 +129,17 @@ TEST_F(CompanionFile, ACompanionOfOtherInputIsNotTaken) {
     EXPECT_EQ(firstKeptDifference(keptItemsOfModel(), withoutCompanion(typed)), 0);
     // What the project now holds is what an open gives: nothing to save.
     EXPECT_EQ(check(), 0);
+
+    // A companion of another save that keeps nothing more than a new project: nothing is lost,
+    // and nothing is said.
+    fillEveryBlock();
+    save();
+    FX(1) = 250.0;
+    ASSERT_TRUE(SAVEINPUTBINARYFILE(path).ok);
+    EXPECT_EQ(check(), 0);
+    reopen();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(FX(1), 250.0);
 }
 
 // A companion that cannot be trusted is refused whole, saying where; the project opens from its
