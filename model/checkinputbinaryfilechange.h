@@ -2,6 +2,8 @@
 // Compares the model in memory with its project file after an input change.
 #include <string_view>
 
+#include "model/keptitems.h"
+
 // The change codes: 0 when every compared item matches, otherwise the first item that differs in
 // file order (11-15 title fields, 21-27 options, 28-48 piles and sections, 49-50 connections,
 // 51-56 soil layers, 57-70 loads and p-multipliers, 71-76 layer colours, default flags and p-y
@@ -15,11 +17,12 @@ constexpr int RESULTSFLAGCHANGE = 77;
 constexpr int FILENOTOPENED = 111;
 
 // Whether the code says that the input differs from the file, so that the file's results no
-// longer describe the model. A difference in the display block or in the results flag alone
-// (results deleted by Unlock), or in what the analysis does not read of the companion's items, is
-// a change to save, but leaves the results as they are.
+// longer describe the model: the p-multipliers per soil layer count as input. A difference in the
+// display block or in the results flag alone (results deleted by Unlock), in the distributed loads
+// or in the load case names is a change to save, but leaves the results as they are.
 constexpr bool isInputChange(int code) {
-    return (code > FILEUNCHANGED && code <= LASTINPUTCHANGE) || code == FILENOTOPENED;
+    return (code > FILEUNCHANGED && code <= LASTINPUTCHANGE) || code == LAYERPMULTIPLIERCHANGE ||
+           code == FILENOTOPENED;
 }
 
 // Whether the project changed: whether a save would write other than the project's files hold, so
