@@ -193,8 +193,8 @@ CompanionReading readCompanionFile(std::string_view projectPath, const ProjectId
     // without.
     if (data.stamp != project.stamp) {
         if (keepMoreThanANewProject(data.kept))
-            reading.message = notRead(name, "it was saved with other input than the project file holds (the project "
-                                            "file was written again after it, without it).");
+            reading.message = notRead(name, "it belongs to another save of the project, made with other input "
+                                            "than the project file holds.");
         return reading;
     }
     if (const std::string why = mismatch(data, project); !why.empty()) {

@@ -145,8 +145,8 @@ FLOW(KeptItems, WhatTheProjectFileCannotHoldIsAskedForAndComesBack) {
 FLOW_ARGS(KeptItems, ACompanionOfAnotherSaveIsNamedWhenTheProjectOpens, projectWithAnOlderCompanion()) {
     const std::vector<std::string> said = p.messages();
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_EQ(said[0].rfind("The companion file\r\n" + p.path("older.DAT") + "\r\nwas not read: it was saved with other "
-                            "input than the project file holds",
+    EXPECT_EQ(said[0].rfind("The companion file\r\n" + p.path("older.DAT") + "\r\nwas not read: it belongs to another "
+                            "save of the project",
                             0),
               0u)
         << said[0];

@@ -120,8 +120,8 @@ TEST_F(CompanionFile, ACompanionOfOtherInputIsNotTaken) {
     reopen();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "The companion file\r\n" + companion +
-                                 "\r\nwas not read: it was saved with other input than the project file holds (the "
-                                 "project file was written again after it, without it).\r\n"
+                                 "\r\nwas not read: it belongs to another save of the project, made with other input "
+                                 "than the project file holds.\r\n"
                                  "The project opens without what only the companion keeps: the title and the "
                                  "description beyond their first 64 characters, the load case names, the distributed "
                                  "loads and the p-multipliers per soil layer.");
