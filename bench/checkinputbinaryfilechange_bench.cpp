@@ -1,6 +1,7 @@
-// The comparison of the model with its project file that follows every stored change while the
+// The comparison of the model with its project files that follows every stored change while the
 // project holds results: the 500-pile benchmark group with its results (101 nodes per pile),
-// unchanged (the whole file read) and with a changed title (the first item differs).
+// saved with its companion, unchanged (the project file's input and the whole companion read)
+// and with a changed title (the first item differs).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -26,8 +27,21 @@ struct AnalysedProject {
         fs::create_directories(dir);
         makeBenchmarkModel();
         INPUTFILENAME = (dir / "benchmark.grp").string();
+        // What only the companion keeps, at the dialogs' most: 50 distributed-load rows and a
+        // p-multiplier for every layer.
+        DEFAULTDISTRIBUTEDLOAD = 0;
+        DISTRILOADNUM = 50;
+        for (int m = 1; m <= DISTRILOADNUM; ++m) {
+            DISTRILOADNODEARRAY(m) = m;
+            DISTRIHORLOADARRAY(m) = 0.1 * m;
+            DISTRIBMARRAY(m) = -0.3 * m;
+        }
+        DEFAULTGROUPEFFECTS = 0;
+        PMARRAY.fill(0.9);
         PileGroupEngine engine;
+        // The run writes the project file and its companion.
         if (const AnalysisOutcome outcome = runAnalysis(engine); outcome.flag != FLAGCONVERGED) error = outcome.message;
+        else if (!outcome.save.message.empty()) error = outcome.save.message;
     }
     ~AnalysedProject() { fs::remove_all(dir); }
 };

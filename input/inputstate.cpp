@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "model/inputpara.h"
 #include "toolkit/base/numberformat.h"
@@ -20,20 +19,10 @@ int PILEPICTUREBITMAP = -1;
 int SPACINGDIRECTION = 1;
 int CURRENTITEMNUM = 1;
 
-namespace {
-bool unfiledInputChanged = false;
-}  // namespace
-
-void noteUnfiledInputChange() { unfiledInputChanged = true; }
-
-bool takeUnfiledInputChange() { return std::exchange(unfiledInputChanged, false); }
-
 void resetInputState() {
     CURRENTLAYER = 1;
     SPACINGDIRECTION = 1;
     CURRENTITEMNUM = 1;
-    // A change to a model no longer open.
-    unfiledInputChanged = false;
 }
 
 int chosenItemNumber(int field) {

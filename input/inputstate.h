@@ -32,13 +32,6 @@ extern int SPACINGDIRECTION;
 // The pile the pile dialogs last chose or stored; 1 at start and for every project opened.
 extern int CURRENTITEMNUM;
 
-// A store of input the project file does not hold (the p-multiplier of a soil layer): no
-// comparison with the file can find it, so the store notes itself, and the shell, after the
-// event, withdraws the results that were made before it.
-void noteUnfiledInputChange();
-// Whether such a store was noted since the last call; the note is taken.
-bool takeUnfiledInputChange();
-
 // Puts the shared state back as it is for a new or opened project (the bitmaps stay: the
 // opening re-makes them).
 void resetInputState();

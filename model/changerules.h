@@ -1,25 +1,16 @@
 #pragma once
-// How the change checks compare a value read from a file with the model's value. Reals may differ
-// by EPS, absolutely or relative to the size of the model value; model and file both 0 under the
-// relative rule (0/0) is no difference, a model value of 0 against any other value is one.
-#include <cmath>
+// How the change checks compare a value read from a file with the model's value, item by item in
+// file order. A value differs from the file's whenever a save would write another one: any edit
+// counts, however small. The project file holds every real exactly as the model holds it; the
+// text companion holds them in 15 digits. Only the text model check of the older layout keeps a
+// tolerance of its own.
 #include <cstddef>
 #include <cstring>
 #include <string_view>
 
+#include "toolkit/base/numberformat.h"
+
 namespace changerules {
-
-constexpr double EPS = 0.001;
-constexpr double PYPARATHRESHOLD = 1.0E-05;
-
-inline bool differsAbsolute(double file, double model) { return std::fabs(file - model) > EPS; }
-// Relative to the model value's size, so a negative value is compared like a positive one (divided
-// by the signed value, no change of a negative value would ever count).
-inline bool differsRelative(double file, double model) { return std::fabs(file - model) / std::fabs(model) > EPS; }
-// Small p-y parameters are compared absolutely: relative to nearly nothing, any change is large.
-inline bool differsPyParameter(double file, double model) {
-    return model > PYPARATHRESHOLD ? differsRelative(file, model) : differsAbsolute(file, model);
-}
 
 // Reads one item after another and compares it with its model value; the first item that differs
 // (or that the file cannot give) sets the code, and every comparison after it does nothing. The
@@ -34,15 +25,6 @@ public:
 
     bool changed() const { return code != 0; }
 
-    void absolute(double model, int itemCode) { real(model, itemCode, differsAbsolute); }
-    void relative(double model, int itemCode) { real(model, itemCode, differsRelative); }
-    void pyParameter(double model, int itemCode) { real(model, itemCode, differsPyParameter); }
-    void real(double model, int itemCode, bool (*differs)(double, double)) {
-        if (changed()) return;
-        const double file = r.real("");
-        if (!r.ok() || differs(file, model)) code = itemCode;
-        lastFileValue = file;
-    }
     // A text as long as the file keeps it (at most MAXTEXTLENGTH characters); the model's text
     // beyond that is not compared.
     void text(std::string_view model, int length, int itemCode) {
@@ -57,6 +39,23 @@ public:
     Reader r;
     int code = 0;                // the first item that differs; 0 while none does
     double lastFileValue = 0.0;  // the real read last
+
+protected:
+    void real(double model, int itemCode, bool (*differs)(double file, double model)) {
+        if (changed()) return;
+        const double file = r.real("");
+        if (!r.ok() || differs(file, model)) code = itemCode;
+        lastFileValue = file;
+    }
 };
+
+// The project file's rule: a real differs unless it is the model's very number.
+inline bool differsFromExact(double file, double model) { return file != model; }
+
+// The text companion's rule: a real differs when the companion would write it otherwise
+// ("(ES24.14)"); a number read back from the companion is the same as the one written.
+inline bool differsAsWritten(double file, double model) {
+    return file != model && vl::formatReal(file, "(ES24.14)") != vl::formatReal(model, "(ES24.14)");
+}
 
 }  // namespace changerules

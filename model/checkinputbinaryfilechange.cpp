@@ -4,8 +4,10 @@
 
 #include "model/changerules.h"
 #include "model/inputpara.h"
+#include "model/keptitems.h"
 #include "model/modelblocks.h"
 #include "model/projectfile.h"
+#include "model/readcompanionfile.h"
 #include "model/saveprojectfiles.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/debugfile.h"
@@ -20,6 +22,9 @@ class Comparison : public changerules::FirstDifference<ByteReader> {
 public:
     using FirstDifference::FirstDifference;
 
+    // Reals must be the model's very numbers: the file holds them exactly.
+    void real(double model, int itemCode) { FirstDifference::real(model, itemCode, changerules::differsFromExact); }
+
     // Integers must be equal.
     void integer(int model, int itemCode) {
         if (changed()) return;
@@ -27,6 +32,9 @@ public:
         if (!r.ok() || file != model) code = itemCode;
     }
     void skip(std::size_t size) { r.skip(size, ""); }
+
+    bool currentLayout = true;
+    std::size_t inputEnd = 0;  // where the results flag stands, once the input compared equal
     // Diagnostic lines of the second shape dimension, the file's value and the model's, written
     // before the two are compared.
     void debugP2(double model) {
@@ -40,11 +48,11 @@ public:
 };
 static_assert(FILEUNCHANGED == 0 && LAYERNAMELENGTH <= Comparison::MAXTEXTLENGTH);
 
-void compareModel(Comparison& c, bool currentLayout) {
+void compareModel(Comparison& c) {
+    const bool currentLayout = c.currentLayout;
     c.keyword(TITLEKEYWORD);
-    // The file keeps 64 characters of each field. A longer title or description compared whole
-    // would differ after every save, so the results would go with every confirmed dialog and every
-    // Exit would ask to save what no save can keep: only what the file can hold is compared.
+    // The file keeps 64 characters of each field; the companion keeps the rest of the title and
+    // the description, compared after the file.
     c.text(PROJECTTITLE.view(), TITLEFIELDLENGTH, 11);
     c.text(JOBNUMBER.view(), TITLEFIELDLENGTH, 12);
     c.text(DESIGNENGINEER.view(), TITLEFIELDLENGTH, 13);
@@ -55,9 +63,9 @@ void compareModel(Comparison& c, bool currentLayout) {
     c.keyword(OPTIONKEYWORD);
     c.integer(NLOAD, 21);
     c.integer(NSTEP, 22);
-    c.relative(MAXDISP, 23);
-    c.relative(TOL, 24);
-    c.relative(STINC, 25);
+    c.real(MAXDISP, 23);
+    c.real(TOL, 24);
+    c.real(STINC, 25);
     c.integer(NE, 26);
     c.integer(UNITTYPE, 27);
 
@@ -69,30 +77,30 @@ void compareModel(Comparison& c, bool currentLayout) {
     if (c.changed()) return;
     for (int i = 1; i <= PILEN && !c.changed(); ++i) {
         c.integer(PILETYPEG(i), 30);
-        c.absolute(PILEXG(i), 31);
-        c.absolute(PILEZG(i), 32);
-        c.absolute(PILEXBG(i), 33);
-        c.absolute(PILEZBG(i), 34);
-        c.absolute(PILELG(i), 35);
+        c.real(PILEXG(i), 31);
+        c.real(PILEZG(i), 32);
+        c.real(PILEXBG(i), 33);
+        c.real(PILEZBG(i), 34);
+        c.real(PILELG(i), 35);
     }
-    c.absolute(PILETOPRL, 36);
+    c.real(PILETOPRL, 36);
     for (int s = 1; s <= PILESECNUM && !c.changed(); ++s) {
         c.integer(PTSECTION(s), 37);
         c.integer(STSECTION(s), 38);
         // Codes 39 to 48 in file order.
         for (std::size_t k = 0; k < SECTIONREALS.size(); ++k) {
             if (SECTIONREALS[k] == &P2SECTION) c.debugP2(P2SECTION(s));
-            c.absolute((*SECTIONREALS[k])(s), 39 + static_cast<int>(k));
+            c.real((*SECTIONREALS[k])(s), 39 + static_cast<int>(k));
         }
     }
     if (currentLayout) {
         for (int i = 1; i <= PILEN && !c.changed(); ++i) {
             c.integer(BOUNDARYOPTIONARRAY(i), 49);
-            if (BOUNDARYOPTIONARRAY(i) == PARTIALLYRESTRAINED) c.absolute(PILEHEADSPRINGARRAY(i), 50);
+            if (BOUNDARYOPTIONARRAY(i) == PARTIALLYRESTRAINED) c.real(PILEHEADSPRINGARRAY(i), 50);
         }
     } else {
         c.integer(BOUNDARYOPTION, 49);
-        if (BOUNDARYOPTION == PARTIALLYRESTRAINED) c.absolute(PILEHEADSPRING, 50);
+        if (BOUNDARYOPTION == PARTIALLYRESTRAINED) c.real(PILEHEADSPRING, 50);
     }
 
     c.keyword(SOILKEYWORD);
@@ -101,9 +109,9 @@ void compareModel(Comparison& c, bool currentLayout) {
     for (int l = 1; l <= LAYERNO && !c.changed(); ++l) {
         c.text(LAYERNAME(l).view(), LAYERNAMELENGTH, 52);
         c.integer(WATERTABLE(l), 53);
-        c.relative(LAYERTHK(l), 54);
+        c.real(LAYERTHK(l), 54);
         c.integer(LAYERTYPE(l), 55);
-        for (int k = 1; k <= PYPARAROWS; ++k) c.pyParameter(PYPARA(k, l), 56);
+        for (int k = 1; k <= PYPARAROWS; ++k) c.real(PYPARA(k, l), 56);
     }
 
     c.keyword(LOADKEYWORD);
@@ -114,12 +122,12 @@ void compareModel(Comparison& c, bool currentLayout) {
     // Codes 60 to 67 in file order.
     for (int n = 1; n <= LOADNUM && !c.changed(); ++n)
         for (std::size_t k = 0; k < LOADCASEREALS.size(); ++k)
-            c.absolute((*LOADCASEREALS[k])(n), 60 + static_cast<int>(k));
+            c.real((*LOADCASEREALS[k])(n), 60 + static_cast<int>(k));
     c.integer(PMOPTION, 68);
     if (PMOPTION == USERPMULTIPLIERS)
         for (int i = 1; i <= PILEN && !c.changed(); ++i) {
-            c.absolute(PMXC(i), 69);
-            c.absolute(PMZC(i), 70);
+            c.real(PMXC(i), 69);
+            c.real(PMZC(i), 70);
         }
     if (c.changed()) return;
 
@@ -135,6 +143,7 @@ void compareModel(Comparison& c, bool currentLayout) {
     c.integer(PYPLOTNODENUM, 75);
     if (c.changed()) return;
     for (int n = 1; n <= PYPLOTNODENUM && !c.changed(); ++n) c.integer(PYPLOTNODE(n), 76);
+    if (!c.changed()) c.inputEnd = c.r.position();
     c.integer(RESULTSFLAG, RESULTSFLAGCHANGE);
 }
 
@@ -159,7 +168,7 @@ void reportMissingFile(std::string_view INPUTFILENAME) {
         "or on the web: https://www.vellisont.example/support";
     WMessageBox(0, 3, 1, text, "Vellisont");
     if (WInfoDialog(InfoDialog::Answer) != 1) return;
-    const ProjectFilesSaved saved = saveProjectFileAlone(INPUTFILENAME);
+    const ProjectFilesSaved saved = saveProjectFiles(INPUTFILENAME);
     if (!saved.message.empty()) WMessageBox(0, 1, 1, saved.message, "Vellisont");
 }
 
@@ -168,8 +177,8 @@ Comparison compared(std::string_view bytes) {
     Comparison c(bytes);
     char version[VERSIONLENGTH];
     c.r.text(version, VERSIONLENGTH, "");
-    const bool currentLayout = c.r.ok() && isCurrentVersion(std::string_view(version, VERSIONLENGTH));
-    if (countsWithinCapacity()) compareModel(c, currentLayout);
+    c.currentLayout = c.r.ok() && isCurrentVersion(std::string_view(version, VERSIONLENGTH));
+    if (countsWithinCapacity()) compareModel(c);
     else c.code = 28;
     return c;
 }
@@ -179,6 +188,25 @@ Comparison compared(std::string_view bytes) {
 // it changes the answer.
 constexpr std::size_t InputPartBytes = std::size_t{1} << 20;
 
+// What the project keeps beyond its file, against what an open would take: the companion's items
+// when it belongs to the file, a new project's otherwise. The model equals the file here, so it
+// stands for the file's counts and title.
+int keptItemsCode(std::string_view INPUTFILENAME, std::string_view input, bool currentLayout) {
+    ProjectIdentity project;
+    project.stamp = inputStamp(input, currentLayout);
+    project.piles = PILEN;
+    project.sections = PILESECNUM;
+    project.layers = LAYERNO;
+    project.loadCases = LOADNUM;
+    project.elements = NE;
+    project.title = PROJECTTITLE.view().substr(0, TITLEFIELDLENGTH);
+    project.description = PROJECTDESCRIPTION.view().substr(0, TITLEFIELDLENGTH);
+    const CompanionReading companion = readCompanionFile(INPUTFILENAME, project);
+    const KeptItems saved =
+        companion.kept ? *companion.kept : keptItemsOfNewProject(project.title, project.description, LOADNUM);
+    return firstKeptDifference(keptItemsOfModel(), saved);
+}
+
 }  // namespace
 
 void CHECKINPUTBINARYFILECHANGE(std::string_view INPUTFILENAME, int& code) {
@@ -187,12 +215,14 @@ void CHECKINPUTBINARYFILECHANGE(std::string_view INPUTFILENAME, int& code) {
     bool opened = false;
     const bool whole = readFileStart(INPUTFILENAME, InputPartBytes, bytes, opened);
     if (opened) {
-        const Comparison start = compared(bytes);
-        code = start.code;
-        if (!whole && start.r.ranOut()) {
+        Comparison c = compared(bytes);
+        if (!whole && c.r.ranOut()) {
             (void)readWholeFile(INPUTFILENAME, bytes, opened);
-            if (opened) code = compared(bytes).code;
+            if (opened) c = compared(bytes);
         }
+        code = c.code;
+        if (opened && code == FILEUNCHANGED)
+            code = keptItemsCode(INPUTFILENAME, std::string_view(bytes).substr(0, c.inputEnd), c.currentLayout);
     }
     if (!opened) {
         // The results cannot belong to a file that is not there; the file written now holds none.

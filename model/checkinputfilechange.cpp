@@ -1,5 +1,6 @@
 #include "model/checkinputfilechange.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,27 @@ using textmodel::TextReader;
 
 namespace {
 
+// The files of this layout hold reals in 15 digits, which need not read back to the model's
+// number: a real differs by more than EPS relative to the size of the model's value (a model and
+// file both 0, 0/0, is no difference; a model value of 0 against any other value is one).
+constexpr double EPS = 0.001;
+constexpr double PYPARATHRESHOLD = 1.0E-05;
+
+bool differsAbsolute(double file, double model) { return std::fabs(file - model) > EPS; }
+// Relative to the model value's size, so a negative value is compared like a positive one.
+bool differsRelative(double file, double model) { return std::fabs(file - model) / std::fabs(model) > EPS; }
+// Small p-y parameters are compared absolutely: relative to nearly nothing, any change is large.
+bool differsPyParameter(double file, double model) {
+    return model > PYPARATHRESHOLD ? differsRelative(file, model) : differsAbsolute(file, model);
+}
+
 // Items of the text layout: fields of a line, left to right, and lines of their own.
 class Comparison : public changerules::FirstDifference<TextReader> {
 public:
     using FirstDifference::FirstDifference;
+
+    void relative(double model, int itemCode) { real(model, itemCode, differsRelative); }
+    void pyParameter(double model, int itemCode) { real(model, itemCode, differsPyParameter); }
 
     // Items on the current line, left to right: integers here, reals through the base class.
     void integer(int width, int model, int itemCode) {
@@ -95,7 +113,7 @@ void compareModel(Comparison& c) {
         }
     }
     // Another section type has no section line, and nothing to compare the diameter with.
-    if (!c.changed() && sectionLine && changerules::differsRelative(fileP1, PILED)) c.code = 391;
+    if (!c.changed() && sectionLine && differsRelative(fileP1, PILED)) c.code = 391;
     c.relativeLine(PILEE, 392);
     c.relativeLine(PILEI, 39);
     c.relativeLine(PL, 393);

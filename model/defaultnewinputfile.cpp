@@ -6,9 +6,9 @@
 #include "model/clearmodel.h"
 #include "model/defaultpyparameters.h"
 #include "model/inputpara.h"
+#include "model/keptitems.h"
 #include "model/modelblocks.h"
 #include "model/pilesectionproperties.h"
-#include "model/resetdistributedloads.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/colour.h"
@@ -36,10 +36,8 @@ void DEFAULTNEWINPUTFILE() {
     // Nothing of an earlier project may leak into the new one.
     clearModel();
 
-    PROJECTTITLE = "Project Name Put Here";
     JOBNUMBER = "Job AA0001-2014";
     DESIGNENGINEER = "Engineer Name Put Here";
-    PROJECTDESCRIPTION = "Notes";
     CLIENTNAME = "Client Name Put Here";
 
     int year, month, day, hour, minute, second;
@@ -144,7 +142,6 @@ void DEFAULTNEWINPUTFILE() {
              {18.0, 30.0, clayStrain, clayJ, 0, 23.0, 0, 0});
 
     LOADNUM = 1;
-    LOADCASENAME.fill(FixedText<256>("Load Case 1"));
     FY(1) = 0;
     FX(1) = 1500.0;
     MX(1) = 0;
@@ -157,11 +154,9 @@ void DEFAULTNEWINPUTFILE() {
 
     DEFAULTCYCLELOADING = 1;
     CYCLELOADNUMBER = 1;
-    // No distributed loads and no group effects, as the option pages first show them.
-    DEFAULTDISTRIBUTEDLOAD = 1;
-    resetDistributedLoads();
-    DEFAULTGROUPEFFECTS = 1;
-    PMARRAY.fill(1.0);
+    // The title and description, every load case's name, and no distributed loads and no group
+    // effects, as the option pages first show them.
+    applyKeptItems(keptItemsOfNewProject("Project Name Put Here", "Notes", MAXLOADCASES));
     PMOPTION = IGNOREGROUPEFFECTS;
     CPROPTION = 1;
     PMXC.fill(1.0);

@@ -9,6 +9,7 @@
 #include "model/inputpara.h"
 #include "model/pilesectionproperties.h"
 #include "model/projectfile.h"
+#include "model/readcompanionfile.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/messagebox.h"
@@ -219,6 +220,19 @@ void readResults(ByteReader& r, ProjectFileData& d) {
         }
 }
 
+ProjectIdentity projectIdentity(const ProjectFileData& d) {
+    ProjectIdentity p;
+    p.stamp = d.inputStamp;
+    p.piles = static_cast<int>(d.piles.size());
+    p.sections = static_cast<int>(d.sections.size());
+    p.layers = static_cast<int>(d.layers.size());
+    p.loadCases = static_cast<int>(d.loadCases.size());
+    p.elements = d.options.ne;
+    p.title = d.title.view();
+    p.description = d.description.view();
+    return p;
+}
+
 }  // namespace
 
 FileStatus decodeProjectFile(std::string_view bytes, ProjectFileData& d) {
@@ -254,6 +268,7 @@ FileStatus decodeProjectFile(std::string_view bytes, ProjectFileData& d) {
     readSoil(r, d);
     readLoads(r, d);
     readDisplay(r, d);
+    if (r.ok()) d.inputStamp = inputStamp(bytes.substr(0, r.position()), d.currentLayout);
     readResults(r, d);
 
     if (r.ok() && !r.atEnd()) {
@@ -325,6 +340,8 @@ void applyProjectFile(const ProjectFileData& d) {
     PYPLOTNODENUM = static_cast<int>(d.pyPlotNodes.size());
     for (int n = 1; n <= PYPLOTNODENUM; ++n) PYPLOTNODE(n) = d.pyPlotNodes[n - 1];
 
+    if (d.kept) applyKeptItems(*d.kept);
+
     RESULTSFLAG = d.resultsFlag;
     if (RESULTSFLAG != 1) return;
     RESULTSDISPLAY = 1;
@@ -357,7 +374,12 @@ FileStatus readProjectFile(std::string_view INPUTFILENAME, ProjectFileData& data
     FileStatus status = readWholeFile(INPUTFILENAME, bytes, opened);
     if (status.ok) {
         status = decodeProjectFile(bytes, data);
-        if (status.ok) return status;
+        if (status.ok) {
+            CompanionReading companion = readCompanionFile(INPUTFILENAME, projectIdentity(data));
+            data.kept = std::move(companion.kept);
+            if (!companion.message.empty()) WMessageBox(0, 3, 1, companion.message, "Vellisont");
+            return status;
+        }
         status.message = "The file was not opened: it is not a Vellisont project, or it is damaged.\r\n" +
                          std::string(trimmedFileName(INPUTFILENAME)) + "\r\n" + status.message +
                          "\r\nThe project in memory has not been changed.";

@@ -5,10 +5,13 @@
 // (the 3D display settings, which are the program's, stay).
 // A file that fails is refused with a message that says what is wrong and where, and the program
 // goes on with the model it had.
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "toolkit/base/filestatus.h"
+#include "model/keptitems.h"
 #include "model/modelblocks.h"
 #include "toolkit/base/fixedtext.h"
 
@@ -50,23 +53,31 @@ struct ProjectFileData {
 
     std::vector<int> pyPlotNodes;
 
+    std::uint64_t inputStamp = 0;     // projectfile::inputStamp of the input read
+
     int resultsFlag = 0;
     // The results in file order: the cap, 12 values a pile (displacement and force per degree of
     // freedom), then per pile its p-y factor and 19 values per node (PAFORCE 0 in the older
     // layout), then 6 values per head-curve point.
     double cap[6] = {};
     std::vector<double> pileTop, pyFactor, nodeValues, headCurves;
+
+    // What the companion beside the file keeps, when it belongs to the file (readProjectFile).
+    std::optional<KeptItems> kept;
 };
 
 // Reads and checks the bytes of a project file. On failure the message names the item and its
 // byte position; the data are then incomplete and must not be used.
 FileStatus decodeProjectFile(std::string_view bytes, ProjectFileData& data);
 
-// Replaces the model and results in memory by what a checked file holds.
+// Replaces the model and results in memory by what a checked file holds, with what its companion
+// keeps when it was read.
 void applyProjectFile(const ProjectFileData& data);
 
-// Reads and checks the named project file without touching the model. When it cannot be opened
-// or is refused, a message box says why, as OPENINPUTBINARYFILE shows it.
+// Reads and checks the named project file, and its companion for what only that keeps, without
+// touching the model. When the file cannot be opened or is refused, a message box says why, as
+// OPENINPUTBINARYFILE shows it; so it does when a companion beside it is not taken, and the
+// project opens without what the companion keeps.
 FileStatus readProjectFile(std::string_view INPUTFILENAME, ProjectFileData& data);
 
 // Reads the named project file into memory. When it cannot be opened or is refused, a message box

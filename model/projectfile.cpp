@@ -18,6 +18,19 @@ bool isCurrentVersion(std::string_view field) {
     return field.find_first_not_of(' ', VERSION.size()) == std::string_view::npos;
 }
 
+std::uint64_t inputStamp(std::string_view input, bool currentLayout) {
+    // 64-bit FNV-1a: quick, and two different inputs all but never share a stamp.
+    std::uint64_t h = 0xcbf29ce484222325u;
+    const auto add = [&h](std::string_view bytes) {
+        for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    };
+    const std::size_t date = VERSIONLENGTH + TITLEKEYWORD.size() + 4 * TITLEFIELDLENGTH;
+    const std::size_t afterStamps = date + (currentLayout ? 2 : 1) * TITLEFIELDLENGTH;
+    add(input.substr(0, std::min(date, input.size())));
+    if (input.size() > afterStamps) add(input.substr(afterStamps));
+    return h;
+}
+
 bool isPyModelCode(int code) {
     switch (code) {
     case 11: case 12:

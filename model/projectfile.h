@@ -4,6 +4,7 @@
 // stream of 4-byte integers, 8-byte reals, blank-padded texts and bare keywords, read in order.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,12 @@ constexpr std::size_t MAXFILESIZE = 64u << 20;
 // True when the 256 bytes of a version field mark the current layout: "Vellisont 2.2" followed by
 // blanks only. Any other version text is a file of the older layout.
 bool isCurrentVersion(std::string_view field);
+
+// The stamp of the input a project file holds: a digest of its bytes up to the results flag
+// (`input`), leaving out the date and time, which every write stamps anew. The companion written
+// with the file carries it, so that a companion of another save is known, while a run that
+// rewrites the file with the same input keeps its companion.
+std::uint64_t inputStamp(std::string_view input, bool currentLayout);
 
 // The p-y model codes a soil layer can carry.
 bool isPyModelCode(int code);

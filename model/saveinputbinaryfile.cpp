@@ -52,11 +52,9 @@ void writeResults(ByteWriter& w) {
 
 }  // namespace
 
-FileStatus encodeProjectFile(std::string& bytes) {
-    if (FileStatus counts = checkCounts(); !counts.ok) return counts;
+namespace {
 
-    ByteWriter w;
-    w.bytes.reserve(4096 + (RESULTSFLAG == 1 ? static_cast<std::size_t>(PILEN) * (NE + 1) * 160 + PILEN * 2500u : 0));
+void writeInput(ByteWriter& w) {
 
     w.text(VERSION, VERSIONLENGTH);
     w.keyword(TITLEKEYWORD);
@@ -131,12 +129,26 @@ FileStatus encodeProjectFile(std::string& bytes) {
     }
     w.integer(PYPLOTNODENUM);
     for (int n = 1; n <= PYPLOTNODENUM; ++n) w.integer(PYPLOTNODE(n));
+}
 
+}  // namespace
+
+FileStatus encodeProjectFile(std::string& bytes) {
+    if (FileStatus counts = checkCounts(); !counts.ok) return counts;
+    ByteWriter w;
+    w.bytes.reserve(4096 + (RESULTSFLAG == 1 ? static_cast<std::size_t>(PILEN) * (NE + 1) * 160 + PILEN * 2500u : 0));
+    writeInput(w);
     w.integer(RESULTSFLAG);
     if (RESULTSFLAG == 1) writeResults(w);
-
     bytes = std::move(w.bytes);
     return FileStatus::success();
+}
+
+std::optional<std::uint64_t> modelInputStamp() {
+    if (!checkCounts().ok) return std::nullopt;
+    ByteWriter w;
+    writeInput(w);
+    return inputStamp(w.bytes, true);
 }
 
 namespace {

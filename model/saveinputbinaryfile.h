@@ -1,5 +1,7 @@
 #pragma once
 // Writes the whole model, and its results when it holds them, to a project file.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,3 +16,7 @@ FileStatus SAVEINPUTBINARYFILE(std::string_view INPUTFILENAME);
 // The bytes of the project file for the model as it stands, without a new stamp. Fails only when
 // a count lies outside its capacity.
 FileStatus encodeProjectFile(std::string& bytes);
+
+// The stamp of the input a project file written now would hold (projectfile::inputStamp); none
+// when a count lies outside its capacity.
+std::optional<std::uint64_t> modelInputStamp();

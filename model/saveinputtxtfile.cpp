@@ -2,9 +2,12 @@
 
 #include <cctype>
 #include <initializer_list>
+#include <utility>
 
 #include "toolkit/base/atomicfile.h"
 #include "model/inputpara.h"
+#include "model/saveinputbinaryfile.h"
+#include "model/textmodelfile.h"
 #include "toolkit/base/numberformat.h"
 
 namespace {
@@ -17,6 +20,9 @@ public:
         out_ += s;
         end();
     }
+    // A text field of the model: its line breaks and backslashes written as pairs, so that it
+    // stays one line and reads back as it was.
+    void field(std::string_view s) { text(textmodel::escapedText(s)); }
     void integer(int value, const char* format) {
         field(value, format);
         end();
@@ -48,6 +54,7 @@ FileStatus checkCounts() {
                             {"number of sections", PILESECNUM, MAXSECTIONS},
                             {"number of soil layers", LAYERNO, MAXLAYERS},
                             {"number of p-y output nodes", PYPLOTNODENUM, MAXPYPLOTNODES},
+                            {"number of load cases", LOADNUM, MAXLOADCASES},
                             {"number of distributed-load rows",
                              DEFAULTDISTRIBUTEDLOAD != 1 ? DISTRILOADNUM : 0, MAXDISTRILOADROWS}};
     for (const Count& c : counts)
@@ -64,6 +71,13 @@ FileStatus checkCounts() {
 
 }  // namespace
 
+std::string stampText(std::uint64_t stamp) {
+    static const char digits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int k = 15; k >= 0; --k, stamp >>= 4) text[static_cast<std::size_t>(k)] = digits[stamp & 15];
+    return text;
+}
+
 std::string companionFileName(std::string_view projectFileName, std::string_view extension) {
     std::string name(trimmedFileName(projectFileName));
     if (name.size() >= 4) {
@@ -74,19 +88,20 @@ std::string companionFileName(std::string_view projectFileName, std::string_view
     return name + std::string(extension);
 }
 
-FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME) {
-    if (FileStatus counts = checkCounts(); !counts.ok)
-        return FileStatus::failure("Could not save the file\r\n" + std::string(trimmedFileName(INPUTFILENAME)) +
-                                   "\r\n" + counts.message + "\r\nThe file on the disk has not been changed.");
+FileStatus encodeCompanionFile(std::string& text) {
+    FileStatus counts = checkCounts();
+    const std::optional<std::uint64_t> stamp = modelInputStamp();
+    if (counts.ok && !stamp) counts = FileStatus::failure("The project file's counts lie beyond their capacities.");
+    if (!counts.ok) return counts;
     Lines w;
     w.text("Tarnwik 2015.06.22");
     w.text("Title");
-    w.text(PROJECTTITLE.view());
-    w.text(JOBNUMBER.view());
-    w.text(DESIGNENGINEER.view());
-    w.text(CLIENTNAME.view());
-    w.text(PROJECTDATE.view());
-    w.text(PROJECTDESCRIPTION.view());
+    w.field(PROJECTTITLE.view());
+    w.field(JOBNUMBER.view());
+    w.field(DESIGNENGINEER.view());
+    w.field(CLIENTNAME.view());
+    w.field(PROJECTDATE.view());
+    w.field(PROJECTDESCRIPTION.view());
 
     w.text("Option");
     w.integer(NLOAD, "(I3)");
@@ -119,7 +134,7 @@ FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME) {
     w.text("Soil");
     w.integer(LAYERNO, "(I2)");
     for (int l = 1; l <= LAYERNO; ++l) {
-        w.text(LAYERNAME(l).view());
+        w.field(LAYERNAME(l).view());
         w.integer(WATERTABLE(l), "(I2)");
         w.real(LAYERTHK(l));
         w.integer(LAYERTYPE(l), "(I2)");
@@ -159,5 +174,22 @@ FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME) {
     w.integer(PYPLOTNODENUM, "(I3)");
     for (int k = 1; k <= PYPLOTNODENUM; ++k) w.integer(PYPLOTNODE(k), "(I3)");
 
-    return writeFileAtomically(INPUTFILENAME, w.content());
+    // What the project file cannot hold and nothing above gives: the load case names. Then the
+    // stamp of the project file's input, by which an open knows this companion as its own.
+    w.text("Names");
+    w.integer(LOADNUM, "(I3)");
+    for (int c = 1; c <= LOADNUM; ++c) w.field(LOADCASENAME(c).view());
+    w.text("Stamp");
+    w.text(stampText(*stamp));
+
+    text = std::move(w.content());
+    return FileStatus::success();
+}
+
+FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME) {
+    std::string text;
+    if (const FileStatus encoded = encodeCompanionFile(text); !encoded.ok)
+        return FileStatus::failure("Could not save the file\r\n" + std::string(trimmedFileName(INPUTFILENAME)) +
+                                   "\r\n" + encoded.message + "\r\nThe file on the disk has not been changed.");
+    return writeFileAtomically(INPUTFILENAME, text);
 }

@@ -4,16 +4,13 @@
 #include "model/saveinputtxtfile.h"
 #include "toolkit/base/stringutils.h"
 
-ProjectFilesSaved saveProjectFileAlone(std::string_view path) {
+ProjectFilesSaved saveProjectFiles(std::string_view path) {
     ProjectFilesSaved saved;
     saved.project = SAVEINPUTBINARYFILE(path);
-    if (!saved.project.ok) saved.message = saved.project.message;
-    return saved;
-}
-
-ProjectFilesSaved saveProjectFiles(std::string_view path) {
-    ProjectFilesSaved saved = saveProjectFileAlone(path);
-    if (!saved.project.ok) return saved;
+    if (!saved.project.ok) {
+        saved.message = saved.project.message;
+        return saved;
+    }
     const std::string companion = companionFileName(path);
     saved.companion = SAVEINPUTTXTFILE(companion);
     if (!saved.companion.ok)

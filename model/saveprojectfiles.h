@@ -1,6 +1,8 @@
 #pragma once
 // The project file and its ".DAT" companion written together: the companion only once the
 // project file is written, so a companion never describes a project that is not on the disk.
+// Every write of the project file writes both, so that the companion an open reads back (for
+// what the project file cannot hold) is the one written with the file.
 #include <string>
 #include <string_view>
 
@@ -13,10 +15,6 @@ struct ProjectFilesSaved {
     std::string message;
 };
 
-// Writes the project file under the path, then the companion beside it (companionFileName).
-// Save, Save As and a new project write both.
+// Writes the project file under the path, then the companion beside it (companionFileName):
+// Save, Save As, a new project, an analysis run and the rewrite of a missing project file.
 ProjectFilesSaved saveProjectFiles(std::string_view path);
-
-// Writes the project file alone and leaves the companion as it was: the writes after an
-// analysis run and of a missing project file change no input the companion describes.
-ProjectFilesSaved saveProjectFileAlone(std::string_view path);

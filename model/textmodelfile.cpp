@@ -41,7 +41,27 @@ bool parseIntegerField(std::string_view field, int& value) {
     return true;
 }
 
+namespace {
+
+// A field as the formatter writes one ("   -1.50000000000000E+03"): blanks, then a number with a
+// decimal point and an optional exponent, which from_chars reads exactly as the Fortran rules do.
+// Nothing else is taken here.
+bool plainRealField(std::string_view field, double& value) {
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    std::string_view number = field.substr(first);
+    while (number.back() == ' ') number.remove_suffix(1);
+    if (number.find_first_not_of("0123456789.Ee-+") != std::string_view::npos || number.find('.') == std::string_view::npos ||
+        number[0] == '+')
+        return false;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    return result.ec == std::errc() && result.ptr == number.data() + number.size() && std::isfinite(value);
+}
+
+}  // namespace
+
 bool parseRealField(std::string_view field, int decimals, double& value) {
+    if (plainRealField(field, value)) return true;
     std::string s = withoutBlanks(field);
     value = 0.0;
     if (s.empty()) return true;
@@ -103,6 +123,40 @@ bool parseRealField(std::string_view field, int decimals, double& value) {
     return true;
 }
 
+std::string escapedText(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '\\': line += "\\\\"; break;
+            case '\n': line += "\\n"; break;
+            case '\r': line += "\\r"; break;
+            case '\t': line += "\\t"; break;
+            default: line += c;
+        }
+    }
+    return line;
+}
+
+bool unescapedText(std::string_view line, std::string& text) {
+    text.clear();
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        if (line[k] != '\\') {
+            text += line[k];
+            continue;
+        }
+        if (++k == line.size()) return false;
+        switch (line[k]) {
+            case '\\': text += '\\'; break;
+            case 'n': text += '\n'; break;
+            case 'r': text += '\r'; break;
+            case 't': text += '\t'; break;
+            default: return false;
+        }
+    }
+    return true;
+}
+
 TextReader::TextReader(std::string_view bytes) {
     std::size_t start = 0;
     while (start < bytes.size()) {
@@ -148,6 +202,8 @@ void TextReader::text(char* dest, int length, const char* item) {
     if (!nextLine(item)) return;
     for (int k = 0; k < length; ++k) dest[k] = static_cast<std::size_t>(k) < line_.size() ? line_[k] : ' ';
 }
+
+std::string_view TextReader::wholeLine(const char* item) { return nextLine(item) ? line_ : std::string_view(); }
 
 std::string_view TextReader::field(int width, const char* item) {
     item_ = item;

@@ -18,6 +18,13 @@ constexpr int REALDECIMALS = 14; // digits taken as the fraction of a field with
 bool parseIntegerField(std::string_view field, int& value);
 bool parseRealField(std::string_view field, int decimals, double& value);
 
+// A text field as the companion writes it on its line: a backslash, line break, carriage return
+// or tab would break the line or read as another character, so they are written as \\, \n, \r
+// and \t; any other character stands as it is.
+std::string escapedText(std::string_view text);
+// The text of such a line; false when a backslash starts no pair of these.
+bool unescapedText(std::string_view line, std::string& text);
+
 class TextReader {
 public:
     explicit TextReader(std::string_view bytes);
@@ -37,6 +44,8 @@ public:
     // The whole next line as a text of `length` characters: a shorter line is filled with blanks,
     // a longer one is cut.
     void text(char* dest, int length, const char* item);
+    // The whole next line as it stands (empty when there is none).
+    std::string_view wholeLine(const char* item);
 
     // Fields of the current line, left to right. A blank field, or one the line ends before, is
     // refused; so is anything but blanks after the last field read, once the next line is taken

@@ -66,17 +66,10 @@ void checkInputChange() {
 }
 
 void withdrawStaleResults() {
-    const bool unfiled = takeUnfiledInputChange();
     // No project named (between New and the start dialog's choice): nothing to compare with.
     const std::string name = INPUTFILENAME.trimmed();
     if (RESULTSFLAG != 1 || name.empty()) return;
     int code = FILEUNCHANGED;
     CHECKINPUTBINARYFILECHANGE(name, code);
-    if (isInputChange(code)) {
-        RESETRESULTSTOOLBAR(code);
-    } else if (unfiled) {
-        // The file cannot show the change, so the results go as they would for one it shows.
-        RESULTSFLAG = 0;
-        RESETRESULTSTOOLBAR(LASTINPUTCHANGE);
-    }
+    if (isInputChange(code)) RESETRESULTSTOOLBAR(code);
 }

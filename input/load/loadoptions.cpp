@@ -47,13 +47,7 @@ void storeGroupEffectPage() {
 
 }  // namespace
 
-// The project file does not keep the multipliers, so no comparison with it finds their change:
-// the change is noted, and results made before it are withdrawn as after any change of input.
-void setLayerMultiplier(int layer, double value) {
-    if (PMARRAY(layer) == value) return;
-    PMARRAY(layer) = value;
-    noteUnfiledInputChange();
-}
+void setLayerMultiplier(int layer, double value) { PMARRAY(layer) = value; }
 
 void setLayerMultipliersToOne() {
     for (int i = 1; i <= MAXLAYERS; ++i) setLayerMultiplier(i, 1.0);

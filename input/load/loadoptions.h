@@ -17,8 +17,7 @@ void LOADPARA();
 // shell that calls it sets the input step.
 void OPENPMGROUPDIALOG();
 
-// The p-multiplier of a soil layer position (1 to 50) stored, and every one set to 1.0; a
-// change is noted as input the project file does not hold.
+// The p-multiplier of a soil layer position (1 to 50) stored, and every one set to 1.0.
 void setLayerMultiplier(int layer, double value);
 void setLayerMultipliersToOne();
 

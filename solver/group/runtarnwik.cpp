@@ -178,9 +178,9 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
     setRunState(outcome.flag);
     DISPLAYSUMMARYINFOGRP(outcome.inputCheck, outcome.flag);
 
-    // Every run ends by writing the project file; it holds the results only after a success. The
-    // run changes no input, so the companion file is left as the last save wrote it.
-    outcome.save = saveProjectFileAlone(INPUTFILENAME.trimmed());
+    // Every run ends by writing the project, the results only after a success: the project file
+    // with the input as it stands and, after it, the companion that keeps what the file cannot.
+    outcome.save = saveProjectFiles(INPUTFILENAME.trimmed());
     return outcome;
 }
 

@@ -2,10 +2,9 @@
 // One complete analysis of the model in memory: the model is checked and copied into the run's
 // work arrays, the load cases are reduced to their resultant on the cap, the group solver finds
 // the cap displacement, every result is stored in the result data with RESULTSFLAG,
-// RESULTSDISPLAY and VIEW3DQUANTITY, and the project file is written under INPUTFILENAME (the
-// project's absolute path, which a change of working directory cannot move); the run changes no
-// input, so the companion file stays as the last save wrote it. No window is touched: the program
-// shows the outcome and switches its commands afterwards.
+// RESULTSDISPLAY and VIEW3DQUANTITY, and the project file and its companion are written under
+// INPUTFILENAME (the project's absolute path, which a change of working directory cannot move).
+// No window is touched: the program shows the outcome and switches its commands afterwards.
 #include <string>
 
 #include "model/saveprojectfiles.h"
@@ -15,7 +14,7 @@ struct AnalysisOutcome {
     int flag = 0;         // the FLAGGRP code
     int inputCheck = 20;  // the soil-input finding: 21, 22 refused the run, 23 to 28 warn beside it; 20 none
     std::string message;  // what failed, for the outcomes that name a pile or a model fault
-    ProjectFilesSaved save;  // the project file written after the run (the companion is left alone)
+    ProjectFilesSaved save;  // the project file and its companion written after the run
 };
 
 // The run on the given piles (the analysis uses PileGroupEngine; tests pass stand-ins).

@@ -12,6 +12,7 @@
 #include "app/tovekguipara.h"
 #include "input/load/loadoptions.h"
 #include "model/inputpara.h"
+#include "model/saveprojectfiles.h"
 #include "model/vellisontunit.h"
 #include "platform/windows/frame.h"
 #include "platform/windows/statusbar.h"
@@ -103,8 +104,8 @@ TEST_F(Ruderi, AProjectWithResultsOpensLocked) {
     EXPECT_EQ(enabledOn(0, IDM_UNLOCK), 1);
 }
 
-// The p-multipliers of the soil layers are not in the project file, yet the analysis applies
-// them: a change of one withdraws the results after the event as a change the file shows would.
+// The p-multipliers of the soil layers are kept by the companion, not the project file: a change
+// of one withdraws the results after the event as a change the file shows would.
 TEST_F(Ruderi, ALayerMultiplierChangedWithdrawsTheResultsTheFileCannotTellFrom) {
     writeProject("done.grp", true);
     start({"done.grp"});
@@ -112,13 +113,15 @@ TEST_F(Ruderi, ALayerMultiplierChangedWithdrawsTheResultsTheFileCannotTellFrom) 
     setLayerMultiplier(1, PMARRAY(1));
     withdrawStaleResults();
     EXPECT_EQ(RESULTSFLAG, 1);
+    DEFAULTGROUPEFFECTS = 0;  // "Manual settings", as the page stores it
     setLayerMultiplier(1, 0.5);
     withdrawStaleResults();
     EXPECT_EQ(RESULTSFLAG, 0);
     EXPECT_EQ(RESULTSDISPLAY, 0);
     EXPECT_EQ(enabledOn(0, 40016), 0);
-    // The note is taken with the withdrawal: results made afterwards stand.
+    // Written with its companion, as a run writes it: results made afterwards stand.
     RESULTSFLAG = 1;
+    ASSERT_TRUE(saveProjectFiles("done.grp").message.empty());
     withdrawStaleResults();
     EXPECT_EQ(RESULTSFLAG, 1);
 }

@@ -70,8 +70,8 @@ FLOW_ARGS(LoadsDialog, TheCloseBoxOnTheGroupEffectsStoresThatPageAndNoGroupFacto
     EXPECT_EQ(p.read([] { return PMZC(4); }), 1.0);
 }
 
-// The p-multiplier of a soil layer is not kept in the project file, so no comparison with the
-// file finds it: typed after a run, it withdraws the results as any other change of input does.
+// The p-multiplier of a soil layer, kept by the companion: typed after a run, it withdraws the
+// results as any other change of input does.
 FLOW(LoadsDialog, ALayerMultiplierTypedAfterARunWithdrawsTheResults) {
     flows::newProjectAndRun(p);
     ASSERT_TRUE(p.menuEnabled({"Result Graph", "Pile Top Results"}));

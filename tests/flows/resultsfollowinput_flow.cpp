@@ -3,8 +3,8 @@
 // page of the Loads dialog, the wizard; the layout, soil and load table dialogs are locked while
 // results stand), the result commands are withdrawn at once, Exit asks before the change is
 // lost, the project saved keeps no results, and the next run gives the changed model's numbers.
-// The distributed loads are the exception: the analysis does not read them and the project file
-// does not keep them, so entering them leaves the results standing.
+// The distributed loads are the exception: the analysis does not read them, so entering them
+// leaves the results standing; the companion keeps them, so Exit asks for them.
 #include <string>
 
 #include "app/resid.h"
@@ -171,7 +171,8 @@ FLOW(ResultsFollowInput, ALoadCaseChangedOnTheLoadsPageWithdrawsTheResultsAndThe
 }
 
 // Manual distributed loads with a row added after a run: stored, and the results stand, since
-// neither the analysis nor the project file holds them; Exit has nothing to ask.
+// the analysis does not read them; the companion keeps them, so Exit asks, and a save keeps them
+// with the results.
 FLOW(ResultsFollowInput, DistributedLoadsEnteredAfterARunLeaveTheResultsStanding) {
     flows::newProjectAndRun(p);
     p.menu({"Define", "Cyclic Loading Option"});
@@ -191,8 +192,13 @@ FLOW(ResultsFollowInput, DistributedLoadsEnteredAfterARunLeaveTheResultsStanding
     EXPECT_TRUE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
     EXPECT_EQ(p.read([] { return RESULTSFLAG; }), 1);
     EXPECT_EQ(p.read([] { return RESULTSDISPLAY; }), 1);
-    p.menu({"File", "Exit"});
-    EXPECT_TRUE(p.ended());
-    for (const auto& asked : p.answers().asked())
-        EXPECT_NE(asked.kind, plat::ScriptedAnswers::Kind::MessageBox) << asked.text;
+    expectExitAsks(p);
+    const std::string name = p.read([] { return INPUTFILENAME.trimmed(); });
+    p.menu({"File", "Save"});
+    p.menu({"File", "New"});
+    p.answers().answerFile(name);
+    p.click(IDD_START, IDC_STARTOPEN);
+    EXPECT_EQ(p.read([] { return RESULTSFLAG; }), 1);
+    ASSERT_EQ(p.read([] { return DISTRILOADNUM; }), 2);
+    EXPECT_EQ(p.read([] { return DISTRIHORLOADARRAY(DISTRILOADNODEARRAY(2)); }), 10.0);
 }

@@ -7,4 +7,10 @@
 // never call the FFmpeg libraries ourselves.
 extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libavutil.so\n"; }
 
+// The sanitizers' tracking of the thread-local blocks of libraries opened at run time misreads
+// their sizes under this C library now and then, by where the heap happens to put them, and the
+// leak check then ends in a fault of its own after the tests have passed. Those blocks hold none
+// of our objects; the program's own thread-local data are still scanned.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 int main(int argc, char** argv) { return harness::runGuiTests(argc, argv); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/checkinputbinaryfilechange.h"
+#include "model/keptitems.h"
 #include "model/openinputbinaryfile.h"
 #include "model/saveinputbinaryfile.h"
 #include "projectfixture.h"
@@ -39,16 +40,16 @@ TEST_F(ChangeCheck, EachChangedItemGivesItsCode) {
         {"title letter case", [] { PROJECTTITLE = "quay wall, berth 4"; }, 11},
         {"title leading blank", [] { PROJECTTITLE = " Quay wall, berth 4"; }, 11},
         {"title with trailing blanks", [] { PROJECTTITLE = "Quay wall, berth 4   "; }, 0},
-        {"title beyond the 64 the file keeps", [] { PROJECTTITLE.chars[100] = 'x'; }, 0},
+        {"title beyond the 64 the file keeps", [] { PROJECTTITLE.chars[100] = 'x'; }, 11},
         {"job number", [] { JOBNUMBER = "J-2"; }, 12},
         {"design engineer", [] { DESIGNENGINEER = "B"; }, 13},
         {"client", [] { CLIENTNAME = "C"; }, 14},
         {"date and time are stamps", [] { PROJECTDATE = "x"; PROJECTTIME = "y"; }, 0},
         {"description", [] { PROJECTDESCRIPTION.chars[0] = 'p'; }, 15},
-        {"description beyond 64", [] { PROJECTDESCRIPTION.chars[1000] = 'x'; }, 0},
+        {"description beyond 64", [] { PROJECTDESCRIPTION.chars[1000] = 'x'; }, 15},
         {"load steps", [] { NLOAD = 121; }, 21},
         {"iterations", [] { NSTEP = 61; }, 22},
-        {"displacement within 0.001 relative", [] { MAXDISP = 0.25 * 1.0009; }, 0},
+        {"displacement by 0.09 %", [] { MAXDISP = 0.25 * 1.0009; }, 23},
         {"displacement", [] { MAXDISP = 0.25 * 1.002; }, 23},
         {"displacement of the other sign", [] { MAXDISP = -0.25; }, 23},
         {"tolerance", [] { TOL = 2.2E-05; }, 24},
@@ -59,7 +60,7 @@ TEST_F(ChangeCheck, EachChangedItemGivesItsCode) {
         {"sections", [] { PILESECNUM = 3; }, 29},
         {"section of pile 3", [] { PILETYPEG(3) = 1; }, 30},
         {"head x of pile 3", [] { PILEXG(3) += 0.01; }, 31},
-        {"head x by less than 0.001", [] { PILEXG(3) += 0.0009; }, 0},
+        {"head x by 0.9 mm", [] { PILEXG(3) += 0.0009; }, 31},
         {"head z", [] { PILEZG(2) = 7; }, 32},
         {"batter x", [] { PILEXBG(1) = 0; }, 33},
         {"batter z", [] { PILEZBG(1) = 0; }, 34},
@@ -70,7 +71,7 @@ TEST_F(ChangeCheck, EachChangedItemGivesItsCode) {
         {"width x", [] { PILEDXSECTION(2) = 0; }, 39},
         {"width z", [] { PILEDZSECTION(2) = 0; }, 40},
         {"inertia x", [] { PILEIXXSECTION(1) = 1; }, 41},
-        {"inertia x by less than 0.001", [] { PILEIXXSECTION(1) += 0.0005; }, 0},
+        {"inertia x by 0.0005 m4", [] { PILEIXXSECTION(1) += 0.0005; }, 41},
         {"inertia z", [] { PILEIZZSECTION(1) = 1; }, 42},
         {"modulus", [] { PILEESECTION(1) = 1; }, 43},
         {"dimension 1", [] { P1SECTION(2) = 1; }, 44},
@@ -87,7 +88,7 @@ TEST_F(ChangeCheck, EachChangedItemGivesItsCode) {
         {"thickness", [] { LAYERTHK(2) = 4.1; }, 54},
         {"soil class", [] { LAYERTYPE(2) = ROCK; }, 55},
         {"p-y parameter", [] { PYPARA(8, 3) = 40; }, 56},
-        {"p-y parameter by 0.0005 relative", [] { PYPARA(2, 2) *= 1.0005; }, 0},
+        {"p-y parameter by 0.05 %", [] { PYPARA(2, 2) *= 1.0005; }, 56},
         {"loading type", [] { DEFAULTCYCLELOADING = 1; }, 57},
         {"cycles", [] { CYCLELOADNUMBER = 21; }, 58},
         {"load cases", [] { LOADNUM = 1; }, 59},
@@ -102,7 +103,14 @@ TEST_F(ChangeCheck, EachChangedItemGivesItsCode) {
         {"p-multiplier option", [] { PMOPTION = GENERATEDPMULTIPLIERS; }, 68},
         {"p-multiplier x", [] { PMXC(3) = 1; }, 69},
         {"p-multiplier z", [] { PMZC(3) = 1; }, 70},
-        {"load case names and distributed loads are not in the file", [] { LOADCASENAME(1) = "x"; DISTRILOADNUM = 3; }, 0},
+        // What only the companion keeps, after the file: there is none, so an open would give a
+        // new project's.
+        {"distributed loads", [] { DEFAULTDISTRIBUTEDLOAD = 0; }, DISTRIBUTEDLOADCHANGE},
+        {"distributed-load rows while there are none", [] { DISTRILOADNUM = 3; }, 0},
+        {"p-multipliers per soil layer", [] { DEFAULTGROUPEFFECTS = 0; }, LAYERPMULTIPLIERCHANGE},
+        {"load case name", [] { LOADCASENAME(2) = "Wind X"; }, LOADCASENAMECHANGE},
+        {"name beyond the load cases", [] { LOADCASENAME(3) = "Wind X"; }, 0},
+        {"the file's items first", [] { LOADCASENAME(2) = "Wind X"; LAYERCOLOR(1) = 1; }, 71},
         {"layer colour", [] { LAYERCOLOR(3) = 1; }, 71},
         {"default stiffness flag", [] { DEFAULTSTIFFNESS(2) = 1 - DEFAULTSTIFFNESS(2); }, 72},
         {"default strength flag", [] { DEFAULTSTRENGTH(1) = 1 - DEFAULTSTRENGTH(1); }, 73},
@@ -123,13 +131,36 @@ TEST_F(ChangeCheck, EachChangedItemGivesItsCode) {
     }
 }
 
-TEST_F(ChangeCheck, SmallPyParametersAreComparedAbsolutely) {
-    PYPARA(7, 2) = 0.0005;
-    ASSERT_TRUE(SAVEINPUTBINARYFILE(path).ok);
-    PYPARA(7, 2) = 0.0;  // relative to 0 any change would be infinite
-    EXPECT_EQ(check(), 0);
-    PYPARA(7, 2) = -0.001;
-    EXPECT_EQ(check(), 56);
+// The file holds every real exactly: an edit of any size is a change, in any unit, and the number
+// itself, however written, is none.
+TEST_F(ChangeCheck, AnyEditOfARealIsAChange) {
+    struct Edit {
+        const char* what;
+        std::function<void()> change;
+        int code;
+    };
+    const Edit edits[] = {
+        {"an inertia of 0.001 m4 made 0.0015", [] { PILEIXXSECTION(1) = 0.0015; }, 41},
+        {"a load by 0.5 kN", [] { FX(2) += 0.5; }, 60},
+        {"a p-multiplier from 0.8 to 0.8005", [] { PMXC(2) = 0.8005; }, 69},
+        {"the tolerance by a hundredth", [] { TOL *= 1.01; }, 24},
+        {"a p-y parameter in its last digit", [] { PYPARA(2, 2) = std::nextafter(PYPARA(2, 2), 1e300); }, 56},
+        {"a small p-y parameter to zero", [] { PYPARA(7, 2) = 0.0; }, 56},
+        {"a negative level by 0.1 %", [] { PILETOPRL *= 1.001; }, 36},
+        {"zero written with a sign", [] { PILEXBG(3) = -0.0; }, 0},
+    };
+    for (const Edit& e : edits) {
+        fillEveryBlock();
+        PILEIXXSECTION(1) = 0.001;
+        PMXC(2) = 0.8;
+        PYPARA(7, 2) = 0.0005;
+        PILETOPRL = -2.5;
+        PILEXBG(3) = 0.0;
+        ASSERT_TRUE(SAVEINPUTBINARYFILE(path).ok);
+        ASSERT_EQ(check(), 0) << e.what;
+        e.change();
+        EXPECT_EQ(check(), e.code) << e.what;
+    }
 }
 
 TEST_F(ChangeCheck, OptionsOfTheFileDecideWhatIsCompared) {
@@ -187,7 +218,7 @@ TEST_F(ChangeCheck, MissingFileIsReportedAndWrittenFromTheModel) {
     // The results no longer belong to a file, and the file written now holds none.
     EXPECT_EQ(RESULTSFLAG, 0);
     EXPECT_EQ(intAt(harness::fileBytes(path), static_cast<std::size_t>(std::filesystem::file_size(path)) - 4), 0);
-    EXPECT_FALSE(std::filesystem::exists(dir.file("quay.DAT")));  // only a save writes the companion
+    EXPECT_TRUE(std::filesystem::exists(dir.file("quay.DAT")));  // with its companion, as every write
     EXPECT_EQ(check(), 0);
 
     // Without an OK nothing is written.

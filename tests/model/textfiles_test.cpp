@@ -46,8 +46,9 @@ TEST_F(TextFiles, CompanionOfANewProjectLineByLine) {
     DEFAULTDISTRIBUTEDLOAD = 1;
     DEFAULTGROUPEFFECTS = 1;
     const std::vector<std::string> l = companion();
-    // 43 + 7 P + 7 L + K lines for 4 piles, 2 layers and 1 output node.
-    ASSERT_EQ(l.size(), 43u + 7 * 4 + 7 * 2 + 1);
+    // 43 + 7 P + 7 L + K lines for 4 piles, 2 layers and 1 output node, then 4 + C lines for the
+    // names of C load cases and the stamp.
+    ASSERT_EQ(l.size(), 43u + 7 * 4 + 7 * 2 + 1 + 4 + 1);
 
     EXPECT_EQ(l[0], "Tarnwik 2015.06.22");
     EXPECT_EQ(l[1], "Title");
@@ -104,6 +105,15 @@ TEST_F(TextFiles, CompanionOfANewProjectLineByLine) {
     EXPECT_EQ(l[81], "  1  1  1");
     EXPECT_EQ(l[84], "  1");
     EXPECT_EQ(l[85], "  2");
+    // What the project file cannot hold and nothing above gives, and the stamp of the project
+    // file's input the companion was written with.
+    EXPECT_EQ(l[86], "Names");
+    EXPECT_EQ(l[87], "  1");
+    EXPECT_EQ(l[88], "Load Case 1" + std::string(256 - 11, ' '));
+    EXPECT_EQ(l[89], "Stamp");
+    EXPECT_EQ(l[90], stampText(*modelInputStamp()));
+    EXPECT_EQ(l[90].find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(l[90].size(), 16u);
 }
 
 TEST_F(TextFiles, CompanionWritesEveryOptionalGroup) {
@@ -151,7 +161,26 @@ TEST_F(TextFiles, CompanionWritesEveryOptionalGroup) {
     EXPECT_EQ(l[distributedAt + 5], " 0");
     EXPECT_EQ(l[distributedAt + 7], es(0.75));
     EXPECT_EQ(l[distributedAt + 9], "GUI");
-    EXPECT_EQ(l.back(), "  5");
+    const std::size_t namesAt = l.size() - 6;
+    EXPECT_EQ(l[namesAt - 1], "  5");
+    EXPECT_EQ(l[namesAt], "Names");
+    EXPECT_EQ(l[namesAt + 1], "  2");
+}
+
+// Line breaks, tabs and backslashes of a text would break its line or read as other characters:
+// they are written as pairs, and nothing else of a text changes.
+TEST_F(TextFiles, CompanionTextsStayOneLineEach) {
+    DEFAULTNEWINPUTFILE();
+    PROJECTDESCRIPTION = "Berth 4\nnorth\r\nrow\ta\\b";
+    LAYERNAME(1) = "Sand\\Gravel";
+    const std::vector<std::string> l = companion();
+    ASSERT_EQ(l.size(), 43u + 7 * 4 + 7 * 2 + 1 + 4 + 1);
+    EXPECT_EQ(l[7], "Berth 4\\nnorth\\r\\nrow\\ta\\\\b" + std::string(1280 - 22, ' '));
+    EXPECT_EQ(l[59], "Sand\\\\Gravel" + std::string(256 - 11, ' '));
+    std::string back;
+    ASSERT_TRUE(textmodel::unescapedText(l[7], back));
+    EXPECT_EQ(back, std::string(PROJECTDESCRIPTION.view()));
+    for (const char* bad : {"a\\", "a\\x", "\\"}) EXPECT_FALSE(textmodel::unescapedText(bad, back)) << bad;
 }
 
 TEST_F(TextFiles, CompanionNameAndAtomicWrite) {

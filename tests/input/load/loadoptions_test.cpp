@@ -197,15 +197,10 @@ TEST_F(LoadOptions, NoGroupEffectsStoresMultipliersOfOne) {
     PMARRAY.fill(0.5);
     openLoadsDialog(GroupEffectPage);
     EXPECT_EQ(checked(GroupEffectPage, ManualGroupRadio), 1);
-    // The manual table is stored as edited. The project file does not keep the multipliers,
-    // so a store that changes one says so, and one that changes none does not.
-    takeUnfiledInputChange();
-    SAVEPMGROUPPARA();
-    EXPECT_FALSE(takeUnfiledInputChange());
+    // The manual table is stored as edited.
     WDialogSelect(PMultiplierTable);
     WGridPutCellDouble(PMultiplierGrid, 2, 2, 0.8);
     SAVEPMGROUPPARA();
-    EXPECT_TRUE(takeUnfiledInputChange());
     EXPECT_DOUBLE_EQ(PMARRAY(1), 0.5);
     EXPECT_DOUBLE_EQ(PMARRAY(2), 0.8);
     // "No Group Effects" stored, even without the click's reaction, acts as 1.0 everywhere.
@@ -213,15 +208,11 @@ TEST_F(LoadOptions, NoGroupEffectsStoresMultipliersOfOne) {
     WDialogPutRadioButton(NoGroupRadio);
     SAVEPMGROUPPARA();
     EXPECT_EQ(DEFAULTGROUPEFFECTS, 1);
-    EXPECT_TRUE(takeUnfiledInputChange());
     for (int i = 1; i <= MAXLAYERS; ++i) ASSERT_DOUBLE_EQ(PMARRAY(i), 1.0);
-    // Manual again refills the table from the model; the click on "No Group Effects" then
-    // finds every multiplier at 1.0 already and changes none.
+    // Manual again refills the table from the model.
     click(GroupEffectPage, ManualGroupRadio);
     EXPECT_EQ(state(GroupEffectPage, DefineGroup), Enabled);
     EXPECT_EQ(cellText(PMultiplierGrid, 2, 2), "1.00");
-    click(GroupEffectPage, NoGroupRadio);
-    EXPECT_FALSE(takeUnfiledInputChange());
 }
 
 }  // namespace

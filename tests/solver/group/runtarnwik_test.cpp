@@ -60,7 +60,7 @@ TEST_F(Analysis, SinglePileMatchesTheBeamOnElasticFoundation) {
     onePileAtOrigin();
     const double H = 100.0;
     FX(1) = H;
-    // The companion file is written by a save only: the run leaves the one there as it was.
+    // The run writes the project, the companion after the project file.
     { std::ofstream(dir / "run.DAT") << "from the last save\r\n"; }
     const AnalysisOutcome outcome = RUNTARNWIK();
     ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
@@ -76,7 +76,7 @@ TEST_F(Analysis, SinglePileMatchesTheBeamOnElasticFoundation) {
     EXPECT_TRUE(fs::exists(dir / "run.grp"));
     std::ifstream companion(dir / "run.DAT");
     const std::string kept((std::istreambuf_iterator<char>(companion)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(kept, "from the last save\r\n");
+    EXPECT_EQ(kept.rfind("Tarnwik 2015.06.22\r\n", 0), 0u);
 }
 
 // The soil's springs stand at the nodes, each for half an element on either side, so the head
@@ -385,7 +385,7 @@ TEST_F(Analysis, AFailedSolveStoresWhatTheSolverLeftAndWritesNoResults) {
     ProjectFileData data;
     ASSERT_TRUE(readProjectFile(INPUTFILENAME.trimmed(), data).ok);
     EXPECT_EQ(data.resultsFlag, 0);
-    EXPECT_FALSE(fs::exists(dir / "run.DAT"));
+    EXPECT_TRUE(fs::exists(dir / "run.DAT"));
 }
 
 TEST_F(Analysis, ProgressComesInOrder) {

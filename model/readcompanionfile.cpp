@@ -1,0 +1,206 @@
+#include "model/readcompanionfile.h"
+
+#include <charconv>
+
+#include "model/capacities.h"
+#include "model/codesets.h"
+#include "model/projectfile.h"
+#include "model/saveinputtxtfile.h"
+#include "model/textmodelfile.h"
+#include "toolkit/base/atomicfile.h"
+#include "toolkit/base/osservices.h"
+
+using textmodel::TextReader;
+
+namespace {
+
+// A text field on a line of its own, as the companion writes it, at most `length` characters.
+template <int N>
+void textLine(TextReader& r, vl::FixedText<N>& text, const char* item) {
+    const std::string_view line = r.wholeLine(item);
+    if (!r.ok()) return;
+    std::string plain;
+    if (!textmodel::unescapedText(line, plain)) return r.fail("a backslash stands for no character");
+    if (plain.size() > static_cast<std::size_t>(N)) return r.fail("it is longer than " + std::to_string(N) + " characters");
+    text = plain;
+}
+
+int codeLine(TextReader& r, int width, const char* item, int low, int high, const char* set) {
+    const int value = r.integerLine(width, item);
+    if (r.ok() && (value < low || value > high)) r.fail(std::to_string(value) + " is not " + set);
+    return value;
+}
+
+// Lines of what the project file holds, which an open takes from there: passed over.
+void skipLines(TextReader& r, int count, const char* item) {
+    for (int k = 0; k < count && r.ok(); ++k) r.skipLine(item);
+}
+
+void readStamp(TextReader& r, CompanionFileData& d) {
+    const std::string_view line = r.wholeLine("stamp");
+    if (!r.ok()) return;
+    const auto result = std::from_chars(line.data(), line.data() + line.size(), d.stamp, 16);
+    if (line.size() != 16 || result.ec != std::errc() || result.ptr != line.data() + line.size())
+        r.fail("it is not 16 hexadecimal digits");
+}
+
+// The lines in the companion's order. What an open takes from it is checked item by item; of the
+// rest, the counts and codes that decide which lines follow.
+void readCompanion(TextReader& r, CompanionFileData& d) {
+    KeptItems& k = d.kept;
+    r.at("title block");
+    r.keyword("Tarnwik 2015.06.22");
+    r.keyword("Title");
+    textLine(r, k.title, "project title");
+    skipLines(r, 4, "title field");
+    textLine(r, k.description, "description");
+
+    r.at("analysis options");
+    r.keyword("Option");
+    skipLines(r, 5, "analysis option");
+    d.elements = r.countLine(3, "number of pile elements", 1, MAXNODES - 1);
+    r.skipLine("unit system");
+
+    r.at("pile block");
+    r.keyword("Pile");
+    d.piles = r.countLine(3, "number of piles", 0, MAXPILES);
+    d.sections = r.countLine(3, "number of sections", 0, MAXSECTIONS);
+    skipLines(r, 12 * d.sections + 6 * d.piles + 1, "pile or section value");
+    const int head = codeLine(r, 1, "connection code", PINNED, PARTIALLYRESTRAINED, "a connection code 0 to 2");
+    if (r.ok() && head == PARTIALLYRESTRAINED) r.skipLine("rotational spring");
+
+    r.at("soil block");
+    r.keyword("Soil");
+    d.layers = r.countLine(2, "number of layers", 0, MAXLAYERS);
+    skipLines(r, 5 * d.layers, "layer value");
+
+    r.at("load block");
+    r.keyword("Load");
+    const int loading = r.integerLine(1, "static or cyclic loading");
+    if (r.ok() && loading != 1) r.skipLine("number of load cycles");
+    skipLines(r, 1 + d.piles + 1, "p-multiplier or single-pile load");
+    k.distributedOption = r.integerLine(2, "distributed-load option");
+    if (r.ok() && k.distributedOption != 1) {
+        const int rows = r.countLine(3, "number of distributed-load rows", 0, MAXDISTRILOADROWS);
+        for (int m = 1; m <= rows && r.ok(); ++m) {
+            r.at("distributed-load row", m);
+            KeptItems::Row row;
+            r.nextLine("node");
+            row.node = r.integer(4, "node");
+            if (r.ok() && (row.node < 1 || row.node > MAXDISTRILOADROWS))
+                r.fail(std::to_string(row.node) + " is not a node 1 to " + std::to_string(MAXDISTRILOADROWS));
+            row.shear = r.real("shear");
+            row.moment = r.real("moment");
+            row.displacement = r.real("displacement");
+            k.rows.push_back(row);
+        }
+    }
+    r.at("load block");
+    k.groupEffectsOption = r.integerLine(2, "group-effects option");
+    if (r.ok() && k.groupEffectsOption != 1)
+        for (int l = 1; l <= d.layers && r.ok(); ++l) {
+            r.at("layer", l);
+            k.layerPMultipliers.push_back(r.realLine("p-multiplier"));
+        }
+
+    r.at("display block");
+    r.keyword("GUI");
+    skipLines(r, 2 * d.layers, "layer colour or flags");
+    const int nodes = r.countLine(3, "number of p-y output nodes", 0, MAXPYPLOTNODES);
+    skipLines(r, nodes, "p-y output node");
+    // A companion of an older program ends here.
+    if (!r.ok() || r.atEnd()) return;
+
+    d.stamped = true;
+    r.at("load case names");
+    r.keyword("Names");
+    const int cases = r.countLine(3, "number of load cases", 0, MAXLOADCASES);
+    k.loadCaseNames.resize(static_cast<std::size_t>(r.ok() ? cases : 0));
+    for (int c = 1; c <= cases && r.ok(); ++c) {
+        r.at("load case", c);
+        textLine(r, k.loadCaseNames[c - 1], "name");
+    }
+    r.at("stamp");
+    r.keyword("Stamp");
+    readStamp(r, d);
+    if (r.ok() && !r.atEnd()) {
+        r.at("end of the companion");
+        r.nextLine("");
+        r.fail("the file goes on after the stamp");
+    }
+}
+
+// What the engineer loses when a companion is not taken.
+constexpr const char* WhatItKeeps =
+    "The project opens without what only the companion keeps: the title and the description beyond their first "
+    "64 characters, the load case names, the distributed loads and the p-multipliers per soil layer.";
+
+std::string notRead(std::string_view name, const std::string& why) {
+    return "The companion file\r\n" + std::string(name) + "\r\nwas not read: " + why + "\r\n" + WhatItKeeps;
+}
+
+// Where a companion that belongs to another save differs from the project file; empty when
+// nothing does.
+std::string mismatch(const CompanionFileData& d, const ProjectIdentity& p) {
+    struct Count {
+        const char* what;
+        int companion, project;
+    };
+    const Count counts[] = {{"piles", d.piles, p.piles},
+                            {"sections", d.sections, p.sections},
+                            {"soil layers", d.layers, p.layers},
+                            {"load cases", static_cast<int>(d.kept.loadCaseNames.size()), p.loadCases},
+                            {"pile elements", d.elements, p.elements}};
+    for (const Count& c : counts)
+        if (c.companion != c.project)
+            return "it has " + std::to_string(c.companion) + " " + c.what + ", the project file " +
+                   std::to_string(c.project) + ".";
+    if (d.kept.title.view().substr(0, p.title.size()) != p.title) return "its title is not the project file's.";
+    if (d.kept.description.view().substr(0, p.description.size()) != p.description)
+        return "its description is not the project file's.";
+    return {};
+}
+
+}  // namespace
+
+FileStatus decodeCompanionFile(std::string_view bytes, CompanionFileData& data) {
+    data = CompanionFileData{};
+    TextReader r(bytes);
+    readCompanion(r, data);
+    if (!r.ok()) return FileStatus::failure(r.problem());
+    return FileStatus::success();
+}
+
+CompanionReading readCompanionFile(std::string_view projectPath, const ProjectIdentity& project) {
+    CompanionReading reading;
+    const std::string name = companionFileName(projectPath);
+    if (!IOsFileExists(name)) return reading;
+    std::string bytes;
+    bool opened = false;
+    const FileStatus read = projectfile::readWholeFile(name, bytes, opened);
+    if (!read.ok) {
+        reading.message = notRead(name, read.message);
+        return reading;
+    }
+    CompanionFileData data;
+    const FileStatus decoded = decodeCompanionFile(bytes, data);
+    if (!decoded.ok) {
+        reading.message = notRead(name, "it is damaged.\r\n" + decoded.message);
+        return reading;
+    }
+    if (!data.stamped) return reading;
+    // A companion of another save is said only when it keeps something the project now opens
+    // without.
+    if (data.stamp != project.stamp) {
+        if (keepMoreThanANewProject(data.kept))
+            reading.message = notRead(name, "it belongs to another save of the project, made with other input "
+                                            "than the project file holds.");
+        return reading;
+    }
+    if (const std::string why = mismatch(data, project); !why.empty()) {
+        if (keepMoreThanANewProject(data.kept)) reading.message = notRead(name, why);
+        return reading;
+    }
+    reading.kept = std::move(data.kept);
+    return reading;
+}

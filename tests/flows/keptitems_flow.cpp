@@ -1,0 +1,160 @@
+// What the engineer types that the project file cannot hold (the title and the description beyond
+// 64 characters, the load case names, the distributed loads, the p-multipliers per soil layer) is
+// kept by the companion a save writes beside it: Exit asks for it, and the project opened again
+// gives it back. A companion an open cannot take is named, with what the project opens without.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/projectdialogs/projectdialogids.h"
+#include "app/resid.h"
+#include "input/load/loadids.h"
+#include "model/defaultnewinputfile.h"
+#include "model/inputpara.h"
+#include "model/saveinputbinaryfile.h"
+#include "model/saveprojectfiles.h"
+#include "model/vellisontunit.h"
+#include "platform/dialogs/answers.h"
+#include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
+
+namespace {
+
+using flows::Program;
+constexpr int kNameColumn = 2, kShearColumn = 3;
+
+const std::string kTitle = "Quay wall, berth 4, piled extension over the soft clay of the old harbour basin (phase 2)";
+const std::string kDescription =
+    "Lateral load from berthing and mooring; check of the group under the design berthing energy with the fenders "
+    "of the 2019 refit, and of the piles nearest the revetment, whose upper layers were dredged in 2021.";
+
+// The message boxes asked so far (readable after the program has ended).
+std::size_t messageBoxes(Program& p) {
+    std::size_t n = 0;
+    for (const auto& asked : p.answers().asked()) n += asked.kind == plat::ScriptedAnswers::Kind::MessageBox;
+    return n;
+}
+
+void expectExitAsks(Program& p) {
+    p.answers().answerMessageBox(plat::ButtonCancel);
+    p.menu({"File", "Exit"});
+    ASSERT_FALSE(p.ended());
+    ASSERT_FALSE(p.messages().empty());
+    EXPECT_EQ(p.messages().back().rfind("Save changes to ", 0), 0u) << p.messages().back();
+}
+
+void openAgain(Program& p, const std::string& file) {
+    const std::size_t asked = messageBoxes(p);
+    p.menu({"File", "New"});
+    ASSERT_TRUE(p.dialogShown(IDD_START));
+    EXPECT_EQ(messageBoxes(p), asked) << "New asked: " << p.messages().back();
+    p.answers().answerFile(file);
+    p.click(IDD_START, IDC_STARTOPEN);
+    ASSERT_FALSE(p.dialogShown(IDD_START));
+}
+
+// A project saved with a name for its load case and a long title, whose file a later run wrote
+// again with another load: its companion belongs to the save before.
+std::string projectWithAnOlderCompanion() {
+    DEFAULTNEWINPUTFILE();
+    PROJECTTITLE = kTitle;
+    LOADCASENAME(1) = "Wind X";
+    if (!saveProjectFiles("older.grp").message.empty()) throw std::runtime_error("cannot write older.grp");
+    FX(1) = 1600.0;
+    if (!SAVEINPUTBINARYFILE("older.grp").ok) throw std::runtime_error("cannot write older.grp");
+    // The message shown as the program opens it.
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    return "older.grp";
+}
+
+}  // namespace
+
+FLOW(KeptItems, WhatTheProjectFileCannotHoldIsAskedForAndComesBack) {
+    using namespace loads;
+    using namespace projectdialogs;
+    flows::newProject(p);
+    const std::string file = p.read([] { return INPUTFILENAME.trimmed(); });
+
+    p.menu({"Define", "Project Title"});
+    p.type(TitleDialog, TitleField, kTitle);
+    p.type(TitleDialog, DescriptionField, kDescription);
+    p.click(TitleDialog, TitleOkButton);
+    ASSERT_EQ(p.read([] { return PROJECTDESCRIPTION.trimmed(); }), kDescription);
+    expectExitAsks(p);
+
+    p.menu({"Define", "Loading on Pile Cap"});
+    p.typeCell(LoadCaseTable, CaseGrid, 1, kNameColumn, "Wind X");
+    p.click(LoadCaseTable, OkTable);
+    ASSERT_EQ(p.read([] { return LOADCASENAME(1).trimmed(); }), "Wind X");
+
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "Distributed Loads");
+    p.click(DistributedPage, ManualDistributedRadio);
+    p.click(DistributedPage, DefineDistributed);
+    p.click(DistributedTable, AddLoad);
+    p.typeCell(DistributedTable, DistributedGrid, 2, kShearColumn, "10");
+    p.click(DistributedTable, ApplyLoads);
+    p.closeDialog(DistributedTable);
+    p.click(DistributedPage, OkDistributed);
+    ASSERT_EQ(p.read([] { return DISTRIHORLOADARRAY(DISTRILOADNODEARRAY(2)); }), 10.0);
+
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "Group Effects");
+    p.click(GroupEffectPage, ManualGroupRadio);
+    p.click(GroupEffectPage, DefineGroup);
+    p.doubleClickCell(PMultiplierTable, PMultiplierGrid, 2, 2);
+    p.typeText("0.65");
+    p.closeDialog(PMultiplierTable);
+    p.click(GroupEffectPage, OkGroup);
+    ASSERT_EQ(p.read([] { return PMARRAY(2); }), 0.65);
+    expectExitAsks(p);
+
+    p.menu({"File", "Save"});
+    openAgain(p, file);
+
+    p.menu({"Define", "Project Title"});
+    EXPECT_EQ(p.fieldText(TitleDialog, TitleField), kTitle);
+    EXPECT_EQ(p.fieldText(TitleDialog, DescriptionField), kDescription);
+    p.click(TitleDialog, TitleOkButton);
+    p.menu({"Define", "Loading on Pile Cap"});
+    EXPECT_EQ(p.cellText(LoadCaseTable, CaseGrid, 1, kNameColumn), "Wind X");
+    p.click(LoadCaseTable, OkTable);
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "Distributed Loads");
+    EXPECT_EQ(p.fieldText(DistributedPage, ManualDistributedRadio), "1");
+    p.click(DistributedPage, DefineDistributed);
+    EXPECT_EQ(p.read([] { return DISTRILOADNUM; }), 2);
+    EXPECT_EQ(p.cellText(DistributedTable, DistributedGrid, 2, kShearColumn).rfind("10", 0), 0u);
+    p.closeDialog(DistributedTable);
+    p.clickItem(LoadsDialog, LoadsTab, "Group Effects");
+    EXPECT_EQ(p.fieldText(GroupEffectPage, ManualGroupRadio), "1");
+    p.click(GroupEffectPage, DefineGroup);
+    EXPECT_EQ(p.cellText(PMultiplierTable, PMultiplierGrid, 2, 2), "0.65");
+    p.closeDialog(PMultiplierTable);
+    p.click(GroupEffectPage, OkGroup);
+
+    // Everything confirmed as it came back: nothing to save.
+    const std::size_t asked = messageBoxes(p);
+    p.menu({"File", "Exit"});
+    EXPECT_TRUE(p.ended());
+    EXPECT_EQ(messageBoxes(p), asked);
+}
+
+// The engineer is told which companion was not read and what the project opens without; what
+// the project then holds is what its files give, so Exit has nothing to ask.
+FLOW_ARGS(KeptItems, ACompanionOfAnotherSaveIsNamedWhenTheProjectOpens, projectWithAnOlderCompanion()) {
+    const std::vector<std::string> said = p.messages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind("The companion file\r\n" + p.path("older.DAT") + "\r\nwas not read: it belongs to another "
+                            "save of the project",
+                            0),
+              0u)
+        << said[0];
+    EXPECT_NE(said[0].find("the load case names"), std::string::npos);
+    EXPECT_EQ(p.read([] { return FX(1); }), 1600.0);
+    EXPECT_EQ(p.read([] { return PROJECTTITLE.trimmed(); }), kTitle.substr(0, 64));
+    EXPECT_EQ(p.read([] { return LOADCASENAME(1).trimmed(); }), "Load Case 1");
+    p.menu({"File", "Exit"});
+    EXPECT_TRUE(p.ended());
+    EXPECT_EQ(messageBoxes(p), 1u);
+}
