@@ -74,6 +74,20 @@ std::pair<double, double> centreOf(const QImage& image, QRgb colour) {
     return n > 0 ? std::pair{sx / n, sy / n} : std::pair{-1.0, -1.0};
 }
 
+// The pile numbers are the black pixels below the piles' toes, in the lower part of the 3D
+// picture above the file name; a number seen edge-on is a sliver a pixel or two wide.
+int widestPileNumberStroke(const QImage& image) {
+    int widest = 0;
+    for (int y = image.height() / 2; y < image.height() * 9 / 10; ++y) {
+        int run = 0;
+        for (int x = 2; x < image.width() - 2; ++x) {
+            run = (image.pixel(x, y) & 0xFFFFFF) == 0 ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+    }
+    return widest;
+}
+
 }  // namespace
 
 FLOW(Pictures, TheThreeDPanesCopiesHoldWhatItShows) {
@@ -257,18 +271,7 @@ FLOW(Pictures, PileNumbersFaceTheViewerWhereTheirDiagramDoes) {
         SCOPED_TRACE(view[1]);
         p.menu({view[0], view[1]});
         p.toolbar(view[2]);
-        const QImage image = p.grab(flows::Target::dialogArea(kView3D));
-        // The numbers are the black pixels below the piles' toes, in the lower part of the
-        // picture above the file name; written edge-on they are slivers a pixel or two wide.
-        int widest = 0;
-        for (int y = image.height() / 2; y < image.height() * 9 / 10; ++y) {
-            int run = 0;
-            for (int x = 2; x < image.width() - 2; ++x) {
-                run = (image.pixel(x, y) & 0xFFFFFF) == 0 ? run + 1 : 0;
-                widest = std::max(widest, run);
-            }
-        }
-        EXPECT_GE(widest, 4);
+        EXPECT_GE(widestPileNumberStroke(p.grab(flows::Target::dialogArea(kView3D))), 4);
     }
 }
 
@@ -319,17 +322,6 @@ FLOW(Pictures, PileNumbersAreReadableInTheHomeViewOfEveryQuantity) {
     for (const auto& quantity : quantities) {
         SCOPED_TRACE(quantity[1]);
         p.menu(quantity);
-        const QImage image = p.grab(flows::Target::dialogArea(kView3D));
-        // The numbers are the black pixels below the piles' toes, in the lower part of the
-        // picture above the file name; a number seen edge-on is a sliver a pixel or two wide.
-        int widest = 0;
-        for (int y = image.height() / 2; y < image.height() * 9 / 10; ++y) {
-            int run = 0;
-            for (int x = 2; x < image.width() - 2; ++x) {
-                run = (image.pixel(x, y) & 0xFFFFFF) == 0 ? run + 1 : 0;
-                widest = std::max(widest, run);
-            }
-        }
-        EXPECT_GE(widest, 4);
+        EXPECT_GE(widestPileNumberStroke(p.grab(flows::Target::dialogArea(kView3D))), 4);
     }
 }

@@ -75,14 +75,20 @@ void printReport(flows::Program& p) {
     EXPECT_FALSE(p.dialogShown(kPageSetup));
 }
 
-}  // namespace
-
-FLOW(ReportPrint, TheReportPrintsAsItsWindowShowsIt) {
+// A new project run, its report printed to a PDF file: the file's path.
+std::string printedReportOfANewProject(flows::Program& p) {
     flows::newProjectAndRun(p);
     p.toolbar("Report Generator");
     const std::string pdf = p.path("report.pdf");
     p.answers().answerFile(pdf);
     printReport(p);
+    return pdf;
+}
+
+}  // namespace
+
+FLOW(ReportPrint, TheReportPrintsAsItsWindowShowsIt) {
+    const std::string pdf = printedReportOfANewProject(p);
     ASSERT_TRUE(fs::is_regular_file(pdf));
 
     // Every row of a table (its cells parted by tabs in the report file) is one printed line.
@@ -123,11 +129,7 @@ FLOW(ReportPrint, ACancelledFileNamePrintsNothingAndTheNextPrintWorks) {
 // A table that runs onto a new page opens that page with its heading again, so that no page
 // starts on rows whose columns it does not name; a heading's underline ends with its last title.
 FLOW(ReportPrint, ATableRunningOntoANewPageOpensItWithItsHeading) {
-    flows::newProjectAndRun(p);
-    p.toolbar("Report Generator");
-    const std::string pdf = p.path("report.pdf");
-    p.answers().answerFile(pdf);
-    printReport(p);
+    const std::string pdf = printedReportOfANewProject(p);
     ASSERT_TRUE(fs::is_regular_file(pdf));
 
     std::vector<std::string> headings;  // the tables' headings in the report file
