@@ -237,6 +237,7 @@ OutputHooks defaultOutputHooks() {
     h.hardcopyLineWidth = [](int) {};
     h.saveImage = [](std::string_view) {};
     h.playPicture = [](int) { return std::unique_ptr<plat::Surface>(); };
+    h.playStoredPicture = [](int) { return std::unique_ptr<plat::Surface>(); };
     return h;
 }
 
@@ -303,7 +304,7 @@ void setOutputHooks(OutputHooks next) {
     VL_TAKE(pageSetupDialog);
     VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize); VL_TAKE(pictureWord);
     VL_TAKE(releasePictures);
-    VL_TAKE(driverRequest); VL_TAKE(saveImage); VL_TAKE(playPicture);
+    VL_TAKE(driverRequest); VL_TAKE(saveImage); VL_TAKE(playPicture); VL_TAKE(playStoredPicture);
     VL_TAKE(outputToScreen); VL_TAKE(hardcopyLineWidth); VL_TAKE(metafileBytes); VL_TAKE(metafileLoad);
     VL_TAKE(imageFileToArea);
 }

@@ -193,6 +193,9 @@ struct OutputHooks {
     // The memory picture of slot i played into a new bitmap of its size (an image field shows
     // it); nullptr when the picture cannot be played.
     std::function<std::unique_ptr<plat::Surface>(int slot)> playPicture{};
+    // The stored picture (an enhanced metafile of data kind KZVMETAFILE) of the resource id played
+    // so too, at the size of its frame; nullptr when there is none or it cannot be played.
+    std::function<std::unique_ptr<plat::Surface>(int resource)> playStoredPicture{};
 };
 OutputHooks& outputHooks();
 void setOutputHooks(OutputHooks hooks);
