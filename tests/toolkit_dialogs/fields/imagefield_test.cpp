@@ -124,6 +124,13 @@ TEST_F(ImageFields, TrackbarReadingAndTheInformationQuery) {
     YYTrackbarRead(40, position, start, end);
     EXPECT_EQ(position, 25);
     EXPECT_EQ(start, DialogUndefinedInteger);  // no selection range
+    // The line and page steps; no page step is the line step.
+    EXPECT_EQ(YYTrackbarSteps(40, 2, 0), 0);
+    EXPECT_EQ(field(40).lineSize, 2);
+    EXPECT_EQ(field(40).pageSize, 2);
+    EXPECT_EQ(YYTrackbarSteps(40, 1, 5), 0);
+    EXPECT_EQ(field(40).pageSize, 5);
+    EXPECT_EQ(YYTrackbarSteps(41, 1, 5), 1006);
     struct Case {
         int field, code, answer;
     } cases[] = {
