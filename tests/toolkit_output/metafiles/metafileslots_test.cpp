@@ -228,6 +228,21 @@ TEST_F(MetafileSlots, StoredPictures) {
     res::useCatalogue(nullptr);
 }
 
+// Deleting a slot ends its recording and empties it, and the memory picture of it is free.
+TEST_F(MetafileSlots, DeleteEmptiesTheSlotAndFreesItsMemoryPicture) {
+    int error = -1, secondary = 0;
+    create(1, 72, 72, error);
+    ASSERT_EQ(error, 0);
+    EXPECT_EQ(outputHooks().pictureKind(2), 3);
+    YYMetafileDelete(1);
+    EXPECT_EQ(outputHooks().pictureKind(2), 0);
+    YYMetafileCopyToFile(1, error, secondary, "deleted.emf");
+    EXPECT_EQ(error, 1);
+    int selected = 0;
+    YYMetafileSelect(1, 0, 0, selected);
+    EXPECT_EQ(selected, 1) << "no recording to draw into";
+}
+
 // A recording of 72 x 36 points whose top-left quarter is drawn red through the back end.
 void redQuarter(int slot) {
     int hp = 0, vp = 0, hm = 0, vm = 0, error = -1;
