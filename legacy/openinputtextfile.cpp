@@ -386,9 +386,9 @@ void loadSection(Listing& out) {
     // This one line stands a column further left than the other label lines.
     out.add(Line().text(47, "Pile Group Effect =   Yes"));
     out.empty();
-    out.add(Line().text(48, "Layer         P-Muliplier").through(78));
+    out.add(Line().text(48, "Layer         P-Multiplier").through(78));
     out.add(Line().text(48, "Number").through(78));
-    out.add(Line().text(48, "------        -----------").through(78));
+    out.add(Line().text(48, "------        ------------").through(78));
     const int layers = std::min(LAYERNO, MAXLAYERS);
     for (int k = 1; k <= layers; ++k) out.add(Line().integer(48, k, "(I2)").real(63, PMARRAY(k), "(F6.2)"));
 }

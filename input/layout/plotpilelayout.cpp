@@ -207,7 +207,9 @@ void PLOTPILELAYOUTMAINWINDOW() {
 
     arialFont(TextStyleBit::Plain, w, h);
     xAxis(1, 1.0f, std::nullopt);
-    // The toolkit has no third scale routine: the second, inner-ticked X axis at 0 is left out.
+    // A second X scale, numbered above the plot, its ticks inside along Z = 0.
+    IPgXAxisValue(2, 0.0f);
+    IPgXScaleTop("NI");
     yAxis(0.0f, std::nullopt);
 
     IPgPlotMarker(r.XCOR, r.ZCOR);

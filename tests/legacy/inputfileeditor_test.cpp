@@ -100,6 +100,18 @@ TEST_F(InputViewerTest, HeadingsAreBoldBlueAndValuesHighlightedWithTheirLineEnd)
     const int segment = lineOf(text, "Length for Pile Segment No");
     EXPECT_EQ(at(segment, 27).background, Grey);
     EXPECT_NE(at(segment, 26).background, Grey);
+    // The load sub-heading is underlined over its 21 characters and nothing else is: plain,
+    // in the text's own colour, unlike the headings.
+    const int load = lineOf(text, "Load at the pile head");
+    ASSERT_GT(load, 0);
+    EXPECT_EQ(text[static_cast<std::size_t>(load)], "Load at the pile head");
+    for (int c : {0, 10, 20}) {
+        EXPECT_EQ(at(load, c).underline, 1) << c;
+        EXPECT_EQ(at(load, c).bold, 0) << c;
+        EXPECT_NE(at(load, c).colour, Blue) << c;
+    }
+    EXPECT_EQ(at(load + 1, 0).underline, 0);
+    EXPECT_EQ(at(ne, 76).underline, 0);
 }
 
 TEST_F(InputViewerTest, AnEmptyTitleHighlightsOnlyItsLineEnd) {

@@ -198,7 +198,8 @@ TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
              const int yes = lineOf(t, "Pile Group Effect =   Yes");
              EXPECT_EQ(t[static_cast<std::size_t>(yes)].find('='), 64u);
              EXPECT_EQ(static_cast<int>(t.size()), yes + 5);
-             EXPECT_EQ(t.back(), std::string(47, ' ') + "------        -----------" + std::string(6, ' '));
+             EXPECT_EQ(t[static_cast<std::size_t>(yes) + 2], std::string(47, ' ') + "Layer         P-Multiplier" + std::string(5, ' '));
+             EXPECT_EQ(t.back(), std::string(47, ' ') + "------        ------------" + std::string(5, ' '));
          }},
     };
     for (const Case& c : cases) {

@@ -201,6 +201,7 @@ TEST_F(OsServices, DirectorySearchAndDelete) {
     EXPECT_FALSE(std::filesystem::exists("a.dat"));
     YYFileDelete(osError, "a.dat");
     EXPECT_EQ(osError, ENOENT);
+    EXPECT_EQ(YYOsLastError(), ENOENT);  // the system's code of that last failure
 }
 
 TEST_F(OsServices, CommandsReachTheProgramUnchanged) {

@@ -11,6 +11,7 @@
 #include "tests/harness/guiharness.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
 
@@ -104,6 +105,21 @@ TEST_F(Startup, PrinterModelsAndTheirHpglDefaults) {
     WInitialise();
     EXPECT_EQ(RasterPrinterModel.name.size(), 27u);
     EXPECT_EQ(RasterPrinterModel.name.substr(0, 20), "Epson EX/FX/LX/RX   ");
+}
+
+// The version text, and the hardcopy device name the output drivers ask for: code 4 the
+// system printer's, any other code leaves the text.
+TEST_F(Startup, TheVersionAndTheDeviceNameOfTheSystemPrinter) {
+    WInitialise();
+    std::string text = "kept";
+    YYToolkitVersion(text);
+    EXPECT_EQ(text, "14.10c");
+    HardcopyDefaults.printerName = "Office";
+    for (const auto& [code, name] : {std::pair{4, "Office"}, {1, "left"}, {9, "left"}}) {
+        text = "left";
+        YYHardcopyDeviceName(code, text);
+        EXPECT_EQ(text, name) << code;
+    }
 }
 
 TEST_F(Startup, AVersionKeyEndsTheProgramAfterTheWholeFile) {

@@ -12,6 +12,8 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/editor/editorbuffers.h"
 #include "toolkit/editor/editorwindowproc.h"
+#include "toolkit/editor/editorsearch.h"
+#include "toolkit/editor/weditpos.h"
 #include "toolkit/editor/weditputtext.h"
 
 namespace {
@@ -148,6 +150,53 @@ TEST_F(EditorBuffers, StreamsAndTextRoutinesOfTheCurrentEditor) {
     EXPECT_EQ(r.changed, 1);
     YYEditorBufferPick(1);
     EXPECT_EQ(WInfoError(1), 1067);  // not a multi-buffer editor
+}
+
+// The other offered operations: the caret and the first visible line, the undo history, the
+// current buffer's filter index, the find and replace texts read back, the conversion of text
+// positions, and closing the current buffer.
+TEST_F(EditorBuffers, TheOfferedCaretUndoSearchTextAndBufferOperations) {
+    EditorRecord& r = editor();
+    std::string text;
+    for (int k = 1; k <= 60; ++k) text += "line " + std::to_string(k) + "\r\n";
+    WEditPutText(text);
+    YYEditorSetCaret(16);  // text positions count a break twice: "line 3" begins at 16
+    EXPECT_EQ(r.edit->selectionStart(), 14);
+    YYEditorScrollToLine(40);
+    EXPECT_EQ(r.edit->firstVisibleParagraph(), 40);
+    int first = 0, second = 0;
+    YYEditorTextToControl(16, 25, first, second);
+    EXPECT_EQ(first, 14);
+    EXPECT_EQ(second, 22);
+
+    const std::string before = r.edit->text();
+    WEditPutTextPart("X", 1);
+    WEditPutTextPart("Y", 1);
+    YYEditorUndoControl(3, 2);
+    EXPECT_EQ(r.edit->text(), before);
+    YYEditorUndoControl(4, -1);  // once
+    EXPECT_EQ(r.edit->text(), "X" + before);
+    YYEditorUndoControl(2, 0);
+    YYEditorUndoControl(3, 1);
+    EXPECT_EQ(r.edit->text(), "X" + before);  // nothing left to undo
+
+    YYEditorSetFilterIndex(3);
+    EXPECT_EQ(r.filterIndex[static_cast<std::size_t>(r.currentBuffer)], 3);
+    YYEditorSetSearchText(1, "line 7");
+    YYEditorSetSearchText(2, "row 7");
+    int length = 0;
+    std::string read;
+    YYEditorInfoText(n, 1, read, length);
+    EXPECT_EQ(read, "line 7");
+    EXPECT_EQ(length, 6);
+    YYEditorInfoText(n, 2, read, length);
+    EXPECT_EQ(read, "row 7");
+
+    const std::string a = file("a.txt", "alpha");
+    WEditFile({.fileName = a});
+    ASSERT_EQ(r.bufferCount, 2);
+    YYEditorCloseBuffer(true);
+    EXPECT_EQ(r.bufferCount, 1);
 }
 
 }  // namespace

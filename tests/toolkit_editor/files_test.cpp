@@ -184,6 +184,24 @@ TEST_F(EditorFiles, SaveAsWritesRichTextOnlyUnderAnRtfNameWithItsBackup) {
     EXPECT_EQ(harness::takeSlot().type, -1);
 }
 
+// The offered save of the current editor, with the backup switched on and off by the toolkit.
+TEST_F(EditorFiles, SaveNowWritesTheFileAndTheBackupOnlyWhileItIsOn) {
+    writeFile("notes.txt", "first version");
+    EditorRecord& r = editor(0, "notes.txt");
+    YYEditorBackup(true);
+    EXPECT_NE(r.flags & EdBackup, 0);
+    WEditPutText("second version");
+    YYEditorSaveNow(false);
+    EXPECT_EQ(readFile("notes.txt"), "second version");
+    EXPECT_EQ(readFile("notes.txt.bak"), "first version");
+    YYEditorBackup(false);
+    EXPECT_EQ(r.flags & EdBackup, 0);
+    WEditPutText("third version");
+    YYEditorSaveNow(false);
+    EXPECT_EQ(readFile("notes.txt"), "third version");
+    EXPECT_EQ(readFile("notes.txt.bak"), "first version");
+}
+
 TEST_F(EditorFiles, ARefusedSaveIsToldAndTheOldFileKeepsEveryByte) {
     writeFile("locked.txt", "old content");
     ::chmod(path("locked.txt").c_str(), 0444);  // read-only even for an administrator

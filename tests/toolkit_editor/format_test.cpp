@@ -265,6 +265,20 @@ TEST_F(EditorFormat, ColourPaintingDrawsWindowTextAndTheHighlightedSelection) {
     EXPECT_EQ(pixelsOf(*image, 255), 0);  // the ranges are none: window text only
     EXPECT_GT(pixelsOf(*image, plat::systemColour(plat::SystemColour::Text)), 0);
     // The selection: highlighted on each of its three lines, the empty one included.
+    // A character's point on the screen: the first at the control's top left, the sixth right of
+    // it on the same line, the first of the third line below it.
+    int x0 = 0, y0 = 0, x6 = 0, y6 = 0, x11 = 0, y11 = 0;
+    YYEditorCharPoint(0, x0, y0);
+    YYEditorCharPoint(6, x6, y6);
+    YYEditorCharPoint(11, x11, y11);
+    const plat::Point topLeft = r.edit->mapFromGlobal({x0, y0});
+    EXPECT_GE(topLeft.x, 0);
+    EXPECT_LT(topLeft.x, 10);
+    EXPECT_LT(topLeft.y, 10);
+    EXPECT_GT(x6, x0 + 20);
+    EXPECT_EQ(y6, y0);
+    EXPECT_EQ(x11, x0);
+    EXPECT_GT(y11, y0 + 10);
     const plat::Point first = r.edit->mapFromGlobal(r.edit->characterPoint(6));
     const plat::Point empty = r.edit->mapFromGlobal(r.edit->characterPoint(10));
     int lines = 0;

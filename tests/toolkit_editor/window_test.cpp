@@ -315,6 +315,54 @@ TEST_F(EditorWindow, CommandLineHistory) {
     EXPECT_EQ(error, 1023);
 }
 
+// The command line's other operations: entries put into and read from the history, the history
+// emptied, the prompt, and the edit control hidden and shown; each refused without an editor,
+// without a command line or without a history.
+TEST_F(EditorWindow, TheCommandLinesOfferedOperations) {
+    const int n = openChild();
+    EditorRecord& r = edit({.flags = 16});
+    int error = -1;
+    YYEditorHistoryCheck(error);
+    EXPECT_EQ(error, 0);
+    YYEditorHistoryInsert(0, "second", error);
+    YYEditorHistoryInsert(0, "first", error);
+    std::string text;
+    YYEditorHistoryEntry(1, text, error);
+    EXPECT_EQ(text, "second");
+    YYEditorHistoryClear(error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(r.commandLine->historyCount(), 0);
+    YYEditorSetPrompt("Command:", error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(r.commandLine->prompt(), "Command:");
+    YYEditorShow(false, error);
+    EXPECT_FALSE(r.edit->isShownToParent());
+    YYEditorShow(true, error);
+    EXPECT_TRUE(r.edit->isShownToParent());
+    YYEditorRedraw(n);
+
+    // A command line without history, an editor without a command line, no editor at all.
+    WindowCloseChild(n);
+    openChild();
+    edit({.flags = 8});
+    YYEditorHistoryCheck(error);
+    EXPECT_EQ(error, 1092);
+    YYEditorHistoryClear(error);
+    EXPECT_EQ(error, 1092);
+    const int plain = openChild();
+    edit({});
+    YYEditorSetPrompt("x", error);
+    EXPECT_EQ(error, 1032);
+    YYEditorSetCommandText("x", 0, error);
+    EXPECT_EQ(error, 1032);
+    WindowCloseChild(plain);
+    openChild();
+    YYEditorShow(true, error);
+    EXPECT_EQ(error, 1028);
+    YYEditorHistoryCheck(error);
+    EXPECT_EQ(error, 1028);
+}
+
 TEST_F(EditorWindow, AStretchStyledBrownShowsBrown) {
     const int n = openChild();
     EditorRecord& r = edit({.flags = 64 | 1, .size = 28});

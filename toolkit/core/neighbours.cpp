@@ -237,6 +237,8 @@ OutputHooks defaultOutputHooks() {
     h.hardcopyLineWidth = [](int) {};
     h.saveImage = [](std::string_view) {};
     h.playPicture = [](int) { return std::unique_ptr<plat::Surface>(); };
+    h.playStoredPicture = [](int) { return std::unique_ptr<plat::Surface>(); };
+    h.pngResourceLoad = [](int, const std::vector<std::uint8_t>&) { return static_cast<int>(ToolkitError::BitmapPutGetFailed); };
     return h;
 }
 
@@ -303,7 +305,7 @@ void setOutputHooks(OutputHooks next) {
     VL_TAKE(pageSetupDialog);
     VL_TAKE(metafileSelect); VL_TAKE(pictureElement); VL_TAKE(pictureKind); VL_TAKE(pictureSize); VL_TAKE(pictureWord);
     VL_TAKE(releasePictures);
-    VL_TAKE(driverRequest); VL_TAKE(saveImage); VL_TAKE(playPicture);
+    VL_TAKE(driverRequest); VL_TAKE(saveImage); VL_TAKE(playPicture); VL_TAKE(playStoredPicture); VL_TAKE(pngResourceLoad);
     VL_TAKE(outputToScreen); VL_TAKE(hardcopyLineWidth); VL_TAKE(metafileBytes); VL_TAKE(metafileLoad);
     VL_TAKE(imageFileToArea);
 }

@@ -193,6 +193,12 @@ struct OutputHooks {
     // The memory picture of slot i played into a new bitmap of its size (an image field shows
     // it); nullptr when the picture cannot be played.
     std::function<std::unique_ptr<plat::Surface>(int slot)> playPicture{};
+    // The stored picture (an enhanced metafile of data kind KZVMETAFILE) of the resource id played
+    // so too, at the size of its frame; nullptr when there is none or it cannot be played.
+    std::function<std::unique_ptr<plat::Surface>(int resource)> playStoredPicture{};
+    // PNG data (a stored PNGBITMAP) decoded into memory bitmap number (1..) over its whole size:
+    // 0, or the image loader's error.
+    std::function<int(int number, const std::vector<std::uint8_t>& png)> pngResourceLoad{};
 };
 OutputHooks& outputHooks();
 void setOutputHooks(OutputHooks hooks);

@@ -4,6 +4,7 @@
 
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/editor/editorbuffers.h"
 #include "toolkit/editor/editorrecord.h"
 
 namespace {
@@ -96,10 +97,8 @@ void WEditSetPos(int position, int options) {
         target = (options & 1) ? caret + position : position;
     }
     target = std::max(std::min(target, length), 1);
-    const int c = editorTextToControl(*r, target - 1);
-    r->edit->select(c, c);
-    r->edit->ensureCaretVisible();
-    if (options & 32) r->edit->scrollToParagraph(WEditPos(1, target) - 1);
+    YYEditorSetCaret(target - 1);
+    if (options & 32) YYEditorScrollToLine(WEditPos(1, target) - 1);
 }
 
 int WEditLineLength(int line) {

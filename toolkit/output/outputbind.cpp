@@ -20,6 +20,7 @@
 #include "toolkit/output/drivers/yyprinterdocument.h"
 #include "toolkit/output/imagefiles/igrsaveimage.h"
 #include "toolkit/output/imagefiles/yyimagefiletoarea.h"
+#include "toolkit/output/imagefiles/yypngresourceload.h"
 #include "toolkit/output/imageprint/yyimageprintdefaults.h"
 #include "toolkit/output/metafiles/memorypictures.h"
 #include "toolkit/output/metafiles/metafileslots.h"
@@ -62,6 +63,11 @@ void bindOutputLayer() {
     };
     // Memory bitmaps below this layer save themselves through it.
     h.saveImage = [](std::string_view fileName) { IGrSaveImage(fileName); };
+    h.pngResourceLoad = [](int number, const std::vector<std::uint8_t>& png) {
+        int error = 0;
+        YYPngResourceLoad(number, static_cast<int>(png.size()), error, png.data());
+        return error;
+    };
     bindMemoryPictures(h);
     bindMetafileSlots(h);
     setOutputHooks(std::move(h));

@@ -13,6 +13,9 @@
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/graphics/text/textattributes.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "platform/drawing/surface.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
 
 namespace {
 
@@ -87,6 +90,35 @@ TEST_F(LayoutPlot, TheArrowsStayInTheCornerAndTwoCallsGiveOnePicture) {
     IGrUnits(-50, -50, 50, 50);
     PLOTPILELAYOUT();
     arrowsAt();
+}
+
+// The variant for the 3D pane's picture (dialog 181) draws a second X scale: its ticks inside
+// along Z = 0 and its numbers in the margin above the plot, where nothing else is drawn.
+TEST_F(LayoutPlot, TheMainWindowVariantHasASecondXScaleAlongZeroNumberedAbove) {
+    constexpr int Pane = 181, PanePicture = 1518;
+    WDialogLoad(Pane);
+    PLOTPILELAYOUTMAINWINDOW();
+    EXPECT_EQ(WInfoError(1), 0);
+    const plat::Surface& s = *fieldOf(Pane, PanePicture).control->drawnImage();
+    const int w = s.width(), h = s.height();
+    // Piles at +-1.8 m: X and Z run from -2.8 to 2.8 over 7.5 % to 92.5 % of the picture; ticks
+    // every 0.5 m, 1/80 of the plot's height long.
+    const auto column = [&](double x) { return static_cast<int>((0.075 + 0.85 * (x + 2.8) / 5.6) * w); };
+    const int zeroRow = h / 2, tick = static_cast<int>(0.85 * h / 80);
+    ASSERT_GE(tick, 4);
+    const auto blackIn = [&](int x1, int x2, int y1, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += s.pixel(x, y) == 0;
+        return n;
+    };
+    for (double x : {-1.0, 1.0, 2.5}) {
+        const int c = column(x);
+        EXPECT_GE(blackIn(c - 1, c + 1, zeroRow + 1, zeroRow + tick - 1), tick - 2) << x;
+        EXPECT_EQ(blackIn(c - 1, c + 1, zeroRow - tick, zeroRow - 2), 0) << x << ": the ticks point down";
+    }
+    // The numbers above the plot: ink over the middle of the top margin.
+    EXPECT_GT(blackIn(column(-0.5), column(0.5), 0, static_cast<int>(0.075 * h) - 1), 10);
 }
 
 }  // namespace

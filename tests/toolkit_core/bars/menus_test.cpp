@@ -102,6 +102,16 @@ TEST_F(Menus, WrongWindowsAndMissingMenusChangeNothing) {
     EXPECT_EQ(WInfoError(1), 1002);
     EXPECT_EQ(barTitles(0), kMainTitles);
     EXPECT_EQ(WindowTable.menuId(0), 30001);
+    // The menu window outside the windows in use is refused and stays; -1 leaves either part.
+    int error = 0;
+    YYMenuWindowSelect(3, 1, error);
+    EXPECT_EQ(error, 1003);
+    EXPECT_EQ(WindowTable.menuWindow, 0);
+    EXPECT_TRUE(FloatingMenu.prepared);
+    YYMenuWindowSelect(-1, 0, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(WindowTable.menuWindow, 0);
+    EXPECT_FALSE(FloatingMenu.prepared);
 }
 
 TEST_F(Menus, SetStateActsOnItemsAndOnButtonsOfTheSameId) {

@@ -56,6 +56,18 @@ TEST_F(Information, TheScreenOfTheHarness) {
     EXPECT_EQ(r, -5);  // no second monitor: left as it was
     YYMonitorRect(4, 1, r);
     EXPECT_EQ(r, 768);
+    // One monitor: every point is nearest to monitor 1, off the screen too.
+    for (const auto& [x, y] : {std::pair{10, 10}, {-500, 5000}}) {
+        r = -5;
+        YYMonitorAtPoint(x, y, r);
+        EXPECT_EQ(r, 1) << x << " " << y;
+    }
+    // Codes 22 and 23 of the operating-system query answer 0; others leave the value.
+    for (const auto& [code, answer] : {std::pair{22, 0}, {23, 0}, {21, -5}, {24, -5}}) {
+        r = -5;
+        YYOsMonitorInfo(code, r);
+        EXPECT_EQ(r, answer) << code;
+    }
 }
 
 TEST_F(Information, FontsAndMouse) {

@@ -189,6 +189,23 @@ TEST_F(Messages, SlotPrecedence) {
     MessageSlot.ready = false;
 }
 
+// The non-blocking twin of the wait: nothing waiting gives type -1 at once; a message posted
+// comes back from the next peek; the keyboard's state with no key held is 0.
+TEST_F(Messages, APeekAnswersMinusOneWithNothingWaitingAndTheMessageOtherwise) {
+    openMain();
+    settle();
+    SlotRecord s;
+    YYMessagePeek(s);
+    EXPECT_EQ(s.type, -1);
+    plat::postKey(*WindowTable.client(0), 'A');
+    YYMessagePeek(s);
+    EXPECT_EQ(s.type, KeyPressed);
+    EXPECT_EQ(s.value1, 97);
+    YYMessagePeek(s);
+    EXPECT_EQ(s.type, -1);
+    EXPECT_EQ(YYShiftState(), 0);
+}
+
 TEST_F(Messages, AnExposeDuringAStoredResizeYieldsTheResize) {
     openMain();
     int child = -1;

@@ -137,4 +137,23 @@ TEST_F(Cursors, AWindowGivesUpItsOwnCursorWhenItCloses) {
     EXPECT_EQ(shown(n), -1);
 }
 
+TEST_F(Cursors, ThePointerMovesToAPointOfTheCurrentWindowOrOfTheDrawingWindow) {
+    int n = 0;
+    WindowOpenChild(n, {.flags = FlagInsideParent, .x = 5000, .y = 5000, .width = 5000, .height = 5000});
+    settle();
+    ASSERT_EQ(WindowTable.currentWindow, n);
+    const CurrentDrawableType drawable = CurrentDrawable;
+    CurrentDrawable.windowNumber = 0;
+    YYCursorPosition(10, 10, 1);  // the current window's client: the child at the bottom right
+    EXPECT_TRUE(plat::mouseOver(*WindowTable.client(n)));
+    YYCursorPosition(10, 10, 0);  // the drawing window's: the main window's top left
+    EXPECT_FALSE(plat::mouseOver(*WindowTable.client(n)));
+    EXPECT_TRUE(plat::mouseOver(*WindowTable.client(0)));
+    YYCursorPosition(10, 10, 1);
+    CurrentDrawable.windowNumber = 7;  // no such window: the pointer stays over the child
+    YYCursorPosition(10, 10, 0);
+    EXPECT_TRUE(plat::mouseOver(*WindowTable.client(n)));
+    CurrentDrawable = drawable;
+}
+
 }  // namespace

@@ -61,15 +61,14 @@ TEST_F(ImageFields, FieldsThatTakeNoImageAndPicturesThatCannotBeShown) {
     WDialogPutImage(10, 52);
     EXPECT_EQ(WInfoError(1), 1006);
     EXPECT_EQ(field(10).imageKind, 0);
-    WDialogPutImage(52, 52, 5);  // a picture resource never goes on a button
-    EXPECT_EQ(WInfoError(1), 1006);
     WDialogPutImage(48, 3, 4);   // no memory picture there
     EXPECT_EQ(WInfoError(1), 1060);
     WDialogPutImage(48, 1, 6);
     EXPECT_EQ(WInfoError(1), 1131);
-    WDialogPutImage(48, 52, 5);
-    EXPECT_EQ(WInfoError(1), 0);
-    EXPECT_TRUE(field(48).style.has(res::Style::Metafile));
+    const int shown = field(48).imageKind;
+    WDialogPutImage(48, 52, 5);  // bitmap 52 is no stored picture
+    EXPECT_EQ(WInfoError(1), 1015);
+    EXPECT_EQ(field(48).imageKind, shown);
 }
 
 TEST_F(ImageFields, MemoryBitmapsAreCopiedButNotTheOneBeingDrawn) {
@@ -125,6 +124,13 @@ TEST_F(ImageFields, TrackbarReadingAndTheInformationQuery) {
     YYTrackbarRead(40, position, start, end);
     EXPECT_EQ(position, 25);
     EXPECT_EQ(start, DialogUndefinedInteger);  // no selection range
+    // The line and page steps; no page step is the line step.
+    EXPECT_EQ(YYTrackbarSteps(40, 2, 0), 0);
+    EXPECT_EQ(field(40).lineSize, 2);
+    EXPECT_EQ(field(40).pageSize, 2);
+    EXPECT_EQ(YYTrackbarSteps(40, 1, 5), 0);
+    EXPECT_EQ(field(40).pageSize, 5);
+    EXPECT_EQ(YYTrackbarSteps(41, 1, 5), 1006);
     struct Case {
         int field, code, answer;
     } cases[] = {

@@ -146,6 +146,19 @@ TEST_F(MenuFields, ListsOfSeveralChoicesAndRefusedFields) {
     EXPECT_EQ(field(34).chosen, (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(YYMenuChooseRange(34, 2, 9, 1), 1011);
     EXPECT_EQ(YYMenuOptionChosen(33, 1, chosen), 1006);
+    // One option chosen or not, an option's text, and the first option shown.
+    EXPECT_EQ(YYMenuChooseOption(34, 2, 0), 0);
+    EXPECT_EQ(field(34).chosen, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(YYMenuChooseOption(34, 4, 1), 1011);
+    std::string text;
+    EXPECT_EQ(YYMenuOptionText(34, 3, text), 0);
+    EXPECT_EQ(text, "D");
+    EXPECT_EQ(YYMenuOptionText(34, 4, text), 1011);
+    EXPECT_EQ(YYMenuSetFirstVisible(34, 3), 0);
+    int first = 0;
+    YYMenuFirstVisible(34, first);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(YYMenuSetFirstVisible(34, 0), 1011);
     WDialogUnload();
     WDialogPutOption(33, 1);
     EXPECT_EQ(WInfoError(1), 1005);

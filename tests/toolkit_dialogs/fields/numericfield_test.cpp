@@ -242,6 +242,18 @@ TEST_F(NumericFields, SpinSteps) {
     YYSpinStep(*d, field(11), 1);
     EXPECT_EQ(field(11).record.value, 7);
     EXPECT_EQ(YYDialogIntegerSpinStep(13, 1, 1, 0), 1006);
+    // The other classes' step setters: a double spin's two steps; an integer spin's large step 0
+    // is its small one, and its origin snaps the values.
+    EXPECT_EQ(YYDialogDoubleSpinStep(15, 0.125, 2.5), 0);
+    EXPECT_EQ(field(15).record.smallStep, 0.125);
+    EXPECT_EQ(field(15).record.largeStep, 2.5);
+    EXPECT_EQ(YYDialogDoubleSpinStep(13, 1, 1), 1006);
+    EXPECT_EQ(YYDialogIntegerSpinStep(11, 3, 0, 1), 0);
+    EXPECT_EQ(field(11).record.largeStep, 3);
+    field(11).record.maximum = 1000;
+    typed(11, "7");
+    YYSpinStep(*d, field(11), 1);
+    EXPECT_EQ(field(11).record.value, 10);  // 7 + 3 on the grid 1 + 3k
     WDialogSpinnerStep(13, 0.25f);
     EXPECT_EQ(field(13).record.largeStep, 0.25);
     WDialogSpinnerStep(11, 1.0f);
@@ -355,6 +367,18 @@ TEST_F(NumericFields, StringsArePaddedOutAndTrimmedIn) {
     int n = 0;
     WDialogGetStringLength(16, n);
     EXPECT_EQ(n, 3);
+    // The selection of an edit, 1-based as the toolkit counts: put in either order, past the
+    // text's end at its end; a field that holds no text selection refuses it.
+    int start = 0, end = 0;
+    EXPECT_EQ(YYDialogSetSelection(16, 3, 2), 0);
+    EXPECT_EQ(YYDialogGetSelection(16, start, end), 0);
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(end, 3);
+    YYDialogSetSelection(16, 2, 99);
+    YYDialogGetSelection(16, start, end);
+    EXPECT_EQ(end, 4);
+    EXPECT_EQ(YYDialogGetSelection(20, start, end), 1006);
+    EXPECT_EQ(YYDialogSetSelection(99, 1, 1), 1006);
     WDialogGetString(99, out);
     EXPECT_EQ(std::string(out, 10), "          ");
     EXPECT_EQ(WInfoError(1), 1006);

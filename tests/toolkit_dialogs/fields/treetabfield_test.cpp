@@ -125,6 +125,15 @@ TEST_F(TreeFields, TheViewFollowsEveryChangeOfTheTree) {
     WDialogInsertTreeviewItem(43, 21, 3, 22, "Diameter");
     WDialogInsertTreeviewItem(43, 1, 1, 4, "Title");       // before the first
     EXPECT_EQ(shown(), held());
+    // An item's rectangle on the screen: the first row above the second.
+    plat::Rect title{}, options{};
+    ASSERT_EQ(YYTreeviewItemRect(43, 4, title), 0);
+    ASSERT_EQ(YYTreeviewItemRect(43, 1, options), 0);
+    EXPECT_GT(title.width, 0);
+    EXPECT_GE(options.y, title.y + title.height);
+    const plat::Point corner = field(43).control->mapToGlobal({0, 0});
+    EXPECT_GE(title.y, corner.y);
+    EXPECT_NE(YYTreeviewItemRect(43, 99, title), 0);
     WDialogSetTreeviewState(43, 2, 2);
     WDialogSetTreeviewState(43, 21, 2);
     YYTreeviewSetText(43, 11, "Mesh: Manual");

@@ -162,6 +162,24 @@ TEST_F(DialogState, WithoutTheWindowsFlagFramesAreLeftAloneAndPagesFollowTheirDi
     EXPECT_FALSE(plat::inputBlocked(*page->host));
 }
 
+// A dialog has graphics when it was drawn on, when one of its fields is a drawing target, or
+// when the page its tab field shows has them.
+TEST_F(DialogState, GraphicsOfADialogAndOfThePageItsTabShows) {
+    WDialogLoad(200);
+    Dialog& layer = *findDialogById(200);
+    Dialog& basic = *findDialogById(121);
+    Field& tab = *layer.field(1010);
+    ASSERT_EQ(tab.current, 1);
+    EXPECT_FALSE(YYDialogHasGraphics(layer));
+    basic.field(1022)->record.drawable = 1;
+    EXPECT_TRUE(YYDialogHasGraphics(basic));
+    EXPECT_TRUE(YYDialogHasGraphics(layer));
+    tab.current = 2;  // the other page shown
+    EXPECT_FALSE(YYDialogHasGraphics(layer));
+    layer.record.drawnOn = 1;
+    EXPECT_TRUE(YYDialogHasGraphics(layer));
+}
+
 TEST_F(DialogState, AMessageBoxLeavesEverythingAsItWas) {
     Dialog* d = shown(100, 100, 20, 20);
     // A drawing on the dialog is back after the box without being drawn again.

@@ -60,6 +60,12 @@ TEST_F(BitmapViewer, ASmallBitmapShrinksTheFrameToFitExactly) {
     EXPECT_EQ(r.view->surface().pixel(0, 0), kGreen);
     EXPECT_EQ(r.view->surface().pixel(119, 69), 0x0000FF);
     EXPECT_EQ(WInfoBitmap(w, 4), b);
+    // The window is found by its frame, its client and the viewer's own child.
+    for (const plat::Widget* h : {static_cast<const plat::Widget*>(WindowTable.frame(w).get()),
+                                  static_cast<const plat::Widget*>(WindowTable.client(w).get()),
+                                  static_cast<const plat::Widget*>(r.view.get())})
+        EXPECT_EQ(YYWindowNumber(h), w);
+    EXPECT_EQ(YYWindowNumber(nullptr), -1);
     // While it is shown the bitmap cannot go; with the window closed it can.
     WBitmapDestroy(b);
     EXPECT_EQ(WInfoError(1), 1036);

@@ -145,6 +145,30 @@ TEST_F(MemoryBitmaps, GetCreatesAndClearCutsToTheBitmap) {
     EXPECT_EQ(px(n, 9, 2), kBlue);
 }
 
+// Rectangles copied into a bitmap from the drawable and out of it onto the drawable, with the
+// raster operation chosen: copy, or, and, exclusive or; another value keeps the last one.
+TEST_F(MemoryBitmaps, CopiesInAndOutTakeTheRasterOperation) {
+    const int drawn = create(20, 10, 0x00FF00), n = create(8, 4, 0x0000FF);
+    IGrSelect(DrawableBitmap, drawn);
+    EXPECT_EQ(YYBitmapCopyIn(n - 1, 2, 2, 1, 1, 3, 2), 0);
+    EXPECT_EQ(px(n, 1, 1), 0x00FF00);
+    EXPECT_EQ(px(n, 3, 2), 0x00FF00);
+    EXPECT_EQ(px(n, 4, 1), 0x0000FF);
+    EXPECT_EQ(px(n, 0, 0), 0x0000FF);
+    struct Op {
+        int mode, result;
+    } ops[] = {{1, 0x00FFFF}, {2, 0x000000}, {3, 0x00FFFF}, {7, 0x00FFFF}, {0, 0x0000FF}};
+    for (const Op& o : ops) {
+        WBitmapClear(drawn, 0, 0, 19, 9, 0x00FF00);
+        YYBitmapBlitMode(o.mode);
+        EXPECT_EQ(YYBitmapCopyOut(n - 1, 5, 0, 10, 5, 2, 2), 0);
+        EXPECT_EQ(px(drawn, 10, 5), o.result) << o.mode;
+        EXPECT_EQ(px(drawn, 12, 5), 0x00FF00) << o.mode;
+    }
+    EXPECT_EQ(YYBitmapCopyIn(49, 0, 0, 0, 0, 1, 1), 1066);
+    EXPECT_EQ(YYBitmapCopyOut(49, 0, 0, 0, 0, 1, 1), 1066);
+}
+
 TEST_F(MemoryBitmaps, MirrorRotateResizeByTheirCorners) {
     const int n = create(3, 2, kWhite);
     WBitmapClear(n, 0, 0, 0, 0, kRed);

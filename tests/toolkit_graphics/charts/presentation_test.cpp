@@ -234,6 +234,32 @@ TEST_F(Presentation, XTicksSitOnZeroOrTheEdgeAndNumbersStayBelow) {
     EXPECT_NEAR(std::max(lines()[0][1], lines()[0][3]), 280, 1);
 }
 
+// The top X scale: side 2, its ticks on the upper edge or on zero, pointing down into the plot
+// with "I", its numbers above the plot; a position given for side 2 wins over zero.
+TEST_F(Presentation, TopXTicksSitOnZeroOrTheUpperEdgeAndNumbersStayAbove) {
+    for (float low : {-10.0f, 2.0f}) {
+        IPgUnits(0, low, 10, 10);
+        ElementRecorder::clear();
+        IPgXScaleTop("NI");
+        const auto l = lines();
+        ASSERT_EQ(l.size(), 11u);
+        const float axisY = low < 0 ? 200 : 360;
+        for (const auto& t : l) {
+            EXPECT_NEAR(std::max(t[1], t[3]), axisY, 1) << low;
+            EXPECT_LT(std::min(t[1], t[3]), axisY - 1) << low << ": inside, downwards";
+        }
+        ASSERT_EQ(recorded(22).size(), 11u);
+        for (const RecordedElement& e : recorded(22)) EXPECT_GT(e.text.y, 360) << low;
+    }
+    IPgUnits(0, -10, 10, 10);
+    IPgXAxisValue(2, 5);
+    ElementRecorder::clear();
+    IPgXScaleTop("T");
+    EXPECT_NEAR(std::min(lines()[0][1], lines()[0][3]), 280, 1);
+    EXPECT_GT(std::max(lines()[0][1], lines()[0][3]), 281) << "outside: upwards";
+    EXPECT_TRUE(recorded(22).empty());
+}
+
 TEST_F(Presentation, NumbersAddedUpAroundZeroPrintZero) {
     IPgUnits(0, -1, 1, 1);
     IPgYScale("N");

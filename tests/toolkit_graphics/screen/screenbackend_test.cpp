@@ -194,10 +194,10 @@ TEST_F(ScreenBackend, HalfToneFillIsACheckerboard) {
         GrState.colours.model = k.model;
         GrState.colours.previous.slot = k.previousSlot, GrState.colours.previous.rgb = k.previousRgb;
         GrState.colours.current.slot = k.currentSlot, GrState.colours.current.rgb = k.currentRgb;
-        EXPECT_EQ(YYFillKind(), k.kind);
+        EXPECT_EQ(YYImageOutputMode(), k.kind);
     }
     GrState.fill.style = 2;
-    EXPECT_EQ(YYFillKind(), 4);
+    EXPECT_EQ(YYImageOutputMode(), 4);
     GrState.colours.model = 1;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/desktop/clipboard.h"
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/surface.h"
+#include "resources/resources.h"
 #include "tests/toolkit_output/imagefixture.h"
 #include "tests/toolkit_output/imagefixtures.h"
 #include "toolkit/base/errorreport.h"
@@ -199,6 +200,27 @@ TEST_F(DrawImage, PngResourceIntoAMemoryBitmap) {
     EXPECT_EQ(error, 2);
     YYPngResourceLoad(n + 1, static_cast<int>(png.size()), error, png.data());
     EXPECT_EQ(error, 1066);
+
+    // The same picture stored as a PNGBITMAP resource: its size from its header, and the memory
+    // bitmap loaded from it when no bitmap resource has its id.
+    const res::DataResource data[] = {{"PNGBITMAP", 7, png.data(), static_cast<int>(png.size())}};
+    res::Catalogue catalogue = res::programCatalogue();
+    catalogue.data = data;
+    res::useCatalogue(&catalogue);
+    bindOutputLayer();
+    int w = -1, h = -1;
+    YYBitmapResourceSize(7, w, h);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 1);
+    int loaded = 0;
+    WBitmapCreate(loaded, 2, 1, kBlack);
+    EXPECT_EQ(YYBitmapFromResource(loaded - 1, 2, 1, 7), 0);
+    EXPECT_EQ(YYBitmapSelect(loaded - 1)->pixel(0, 0), kGreen);
+    EXPECT_EQ(YYBitmapSelect(loaded - 1)->pixel(1, 0), kRed);
+    EXPECT_EQ(YYBitmapFromResource(loaded - 1, 2, 1, 8), 1066);
+    YYBitmapResourceSize(8, w, h);
+    EXPECT_EQ(w, 0);
+    res::useCatalogue(nullptr);
     YYBitmapTableAllocate(-1);
 }
 

@@ -331,6 +331,13 @@ TEST_F(PrintImage, PrinterWritesPdfWithThePictureAtItsOffsets) {
     YYImageDumpWorker(colourSource(0), noTransfer, "refused.pdf", std::nullopt);
     EXPECT_EQ(WInfoError(1), 64);
     EXPECT_EQ(harness::pdfInfoField("refused.pdf", "Title"), "Dorvaskelle");
+    // A pixel array that does not hold the picture, or no picture at all, transfers nothing.
+    int status = 0;
+    const std::vector<int> three(3, 0x00FF0000);
+    YYPrinterPixelTransfer(three, 2, 2, status);
+    EXPECT_EQ(status, 64);
+    YYPrinterPixelTransfer(three, 0, 1, status);
+    EXPECT_EQ(status, 64);
 }
 
 TEST_F(PrintImage, ThePdfPrinterAsksWhereItsFileGoes) {

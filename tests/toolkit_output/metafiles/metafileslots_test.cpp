@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/desktop/clipboard.h"
+#include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
 #include "resources/resources.h"
 #include "tests/toolkit_output/outputfixture.h"
@@ -227,6 +228,21 @@ TEST_F(MetafileSlots, StoredPictures) {
     res::useCatalogue(nullptr);
 }
 
+// Deleting a slot ends its recording and empties it, and the memory picture of it is free.
+TEST_F(MetafileSlots, DeleteEmptiesTheSlotAndFreesItsMemoryPicture) {
+    int error = -1, secondary = 0;
+    create(1, 72, 72, error);
+    ASSERT_EQ(error, 0);
+    EXPECT_EQ(outputHooks().pictureKind(2), 3);
+    YYMetafileDelete(1);
+    EXPECT_EQ(outputHooks().pictureKind(2), 0);
+    YYMetafileCopyToFile(1, error, secondary, "deleted.emf");
+    EXPECT_EQ(error, 1);
+    int selected = 0;
+    YYMetafileSelect(1, 0, 0, selected);
+    EXPECT_EQ(selected, 1) << "no recording to draw into";
+}
+
 // A recording of 72 x 36 points whose top-left quarter is drawn red through the back end.
 void redQuarter(int slot) {
     int hp = 0, vp = 0, hm = 0, vm = 0, error = -1;
@@ -309,6 +325,50 @@ TEST_F(MetafileSlots, ThroughTheClipboardAndIntoAnImageField) {
     WDialogPutImage(1701, 3, 4);  // memory picture 3 is empty
     EXPECT_EQ(WInfoError(1), 1060);
     WindowCloseAll();
+}
+
+
+// A stored picture (kind 5) is played into an image field at its frame's size, as a memory
+// picture is: a picture, not a bitmap of the same id. A missing or unreadable one, and any picture
+// on a button, are refused.
+TEST_F(MetafileSlots, AStoredPictureIsPlayedIntoAnImageField) {
+    redQuarter(0);
+    const std::vector<std::uint8_t> picture = outputHooks().metafileBytes(0);
+    const std::uint8_t garbage[] = {1, 2, 3, 4};
+    const res::DataResource data[] = {
+        {"KZVMETAFILE", 52, picture.data(), static_cast<int>(picture.size())},
+        {"KZVMETAFILE", 53, garbage, 4},
+    };
+    res::Catalogue catalogue = res::programCatalogue();
+    catalogue.data = data;
+    res::useCatalogue(&catalogue);
+    bindDialogLayer();
+    WindowOpen({.flags = 7, .width = 600, .height = 400, .title = "Main"});
+    WDialogLoad(32010);
+    WDialogPutImage(1701, 52, 5);
+    EXPECT_EQ(WInfoError(1), 0);
+    const Field* f = YYDialogFindField(1701);
+    ASSERT_TRUE(f && f->picture);
+    EXPECT_TRUE(f->style.has(res::Style::Metafile));
+    const plat::Surface& shown = *f->picture;
+    EXPECT_EQ(shown.width(), DisplayInfo.pixelsPerInch);
+    EXPECT_EQ(shown.height(), DisplayInfo.pixelsPerInch / 2);
+    EXPECT_EQ(shown.pixel(5, 5), 0x0000FF);
+    EXPECT_EQ(shown.pixel(shown.width() - 5, 5), 0xFFFFFF);
+    EXPECT_EQ(shown.pixel(5, shown.height() - 5), 0xFFFFFF);
+    // What the dialog shows is the played picture.
+    const auto onScreen = currentDialog()->host->render();
+    EXPECT_EQ(onScreen->pixel(f->geometry.x + 4, f->geometry.y + 4), 0x0000FF);
+    struct Refused {
+        int field, resource, error;
+    } refused[] = {{1701, 54, 1015}, {1701, 53, 1015}, {1505, 52, 1006}};
+    for (const Refused& r : refused) {
+        WDialogPutImage(r.field, r.resource, 5);
+        EXPECT_EQ(WInfoError(1), r.error) << r.field << " " << r.resource;
+    }
+    EXPECT_EQ(YYDialogFindField(1701)->picture.get(), &shown);  // a refused picture leaves the one shown
+    WindowCloseAll();
+    res::useCatalogue(nullptr);
 }
 
 }  // namespace

@@ -294,6 +294,21 @@ TEST_F(PostScriptSetup, MarginsInPointsAreRoundedAndMustLeaveAPicture) {
     EXPECT_EQ(setup.yOffset, 43);
 }
 
+// The record's two directions on A4 turned (842 x 595 points): margins from the picture,
+// never below 0; the picture from the margins; any other mode changes nothing.
+TEST_F(PostScriptSetup, MarginsFromThePictureAndThePictureFromTheMargins) {
+    setup.xOffset = 100, setup.yOffset = -5, setup.pictureWidth = 800, setup.pictureHeight = 500;
+    YYPostScriptPageMargins(setup, 1);
+    EXPECT_EQ((std::array{setup.left, setup.top, setup.right, setup.bottom}), (std::array{100, 0, 0, 95}));
+    setup.left = 50, setup.right = 60, setup.top = 20, setup.bottom = 30;
+    YYPostScriptPageMargins(setup, 2);
+    EXPECT_EQ((std::array{setup.pictureWidth, setup.pictureHeight, setup.xOffset, setup.yOffset}),
+              (std::array{842 - 60 - 50, 595 - 30 - 20, 50, 20}));
+    const PostScriptPageSetup kept = setup;
+    YYPostScriptPageMargins(setup, 3);
+    EXPECT_EQ((std::array{setup.left, setup.pictureWidth, setup.xOffset}), (std::array{kept.left, kept.pictureWidth, kept.xOffset}));
+}
+
 TEST_F(PostScriptSetup, MillimetresShowPointsInTheirUnitAndCommandsNameTheFile) {
     user[32105] = [] {
         EXPECT_EQ(text(1001), "15.2");  // 43 points

@@ -5,6 +5,7 @@
 #include "platform/windows/application.h"
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
@@ -48,7 +49,7 @@ void YYWindowSelect(int n, int quiet) {
     GraphicsState.quiet = quiet;
     YYDrawableResize(DrawableWindow, n, w, h);
     GraphicsState.quiet = 0;
-    WindowTable.menuWindow = n;
+    YYMenuWindowSelect(n, -1, error);
 }
 
 void WindowSelect(int n) { YYWindowSelect(n, GraphicsState.quiet); }
@@ -249,7 +250,14 @@ void WindowTitle(std::optional<std::string_view> title, std::optional<int> icon)
     if (error) YYErrorReport(error, "WindowTitle");
 }
 
-int YYWindowNumber(const plat::Widget* h) { return windowOfWidget(h); }
+int YYWindowNumber(const plat::Widget* h) {
+    if (const int n = windowOfWidget(h); n >= 0) return n;
+    // A bitmap viewer's child, which shows the bitmap over the client, names its window too.
+    for (int n = 1; h && n <= WindowTable.highestWindow; ++n)
+        if (const WindowRecord* r = WindowTable.record(n).get(); r && r->kind == KindBitmapViewer && r->mainControl == h)
+            return n;
+    return -1;
+}
 
 void YYWindowActivate(plat::Widget* h) {
     const int owner = windowOfWidget(h);

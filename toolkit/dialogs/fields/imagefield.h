@@ -9,8 +9,8 @@
 #include "toolkit/dialogs/table/dialogrecord.h"
 
 // kind 1 a bitmap of the resources, 2 an icon of the resources (id 0: "icon1"), 3 a copy of a
-// memory bitmap, 4 a memory picture as played, 5 the bitmap of the resources that stands for a
-// picture resource, 6 a memory icon. flags bit 0: a bitmap on a button keeps its background.
+// memory bitmap, 4 a memory picture as played, 5 a stored picture (data kind KZVMETAFILE) as
+// played, 6 a memory icon. flags bit 0: a bitmap on a button keeps its background.
 void WDialogPutImage(int field, int image, std::optional<int> kind = std::nullopt, std::optional<int> flags = std::nullopt);
 // mode 0 sets the position, other modes move it by the value.
 void WDialogPutProgressBar(int field, int value, std::optional<int> mode = std::nullopt);

@@ -66,7 +66,7 @@ int YYDialogPutImage(int field, int image, int kind, int flags) {
     int imageKind = 0;
     std::shared_ptr<plat::Surface> picture;
     switch (kind) {
-        case 1: case 5:
+        case 1:
             if (!res::findBitmap(image)) return ToolkitError::BadImageId;
             imageKind = 2;
             break;
@@ -76,9 +76,10 @@ int YYDialogPutImage(int field, int image, int kind, int flags) {
             break;
         case 3: picture = copyOf(*memoryBitmap(image)); break;
         case 4: picture = outputHooks().playPicture(image); break;
+        case 5: picture = outputHooks().playStoredPicture(image); break;
         default: return ToolkitError::BadImageId;
     }
-    if (kind == 3 && !picture) return ToolkitError::BadImageId;
+    if ((kind == 3 || kind == 5) && !picture) return ToolkitError::BadImageId;
     if (kind == 4 && !picture) return ToolkitError::MetafileFormatUnsupported;  // a picture the player cannot read
     const bool metafile = kind == 4 || kind == 5, icon = imageKind == 1;
     if (f->cls != FieldClass::Static && (f->cls != FieldClass::Button || metafile)) return ToolkitError::BadField;

@@ -16,6 +16,8 @@ MemoryBitmapTableType MemoryBitmapTable;
 
 namespace {
 
+constexpr const char* kPngBitmapKind = "PNGBITMAP";
+
 constexpr int kTableSlots = 50;
 
 MemoryBitmapTableType& T() { return MemoryBitmapTable; }
@@ -268,9 +270,15 @@ void YYBitmapStretchMode(int mode) {
 
 int YYBitmapFromResource(int slot, int width, int height, int resourceId) {
     plat::Surface* s = surfaceOf(slot);
+    if (!s) return ToolkitError::BitmapPutGetFailed;
     const res::Image* image = res::findBitmap(resourceId);
-    // Our resources hold no PNG bitmaps: a bitmap resource or nothing.
-    if (!s || !image) return ToolkitError::BitmapPutGetFailed;
+    if (!image) {
+        // No bitmap of the id: a stored PNG picture of it, decoded by the image reader.
+        const res::DataResource* png = res::findData(kPngBitmapKind, resourceId);
+        if (!png) return ToolkitError::BitmapPutGetFailed;
+        const std::span<const std::uint8_t> bytes = png->data();
+        return outputHooks().pngResourceLoad(slot + 1, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }
     plat::Canvas c(*s);
     for (int y = 0; y < std::min({height, image->height, s->height()}); ++y)
         for (int x = 0; x < std::min({width, image->width, s->width()}); ++x) {
@@ -281,9 +289,20 @@ int YYBitmapFromResource(int slot, int width, int height, int resourceId) {
 }
 
 void YYBitmapResourceSize(int resourceId, int& width, int& height) {
-    const res::Image* image = res::findBitmap(resourceId);
-    width = image ? image->width : 0;
-    height = image ? image->height : 0;
+    width = height = 0;
+    if (const res::Image* image = res::findBitmap(resourceId)) {
+        width = image->width;
+        height = image->height;
+    } else if (const res::DataResource* png = res::findData(kPngBitmapKind, resourceId); png && png->size >= 24) {
+        // The PNG header's width and height, big-endian at bytes 16 and 20.
+        const std::span<const std::uint8_t> b = png->data();
+        const auto bigEndian = [&b](std::size_t at) {
+            return static_cast<int>(static_cast<std::uint32_t>(b[at]) << 24 | static_cast<std::uint32_t>(b[at + 1]) << 16 |
+                                    static_cast<std::uint32_t>(b[at + 2]) << 8 | b[at + 3]);
+        };
+        width = bigEndian(16);
+        height = bigEndian(20);
+    }
 }
 
 int YYMetafileInfo(int slot, int code) {

@@ -19,7 +19,6 @@ void YYScreenElement(int element);
 // The fill kind of a filled shape: 3 half-tone when the fill style is half-tone and the
 // previous and current colours differ, else 4 solid. It reads only the graphics state, so the
 // output drivers call it too.
-int YYFillKind();
 int YYImageOutputMode();
 
 // Drawing helpers on the current drawable, in rows (y down).

@@ -186,12 +186,10 @@ void measureText() {
 
 }  // namespace
 
-int YYFillKind() {
+int YYImageOutputMode() {
     const GrColourGroup& c = GrState.colours;
     return GrState.fill.style == 3 && colourEntryOf(c.previous) != colourEntryOf(c.current) ? 3 : 4;
 }
-
-int YYImageOutputMode() { return YYFillKind(); }
 
 void YYScreenElement(int element) {
     ElementCellsType& e = ElementCells;
@@ -277,7 +275,7 @@ void YYScreenElement(int element) {
         case GraphicsElementCode::ImageFile: imageFile(); break;
         case GraphicsElementCode::ShadedPolygon: shadedPolygon(); break;
         case GraphicsElementCode::ShapeStart:
-            GdiState.fillKind = YYFillKind();
+            GdiState.fillKind = YYImageOutputMode();
             if ((e.shapeKind == 1 && e.fx[4] != 0) || (e.shapeKind == 5 && (e.fx[4] != 0 || e.fx[5] != 1)))
                 e.shapeAnswer = 3;
             break;

@@ -242,7 +242,7 @@ void CgmPicture::lineCap(int cap) {
 
 void CgmPicture::fillColour() {
     int red = red_, green = green_, blue = blue_;
-    if (YYFillKind() == 3) {
+    if (YYImageOutputMode() == 3) {
         int r2 = 0, g2 = 0, b2 = 0;
         colourOf(PreviousColourEntry(), r2, g2, b2);
         red = (red + r2) / 2, green = (green + g2) / 2, blue = (blue + b2) / 2;

@@ -72,19 +72,32 @@ const std::vector<std::uint8_t>* finishedPicture(int slot) {
     return s->picture ? &*s->picture : nullptr;
 }
 
-// Memory picture n of enhanced form played into a white image of its size on the screen.
-std::unique_ptr<plat::Surface> playedPicture(int n) {
-    const MemoryMetafileRecord* r = memoryMetafile(n);
-    const std::vector<std::uint8_t>* bytes = r && r->inUse && r->form == 3 ? finishedPicture(n - 1) : nullptr;
-    if (!bytes) return nullptr;
+// An enhanced metafile of width x height points played into a white image of its size on the
+// screen; nullptr when the player cannot read it.
+std::unique_ptr<plat::Surface> playedOnScreen(std::span<const std::uint8_t> bytes, int width, int height) {
     const int ppi = DisplayInfo.pixelsPerInch;
-    const int w = std::max(1, r->pictureWidth * ppi / 72), h = std::max(1, r->pictureHeight * ppi / 72);
+    const int w = std::max(1, width * ppi / 72), h = std::max(1, height * ppi / 72);
     auto image = std::make_unique<plat::Surface>(w, h);
     plat::Canvas canvas(*image);
     canvas.fill({0, 0, w, h}, 0xFFFFFF);
-    if (!playMetafile(*bytes, MetafileForm::Enhanced, canvas, MetafilePlacement{0, 0, w - 1, h - 1, 0, 0, 0, std::nullopt}))
+    if (!playMetafile(bytes, MetafileForm::Enhanced, canvas, MetafilePlacement{0, 0, w - 1, h - 1, 0, 0, 0, std::nullopt}))
         return nullptr;
     return image;
+}
+
+// Memory picture n of enhanced form played on the screen.
+std::unique_ptr<plat::Surface> playedPicture(int n) {
+    const MemoryMetafileRecord* r = memoryMetafile(n);
+    const std::vector<std::uint8_t>* bytes = r && r->inUse && r->form == 3 ? finishedPicture(n - 1) : nullptr;
+    return bytes ? playedOnScreen(*bytes, r->pictureWidth, r->pictureHeight) : nullptr;
+}
+
+// Stored picture `resource` of enhanced form played on the screen at its frame's size.
+std::unique_ptr<plat::Surface> playedStoredPicture(int resource) {
+    const res::DataResource* stored = res::findData(kEnhancedKind, resource);
+    int width = 0, height = 0;
+    if (!stored || !enhancedMetafileFrame(stored->data(), width, height)) return nullptr;
+    return playedOnScreen(stored->data(), width, height);
 }
 
 }  // namespace
@@ -213,4 +226,5 @@ void bindMetafileSlots(OutputHooks& h) {
     };
     h.metafileLoad = keepPicture;
     h.playPicture = playedPicture;
+    h.playStoredPicture = playedStoredPicture;
 }

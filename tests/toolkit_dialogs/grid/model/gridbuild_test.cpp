@@ -112,7 +112,7 @@ TEST_F(Grids, TemplateControlsChosenByNumberGiveLockedAndTypeless) {
 
 TEST_F(Grids, AGridThatCannotBeBuiltIsNoGridAfterwards) {
     // One control short of the columns; a template missing from the resources; no rows.
-    for (const char* line : {"11 5 165 \n", "2 5 999 \n", "2 0 165 \n"}) {
+    for (const char* line : {"12 5 165 \n", "2 5 999 \n", "2 0 165 \n"}) {
         GridRecord* g = build(160, 1484, line);
         EXPECT_EQ(g, nullptr) << line;
         EXPECT_FALSE(field(1484).visible) << line;

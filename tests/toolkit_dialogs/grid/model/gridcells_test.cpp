@@ -175,6 +175,14 @@ TEST_F(Grids, RangesAndSteps) {
     EXPECT_EQ(spin.record.largeStep, 10);
     EXPECT_EQ(YYGridStepDouble(g, 0, 1, 2), 1017) << "an integer spin is no double spin";
     EXPECT_EQ(YYGridStepDouble(g, 1, 1, 2), 1017) << "a double edit has no steps";
+    // A real spin column takes real steps, the others none.
+    g.columnCount = 3;
+    const int withReal[] = {10, 4, 11};
+    ASSERT_EQ(YYGridBuildColumns(g, *templ, withReal), 1);
+    EXPECT_EQ(YYGridStepReal(g, 2, 0.5, 2.5), 0);
+    EXPECT_EQ(g.columns[2].control.record.smallStep, 0.5);
+    EXPECT_EQ(g.columns[2].control.record.largeStep, 2.5);
+    EXPECT_EQ(YYGridStepReal(g, 0, 0.5, 2.5), 1017);
 }
 
 TEST_F(Grids, ColoursOfCellsFallBackToTheColumnAndTheGrid) {

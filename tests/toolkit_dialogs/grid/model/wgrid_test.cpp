@@ -12,6 +12,7 @@
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/gridfill.h"
+#include "toolkit/dialogs/grid/model/yygridinfo.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridinfo.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
@@ -198,6 +199,16 @@ TEST_F(Grids, TheInformationQuery) {
     EXPECT_EQ((std::array{WInfoGrid(kPiles, 10), WInfoGrid(kPiles, 11), WInfoGrid(kPiles, 12), WInfoGrid(kPiles, 13)}),
               (std::array{2, 3, 4, 5}));
     EXPECT_EQ(WInfoGrid(kPiles, 16), 7);
+    // Ending the edit cancels the block; a field that is no grid refuses.
+    EXPECT_EQ(YYGridEndEdit(kPiles), 0);
+    EXPECT_EQ(WInfoGrid(kPiles, 10), 0);
+    EXPECT_EQ(YYGridEndEdit(999), 1006);
+    // A text cell's length, and the length a search reads a cell of the column in.
+    WGridPutCellString(kPiles, 1, 3, "abcdef");
+    EXPECT_EQ(YYGridCellTextLength(kPiles, 0, 2), 6);
+    EXPECT_EQ(YYGridCellTextLength(kPiles, 1, 2), 0) << "an integer cell has no text";
+    EXPECT_EQ(YYGridCellTextLength(kPiles, 0, 150), 0) << "no such row";
+    EXPECT_EQ(YYGridKeyLength(kPiles, 0), g.columns[0].textLength + 1);
     WGridColourLines(kPiles, 0x0000FF);
     EXPECT_EQ(WInfoGrid(kPiles, 17), 0x0000FF);
     WGridColourLines(kPiles, -1);

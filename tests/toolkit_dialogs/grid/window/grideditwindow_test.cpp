@@ -274,6 +274,8 @@ TEST_F(GridEditWindow, SearchItemsWaitForASearchAndABookmark) {
     EXPECT_FALSE(menuItemEnabled(window().menus[2], GridCmdFindNext));
     EXPECT_FALSE(menuItemEnabled(window().menus[2], GridCmdGotoBookmark));
     YYGridWindowSetText(1, "Pile");   // code 1: the find text
+    EXPECT_EQ(YYGridWindowSetOption(3), 0);
+    EXPECT_EQ(WInfoGrid(0, 14), 3) << "the window's search option";
     WGridSetCell(0, 2, 4);
     YYGridWindowCommand(n, GridCmdSetBookmark);
     YYGridWindowMenuStates(n, GridCmdSearchMenu);
@@ -302,6 +304,7 @@ TEST_F(GridEditWindow, RefusalsLeaveThePlainWindow) {
     WDialogSelect(160);
     WGridEdit(7);
     EXPECT_EQ(WInfoError(1), 1006) << "no grid field";
+    EXPECT_EQ(YYGridWindowSetOption(1), 1006) << "not a grid window";
     EXPECT_EQ(windowRecord(other), nullptr);
     DialogTable.currentDialogId = 0;
     WGridEdit(1484);
