@@ -328,8 +328,9 @@ TEST_F(Analysis, ALayerThatResistsNothingIsNamed) {
     LAYERTYPE(2) = GRANULARSOIL;
     LAYERTHK(2) = 2.0;
     LAYERNAME(2) = "";
-    EXPECT_EQ(RUNTARNWIK().layerWarning.substr(0, 80),
-              "Warning:\tSoil layers 1 (Loose sand) and 2 offer no lateral resistance: the ultima");
+    const std::string warning = RUNTARNWIK().layerWarning;
+    EXPECT_EQ(warning.rfind("Warning:\tSoil layers 1 (Loose sand) and 2 offer no lateral resistance: the ultimate", 0), 0u)
+        << warning;
 }
 
 // A cap on soft springs (R = 10·u) under 100 kN sideways moves 10 m, beyond the allowable
