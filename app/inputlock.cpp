@@ -121,11 +121,16 @@ void greyResultCommands() {
     setCommands(lockResultCommands, 0);
 }
 
+void unlockWithoutResults() {
+    if (RESULTSFLAG != 1) UNLOCKVELLISONTINPUT();
+}
+
 void RESETRESULTSTOOLBAR(int CID) {
     if (CID >= 1) {
         // The results no longer belong to the model: the report and the lock's own result
-        // entries go with the rest.
+        // entries go with the rest, and with none left the input is the engineer's again.
         greyResultCommands();
+        unlockWithoutResults();
         // The deformed view would draw results the model no longer has.
         showUndeformedModel();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The input lock: a project that holds results is locked against the input commands so that
 // the results shown always belong to the model that produced them. The lock is the state of the
-// commands, buttons and tab pages themselves; RESULTSFLAG is the callers'.
+// commands, buttons and tab pages themselves; RESULTSFLAG is the callers', which the lock follows
+// when results are withdrawn: a project left without results is never locked.
 
 // Locks the input and offers every result command. Window 1 is current afterwards.
 void LOCKVELLISONTINPUT();
@@ -19,7 +20,12 @@ void hideResultDialogs();
 // The lock stays as it is; the root window is current afterwards.
 void greyResultCommands();
 
+// The lock follows the results: a project that holds none (RESULTSFLAG not 1) is unlocked as
+// Unlock leaves it, since there is nothing left for the lock to keep in step with the model.
+void unlockWithoutResults();
+
 // After a change check: a code of 1 or more withdraws the result commands and dialogs that a
-// failed run withdraws and shows the undeformed model (RESULTSDISPLAY 0). Writes "CID =" with the code to
-// the debug file.
+// failed run withdraws, unlocks the input when the project holds no results (the comparison
+// drops them on an input change) and shows the undeformed model (RESULTSDISPLAY 0). Writes
+// "CID =" with the code to the debug file.
 void RESETRESULTSTOOLBAR(int CID);

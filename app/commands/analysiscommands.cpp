@@ -15,20 +15,24 @@
 
 void finishAnalysisRun(int flag) {
     // After a failure the result data hold the failed run's values and no valid results, so the
-    // report and the tabulated results go with the other result commands even though the input
-    // stays locked; only a successful run brings them back.
-    if (flag == FLAGCONVERGED)
+    // report and the tabulated results go with the other result commands, and the input of a
+    // project left without results is unlocked; only a successful run brings them back.
+    if (flag == FLAGCONVERGED) {
         LOCKVELLISONTINPUT();
-    else
+    } else {
         greyResultCommands();
+        unlockWithoutResults();
+    }
 }
 
 void runAnalysisCommand() {
     WDialogSelect(IDD_ANALYZE);
     WDialogPutString(IDC_ANALYZESUMMARY, "");
     const AnalysisOutcome outcome = RUNTARNWIK();
-    // The run's own words (the pile of a failed solve, the model's fault) replace the general reason.
-    if (!outcome.message.empty()) showAnalysisOutcome(outcome.inputCheck, outcome.flag, outcome.message);
+    // The run's own words (the pile of a failed solve, the model's fault) replace the general
+    // reason; the layers that resisted nothing are told beside the outcome.
+    if (!outcome.message.empty() || !outcome.layerWarning.empty())
+        showAnalysisOutcome(outcome.inputCheck, outcome.flag, outcome.message, outcome.layerWarning);
     finishAnalysisRun(outcome.flag);
     // A project file that was not written would leave the results on screen unsaved without a word.
     if (!outcome.save.project.ok)
@@ -57,6 +61,11 @@ void analyzeDialogOk() {
 }
 
 void unlockCommand() {
+    // Without results there is nothing to delete and nothing to ask.
+    if (RESULTSFLAG != 1) {
+        UNLOCKVELLISONTINPUT();
+        return showUndeformedModel();
+    }
     // Its two sentences parted by a blank, as the message is read.
     WMessageBox(1, 4, 1,
                 "The analysis file will be unlocked and all existing results will be deleted. Please press 'OK' "

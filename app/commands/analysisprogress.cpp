@@ -219,7 +219,7 @@ void showRunningSummary(double maxDisplacement, double forceError) {
     WDialogPutString(IDC_ANALYZESUMMARY, vl::trimmed(text));
 }
 
-void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail) {
+void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail, const std::string& layerWarning) {
     pacer.flush();
     shown = Shown{};
     WDialogSelect(IDD_ANALYZE);
@@ -230,6 +230,7 @@ void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail
     kept.secondLine = lines.second;
     std::optional<int> colour = lines.success ? BLUE : RED;
     applyInputCheck(inputCheckCode, colour);
+    if (!layerWarning.empty()) kept.warning += (kept.warning.empty() ? "" : "\r\n") + layerWarning;
     writeOutcome(colour);
     WDialogFieldState(IDC_ANALYZEBAR, 3);
     // The status bar keeps the warning once the dialog is closed; a run without one clears it.

@@ -12,7 +12,6 @@
 #include "model/projectfolder.h"
 #include "model/saveprojectfiles.h"
 #include "model/vellisontunit.h"
-#include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/bars/wmenu.h"
@@ -48,16 +47,8 @@ std::string bareName(const std::string& path) {
 
 bool askProjectName(bool save, std::string_view title, PathText& name) {
     name = INPUTFILENAME;
-    WInfoError(InfoError::LastError);
     WSelectFileEntry(projectFilter, save ? saveFlags : openFlags, name.chars, title);
-    if (WInfoDialog(InfoDialog::Answer) == 1) return true;
-    // A name the dialog could not hand over is told, not dropped.
-    if (WInfoError(InfoError::LastError) == ToolkitError::ReceiverTooSmall)
-        WMessageBox(0, 1, 1,
-                    "The name chosen is longer than the system takes (" + std::to_string(PATH_MAX - 1) +
-                        " characters at most). Choose a shorter name.",
-                    "Vellisont");
-    return false;
+    return WInfoDialog(InfoDialog::Answer) == 1;
 }
 
 void setProjectTitle() {

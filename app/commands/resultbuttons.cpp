@@ -36,6 +36,7 @@
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/output/drivers/yyprinterdocument.h"
 #include "toolkit/output/imageprint/printredrawnpicture.h"
 #include "toolkit/output/imageprint/wprintimageoptions.h"
 #include "view3d/view3dids.h"
@@ -256,7 +257,10 @@ void printPicture(int dialog, int field, std::string_view title, int bitmap, voi
     WInfoError(InfoError::LastError);
     printPictureRedrawn(bitmap, draw, std::nullopt, title);
     // The PDF printer asks for its file: cancelled there, nothing is printed and nothing failed.
-    if (WInfoDialog(InfoDialog::Answer) == 1) tellFailure("The picture could not be printed.");
+    // A file that could not be written is named with the system's reason.
+    const std::string why = YYPrinterDocumentFailure();
+    if (WInfoDialog(InfoDialog::Answer) == 1)
+        tellFailure("The picture could not be printed." + (why.empty() ? std::string() : "\r\n" + why));
     else WInfoError(InfoError::LastError);
 }
 

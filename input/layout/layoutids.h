@@ -21,6 +21,8 @@ inline constexpr int AxesPicture = 1338, AxesBitmap = 2040, AxesIcon = 2042, Dia
 // connections (135).
 inline constexpr int LayoutTableDialog = 166, LayoutWizardDialog = 186, SpacingDialog = 187,
                      ConnectionDialog = 135;
+// The hidden dialogs whose fields are the columns of the layout table and of the connections.
+inline constexpr int LayoutColumnsDialog = 165, ConnectionColumnsDialog = 171;
 inline constexpr int LayoutGrid = 1484, TableAddButton = 1488, TableDeleteButton = 1489, TableSaveButton = 1490,
                      TableOkButton = 1491, TableLayoutButton = 1483, WizardLayoutButton = 1505;
 inline constexpr int LayoutTypeMenu = 1526, FirstCountLabel = 1529, SecondCountLabel = 1530, FirstCount = 1533,

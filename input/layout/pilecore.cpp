@@ -4,6 +4,7 @@
 
 #include "input/inputstate.h"
 #include "input/layout/layoutids.h"
+#include "input/pilefieldranges.h"
 #include "model/capacities.h"
 #include "model/codesets.h"
 #include "model/inputpara.h"
@@ -115,6 +116,7 @@ void putSectionMenu(int num, SectionDigits digits) {
 }
 
 void putPileFields(int num) {
+    setPileFieldRanges();
     showStoredNumber(XPosition, PILEXG(num));
     showStoredNumber(ZPosition, PILEZG(num));
     showStoredNumber(Length, PILELG(num));

@@ -5,6 +5,7 @@
 #include "input/inputstate.h"
 #include "input/layout/layoutids.h"
 #include "input/layout/pilecore.h"
+#include "input/pilefieldranges.h"
 #include "input/layout/pilelayoutdialog.h"
 #include "input/layout/pilepositiondialog.h"
 #include "input/layout/plotpilelayout.h"
@@ -48,6 +49,7 @@ void LOADPILELAYOUTTABLEINPUT() {
     WDialogSelect(LayoutTableDialog);
     WDialogTitle(std::nullopt, DialogIcon);
     sizeGrid();
+    setPileGridRanges(LayoutGrid, LayoutColumnsDialog);
     std::vector<int> choices;
     for (int i = 1; i <= PILEN; ++i) {
         choices.push_back(PILETYPEG(i));

@@ -9,6 +9,7 @@
 #include "input/layout/calculatevellisontlayout.h"
 #include "input/layout/layoutids.h"
 #include "input/layout/pilecore.h"
+#include "input/pilefieldranges.h"
 #include "model/inputpara.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -97,6 +98,7 @@ void LOADWIZARDPILELAYOUTINPUT() {
     WDialogLoad(LayoutWizardDialog);
     WDialogSelect(LayoutWizardDialog);
     WDialogTitle(std::nullopt, DialogIcon);
+    setPileFieldRanges();
     WDialogPutMenu(WizardSectionMenu, sectionEntries(), PILESECNUM, num ? PILETYPEG(num) : 1);
     WDialogPutInteger(FirstCount, GRIDXNUM);
     WDialogPutInteger(SecondCount, GRIDZNUM);

@@ -6,6 +6,7 @@
 #include "input/inputstate.h"
 #include "input/layout/layoutids.h"
 #include "input/layout/pilecore.h"
+#include "input/pilefieldranges.h"
 #include "model/inputpara.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
@@ -52,6 +53,8 @@ void LOADPILETOPCONNECTIONINPUT() {
     WDialogTitle(std::nullopt, ConnectionIcon);
     WGridRows(ConnectionGrid, PILEN);
     WGridColourLines(ConnectionGrid, GridLineGrey);
+    setPileFieldRanges();
+    setPileGridRanges(ConnectionGrid, ConnectionColumnsDialog);
     std::vector<int> choices;
     for (int i = 1; i <= PILEN; ++i) {
         WGridPutCellInteger(ConnectionGrid, 1, i, i);

@@ -1,6 +1,7 @@
 #include "input/section/sectionfields.h"
 
 #include "input/inputstate.h"
+#include "input/pilefieldranges.h"
 #include "input/section/sectionids.h"
 #include "input/section/sectionshapes.h"
 #include "input/section/sectionsketches.h"
@@ -43,6 +44,7 @@ void showShapeRows(int code, std::span<const double, 4> values) {
 }
 
 int showSectionMenus(int n) {
+    setPileFieldRanges();
     const int type = PTSECTION(n) == Driven ? Driven : Bored;
     const int code = shownShapeCode(type, STSECTION(n));
     WDialogPutMenu(TypeMenu, installationTypeOptions(), 2, type);

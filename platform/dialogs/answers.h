@@ -190,6 +190,9 @@ public:
     void answerMessageBox(int button);
     void answerFile(FileAnswer a);
     void answerFile(const std::string& path) { answerFile(FileAnswer{true, {path}, 0}); }
+    // The user confirms the name the dialog proposes as it stands: the proposed name in the
+    // dialog's folder (a path proposed whole as it is), whatever blanks it holds.
+    void answerFileAsProposed();
     void answerColour(ColourAnswer a);
     void answerFont(FontAnswer a);
     void answerFolder(FolderAnswer a);
@@ -218,6 +221,7 @@ private:
         explicit Scripted(Kind k) : kind(k) {}
         Kind kind;
         bool cancel = false;
+        bool asProposed = false;  // a file dialog's proposed name confirmed as it stands
         int button = 0;
         FileAnswer file;
         ColourAnswer colour;

@@ -60,6 +60,11 @@ void ScriptedAnswers::answerMessageBox(int button) {
 void ScriptedAnswers::answerFile(FileAnswer a) {
     queue_.push_back(confirmed(Scripted(Kind::File), &Scripted::file, std::move(a)));
 }
+void ScriptedAnswers::answerFileAsProposed() {
+    Scripted s = confirmed(Scripted(Kind::File), &Scripted::file, FileAnswer{true, {}, 0});
+    s.asProposed = true;
+    queue_.push_back(std::move(s));
+}
 void ScriptedAnswers::answerColour(ColourAnswer a) {
     queue_.push_back(confirmed(Scripted(Kind::Colour), &Scripted::colour, std::move(a)));
 }
@@ -129,6 +134,8 @@ FileAnswer ScriptedAnswers::selectFile(const FileRequest& r) {
     if (!s || s->cancel) return cancelledAnswer(r);
     FileAnswer a = s->file;
     if (a.filterIndex == 0) a.filterIndex = r.filterIndex;
+    if (s->asProposed)
+        a.paths = {r.name.starts_with('/') || r.directory.empty() ? r.name : r.directory + "/" + r.name};
     return a;
 }
 

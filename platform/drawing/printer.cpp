@@ -1,6 +1,11 @@
 #include "platform/drawing/printer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include <QPageLayout>
@@ -16,6 +21,7 @@ namespace plat {
 struct PrintJob::Private {
     std::unique_ptr<QPrinter> printer;
     std::string file, partial;  // a PDF file, written beside it under another name until complete
+    std::string failure;
     QPainter painter;
     Surface page{1, 1};
     int pages = 0;
@@ -28,11 +34,21 @@ PrintJob::~PrintJob() {
 }
 
 bool PrintJob::begin(const PrintSettings& s) {
+    d_->failure.clear();
     if (isOpen()) return false;
-    d_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrinter& p = *d_->printer;
     d_->file = s.pdfFile;
     d_->partial = s.pdfFile.empty() ? std::string() : s.pdfFile + ".partial";
+    if (!s.pdfFile.empty()) {
+        // The printer says only that it failed: the file is tried first for the system's reason.
+        const int fd = ::open(d_->partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            d_->failure = s.pdfFile + ": " + std::strerror(errno);
+            return false;
+        }
+        ::close(fd);
+    }
+    d_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& p = *d_->printer;
     if (!s.pdfFile.empty()) {
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(QString::fromStdString(d_->partial));
@@ -48,6 +64,8 @@ bool PrintJob::begin(const PrintSettings& s) {
     p.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     if (!p.isValid() || !d_->painter.begin(&p)) {
         d_->printer.reset();
+        std::error_code e;
+        if (!d_->partial.empty()) std::filesystem::remove(d_->partial, e);
         return false;
     }
     Surface::Private& page = d_->page.priv();
@@ -78,8 +96,10 @@ bool PrintJob::end() {
     if (!d_->partial.empty()) {
         std::error_code e;
         if (ok) std::filesystem::rename(d_->partial, d_->file, e);
+        if (ok && e) d_->failure = d_->file + ": " + e.message();
+        else if (!ok) d_->failure = d_->file + ": the document could not be written whole";
         if (!ok || e) std::filesystem::remove(d_->partial, e);
-        ok = ok && !e;
+        ok = ok && d_->failure.empty();
     }
     return ok;
 }
@@ -95,6 +115,8 @@ void PrintJob::abort() {
 }
 
 int PrintJob::pageCount() const { return d_->pages; }
+
+const std::string& PrintJob::failure() const { return d_->failure; }
 
 int PrintJob::resolution() const { return isOpen() ? d_->printer->resolution() : 0; }
 

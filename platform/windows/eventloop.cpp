@@ -94,15 +94,18 @@ void forgetHeld(const Widget::Private* owner) {
 void waitEvents(const std::function<bool()>& stop) {
     if (!QCoreApplication::instance()) return;
     WaitScope scope(&stop);
-    // What the last wait held back comes first, one at a time.
-    while (!stop() && !held.empty()) {
-        Held next = std::move(held.front());
-        held.pop_front();
-        if (next.event.kind == EventKind::KeyDown && offerHeldKey(next.source.data(), next.event)) continue;
-        // Any widget's, not only a host's: an editor's or a field's events are not lost either.
-        if (next.source) next.owner->deliver(next.event);
-    }
     while (!stop()) {
+        // What was held back comes first, one at a time, once the toolkit has no message: also
+        // what this wait held while a handler it ran left a message that a loop inside the
+        // handler took, which no later wait would otherwise see until some other message came.
+        if (!held.empty()) {
+            Held next = std::move(held.front());
+            held.pop_front();
+            if (next.event.kind == EventKind::KeyDown && offerHeldKey(next.source.data(), next.event)) continue;
+            // Any widget's, not only a host's: an editor's or a field's events are not lost either.
+            if (next.source) next.owner->deliver(next.event);
+            continue;
+        }
         deleteRetiredWidgets();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     }

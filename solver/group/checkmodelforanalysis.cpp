@@ -8,7 +8,9 @@
 #include "model/codesets.h"
 #include "model/inputpara.h"
 #include "model/pilesectionproperties.h"
+#include "model/pilevalueranges.h"
 #include "model/projectfile.h"
+#include "model/sectionshapes.h"
 #include "model/soilvalueranges.h"
 #include "solver/group/calculatepmallpiles.h"
 #include "toolkit/base/numberformat.h"
@@ -63,6 +65,31 @@ std::string soilLayerFault(int k) {
     return fault;
 }
 
+// The first value of section s that "Define Section" would not take, in words naming the
+// section, the field and its range; empty when there is none. What the section shows typed is
+// held: the dimension rows of the shape it shows as, the properties of a user-defined section,
+// and the modulus. The properties of the other shapes are computed, not typed.
+std::string sectionFault(int s) {
+    const std::string where = "Section " + std::to_string(s);
+    const int code = section::shownShapeCode(PTSECTION(s), STSECTION(s));
+    const section::SectionShape* shape = section::findSectionShape(code);
+    const double dimensions[4] = {P1SECTION(s), P2SECTION(s), P3SECTION(s), P4SECTION(s)};
+    for (int k = 0; shape && k < shape->rows; ++k)
+        if (!withinRange(SECTIONDIMENSIONRANGES[k], dimensions[k]))
+            return outOfRangeText(SECTIONDIMENSIONRANGES[k], where, dimensions[k], shape->labels[k]);
+    std::pair<const PileValueRange*, double> typed[5] = {{&MODULUSRANGE, PILEESECTION(s)}};
+    int count = 1;
+    if (code == section::UserDefined) {
+        typed[count++] = {&PERIMETERRANGE, PILELSSECTION(s)};
+        typed[count++] = {&AREARANGE, PILEASSECTION(s)};
+        typed[count++] = {&IXXRANGE, PILEIXXSECTION(s)};
+        typed[count++] = {&IZZRANGE, PILEIZZSECTION(s)};
+    }
+    for (int k = 0; k < count; ++k)
+        if (!withinRange(*typed[k].first, typed[k].second)) return outOfRangeText(*typed[k].first, where, typed[k].second);
+    return {};
+}
+
 }  // namespace
 
 bool checkModelForAnalysis(std::string& message) {
@@ -104,6 +131,9 @@ bool checkModelForAnalysis(std::string& message) {
             return fail(which + " has the unknown installation type " + std::to_string(PTSECTION(s)) +
                         "; it must be 1 (driven) or 2 (bored).");
         if (STSECTION(s) < 1 || STSECTION(s) > 8) return fail(which + " has an unknown shape.");
+        // Held to the fields of "Define Section": a file may hold any size, and a section far
+        // beyond them gives a pile the program was never meant to model.
+        if (const std::string fault = sectionFault(s); !fault.empty()) return fail(fault);
         const double positive[] = {PILEDXSECTION(s), PILEDZSECTION(s), PILEESECTION(s), PILEIXXSECTION(s),
                                    PILEIZZSECTION(s)};
         const char* names[] = {"width in x", "width in z", "Young's modulus", "moment of inertia Ixx",
@@ -120,12 +150,17 @@ bool checkModelForAnalysis(std::string& message) {
             return fail(which + ": " + fault + ".");
     }
 
+    // The pile values held to the fields that take them, as the sections are. The head positions
+    // are not: the layout wizard places rows beyond the pile dialogs' 999 m, so a pile head is
+    // held only to lie within reach of a cap (below).
+    if (!withinRange(PILETOPLEVELRANGE, PILETOPRL))
+        return fail(outOfRangeText(PILETOPLEVELRANGE, "Pile Cap Data", PILETOPRL));
     for (int i = 1; i <= PILEN; ++i) {
         const std::string which = "Pile " + std::to_string(i);
         if (PILETYPEG(i) < 1 || PILETYPEG(i) > PILESECNUM)
             return fail(which + " refers to section " + std::to_string(PILETYPEG(i)) + ", but the sections are 1 to " +
                         std::to_string(PILESECNUM) + ".");
-        if (!(PILELG(i) > 0) || !std::isfinite(PILELG(i))) return fail(which + " has a length of " + num(PILELG(i)) + "; it must be positive.");
+        if (!withinRange(PILELENGTHRANGE, PILELG(i))) return fail(outOfRangeText(PILELENGTHRANGE, which, PILELG(i)));
         for (double v : {PILEXG(i), PILEZG(i), PILEALPHAG(i), PILEBETAG(i), PMXC(i), PMZC(i)})
             if (!std::isfinite(v)) return fail(which + " has a position, batter or multiplier that is not a number.");
         // Far beyond any pile cap the cap's rotations swamp its translations and the group's
@@ -145,8 +180,8 @@ bool checkModelForAnalysis(std::string& message) {
                 if (!withinRange(range, value)) return fail(which + ": " + outOfRangeText(range, value));
         const int code = BOUNDARYOPTIONARRAY(i);
         if (code < 0 || code > 2) return fail(which + " has an unknown pile-to-cap connection " + std::to_string(code) + ".");
-        if (code == 2 && (!(PILEHEADSPRINGARRAY(i) >= 0) || !std::isfinite(PILEHEADSPRINGARRAY(i))))
-            return fail(which + " has a rotational head spring of " + num(PILEHEADSPRINGARRAY(i)) + "; it must not be negative.");
+        if (code == 2 && !withinRange(HEADSPRINGRANGE, PILEHEADSPRINGARRAY(i)))
+            return fail(outOfRangeText(HEADSPRINGRANGE, which, PILEHEADSPRINGARRAY(i)));
     }
     // Two heads at one point are a sound model (a battered pair meeting at the cap), except where
     // the p-multipliers come from the spacing: a spacing of zero leaves no soil to either pile.

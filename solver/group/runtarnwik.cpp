@@ -11,6 +11,7 @@
 #include "model/view3dstate.h"
 #include "soil/engineprogress.h"
 #include "solver/group/checkmodelforanalysis.h"
+#include "solver/group/layersresistingnothing.h"
 #include "solver/group/pilegroupengine.h"
 #include "solver/group/tarnwiksolversuccessivecorrection.h"
 
@@ -173,6 +174,7 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
         }
         if (outcome.flag == FLAGPILESOLVEFAILED && outcome.message.empty() && run.FAILEDSOLVES.count > 0)
             outcome.message = pileSolveFailureText(run.FAILEDSOLVES.list(1));
+        outcome.layerWarning = layersResistingNothingText(layersResistingNothing(run));
     }
     FLAGGRP = outcome.flag;
     setRunState(outcome.flag);

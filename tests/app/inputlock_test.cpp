@@ -10,6 +10,7 @@
 #include "app/inputlock.h"
 #include "app/shellhooks.h"
 #include "model/inputpara.h"
+#include "model/vellisontunit.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -104,21 +105,31 @@ TEST_F(InputLock, UnlockingLeavesTheListsButtonsToTheirCounts) {
     }
 }
 
+// The comparison that finds a change drops the results: the input is then unlocked as Unlock
+// leaves it. Results still held (the lock's own case) keep the input commands, Save and Unlock
+// as the lock left them.
 TEST_F(InputLock, AChangeWithdrawsEveryResultCommandAndShowsTheModel) {
     int builds = 0, views = 0;
     shellHooks().BUILDVELLISONT3DVIEW = [&] { ++builds; };
     shellHooks().VELLISONT3DVIEW = [&] { ++views; };
     for (int code : {11, 21, 111}) {
         LOCKVELLISONTINPUT();
+        RESULTSFLAG = 1;
         RESETRESULTSTOOLBAR(code);
         for (const Command& c : commands) {
-            // Result commands go; the input commands, Save and Unlock stay as the lock left them.
             const bool result = c.locked == 1 && c.id != 40040 && c.id != 40045 && c.id != 40146;
             EXPECT_EQ(enabledOn(c.window, c.id), result ? 0 : c.locked) << code << ": " << c.id;
         }
+        tabs.clear();
+
+        LOCKVELLISONTINPUT();
+        tabs.clear();
+        RESULTSFLAG = 0;
+        RESETRESULTSTOOLBAR(code);
+        expectState(0, "a change that left no results");
     }
-    EXPECT_EQ(builds, 3);
-    EXPECT_EQ(views, 3);
+    EXPECT_EQ(builds, 6);
+    EXPECT_EQ(views, 6);
 }
 
 // Dialog 156 and the cap contours are shown modeless beside the input: a withdrawal, the

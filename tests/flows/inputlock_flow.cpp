@@ -26,3 +26,34 @@ FLOW(InputLock, ALockedProjectStillOffersTheOtherDefineAndAnalyzeEntries) {
         EXPECT_TRUE(p.menuEnabled({"Define", entry})) << entry;
     EXPECT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
 }
+
+// A new title withdraws the results: with none left the input is the engineer's again, as after
+// Unlock. The Pile page edits a pile, the toolbar's Run runs, and Unlock, greyed, has nothing to
+// delete and asks nothing.
+FLOW(InputLock, WithdrawnResultsUnlockTheInput) {
+    constexpr int kInputTabs = 224, kTabs = 1555, kPilePage = 182, kPileEdit = 1519, kPosition = 184,
+                  kPositionOk = 1247, kSectionPage = 223, kSectionEdit = 1522, kDefineSection = 183;
+    flows::newProjectAndRun(p);
+    p.menu({"Define", "Project Title"});
+    p.type(projectdialogs::TitleDialog, projectdialogs::TitleField, "Another title");
+    p.click(projectdialogs::TitleDialog, projectdialogs::TitleOkButton);
+    ASSERT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
+
+    for (const char* entry : {"Pile Length and Layout", "Soil Layers and Properties", "Loading on Pile Cap"})
+        EXPECT_TRUE(p.menuEnabled({"Define", entry})) << entry;
+    const std::size_t asked = p.answers().asked().size();
+    p.toolbar("Unlock");
+    EXPECT_EQ(p.answers().asked().size(), asked);
+
+    p.clickItem(kInputTabs, kTabs, "Section");
+    p.click(kSectionPage, kSectionEdit);
+    EXPECT_TRUE(p.dialogShown(kDefineSection));
+    p.closeDialog(kDefineSection);
+    p.clickItem(kInputTabs, kTabs, "Pile");
+    p.click(kPilePage, kPileEdit);
+    ASSERT_TRUE(p.dialogShown(kPosition));
+    p.click(kPosition, kPositionOk);
+
+    p.toolbar("Run");
+    EXPECT_TRUE(p.dialogShown(IDD_ANALYZE));
+}

@@ -1,6 +1,7 @@
-// The soil as Run Analysis takes it: a layer without weight resists nothing, the soil check's
-// warnings stand beside the outcome of the run while only piles without soil are refused, and
-// every soil value is held to the range of its field, the project file still opening.
+// The soil as Run Analysis takes it: a layer without weight resists nothing and is named beside
+// the outcome, the soil check's warnings stand beside the outcome of the run while only piles
+// without soil are refused, and every soil value is held to the range of its field, the project
+// file still opening.
 #include <string>
 
 #include "app/resid.h"
@@ -44,6 +45,27 @@ FLOW(SoilChecks, WeightlessSandUnderWaterResistsNothing) {
     EXPECT_EQ(text.find("successfully completed"), std::string::npos) << text;
     EXPECT_EQ(text.rfind("Warning:\t", 0), 0u) << text;
     EXPECT_EQ(resultsFlag(p), 0);
+}
+
+// The same sand under a load the clay below carries: the run succeeds, and tells beside its
+// outcome and in the status bar that the sand layer resists nothing, by its number and name.
+FLOW_ARGS(SoilChecks, ALayerThatResistsNothingIsNamedBesideASuccess, flows::projectsBeforeStart({{"weightless.grp", [] {
+              PYPARA(1, 1) = 10.0;
+              FX(1) = 100.0;
+              FZ(1) = 0.0;
+          }}})) {
+    runAnalysis(p);
+    const std::string warning = "Warning:\tSoil layer 1 (New First Layer - Sand) offers no lateral resistance: the "
+                                "ultimate resistance is zero at every node.";
+    const std::string text = outcome(p);
+    EXPECT_EQ(text.rfind("Analysis:\tPile group analysis is successfully completed", 0), 0u) << text;
+    EXPECT_NE(text.find("\n" + warning + "\nSolution:\tReview the unit weight, strength and water table of the layer."),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(resultsFlag(p), 1);
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+    EXPECT_EQ(p.statusTexts().at(0), "Warning: Soil layer 1 (New First Layer - Sand) offers no lateral resistance: the "
+                                     "ultimate resistance is zero at every node.");
 }
 
 // A bored pile of 1.5 m, 7 m long, is no longer than five widths: the analysis runs, and tells the

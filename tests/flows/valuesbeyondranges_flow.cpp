@@ -10,6 +10,7 @@
 #include "app/resid.h"
 #include "input/load/loadids.h"
 #include "model/inputpara.h"
+#include "model/vellisontunit.h"
 #include "platform/dialogs/answers.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
@@ -137,4 +138,38 @@ FLOW_ARGS(ValuesBeyondRanges, UneditedOptionsCyclesAndFactorsStayForTheRunToName
                   std::string("Warning:\tThe model cannot be analysed as it stands.\nSolution:\t") + c.words);
         p.closeDialog(IDD_ANALYZE);
     }
+}
+
+// Pile and section values beyond the fields that take them, each in a file of its own: the file
+// opens and the dialog shows its number, but Run Analysis refuses it, naming the pile or section,
+// the field and its range.
+FLOW_ARGS(ValuesBeyondRanges, PileGeometryBeyondItsFieldsIsRefusedAtRun,
+          flows::projectsBeforeStart({{"long.grp", [] { PILELG(3) = 300.0; }},
+                                      {"tiny.grp", [] { PILELG(2) = 5e-324; }},
+                                      {"wide.grp", [] { P1SECTION(1) = 7.0; }}})) {
+    const struct {
+        const char* file;
+        const char* words;
+    } cases[] = {
+        {"long.grp", "Pile 3, Pile Length, L (m): 300. Enter a number from 0.5 to 200."},
+        {"tiny.grp", "Pile 2, Pile Length, L (m): 5E-324. Enter a number from 0.5 to 200."},
+        {"wide.grp", "Section 1, Diameter,D (m): 7. Enter a number from 0.01 to 5."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (p.read(projectDiffersFromFile)) p.answers().answerMessageBox(plat::ButtonNo);
+        p.answers().answerFile(p.path(c.file));
+        p.menu({"File", "Open"});
+        ASSERT_EQ(p.read([] { return INPUTFILENAME.trimmed(); }), p.path(c.file));
+        p.menu({"Analyze", "Run Analysis"});
+        ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
+        EXPECT_EQ(p.fieldText(IDD_ANALYZE, IDC_ANALYZESTEP),
+                  std::string("Warning:\tThe model cannot be analysed as it stands.\nSolution:\t") + c.words);
+        EXPECT_EQ(p.read([] { return RESULTSFLAG; }), 0);
+        p.closeDialog(IDD_ANALYZE);
+    }
+    // The section as the file holds it, in its field.
+    p.clickItem(kInputTabs, kTabs, "Section");
+    p.click(kSectionPage, kSectionEdit);
+    EXPECT_EQ(p.fieldText(kDefine, kDiameter), "7.0000");
 }

@@ -28,6 +28,7 @@
 
 #include <unistd.h>
 
+#include "input/pilefieldranges.h"
 #include "input/section/sectionlist.h"
 #include "model/analysisoptionranges.h"
 #include "model/capacities.h"
@@ -282,8 +283,9 @@ struct Range {
     double low, high;
 };
 
-// A field's range: "D/F" the [Ranges] line of field (or grid column) F of dialog D; "pyC/R"
-// parameter row R of the advanced soil page of p-y model C.
+// A field's range: "D/F" the range of field (or grid column) F of dialog D, that of the pile and
+// section values' home where the field takes one, else its [Ranges] line; "pyC/R" parameter row
+// R of the advanced soil page of p-y model C.
 std::optional<Range> programRange(const std::string& key) {
     const std::size_t slash = key.find('/');
     if (slash == std::string::npos) return std::nullopt;
@@ -293,6 +295,7 @@ std::optional<Range> programRange(const std::string& key) {
         if (!f || row < 1 || row > 3 || !f->rows[row - 1].range) return std::nullopt;
         return Range{f->rows[row - 1].range->low, f->rows[row - 1].range->high};
     }
+    if (const PileValueRange* r = pileFieldRange(std::atoi(key.c_str()), row)) return Range{r->low, r->high};
     const res::Dialog* d = res::findDialog(std::atoi(key.c_str()));
     if (!d || !d->extraData) return std::nullopt;
     std::istringstream extra(d->extraData);

@@ -93,8 +93,8 @@ std::string programFileName() {
     return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string(" ");
 }
 
-// The name with its trailing blanks and zero characters cut, as the system takes it.
-std::string systemName(std::string_view text) { return std::string(vl::trimmed(text)); }
+// The name as the system takes it.
+std::string systemName(std::string_view text) { return std::string(vl::platformText(text)); }
 
 // A value into the caller's text; one that does not fit gives a blank text and error
 // ReceiverTooSmall.

@@ -12,6 +12,8 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(0, n);
 }
 
+std::string_view platformText(std::string_view text) { return trimmed(untilZero(text)); }
+
 std::string_view stripped(std::string_view text) {
     text = trimmed(text);
     const std::size_t first = text.find_first_not_of(' ');

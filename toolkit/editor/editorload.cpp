@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -187,7 +188,7 @@ void YYEditorOpen(int n) {
     if (!r || !r->available[AvOpen]) return;
     const bool buffers = r->flags & EdBuffers;
     if (buffers ? r->bufferCount >= kEditorBuffers : !YYEditorSaveQuery(n)) return;
-    std::vector<char> name(260, ' ');
+    std::vector<char> name(PATH_MAX, ' ');  // a name as long as the system takes
     vl::padCopy(r->fileName, name);
     int index = r->filterIndex[buffer(*r)], answer = 0, error = 0, extended = 0;
     const std::string folder = r->fileName.empty() ? std::filesystem::current_path().string() : std::string();
@@ -197,7 +198,7 @@ void YYEditorOpen(int n) {
     if (r->mode == EditorModeless) dialogHooks().modalEnable(frame, 1);
     editorRefocus(n);
     if ((r = editorRecord(n)) == nullptr || answer != 1 || error != 0) return;
-    const std::string chosen(vl::trimmed(vl::untilZero(std::string_view(name.data(), name.size()))));
+    const std::string chosen(vl::platformText(std::string_view(name.data(), name.size())));
     const std::string previous = r->fileName;
     const int previousBuffer = r->currentBuffer;
     bool added = false;

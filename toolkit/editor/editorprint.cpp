@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,11 @@ PageSetupRecord defaultSlot() {
 bool printTarget(const std::string& device, plat::PrintSettings& s) {
     s.printer = device;
     return YYPdfPrintFile(device, "text.pdf", s.pdfFile);
+}
+
+// The message of a print that did not come about, with the system's reason where it gave one.
+std::string unableToPrint(const plat::PrintJob& job) {
+    return job.failure().empty() ? std::string("Unable to print text") : "Unable to print text\n" + job.failure();
 }
 
 int notPrinted(int n, int slot) {
@@ -94,7 +100,7 @@ int YYEditorPrint(int n, int rangeFlag, int slot, int start, int end, const std:
     plat::PrintJob job;
     if (!printTarget(page.names.device, s)) return notPrinted(n, slot);
     if (!job.begin(s)) {
-        if (slot == 1) editorWarning("Print Error", "Unable to print text");
+        if (slot == 1) editorWarning("Print Error", unableToPrint(job));
         return notPrinted(n, slot);
     }
 
@@ -119,7 +125,11 @@ int YYEditorPrint(int n, int rangeFlag, int slot, int start, int end, const std:
     // The page's origin is the paper corner; the printer's own offset moves what it prints.
     const plat::Rect area{left + twips(offsetLeft), top + twips(offsetTop), right - left, bottom - top};
     if (from < to) e.print(job, area, from, to, r->tables);
-    job.end();
+    // A PDF file that could not take the document is told, as a printer that could not start is.
+    if (!job.end()) {
+        if (slot == 1) editorWarning("Print Error", unableToPrint(job));
+        return notPrinted(n, slot);
+    }
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/editor/editorsave.h"
 
+#include <climits>
 #include <filesystem>
 #include <vector>
 
@@ -21,7 +22,7 @@ std::size_t buffer(const EditorRecord& r) { return static_cast<std::size_t>(r.cu
 // The save dialog; false when the user cancelled. The chosen name and filter become the buffer's.
 bool askName(EditorRecord& r) {
     const int n = r.window;
-    std::vector<char> name(260, ' ');
+    std::vector<char> name(PATH_MAX, ' ');  // a name as long as the system takes
     vl::padCopy(r.fileName, name);
     int index = r.filterIndex[buffer(r)], answer = 0, error = 0, extended = 0;
     const std::string folder = r.fileName.empty() ? std::filesystem::current_path().string() : std::string();
@@ -33,7 +34,7 @@ bool askName(EditorRecord& r) {
     editorRefocus(n);
     if (answer != 1 || error != 0) return false;
     r.filterIndex[buffer(r)] = index;
-    r.fileName = std::string(vl::trimmed(vl::untilZero(std::string_view(name.data(), name.size()))));
+    r.fileName = std::string(vl::platformText(std::string_view(name.data(), name.size())));
     if (r.flags & EdBuffers) {
         YYEditorBufferSetName(n, r.currentBuffer, r.fileName);
         editorBufferRenameItem(r, r.currentBuffer, r.fileName);

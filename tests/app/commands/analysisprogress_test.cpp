@@ -197,6 +197,19 @@ TEST_F(AnalyzeDialog, RefusingFindingsReplaceTheOutcomeWarningsFollowIt) {
     }
 }
 
+// The layers that resisted nothing follow the outcome as a warning, after a soil finding's, and
+// the status bar keeps the first warning shown.
+TEST_F(AnalyzeDialog, LayersThatResistedNothingFollowTheOutcome) {
+    const std::string layers = "Warning:\tSoil layer 2 (Sand) offers no lateral resistance.\r\nSolution:\tReview.";
+    showAnalysisOutcome(20, 101, "", layers);
+    EXPECT_EQ(text(1225).substr(text(1225).find("\r\n", text(1225).find("\r\n") + 2)), "\r\n" + layers);
+    EXPECT_EQ(field(1225).record.foreground, 16711680);
+    EXPECT_EQ(statusText(), "Warning: Soil layer 2 (Sand) offers no lateral resistance.");
+    showAnalysisOutcome(28, 101, "", layers);
+    EXPECT_NE(text(1225).find("Review and increase the pile length.\r\n" + layers), std::string::npos) << text(1225);
+    EXPECT_EQ(statusText(), "Warning: Pile length is less than 5 times pile diameter.");
+}
+
 TEST_F(AnalyzeDialog, TheSinglePileOutcomeByStatusAndAxialStatus) {
     struct Case {
         int status, axial;

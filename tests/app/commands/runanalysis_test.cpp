@@ -115,6 +115,9 @@ TEST_F(RunAnalysis, AFailureAfterASuccessGreysEveryResultCommandAndWritesNoResul
     EXPECT_EQ(field(1316).text, "");  // emptied at the start of the run
     EXPECT_NE(summary, "");
     expectResultCommands(0, "after a failure");
+    // No results are left to keep in step with the model: the input is unlocked.
+    EXPECT_EQ(enabledOn(0, 40029), 1);
+    EXPECT_EQ(enabledOn(0, 40146), 0);
     EXPECT_EQ(resultsInFile(project), 0);
 
     // The close box hides the dialog; OK after a failure shows the model.

@@ -66,6 +66,7 @@ TEST_F(View3DCommands, TheMarkFollowsTheModelShownWhenTheResultsGo) {
     const std::pair<const char*, std::function<void()>> goings[] = {
         {"change", [] { RESETRESULTSTOOLBAR(21); }},
         {"unlock", [] {
+             RESULTSFLAG = 1;  // results to delete: Unlock asks first
              harness::answers().answerMessageBox(plat::ButtonOk);
              unlockCommand();
          }},

@@ -345,12 +345,26 @@ TEST(PrintJob, APictureFitsItsRectangleCentredAndReachesThePageAsLinesAndText) {
     std::filesystem::remove(png + ".png");
 }
 
-TEST(PrintJob, UnwritableFileIsRefused) {
+// A file that cannot be made is refused, and so is one that cannot take the finished document's
+// place: each says why, naming the file, and leaves nothing behind.
+TEST(PrintJob, UnwritableFileIsRefusedWithItsReason) {
     plat::PrintJob job;
     plat::PrintSettings settings;
     settings.pdfFile = "/nonexistent-folder/x.pdf";
     EXPECT_FALSE(job.begin(settings));
     EXPECT_FALSE(job.isOpen());
+    EXPECT_EQ(job.failure(), "/nonexistent-folder/x.pdf: No such file or directory");
+
+    const std::string file = scratchPdf("vellisont-canvas-taken");
+    std::filesystem::remove_all(file);
+    settings.pdfFile = file;
+    ASSERT_TRUE(job.begin(settings));
+    EXPECT_EQ(job.failure(), "");
+    std::filesystem::create_directory(file);  // a folder takes the name meanwhile
+    EXPECT_FALSE(job.end());
+    EXPECT_EQ(job.failure().rfind(file + ": ", 0), 0u) << job.failure();
+    EXPECT_FALSE(std::filesystem::exists(file + ".partial"));
+    std::filesystem::remove_all(file);
 }
 
 TEST(PrintJob, NewPagesAndAnAbortedJob) {

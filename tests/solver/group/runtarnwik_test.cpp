@@ -344,6 +344,60 @@ TEST_F(Analysis, SoilFindingsWarnUnlessNoSoilCarriesThePiles) {
     }
 }
 
+// Sand of 10 kN/m3 under the water table weighs nothing there, and the ultimate lateral
+// resistance of the sand models grows with the effective stress: it is zero at every node. The
+// elastic layer below carries the piles, so the run succeeds and names the sand layer beside its
+// outcome. Sand of 11 kN/m3 resists, and so does liquefied sand of 10 kN/m3, whose resistance
+// comes from its depth alone: nothing is told.
+TEST_F(Analysis, ALayerThatResistsNothingIsNamed) {
+    FX(1) = 200.0;
+    LAYERNO = 2;
+    for (int r = 1; r <= 8; ++r) PYPARA(r, 2) = PYPARA(r, 1);
+    LAYERTHK(2) = 40.0;
+    LAYERTYPE(2) = COHESIVESOIL;
+    WATERTABLE(1) = WATERTABLE(2) = 1;
+    LAYERTYPE(1) = GRANULARSOIL;
+    LAYERTHK(1) = 3.0;
+    LAYERNAME(1) = "Loose sand";
+    for (int code : {31, 32}) {
+        SCOPED_TRACE(code);
+        const double sand[8] = {10.0, 30.0, 0, 0, 20000.0, static_cast<double>(code), 0, 0};
+        for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = sand[r - 1];
+        const AnalysisOutcome outcome = RUNTARNWIK();
+        ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+        EXPECT_EQ(outcome.inputCheck, 20);
+        EXPECT_EQ(outcome.layerWarning,
+                  "Warning:\tSoil layer 1 (Loose sand) offers no lateral resistance: the ultimate resistance is "
+                  "zero at every node.\r\nSolution:\tReview the unit weight, strength and water table of the layer.");
+        for (int i = 1; i <= PILEN; ++i) EXPECT_EQ(PUPXGC(i, 2), 0.0) << i;
+    }
+    for (const auto [weight, code] : {std::pair{11.0, 31.0}, std::pair{10.0, 33.0}}) {
+        SCOPED_TRACE(code);
+        PYPARA(1, 1) = weight;
+        PYPARA(6, 1) = code;
+        const AnalysisOutcome outcome = RUNTARNWIK();
+        ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+        EXPECT_EQ(outcome.layerWarning, "");
+        EXPECT_GT(PUPXGC(1, 2), 0.0);
+    }
+    PYPARA(6, 1) = 31.0;
+
+    // Two such layers, both named (the second without a name of its own).
+    LAYERNO = 3;
+    for (int r = 1; r <= 8; ++r) PYPARA(r, 3) = PYPARA(r, 2);
+    LAYERTHK(3) = 40.0;
+    LAYERTYPE(3) = COHESIVESOIL;
+    WATERTABLE(3) = 1;
+    for (int r = 1; r <= 8; ++r) PYPARA(r, 2) = PYPARA(r, 1);
+    PYPARA(1, 1) = PYPARA(1, 2) = 10.0;
+    LAYERTYPE(2) = GRANULARSOIL;
+    LAYERTHK(2) = 2.0;
+    LAYERNAME(2) = "";
+    const std::string warning = RUNTARNWIK().layerWarning;
+    EXPECT_EQ(warning.rfind("Warning:\tSoil layers 1 (Loose sand) and 2 offer no lateral resistance: the ultimate", 0), 0u)
+        << warning;
+}
+
 // A cap on soft springs (R = 10·u) under 100 kN sideways moves 10 m, beyond the allowable
 // displacement. The run is a failure: the flags are 0, yet what the solver left is stored, and the
 // project file is written without results. The solver is given the resultant of the load cases
@@ -438,8 +492,27 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"huge model code", [] { PYPARA(6, 2) = 1e300; }, "Soil layer 2 has the unknown p-y model code"},
         {"no e50", [] { PYPARA(3, 2) = 0.0; },
          "Soil Layer, layer 2 (New Second Layer - Clay), Strain Factor, Eps50: 0. Enter a number from 0.001 to 0.05."},
-        {"zero length", [] { PILELG(1) = 0.0; }, "Pile 1 has a length of 0"},
-        {"negative spring", [] { BOUNDARYOPTIONARRAY(1) = 2; PILEHEADSPRINGARRAY(1) = -1.0; }, "Pile 1 has a rotational head spring"},
+        // Every pile and section value held to the range of the field that takes it.
+        {"zero length", [] { PILELG(1) = 0.0; },
+         "Pile 1, Pile Length, L (m): 0. Enter a number from 0.5 to 200."},
+        {"pile of 5e-324 m", [] { PILELG(4) = 5e-324; }, "Pile 4, Pile Length, L (m): 5E-324."},
+        {"pile of 300 m", [] { PILELG(2) = 300.0; }, "Pile 2, Pile Length, L (m): 300. Enter a number from 0.5 to 200."},
+        {"length not a number", [] { PILELG(3) = std::nan(""); }, "Pile 3, Pile Length, L (m): nan."},
+        {"negative spring", [] { BOUNDARYOPTIONARRAY(1) = 2; PILEHEADSPRINGARRAY(1) = -1.0; },
+         "Pile 1, Rot Spring (kN.m/rad): -1. Enter a number from 0.1 to 1.79E+308."},
+        {"pile top level", [] { PILETOPRL = 1e5; },
+         "Pile Cap Data, Pile Top Level (m): 1E+05. Enter a number from -9999 to 9999."},
+        {"section diameter", [] { P1SECTION(1) = 7.0; },
+         "Section 1, Diameter,D (m): 7. Enter a number from 0.01 to 5."},
+        {"web thickness", [] { PTSECTION(1) = 1; STSECTION(1) = 4; P2SECTION(1) = 0.6; P3SECTION(1) = 0.001; P4SECTION(1) = 0.05; },
+         "Section 1, Web Thickness (m): 0.001. Enter a number from 0.005 to 10."},
+        {"modulus", [] { PILEESECTION(1) = 1e12; }, "Section 1, Young's Modulus, E (kPa): 1E+12. Enter a number from 100 to 9E+08."},
+        {"a user-defined section's area", [] { STSECTION(1) = 6; PILEASSECTION(1) = 0.0; },
+         "Section 1, Section Area, Ab (m^2): 0. Enter a number from 1E-10 to 100."},
+        // A bored pile's menu has no octagon: the dialog shows one as user defined, with its
+        // properties to type.
+        {"a bored octagon's inertia", [] { PTSECTION(1) = 2; STSECTION(1) = 3; PILEIZZSECTION(1) = 2000.0; },
+         "Section 1, Moment of Inertia, Izz (m^4): 2000. Enter a number from 5E-10 to 1000."},
         {"no layers", [] { LAYERNO = 0; }, "soil layers 0"},
         {"light soil under water", [] { PYPARA(1, 1) = 9.0; },
          "Soil Layer, layer 1 (New First Layer - Sand), Total Unit Weight (kN/m^3): 9. Enter a number from 10 to 25."},
@@ -530,6 +603,13 @@ TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
         {"a pile 100 km out", [] { PILEXG(1) = -1.0e5; }},
         {"an H section whose web and flanges fill it",
          [] { STSECTION(1) = 4; P1SECTION(1) = 0.5; P2SECTION(1) = 0.6; P3SECTION(1) = 0.5; P4SECTION(1) = 0.3; }},
+        {"pile and section values at the ends of their fields",
+         [] { PILELG(1) = 0.5; PILELG(2) = 200.0; PILETOPRL = -9999.0; BOUNDARYOPTIONARRAY(3) = 2;
+              PILEHEADSPRINGARRAY(3) = 0.1; P1SECTION(1) = 5.0; PILEESECTION(1) = 100.0; }},
+        // Only the typed values count: the computed properties of a driven octagon, and a spring
+        // a pile without a partial restraint does not use.
+        {"computed properties beyond the fields", [] { PTSECTION(1) = 1; STSECTION(1) = 3; PILEIZZSECTION(1) = 2000.0; }},
+        {"an unused spring", [] { BOUNDARYOPTIONARRAY(1) = 1; PILEHEADSPRINGARRAY(1) = 0.0; }},
         {"shared head, user multipliers", [] { PMOPTION = USERPMULTIPLIERS; PILEXG(4) = PILEXG(3); PILEZG(4) = PILEZG(3); }},
         {"soil values at the ends of their fields",
          [] { LAYERTHK(1) = 0.1; LAYERTHK(2) = 300.0; PYPARA(1, 1) = 10.0; PYPARA(1, 2) = 25.0; PYPARA(2, 1) = 60.0;

@@ -14,6 +14,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/fixedtext.h"
 #include "toolkit/base/messagebox.h"
+#include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogs/folderdialog.h"
 #include "toolkit/core/commondialogs/fontdialog.h"
 #include "toolkit/core/commondialogs/selectcolour.h"
@@ -192,15 +193,25 @@ TEST_F(SelectionDialogs, SeveralFilesComeAsTheFolderAndTheNamesBetweenZeros) {
     EXPECT_FALSE(user.files.at(2).multiple);
 }
 
-TEST_F(SelectionDialogs, ANameLongerThanTheVariableFailsWith1023) {
+// A chosen name longer than the variable takes is told, and the dialog comes again where the user
+// left it: a shorter name or a cancel, and never a save that writes nothing without a word.
+TEST_F(SelectionDialogs, ANameLongerThanTheVariableIsToldAndAskedAgain) {
     vl::FixedText<12> name("a.grp");
     const vl::FixedText<12> before = name;
     user.answerFile(data + "/a-long-name.grp");
+    user.answerMessageBox(plat::ButtonOk);
+    user.cancelNext(plat::ScriptedAnswers::Kind::File);
     WSelectFileEntry("Vellisont File|*.grp|", 40, name.chars);
     EXPECT_EQ(name, before);
     EXPECT_EQ(WInfoDialog(15), 2);
-    EXPECT_EQ(WInfoError(1), 1023);
+    EXPECT_EQ(WInfoError(1), 0);
     EXPECT_EQ(fs::current_path().string(), here);
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes[0].text, data + "/a-long-name.grp\nThe name is longer than 12 characters, the most this "
+                                         "program takes here.\nChoose a shorter name.");
+    ASSERT_EQ(user.files.size(), 2u);
+    EXPECT_EQ(user.files[1].directory, data);
+    EXPECT_EQ(user.files[1].name, "a-long-name.grp");
 
     // A name that fills the variable exactly fits.
     vl::FixedText<12> exact;
@@ -208,6 +219,24 @@ TEST_F(SelectionDialogs, ANameLongerThanTheVariableFailsWith1023) {
     WSelectFileEntry("Vellisont File|*.grp|", 40, exact.chars);
     EXPECT_EQ(exact.trimmed(), "/tmp/abc.grp");
     EXPECT_EQ(WInfoError(1), 0);
+}
+
+// A name, folder and title padded with blanks to their variables' length reach the dialog
+// without the blanks, which it would offer as part of the name and save under.
+TEST_F(SelectionDialogs, PaddedTextsReachTheDialogWithoutTheirBlanks) {
+    std::vector<char> name(260, ' ');
+    vl::padCopy("text.pdf", name);
+    int index = 1, answer = 0, error = 0, extended = 0;
+    user.answerFileAsProposed();
+    YYFileDialog(-1, index, FileSave | FileAskFirst | FileFilterSuffix, answer, error, extended, "Print   ", name,
+                 data + "  ", "PDF files (*.pdf)|*.pdf|");
+    ASSERT_EQ(user.files.size(), 1u);
+    EXPECT_EQ(user.files[0].name, "text.pdf");
+    EXPECT_EQ(user.files[0].directory, data);
+    EXPECT_EQ(user.files[0].title, "Print");
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(vl::untilZero(std::string_view(name.data(), name.size())), data + "/text.pdf");
 }
 
 TEST_F(SelectionDialogs, AMissingFileOnOpenWithBit2IsAskedAbout) {

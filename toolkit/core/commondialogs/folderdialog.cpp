@@ -51,8 +51,8 @@ bool acceptable(const std::string& path, int flags) {
 void YYFolderDialog(int titleGiven, int& answer, int flags, int& error, std::span<char> directory,
                     std::string_view title) {
     plat::FolderRequest r;
-    r.title = titleGiven == 1 ? std::string(vl::trimmed(title)) : std::string("Select Directory");
-    r.directory = std::string(vl::trimmed(std::string_view(directory.data(), directory.size())));
+    r.title = titleGiven == 1 ? std::string(vl::platformText(title)) : std::string("Select Directory");
+    r.directory = std::string(vl::platformText(std::string_view(directory.data(), directory.size())));
     error = 0;
     answer = 2;
     while (true) {

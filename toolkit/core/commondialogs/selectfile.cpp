@@ -142,11 +142,13 @@ void YYFileDialog(int filterId, int& filterIndex, int flags, int& answer, int& e
         filter = std::string(s ? std::string_view(s).substr(0, kFilterLength) : std::string_view{});
     }
     plat::FileRequest r;
-    r.title = title;
+    r.title = vl::platformText(title);
     r.filters = filterPairs(filter);
     if (!r.filters.empty()) r.filterIndex = std::clamp(filterIndex, 1, static_cast<int>(r.filters.size()));
-    r.directory = directory;
-    r.name = std::string(vl::untilZero(std::string_view(nameBuffer.data(), nameBuffer.size())));
+    // The caller's name and folder as the system takes them: a name padded to its variable's
+    // length would be offered with its blanks, and saved under them.
+    r.directory = vl::platformText(directory);
+    r.name = vl::platformText(std::string_view(nameBuffer.data(), nameBuffer.size()));
     r.save = flags & FileSave;
     r.multiple = !r.save && (flags & FileMultiple);
     r.mustExist = !r.save && (flags & FileMustExist);
@@ -163,17 +165,17 @@ void YYFileDialog(int filterId, int& filterIndex, int flags, int& answer, int& e
             for (std::string& p : a.paths)
                 if (!suffix.empty() && !fs::path(p).has_extension()) p += suffix;
         }
-        if (!acceptable(a.paths, flags, title)) {
+        const std::string text = nameBufferText(a.paths, r.multiple, nameBuffer.size());
+        // A name the caller cannot take is told, not dropped, and the user chooses again.
+        if (text.empty())
+            warn(a.paths.front() + "\nThe name is longer than " + std::to_string(nameBuffer.size() - 1) +
+                     " characters, the most this program takes here.\nChoose a shorter name.",
+                 r.title);
+        if (text.empty() || !acceptable(a.paths, flags, r.title)) {
             // The dialog again, where the user left it.
             r.directory = fs::path(a.paths.front()).parent_path().string();
             r.name = fs::path(a.paths.front()).filename().string();
             continue;
-        }
-        const std::string text = nameBufferText(a.paths, r.multiple, nameBuffer.size());
-        if (text.empty()) {
-            extendedError = kBufferTooSmall;
-            error = ToolkitError::ReceiverTooSmall;
-            return;
         }
         std::fill(nameBuffer.begin(), nameBuffer.end(), '\0');
         std::copy(text.begin(), text.end(), nameBuffer.begin());
@@ -196,8 +198,7 @@ void WSelectFile(int filterId, std::string_view filterText, int flags, std::span
     vl::padCopy(std::string_view(fileName.data(), fileName.size()), directory);
     std::vector<char> name(fileName.size() + 1, ' ');  // room for the zero after a name that fills the variable
     YYSplitPath(directory, std::span<char>(name.data(), fileName.size()));
-    name[vl::trimmed(std::string_view(name.data(), fileName.size())).size()] = '\0';
-    std::string folder(vl::trimmed(std::string_view(directory.data(), directory.size())));
+    std::string folder(vl::platformText(std::string_view(directory.data(), directory.size())));
     if (folder.empty()) {
         std::error_code ec;
         folder = fs::current_path(ec).string();

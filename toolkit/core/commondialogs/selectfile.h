@@ -26,15 +26,13 @@ void WSelectFileEntry(std::string_view filter, std::optional<int> flags, std::sp
 // for 0; refresh keeps the other dialogs and windows painted while the dialog runs.
 void WSelectFile(int filterId, std::string_view filterText, int flags, std::span<char> fileName,
                  std::string_view title, int& filterIndex, int refresh);
-// The dialog itself: the name buffer (the caller's length) holds the proposed name and receives
-// the chosen one; answer 1 or 2, error 0, ReceiverTooSmall (the name does not fit) or
-// CommonDialogFailed.
+// The dialog itself: the name buffer (the caller's length) holds the proposed name, blank-padded
+// or zero-ended, and receives the chosen one, zero-ended; the name, folder and title go to the
+// system without their padding. A chosen name longer than the buffer takes is told and the
+// dialog shown again. Answer 1 or 2, error 0 or CommonDialogFailed.
 void YYFileDialog(int filterId, int& filterIndex, int flags, int& answer, int& error, int& extendedError,
                   const std::string& title, std::span<char> nameBuffer, const std::string& directory,
                   std::string_view filterText);
 // Splits a path in place at its last "/": the folder stays in the path, the name goes to name
 // ("/" alone stays a root; a path ending in ".." names a folder).
 void YYSplitPath(std::span<char> path, std::span<char> name);
-
-// The extended error of a name buffer too small for the chosen file.
-constexpr int kBufferTooSmall = 0x3003;

@@ -1,5 +1,6 @@
 #include "toolkit/core/commondialogs/yypdfprintfile.h"
 
+#include <climits>
 #include <vector>
 
 #include "platform/drawing/printers.h"
@@ -14,7 +15,7 @@ bool YYPdfPrintFile(const std::string& device, std::string_view proposed, std::s
         file = device;
         return true;
     }
-    std::vector<char> name(260, ' ');
+    std::vector<char> name(PATH_MAX, ' ');  // a name as long as the system takes
     vl::padCopy(proposed, name);
     int index = 1, answer = 0, error = 0, extended = 0;
     YYFileDialog(-1, index, FileSave | FileAskFirst | FileFilterSuffix, answer, error, extended, "", name, "",
@@ -22,6 +23,6 @@ bool YYPdfPrintFile(const std::string& device, std::string_view proposed, std::s
     // The caller tells a cancelled question from a failed print by the answer.
     vl::setLastAnswer(answer);
     if (answer != 1 || error != 0) return false;
-    file = std::string(vl::trimmed(vl::untilZero(std::string_view(name.data(), name.size()))));
+    file = std::string(vl::platformText(std::string_view(name.data(), name.size())));
     return !file.empty();
 }

@@ -4,6 +4,7 @@
 
 #include "toolkit/base/colour.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/stringutils.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/wmenu.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
@@ -49,7 +50,7 @@ void YYCreateClient(int n) {
 
 plat::FrameOptions frameOptionsOf(int flags, std::string_view title) {
     plat::FrameOptions o;
-    o.title = std::string(title);
+    o.title = std::string(vl::platformText(title));
     o.systemMenu = flags & FlagSystemMenu;
     o.minimizeBox = flags & FlagMinimizeBox;
     o.maximizeBox = flags & FlagMaximizeBox;

@@ -6,6 +6,7 @@
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bars/bartable.h"
+#include "toolkit/base/stringutils.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
@@ -232,7 +233,7 @@ void YYWindowTitleSet(int icon, int titlePresent, int& error, std::string_view t
     const int n = WindowTable.currentWindow;
     if (!isOpen(n)) return;
     plat::Frame& f = *WindowTable.frame(n);
-    if (titlePresent) f.setTitle(std::string(title));
+    if (titlePresent) f.setTitle(std::string(vl::platformText(title)));
     if (icon == -1) return;
     const res::Icon* i = icon == 0 ? res::findIcon("icon1") : res::findIcon(icon);
     if (!i) {
@@ -243,10 +244,8 @@ void YYWindowTitleSet(int icon, int titlePresent, int& error, std::string_view t
 }
 
 void WindowTitle(std::optional<std::string_view> title, std::optional<int> icon) {
-    std::string_view t = title.value_or(std::string_view{});
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
     int error = 0;
-    YYWindowTitleSet(icon.value_or(-1), title ? 1 : 0, error, t);
+    YYWindowTitleSet(icon.value_or(-1), title ? 1 : 0, error, title.value_or(std::string_view{}));
     if (error) YYErrorReport(error, "WindowTitle");
 }
 

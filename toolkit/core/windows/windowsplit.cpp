@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/stringutils.h"
 #include "toolkit/core/bars/wmenu.h"
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/messages/wmessageget.h"
@@ -298,7 +299,7 @@ void YYSplitWindowCreate(std::array<int, 2>& panes, int splitFlags, std::array<i
     WindowTable.record(w) = std::move(record);
 
     const std::array<int, 2> numbers = {p1, p2};
-    const std::string titles[2] = {std::string(title1), std::string(title2)};
+    const std::string titles[2] = {std::string(vl::platformText(title1)), std::string(vl::platformText(title2))};
     plat::Client& host = *WindowTable.client(w);
     for (int k = 0; k < 2; ++k) {
         const int pane = numbers[static_cast<std::size_t>(k)];

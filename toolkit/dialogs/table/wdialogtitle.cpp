@@ -33,7 +33,7 @@ void YYDialogTitle(std::optional<std::string_view> title, int icon, int& error) 
     if (!d || !d->templ) return;
     const bool captioned = d->templ->style.has(res::Style::Caption);
     if (title) {
-        const std::string text(vl::trimmed(*title));
+        const std::string text(vl::platformText(*title));
         if (captioned) {
             d->record.caption = text;
             if (d->host) d->host->setCaption(text);

@@ -209,7 +209,7 @@ void YYPrinterEndPage() { PrinterDc.PagePending = true; }
 void YYPrinterEndDoc() {
     dcDeviceEnd(PrinterDc);
     setImageReadTarget(10, {});
-    YYPrinterEndDocument();
+    if (!YYPrinterEndDocument()) YYErrorReport(ToolkitError::FileReadWriteFailed, "IGrHardcopy");
     Prn.Page.reset();
     PrinterDc.DocumentOpen = false;
     PrinterDc.PagePending = false;

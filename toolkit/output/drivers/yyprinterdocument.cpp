@@ -24,6 +24,7 @@ struct PrinterDocument {
 };
 PrinterDocument Document;
 int DocumentError = 0;
+std::string DocumentFailure;
 
 std::string chosenPrinter() {
     return PrinterDriverSettings.device.empty() ? plat::defaultPrintTarget() : PrinterDriverSettings.device;
@@ -63,15 +64,19 @@ void YYPrinterStartDocument(int width, int height, int xOffset, int yOffset, int
     status = ToolkitError::FileOpenFailed;
     Document = {};
     DocumentError = ENODEV;
+    DocumentFailure.clear();
     std::optional<plat::PrintSettings> s = YYPrinterDeviceContext(orientation, copies);
     if (!s) return;
-    s->title = std::string(vl::trimmed(documentName));
+    s->title = std::string(vl::platformText(documentName));
     DocumentError = ECANCELED;
-    if (IStringFirstNonBlank(outputName) != 0) s->pdfFile = std::string(vl::trimmed(outputName));
+    if (IStringFirstNonBlank(outputName) != 0) s->pdfFile = std::string(vl::platformText(outputName));
     else if (!YYPdfPrintFile(s->printer, proposedFile, s->pdfFile)) return;
     DocumentError = EIO;
     auto job = std::make_unique<plat::PrintJob>();
-    if (!job->begin(*s)) return;
+    if (!job->begin(*s)) {
+        DocumentFailure = job->failure();
+        return;
+    }
     DocumentError = 0;
     // The page's origin is the paper corner: the picture lands at the offsets, at its size.
     const int dpi = job->resolution();
@@ -84,6 +89,8 @@ void YYPrinterStartDocument(int width, int height, int xOffset, int yOffset, int
 }
 
 int YYPrinterDocumentError() { return DocumentError; }
+
+const std::string& YYPrinterDocumentFailure() { return DocumentFailure; }
 
 plat::Surface* YYPrinterDocumentPage() {
     return Document.job && Document.job->isOpen() ? &Document.job->page() : nullptr;
@@ -121,9 +128,11 @@ void YYPrinterPixelTransfer(std::span<const int> pixels, int width, int height, 
     if (stretchOntoPage(bitmap, width, height)) status = 0;
 }
 
-void YYPrinterEndDocument() {
-    if (Document.job) Document.job->end();
+bool YYPrinterEndDocument() {
+    const bool ended = !Document.job || Document.job->end();
+    if (!ended) DocumentFailure = Document.job->failure();
     Document = {};
+    return ended;
 }
 
 void YYPrinterPageSize(int requery, int& shortSide, int& longSide, int& colours, int& error) {

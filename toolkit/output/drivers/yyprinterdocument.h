@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/drawing/printer.h"
@@ -21,6 +22,9 @@ void YYPrinterStartDocument(int width, int height, int xOffset, int yOffset, int
 // Why the last document could not be opened: ENODEV no printer, ECANCELED the file question
 // cancelled, EIO the printer or file refused; 0 after an opening.
 int YYPrinterDocumentError();
+// Why the last document could not be opened or finished, in the system's words with the PDF
+// file's name ("/a/b.pdf: Permission denied"); empty when it did not fail or no reason is known.
+const std::string& YYPrinterDocumentFailure();
 // The page of the open document (nullptr when none is open), its resolution in pixels per inch,
 // and the next page (false when no document is open).
 plat::Surface* YYPrinterDocumentPage();
@@ -36,8 +40,9 @@ int YYPrinterColours();
 void YYPrinterImageTransfer(int left, int top, int width, int height, int& status);
 // Stretches a pixel array (4 bytes a pixel: red, green, blue, one ignored) onto the page; status 0 or 64.
 void YYPrinterPixelTransfer(std::span<const int> pixels, int width, int height, int& status);
-// Ends the page and the document (the printing starts, the file is written).
-void YYPrinterEndDocument();
+// Ends the page and the document (the printing starts, the file is written); false when it could
+// not be finished (YYPrinterDocumentFailure tells why).
+bool YYPrinterEndDocument();
 // The page of the default printer in points (short and long side) and its colours; error 0 or
 // the reason it cannot be learned (no printer, or one that tells nothing about itself). requery:
 // look up the default printer again.

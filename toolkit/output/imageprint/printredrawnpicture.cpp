@@ -26,5 +26,5 @@ void printPictureRedrawn(int bitmap, const std::function<void()>& draw, std::opt
     } else {
         YYErrorReport(ToolkitError::ImageTransferFailed, "IGrPrintImage");
     }
-    YYPrinterEndDocument();
+    if (!YYPrinterEndDocument()) YYErrorReport(ToolkitError::FileReadWriteFailed, "IGrPrintImage");
 }

@@ -85,8 +85,9 @@ void printOnPrinter(const ImagePrinterTransfer& transfer, std::optional<std::str
     const ImageCaptureAreaType& a = ImageCaptureArea;
     int status = 0;
     transfer(a.left, a.top, a.width, a.height, status);
-    YYPrinterEndDocument();
+    const bool written = YYPrinterEndDocument();
     if (status != 0) reportHere(ToolkitError::ImageTransferFailed);
+    else if (!written) reportHere(ToolkitError::FileReadWriteFailed);
 }
 
 }  // namespace

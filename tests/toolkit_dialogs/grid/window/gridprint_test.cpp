@@ -78,7 +78,10 @@ public:
         return *r_.pages.back();
     }
     void endPage() override {}
-    void endDocument() override { r_.ended = true; }
+    bool endDocument() override {
+        r_.ended = true;
+        return true;
+    }
 
 private:
     Recorded& r_;

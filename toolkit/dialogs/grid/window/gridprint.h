@@ -22,7 +22,10 @@ public:
     virtual bool startDocument(const std::string& name) = 0;
     virtual plat::Canvas& startPage() = 0;
     virtual void endPage() = 0;
-    virtual void endDocument() = 0;
+    // False when the document could not be finished (a PDF file not written).
+    virtual bool endDocument() = 0;
+    // Why the start or the end failed, in the system's words; empty when not known.
+    virtual std::string failure() const { return {}; }
 };
 // Where printing finds the printer of a set's page set-up: nullptr when none can be had (the
 // stand-in PDF printer's file question cancelled). Tests put their own in place; nullptr: the

@@ -6,6 +6,7 @@
 
 #include "platform/drawing/printer.h"
 #include "platform/drawing/printers.h"
+#include "toolkit/base/messagebox.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogs/yypdfprintfile.h"
 #include "toolkit/core/winitialise.h"
@@ -33,7 +34,8 @@ public:
         return *canvas_;
     }
     void endPage() override { canvas_.reset(); }
-    void endDocument() override { job_.end(); }
+    bool endDocument() override { return job_.end(); }
+    std::string failure() const override { return job_.failure(); }
 
 private:
     plat::PrintSettings settings_;
@@ -71,6 +73,13 @@ void horizontalLine(plat::Canvas& c, int from, int to, int y) {
 }
 
 bool hasText(const std::string& s) { return !vl::trimmed(s).empty(); }
+
+// A print that did not come about is told, with the system's reason where it gave one.
+void unableToPrint(const GridPrinter& printer) {
+    const std::string why = printer.failure();
+    YYMessageBoxShow(0, 3, 1, why.empty() ? std::string("Unable to print the table") : "Unable to print the table\n" + why,
+                     "Print Error");
+}
 
 // Where the rows of a page end: after a heading line, the rows, and half a line more without
 // row lines.
@@ -284,7 +293,7 @@ void YYGridPrint(int n, int field, int& printed, int firstRow, int lastRow, int 
         name = w ? w->fileName : std::string();
     }
     if (name.empty()) name = "Untitled";
-    if (!printer->startDocument(name)) return;
+    if (!printer->startDocument(name)) return unableToPrint(*printer);
 
     GridPrintLayout l;
     l.grid = g;
@@ -365,6 +374,6 @@ void YYGridPrint(int n, int field, int& printed, int firstRow, int lastRow, int 
         firstGroup = false;
         r0 = r1 + 1;
     }
-    printer->endDocument();
+    if (!printer->endDocument()) return unableToPrint(*printer);
     printed = 1;
 }
