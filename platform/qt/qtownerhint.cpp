@@ -8,9 +8,10 @@
 namespace plat {
 
 void writeOwnerHint(QWindow& window) {
+    // The headless platform answers for X too, with no connection.
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window.handle()) return;
-    xcb_connection_t* c = x11->connection();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !window.handle()) return;
     const auto self = static_cast<xcb_window_t>(window.winId());
     const QWindow* owner = window.transientParent();
     if (owner && owner->handle()) {
