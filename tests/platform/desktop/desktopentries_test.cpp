@@ -24,8 +24,11 @@ namespace fs = std::filesystem;
 // data), system (the system's data).
 class DesktopEntries : public harness::GuiTest {
 protected:
+    // Given back afterwards: the later tests of the process read the desktop's folders too.
+    static constexpr const char* kVariables[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                                                 "XDG_CURRENT_DESKTOP"};
     void SetUp() override {
-        for (const char* v : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"})
+        for (const char* v : kVariables)
             if (const char* value = std::getenv(v)) kept_[v] = value;
         ::setenv("XDG_CONFIG_HOME", harness::testPath("config").c_str(), 1);
         ::setenv("XDG_CONFIG_DIRS", harness::testPath("etc").c_str(), 1);
@@ -39,7 +42,7 @@ protected:
         chmod(harness::testPath("bin/viewer").c_str(), 0755);
     }
     void TearDown() override {
-        for (const char* v : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"})
+        for (const char* v : kVariables)
             if (kept_.count(v)) ::setenv(v, kept_[v].c_str(), 1);
             else ::unsetenv(v);
         harness::GuiTest::TearDown();
@@ -160,7 +163,14 @@ TEST_F(DesktopEntries, AnApplicationStartsDetachedOrSaysItCannot) {
     EXPECT_EQ(line, "/tmp/a b.pdf");
     const plat::DesktopEntry gone{"/apps/gone.desktop", harness::testPath("bin/gone") + " %f", "Gone", "", false};
     EXPECT_FALSE(plat::startDesktopEntry(gone, "/tmp/a.pdf", "file:///tmp/a.pdf"));
-    EXPECT_EQ(plat::mimeTypeOfFile(harness::testPath("bin/viewer")), "application/x-shellscript");
+}
+
+// Outside the fixture: the kinds of files are read once for the whole process, from the folders
+// the environment names then.
+TEST(DesktopFileKinds, AFileIsKnownByItsContentsWhereItsNameTellsNothing) {
+    const std::string script = harness::testPath("viewer");
+    std::ofstream(script) << "#!/bin/sh\n";
+    EXPECT_EQ(plat::mimeTypeOfFile(script), "application/x-shellscript");
 }
 
 }  // namespace
