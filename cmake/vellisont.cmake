@@ -25,7 +25,8 @@ function(vl_library name)
   endif()
 endfunction()
 
-# vl_test(<name> [NO_MAIN] [PROCESS_PER_CASE] [SUBFOLDERS <folders>...] [DEPS <targets>...])
+# vl_test(<name> [NO_MAIN] [PROCESS_PER_CASE] [DESKTOP_CASES <filter>] [SUBFOLDERS <folders>...]
+#         [DEPS <targets>...])
 # One GoogleTest executable from every .cpp of the calling tests/ folder and of the SUBFOLDERS
 # named. NO_MAIN when the folder brings its own main().
 # CTest runs the executable as VL_TEST_SHARDS shards (GoogleTest's own sharding), each a process
@@ -33,10 +34,13 @@ endfunction()
 # the fonts) costs more than most cases, and every case keeps its own scratch folder and HOME
 # within the process (tests/harness). PROCESS_PER_CASE registers every case as a test of its
 # own instead, for cases that need a process each (the engineer's flows run the whole program).
-# GTEST_FILTER in the environment picks cases within the shards.
+# GTEST_FILTER in the environment picks cases within the shards. DESKTOP_CASES (with
+# PROCESS_PER_CASE) names the cases, as a GoogleTest filter, that run on a private X server with
+# a window manager (VL_TEST_DESKTOP, tests/harness/xdesktop) instead of headless; they carry the
+# label "desktop" (ctest -L desktop).
 set(VL_TEST_SHARDS 6 CACHE STRING "Processes CTest runs each test executable in")
 function(vl_test name)
-  cmake_parse_arguments(ARG "NO_MAIN;PROCESS_PER_CASE" "" "SUBFOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN;PROCESS_PER_CASE" "DESKTOP_CASES" "SUBFOLDERS;DEPS" ${ARGN})
   vl_folder_sources(sources ${ARG_SUBFOLDERS})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest)
@@ -44,7 +48,15 @@ function(vl_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   set(environment "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1")
-  if(ARG_PROCESS_PER_CASE)
+  if(ARG_PROCESS_PER_CASE AND ARG_DESKTOP_CASES)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_FILTER "-${ARG_DESKTOP_CASES}"
+      PROPERTIES ENVIRONMENT "${environment}")
+    # One variable only: the discovered tests' properties are written out word by word. The
+    # harness sets the rest.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_FILTER "${ARG_DESKTOP_CASES}"
+      PROPERTIES ENVIRONMENT "VL_TEST_DESKTOP=openbox" LABELS desktop)
+    return()
+  elseif(ARG_PROCESS_PER_CASE)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${environment}")
     return()
   endif()

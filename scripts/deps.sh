@@ -26,6 +26,8 @@ VL_PACKAGES="
   libclang-rt-14-dev
   xvfb
   libxcb1-dev
+  openbox
+  xdotool
   xdg-utils
   poppler-utils
   hershey-fonts-data

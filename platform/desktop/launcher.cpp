@@ -1,16 +1,13 @@
 #include "platform/desktop/launcher.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <memory>
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include "platform/desktop/desktopentries.h"
 
 namespace plat {
 
@@ -26,54 +23,24 @@ void setLauncher(Launcher* l) { installed = l; }
 
 DesktopLauncher::~DesktopLauncher() = default;
 
-namespace {
-
-// How long the desktop's opener is waited for. One that finds no program ends at once with a
-// failure; one still running after this has found a program and handed it the address.
-constexpr int kOpenerWaitMs = 3000;
-// Openers left running: reaped once they end.
-std::vector<pid_t> openersRunning;
-
-void reapOpeners() {
-    std::erase_if(openersRunning, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
-}
-
-// The opener's exit status; 0 also when it still runs after the wait.
-int runOpener(const std::string& address) {
-    reapOpeners();
-    std::string program = "xdg-open";
-    char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) return -1;
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        int status = 0;
-        const pid_t ended = waitpid(pid, &status, WNOHANG);
-        if (ended == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (ended < 0) return -1;
-        if (waited.elapsed() >= kOpenerWaitMs) break;
-        usleep(10000);
-    }
-    openersRunning.push_back(pid);
-    return 0;
-}
-
-}  // namespace
-
-// The desktop's opener is run and waited for, so that an address nothing can open is a failure
-// the caller can tell the user of, not a success.
+// The document or address opens in the application the desktop associates with its type,
+// started here as the desktop starts it: whether there is one is known at once, and nothing is
+// left running for this program to wait for or reap.
 bool DesktopLauncher::openUrl(const std::string& url) {
     const QString text = QString::fromStdString(url);
-    if (!text.startsWith(QLatin1String("file://")))
-        return runOpener(QUrl(text, QUrl::TolerantMode).toEncoded().toStdString()) == 0;
+    if (!text.startsWith(QLatin1String("file://"))) {
+        const QUrl address(text, QUrl::TolerantMode);
+        const auto application = desktopApplicationFor("x-scheme-handler/" + address.scheme().toLower().toStdString());
+        return application && startDesktopEntry(*application, {}, address.toEncoded().toStdString());
+    }
     // A local path as it is (blanks, "#" in a name), the anchor after its last "#".
     const qsizetype hash = text.lastIndexOf(QLatin1Char('#'));
     const bool anchored = hash > 7 && !QFileInfo::exists(text.mid(7));
-    if (!anchored) return runOpener(url.substr(7)) == 0;
-    QUrl local = QUrl::fromLocalFile(text.mid(7, hash - 7));
-    local.setFragment(text.mid(hash + 1));
-    return runOpener(local.toEncoded().toStdString()) == 0;
+    const QString path = anchored ? text.mid(7, hash - 7) : text.mid(7);
+    QUrl local = QUrl::fromLocalFile(path);
+    if (anchored) local.setFragment(text.mid(hash + 1));
+    const auto application = desktopApplicationFor(mimeTypeOfFile(path.toStdString()));
+    return application && startDesktopEntry(*application, path.toStdString(), local.toEncoded().toStdString());
 }
 
 std::string DesktopLauncher::findProgram(const std::string& name) {

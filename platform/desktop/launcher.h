@@ -11,9 +11,8 @@ namespace plat {
 class Launcher {
 public:
     virtual ~Launcher() = default;
-    // A document (a "file://" address) or a web address, in the desktop's program for it;
-    // false when the desktop's opener could not be started or ended with a failure (no program
-    // for it, no such file). The opener is waited for a few seconds at most.
+    // A document (a "file://" address) or a web address, in the application the desktop
+    // associates with its type; false at once when there is none or it could not be started.
     virtual bool openUrl(const std::string& url) = 0;
     // The full path of a program found on the search path; empty when there is none.
     virtual std::string findProgram(const std::string& name) = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/qt/qtimages.h"
 #include "platform/qt/qtkeys.h"
+#include "platform/qt/qtownerhint.h"
 #include "platform/qt/qtwidget.h"
 
 namespace plat {
@@ -326,6 +327,8 @@ void Frame::show(ShowState state, bool activate) {
                 w->showMaximized();
                 break;
         }
+        if (state != ShowState::Hidden && w->windowHandle() && w->windowHandle()->transientParent())
+            writeOwnerHint(*w->windowHandle());
         if (activate && state != ShowState::Hidden) this->activate();
         d.reportSize();
         return;
@@ -404,7 +407,9 @@ QWindow* windowOf(const Widget* w) {
 
 void Frame::setOwner(const Widget* owner) {
     QWindow* self = fp(*this).topLevel ? windowOf(this) : nullptr;
-    if (self) self->setTransientParent(windowOf(owner));
+    if (!self) return;
+    self->setTransientParent(windowOf(owner));
+    if (self->isVisible()) writeOwnerHint(*self);
 }
 
 bool Frame::isOwnedBy(const Widget& other) const {

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
@@ -36,6 +37,7 @@
 #include "platform/windows/balloon.h"
 #include "platform/windows/eventloop.h"
 #include "platform/windows/statusbar.h"
+#include "tests/harness/xdesktop.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
@@ -116,8 +118,10 @@ public:
                 if (b == plat::ButtonNo) return b;
             return plat::cancellingButton(r.buttons);
         }
-        return harness::answers().messageBox(r);
+        const int answer = harness::answers().messageBox(r);
+        return xdesktop::running() ? showOnDesktop(r, answer) : answer;
     }
+    std::vector<Program::ShownBox> shownBoxes;
     plat::FileAnswer selectFile(const plat::FileRequest& r) override { return harness::answers().selectFile(r); }
     plat::ColourAnswer selectColour(const plat::ColourRequest& r) override { return harness::answers().selectColour(r); }
     plat::FontAnswer selectFont(const plat::FontRequest& r) override { return harness::answers().selectFont(r); }
@@ -125,8 +129,59 @@ public:
     plat::PrintAnswer choosePrinter(const plat::PrintRequest& r) override { return harness::answers().choosePrinter(r); }
     plat::PageSetupAnswer setUpPage(const plat::PageSetupRequest& r) override { return harness::answers().setUpPage(r); }
     int trackMenu(const plat::MenuRequest& r) override { return harness::answers().trackMenu(r); }
+
+private:
+    int showOnDesktop(const plat::MessageBoxRequest& r, int button);
 };
 FlowAnswers flowAnswers;
+
+// ---- the desktop
+
+// Does this top-level window lie above every other shown window of the program?
+bool onTopOfTheProgram(QWidget* window) {
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window || !other->isVisible() || !other->windowHandle()) continue;
+        if (other->windowType() == Qt::ToolTip || other->windowType() == Qt::Popup) continue;
+        if (!xdesktop::stackedAbove(window->winId(), other->winId())) return false;
+    }
+    return true;
+}
+
+QMessageBox::StandardButton standardButton(int button) {
+    switch (button) {
+        case plat::ButtonOk: return QMessageBox::Ok;
+        case plat::ButtonCancel: return QMessageBox::Cancel;
+        case plat::ButtonAbort: return QMessageBox::Abort;
+        case plat::ButtonRetry: return QMessageBox::Retry;
+        case plat::ButtonIgnore: return QMessageBox::Ignore;
+        case plat::ButtonYes: return QMessageBox::Yes;
+        default: return QMessageBox::No;
+    }
+}
+
+// The box shown for real: once the window manager has it on the screen, where it lies is noted
+// and the button scripted is clicked through the X server.
+int FlowAnswers::showOnDesktop(const plat::MessageBoxRequest& r, int button) {
+    QTimer look, giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QAbstractButton* b = box ? box->button(standardButton(button)) : nullptr;
+        if (!b || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+        look.stop();
+        xdesktop::syncWithWindowManager();
+        shownBoxes.push_back({r.text, onTopOfTheProgram(box)});
+        const QPoint at = b->mapToGlobal(b->rect().center());
+        xdesktop::click(at.x(), at.y());
+        giveUp.start(20000);
+    });
+    QObject::connect(&giveUp, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the click on the message box's button did not close it";
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+    });
+    look.start(5);
+    return plat::InteractiveAnswers().messageBox(r);
+}
 
 // ---- finding what the engineer sees
 
@@ -272,8 +327,11 @@ void Program::onGui(const std::function<void()>& job) {
 
 namespace {
 
+void settleOnDesktop(Program& p);
+
 // An input step: posted to run when the program waits, not awaited itself (it may open a modal
-// dialog that runs until later steps close it); the caller settles afterwards.
+// dialog that runs until later steps close it); the caller settles afterwards, on the desktop
+// until the window manager and the program agree again.
 void post(Program& p, std::function<void()> input) {
     {
         std::lock_guard lock(mutex);
@@ -286,7 +344,8 @@ void post(Program& p, std::function<void()> input) {
         std::lock_guard lock(mutex);
         runWhenIdle(newJob(std::move(input)));
     }
-    p.settle();
+    if (xdesktop::running()) settleOnDesktop(p);
+    else p.settle();
 }
 
 }  // namespace
@@ -840,6 +899,127 @@ std::string Program::toolTipText() {
     });
 }
 
+// ---- the desktop
+
+namespace {
+
+// Until the program and the window manager have both done what they were asked, and the program
+// has taken in what the window manager did: the window it takes as the active one is the one the
+// X server gives the keyboard to (when that is one of its own).
+void settleOnDesktop(Program& p) {
+    p.settle();
+    xdesktop::syncWithWindowManager();
+    for (auto waited = 0ms; waited < 20s && !p.ended(); waited += 2ms) {
+        p.settle();
+        if (p.ended()) return;
+        const unsigned long focus = xdesktop::focusWindow();
+        const bool agreed = p.read([focus] {
+            QWidget* active = QApplication::activeWindow();
+            if (active && active->winId() == focus) return true;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->internalWinId() == focus) return false;
+            return true;
+        });
+        if (agreed) return;
+        std::this_thread::sleep_for(2ms);
+    }
+    if (!p.ended()) ADD_FAILURE() << "the program did not take in the window manager's focus within 20 s";
+}
+
+unsigned long windowIdOf(Program& p, int window) {
+    return p.read([window] {
+        QWidget* w = WindowTable.frame(window) ? widgetOf(WindowTable.frame(window).get()) : nullptr;
+        return w ? static_cast<unsigned long>(w->window()->winId()) : 0ul;
+    });
+}
+
+bool onDesktop() {
+    if (!xdesktop::running()) ADD_FAILURE() << "this step needs the desktop: a DESKTOP_FLOW";
+    return xdesktop::running();
+}
+
+}  // namespace
+
+void Program::clickOnScreen(const Target& at, int x, int y) {
+    if (!onDesktop()) return;
+    settleOnDesktop(*this);
+    struct Place {
+        unsigned long window = 0;
+        QPoint point;
+    };
+    const Place place = read([&] {
+        QWidget* w = targetWidget(at);
+        return w && w->isVisible() ? Place{static_cast<unsigned long>(w->window()->winId()), w->mapToGlobal(QPoint(x, y))}
+                                   : Place{};
+    });
+    if (!place.window) {
+        ADD_FAILURE() << "cannot click dialog " << at.dialog << " field " << at.field << " window " << at.window
+                      << ": it is not shown";
+        return;
+    }
+    if (!xdesktop::showsAt(place.window, place.point.x(), place.point.y())) {
+        ADD_FAILURE() << "another window lies over " << place.point.x() << ", " << place.point.y();
+        return;
+    }
+    xdesktop::click(place.point.x(), place.point.y());
+    settleOnDesktop(*this);
+}
+
+void Program::clickOnScreen(const Target& at) {
+    if (!onDesktop()) return;
+    settleOnDesktop(*this);
+    struct Scan {
+        unsigned long window = 0;
+        QPoint origin;
+        QSize size;
+    };
+    const Scan scan = read([&] {
+        QWidget* w = targetWidget(at);
+        return w && w->isVisible()
+                   ? Scan{static_cast<unsigned long>(w->window()->winId()), w->mapToGlobal(QPoint(0, 0)), w->size()}
+                   : Scan{};
+    });
+    for (int y = 8; scan.window && y < scan.size.height(); y += 16)
+        for (int x = 8; x < scan.size.width(); x += 16)
+            if (xdesktop::showsAt(scan.window, scan.origin.x() + x, scan.origin.y() + y)) return clickOnScreen(at, x, y);
+    ADD_FAILURE() << "no point of dialog " << at.dialog << " field " << at.field << " window " << at.window
+                  << " can be seen";
+}
+
+void Program::clickTitleBar(int window) {
+    if (!onDesktop()) return;
+    settleOnDesktop(*this);
+    struct Bar {
+        unsigned long window = 0;
+        QRect frame, inside;
+    };
+    const Bar bar = read([window] {
+        QWidget* w = WindowTable.frame(window) ? widgetOf(WindowTable.frame(window).get()) : nullptr;
+        return w && w->isVisible() ? Bar{static_cast<unsigned long>(w->winId()), w->frameGeometry(), w->geometry()} : Bar{};
+    });
+    const int y = (bar.frame.top() + bar.inside.top()) / 2;
+    // Clear of the icon at its left end and the buttons at its right.
+    for (int x = bar.frame.left() + 40; bar.window && bar.inside.top() > bar.frame.top() && x < bar.frame.right() - 100;
+         x += 16) {
+        if (!xdesktop::showsAt(bar.window, x, y)) continue;
+        xdesktop::click(x, y);
+        return settleOnDesktop(*this);
+    }
+    ADD_FAILURE() << "no point of window " << window << "'s title bar can be seen";
+}
+
+bool Program::stackedAbove(int upper, int lower) {
+    if (!onDesktop()) return false;
+    settleOnDesktop(*this);
+    const unsigned long top = windowIdOf(*this, upper), bottom = windowIdOf(*this, lower);
+    if (!top || !bottom) ADD_FAILURE() << "window " << (top ? lower : upper) << " is not open";
+    return top && bottom && xdesktop::stackedAbove(top, bottom);
+}
+
+std::vector<Program::ShownBox> Program::boxesShown() {
+    return read([] { return flowAnswers.shownBoxes; });
+}
+
 // ---- answers and the end
 
 plat::ScriptedAnswers& Program::answers() { return harness::answers(); }
@@ -874,8 +1054,14 @@ void runFlow(const std::vector<std::string>& arguments, const std::function<void
     std::vector<std::string> commandLine{"vellisont"};
     commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
     vl::setCommandLine(commandLine);
+    const std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+    if (suite.starts_with("FlowDesktop") && !xdesktop::running()) {
+        ADD_FAILURE() << "a flow on the desktop: run it with VL_TEST_DESKTOP=openbox, as ctest does";
+        return;
+    }
     relay();
     flowAnswers.finishing = false;
+    flowAnswers.shownBoxes.clear();
     plat::setAnswerSource(&flowAnswers);
     {
         std::lock_guard lock(mutex);

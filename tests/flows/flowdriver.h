@@ -134,6 +134,30 @@ public:
     // The tool tip or balloon message shown now, empty when none.
     std::string toolTipText();
 
+    // ---- the desktop (flows under a real X server and window manager: DESKTOP_FLOW)
+    // A left click at a point of a target given through the X server as a hand gives it, so
+    // that the window manager takes part (it raises and focuses the window clicked). Fails when
+    // another window lies over the point.
+    void clickOnScreen(const Target& at, int x, int y);
+    // The same at a point of the target that no other window covers: the first of a scan from
+    // its top left.
+    void clickOnScreen(const Target& at);
+    // A click on the title bar the window manager draws over a toolkit window (0 the main
+    // window), where no other window covers it: the window manager raises the window, and the
+    // program is given no click.
+    void clickTitleBar(int window);
+    // Does the X server stack toolkit window `upper` above toolkit window `lower` (0 the main
+    // window) once the window manager has done what it was asked?
+    bool stackedAbove(int upper, int lower);
+    // The message boxes shown on the desktop so far, in order: real ones there, answered by a
+    // click on the button scripted once the window manager shows them; onTop tells whether the
+    // box then lay above every other window of the program.
+    struct ShownBox {
+        std::string text;
+        bool onTop = false;
+    };
+    std::vector<ShownBox> boxesShown();
+
     // ---- system dialogs and the end
     // The answers the flow scripts for the program's questions (file dialogs, message boxes,
     // printers, floating menus), read back with asked(). Script an answer before the step that
@@ -182,6 +206,12 @@ void runFlow(const std::vector<std::string>& arguments, const std::function<void
     TEST(Flow##suite, name) { ::flows::runFlow({__VA_ARGS__}, suite##_##name##_flow); }  \
     static void suite##_##name##_flow([[maybe_unused]] ::flows::Program& p)
 #define FLOW(suite, name) FLOW_ARGS(suite, name)
+
+// A flow on the desktop: the program under a private X server with a window manager
+// (tests/harness/xdesktop; ctest runs FlowDesktopSuite.Name so, labelled "desktop"), for what
+// only they show: which window stays above which, what a click on a window does, the desktop's
+// applications. Its message boxes are real ones.
+#define DESKTOP_FLOW(suite, name) FLOW_ARGS(Desktop##suite, name)
 
 // A check of a fault that another open issue mends, named by that issue's title: it passes while
 // the fault is there and fails once the fault is mended, so that the marker is then taken away

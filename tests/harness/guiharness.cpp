@@ -1,5 +1,6 @@
 #include "tests/harness/guiharness.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "platform/windows/application.h"
 #include "tests/harness/testfiles.h"
+#include "tests/harness/xdesktop.h"
 
 namespace harness {
 
@@ -59,10 +61,24 @@ int runGuiTests(int argc, char** argv) {
     startDirectory = std::filesystem::current_path();
     plat::StartOptions options;
     options.headless = true;
+    // The flows that need a window manager run on a private X server with one.
+    if (const char* manager = std::getenv("VL_TEST_DESKTOP"); manager && *manager) {
+        std::string why;
+        if (!xdesktop::start(manager, why)) {
+            std::fprintf(stderr, "%s\n", why.c_str());
+            return 1;
+        }
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        for (const char* v : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                              "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_QPA_PLATFORMTHEME"})
+            ::unsetenv(v);
+        options.headless = false;
+    }
     plat::startApplication(argc, argv, options);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Isolation);
     const int result = RUN_ALL_TESTS();
     plat::stopApplication();
+    xdesktop::stop();
     return result;
 }
 

@@ -3,7 +3,9 @@
 // then runs without a screen (a simulated 1366 x 768 screen at scale factor 1, the Liberation
 // fonts), in a fresh temporary current directory that is also its HOME and holds its
 // XDG_CONFIG_HOME, and with scripted answers in place of the system dialogs: a dialog that the
-// test did not script fails the test instead of waiting for a click.
+// test did not script fails the test instead of waiting for a click. With VL_TEST_DESKTOP
+// naming a window manager ("openbox"), the tests run on a private X server with that window
+// manager instead (xdesktop.h; a 1920 x 1080 screen, the same scale and fonts).
 #include <string>
 #include <vector>
 

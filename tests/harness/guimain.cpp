@@ -4,8 +4,11 @@
 // Mesa's software driver keeps a few bytes of every display list past the end of its context;
 // the leak is the driver's and not ours to free. Folders that draw no OpenGL never load it. The
 // media framework's FFmpeg back end leaves an options dictionary of each file it opened: we
-// never call the FFmpeg libraries ourselves.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libavutil.so\n"; }
+// never call the FFmpeg libraries ourselves. On an X server, Qt's session bus connection keeps
+// a buffer of the D-Bus library's to the end.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libavutil.so\nleak:libdbus-1.so\n";
+}
 
 // The sanitizers' tracking of the thread-local blocks of libraries opened at run time misreads
 // their sizes under this C library now and then, by where the heap happens to put them, and the

@@ -1,0 +1,265 @@
+#include "tests/harness/xdesktop.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace xdesktop {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+pid_t server = 0, windowManager = 0;
+xcb_connection_t* x = nullptr;
+xcb_window_t root = 0;
+xcb_atom_t frameExtents = 0, requestFrameExtents = 0, supportingCheck = 0, managerSelection = 0;
+std::mutex busy;  // the flow's thread and the program's both read the screen
+
+std::string onSearchPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "/usr/bin:/bin";
+    for (std::size_t at = 0; at <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', at), folders.size());
+        const std::filesystem::path candidate = std::filesystem::path(folders.substr(at, end - at)) / program;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+        at = end + 1;
+    }
+    return {};
+}
+
+// A child that dies with the test process, however that ends: a crashed test leaves no server.
+pid_t startTied(const std::vector<std::string>& argv, int keepOpen = -1) {
+    const std::string program = onSearchPath(argv.front());
+    if (program.empty()) return 0;
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(127);
+        for (int fd = 3; fd < 1024; ++fd)
+            if (fd != keepOpen) ::close(fd);
+        ::execv(program.c_str(), args.data());
+        ::_exit(127);
+    }
+    return child > 0 ? child : 0;
+}
+
+xcb_atom_t atom(const char* name) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : 0;
+    std::free(r);
+    return a;
+}
+
+// Waits for the next event at most until the deadline; nullptr when none came.
+xcb_generic_event_t* nextEvent(Clock::time_point deadline) {
+    for (;;) {
+        if (xcb_generic_event_t* e = xcb_poll_for_event(x)) return e;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || xcb_connection_has_error(x)) return nullptr;
+        pollfd p{xcb_get_file_descriptor(x), POLLIN, 0};
+        ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 100)));
+    }
+}
+
+bool windowManagerReady() {
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, managerSelection), nullptr);
+    const bool owned = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    xcb_get_property_reply_t* check =
+        xcb_get_property_reply(x, xcb_get_property(x, 0, root, supportingCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool checked = check && xcb_get_property_value_length(check) > 0;
+    std::free(check);
+    return owned && checked;
+}
+
+// A round trip through the window manager: it answers a request for a window's frame extents
+// by writing them on the window, and it handles its events in order, so by then it has handled
+// what the server had for it before. Each trip asks about a window of its own, never shown, so
+// that a late answer to an earlier one is not taken for its own. False when no answer came by
+// the deadline.
+bool roundTrip(Clock::time_point deadline) {
+    const xcb_window_t probe = xcb_generate_id(x);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(x, XCB_COPY_FROM_PARENT, probe, root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = probe;
+    m.type = requestFrameExtents;
+    xcb_send_event(x, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&m));
+    xcb_flush(x);
+    bool answered = false;
+    while (!answered) {
+        xcb_generic_event_t* e = nextEvent(deadline);
+        if (!e) break;
+        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        answered = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && p->window == probe && p->atom == frameExtents;
+        std::free(e);
+    }
+    xcb_destroy_window(x, probe);
+    xcb_flush(x);
+    return answered;
+}
+
+// The child of the root window that holds w: its frame, or w itself when it has none.
+xcb_window_t topLevelOf(xcb_window_t w) {
+    for (int depth = 0; depth < 16 && w != XCB_NONE; ++depth) {
+        xcb_query_tree_reply_t* t = xcb_query_tree_reply(x, xcb_query_tree(x, w), nullptr);
+        if (!t) return XCB_NONE;
+        const xcb_window_t parent = t->parent;
+        std::free(t);
+        if (parent == root) return w;
+        w = parent;
+    }
+    return XCB_NONE;
+}
+
+}  // namespace
+
+bool start(const std::string& manager, std::string& why) {
+    const auto fail = [&why](const std::string& reason) {
+        stop();
+        why = reason;
+        return false;
+    };
+    int fds[2];
+    if (::pipe(fds) != 0) return fail("no pipe");
+    // The server writes its display number on the pipe once it takes connections. Its screen is an
+    // ordinary desktop's, where the main window (1366 x 768 inside) has room for its title bar.
+    server = startTied({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+                        "-noreset"},
+                       fds[1]);
+    ::close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (server && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (number.empty()) return fail("cannot start Xvfb (scripts/deps.sh installs it)");
+    const std::string display = ":" + number;
+    ::setenv("DISPLAY", display.c_str(), 1);
+    x = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(x)) return fail("cannot connect to the X server on " + display);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    root = screen->root;
+    frameExtents = atom("_NET_FRAME_EXTENTS");
+    requestFrameExtents = atom("_NET_REQUEST_FRAME_EXTENTS");
+    supportingCheck = atom("_NET_SUPPORTING_WM_CHECK");
+    managerSelection = atom("WM_S0");
+    const uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &rootEvents);
+    xcb_flush(x);
+
+    windowManager = startTied({manager});
+    if (!windowManager) return fail("cannot start the window manager " + manager + " (scripts/deps.sh installs it)");
+    // Ready once it has taken the screen and answers: what it is asked while it starts may be
+    // dropped, so it is asked again until it answers.
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        if (::waitpid(windowManager, nullptr, WNOHANG) == windowManager) {
+            windowManager = 0;
+            return fail("the window manager " + manager + " ended at its start");
+        }
+        if (Clock::now() >= deadline) return fail("the window manager " + manager + " did not take the screen within 30 s");
+        const auto soon = std::min(deadline, Clock::now() + std::chrono::milliseconds(100));
+        if (!windowManagerReady()) std::free(nextEvent(soon));
+        else if (roundTrip(soon)) return true;
+    }
+}
+
+void stop() {
+    if (x) xcb_disconnect(x);
+    x = nullptr;
+    for (pid_t* p : {&windowManager, &server}) {
+        if (*p <= 0) continue;
+        ::kill(*p, SIGTERM);
+        ::waitpid(*p, nullptr, 0);
+        *p = 0;
+    }
+}
+
+bool running() { return x != nullptr; }
+
+std::vector<int> processes() { return {server, windowManager}; }
+
+void syncWithWindowManager() {
+    std::lock_guard lock(busy);
+    if (x && !roundTrip(Clock::now() + std::chrono::seconds(20))) ADD_FAILURE() << "the window manager did not answer within 20 s";
+}
+
+bool stackedAbove(unsigned long upper, unsigned long lower) {
+    std::lock_guard lock(busy);
+    if (!x) return false;
+    const xcb_window_t top = topLevelOf(static_cast<xcb_window_t>(upper));
+    const xcb_window_t bottom = topLevelOf(static_cast<xcb_window_t>(lower));
+    xcb_query_tree_reply_t* t = xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr);
+    if (!t) return false;
+    // The root's children bottom to top.
+    const xcb_window_t* children = xcb_query_tree_children(t);
+    int topAt = -1, bottomAt = -1;
+    for (int i = 0; i < xcb_query_tree_children_length(t); ++i) {
+        if (children[i] == top) topAt = i;
+        if (children[i] == bottom) bottomAt = i;
+    }
+    std::free(t);
+    return topAt >= 0 && bottomAt >= 0 && topAt > bottomAt;
+}
+
+unsigned long focusWindow() {
+    std::lock_guard lock(busy);
+    if (!x) return 0;
+    xcb_get_input_focus_reply_t* f = xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
+    const unsigned long window = f && f->focus != XCB_INPUT_FOCUS_POINTER_ROOT ? f->focus : 0;
+    std::free(f);
+    return window;
+}
+
+bool showsAt(unsigned long window, int px, int py) {
+    std::lock_guard lock(busy);
+    if (!x) return false;
+    xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+        x, xcb_translate_coordinates(x, root, root, static_cast<int16_t>(px), static_cast<int16_t>(py)), nullptr);
+    const xcb_window_t seen = t ? t->child : XCB_NONE;
+    std::free(t);
+    return seen != XCB_NONE && seen == topLevelOf(static_cast<xcb_window_t>(window));
+}
+
+void click(int px, int py) {
+    const std::string program = onSearchPath("xdotool");
+    if (program.empty()) {
+        ADD_FAILURE() << "no xdotool (scripts/deps.sh installs it)";
+        return;
+    }
+    const std::string xs = std::to_string(px), ys = std::to_string(py);
+    // The server takes the move before the press, so the click lands there.
+    const char* argv[] = {"xdotool", "mousemove", xs.c_str(), ys.c_str(), "click", "1", nullptr};
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0 ||
+        ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        ADD_FAILURE() << "xdotool could not click at " << px << ", " << py;
+}
+
+}  // namespace xdesktop

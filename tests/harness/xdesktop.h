@@ -1,0 +1,39 @@
+#pragma once
+// A desktop of the tests' own: a private X server (Xvfb, on a display number it picks itself)
+// with a window manager on it, for the flows that need what only a window manager does (which
+// window stays above which, focus on a click). The GUI harness starts it when VL_TEST_DESKTOP
+// names the window manager ("openbox"); it ends with the test process, even one that dies.
+// What the tests read of it comes from the X server itself.
+#include <string>
+#include <vector>
+
+namespace xdesktop {
+
+// Starts the server and the window manager and points DISPLAY at the server; false, with the
+// reason, when either cannot be started.
+bool start(const std::string& windowManager, std::string& why);
+void stop();
+bool running();
+// The server's and the window manager's process ids: children of the test process.
+std::vector<int> processes();
+
+// Returns once the window manager has handled everything the X server had for it before the
+// call: clicks, and the program's requests to map, raise or activate its windows.
+void syncWithWindowManager();
+
+// Does the X server stack the top-level window holding `upper` above the one holding `lower`?
+// (Window ids as the program's windows have them; the window manager's frames are looked
+// through.)
+bool stackedAbove(unsigned long upper, unsigned long lower);
+
+// The window the X server gives the keyboard to now (0: none).
+unsigned long focusWindow();
+
+// Is the top-level window holding `window` the one seen at this point of the screen?
+bool showsAt(unsigned long window, int x, int y);
+
+// A click of the left button at a point of the screen, given through the X server as a hand
+// gives it: the window manager sees it as it sees the user's.
+void click(int x, int y);
+
+}  // namespace xdesktop
