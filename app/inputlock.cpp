@@ -13,6 +13,7 @@
 #include "model/vellisontunit.h"
 #include "results/dialog/resultsdialogids.h"
 #include "results/plots/plotdialogids.h"
+#include "results/report/savevellisontresultsintortf.h"
 #include "results/tables/pilecapresultsids.h"
 #include "results/tables/resulttablesids.h"
 #include "toolkit/base/debugfile.h"
@@ -104,6 +105,7 @@ void LOCKVELLISONTINPUT() { setInputLock(1); }
 void UNLOCKVELLISONTINPUT() { setInputLock(0); }
 
 void hideResultDialogs() {
+    closeReportWindow();
     for (int dialog : resultDialogs)
         if (findDialogById(dialog)) {
             WDialogSelect(dialog);

@@ -11,8 +11,9 @@ void LOCKVELLISONTINPUT();
 // withdrawn. Save and Save As stay enabled. Window 1 is current afterwards.
 void UNLOCKVELLISONTINPUT();
 
-// Hides every result dialog that is up. Those shown modeless stay up beside the input, and their
-// buttons would go on plotting, tabulating and exporting results that are no longer offered.
+// Hides every result dialog that is up and closes the report's window. Those shown modeless stay
+// up beside the input, and their buttons would go on plotting, tabulating and exporting results
+// that are no longer offered; the report would show them under the next project's title.
 void hideResultDialogs();
 
 // Greys every result command and button, the report's and the lock's own result entries

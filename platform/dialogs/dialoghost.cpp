@@ -30,11 +30,11 @@ struct HostPrivate : Widget::Private {
     QPointer<DialogKeyFilter> filter;
     FontSpec font;
     std::unique_ptr<DrawingImage> drawing;  // drawn on by the toolkit
-    // A host retired while a handler runs takes its controls with it: none of them may reach its
-    // handler again, since the toolkit's record behind them is gone.
-    void releaseWidget() override {
+    // A host let go of while a handler runs takes its controls with it: none of them may reach
+    // its handler again, since the toolkit's record behind them is gone.
+    void cutOffWidget() override {
         controls.clear();
-        Widget::Private::releaseWidget();
+        Widget::Private::cutOffWidget();
     }
 };
 
@@ -182,15 +182,15 @@ bool dialogKey(const ControlSpec& s, int k, unsigned mods) {
 
 }  // namespace
 
-void ControlPrivate::releaseWidget() {
+void ControlPrivate::cutOffWidget() {
     hosted.reset();  // a grid's cell editor goes with its grid
     context.reset();
     if (filter) filter->forget(this);
     if (arrows) arrows->detach();
-    Widget::Private::releaseWidget();
+    Widget::Private::cutOffWidget();
 }
 
-ControlPrivate::~ControlPrivate() { releaseWidget(); }
+ControlPrivate::~ControlPrivate() { cutOffWidget(); }
 
 void DialogKeyFilter::watch(QWidget* w, ControlPrivate* d) {
     watched_.insert(w, d);

@@ -97,7 +97,7 @@ struct ControlPrivate : Widget::Private {
     // The receiver of the widgets' signals: gone with the control, so that no signal of a
     // widget still being taken down reaches it.
     std::unique_ptr<QObject> context = std::make_unique<QObject>();
-    void releaseWidget() override;  // also lets go of the key filter, signals and arrows
+    void cutOffWidget() override;  // also lets go of the key filter, signals and arrows
     ~ControlPrivate() override;
 };
 

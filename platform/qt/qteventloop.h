@@ -17,9 +17,9 @@ bool waitHasMessage();
 // true when the filter consumed it.
 bool offerHeldKey(QWidget* source, const Event& e);
 
-// While one of the toolkit's handlers runs, a platform widget the toolkit lets go of is only
-// retired: hidden and cut off from the toolkit at once, deleted by the loop once no handler
-// runs, since the platform code that called the handler may still use it.
+// Every call of the toolkit's code from the platform runs inside one (an event handler, a key
+// hook, a character filter): while one runs, what the toolkit lets go of is kept
+// (releaseAfterHandlers), since the platform code that called the handler may still use it.
 class HandlerScope {
 public:
     HandlerScope();
@@ -28,7 +28,7 @@ public:
     HandlerScope& operator=(const HandlerScope&) = delete;
 };
 bool handlerRunning();
-void retireWidget(std::unique_ptr<Widget::Private> d);
-// Deletes the retired widgets; does nothing while a handler runs.
-void deleteRetiredWidgets();
+// Frees what was let go of while a handler ran, and the widgets Qt gave to deleteLater; does
+// nothing while a handler runs.
+void freeReleasedObjects();
 }  // namespace plat

@@ -24,9 +24,10 @@ struct Widget::Private {
     // Hands the event to the toolkit, or holds it back while a wait has its message already.
     void send(const Event& e);
     void deliver(const Event& e);
-    // What the destructor does to the Qt widget, done at once for a widget retired while a
-    // handler runs: hidden, cut off from this record, and deleted by the loop.
-    virtual void releaseWidget();
+    // The Qt widget hidden and cut off from this record (and from the toolkit), done at once
+    // for a widget let go of while a handler runs. The record deletes the Qt widget when it is
+    // freed, never later: nothing of Qt's (a timer, a queued call, a signal) outlives it.
+    virtual void cutOffWidget();
     // Reports a new size once, whoever changed it.
     void reportSize();
 };

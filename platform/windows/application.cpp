@@ -76,7 +76,7 @@ bool applicationStarted() { return QCoreApplication::instance() != nullptr; }
 void stopApplication() {
     GlContext::finishPreparing();
     // Widgets the toolkit let go of inside their own handlers are deleted by the loop.
-    deleteRetiredWidgets();
+    freeReleasedObjects();
     if (app) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete app;
     app = nullptr;

@@ -50,9 +50,8 @@ struct WaitScope {
 };
 
 int handlersRunning = 0;
-// Widgets let go of while a handler ran, deleted once none runs.
-std::vector<std::unique_ptr<Widget::Private>> retired;
-// What the toolkit let go of while a handler ran, freed once none runs.
+// What the toolkit let go of while a handler ran, widgets with their window-system objects,
+// freed once none runs.
 std::vector<std::shared_ptr<void>> keptObjects;
 
 }  // namespace
@@ -61,18 +60,17 @@ HandlerScope::HandlerScope() { ++handlersRunning; }
 HandlerScope::~HandlerScope() { --handlersRunning; }
 bool handlerRunning() { return handlersRunning > 0; }
 
-void retireWidget(std::unique_ptr<Widget::Private> d) { retired.push_back(std::move(d)); }
-
-void deleteRetiredWidgets() {
-    // The toolkit's objects first: their widgets, freed now that no handler runs, go at once.
-    while (!handlerRunning() && (!keptObjects.empty() || !retired.empty())) {
+void freeReleasedObjects() {
+    if (handlerRunning()) return;
+    // Freeing one may let go of others: they go at once, as no handler runs.
+    while (!keptObjects.empty()) {
         auto objects = std::move(keptObjects);
         keptObjects.clear();
         objects.clear();
-        auto going = std::move(retired);
-        retired.clear();
-        going.clear();
     }
+    // Qt's own widgets give themselves to deleteLater (a tool tip once hidden), which only a loop
+    // of Qt's would carry out, and the toolkit's loop is not one.
+    if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void releaseAfterHandlers(std::shared_ptr<void> object) {
@@ -106,7 +104,7 @@ void waitEvents(const std::function<bool()>& stop) {
             if (next.source) next.owner->deliver(next.event);
             continue;
         }
-        deleteRetiredWidgets();
+        freeReleasedObjects();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     }
 }
@@ -115,7 +113,7 @@ void runEventsUntil(const std::function<bool()>& done) {
     if (!QCoreApplication::instance()) return;
     WaitScope scope(nullptr);
     while (!done()) {
-        deleteRetiredWidgets();
+        freeReleasedObjects();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     }
 }
@@ -123,7 +121,7 @@ void runEventsUntil(const std::function<bool()>& done) {
 void dispatchPendingEvents() {
     if (!QCoreApplication::instance()) return;
     WaitScope scope(nullptr);
-    deleteRetiredWidgets();
+    freeReleasedObjects();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -44,24 +44,52 @@ QPointer<InputBlocker>& blocker() {
     return b;
 }
 
+// The filter, installed when first needed.
+InputBlocker& installedBlocker() {
+    QPointer<InputBlocker>& b = blocker();
+    if (!b) {
+        b = new InputBlocker(qApp);
+        qApp->installEventFilter(b);
+    }
+    return *b;
+}
+
+// No filter while nothing is blocked.
+void removeBlockerWhenIdle() {
+    QPointer<InputBlocker>& b = blocker();
+    if (!b) return;
+    b->blocked.removeAll(nullptr);
+    if (b->blocked.isEmpty()) delete b.data();
+}
+
 }  // namespace
 
 void setInputBlocked(Widget& widget, bool blocked) {
     QWidget* w = qtWidget(widget);
     if (!w || !qApp) return;
-    QPointer<InputBlocker>& b = blocker();
     if (blocked) {
-        if (!b) {
-            b = new InputBlocker(qApp);
-            qApp->installEventFilter(b);
-        }
-        if (!b->blocked.contains(w)) b->blocked.push_back(w);
+        InputBlocker& b = installedBlocker();
+        if (!b.blocked.contains(w)) b.blocked.push_back(w);
         return;
     }
-    if (!b) return;
-    b->blocked.removeAll(w);
-    b->blocked.removeAll(nullptr);
-    if (b->blocked.isEmpty()) delete b.data();  // no filter while nothing is blocked
+    if (blocker()) blocker()->blocked.removeAll(w);
+    removeBlockerWhenIdle();
+}
+
+struct BlockedInput::Private {
+    QList<QPointer<QWidget>> blocked;
+};
+
+BlockedInput::BlockedInput() : d_(std::make_unique<Private>()) {
+    if (blocker()) d_->blocked = blocker()->blocked;
+}
+
+BlockedInput::~BlockedInput() = default;
+
+void BlockedInput::restore() const {
+    if (!qApp) return;
+    installedBlocker().blocked = d_->blocked;
+    removeBlockerWhenIdle();
 }
 
 bool inputBlocked(const Widget& widget) {

@@ -9,7 +9,9 @@
 #include <QTimer>
 
 #include "platform/qt/qtmenus.h"
+#include "platform/qt/qteventloop.h"
 #include "platform/qt/qtwidget.h"
+#include "platform/windows/eventloop.h"
 
 namespace plat {
 
@@ -37,6 +39,11 @@ struct PopupMenu::Private {
     QMenu* menu = nullptr;
     std::vector<std::unique_ptr<PopupMenu>> children;
     std::function<void(int, bool)> hover;
+    // The QMenu goes with the record, never before it: its signals reach the record.
+    ~Private() {
+        children.clear();
+        delete menu;
+    }
 
     QAction* at(int pos) const {
         const QList<QAction*> a = menu->actions();
@@ -56,8 +63,11 @@ PopupMenu::PopupMenu() : d_(std::make_unique<Private>()) {
 }
 
 PopupMenu::~PopupMenu() {
-    d_->children.clear();
-    delete d_->menu;
+    if (!handlerRunning()) return;
+    // A menu let go of while a handler runs may be the one whose choice is being handled: it is
+    // freed once no handler runs, and tells nothing more meanwhile.
+    d_->hover = nullptr;
+    releaseAfterHandlers(std::shared_ptr<Private>(std::move(d_)));
 }
 
 std::unique_ptr<PopupMenu> PopupMenu::create() { return std::unique_ptr<PopupMenu>(new PopupMenu); }
@@ -238,6 +248,8 @@ MenuBar::~MenuBar() {
     MenuBarPrivate& d = mp(*this);
     for (auto& c : d.popupWatch) QObject::disconnect(c);
     // The frame may be gone already: its room is the toolkit's to give back (setMenu(nullptr)).
+    // A bar kept until no handler runs no longer follows it.
+    d.frame = nullptr;
     if (auto* bar = qobject_cast<QMenuBar*>(d.widget.data())) bar->clear();
 }
 

@@ -201,7 +201,7 @@ void postCloseRequest(Widget& frame) { post(qtWidget(frame), new QCloseEvent); }
 
 void processPendingEvents() {
     for (int i = 0; i < 10; ++i) {
-        deleteRetiredWidgets();
+        freeReleasedObjects();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }

@@ -4,22 +4,20 @@
 
 #include "platform/qt/qteventloop.h"
 #include "platform/qt/qtwidget.h"
+#include "platform/windows/eventloop.h"
 
 namespace plat {
 
 Widget::Private::~Private() {
     forgetHeld(this);
-    releaseWidget();
+    cutOffWidget();
+    // No handler runs now (releaseAfterHandlers), so none can be inside the widget's events.
+    if (owned && widget) delete widget.data();
 }
 
-void Widget::Private::releaseWidget() {
+void Widget::Private::cutOffWidget() {
     if (auto* host = dynamic_cast<HostWidget*>(widget.data())) host->detach();
-    if (owned && widget) {
-        // The widget may be inside one of its own event handlers: let the loop delete it.
-        widget->hide();
-        widget->deleteLater();
-    }
-    widget = nullptr;
+    if (owned && widget) widget->hide();
 }
 
 void Widget::Private::deliver(const Event& e) {
@@ -70,9 +68,10 @@ Widget::Widget(std::unique_ptr<Private> d) : d_(std::move(d)) { d_->owner = this
 Widget::~Widget() {
     d_->owner = nullptr;
     if (handlerRunning()) {
-        // The handler stays too: it may be the one running.
-        d_->releaseWidget();
-        retireWidget(std::move(d_));
+        // Hidden and cut off now, freed with its Qt widget once no handler runs. The handler
+        // stays until then: it may be the one running.
+        d_->cutOffWidget();
+        releaseAfterHandlers(std::shared_ptr<Private>(std::move(d_)));
         return;
     }
     d_->handler = nullptr;

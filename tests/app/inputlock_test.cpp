@@ -3,20 +3,28 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "app/inputlock.h"
+#include "app/opendefaultwindowinput.h"
 #include "app/shellhooks.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
+#include "results/report/savevellisontresultsintortf.h"
 #include "tests/app/shellfixture.h"
+#include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 namespace {
+
+bool isReport(int n) {
+    return YYWindowIsOpen(n) && WindowTable.frame(n)->title().find("Vellisont Output Report") != std::string::npos;
+}
 
 // What the lock sets, as it is after the lock: on window n, command id, enabled.
 struct Command {
@@ -132,8 +140,9 @@ TEST_F(InputLock, AChangeWithdrawsEveryResultCommandAndShowsTheModel) {
     EXPECT_EQ(views, 6);
 }
 
-// Dialog 156 and the cap contours are shown modeless beside the input: a withdrawal, the
-// unlock and a failed run close every result dialog; no change leaves them.
+// Dialog 156 and the cap contours are shown modeless beside the input, the report in its window:
+// a withdrawal, the unlock, a failed run and another project close every result dialog and the
+// report; no change leaves them.
 TEST_F(InputLock, TheResultDialogsGoWithTheResults) {
     const auto shown = [](int dialog) {
         const Dialog* d = findDialogById(dialog);
@@ -149,16 +158,37 @@ TEST_F(InputLock, TheResultDialogsGoWithTheResults) {
         {"change", [] { RESETRESULTSTOOLBAR(21); }},
         {"unlock", UNLOCKVELLISONTINPUT},
         {"failed run", greyResultCommands},
+        {"another project", [] { OPENDEFAULTWINDOWINPUT(1); }},
     };
     for (const auto& [what, withdraw] : withdrawals) {
         LOCKVELLISONTINPUT();
         showResults();
+        SAVEVELLISONTRESULTSINTORTF();
+        const int report = WindowTable.currentWindow;
         RESETRESULTSTOOLBAR(0);
         ASSERT_TRUE(shown(156) && shown(158)) << what;
+        ASSERT_TRUE(isReport(report)) << what;
         withdraw();
         EXPECT_FALSE(shown(156)) << what;
         EXPECT_FALSE(shown(158)) << what;
+        EXPECT_FALSE(YYWindowIsOpen(report)) << what;
     }
+}
+
+// A report closed by the engineer is not looked for again: the window that took its number
+// afterwards stays when the results go.
+TEST_F(InputLock, AWindowThatTookTheClosedReportsNumberStays) {
+    LOCKVELLISONTINPUT();
+    SAVEVELLISONTRESULTSINTORTF();
+    const int report = WindowTable.currentWindow;
+    ASSERT_TRUE(isReport(report));
+    WindowCloseChild(report);
+    int other = 0;
+    WindowOpenChild(other, {.flags = 1, .title = "Bitmap viewer"});
+    ASSERT_EQ(other, report);
+    UNLOCKVELLISONTINPUT();
+    EXPECT_TRUE(YYWindowIsOpen(other));
+    WindowCloseChild(other);
 }
 
 TEST_F(InputLock, NoChangeOnlyWritesTheCode) {

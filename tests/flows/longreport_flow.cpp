@@ -50,8 +50,10 @@ FLOW(LongReport, TheWholeReportComesStyledAndFindReachesItsEnd) {
     p.menu({"Analyze", "Run Analysis"});
     ASSERT_TRUE(p.dialogShown(kAnalyze));
     p.click(kAnalyze, kAnalyzeOk);
-    // Four piles of 200 elements, the node count raised after the run: some 2,500 lines.
+    // Four piles of 200 elements, the node count raised after the run and saved (results the
+    // file no longer matches are withdrawn, and their report with them): some 2,500 lines.
     p.read([] { NE = 200; });
+    p.menu({"File", "Save"});
     const std::vector<int> before = p.openWindows();
     p.toolbar("Report Generator");
     int n = -1;

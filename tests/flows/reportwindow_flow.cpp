@@ -1,6 +1,9 @@
 // The report window while it holds the other windows: it stays above the main window, whichever
 // is clicked, and the messages it shows stay above it.
 #include <string>
+#include <vector>
+
+#include "platform/windows/inputblock.h"
 
 #include "app/resid.h"
 #include "tests/flows/flowdriver.h"
@@ -10,6 +13,11 @@
 namespace {
 
 constexpr int kF3 = flows::F1 + 2;
+constexpr int kPageSetup = 32010, kCancel = 2;
+
+bool mainWindowHeld(flows::Program& p) {
+    return p.read([] { return plat::inputBlocked(*WindowTable.frame(0)); });
+}
 
 // Is window n kept above the main window as its own?
 bool ownedByMain(flows::Program& p, int n) {
@@ -51,4 +59,41 @@ FLOW(ReportWindow, TheReportAndItsMessagesStayAboveTheWindowsItHolds) {
     p.menu({"Analyze", "Run Analysis"});
     EXPECT_TRUE(p.dialogShown(IDD_ANALYZE));
     p.closeDialog(IDD_ANALYZE);
+}
+
+// A message or a dialog raised from the report leaves the main window held when it goes: the
+// engineer cannot open another project and run it under a report of this one.
+FLOW(ReportWindow, ItsMessagesAndDialogsLeaveTheMainWindowHeld) {
+    flows::newProjectAndRun(p);
+    p.toolbar("Report Generator");
+    const int report = p.openWindows().back();
+    const std::string title = p.windowTitle(report);
+    ASSERT_TRUE(mainWindowHeld(p));
+
+    p.click(flows::Target::windowClient(report), 200, 100);
+    p.key('F', flows::Control);
+    p.typeText("no such words");
+    p.answers().answerMessageBox(plat::ButtonOk);
+    p.key(flows::Return);
+    ASSERT_EQ(p.messages().back(), "End of text reached");
+    p.key(flows::Escape);
+    EXPECT_TRUE(mainWindowHeld(p)) << "after the message";
+
+    p.menu({"File", "Print"});
+    ASSERT_TRUE(p.dialogShown(kPageSetup));
+    p.click(kPageSetup, kCancel);
+    EXPECT_TRUE(mainWindowHeld(p)) << "after the page set-up";
+
+    // The main window's toolbar opens no result dialog while the report is up.
+    const std::vector<int> dialogs = p.shownDialogs();
+    p.toolbar("Pile Cap Deformations");
+    EXPECT_EQ(p.shownDialogs(), dialogs);
+    EXPECT_TRUE(p.windowOpen(report));
+    EXPECT_EQ(p.windowTitle(report), title);
+
+    // Closed, the report lets the same button work.
+    p.closeWindow(report);
+    EXPECT_FALSE(mainWindowHeld(p));
+    p.toolbar("Pile Cap Deformations");
+    EXPECT_NE(p.shownDialogs(), dialogs);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dialogs/dialogowner.h"
+#include "platform/windows/inputblock.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
@@ -132,22 +133,40 @@ TEST_F(MessageBoxes, TheBoxIsOwnedAndBracketedByTheModalRefreshAndDisabling) {
     boxes.duringBox = [&] { calls.push_back("box"); };
     boxes.answerMessageBox(ButtonOk);
     WMessageBox(0, 4, 1, "Analysis finished", "Analyze");
-    const std::vector<std::string> expected = {"snapshot 1 -1", "disable main 1", "box", "enable main 1", "snapshot 0 -1"};
+    // The windows are given back as they were found, not all enabled.
+    const std::vector<std::string> expected = {"snapshot 1 -1", "disable main 1", "box", "snapshot 0 -1"};
     EXPECT_EQ(calls, expected);
     ASSERT_EQ(boxes.owners.size(), 1u);
     EXPECT_EQ(boxes.owners[0], WindowTable.frame(0).get());
     EXPECT_EQ(plat::dialogOwner(), nullptr);  // only while the box is up
+}
 
-    // Under a running modal dialog only that dialog takes input again.
-    plat::Widget* modal = WindowTable.client(0).get();
-    DialogTable.modalCount = 1;
-    DialogTable.innermostModal = modal;
-    calls.clear();
-    boxes.answerMessageBox(ButtonOk);
-    WMessageBox(0, 0, 1, "Inside a modal dialog", "Check");
+// A box raised from a window that holds the others (the report over the main window) gives back
+// what it found: the held window stays held and a disabled one disabled, under a modal dialog
+// too; the others take input again.
+TEST_F(MessageBoxes, TheBoxGivesBackTheInputStateItFound) {
+    openMain();
+    int held = 0, holding = 0, disabled = 0;
+    for (int* n : {&held, &holding, &disabled})
+        WindowOpenChild(*n, {.flags = 7, .width = 3000, .height = 3000, .title = "Window"});
+    settle();
+    for (int n : {0, held}) plat::setInputBlocked(*WindowTable.frame(n), true);
+    WindowTable.frame(disabled)->setEnabled(false);
+    DialogTable.defaultOwnerFrame = WindowTable.frame(holding).get();
+    for (bool underModal : {false, true}) {
+        DialogTable.modalCount = underModal ? 1 : 0;
+        DialogTable.innermostModal = underModal ? WindowTable.frame(holding).get() : nullptr;
+        boxes.duringBox = [&] { EXPECT_FALSE(WindowTable.frame(held)->isEnabled()) << underModal; };
+        boxes.answerMessageBox(ButtonOk);
+        WMessageBox(0, 4, 1, "End of text reached", "Find");
+        for (int n : {0, held}) EXPECT_TRUE(plat::inputBlocked(*WindowTable.frame(n))) << n << " " << underModal;
+        EXPECT_FALSE(plat::inputBlocked(*WindowTable.frame(holding))) << underModal;
+        EXPECT_FALSE(WindowTable.frame(disabled)->isEnabled()) << underModal;
+        for (int n : {0, held, holding}) EXPECT_TRUE(WindowTable.frame(n)->isEnabled()) << n << " " << underModal;
+    }
     DialogTable.modalCount = 0;
     DialogTable.innermostModal = nullptr;
-    EXPECT_EQ(calls[3], "enable other 1");
+    for (int n : {0, held}) plat::setInputBlocked(*WindowTable.frame(n), false);
 }
 
 TEST_F(MessageBoxes, AChildWindowOwnerIsActiveAndHasItsFocusBack) {

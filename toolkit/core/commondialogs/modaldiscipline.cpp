@@ -9,16 +9,30 @@
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 
+InputStateFound::InputStateFound() {
+    for (int n = 0; n <= kMaxChildWindow; ++n) {
+        plat::Frame* f = WindowTable.frame(n).get();
+        frames_.emplace_back(f, f && f->isEnabled());
+    }
+}
+
+void InputStateFound::giveBack() const {
+    blocked_.restore();
+    for (int n = 0; n <= kMaxChildWindow; ++n)
+        if (const auto& [f, enabled] = frames_[static_cast<std::size_t>(n)]; f && WindowTable.frame(n).get() == f)
+            f->setEnabled(enabled);
+}
+
 void runModal(const std::function<void()>& dialog) {
     plat::Widget* owner = dialogHooks().owner();
     plat::FocusKeeper focus;
+    const InputStateFound found;
     dialogHooks().modalDisable(owner, 1);
     plat::Widget* previousOwner = plat::dialogOwner();
     plat::setDialogOwner(owner);
     dialog();
     plat::setDialogOwner(previousOwner);
-    // Under a running modal dialog only that dialog takes input again.
-    dialogHooks().modalEnable(DialogTable.modalCount > 0 ? DialogTable.innermostModal : owner, 1);
+    found.giveBack();
     if (!owner) return;
     const int n = windowOfWidget(owner);
     if (n > 0 && WindowTable.parentWindow(n) >= 0) YYWindowActivate(owner);

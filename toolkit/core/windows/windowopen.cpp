@@ -11,6 +11,7 @@
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowopening.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowsplit.h"
 #include "toolkit/core/windows/windowtable.h"
@@ -91,7 +92,7 @@ void YYMainWindowCreate(int& x, int& y, int& width, int& height, int flags, int 
         }
     }
 
-    WindowTable.frame(0) = plat::Frame::createTopLevel(frameOptionsOf(flags, title));
+    setWindowFrame(0, plat::Frame::createTopLevel(frameOptionsOf(flags, title)));
     plat::Frame& f = *WindowTable.frame(0);
     WindowTable.parentWindow(0) = -1;
     WindowTable.ownedBy(0) = -1;

@@ -8,6 +8,7 @@
 #include "toolkit/core/messages/windowprocs.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopen.h"
+#include "toolkit/core/windows/windowopening.h"
 #include "toolkit/core/windows/windowrevert.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowsplit.h"
@@ -89,7 +90,7 @@ void YYChildWindowCreate(int x, int y, int width, int height, int& n, int flags,
     std::unique_ptr<plat::Frame> frame = inside ? plat::Frame::createInside(*WindowTable.client(parent), o)
                                                 : plat::Frame::createTopLevel(o);
     plat::Frame& f = *frame;
-    WindowTable.frame(n) = std::move(frame);
+    setWindowFrame(n, std::move(frame));
     WindowTable.parentWindow(n) = inside ? parent : -1;
     WindowTable.ownedBy(n) = (!inside && o.owner) ? parent : -1;
     WindowTable.backgroundColour(n) = backgroundColour;

@@ -10,6 +10,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowopening.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 
@@ -311,7 +312,7 @@ void YYSplitWindowCreate(std::array<int, 2>& panes, int splitFlags, std::array<i
         o.minimizeBox = pf & FlagMinimizeBox;
         o.maximizeBox = pf & FlagMaximizeBox;
         o.sizable = false;
-        WindowTable.frame(pane) = plat::Frame::createInside(host, o);
+        setWindowFrame(pane, plat::Frame::createInside(host, o));
         WindowTable.parentWindow(pane) = w;
         WindowTable.ownedBy(pane) = -1;
         WindowTable.backgroundColour(pane) = colours[static_cast<std::size_t>(k)];

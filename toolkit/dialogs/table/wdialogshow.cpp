@@ -1,10 +1,12 @@
 // WDialogShow and WDialogHide: showing the current dialog (placed, modal or not) and hiding it.
 #include <algorithm>
+#include <optional>
 
 #include "platform/windows/eventloop.h"
 #include "platform/windows/frame.h"
 #include "platform/windows/inputblock.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/commondialogs/modaldiscipline.h"
 #include "toolkit/core/desktop/winfodialog.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
@@ -23,6 +25,9 @@
 namespace {
 
 constexpr int kNotGiven = -999999;
+
+// What took input before the first modal dialog came up: given back when the last one goes.
+std::optional<InputStateFound> beforeModalDialogs;
 
 const MonitorEntry& monitorOf(const plat::Widget* w) {
     if (w) {
@@ -102,6 +107,7 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
     d->record.modalOwner = DialogTable.innermostModal ? DialogTable.innermostModal : d->record.previousActive;
     d->record.showType = showType;
     if (showType == DialogSemiModeless) {
+        if (DialogTable.modalCount == 0) beforeModalDialogs.emplace();
         ++DialogTable.modalCount;
         DialogTable.innermostModal = d->host.get();
         YYModalDisable(nullptr, 0);
@@ -222,7 +228,12 @@ void YYDialogHide(int slot, int& error) {
         // owner on even when the user had left for another program, since its owner becomes
         // the current modal dialog and would otherwise take no input ever again.
         const bool ownerTakesOver = wasActive || (wasInnermost && DialogTable.modalCount > 0);
-        YYModalEnable(ownerTakesOver ? d->record.modalOwner : nullptr, 1);
+        if (DialogTable.modalCount == 0 && beforeModalDialogs) {
+            beforeModalDialogs->giveBack();
+            beforeModalDialogs.reset();
+        } else {
+            YYModalEnable(ownerTakesOver ? d->record.modalOwner : nullptr, 1);
+        }
     }
     for (int s = 1; s <= dialogCount(); ++s) {
         Dialog* o = dialogAtSlot(s);

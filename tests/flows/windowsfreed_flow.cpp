@@ -1,0 +1,177 @@
+// Windows and dialogs closed are freed, not kept hidden until the program ends: each that can be
+// closed is opened and closed fifty times, and the heap and the windows the program holds on the
+// window system end as they were after the first few times (caches filled).
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPixmapCache>
+#include <QWidget>
+#include <QWindow>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's runtime counts the blocks in use (its headers come with another compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+#include "input/load/loadids.h"
+#include "results/plots/plotdialogids.h"
+#include "results/tables/pilecapresultsids.h"
+#include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
+
+namespace {
+
+constexpr int kCycles = 50;
+constexpr int kWarmUp = 3;
+// What a cycle may leave on the heap on average: a window or dialog kept costs tens of kilobytes
+// at least, its window hundreds. The software OpenGL driver keeps about 4 KB of its own for each
+// opening of a dialog with a 3D view (Pile Length and Layout).
+constexpr long long kBytesPerCycle = 8 * 1024;
+
+// Bytes the program holds on its heap (live blocks only: the sanitizer's quarantine of freed
+// blocks does not count).
+long long heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long long>(m.uordblks + m.hblkhd);
+#endif
+}
+
+struct Held {
+    long long heap = 0;
+    int windows = 0;  // the program's windows on the window system, shown or hidden
+    int topLevels = 0;
+};
+
+Held held(flows::Program& p) {
+    return p.read([] {
+        Held h;
+        h.heap = heapInUse();
+        h.windows = static_cast<int>(QGuiApplication::allWindows().size());
+        h.topLevels = static_cast<int>(QApplication::topLevelWidgets().size());
+        return h;
+    });
+}
+
+// One window or dialog: the step that opens it.
+struct Opened {
+    std::string name;
+    std::function<void(flows::Program&)> open;
+};
+
+// Opens it and closes with their close boxes whatever windows and dialogs it opened, newest
+// first (a dialog's pages go with it).
+void openAndClose(flows::Program& p, const Opened& o) {
+    const std::vector<int> windows = p.openWindows();
+    const std::vector<int> dialogs = p.shownDialogs();
+    o.open(p);
+    const std::vector<int> nowWindows = p.openWindows();
+    const std::vector<int> nowDialogs = p.shownDialogs();
+    bool opened = false;
+    for (auto n = nowWindows.rbegin(); n != nowWindows.rend(); ++n)
+        if (std::find(windows.begin(), windows.end(), *n) == windows.end() && p.windowOpen(*n)) {
+            p.closeWindow(*n);
+            opened = true;
+        }
+    for (auto d = nowDialogs.rbegin(); d != nowDialogs.rend(); ++d)
+        if (std::find(dialogs.begin(), dialogs.end(), *d) == dialogs.end() && p.dialogShown(*d)) {
+            p.closeDialog(*d);
+            opened = true;
+        }
+    EXPECT_TRUE(opened) << o.name << " opened nothing";
+    EXPECT_EQ(p.openWindows(), windows) << o.name;
+    EXPECT_EQ(p.shownDialogs(), dialogs) << o.name;
+}
+
+// Each opened and closed fifty times: after the first few, the heap and the windows stay.
+void cycleEach(flows::Program& p, const std::vector<Opened>& all) {
+    // Qt keeps pieces its style drew for each new window in a cache of its own, bounded by a
+    // limit of 10 MB: left out, so that what the program itself keeps shows.
+    p.read([] {
+        QPixmapCache::setCacheLimit(0);
+        return 0;
+    });
+    for (const Opened& o : all) {
+        for (int k = 0; k < kWarmUp; ++k) openAndClose(p, o);
+        if (testing::Test::HasFailure()) return;
+        const Held before = held(p);
+        for (int k = 0; k < kCycles; ++k) openAndClose(p, o);
+        const Held after = held(p);
+        std::printf("%s: %d cycles, heap %+lld bytes, windows %d -> %d, top-level widgets %d -> %d\n", o.name.c_str(),
+                    kCycles, after.heap - before.heap, before.windows, after.windows, before.topLevels, after.topLevels);
+        EXPECT_EQ(after.windows, before.windows) << o.name;
+        EXPECT_EQ(after.topLevels, before.topLevels) << o.name;
+        EXPECT_LT(after.heap - before.heap, kCycles * kBytesPerCycle) << o.name;
+    }
+}
+
+Opened menuEntry(const std::string& title, const std::string& entry) {
+    return {title + " > " + entry, [title, entry](flows::Program& p) { p.menu({title, entry}); }};
+}
+
+Opened toolbarButton(const std::string& tip) {
+    return {tip, [tip](flows::Program& p) { p.toolbar(tip); }};
+}
+
+// A dialog's button that opens another one over it.
+Opened fromDialog(const std::string& name, const std::vector<std::string>& path, int dialog, int button) {
+    return {name, [path, dialog, button](flows::Program& p) {
+                p.menu(path);
+                p.click(dialog, button);
+            }};
+}
+
+}  // namespace
+
+FLOW(WindowsFreed, TheReportAndTheViewer) {
+    flows::newProjectAndRun(p);
+    cycleEach(p, {toolbarButton("Report Generator"), toolbarButton("Copy 3D Graph")});
+}
+
+FLOW(WindowsFreed, TheResultPlotsAndTables) {
+    flows::newProjectAndRun(p);
+    cycleEach(p, {
+                     menuEntry("Result Graph", "Pile Top Results"),
+                     menuEntry("Result Graph", "P-Y Curve Plot"),
+                     fromDialog("P-Y Curve Plot > Table", {"Result Graph", "P-Y Curve Plot"}, pycurveoutput::PyCurvesDialog,
+                                pycurveoutput::TableButton),
+                     menuEntry("Result Graph", "Pile Settlement and Torque Rotation Plot"),
+                     fromDialog("Pile Settlement and Torque Rotation Plot > Table",
+                                {"Result Graph", "Pile Settlement and Torque Rotation Plot"}, headcurves::DialogId,
+                                headcurves::TableButton),
+                     menuEntry("Result Graph", "Bending Moment Mx vs. Depth"),
+                     menuEntry("Result Graph", "Tabulated Results along Pile Length"),
+                     menuEntry("Result Graph", "Tabulated Results at Pile Head"),
+                     toolbarButton("Pile Cap Deformations"),
+                 });
+}
+
+FLOW(WindowsFreed, TheInputDialogs) {
+    flows::newProject(p);
+    cycleEach(p, {
+                     menuEntry("Project", "Pile Information"),
+                     menuEntry("Project", "Layer Information"),
+                     menuEntry("Project", "Load Information"),
+                     menuEntry("Define", "Project Title"),
+                     menuEntry("Define", "Analysis Option"),
+                     menuEntry("Define", "Pile Length and Layout"),
+                     menuEntry("Define", "Pile Length and Layout Wizard"),
+                     menuEntry("Define", "Pile To Cap Connection"),
+                     menuEntry("Define", "Soil Layers and Properties"),
+                     menuEntry("Define", "Loading on Pile Cap"),
+                     menuEntry("Define", "Cyclic Loading Option"),
+                     menuEntry("Define", "Pile Group Effects"),
+                     menuEntry("View", "Settings"),
+                     menuEntry("Help", "About Vellisont"),
+                 });
+}
