@@ -986,6 +986,43 @@ void Program::clickOnScreen(const Target& at) {
                   << " can be seen";
 }
 
+void Program::toolbarOnScreen(const std::string& toolTip) {
+    if (!onDesktop()) return;
+    settleOnDesktop(*this);
+    struct Place {
+        unsigned long window = 0;
+        QPoint point;
+    };
+    const Place place = read([&] {
+        QToolButton* b = toolButtonWithTip(toolTip);
+        return b && b->isVisible() ? Place{static_cast<unsigned long>(b->window()->winId()), b->mapToGlobal(centre(b))}
+                                   : Place{};
+    });
+    if (!place.window) {
+        ADD_FAILURE() << "no toolbar button with the tip \"" << toolTip << "\" is shown";
+        return;
+    }
+    if (!xdesktop::showsAt(place.window, place.point.x(), place.point.y())) {
+        ADD_FAILURE() << "another window lies over the button \"" << toolTip << "\"";
+        return;
+    }
+    xdesktop::click(place.point.x(), place.point.y());
+    settleOnDesktop(*this);
+}
+
+void Program::keysOnScreen(const std::vector<std::string>& chords) {
+    if (!onDesktop()) return;
+    settleOnDesktop(*this);
+    xdesktop::keys(chords);
+    settleOnDesktop(*this);
+}
+
+int Program::serverWindows() {
+    if (!onDesktop()) return 0;
+    settleOnDesktop(*this);
+    return xdesktop::windowCount();
+}
+
 void Program::clickTitleBar(int window) {
     if (!onDesktop()) return;
     settleOnDesktop(*this);

@@ -146,6 +146,13 @@ public:
     // window), where no other window covers it: the window manager raises the window, and the
     // program is given no click.
     void clickTitleBar(int window);
+    // The toolbar button with this tool tip clicked through the X server (see toolbar()).
+    void toolbarOnScreen(const std::string& toolTip);
+    // Keys given through the X server to the window the window manager gives them to, in
+    // xdotool's names: {"alt+f", "x"}, {"alt+F4"}.
+    void keysOnScreen(const std::vector<std::string>& chords);
+    // How many windows the X server holds once the program and the window manager are idle.
+    int serverWindows();
     // Does the X server stack toolkit window `upper` above toolkit window `lower` (0 the main
     // window) once the window manager has done what it was asked?
     bool stackedAbove(int upper, int lower);

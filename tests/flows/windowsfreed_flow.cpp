@@ -175,3 +175,27 @@ FLOW(WindowsFreed, TheInputDialogs) {
                      menuEntry("Help", "About Vellisont"),
                  });
 }
+
+// On the X server itself, with input given as a hand gives it (so that nothing but the program's
+// own loop runs between the steps): the report opened by its button and closed by its menu's keys
+// or the window manager's close key, again and again, leaves the server's windows as they were.
+DESKTOP_FLOW(WindowsFreed, TheReportOpenedAndClosedByHandLeavesNoWindowOnTheServer) {
+    flows::newProjectAndRun(p);
+    const std::vector<std::vector<std::string>> closings = {{"alt+f", "x"}, {"alt+F4"}};
+    const auto cycle = [&](int i) {
+        p.toolbarOnScreen("Report Generator");
+        const int n = p.openWindows().back();
+        ASSERT_GT(n, 0) << "cycle " << i;
+        p.keysOnScreen(closings[i % closings.size()]);
+        ASSERT_FALSE(p.windowOpen(n)) << "cycle " << i;
+    };
+    for (int i = 0; i < 2; ++i) cycle(i);
+    const int before = p.serverWindows();
+    ASSERT_GT(before, 0);
+    // The count sees the report's windows while it is up.
+    p.toolbarOnScreen("Report Generator");
+    EXPECT_GT(p.serverWindows(), before);
+    p.keysOnScreen({"alt+F4"});
+    for (int i = 0; i < 20; ++i) cycle(i);
+    EXPECT_EQ(p.serverWindows(), before);
+}

@@ -137,6 +137,22 @@ xcb_window_t topLevelOf(xcb_window_t w) {
     return XCB_NONE;
 }
 
+// Runs xdotool with these arguments on the tests' display; false when it cannot or fails.
+bool runXdotool(const std::vector<std::string>& args) {
+    const std::string program = onSearchPath("xdotool");
+    if (program.empty()) {
+        ADD_FAILURE() << "no xdotool (scripts/deps.sh installs it)";
+        return false;
+    }
+    std::vector<char*> argv{const_cast<char*>("xdotool")};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = 0;
+    return posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0 &&
+           ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 bool start(const std::string& manager, std::string& why) {
@@ -247,19 +263,33 @@ bool showsAt(unsigned long window, int px, int py) {
 }
 
 void click(int px, int py) {
-    const std::string program = onSearchPath("xdotool");
-    if (program.empty()) {
-        ADD_FAILURE() << "no xdotool (scripts/deps.sh installs it)";
-        return;
-    }
-    const std::string xs = std::to_string(px), ys = std::to_string(py);
     // The server takes the move before the press, so the click lands there.
-    const char* argv[] = {"xdotool", "mousemove", xs.c_str(), ys.c_str(), "click", "1", nullptr};
-    pid_t pid = 0;
-    int status = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0 ||
-        ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!runXdotool({"mousemove", std::to_string(px), std::to_string(py), "click", "1"}))
         ADD_FAILURE() << "xdotool could not click at " << px << ", " << py;
+}
+
+void keys(const std::vector<std::string>& chords) {
+    for (const std::string& chord : chords)
+        if (!runXdotool({"key", chord})) ADD_FAILURE() << "xdotool could not press " << chord;
+}
+
+int windowCount() {
+    std::lock_guard lock(busy);
+    if (!x) return 0;
+    int count = 0;
+    std::vector<xcb_window_t> todo{root};
+    while (!todo.empty()) {
+        const xcb_window_t w = todo.back();
+        todo.pop_back();
+        xcb_query_tree_reply_t* t = xcb_query_tree_reply(x, xcb_query_tree(x, w), nullptr);
+        if (!t) continue;
+        const xcb_window_t* children = xcb_query_tree_children(t);
+        const int n = xcb_query_tree_children_length(t);
+        count += n;
+        todo.insert(todo.end(), children, children + n);
+        std::free(t);
+    }
+    return count;
 }
 
 }  // namespace xdesktop

@@ -36,4 +36,12 @@ bool showsAt(unsigned long window, int x, int y);
 // gives it: the window manager sees it as it sees the user's.
 void click(int x, int y);
 
+// Keys pressed and released through the X server as a hand gives them, one chord after another,
+// in xdotool's names: {"alt+f", "x"}, {"alt+F4"}.
+void keys(const std::vector<std::string>& chords);
+
+// How many windows the X server holds now: the root's whole tree, the window manager's frames
+// and every program's windows, shown or not.
+int windowCount();
+
 }  // namespace xdesktop
