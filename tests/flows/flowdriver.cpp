@@ -938,31 +938,41 @@ bool onDesktop() {
     return xdesktop::running();
 }
 
-}  // namespace
-
-void Program::clickOnScreen(const Target& at, int x, int y) {
-    if (!onDesktop()) return;
-    settleOnDesktop(*this);
+// A click through the X server at a point of a widget found on the program's thread (`at` gives
+// the point in the widget's own pixels), where no other window covers it; `what` names the widget
+// in a failure.
+void clickShownWidget(Program& p, const std::function<QWidget*()>& find, const std::function<QPoint(QWidget*)>& at,
+                      const std::string& what) {
+    settleOnDesktop(p);
     struct Place {
         unsigned long window = 0;
         QPoint point;
     };
-    const Place place = read([&] {
-        QWidget* w = targetWidget(at);
-        return w && w->isVisible() ? Place{static_cast<unsigned long>(w->window()->winId()), w->mapToGlobal(QPoint(x, y))}
+    const Place place = p.read([&] {
+        QWidget* w = find();
+        return w && w->isVisible() ? Place{static_cast<unsigned long>(w->window()->winId()), w->mapToGlobal(at(w))}
                                    : Place{};
     });
     if (!place.window) {
-        ADD_FAILURE() << "cannot click dialog " << at.dialog << " field " << at.field << " window " << at.window
-                      << ": it is not shown";
+        ADD_FAILURE() << "cannot click " << what << ": it is not shown";
         return;
     }
     if (!xdesktop::showsAt(place.window, place.point.x(), place.point.y())) {
-        ADD_FAILURE() << "another window lies over " << place.point.x() << ", " << place.point.y();
+        ADD_FAILURE() << "another window lies over " << what << " at " << place.point.x() << ", " << place.point.y();
         return;
     }
     xdesktop::click(place.point.x(), place.point.y());
-    settleOnDesktop(*this);
+    settleOnDesktop(p);
+}
+
+}  // namespace
+
+void Program::clickOnScreen(const Target& at, int x, int y) {
+    if (!onDesktop()) return;
+    clickShownWidget(
+        *this, [&] { return targetWidget(at); }, [&](QWidget*) { return QPoint(x, y); },
+        "dialog " + std::to_string(at.dialog) + " field " + std::to_string(at.field) + " window " +
+            std::to_string(at.window));
 }
 
 void Program::clickOnScreen(const Target& at) {
@@ -988,26 +998,9 @@ void Program::clickOnScreen(const Target& at) {
 
 void Program::toolbarOnScreen(const std::string& toolTip) {
     if (!onDesktop()) return;
-    settleOnDesktop(*this);
-    struct Place {
-        unsigned long window = 0;
-        QPoint point;
-    };
-    const Place place = read([&] {
-        QToolButton* b = toolButtonWithTip(toolTip);
-        return b && b->isVisible() ? Place{static_cast<unsigned long>(b->window()->winId()), b->mapToGlobal(centre(b))}
-                                   : Place{};
-    });
-    if (!place.window) {
-        ADD_FAILURE() << "no toolbar button with the tip \"" << toolTip << "\" is shown";
-        return;
-    }
-    if (!xdesktop::showsAt(place.window, place.point.x(), place.point.y())) {
-        ADD_FAILURE() << "another window lies over the button \"" << toolTip << "\"";
-        return;
-    }
-    xdesktop::click(place.point.x(), place.point.y());
-    settleOnDesktop(*this);
+    clickShownWidget(
+        *this, [&]() -> QWidget* { return toolButtonWithTip(toolTip); }, [](QWidget* b) { return centre(b); },
+        "the toolbar button \"" + toolTip + "\"");
 }
 
 void Program::keysOnScreen(const std::vector<std::string>& chords) {
