@@ -1,10 +1,13 @@
 // The HP-GL and HP-GL/2 drivers: command files written element by element, checked line by line where
 // the format fixes the bytes and drawn by an outside HP-GL converter;
 // HP-GL/2, which no Debian package reads, is read back by a small reader of the tests' own.
+#include <iconv.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -507,6 +510,34 @@ TEST_F(Hpgl2, LabelsOfTheMonochromeLaserPrinterGoOutInRoman8) {
     for (int c = 161; c <= 255; ++c) all += static_cast<char>(c);
     hpglRoman8(all);
     EXPECT_EQ(static_cast<unsigned char>(all.back()), 0xEF);   // y diaeresis, the table's last row
+}
+
+// Every character 161 to 255 against the C library's Roman-8 converter, an outside table: the
+// ten characters Roman-8 lacks take their substitutes, and the soft hyphen, which that
+// converter leaves out, Roman-8's dash 0xF6, the one code no other character takes.
+TEST(Roman8, EachCharacterTakesItsRoman8CodeOrItsSubstitute) {
+    const std::map<int, char> substitutes{{166, '|'}, {169, 'c'}, {172, ' '}, {174, 'R'}, {178, '2'},
+                                          {179, '3'}, {184, ','}, {185, '1'}, {215, 'x'}, {247, ' '}};
+    const iconv_t roman8 = iconv_open("HP-ROMAN8", "ISO-8859-1");
+    ASSERT_NE(roman8, reinterpret_cast<iconv_t>(-1));
+    for (int c = 161; c <= 255; ++c) {
+        std::string label(1, static_cast<char>(c));
+        hpglRoman8(label);
+        ASSERT_EQ(label.size(), 1u);
+        const int sent = static_cast<unsigned char>(label[0]);
+        if (const auto s = substitutes.find(c); s != substitutes.end()) {
+            EXPECT_EQ(sent, s->second) << c;
+        } else if (c == 173) {
+            EXPECT_EQ(sent, 0xF6);
+        } else {
+            char in = static_cast<char>(c), out = 0;
+            char *from = &in, *to = &out;
+            std::size_t left = 1, room = 1;
+            ASSERT_EQ(iconv(roman8, &from, &left, &to, &room), 0u) << c;
+            EXPECT_EQ(sent, static_cast<unsigned char>(out)) << c;
+        }
+    }
+    iconv_close(roman8);
 }
 
 TEST_F(Hpgl2, TheFileIsRecognisedWithItsDevice) {
