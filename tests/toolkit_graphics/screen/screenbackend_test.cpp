@@ -13,6 +13,7 @@
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
+#include "toolkit/graphics/primitives/yyfillkind.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grcolour.h"
@@ -194,10 +195,10 @@ TEST_F(ScreenBackend, HalfToneFillIsACheckerboard) {
         GrState.colours.model = k.model;
         GrState.colours.previous.slot = k.previousSlot, GrState.colours.previous.rgb = k.previousRgb;
         GrState.colours.current.slot = k.currentSlot, GrState.colours.current.rgb = k.currentRgb;
-        EXPECT_EQ(YYImageOutputMode(), k.kind);
+        EXPECT_EQ(YYFillKind(), k.kind);
     }
     GrState.fill.style = 2;
-    EXPECT_EQ(YYImageOutputMode(), 4);
+    EXPECT_EQ(YYFillKind(), 4);
     GrState.colours.model = 1;
 }
 

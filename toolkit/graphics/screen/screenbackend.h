@@ -16,11 +16,6 @@
 // Carries out one element on the current drawable; codes it does not know do nothing.
 void YYScreenElement(int element);
 
-// The fill kind of a filled shape: 3 half-tone when the fill style is half-tone and the
-// previous and current colours differ, else 4 solid. It reads only the graphics state, so the
-// output drivers call it too.
-int YYImageOutputMode();
-
 // Drawing helpers on the current drawable, in rows (y down).
 void YYGdiLine(int x1, int y1, int x2, int y2);
 void YYGdiPolyline(int n);

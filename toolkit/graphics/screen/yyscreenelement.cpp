@@ -8,6 +8,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/winitialise.h"
+#include "toolkit/graphics/primitives/yyfillkind.h"
 #include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
 #include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/graphics/state/graphicsstate.h"
@@ -186,11 +187,6 @@ void measureText() {
 
 }  // namespace
 
-int YYImageOutputMode() {
-    const GrColourGroup& c = GrState.colours;
-    return GrState.fill.style == 3 && colourEntryOf(c.previous) != colourEntryOf(c.current) ? 3 : 4;
-}
-
 void YYScreenElement(int element) {
     ElementCellsType& e = ElementCells;
     const auto& x = e.x;
@@ -275,7 +271,7 @@ void YYScreenElement(int element) {
         case GraphicsElementCode::ImageFile: imageFile(); break;
         case GraphicsElementCode::ShadedPolygon: shadedPolygon(); break;
         case GraphicsElementCode::ShapeStart:
-            GdiState.fillKind = YYImageOutputMode();
+            GdiState.fillKind = YYFillKind();
             if ((e.shapeKind == 1 && e.fx[4] != 0) || (e.shapeKind == 5 && (e.fx[4] != 0 || e.fx[5] != 1)))
                 e.shapeAnswer = 3;
             break;

@@ -9,8 +9,8 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/primitives/grellipsegeometry.h"
+#include "toolkit/graphics/primitives/yyfillkind.h"
 #include "toolkit/graphics/primitives/yyshadedpolygonfill.h"
-#include "toolkit/graphics/screen/screenbackend.h"
 #include "toolkit/output/drivers/elementarguments.h"
 #include "toolkit/output/drivers/elementimage.h"
 #include "toolkit/output/drivers/hardcopystate.h"
@@ -242,7 +242,7 @@ void CgmPicture::lineCap(int cap) {
 
 void CgmPicture::fillColour() {
     int red = red_, green = green_, blue = blue_;
-    if (YYImageOutputMode() == 3) {
+    if (YYFillKind() == 3) {
         int r2 = 0, g2 = 0, b2 = 0;
         colourOf(PreviousColourEntry(), r2, g2, b2);
         red = (red + r2) / 2, green = (green + g2) / 2, blue = (blue + b2) / 2;
