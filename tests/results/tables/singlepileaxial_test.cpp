@@ -181,6 +181,50 @@ TEST_F(SinglePileAxial, TheTransferPlotOfZerosIsAVerticalLineAtZeroWithRedDiscs)
     EXPECT_FALSE(red(pixelAtUnits(*s, 0.0f, -11.0f)));
 }
 
+// Forces from 600 kN at the head to -1000 kN at the toe over a null layer of 4 m, a clay of 30 m
+// that reaches below the 20 m pile and a sand below that. The picture is read in units worked
+// out by hand: the value axis symmetric at 1.5 times the largest magnitude, -1500 to 1500 kN;
+// the elevations 0 to -20 m with 0.1 of the height above in the ratio 0.6 to 0.4 below, from
+// -20 - 0.04 x 20 / 0.9 to 0.06 x 20 / 0.9; the box from -1500 + 0.25 x 1500 to 1500 - 0.1 x 1500.
+TEST_F(SinglePileAxial, TheTransferPlotScalesToItsLargestForceOverTheLayersDownToTheToe) {
+    NE = 10;
+    PL = 20;
+    PILETOPRL = 0;
+    for (int i = 1; i <= 11; ++i) PILEAXLFC(i) = 600.0 - 160.0 * (i - 1);
+    LAYERNO = 3;
+    const double thickness[] = {4, 30, 5};
+    const int types[] = {1, 2, 3};
+    const int clay = IGrRGB(0, 160, 0), sand = IGrRGB(0, 0, 200);
+    const int colours[] = {IGrRGB(10, 20, 30), clay, sand};
+    for (int l = 1; l <= 3; ++l) {
+        LAYERTHK(l) = thickness[l - 1];
+        LAYERTYPE(l) = types[l - 1];
+        LAYERCOLOR(l) = colours[l - 1];
+    }
+    AXIALLOADTRANSFERRESULTSPLOT();
+    const plat::Surface* s = field(145, 1187).control->drawnImage();
+    ASSERT_TRUE(s);
+    IGrArea(0, 0, 1, 1);
+    IGrUnits(-1500.0f, -20.0f - 0.8f / 0.9f, 1500.0f, 1.2f / 0.9f);
+    const int white = IGrRGB(255, 255, 255), magenta = IGrRGB(131, 0, 131);
+    const auto red = [](int p) { return (p & 255) > 200 && ((p >> 8) & 255) < 60 && ((p >> 16) & 255) < 60; };
+    // A red disc at every node, the curve in dark magenta between them.
+    for (int i = 1; i <= 11; ++i) {
+        const float x = static_cast<float>(PILEAXLFC(i)), y = -2.0f * static_cast<float>(i - 1);
+        EXPECT_TRUE(red(pixelAtUnits(*s, x, y))) << i;
+        if (i < 11) EXPECT_TRUE(colourNearUnits(*s, x - 80.0f, y - 1.0f, magenta)) << i;
+    }
+    // The bands right of the curve, inside the box: the null layer white, the clay down to the
+    // toe and not below it, the sand not at all.
+    const float x = 1250.0f;
+    EXPECT_TRUE(colourNearUnits(*s, x, -2.0f, white));
+    EXPECT_FALSE(colourNearUnits(*s, x, -2.0f, colours[0]));
+    for (float y : {-4.5f, -10.5f, -19.7f}) EXPECT_TRUE(colourNearUnits(*s, x, y, clay)) << y;
+    EXPECT_FALSE(colourNearUnits(*s, x, -20.5f, clay));
+    for (float y : {-4.5f, -19.7f, -20.5f}) EXPECT_FALSE(colourNearUnits(*s, x, y, sand)) << y;
+    EXPECT_EQ(LAYERCOLOR(1), colours[0]);
+}
+
 TEST_F(SinglePileAxial, TheCurveScalesByItsLaddersAndWritesTheCapacities) {
     curveplot::Extent settlements;
     settlements.add(0, 0);
