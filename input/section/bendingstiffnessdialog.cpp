@@ -41,7 +41,7 @@ void SAVENONLINEARBENDINGPROPS() {
     PL = total;
 }
 
-void openBendingStiffnessOption() {
+void showBendingStiffnessOption() {
     WDialogLoad(BendingOptionDialog);
     WDialogSelect(BendingOptionDialog);
     WDialogPutRadioButton(NONLINEARPILE == 1 ? NonlinearRadio : LinearRadio);

@@ -11,8 +11,9 @@ void LOADBENDINGSTIFFNESSDIALOG();
 // stored value; no choice stores nothing) and sets PL to the sum of the segment lengths.
 void SAVENONLINEARBENDINGPROPS();
 
-// Loads and shows dialog 134 semi-modeless with the radio button of NONLINEARPILE on.
-void openBendingStiffnessOption();
+// Loads and shows dialog 134 semi-modeless with the radio button of NONLINEARPILE on. The
+// shell's openBendingStiffnessOption sets the input step first, which its close needs.
+void showBendingStiffnessOption();
 // Dialog 134 closed or confirmed: hides it and sets NONLINEARPILE from its radio buttons.
 void closeBendingStiffnessOption();
 // Loads and shows dialog 137 semi-modeless, fills it and draws the picture with no segment

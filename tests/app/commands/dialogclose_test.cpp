@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/bendingstiffnessoption.h"
 #include "app/commands/commanddispatch.h"
 #include "app/projectdialogs/titleinfo.h"
 #include "app/shellhooks.h"
@@ -258,10 +259,20 @@ TEST_F(Closes, StepBacksLeaveTheParentsCodeForItsOwnClose) {
         e.view = view;
         return e;
     };
-    // Bending stiffness: 137 over 134, whose close then stores the choice of a nonlinear pile
-    // (which the group analysis does not read: the results stay).
+    // Bending stiffness: dialog 134 closed by its close box as soon as it is opened, under
+    // another dialog's code, stores the choice of a nonlinear pile (which the group analysis
+    // does not read: the results stay).
     hideAll();
-    showDialog(134);
+    INPUTSTEP = 72;
+    EXPECT_EQ(watch(openBendingStiffnessOption).step, 23);
+    EXPECT_TRUE(shown(134));
+    const int option = NONLINEARPILE;
+    WDialogSelect(134);
+    WDialogPutRadioButton(option == 1 ? section::LinearRadio : section::NonlinearRadio);
+    EXPECT_EQ(watch([] { close(134); }), effects({134}, 23, true));
+    EXPECT_EQ(NONLINEARPILE, 1 - option);
+    // And 137 over 134, whose close then stores the choice again.
+    openBendingStiffnessOption();
     EXPECT_EQ(watch([] { press(134, 1161); }).step, 26);
     EXPECT_TRUE(shown(137));
     EXPECT_EQ(watch([] { close(137); }), effects({137}, 23, true));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/commands/bendingstiffnessoption.h"
 #include "app/commands/shellbuttons.h"
 #include "app/commands/shellsteps.h"
 #include "app/resid.h"
@@ -166,8 +167,10 @@ void InputShell::openAsTheUserDoes(int dialog) {
     } else if (dialog == 187) {
         command(40093);
         press(186, 1540);
+    } else if (dialog == 134) {
+        openBendingStiffnessOption();
     } else if (dialog == 137) {
-        showDialog(134);
+        openBendingStiffnessOption();
         press(134, 1161);
     } else if (dialog == 131) {
         openLoadsDialog(112);

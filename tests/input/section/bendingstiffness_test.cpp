@@ -186,13 +186,13 @@ TEST_F(BendingStiffness, AValueItsFieldDoesNotTakeShowsAndStaysAsStored) {
 }
 
 TEST_F(BendingStiffness, TheOptionDialogSetsTheOption) {
-    openBendingStiffnessOption();
+    showBendingStiffnessOption();
     shot(Option, "bending-option");
     EXPECT_EQ(fieldOf(Option, 1077).check, 1);
     WDialogPutRadioButton(1088);
     bendingStiffnessButton(1252);
     EXPECT_EQ(NONLINEARPILE, 1);
-    openBendingStiffnessOption();
+    showBendingStiffnessOption();
     EXPECT_EQ(fieldOf(Option, 1088).check, 1);
     WDialogPutRadioButton(1077);
     closeBendingStiffnessOption();
