@@ -1,6 +1,7 @@
 #include "app/events/mouseevents.h"
 
 #include "app/commands/refreshsteps.h"
+#include "app/commands/shellsteps.h"
 #include "app/commands/view3dcamera.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
@@ -92,6 +93,17 @@ void contextMenuOfPane(const MessageRecordType& r) {
     WMenuFloating(IDR_VIEW3DMENU, WInfoWindow(InfoWindow::ClientLeft) + r.pixelX, WInfoWindow(InfoWindow::ClientTop) + r.pixelY, 1);
 }
 
+// The pictures with a context menu of their own.
+struct FieldMenu {
+    int field;
+    Senders from;
+    int menu;
+};
+const FieldMenu fieldMenus[] = {
+    {view3d::Picture, {view3d::Pane}, IDR_VIEW3DMENU},
+    {headcurves::Picture, {headcurves::DialogId}, IDR_HEADCURVEMENU},
+};
+
 void contextMenuOfField(const MessageRecordType& r, int dialog, int menu) {
     WDialogSelect(dialog);
     const int field = r.value4;
@@ -142,9 +154,8 @@ void mouseUp(MessageRecordType& record) {
     // The bare main window of no project (after New, or before the start dialog's choice)
     // offers no commands.
     if (record.value3 == 0 && !INPUTFILENAME.trimmed().empty()) return contextMenuOfPane(record);
-    if (record.value4 == view3d::Picture) return contextMenuOfField(record, view3d::Pane, IDR_VIEW3DMENU);
-    if (record.value4 == headcurves::Picture)
-        return contextMenuOfField(record, headcurves::DialogId, IDR_HEADCURVEMENU);
+    for (const FieldMenu& m : fieldMenus)
+        if (m.field == record.value4 && sentBy(m.from, record.win)) return contextMenuOfField(record, record.win, m.menu);
 }
 
 void mouseMove(MessageRecordType& record) {

@@ -2,10 +2,12 @@
 
 #include "app/commands/refreshsteps.h"
 #include "app/commands/resultsplotpicture.h"
+#include "app/commands/shellsteps.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "app/tovekguipara.h"
 #include "input/inputstate.h"
+#include "input/layout/drawpilelayout.h"
 #include "input/layout/layoutids.h"
 #include "input/layout/plotpilelayout.h"
 #include "input/load/drawdistributedloads.h"
@@ -63,39 +65,60 @@ void resultsPlot(const MessageRecordType&) {
 
 void view3D(const MessageRecordType&) { refreshCurrent3DView(); }
 
-// What an expose of a picture field draws, and whether its resize draws the same.
+void sectionSketch(const MessageRecordType&) { redrawSectionPropertyPicture(); }
+
+// A resize of the panel's sketch comes while the pane is resized: the drawing needs the pane.
+void sectionSketchInPane(const MessageRecordType& r) {
+    WindowSelect(INPUTPANE);
+    sectionSketch(r);
+}
+
+// What an expose and a resize of a picture field draw (nullptr: nothing). A field id names a
+// picture only within its dialogs: field 1141 is the layout plot of dialog 185 and the plan or
+// pile sketch of dialog 133, field 1140 the sketch of panel 124 and of "Define Section".
 struct PictureRedraw {
     int field;
-    void (*draw)(const MessageRecordType& record);
-    bool onResize;
+    Senders from;
+    void (*exposed)(const MessageRecordType& record);
+    void (*resized)(const MessageRecordType& record);
 };
+void layoutPlot(const MessageRecordType&) { PLOTPILELAYOUT(); }
+void pilePicture(const MessageRecordType&) { showPilePicture(); }
+void distributedLoads(const MessageRecordType&) { DRAWDISTRIBUTEDLOADS(); }
+// The curves last plotted: only Plot/Update takes the ticks as the node selection.
+void pyCurves(const MessageRecordType&) { redrawPyCurvePlot(); }
+// The curves of the pile and kind chosen: refilling the dialog would put its pile back to 1.
+void headCurves(const MessageRecordType&) { refreshHeadCurves(); }
+void capContours(const MessageRecordType&) { refreshCapContours(); }
+
 const PictureRedraw pictures[] = {
-    {profile::Picture, groundProfile, true},
-    {pilelayout::LayoutPicture, [](const MessageRecordType&) { PLOTPILELAYOUT(); }, true},
-    {pilecapresults::LayoutPicture, resultsPlan, false},
-    {loads::ForcePicture, forcePicture, false},
-    {loads::DistributedPicture, [](const MessageRecordType&) { DRAWDISTRIBUTEDLOADS(); }, false},
-    {resultsdialog::Picture, resultsPlot, true},
-    // The curves last plotted: only Plot/Update takes the ticks as the node selection.
-    {pycurveoutput::Picture, [](const MessageRecordType&) { redrawPyCurvePlot(); }, false},
-    // The curves of the pile and kind chosen: refilling the dialog would put its pile back to 1.
-    {headcurves::Picture, [](const MessageRecordType&) { refreshHeadCurves(); }, false},
-    {pilecapresults::ContourPicture, [](const MessageRecordType&) { refreshCapContours(); }, false},
-    {view3d::Picture, view3D, true},
+    {profile::Picture, {profile::Dialog}, groundProfile, groundProfile},
+    {pilelayout::LayoutPicture, {pilelayout::LayoutPlotDialog}, layoutPlot, layoutPlot},
+    {pilelayout::LayoutPicture, {pilelayout::PileLayoutDialog}, pilePicture, pilePicture},
+    {pilecapresults::LayoutPicture, {pilecapresults::CapDialog}, resultsPlan, nullptr},
+    {loads::ForcePicture, {loads::LoadCasePage, loads::LoadCaseTable}, forcePicture, nullptr},
+    {loads::DistributedPicture, {loads::DistributedTable}, distributedLoads, nullptr},
+    {resultsdialog::Picture, {resultsdialog::DialogId}, resultsPlot, resultsPlot},
+    {pycurveoutput::Picture, {pycurveoutput::PyCurvesDialog}, pyCurves, nullptr},
+    {headcurves::Picture, {headcurves::DialogId}, headCurves, nullptr},
+    {pilecapresults::ContourPicture, {pilecapresults::ContourDialog}, capContours, nullptr},
+    {section::SketchField, {section::SectionPropertyPanel}, sectionSketch, sectionSketchInPane},
+    {view3d::Picture, {view3d::Pane}, view3D, view3D},
 };
 
-const PictureRedraw* pictureOf(int field) {
+const PictureRedraw* pictureOf(const MessageRecordType& record) {
     for (const PictureRedraw& p : pictures)
-        if (p.field == field) return &p;
+        if (p.field == record.value4 && sentBy(p.from, record.win)) return &p;
     return nullptr;
 }
 
 }  // namespace
 
 void pictureExposed(MessageRecordType& record) {
-    const int INFO = record.value4;
-    if (const PictureRedraw* p = pictureOf(INFO)) return p->draw(record);
-    if (INFO == section::SketchField) return redrawSectionPropertyPicture();
+    if (const PictureRedraw* p = pictureOf(record)) {
+        if (p->exposed) p->exposed(record);
+        return;
+    }
     if (record.win == VIEW3DPANE) {
         select3DPane();
         refreshCurrent3DView();
@@ -103,14 +126,9 @@ void pictureExposed(MessageRecordType& record) {
 }
 
 void pictureResized(MessageRecordType& record) {
-    const int INFO = record.value4;
-    if (const PictureRedraw* p = pictureOf(INFO)) {
-        if (p->onResize) p->draw(record);
+    if (const PictureRedraw* p = pictureOf(record)) {
+        if (p->resized) p->resized(record);
         return;
-    }
-    if (INFO == section::SketchField) {
-        WindowSelect(INPUTPANE);
-        return redrawSectionPropertyPicture();
     }
     if (record.win == VIEW3DPANE) {
         select3DPane();

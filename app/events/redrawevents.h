@@ -1,7 +1,7 @@
 #pragma once
 // The pictures drawn again when the toolkit asks: an expose or a resize of a picture field is
-// handled by the field's id alone, whichever dialog holds it; one of the 3D pane itself redraws
-// the 3D view.
+// handled by the field's id and the dialog that holds it (dialogs reuse picture ids); one of the
+// 3D pane itself redraws the 3D view.
 struct MessageRecordType;
 
 // Expose (type 7).

@@ -166,6 +166,13 @@ int pilePictureBitmap() {
     return PILEPICTUREBITMAP;
 }
 
+void showPilePicture() {
+    if (PILEPICTUREBITMAP <= 0) return;
+    WDialogSelect(PileLayoutDialog);
+    IGrSelect(DrawableField, LayoutPicture);
+    WBitmapPut(PILEPICTUREBITMAP, 2, 0);
+}
+
 void DRAWPILELAYOUT(const int& NUM) {
     const int bitmap = pilePictureBitmap();
     WDialogLoad(PileLayoutDialog);
@@ -187,7 +194,5 @@ void DRAWPILELAYOUT(const int& NUM) {
         WDebugReal("Radius = ", RADIUS);
         piles(h, RADIUS, NUM);
     }
-    WDialogSelect(PileLayoutDialog);
-    IGrSelect(DrawableField, LayoutPicture);
-    WBitmapPut(bitmap, 2, 0);
+    showPilePicture();
 }

@@ -13,6 +13,10 @@ void DRAWPILELAYOUT(const int& NUM);
 // 185 when the shell has made none.
 int pilePictureBitmap();
 
+// Picture 1141 of dialog 133 shows its bitmap again: the plan or the pile sketch, whichever was
+// drawn last (nothing while neither was).
+void showPilePicture();
+
 // Where the plan stands in picture 1141 of dialog 133, for a click on it; none while the
 // picture shows the pile sketch instead.
 PlanPicture& layoutPlanPicture();

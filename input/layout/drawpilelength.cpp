@@ -4,7 +4,6 @@
 #include "input/layout/layoutids.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/dialogs/table/wdialog.h"
-#include "toolkit/graphics/bitmaps/memorybitmaps.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grcolour.h"
@@ -124,7 +123,5 @@ void DRAWPILELENGTH() {
     IGrTextBlock(23 * DX, Y0 + 0.25f * (PTOP - Y0), 35 * DX, Y0 + 0.75f * (PTOP - Y0), "Free Length Zone (Null)",
                  std::nullopt, 2);
 
-    WDialogSelect(PileLayoutDialog);
-    IGrSelect(DrawableField, LayoutPicture);
-    WBitmapPut(bitmap, 2, 0);
+    showPilePicture();
 }

@@ -99,6 +99,20 @@ protected:
         r.value4 = field;
         return r;
     }
+    // Every third pixel of a dialog's picture field, as it shows now.
+    static std::vector<int> fieldPixels(int dialog, int field) {
+        const DrawingField f = YYDialogDrawingField(YYDialogFind(dialog), field);
+        std::vector<int> pixels;
+        if (f.surface)
+            for (int y = 0; y < f.surface->height(); y += 3)
+                for (int x = 0; x < f.surface->width(); x += 3) pixels.push_back(f.surface->pixel(x, y) & 0xFFFFFF);
+        return pixels;
+    }
+    static void wipe(int dialog, int field) {
+        WDialogSelect(dialog);
+        IGrSelect(DrawableField, field);
+        IGrAreaClear();
+    }
     static int bitmapsInUse() {
         int n = 0;
         for (const MemoryBitmapRecord& r : MemoryBitmapTable.records) n += r.width != 0;
@@ -361,9 +375,15 @@ TEST_F(ShellEvents, ContextMenusOpenAtTheReleasePointOnTheScreen) {
     EXPECT_EQ(harness::answers().asked()[1].x, WInfoDialogField(1518, 1) + 11 + WInfoDialog(16));
     EXPECT_EQ(harness::answers().asked()[1].y, WInfoDialogField(1518, 2) + 13 + WInfoDialog(17));
 
-    // The left and middle buttons open none.
+    // The left and middle buttons open none, and nor does a field of the pictures' ids in
+    // another dialog.
     for (int button : {1, 2}) {
         MessageRecordType r = onPicture(button, 0, 11, 13);
+        shellHooks().mouseUp(r);
+    }
+    for (int field : {1518, 1221}) {
+        MessageRecordType r = ofField(140, field);
+        r.value1 = 3;
         shellHooks().mouseUp(r);
     }
     EXPECT_EQ(harness::answers().asked().size(), 2u);
@@ -436,6 +456,48 @@ TEST_F(ShellEvents, ExposesAndResizesRedrawThePictureOfTheirFieldId) {
     log.clear();
     shellHooks().expose(pane);
     EXPECT_EQ(log, "deformed(axes 1 cap 1) show ");
+}
+
+// Dialogs reuse picture ids: a redraw draws the picture of the dialog that asked, and no other's.
+TEST_F(ShellEvents, ASharedPictureIdIsRedrawnInTheDialogThatAsked) {
+    // Field 1141: the plan of dialog 133, kept in a bitmap that is put back, and the layout plot
+    // of dialog 185, drawn anew.
+    PILEPICTUREBITMAP = -1;  // made afresh in this test's toolkit, not left from another's
+    WDialogLoad(133);
+    WDialogLoad(185);
+    DRAWPILELAYOUT(0);
+    const std::vector<int> plan = fieldPixels(133, 1141);
+    wipe(133, 1141);
+    wipe(185, 1141);
+    const std::vector<int> blank = fieldPixels(185, 1141);
+    ASSERT_NE(fieldPixels(133, 1141), plan);
+    for (const auto redraw : {&ShellHooks::expose, &ShellHooks::resize}) {
+        MessageRecordType r = ofField(133, 1141);
+        (shellHooks().*redraw)(r);
+        EXPECT_EQ(fieldPixels(133, 1141), plan);
+        EXPECT_EQ(fieldPixels(185, 1141), blank);
+        wipe(133, 1141);
+    }
+    MessageRecordType plot = ofField(185, 1141);
+    shellHooks().expose(plot);
+    EXPECT_NE(fieldPixels(185, 1141), blank);
+    EXPECT_NE(fieldPixels(133, 1141), plan);
+
+    // Field 1140: the sketch of panel 124 is not drawn for "Define Section" (183).
+    WDialogLoad(124);
+    WDialogSelect(124);
+    rebuildSectionList(1);
+    STSECTION(1) = 1;
+    WDialogLoad(183);
+    wipe(124, 1140);
+    const std::vector<int> panel = fieldPixels(124, 1140);
+    MessageRecordType define = ofField(183, 1140);
+    shellHooks().expose(define);
+    shellHooks().resize(define);
+    EXPECT_EQ(fieldPixels(124, 1140), panel);
+    MessageRecordType own = ofField(124, 1140);
+    shellHooks().expose(own);
+    EXPECT_NE(fieldPixels(124, 1140), panel);
 }
 
 TEST_F(ShellEvents, TheSignConventionIsDrawnIntoTheDialogThatAskedForIt) {
