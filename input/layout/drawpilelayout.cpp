@@ -170,6 +170,8 @@ void showPilePicture() {
     if (PILEPICTUREBITMAP <= 0) return;
     WDialogSelect(PileLayoutDialog);
     IGrSelect(DrawableField, LayoutPicture);
+    // The whole field: a redraw may come after another picture left a smaller area.
+    IGrArea(0, 0, 1, 1);
     WBitmapPut(PILEPICTUREBITMAP, 2, 0);
 }
 

@@ -111,6 +111,7 @@ protected:
     static void wipe(int dialog, int field) {
         WDialogSelect(dialog);
         IGrSelect(DrawableField, field);
+        IGrArea(0, 0, 1, 1);
         IGrAreaClear();
     }
     static int bitmapsInUse() {
@@ -472,6 +473,7 @@ TEST_F(ShellEvents, ASharedPictureIdIsRedrawnInTheDialogThatAsked) {
     const std::vector<int> blank = fieldPixels(185, 1141);
     ASSERT_NE(fieldPixels(133, 1141), plan);
     for (const auto redraw : {&ShellHooks::expose, &ShellHooks::resize}) {
+        IGrArea(0.2f, 0.2f, 0.6f, 0.6f);  // as another picture may leave it
         MessageRecordType r = ofField(133, 1141);
         (shellHooks().*redraw)(r);
         EXPECT_EQ(fieldPixels(133, 1141), plan);
