@@ -8,6 +8,11 @@
 
 #include "toolkit/base/fixedtext.h"
 
+// The items as messages name them.
+inline constexpr std::string_view KEPTITEMSWORDS =
+    "the title and the description beyond their first 64 characters, the load case names, the distributed loads "
+    "and the p-multipliers per soil layer";
+
 struct KeptItems {
     vl::FixedText<256> title;
     vl::FixedText<1280> description;

@@ -3,7 +3,8 @@
 // trusted: every line is read and checked (counts against capacities, codes against their sets,
 // numbers, text lengths) before anything is taken, and a companion is taken only when it belongs
 // to the project file beside it: its stamp is that of the file's input, its counts and the
-// beginning of its title and description are the file's.
+// beginning of its title and description are the file's. An older program's companion, without
+// a stamp, is taken on its counts and texts alone.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ struct CompanionFileData {
     KeptItems kept;
     int piles = 0, sections = 0, layers = 0, elements = 0;
     // A companion of an older program ends after the p-y output nodes: it has no load case
-    // names and no stamp, and nothing of it is taken.
+    // names and no stamp.
     bool stamped = false;
     std::uint64_t stamp = 0;
 };
@@ -35,9 +36,10 @@ struct ProjectIdentity {
 // What an open takes from the companion beside a project file.
 struct CompanionReading {
     std::optional<KeptItems> kept;  // when the companion belongs to the project file
-    // Why a companion there was not taken, for the engineer; empty when it was, and when there is
-    // none, it is an older program's, or it is of another save but keeps nothing a new project
-    // does not hold: nothing is lost.
+    // Why a companion there was not taken, for the engineer; empty when it was, when there is
+    // none, and when it is of another save but keeps nothing a new project does not hold: nothing
+    // is lost. Anything of its name that cannot be read (a folder) is told.
     std::string message;
 };
+// What an open of the files then takes is remembered (keptitemsondisk.h).
 CompanionReading readCompanionFile(std::string_view projectPath, const ProjectIdentity& project);
