@@ -1,20 +1,25 @@
 // The comparison of the model with its project files that follows every stored change while the
 // project holds results: the 500-pile benchmark group with its results (101 nodes per pile),
-// saved with its companion, unchanged (the project file's input and the whole companion read)
-// and with a changed title (the first item differs).
+// saved with its companion, unchanged (the project file's input read, what the companion keeps
+// compared as remembered from the save) and with a changed title (the first item differs); and
+// the same project opened with a companion of 60 MB, one title line (the open's time a counter).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "bench/benchmodel.h"
 #include "model/checkinputbinaryfilechange.h"
 #include "model/inputpara.h"
+#include "model/openinputbinaryfile.h"
 #include "model/vellisontunit.h"
 #include "solver/group/pilegroupengine.h"
 #include "solver/group/runtarnwik.h"
+#include "toolkit/base/messagebox.h"
 
 namespace {
 
@@ -46,8 +51,13 @@ struct AnalysedProject {
     ~AnalysedProject() { fs::remove_all(dir); }
 };
 
-void BM_ChangeCheck(benchmark::State& state) {
+AnalysedProject& analysedProject() {
     static AnalysedProject project;
+    return project;
+}
+
+void BM_ChangeCheck(benchmark::State& state) {
+    const AnalysedProject& project = analysedProject();
     if (!project.error.empty()) return state.SkipWithError(project.error.c_str());
     const bool changed = state.range(0) != 0;
     const auto title = PROJECTTITLE;
@@ -63,6 +73,31 @@ void BM_ChangeCheck(benchmark::State& state) {
     if ((code != FILEUNCHANGED) != changed) state.SkipWithError("unexpected change code");
 }
 BENCHMARK(BM_ChangeCheck)->Arg(0)->Arg(1)->ArgName("changed")->Unit(benchmark::kMillisecond);
+
+void BM_ChangeCheckLargeCompanion(benchmark::State& state) {
+    const AnalysedProject& project = analysedProject();
+    if (!project.error.empty()) return state.SkipWithError(project.error.c_str());
+    const std::string companion = (project.dir / "benchmark.DAT").string();
+    std::ofstream(companion, std::ios::binary) << "Tarnwik 2015.06.22\r\nTitle\r\n"
+                                               << std::string(60'000'000, 't') << "\r\n";
+    // The open tells that the companion was not read.
+    vl::setMessageBoxHandler([](int, int, int, std::string_view, std::string_view) { return 1; });
+    const auto start = std::chrono::steady_clock::now();
+    const bool opened = OPENINPUTBINARYFILE(INPUTFILENAME.trimmed()).ok;
+    const std::chrono::duration<double, std::milli> open = std::chrono::steady_clock::now() - start;
+    vl::setMessageBoxHandler(nullptr);
+    if (!opened) return state.SkipWithError("the project did not open");
+    int code = 0;
+    for (auto _ : state) {
+        RESULTSFLAG = 1;
+        CHECKINPUTBINARYFILECHANGE(INPUTFILENAME.trimmed(), code);
+        benchmark::DoNotOptimize(code);
+    }
+    state.counters["open_ms"] = open.count();
+    state.counters["companion_MB"] = static_cast<double>(fs::file_size(companion)) / 1e6;
+    if (code != FILEUNCHANGED) state.SkipWithError("unexpected change code");
+}
+BENCHMARK(BM_ChangeCheckLargeCompanion)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
