@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "bench/benchmodel.h"
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 struct AnalysedProject {
     fs::path dir = fs::temp_directory_path() / ("vl_bench_check_" + std::to_string(::getpid()));
     std::string error;
+    std::string ownCompanion;  // as the run wrote it
     AnalysedProject() {
         fs::create_directories(dir);
         makeBenchmarkModel();
@@ -47,6 +49,8 @@ struct AnalysedProject {
         // The run writes the project file and its companion.
         if (const AnalysisOutcome outcome = runAnalysis(engine); outcome.flag != FLAGCONVERGED) error = outcome.message;
         else if (!outcome.save.message.empty()) error = outcome.save.message;
+        std::ifstream written(dir / "benchmark.DAT", std::ios::binary);
+        ownCompanion.assign(std::istreambuf_iterator<char>(written), {});
     }
     ~AnalysedProject() { fs::remove_all(dir); }
 };
@@ -77,23 +81,31 @@ BENCHMARK(BM_ChangeCheck)->Arg(0)->Arg(1)->ArgName("changed")->Unit(benchmark::k
 void BM_ChangeCheckLargeCompanion(benchmark::State& state) {
     const AnalysedProject& project = analysedProject();
     if (!project.error.empty()) return state.SkipWithError(project.error.c_str());
+    // The open with the project's own companion, then with one of 60 MB, which it tells it does
+    // not read.
+    const auto timedOpen = [] {
+        const auto start = std::chrono::steady_clock::now();
+        const bool opened = OPENINPUTBINARYFILE(INPUTFILENAME.trimmed()).ok;
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        return opened ? took.count() : -1.0;
+    };
+    vl::setMessageBoxHandler([](int, int, int, std::string_view, std::string_view) { return 1; });
     const std::string companion = (project.dir / "benchmark.DAT").string();
+    std::ofstream(companion, std::ios::binary) << project.ownCompanion;
+    const double ownOpen = timedOpen();
     std::ofstream(companion, std::ios::binary) << "Tarnwik 2015.06.22\r\nTitle\r\n"
                                                << std::string(60'000'000, 't') << "\r\n";
-    // The open tells that the companion was not read.
-    vl::setMessageBoxHandler([](int, int, int, std::string_view, std::string_view) { return 1; });
-    const auto start = std::chrono::steady_clock::now();
-    const bool opened = OPENINPUTBINARYFILE(INPUTFILENAME.trimmed()).ok;
-    const std::chrono::duration<double, std::milli> open = std::chrono::steady_clock::now() - start;
+    const double open = timedOpen();
     vl::setMessageBoxHandler(nullptr);
-    if (!opened) return state.SkipWithError("the project did not open");
+    if (ownOpen < 0 || open < 0) return state.SkipWithError("the project did not open");
     int code = 0;
     for (auto _ : state) {
         RESULTSFLAG = 1;
         CHECKINPUTBINARYFILECHANGE(INPUTFILENAME.trimmed(), code);
         benchmark::DoNotOptimize(code);
     }
-    state.counters["open_ms"] = open.count();
+    state.counters["open_ms"] = open;
+    state.counters["own_open_ms"] = ownOpen;
     state.counters["companion_MB"] = static_cast<double>(fs::file_size(companion)) / 1e6;
     if (code != FILEUNCHANGED) state.SkipWithError("unexpected change code");
 }

@@ -191,6 +191,12 @@ CompanionReading readCompanion(std::string_view projectPath, const ProjectIdenti
     std::error_code error;
     if (std::filesystem::symlink_status(name, error).type() == std::filesystem::file_type::not_found)
         return reading;
+    // Megabytes that no companion holds are not read at all.
+    if (const std::uintmax_t size = std::filesystem::file_size(name, error); !error && size > MAXCOMPANIONSIZE) {
+        reading.message = notRead(name, "it holds " + std::to_string(size) + " bytes, more than any companion (" +
+                                            std::to_string(MAXCOMPANIONSIZE) + " at most).");
+        return reading;
+    }
     std::string bytes;
     bool opened = false;
     const FileStatus read = projectfile::readWholeFile(name, bytes, opened);

@@ -5,6 +5,7 @@
 // to the project file beside it: its stamp is that of the file's input, its counts and the
 // beginning of its title and description are the file's. An older program's companion, without
 // a stamp, is taken on its counts and texts alone.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@
 
 #include "model/keptitems.h"
 #include "toolkit/base/filestatus.h"
+
+// The largest companion read: every companion the program writes, at every capacity with every
+// text character escaped, is smaller than a megabyte. A larger file is refused before it is read.
+constexpr std::size_t MAXCOMPANIONSIZE = std::size_t{4} << 20;
 
 // What a companion holds, as read: the items it keeps and what ties it to its project file.
 struct CompanionFileData {

@@ -14,6 +14,7 @@
 #include "model/openinputbinaryfile.h"
 #include "model/readcompanionfile.h"
 #include "model/saveinputbinaryfile.h"
+#include "model/saveinputtxtfile.h"
 #include "model/saveprojectfiles.h"
 #include "projectfixture.h"
 
@@ -419,6 +420,51 @@ TEST_F(CompanionFile, ACompanionNotWrittenIsAChangeUntilASaveWritesIt) {
     std::filesystem::remove(companion);
     save();
     EXPECT_EQ(check(), 0);
+}
+
+// Every companion the program writes is read, the largest too (every count at its capacity, every
+// text character written as a pair); a file larger than any companion is refused unread.
+TEST_F(CompanionFile, ACompanionLargerThanAnyIsRefusedUnread) {
+    DEFAULTNEWINPUTFILE();
+    PROJECTTITLE = std::string(256, '\\');
+    PROJECTDESCRIPTION = std::string(1280, '\n');
+    for (auto* field : {&JOBNUMBER, &DESIGNENGINEER, &CLIENTNAME, &PROJECTDATE}) *field = std::string(64, '\t');
+    PILEN = MAXPILES;
+    PILESECNUM = MAXSECTIONS;
+    LAYERNO = MAXLAYERS;
+    for (int l = 1; l <= MAXLAYERS; ++l) LAYERNAME(l) = std::string(256, '\\');
+    LOADNUM = MAXLOADCASES;
+    for (int c = 1; c <= MAXLOADCASES; ++c) LOADCASENAME(c) = std::string(256, '\\');
+    PYPLOTNODENUM = MAXPYPLOTNODES;
+    BOUNDARYOPTION = PARTIALLYRESTRAINED;
+    DEFAULTCYCLELOADING = 0;
+    DEFAULTDISTRIBUTEDLOAD = 0;
+    DISTRILOADNUM = MAXDISTRILOADROWS;
+    for (int m = 1; m <= MAXDISTRILOADROWS; ++m) DISTRILOADNODEARRAY(m) = m;
+    DEFAULTGROUPEFFECTS = 0;
+    std::string largest;
+    ASSERT_TRUE(encodeCompanionFile(largest).ok);
+    EXPECT_LT(largest.size(), std::size_t{1} << 20);
+
+    fillKeptItems();
+    save();
+    const std::string good = harness::fileBytes(companion);
+    // Blank lines after the stamp are passed over: the file at the most is read.
+    const std::string padded = good + std::string(MAXCOMPANIONSIZE - good.size() - 2, ' ') + "\r\n";
+    harness::writeFileBytes(companion, padded);
+    reopen();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(LOADCASENAME(2).trimmed(), "Quake, 475 years");
+
+    harness::writeFileBytes(companion, padded + " ");
+    reopen();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("The companion file\r\n" + companion + "\r\nwas not read: it holds 4194305 bytes, "
+                                  "more than any companion (4194304 at most).\r\n",
+                                  0),
+              0u)
+        << boxes[0].text;
+    EXPECT_EQ(LOADCASENAME(2).trimmed(), "Load Case 1");
 }
 
 }  // namespace
