@@ -117,7 +117,8 @@ void openProjectCommand() {
 }
 
 void saveProjectCommand() {
-    if (!writeProject(INPUTFILENAME.trimmed()).whole()) return;
+    // A companion not written is told, and counts as a change still to save.
+    if (!writeProject(INPUTFILENAME.trimmed()).project.ok) return;
     setProjectTitle();
     updateRecentFiles();
 }
