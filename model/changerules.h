@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string_view>
 
-
 namespace changerules {
 
 // Reads one item after another and compares it with its model value; the first item that differs
