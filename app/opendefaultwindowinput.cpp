@@ -1,7 +1,9 @@
 #include "app/opendefaultwindowinput.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/commands/view3dcamera.h"
 #include "app/commands/view3dcommands.h"
@@ -91,6 +93,12 @@ constexpr std::array<PictureBitmap, 7> pictureBitmaps = {{
     {&PICTUREBITMAPS_T::CAPCONTOURBITMAP, pilecapresults::ContourDialog, pilecapresults::ContourPicture},
 }};
 
+// Whether anything has the name: a folder of a companion's name would refuse every save.
+bool nameTaken(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(name, error));
+}
+
 // The path of a new project: the first "NewFile.grp", "NewFile2.grp", ... of which neither the
 // project file nor its companion exists in the project folder (that of the project open last,
 // not wherever a file dialog left the program). Empty, having said why, when the folder cannot
@@ -107,8 +115,26 @@ std::string newProjectPath() {
     for (int n = 1;; ++n) {
         const std::string base = n == 1 ? "NewFile" : "NewFile" + std::to_string(n);
         const std::string project = fileInProjectFolder(base + ".grp");
-        if (!IOsFileExists(project) && !IOsFileExists(companionFileName(project))) return project;
+        if (!nameTaken(project) && !nameTaken(companionFileName(project))) return project;
     }
+}
+
+// A new project from the defaults, written at once under the path. A project is made only when
+// both its files are written: otherwise the engineer is told which could not be and why, and the
+// project file written (under a name nothing had) goes again.
+bool writeNewProject(const std::string& projectPath) {
+    DEFAULTNEWINPUTFILE();
+    resetLayoutWizardCounts();
+    const ProjectFilesSaved saved = saveProjectFiles(projectPath);
+    if (saved.whole()) return true;
+    if (saved.project.ok) {
+        std::error_code error;
+        std::filesystem::remove(projectPath, error);
+    }
+    WMessageBox(0, 1, 1,
+                "No new project was created.\r\n" + (saved.project.ok ? saved.companion : saved.project).message,
+                "Vellisont");
+    return false;
 }
 
 void splitMainWindow() {
@@ -202,7 +228,7 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
     ProjectFileData staged;
     const std::string projectPath = NEWPROJECT == 1 ? newProjectPath() : absoluteProjectPath(FNAME);
     if (projectPath.empty()) return false;
-    if (NEWPROJECT != 1 && !readProjectFile(projectPath, staged).ok) return false;
+    if (NEWPROJECT == 1 ? !writeNewProject(projectPath) : !readProjectFile(projectPath, staged).ok) return false;
 
     resetViewState();
     // The results of the project being left go with it, whatever the next one holds.
@@ -229,15 +255,11 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
     // the entry of the project now open carries the check mark.
     GETRECENTFILETOREGISTRY();
     if (NEWPROJECT == 1) {
-        DEFAULTNEWINPUTFILE();
-        resetLayoutWizardCounts();
         DISPLAYFILENAME = projectPath.substr(projectPath.rfind('/') + 1);
         WindowSelect(ROOTWINDOW);
         WMenuSetState(IDM_SAVE, 1, 1);
         WMenuSetState(IDM_SAVEAS, 1, 1);
         WindowTitle(projectWindowTitle(projectPath));
-        const ProjectFilesSaved saved = saveProjectFiles(projectPath);
-        if (!saved.message.empty()) WMessageBox(0, 1, 1, saved.message, "Vellisont");
         UNLOCKVELLISONTINPUT();
         RESULTSFLAG = 0;
     } else {

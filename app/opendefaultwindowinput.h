@@ -12,7 +12,9 @@
 // value: the project file FNAME, checked before anything changes. INPUTFILENAME becomes the
 // project's absolute path, DISPLAYFILENAME the name it was opened by (a new project's file
 // name). Returns false, having said why and changed nothing, when the file cannot be opened or
-// the project cannot be named. Window 1 is current on a successful return.
+// the project cannot be named; so it does when a new project's files cannot both be written,
+// leaving neither on the disk, though the model in memory is then a new project's. Window 1 is
+// current on a successful return.
 bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME = {});
 
 // The absolute form of a project file's name (the working directory before a relative one);

@@ -1,8 +1,9 @@
 #pragma once
 // The ranges of the analysis options: those the dialogs that set them allow (Analysis Option,
-// Cyclic Loading Option, and the user's p-multipliers of the group factors). A project file may
-// carry any number; the check before a run holds the options to these, so a file cannot start a
-// run the dialogs would never have let through.
+// Cyclic Loading Option, the user's p-multipliers of the group factors and those of the soil
+// layers). A project file may carry any number; the check before a run holds the options to
+// these, so a file cannot start a run the dialogs would never have let through, and the companion
+// reader refuses a layer's p-multiplier outside its range.
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@ inline constexpr OptionRange ELEMENTSRANGE{"Analysis Option", "Number of pile el
 inline constexpr OptionRange CYCLESRANGE{"Cyclic Loading Option", "Cycle numbers", 2, 5000, true};
 inline constexpr OptionRange PMXRANGE{"Group Factors for Axial and Lateral Loading", "PM-X", 0.001, 1.5, false};
 inline constexpr OptionRange PMZRANGE{"Group Factors for Axial and Lateral Loading", "PM-Z", 0.001, 1.5, false};
+inline constexpr OptionRange LAYERPMULTIPLIERRANGE{"Input Table for P-Multipliers", "P Multiplier", 0.01, 2.0, false};
 
 // The one unit system the dialog offers.
 inline constexpr int SIUNITS = 1;

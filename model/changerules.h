@@ -1,14 +1,11 @@
 #pragma once
 // How the change checks compare a value read from a file with the model's value, item by item in
 // file order. A value differs from the file's whenever a save would write another one: any edit
-// counts, however small. The project file holds every real exactly as the model holds it; the
-// text companion holds them in 15 digits. Only the text model check of the older layout keeps a
-// tolerance of its own.
+// counts, however small. The project file and its text companion hold every real exactly as the
+// model holds it. Only the text model check of the older layout keeps a tolerance of its own.
 #include <cstddef>
 #include <cstring>
 #include <string_view>
-
-#include "toolkit/base/numberformat.h"
 
 namespace changerules {
 
@@ -49,13 +46,8 @@ protected:
     }
 };
 
-// The project file's rule: a real differs unless it is the model's very number.
+// The rule of the project file and its companion: a real differs unless it is the model's very
+// number.
 inline bool differsFromExact(double file, double model) { return file != model; }
-
-// The text companion's rule: a real differs when the companion would write it otherwise
-// ("(ES24.14)"); a number read back from the companion is the same as the one written.
-inline bool differsAsWritten(double file, double model) {
-    return file != model && vl::formatReal(file, "(ES24.14)") != vl::formatReal(model, "(ES24.14)");
-}
 
 }  // namespace changerules

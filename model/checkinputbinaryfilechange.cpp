@@ -5,6 +5,7 @@
 #include "model/changerules.h"
 #include "model/inputpara.h"
 #include "model/keptitems.h"
+#include "model/keptitemsondisk.h"
 #include "model/modelblocks.h"
 #include "model/projectfile.h"
 #include "model/readcompanionfile.h"
@@ -189,22 +190,27 @@ Comparison compared(std::string_view bytes) {
 constexpr std::size_t InputPartBytes = std::size_t{1} << 20;
 
 // What the project keeps beyond its file, against what an open would take: the companion's items
-// when it belongs to the file, a new project's otherwise. The model equals the file here, so it
-// stands for the file's counts and title.
+// when it belongs to the file, a new project's otherwise. Remembered since the files were last
+// read or written; read again only when the project file was written elsewhere since. The model
+// equals the file here, so it stands for the file's counts and title.
 int keptItemsCode(std::string_view INPUTFILENAME, std::string_view input, bool currentLayout) {
-    ProjectIdentity project;
-    project.stamp = inputStamp(input, currentLayout);
-    project.piles = PILEN;
-    project.sections = PILESECNUM;
-    project.layers = LAYERNO;
-    project.loadCases = LOADNUM;
-    project.elements = NE;
-    project.title = PROJECTTITLE.view().substr(0, TITLEFIELDLENGTH);
-    project.description = PROJECTDESCRIPTION.view().substr(0, TITLEFIELDLENGTH);
-    const CompanionReading companion = readCompanionFile(INPUTFILENAME, project);
-    const KeptItems saved =
-        companion.kept ? *companion.kept : keptItemsOfNewProject(project.title, project.description, LOADNUM);
-    return firstKeptDifference(keptItemsOfModel(), saved);
+    const std::uint64_t stamp = inputStamp(input, currentLayout);
+    const KeptItemsOnDisk* files = keptItemsOnDisk(INPUTFILENAME, stamp);
+    if (files == nullptr) {
+        ProjectIdentity project;
+        project.stamp = stamp;
+        project.piles = PILEN;
+        project.sections = PILESECNUM;
+        project.layers = LAYERNO;
+        project.loadCases = LOADNUM;
+        project.elements = NE;
+        project.title = PROJECTTITLE.view().substr(0, TITLEFIELDLENGTH);
+        project.description = PROJECTDESCRIPTION.view().substr(0, TITLEFIELDLENGTH);
+        (void)readCompanionFile(INPUTFILENAME, project);
+        files = keptItemsOnDisk(INPUTFILENAME, stamp);
+    }
+    if (files == nullptr || !files->kept) return COMPANIONNOTWRITTEN;
+    return firstKeptDifference(keptItemsOfModel(), *files->kept);
 }
 
 }  // namespace

@@ -9,11 +9,12 @@
 // 51-56 soil layers, 57-70 loads and p-multipliers, 71-76 layer colours, default flags and p-y
 // output nodes, 77 the results flag), then in the companion's (11 and 15 the title and the
 // description beyond the file's 64 characters, 81-83 the distributed loads, the p-multipliers
-// per soil layer and the load case names, model/keptitems.h), or 111 when the file could not be
-// opened.
+// per soil layer and the load case names, model/keptitems.h), 84 when the last save could not
+// write the companion, or 111 when the file could not be opened.
 constexpr int FILEUNCHANGED = 0;
 constexpr int LASTINPUTCHANGE = 70;
 constexpr int RESULTSFLAGCHANGE = 77;
+constexpr int COMPANIONNOTWRITTEN = 84;
 constexpr int FILENOTOPENED = 111;
 
 // Whether the code says that the input differs from the file, so that the file's results no
@@ -32,7 +33,9 @@ constexpr bool isInputChange(int code) {
 // kept. An item the file cannot give (the file ends, the value is not a number) counts as changed.
 // The results themselves (written only by a run, with the flag) and the date and time stamps are
 // not compared. When all of it matches, what only the companion keeps is compared with what an
-// open would take: the companion's items when it belongs to the file, a new project's otherwise.
+// open would take: the companion's items when it belongs to the file, a new project's otherwise,
+// as remembered when the files were last read or written (model/keptitemsondisk.h). A companion
+// the last save could not write counts as a change until a save writes it.
 // When the file cannot be opened, the engineer is told and, after OK, the model is written to it
 // (code 111). An input change means the results in memory no longer belong to the project file,
 // so RESULTSFLAG becomes 0.

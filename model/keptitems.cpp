@@ -62,17 +62,18 @@ KeptItems keptItemsOfNewProject(std::string_view title, std::string_view descrip
 
 namespace {
 
+// The companion holds every real exactly, so a real read back is the model's very number.
 bool sameRows(const std::vector<KeptItems::Row>& a, const std::vector<KeptItems::Row>& b) {
-    using changerules::differsAsWritten;
+    using changerules::differsFromExact;
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const KeptItems::Row& x, const KeptItems::Row& y) {
-        return x.node == y.node && !differsAsWritten(y.shear, x.shear) && !differsAsWritten(y.moment, x.moment) &&
-               !differsAsWritten(y.displacement, x.displacement);
+        return x.node == y.node && !differsFromExact(y.shear, x.shear) && !differsFromExact(y.moment, x.moment) &&
+               !differsFromExact(y.displacement, x.displacement);
     });
 }
 
 bool sameReals(const std::vector<double>& a, const std::vector<double>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](double x, double y) { return !changerules::differsAsWritten(y, x); });
+                      [](double x, double y) { return !changerules::differsFromExact(y, x); });
 }
 
 }  // namespace

@@ -2,11 +2,16 @@
 // What the engineer types that the project file cannot hold and its text companion keeps: the
 // title and the description beyond the project file's 64 characters, the distributed loads, the
 // p-multipliers per soil layer and the load case names. Taken from the model, put back into it,
-// and compared as the companion writes them.
+// and compared exactly, as the companion keeps them.
 #include <string_view>
 #include <vector>
 
 #include "toolkit/base/fixedtext.h"
+
+// The items as messages name them.
+inline constexpr std::string_view KEPTITEMSWORDS =
+    "the title and the description beyond their first 64 characters, the load case names, the distributed loads "
+    "and the p-multipliers per soil layer";
 
 struct KeptItems {
     vl::FixedText<256> title;

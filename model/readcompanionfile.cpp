@@ -1,14 +1,19 @@
 #include "model/readcompanionfile.h"
 
+#include <bitset>
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
+#include "model/analysisoptionranges.h"
 #include "model/capacities.h"
 #include "model/codesets.h"
+#include "model/keptitemsondisk.h"
 #include "model/projectfile.h"
 #include "model/saveinputtxtfile.h"
 #include "model/textmodelfile.h"
 #include "toolkit/base/atomicfile.h"
-#include "toolkit/base/osservices.h"
+#include "toolkit/base/numberformat.h"
 
 using textmodel::TextReader;
 
@@ -20,7 +25,7 @@ void textLine(TextReader& r, vl::FixedText<N>& text, const char* item) {
     const std::string_view line = r.wholeLine(item);
     if (!r.ok()) return;
     std::string plain;
-    if (!textmodel::unescapedText(line, plain)) return r.fail("a backslash stands for no character");
+    if (!textmodel::unescapedText(line, plain, N)) return r.fail("a backslash stands for no character");
     if (plain.size() > static_cast<std::size_t>(N)) return r.fail("it is longer than " + std::to_string(N) + " characters");
     text = plain;
 }
@@ -82,6 +87,8 @@ void readCompanion(TextReader& r, CompanionFileData& d) {
     k.distributedOption = r.integerLine(2, "distributed-load option");
     if (r.ok() && k.distributedOption != 1) {
         const int rows = r.countLine(3, "number of distributed-load rows", 0, MAXDISTRILOADROWS);
+        // The loads are held by node: a second row of a node would leave one load of the two.
+        std::bitset<MAXDISTRILOADROWS + 1> named;
         for (int m = 1; m <= rows && r.ok(); ++m) {
             r.at("distributed-load row", m);
             KeptItems::Row row;
@@ -89,6 +96,9 @@ void readCompanion(TextReader& r, CompanionFileData& d) {
             row.node = r.integer(4, "node");
             if (r.ok() && (row.node < 1 || row.node > MAXDISTRILOADROWS))
                 r.fail(std::to_string(row.node) + " is not a node 1 to " + std::to_string(MAXDISTRILOADROWS));
+            if (r.ok() && named.test(static_cast<std::size_t>(row.node)))
+                r.fail("node " + std::to_string(row.node) + " has a row already");
+            if (r.ok()) named.set(static_cast<std::size_t>(row.node));
             row.shear = r.real("shear");
             row.moment = r.real("moment");
             row.displacement = r.real("displacement");
@@ -100,7 +110,11 @@ void readCompanion(TextReader& r, CompanionFileData& d) {
     if (r.ok() && k.groupEffectsOption != 1)
         for (int l = 1; l <= d.layers && r.ok(); ++l) {
             r.at("layer", l);
-            k.layerPMultipliers.push_back(r.realLine("p-multiplier"));
+            const double multiplier = r.realLine("p-multiplier");
+            if (r.ok() && !withinRange(LAYERPMULTIPLIERRANGE, multiplier))
+                r.fail(vl::shortestText(multiplier) + " is outside " + vl::shortestText(LAYERPMULTIPLIERRANGE.low) +
+                       " to " + vl::shortestText(LAYERPMULTIPLIERRANGE.high));
+            k.layerPMultipliers.push_back(multiplier);
         }
 
     r.at("display block");
@@ -130,13 +144,10 @@ void readCompanion(TextReader& r, CompanionFileData& d) {
     }
 }
 
-// What the engineer loses when a companion is not taken.
-constexpr const char* WhatItKeeps =
-    "The project opens without what only the companion keeps: the title and the description beyond their first "
-    "64 characters, the load case names, the distributed loads and the p-multipliers per soil layer.";
-
+// Names the companion not taken and what the engineer loses with it.
 std::string notRead(std::string_view name, const std::string& why) {
-    return "The companion file\r\n" + std::string(name) + "\r\nwas not read: " + why + "\r\n" + WhatItKeeps;
+    return "The companion file\r\n" + std::string(name) + "\r\nwas not read: " + why +
+           "\r\nThe project opens without what only the companion keeps: " + std::string(KEPTITEMSWORDS) + ".";
 }
 
 // Where a companion that belongs to another save differs from the project file; empty when
@@ -171,15 +182,26 @@ FileStatus decodeCompanionFile(std::string_view bytes, CompanionFileData& data) 
     return FileStatus::success();
 }
 
-CompanionReading readCompanionFile(std::string_view projectPath, const ProjectIdentity& project) {
+namespace {
+
+CompanionReading readCompanion(std::string_view projectPath, const ProjectIdentity& project) {
     CompanionReading reading;
     const std::string name = companionFileName(projectPath);
-    if (!IOsFileExists(name)) return reading;
+    // Anything of that name is told, a folder too: the next save could not write over it.
+    std::error_code error;
+    if (std::filesystem::symlink_status(name, error).type() == std::filesystem::file_type::not_found)
+        return reading;
+    // Megabytes that no companion holds are not read at all.
+    if (const std::uintmax_t size = std::filesystem::file_size(name, error); !error && size > MAXCOMPANIONSIZE) {
+        reading.message = notRead(name, "it holds " + std::to_string(size) + " bytes, more than any companion (" +
+                                            std::to_string(MAXCOMPANIONSIZE) + " at most).");
+        return reading;
+    }
     std::string bytes;
     bool opened = false;
     const FileStatus read = projectfile::readWholeFile(name, bytes, opened);
     if (!read.ok) {
-        reading.message = notRead(name, read.message);
+        reading.message = notRead(name, "it cannot be opened.\r\n" + read.message);
         return reading;
     }
     CompanionFileData data;
@@ -188,10 +210,14 @@ CompanionReading readCompanionFile(std::string_view projectPath, const ProjectId
         reading.message = notRead(name, "it is damaged.\r\n" + decoded.message);
         return reading;
     }
-    if (!data.stamped) return reading;
-    // A companion of another save is said only when it keeps something the project now opens
-    // without.
-    if (data.stamp != project.stamp) {
+    if (!data.stamped) {
+        // An older program's companion has no stamp and names no load cases: its counts and the
+        // beginnings of its texts are all that can tie it to the project file, and the load cases
+        // keep a new project's names.
+        data.kept.loadCaseNames = keptItemsOfNewProject("", "", project.loadCases).loadCaseNames;
+    } else if (data.stamp != project.stamp) {
+        // A companion of another save is said only when it keeps something the project now opens
+        // without.
         if (keepMoreThanANewProject(data.kept))
             reading.message = notRead(name, "it belongs to another save of the project, made with other input "
                                             "than the project file holds.");
@@ -202,5 +228,15 @@ CompanionReading readCompanionFile(std::string_view projectPath, const ProjectId
         return reading;
     }
     reading.kept = std::move(data.kept);
+    return reading;
+}
+
+}  // namespace
+
+CompanionReading readCompanionFile(std::string_view projectPath, const ProjectIdentity& project) {
+    CompanionReading reading = readCompanion(projectPath, project);
+    rememberKeptItemsOnDisk({std::string(projectPath), project.stamp,
+                             reading.kept ? *reading.kept
+                                          : keptItemsOfNewProject(project.title, project.description, project.loadCases)});
     return reading;
 }

@@ -3,7 +3,9 @@
 // trusted: every line is read and checked (counts against capacities, codes against their sets,
 // numbers, text lengths) before anything is taken, and a companion is taken only when it belongs
 // to the project file beside it: its stamp is that of the file's input, its counts and the
-// beginning of its title and description are the file's.
+// beginning of its title and description are the file's. An older program's companion, without
+// a stamp, is taken on its counts and texts alone.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,12 +14,16 @@
 #include "model/keptitems.h"
 #include "toolkit/base/filestatus.h"
 
+// The largest companion read: every companion the program writes, at every capacity with every
+// text character escaped, is smaller than a megabyte. A larger file is refused before it is read.
+constexpr std::size_t MAXCOMPANIONSIZE = std::size_t{4} << 20;
+
 // What a companion holds, as read: the items it keeps and what ties it to its project file.
 struct CompanionFileData {
     KeptItems kept;
     int piles = 0, sections = 0, layers = 0, elements = 0;
     // A companion of an older program ends after the p-y output nodes: it has no load case
-    // names and no stamp, and nothing of it is taken.
+    // names and no stamp.
     bool stamped = false;
     std::uint64_t stamp = 0;
 };
@@ -35,9 +41,10 @@ struct ProjectIdentity {
 // What an open takes from the companion beside a project file.
 struct CompanionReading {
     std::optional<KeptItems> kept;  // when the companion belongs to the project file
-    // Why a companion there was not taken, for the engineer; empty when it was, and when there is
-    // none, it is an older program's, or it is of another save but keeps nothing a new project
-    // does not hold: nothing is lost.
+    // Why a companion there was not taken, for the engineer; empty when it was, when there is
+    // none, and when it is of another save but keeps nothing a new project does not hold: nothing
+    // is lost. Anything of its name that cannot be read (a folder) is told.
     std::string message;
 };
+// What an open of the files then takes is remembered (keptitemsondisk.h).
 CompanionReading readCompanionFile(std::string_view projectPath, const ProjectIdentity& project);

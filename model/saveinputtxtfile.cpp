@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "toolkit/base/atomicfile.h"
@@ -11,6 +12,19 @@
 #include "toolkit/base/numberformat.h"
 
 namespace {
+
+// A real in 24 characters that reads back as the very number: "(ES24.14)" where that does, as
+// it does for every number typed with up to 15 digits, else the fewest more digits that do (17
+// significant digits give every double, such as 1/3 or 0.1 + 0.2).
+std::string exactField(double value) {
+    std::optional<std::string> field;
+    for (const char* format : {"(ES24.14)", "(ES24.15)", "(ES24.16)"}) {
+        field = vl::formatReal(value, format);
+        double read = 0.0;
+        if (field && textmodel::parseRealField(*field, textmodel::REALDECIMALS, read) && read == value) break;
+    }
+    return field.value_or(std::string(24, '*'));
+}
 
 // Lines of the companion, each ended by CR LF; every number goes through the edit-descriptor
 // formatter.
@@ -36,7 +50,7 @@ public:
         end();
     }
     void field(int value, const char* format) { out_ += vl::formatInteger(value, format).value_or("*"); }
-    void field(double value) { out_ += vl::formatReal(value, "(ES24.14)").value_or(std::string(24, '*')); }
+    void field(double value) { out_ += exactField(value); }
     void end() { out_ += "\r\n"; }
     std::string& content() { return out_; }
 

@@ -13,8 +13,13 @@ struct ProjectFilesSaved {
     FileStatus companion;  // not tried (and ok) when the project file failed
     // What the engineer is told: empty when both files were written.
     std::string message;
+
+    // A save is done only when every file it writes is written: what asked for it (Exit, New,
+    // Open, a recent file, the start dialog) goes on only then.
+    bool whole() const { return project.ok && companion.ok; }
 };
 
 // Writes the project file under the path, then the companion beside it (companionFileName):
-// Save, Save As, a new project, an analysis run and the rewrite of a missing project file.
+// Save, Save As, a new project, an analysis run and the rewrite of a missing project file. What
+// the files now give an open is remembered (keptitemsondisk.h).
 ProjectFilesSaved saveProjectFiles(std::string_view path);

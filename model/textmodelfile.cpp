@@ -138,9 +138,9 @@ std::string escapedText(std::string_view text) {
     return line;
 }
 
-bool unescapedText(std::string_view line, std::string& text) {
+bool unescapedText(std::string_view line, std::string& text, std::size_t limit) {
     text.clear();
-    for (std::size_t k = 0; k < line.size(); ++k) {
+    for (std::size_t k = 0; k < line.size() && text.size() <= limit; ++k) {
         if (line[k] != '\\') {
             text += line[k];
             continue;
@@ -157,28 +157,32 @@ bool unescapedText(std::string_view line, std::string& text) {
     return true;
 }
 
-TextReader::TextReader(std::string_view bytes) {
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines_.push_back(line);
-        start = end + 1;
-    }
+namespace {
+
+// The line that starts at `start`, without its CR LF or LF; `start` moves past it.
+std::string_view takeLine(std::string_view bytes, std::size_t& start) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    start = end + 1;
+    return line;
 }
+
+}  // namespace
+
+TextReader::TextReader(std::string_view bytes) : bytes_(bytes) {}
 
 bool TextReader::nextLine(const char* item) {
     checkLineEnd();
     if (!ok()) return false;
     item_ = item;
-    if (next_ >= lines_.size()) {
-        ++next_;  // the line that is missing
-        fail("the file ends before it");
+    ++next_;
+    if (position_ >= bytes_.size()) {
+        fail("the file ends before it");  // names the line that is missing
         return false;
     }
-    line_ = lines_[next_++];
+    line_ = takeLine(bytes_, position_);
     column_ = 0;
     fieldsOnLine_ = false;
     return true;
@@ -253,8 +257,8 @@ void TextReader::fail(const std::string& problem) {
 }
 
 bool TextReader::atEnd() const {
-    for (std::size_t k = next_; k < lines_.size(); ++k)
-        if (lines_[k].find_first_not_of(' ') != std::string_view::npos) return false;
+    for (std::size_t start = position_; start < bytes_.size();)
+        if (takeLine(bytes_, start).find_first_not_of(' ') != std::string_view::npos) return false;
     return true;
 }
 

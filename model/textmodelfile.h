@@ -1,16 +1,15 @@
 #pragma once
 // What the text model files share: one record per line, values in fixed-width fields (Iw
-// integers, ES24.14 reals, A texts), keyword lines between the blocks. TextReader reads such a
-// file line by line and checks every field; the first problem stops the reading and names the
-// line and the item.
+// integers, reals in 24 characters, A texts), keyword lines between the blocks. TextReader reads
+// such a file line by line and checks every field; the first problem stops the reading and names
+// the line and the item.
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace textmodel {
 
-constexpr int REALWIDTH = 24;    // ES24.14
+constexpr int REALWIDTH = 24;    // ES24.14, or up to ES24.16 in the companion where it takes more digits
 constexpr int REALDECIMALS = 14; // digits taken as the fraction of a field without a decimal point
 
 // The number in one formatted input field, as a Fortran read takes it: blanks are ignored and an
@@ -22,8 +21,10 @@ bool parseRealField(std::string_view field, int decimals, double& value);
 // or tab would break the line or read as another character, so they are written as \\, \n, \r
 // and \t; any other character stands as it is.
 std::string escapedText(std::string_view text);
-// The text of such a line; false when a backslash starts no pair of these.
-bool unescapedText(std::string_view line, std::string& text);
+// The text of such a line; false when a backslash starts no pair of these. The text stops
+// once it is longer than `limit` characters, which the caller refuses: a line of megabytes
+// costs no more than its first characters.
+bool unescapedText(std::string_view line, std::string& text, std::size_t limit = std::string::npos);
 
 class TextReader {
 public:
@@ -71,8 +72,10 @@ public:
 private:
     std::string_view field(int width, const char* item);
 
-    std::vector<std::string_view> lines_;
-    std::size_t next_ = 0;    // index of the next line
+    // The lines are found as they are read: a file of millions of lines costs no index.
+    std::string_view bytes_;
+    std::size_t position_ = 0;  // where the next line starts
+    std::size_t next_ = 0;    // number of the next line, from 0
     std::string_view line_;   // the current line
     std::size_t column_ = 0;  // next field of the current line
     bool fieldsOnLine_ = false;  // whether fields have been read from the current line

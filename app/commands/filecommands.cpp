@@ -29,10 +29,10 @@ constexpr int openFlags = FileChangeDirectory + FileFilterSuffix;
 constexpr int saveFlags = FileSave + FileAskFirst + FileChangeDirectory + FileFilterSuffix;
 
 // The project file and its companion under the name; what failed is told in one message.
-bool writeProject(const std::string& path) {
-    const ProjectFilesSaved saved = saveProjectFiles(path);
+ProjectFilesSaved writeProject(const std::string& path) {
+    ProjectFilesSaved saved = saveProjectFiles(path);
     if (!saved.message.empty()) WMessageBox(0, 1, 1, saved.message, "Vellisont");
-    return saved.project.ok;
+    return saved;
 }
 
 // What the Title dialog shows after a Save As: the file's name without its folder and a
@@ -85,7 +85,9 @@ bool saveChangesFirst() {
     if (!projectDiffersFromFile()) return true;
     WMessageBox(4, 2, 1, "Save changes to " + INPUTFILENAME.trimmed() + "?", "Vellisont");
     switch (WInfoDialog(InfoDialog::RawAnswer)) {
-        case AnswerYes: return writeProject(INPUTFILENAME.trimmed());
+        // Only a save of both files lets the step go on; after a failed one the changes still
+        // stand, and the next step asks again.
+        case AnswerYes: return writeProject(INPUTFILENAME.trimmed()).whole();
         case AnswerNo: return true;
         default: return false;  // Cancel, or the box closed
     }
@@ -115,7 +117,8 @@ void openProjectCommand() {
 }
 
 void saveProjectCommand() {
-    if (!writeProject(INPUTFILENAME.trimmed())) return;
+    // A companion not written is told, and counts as a change still to save.
+    if (!writeProject(INPUTFILENAME.trimmed()).project.ok) return;
     setProjectTitle();
     updateRecentFiles();
 }
@@ -124,7 +127,9 @@ void saveProjectAsCommand() {
     PathText chosen;
     if (askProjectName(true, "Save Input File for Analysis", chosen)) {
         const std::string path = absoluteProjectPath(chosen.trimmed());
-        if (!path.empty() && writeProject(path)) {
+        // The name is the project's once its project file is there, its companion written or
+        // not (which then counts as a change still to save).
+        if (!path.empty() && writeProject(path).project.ok) {
             INPUTFILENAME = path;
             setProjectTitle();
             // The pick ends with the project; the 3D picture names its file at its foot.

@@ -23,8 +23,9 @@ void openRecentFileCommand(int k);
 // Exit and the root window's close request: ends the loop unless the user chose to go on.
 void exitCommand();
 
-// When the model differs from its project file: "Save changes to <file>?" with Yes, No and
-// Cancel. True when the caller may go on (no changes, No, or Yes and both files written).
+// When the model differs from its project files: "Save changes to <file>?" with Yes, No and
+// Cancel. True when the caller may go on (no changes, No, or Yes and both files written); a save
+// that fails is told, naming the file and why, and the question comes back at the next step.
 bool saveChangesFirst();
 
 // The project file dialog ("Vellisont File|*.grp|") for opening or saving, starting from

@@ -75,10 +75,13 @@ TEST_F(OpenProject, ANewProjectTakesTheFirstFreeNameAndLeavesOldFilesAlone) {
         std::ofstream("NewFile.grp") << "an older project";
         std::ofstream("NewFile2.DAT") << "an older companion";
     }
+    // A folder takes a name too: no companion could be written over it.
+    fs::create_directory("NewFile3.DAT");
     start();
     ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1));
-    EXPECT_EQ(INPUTFILENAME.trimmed(), fs::current_path().string() + "/NewFile3.grp");
-    EXPECT_TRUE(fs::is_regular_file("NewFile3.DAT"));
+    EXPECT_EQ(INPUTFILENAME.trimmed(), fs::current_path().string() + "/NewFile4.grp");
+    EXPECT_TRUE(fs::is_regular_file("NewFile4.DAT"));
+    EXPECT_TRUE(harness::answers().asked().empty());
     EXPECT_FALSE(fs::exists("NewFile.DAT"));
     EXPECT_EQ(harness::fileBytes("NewFile.grp"), "an older project");
     EXPECT_EQ(harness::fileBytes("NewFile2.DAT"), "an older companion");

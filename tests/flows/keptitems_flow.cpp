@@ -1,7 +1,8 @@
 // What the engineer types that the project file cannot hold (the title and the description beyond
 // 64 characters, the load case names, the distributed loads, the p-multipliers per soil layer) is
 // kept by the companion a save writes beside it: Exit asks for it, and the project opened again
-// gives it back. A companion an open cannot take is named, with what the project opens without.
+// gives it back, as an older program's companion does when it agrees with the project file. A
+// companion an open cannot take is named, with what the project opens without.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -64,6 +65,21 @@ std::string projectWithAnOlderCompanion() {
     if (!SAVEINPUTBINARYFILE("older.grp").ok) throw std::runtime_error("cannot write older.grp");
     // The message shown as the program opens it.
     harness::answers().answerMessageBox(plat::ButtonOk);
+    return "older.grp";
+}
+
+// A project saved with a long title and a distributed load by a program that wrote no load case
+// names and no stamp into the companion.
+std::string projectWithAnOlderProgramsCompanion() {
+    DEFAULTNEWINPUTFILE();
+    PROJECTTITLE = kTitle;
+    DEFAULTDISTRIBUTEDLOAD = 0;
+    DISTRILOADNUM = 1;
+    DISTRILOADNODEARRAY(1) = 3;
+    DISTRIHORLOADARRAY(3) = 1.0 / 3.0;
+    if (!saveProjectFiles("older.grp").message.empty()) throw std::runtime_error("cannot write older.grp");
+    const std::string companion = harness::fileBytes("older.DAT");
+    harness::writeFileBytes("older.DAT", companion.substr(0, companion.find("Names\r\n")));
     return "older.grp";
 }
 
@@ -157,4 +173,15 @@ FLOW_ARGS(KeptItems, ACompanionOfAnotherSaveIsNamedWhenTheProjectOpens, projectW
     p.menu({"File", "Exit"});
     EXPECT_TRUE(p.ended());
     EXPECT_EQ(messageBoxes(p), 1u);
+}
+
+// An older program's companion that agrees with its project file gives back what it keeps, without
+// a word; the project is then what its files hold, so Exit has nothing to ask.
+FLOW_ARGS(KeptItems, AnOlderProgramsCompanionGivesBackWhatItKeeps, projectWithAnOlderProgramsCompanion()) {
+    EXPECT_TRUE(p.messages().empty());
+    EXPECT_EQ(p.read([] { return PROJECTTITLE.trimmed(); }), kTitle);
+    EXPECT_EQ(p.read([] { return DISTRIHORLOADARRAY(3); }), 1.0 / 3.0);
+    p.menu({"File", "Exit"});
+    EXPECT_TRUE(p.ended());
+    EXPECT_EQ(messageBoxes(p), 0u);
 }

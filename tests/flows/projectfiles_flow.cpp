@@ -221,9 +221,10 @@ FLOW_ARGS(ProjectFiles, TheCompanionFollowsTheProjectFile, projectsBeforeStart({
     p.answers().answerMessageBox(plat::ButtonOk);
     p.menu({"File", "Save As"});
     EXPECT_TRUE(fs::is_regular_file(p.path("quay.grp")));
-    EXPECT_EQ(p.messages().back().rfind("The project was saved in\r\n" + p.path("quay.grp") +
-                                            "\r\nbut its companion file " + p.path("quay.DAT") +
-                                            " could not be written:\r\n",
+    EXPECT_EQ(p.messages().back().rfind("The project file\r\n" + p.path("quay.grp") +
+                                            "\r\nwas written, but its companion file could not be.\r\n"
+                                            "Could not save the file\r\n" +
+                                            p.path("quay.DAT") + "\r\n",
                                         0),
               0u)
         << p.messages().back();

@@ -24,10 +24,11 @@ using namespace testproject;
 
 namespace {
 
-// ES24.14 by the C library, independent of the program's formatter (two-digit exponents only).
-std::string es(double v) {
+// ES24.14 (or more decimals) by the C library, independent of the program's formatter (two-digit
+// exponents only).
+std::string es(double v, int decimals = 14) {
     char b[40];
-    std::snprintf(b, sizeof b, "%24.14E", v);
+    std::snprintf(b, sizeof b, "%24.*E", decimals, v);
     return b;
 }
 
@@ -78,8 +79,10 @@ TEST_F(TextFiles, CompanionOfANewProjectLineByLine) {
     EXPECT_EQ(l[30], "    0.00000000000000E+00");
     // Pile 1 at (-1.8, -1.8), vertical, 25 m long.
     EXPECT_EQ(l[31], "1");
-    EXPECT_EQ(l[32], "   -1.80000000000000E+00");
-    EXPECT_EQ(l[33], "   -1.80000000000000E+00");
+    // The coordinates are computed, a bit off -1.8: they take 17 digits to read back.
+    ASSERT_EQ(PILEXG(1), -1.7999999999999998);
+    EXPECT_EQ(l[32], es(-1.7999999999999998, 16));
+    EXPECT_EQ(l[33], es(-1.7999999999999998, 16));
     EXPECT_EQ(l[34], "    0.00000000000000E+00");
     EXPECT_EQ(l[36], "    2.50000000000000E+01");
     EXPECT_EQ(l[55], "    1.00000000000000E+01");  // pile-top level
@@ -90,9 +93,11 @@ TEST_F(TextFiles, CompanionOfANewProjectLineByLine) {
     EXPECT_EQ(l[60], " 1");
     EXPECT_EQ(l[61], "    5.00000000000000E+00");
     EXPECT_EQ(l[62], " 3");
+    // The sand's k is computed and takes 17 digits.
     EXPECT_EQ(l[63], "    1.70000000000000E+01    3.50000000000000E+01    0.00000000000000E+00"
-                     "    0.00000000000000E+00    2.03731860635251E+04    3.20000000000000E+01"
+                     "    0.00000000000000E+00" + es(PYPARA(5, 1), 16) + "    3.20000000000000E+01"
                      "    0.00000000000000E+00    0.00000000000000E+00");
+    EXPECT_EQ(es(PYPARA(5, 1), 16).substr(0, 18), "  2.03731860635251");
     EXPECT_EQ(l[69], "Load");
     EXPECT_EQ(l[70], "1");  // static: no cycle line
     EXPECT_EQ(l[71], "1");  // p-multiplier option
@@ -150,7 +155,7 @@ TEST_F(TextFiles, CompanionWritesEveryOptionalGroup) {
     EXPECT_EQ(l[loadAt + 1], "0");
     EXPECT_EQ(l[loadAt + 2], "   20");
     EXPECT_EQ(l[loadAt + 3], "2");
-    EXPECT_EQ(l[loadAt + 4], es(0.7) + es(0.9));
+    EXPECT_EQ(l[loadAt + 4], es(0.8 - 0.1, 15) + es(0.9));  // 0.7000000000000001 takes 16 digits
     const std::size_t distributedAt = loadAt + 4 + 3 + 1;
     EXPECT_EQ(l[distributedAt], " 0");
     EXPECT_EQ(l[distributedAt + 1], "  3");
@@ -181,6 +186,9 @@ TEST_F(TextFiles, CompanionTextsStayOneLineEach) {
     ASSERT_TRUE(textmodel::unescapedText(l[7], back));
     EXPECT_EQ(back, std::string(PROJECTDESCRIPTION.view()));
     for (const char* bad : {"a\\", "a\\x", "\\"}) EXPECT_FALSE(textmodel::unescapedText(bad, back)) << bad;
+    // A line of megabytes is read no further than the length it may have, and one more.
+    ASSERT_TRUE(textmodel::unescapedText(std::string(10'000'000, 't') + "\\q", back, 256));
+    EXPECT_EQ(back.size(), 257u);
 }
 
 TEST_F(TextFiles, CompanionNameAndAtomicWrite) {
@@ -219,11 +227,13 @@ TEST_F(TextFiles, TheCompanionIsWrittenOnlyAfterTheProjectFile) {
     EXPECT_TRUE(saved.project.ok);
     EXPECT_FALSE(saved.companion.ok);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("quay.grp")));
-    EXPECT_EQ(saved.message.rfind("The project was saved in\r\n" + dir.file("quay.grp") + "\r\nbut its companion file " +
-                                      dir.file("quay.DAT") + " could not be written:\r\n",
+    EXPECT_EQ(saved.message.rfind("The project file\r\n" + dir.file("quay.grp") +
+                                      "\r\nwas written, but its companion file could not be.\r\nCould not save the file\r\n" +
+                                      dir.file("quay.DAT") + "\r\n",
                                   0),
               0u)
         << saved.message;
+    EXPECT_FALSE(saved.whole());
 
     saved = saveProjectFiles(dir.file("pier.grp"));
     EXPECT_TRUE(saved.project.ok && saved.companion.ok && saved.message.empty());
