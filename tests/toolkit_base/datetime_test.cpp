@@ -82,6 +82,9 @@ TEST_F(DateTime, LocaleNames) {
     YYMonthName(0, false, error, osError, name);
     EXPECT_EQ(error, 13);
     EXPECT_EQ(std::string(name, 9), "December ");  // unchanged
+    YYDayName(8, false, error, osError, name);
+    EXPECT_EQ(error, 13);
+    EXPECT_EQ(std::string(name, 9), "December ");
 }
 
 }  // namespace

@@ -146,6 +146,9 @@ TEST_F(NumberFormat, PublicConversionsFillTheTextOrReportError18) {
     EXPECT_EQ(WInfoError(1), 18);
     IRealToString(0.1f, text, "(F12.10)");  // the single-precision value itself
     EXPECT_EQ(std::string(text, 12), "0.1000000015");
+    IRealToString(0.1f, text, "(I4)");  // an integer descriptor for a real
+    EXPECT_EQ(std::string(text, 12), "**********  ");
+    EXPECT_EQ(WInfoError(1), 18);
 
     vl::setDecimalCharacter(true, ',');
     IDoubleToString(2.5, text, "(F5.2)");
@@ -154,7 +157,8 @@ TEST_F(NumberFormat, PublicConversionsFillTheTextOrReportError18) {
 
     EXPECT_EQ(harness::fileBytes("debug"), "Routine:IntegerToString Error=  18:Numeric to string conversion error\r\n"
                                      "Routine:IntegerToString Error=  18:Numeric to string conversion error\r\n"
-                                     "Routine:IDoubleToString Error=  18:Numeric to string conversion error\r\n");
+                                     "Routine:IDoubleToString Error=  18:Numeric to string conversion error\r\n"
+                                     "Routine:IRealToString Error=  18:Numeric to string conversion error\r\n");
 }
 
 TEST_F(NumberFormat, InternalConversionsGiveZeroTerminatedContent) {
@@ -176,6 +180,9 @@ TEST_F(NumberFormat, InternalConversionsGiveZeroTerminatedContent) {
     yydbl2st(1e10, text, "(F5.1)");  // does not fit: its asterisks, no error
     EXPECT_EQ(std::string(text, 14), std::string("*****\0        ", 14));
     EXPECT_EQ(WInfoError(1), 0);
+    yydbl2st(1.5, text, "(F10.2");  // malformed
+    EXPECT_EQ(std::string(text, 14), std::string("**********\0   ", 14));
+    EXPECT_EQ(WInfoError(1), 18);
     yyrea2st(1.5f, text, "(Z5)");
     EXPECT_EQ(std::string(text, 14), std::string("**********\0   ", 14));
     EXPECT_EQ(WInfoError(1), 18);

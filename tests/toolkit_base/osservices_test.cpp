@@ -248,4 +248,30 @@ TEST_F(OsServices, CommandTimeLimits) {
     vl::setCommandWaitHook(nullptr);
 }
 
+// The system's refusals are error 13, with its code for WInfoError(3): a working directory that
+// was removed under the program, and a wait for a command whose end the system did not keep.
+TEST_F(OsServices, RefusalsOfTheSystemAreError13) {
+    std::filesystem::create_directory("gone");
+    std::filesystem::current_path("gone");
+    std::filesystem::remove(dir / "gone");
+    char buffer[300];
+    IOsDirName(buffer);
+    EXPECT_EQ(WInfoError(1), 13);
+    EXPECT_EQ(WInfoError(3), ENOENT);
+    EXPECT_EQ(text(buffer), "");
+    IOsFullPathname("manual.pdf", buffer);
+    EXPECT_EQ(WInfoError(1), 13);
+    EXPECT_EQ(text(buffer), "");
+    std::filesystem::current_path(dir);
+
+    // SIGCHLD ignored: the system reaps the command itself, and the wait finds no child.
+    struct sigaction ignore {}, kept {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGCHLD, &ignore, &kept);
+    IOsCommand("true", 2);
+    ::sigaction(SIGCHLD, &kept, nullptr);
+    EXPECT_EQ(WInfoError(1), 13);
+    EXPECT_EQ(WInfoError(3), ECHILD);
+}
+
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(StringToNumber, ExtremesWrittenReadBack) {
 TEST_F(StringToNumber, Reals) {
     const RealCase cases[] = {
         {"3E38", 3.0e38f, 0}, {"1.5", 1.5f, 0},   {"-2.5e-3", -2.5e-3f, 0}, {"5E38", 0, 4},
-        {"1.5D2", 0, 12},    {"1e-39", 0, 0},    {"1e39", 0, 4},
+        {"1.5D2", 0, 12},    {"1e-39", 0, 0},    {"1e39", 0, 4},      {"1.2.3", 0, 11},
     };
     for (const RealCase& c : cases) {
         float value = 99;

@@ -15,6 +15,7 @@
 #include "toolkit/core/bars/wmenusetstate.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
 #include "toolkit/core/windows/windowopen.h"
+#include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowsplit.h"
 
@@ -112,6 +113,12 @@ TEST_F(Menus, WrongWindowsAndMissingMenusChangeNothing) {
     EXPECT_EQ(error, 0);
     EXPECT_EQ(WindowTable.menuWindow, 0);
     EXPECT_FALSE(FloatingMenu.prepared);
+    // A window inside its parent that is no pane of a split window has no menu bar of its own.
+    int inside = 0;
+    WindowOpenChild(inside, {.flags = 7 | FlagInsideParent});
+    WMenu(30002, inside);
+    EXPECT_EQ(WInfoError(1), 1003);
+    EXPECT_EQ(barTitles(0), kMainTitles);
 }
 
 TEST_F(Menus, SetStateActsOnItemsAndOnButtonsOfTheSameId) {

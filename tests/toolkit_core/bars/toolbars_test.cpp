@@ -98,6 +98,8 @@ TEST_F(FixtureToolbars, ATopToolbarTakesItsHeightFromTheClientAndATallerOneMoves
     EXPECT_EQ(WInfoError(1), 1002);
     WMenuToolbar(700, 51);
     EXPECT_EQ(WInfoError(1), 1003);
+    WMenuToolbar(700, 9);  // no window of that number is open
+    EXPECT_EQ(WInfoError(1), 1003);
 }
 
 TEST_F(FixtureToolbars, ButtonsStartInTheStateOfTheirMenuItems) {

@@ -120,6 +120,8 @@ TEST_F(Clipboard, TextRoundTrip) {
     int kind = 0;
     YYClipboardCheckBitmap(kind, error);
     EXPECT_EQ(error, 1095);
+    YYClipboardGetBitmap(2, 5, 5, error);
+    EXPECT_EQ(error, 1095);
     std::vector<int> pixels(4);
     YYClipboardGetPixels(pixels, error);
     EXPECT_EQ(error, 1095);
