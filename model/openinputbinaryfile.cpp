@@ -54,12 +54,24 @@ bool namesOurProgram(std::string_view version) {
     return start.starts_with("vellisont") || start.starts_with("tarnwik");
 }
 
-// The first characters of a version field as a message can show them.
+// The first characters of a version field as a message can show them, quoted, up to its first
+// line break (a text file's first line), and saying so; a byte that is not text shows as "?",
+// and the message says what that stands for.
 std::string shownVersion(std::string_view version) {
+    version = version.substr(0, 40);
+    const std::size_t lineBreak = version.find_first_of("\r\n");
+    const std::string_view line = version.substr(0, lineBreak);
     std::string shown;
-    for (char c : version.substr(0, 40)) shown += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
-    while (!shown.empty() && (shown.back() == ' ' || shown.back() == '?')) shown.pop_back();
-    return shown;
+    bool replaced = false;
+    for (char c : line.substr(0, line.find_last_not_of(std::string_view(" \0", 2)) + 1)) {
+        const bool text = std::isprint(static_cast<unsigned char>(c));
+        shown += text ? c : '?';
+        replaced = replaced || !text;
+    }
+    std::string said = "\"" + shown + "\"";
+    if (lineBreak != std::string_view::npos) said += " up to a line break";
+    if (replaced) said += "; a \"?\" stands for a byte that is not text";
+    return said;
 }
 
 void readText(ByteReader& r, vl::FixedText<64>& text, const char* item) {
@@ -192,7 +204,7 @@ void readResults(ByteReader& r, ProjectFileData& d) {
     const int piles = static_cast<int>(d.piles.size());
     const int nodes = d.options.ne + 1;
     const int nodeValues = d.currentLayout ? NODEVALUES : NODEVALUES - 1;
-    for (double& v : d.cap) v = r.real("cap displacement");
+    for (double& v : d.cap) v = r.result("cap displacement", MAXCAPDISPLACEMENT);
     d.pileTop.resize(static_cast<std::size_t>(piles) * 12);
     d.pyFactor.resize(static_cast<std::size_t>(piles));
     d.nodeValues.resize(static_cast<std::size_t>(piles) * nodes * NODEVALUES);
@@ -201,22 +213,23 @@ void readResults(ByteReader& r, ProjectFileData& d) {
     for (int i = 1; i <= piles && r.ok(); ++i) {
         r.at("pile", i);
         for (int k = 0; k < 12; ++k)
-            d.pileTop[(i - 1) * 12 + k] = r.real(k % 2 == 0 ? "pile-top displacement" : "pile-top force");
+            d.pileTop[(i - 1) * 12 + k] =
+                r.result(k % 2 == 0 ? "pile-top displacement" : "pile-top force", MAXRESULTMAGNITUDE);
     }
     double* node = d.nodeValues.data();
     for (int i = 1; i <= piles && r.ok(); ++i) {
         r.at("pile", i);
-        d.pyFactor[i - 1] = r.real("p-y factor");
+        d.pyFactor[i - 1] = r.result("p-y factor", MAXRESULTMAGNITUDE);
         for (int j = 1; j <= nodes && r.ok(); ++j, node += NODEVALUES) {
             r.at("pile", i, "node", j);
-            for (int v = 0; v < nodeValues; ++v) node[v] = r.real(NODEVALUENAMES[v]);
+            for (int v = 0; v < nodeValues; ++v) node[v] = r.result(NODEVALUENAMES[v], MAXRESULTMAGNITUDE);
         }
     }
     double* point = d.headCurves.data();
     for (int i = 1; i <= piles && r.ok(); ++i)
         for (int k = 1; k <= HEADCURVEPOINTS && r.ok(); ++k, point += HEADCURVEVALUES) {
             r.at("pile", i, "head-curve point", k);
-            for (int v = 0; v < HEADCURVEVALUES; ++v) point[v] = r.real(HEADCURVENAMES[v]);
+            for (int v = 0; v < HEADCURVEVALUES; ++v) point[v] = r.result(HEADCURVENAMES[v], MAXRESULTMAGNITUDE);
         }
 }
 
@@ -279,8 +292,8 @@ FileStatus decodeProjectFile(std::string_view bytes, ProjectFileData& d) {
     // Any version text but ours is read as the older layout; when that fails too and the text is
     // none of our program's, the file was never a project file of ours.
     if (!d.currentLayout && bytes.size() >= VERSIONLENGTH && !namesOurProgram(bytes.substr(0, VERSIONLENGTH)))
-        return FileStatus::failure("It is not a project file of a known version: its version text reads \"" +
-                                   shownVersion(bytes.substr(0, VERSIONLENGTH)) + "\".");
+        return FileStatus::failure("It is not a project file of a known version: its version text reads " +
+                                   shownVersion(bytes.substr(0, VERSIONLENGTH)) + ".");
     return FileStatus::failure(r.problem());
 }
 
@@ -381,8 +394,9 @@ FileStatus readProjectFile(std::string_view INPUTFILENAME, ProjectFileData& data
             return status;
         }
         status.message = "The file was not opened: it is not a Vellisont project, or it is damaged.\r\n" +
-                         std::string(trimmedFileName(INPUTFILENAME)) + "\r\n" + status.message +
-                         "\r\nThe project in memory has not been changed.";
+                         std::string(trimmedFileName(INPUTFILENAME)) + "\r\n" + status.message;
+        // Before the first project is open (the command line, the start dialog) there is none to keep.
+        if (!::INPUTFILENAME.trimmed().empty()) status.message += "\r\nThe project in memory has not been changed.";
     }
     WMessageBox(0, 1, 1, status.message, "Vellisont");
     return status;

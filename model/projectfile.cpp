@@ -10,6 +10,7 @@
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/ifile.h"
+#include "toolkit/base/numberformat.h"
 
 namespace projectfile {
 
@@ -107,6 +108,16 @@ double ByteReader::real(const char* item) {
     const double value = std::bit_cast<double>(readLittleEndian<std::uint64_t>(bytes_.data() + itemPosition_));
     if (!std::isfinite(value)) {
         fail("the value is not a finite number");
+        return 0.0;
+    }
+    return value;
+}
+
+double ByteReader::result(const char* item, double limit) {
+    const double value = real(item);
+    if (ok() && std::fabs(value) > limit) {
+        fail(vl::shortestText(value) + " is beyond what an analysis can give (at most " + vl::shortestText(limit) +
+             " either way)");
         return 0.0;
     }
     return value;

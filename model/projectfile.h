@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "toolkit/base/filestatus.h"
+#include "model/analysisoptionranges.h"
 #include "model/vellisontunit.h"
 
 namespace projectfile {
@@ -26,6 +27,18 @@ inline constexpr std::array<Array2<double, MAXPILES, MAXNODES>*, NODEVALUES> NOD
     &BMUV, &SFUV, &SRUV, &DISPUW, &ROTUW, &BMUW, &SFUW, &SRUW, &PAFORCE};
 inline constexpr std::array<Array2<double, MAXPILES, HEADCURVEPOINTS>*, HEADCURVEVALUES> HEADCURVERESULTS = {
     &MODE3DISPCG, &MODE3FORCECG, &MODE3DISPTG, &MODE3FORCETG, &MODE4TWISTG, &MODE4TORQUEG};
+
+// What an analysis stores, so that a results part holding more was never written by a run.
+// A run goes on only while the cap's largest displacement or rotation stays below the allowable
+// displacement (5 m at most by the options' range), and the step that converges adds a
+// correction of a residual within the tolerance: a thousandfold margin holds every cap
+// displacement (m) and rotation (rad) a run can give.
+inline constexpr double MAXCAPDISPLACEMENT = 1000 * MAXDISPRANGE.high;
+// Every other result (head and node displacements, forces, moments, soil resistances, head
+// curves): the stiffest head the input ranges allow (E 9E+08 kPa, I 1000 m^4, a pile 0.5 m long)
+// moved by that cap displacement at the farthest head (1E+05 m out) takes less than 1E+23 kN.
+// 1E+30 leaves room, and keeps the plots' single-precision copies (to 3.4E+38, in mm) finite.
+inline constexpr double MAXRESULTMAGNITUDE = 1.0E+30;
 
 inline constexpr std::string_view TITLEKEYWORD = "Title";
 inline constexpr std::string_view OPTIONKEYWORD = "Option";
@@ -83,6 +96,8 @@ public:
     int integer(const char* item);
     // A real that must be a finite number.
     double real(const char* item);
+    // A real of the results, which no analysis gives beyond `limit` either way.
+    double result(const char* item, double limit);
     // Reads `length` bytes into dest (which holds at least that many).
     void text(char* dest, int length, const char* item);
     // The bare keyword that must stand here.

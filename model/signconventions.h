@@ -20,16 +20,19 @@ inline constexpr std::string_view PileCap =
 inline constexpr std::string_view CapPoints =
     "Displacements of the cap's points in the global axes X, Y (up) and Z, positive along the axes.";
 
-// Each pile head's displacements and the cap's actions on it. No comma: the line heads the CSV
-// file of the pile tops as a comment of one field.
+// Each pile head's displacements and the cap's actions on it. Mx alone reads against the tables
+// along the piles: both lines say so, where the engineer meets the two numbers. No comma: the
+// line heads the CSV file of the pile tops as a comment of one field.
 inline constexpr std::string_view PileTop =
     "Pile top: each head's displacements and the cap's actions on it in the pile's local axes (y down the pile: "
-    "Fy positive in compression); moments and rotations right-handed about the axes.";
+    "Fy positive in compression); moments and rotations right-handed about the axes. Mx is the cap's moment on the "
+    "head: the tables along the piles show the pile's internal moment there with the opposite sign.";
 
 // The results along the piles: displacements and the internal forces of each pile as a beam.
 inline constexpr std::string_view AlongPile =
     "Along each pile in its local axes (y down from the head): U, Q (on the pile below) and SR (soil on pile) "
-    "positive along +x and +z; +Mx stretches the -z face, +Mz the -x face; Fy positive in compression.";
+    "positive along +x and +z; +Mx stretches the -z face, +Mz the -x face; Fy positive in compression. At the head "
+    "Mx is the pile's internal moment: Pile Top Results show the cap's moment on the head, with the opposite sign.";
 
 // One quantity along the piles in the words of the line above, for a picture that shows that
 // quantity alone: the results plot above its values and the 3D view's caption.

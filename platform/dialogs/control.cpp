@@ -180,7 +180,10 @@ void Control::setSelectionRange(int minimum, int maximum) {
 void Control::setReadOnly(bool readOnly) {
     ControlPrivate& d = cp(*this);
     if (d.line) d.line->setReadOnly(readOnly);
-    if (d.plain) d.plain->setReadOnly(readOnly);
+    if (d.plain) {
+        d.plain->setReadOnly(readOnly);
+        applyTextScrollBars(d);
+    }
     // A read-only spin field's arrows are off: they neither step it nor take the focus to it.
     if (d.arrows && d.line) d.arrows->setEnabled(!readOnly);
 }

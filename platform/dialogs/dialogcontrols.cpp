@@ -356,8 +356,8 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             d.plain = new QPlainTextEdit(box);
             d.plain->setPlainText(QString::fromStdString(d.text));
             d.plain->setTabChangesFocus(true);
-            // Without scroll bars in its style the field wraps its lines and shows what fits.
-            if (!s.verticalScroll) d.plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // Without scroll bars in its style the field wraps its lines (see applyTextScrollBars).
+            applyTextScrollBars(d);
             if (!s.horizontalScroll) d.plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             QObject::connect(d.plain, &QPlainTextEdit::textChanged, p->context.get(), [p] {
                 if (!p->plain) return;
@@ -681,6 +681,14 @@ QRect itemRectOf(const ControlPrivate& d, QWidget* box, int index) {
         r.moveTopLeft(d.tabs->mapTo(box, r.topLeft()));
     }
     return r;
+}
+
+void applyTextScrollBars(ControlPrivate& d) {
+    if (!d.plain) return;
+    // An edit the user types in follows its caret down; a read-only one has nothing that leads
+    // below its last line shown, so its text, once taller than the field, gets a bar to reach it.
+    const bool bar = d.spec.verticalScroll || d.plain->isReadOnly();
+    d.plain->setVerticalScrollBarPolicy(bar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void applyTabStops(QTextOption& option, const std::vector<int>& pixels) {

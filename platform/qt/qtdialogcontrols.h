@@ -117,6 +117,9 @@ QRect itemRectOf(const ControlPrivate& d, QWidget* box, int index);
 QImage shownImage(const ControlPrivate& d);
 // Applies the control's colours to its widgets.
 void applyColours(ControlPrivate& d, QWidget* box);
+// A multi-line edit's vertical scroll bar: where its style asks for one, and on every read-only
+// edit, shown only while its text is taller than the field.
+void applyTextScrollBars(ControlPrivate& d);
 // Tab stops in pixels into a text option: one stop repeats, several stand where they are.
 void applyTabStops(QTextOption& option, const std::vector<int>& pixels);
 

@@ -26,8 +26,7 @@ const ResultQuantity* resultQuantity(int code);
 extern const std::array<int, RESULTQUANTITYCOUNT> RESULTQUANTITYRADIOS;
 
 // The value of quantity q at a node in its display unit: in double precision for the value
-// grid, and as the plot takes it (components rounded to single precision, the resultant the
-// single-precision root of the single-precision sum of their squares).
+// grid and the plot's Min and Max, and rounded to single precision for the plot's drawing.
 double resultValue(const ResultQuantity& q, int pile, int node);
 float resultValueSingle(const ResultQuantity& q, int pile, int node);
 

@@ -79,8 +79,7 @@ void writeReportResults(ReportWriter& w) {
     w.blankLine();
     // Each section says above its tables how its signs read: the internal forces along the piles
     // and the cap's actions on the heads differ in the sign of Mx.
-    w.text(signs::AlongPile);
-    w.endLine();
+    w.paragraph(signs::AlongPile);
     nodeTable(w, {"Pile", "Node", "Depth (m)", "Ux (m)", "Uz (m)", "Mx (kN.m)", "Mz (kN.m)"},
               {&DISPUW, &DISPUV, &BMUV, &BMUW}, piles, nodes);
     nodeTable(w, {"Pile", "Node", "Depth (m)", "Qx (kN)", "Qz (kN)", "SRx (kN/m)", "SRz (kN/m)"},
@@ -91,8 +90,7 @@ void writeReportResults(ReportWriter& w) {
     w.heading(36);
     w.endLine();
     w.blankLine();
-    w.text(signs::PileTop);
-    w.endLine();
+    w.paragraph(signs::PileTop);
     headTable(w, {"No", "Ux (m)", "Uy (m)", "Uz (m)", "Rot-x(rad)", "Rot-y(rad)", "Rot-z(rad)"}, DISPPILEGC,
               {3, 1, 2, 6, 4, 5}, piles);
     w.blankLine();

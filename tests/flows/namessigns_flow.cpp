@@ -17,6 +17,8 @@
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 #include "toolkit/core/bars/bartable.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ constexpr int kView3D = 181, kLayoutTable = 166;
 // Pile Top Results with its notes, a head moment and its two graph buttons; the group summary
 // with its note and its CSV file.
 constexpr int kCapResults = 156, kCapNote = 1065, kPileTopNote = 1066, kPileTopMx = 1421, kCapOk = 1435;
+constexpr int kPileTopFrame = 1399, kSummaryTopFrame = 1313;
 constexpr int kPilePlotButton = 1443, kSummaryButton = 1444;
 constexpr int kSummary = 147, kSummaryNote = 1315, kSummaryCsv = 1342;
 // The tables along the piles and at the heads, and the load summary: each its line under the grid.
@@ -37,6 +40,15 @@ constexpr int kLoadCases = 163, kLoadNotes = 1245, kLoadCasesOk = 1496;
 constexpr int kResultsPlot = 140, kResultsPrint = 1184;
 constexpr int kHeadCurves = 143, kHeadPrint = 1229, kHeadTableButton = 1230, kHeadCurveTable = 180;
 constexpr int kPyCurves = 103, kPyPrint = 1197, kPyTableButton = 1195, kPyTable = 142;
+
+// The title a group box shows: the platform paints it from the dialog's field.
+std::string frameTitle(flows::Program& p, int dialog, int field) {
+    return p.read([&] {
+        Dialog* d = findDialogById(dialog);
+        const Field* f = d ? d->field(field) : nullptr;
+        return f ? f->text : std::string("(no field)");
+    });
+}
 
 // The recent-file entries that carry the check mark.
 std::vector<std::string> checkedRecentFiles(flows::Program& p) {
@@ -197,6 +209,36 @@ FLOW(NamesSigns, EverySignedTableSaysHowItsSignsRead) {
     p.closeDialog(kNodeTable);
     p.toolbar("Pile Cap Deformations");
     EXPECT_EQ(p.fieldText(kContour, kContourNote), signs::CapPoints);
+}
+
+// A head's Mx reads -477.27 in Pile Top Results and +477.268 in the tables along the piles: both
+// windows' sign lines say why (the cap's moment on the head against the pile's internal moment),
+// and the frame of the head forces is titled as its line reads them, the cap's actions.
+FLOW(NamesSigns, BothWindowsSayWhyAHeadsMxReadsWithTwoSigns) {
+    flows::newProjectAndRun(p);
+    p.menu({"Result Graph", "Pile Top Results"});
+    EXPECT_EQ(p.fieldText(kCapResults, kPileTopMx), "-477.26785");
+    EXPECT_EQ(frameTitle(p, kCapResults, kPileTopFrame), "Pile Top Actions (Local Coordinates)");
+    const std::string top = p.fieldText(kCapResults, kPileTopNote);
+    EXPECT_NE(top.find("the cap's actions on it"), std::string::npos) << top;
+    EXPECT_NE(top.find("Mx is the cap's moment on the head: the tables along the piles show the pile's internal "
+                       "moment there with the opposite sign."),
+              std::string::npos)
+        << top;
+    p.click(kCapResults, kSummaryButton);
+    EXPECT_EQ(frameTitle(p, kSummary, kSummaryTopFrame), "Pile Top Deformations and Actions (Local Coordinates)");
+    p.closeDialog(kSummary);
+    p.click(kCapResults, kCapOk);
+
+    const std::string along = "At the head Mx is the pile's internal moment: Pile Top Results show the cap's moment on "
+                              "the head, with the opposite sign.";
+    p.menu({"Result Graph", "Tabulated Results at Pile Head"});
+    EXPECT_EQ(p.cellText(kHeadTable, kHeadGrid, 1, 5), "477.268");
+    EXPECT_NE(p.fieldText(kHeadTable, kSignLine).find(along), std::string::npos) << p.fieldText(kHeadTable, kSignLine);
+    p.closeDialog(kHeadTable);
+    p.menu({"Result Graph", "Tabulated Results along Pile Length"});
+    EXPECT_NE(p.fieldText(kNodeTable, kSignLine).find(along), std::string::npos) << p.fieldText(kNodeTable, kSignLine);
+    p.closeDialog(kNodeTable);
 }
 
 // The pictures of one quantity say how its sign reads: the 3D view's caption under its title and

@@ -354,7 +354,8 @@ TEST_F(ProjectFile, DamagedOrForeignFileIsRefusedAndTheModelKept) {
         {"cut in an item", [](std::string& b) { b.resize(1860); }, "Results, results flag: the file ends inside it (byte 1858)"},
         {"empty", [](std::string& b) { b.clear(); }, "Version field, version text: the file ends before it (byte 0)"},
         {"foreign text", [](std::string& b) { b = std::string(3000, 'A'); }, "not a project file of a known version: its version text reads \"AAAA"},
-        {"foreign image", [](std::string& b) { b = "\x89PNG\r\n\x1a\n" + std::string(5000, '\0'); }, "not a project file of a known version: its version text reads \"?PNG"},
+        {"foreign image", [](std::string& b) { b = "\x89PNG\r\n\x1a\n" + std::string(5000, '\0'); }, "not a project file of a known version: its version text reads \"?PNG\" up to a line break; a \"?\" stands for a byte that is not text."},
+        {"text file", [](std::string& b) { b = "Pile,X,Z\r\n1,2.5,0\r\n" + std::string(3000, ' '); }, "its version text reads \"Pile,X,Z\" up to a line break."},
         {"damaged older file", [](std::string& b) { b[0] = 'v'; }, "Analysis options, keyword: the keyword \"Option\" is missing (byte 645)"},
     };
     for (const Damage& d : damages) {
@@ -374,6 +375,73 @@ TEST_F(ProjectFile, DamagedOrForeignFileIsRefusedAndTheModelKept) {
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back().text, s.message);
     }
+}
+
+// A results part holds only what an analysis can give: a cap displacement or rotation beyond a
+// thousand times the largest allowable displacement (5 m), or any other result beyond 1E+30
+// either way, was never written by a run (1E+308 reached the plots as infinity). Such a file is
+// refused naming the value, as a NaN is; values at the bounds open as they stand.
+TEST_F(ProjectFile, ResultsNoAnalysisCanGiveAreRefusedNamingTheValue) {
+    fillEveryBlock();
+    const std::string good = harness::fileBytes(save("results.grp"));
+    const struct {
+        const char* what;
+        double filled, stored;  // the value the filled model holds there, and the one put in its place
+        const char* message;    // empty: the file opens
+    } cases[] = {
+        {"cap rotation beyond", 0.001 * 6, 5000.001,
+         "Results, cap displacement: 5000.001 is beyond what an analysis can give (at most 5000 either way) (byte "},
+        {"cap at the bound", 0.001 * 6, -5000, ""},
+        {"moment at a node", resultValue(13, 2, 3), 1e308,
+         "Pile 2, node 3, bending moment UV: 1e+308 is beyond what an analysis can give (at most 1e+30 either way)"},
+        {"head force", resultValue(2, 3, 4), -1e31, "Pile 3, pile-top force: -1e+31 is beyond"},
+        {"p-y factor", 0.7 + 0.01 * 1, 2e30, "Pile 1, p-y factor: 2e+30 is beyond"},
+        {"torque of a head curve", resultValue(27, 1, 50), -1e300, "Pile 1, head-curve point 50, torque: -1e+300"},
+        {"axial force at the bound", resultValue(21, 3, 5), -1e30, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every filled value is told apart by its value: its bytes stand once in the file.
+        std::string filled;
+        appendReal(filled, c.filled);
+        const std::size_t at = good.find(filled);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(good.find(filled, at + 1), std::string::npos);
+        std::string bytes = good;
+        putReal(bytes, at, c.stored);
+        const std::string path = dir.file("hostile.grp");
+        harness::writeFileBytes(path, bytes);
+
+        DEFAULTNEWINPUTFILE();
+        const std::string before = modelImage();
+        const FileStatus s = OPENINPUTBINARYFILE(path);
+        if (*c.message == '\0') {
+            EXPECT_TRUE(s.ok) << s.message;
+            EXPECT_EQ(modelImage(), bytes);
+        } else {
+            EXPECT_FALSE(s.ok);
+            EXPECT_NE(s.message.find(c.message), std::string::npos) << s.message;
+            EXPECT_EQ(modelImage(), before);
+        }
+    }
+}
+
+// A refused file leaves the project in memory as it was, and says so; before any project is
+// open (the file named on the command line, the start dialog) there is none, and it says nothing
+// of one.
+TEST_F(ProjectFile, ARefusalSpeaksOfTheProjectInMemoryOnlyWhenOneIsOpen) {
+    const std::string path = dir.file("foreign.grp");
+    harness::writeFileBytes(path, std::string(3000, 'A'));
+    const std::string kept = "\r\nThe project in memory has not been changed.";
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "a project open" : "none open");
+        INPUTFILENAME = open ? dir.file("open.grp") : "";
+        const FileStatus s = OPENINPUTBINARYFILE(path);
+        EXPECT_FALSE(s.ok);
+        EXPECT_EQ(s.message.ends_with(kept), open) << s.message;
+        EXPECT_EQ(s.message.find("The project in memory") != std::string::npos, open) << s.message;
+    }
+    INPUTFILENAME = "";
 }
 
 // Cyclic loading needs at least one cycle: the curves take the logarithm of the count.

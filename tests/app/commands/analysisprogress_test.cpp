@@ -109,6 +109,8 @@ TEST_F(AnalyzeDialog, TheEnginesStepsEndOnTheLastPileAndColumnAndThenTheOutcome)
 }
 
 TEST_F(AnalyzeDialog, TheRunningSummaryShowsDisplacementAndForceError) {
+    // As during a run: the dialog is up when the summary is written.
+    showAnalysisStep(1, -1, -1);
     showRunningSummary(0.01234, 0.001234);
     EXPECT_EQ(text(1316), "Running Summary:\r\nMax Displacement (m)   =  0.01234     Force Error    = 1.234E-03");
     // The two lines fit and wrap: no scroll bar along the field's right edge or its bottom.

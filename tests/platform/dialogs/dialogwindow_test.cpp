@@ -4,12 +4,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QSlider>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/desktop/desktop.h"
@@ -232,6 +235,54 @@ TEST(DialogWindow, ADisabledTabsLabelIsEmbossed) {
     EXPECT_NEAR(light.y, dark.y + 1, 1);
     EXPECT_NEAR(light.right(), dark.right() + 1, 1);
     EXPECT_NEAR(light.bottom(), dark.bottom() + 1, 1);
+}
+
+// A read-only multi-line edit whose text outgrows it gets a vertical scroll bar, whatever its
+// style, so that its last line can be read; one whose text fits shows none, and an edit the user
+// types in keeps its style's choice (its caret leads down).
+TEST(DialogWindow, AReadOnlyTextTallerThanItsEditGetsAScrollBar) {
+    std::string lines;
+    for (int k = 1; k <= 12; ++k) lines += (k > 1 ? "\nline " : "line ") + std::to_string(k);
+    const struct {
+        const char* name;
+        bool readOnly;
+        std::string text;
+        bool bar;
+    } cases[] = {
+        {"read-only, taller", true, lines, true},
+        {"read-only, fits", true, "one line", false},
+        {"editable, taller", false, lines, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<plat::DialogHost> host;
+        plat::ControlSpec spec;
+        spec.kind = plat::ControlKind::MultiLineEdit;
+        plat::Control& edit = shownControl(host, spec);
+        edit.setText(c.text);
+        edit.setReadOnly(c.readOnly);
+        plat::processPendingEvents();
+        auto* plain = plat::qtWidget(edit)->findChild<QPlainTextEdit*>();
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ(plain->verticalScrollBar()->isVisible(), c.bar);
+        if (c.bar) {
+            // Scrolled to its end, the field shows the last line at its foot.
+            plain->verticalScrollBar()->setValue(plain->verticalScrollBar()->maximum());
+            plat::processPendingEvents();
+            const QPoint foot(5, plain->viewport()->height() - 5);
+            EXPECT_EQ(plain->cursorForPosition(foot).block().text(), "line 12");
+        }
+    }
+    // Made editable again, the edit goes back to its style's choice: no bar.
+    std::unique_ptr<plat::DialogHost> host;
+    plat::ControlSpec spec;
+    spec.kind = plat::ControlKind::MultiLineEdit;
+    plat::Control& edit = shownControl(host, spec);
+    edit.setText(lines);
+    edit.setReadOnly(true);
+    edit.setReadOnly(false);
+    plat::processPendingEvents();
+    EXPECT_FALSE(plat::qtWidget(edit)->findChild<QPlainTextEdit*>()->verticalScrollBar()->isVisible());
 }
 
 TEST(DialogWindow, TabsInAnEditOrAListGoOnAtTheTabStops) {

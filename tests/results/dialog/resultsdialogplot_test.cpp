@@ -190,6 +190,36 @@ TEST_F(ResultsPlot, NoPileTickedDrawsNoCurveButMinAndMaxCoverEveryPile) {
     EXPECT_EQ(fieldNumber(1259), 25);
 }
 
+// The largest results a project file takes, displacements of 1E+30 m: the resultant Uxz
+// (1.414E+33 mm) is formed without squaring in single precision, so its Min, Max and the axis
+// labels read finite numbers, and Min and Max are the values the project holds.
+TEST_F(ResultsPlot, TheLargestResultsAFileTakesReadAsFiniteNumbers) {
+    group(2, 25);
+    soil();
+    for (int n = 1; n <= 11; ++n) {
+        DISPUW(1, n) = DISPUV(1, n) = 1.0E+30;
+        DISPUW(2, n) = -2.5;
+    }
+    OPENRESULTSPLOTDIALOG();
+    for (int k : {1, 3}) {
+        SCOPED_TRACE(k);
+        ElementRecorder::start();
+        draw(k);
+        std::string texts;
+        for (const RecordedElement& e : ElementRecorder::elements())
+            if (e.channel == ElementRecorder::Screen && e.code == GraphicsElementCode::Text)
+                texts += std::string(vl::trimmed(e.text.text)) + "|";
+        ElementRecorder::stop();
+        EXPECT_EQ(WInfoError(1), 0);
+        const double largest = k == 3 ? std::hypot(1.0E+33, 1.0E+33) : 1.0E+33;
+        EXPECT_NEAR(fieldNumber(1259), largest, 1e-4 * largest);
+        EXPECT_EQ(fieldNumber(1258), k == 3 ? 2500.0 : -2500.0);
+        for (int id : {1258, 1259}) EXPECT_EQ(field(id).text.find("Inf"), std::string::npos) << field(id).text;
+        EXPECT_EQ(texts.find("Inf"), std::string::npos) << texts;
+        EXPECT_EQ(texts.find("NaN"), std::string::npos) << texts;
+    }
+}
+
 // Above its values the plot says how the sign of its quantity reads, each in its own words.
 TEST_F(ResultsPlot, EachQuantitySaysHowItsSignReadsAboveTheValues) {
     group(2, 25);
