@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "input/inputstate.h"
+#include "input/layout/layoutids.h"
+#include "input/layout/pilelayouttable.h"
+#include "input/layout/pilelayoutwizard.h"
+#include "input/layout/piletopconnection.h"
 #include "input/load/loadcasetable.h"
 #include "input/load/loadids.h"
 #include "input/section/bendingstiffnessdialog.h"
@@ -22,6 +26,7 @@
 #include "input/section/sectionsketches.h"
 #include "input/soil/pilegroundprofile.h"
 #include "input/soil/profileids.h"
+#include "model/capacities.h"
 #include "model/inputpara.h"
 #include "tests/harness/dialogreads.h"
 #include "tests/harness/programtoolkit.h"
@@ -31,6 +36,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -122,6 +128,21 @@ void typed(int dialog, int id, const std::string& text) {
     f.modified = true;
 }
 
+// Every pile the model holds, of section 1.
+void fiveHundredPiles() {
+    PILEN = MAXPILES;
+    for (int i = 1; i <= PILEN; ++i) {
+        PILETYPEG(i) = 1;
+        PILELG(i) = 25;
+        PILEXG(i) = i;
+    }
+}
+
+int gridRows(int dialog, int grid) {
+    WDialogSelect(dialog);
+    return WInfoGrid(grid, 3);
+}
+
 const Case Cases[] = {
     // The eight section sketches on a dialog without their field: the failed selection is
     // reported and nothing is drawn over the window that is current instead.
@@ -197,6 +218,19 @@ const Case Cases[] = {
          typed(section::BendingInputDialog, section::SegmentLength, "  ");
      },
      SAVENONLINEARBENDINGPROPS, [] { return PILESEGLENGTH(1) == 25 && PL == 25; }},
+    // The grids hold every pile (and the spacing grid every count the wizard takes), so none
+    // refuses a row count or a cell.
+    {"LayoutTableOf500Piles", 0, "", fiveHundredPiles, LOADPILELAYOUTTABLEINPUT,
+     [] { return gridRows(pilelayout::LayoutTableDialog, pilelayout::LayoutGrid) == MAXPILES; }},
+    {"ConnectionTableOf500Piles", 0, "", fiveHundredPiles, LOADPILETOPCONNECTIONINPUT,
+     [] { return gridRows(pilelayout::ConnectionDialog, pilelayout::ConnectionGrid) == MAXPILES; }},
+    {"SpacingTableOfTheLargestCount", 0, "",
+     [] {
+         LOADWIZARDPILELAYOUTINPUT();
+         WDialogPutInteger(pilelayout::FirstCount, 250);
+     },
+     [] { LOADPILELAYOUTSPACING(1); },
+     [] { return gridRows(pilelayout::SpacingDialog, pilelayout::SpacingGrid) == 249; }},
     // No section chosen in the list: nothing is stored.
     {"NoSectionChosenStoresNothing", 0, "",
      [] {

@@ -1,6 +1,6 @@
 // The toolkit errors the result plots and tables meet, each provoked once over a new project with
 // the shell's picture bitmaps: the report (number and the toolkit routine that gave it) is seen,
-// and the routine left what the error says.
+// and the routine left what the error says; and what they meet without an error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "input/inputstate.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
+#include "results/dialog/openresultsplotdialog.h"
 #include "results/dialog/resultsdialogids.h"
 #include "results/plots/drawpilecapdispcontourplot.h"
 #include "results/plots/drawpilelayoutresultsdisplay.h"
@@ -115,7 +116,18 @@ const Case Cases[] = {
                 DialogTable.currentDialogId == resultsdialog::DialogId;
      }},
 
-    // Without an error: two heads at one spot share a disc sized by the nearest other spot.
+    // Without an error: the pile grid holds every pile the model holds.
+    {"PileGridOf500Piles", 0, "",
+     [] {
+         PILEN = MAXPILES;
+         WDialogLoad(resultsdialog::DialogId);
+     },
+     OPENRESULTSPLOTDIALOG,
+     [] {
+         WDialogSelect(resultsdialog::DialogId);
+         return WInfoGrid(resultsdialog::PileGrid, 3) == MAXPILES;
+     }},
+    // Two heads at one spot share a disc sized by the nearest other spot.
     {"LayoutWithTwoHeadsAtOneSpot", 0, "", [] { PILEXG(2) = PILEXG(1), PILEZG(2) = PILEZG(1); },
      [] { DRAWPILELAYOUTRESULTSDISPLAY(1); }, [] { return true; }},
 };
