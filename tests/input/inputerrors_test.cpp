@@ -14,6 +14,7 @@
 #include "input/layout/pilelayouttable.h"
 #include "input/layout/pilelayoutwizard.h"
 #include "input/layout/piletopconnection.h"
+#include "input/load/groupfactorsdialog.h"
 #include "input/load/loadcasetable.h"
 #include "input/load/loadids.h"
 #include "input/section/bendingstiffnessdialog.h"
@@ -204,6 +205,18 @@ const Case Cases[] = {
          WGridClearCell(loads::CaseGrid, 4, 1);  // Fx of case 1
      },
      SAVEPILELOADTABLEINPUT, [] { return FX(1) == 0.0; }},
+
+    // A group of no pile: the grids refuse a row count of 0, and each shows one blank row.
+    {"GroupFactorsOfNoPile", 1113, "WGridRows",
+     [] {
+         WDialogLoad(groupfactors::GroupFactorsDialog);
+         PILEN = 0;
+     },
+     OPENGROUPFACTORSDIALOG,
+     [] {
+         return gridRows(groupfactors::GroupFactorsDialog, groupfactors::LateralGrid) == 1 &&
+                gridRows(groupfactors::GroupFactorsDialog, groupfactors::AxialGrid) == 1;
+     }},
 
     // Without an error: a blank field keeps the stored value.
     {"BlankSectionDimensionKeepsTheStoredOne", 0, "",
