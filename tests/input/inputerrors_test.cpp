@@ -24,6 +24,7 @@
 #include "input/section/sectioninput.h"
 #include "input/section/sectionids.h"
 #include "input/section/sectionlist.h"
+#include "input/section/sectionpropertypanel.h"
 #include "input/section/sectionsketches.h"
 #include "input/soil/pilegroundprofile.h"
 #include "input/soil/profileids.h"
@@ -113,6 +114,7 @@ void oneSegment() {
 }
 
 std::string stiffnessShown;
+double storedPerimeter = 0;
 
 // Section 1 of the list opened in dialog 183, as the list's Edit opens it.
 void sectionOneEdited() {
@@ -225,6 +227,14 @@ const Case Cases[] = {
          typed(section::DefineSectionDialog, section::DimensionField1, "");
      },
      [] { SAVEPILESECTION(); }, [] { return P1SECTION(1) == 0.6; }},
+    {"BlankPanelPropertyKeepsTheStoredOne", 0, "",
+     [] {
+         WDialogLoad(section::SectionPropertyPanel);
+         LOADPILEINFO();
+         storedPerimeter = PILELSSECTION(1);
+         typed(section::SectionPropertyPanel, section::PerimeterField, "");
+     },
+     SAVEPILEINFO, [] { return PILELSSECTION(1) == storedPerimeter; }},
     {"BlankSegmentLengthKeepsTheStoredOne", 0, "",
      [] {
          oneSegment();
