@@ -145,6 +145,8 @@ void drawAxes(bool turned) {
 
 void drawMember(const Member& m) {
     IGrSelect(DrawableField, section::SketchField);
+    // Without the field the toolkit falls back to the current window: draw nothing there.
+    if (WInfoDrawable(1) != DrawableField) return;
     IGrArea(0, 0, 1, 1);
     IGrAreaClear();
     IGrUnits(XMINGR, YMINGR, XMAXGR, YMAXGR);

@@ -2,7 +2,8 @@
 // The dimensioned sketches of the eight section shapes, drawn into field 1140 of the current
 // dialog. They show which dimension each number field means; they read no model data, so every
 // section of a shape gets the same sketch. Each clears the field and draws it whole and leaves
-// the field the drawing target.
+// the field the drawing target; without field 1140 (the toolkit reports the failed selection)
+// nothing is drawn.
 void DRAWCIRCULARSECTION();
 void DRAWRECTANGULARSECTION();
 void DRAWRECTANGULARSECTION2();  // the rectangle with its axes turned (x down, z to the left)

@@ -217,6 +217,7 @@ void DRAWPILECAPDISPCONTOURPLOT(const int& kind) {
     if (kind < 1 || kind > 3 || bitmap <= 0 || PILEN < 1 || PILEN > MAXPILES) return;
     WDialogSelect(ContourDialog);
     IGrSelect(DrawableBitmap, bitmap);
+    if (WInfoDrawable(1) != DrawableBitmap) return;  // a number naming no bitmap (reported)
 
     const PlanHeads h = planHeads();
     const LayoutPlanGeometry g = capContourGeometry(h.x, h.z, firstPileWidth());

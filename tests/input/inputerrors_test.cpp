@@ -1,0 +1,297 @@
+// The toolkit errors the input dialogs' routines meet, each provoked once on a fresh program
+// toolkit: the report (number and the toolkit routine that gave it) is seen, and the routine left
+// what the error says. Then what these routines meet without an error: a blank field or a
+// dialog not loaded keeps what the project holds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "input/inputstate.h"
+#include "input/layout/layoutids.h"
+#include "input/layout/pilelayouttable.h"
+#include "input/layout/pilelayoutwizard.h"
+#include "input/layout/piletopconnection.h"
+#include "input/load/groupfactorsdialog.h"
+#include "input/load/loadcasetable.h"
+#include "input/load/loadids.h"
+#include "input/section/bendingstiffnessdialog.h"
+#include "input/section/drawpilesegment.h"
+#include "input/section/loadpilesection.h"
+#include "input/section/savepilesection.h"
+#include "input/section/sectioninput.h"
+#include "input/section/sectionids.h"
+#include "input/section/sectionlist.h"
+#include "input/section/sectionpropertypanel.h"
+#include "input/section/sectionsketches.h"
+#include "input/soil/pilegroundprofile.h"
+#include "input/soil/profileids.h"
+#include "model/capacities.h"
+#include "model/inputpara.h"
+#include "tests/harness/dialogreads.h"
+#include "tests/harness/programtoolkit.h"
+#include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "toolkit/core/drawablekind.h"
+#include "toolkit/core/graphicsoutput.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/dialogs/fields/imagefield.h"
+#include "toolkit/dialogs/fields/menufield.h"
+#include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/grid/model/wgrid.h"
+#include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
+#include "toolkit/graphics/state/igrselect.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    int error;              // 0: no report at all
+    const char* reporter;   // the toolkit routine that reports it
+    void (*setUp)();        // what the condition needs, before the reports are watched
+    void (*call)();         // the routine meeting the condition
+    bool (*left)();         // what the routine left, as the error (or its absence) says
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// Marks on any drawable: lines, shapes, texts, clears and copies.
+bool drewSomething() {
+    for (const RecordedElement& e : ElementRecorder::elements())
+        switch (e.code) {
+            case GraphicsElementCode::Line: case GraphicsElementCode::EllipseOutline:
+            case GraphicsElementCode::FilledEllipse: case GraphicsElementCode::FilledQuadrilateral:
+            case GraphicsElementCode::FilledRectangle: case GraphicsElementCode::FilledTriangle:
+            case GraphicsElementCode::FilledArc: case GraphicsElementCode::FilledPolygon:
+            case GraphicsElementCode::Clear: case GraphicsElementCode::Text: case GraphicsElementCode::CopyArea:
+            case GraphicsElementCode::Point: case GraphicsElementCode::Polyline:
+            case GraphicsElementCode::ArcOutline: case GraphicsElementCode::ShadedPolygon:
+                return true;
+            default:
+                break;
+        }
+    return false;
+}
+
+void loadAndSelect(int dialog) {
+    WDialogLoad(dialog);
+    WDialogSelect(dialog);
+}
+
+// A sketch with the load case page current, which has no field 1140: drawing starts after the
+// recorder does.
+void loadCasePageCurrent() {
+    loadAndSelect(loads::LoadCasePage);
+    ElementRecorder::start();
+}
+
+bool nothingDrawn() {
+    const bool drawn = drewSomething();
+    ElementRecorder::stop();
+    return !drawn;
+}
+
+// The ground profile's bitmap made as the shell makes it.
+void profileBitmap() {
+    loadAndSelect(profile::Dialog);
+    int n = 0;
+    WBitmapCreate(n, WInfoDialogField(profile::Picture, 3), WInfoDialogField(profile::Picture, 4));
+    GROUNDPROFILEBITMAP = n;
+}
+
+void drawProfile() { PILEGROUNDPROFILE(0); }
+
+// Dialog 137 open on one 25 m segment.
+void oneSegment() {
+    PILESEGNUM = 1;
+    PILESEGLENGTH(1) = 25;
+    SECTIONYIELDMOMENT(1) = 1000;
+    openBendingStiffnessInput();
+}
+
+std::string stiffnessShown;
+double storedPerimeter = 0;
+
+// Section 1 of the list opened in dialog 183, as the list's Edit opens it.
+void sectionOneEdited() {
+    WDialogLoad(section::SectionListPanel);
+    LOADPILESECTIONLIST();
+    WDialogSelect(section::SectionListPanel);
+    WDialogPutOption(section::SectionList, 1);
+    sectionButton(section::SectionListPanel, section::EditButton);
+}
+
+void typed(int dialog, int id, const std::string& text) {
+    Field& f = harness::dialogField(dialog, id);
+    f.text = text;
+    f.modified = true;
+}
+
+// Every pile the model holds, of section 1.
+void fiveHundredPiles() {
+    PILEN = MAXPILES;
+    for (int i = 1; i <= PILEN; ++i) {
+        PILETYPEG(i) = 1;
+        PILELG(i) = 25;
+        PILEXG(i) = i;
+    }
+}
+
+int gridRows(int dialog, int grid) {
+    WDialogSelect(dialog);
+    return WInfoGrid(grid, 3);
+}
+
+const Case Cases[] = {
+    // The eight section sketches on a dialog without their field: the failed selection is
+    // reported and nothing is drawn over the window that is current instead.
+    {"CircularSketchWithoutItsField", 1019, "IGrSelect", loadCasePageCurrent, DRAWCIRCULARSECTION, nothingDrawn},
+    {"RectangularSketchWithoutItsField", 1019, "IGrSelect", loadCasePageCurrent, DRAWRECTANGULARSECTION, nothingDrawn},
+    {"TurnedRectangularSketchWithoutItsField", 1019, "IGrSelect", loadCasePageCurrent, DRAWRECTANGULARSECTION2,
+     nothingDrawn},
+    {"OctagonalSketchWithoutItsField", 1019, "IGrSelect", loadCasePageCurrent, DRAWOCTANGONALSECTION, nothingDrawn},
+    {"HSketchWithoutItsField", 1019, "IGrSelect", loadCasePageCurrent, DRAWHSECTION, nothingDrawn},
+    {"TurnedHSketchWithoutItsField", 1019, "IGrSelect", loadCasePageCurrent, DRAWHSECTION2, nothingDrawn},
+    {"PipeSketchWithoutItsField", 1019, "IGrSelect", loadCasePageCurrent, DRAWPIPESECTION, nothingDrawn},
+    {"GeneralSketchWithoutItsField", 1019, "IGrSelect", loadCasePageCurrent, DRAWGENERALSECTION, nothingDrawn},
+    {"SketchWithNoDialogCurrent", 1019, "IGrSelect",
+     [] {
+         loadAndSelect(section::DefineSectionDialog);
+         WDialogUnload();
+         ElementRecorder::start();
+     },
+     DRAWCIRCULARSECTION, nothingDrawn},
+
+    // The ground profile of no layer and no pile has no depth: the toolkit refuses the empty unit
+    // range and takes 0..1, and the picture is still put into its field.
+    {"GroundProfileOfNoDepth", 16, "IGrUnits",
+     [] {
+         profileBitmap();
+         LAYERNO = 0;
+         PILEN = 0;
+     },
+     drawProfile, [] { return WInfoDrawable(1) == DrawableField; }},
+    // A pile of 1000 m has no room in "(F5.1)": its length shows as asterisks.
+    {"GroundProfilePileLengthTooWide", 18, "IDoubleToString",
+     [] {
+         profileBitmap();
+         for (int i = 1; i <= PILEN; ++i) PILELG(i) = 1000;
+     },
+     drawProfile, [] { return PL == 1000; }},
+
+    // A segment's value too wide for "(F13.1)", a length too wide for "(F6.1)".
+    {"SegmentValueTooWide", 18, "IDoubleToString", [] { oneSegment(); SECTIONYIELDMOMENT(1) = 1.0e13; },
+     [] { DRAWPILESEGMENT(0); }, [] { return true; }},
+    {"SegmentLengthTooWide", 18, "IRealToString", [] { oneSegment(); PILESEGLENGTH(1) = 100000; },
+     [] { DRAWPILESEGMENT(0); }, [] { return true; }},
+    // Default offers E x I only within the EI field's range (10 to 1E11): the field keeps its text.
+    {"DefaultStiffnessOutsideItsField", 1009, "WDialogPutDouble",
+     [] {
+         oneSegment();
+         PILEE = 2.0;
+         PILEI = 1.0;
+         stiffnessShown = harness::dialogField(section::BendingInputDialog, section::StiffnessField).text;
+     },
+     [] { bendingStiffnessButton(section::DefaultStiffnessButton); },
+     [] { return harness::dialogField(section::BendingInputDialog, section::StiffnessField).text == stiffnessShown; }},
+
+    // An emptied number cell of the load case table reads as the toolkit's undefined value, which
+    // is stored as 0.
+    {"LoadCaseCellEmptied", 1010, "WGridGetCellDouble",
+     [] {
+         LOADPILELOADTABLEINPUT();
+         WGridClearCell(loads::CaseGrid, 4, 1);  // Fx of case 1
+     },
+     SAVEPILELOADTABLEINPUT, [] { return FX(1) == 0.0; }},
+
+    // A group of no pile: the grids refuse a row count of 0, and each shows one blank row.
+    {"GroupFactorsOfNoPile", 1113, "WGridRows",
+     [] {
+         WDialogLoad(groupfactors::GroupFactorsDialog);
+         PILEN = 0;
+     },
+     OPENGROUPFACTORSDIALOG,
+     [] {
+         return gridRows(groupfactors::GroupFactorsDialog, groupfactors::LateralGrid) == 1 &&
+                gridRows(groupfactors::GroupFactorsDialog, groupfactors::AxialGrid) == 1;
+     }},
+
+    // Without an error: a blank field keeps the stored value.
+    {"BlankSectionDimensionKeepsTheStoredOne", 0, "",
+     [] {
+         sectionOneEdited();
+         typed(section::DefineSectionDialog, section::DimensionField1, "");
+     },
+     [] { SAVEPILESECTION(); }, [] { return P1SECTION(1) == 0.6; }},
+    {"BlankPanelPropertyKeepsTheStoredOne", 0, "",
+     [] {
+         WDialogLoad(section::SectionPropertyPanel);
+         LOADPILEINFO();
+         storedPerimeter = PILELSSECTION(1);
+         typed(section::SectionPropertyPanel, section::PerimeterField, "");
+     },
+     SAVEPILEINFO, [] { return PILELSSECTION(1) == storedPerimeter; }},
+    {"BlankSegmentLengthKeepsTheStoredOne", 0, "",
+     [] {
+         oneSegment();
+         typed(section::BendingInputDialog, section::SegmentLength, "  ");
+     },
+     SAVENONLINEARBENDINGPROPS, [] { return PILESEGLENGTH(1) == 25 && PL == 25; }},
+    // The grids hold every pile (and the spacing grid every count the wizard takes), so none
+    // refuses a row count or a cell.
+    {"LayoutTableOf500Piles", 0, "", fiveHundredPiles, LOADPILELAYOUTTABLEINPUT,
+     [] { return gridRows(pilelayout::LayoutTableDialog, pilelayout::LayoutGrid) == MAXPILES; }},
+    {"ConnectionTableOf500Piles", 0, "", fiveHundredPiles, LOADPILETOPCONNECTIONINPUT,
+     [] { return gridRows(pilelayout::ConnectionDialog, pilelayout::ConnectionGrid) == MAXPILES; }},
+    {"SpacingTableOfTheLargestCount", 0, "",
+     [] {
+         LOADWIZARDPILELAYOUTINPUT();
+         WDialogPutInteger(pilelayout::FirstCount, 250);
+     },
+     [] { LOADPILELAYOUTSPACING(1); },
+     [] { return gridRows(pilelayout::SpacingDialog, pilelayout::SpacingGrid) == 249; }},
+    // No section chosen in the list: nothing is stored.
+    {"NoSectionChosenStoresNothing", 0, "",
+     [] {
+         sectionOneEdited();
+         typed(section::DefineSectionDialog, section::DimensionField1, "0.9");
+         WDialogSelect(section::SectionListPanel);
+         WDialogPutOption(section::SectionList, 0);
+     },
+     [] { SAVEPILESECTION(); }, [] { return P1SECTION(1) == 0.6; }},
+    // The section refresh while "Define Section" was never loaded leaves the current dialog alone.
+    {"SectionRefreshWithoutItsDialog", 0, "",
+     [] {
+         WDialogLoad(section::SectionListPanel);
+         LOADPILESECTIONLIST();
+     },
+     DISPLAYPILESECTION,
+     [] {
+         return !findDialogById(section::DefineSectionDialog) &&
+                DialogTable.currentDialogId == section::SectionListPanel;
+     }},
+};
+
+class InputErrors : public ProgramTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(InputErrors, AreReportedAsTheyOccur) {
+    const Case& c = GetParam();
+    c.setUp();
+    GridReports reports;
+    c.call();
+    const std::vector<std::pair<int, std::string>> seen = reports.take();
+    if (c.error == 0)
+        EXPECT_TRUE(seen.empty()) << seen.front().first << " from " << seen.front().second;
+    else
+        EXPECT_NE(std::find(seen.begin(), seen.end(), std::pair<int, std::string>(c.error, c.reporter)), seen.end());
+    EXPECT_TRUE(c.left());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, InputErrors, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+}  // namespace
