@@ -180,10 +180,12 @@ TEST_F(RasterErrors, ABmpSizePatchThatCannotBeWrittenIsReported) {
     harness::writeFileBytes("patched.bmp", std::string(1200, '\0'));
     CurrentRoutineName = "IGrHardcopy";
     {
+        const ReportRecorder recorder;
         const FileSizeLimit full(1);
         YYBmpSizesPatch("patched.bmp", 8);
+        ASSERT_FALSE(recorder.reports.empty());
+        EXPECT_EQ(recorder.reports.back(), (RecordedReport{2, "IGrHardcopy"}));
     }
-    EXPECT_EQ(reported().number, 2);
     YYBmpSizesPatch("patched.bmp", 8);
     EXPECT_EQ(reported().number, 0);
     EXPECT_EQ(harness::fileByteValues("patched.bmp")[2], 1200 % 256);
