@@ -4,6 +4,7 @@
 // number and text services of the output layer.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include <jerror.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include "resources/resources.h"
@@ -28,6 +30,7 @@
 #include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/drivers/yydriverrequest.h"
+#include "toolkit/output/imagefiles/igrfileinfo.h"
 #include "toolkit/output/imagefiles/igrloadimagedata.h"
 #include "toolkit/output/imagefiles/igrsaveimage.h"
 #include "toolkit/output/imagefiles/jpegcodec.h"
@@ -256,6 +259,16 @@ TEST(JpegCodecErrors, FilesThatCannotBeOpened) {
     EXPECT_EQ(status, 1);
     EXPECT_EQ(secondary, ENOENT);
     YYJpegReadFinish(status, secondary);
+}
+
+// A name that exists but is no file the identification can open (a named pipe): kind -1, and
+// the open's own report.
+TEST_F(Output, APipeIsNoGraphicsFile) {
+    ASSERT_EQ(::mkfifo("pipe.png", 0600), 0);
+    std::array<int, 3> info{};
+    IGrFileInfo("pipe.png", info, 3);
+    EXPECT_EQ(info[0], -1);
+    EXPECT_EQ(WInfoError(1), 1);
 }
 
 // A device name longer than the caller's 500 characters is cut and reported.
