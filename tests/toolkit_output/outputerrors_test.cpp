@@ -229,6 +229,17 @@ TEST_F(PrintImageErrors, APrintCommandWhoseEndCannotBeAwaitedIsReportedByIGrPrin
     EXPECT_FALSE(std::filesystem::exists(scratch));
 }
 
+// The printer cannot start a document into a file that cannot be made: error 1, nothing printed.
+TEST_F(PrintImageErrors, ThePrinterCannotStartADocumentIntoAFileThatCannotBeMade) {
+    selectPicture();
+    YYImagePrintDefaults(10);
+    HardcopyState.ImagePrinterAvailable = 1;
+    HardcopyState.ImagePrintOption(HardcopyOptionCode::PrintToFile) = 1;
+    IGrPrintImage("missing/dir/print.pdf", std::nullopt);
+    EXPECT_EQ(WInfoError(1), 1);
+    EXPECT_FALSE(std::filesystem::exists("missing"));
+}
+
 // A JPEG cut short loads what the library could read and reports 1120 with its warning.
 TEST_F(PrintImageErrors, AJpegCutShortIsReportedByTheLoader) {
     selectPicture();
