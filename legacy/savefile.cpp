@@ -6,6 +6,8 @@
 #include "model/inputpara.h"
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/debugfile.h"
+#include "toolkit/base/errorreport.h"
+#include "toolkit/base/toolkiterror.h"
 
 FileStatus SAVEFILE(std::string_view INPUTFILENAME) {
     // Each slot starts with its text; a 64-character text leaves the rest of its slot blank.
@@ -26,6 +28,12 @@ FileStatus SAVEFILE(std::string_view INPUTFILENAME) {
         WDebugText(text);
         WDebugInteger("NWRITTEN", NWRITTEN);
     }
-    if (!written.ok) WDebugText(written.message);
+    if (!written.ok) {
+        WDebugText(written.message);
+        // The toolkit's report of the failed step, once: the file is written whole, not slot by slot.
+        vl::setFileErrorCode(written.systemError, written.systemError != 0 ? 2 : 0);
+        if (written.whileWriting) YYErrorReport(ToolkitError::FileReadWriteFailed, "IFileWriteChar");
+        else YYErrorReport(ToolkitError::FileOpenFailed, "IFileOpen");
+    }
     return written;
 }

@@ -14,6 +14,7 @@
 #include "tests/harness/guiharness.h"
 #include "tests/harness/programtoolkit.h"
 #include "tests/harness/testfiles.h"
+#include "tests/toolkit_geometry/reportrecorder.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/editor/editorrecord.h"
@@ -112,6 +113,16 @@ TEST_F(InputViewerTest, HeadingsAreBoldBlueAndValuesHighlightedWithTheirLineEnd)
     }
     EXPECT_EQ(at(load + 1, 0).underline, 0);
     EXPECT_EQ(at(ne, 76).underline, 0);
+}
+
+// A value too wide for its format shows as asterisks, and the conversion reports error 18.
+TEST_F(InputViewerTest, AValueTooWideIsReportedByItsConversion) {
+    SECTIONTYPE = 6;
+    PILELS = 10.5;
+    const ReportRecorder recorder;
+    EXPECT_EQ(valueOf(viewerLines(), "Pile Perimeter (m):"), "**********");
+    ASSERT_FALSE(recorder.reports.empty());
+    EXPECT_EQ(recorder.reports[0].number, 18);
 }
 
 TEST_F(InputViewerTest, AnEmptyTitleHighlightsOnlyItsLineEnd) {

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cmath>
 #include <filesystem>
@@ -145,6 +146,14 @@ TEST_F(SinglePileTest, TheProgressBarOfTheRunDialogEndsFullAndNoDialogStillGives
     RUNANALYSIS();
     EXPECT_EQ(WInfoError(1), 1005);
     EXPECT_GT(SINGLEPILERESULTS.DISPL(1), 0.0);
+
+    // A current dialog without the progress bar: 1006, and the results all the same.
+    WDialogLoad(119);
+    WDialogSelect(119);
+    SINGLEPILERESULTS.DISPL.fill(-9.0);
+    RUNANALYSIS();
+    EXPECT_EQ(WInfoError(1), 1006);
+    EXPECT_GT(SINGLEPILERESULTS.DISPL(1), 0.0);
 }
 
 struct Section {
@@ -220,6 +229,8 @@ TEST_F(SinglePileTest, ATitleBlockSaveThatFailsLeavesTheOlderFile) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, handler);
     EXPECT_FALSE(s.ok);
+    EXPECT_EQ(WInfoError(1), 2);
+    EXPECT_EQ(WInfoError(2), EFBIG);
     EXPECT_EQ(harness::fileBytes(path), "older title block");
     // and no part of the new one beside it
     int titleFiles = 0;
@@ -232,6 +243,8 @@ TEST_F(SinglePileTest, ATitleBlockFileThatCannotBeMadeShowsMinusOneAndStillClose
     SAVEFILE(harness::testDirectory() + "/gone/title.bin");
     const auto debug = harness::debugFileLines();
     EXPECT_EQ(std::count(debug.begin(), debug.end(), "NWRITTEN=-1"), 5);
+    EXPECT_EQ(WInfoError(1), 1);
+    EXPECT_EQ(WInfoError(2), ENOENT);
 }
 
 }  // namespace

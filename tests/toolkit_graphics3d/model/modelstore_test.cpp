@@ -192,6 +192,16 @@ TEST(ModelStore, PolylinesDropRepeatsAndNeedTwoPoints) {
     EXPECT_EQ(WInfoError(1), 1128);
     EXPECT_EQ(Model3D.LineCount, 2);
     EXPECT_EQ(Model3D.ListUsed, 6);
+    // A polyline whose points would overflow the vertex-number list adds nothing.
+    W3dModelInit(2, 2, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 5);
+    ASSERT_EQ(Model3D.ListCapacity, 10);
+    addVertices({{0, 0, 0}, {1, 0, 0}});
+    const std::vector<int> zigzag = {1, 2, 1, 2, 1, 2};
+    W3dLine(zigzag, 6);
+    W3dLine(zigzag, 5);
+    EXPECT_EQ(WInfoError(1), 1073);
+    EXPECT_EQ(Model3D.LineCount, 1);
+    EXPECT_EQ(Model3D.ListUsed, 6);
 }
 
 TEST(ModelStore, PartsCloseTheirVerticesAndMaterialsMarkOnlyTheirUsers) {

@@ -144,6 +144,7 @@ TEST_F(DrawImage, RefusedFilesDrawNothing) {
         {"pcx not a pcx", 2, Bytes(200, 0), 27},
         {"rle without end of bitmap", 1, truncatedRle, 2},
         {"unknown kind", 5, kQuarters, 27},
+        {"jpeg that is not one", 19, Bytes{'h', 'e', 'l', 'l', 'o', '\n'}, 1120},
     };
     for (const Refusal& c : cases) {
         writeFile("refused", c.file);

@@ -1,6 +1,7 @@
 // The enhanced-metafile slots on a stand-in 600 dpi printer as reference device: a recording
 // drawn through the screen back end and played into a bitmap, the frame of a recording, what a
 // finished slot refuses, and files that cannot be read or written.
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -139,6 +140,9 @@ TEST_F(MetafileSlots, FrameAndFiles) {
     create(0, 72, 144, error);
     YYMetafileCopyToFile(0, error, secondary, "slot.emf");
     EXPECT_EQ(error, 0);
+    YYMetafileCopyToFile(0, error, secondary, "missing/dir/slot.emf");  // a copy that cannot be written
+    EXPECT_EQ(error, 1);
+    EXPECT_EQ(secondary, ENOENT);
     std::string emf = harness::fileBytes("slot.emf");
     ASSERT_GT(emf.size(), 108u);
     EXPECT_EQ(frameValue(emf, 32), 2540);
