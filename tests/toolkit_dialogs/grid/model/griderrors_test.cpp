@@ -41,7 +41,7 @@ std::vector<GridCall> everyGridRoutine() {
     static const std::array<int, 1> choices{1};
     static const std::array<int, 1> controls{1};
     static const std::vector<std::string> options{"Pinned", "Rigid"};
-    static const std::string file = harness::testPath("griderrors.csv");
+    const std::string file = harness::testPath("griderrors.csv");  // never written: each call is refused first
     return {
         {"WGridPutCellDouble", [](int f) { WGridPutCellDouble(f, 4, 1, 1.0); }},
         {"WGridPutCellReal", [](int f) { WGridPutCellReal(f, 3, 1, 1.0f); }},
@@ -71,9 +71,9 @@ std::vector<GridCall> everyGridRoutine() {
         {"WGridInsertRows", [](int f) { WGridInsertRows(f, 1); }},
         {"WGridDeleteRows", [](int f) { WGridDeleteRows(f, 1); }},
         {"WGridSort", [](int f) { WGridSort(f, 1); }},
-        {"WGridSave", [](int f) { WGridSave(f, file); }},
-        {"WGridLoad", [](int f) { WGridLoad(f, file); }},
-        {"WGridSaveHTML", [](int f) { WGridSaveHTML(f, file); }},
+        {"WGridSave", [file](int f) { WGridSave(f, file); }},
+        {"WGridLoad", [file](int f) { WGridLoad(f, file); }},
+        {"WGridSaveHTML", [file](int f) { WGridSaveHTML(f, file); }},
         {"WGridFind", [](int f) { WGridFind(f, "a", 0, i); }},
     };
 }
