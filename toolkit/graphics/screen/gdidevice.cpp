@@ -20,6 +20,7 @@ struct CanvasHolder {
     std::unique_ptr<plat::Canvas> canvas;
     const plat::Surface* surface = nullptr;
     plat::Canvas* recording = nullptr;
+    int recordedPicture = 0;  // the memory picture `recording` records
 };
 CanvasHolder& holder() {
     static CanvasHolder h;
@@ -42,7 +43,12 @@ plat::RasterOp rasterOf(int mode) {
 plat::Canvas* YYGdiCanvas() {
     plat::Surface* s = CurrentDrawable.context;
     CanvasHolder& h = holder();
-    if (!s) return CurrentDrawable.kind == DrawablePicture ? h.recording : nullptr;
+    // A recording serves only its own picture: another picture current (one of CGM form, drawn by
+    // the picture recorder) has no canvas.
+    if (!s) {
+        const bool recorded = CurrentDrawable.kind == DrawablePicture && CurrentDrawable.number == h.recordedPicture;
+        return recorded ? h.recording : nullptr;
+    }
     if (s != h.surface || !h.canvas) {
         // A new device context: pen, raster operation and font are set up on it again (the clip
         // is set only around the calls that clip).
@@ -55,9 +61,14 @@ plat::Canvas* YYGdiCanvas() {
     return h.canvas.get();
 }
 
-void YYGdiUseCanvas(plat::Canvas* canvas) {
-    holder().recording = canvas;
-    if (!canvas) return;
+void YYGdiUseCanvas(plat::Canvas* canvas, int picture) {
+    CanvasHolder& h = holder();
+    if (!canvas) {
+        if (h.recordedPicture == picture) h.recording = nullptr, h.recordedPicture = 0;
+        return;
+    }
+    h.recording = canvas;
+    h.recordedPicture = picture;
     canvas->setPen(GdiState.pen);
     canvas->setRasterOp(rasterOf(GdiState.plotMode));
     canvas->setFont(GdiState.font);

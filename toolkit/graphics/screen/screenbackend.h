@@ -103,9 +103,10 @@ extern GdiStateType GdiState;
 // The canvas of the current drawable, set up with the device state when the drawable changed;
 // null without a drawable.
 plat::Canvas* YYGdiCanvas();
-// The canvas of a memory metafile that records what is drawn (a drawable without a surface):
-// the back end draws on it while such a drawable is current; nullptr: none.
-void YYGdiUseCanvas(plat::Canvas* canvas);
+// The canvas that records what is drawn at memory picture `picture` (a drawable without a
+// surface): the back end draws on it while that picture is current. nullptr: the picture's
+// recording is gone, and the back end forgets it.
+void YYGdiUseCanvas(plat::Canvas* canvas, int picture);
 // Forgets the canvas of a surface about to go away.
 void YYGdiForget(const plat::Surface* surface);
 // Shows the drawn rectangle where the drawable is on the screen (window or dialog field).

@@ -43,12 +43,11 @@ void endRecording(EnhancedSlot& s) {
     if (s.recording && !s.picture) s.picture = s.recording->finish();
 }
 
-// Empties the slot; the back end lets go of its recording first.
+// Empties the slot; the back end lets go of its recording first, current or not.
 void empty(int slot) {
     EnhancedSlot* s = slotAt(slot);
     if (!s) return;
-    if (s->recording && CurrentDrawable.kind == DrawablePicture && CurrentDrawable.number == slot + 1)
-        YYGdiUseCanvas(nullptr);
+    if (s->recording) YYGdiUseCanvas(nullptr, slot + 1);
     *s = EnhancedSlot{};
 }
 
@@ -142,7 +141,7 @@ void YYMetafileSelect(int slot, int, int, int& error) {
     CurrentDrawable.width = s->recording->width();
     CurrentDrawable.height = s->recording->height();
     s->recording->setOpaqueText(false);
-    YYGdiUseCanvas(s->recording.get());
+    YYGdiUseCanvas(s->recording.get(), slot + 1);
     YYGdiScaleDashes();
     YYGdiPen();
     error = 0;
