@@ -1,6 +1,5 @@
 #include "toolkit/editor/editorsave.h"
 
-#include <cctype>
 #include <climits>
 #include <filesystem>
 #include <optional>
@@ -39,7 +38,7 @@ std::string proposedName(const EditorRecord& r, int filterIndex) {
     const std::string suffix = fileFilterSuffix(editorFilterList(r), filterIndex);
     std::filesystem::path name(r.fileName);
     std::string extension = name.extension().string();
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    IStringLowerCase(extension);
     if (r.fileName.empty() || suffix.empty() || extension == suffix) return r.fileName;
     return name.replace_extension(suffix).string();
 }

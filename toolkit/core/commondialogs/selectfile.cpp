@@ -37,7 +37,7 @@ std::vector<std::pair<std::string, std::string>> filterPairs(std::string_view te
 }
 
 std::string lowerCase(std::string s) {
-    for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    IStringLowerCase(s);
     return s;
 }
 
