@@ -7,6 +7,7 @@
 
 #include "app/commands/copyingnotice.h"
 #include "app/commands/dialogopening.h"
+#include "app/commands/proposedfiles.h"
 #include "app/commands/refreshsteps.h"
 #include "app/commands/resultsplotpicture.h"
 #include "app/resid.h"
@@ -19,6 +20,7 @@
 #include "model/capacities.h"
 #include "model/inputpara.h"
 #include "model/signconventions.h"
+#include "model/vellisontunit.h"
 #include "results/dialog/resultsdialogids.h"
 #include "results/plots/plotdialogids.h"
 #include "results/plots/pscurvesplot.h"
@@ -61,25 +63,31 @@ constexpr PictureButton copies[] = {
     {.button = settlement::CopyButton, .dialog = settlement::DialogId, .field = settlement::Picture},
 };
 
-// A print draws the picture again for the printer: the routine that fills its bitmap.
+// A print draws the picture again for the printer: the routine that fills its bitmap. A PDF file
+// of the print is proposed under the picture's own name (proposedFileName).
 struct PrintButton {
     int button, dialog, field;
     const char* title;
+    const char* pdf;
     int* bitmap;
     void (*draw)();
 };
 const PrintButton prints[] = {
     {.button = resultsdialog::PrintButton, .dialog = resultsdialog::DialogId, .field = resultsdialog::Picture,
-     .title = "Tarnwik Analysis Results", .bitmap = &RESULTSPLOTBITMAP, .draw = redrawResultsPlot},
+     .title = "Tarnwik Analysis Results", .pdf = "Results Plot", .bitmap = &RESULTSPLOTBITMAP,
+     .draw = redrawResultsPlot},
     {.button = pycurveoutput::PrintButton, .dialog = pycurveoutput::PyCurvesDialog, .field = pycurveoutput::Picture,
-     .title = "P-Y Curve Plot", .bitmap = &PICTUREBITMAPS.PYCURVEBITMAP, .draw = redrawPyCurvePlot},
+     .title = "P-Y Curve Plot", .pdf = "P-Y Curves", .bitmap = &PICTUREBITMAPS.PYCURVEBITMAP,
+     .draw = redrawPyCurvePlot},
     {.button = headcurves::PrintButton, .dialog = headcurves::DialogId, .field = headcurves::Picture,
-     .title = "Pile Settlement Curve Plot", .bitmap = &PICTUREBITMAPS.HEADCURVEBITMAP, .draw = refreshHeadCurves},
+     .title = "Pile Settlement Curve Plot", .pdf = "Pile Head Curves", .bitmap = &PICTUREBITMAPS.HEADCURVEBITMAP,
+     .draw = refreshHeadCurves},
     {.button = pilecapresults::ContourPrintButton, .dialog = pilecapresults::ContourDialog,
-     .field = pilecapresults::ContourPicture, .title = "Pile Cap Analysis Results",
+     .field = pilecapresults::ContourPicture, .title = "Pile Cap Analysis Results", .pdf = "Pile Cap Contours",
      .bitmap = &PICTUREBITMAPS.CAPCONTOURBITMAP, .draw = refreshCapContours},
     {.button = settlement::PrintButton, .dialog = settlement::DialogId, .field = settlement::Picture,
-     .title = "Pile Settlement Curve Plot", .bitmap = &PICTUREBITMAPS.SETTLEMENTBITMAP, .draw = LOADPSCURVEDIALOG},
+     .title = "Pile Settlement Curve Plot", .pdf = "Pile Settlement Curve", .bitmap = &PICTUREBITMAPS.SETTLEMENTBITMAP,
+     .draw = LOADPSCURVEDIALOG},
 };
 
 int pileRows() { return std::clamp(PILEN, 0, MAXPILES); }
@@ -107,26 +115,33 @@ constexpr CheckColumn checkColumns[] = {
      .rows = pileRows, .first = 0, .others = 0},
 };
 
-// The file name each table's export proposes: the one chosen last for that table, so that a
-// table never offers another's file to be replaced.
-vl::FixedText<256> pileTopCsvName, pileSummaryCsvName, soilSummaryCsvName;
+// The file a table's export chose last, and the project it was chosen for: proposed again for
+// that table of that project, so that a table never offers another's file to be replaced.
+struct ChosenCsv {
+    PathText name;  // a name as long as the system takes: a deep folder is not cut
+    std::string project;
+};
+ChosenCsv pileTopCsv, pileSummaryCsv, soilSummaryCsv;
 
 struct CsvExport {
     int button, dialog, grid;
-    vl::FixedText<256>* name;
-    int step = 0;  // the input step set before the file is chosen (0 keeps it)
+    ChosenCsv* chosen;
+    const char* file;  // the name proposed before any was chosen (proposedFileName)
+    int step = 0;      // the input step set before the file is chosen (0 keeps it)
     const char* filter;
     const char* title;
     std::string_view signs = {};  // the line on the file's first line that says how the signs read
 };
 constexpr CsvExport exports[] = {
     {.button = pilecapresults::ExportButton, .dialog = pilecapresults::SummaryDialog, .grid = pilecapresults::PileGrid,
-     .name = &pileTopCsvName, .step = 28, .filter = "Pile Top Results File|*.csv|",
+     .chosen = &pileTopCsv, .file = "Pile Top Results", .step = 28, .filter = "Pile Top Results File|*.csv|",
      .title = "Save Pile Top Results into CSV File", .signs = signs::PileTop},
     {.button = inputsummary::PileExportButton, .dialog = inputsummary::PileSummaryDialog, .grid = inputsummary::Grid,
-     .name = &pileSummaryCsvName, .filter = "CSV File|*.csv|", .title = "Save Pile Properties into CSV File"},
+     .chosen = &pileSummaryCsv, .file = "Pile Properties", .filter = "CSV File|*.csv|",
+     .title = "Save Pile Properties into CSV File"},
     {.button = inputsummary::SoilExportButton, .dialog = inputsummary::SoilSummaryDialog, .grid = inputsummary::Grid,
-     .name = &soilSummaryCsvName, .filter = "CSV File|*.csv|", .title = "Save Soil Properties into CSV File"},
+     .chosen = &soilSummaryCsv, .file = "Soil Properties", .filter = "CSV File|*.csv|",
+     .title = "Save Soil Properties into CSV File"},
 };
 // A save dialog that asks before a file is replaced and makes the chosen folder the current one.
 constexpr int ExportFlags = FileSave + FileAskFirst + FileChangeDirectory + FileFilterSuffix;
@@ -170,14 +185,19 @@ std::string commentLine(std::string_view text) {
 void exportGrid(const CsvExport& e) {
     if (!findDialogById(e.dialog)) return;
     if (e.step) INPUTSTEP = e.step;
-    WSelectFileEntry(e.filter, ExportFlags, e.name->chars, e.title);
+    const std::string project = INPUTFILENAME.trimmed();
+    PathText name;
+    if (e.chosen->project == project) name = e.chosen->name;
+    else name = proposedFileName(e.file, ".csv");
+    WSelectFileEntry(e.filter, ExportFlags, name.chars, e.title);
     if (WInfoDialog(InfoDialog::Answer) != 1) return;
+    *e.chosen = {name, project};
     WDialogSelect(e.dialog);
     WInfoError(InfoError::LastError);  // an older error must not be taken for the export's
-    const std::string name = e.name->trimmed();
-    if (const auto table = gridSaveText(e.grid, name, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2))
-        gridFileWrite(name, commentLine(e.signs) + *table, "WGridSave");
-    tellFailure("The table could not be written to " + name + ".");
+    const std::string file = name.trimmed();
+    if (const auto table = gridSaveText(e.grid, file, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2))
+        gridFileWrite(file, commentLine(e.signs) + *table, "WGridSave");
+    tellFailure("The table could not be written to " + file + ".");
 }
 
 // The display options dialog's OK: the settings stored and the 3D view and the ground profile
@@ -248,14 +268,14 @@ const Row* rowOf(const Row (&rows)[N], int dialog, int button) {
 
 }  // namespace
 
-void printPicture(int dialog, int field, std::string_view title, int bitmap, void (*draw)()) {
+void printPicture(int dialog, int field, std::string_view title, std::string_view pdf, int bitmap, void (*draw)()) {
     WPrintImageOptions();
     if (WInfoDialog(InfoDialog::Answer) != 1) return;
     WDialogSelect(dialog);
     IGrSelect(DrawableField, field);
     IGrArea(AreaLow, AreaLow, AreaHigh, AreaHigh);
     WInfoError(InfoError::LastError);
-    printPictureRedrawn(bitmap, draw, std::nullopt, title);
+    printPictureRedrawn(bitmap, draw, std::nullopt, title, proposedFileName(pdf, ".pdf"));
     // The PDF printer asks for its file: cancelled there, nothing is printed and nothing failed.
     // A file that could not be written is named with the system's reason.
     const std::string why = YYPrinterDocumentFailure();
@@ -268,7 +288,7 @@ bool resultDialogButton(int dialog, int button) {
     if (const auto* a = rowOf(actions, dialog, button)) a->run();
     else if (const auto* p = rowOf(copies, dialog, button)) copyPicture(*p);
     else if (const auto* p = rowOf(prints, dialog, button))
-        printPicture(p->dialog, p->field, p->title, *p->bitmap, p->draw);
+        printPicture(p->dialog, p->field, p->title, p->pdf, *p->bitmap, p->draw);
     else if (const auto* c = rowOf(checkColumns, dialog, button)) setCheckColumn(*c);
     else if (const auto* e = rowOf(exports, dialog, button)) exportGrid(*e);
     else if (const auto* o = rowOf(openings, dialog, button)) openDialog(o->opening);

@@ -10,6 +10,7 @@ bool resultDialogButton(int dialog, int button);
 
 // Prints a picture field after the user has set up the printing device, under the title: on the
 // system printer `draw` draws the picture of memory `bitmap` again onto the page, its
-// proportions kept; into the bit-image files the field's graphics area 0.01 to 0.99 goes. A
+// proportions kept; into the bit-image files the field's graphics area 0.01 to 0.99 goes. Where
+// a PDF file stands in for the printer, the file proposed is named `pdf` (proposedFileName). A
 // cancelled set-up prints nothing; a failed print is told.
-void printPicture(int dialog, int field, std::string_view title, int bitmap, void (*draw)());
+void printPicture(int dialog, int field, std::string_view title, std::string_view pdf, int bitmap, void (*draw)());

@@ -182,6 +182,7 @@ public:
         std::vector<MenuItemSeen> items;  // floating menus: the items of the top level, separators left out
         std::string folder;  // file dialogs: where the dialog starts
         std::string over;    // the title of the window the dialog is shown over (its owner)
+        std::string filter;  // file dialogs: the description of the filter shown first
     };
 
     explicit ScriptedAnswers(std::function<void(const std::string&)> onFailure);

@@ -103,7 +103,7 @@ void ScriptedAnswers::clear() {
 }
 
 const ScriptedAnswers::Scripted* ScriptedAnswers::take(Kind kind, const std::string& title, const std::string& text) {
-    asked_.push_back({kind, title, text, 0, 0, {}, {}, dialogOwnerTitle()});
+    asked_.push_back({kind, title, text, 0, 0, {}, {}, dialogOwnerTitle(), {}});
     const std::string what = std::string(kindName(kind)) + " \"" + title + "\"" + (text.empty() ? "" : ": \"" + text + "\"");
     if (queue_.empty()) {
         if (onFailure_) onFailure_("no scripted answer for the " + what);
@@ -131,6 +131,8 @@ int ScriptedAnswers::messageBox(const MessageBoxRequest& r) {
 FileAnswer ScriptedAnswers::selectFile(const FileRequest& r) {
     const Scripted* s = take(Kind::File, r.title, r.name);
     asked_.back().folder = r.directory;
+    if (r.filterIndex >= 1 && r.filterIndex <= static_cast<int>(r.filters.size()))
+        asked_.back().filter = r.filters[static_cast<std::size_t>(r.filterIndex - 1)].first;
     if (!s || s->cancel) return cancelledAnswer(r);
     FileAnswer a = s->file;
     if (a.filterIndex == 0) a.filterIndex = r.filterIndex;

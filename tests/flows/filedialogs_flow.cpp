@@ -1,6 +1,7 @@
-// The file dialogs the engineer meets: each proposes its name without the blanks that pad the
-// program's fixed-length texts, so that a name taken as it stands is the file written; and a save
-// or print that ends without writing its file says why.
+// The file dialogs the engineer meets: each proposes a file of its own beside the project, without
+// the blanks that pad the program's fixed-length texts, under the type it writes; the file
+// written is of the type the dialog chose, its name saying so; a save or print that ends without
+// writing its file says why.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,18 +17,27 @@ namespace {
 
 namespace fs = std::filesystem;
 using Kind = plat::ScriptedAnswers::Kind;
+using Question = plat::ScriptedAnswers::Question;
 
 constexpr int kResults = 140, kResultsPrint = 1184;
 constexpr int kCapResults = 156, kCapSummaryGraph = 1444, kCapSummary = 147, kCapSummaryCsv = 1342;
+constexpr int kPileSummary = 160, kPileSummaryCsv = 1531, kSoilSummary = 108, kSoilSummaryCsv = 1532;
+constexpr int kHeadCurves = 143, kHeadPrint = 1229, kPyCurves = 103, kPyPrint = 1197;
+constexpr int kContour = 158, kContourPrint = 1468;
 
-// The name the file dialog that `open` brings up proposes; the engineer cancels it.
-std::optional<std::string> proposedName(flows::Program& p, const std::function<void()>& open) {
+// The file a dialog proposed: its name in the folder it starts in, or a path proposed whole.
+std::string proposedPath(const Question& q) {
+    return q.text.starts_with('/') || q.folder.empty() ? q.text : q.folder + "/" + q.text;
+}
+
+// The file dialog that `open` brings up, as it was asked; the engineer cancels it.
+std::optional<Question> fileDialog(flows::Program& p, const std::function<void()>& open) {
     p.answers().cancelNext(Kind::File);
     const std::size_t before = p.answers().asked().size();
     open();
     const auto& asked = p.answers().asked();
     for (std::size_t i = asked.size(); i > before; --i)
-        if (asked[i - 1].kind == Kind::File) return asked[i - 1].text;
+        if (asked[i - 1].kind == Kind::File) return asked[i - 1];
     return std::nullopt;
 }
 
@@ -37,34 +47,62 @@ void openReport(flows::Program& p) {
     p.toolbar("Report Generator");
 }
 
+bool isRichText(const std::string& file) { return flows::fileBytes(file).rfind("{\\rtf", 0) == 0; }
+
 }  // namespace
 
-FLOW(FileDialogs, EveryFileDialogProposesItsNameWithoutPadding) {
+// Every file dialog's proposal: its own file beside the project (the project's name and what the
+// file holds, or the file the window shows), under the type it writes; no two writers propose
+// the same file, and none offers the report's text file to be replaced.
+FLOW(FileDialogs, EveryFileDialogProposesItsOwnFileBesideTheProject) {
     flows::newProjectAndRun(p);
     const std::string project = p.read([] { return INPUTFILENAME.trimmed(); });
-    const std::string bare = fs::path(project).filename().string();
+    const std::string folder = fs::path(project).parent_path().string();
+    const auto beside = [&](const std::string& name) { return folder + "/" + name; };
+    const auto print = [&](int dialog, int button) {
+        p.click(dialog, button);
+        flows::confirmPageSetUp(p);
+        p.closeDialog(dialog);
+    };
     struct Case {
         const char* dialog;
         std::function<void()> open;
-        std::optional<std::string> proposed;  // none: any name, as long as it is not padded
+        std::string proposed;
+        std::string filter;  // the type shown first
     };
     const std::vector<Case> cases = {
-        {"File > Open", [&] { p.menu({"File", "Open"}); }, bare},
-        {"File > Save As", [&] { p.menu({"File", "Save As"}); }, bare},
+        {"File > Open", [&] { p.menu({"File", "Open"}); }, project, "Vellisont File"},
+        {"File > Save As", [&] { p.menu({"File", "Save As"}); }, project, "Vellisont File"},
         {"File > Print, the ground profile into a PDF file",
          [&] {
              p.menu({"File", "Print"});
              flows::confirmPageSetUp(p);
          },
-         "dorvdump.pdf"},
-        {"a result plot's Print into a PDF file",
+         beside("NewFile Ground Profile.pdf"), "PDF files (*.pdf)"},
+        {"the results plot's Print Graph",
          [&] {
              p.menu({"Result Graph", "Displacement Ux vs. Depth"});
-             p.click(kResults, kResultsPrint);
-             flows::confirmPageSetUp(p);
-             p.closeDialog(kResults);
+             print(kResults, kResultsPrint);
          },
-         "dorvdump.pdf"},
+         beside("NewFile Results Plot.pdf"), "PDF files (*.pdf)"},
+        {"the p-y curves' Print Graph",
+         [&] {
+             p.menu({"Result Graph", "P-Y Curve Plot"});
+             print(kPyCurves, kPyPrint);
+         },
+         beside("NewFile P-Y Curves.pdf"), "PDF files (*.pdf)"},
+        {"the pile head curves' Print Graph",
+         [&] {
+             p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
+             print(kHeadCurves, kHeadPrint);
+         },
+         beside("NewFile Pile Head Curves.pdf"), "PDF files (*.pdf)"},
+        {"the cap contours' Print Graph",
+         [&] {
+             p.toolbar("Pile Cap Deformations");
+             print(kContour, kContourPrint);
+         },
+         beside("NewFile Pile Cap Contours.pdf"), "PDF files (*.pdf)"},
         {"the bitmap viewer's Save As BMP File",
          [&] {
              p.toolbar("Copy 3D Graph");
@@ -72,7 +110,7 @@ FLOW(FileDialogs, EveryFileDialogProposesItsNameWithoutPadding) {
              p.menu({"File", "Save As BMP File"});
              p.closeWindow(viewer);
          },
-         "ResultCopy.bmp"},
+         beside("NewFile 3D View.bmp"), "BMP File"},
         {"the group summary's CSV export",
          [&] {
              p.menu({"Result Graph", "Pile Top Results"});
@@ -81,54 +119,161 @@ FLOW(FileDialogs, EveryFileDialogProposesItsNameWithoutPadding) {
              p.closeDialog(kCapSummary);
              p.closeDialog(kCapResults);
          },
-         std::nullopt},
+         beside("NewFile Pile Top Results.csv"), "Pile Top Results File"},
+        {"the pile summary's CSV export",
+         [&] {
+             p.menu({"Project", "Pile Information"});
+             p.click(kPileSummary, kPileSummaryCsv);
+             p.closeDialog(kPileSummary);
+         },
+         beside("NewFile Pile Properties.csv"), "CSV File"},
+        {"the soil summary's CSV export",
+         [&] {
+             p.menu({"Project", "Layer Information"});
+             p.click(kSoilSummary, kSoilSummaryCsv);
+             p.closeDialog(kSoilSummary);
+         },
+         beside("NewFile Soil Properties.csv"), "CSV File"},
         // The report window holds the others while it is up: its own dialogs come last.
         {"the report window's Save As",
          [&] {
              p.toolbar("Report Generator");
              p.menu({"File", "Save As"});
          },
-         fs::path(project).parent_path().string() + "/VellisontOutPut.DAT"},
-        {"the report window's Open", [&] { p.menu({"File", "Open"}); },
-         fs::path(project).parent_path().string() + "/VellisontOutPut.DAT"},
+         beside("VellisontOutPut.rtf"), "Rich Text Files (*.RTF)"},
+        {"the report window's Open", [&] { p.menu({"File", "Open"}); }, beside("VellisontOutPut.DAT"),
+         "Rich Text Files (*.RTF)"},
         {"the report window's Print into a PDF file",
          [&] {
              p.menu({"File", "Print"});
              flows::confirmPageSetUp(p);
          },
-         "text.pdf"},
+         beside("VellisontOutPut.pdf"), "PDF files (*.pdf)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
-        const std::optional<std::string> proposed = proposedName(p, c.open);
-        ASSERT_TRUE(proposed) << "no file dialog";
-        if (c.proposed) EXPECT_EQ(*proposed, *c.proposed);
-        EXPECT_EQ(proposed->find_last_not_of(' ') + 1, proposed->size()) << "\"" << *proposed << "\"";
+        const std::optional<Question> asked = fileDialog(p, c.open);
+        ASSERT_TRUE(asked) << "no file dialog";
+        EXPECT_EQ(proposedPath(*asked), c.proposed);
+        EXPECT_EQ(asked->filter, c.filter);
+        EXPECT_EQ(asked->text.find_last_not_of(' ') + 1, asked->text.size()) << "\"" << asked->text << "\"";
     }
     EXPECT_TRUE(p.messages().empty()) << p.messages().front();
 }
 
-// The names proposed taken as they stand: the print goes into "text.pdf", and the report is saved
-// under its own name after the question before a file is replaced.
-FLOW(FileDialogs, AProposedNameTakenAsItStandsIsTheFileWritten) {
+// The report's Save As writes rich text under the name it proposes, beside the report's own text
+// file, which stays as it was; the type chosen, or typed as a name's ending, decides the file
+// written, and the report's text file is replaced only by text, after the question, titled as
+// its dialog. Its print goes into the PDF file proposed.
+FLOW(FileDialogs, TheReportIsSavedAsTheTypeChosenAndItsOwnFileKeptAsText) {
     openReport(p);
+    const std::string report = p.path("VellisontOutPut.DAT");
+    const std::string text = flows::fileBytes(report);
+    ASSERT_EQ(text.find("{\\rtf"), std::string::npos);
+
+    p.answers().answerFileAsProposed();
+    p.menu({"File", "Save As"});
+    const std::string rtf = p.path("VellisontOutPut.rtf");
+    ASSERT_TRUE(fs::is_regular_file(rtf));
+    EXPECT_TRUE(isRichText(rtf));
+    EXPECT_NE(flows::commandOutput("unrtf --text '" + rtf + "'").find("Soil Layers"), std::string::npos);
+    EXPECT_EQ(flows::fileBytes(report), text);
+
+    struct Case {
+        const char* typed;
+        int filter;  // 1 rich text, 2 text, 3 all files
+        const char* written;
+        bool rich;
+    };
+    const Case cases[] = {
+        {"VellisontOutPut.DAT", 1, "VellisontOutPut.DAT.rtf", true},  // another ending gets the type's
+        {"notes.txt", 1, "notes.txt", false},                         // an ending of the list chooses its type
+        {"plain", 2, "plain.txt", false},
+        {"copy.rtf", 3, "copy.rtf", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        p.answers().answerFile(plat::FileAnswer{true, {p.path(c.typed)}, c.filter});
+        p.menu({"File", "Save As"});
+        const std::string written = p.path(c.written);
+        ASSERT_TRUE(fs::is_regular_file(written));
+        EXPECT_EQ(isRichText(written), c.rich);
+        EXPECT_NE(flows::fileBytes(written).find("Soil Layers"), std::string::npos);
+        EXPECT_NE(p.windowTitle(p.openWindows().back()).find(written), std::string::npos);  // the window's file now
+    }
+    EXPECT_EQ(flows::fileBytes(report), text);
+    EXPECT_TRUE(p.messages().empty()) << p.messages().front();
+
+    // The report's own file under All Files: text again, after the question before it is replaced.
+    p.answers().answerFile(plat::FileAnswer{true, {report}, 3});
+    p.answers().answerMessageBox(plat::ButtonYes);
+    p.menu({"File", "Save As"});
+    const Question& replace = p.answers().asked().back();
+    EXPECT_EQ(replace.text, report + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(replace.title, "Save As");
+    EXPECT_FALSE(isRichText(report));
+    EXPECT_NE(flows::fileBytes(report).find("Soil Layers"), std::string::npos);
+
     p.answers().answerFileAsProposed();
     p.menu({"File", "Print"});
     flows::confirmPageSetUp(p);
-    const std::string pdf = p.path("text.pdf");
+    const std::string pdf = p.path("VellisontOutPut.pdf");
     ASSERT_TRUE(fs::is_regular_file(pdf));
     EXPECT_NE(flows::commandOutput("pdftotext '" + pdf + "' -").find("Soil Layers"), std::string::npos);
+}
 
-    const std::string report = p.path("VellisontOutPut.DAT");
-    const std::string before = flows::fileBytes(report);
+// The pictures and tables go where their dialogs propose, each into its own file: the results
+// plot's print leaves the ground profile's PDF as it was. The bitmap viewer writes BMP whatever
+// ending is typed, and a CSV export a CSV file; a project name with a dot in it still gets ".grp".
+FLOW(FileDialogs, PicturesAndTablesGoIntoTheirOwnFilesOfTheTypeChosen) {
+    flows::newProjectAndRun(p);
     p.answers().answerFileAsProposed();
-    p.answers().answerMessageBox(plat::ButtonYes);
+    p.menu({"File", "Print"});
+    flows::confirmPageSetUp(p);
+    const std::string profile = p.path("NewFile Ground Profile.pdf");
+    ASSERT_TRUE(fs::is_regular_file(profile));
+    EXPECT_EQ(harness::pdfInfoField(profile, "Title"), "Tarnwik Ground Profile");
+    const std::string profileBytes = flows::fileBytes(profile);
+
+    p.menu({"Result Graph", "Displacement Ux vs. Depth"});
+    p.answers().answerFileAsProposed();
+    p.click(kResults, kResultsPrint);
+    flows::confirmPageSetUp(p);
+    p.closeDialog(kResults);
+    const std::string plot = p.path("NewFile Results Plot.pdf");
+    ASSERT_TRUE(fs::is_regular_file(plot));
+    EXPECT_EQ(harness::pdfInfoField(plot, "Title"), "Tarnwik Analysis Results");
+    EXPECT_EQ(flows::fileBytes(profile), profileBytes);
+
+    p.toolbar("Copy 3D Graph");
+    const int viewer = p.openWindows().back();
+    for (const auto& [typed, written] : std::vector<std::pair<std::string, std::string>>{
+             {"", "NewFile 3D View.bmp"}, {"view.png", "view.png.bmp"}, {"view", "view.bmp"}}) {
+        SCOPED_TRACE(written);
+        if (typed.empty()) p.answers().answerFileAsProposed();
+        else p.answers().answerFile(p.path(typed));
+        p.menu({"File", "Save As BMP File"});
+        EXPECT_EQ(flows::commandOutput("identify -format '%m' '" + p.path(written) + "'"), "BMP3");
+    }
+    EXPECT_FALSE(fs::exists(p.path("view.png")));
+    p.closeWindow(viewer);
+
+    p.menu({"Project", "Pile Information"});
+    p.answers().answerFileAsProposed();
+    p.click(kPileSummary, kPileSummaryCsv);
+    p.answers().answerFile(p.path("piles.txt"));
+    p.click(kPileSummary, kPileSummaryCsv);
+    p.closeDialog(kPileSummary);
+    const std::string table = flows::fileBytes(p.path("NewFile Pile Properties.csv"));
+    EXPECT_NE(table.find("\",\""), std::string::npos);  // quoted fields between commas
+    EXPECT_EQ(flows::fileBytes(p.path("piles.txt.csv")), table);
+    EXPECT_FALSE(fs::exists(p.path("piles.txt")));
+
+    p.answers().answerFile(p.path("pier3 v1.2"));
     p.menu({"File", "Save As"});
-    ASSERT_FALSE(p.messages().empty());
-    EXPECT_EQ(p.messages().back(), report + " already exists.\nDo you want to replace it?");
-    const std::string after = flows::fileBytes(report);
-    EXPECT_NE(after, before);  // the window's text, its lines without the blanks that ended them
-    EXPECT_NE(after.find("Soil Layers"), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(p.path("pier3 v1.2.grp")));
+    EXPECT_EQ(p.read([] { return INPUTFILENAME.trimmed(); }), p.path("pier3 v1.2.grp"));
+    EXPECT_TRUE(p.messages().empty()) << p.messages().front();
 }
 
 // A print whose file cannot be made, and a name longer than the system takes, are told with the

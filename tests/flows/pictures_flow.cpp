@@ -197,7 +197,7 @@ FLOW(Pictures, TheReportSavedUnderABareNameIsRichTextAndItsKeysWork) {
     // F12 with the text focused: Save As, "Rich Text Files (*.RTF)" chosen, a name without suffix.
     p.answers().answerFile(plat::FileAnswer{true, {p.path("report")}, 1});
     p.key(flows::F12);
-    const std::string rtf = p.path("report.RTF");
+    const std::string rtf = p.path("report.rtf");  // the type's suffix, in lower case
     ASSERT_TRUE(std::filesystem::exists(rtf));
     EXPECT_FALSE(std::filesystem::exists(p.path("report")));
     const std::string plain = flows::commandOutput("unrtf --text '" + rtf + "'");

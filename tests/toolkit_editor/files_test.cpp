@@ -184,6 +184,52 @@ TEST_F(EditorFiles, SaveAsWritesRichTextOnlyUnderAnRtfNameWithItsBackup) {
     EXPECT_EQ(harness::takeSlot().type, -1);
 }
 
+// Save As proposes the text's own file under the type the dialog shows first, and the file it
+// was read from keeps its bytes: a text file shown in a rich-text editor is offered as ".rtf"
+// beside it, and saved so as rich text.
+TEST_F(EditorFiles, SaveAsProposesTheTextsFileUnderTheTypeShownAndLeavesTheFileItWasReadFrom) {
+    writeFile("notes.DAT", "plain words\r\n");
+    EditorRecord& r = editor(64, "notes.DAT");
+    harness::answers().answerFileAsProposed();
+    YYEditorCommand(r.window, CmdSaveAs);
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    EXPECT_EQ(harness::answers().asked()[0].title, "Save As");
+    EXPECT_EQ(harness::answers().asked()[0].text, path("notes.rtf"));
+    EXPECT_EQ(harness::answers().asked()[0].filter, "Rich Text Files (*.RTF)");
+    const RtfReadResult back = readRtf(readFile("notes.rtf"));
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.paragraphs.at(0).runs.at(0).text, "plain words");
+    EXPECT_EQ(readFile("notes.DAT"), "plain words\r\n");
+    EXPECT_EQ(r.fileName, path("notes.rtf"));
+}
+
+// A file keeps the format it was read in: Save without the dialog writes it so whatever its name,
+// and Save As puts another format in its place only when the user agrees.
+TEST_F(EditorFiles, TheTextsOwnFileKeepsItsFormatUnlessTheUserAgreesToAnother) {
+    writeFile("story.txt", "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0{\\b bold} plain}");
+    EditorRecord& r = editor(64, "story.txt");
+    WEditPutTextPart("more ", 1);
+    EXPECT_EQ(YYEditorSave(r.window, false), 1);
+    EXPECT_TRUE(readFile("story.txt").starts_with("{\\rtf")) << readFile("story.txt");
+    const std::string rich = readFile("story.txt");
+
+    // Saved as story.txt, which chooses plain text: asked twice, and No keeps the rich text.
+    for (const int agreed : {plat::ButtonNo, plat::ButtonYes}) {
+        harness::answers().clear();
+        harness::answers().answerFile(path("story.txt"));
+        harness::answers().answerMessageBox(plat::ButtonYes);  // replace it
+        harness::answers().answerMessageBox(agreed);
+        EXPECT_EQ(YYEditorSave(r.window, true), agreed == plat::ButtonYes ? 1 : 0);
+        ASSERT_EQ(askedTitles(), (std::vector<std::string>{"Save As", "Save As", "Report"}));
+        EXPECT_EQ(harness::answers().asked()[2].text, path("story.txt") +
+                                                          "\nThis window's text was read from this file as rich text."
+                                                          "\nReplace it with plain text?");
+    }
+    EXPECT_NE(readFile("story.txt"), rich);
+    EXPECT_FALSE(readFile("story.txt").starts_with("{\\rtf"));
+    EXPECT_NE(readFile("story.txt").find("more bold plain"), std::string::npos);
+}
+
 // The offered save of the current editor, with the backup switched on and off by the toolkit.
 TEST_F(EditorFiles, SaveNowWritesTheFileAndTheBackupOnlyWhileItIsOn) {
     writeFile("notes.txt", "first version");

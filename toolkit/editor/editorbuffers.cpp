@@ -46,6 +46,7 @@ void editorEmptyBuffer(EditorRecord& r) {
     r.edit->setModified(false);
     r.changed = 0;
     r.bookmark[at(r.currentBuffer)] = -1;
+    r.fileFormat[at(r.currentBuffer)] = EditorFileFormat::Unknown;
     editorRefreshUndo(r);
     YYEditorFormatState(r);
     YYEditorCaption(r.window);
@@ -213,6 +214,7 @@ bool editorBufferAdd(EditorRecord& r) {
     r.filterIndex[at(b)] = r.filterIndex[at(old)];
     r.bookmark[at(b)] = -1;
     r.openFile[at(b)] = -1;
+    r.fileFormat[at(b)] = EditorFileFormat::Unknown;
     r.gotoLine = 1;
     appendItem(r, b, {});
     return true;
@@ -254,6 +256,7 @@ int YYEditorBufferClose(int n, bool noQuestion) {
         r->bookmarkLength[at(b)] = r->bookmarkLength[at(b + 1)];
         r->windows1252[at(b)] = r->windows1252[at(b + 1)];
         r->lineFeedOnly[at(b)] = r->lineFeedOnly[at(b + 1)];
+        r->fileFormat[at(b)] = r->fileFormat[at(b + 1)];
         editorBufferRenameItem(*r, b, YYEditorBufferName(n, b));
     }
     r->openFile[at(r->bufferCount)] = -1;

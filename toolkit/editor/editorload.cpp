@@ -164,6 +164,7 @@ int YYEditorLoad(int n, bool firstLoad) {
         }
         r->loading = false;
         if (result) {
+            r->fileFormat[buffer(*r)] = rich ? EditorFileFormat::Rich : EditorFileFormat::Plain;
             r->edit->setModified(false);
             r->changed = 0;
             editorRefreshUndo(*r);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,10 +44,13 @@ PageSetupRecord defaultSlot() {
     return r;
 }
 
-// Where the document goes: the printer, or the PDF file it stands for (false: cancelled).
-bool printTarget(const std::string& device, plat::PrintSettings& s) {
+// Where the document goes: the printer, or the PDF file it stands for (false: cancelled). The
+// PDF file proposed is the text's own file beside it, under ".pdf".
+bool printTarget(const std::string& device, const std::string& textFile, plat::PrintSettings& s) {
     s.printer = device;
-    return YYPdfPrintFile(device, "text.pdf", s.pdfFile);
+    const std::string proposed =
+        textFile.empty() ? std::string("text.pdf") : std::filesystem::path(textFile).replace_extension(".pdf").string();
+    return YYPdfPrintFile(device, proposed, s.pdfFile);
 }
 
 // The message of a print that did not come about, with the system's reason where it gave one.
@@ -98,7 +102,7 @@ int YYEditorPrint(int n, int rangeFlag, int slot, int start, int end, const std:
     const bool known = plat::printerMetrics(page.names.device, m) && m.dpiX > 0 && m.dpiY > 0;
     if (known) s.resolution = m.dpiX;
     plat::PrintJob job;
-    if (!printTarget(page.names.device, s)) return notPrinted(n, slot);
+    if (!printTarget(page.names.device, r->fileName, s)) return notPrinted(n, slot);
     if (!job.begin(s)) {
         if (slot == 1) editorWarning("Print Error", unableToPrint(job));
         return notPrinted(n, slot);

@@ -58,6 +58,9 @@ struct EditorKey {
     int command;
 };
 
+// How a buffer's file holds its text, as it was read or last written; Unknown before either.
+enum class EditorFileFormat : unsigned char { Unknown, Plain, Rich };
+
 // Which of New, Open, Save, Save As and Print the options leave available.
 enum EditorAvailable : int { AvNew, AvOpen, AvSave, AvSaveAs, AvPrint };
 
@@ -134,6 +137,7 @@ struct EditorRecord : WindowRecord {
     std::array<int, kEditorBuffers + 1> openFile;
     std::array<bool, kEditorBuffers + 1> windows1252{};  // not UTF-8: read and written as Windows-1252
     std::array<bool, kEditorBuffers + 1> lineFeedOnly{};  // lines ended by a line feed alone
+    std::array<EditorFileFormat, kEditorBuffers + 1> fileFormat{};  // what a save without the dialog keeps
     EditorRecord() {
         kind = KindEditor;
         openFile.fill(-1);

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <filesystem>
+#include <optional>
+#include <system_error>
 #include <vector>
 
 #include "toolkit/base/atomicfile.h"
@@ -19,28 +21,69 @@ namespace {
 
 std::size_t buffer(const EditorRecord& r) { return static_cast<std::size_t>(r.currentBuffer); }
 
-// The save dialog; false when the user cancelled. The chosen name and filter become the buffer's.
-bool askName(EditorRecord& r) {
-    const int n = r.window;
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code e;
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, e);
+}
+
+// What a file of this name holds when nothing else tells: rich text under ".rtf" in a rich-text
+// editor, else plain text.
+EditorFileFormat formatByName(const EditorRecord& r, const std::string& name) {
+    return (r.flags & EdRich) && editorRichName(name) ? EditorFileFormat::Rich : EditorFileFormat::Plain;
+}
+
+// The name Save As proposes: the buffer's file beside it, under the suffix of the type the dialog
+// shows first ("notes.DAT" is offered as "notes.rtf" where rich text is shown first).
+std::string proposedName(const EditorRecord& r, int filterIndex) {
+    const std::string suffix = fileFilterSuffix(editorFilterList(r), filterIndex);
+    std::filesystem::path name(r.fileName);
+    std::string extension = name.extension().string();
+    IStringLowerCase(extension);
+    if (r.fileName.empty() || suffix.empty() || extension == suffix) return r.fileName;
+    return name.replace_extension(suffix).string();
+}
+
+// The save dialog: the format the save writes, nothing when the user cancelled. The type chosen
+// names the format; a type that names none ("All Files") keeps the one the buffer's file holds
+// when that file is chosen, else goes by the name. Another format in the place of the buffer's
+// own file is asked about first. The chosen name and filter become the buffer's.
+std::optional<EditorFileFormat> askName(int n) {
+    EditorRecord* r = editorRecord(n);
+    const std::string previous = r->fileName;
+    const EditorFileFormat held = r->fileFormat[buffer(*r)];
+    const std::string filters = editorFilterList(*r);
+    int index = r->filterIndex[buffer(*r)], answer = 0, error = 0, extended = 0;
     std::vector<char> name(PATH_MAX, ' ');  // a name as long as the system takes
-    vl::padCopy(r.fileName, name);
-    int index = r.filterIndex[buffer(r)], answer = 0, error = 0, extended = 0;
-    const std::string folder = r.fileName.empty() ? std::filesystem::current_path().string() : std::string();
+    vl::padCopy(proposedName(*r, index), name);
+    const std::string folder = r->fileName.empty() ? std::filesystem::current_path().string() : std::string();
     plat::Frame* frame = WindowTable.frame(n).get();
-    if (r.mode == EditorModeless) dialogHooks().modalDisable(frame, 1);
-    // A bare name takes the chosen filter's suffix, which then decides rich or plain text.
-    YYFileDialog(-1, index, FileSave | FileAskFirst | FileFilterSuffix, answer, error, extended, "", name, folder, editorFilterList(r));
-    if (r.mode == EditorModeless) dialogHooks().modalEnable(frame, 1);
+    if (r->mode == EditorModeless) dialogHooks().modalDisable(frame, 1);
+    YYFileDialog(-1, index, FileSave | FileAskFirst | FileFilterSuffix, answer, error, extended, "", name, folder, filters);
+    if (r->mode == EditorModeless) dialogHooks().modalEnable(frame, 1);
     editorRefocus(n);
-    if (answer != 1 || error != 0) return false;
-    r.filterIndex[buffer(r)] = index;
-    r.fileName = std::string(vl::platformText(std::string_view(name.data(), name.size())));
-    if (r.flags & EdBuffers) {
-        YYEditorBufferSetName(n, r.currentBuffer, r.fileName);
-        editorBufferRenameItem(r, r.currentBuffer, r.fileName);
+    if (answer != 1 || error != 0 || !(r = editorRecord(n))) return std::nullopt;
+    const std::string chosen(vl::platformText(std::string_view(name.data(), name.size())));
+    const std::string suffix = fileFilterSuffix(filters, index);
+    const bool own = sameFile(chosen, previous) && held != EditorFileFormat::Unknown;
+    EditorFileFormat format = suffix == ".rtf" ? EditorFileFormat::Rich
+                              : !suffix.empty() ? EditorFileFormat::Plain
+                              : own             ? held
+                                                : formatByName(*r, chosen);
+    if (!(r->flags & EdRich)) format = EditorFileFormat::Plain;
+    if (own && format != held) {
+        const auto said = [](EditorFileFormat f) { return f == EditorFileFormat::Rich ? "rich text" : "plain text"; };
+        const std::string question = chosen + "\nThis window's text was read from this file as " + said(held) +
+                                     ".\nReplace it with " + said(format) + "?";
+        if (YYMessageBoxShow(3, 3, 2, question, r->title) != AnswerYes || !(r = editorRecord(n))) return std::nullopt;
+    }
+    r->filterIndex[buffer(*r)] = index;
+    r->fileName = chosen;
+    if (r->flags & EdBuffers) {
+        YYEditorBufferSetName(n, r->currentBuffer, r->fileName);
+        editorBufferRenameItem(*r, r->currentBuffer, r->fileName);
     }
     YYEditorCaption(n);
-    return true;
+    return format;
 }
 
 // The plain text as the buffer's file had it: its line ends, and Windows-1252 where it was so
@@ -63,9 +106,12 @@ std::string plainText(const EditorRecord& r) {
 int YYEditorSave(int n, bool ask) {
     EditorRecord* r = editorRecord(n);
     if (!r || !r->edit) return 0;
-    if ((ask || r->fileName.empty()) && !askName(*r)) return 0;
-    if (!(r = editorRecord(n)) || !r->edit) return 0;
-    const std::string content = (r->flags & EdRich) && editorRichName(r->fileName)
+    // Without the dialog the file keeps the format it holds.
+    std::optional<EditorFileFormat> format = r->fileFormat[buffer(*r)];
+    if (ask || r->fileName.empty()) format = askName(n);
+    else if (*format == EditorFileFormat::Unknown) format = formatByName(*r, r->fileName);
+    if (!format || !(r = editorRecord(n)) || !r->edit) return 0;
+    const std::string content = *format == EditorFileFormat::Rich
                                     ? writeRtf(r->edit->paragraphs(), {r->edit->defaultFace(), r->edit->defaultPoints()})
                                     : plainText(*r);
     YYEditorLockRelease(n);
@@ -83,6 +129,7 @@ int YYEditorSave(int n, bool ask) {
         editorLockFile(*r);
         return 0;
     }
+    r->fileFormat[buffer(*r)] = *format;
     r->edit->setModified(false);
     if (r->flags & EdMarkModified) YYEditorCaption(n);
     editorLockFile(*r);

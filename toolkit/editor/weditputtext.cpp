@@ -118,6 +118,7 @@ void editorShowFileText(std::string_view fileName, const std::string& text) {
         r->edit->setText(text);
     }
     r->fileName = std::filesystem::absolute(std::filesystem::path(fileName)).lexically_normal().string();
+    r->fileFormat[static_cast<std::size_t>(r->currentBuffer)] = EditorFileFormat::Plain;
     r->edit->select(0, 0);
     r->edit->setModified(false);
     r->changed = 0;

@@ -38,7 +38,7 @@ void editorFormatTexts(const std::vector<EditorFormatStretch>& stretches);
 
 // Shows a text in the current editor as the named file's content (the caption and the name
 // Save As offers are the file's), not modified, without reading the file: for a program that
-// has just written the file and holds its text.
+// has just written the file, as plain text, and holds its text.
 void editorShowFileText(std::string_view fileName, const std::string& text);
 
 // The same for a long text given in parts of whole lines: the first part at once, the others a

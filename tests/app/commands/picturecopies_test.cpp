@@ -12,6 +12,7 @@
 #include "app/resid.h"
 #include "app/ruderi.h"
 #include "app/shellhooks.h"
+#include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "platform/desktop/clipboard.h"
 #include "platform/windows/userinput.h"
@@ -160,7 +161,9 @@ TEST_F(PictureCopies, SaveAsBmpWritesThePictureOfTheViewerWhoseMenuWasUsed) {
     runOver([first] { ASSERT_TRUE(plat::postMenuChoice(*WindowTable.frame(first), 40079)); });
     ASSERT_EQ(harness::answers().asked().size(), 1u);
     EXPECT_EQ(harness::answers().asked()[0].title, "Save BMP File for Analysis Results");
-    EXPECT_EQ(harness::answers().asked()[0].text, "ResultCopy.bmp");
+    // Its own name beside the project, after the project's.
+    EXPECT_EQ(harness::answers().asked()[0].text, "small 3D View.bmp");
+    EXPECT_EQ(harness::answers().asked()[0].folder, fs::path(INPUTFILENAME.trimmed()).parent_path().string());
     EXPECT_EQ(harness::commandOutput("identify -format '%m %w %h' " + path), "BMP3 120 80");
     EXPECT_EQ(harness::commandOutput("convert " + path + " -format '%[fx:int(255*p{5,5}.r)],%[fx:int(255*p{5,5}.g)],"
                                            "%[fx:int(255*p{5,5}.b)]' info:"),

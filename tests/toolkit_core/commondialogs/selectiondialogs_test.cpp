@@ -160,12 +160,68 @@ TEST_F(SelectionDialogs, SaveWithFlags43AddsTheFilterSuffixAndMovesTheWorkingDir
     EXPECT_TRUE(user.files.at(0).save);
     EXPECT_TRUE(user.boxes.empty());  // nothing to overwrite
 
-    // Without bit 8 the working directory stays; a name with its own suffix keeps it.
+    // Without bit 8 the working directory stays.
     fs::current_path(here);
-    user.answerFile(data + "/site.dat");
+    user.answerFile(data + "/site.grp");
     WSelectFileEntry("Vellisont File|*.grp|", 35, name.chars);
-    EXPECT_EQ(name.trimmed(), data + "/site.dat");
+    EXPECT_EQ(name.trimmed(), data + "/site.grp");
     EXPECT_EQ(fs::current_path().string(), here);
+}
+
+// With bit 32 the name's suffix always tells the type chosen, which the caller writes: a suffix
+// of one of the types chooses it, any other suffix of a saved name gets the chosen type's; only a
+// type that names none ("*.*") takes a name as it stands. An open dialog names files that are
+// there: only a bare name gets the suffix.
+TEST_F(SelectionDialogs, TheNameAndTheTypeChosenAgree) {
+    const std::string filter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*|";
+    struct Case {
+        const char* typed;
+        int chosen;
+        int flags;
+        const char* name;  // what the caller gets
+        int index;         // and the type
+    };
+    const Case cases[] = {
+        {"report", 1, 35, "report.rtf", 1},        // the type's suffix, in lower case
+        {"report.txt", 1, 35, "report.txt", 2},    // typed as text: text
+        {"report.RTF", 2, 35, "report.RTF", 1},
+        {"report.DAT", 1, 35, "report.DAT.rtf", 1},
+        {"pier3 v1.2", 2, 35, "pier3 v1.2.txt", 2},
+        {"report.", 1, 35, "report.rtf", 1},
+        {"report.DAT", 3, 35, "report.DAT", 3},    // All Files: as it stands
+        {"report.rtf", 3, 35, "report.rtf", 1},
+        {"report.DAT", 1, 3, "report.DAT", 1},     // without bit 32 nothing is changed
+        {"old.DAT", 1, 32, "old.DAT", 1},          // open
+        {"old", 2, 32, "old.txt", 2},
+        {"old.txt", 1, 32, "old.txt", 2},
+    };
+    for (const Case& c : cases) {
+        vl::FixedText<256> name;
+        int index = 1;
+        user.answerFile(plat::FileAnswer{true, {data + "/" + c.typed}, c.chosen});
+        WSelectFileEntry(filter, c.flags, name.chars, "Report", &index);
+        EXPECT_EQ(name.trimmed(), data + "/" + c.name) << c.typed << " " << c.chosen;
+        EXPECT_EQ(index, c.index) << c.typed << " " << c.chosen;
+    }
+    EXPECT_TRUE(user.boxes.empty());
+}
+
+// A dialog given no title has the system's, and so has the question about its file: never the
+// window system's stand-in, the executable's name.
+TEST_F(SelectionDialogs, AnUntitledDialogAndItsQuestionsAreTitledAsTheSystemsAre) {
+    touch(data + "/taken.pdf");
+    for (const auto& [flags, title] : {std::pair{FileSave | FileAskFirst, "Save As"}, std::pair{0, "Open"}}) {
+        std::vector<char> name(64, ' ');
+        int index = 1, answer = 0, error = 0, extended = 0;
+        user.answerFile(data + "/taken.pdf");
+        if (flags) user.answerMessageBox(plat::ButtonYes);
+        YYFileDialog(-1, index, flags, answer, error, extended, "", name, data, "PDF files (*.pdf)|*.pdf|");
+        EXPECT_EQ(answer, 1);
+        EXPECT_EQ(user.files.back().title, title);
+    }
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes[0].title, "Save As");
+    EXPECT_EQ(user.boxes[0].text, data + "/taken.pdf already exists.\nDo you want to replace it?");
 }
 
 TEST_F(SelectionDialogs, TheChosenFilterGivesTheSuffixAndComesBack) {

@@ -36,13 +36,55 @@ std::vector<std::pair<std::string, std::string>> filterPairs(std::string_view te
     return pairs;
 }
 
-// The suffix a filter gives a name typed without one: that of its first pattern, when it is
-// "*.ext" with nothing else wild.
-std::string filterSuffix(const std::string& patterns) {
-    const std::string first = patterns.substr(0, patterns.find(';'));
-    if (first.size() < 3 || first.compare(0, 2, "*.") != 0) return {};
-    const std::string suffix = first.substr(1);
-    return suffix.find_first_of("*?") == std::string::npos ? suffix : std::string{};
+std::string lowerCase(std::string s) {
+    IStringLowerCase(s);
+    return s;
+}
+
+// The suffix a pattern names (".rtf" of "*.RTF"), in lower case; empty when the pattern is not
+// "*.ext" with nothing else wild ("*.*" names no type).
+std::string patternSuffix(std::string_view pattern) {
+    if (pattern.size() < 3 || pattern.substr(0, 2) != "*.") return {};
+    const std::string suffix(pattern.substr(1));
+    return suffix.find_first_of("*?") == std::string::npos ? lowerCase(suffix) : std::string{};
+}
+
+// The suffix a filter gives a name: that of its first pattern.
+std::string filterSuffix(const std::string& patterns) { return patternSuffix(patterns.substr(0, patterns.find(';'))); }
+
+// The 1-based filter that names this suffix among its patterns; 0 none.
+int filterNaming(const std::vector<std::pair<std::string, std::string>>& filters, const std::string& suffix) {
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        const std::string& patterns = filters[i].second;
+        for (std::size_t from = 0; from <= patterns.size();) {
+            const std::size_t end = std::min(patterns.find(';', from), patterns.size());
+            const std::string named = patternSuffix(std::string_view(patterns).substr(from, end - from));
+            if (!named.empty() && named == suffix) return static_cast<int>(i) + 1;
+            from = end + 1;
+        }
+    }
+    return 0;
+}
+
+// The chosen name and filter made to agree, so that the name's suffix always tells the type the
+// caller writes for the filter. A suffix that one of the filters names chooses that filter (the
+// user typed the type); any other suffix, or none, on a saved file gets the chosen filter's
+// (an open dialog names files that are there: only a bare name gets it). A filter that names
+// no type ("*.*") takes the name as it stands.
+void fitNameToFilters(std::string& path, int& filterIndex, const std::vector<std::pair<std::string, std::string>>& filters,
+                      bool save) {
+    if (filters.empty()) return;
+    std::string suffix = lowerCase(fs::path(path).extension().string());
+    if (suffix == ".") {
+        path.pop_back();  // "report." is "report"
+        suffix.clear();
+    }
+    if (const int named = suffix.empty() ? 0 : filterNaming(filters, suffix)) {
+        if (filterNaming({filters[static_cast<std::size_t>(filterIndex - 1)]}, suffix) == 0) filterIndex = named;
+        return;
+    }
+    if (!save && !suffix.empty()) return;
+    path += filterSuffix(filters[static_cast<std::size_t>(filterIndex - 1)].second);
 }
 
 bool present(const fs::path& p) {
@@ -112,6 +154,12 @@ std::string nameBufferText(const std::vector<std::string>& paths, bool several, 
 
 }  // namespace
 
+std::string fileFilterSuffix(std::string_view filterText, int filterIndex) {
+    const auto pairs = filterPairs(filterText);
+    if (filterIndex < 1 || filterIndex > static_cast<int>(pairs.size())) return {};
+    return filterSuffix(pairs[static_cast<std::size_t>(filterIndex - 1)].second);
+}
+
 void YYSplitPath(std::span<char> path, std::span<char> name) {
     std::string p(vl::trimmed(std::string_view(path.data(), path.size())));
     p.erase(0, std::min(p.find_first_not_of(' '), p.size()));
@@ -142,7 +190,9 @@ void YYFileDialog(int filterId, int& filterIndex, int flags, int& answer, int& e
         filter = std::string(s ? std::string_view(s).substr(0, kFilterLength) : std::string_view{});
     }
     plat::FileRequest r;
+    // Untitled, the dialog is titled as the system's are, and so are the questions about its file.
     r.title = vl::platformText(title);
+    if (r.title.empty()) r.title = flags & FileSave ? "Save As" : "Open";
     r.filters = filterPairs(filter);
     if (!r.filters.empty()) r.filterIndex = std::clamp(filterIndex, 1, static_cast<int>(r.filters.size()));
     // The caller's name and folder as the system takes them: a name padded to its variable's
@@ -160,11 +210,8 @@ void YYFileDialog(int filterId, int& filterIndex, int flags, int& answer, int& e
         runModal([&] { a = plat::answers().selectFile(r); });
         if (!a.confirmed || a.paths.empty()) return;
         if (a.filterIndex >= 1 && a.filterIndex <= static_cast<int>(r.filters.size())) r.filterIndex = a.filterIndex;
-        if (flags & FileFilterSuffix && !r.filters.empty()) {
-            const std::string suffix = filterSuffix(r.filters[static_cast<std::size_t>(r.filterIndex - 1)].second);
-            for (std::string& p : a.paths)
-                if (!suffix.empty() && !fs::path(p).has_extension()) p += suffix;
-        }
+        if (flags & FileFilterSuffix)
+            for (std::string& p : a.paths) fitNameToFilters(p, r.filterIndex, r.filters, r.save);
         const std::string text = nameBufferText(a.paths, r.multiple, nameBuffer.size());
         // A name the caller cannot take is told, not dropped, and the user chooses again.
         if (text.empty())

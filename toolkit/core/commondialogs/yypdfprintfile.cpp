@@ -1,6 +1,8 @@
 #include "toolkit/core/commondialogs/yypdfprintfile.h"
 
 #include <climits>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/drawing/printers.h"
@@ -15,11 +17,15 @@ bool YYPdfPrintFile(const std::string& device, std::string_view proposed, std::s
         file = device;
         return true;
     }
+    // The dialog starts in the proposed file's folder, else in the working one.
+    const std::filesystem::path path(proposed);
+    std::error_code e;
+    const std::string folder = path.has_parent_path() ? path.parent_path().string() : std::filesystem::current_path(e).string();
     std::vector<char> name(PATH_MAX, ' ');  // a name as long as the system takes
-    vl::padCopy(proposed, name);
+    vl::padCopy(path.filename().string(), name);
     int index = 1, answer = 0, error = 0, extended = 0;
-    YYFileDialog(-1, index, FileSave | FileAskFirst | FileFilterSuffix, answer, error, extended, "", name, "",
-                 "PDF files (*.pdf)|*.pdf|");
+    YYFileDialog(-1, index, FileSave | FileAskFirst | FileFilterSuffix, answer, error, extended, "Print to File", name,
+                 folder, "PDF files (*.pdf)|*.pdf|");
     // The caller tells a cancelled question from a failed print by the answer.
     vl::setLastAnswer(answer);
     if (answer != 1 || error != 0) return false;

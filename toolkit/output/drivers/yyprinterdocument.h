@@ -10,6 +10,9 @@
 
 #include "platform/drawing/printer.h"
 
+// The PDF file a picture's print proposes when the caller names none.
+constexpr std::string_view DefaultPicturePdf = "dorvdump.pdf";
+
 // The settings of a document on the chosen printer (the page set-up's printer and paper, else
 // the default printer's), landscape for orientation 1; none when there is no printer.
 std::optional<plat::PrintSettings> YYPrinterDeviceContext(int orientation, int copies);
@@ -18,7 +21,7 @@ std::optional<plat::PrintSettings> YYPrinterDeviceContext(int orientation, int c
 // proposing `proposedFile`.
 void YYPrinterStartDocument(int width, int height, int xOffset, int yOffset, int orientation, int copies, int& status,
                             std::string_view documentName, std::string_view outputName,
-                            std::string_view proposedFile = "dorvdump.pdf");
+                            std::string_view proposedFile = DefaultPicturePdf);
 // Why the last document could not be opened: ENODEV no printer, ECANCELED the file question
 // cancelled, EIO the printer or file refused; 0 after an opening.
 int YYPrinterDocumentError();

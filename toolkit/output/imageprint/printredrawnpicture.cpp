@@ -12,12 +12,12 @@
 #include "toolkit/output/imageprint/yyimagedumpworker.h"
 
 void printPictureRedrawn(int bitmap, const std::function<void()>& draw, std::optional<std::string_view> file,
-                         std::optional<std::string_view> title) {
+                         std::optional<std::string_view> title, std::string_view proposedPdf) {
     if (HardcopyState.ImagePrintDevice != HardcopyDevice::Printer) return IGrPrintImage(file, title);
     CurrentRoutineName = "IGrPrintImage";
     const plat::Surface* source = selectableBitmap(bitmap);
     if (!source) return YYErrorReport(ToolkitError::BitmapPutGetFailed, "IGrPrintImage");
-    if (!YYImagePrinterDocument(file, title)) return;
+    if (!YYImagePrinterDocument(file, title, proposedPdf)) return;
     if (std::unique_ptr<plat::Surface> picture = YYPrinterDocumentPicture(source->width(), source->height())) {
         redirectBitmap(bitmap, picture.get());
         draw();

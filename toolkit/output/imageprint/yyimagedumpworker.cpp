@@ -92,7 +92,8 @@ void printOnPrinter(const ImagePrinterTransfer& transfer, std::optional<std::str
 
 }  // namespace
 
-bool YYImagePrinterDocument(std::optional<std::string_view> file, std::optional<std::string_view> title) {
+bool YYImagePrinterDocument(std::optional<std::string_view> file, std::optional<std::string_view> title,
+                            std::string_view proposedPdf) {
     using namespace HardcopyOptionCode;
     const HardcopyOptionSet& o = HardcopyState.ImagePrintOption;
     if (!HardcopyState.ImagePrinterAvailable) {
@@ -105,7 +106,7 @@ bool YYImagePrinterDocument(std::optional<std::string_view> file, std::optional<
     if (o(PrintToFile) == 1) output = vl::trimmed(given(file) ? *file : ImagePrintName().view());
     int status = 0;
     YYPrinterStartDocument(o(PictureWidth), o(PictureHeight), o(PictureX), o(PictureY), o(Orientation), o(Copies),
-                           status, document, output);
+                           status, document, output, proposedPdf);
     if (status != 0) {
         vl::setSystemErrorCode(0);
         reportHere(ToolkitError::FileOpenFailed);

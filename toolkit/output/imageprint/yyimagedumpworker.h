@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "toolkit/output/drivers/yyprinterdocument.h"
+
 // The graphics area to print, in pixels of the drawable, rows counted from the top.
 struct ImageCaptureAreaType {
     int left = 0, right = -1, top = 0, bottom = -1;
@@ -29,7 +31,10 @@ void YYImageDumpWorker(const ImagePixelSource& source, const ImagePrinterTransfe
 // Opens the system printer's document for a picture of the image print options (their printer,
 // paper, picture area, copies; a PDF file when printing to one, `file` naming it instead of the
 // configured one), under `title`; false, reported under CurrentRoutineName, when it cannot be.
-bool YYImagePrinterDocument(std::optional<std::string_view> file, std::optional<std::string_view> title);
+// The PDF printer that stands in for a missing system printer asks for its file, proposing
+// `proposedPdf`.
+bool YYImagePrinterDocument(std::optional<std::string_view> file, std::optional<std::string_view> title,
+                            std::string_view proposedPdf = DefaultPicturePdf);
 
 // The colour of the captured pixel at a column and row offset within the capture area.
 void YYImagePixelRgb(int column, int row, int& red, int& green, int& blue);
