@@ -3,8 +3,9 @@
 // printed report holds every line once (a table's headers again on each page it runs onto), a
 // report saved under a bare name is rich text, a click on a plan picks the pile under it (and the
 // dialog's picture buttons stay pictures), a pan drag moves the model with the pointer, the pile
-// numbers of the deformed views face the viewer and the cap stays in the pane in every view, and
-// a cap that only translates shows its one displacement.
+// numbers of the deformed views face the viewer and the cap stays in the pane in every view, the
+// context menu's plain commands carry no check box, and a cap that only translates shows its one
+// displacement.
 #include <QImage>
 
 #include <algorithm>
@@ -357,6 +358,20 @@ FLOW(Pictures, PileNumbersReadAndTheCapStaysInThePaneInEveryView) {
         }
         EXPECT_EQ(onEdge, 0);
     }
+}
+
+// The 3D pane's context menu offers plain commands: nothing beside them reads as a toggle, while
+// the menu bar's toggles keep their check marks.
+FLOW(Pictures, TheContextMenuShowsNoCheckBoxBesideItsCommands) {
+    flows::newProjectAndRun(p);
+    p.answers().cancelNext(plat::ScriptedAnswers::Kind::Menu);
+    const QImage pane = p.grab(flows::Target::dialogArea(kView3D));
+    p.click(flows::Target::dialogArea(kView3D), pane.width() / 2, pane.height() / 2, 3);
+    const auto& items = p.answers().asked().back().items;
+    ASSERT_EQ(items.size(), 10u);
+    for (const auto& item : items) EXPECT_FALSE(item.checkIndicator) << item.text;
+    EXPECT_TRUE(p.menuChecked({"Deformations 3D", "Deformed Shape"}));
+    EXPECT_FALSE(p.menuChecked({"Deformations 3D", "Displacement Ux"}));
 }
 
 // A cap that only moves along x has one Ux everywhere: the contour's key shows that one value in
