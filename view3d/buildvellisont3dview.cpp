@@ -145,10 +145,10 @@ void BUILDVELLISONT3DVIEW() {
         scene3d::newMaterial(MNUM, scene3d::kBlack, 1);
         std::vector<PileNumberPlace> places(static_cast<std::size_t>(N));
         for (int i = 1; i <= N; ++i)
-            places[static_cast<std::size_t>(i - 1)] = {static_cast<float>(w->NODE3DX(i, NE + 1)),
-                                                       static_cast<float>(w->NODE3DY(i, NE + 1)),
-                                                       static_cast<float>(PILELG(i))};
-        writePileNumbers(places, false);
+            places[static_cast<std::size_t>(i - 1)] = {
+                static_cast<float>(w->NODE3DX(i, NE + 1)), static_cast<float>(w->NODE3DY(i, NE + 1)),
+                static_cast<float>(PILELG(i)), static_cast<float>(w->NODE3DX(i, 1)), static_cast<float>(w->NODE3DY(i, 1))};
+        writePileNumbers(places);
     }
 
     for (int i = 1; i <= N; ++i)

@@ -109,33 +109,40 @@ void axisLetter(std::string_view letter, float x, float y, float z) {
     W3dTranslate(-x, -y, -z);
 }
 
-// Stands the local frame up at (x, y, level), reading along scene x or along model z, runs
-// `write` there and turns and moves back.
+// How a 3D text lies: upright reading along scene x (facing scene y), upright reading along
+// model z (facing scene x), or flat reading along scene x, its face up.
+enum class TextPlane { AlongX, AlongZ, Flat };
+
+// Turns the local frame into the text plane at (x, y, level), runs `write` there and turns and
+// moves back.
 template <class Write>
-void upright(float x, float y, float level, bool alongZ, Write write) {
+void inPlane(float x, float y, float level, TextPlane plane, Write write) {
     W3dTranslate(x, y, level);
-    W3dRotate(90.0f, 1);
-    if (alongZ) W3dRotate(90.0f, 2);
+    if (plane != TextPlane::Flat) W3dRotate(90.0f, 1);
+    if (plane == TextPlane::AlongZ) W3dRotate(90.0f, 2);
     write();
-    if (alongZ) W3dRotate(-90.0f, 2);
-    W3dRotate(-90.0f, 1);
+    if (plane == TextPlane::AlongZ) W3dRotate(-90.0f, 2);
+    if (plane != TextPlane::Flat) W3dRotate(-90.0f, 1);
     W3dTranslate(-x, -y, -level);
 }
 
-void pileNumber(float x, float y, float length, int n, bool alongZ) {
-    const float ZZ0 = static_cast<float>(PILETOPRL) - length - 1.5f;
-    upright(x, y, ZZ0, alongZ, [n] {
+// Pile number n centred at (x, y, level).
+void pileNumber(float x, float y, float level, int n, TextPlane plane) {
+    inPlane(x, y, level, plane, [n] {
         W3dTextJustify(1, 1);
         W3dTextFont(301);
         W3dTextInteger(n);
     });
 }
 
+// 1.5 below the level a vertical pile of the given length would reach from the pile top.
+float belowToe(float length) { return static_cast<float>(PILETOPRL) - length - 1.5f; }
+
 void textAtDepth(float x, float y, float depth, std::string_view text, bool alongZ) {
     const float ZZ0 = static_cast<float>(PILETOPRL) - depth;
     std::size_t L = text.size();
     while (L > 0 && text[L - 1] == ' ') --L;
-    upright(x, y, ZZ0, alongZ, [&] {
+    inPlane(x, y, ZZ0, alongZ ? TextPlane::AlongZ : TextPlane::AlongX, [&] {
         W3dTextJustify(0, 0);
         W3dTextFont(301);
         W3dText(text.substr(0, L));
@@ -374,9 +381,15 @@ void DRAWPOINTLOAD3DUNDEFORMEDMODEL(int& MNUM, float x, float y, float z, float 
     W3dTranslate(-x, -y, -z);
 }
 
-void WRITEINTEGERIN3DMODELXDIR(float x, float y, float length, int n) { pileNumber(x, y, length, n, false); }
+void WRITEINTEGERIN3DMODELXDIR(float x, float y, float length, int n) {
+    pileNumber(x, y, belowToe(length), n, TextPlane::AlongX);
+}
 
-void WRITEINTEGERIN3DMODELZDIR(float x, float y, float length, int n) { pileNumber(x, y, length, n, true); }
+void WRITEINTEGERIN3DMODELZDIR(float x, float y, float length, int n) {
+    pileNumber(x, y, belowToe(length), n, TextPlane::AlongZ);
+}
+
+void writeFlatPileNumber(float x, float y, float level, int n) { pileNumber(x, y, level, n, TextPlane::Flat); }
 
 namespace {
 
@@ -384,78 +397,89 @@ using Axis = std::array<float, 3>;
 
 float dot(const Axis& a, const Axis& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
-// How a view sees the upright pile numbers: its axes in scene coordinates, to the right, up and
-// towards the eye. The Front view looks from +x along scene x, the Left view from -y along scene
-// y, the free view as it opens at home (turned from there, it is not built again); the Top view
-// sees the numbers edge-on whatever their plane.
+// How a view sees the pile numbers: its axes in scene coordinates, to the right, up and towards
+// the eye. The Top view looks down with scene y up, the Front view from +x along scene x, the
+// Left view from -y along scene y, the free view as it opens at home (turned from there, it is
+// not built again).
 struct NumberView {
     Axis right, up, toward;
 };
-std::optional<NumberView> numberView() {
+NumberView numberView() {
     switch (VIEW3DSTATE.View3DPreset) {
-        case 0: {
+        case 1: return {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        case 2: return {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
+        case 3: return {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
+        default: {
             const std::array<float, 16> m = homeViewMatrix();
-            return NumberView{{m[0], m[1], m[2]}, {m[4], m[5], m[6]}, {m[8], m[9], m[10]}};
+            return {{m[0], m[1], m[2]}, {m[4], m[5], m[6]}, {m[8], m[9], m[10]}};
         }
-        case 2: return NumberView{{1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
-        case 3: return NumberView{{0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
-        default: return std::nullopt;
     }
 }
 
-// A number along scene x reads along x and faces scene y; one along model z reads along scene y
-// and faces scene x.
-Axis readingOf(bool alongZ) { return alongZ ? Axis{0, 1, 0} : Axis{1, 0, 0}; }
-Axis normalOf(bool alongZ) { return alongZ ? Axis{1, 0, 0} : Axis{0, 1, 0}; }
+// A text plane's reading direction, its up and its face, in scene axes.
+struct PlaneAxes {
+    Axis reading, up, normal;
+};
+PlaneAxes axesOf(TextPlane plane) {
+    switch (plane) {
+        case TextPlane::AlongZ: return {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
+        case TextPlane::Flat: return {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        default: return {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}};
+    }
+}
 
-// Whether numbers along model z face the view of the current preset better than numbers along
-// scene x: in the Front view, not in the Left view or the free view at home; along z from above,
-// where both stand edge-on.
-bool pileNumbersFaceAlongZ() {
-    const std::optional<NumberView> view = numberView();
-    return !view || std::abs(view->toward[0]) >= std::abs(view->toward[1]);
+// The plane of the pile numbers that faces the view of the current preset: flat from above,
+// where upright numbers stand edge-on; else upright, along model z or scene x, whichever faces
+// the view better (z from the front, x from the left and in the free view at home).
+TextPlane pileNumberPlane() {
+    if (VIEW3DSTATE.View3DPreset == 1) return TextPlane::Flat;
+    const NumberView view = numberView();
+    return std::abs(view.toward[0]) >= std::abs(view.toward[1]) ? TextPlane::AlongZ : TextPlane::AlongX;
 }
 
 }  // namespace
 
-bool pileNumbersAlongZ(std::optional<bool> diagramAlongZ) {
-    const int preset = VIEW3DSTATE.View3DPreset;
-    if (diagramAlongZ && preset >= 1 && preset <= 3) return *diagramAlongZ;
-    return pileNumbersFaceAlongZ();
-}
-
-void writePileNumbers(std::span<const PileNumberPlace> places, bool alongZ) {
+void writePileNumbers(std::span<const PileNumberPlace> places) {
+    const TextPlane plane = pileNumberPlane();
     std::vector<int> order;
     for (int i = 1; i <= static_cast<int>(places.size()); ++i)
         if (PILE3DSELECT(i) == 1) order.push_back(i);
-    const auto place = [&](int i) -> const PileNumberPlace& { return places[static_cast<std::size_t>(i - 1)]; };
+    // Seen from above the toes lie under the cap: the numbers lie flat above everything drawn
+    // so far, each below its pile's head box on the screen, a quarter unit clear of it (a
+    // number centred on a point rises about 0.65 above it).
+    const float above = std::max(static_cast<float>(PILETOPRL), W3dInfoReal(6)) + 0.1f;
+    const float besideHead = 0.15f * unit() + 0.25f + 0.65f;
+    const auto centre = [&](int i) -> Axis {
+        const PileNumberPlace& p = places[static_cast<std::size_t>(i - 1)];
+        if (plane == TextPlane::Flat) return {p.headX, p.headY - besideHead, above};
+        return {p.x, p.y, belowToe(p.length)};
+    };
     // Where a view looks along rows of piles at numbers facing it (within 45 degrees), a number
     // that would print over a nearer pile's number is left out, as the pile behind is.
-    const std::optional<NumberView> view = numberView();
-    const bool facing = view && std::abs(dot(normalOf(alongZ), view->toward)) >= 0.7f;
-    const auto at = [&](int i, const Axis& axis) {
-        const float level = static_cast<float>(PILETOPRL) - place(i).length;
-        return dot({place(i).x, place(i).y, level}, axis);
-    };
+    const NumberView view = numberView();
+    const PlaneAxes axes = axesOf(plane);
+    const bool facing = std::abs(dot(axes.normal, view.toward)) >= 0.7f;
+    const auto at = [&](int i, const Axis& axis) { return dot(centre(i), axis); };
     if (facing) {
         // Nearest first; of piles level with each other the lower number.
-        const auto nearer = [&](int a, int b) { return at(a, view->toward) > at(b, view->toward); };
+        const auto nearer = [&](int a, int b) { return at(a, view.toward) > at(b, view.toward); };
         std::stable_sort(order.begin(), order.end(), nearer);
     }
     // A digit is drawn about half a unit wide and two thirds of a unit high (taken a little
     // larger, so that numbers that nearly touch count as printed over), seen narrower and lower
     // at a slant.
     const auto covers = [&](int a, int b) {
-        const float wide = 0.6f * std::abs(dot(readingOf(alongZ), view->right)), high = 0.8f * std::abs(view->up[2]);
+        const float wide = 0.6f * std::abs(dot(axes.reading, view.right)), high = 0.8f * std::abs(dot(axes.up, view.up));
         const float halfWidths = 0.5f * static_cast<float>(digits(a) + digits(b)) * wide;
-        return std::abs(at(a, view->right) - at(b, view->right)) < halfWidths &&
-               std::abs(at(a, view->up) - at(b, view->up)) < high;
+        return std::abs(at(a, view.right) - at(b, view.right)) < halfWidths &&
+               std::abs(at(a, view.up) - at(b, view.up)) < high;
     };
     std::vector<int> written;
     for (int i : order) {
         if (facing && std::any_of(written.begin(), written.end(), [&](int k) { return covers(i, k); })) continue;
         written.push_back(i);
-        pileNumber(place(i).x, place(i).y, place(i).length, i, alongZ);
+        const Axis c = centre(i);
+        pileNumber(c[0], c[1], c[2], i, plane);
     }
 }
 

@@ -90,20 +90,23 @@ inline constexpr auto& DRAWPOINTLOAD3DDEFORMEDMODEL = DRAWPOINTLOAD3DUNDEFORMEDM
 // along scene x, or along model z.
 void WRITEINTEGERIN3DMODELXDIR(float x, float y, float length, int n);
 void WRITEINTEGERIN3DMODELZDIR(float x, float y, float length, int n);
-// Where a pile's number stands: its toe's scene x and y and its length, as above.
+// Pile number n flat, face up, reading along scene x, centred at (x, y, level): as the Top view
+// shows it.
+void writeFlatPileNumber(float x, float y, float level, int n);
+// Where a pile's number goes: its toe's scene x and y and its length, as above, and the scene x
+// and y of its head as drawn.
 struct PileNumberPlace {
     float x = 0, y = 0, length = 0;
+    float headX = 0, headY = 0;
 };
 // The numbers of the shown piles (PILE3DSELECT), places(i - 1) being pile i's, in the current
-// material, reading along scene x or along model z. The Left and Front views and the free view at
-// home look along rows of piles: there a number facing the viewer that would print over a nearer
-// pile's number is left out, as the pile behind is.
-void writePileNumbers(std::span<const PileNumberPlace> places, bool alongZ);
-// The plane of the numbers of a scene whose diagram lies along model z or scene x (none: no
-// diagram). In the Top, Left and Front views the numbers go with what they label, in the plane
-// of the diagram; in the free view, oblique to both planes, they face the view it opens at,
-// as do the numbers of a scene without a diagram in every view.
-bool pileNumbersAlongZ(std::optional<bool> diagramAlongZ);
+// material, facing the view of View3DPreset whatever the scene shows: upright below the toes
+// along model z from the front, along scene x from the left and in the free view (as it opens);
+// from above, where the cap hides the toes and upright numbers stand edge-on, flat above the
+// scene drawn so far, each just below its pile's head on the screen. Where the view looks along
+// rows of piles, a number that would print over a nearer pile's number is left out, as the pile
+// behind is.
+void writePileNumbers(std::span<const PileNumberPlace> places);
 // The text without its trailing blanks, upright from (x, y) at `depth` below the pile top,
 // starting there, in the current material; reading along scene x, or along model z.
 void WRITETEXTIN3DMODELXDIR(float x, float y, float depth, std::string_view text);

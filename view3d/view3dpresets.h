@@ -1,13 +1,16 @@
 #pragma once
-// The four fixed orientations of the 3D view, at an eye distance fitted to the scene just built:
+// The four fixed orientations of the 3D view, looking at the middle of the scene just built:
 // they write EYEDISTANCE, VIEWMATRIX and MODELTRANSFORMSAVE (the reset also View3DPreset := 0)
-// and leave the model transformation at the identity. They neither build nor draw.
+// and leave the model transformation at the identity. They neither build nor draw. The Top,
+// Left and Front views, parallel projections, take the distance at which the scene's extents
+// across and up the view fill four fifths of the 3D pane (a deformed cap or a long diagram
+// included); the oblique view stands off seven times the scene's largest length.
 #include <array>
 
-void TOPVELLISONT3DVIEW();    // from above, scene y up; 2 x the largest length
-void LEFTVELLISONT3DVIEW();   // from the scene's -y side, level up; 5 x
-void FRONTVELLISONT3DVIEW();  // from the scene's +x side, level up; 5 x
-void RESETVELLISONT3DVIEW();  // the oblique free view; 7 x
+void TOPVELLISONT3DVIEW();    // from above, scene y up
+void LEFTVELLISONT3DVIEW();   // from the scene's -y side, level up
+void FRONTVELLISONT3DVIEW();  // from the scene's +x side, level up
+void RESETVELLISONT3DVIEW();  // the oblique free view
 
 // The orientation RESETVELLISONT3DVIEW gives, as VIEWMATRIX holds it (looking at the origin),
 // worked out without changing the view or the model transformation.

@@ -1,5 +1,7 @@
 #include "app/commands/dialogcommands.h"
 
+#include <algorithm>
+
 #include "app/commands/dialogopening.h"
 #include "app/commands/refreshsteps.h"
 #include "app/commands/resultbuttons.h"
@@ -23,6 +25,7 @@
 #include "input/soil/profileids.h"
 #include "input/soil/soillayerdialog.h"
 #include "input/soil/soillayerids.h"
+#include "model/inputpara.h"
 #include "results/plots/plotdialogids.h"
 #include "results/tables/pilecapresultsids.h"
 #include "results/tables/resulttablesids.h"
@@ -34,6 +37,14 @@
 namespace {
 
 constexpr int PrintCommand = 40042;
+
+// The plan and the 3D views mark only a pile the engineer picked (RESULTSPILENUM, 0 none): the
+// dialog opens at the last pick, else at pile 1 with nothing marked.
+void openPileCapResults() {
+    if (RESULTSPILENUM > PILEN) RESULTSPILENUM = 0;
+    shellHooks().DISPLAYPILECAPRESULTS(std::max(RESULTSPILENUM, 1));
+    shellHooks().DRAWPILELAYOUTRESULTSDISPLAY(RESULTSPILENUM);
+}
 
 const DialogOpening openings[] = {
     // Define
@@ -60,11 +71,8 @@ const DialogOpening openings[] = {
     {.id = 40059, .fill = [] { shellHooks().SHOWLOADINPUTSUMMARY(); }, .shown = inputsummary::LoadSummaryDialog,
      .mode = DialogSemiModeless},
     // Result Graph and the results toolbar
-    {.id = 40054, .step = 501, .loaded = pilecapresults::CapDialog, .icon = pilecapresults::CapIcon, .fill = [] {
-         RESULTSPILENUM = 1;
-         shellHooks().DISPLAYPILECAPRESULTS(1);
-         shellHooks().DRAWPILELAYOUTRESULTSDISPLAY(1);
-     }, .shown = pilecapresults::CapDialog, .mode = DialogModeless},
+    {.id = 40054, .step = 501, .loaded = pilecapresults::CapDialog, .icon = pilecapresults::CapIcon,
+     .fill = openPileCapResults, .shown = pilecapresults::CapDialog, .mode = DialogModeless},
     {.id = 40137, .step = 502, .loaded = pilecapresults::ContourDialog, .icon = pilecapresults::ContourIcon,
      .fill = [] {
          WDialogPutRadioButton(pilecapresults::ContourUxRadio);

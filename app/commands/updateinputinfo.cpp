@@ -124,8 +124,10 @@ void headCurvesPile(const MessageRecordType&, int) {
     if (const int kind = radioPosition(headcurves::AxialOption)) shellHooks().HYCURVESPLOT(kind);
 }
 
-// The pile chosen for the cap results is marked in the plan and highlighted in the 3D view.
-void pileCapPile(const MessageRecordType&, int) {
+// The pile chosen for the cap results is marked in the plan and highlighted in the 3D view. The
+// focus reaching the list (its first tab stop, as the dialog opens) chooses nothing.
+void pileCapPile(const MessageRecordType& INFO, int) {
+    if (INFO.value3 == 0) return;
     WDialogSelect(pilecapresults::CapDialog);
     const int pile = chosenItemNumber(pilecapresults::PileMenu);
     if (pile == 0) return;

@@ -171,6 +171,7 @@ public:
         std::string text;
         bool enabled = true;
         bool isDefault = false;
+        bool checkIndicator = false;  // a check box or mark drawn beside it
         bool operator==(const MenuItemSeen&) const = default;
     };
     // What was asked, in order, for the test to check.

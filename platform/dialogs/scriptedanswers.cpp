@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/dialogs/dialogowner.h"
+#include "platform/qt/qtmenus.h"
 #include "platform/windows/menus.h"
 
 namespace plat {
@@ -180,7 +181,8 @@ int ScriptedAnswers::trackMenu(const MenuRequest& r) {
     if (r.menu)
         for (int k = 0; k < r.menu->count(); ++k)
             if (r.menu->kind(k) != MenuEntry::Separator)
-                asked_.back().items.push_back({r.menu->id(k), r.menu->text(k), r.menu->isEnabled(k), r.menu->defaultItem() == k});
+                asked_.back().items.push_back({r.menu->id(k), r.menu->text(k), r.menu->isEnabled(k),
+                                               r.menu->defaultItem() == k, qtMenu(*r.menu)->actions()[k]->isCheckable()});
     if (!s || s->cancel || !r.menu) return 0;
     if (choosable(*r.menu, s->button)) {
         r.menu->highlight(s->button);

@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/qt/qtwidget.h"
 
@@ -21,7 +22,8 @@ namespace {
 constexpr int kShownMilliseconds = 6000;
 
 // A label with the look of a tool tip, owned by the window of the widget it speaks of, so that
-// it goes with that window.
+// it goes with that window. It never hides another field of that window where the screen leaves
+// it room.
 class Balloon : public QLabel {
 public:
     explicit Balloon(QWidget* owner) : QLabel(owner, Qt::ToolTip | Qt::BypassGraphicsProxyWidget) {
@@ -46,12 +48,7 @@ public:
         target_->installEventFilter(this);
         setText(text);
         adjustSize();
-        const QScreen* screen = target->screen() ? target->screen() : QGuiApplication::primaryScreen();
-        const QRect room = screen->availableGeometry();
-        QPoint at = target->mapToGlobal(QPoint(0, target->height() + 1));
-        if (at.y() + height() > room.bottom() + 1) at.setY(target->mapToGlobal(QPoint(0, 0)).y() - height() - 1);
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
-        move(at);
+        move(placeFor(target));
         // A mouse press takes the balloon away, but not the press that caused the message (a
         // click on a tab or a button that a refused value keeps from acting): the watch begins
         // once that press has been dealt with.
@@ -92,6 +89,52 @@ protected:
     }
 
 private:
+    // Where the balloon hides none of its window's other controls: below its field, else beside
+    // it, above it or to its left, kept on the screen; where each covers some, the one that
+    // covers least.
+    QPoint placeFor(QWidget* target) const {
+        const QScreen* screen = target->screen() ? target->screen() : QGuiApplication::primaryScreen();
+        const QRect room = screen->availableGeometry();
+        const QRect field(target->mapToGlobal(QPoint(0, 0)), target->size());
+        const QPoint candidates[] = {
+            {field.left(), field.bottom() + 2},
+            {field.right() + 4, field.top()},
+            {field.left(), field.top() - height() - 1},
+            {field.left() - width() - 4, field.top()},
+        };
+        const std::vector<QRect> others = otherControls(target);
+        QPoint best;
+        long long least = -1;
+        for (QPoint at : candidates) {
+            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
+            const QRect r(at, size());
+            long long covered = r.intersects(field) ? static_cast<long long>(field.width()) * field.height() : 0;
+            for (const QRect& o : others) {
+                const QRect over = r.intersected(o);
+                covered += static_cast<long long>(over.width()) * over.height();
+            }
+            if (least < 0 || covered < least) least = covered, best = at;
+            if (covered == 0) break;
+        }
+        return best;
+    }
+
+    // The screen rectangles of the controls shown in the field's window, but for the field, what
+    // it holds, and what holds or frames it (its dialog, a group box around it).
+    std::vector<QRect> otherControls(QWidget* target) const {
+        std::vector<QRect> out;
+        const QRect field(target->mapToGlobal(QPoint(0, 0)), target->size());
+        for (QWidget* w : target->window()->findChildren<QWidget*>()) {
+            if (w == this || w->isWindow() || !w->isVisible() || w == target || target->isAncestorOf(w) ||
+                w->isAncestorOf(target))
+                continue;
+            const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+            if (!r.contains(field)) out.push_back(r);
+        }
+        return out;
+    }
+
     void hideUnlessFocused() {
         if (!isVisible()) return;
         QWidget* focus = target_ ? target_->window()->focusWidget() : nullptr;

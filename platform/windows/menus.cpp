@@ -20,12 +20,22 @@ namespace {
 const char* const kCommand = "vlCommand";  // the item's command id (userinput.h reads it too)
 const char* const kText = "vlText";        // the text as the toolkit gave it
 const char* const kPrompt = "vlPrompt";    // the item's own prompt
+const char* const kChecked = "vlChecked";  // the check state the toolkit gave
 
 // Qt shows what follows a tab as the item's key hint; the toolkit may mark it by a character 8.
 QString shownText(const std::string& text) {
     QString s = QString::fromStdString(text);
     s.replace(QChar(8), QChar('\t'));
     return s;
+}
+
+// An item shows a check mark while the toolkit has it checked and nothing beside it otherwise:
+// Qt draws an empty box beside every checkable item, which reads as a toggle where a plain
+// command stands.
+void showChecked(QAction* a, bool checked) {
+    a->setProperty(kChecked, checked);
+    a->setCheckable(checked);
+    a->setChecked(checked);
 }
 
 }  // namespace
@@ -116,8 +126,7 @@ bool PopupMenu::isChecked(int pos) const {
 void PopupMenu::setChecked(int pos, bool checked) {
     QAction* a = d_->at(pos);
     if (!a || a->isSeparator()) return;
-    a->setCheckable(true);
-    a->setChecked(checked);
+    showChecked(a, checked);
 }
 
 bool PopupMenu::prompt(int pos, std::string& text) const {
@@ -148,6 +157,11 @@ void PopupMenu::insertItem(int pos, int id, const std::string& text) {
     auto* a = new QAction(shownText(text), d_->menu);
     a->setProperty(kCommand, id);
     a->setProperty(kText, QString::fromStdString(text));
+    // Qt unticks a checked item when it is chosen; the toolkit's items change only when the
+    // program says so.
+    QObject::connect(a, &QAction::toggled, a, [a] {
+        if (const bool kept = a->property(kChecked).toBool(); a->isChecked() != kept) showChecked(a, kept);
+    });
     d_->menu->insertAction(d_->before(pos), a);
 }
 

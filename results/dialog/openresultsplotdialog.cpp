@@ -1,5 +1,6 @@
 #include "results/dialog/openresultsplotdialog.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -47,8 +48,8 @@ void OPENRESULTSPLOTDIALOGSINGLEPILE() {
     WDialogSelect(DialogId);
     WDialogTitle(std::nullopt, Icon);
     shapePileGrid();
-    int& pile = CAPRESULTPILESELECTED;  // the shell's RESULTSPILENUM
-    if (pile < 1) pile = 1;
+    // The picked pile (the shell's RESULTSPILENUM), else pile 1; showing it picks nothing.
+    const int pile = std::max(CAPRESULTPILESELECTED, 1);
     WDebugInteger("ResultsPileNum = ", pile);
     fillPileGrid([pile](int i) { return i == pile; });
     std::array<char, 3> number{};

@@ -154,11 +154,14 @@ TEST_F(OpenProject, AProjectOpensAtTheHomeViewOfTheBuiltModel) {
     W3dTransformGet(now);
     EXPECT_FLOAT_EQ(now[0], 1.0f);
     EXPECT_FLOAT_EQ(now[12], 0.0f);
-    // The view matrix is the fixed slant Ry(-10) Rx(80) Rz(-5) Ry(15) Rx(-5) about the origin.
+    // The view matrix is the fixed slant Ry(-10) Rx(80) Rz(-5) Ry(15) Rx(-5) about the middle of
+    // the model, (0, -2, 0).
     const Rotation slant = rotation(2, -10) * rotation(1, 80) * rotation(3, -5) * rotation(2, 15) * rotation(1, -5);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[4 * c + r], slant.m[r][c], 1e-5) << r << c;
-    for (int r = 0; r < 3; ++r) EXPECT_FLOAT_EQ(VIEW3DSTATE.VIEWMATRIX[12 + r], 0.0f) << r;
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.VIEWMATRIX[12], 0.0f);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.VIEWMATRIX[13], -2.0f);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.VIEWMATRIX[14], 0.0f);
     // Reset View changes nothing.
     const Matrix4 opened = VIEW3DSTATE.VIEWMATRIX;
     shellHooks().RESETVELLISONT3DVIEW();

@@ -6,8 +6,10 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/inputpara.h"
+#include "platform/windows/balloon.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
@@ -25,7 +27,7 @@ constexpr int kLoadCases = 163, kCaseGrid = 1472;           // Fy column 3, Fx 4
 constexpr int kGroupFactors = 151, kLateralGrid = 1330, kAxialGrid = 1332, kUserFactors = 1329;
 constexpr int kLayoutTable = 166, kLayoutGrid = 1484;
 constexpr int kConnections = 135, kConnectionGrid = 1510;   // the connection menu in column 4
-constexpr int kAnalysisOptions = 104, kElements = 1029, kMaxDisplacement = 1158;
+constexpr int kAnalysisOptions = 104, kElements = 1029, kMaxDisplacement = 1158, kTolerance = 1159, kIterations = 1157;
 
 const GridRecord* gridOf(int dialog, int grid) {
     Dialog* d = findDialogById(dialog);
@@ -176,6 +178,22 @@ FLOW(FieldsGrids, ACommaIsRefusedWithItsMessage) {
     p.type(kAnalysisOptions, kMaxDisplacement, "2,");
     EXPECT_EQ(p.fieldText(kAnalysisOptions, kMaxDisplacement), "2,");
     EXPECT_EQ(p.toolTipText(), "Use a point for decimals: 4.5");  // a number of its range, 0.001 to 5
+    // The message hides no field: not the Convergence Tolerance below, nor the one it is about.
+    const auto [balloon, fields] = p.read([] {
+        std::vector<plat::Rect> shown;
+        for (int id : {kMaxDisplacement, kTolerance, kIterations}) {
+            const plat::Control& c = *findDialogById(kAnalysisOptions)->field(id)->control;
+            const plat::Point at = c.mapToGlobal({0, 0});
+            shown.push_back({at.x, at.y, c.geometry().width, c.geometry().height});
+        }
+        return std::pair{plat::balloonRect(), shown};
+    });
+    ASSERT_GT(balloon.width, 0);
+    for (const plat::Rect& f : fields) {
+        const bool apart = balloon.x >= f.x + f.width || f.x >= balloon.x + balloon.width ||
+                           balloon.y >= f.y + f.height || f.y >= balloon.y + balloon.height;
+        EXPECT_TRUE(apart) << f.x << "," << f.y;
+    }
     p.click(kAnalysisOptions, 1248);
 
     p.menu({"Define", "Loading on Pile Cap"});

@@ -3,8 +3,9 @@
 // printed report holds every line once (a table's headers again on each page it runs onto), a
 // report saved under a bare name is rich text, a click on a plan picks the pile under it (and the
 // dialog's picture buttons stay pictures), a pan drag moves the model with the pointer, the pile
-// numbers of the deformed views face the viewer in the view that shows their diagram face on and
-// in the view a project opens at, and a cap that only translates shows its one displacement.
+// numbers of the deformed views face the viewer and the cap stays in the pane in every view, the
+// context menu's plain commands carry no check box, and a cap that only translates shows its one
+// displacement.
 #include <QImage>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "results/plots/drawpilelayoutresultsdisplay.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "view3d/view3dids.h"
 
 namespace {
 
@@ -86,6 +88,67 @@ int widestPileNumberStroke(const QImage& image) {
         }
     }
     return widest;
+}
+
+// The digits of the pile numbers: the box around each set of touching pixels that are black
+// with the numbers shown and otherwise without them (solids have black edges too).
+struct Mark {
+    int left, top, right, bottom;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+std::vector<Mark> numberMarks(const QImage& with, const QImage& without) {
+    const int W = with.width(), H = with.height();
+    const auto digit = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < W && y < H && (with.pixel(x, y) & 0xFFFFFF) == 0 &&
+               with.pixel(x, y) != without.pixel(x, y);
+    };
+    std::vector<char> seen(static_cast<std::size_t>(W * H), 0);
+    const auto visit = [&](int x, int y) {
+        char& s = seen[static_cast<std::size_t>(y * W + x)];
+        return !std::exchange(s, 1);
+    };
+    std::vector<Mark> marks;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            if (!digit(x, y) || !visit(x, y)) continue;
+            Mark m{x, y, x, y};
+            std::vector<std::pair<int, int>> todo = {{x, y}};
+            while (!todo.empty()) {
+                const auto [px, py] = todo.back();
+                todo.pop_back();
+                m = {std::min(m.left, px), std::min(m.top, py), std::max(m.right, px), std::max(m.bottom, py)};
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (digit(px + dx, py + dy) && visit(px + dx, py + dy)) todo.push_back({px + dx, py + dy});
+            }
+            marks.push_back(m);
+        }
+    return marks;
+}
+
+// Ticks or clears "Display Pile Number" in the display options and confirms them.
+void showPileNumbers(flows::Program& p, bool shown) {
+    p.menu({"View", "Settings"});
+    if ((p.fieldText(view3d::DisplayOptionsDialog, view3d::PileNumbersBox) == "1") != shown)
+        p.click(view3d::DisplayOptionsDialog, view3d::PileNumbersBox);
+    p.click(view3d::DisplayOptionsDialog, view3d::OkButton);
+}
+
+// The cap's colour in the picture: how many pixels, and how many of them on the pane's edge.
+std::pair<int, int> capPixels(flows::Program& p, const QImage& image) {
+    const QRgb cap = p.read([] {
+        const int c = PILECAPCOLOR;
+        return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    });
+    int all = 0, edge = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (cap & 0xFFFFFF)) {
+                ++all;
+                edge += x < 4 || y < 4 || x >= image.width() - 4 || y >= image.height() - 4;
+            }
+    return {all, edge};
 }
 
 }  // namespace
@@ -250,29 +313,65 @@ FLOW(Pictures, APanDragMovesTheModelWithThePointer) {
     EXPECT_NEAR(y1 - y0, 60, 8);
 }
 
-FLOW(Pictures, PileNumbersFaceTheViewerWhereTheirDiagramDoes) {
+// In every view the toolbar offers, for a result whose diagram lies along x, one along z and
+// the deformed shape without a diagram, every pile number faces the viewer (no edge-on ticks,
+// none hidden under the cap) and the cap, displaced or not, lies whole within the pane.
+FLOW(Pictures, PileNumbersReadAndTheCapStaysInThePaneInEveryView) {
     flows::newProjectAndRun(p);
-    // The numbers lie in the plane of the quantity's diagram: along x for Ux, Mz, Qx and SRx,
-    // seen face on from the left; along z for the others, seen face on from the front.
-    const std::vector<std::vector<std::string>> views = {
-        {"Deformations 3D", "Deformed Shape", "Front View"},
-        {"Deformations 3D", "Resultant Displacement Uxz", "Front View"},
-        {"Deformations 3D", "Displacement Ux", "Left View"},
-        {"Deformations 3D", "Displacement Uz", "Front View"},
-        {"Forces 3D", "Bending Moment, Mx", "Front View"},
-        {"Forces 3D", "Bending Moment, Mz", "Left View"},
-        {"Forces 3D", "Shear Force, Qx", "Left View"},
-        {"Forces 3D", "Shear Force, Qz", "Front View"},
-        {"Forces 3D", "Soil Reaction, SRx", "Left View"},
-        {"Forces 3D", "Soil Reaction, SRz", "Front View"},
-        {"Forces 3D", "Axial Force, Fy", "Front View"},
-    };
-    for (const auto& view : views) {
-        SCOPED_TRACE(view[1]);
-        p.menu({view[0], view[1]});
-        p.toolbar(view[2]);
-        EXPECT_GE(widestPileNumberStroke(p.grab(flows::Target::dialogArea(kView3D))), 4);
+    const std::vector<std::vector<std::string>> quantities = {
+        {"Deformations 3D", "Deformed Shape"}, {"Deformations 3D", "Displacement Ux"}, {"Forces 3D", "Bending Moment, Mx"}};
+    const std::vector<std::string> views = {"3D View", "Top View", "Left View", "Front View"};
+    // Every picture with the numbers, then again without them.
+    std::vector<QImage> with, without;
+    for (const bool numbers : {true, false}) {
+        showPileNumbers(p, numbers);
+        for (const auto& quantity : quantities) {
+            p.menu(quantity);
+            for (const std::string& view : views) {
+                p.toolbar(view);
+                (numbers ? with : without).push_back(p.grab(flows::Target::dialogArea(kView3D)));
+            }
+        }
     }
+    for (std::size_t k = 0; k < with.size(); ++k) {
+        SCOPED_TRACE(quantities[k / views.size()][1] + " in " + views[k % views.size()]);
+        const std::vector<Mark> marks = numberMarks(with[k], without[k]);
+        // From the front and the left two numbers hide those of the piles behind them.
+        EXPECT_GE(marks.size(), 2u);
+        // A digit seen edge-on is a sliver one or two pixels thin; a "1" seen at a slant in the
+        // 3D View may be as thin, beside wider digits.
+        int widest = 0, tallest = 0;
+        for (const Mark& m : marks) {
+            widest = std::max(widest, m.width());
+            tallest = std::max(tallest, m.height());
+            if (k % views.size() == 0) continue;
+            EXPECT_GE(m.width(), 3) << m.left << "," << m.top;
+            EXPECT_GE(m.height(), 5) << m.left << "," << m.top;
+        }
+        EXPECT_GE(widest, 4);
+        EXPECT_GE(tallest, 5);
+        // The cap faces the eye from above and at a slant, and tilts when displaced; from the
+        // side its flat place is an edge.
+        const auto [cap, onEdge] = capPixels(p, with[k]);
+        if (k < views.size() || k % views.size() < 2) {
+            EXPECT_GT(cap, 100);
+        }
+        EXPECT_EQ(onEdge, 0);
+    }
+}
+
+// The 3D pane's context menu offers plain commands: nothing beside them reads as a toggle, while
+// the menu bar's toggles keep their check marks.
+FLOW(Pictures, TheContextMenuShowsNoCheckBoxBesideItsCommands) {
+    flows::newProjectAndRun(p);
+    p.answers().cancelNext(plat::ScriptedAnswers::Kind::Menu);
+    const QImage pane = p.grab(flows::Target::dialogArea(kView3D));
+    p.click(flows::Target::dialogArea(kView3D), pane.width() / 2, pane.height() / 2, 3);
+    const auto& items = p.answers().asked().back().items;
+    ASSERT_EQ(items.size(), 10u);
+    for (const auto& item : items) EXPECT_FALSE(item.checkIndicator) << item.text;
+    EXPECT_TRUE(p.menuChecked({"Deformations 3D", "Deformed Shape"}));
+    EXPECT_FALSE(p.menuChecked({"Deformations 3D", "Displacement Ux"}));
 }
 
 // A cap that only moves along x has one Ux everywhere: the contour's key shows that one value in

@@ -170,8 +170,9 @@ TEST_F(Scene, EachDisplayFlagRemovesExactlyItsGroup) {
     EXPECT_TRUE(near(facetVertices(facetsOfColour(PILECAPCOLOR)[0])[0], -3, 3, 10));
 }
 
-TEST_F(Scene, TheLeftViewLeavesOutTheNumbersOfThePilesBehind) {
-    // The numbers read along x: face on from the left, where 2 and 4 stand before 1 and 3.
+TEST_F(Scene, TheSideViewsLeaveOutTheNumbersOfThePilesBehind) {
+    // The numbers face each side view: from the left 2 and 4 stand before 1 and 3, from the
+    // front 3 and 4 before 1 and 2.
     const auto numberVertices = [] {
         int n = 0;
         for (int l : linesOfColour(scene3d::kBlack)) n += static_cast<int>(lineVertices(l).size());
@@ -181,11 +182,11 @@ TEST_F(Scene, TheLeftViewLeavesOutTheNumbersOfThePilesBehind) {
     VIEW3DSTATE.View3DPreset = 2;
     BUILDVELLISONT3DVIEW();
     const int left = numberVertices();
-    VIEW3DSTATE.View3DPreset = 3;  // edge-on from the front: all four
+    VIEW3DSTATE.View3DPreset = 3;
     BUILDVELLISONT3DVIEW();
     const int front = numberVertices();
     VIEW3DSTATE.View3DPreset = 0;
-    EXPECT_EQ(front, textAdds("1234").vertices);
+    EXPECT_EQ(front, textAdds("34").vertices);
     EXPECT_EQ(left, textAdds("24").vertices);
 }
 
@@ -285,14 +286,15 @@ TEST_F(Scene, LargestModelFitsWithoutARefusal) {
 
 TEST_F(Scene, PictureOfTheNewModelShowsPilesCapAndSoil) {
     resizePane(640, 480);
-    // Left view: scene x across, level up, the origin in the middle, parallel half-width D / 6.
+    // Left view: scene x across, level up, the middle of the scene in the middle of the pane,
+    // parallel half-width D / 6.
     VIEW3DSTATE.View3DPreset = 2;
     BUILDVELLISONT3DVIEW();
     LEFTVELLISONT3DVIEW();
     VELLISONT3DVIEW();
-    float s = 640 / (2 * VIEW3DSTATE.EYEDISTANCE / 6);
-    const auto px = [&s](float x) { return static_cast<int>(std::lround(320 + x * s)); };
-    const auto py = [&s](float up) { return static_cast<int>(std::lround(240 - up * s)); };
+    float s = 640 / (2 * VIEW3DSTATE.EYEDISTANCE / 6), cx = VIEW3DSTATE.VIEWMATRIX[12], cy = VIEW3DSTATE.VIEWMATRIX[14];
+    const auto px = [&](float x) { return static_cast<int>(std::lround(320 + (x - cx) * s)); };
+    const auto py = [&](float up) { return static_cast<int>(std::lround(240 - (up - cy) * s)); };
     // A pile line at x 1.8 in front of the second layer's far wall; the wall itself further left.
     EXPECT_GE(nearColour(picture(), px(1.8f), py(-5), PILECOLOR3D), 2);
     EXPECT_GE(nearColour(picture(), px(-4), py(-10), LAYERCOLOR(2)), 20);
@@ -304,5 +306,7 @@ TEST_F(Scene, PictureOfTheNewModelShowsPilesCapAndSoil) {
     TOPVELLISONT3DVIEW();
     VELLISONT3DVIEW();
     s = 640 / (2 * VIEW3DSTATE.EYEDISTANCE / 6);
+    cx = VIEW3DSTATE.VIEWMATRIX[12];
+    cy = VIEW3DSTATE.VIEWMATRIX[13];
     EXPECT_GE(nearColour(picture(), px(1), py(1), CAPCOLOR3D), 20);
 }

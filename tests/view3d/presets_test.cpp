@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/view3dstate.h"
+#include "tests/view3d/view3dfixture.h"
 #include "toolkit/graphics3d/model/w3dfacet.h"
 #include "toolkit/graphics3d/model/w3dmodelinit.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
@@ -29,15 +30,22 @@ bool isIdentity(const Matrix4& m) {
 
 }  // namespace
 
-TEST(Presets, EyeDistanceFollowsTheLargestLengthAndTheTransformationEndsAtTheIdentity) {
+using Presets = View3D;
+
+// With the 3D pane twice as wide as high, the fixed views fill 0.8 of its width and height in a
+// parallel projection as wide as a third of the eye distance: across and up, the box spans 20 x
+// 10 from the top (D = 3 x max(20, 2 x 10) / 0.8), 20 x 30 from the left and 10 x 30 from the
+// front (3 x 2 x 30 / 0.8); the oblique view stands off seven largest lengths.
+TEST_F(Presets, EachViewLooksAtTheMiddleOfTheSceneAndFitsTheFixedOnesToThePane) {
+    resizePane(600, 300);
     struct Case {
         const char* name;
         std::function<void()> preset;
         float distance;
     };
-    const Case cases[] = {{"top", TOPVELLISONT3DVIEW, 60},
-                          {"left", LEFTVELLISONT3DVIEW, 150},
-                          {"front", FRONTVELLISONT3DVIEW, 150},
+    const Case cases[] = {{"top", TOPVELLISONT3DVIEW, 75},
+                          {"left", LEFTVELLISONT3DVIEW, 225},
+                          {"front", FRONTVELLISONT3DVIEW, 225},
                           {"reset", RESETVELLISONT3DVIEW, 210}};
     for (const Case& c : cases) {
         boxModel();
@@ -48,17 +56,30 @@ TEST(Presets, EyeDistanceFollowsTheLargestLengthAndTheTransformationEndsAtTheIde
         W3dTransformGet(now);
         EXPECT_TRUE(isIdentity(now)) << c.name;
         EXPECT_TRUE(isIdentity(VIEW3DSTATE.MODELTRANSFORMSAVE)) << c.name;
-        // The point looked at is the origin.
-        for (int r = 12; r < 15; ++r) EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX[r], 0.0f) << c.name;
+        // The point looked at is the middle of the box.
+        EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX[12], 0.0f) << c.name;
+        EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX[13], 0.0f) << c.name;
+        EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX[14], -15.0f) << c.name;
     }
     // Only the reset chooses the free view itself.
     EXPECT_EQ(VIEW3DSTATE.View3DPreset, 0);
+
+    // A group laid out far from the origin, wider than deep: the top view centres on it and
+    // takes its width.
+    W3dModelInit(100, 100, 10);
+    const std::array<float, 2> x = {100, 160}, y = {-20, 0}, z = {-10, 0};
+    W3dVertices(x, y, z, 2);
+    TOPVELLISONT3DVIEW();
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 3 * 60 / 0.8f);
+    EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX[12], 130.0f);
+    EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX[13], -10.0f);
 }
 
-TEST(Presets, ViewAxesOfTheFixedViews) {
+TEST_F(Presets, ViewAxesOfTheFixedViews) {
     boxModel();
     TOPVELLISONT3DVIEW();
-    EXPECT_TRUE(isIdentity(VIEW3DSTATE.VIEWMATRIX));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX[4 * c + r], r == c ? 1.0f : 0.0f) << r << c;
 
     // Left: rows (1, 0, 0; 0, 0, -1; 0, 1, 0): the eye on the -y side, the level up.
     LEFTVELLISONT3DVIEW();
@@ -80,10 +101,12 @@ TEST(Presets, ViewAxesOfTheFixedViews) {
     }
 }
 
-TEST(Presets, AnEmptyOrFlatModelKeepsAPositiveDistance) {
+TEST_F(Presets, AnEmptyOrFlatModelKeepsAPositiveDistance) {
+    resizePane(600, 300);
     W3dModelInit(100, 100, 10);
     TOPVELLISONT3DVIEW();
-    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 2.0f);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 3.0f / 0.8f);
+    for (int r = 12; r < 15; ++r) EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX[r], 0.0f);
     const std::array<float, 1> x = {3}, y = {4}, z = {5};
     W3dVertices(x, y, z, 1);
     RESETVELLISONT3DVIEW();

@@ -1,6 +1,5 @@
 // The deformed view's stage 16: the pile numbers (declared in deformedwork.h).
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "model/inputpara.h"
@@ -17,11 +16,12 @@ void drawDeformedPileNumbers(DeformedWork& w) {
     scene3d::newMaterial(w.MNUM, scene3d::kBlack, 1);
     const int toe = w.nodes();
     std::vector<PileNumberPlace> places(static_cast<std::size_t>(std::max(w.PN, 0)));
-    for (int I = 1; I <= w.PN; ++I)
-        places[static_cast<std::size_t>(I - 1)] = {static_cast<float>(w.NODE3DX(I, toe)),
-                                                   static_cast<float>(w.NODE3DY(I, toe)), static_cast<float>(w.PLG(I))};
-    // In the side views in the plane of the quantity's diagram, as its extreme markers, so that
-    // the numbers go with what they label; readable in the free view whatever the diagram.
-    const std::optional<bool> diagram = w.quantity == 10 ? std::nullopt : std::optional<bool>(!alongX(w.quantity));
-    writePileNumbers(places, pileNumbersAlongZ(diagram));
+    // Below the undeformed toes; from above beside the heads as drawn, displaced with the cap
+    // for the deformed shape.
+    for (int I = 1; I <= w.PN; ++I) {
+        const auto at = static_cast<std::size_t>(I - 1);
+        places[at] = {static_cast<float>(w.NODE3DX(I, toe)), static_cast<float>(w.NODE3DY(I, toe)),
+                      static_cast<float>(w.PLG(I)), w.XCORTOP[at], w.YCORTOP[at]};
+    }
+    writePileNumbers(places);
 }

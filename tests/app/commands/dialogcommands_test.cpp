@@ -248,7 +248,8 @@ TEST_F(DialogCommands, TheCyclicLoadCommandsGiveTheLoadsDialogTheCyclicIcon) {
 TEST_F(DialogCommands, TheResultFillersRunInOrderAndTheLastSummaryCarriesTheMark) {
     RESULTSPILENUM = 7;
     const std::pair<int, std::vector<std::string>> rows[] = {
-        {40054, {"DISPLAYPILECAPRESULTS(1)", "DRAWPILELAYOUTRESULTSDISPLAY(1)"}},
+        // Pile 1's numbers, no pile marked: none was picked.
+        {40054, {"DISPLAYPILECAPRESULTS(1)", "DRAWPILELAYOUTRESULTSDISPLAY(0)"}},
         {40137, {"DRAWPILECAPDISPCONTOURPLOT(1)"}},
         {40009, {"LOADHYCURVEDIALOG"}},
         {40090, {"LOADRESULTSTABLE"}},
@@ -263,7 +264,12 @@ TEST_F(DialogCommands, TheResultFillersRunInOrderAndTheLastSummaryCarriesTheMark
         command(id);
         EXPECT_EQ(calls, expected) << id;
     }
-    EXPECT_EQ(RESULTSPILENUM, 1);
+    EXPECT_EQ(RESULTSPILENUM, 0);
+    // Opened again after a pick, the dialog shows and marks that pile.
+    RESULTSPILENUM = 3;
+    calls.clear();
+    command(40054);
+    EXPECT_EQ(calls, (std::vector<std::string>{"DISPLAYPILECAPRESULTS(3)", "DRAWPILELAYOUTRESULTSDISPLAY(3)"}));
     // Pile Cap Deformations starts on Ux, whatever was chosen before.
     WDialogSelect(158);
     WDialogPutRadioButton(1466);

@@ -593,6 +593,16 @@ TEST_F(FieldChanges, APileOfTheCapResultsIsMarkedAndRebuildsTheSceneTheViewShows
                                 display ? "BUILDDEFORMEDVELLISONT3DVIEW" : "BUILDVELLISONT3DVIEW", "VELLISONT3DVIEW"}));
         EXPECT_EQ(WindowTable.currentWindow, 2);
     }
+    // The focus reaching the list, as the dialog opens, picks nothing.
+    calls.clear();
+    RESULTSPILENUM = 0;
+    MessageRecordType focus;
+    focus.win = 156;
+    focus.value1 = focus.value2 = 1264;
+    focus.value3 = 0;
+    shellHooks().UPDATEINPUTINFO(focus);
+    EXPECT_EQ(RESULTSPILENUM, 0);
+    EXPECT_EQ(calls, Calls{});
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRect>
 #include <QScreen>
+#include <QWidget>
 
 #include "platform/dialogs/dialoghost.h"
 #include "platform/qt/qtwidget.h"
@@ -40,30 +42,53 @@ protected:
     plat::Control* second = nullptr;
 };
 
-TEST_F(Balloon, OpensBelowItsFieldOrAboveWhereTheScreenEnds) {
-    open(100, 100);
-    plat::showBalloon(*first, "Use a point for decimals: 7.5");
-    EXPECT_EQ(plat::balloonText(), "Use a point for decimals: 7.5");
-    const plat::Point fieldTop = first->mapToGlobal({0, 0});
-    plat::Rect r = plat::balloonRect();
-    EXPECT_EQ(r.x, fieldTop.x);
-    EXPECT_GE(r.y, fieldTop.y + 22);
-    EXPECT_LE(r.y, fieldTop.y + 26);
+QRect screenRect(const plat::Control& c) {
+    return {QPoint(c.mapToGlobal({0, 0}).x, c.mapToGlobal({0, 0}).y), plat::qtWidget(c)->size()};
+}
+QRect shown() {
+    const plat::Rect r = plat::balloonRect();
+    return {r.x, r.y, r.width, r.height};
+}
 
-    // A new message takes the place of the last.
+TEST_F(Balloon, OpensBelowItsFieldUnlessItWouldHideAnother) {
+    open(100, 100);
+    // Nothing below the second field: the balloon opens there.
     plat::showBalloon(*second, "Enter a number from 25 to 100");
     EXPECT_EQ(plat::balloonText(), "Enter a number from 25 to 100");
+    QRect r = shown();
+    EXPECT_EQ(r.left(), screenRect(*second).left());
+    EXPECT_GE(r.top(), screenRect(*second).bottom());
+    EXPECT_LE(r.top(), screenRect(*second).bottom() + 4);
+
+    // Below the first it would hide the second: it takes the first's right, hiding neither.
+    plat::showBalloon(*first, "Use a point for decimals: 7.5");
+    EXPECT_EQ(plat::balloonText(), "Use a point for decimals: 7.5");
+    r = shown();
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_FALSE(r.intersects(screenRect(*second)));
+    EXPECT_FALSE(r.intersects(screenRect(*first)));
+    EXPECT_GT(r.left(), screenRect(*first).right());
     plat::hideBalloon();
     EXPECT_EQ(plat::balloonText(), "");
 
-    // Near the bottom of the screen the balloon sits above its field.
+    // Near the bottom of the screen it stays on the screen, hiding no field.
     host.reset();
-    const int screenBottom = QGuiApplication::primaryScreen()->availableGeometry().bottom() + 1;
-    open(300, screenBottom - 80);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    open(300, screen.bottom() + 1 - 80);
     plat::showBalloon(*second, "Enter a number from 25 to 100");
-    r = plat::balloonRect();
-    EXPECT_LE(r.bottom(), second->mapToGlobal({0, 0}).y);
-    EXPECT_LE(r.bottom(), screenBottom);
+    r = shown();
+    EXPECT_TRUE(screen.contains(r));
+    EXPECT_FALSE(r.intersects(screenRect(*second)));
+    EXPECT_FALSE(r.intersects(screenRect(*first)));
+
+    // At the right edge of the screen too.
+    host.reset();
+    open(screen.right() + 1 - 240, 200);
+    plat::showBalloon(*first, "Use a point for decimals: 7.5");
+    r = shown();
+    EXPECT_TRUE(screen.contains(r));
+    EXPECT_FALSE(r.intersects(screenRect(*second)));
+    EXPECT_FALSE(r.intersects(screenRect(*first)));
 }
 
 TEST_F(Balloon, StaysWhileTheUserTypesOnAndGoesWithTheFocusOrAClick) {

@@ -63,6 +63,35 @@ TEST(Menus, ItemsByPositionWithIdsTextsStatesAndPrompts) {
     EXPECT_EQ(file.submenu(2), nullptr);
 }
 
+// Beside an item stands a check mark while the toolkit has it checked, and nothing otherwise:
+// no empty box beside a plain command, and choosing a checked item leaves it to the program.
+TEST(Menus, AnItemShowsACheckIndicatorOnlyWhileChecked) {
+    auto m = plat::PopupMenu::create();
+    m->insertItem(0, 31, "Plain");
+    m->insertItem(1, 32, "Toggle");
+    QAction* plain = plat::qtMenu(*m)->actions()[0];
+    QAction* toggle = plat::qtMenu(*m)->actions()[1];
+    m->setChecked(0, false);
+    m->setChecked(1, true);
+    EXPECT_FALSE(plain->isCheckable());
+    EXPECT_TRUE(toggle->isCheckable());
+    EXPECT_TRUE(m->isChecked(1));
+    toggle->trigger();
+    EXPECT_TRUE(m->isChecked(1));
+    m->setChecked(1, false);
+    EXPECT_FALSE(toggle->isCheckable());
+    EXPECT_FALSE(m->isChecked(1));
+
+    // A floating menu's items as the user saw them tell the indicator.
+    m->setChecked(1, true);
+    plat::ScriptedAnswers answers([](const std::string&) {});
+    answers.cancelNext(plat::ScriptedAnswers::Kind::Menu);
+    answers.trackMenu({m.get(), 1, 1});
+    ASSERT_EQ(answers.asked().back().items.size(), 2u);
+    EXPECT_FALSE(answers.asked().back().items[0].checkIndicator);
+    EXPECT_TRUE(answers.asked().back().items[1].checkIndicator);
+}
+
 TEST(Menus, AMenuBarShowsTheTopLevelAndTakesItsRoomInTheFrame) {
     auto frame = plat::Frame::createTopLevel({});
     frame->setGeometry({10, 10, 400, 300});

@@ -84,10 +84,11 @@ TEST_F(Deformed, DeformedShapeMovesThePileLines) {
     VIEW3DQUANTITY = 10;
     show(2);
     const Ink still = inkOf(picture(), PILECOLOR3D);
-    // Every pile sways towards global +x, the most at its head.
+    // Every pile sways towards global +x, the most at its head; the camera stays where it was.
     for (int i = 1; i <= 4; ++i)
         for (int k = 1; k <= 51; ++k) DISPUW(i, k) = 0.01 * (51 - k) / 50.0;
-    show(2);
+    BUILDDEFORMEDVELLISONT3DVIEW();
+    VELLISONT3DVIEW();
     const Ink swayed = inkOf(picture(), PILECOLOR3D);
     ASSERT_GT(still.pixels, 100);
     ASSERT_GT(swayed.pixels, 100);

@@ -328,14 +328,12 @@ TEST_F(Deformed, DownwardForceArrowIsLoggedWithItsAngles) {
     EXPECT_NEAR(angle("AngleX"), 0.0, 1e-4);
 }
 
-TEST_F(Deformed, PileNumbersLieInThePlaneOfTheirDiagramInTheSideViewsAndFaceTheFreeView) {
+TEST_F(Deformed, PileNumbersFaceTheSideViewsAndTheFreeViewWhateverTheQuantity) {
     VIEW3DSTATE.options.SHOWPILENUMBERS = 1;
     for (int i = 1; i <= 3; ++i) PILE3DSELECT(i) = 0;
-    // From the front: along x for Ux, Mz, Qx and SRx, along z for every other quantity (the
-    // deformed shape, without a diagram, facing the view). The free view looks at the group from
-    // the -z side and above: every quantity's numbers along x face it.
-    const bool alongX[12] = {false, false, true, false, false, true, true, false, true, false, false, false};
-    for (const int preset : {3, 0}) {
+    // From the front along z, from the left and in the free view (which looks at the group
+    // from the -z side and above) along x: for every quantity, whatever plane its diagram lies in.
+    for (const int preset : {3, 2, 0}) {
         VIEW3DSTATE.View3DPreset = preset;
         for (int q = 1; q <= 11; ++q) {
             SCOPED_TRACE(std::to_string(preset) + " " + std::to_string(q));
@@ -343,13 +341,71 @@ TEST_F(Deformed, PileNumbersLieInThePlaneOfTheirDiagramInTheSideViewsAndFaceTheF
             const std::vector<Point> numbers = drawnPoints(kBlack);
             const float x = static_cast<float>(w.NODE3DX(4, 51)), y = static_cast<float>(w.NODE3DY(4, 51));
             expectSamePoints(numbers, reference(kBlack, [&] {
-                                 if (alongX[q] || preset == 0)
-                                     WRITEINTEGERIN3DMODELXDIR(x, y, 25, 4);
-                                 else
+                                 if (preset == 3)
                                      WRITEINTEGERIN3DMODELZDIR(x, y, 25, 4);
+                                 else
+                                     WRITEINTEGERIN3DMODELXDIR(x, y, 25, 4);
                              }));
         }
     }
+    VIEW3DSTATE.View3DPreset = 0;
+}
+
+// From above the toes lie under the cap and upright numbers are edge-on: each number lies flat,
+// above everything else of the scene, beside its pile's head as drawn and clear of its head box.
+TEST_F(Deformed, PileNumbersLieFlatBesideTheHeadsAboveTheSceneInTheTopView) {
+    DisplayOptions3D& o = VIEW3DSTATE.options;
+    o.SHOWPILENUMBERS = o.SHOWPILECAP = o.SHOWGLOBALAXES = o.SHOWPILELOADS = 1;
+    VIEW3DSTATE.View3DPreset = 1;
+    // The cap moves 0.01 along x, the piles sway with it: the deformed shape draws the cap and
+    // the heads displaced.
+    DISPTPILECAPGC(1) = 0.01;
+    for (int i = 1; i <= 4; ++i)
+        for (int k = 1; k <= 51; ++k) DISPUW(i, k) = 0.01 * (51 - k) / 50.0;
+    for (const int q : {4, 10}) {
+        SCOPED_TRACE(q);
+        const DeformedWork& w = build(q);
+        const std::vector<Point> numbers = drawnPoints(kBlack);
+        ASSERT_FALSE(numbers.empty());
+        float highestElse = -1e9f, lowestNumber = 1e9f;
+        for (const Point& p : numbers) lowestNumber = std::min(lowestNumber, p.z);
+        for (int v = 1; v <= Model3D.VertexCount; ++v) {
+            const Point p = vertexAt(v);
+            const bool black = std::any_of(numbers.begin(), numbers.end(),
+                                           [&](const Point& n) { return near(n, p.x, p.y, p.z, 0); });
+            if (!black) highestElse = std::max(highestElse, p.z);
+        }
+        EXPECT_GT(lowestNumber, highestElse);
+        // Each pile's number: the points nearest its head in plan.
+        const auto plan = [&](int i) { return std::pair{w.XCORTOP[i - 1], w.YCORTOP[i - 1]}; };
+        for (int i = 1; i <= 4; ++i) {
+            SCOPED_TRACE(i);
+            const auto [hx, hy] = plan(i);
+            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
+            for (const Point& p : numbers) {
+                int nearest = 1;
+                for (int k = 2; k <= 4; ++k) {
+                    const auto [kx, ky] = plan(k);
+                    const auto [nx, ny] = plan(nearest);
+                    if (std::hypot(p.x - kx, p.y - ky) < std::hypot(p.x - nx, p.y - ny)) nearest = k;
+                }
+                if (nearest != i) continue;
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+                z0 = std::min(z0, p.z), z1 = std::max(z1, p.z);
+            }
+            // Readable from above: extent across and up the view, little in depth.
+            EXPECT_GT(x1 - x0, 0.1f);
+            EXPECT_GT(y1 - y0, 0.4f);
+            EXPECT_LT(z1 - z0, 0.5f);
+            // Beside the head, clear of its box (0.15 mean widths each way).
+            EXPECT_LT(std::hypot((x0 + x1) / 2 - hx, (y0 + y1) / 2 - hy), 1.5f);
+            const float box = 0.15f * kUnit;
+            EXPECT_TRUE(x1 < hx - box || x0 > hx + box || y1 < hy - box || y0 > hy + box) << x0 << " " << x1 << " " << y0 << " " << y1 << " head " << hx << " " << hy;
+        }
+    }
+    // The deformed shape's heads moved with the cap.
+    EXPECT_GT(work->XCORTOP[0], static_cast<float>(work->NODE3DX(1, 1)) + 1.0f);
     VIEW3DSTATE.View3DPreset = 0;
 }
 
@@ -369,8 +425,9 @@ TEST_F(Deformed, TheNumberOfAPileBehindANearerOneIsLeftOutWhereTheViewFacesThem)
     // behind another.
     const Case cases[] = {
         {"Mx from the front", 4, 3, 25, {3, 4}},
+        {"Ux from the front", 2, 3, 25, {3, 4}},
         {"Ux from the left", 2, 2, 25, {2, 4}},
-        {"Mx from the left, edge-on", 4, 2, 25, {1, 2, 3, 4}},
+        {"Mx from the left", 4, 2, 25, {2, 4}},
         {"Ux in perspective", 2, 0, 25, {4, 2, 3, 1}},
         {"Mx in perspective", 4, 0, 25, {4, 2, 3, 1}},
         {"pile 1 a metre behind pile 2 in perspective", 2, 0, 25, {4, 2, 3}, 0.8},
@@ -390,10 +447,10 @@ TEST_F(Deformed, TheNumberOfAPileBehindANearerOneIsLeftOutWhereTheViewFacesThem)
                                  const float x = static_cast<float>(w.NODE3DX(i, 51));
                                  const float y = static_cast<float>(w.NODE3DY(i, 51));
                                  const float length = static_cast<float>(PILELG(i));
-                                 if (c.q == 2 || c.preset == 0)
-                                     WRITEINTEGERIN3DMODELXDIR(x, y, length, i);
-                                 else
+                                 if (c.preset == 3)
                                      WRITEINTEGERIN3DMODELZDIR(x, y, length, i);
+                                 else
+                                     WRITEINTEGERIN3DMODELXDIR(x, y, length, i);
                              }
                          }));
     }
