@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "app/commands/picturecopies.h"
 #include "app/commands/view3dcommands.h"
 #include "app/resid.h"
 #include "app/shellhooks.h"
@@ -10,6 +11,7 @@
 #include "input/load/pycurveoutput.h"
 #include "input/section/sectionids.h"
 #include "input/section/sectionlist.h"
+#include "input/soil/profileids.h"
 #include "model/vellisontunit.h"
 #include "results/dialog/resultsdialogids.h"
 #include "results/plots/plotdialogids.h"
@@ -51,6 +53,18 @@ constexpr Ids resultDialogs = {resultsdialog::DialogId,       pycurveoutput::PyC
                                pilecapresults::CapDialog,     pilecapresults::SummaryDialog,
                                pilecapresults::ContourDialog, resulttables::CurveTableDialog,
                                resulttables::NodeTableDialog, resulttables::HeadTableDialog};
+
+// The pictures of the project's input that stay as drawn until asked again: the ground profile
+// and the layout plan.
+constexpr Ids inputPictures = {profile::Dialog, pilelayout::LayoutPlotDialog};
+
+void hideShown(Ids dialogs) {
+    for (int dialog : dialogs)
+        if (findDialogById(dialog)) {
+            WDialogSelect(dialog);
+            WDialogHide();
+        }
+}
 
 void setCommands(Ids ids, int state) {
     for (int id : ids) WMenuSetState(id, 1, state);
@@ -106,11 +120,13 @@ void UNLOCKVELLISONTINPUT() { setInputLock(0); }
 
 void hideResultDialogs() {
     closeReportWindow();
-    for (int dialog : resultDialogs)
-        if (findDialogById(dialog)) {
-            WDialogSelect(dialog);
-            WDialogHide();
-        }
+    hideShown(resultDialogs);
+}
+
+void closeProjectWindows() {
+    hideResultDialogs();
+    hideShown(inputPictures);
+    closeBitmapViewers();
 }
 
 void greyResultCommands() {

@@ -16,6 +16,12 @@ void UNLOCKVELLISONTINPUT();
 // that are no longer offered; the report would show them under the next project's title.
 void hideResultDialogs();
 
+// Where a project is left (a new one, another opened): every window that shows it goes, the
+// result dialogs and the report (hideResultDialogs), the pictures of its input that are drawn
+// only when asked (the ground profile, the layout plan) and the bitmap viewers with copies of
+// its 3D picture.
+void closeProjectWindows();
+
 // Greys every result command and button, the report's and the lock's own result entries
 // included, and hides the result dialogs (results that failed or no longer belong to the model).
 // The lock stays as it is; the root window is current afterwards.

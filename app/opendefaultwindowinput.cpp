@@ -231,8 +231,8 @@ bool OPENDEFAULTWINDOWINPUT(int NEWPROJECT, std::string_view FNAME) {
     if (NEWPROJECT == 1 ? !writeNewProject(projectPath) : !readProjectFile(projectPath, staged).ok) return false;
 
     resetViewState();
-    // The results of the project being left go with it, whatever the next one holds.
-    hideResultDialogs();
+    // The windows of the project being left go with it, whatever the next one holds.
+    closeProjectWindows();
     WindowSelect(ROOTWINDOW);
     WMenu(IDR_MAINMENU, ROOTWINDOW);
     WMenuToolbar(IDR_MAINTOOLBAR, ROOTWINDOW);

@@ -28,6 +28,7 @@ constexpr int IDM_COPYGRAPH = 40044, IDM_SAVEBMP = 40079, IDM_COPYSCREEN = 40087
               IDM_COPY3DGRAPH = 40134;
 constexpr int IDR_VIEWERMENU = 30003;
 constexpr const char* kSaveTitle = "Save BMP File for Analysis Results";
+constexpr const char* kViewerTitle = "3D Graph of";
 
 // Per child window, the copy its viewer shows (0: none).
 std::array<int, kMaxChildWindow + 1> viewerCopies{};
@@ -41,6 +42,20 @@ void releaseOrphanedCopies() {
         }
 }
 
+// The viewer's title says what it shows: the deformed group's quantity as the 3D view's caption
+// names it (its first line), or the model, of the project by its file's name.
+std::string viewerTitle() {
+    std::string shown = "Pile Group Model";
+    if (RESULTSDISPLAY == 1) {
+        const std::string caption(vl::trimmed(VIEW3DSTATE.VIEW3DCAPTION.view()));
+        const std::string first = caption.substr(0, caption.find_first_of("\r\n"));
+        const std::size_t end = first.find_last_not_of(": ");
+        if (end != std::string::npos) shown = first.substr(0, end + 1);
+    }
+    const std::string path = INPUTFILENAME.trimmed();
+    return std::string(kViewerTitle) + " " + path.substr(path.rfind('/') + 1) + " - " + shown;
+}
+
 void openViewer() {
     releaseOrphanedCopies();
     const int picture = VIEW3DSTATE.VIEW3DBITMAP;
@@ -50,7 +65,7 @@ void openViewer() {
     WBitmapGet(copy);
     if (copy <= 0) return;  // the toolkit has said why
     int n = -1;
-    WindowOpenChild(n, {.flags = 1, .menu = IDR_VIEWERMENU, .title = "Bitmap viewer"});
+    WindowOpenChild(n, {.flags = 1, .menu = IDR_VIEWERMENU, .title = viewerTitle()});
     if (n < 1) return WBitmapDestroy(copy);
     viewerCopies[n] = copy;
     WBitmapView(copy, 0, 0, ViewerModeless);
@@ -134,6 +149,12 @@ void closeChildWindow(int n) {
         WBitmapDestroy(viewerCopies[n]);
         viewerCopies[n] = 0;
     }
+}
+
+void closeBitmapViewers() {
+    releaseOrphanedCopies();
+    for (int n = 1; n <= kMaxChildWindow; ++n)
+        if (viewerCopies[n] > 0) closeChildWindow(n);
 }
 
 int viewerBitmap(int n) { return n >= 1 && n <= kMaxChildWindow ? viewerCopies[n] : 0; }

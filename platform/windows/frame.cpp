@@ -408,7 +408,8 @@ QWindow* windowOf(const Widget* w) {
 void Frame::setOwner(const Widget* owner) {
     QWindow* self = fp(*this).topLevel ? windowOf(this) : nullptr;
     if (!self) return;
-    self->setTransientParent(windowOf(owner));
+    QWindow* above = windowOf(owner);
+    self->setTransientParent(above != self ? above : nullptr);
     if (self->isVisible()) writeOwnerHint(*self);
 }
 

@@ -66,9 +66,9 @@ public:
     void requestClose();
     // Makes it the active window and gives it the keyboard focus.
     void activate();
-    // A top-level frame kept above another window as that window's own (a window that holds the
-    // others while it is up): the window system stacks it, and the dialogs it owns, above the
-    // other one, whichever is clicked. nullptr lets it go.
+    // A top-level frame kept above another window as that window's own: the window system stacks
+    // it, and the dialogs it owns, above the window that holds `owner`, whichever is clicked.
+    // nullptr (or a widget of its own window) lets it go.
     void setOwner(const Widget* owner);
     bool isOwnedBy(const Widget& other) const;
     bool isActiveWindow() const;

@@ -13,10 +13,18 @@ namespace {
 
 // One filter on the application for every blocked widget: input meant for one of them, or for
 // anything inside it, goes nowhere.
+//
+// The window system may still activate a blocked window (a window manager does so on a click),
+// and the keys typed then would go nowhere: the activation goes on to the window that holds the
+// input, as it does to a modal box under Windows. That is the modal window of Qt's own, else the
+// window activated last that takes input.
 class InputBlocker : public QObject {
 public:
-    using QObject::QObject;
+    explicit InputBlocker(QObject* parent) : QObject(parent) {
+        if (QWidget* active = QApplication::activeWindow()) holder = active;
+    }
     QList<QPointer<QWidget>> blocked;
+    QPointer<QWidget> holder;
 
     bool covers(const QWidget* w) const {
         for (const QPointer<QWidget>& x : blocked)
@@ -27,6 +35,9 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
+            case QEvent::WindowActivate:
+                if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) windowActivated(w);
+                return false;
             case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::ShortcutOverride:
             case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
             case QEvent::MouseMove: case QEvent::Wheel: case QEvent::ContextMenu:
@@ -36,6 +47,26 @@ protected:
         }
         auto* w = qobject_cast<QWidget*>(o);
         return w && covers(w);
+    }
+
+private:
+    void windowActivated(QWidget* w) {
+        if (!covers(w)) {
+            holder = w;
+            return;
+        }
+        QWidget* to = QApplication::activeModalWidget();
+        if (!to || to == w) to = holder;
+        if (!to || to == w || !to->isVisible() || covers(to)) return;
+        // Once Qt has done with this activation.
+        QMetaObject::invokeMethod(
+            this,
+            [to = QPointer<QWidget>(to)] {
+                if (!to || !to->isVisible()) return;
+                to->raise();
+                to->activateWindow();
+            },
+            Qt::QueuedConnection);
     }
 };
 

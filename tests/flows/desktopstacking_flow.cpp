@@ -1,18 +1,153 @@
-// The report window under a real window manager: it stays above the main window however the
-// engineer clicks that, its message boxes lie above it, and it stays above once a box has closed.
-// (Headless, nothing stacks windows.)
+// Windows over the main window under a real window manager: every window and dialog the program
+// opens over it stays above it however the engineer clicks that, the report's message boxes lie
+// above the report, and the keys typed after a click on a window that a modal box holds go to
+// that box. (Headless, nothing stacks windows.)
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/projectdialogs/projectdialogids.h"
 #include "app/resid.h"
+#include "input/load/loadids.h"
+#include "results/plots/plotdialogids.h"
+#include "results/tables/pilecapresultsids.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 
 namespace {
 
 constexpr int kF3 = flows::F1 + 2;
+constexpr int kPageSetup = 32010, kView3D = 181;
+
+// A step that opens one or more windows or dialogs over the main window.
+struct Opening {
+    std::string name;
+    std::function<void(flows::Program&)> open;
+};
+
+Opening menuEntry(const std::string& title, const std::string& entry) {
+    return {title + " > " + entry, [title, entry](flows::Program& p) { p.menu({title, entry}); }};
+}
+
+Opening toolbarButton(const std::string& tip) {
+    return {tip, [tip](flows::Program& p) { p.toolbar(tip); }};
+}
+
+Opening fromDialog(const std::string& name, const std::vector<std::string>& path, int dialog, int button) {
+    return {name, [path, dialog, button](flows::Program& p) {
+                p.menu(path);
+                p.click(dialog, button);
+            }};
+}
+
+template <class T>
+std::vector<T> added(const std::vector<T>& before, const std::vector<T>& now) {
+    std::vector<T> newer;
+    for (const T& x : now)
+        if (std::find(before.begin(), before.end(), x) == before.end()) newer.push_back(x);
+    return newer;
+}
+
+// Opens what the step opens and clicks the main window's title bar (the window manager raises
+// the main window; the program is given no click): every window and dialog the step opened is
+// still up and above it. Then they are closed with their close boxes, newest first.
+void eachStaysAboveTheMainWindow(flows::Program& p, const std::vector<Opening>& openings) {
+    for (const Opening& o : openings) {
+        const std::vector<int> windows = p.openWindows(), dialogs = p.shownDialogs();
+        o.open(p);
+        const std::vector<int> newWindows = added(windows, p.openWindows());
+        const std::vector<int> newDialogs = added(dialogs, p.shownDialogs());
+        EXPECT_FALSE(newWindows.empty() && newDialogs.empty()) << o.name << " opened nothing";
+        p.clickTitleBar(0);
+        for (int n : newWindows) EXPECT_TRUE(p.windowOpen(n) && p.stackedAbove(n, 0)) << o.name << ": window " << n;
+        for (int d : newDialogs) EXPECT_TRUE(p.dialogShown(d) && p.dialogStackedAbove(d, 0)) << o.name << ": dialog " << d;
+        for (auto n = newWindows.rbegin(); n != newWindows.rend(); ++n)
+            if (p.windowOpen(*n)) p.closeWindow(*n);
+        for (auto d = newDialogs.rbegin(); d != newDialogs.rend(); ++d)
+            if (p.dialogShown(*d)) p.closeDialog(*d);
+        EXPECT_EQ(p.openWindows(), windows) << o.name;
+        EXPECT_EQ(p.shownDialogs(), dialogs) << o.name;
+    }
+}
 
 }  // namespace
+
+DESKTOP_FLOW(Stacking, EveryWindowAndDialogStaysAboveTheMainWindowClickedBetween) {
+    ASSERT_TRUE(p.dialogShown(IDD_START));
+    p.clickTitleBar(0);
+    EXPECT_TRUE(p.dialogStackedAbove(IDD_START, 0)) << "the start dialog";
+    flows::newProject(p);
+    eachStaysAboveTheMainWindow(
+        p, {
+               menuEntry("Project", "Pile Information"),
+               menuEntry("Project", "Layer Information"),
+               menuEntry("Project", "Load Information"),
+               menuEntry("Define", "Project Title"),
+               menuEntry("Define", "Analysis Option"),
+               menuEntry("Define", "Pile Length and Layout"),
+               menuEntry("Define", "Pile Length and Layout Wizard"),
+               menuEntry("Define", "Pile To Cap Connection"),
+               toolbarButton("Define Section"),
+               menuEntry("Define", "Soil Layers and Properties"),
+               menuEntry("Define", "Loading on Pile Cap"),
+               menuEntry("Define", "Cyclic Loading Option"),
+               menuEntry("Define", "Pile Group Effects"),
+               menuEntry("View", "Settings"),
+               toolbarButton("Display Soil Layers"),
+               {"3D view's menu > Display Pile Layout",
+                [](flows::Program& p) {
+                    p.answers().answerMenu(40094);
+                    p.click(flows::Target::dialogArea(kView3D), 100, 100, 3);
+                }},
+               menuEntry("File", "Print"),
+               menuEntry("Help", "About Vellisont"),
+           });
+
+    p.menu({"Analyze", "Run Analysis"});
+    ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
+    p.clickTitleBar(0);
+    EXPECT_TRUE(p.dialogStackedAbove(IDD_ANALYZE, 0)) << "the Analyze dialog";
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+
+    eachStaysAboveTheMainWindow(
+        p, {
+               menuEntry("Result Graph", "Pile Top Results"),
+               fromDialog("Pile Top Results > Summary", {"Result Graph", "Pile Top Results"}, pilecapresults::CapDialog,
+                          pilecapresults::SummaryButton),
+               menuEntry("Result Graph", "P-Y Curve Plot"),
+               fromDialog("P-Y Curve Plot > Table", {"Result Graph", "P-Y Curve Plot"}, pycurveoutput::PyCurvesDialog,
+                          pycurveoutput::TableButton),
+               menuEntry("Result Graph", "Pile Settlement and Torque Rotation Plot"),
+               fromDialog("Pile Settlement and Torque Rotation Plot > Table",
+                          {"Result Graph", "Pile Settlement and Torque Rotation Plot"}, headcurves::DialogId,
+                          headcurves::TableButton),
+               menuEntry("Result Graph", "Bending Moment Mx vs. Depth"),
+               menuEntry("Result Graph", "Tabulated Results along Pile Length"),
+               menuEntry("Result Graph", "Tabulated Results at Pile Head"),
+               toolbarButton("Pile Cap Deformations"),
+               toolbarButton("Report Generator"),
+               toolbarButton("Copy 3D Graph"),
+           });
+}
+
+// The window manager makes a window the engineer clicks the active one, also one that a modal box
+// holds (which takes no input meanwhile): the keys typed next go to the box.
+DESKTOP_FLOW(Stacking, KeysAfterAClickOnAHeldWindowGoToTheModalBox) {
+    flows::newProject(p);
+    const struct {
+        std::vector<std::string> menu;
+        int box;
+    } boxes[] = {{{"File", "Print"}, kPageSetup}, {{"Define", "Project Title"}, projectdialogs::TitleDialog}};
+    for (const auto& b : boxes) {
+        p.menu(b.menu);
+        ASSERT_TRUE(p.dialogShown(b.box));
+        p.clickOnScreen(flows::Target::windowClient(0));
+        p.keysOnScreen({"Escape"});
+        EXPECT_FALSE(p.dialogShown(b.box)) << b.menu.back() << ": Escape did not reach it";
+        if (p.dialogShown(b.box)) p.closeDialog(b.box);
+    }
+}
 
 DESKTOP_FLOW(Stacking, TheReportAndItsMessagesStayAboveTheMainWindow) {
     flows::newProjectAndRun(p);

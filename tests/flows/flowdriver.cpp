@@ -1046,6 +1046,20 @@ bool Program::stackedAbove(int upper, int lower) {
     return top && bottom && xdesktop::stackedAbove(top, bottom);
 }
 
+bool Program::dialogStackedAbove(int dialog, int lower) {
+    if (!onDesktop()) return false;
+    settleOnDesktop(*this);
+    const unsigned long top = read([dialog] {
+        Dialog* d = dialogOf(dialog);
+        QWidget* w = d && d->host ? widgetOf(d->host.get()) : nullptr;
+        return w ? static_cast<unsigned long>(w->window()->winId()) : 0ul;
+    });
+    const unsigned long bottom = windowIdOf(*this, lower);
+    if (!top || !bottom) ADD_FAILURE() << (top ? "window " + std::to_string(lower) : "dialog " + std::to_string(dialog))
+                                       << " is not open";
+    return top && bottom && xdesktop::stackedAbove(top, bottom);
+}
+
 std::vector<Program::ShownBox> Program::boxesShown() {
     return read([] { return flowAnswers.shownBoxes; });
 }

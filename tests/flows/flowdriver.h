@@ -156,6 +156,8 @@ public:
     // Does the X server stack toolkit window `upper` above toolkit window `lower` (0 the main
     // window) once the window manager has done what it was asked?
     bool stackedAbove(int upper, int lower);
+    // The same for the window of a dialog (a pop-up's own, a child dialog's that holds it).
+    bool dialogStackedAbove(int dialog, int lower);
     // The message boxes shown on the desktop so far, in order: real ones there, answered by a
     // click on the button scripted once the window manager shows them; onTop tells whether the
     // box then lay above every other window of the program.

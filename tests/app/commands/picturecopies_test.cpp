@@ -115,7 +115,7 @@ TEST_F(PictureCopies, AViewerKeepsItsOwnCopyThroughRedrawsAndReleasesItWhenClose
     command(40134);
     ASSERT_EQ(viewers().size(), 1u);
     const int n = viewers()[0];
-    EXPECT_EQ(WindowTable.frame(n)->title(), "Bitmap viewer");
+    EXPECT_EQ(WindowTable.frame(n)->title(), "3D Graph of small.grp - Pile Group Model");
     const int copy = viewerBitmap(n);
     EXPECT_NE(copy, VIEW3DSTATE.VIEW3DBITMAP);
     redraw(kGreen);
