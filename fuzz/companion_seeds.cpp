@@ -1,7 +1,8 @@
 // Writes the seeds of the companion reader's fuzz target into the folder it is given: the
-// companions of a new project, of one with something in every item only the companion keeps (text
-// with line breaks and backslashes among them), and an older program's, which ends after the p-y
-// output nodes.
+// companions of a new project, of one with no entry in any counted group, of one with something in
+// every item only the companion keeps (text with line breaks and backslashes among them) and every
+// optional line (a connection's spring, the load cycles), an older program's, which ends after the
+// p-y output nodes, and one that names a node in two rows.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -30,6 +31,16 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     DEFAULTNEWINPUTFILE();
     write(folder + "/new.DAT", companion());
+    PILEN = PILESECNUM = LAYERNO = PYPLOTNODENUM = LOADNUM = 0;
+    write(folder + "/none.DAT", companion());
+
+    DEFAULTNEWINPUTFILE();
+    BOUNDARYOPTION = PARTIALLYRESTRAINED;
+    DEFAULTCYCLELOADING = 0;
+    CYCLELOADNUMBER = 100;
+    PYPLOTNODENUM = 2;
+    PYPLOTNODE(1) = 1;
+    PYPLOTNODE(2) = 5;
 
     PROJECTTITLE = "Quay wall \\ berth 4, " + std::string(100, 't');
     PROJECTDESCRIPTION = "Two lines:\nthe second\twith a tab, " + std::string(300, 'd');
@@ -50,5 +61,10 @@ int main(int argc, char** argv) {
     const std::string kept = companion();
     write(folder + "/kept.DAT", kept);
     write(folder + "/older.DAT", kept.substr(0, kept.find("Names\r\n")));
+    // Two rows with their own loads on one node, which a model holding the loads by node cannot
+    // take as they stand: the reader must refuse them.
+    std::string twice = kept;
+    twice.replace(twice.find("\r\n   4 ") + 2, 4, "   2");
+    write(folder + "/twice.DAT", twice);
     return 0;
 }

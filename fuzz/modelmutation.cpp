@@ -139,6 +139,22 @@ double pyModelCode(ModelMutation& m) {
     return m.oneIn(4) ? code + 0.5 : m.oneIn(16) ? m.real(code) : code;
 }
 
+std::string fittedLayout(const std::function<std::string()>& layout, std::size_t maxSize) {
+    for (;;) {
+        std::string text = layout();
+        if (text.size() <= maxSize) return text;
+        if (PILEN > 1) PILEN /= 2;
+        else if (PILESECNUM + LAYERNO + DISTRILOADNUM + PYPLOTNODENUM + LOADNUM > 0) {
+            PILESECNUM = std::max(PILESECNUM / 2, PILEN > 0 ? 1 : 0);
+            LAYERNO /= 2;
+            DISTRILOADNUM /= 2;
+            PYPLOTNODENUM /= 2;
+            LOADNUM /= 2;
+            for (int i = 1; i <= PILEN; ++i) PILETYPEG(i) = std::min(PILETYPEG(i), PILESECNUM);
+        } else return {};
+    }
+}
+
 std::size_t putBytes(const std::string& bytes, std::uint8_t* data, std::size_t maxSize) {
     if (bytes.size() > maxSize) return 0;
     std::memcpy(data, bytes.data(), bytes.size());

@@ -66,5 +66,10 @@ void resizeLoadCases(int count);
 // A p-y model code; now and then with a fraction (the code is read by truncation) or any number.
 double pyModelCode(ModelMutation& m);
 
+// The model as `layout` writes it, within maxSize bytes: when it is longer, fewer piles, then fewer
+// of everything else that is counted (piles keep to sections there are). Empty when it will not
+// fit.
+std::string fittedLayout(const std::function<std::string()>& layout, std::size_t maxSize);
+
 // The mutated bytes in libFuzzer's buffer, or 0 when they do not fit.
 std::size_t putBytes(const std::string& bytes, std::uint8_t* data, std::size_t maxSize);

@@ -131,23 +131,6 @@ void mutateModel(ModelMutation& m) {
     });
 }
 
-// The model in the reader's layout within maxSize bytes: when it is longer, fewer piles, then
-// fewer of everything else that is counted. Empty when it will not fit.
-std::string fittedFile(std::size_t maxSize) {
-    for (;;) {
-        std::string text = textModelLayout();
-        if (text.size() <= maxSize) return text;
-        if (PILEN > 1) PILEN /= 2;
-        else if (PILESECNUM + LAYERNO + DISTRILOADNUM + PYPLOTNODENUM > 0) {
-            PILESECNUM = std::max(PILESECNUM / 2, PILEN > 0 ? 1 : 0);
-            LAYERNO /= 2;
-            DISTRILOADNUM /= 2;
-            PYPLOTNODENUM /= 2;
-            for (int i = 1; i <= PILEN; ++i) PILETYPEG(i) = std::min(PILETYPEG(i), PILESECNUM);
-        } else return {};
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -170,6 +153,6 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
         (m.oneIn(4) || acceptedInputs.empty() || !readModel(acceptedInputs.any(m))))
         return LLVMFuzzerMutate(data, size, maxSize);
     mutateModel(m);
-    const std::size_t n = putBytes(fittedFile(maxSize), data, maxSize);
+    const std::size_t n = putBytes(fittedLayout(textModelLayout, maxSize), data, maxSize);
     return n > 0 ? n : LLVMFuzzerMutate(data, size, maxSize);
 }

@@ -26,6 +26,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "results/tables/pilecapresultsids.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/graphics3d/opengl/opengldrawable.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ constexpr int kCycles = 50;
 constexpr int kWarmUp = 3;
 // What a cycle may leave on the heap on average: a window or dialog kept costs tens of kilobytes
 // at least, its window hundreds. The software OpenGL driver keeps about 4 KB of its own for each
-// opening of a dialog with a 3D view (Pile Length and Layout).
+// drawing of the 3D view after a dialog changed the input (Pile Length and Layout), even once
+// the rendering context is gone.
 constexpr long long kBytesPerCycle = 8 * 1024;
 
 // Bytes the program holds on its heap (live blocks only: the sanitizer's quarantine of freed
@@ -53,8 +55,15 @@ struct Held {
     int topLevels = 0;
 };
 
+// What the program holds, without what the OpenGL driver keeps with the rendering context of
+// the 3D drawings. Mesa keeps the last four pictures a drawing started from (a copy and a texture
+// each, some 6 MB for the 3D view) unless the same pixels come again from the same place, where
+// the plain build's allocator puts the next picture most of the time but not always: the heap
+// gained 6 MB at random. The kept context is let go of first, as the program does when it
+// cannot bind it again; the next drawing makes a new one.
 Held held(flows::Program& p) {
     return p.read([] {
+        GlContext.kept.reset();
         Held h;
         h.heap = heapInUse();
         h.windows = static_cast<int>(QGuiApplication::allWindows().size());
