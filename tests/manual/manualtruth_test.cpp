@@ -191,7 +191,8 @@ std::vector<Mark> typewriterTextsOfSource() {
         if (line.rfind(".\\\"", 0) == 0 || line.rfind(".ds ", 0) == 0) continue;
         for (std::size_t at = line.find("\\f[CR]"); at != std::string::npos; at = line.find("\\f[CR]", at + 6)) {
             const std::size_t end = line.find("\\f[", at + 6);
-            texts.push_back({"typewriter", {setText(line.substr(at + 6, end == std::string::npos ? end : end - at - 6))}, n});
+            const std::size_t length = end == std::string::npos ? std::string::npos : end - at - 6;
+            texts.push_back({"typewriter", {setText(line.substr(at + 6, length))}, n});
         }
     }
     return texts;
