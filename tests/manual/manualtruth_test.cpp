@@ -3,7 +3,8 @@
 // \*[menu "A > B" MENU] a menu path in the main menu or the menu named; \*[prompt "A" "Prompt"] a
 // main-menu entry's status-bar prompt; \*[sign KEY "Line"] a line on signs; \*[range KEY LOW
 // HIGH] a field's range; \*[value KEY VALUE] a default or limit; \*[result KEY VALUE] a result of
-// the new project's example; \*[see N "Heading"] a reference to a section. Each mark is read from
+// the new project's example (UX/L/N/S: its cap's UX with piles L m long in N elements under S
+// times its loads); \*[see N "Heading"] a reference to a section. Each mark is read from
 // the source and must appear in the built PDF's text as it is set, and what it names must be the
 // program's: a name among the resources' texts (or a text the program's code puts on the
 // screen), a path in its own menu, the prompts of the main menu (all of them), the line the
@@ -70,6 +71,8 @@ std::string shownText(std::string_view text) {
     return trimmed(s);
 }
 
+std::string blanksCollapsed(const std::string& text);
+
 // The PDF's text with every run of white space one blank, and the typographic characters groff
 // sets (quotes, dashes, ligatures) as the plain ones of the source.
 std::string normalised(const std::string& text) {
@@ -80,9 +83,14 @@ std::string normalised(const std::string& text) {
     for (const auto& [from, to] : plain)
         for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + std::strlen(to)))
             s.replace(at, std::strlen(from), to);
+    return blanksCollapsed(s);
+}
+
+// The PDF's text with every run of white space one blank, its characters as they are.
+std::string blanksCollapsed(const std::string& text) {
     std::string out;
     bool blank = false;
-    for (char c : s) {
+    for (char c : text) {
         if (std::isspace(static_cast<unsigned char>(c))) {
             blank = true;
             continue;
@@ -99,6 +107,15 @@ std::string withoutHyphens(std::string s) {
     return s;
 }
 
+// The text without the hyphens a line may break after, which pdftotext drops with the break; a
+// minus sign, before a digit, stays.
+std::string withoutWordHyphens(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] != '-' || (i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])))) out += s[i];
+    return out;
+}
+
 // A mark of the source: its kind, its arguments and its line.
 struct Mark {
     std::string kind;
@@ -108,8 +125,8 @@ struct Mark {
 
 // The groff escapes a mark's arguments may hold, as the PDF shows them.
 std::string setText(std::string s) {
-    static const std::pair<const char*, const char*> escapes[] = {{"\\-", "-"}, {"\\(mi", "-"}, {"\\&", ""},
-                                                                   {"\\%", ""}, {"\\|", ""}};
+    static const std::pair<const char*, const char*> escapes[] = {
+        {"\\-", "-"}, {"\\(mi", "-"}, {"\\(aq", "'"}, {"\\[ti]", "~"}, {"\\&", ""}, {"\\%", ""}, {"\\|", ""}};
     for (const auto& [from, to] : escapes)
         for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at))
             s.replace(at, std::strlen(from), to);
@@ -162,6 +179,23 @@ std::vector<Mark> marksOfSource() {
         if (line.rfind(".TI \"", 0) == 0) marks.push_back({"ui", {arguments(line.substr(4)).front()}, n});
     }
     return marks;
+}
+
+// The texts of the source set in the typewriter face (\f[CR]...\f[R]): paths, file names and
+// commands, each with its line.
+std::vector<Mark> typewriterTextsOfSource() {
+    std::vector<Mark> texts;
+    std::istringstream in(fileText(VL_MANUAL_SOURCE));
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (line.rfind(".\\\"", 0) == 0 || line.rfind(".ds ", 0) == 0) continue;
+        for (std::size_t at = line.find("\\f[CR]"); at != std::string::npos; at = line.find("\\f[CR]", at + 6)) {
+            const std::size_t end = line.find("\\f[", at + 6);
+            const std::size_t length = end == std::string::npos ? std::string::npos : end - at - 6;
+            texts.push_back({"typewriter", {setText(line.substr(at + 6, length))}, n});
+        }
+    }
+    return texts;
 }
 
 // The string literals of a C++ source, escapes left as they stand; comments skipped.
@@ -342,26 +376,14 @@ std::optional<double> programValue(const std::string& key) {
 // The results of the new project's example as its tables show them: the cap in global axes
 // (DISPTPILECAPGC: UX, UY, UZ, RX, RY, RZ), the pile heads' actions in local axes (FORCEPILEGC:
 // Fy, Fz, Fx, My, Mz, Mx), the internal forces at pile 1's head (mm and kN.m), and the largest
-// Mz along the piles with its depth; and the cap's UX of the example with piles 200 m long, of
-// 25 and of 100 elements. Empty when an analysis does not converge. The example is run last.
+// Mz along the piles with its depth. Empty when the analysis does not converge.
 std::map<std::string, double> exampleResults() {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("vl_manual_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const auto run = [&dir](int elements, double length) {
-        DEFAULTNEWINPUTFILE();
-        INPUTFILENAME = (dir / "example.grp").string();
-        if (elements > 0) NE = elements;
-        if (length > 0)
-            for (int i = 1; i <= PILEN; ++i) PILELG(i) = length;
-        return RUNTARNWIK().flag == FLAGCONVERGED;
-    };
-    std::map<std::string, double> longPiles;
-    for (const int elements : {25, 100}) {
-        if (!run(elements, 200.0)) return {};
-        longPiles["LONG" + std::to_string(elements) + "UX"] = DISPTPILECAPGC(1);
-    }
-    const bool converged = run(0, 0.0);
+    DEFAULTNEWINPUTFILE();
+    INPUTFILENAME = (dir / "example.grp").string();
+    const bool converged = RUNTARNWIK().flag == FLAGCONVERGED;
     std::filesystem::remove_all(dir);
     if (!converged) return {};
     std::map<std::string, double> r = {
@@ -377,8 +399,34 @@ std::map<std::string, double> exampleResults() {
             if (BMUW(i, k) > BMUW(top, node)) top = i, node = k;
     r["MZMAX"] = BMUW(top, node);
     r["MZMAXDEPTH"] = (node - 1) * PILELG(top) / NE;
-    r.merge(longPiles);
     return r;
+}
+
+// A result "UX/L/N" or "UX/L/N/S": the cap's UX in mm of the example with its piles L m long in N
+// elements, under its loads times S (1 when not given). Empty when the key is not of that form or
+// the analysis does not converge.
+std::optional<double> variedExampleUx(const std::string& key) {
+    double length = 0, share = 1;
+    int elements = 0;
+    char slash = 0;
+    std::istringstream in(key.rfind("UX/", 0) == 0 ? key.substr(3) : "");
+    if (!(in >> length >> slash >> elements) || slash != '/') return std::nullopt;
+    if (in >> slash && !(slash == '/' && in >> share)) return std::nullopt;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vl_manual_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    DEFAULTNEWINPUTFILE();
+    INPUTFILENAME = (dir / "varied.grp").string();
+    NE = elements;
+    for (int i = 1; i <= PILEN; ++i) PILELG(i) = length;
+    for (int c = 1; c <= LOADNUM; ++c) {
+        FX(c) *= share;
+        FZ(c) *= share;
+    }
+    const bool converged = RUNTARNWIK().flag == FLAGCONVERGED;
+    std::filesystem::remove_all(dir);
+    if (!converged) return std::nullopt;
+    return 1000 * DISPTPILECAPGC(1);
 }
 
 // The results report of the new project's example, as the Report Generator writes it.
@@ -419,11 +467,13 @@ protected:
                                                                 std::string(VL_MANUAL_FILE) + "' -");
         pdfText_ = new std::string(r.status == 0 ? normalised(r.output) : "");
         pdfWords_ = new std::string(withoutHyphens(*pdfText_));
+        pdfPlain_ = new std::string(withoutWordHyphens(blanksCollapsed(r.status == 0 ? r.output : "")));
     }
     static void TearDownTestSuite() {
         delete marks_;
         delete pdfText_;
         delete pdfWords_;
+        delete pdfPlain_;
     }
     static std::vector<Mark> marksOf(const std::string& kind) {
         std::vector<Mark> out;
@@ -440,10 +490,12 @@ protected:
     static std::vector<Mark>* marks_;
     static std::string* pdfText_;
     static std::string* pdfWords_;
+    static std::string* pdfPlain_;
 };
 std::vector<Mark>* ManualTruth::marks_ = nullptr;
 std::string* ManualTruth::pdfText_ = nullptr;
 std::string* ManualTruth::pdfWords_ = nullptr;
+std::string* ManualTruth::pdfPlain_ = nullptr;
 
 TEST_F(ManualTruth, TheBuiltManualIsReadAndMarksItsNames) {
     ASSERT_FALSE(pdfText_->empty()) << "pdftotext could not read " << VL_MANUAL_FILE;
@@ -542,13 +594,14 @@ TEST_F(ManualTruth, TheExampleResultsAreTheAnalysis) {
     ASSERT_FALSE(results.empty()) << "the new project's example does not converge";
     for (const Mark& m : marksOf("result")) {
         ASSERT_EQ(m.args.size(), 2u) << "manual.ms:" << m.line;
-        const auto program = results.find(m.args[0]);
+        const auto found = results.find(m.args[0]);
+        const std::optional<double> program =
+            found != results.end() ? std::optional<double>(found->second) : variedExampleUx(m.args[0]);
         const std::optional<double> manual = manualNumber(m.args[1]);
-        ASSERT_NE(program, results.end()) << "manual.ms:" << m.line << ": no result " << m.args[0];
+        ASSERT_TRUE(program) << "manual.ms:" << m.line << ": no result " << m.args[0];
         ASSERT_TRUE(manual) << "manual.ms:" << m.line;
-        EXPECT_NEAR(*manual, program->second, writtenPrecision(m.args[1]) * (1 + 1e-9))
-            << "manual.ms:" << m.line << ": " << m.args[0] << " is " << program->second << ", the manual says "
-            << m.args[1];
+        EXPECT_NEAR(*manual, *program, writtenPrecision(m.args[1]) * (1 + 1e-9))
+            << "manual.ms:" << m.line << ": " << m.args[0] << " is " << *program << ", the manual says " << m.args[1];
         expectSet(m, m.args[1]);
     }
 }
@@ -573,6 +626,23 @@ TEST_F(ManualTruth, EveryReferenceNamesItsSection) {
             << "manual.ms:" << m.line << ": the manual has no section " << m.args[0] << " \"" << m.args[1] << "\"";
         expectSet(m, "section " + m.args[0]);
     }
+}
+
+// What an engineer may type or copy from the manual comes out of the PDF as he would type it:
+// names, menu paths, sign lines, numbers (a minus sign as "-"), paths and file names ("~", not a
+// raised tilde; "'", not a typographic apostrophe).
+TEST_F(ManualTruth, WhatMayBeTypedOrCopiedIsPlainText) {
+    std::vector<Mark> texts = typewriterTextsOfSource();
+    EXPECT_FALSE(texts.empty());
+    for (const Mark& m : *marks_) {
+        if (m.kind == "ui" || m.kind == "menu" || m.kind == "column") texts.push_back({m.kind, {m.args[0]}, m.line});
+        if ((m.kind == "sign" || m.kind == "value" || m.kind == "result") && m.args.size() == 2)
+            texts.push_back({m.kind, {m.args[1]}, m.line});
+        if (m.kind == "range" && m.args.size() == 3) texts.push_back({m.kind, {m.args[1] + " to " + m.args[2]}, m.line});
+    }
+    for (const Mark& t : texts)
+        EXPECT_NE(pdfPlain_->find(withoutWordHyphens(blanksCollapsed(t.args[0]))), std::string::npos)
+            << "manual.ms:" << t.line << ": \"" << t.args[0] << "\" is not in the built manual's text as typed";
 }
 
 }  // namespace

@@ -82,40 +82,57 @@ TEST_F(Analysis, SinglePileMatchesTheBeamOnElasticFoundation) {
 // The soil's springs stand at the nodes, each for half an element on either side, so the head
 // displacement holds to the closed form only while an element is short against the pile's
 // characteristic length: 1/β = (4EI/k)^¼ for a modulus k constant with depth, T = (EI/n)^⅕ for one
-// growing as n·z (a long free head then deflects 2.435·H·T³/EI; Matlock and Reese). One pile,
-// its head free to turn with the cap: elements of 0.3 of that length stay within 3 %, elements
-// as long as it miss by a fifth or more (too stiff where the springs are alike, too soft where
-// the spring at the surface stands for soil that is stiffer below it).
+// growing as n·z. A long head free to turn deflects 2Hβ/k or 2.435·H·T³/EI, one held against
+// turning Hβ/k or 0.93·H·T³/EI (Matlock and Reese for the latter). Elements of 0.3 of that length stay
+// within 3 %. Elements as long as it miss a free head by a fifth or more (too stiff where the
+// springs are alike, too soft where the spring at the surface stands for soil that is stiffer
+// below it), a held head by less: some 1 % under the constant modulus, 9 % under the growing one.
 TEST_F(Analysis, TheHeadDisplacementNeedsElementsShortAgainstTheCharacteristicLength) {
-    onePileAtOrigin();
     const double H = 10.0;
-    FX(1) = H;
     LAYERTHK(1) = 300.0;
     const double EI = PILEESECTION(1) * PILEIXXSECTION(1);
     const double n = 20000.0;
     const double uniformLength = std::pow(4 * EI / KH, 0.25), T = std::pow(EI / n, 0.2);
-    struct Case {
-        const char* soil;
-        double k, increment, characteristic, exact;
+    struct Soil {
+        double k, increment, characteristic, freeHead, heldHead;
     };
-    const Case soils[] = {{"constant", KH, 0.0, uniformLength, 2 * H / (KH * uniformLength)},
-                          // The least modulus the field takes at the surface.
-                          {"growing with depth", 100.0, n, T, 2.435 * H * T * T * T / EI}};
-    for (const Case& c : soils) {
-        PYPARA(4, 1) = c.k;
-        PYPARA(8, 1) = c.increment;
-        for (const auto& [elements, share] : {std::pair{50, 0.3}, std::pair{25, 1.0}}) {
-            SCOPED_TRACE(std::string(c.soil) + ", elements of " + std::to_string(share));
-            NE = elements;
-            PILELG(1) = elements * share * c.characteristic;
-            const AnalysisOutcome outcome = RUNTARNWIK();
-            ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
-            const double error = std::fabs(DISPTPILECAPGC(1) / c.exact - 1);
-            if (share < 0.5)
-                EXPECT_LT(error, 0.03);
-            else
-                EXPECT_GT(error, 0.2);
-        }
+    const Soil constant{KH, 0.0, uniformLength, 2 * H / (KH * uniformLength), H / (KH * uniformLength)};
+    // The least modulus the field takes at the surface.
+    const Soil growing{100.0, n, T, 2.435 * H * T * T * T / EI, 0.93 * H * T * T * T / EI};
+    struct Case {
+        const char* name;
+        const Soil& soil;
+        int elements;
+        double share;      // of the characteristic length
+        bool held;         // the head held against turning
+        double low, high;  // bounds of the relative error of the head displacement
+    };
+    const Case cases[] = {{"constant, free, 0.3", constant, 50, 0.3, false, -0.03, 0.03},
+                          {"constant, free, 1", constant, 25, 1.0, false, -1.0, -0.2},
+                          {"constant, held, 0.3", constant, 50, 0.3, true, -0.03, 0.03},
+                          {"constant, held, 1", constant, 25, 1.0, true, -0.02, 0.0},
+                          {"growing, free, 0.3", growing, 50, 0.3, false, -0.03, 0.03},
+                          {"growing, free, 1", growing, 25, 1.0, false, 0.2, 1.0},
+                          {"growing, held, 0.3", growing, 50, 0.3, true, -0.03, 0.03},
+                          {"growing, held, 1", growing, 25, 1.0, true, 0.05, 0.15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PYPARA(4, 1) = c.soil.k;
+        PYPARA(8, 1) = c.soil.increment;
+        // One pile turns with the cap, which carries no moment: a free head. Two piles 200 m
+        // apart hold the cap, and their heads with it, against turning.
+        PILEN = c.held ? 2 : 1;
+        PILEXG(1) = c.held ? -100.0 : 0.0;
+        PILEXG(2) = 100.0;
+        PILEZG(1) = PILEZG(2) = 0.0;
+        FX(1) = PILEN * H;
+        NE = c.elements;
+        PILELG(1) = PILELG(2) = c.elements * c.share * c.soil.characteristic;
+        const AnalysisOutcome outcome = RUNTARNWIK();
+        ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
+        const double error = DISPTPILECAPGC(1) / (c.held ? c.soil.heldHead : c.soil.freeHead) - 1;
+        EXPECT_GT(error, c.low);
+        EXPECT_LT(error, c.high);
     }
 }
 
@@ -371,7 +388,7 @@ TEST_F(Analysis, ALayerThatResistsNothingIsNamed) {
                   "zero at every node.\r\nSolution:\tReview the unit weight, strength and water table of the layer.");
         for (int i = 1; i <= PILEN; ++i) EXPECT_EQ(PUPXGC(i, 2), 0.0) << i;
     }
-    for (const auto [weight, code] : {std::pair{11.0, 31.0}, std::pair{10.0, 33.0}}) {
+    for (const auto& [weight, code] : {std::pair{11.0, 31.0}, std::pair{10.0, 33.0}}) {
         SCOPED_TRACE(code);
         PYPARA(1, 1) = weight;
         PYPARA(6, 1) = code;
