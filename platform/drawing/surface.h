@@ -3,7 +3,7 @@
 // widget only shows it), memory bitmaps, printer pages (platform/drawing/printer.h). A Canvas
 // (platform/drawing/canvas.h) draws on one. Colours are packed as red + 256 x green + 65536 x blue, as
 // the toolkit keeps them. A surface's pixels are made when it is first drawn on or read: until
-// then it is all its fill colour and holds no picture.
+// then it is all its fill colour and holds no picture (one made by allocate has them at once).
 #include <cstdint>
 #include <memory>
 #include <span>
