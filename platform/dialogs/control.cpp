@@ -346,6 +346,8 @@ Rect Control::itemRect(int index) const {
 
 void Control::setCharFilter(std::function<int(int)> filter) { cp(*this).charFilter = std::move(filter); }
 
+void Control::setClickTakesText(std::function<bool()> ask) { cp(*this).clickTakesText = std::move(ask); }
+
 void Control::setTextLimit(int characters) { cp(*this).textLimit = std::max(0, characters); }
 
 void Control::setTabStops(const std::vector<int>& pixels) {

@@ -1,8 +1,28 @@
 #include <QPainter>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <limits>
+
 #include "platform/qt/qtsurface.h"
 
 namespace plat {
+
+namespace {
+
+std::int64_t pixelMemoryLimit = 0;
+
+std::int64_t machineMemory() {
+    const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? std::int64_t{pages} * pageSize : std::numeric_limits<std::int64_t>::max();
+}
+
+}  // namespace
+
+void setPixelMemoryLimit(std::int64_t bytes) { pixelMemoryLimit = std::max<std::int64_t>(bytes, 0); }
 
 void Surface::Private::makeImage() {
     pixels = QImage(blank, QImage::Format_RGB32);
@@ -19,6 +39,25 @@ void drawSurface(QPainter& p, const QRect& r, const Surface& s) {
 Surface::Surface(int width, int height, int fillColour) : d_(std::make_unique<Private>()) {
     d_->blank = QSize(std::max(1, width), std::max(1, height));
     d_->fillColour = fillColour;
+}
+
+std::unique_ptr<Surface> Surface::allocate(int width, int height, int fillColour) {
+    // A 32-bit image addresses a row's bits in an int. More than the machine's memory is refused
+    // too: a system that promises memory it has not got would only fail as the fill touches it.
+    const bool addressable = width >= 1 && height >= 1 && width <= (INT_MAX - 31) / 32;
+    const std::int64_t bytes = addressable ? std::int64_t{width} * 4 * height : 0;
+    const std::int64_t limit = pixelMemoryLimit > 0 ? pixelMemoryLimit : machineMemory();
+    QImage image;
+    if (addressable && bytes <= limit) image = QImage(width, height, QImage::Format_RGB32);  // null when refused
+    if (image.isNull()) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    image.fill(qtColour(fillColour));
+    auto s = std::make_unique<Surface>(width, height, fillColour);
+    s->d_->pixels = std::move(image);
+    s->d_->blank = QSize();
+    return s;
 }
 
 Surface::~Surface() = default;

@@ -3,7 +3,8 @@
 // widget only shows it), memory bitmaps, printer pages (platform/drawing/printer.h). A Canvas
 // (platform/drawing/canvas.h) draws on one. Colours are packed as red + 256 x green + 65536 x blue, as
 // the toolkit keeps them. A surface's pixels are made when it is first drawn on or read: until
-// then it is all its fill colour and holds no picture.
+// then it is all its fill colour and holds no picture (one made by allocate has them at once).
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -16,6 +17,10 @@ class Surface {
 public:
     struct Private;
     Surface(int width, int height, int fillColour = 0xFFFFFF);
+    // A surface whose pixels are made at once, all of the fill colour; nullptr (errno ENOMEM)
+    // when they cannot be had: a size beyond what an image can address or beyond the machine's
+    // memory is refused before trying, and a refused allocation is a refusal, not an abort.
+    static std::unique_ptr<Surface> allocate(int width, int height, int fillColour);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -42,5 +47,9 @@ public:
 private:
     std::unique_ptr<Private> d_;
 };
+
+// The most bytes the pixels of an allocated surface may take: the machine's physical memory, or
+// less where a test stands in a smaller machine (0 gives the machine's back).
+void setPixelMemoryLimit(std::int64_t bytes);
 
 }  // namespace plat

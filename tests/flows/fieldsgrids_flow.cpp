@@ -102,6 +102,50 @@ FLOW(FieldsGrids, TypingReplacesACellReachedByKeysOrAClickAndAClickInItsEditorPl
     EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 3), "7");
 }
 
+// The layout table opens with the keys in its first cell; a click there, as on any cell, takes
+// the cell's text whole, so that what is typed replaces it, stored by Return (the table's Save)
+// or by Tab and the close box. So does a click on the cell another grid is in.
+FLOW(FieldsGrids, AClickOnTheCellBeingEditedTakesItsTextWhole) {
+    newProject(p);
+    for (const int leave : {flows::Return, flows::Tab}) {
+        SCOPED_TRACE(leave == flows::Return ? "Return" : "Tab");
+        p.menu({"Define", "Pile Length and Layout"});
+        ASSERT_TRUE(p.dialogShown(kLayoutTable));
+        ASSERT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,2");
+        ASSERT_TRUE(p.fieldHasFocus(kLayoutTable, kLayoutGrid));
+        const std::string typed = leave == flows::Return ? "1.5" : "2.5";
+        p.typeCell(kLayoutTable, kLayoutGrid, 1, 2, typed);
+        p.key(leave);
+        EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, 2), typed + "00");
+        p.closeDialog(kLayoutTable);
+        EXPECT_EQ(p.read([] { return PILEXG(1); }), std::stod(typed));
+    }
+
+    p.menu({"Define", "Loading on Pile Cap"});
+    p.typeCell(kLoadCases, kCaseGrid, 1, 4, "1");
+    p.key(flows::Tab);
+    p.key(flows::Backtab);
+    p.clickCell(kLoadCases, kCaseGrid, 1, 4);
+    p.typeText("2");
+    p.key(flows::Tab);
+    EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 4), "2.0");
+}
+
+// A text of number characters that makes no number is refused saying so before the range; the
+// cell keeps the user with the text selected, so that the number typed next replaces it.
+FLOW(FieldsGrids, ATextThatIsNoNumberIsRefusedSayingSo) {
+    newProject(p);
+    p.menu({"Define", "Pile Length and Layout"});
+    p.typeCell(kLayoutTable, kLayoutGrid, 1, 4, "1.2.3");
+    p.key(flows::Tab);
+    EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,4");
+    EXPECT_EQ(p.toolTipText(), "Not a number: enter a number from 0.5 to 200");
+    EXPECT_EQ(p.statusTexts().at(0), "Not a number: enter a number from 0.5 to 200");
+    p.typeText("20");
+    p.key(flows::Tab);
+    EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, 4), "20.000");
+}
+
 // A grid that does not ask for Return to move down (style bit 0x1000) leaves Return to the
 // dialog's default button; what was typed into the open cell is what the button acts on.
 FLOW(FieldsGrids, ReturnPressesTheDefaultButtonWithTheTypedValue) {

@@ -13,7 +13,9 @@ extern "C" const char* __lsan_default_suppressions() {
 // The sanitizers' tracking of the thread-local blocks of libraries opened at run time misreads
 // their sizes under this C library now and then, by where the heap happens to put them, and the
 // leak check then ends in a fault of its own after the tests have passed. Those blocks hold none
-// of our objects; the program's own thread-local data are still scanned.
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+// of our objects; the program's own thread-local data are still scanned. An allocation the
+// sanitizer cannot serve comes back empty, as the system's would, so that the program's own
+// refusal of it (a memory bitmap that cannot be made) is what the tests see.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0:allocator_may_return_null=1"; }
 
 int main(int argc, char** argv) { return harness::runGuiTests(argc, argv); }

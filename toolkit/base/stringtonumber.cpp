@@ -218,6 +218,16 @@ void yyst2dblchk(double& value, int& ok, std::string_view text) {
     ok = silently([&] { fieldDouble(text, value); }) ? 1 : 0;
 }
 
+int fieldNumberError(std::string_view text) {
+    int error = 0;
+    silently([&] {
+        double value = 0;
+        fieldDouble(text, value);
+        error = WInfoError(1);
+    });
+    return error;
+}
+
 void yydbltidy(double& value, std::span<char> text, std::string_view format) {
     silently([&] {
         fieldDouble(std::string_view(text.data(), text.size()), value);

@@ -18,6 +18,8 @@ void IStringToReal(std::string_view text, float& value);
 void yyst2dbl(double& value, std::string_view text);
 // ok = 1 when the text parsed without an error, else 0.
 void yyst2dblchk(double& value, int& ok, std::string_view text);
+// The error that reading meets (0 none, else one of the numbers above), silently as well.
+int fieldNumberError(std::string_view text);
 // Parse, then write the text anew from the value: by the format, or as an integer cut toward
 // zero (yyinttidy, whose value stays the parsed double).
 void yydbltidy(double& value, std::span<char> text, std::string_view format);

@@ -265,6 +265,12 @@ int templateStretchField(const res::Dialog& d) {
     return 0;
 }
 
+void selectDialogOnBothSides(int dialogNumber) {
+    const int slot = dialogNumber != 0 ? dialogHooks().find(dialogNumber) : -1;
+    DialogTable.currentSlot = slot > 0 ? slot : 0;
+    DialogTable.currentDialogId = slot > 0 ? dialogNumber : 0;
+}
+
 DialogHooks& dialogHooks() {
     static DialogHooks h = defaultDialogHooks();
     return h;

@@ -40,6 +40,12 @@ struct DialogTableType {
     int state1 = 0, state2 = 0, state3 = 0;
 };
 extern DialogTableType DialogTable;
+// Makes the loaded dialog with this number current on both sides: the id the public routines
+// address and the slot the window layer works on (whose dialog the dialog layer's current dialog
+// is). Every lasting change of the current dialog goes through here, so that the two never name
+// different dialogs; a number not loaded, 0 among them, leaves none current. Window-layer
+// routines that switch the slot for a moment put it back themselves.
+void selectDialogOnBothSides(int dialogNumber);
 
 // What a dialog template measures as the content of a window (the template's outer size in
 // pixels, whether it names a resizing control, whether its style lets it sit in a window).

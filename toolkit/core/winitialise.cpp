@@ -309,7 +309,7 @@ void WInitialise(std::optional<std::string_view> settingsFile) {
 
     vl::resetErrorState();
     vl::setLastAnswer(0);  // no message box answered yet
-    DialogTable.currentDialogId = 0;
+    selectDialogOnBothSides(0);
     CurrentDrawable.mainWindowOpen = false;
     MessageSlot = MessageSlotType{};
     GraphicsState.recording = 0;

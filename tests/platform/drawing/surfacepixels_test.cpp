@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cerrno>
+#include <memory>
 #include <vector>
 
 #include "platform/drawing/canvas.h"
@@ -28,6 +30,28 @@ TEST(SurfacePixels, ReadAndWriteARectanglePartlyOutside) {
 
     EXPECT_FALSE(s.readPixels({0, 0, 3, 3}, out));  // 9 values do not fit in 6
     EXPECT_FALSE(s.writePixels({0, 0, 4, 3}, in));
+}
+
+// An allocated surface holds its pixels from the start; one whose pixels cannot be had is
+// refused with ENOMEM: wider than an image addresses, larger than the machine's memory (here a
+// machine of 1 MB), or nothing at all.
+TEST(SurfacePixels, AnAllocatedSurfaceHasItsPixelsOrIsRefused) {
+    const std::unique_ptr<plat::Surface> s = plat::Surface::allocate(300, 200, 0x123456);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->priv().blank.isEmpty());  // the pixels are made, not waiting for a drawing
+    EXPECT_EQ(s->width(), 300);
+    EXPECT_EQ(s->pixel(299, 199), 0x123456);
+    plat::setPixelMemoryLimit(1 << 20);
+    const struct {
+        int width, height;
+    } refused[] = {{70'000'000, 1}, {1000, 1000}, {0, 5}};
+    for (const auto& r : refused) {
+        errno = 0;
+        EXPECT_EQ(plat::Surface::allocate(r.width, r.height, 0), nullptr) << r.width;
+        EXPECT_EQ(errno, ENOMEM) << r.width;
+    }
+    EXPECT_NE(plat::Surface::allocate(500, 500, 0), nullptr);  // 1 MB less a little
+    plat::setPixelMemoryLimit(0);
 }
 
 // A surface nothing has drawn on makes no picture, whatever its size (the client of an editor's

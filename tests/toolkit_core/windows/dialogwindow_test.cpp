@@ -13,6 +13,7 @@
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowsplit.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/core/windows/winfowindow.h"
 
 namespace res {
 extern const Catalogue testToolkitResources;
@@ -90,6 +91,28 @@ TEST_F(DialogWindow, RevertGivesBackTheSizingBorderAndUnloadsTheDialog) {
     WindowOpen({.flags = 71, .dialog = 500});  // 64: fixed in any case
     WindowRevert();
     EXPECT_FALSE(WindowTable.frame(0)->options().sizable);
+}
+
+// A pane's window flags are the pane flags it was given, not the split flags, whose bits mean
+// other things (4: the size is pane 2's, as a window flag a maximise box): a dialog put into the
+// pane and taken out again leaves the pane as it was.
+TEST_F(DialogWindow, APaneKeepsItsOwnFlagsThroughADialogPutInAndTakenOut) {
+    openMain();
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.splitFlags = SplitAbove | SplitSizeIsPane2,
+                        .paneFlags = std::array<int, 2>{FlagNoCaption, FlagStatusBar},
+                        .size = 3000});
+    ASSERT_EQ(WInfoError(1), 0);
+    WindowSelect(panes[0]);
+    EXPECT_EQ(WInfoWindow(3), FlagNoCaption);
+    WindowSelect(panes[1]);
+    EXPECT_EQ(WInfoWindow(3), FlagStatusBar);
+    WindowDialog(501);
+    ASSERT_EQ(WInfoError(1), 0);
+    WindowRevert();
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_FALSE(WindowTable.frame(panes[1])->options().maximizeBox);
+    EXPECT_FALSE(WindowTable.frame(panes[1])->options().systemMenu);
 }
 
 TEST_F(DialogWindow, AFixedDialogInPaneOneSetsItsSizeAndFixesThePane) {

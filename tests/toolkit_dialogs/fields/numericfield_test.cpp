@@ -156,8 +156,8 @@ TEST_F(NumericFields, ARefusedCharacterIsToldAtTheField) {
 }
 
 // A value the field refuses to be left with is told from the field's range, or its type's limits
-// without one; a comma is never read as a decimal point, and a number beyond the field's type is
-// no number for it.
+// without one; a comma is never read as a decimal point, a number beyond the field's type is
+// no number for it, and a text that makes no number says so first.
 TEST_F(NumericFields, ARefusedValueSaysWhatTheFieldTakes) {
     WDialogRangeInteger(11, 25, 100);
     WDialogRangeReal(13, 0.01f);
@@ -170,6 +170,10 @@ TEST_F(NumericFields, ARefusedValueSaysWhatTheFieldTakes) {
         {14, "1e999", "Enter a number from -1.7E308 to 1.7E308"},
         {12, "1E39", "Enter a number from -3.4E38 to 3.4E38"},
         {12, "7,5", "Use a point for decimals: 7.5"},
+        // Characters of numbers that make none: that first, then the range.
+        {14, "1.2.3", "Not a number: enter a number from -1.7E308 to 1.7E308"},
+        {11, "30-40", "Not a number: enter a number from 25 to 100"},
+        {13, "1E2.5", "Not a number: enter a number of at least 0.01"},
     };
     for (const Case& c : cases) {
         plat::hideBalloon();

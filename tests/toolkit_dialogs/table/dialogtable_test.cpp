@@ -12,7 +12,10 @@
 #include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/windows/windowopenchild.h"
+#include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowsplit.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/view/dialogview.h"
 
@@ -244,6 +247,38 @@ TEST_F(CombinedDialogs, ADialogCombinedWithAWindowIsNotUnloadedByTheProgram) {
     EXPECT_EQ(dialogCount(), 2);
     WindowCloseAll();
     EXPECT_EQ(dialogCount(), 0);
+}
+
+// A window routine that leaves a dialog current leaves it current for the field routines too:
+// after a split with a dialog in each pane, pane 1's (each was current for a while as it was
+// attached); with a dialog in pane 2 only, that one.
+TEST_F(CombinedDialogs, TheDialogAWindowLeavesCurrentIsTheOneItsFieldsAreReachedIn) {
+    const auto current = [] {
+        return currentDialog() && currentDialog() == findDialogById(DialogTable.currentDialogId)
+                   ? DialogTable.currentDialogId
+                   : -1;
+    };
+    WindowOpen({.width = 400, .height = 300});
+    std::array<int, 2> panes{};
+    for (const auto& [dialogs, left] : {std::pair{std::array<int, 2>{121, 122}, 121}, {{0, 122}, 122}}) {
+        WindowSelect(0);
+        WindowSplit(panes, {.splitFlags = SplitAbove, .dialogs = dialogs});
+        ASSERT_EQ(WInfoError(1), 0);
+        EXPECT_EQ(current(), left);
+        if (left == 121) {
+            // A field only pane 2's dialog has is no field of the current dialog.
+            WDialogPutString(1064, "pane 2");
+            EXPECT_EQ(WInfoError(1), 1006);
+            EXPECT_EQ(findDialogById(122)->field(1064)->text, "");
+        }
+        WindowCloseChild(panes[0]);
+    }
+    int n = 0;
+    WindowOpenChild(n, {.width = 200, .height = 100, .dialog = 101});
+    EXPECT_EQ(current(), 101);
+    WindowOpenChild(n, {.width = 200, .height = 100});
+    WindowDialog(105);
+    EXPECT_EQ(current(), 105);
 }
 
 TEST_F(CombinedDialogs, NoSizeGripWhereTheWindowHasAStatusBar) {

@@ -1,6 +1,8 @@
 // The memory-bitmap table: numbers, slots, copies into and out of the drawable, pixel helpers.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/desktop/winfobitmap.h"
@@ -70,6 +72,39 @@ TEST_F(MemoryBitmaps, ErrorsAndSilentCases) {
     WBitmapDestroy(2);
     EXPECT_EQ(WInfoError(1), 0);
     EXPECT_EQ(WInfoBitmap(1, 1), 4);
+}
+
+// A bitmap whose pixels cannot be had is refused when it is created, with 1020, number 0 and its
+// slot left free: wider than an image can address, or larger than the machine's memory (here a
+// machine of 1 MB). A new bitmap of another size in place of one (resize, rotate) likewise, and
+// the bitmap stays as it was.
+TEST_F(MemoryBitmaps, ABitmapWhosePixelsCannotBeHadIsRefusedAtCreation) {
+    const int kept = create(300, 200, kRed);
+    struct SmallMachine {
+        SmallMachine() { plat::setPixelMemoryLimit(1 << 20); }
+        ~SmallMachine() { plat::setPixelMemoryLimit(0); }
+    };
+    auto machine = std::make_optional<SmallMachine>();
+    struct Case {
+        int width, height;
+    } cases[] = {{70'000'000, 1}, {1000, 1000}};
+    for (const Case& c : cases) {
+        int n = 9;
+        WBitmapCreate(n, c.width, c.height);
+        EXPECT_EQ(n, 0) << c.width;
+        EXPECT_EQ(WInfoError(1), 1020) << c.width;
+    }
+    int viewer = 0;
+    EXPECT_EQ(YYBitmapResize(kept - 1, 300, 200, 1000, 1000, 0, viewer), 1020);
+    EXPECT_EQ(YYBitmapRotate(kept - 1, 300, 200, 90, viewer), 0);
+    machine.reset();
+    EXPECT_EQ(create(4, 4, kWhite), kept + 1);
+    // What a bitmap is said to be is what its pixels are, from its creation on.
+    WBitmapClear(kept);
+    EXPECT_EQ(WInfoBitmap(kept, 1), 200);
+    EXPECT_EQ(WInfoBitmap(kept, 2), 300);
+    EXPECT_EQ(memoryBitmap(kept)->width(), 200);
+    EXPECT_EQ(px(kept, 199, 299), kRed);
 }
 
 TEST_F(MemoryBitmaps, ABitmapShownByAViewerStays) {

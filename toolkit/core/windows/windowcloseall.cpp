@@ -82,7 +82,7 @@ void WindowCloseAll() {
     YYToolkitRelease();
     WindowTable.windowFlags(0) = -1;
     CurrentDrawable.mainWindowOpen = false;
-    DialogTable.currentDialogId = 0;
+    selectDialogOnBothSides(0);
     for (int n = 1; n <= kMaxChildWindow; ++n) YYEditorBuffersRelease(n);
     YYPageSetupImageReset();
 }

@@ -173,7 +173,7 @@ void WindowOpen(const WindowOpenArgs& a) {
     YYMainWindowCreate(x, y, width, height, flags, a.menu.value_or(0), a.toolbars.value_or(std::array<int, 4>{}),
                        palette, dialog, a.backgroundColour.value_or(-1), screen - 1, error, title);
     if (error > 0) YYErrorReport(error, "WindowOpen");
-    else if (dialog > 0) DialogTable.currentDialogId = dialog;
+    else if (dialog > 0) selectDialogOnBothSides(dialog);
     CurrentDrawable.mainWindowOpen = true;
     CurrentDrawable.windowNumber = 0;
     CurrentDrawable.kind = DrawableWindow;

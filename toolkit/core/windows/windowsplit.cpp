@@ -230,7 +230,7 @@ void WindowDialog(int dialogId, std::optional<int> number, std::optional<int> fo
     const int num = number.value_or(dialogId);
     YYDialogWindowCreate(dialogId, num, focus.value_or(0), error);
     if (error) YYErrorReport(error, "WindowDialog");
-    else DialogTable.currentDialogId = num;
+    else selectDialogOnBothSides(num);
 }
 
 void YYSplitWindowCreate(std::array<int, 2>& panes, int splitFlags, std::array<int, 2> paneFlags, int size,
@@ -397,9 +397,13 @@ void WindowSplit(std::array<int, 2>& panes, const WindowSplitArgs& a) {
     if (error) YYErrorReport(error, "WindowSplit");
     if (panes[0] < 0) return;
     WindowSelect(panes[0]);
-    // The panes keep the options they were opened with.
+    // The panes keep the options they were opened with as their window flags: the split flags'
+    // bits would read as other window flags (4, the size being pane 2's, as a maximise box that
+    // WindowRevert of a dialog in the pane would give it).
     WindowTable.windowFlags(panes[0]) = paneFlags[0];
     WindowTable.windowFlags(panes[1]) = paneFlags[1];
-    if (dialogRecord(panes[0])) DialogTable.currentDialogId = dialogRecord(panes[0])->dialogId;
-    else if (dialogRecord(panes[1])) DialogTable.currentDialogId = dialogRecord(panes[1])->dialogId;
+    // Each pane's dialog was current for a while as it was attached: pane 1's, else pane 2's, is
+    // the one left current.
+    if (dialogRecord(panes[0])) selectDialogOnBothSides(dialogRecord(panes[0])->dialogId);
+    else if (dialogRecord(panes[1])) selectDialogOnBothSides(dialogRecord(panes[1])->dialogId);
 }

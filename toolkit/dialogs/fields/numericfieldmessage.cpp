@@ -9,6 +9,7 @@
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/base/stringutils.h"
+#include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/messages/wmessageget.h"
@@ -171,9 +172,15 @@ std::string refusedValueText(const Field& f, std::string_view text) {
     const auto [lo, hi] = takenRange(f);
     // A range open at one end is said so; the type's limits stand only for no range at all.
     const bool openBelow = lo <= -largest, openAbove = hi >= largest;
-    if (openBelow && !openAbove) return "Enter a number of at most " + numberText(f.cls, hi);
-    if (openAbove && !openBelow) return "Enter a number of at least " + numberText(f.cls, lo);
-    return "Enter a number from " + numberText(f.cls, lo) + " to " + numberText(f.cls, hi);
+    const std::string range = openBelow && !openAbove   ? "a number of at most " + numberText(f.cls, hi)
+                              : openAbove && !openBelow ? "a number of at least " + numberText(f.cls, lo)
+                                                        : "a number from " + numberText(f.cls, lo) + " to " + numberText(f.cls, hi);
+    // Characters of numbers that make none ("1.2.3", "-") are told first: the range alone would
+    // leave the user looking for a number in it that the text was meant to be. A number too large
+    // for the type is a number all the same.
+    const int error = vl::stripped(text).empty() ? 0 : fieldNumberError(text);
+    if (error != 0 && error != ToolkitError::NumberTooLarge) return "Not a number: enter " + range;
+    return "Enter " + range;
 }
 
 void tellAtField(const Field& f, const std::string& text) {

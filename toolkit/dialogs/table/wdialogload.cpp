@@ -103,6 +103,6 @@ void WDialogLoad(int resourceId, std::optional<int> newId, std::optional<int> wi
         YYErrorReport(error, "WDialogLoad");
         return;
     }
-    DialogTable.currentDialogId = id;
+    selectDialogOnBothSides(id);
     DialogAlreadyLoaded = loadedBefore == 1;
 }

@@ -21,5 +21,5 @@ void WDialogSelect(int dialogId) {
         YYErrorReport(error, "WDialogSelect");
         return;
     }
-    DialogTable.currentDialogId = dialogId;
+    selectDialogOnBothSides(dialogId);
 }

@@ -81,5 +81,5 @@ void WDialogUnload(std::optional<int> keepPages) {
         return;
     }
     YYDialogUnload(keepPages.value_or(0), -1);
-    DialogTable.currentDialogId = 0;
+    selectDialogOnBothSides(0);
 }

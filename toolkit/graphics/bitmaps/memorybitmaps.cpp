@@ -121,8 +121,12 @@ void YYBitmapTableAllocate(int n) {
 
 int YYBitmapCreateSlot(int slot, int width, int height, int colour, int& viewer) {
     if (!T().stretchChosen) T().stretchMode = 4;
-    // The surface is filled with the colour as it is made.
-    T().handles[static_cast<std::size_t>(slot)] = std::make_unique<plat::Surface>(width, height, colour);
+    viewer = 0;
+    // The pixels are had now, filled with the colour: a bitmap that cannot be made is refused
+    // here, not found wanting at its first drawing.
+    std::unique_ptr<plat::Surface> s = plat::Surface::allocate(width, height, colour);
+    if (!s) return ToolkitError::BitmapNotCreated;
+    T().handles[static_cast<std::size_t>(slot)] = std::move(s);
     viewer = YYBitmapViewerOf(T().handles[static_cast<std::size_t>(slot)].get());
     return 0;
 }
@@ -233,7 +237,8 @@ int YYBitmapRotate(int slot, int width, int height, int angle, int& viewer) {
     if (!s || (angle != 90 && angle != 180 && angle != 270)) return ToolkitError::BitmapNotCreated;
     width = std::min(width, s->width()), height = std::min(height, s->height());
     const bool turned = angle != 180;
-    auto next = std::make_unique<plat::Surface>(turned ? height : width, turned ? width : height, 0);
+    std::unique_ptr<plat::Surface> next = plat::Surface::allocate(turned ? height : width, turned ? width : height, 0);
+    if (!next) return ToolkitError::BitmapNotCreated;
     plat::Canvas c(*next);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -250,7 +255,8 @@ int YYBitmapResize(int slot, int width, int height, int newWidth, int newHeight,
     const plat::Surface* s = surfaceOf(slot);
     viewer = 0;
     if (!s || newWidth < 1 || newHeight < 1) return ToolkitError::BitmapNotCreated;
-    auto next = std::make_unique<plat::Surface>(newWidth, newHeight, 0);
+    std::unique_ptr<plat::Surface> next = plat::Surface::allocate(newWidth, newHeight, 0);
+    if (!next) return ToolkitError::BitmapNotCreated;
     if (!(flags & 2))
         plat::Canvas(*next).stretchBlit(*s, {0, 0, std::min(width, s->width()), std::min(height, s->height())},
                                         {0, 0, newWidth, newHeight}, stretchMode());

@@ -139,6 +139,15 @@ void editorChanged(GridRecord& g) {
         if (YYGridEditControl(e)) e->control->setTextLimit(e->record.textLimit);
         const int dialogId = g.dialogId, fieldId = g.fieldId;
         e->control->setHandler([dialogId, fieldId](plat::Widget&, const plat::Event& ev) { editorEvent(dialogId, fieldId, ev); });
+        // A click takes the text whole, as a click on another cell does, until the user types
+        // into it: then a click places the caret in what they type.
+        if (YYGridEditControl(e))
+            e->control->setClickTakesText([dialogId, fieldId] {
+                Dialog* dialog = nullptr;
+                Field* grid = gridField(dialogId, fieldId, dialog);
+                GridRecord* record = grid ? gridOf(*grid) : nullptr;
+                return record && record->editor && !record->editor->modified;
+            });
         // A numeric editor refuses wrong characters as they are typed, as a numeric field does.
         if (isNumericClass(e->cls))
             e->control->setCharFilter([dialogId, fieldId](int ch) {
@@ -196,7 +205,7 @@ void clickEditor(GridRecord& g) {
     gridFocusEditor(g);
     GridFocusState.ownFocusMove = false;
     // A cell reached by a click is taken whole, as one reached by the keys: what is typed
-    // replaces its text (a click into the open editor places the caret there).
+    // replaces its text (so does a click into the open editor, until the user types there).
     if (YYGridEditControl(e)) selectAllOfEditor(g);
     switch (g.columns[static_cast<std::size_t>(g.currentColumn)].type) {
         case GridCellCheckBox:
