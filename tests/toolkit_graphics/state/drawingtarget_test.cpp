@@ -194,6 +194,37 @@ TEST_F(DrawingTarget, MouseOverAnotherWindowGetsWorldCoordinatesForItsSize) {
     EXPECT_NEAR(r.unitY, 50.0 * 399.5 / 399.99, 1e-3);
 }
 
+TEST_F(DrawingTarget, AMessageOverAFieldOfAnotherDialogLeavesTheCurrentDialog) {
+    // Dialog 7 in slot 3 has field 5 of 120 x 80; dialog 4 in slot 2 is the program's current one.
+    DialogHooks h;
+    auto keep = dialogHooks();
+    h.find = [](int dialog) { return dialog == 7 ? 3 : -1; };
+    int sizedIn = 0;
+    h.fieldSize = [&](int dialog, int field, int& width, int& height) {
+        sizedIn = dialog;
+        width = field == 5 ? 120 : 0;
+        height = field == 5 ? 80 : 0;
+    };
+    setDialogHooks(h);
+    DialogTable.currentSlot = 2;
+    DialogTable.currentDialogId = 4;
+    IGrUnits(0, 0, 120, 80);
+    MessageRecordType r;
+    r.win = 7;
+    r.value3 = 1;  // from a dialog field
+    r.value4 = 5;
+    r.pixelX = 59;
+    r.pixelY = 39;
+    YYGrRefresh(MouseButtonDown, r);
+    EXPECT_EQ(sizedIn, 7);  // measured in its own dialog
+    EXPECT_NEAR(r.unitX, 120.0 * 59.5 / 119.99, 1e-3);
+    EXPECT_EQ(DialogTable.currentSlot, 2);
+    EXPECT_EQ(DialogTable.currentDialogId, 4);
+    DialogTable.currentSlot = 0;
+    DialogTable.currentDialogId = 0;
+    setDialogHooks(keep);
+}
+
 TEST_F(DrawingTarget, ExposeAndResizeMessages) {
     IGrUnits(0, 0, 600, 400);
     MessageRecordType r;

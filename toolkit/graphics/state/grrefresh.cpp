@@ -25,11 +25,13 @@ WindowScrollInfo& scrollInfo() {
 // counted across it); everything as it was again at the end of the scope.
 class ForeignTarget {
 public:
-    ForeignTarget(int width, int height)
+    // Keeps the current drawable's viewport and size and the current dialog, before anything of
+    // the message's own target is made current.
+    ForeignTarget()
         : viewport_(ScreenViewport), width_(CurrentDrawable.width), height_(CurrentDrawable.height),
-          slot_(DialogTable.currentSlot), dialog_(DialogTable.currentDialogId) {
-        screenViewportOver(width, height);
-    }
+          slot_(DialogTable.currentSlot), dialog_(DialogTable.currentDialogId) {}
+    ForeignTarget(int width, int height) : ForeignTarget() { screenViewportOver(width, height); }
+    void viewportOver(int width, int height) { screenViewportOver(width, height); }
     void windowUnitsOver(int width, int height) {
         CurrentDrawable.width = width;
         CurrentDrawable.height = height;
@@ -109,9 +111,12 @@ void YYGrRefresh(int type, MessageRecordType& r) {
     int width = CurrentDrawable.width, height = CurrentDrawable.height;
     std::optional<ForeignTarget> foreign;
     if (!current) {
+        // Saved before the field's dialog is made current, so that the message leaves the
+        // program's current dialog as it found it.
+        foreign.emplace();
         if (field && fieldSlot > 0) DialogTable.currentSlot = fieldSlot, DialogTable.currentDialogId = r.win;
         YYClientSize(kind, number, width, height);
-        foreign.emplace(width, height);
+        foreign->viewportOver(width, height);
         foreign->windowUnitsOver(width, height);
     }
     world(r.pixelX, r.pixelY, height, r.unitX, r.unitY);
