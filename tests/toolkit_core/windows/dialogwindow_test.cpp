@@ -77,6 +77,23 @@ TEST_F(DialogWindow, WindowDialogNeedsAResizingControlAndEnlargesASmallWindow) {
     EXPECT_EQ(dialogRecord(n)->mainControl->geometry().width, t.width + 100);
 }
 
+// A dialog another window holds is not put into a second one: closing either would unload it
+// from under the other.
+TEST_F(DialogWindow, WindowDialogRefusesADialogLoadedAlready) {
+    openMain();
+    int first = 0, second = 0;
+    WindowOpenChild(first, {.width = 50, .height = 40});
+    WindowDialog(501);
+    ASSERT_EQ(WInfoError(1), 0);
+    WindowOpenChild(second, {.width = 50, .height = 40});
+    WindowDialog(501);
+    EXPECT_EQ(WInfoError(1), 1091);
+    EXPECT_EQ(dialogRecord(second), nullptr);
+    ASSERT_NE(dialogRecord(first), nullptr);
+    WindowCloseChild(second);
+    EXPECT_GE(dialogHooks().find(501), 0);  // still the first window's
+}
+
 TEST_F(DialogWindow, RevertGivesBackTheSizingBorderAndUnloadsTheDialog) {
     WindowOpen({.flags = 7, .dialog = 500});
     ASSERT_FALSE(WindowTable.frame(0)->options().sizable);

@@ -210,6 +210,9 @@ void YYDialogWindowCreate(int dialogId, int number, int focus, int& error) {
     const plat::ShowState st = f.showState();
     const int showFlags = (!f.isVisible() || st == plat::ShowState::Minimized) ? FlagHidden
                           : st == plat::ShowState::Maximized ? FlagMaximized : 0;
+    // A dialog loaded already belongs to another window or stands alone: sharing it would let
+    // either owner unload it from under the other.
+    if (dialogHooks().find(number) >= 0) { error = ToolkitError::DialogAlreadyLoaded; return; }
     if (DialogTable.count >= 100) { error = ToolkitError::TooManyDialogs; return; }
     const DialogMeasure m = measureDialogTemplate(dialogId);
     if (m.error) { error = m.error; return; }
