@@ -32,7 +32,7 @@
 #include "model/inputpara.h"
 #include "tests/harness/dialogreads.h"
 #include "tests/harness/programtoolkit.h"
-#include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "tests/harness/errorreports.h"
 #include "toolkit/core/drawablekind.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
@@ -281,13 +281,9 @@ class InputErrors : public ProgramTest, public testing::WithParamInterface<Case>
 TEST_P(InputErrors, AreReportedAsTheyOccur) {
     const Case& c = GetParam();
     c.setUp();
-    GridReports reports;
+    ErrorReports reports;
     c.call();
-    const std::vector<std::pair<int, std::string>> seen = reports.take();
-    if (c.error == 0)
-        EXPECT_TRUE(seen.empty()) << seen.front().first << " from " << seen.front().second;
-    else
-        EXPECT_NE(std::find(seen.begin(), seen.end(), std::pair<int, std::string>(c.error, c.reporter)), seen.end());
+    reports.expectTaken(c.error, c.reporter);
     EXPECT_TRUE(c.left());
 }
 

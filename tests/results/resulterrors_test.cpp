@@ -24,7 +24,7 @@
 #include "results/tables/resulttablesids.h"
 #include "results/tables/showtabulatedresults.h"
 #include "tests/results/resultcurvesfixture.h"
-#include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "tests/harness/errorreports.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopenchild.h"
@@ -154,13 +154,9 @@ protected:
 TEST_P(ResultErrors, AreReportedAsTheyOccur) {
     const Case& c = GetParam();
     c.setUp();
-    GridReports reports;
+    ErrorReports reports;
     c.call();
-    const std::vector<std::pair<int, std::string>> seen = reports.take();
-    if (c.error == 0)
-        EXPECT_TRUE(seen.empty()) << seen.front().first << " from " << seen.front().second;
-    else
-        EXPECT_NE(std::find(seen.begin(), seen.end(), std::pair<int, std::string>(c.error, c.reporter)), seen.end());
+    reports.expectTaken(c.error, c.reporter);
     EXPECT_TRUE(c.left());
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/toolkit_dialogs/dialogfixture.h"
-#include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "tests/harness/errorreports.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/fields/menufield.h"
@@ -77,7 +77,7 @@ using FieldErrors = Dialogs;
 TEST_F(FieldErrors, EveryFieldRoutineWantsADialogSelected) {
     WDialogLoad(100);
     WDialogUnload();
-    GridReports reports;
+    ErrorReports reports;
     for (const FieldCall& c : everyFieldRoutine()) {
         c.call(10);
         EXPECT_EQ(reports.take(), (Reports{{1005, c.routine}})) << c.routine;
@@ -87,7 +87,7 @@ TEST_F(FieldErrors, EveryFieldRoutineWantsADialogSelected) {
 TEST_F(FieldErrors, EveryFieldRoutineWantsAFieldThatExists) {
     WDialogLoad(100);
     const std::string text = field(10).text;
-    GridReports reports;
+    ErrorReports reports;
     for (const FieldCall& c : everyFieldRoutine()) {
         c.call(999);
         EXPECT_EQ(reports.take(), (Reports{{1006, c.routine}})) << c.routine;
@@ -128,7 +128,7 @@ TEST_F(FieldErrors, RefusalsOfTheFieldsKindOrValue) {
         {"an edit read as a check box", [&] { WDialogGetCheckBox(10, i); }, {{1006, "WDialogGetCheckBox"}}},
         {"an edit read as a radio group", [&] { WDialogGetRadioButton(10, &i); }, {{1006, "WDialogGetRadioButton"}}},
     };
-    GridReports reports;
+    ErrorReports reports;
     for (const Case& c : cases) {
         c.call();
         EXPECT_EQ(reports.take(), c.reported) << c.what;

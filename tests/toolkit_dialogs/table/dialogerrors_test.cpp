@@ -10,7 +10,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "tests/harness/toolkitstart.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
-#include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "tests/harness/errorreports.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopen.h"
 #include "toolkit/core/windows/windowopenchild.h"
@@ -52,7 +52,7 @@ protected:
 TEST_F(DialogErrors, EveryRoutineWantsADialogSelected) {
     WDialogLoad(102, 5);
     WDialogUnload();
-    GridReports reports;
+    ErrorReports reports;
     for (const Call& c : wholeDialog) {
         c.call();
         EXPECT_EQ(reports.take(), (Reports{{1005, c.routine}})) << c.routine;
@@ -67,7 +67,7 @@ TEST_F(DialogErrors, ADialogCombinedWithAWindowIsTheWindowsToHandle) {
     Dialog* d = findDialogById(101);
     ASSERT_NE(d, nullptr);
     const plat::Rect before = d->host->geometry();
-    GridReports reports;
+    ErrorReports reports;
     for (const Call& c : wholeDialog) {
         const std::string routine = c.routine;
         if (routine == "WDialogTitle" || routine == "WDialogColour") continue;
@@ -84,7 +84,7 @@ TEST_F(DialogErrors, AChildDialogIsNotShownInAWindowThatCannotShowIt) {
     int hidden = -1;
     WindowOpenChild(hidden, {.flags = 7 | FlagHidden, .width = 200, .height = 150});
     ASSERT_GT(hidden, 0);
-    GridReports reports;
+    ErrorReports reports;
     WDialogLoad(101, 55, hidden);
     WDialogShow();
     EXPECT_EQ(reports.take(), (Reports{{1016, "WDialogShow"}}));
@@ -94,7 +94,7 @@ TEST_F(DialogErrors, AChildDialogIsNotShownInAWindowThatCannotShowIt) {
 
 TEST_F(DialogErrors, AChildDialogIsNotShownInAWindowCombinedWithADialog) {
     WindowOpen({.width = 300, .height = 200, .dialog = 101});
-    GridReports reports;
+    ErrorReports reports;
     WDialogLoad(101, 55);  // a second copy, into the same window
     ASSERT_EQ(reports.take(), Reports{});
     WDialogShow();

@@ -14,7 +14,7 @@
 #include "tests/harness/guiharness.h"
 #include "tests/harness/testfiles.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
-#include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "tests/harness/errorreports.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
@@ -83,7 +83,7 @@ using GridErrors = Grids;
 TEST_F(GridErrors, EveryGridRoutineWantsADialogSelected) {
     piles();
     WDialogUnload();
-    GridReports reports;
+    ErrorReports reports;
     for (const GridCall& c : everyGridRoutine()) {
         c.call(kPiles);
         EXPECT_EQ(reports.take(), (Reports{{1005, c.routine}})) << c.routine;
@@ -92,7 +92,7 @@ TEST_F(GridErrors, EveryGridRoutineWantsADialogSelected) {
 
 TEST_F(GridErrors, EveryGridRoutineWantsAGridField) {
     WDialogLoad(100);  // field 10 is an edit
-    GridReports reports;
+    ErrorReports reports;
     for (int field : {999, 10}) {
         for (const GridCall& c : everyGridRoutine()) {
             c.call(field);
@@ -186,7 +186,7 @@ TEST_F(GridErrors, RefusedColumnsRowsTypesValuesAndCounts) {
         {[] { WGridDeleteRows(kPiles, 1, 0); }, 1113, "WGridDeleteRows"},
         {[] { WGridSort(kPiles, 8); }, 1017, "WGridSort"},
     };
-    GridReports reports;
+    ErrorReports reports;
     for (const Case& c : cases) {
         c.call();
         EXPECT_EQ(reports.take(), (Reports{{c.error, c.routine}})) << c.routine << " " << c.error;
@@ -204,7 +204,7 @@ TEST_F(GridErrors, RefusedColumnsRowsTypesValuesAndCounts) {
 TEST_F(GridErrors, WhatTheTemplateCannotGiveIsRefused) {
     // Nine columns of template 165: the eighth is a radio button.
     ASSERT_NE(build(160, kPiles, "9 5 165 \n"), nullptr);
-    GridReports reports;
+    ErrorReports reports;
     char text[8];
     WGridPutCellString(kPiles, 8, 1, "x");
     WGridGetCellString(kPiles, 8, 1, text);
@@ -222,7 +222,7 @@ TEST_F(GridErrors, WhatTheTemplateCannotGiveIsRefused) {
 // load with the read error.
 TEST_F(GridErrors, WhatAFileCannotGive) {
     piles();
-    GridReports reports;
+    ErrorReports reports;
     struct Case {
         const char* content;
         int lastError;

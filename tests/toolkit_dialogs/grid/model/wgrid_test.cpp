@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
-#include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "tests/harness/errorreports.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
@@ -32,7 +32,7 @@ std::string cellText(int column, int row) {
 
 TEST_F(Grids, RefusedCallsReportTheirErrorOnceAndChangeNothing) {
     GridRecord& g = piles();
-    GridReports reports;
+    ErrorReports reports;
     WGridPutCellDouble(kPiles, 7, 1, 2.5);           // a menu column
     WGridPutCellDouble(kPiles, 8, 1, 2.5);           // no column 8
     WGridPutCellDouble(kPiles, 4, 151, 2.5);         // no row 151
@@ -52,7 +52,7 @@ TEST_F(Grids, RefusedCallsReportTheirErrorOnceAndChangeNothing) {
 
 TEST_F(Grids, ValuesOfEveryTypeReadBack) {
     piles();
-    GridReports reports;
+    ErrorReports reports;
     WGridPutCellDouble(kPiles, DoubleCol + 1, 1, 1.25, "(F8.3)");
     WGridPutCellReal(kPiles, RealCol + 1, 1, 0.5f);
     WGridPutCellInteger(kPiles, IntegerCol + 1, 1, -42);
@@ -87,7 +87,7 @@ TEST_F(Grids, ValuesOfEveryTypeReadBack) {
 TEST_F(Grids, AValueOutsideTheColumnsRangeIsRefused) {
     GridRecord* g = build(162, 1486, "2 5 166 \n");
     ASSERT_NE(g, nullptr);
-    GridReports reports;
+    ErrorReports reports;
     WGridPutCellDouble(1486, 1, 1, 100.0);
     const std::array<double, 3> values{1.0, 90.0, 2.0};
     WGridPutDouble(1486, 1, values, 3);
@@ -101,7 +101,7 @@ TEST_F(Grids, AValueOutsideTheColumnsRangeIsRefused) {
 
 TEST_F(Grids, RowCountsBeyondTheCapacityAreCutAndNonPositiveOnesRefused) {
     GridRecord& g = piles();
-    GridReports reports;
+    ErrorReports reports;
     WGridRows(kPiles, 151);
     EXPECT_EQ(WInfoGrid(kPiles, 3), 150);
     WGridRows(kPiles, 0);
@@ -147,7 +147,7 @@ TEST_F(Grids, FieldStatesSetAtRunTimeReachTheGrid) {
 TEST_F(Grids, ColumnsOfValuesAndChoicesCutToTheRowsInUse) {
     piles();
     WGridRows(kPiles, 10);
-    GridReports reports;
+    ErrorReports reports;
     std::array<double, 12> values{};
     for (std::size_t k = 0; k < values.size(); ++k) values[k] = double(k) + 0.5;
     WGridPutCellDouble(kPiles, 4, 10, 99.0);
@@ -215,7 +215,7 @@ TEST_F(Grids, TheInformationQuery) {
     EXPECT_EQ(WInfoGrid(kPiles, 17), 0);
     EXPECT_EQ(WInfoGrid(kPiles, 99), 0);
     EXPECT_EQ(g.lineColour, 0);
-    GridReports reports;
+    ErrorReports reports;
     EXPECT_EQ(WInfoGrid(999, 1), 0);
     EXPECT_EQ(reports.take(), (Reports{{1006, "WInfoGrid"}}));
 }
@@ -231,7 +231,7 @@ TEST_F(Grids, SettingTheCurrentCellPlacesTheCaret) {
     WGridSetCell(kPiles, std::nullopt, 4);
     EXPECT_EQ(WInfoGrid(kPiles, 4), 1);
     EXPECT_EQ(WInfoGrid(kPiles, 5), 4);
-    GridReports reports;
+    ErrorReports reports;
     WGridSetCell(kPiles, 8, 1);
     EXPECT_EQ(reports.take(), (Reports{{1017, "WGridSetCell"}}));
 }
@@ -246,7 +246,7 @@ TEST_F(Grids, LabelsLocksAndColours) {
     EXPECT_EQ(YYGridGetColumnLabel(*g, 0), "Pile");
     EXPECT_EQ(YYGridGetColumnLabel(*g, 2), "Count");
     EXPECT_EQ(YYGridGetRowLabel(*g, 3), "Last");
-    GridReports reports;
+    ErrorReports reports;
     WGridLabelRow(grid, 5, "x");
     WGridLabelColumn(grid, 8, "x");
     EXPECT_EQ(reports.take(), (Reports{{1017, "WGridLabelRow"}, {1017, "WGridLabelColumn"}}));
@@ -323,7 +323,7 @@ TEST_F(Grids, ColumnAndRowFillsLeaveWhatCellFillsLeave) {
         EXPECT_EQ(columns.editorBackground, cells.editorBackground);
     }
 
-    GridReports reports;
+    ErrorReports reports;
     piles();
     const std::vector<int> tooMany(151, 4);
     gridPutIntegers(kPiles, IntegerCol + 1, tooMany);
@@ -342,7 +342,7 @@ TEST_F(Grids, ColumnsRebuiltFromTheTemplate) {
     EXPECT_EQ(YYGridColumnType(kPiles, 1), GridCellInteger);
     EXPECT_EQ(cellText(2, 1), "") << "all cells are empty afterwards";
     EXPECT_EQ(g.rowCapacity, 150);
-    GridReports reports;
+    ErrorReports reports;
     const std::array<int, 1> beyond{11};
     WGridColumns(kPiles, 1, beyond);
     EXPECT_EQ(reports.take(), (Reports{{1017, "WGridColumns"}}));
@@ -351,7 +351,7 @@ TEST_F(Grids, ColumnsRebuiltFromTheTemplate) {
 
 TEST_F(Grids, ColumnsRebuiltAsNoneLeaveAGridWithoutCells) {
     piles();
-    GridReports reports;
+    ErrorReports reports;
     WGridColumns(kPiles, 0, std::span<const int>());
     EXPECT_EQ(reports.take(), Reports{});
     EXPECT_EQ(WInfoGrid(kPiles, 1), 0);

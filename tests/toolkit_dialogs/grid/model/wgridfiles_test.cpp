@@ -7,7 +7,7 @@
 #include "tests/harness/guiharness.h"
 #include "tests/harness/testfiles.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
-#include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "tests/harness/errorreports.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridinfo.h"
@@ -160,7 +160,7 @@ TEST_F(GridFiles, WhatTheGridCannotTakeIsReported) {
     WGridRows(kPiles, 3);
     const std::vector<std::string> options{"Pinned", "Rigid"};
     WGridPutMenu(kPiles, 7, options, 2, {}, 0);
-    GridReports reports;
+    ErrorReports reports;
     struct Case { const char* content; int addRows; Reports reported; int lastError; std::vector<std::string> texts; int rows; };
     const Case cases[] = {
         {"a\nb,,,,,,,x\nc\n", 0, {{1054, "WGridLoad"}}, 1054, {"a", "", ""}, 3},

@@ -7,7 +7,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
-#include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "tests/harness/errorreports.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridinfo.h"
@@ -60,7 +60,7 @@ TEST_F(Grids, DeletingRowsMovesTheRestUpAndEmptiesTheEnd) {
     fill(g, 5);
     WGridDeleteRows(kPiles, 4, 10, 1);
     EXPECT_EQ(column(g, TextCol), (std::vector<std::string>{"r1", "r2", "r3"})) << "the count is cut, then shrunk";
-    GridReports reports;
+    ErrorReports reports;
     WGridDeleteRows(kPiles, 4);
     WGridDeleteRows(kPiles, 1, 0);
     EXPECT_EQ(reports.take(), (Reports{{1017, "WGridDeleteRows"}, {1113, "WGridDeleteRows"}}));
@@ -85,7 +85,7 @@ TEST_F(Grids, InsertingRowsNeverWritesPastTheRowsInUse) {
     fill(g, 5);
     WGridInsertRows(kPiles, 2, 2, 1);
     EXPECT_EQ(column(g, TextCol), (std::vector<std::string>{"r1", "", "", "r2", "r3", "r4", "r5"}));
-    GridReports reports;
+    ErrorReports reports;
     WGridInsertRows(kPiles, 8);
     WGridInsertRows(kPiles, 1, 0);
     EXPECT_EQ(reports.take(), (Reports{{1017, "WGridInsertRows"}, {1113, "WGridInsertRows"}}));
@@ -182,7 +182,7 @@ TEST_F(Grids, SortingMovesValuesAndNumericLocksButNotColoursTextLocksOrLabels) {
     EXPECT_EQ(cell(*g, IntegerCol, 1), "4");
     EXPECT_EQ(cell(*g, ButtonCol, 1), "b2") << "captions move with flag 8";
     EXPECT_EQ(YYGridGetRowLabel(*g, 0), "Fourth") << "labels move with flag 4";
-    GridReports reports;
+    ErrorReports reports;
     WGridSort(grid, 8);
     EXPECT_EQ(reports.take(), (Reports{{1017, "WGridSort"}}));
 }

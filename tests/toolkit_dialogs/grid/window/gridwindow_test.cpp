@@ -21,7 +21,7 @@
 #include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
-#include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "tests/harness/errorreports.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/model/gridblock.h"
@@ -732,7 +732,7 @@ TEST_F(GridWindow, FieldOptionsSwitchTabAndEnterBetweenCells) {
     WDialogFieldOptions(1484, 2, 0);
     EXPECT_FALSE(g.hasStyle(GridTabCells));
     // Field 0 is the current grid window's grid: without one, no grid.
-    GridReports reports;
+    ErrorReports reports;
     WDialogFieldOptions(0, 2, 1);
     EXPECT_EQ(reports.take(), (std::vector<std::pair<int, std::string>>{{1006, "WDialogFieldOptions"}}));
 }

@@ -10,7 +10,7 @@
 
 #include "platform/windows/userinput.h"
 #include "tests/harness/guiharness.h"
-#include "tests/toolkit_dialogs/grid/gridreports.h"
+#include "tests/harness/errorreports.h"
 #include "tests/toolkit_dialogs/grid/window/grideditwindowfixture.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowselect.h"
@@ -55,7 +55,7 @@ TEST_F(WGridEditErrors, RefusedWindowsStayPlain) {
         {plain, [&] { WGridEdit(kPiles, missing, std::nullopt, std::nullopt, GridWindowFileMustExist); }, 1},
         {outer, [] { WGridEdit(kPiles); }, 1057},
     };
-    GridReports reports;
+    ErrorReports reports;
     for (const Case& c : cases) {
         WindowSelect(c.window);
         c.edit();
@@ -79,7 +79,7 @@ TEST_F(WGridEditErrors, WhatTheWindowCannotHaveIsLeftOut) {
         {menuInside, [] { WGridEdit(kPiles, std::nullopt, GridWindowModeless, kMenu); }, 1051},
         {noMenu, [] { WGridEdit(kPiles, std::nullopt, GridWindowModeless, 4711); }, 1002},
     };
-    GridReports reports;
+    ErrorReports reports;
     for (const Case& c : cases) {
         WindowSelect(c.window);
         c.edit();
