@@ -10,7 +10,6 @@
 #include "app/commands/analysisprogress.h"
 #include "app/resid.h"
 #include "model/inputpara.h"
-#include "model/pilesectionproperties.h"
 #include "model/vellisontunit.h"
 #include "platform/qt/qtwidget.h"
 #include "solver/group/layersresistingnothing.h"
@@ -68,16 +67,7 @@ void expectReadWhole(flows::Program& p) {
 // in the sand of the first layer at 10 kN/m3 under the water table, which weighs nothing and
 // resists nothing; the clay below carries the load.
 void shortPilesInWeightlessSand() {
-    const double D = 1.5;
-    double perimeter = 0, area = 0, netArea = 0, Ixx = 0, Izz = 0;
-    PILESECTIONPROPERTIES(1, D, 0.0, 0.0, 0.0, 0.0, perimeter, area, netArea, Ixx, Izz);
-    P1SECTION(1) = PILEDXSECTION(1) = PILEDZSECTION(1) = D;
-    PILEIXXSECTION(1) = Ixx;
-    PILEIZZSECTION(1) = Izz;
-    PILELSSECTION(1) = perimeter;
-    PILEASSECTION(1) = area;
-    for (int i = 1; i <= PILEN; ++i) PILELG(i) = 7.0;
-    PILESEGLENGTH(1) = 7.0;
+    flows::shortWidePiles();
     PYPARA(1, 1) = 10.0;
     FX(1) = 100.0;
     FZ(1) = 0.0;

@@ -20,26 +20,10 @@ namespace {
 constexpr int kF3 = flows::F1 + 2;
 constexpr int kPageSetup = 32010, kView3D = 181;
 
-// A step that opens one or more windows or dialogs over the main window.
-struct Opening {
-    std::string name;
-    std::function<void(flows::Program&)> open;
-};
-
-Opening menuEntry(const std::string& title, const std::string& entry) {
-    return {title + " > " + entry, [title, entry](flows::Program& p) { p.menu({title, entry}); }};
-}
-
-Opening toolbarButton(const std::string& tip) {
-    return {tip, [tip](flows::Program& p) { p.toolbar(tip); }};
-}
-
-Opening fromDialog(const std::string& name, const std::vector<std::string>& path, int dialog, int button) {
-    return {name, [path, dialog, button](flows::Program& p) {
-                p.menu(path);
-                p.click(dialog, button);
-            }};
-}
+using flows::fromDialog;
+using flows::menuEntry;
+using flows::Opening;
+using flows::toolbarButton;
 
 template <class T>
 std::vector<T> added(const std::vector<T>& before, const std::vector<T>& now) {

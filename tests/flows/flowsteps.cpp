@@ -9,6 +9,8 @@
 
 #include "app/resid.h"
 #include "model/defaultnewinputfile.h"
+#include "model/inputpara.h"
+#include "model/pilesectionproperties.h"
 #include "model/saveinputbinaryfile.h"
 
 namespace flows {
@@ -52,6 +54,34 @@ int colourCount(const QImage& image) {
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
     return static_cast<int>(colours.size());
+}
+
+Opening menuEntry(const std::string& title, const std::string& entry) {
+    return {title + " > " + entry, [title, entry](Program& p) { p.menu({title, entry}); }};
+}
+
+Opening toolbarButton(const std::string& tip) {
+    return {tip, [tip](Program& p) { p.toolbar(tip); }};
+}
+
+Opening fromDialog(const std::string& name, const std::vector<std::string>& path, int dialog, int button) {
+    return {name, [path, dialog, button](Program& p) {
+                p.menu(path);
+                p.click(dialog, button);
+            }};
+}
+
+void shortWidePiles() {
+    const double D = 1.5;
+    double perimeter = 0, area = 0, netArea = 0, Ixx = 0, Izz = 0;
+    PILESECTIONPROPERTIES(1, D, 0.0, 0.0, 0.0, 0.0, perimeter, area, netArea, Ixx, Izz);
+    P1SECTION(1) = PILEDXSECTION(1) = PILEDZSECTION(1) = D;
+    PILEIXXSECTION(1) = Ixx;
+    PILEIZZSECTION(1) = Izz;
+    PILELSSECTION(1) = perimeter;
+    PILEASSECTION(1) = area;
+    for (int i = 1; i <= PILEN; ++i) PILELG(i) = 7.0;
+    PILESEGLENGTH(1) = 7.0;
 }
 
 }  // namespace flows

@@ -30,6 +30,21 @@ void confirmPageSetUp(Program& p);
 // the first name, for the command line.
 std::string projectsBeforeStart(const std::vector<std::pair<std::string, std::function<void()>>>& files);
 
+// The new project's piles made 7 m long and 1.5 m wide (section 1, a bored pile): no longer than
+// five widths, which the run warns of after its outcome.
+void shortWidePiles();
+
+// A step that opens one or more windows or dialogs over the main window, by its name.
+struct Opening {
+    std::string name;
+    std::function<void(Program&)> open;
+};
+// An entry of the main menu, a toolbar button by its tip, and a dialog's button that opens
+// another one over the dialog the menu path opens.
+Opening menuEntry(const std::string& title, const std::string& entry);
+Opening toolbarButton(const std::string& tip);
+Opening fromDialog(const std::string& name, const std::vector<std::string>& path, int dialog, int button);
+
 // The colours met on a grid of every other pixel: a picture shows something when it has more than
 // a handful.
 int colourCount(const QImage& image);

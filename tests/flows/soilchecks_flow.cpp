@@ -7,7 +7,6 @@
 #include "app/resid.h"
 #include "model/inputpara.h"
 #include "model/openinputbinaryfile.h"
-#include "model/pilesectionproperties.h"
 #include "model/vellisontunit.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
@@ -70,18 +69,8 @@ FLOW_ARGS(SoilChecks, ALayerThatResistsNothingIsNamedBesideASuccess, flows::proj
 
 // A bored pile of 1.5 m, 7 m long, is no longer than five widths: the analysis runs, and tells the
 // warning after its outcome and in the status bar.
-FLOW_ARGS(SoilChecks, AShortWidePileIsAnalysedWithItsWarning, flows::projectsBeforeStart({{"short.grp", [] {
-              const double D = 1.5;
-              double perimeter = 0, area = 0, netArea = 0, Ixx = 0, Izz = 0;
-              PILESECTIONPROPERTIES(1, D, 0.0, 0.0, 0.0, 0.0, perimeter, area, netArea, Ixx, Izz);
-              P1SECTION(1) = PILEDXSECTION(1) = PILEDZSECTION(1) = D;
-              PILEIXXSECTION(1) = Ixx;
-              PILEIZZSECTION(1) = Izz;
-              PILELSSECTION(1) = perimeter;
-              PILEASSECTION(1) = area;
-              for (int i = 1; i <= PILEN; ++i) PILELG(i) = 7.0;
-              PILESEGLENGTH(1) = 7.0;
-          }}})) {
+FLOW_ARGS(SoilChecks, AShortWidePileIsAnalysedWithItsWarning,
+          flows::projectsBeforeStart({{"short.grp", flows::shortWidePiles}})) {
     runAnalysis(p);
     const std::string warning = "Warning:\tPile length is less than 5 times pile diameter.";
     const std::string text = outcome(p);

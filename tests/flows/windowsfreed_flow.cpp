@@ -73,14 +73,14 @@ Held held(flows::Program& p) {
 }
 
 // One window or dialog: the step that opens it.
-struct Opened {
-    std::string name;
-    std::function<void(flows::Program&)> open;
-};
+using flows::fromDialog;
+using flows::menuEntry;
+using flows::Opening;
+using flows::toolbarButton;
 
 // Opens it and closes with their close boxes whatever windows and dialogs it opened, newest
 // first (a dialog's pages go with it).
-void openAndClose(flows::Program& p, const Opened& o) {
+void openAndClose(flows::Program& p, const Opening& o) {
     const std::vector<int> windows = p.openWindows();
     const std::vector<int> dialogs = p.shownDialogs();
     o.open(p);
@@ -103,14 +103,14 @@ void openAndClose(flows::Program& p, const Opened& o) {
 }
 
 // Each opened and closed fifty times: after the first few, the heap and the windows stay.
-void cycleEach(flows::Program& p, const std::vector<Opened>& all) {
+void cycleEach(flows::Program& p, const std::vector<Opening>& all) {
     // Qt keeps pieces its style drew for each new window in a cache of its own, bounded by a
     // limit of 10 MB: left out, so that what the program itself keeps shows.
     p.read([] {
         QPixmapCache::setCacheLimit(0);
         return 0;
     });
-    for (const Opened& o : all) {
+    for (const Opening& o : all) {
         for (int k = 0; k < kWarmUp; ++k) openAndClose(p, o);
         if (testing::Test::HasFailure()) return;
         const Held before = held(p);
@@ -124,21 +124,6 @@ void cycleEach(flows::Program& p, const std::vector<Opened>& all) {
     }
 }
 
-Opened menuEntry(const std::string& title, const std::string& entry) {
-    return {title + " > " + entry, [title, entry](flows::Program& p) { p.menu({title, entry}); }};
-}
-
-Opened toolbarButton(const std::string& tip) {
-    return {tip, [tip](flows::Program& p) { p.toolbar(tip); }};
-}
-
-// A dialog's button that opens another one over it.
-Opened fromDialog(const std::string& name, const std::vector<std::string>& path, int dialog, int button) {
-    return {name, [path, dialog, button](flows::Program& p) {
-                p.menu(path);
-                p.click(dialog, button);
-            }};
-}
 
 }  // namespace
 
