@@ -152,13 +152,7 @@ void mutateModel(ModelMutation& m) {
             else if (m.oneIn(16)) DISTRILOADNODEARRAY(k) = DISTRILOADNODEARRAY(m.index(DISTRILOADNUM));
             else if (const int n = freeNode(m, k); n > 0) moveRow(k, n);
         },
-        [&] {
-            if (DISTRILOADNUM == 0) return;
-            const int n = DISTRILOADNODEARRAY(m.index(DISTRILOADNUM));
-            if (n < 1 || n > MAXDISTRILOADROWS) return;
-            double& v = (m.oneIn(3) ? DISTRIHORLOADARRAY : m.oneIn(2) ? DISTRIBMARRAY : DISTRIDISPARRAY)(n);
-            v = m.real(v);
-        },
+        [&] { changeDistributedLoad(m); },
         [&] { DEFAULTGROUPEFFECTS = m.oneIn(2) ? 1 : m.code(-9, 99); },
         [&] {
             if (LAYERNO == 0) return;

@@ -134,6 +134,14 @@ void resizeLoadCases(int count) {
     copyEntries(old + 1, LOADNUM, FX, FY, FZ, MX, MY, MZ, XCOORD, ZCOORD);
 }
 
+void changeDistributedLoad(ModelMutation& m) {
+    if (DISTRILOADNUM == 0) return;
+    const int n = DISTRILOADNODEARRAY(m.index(DISTRILOADNUM));
+    if (n < 1 || n > MAXDISTRILOADROWS) return;
+    double& v = (m.oneIn(3) ? DISTRIHORLOADARRAY : m.oneIn(2) ? DISTRIBMARRAY : DISTRIDISPARRAY)(n);
+    v = m.real(v);
+}
+
 double pyModelCode(ModelMutation& m) {
     const double code = PYMODELCODES[m.below(static_cast<int>(std::size(PYMODELCODES)))];
     return m.oneIn(4) ? code + 0.5 : m.oneIn(16) ? m.real(code) : code;

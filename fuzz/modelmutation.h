@@ -63,6 +63,8 @@ void resizeSections(ModelMutation& m, int count, int namedSections);
 void resizeLayers(ModelMutation& m, int count);
 void resizePyPlotNodes(ModelMutation& m, int count);
 void resizeLoadCases(int count);
+// One load of a distributed-load row, held by its node, changed.
+void changeDistributedLoad(ModelMutation& m);
 // A p-y model code; now and then with a fraction (the code is read by truncation) or any number.
 double pyModelCode(ModelMutation& m);
 

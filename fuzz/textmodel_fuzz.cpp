@@ -108,13 +108,7 @@ void mutateModel(ModelMutation& m) {
             double& v = r == 0 ? LAYERTHK(l) : r > PYPARAROWS ? PMARRAY(l) : PYPARA(r, l);
             v = m.real(v);
         },
-        [&] {
-            if (DISTRILOADNUM == 0) return;
-            const int n = DISTRILOADNODEARRAY(m.index(DISTRILOADNUM));
-            if (n < 1 || n > MAXDISTRILOADROWS) return;
-            double& v = (m.oneIn(3) ? DISTRIHORLOADARRAY : m.oneIn(2) ? DISTRIBMARRAY : DISTRIDISPARRAY)(n);
-            v = m.real(v);
-        },
+        [&] { changeDistributedLoad(m); },
 
         [&] {
             FixedText<64>* texts[] = {&JOBNUMBER, &DESIGNENGINEER, &CLIENTNAME, &PROJECTDATE};
