@@ -49,7 +49,7 @@ TEST_F(Closes, EachCodeClosingItsOwnDialog) {
         int after;
         unsigned flags;
         const char* view;
-        Model model;
+        Model model{};
     };
     const Model title{[] {
                           WDialogSelect(101);
@@ -118,7 +118,7 @@ TEST_F(Closes, ByDialogNumberBeforeAndAfterTheCode) {
         std::vector<int> hidden, shown;
         unsigned flags;
         const char* view;  // "current" shows as "deformed": results are shown
-        Model model;
+        Model model{};
     };
     // A number typed into a field of the dialog, found in the model after the close.
     const auto typed = [](int dialog, int field, const char* text, double& (*stored)()) {

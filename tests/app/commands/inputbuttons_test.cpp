@@ -63,7 +63,7 @@ TEST_F(InputButtons, EachButtonDoesWhatItsDialogAsks) {
         int step;  // from 72
         unsigned flags;
         const char* view;  // "current" shows as "deformed": results are shown
-        Model model;
+        Model model{};
     };
     const auto title = [](const char* text) {
         return Model{[text] {

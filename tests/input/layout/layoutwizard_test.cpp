@@ -172,7 +172,9 @@ TEST_F(LayoutWizard, TheCloseBoxGeneratesOnlyWhatTheUserEditedAndAgreedTo) {
         EXPECT_EQ(shown(Wizard), c.open) << c.answer;
         EXPECT_EQ(PILEN, c.piles) << c.answer;
         EXPECT_EQ(shown(185), c.piles == 9) << c.answer;
-        if (c.open) ASSERT_TRUE(pileGridButton(Wizard, Cancel));
+        if (c.open) {
+            ASSERT_TRUE(pileGridButton(Wizard, Cancel));
+        }
     }
 }
 
