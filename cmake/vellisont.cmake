@@ -36,11 +36,11 @@ endfunction()
 # own instead, for cases that need a process each (the engineer's flows run the whole program).
 # GTEST_FILTER in the environment picks cases within the shards. DESKTOP_CASES (with
 # PROCESS_PER_CASE) names the cases, as a GoogleTest filter, that run on a private X server with
-# a window manager (VL_TEST_DESKTOP, tests/harness/xdesktop) instead of headless; they carry the
-# label "desktop" (ctest -L desktop).
+# a window manager (VL_TEST_DESKTOP, tests/harness/xdesktop) instead of headless, and BARE_X_CASES
+# those on a private X server without one; both carry the label "desktop" (ctest -L desktop).
 set(VL_TEST_SHARDS 6 CACHE STRING "Processes CTest runs each test executable in")
 function(vl_test name)
-  cmake_parse_arguments(ARG "NO_MAIN;PROCESS_PER_CASE" "DESKTOP_CASES" "SUBFOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN;PROCESS_PER_CASE" "DESKTOP_CASES;BARE_X_CASES" "SUBFOLDERS;DEPS" ${ARGN})
   vl_folder_sources(sources ${ARG_SUBFOLDERS})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest)
@@ -49,12 +49,16 @@ function(vl_test name)
   endif()
   set(environment "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1")
   if(ARG_PROCESS_PER_CASE AND ARG_DESKTOP_CASES)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_FILTER "-${ARG_DESKTOP_CASES}"
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_FILTER "-${ARG_DESKTOP_CASES}:${ARG_BARE_X_CASES}"
       PROPERTIES ENVIRONMENT "${environment}")
     # One variable only: the discovered tests' properties are written out word by word. The
     # harness sets the rest.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_FILTER "${ARG_DESKTOP_CASES}"
       PROPERTIES ENVIRONMENT "VL_TEST_DESKTOP=openbox" LABELS desktop)
+    if(ARG_BARE_X_CASES)
+      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 TEST_FILTER "${ARG_BARE_X_CASES}"
+        PROPERTIES ENVIRONMENT "VL_TEST_DESKTOP=none" LABELS desktop)
+    endif()
     return()
   elseif(ARG_PROCESS_PER_CASE)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${environment}")

@@ -1,5 +1,7 @@
 #pragma once
-// The owner of a top-level window where an X window manager reads it.
+// The owner of a top-level window where an X window manager reads it, and kept by a raise where
+// no window manager keeps it.
+class QWidget;
 class QWindow;
 
 namespace plat {
@@ -10,5 +12,13 @@ namespace plat {
 // any other: call it after every show. On other window systems Qt hands the transient parent on
 // itself, and this does nothing.
 void writeOwnerHint(QWindow& window);
+
+// Raises a top-level window and, after it, every shown window it owns (directly or through
+// another), so that an owned window stays above its owner as on the original's window system.
+// A window manager keeps that itself with the hint above; on a bare X server nothing does, and a
+// main window raised as it takes the focus would hide the modal box that holds it. Only windows
+// the server stacks directly on its root are raised after it: one a window manager has framed is
+// the manager's to keep, and they keep their order among themselves.
+void raiseWithOwnedWindows(QWidget& window);
 
 }  // namespace plat

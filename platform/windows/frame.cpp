@@ -423,7 +423,7 @@ void Frame::activate() {
     QWidget* w = qtWidget(*this);
     if (!w) return;
     if (fp(*this).topLevel) {
-        w->raise();
+        raiseWithOwnedWindows(*w);
         w->activateWindow();
     } else {
         w->raise();

@@ -3,6 +3,7 @@
 #include <QTimerEvent>
 
 #include "platform/qt/qteventloop.h"
+#include "platform/qt/qtownerhint.h"
 #include "platform/qt/qtwidget.h"
 #include "platform/windows/eventloop.h"
 
@@ -104,7 +105,10 @@ void Widget::setEnabled(bool enabled) {
     if (QWidget* w = qtWidget(*this)) w->setEnabled(enabled);
 }
 void Widget::raise() {
-    if (QWidget* w = qtWidget(*this)) w->raise();
+    QWidget* w = qtWidget(*this);
+    if (!w) return;
+    if (w->isWindow()) raiseWithOwnedWindows(*w);
+    else w->raise();
 }
 bool Widget::contains(const Widget& other) const {
     QWidget* a = qtWidget(*this);
@@ -117,7 +121,7 @@ void Widget::setFocus() {
 void Widget::activateWindow() {
     QWidget* w = qtWidget(*this);
     if (!w || !w->window()->isVisible()) return;
-    w->window()->raise();
+    raiseWithOwnedWindows(*w->window());
     w->window()->activateWindow();
 }
 bool Widget::hasFocus() const {

@@ -1,7 +1,7 @@
-// Windows over the main window under a real window manager: every window and dialog the program
-// opens over it stays above it however the engineer clicks that, the report's message boxes lie
-// above the report, and the keys typed after a click on a window that a modal box holds go to
-// that box. (Headless, nothing stacks windows.)
+// Windows over the main window under a real window manager and on a bare X server: every window
+// and dialog the program opens over it stays above it however the engineer clicks that, the
+// report's message boxes lie above the report, and the keys typed after a click on a window that
+// a modal box holds go to that box. (Headless, nothing stacks windows.)
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -33,17 +33,21 @@ std::vector<T> added(const std::vector<T>& before, const std::vector<T>& now) {
     return newer;
 }
 
-// Opens what the step opens and clicks the main window's title bar (the window manager raises
-// the main window; the program is given no click): every window and dialog the step opened is
-// still up and above it. Then they are closed with their close boxes, newest first.
-void eachStaysAboveTheMainWindow(flows::Program& p, const std::vector<Opening>& openings) {
+// The main window clicked as the engineer clicks it under a window manager: on its title bar (the
+// window manager raises it; the program is given no click).
+void clickMainTitleBar(flows::Program& p) { p.clickTitleBar(0); }
+
+// Opens what the step opens and clicks the main window: every window and dialog the step opened
+// is still up and above it. Then they are closed with their close boxes, newest first.
+void eachStaysAboveTheMainWindow(flows::Program& p, const std::vector<Opening>& openings,
+                                 const std::function<void(flows::Program&)>& clickMain = clickMainTitleBar) {
     for (const Opening& o : openings) {
         const std::vector<int> windows = p.openWindows(), dialogs = p.shownDialogs();
         o.open(p);
         const std::vector<int> newWindows = added(windows, p.openWindows());
         const std::vector<int> newDialogs = added(dialogs, p.shownDialogs());
         EXPECT_FALSE(newWindows.empty() && newDialogs.empty()) << o.name << " opened nothing";
-        p.clickTitleBar(0);
+        clickMain(p);
         for (int n : newWindows) EXPECT_TRUE(p.windowOpen(n) && p.stackedAbove(n, 0)) << o.name << ": window " << n;
         for (int d : newDialogs) EXPECT_TRUE(p.dialogShown(d) && p.dialogStackedAbove(d, 0)) << o.name << ": dialog " << d;
         for (auto n = newWindows.rbegin(); n != newWindows.rend(); ++n)
@@ -170,4 +174,37 @@ DESKTOP_FLOW(Stacking, TheReportAndItsMessagesStayAboveTheMainWindow) {
     p.menu({"Analyze", "Run Analysis"});
     EXPECT_TRUE(p.dialogShown(IDD_ANALYZE));
     p.closeDialog(IDD_ANALYZE);
+}
+
+// On a bare X server (what `xvfb-run` gives) nothing keeps a window above its owner but the
+// program: the main window, raised as it takes the focus, must not hide the start dialog that
+// holds it, nor a window or dialog opened over it and then the main window clicked.
+BARE_X_FLOW(Stacking, OwnedWindowsStayAboveTheMainWindowWithoutAWindowManager) {
+    ASSERT_TRUE(p.dialogShown(IDD_START));
+    EXPECT_TRUE(p.dialogStackedAbove(IDD_START, 0)) << "the start dialog";
+    p.clickOnScreen(flows::Target::windowClient(0));
+    EXPECT_TRUE(p.dialogStackedAbove(IDD_START, 0)) << "the start dialog, the main window clicked";
+    flows::newProject(p);
+    // The 3D view, a pane of the main window, where a click picks nothing but a pile.
+    const auto clickMainClient = [](flows::Program& p) { p.clickOnScreen(flows::Target::dialogArea(kView3D)); };
+    eachStaysAboveTheMainWindow(p,
+                                {
+                                    menuEntry("Project", "Pile Information"),
+                                    menuEntry("Define", "Project Title"),
+                                    menuEntry("Define", "Pile Length and Layout"),
+                                    menuEntry("File", "Print"),
+                                },
+                                clickMainClient);
+    p.menu({"Analyze", "Run Analysis"});
+    ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
+    clickMainClient(p);
+    EXPECT_TRUE(p.dialogStackedAbove(IDD_ANALYZE, 0)) << "the Analyze dialog";
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+    eachStaysAboveTheMainWindow(p,
+                                {
+                                    menuEntry("Result Graph", "Pile Top Results"),
+                                    toolbarButton("Report Generator"),
+                                    toolbarButton("Copy 3D Graph"),
+                                },
+                                clickMainClient);
 }

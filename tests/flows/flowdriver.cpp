@@ -1103,6 +1103,10 @@ void runFlow(const std::vector<std::string>& arguments, const std::function<void
         ADD_FAILURE() << "a flow on the desktop: run it with VL_TEST_DESKTOP=openbox, as ctest does";
         return;
     }
+    if (suite.starts_with("FlowBareX") && !xdesktop::running()) {
+        ADD_FAILURE() << "a flow on a bare X server: run it with VL_TEST_DESKTOP=none, as ctest does";
+        return;
+    }
     relay();
     flowAnswers.finishing = false;
     flowAnswers.shownBoxes.clear();

@@ -222,6 +222,11 @@ void runFlow(const std::vector<std::string>& arguments, const std::function<void
 // applications. Its message boxes are real ones.
 #define DESKTOP_FLOW(suite, name) FLOW_ARGS(Desktop##suite, name)
 
+// A flow on a bare X server, as `xvfb-run` gives one, with no window manager (ctest runs
+// FlowBareXSuite.Name so, labelled "desktop"): where nothing but the program keeps a window above
+// its owner.
+#define BARE_X_FLOW(suite, name) FLOW_ARGS(BareX##suite, name)
+
 // A check of a fault that another open issue mends, named by that issue's title: it passes while
 // the fault is there and fails once the fault is mended, so that the marker is then taken away
 // and the check made an ordinary one.

@@ -188,6 +188,8 @@ bool start(const std::string& manager, std::string& why) {
     xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &rootEvents);
     xcb_flush(x);
 
+    // "none": the bare server, as `xvfb-run` gives it, where nothing keeps windows above others.
+    if (manager == "none") return true;
     windowManager = startTied({manager});
     if (!windowManager) return fail("cannot start the window manager " + manager + " (scripts/deps.sh installs it)");
     // Ready once it has taken the screen and answers: what it is asked while it starts may be
@@ -222,6 +224,11 @@ std::vector<int> processes() { return {server, windowManager}; }
 
 void syncWithWindowManager() {
     std::lock_guard lock(busy);
+    if (x && !windowManager) {
+        // Without a window manager a round trip to the server is all there is to wait for.
+        std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+        return;
+    }
     if (x && !roundTrip(Clock::now() + std::chrono::seconds(20))) ADD_FAILURE() << "the window manager did not answer within 20 s";
 }
 

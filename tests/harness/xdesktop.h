@@ -2,15 +2,16 @@
 // A desktop of the tests' own: a private X server (Xvfb, on a display number it picks itself)
 // with a window manager on it, for the flows that need what only a window manager does (which
 // window stays above which, focus on a click). The GUI harness starts it when VL_TEST_DESKTOP
-// names the window manager ("openbox"); it ends with the test process, even one that dies.
+// names the window manager ("openbox", or "none" for the bare server); it ends with the test
+// process, even one that dies.
 // What the tests read of it comes from the X server itself.
 #include <string>
 #include <vector>
 
 namespace xdesktop {
 
-// Starts the server and the window manager and points DISPLAY at the server; false, with the
-// reason, when either cannot be started.
+// Starts the server and the window manager (none for "none") and points DISPLAY at the server;
+// false, with the reason, when either cannot be started.
 bool start(const std::string& windowManager, std::string& why);
 void stop();
 bool running();
