@@ -184,7 +184,15 @@ BARE_X_FLOW(Stacking, OwnedWindowsStayAboveTheMainWindowWithoutAWindowManager) {
     EXPECT_TRUE(p.dialogStackedAbove(IDD_START, 0)) << "the start dialog";
     p.clickOnScreen(flows::Target::windowClient(0));
     EXPECT_TRUE(p.dialogStackedAbove(IDD_START, 0)) << "the start dialog, the main window clicked";
-    flows::newProject(p);
+    // Its button clicked by hand: the main window takes the keys back (nothing else gives them).
+    p.clickOnScreen(flows::Target::dialogField(IDD_START, IDC_STARTNEW));
+    ASSERT_FALSE(p.dialogShown(IDD_START));
+    const std::vector<int> windows = p.openWindows(), dialogs = p.shownDialogs();
+    p.keysOnScreen({"alt+p", "Return"});
+    EXPECT_TRUE(p.openWindows() != windows || p.shownDialogs() != dialogs)
+        << "Alt+P, Return after the start dialog opened nothing: the keys went nowhere";
+    for (int n : added(windows, p.openWindows())) p.closeWindow(n);
+    for (int d : added(dialogs, p.shownDialogs())) p.closeDialog(d);
     // The 3D view, a pane of the main window, where a click picks nothing but a pile.
     const auto clickMainClient = [](flows::Program& p) { p.clickOnScreen(flows::Target::dialogArea(kView3D)); };
     eachStaysAboveTheMainWindow(p,

@@ -406,7 +406,12 @@ void Program::menu(const std::vector<std::string>& path) {
             QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, p);
         });
         if (depth + 1 < path.size() && !read([] { return QApplication::activePopupWidget() != nullptr; })) {
-            ADD_FAILURE() << "the menu \"" << path[depth] << "\" did not open (does a dialog hold the input?)";
+            const std::string state = read([] {
+                const auto name = [](QWidget* w) { return w ? w->metaObject()->className() + (" \"" + w->windowTitle().toStdString() + "\"") : std::string("none"); };
+                return "active window " + name(QApplication::activeWindow()) + ", modal " + name(QApplication::activeModalWidget());
+            });
+            ADD_FAILURE() << "the menu \"" << path[depth] << "\" did not open (does a dialog hold the input?): " << state
+                          << ", keyboard on " << (xdesktop::running() ? std::to_string(xdesktop::focusWindow()) : "-");
             return;
         }
     }
@@ -918,7 +923,10 @@ void settleOnDesktop(Program& p) {
             if (active && active->winId() == focus) return true;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->internalWinId() == focus) return false;
-            return true;
+            // The keyboard is on none of the program's windows. On a bare server that lasts only
+            // until the program gives it to a window or lets go of its active one (Qt waits a
+            // moment for the focus to come back first, and a menu opened meanwhile would close).
+            return xdesktop::hasWindowManager() || !active;
         });
         if (agreed) return;
         std::this_thread::sleep_for(2ms);

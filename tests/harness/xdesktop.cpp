@@ -219,6 +219,7 @@ void stop() {
 }
 
 bool running() { return x != nullptr; }
+bool hasWindowManager() { return windowManager != 0; }
 
 std::vector<int> processes() { return {server, windowManager}; }
 

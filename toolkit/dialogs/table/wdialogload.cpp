@@ -36,7 +36,13 @@ void recordInitialStates(Dialog& d) {
 
 plat::Widget* YYDialogOwner() {
     plat::Widget* active = DialogTable.activeModeless;
-    if (!active || !active->isVisible()) return DialogTable.defaultOwnerFrame;
+    if (!active || !active->isVisible()) {
+        // Before any window of the program has had the focus (a dialog shown as the program
+        // starts) the main window owns it, and takes the input back when it closes.
+        if (DialogTable.defaultOwnerFrame) return DialogTable.defaultOwnerFrame;
+        plat::Frame* main = WindowTable.frame(0).get();
+        return main && main->isVisible() ? main : nullptr;
+    }
     const Dialog* d = dialogOfHost(active);
     return d && d->record.combinedWindow ? d->record.combinedWindow : active;
 }
