@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/projectdialogs/projectdialogids.h"
 #include "app/resid.h"
-#include "input/load/loadids.h"
-#include "results/plots/plotdialogids.h"
 #include "results/tables/pilecapresultsids.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
@@ -66,31 +65,16 @@ DESKTOP_FLOW(Stacking, EveryWindowAndDialogStaysAboveTheMainWindowClickedBetween
     p.clickTitleBar(0);
     EXPECT_TRUE(p.dialogStackedAbove(IDD_START, 0)) << "the start dialog";
     flows::newProject(p);
-    eachStaysAboveTheMainWindow(
-        p, {
-               menuEntry("Project", "Pile Information"),
-               menuEntry("Project", "Layer Information"),
-               menuEntry("Project", "Load Information"),
-               menuEntry("Define", "Project Title"),
-               menuEntry("Define", "Analysis Option"),
-               menuEntry("Define", "Pile Length and Layout"),
-               menuEntry("Define", "Pile Length and Layout Wizard"),
-               menuEntry("Define", "Pile To Cap Connection"),
-               toolbarButton("Define Section"),
-               menuEntry("Define", "Soil Layers and Properties"),
-               menuEntry("Define", "Loading on Pile Cap"),
-               menuEntry("Define", "Cyclic Loading Option"),
-               menuEntry("Define", "Pile Group Effects"),
-               menuEntry("View", "Settings"),
-               toolbarButton("Display Soil Layers"),
-               {"3D view's menu > Display Pile Layout",
-                [](flows::Program& p) {
-                    p.answers().answerMenu(40094);
-                    p.click(flows::Target::dialogArea(kView3D), 100, 100, 3);
-                }},
-               menuEntry("File", "Print"),
-               menuEntry("Help", "About Vellisont"),
-           });
+    std::vector<Opening> inputs = flows::inputMenuWindows();
+    inputs.push_back(toolbarButton("Define Section"));
+    inputs.push_back(toolbarButton("Display Soil Layers"));
+    inputs.push_back({"3D view's menu > Display Pile Layout", [](flows::Program& p) {
+                          p.answers().answerMenu(40094);
+                          p.click(flows::Target::dialogArea(kView3D), 100, 100, 3);
+                      }});
+    inputs.push_back(menuEntry("File", "Print"));
+    inputs.push_back(menuEntry("Help", "About Vellisont"));
+    eachStaysAboveTheMainWindow(p, inputs);
 
     p.menu({"Analyze", "Run Analysis"});
     ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
@@ -98,25 +82,15 @@ DESKTOP_FLOW(Stacking, EveryWindowAndDialogStaysAboveTheMainWindowClickedBetween
     EXPECT_TRUE(p.dialogStackedAbove(IDD_ANALYZE, 0)) << "the Analyze dialog";
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);
 
-    eachStaysAboveTheMainWindow(
-        p, {
-               menuEntry("Result Graph", "Pile Top Results"),
-               fromDialog("Pile Top Results > Summary", {"Result Graph", "Pile Top Results"}, pilecapresults::CapDialog,
-                          pilecapresults::SummaryButton),
-               menuEntry("Result Graph", "P-Y Curve Plot"),
-               fromDialog("P-Y Curve Plot > Table", {"Result Graph", "P-Y Curve Plot"}, pycurveoutput::PyCurvesDialog,
-                          pycurveoutput::TableButton),
-               menuEntry("Result Graph", "Pile Settlement and Torque Rotation Plot"),
-               fromDialog("Pile Settlement and Torque Rotation Plot > Table",
-                          {"Result Graph", "Pile Settlement and Torque Rotation Plot"}, headcurves::DialogId,
-                          headcurves::TableButton),
-               menuEntry("Result Graph", "Bending Moment Mx vs. Depth"),
-               menuEntry("Result Graph", "Tabulated Results along Pile Length"),
-               menuEntry("Result Graph", "Tabulated Results at Pile Head"),
-               toolbarButton("Pile Cap Deformations"),
-               toolbarButton("Report Generator"),
-               toolbarButton("Copy 3D Graph"),
-           });
+    std::vector<Opening> results{
+        menuEntry("Result Graph", "Pile Top Results"),
+        fromDialog("Pile Top Results > Summary", {"Result Graph", "Pile Top Results"}, pilecapresults::CapDialog,
+                   pilecapresults::SummaryButton),
+    };
+    for (Opening& o : flows::resultPlotsAndTables()) results.push_back(std::move(o));
+    results.push_back(toolbarButton("Report Generator"));
+    results.push_back(toolbarButton("Copy 3D Graph"));
+    eachStaysAboveTheMainWindow(p, results);
 }
 
 // The window manager makes a window the engineer clicks the active one, also one that a modal box

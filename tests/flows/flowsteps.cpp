@@ -8,10 +8,12 @@
 #include <stdexcept>
 
 #include "app/resid.h"
+#include "input/load/loadids.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/pilesectionproperties.h"
 #include "model/saveinputbinaryfile.h"
+#include "results/plots/plotdialogids.h"
 
 namespace flows {
 
@@ -69,6 +71,40 @@ Opening fromDialog(const std::string& name, const std::vector<std::string>& path
                 p.menu(path);
                 p.click(dialog, button);
             }};
+}
+
+std::vector<Opening> inputMenuWindows() {
+    return {
+        menuEntry("Project", "Pile Information"),
+        menuEntry("Project", "Layer Information"),
+        menuEntry("Project", "Load Information"),
+        menuEntry("Define", "Project Title"),
+        menuEntry("Define", "Analysis Option"),
+        menuEntry("Define", "Pile Length and Layout"),
+        menuEntry("Define", "Pile Length and Layout Wizard"),
+        menuEntry("Define", "Pile To Cap Connection"),
+        menuEntry("Define", "Soil Layers and Properties"),
+        menuEntry("Define", "Loading on Pile Cap"),
+        menuEntry("Define", "Cyclic Loading Option"),
+        menuEntry("Define", "Pile Group Effects"),
+        menuEntry("View", "Settings"),
+    };
+}
+
+std::vector<Opening> resultPlotsAndTables() {
+    return {
+        menuEntry("Result Graph", "P-Y Curve Plot"),
+        fromDialog("P-Y Curve Plot > Table", {"Result Graph", "P-Y Curve Plot"}, pycurveoutput::PyCurvesDialog,
+                   pycurveoutput::TableButton),
+        menuEntry("Result Graph", "Pile Settlement and Torque Rotation Plot"),
+        fromDialog("Pile Settlement and Torque Rotation Plot > Table",
+                   {"Result Graph", "Pile Settlement and Torque Rotation Plot"}, headcurves::DialogId,
+                   headcurves::TableButton),
+        menuEntry("Result Graph", "Bending Moment Mx vs. Depth"),
+        menuEntry("Result Graph", "Tabulated Results along Pile Length"),
+        menuEntry("Result Graph", "Tabulated Results at Pile Head"),
+        toolbarButton("Pile Cap Deformations"),
+    };
 }
 
 void shortWidePiles() {

@@ -44,6 +44,11 @@ struct Opening {
 Opening menuEntry(const std::string& title, const std::string& entry);
 Opening toolbarButton(const std::string& tip);
 Opening fromDialog(const std::string& name, const std::vector<std::string>& path, int dialog, int button);
+// The input windows and dialogs of the Project, Define and View menus, in the menus' order.
+std::vector<Opening> inputMenuWindows();
+// The result plots and tables after Pile Top Results, each plot's table opened from it, and the
+// pile cap's deformations, in the order of the Result Graph menu.
+std::vector<Opening> resultPlotsAndTables();
 
 // The colours met on a grid of every other pixel: a picture shows something when it has more than
 // a handful.

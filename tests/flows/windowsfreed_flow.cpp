@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -21,9 +22,6 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#include "input/load/loadids.h"
-#include "results/plots/plotdialogids.h"
-#include "results/tables/pilecapresultsids.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 #include "toolkit/graphics3d/opengl/opengldrawable.h"
@@ -73,7 +71,6 @@ Held held(flows::Program& p) {
 }
 
 // One window or dialog: the step that opens it.
-using flows::fromDialog;
 using flows::menuEntry;
 using flows::Opening;
 using flows::toolbarButton;
@@ -134,40 +131,16 @@ FLOW(WindowsFreed, TheReportAndTheViewer) {
 
 FLOW(WindowsFreed, TheResultPlotsAndTables) {
     flows::newProjectAndRun(p);
-    cycleEach(p, {
-                     menuEntry("Result Graph", "Pile Top Results"),
-                     menuEntry("Result Graph", "P-Y Curve Plot"),
-                     fromDialog("P-Y Curve Plot > Table", {"Result Graph", "P-Y Curve Plot"}, pycurveoutput::PyCurvesDialog,
-                                pycurveoutput::TableButton),
-                     menuEntry("Result Graph", "Pile Settlement and Torque Rotation Plot"),
-                     fromDialog("Pile Settlement and Torque Rotation Plot > Table",
-                                {"Result Graph", "Pile Settlement and Torque Rotation Plot"}, headcurves::DialogId,
-                                headcurves::TableButton),
-                     menuEntry("Result Graph", "Bending Moment Mx vs. Depth"),
-                     menuEntry("Result Graph", "Tabulated Results along Pile Length"),
-                     menuEntry("Result Graph", "Tabulated Results at Pile Head"),
-                     toolbarButton("Pile Cap Deformations"),
-                 });
+    std::vector<Opening> openings{menuEntry("Result Graph", "Pile Top Results")};
+    for (Opening& o : flows::resultPlotsAndTables()) openings.push_back(std::move(o));
+    cycleEach(p, openings);
 }
 
 FLOW(WindowsFreed, TheInputDialogs) {
     flows::newProject(p);
-    cycleEach(p, {
-                     menuEntry("Project", "Pile Information"),
-                     menuEntry("Project", "Layer Information"),
-                     menuEntry("Project", "Load Information"),
-                     menuEntry("Define", "Project Title"),
-                     menuEntry("Define", "Analysis Option"),
-                     menuEntry("Define", "Pile Length and Layout"),
-                     menuEntry("Define", "Pile Length and Layout Wizard"),
-                     menuEntry("Define", "Pile To Cap Connection"),
-                     menuEntry("Define", "Soil Layers and Properties"),
-                     menuEntry("Define", "Loading on Pile Cap"),
-                     menuEntry("Define", "Cyclic Loading Option"),
-                     menuEntry("Define", "Pile Group Effects"),
-                     menuEntry("View", "Settings"),
-                     menuEntry("Help", "About Vellisont"),
-                 });
+    std::vector<Opening> openings = flows::inputMenuWindows();
+    openings.push_back(menuEntry("Help", "About Vellisont"));
+    cycleEach(p, openings);
 }
 
 // On the X server itself, with input given as a hand gives it (so that nothing but the program's

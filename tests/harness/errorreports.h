@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,3 +43,26 @@ public:
 private:
     int mode_ = 0;
 };
+
+// One error a routine reports, as a row of a table of cases: the condition set up, the routine
+// meeting it, and what the routine left.
+struct ErrorCase {
+    const char* name;
+    int error;             // 0: no report at all
+    const char* reporter;  // the toolkit routine that reports it
+    void (*setUp)();       // what the condition needs, before the reports are watched
+    void (*call)();        // the routine meeting the condition
+    bool (*left)();        // what the routine left, as the error (or its absence) says
+};
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
+// Sets the case up, calls its routine with the reports watched, and expects its report (or
+// none) and what it left.
+inline void expectReportedAsItOccurs(const ErrorCase& c) {
+    c.setUp();
+    ErrorReports reports;
+    c.call();
+    reports.expectTaken(c.error, c.reporter);
+    EXPECT_TRUE(c.left()) << c.name;
+}

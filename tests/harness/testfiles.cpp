@@ -25,6 +25,16 @@ void writeFileBytes(const std::string& path, const std::vector<unsigned char>& b
     writeFileBytes(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+bool writeJpegCutInItsScan(const std::string& whole, const std::string& cut) {
+    std::vector<unsigned char> b = fileByteValues(whole);
+    std::size_t scan = 2;
+    while (scan + 1 < b.size() && !(b[scan] == 0xFF && b[scan + 1] == 0xDA)) ++scan;
+    if (scan + 30 >= b.size()) return false;
+    b.resize(scan + 30);
+    writeFileBytes(cut, b);
+    return true;
+}
+
 std::vector<std::string> crlfLines(const std::string& text, LastLine last) {
     std::vector<std::string> lines;
     std::size_t at = 0;

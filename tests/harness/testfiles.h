@@ -14,6 +14,9 @@ std::vector<unsigned char> fileByteValues(const std::string& path);
 // Writes the bytes as the whole file, made anew.
 void writeFileBytes(const std::string& path, std::string_view bytes);
 void writeFileBytes(const std::string& path, const std::vector<unsigned char>& bytes);
+// Writes a JPEG file cut a few bytes into its compressed data (just after the start of scan),
+// as a transfer cut short leaves it; false (and nothing written) when the file has no such data.
+bool writeJpegCutInItsScan(const std::string& whole, const std::string& cut);
 
 // What becomes of text after the last CR LF: a line of its own, nothing, or a failure of the
 // running test (and nothing) when the text must end with a line end.

@@ -221,7 +221,12 @@ void stop() {
 bool running() { return x != nullptr; }
 bool hasWindowManager() { return windowManager != 0; }
 
-std::vector<int> processes() { return {server, windowManager}; }
+std::vector<int> processes() {
+    std::vector<int> started;
+    for (pid_t p : {server, windowManager})
+        if (p > 0) started.push_back(p);
+    return started;
+}
 
 void syncWithWindowManager() {
     std::lock_guard lock(busy);

@@ -15,6 +15,7 @@ namespace xdesktop {
 bool start(const std::string& windowManager, std::string& why);
 void stop();
 bool running();
+// Is a window manager running on it (VL_TEST_DESKTOP other than "none")?
 bool hasWindowManager();
 // The server's and the window manager's process ids: children of the test process.
 std::vector<int> processes();

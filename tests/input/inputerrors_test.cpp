@@ -48,16 +48,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    int error;              // 0: no report at all
-    const char* reporter;   // the toolkit routine that reports it
-    void (*setUp)();        // what the condition needs, before the reports are watched
-    void (*call)();         // the routine meeting the condition
-    bool (*left)();         // what the routine left, as the error (or its absence) says
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+using Case = ErrorCase;
 
 // Marks on any drawable: lines, shapes, texts, clears and copies.
 bool drewSomething() {
@@ -279,12 +270,7 @@ const Case Cases[] = {
 class InputErrors : public ProgramTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(InputErrors, AreReportedAsTheyOccur) {
-    const Case& c = GetParam();
-    c.setUp();
-    ErrorReports reports;
-    c.call();
-    reports.expectTaken(c.error, c.reporter);
-    EXPECT_TRUE(c.left());
+    expectReportedAsItOccurs(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, InputErrors, testing::ValuesIn(Cases),

@@ -39,16 +39,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    int error;             // 0: no report at all
-    const char* reporter;  // the toolkit routine that reports it
-    void (*setUp)();       // what the condition needs, before the reports are watched
-    void (*call)();        // the routine meeting the condition
-    bool (*left)();        // what the routine left, as the error (or its absence) says
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+using Case = ErrorCase;
 
 void pictureBitmap(int& number, int dialog, int field) {
     WDialogLoad(dialog);
@@ -152,12 +143,7 @@ protected:
 };
 
 TEST_P(ResultErrors, AreReportedAsTheyOccur) {
-    const Case& c = GetParam();
-    c.setUp();
-    ErrorReports reports;
-    c.call();
-    reports.expectTaken(c.error, c.reporter);
-    EXPECT_TRUE(c.left());
+    expectReportedAsItOccurs(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, ResultErrors, testing::ValuesIn(Cases),

@@ -35,6 +35,16 @@ void Dialogs::TearDown() {
     harness::GuiTest::TearDown();
 }
 
+void DialogsWithToolkit::SetUp() {
+    Dialogs::SetUp();
+    harness::startToolkit();
+}
+
+void DialogsWithToolkit::TearDown() {
+    harness::stopToolkit();
+    Dialogs::TearDown();
+}
+
 void DialogsInMainWindow::SetUp() {
     Dialogs::SetUp();
     harness::startToolkit();

@@ -19,6 +19,13 @@ protected:
     std::vector<FieldEvent> events;
 };
 
+// With the toolkit started (the window core bound, no window open).
+class DialogsWithToolkit : public Dialogs {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 // With the main window open (its client holds tab pages until their dialog is shown) and the
 // dialog procedure turning the events into messages.
 class DialogsInMainWindow : public Dialogs {

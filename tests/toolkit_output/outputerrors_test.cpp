@@ -245,12 +245,7 @@ TEST_F(PrintImageErrors, AJpegCutShortIsReportedByTheLoader) {
     selectPicture();
     IGrSaveImage("whole.jpg");
     ASSERT_EQ(WInfoError(1), 0);
-    std::vector<unsigned char> b = harness::fileByteValues("whole.jpg");
-    std::size_t scan = 2;
-    while (scan + 1 < b.size() && !(b[scan] == 0xFF && b[scan + 1] == 0xDA)) ++scan;
-    ASSERT_LT(scan + 30, b.size());
-    b.resize(scan + 30);
-    harness::writeFileBytes("cut.jpg", b);
+    ASSERT_TRUE(harness::writeJpegCutInItsScan("whole.jpg", "cut.jpg"));
     std::vector<int> pixels(static_cast<std::size_t>(kWidth) * kHeight);
     IGrLoadImageData("cut.jpg", std::span<int>(pixels));
     const Reported r = reported();

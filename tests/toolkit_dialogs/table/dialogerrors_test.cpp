@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/dialogs/dialoghost.h"
-#include "tests/harness/toolkitstart.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "tests/harness/errorreports.h"
 #include "toolkit/core/neighbours.h"
@@ -23,16 +22,8 @@ namespace {
 
 using Reports = std::vector<std::pair<int, std::string>>;
 
-class DialogErrors : public Dialogs {
+class DialogErrors : public DialogsWithToolkit {
 protected:
-    void SetUp() override {
-        Dialogs::SetUp();
-        harness::startToolkit();
-    }
-    void TearDown() override {
-        harness::stopToolkit();
-        Dialogs::TearDown();
-    }
     struct Call {
         const char* routine;  // the name its report carries
         std::function<void()> call;

@@ -4,7 +4,6 @@
 #include "platform/dialogs/dialoghost.h"
 #include "platform/windows/application.h"
 #include "platform/windows/userinput.h"
-#include "tests/harness/toolkitstart.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/messages/wmessageget.h"
@@ -217,17 +216,7 @@ TEST_F(DialogTableTest, AResizableDialogGetsASizeGrip) {
 }
 
 // Dialogs that the window core combines with its windows.
-class CombinedDialogs : public Dialogs {
-protected:
-    void SetUp() override {
-        Dialogs::SetUp();
-        harness::startToolkit();
-    }
-    void TearDown() override {
-        harness::stopToolkit();
-        Dialogs::TearDown();
-    }
-};
+class CombinedDialogs : public DialogsWithToolkit {};
 
 TEST_F(CombinedDialogs, ADialogCombinedWithAWindowIsNotUnloadedByTheProgram) {
     WindowOpen({.width = 300, .height = 200, .dialog = 101});

@@ -110,13 +110,7 @@ TEST(JpegCodec, DensityInDotsPerCentimetreOrOnlyAnAspectRatio) {
 
 TEST(JpegCodec, FailuresCarryTheLibrarysCodes) {
     encode(halves(), "whole.jpg");
-    std::vector<unsigned char> b = harness::fileByteValues("whole.jpg");
-    // Cut a few bytes into the compressed data, after the start of scan.
-    std::size_t scan = 2;
-    while (scan + 1 < b.size() && !(b[scan] == 0xFF && b[scan + 1] == 0xDA)) ++scan;
-    ASSERT_LT(scan + 30, b.size());
-    b.resize(scan + 30);
-    harness::writeFileBytes("cut.jpg", b);
+    ASSERT_TRUE(harness::writeJpegCutInItsScan("whole.jpg", "cut.jpg"));
     harness::writeFileBytes("text.jpg", {'h', 'e', 'l', 'l', 'o', '\n'});
 
     std::vector<int> back(kW * kH);
