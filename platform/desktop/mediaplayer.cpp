@@ -59,6 +59,7 @@ void waitFor(const std::function<bool()>& done, int milliseconds) {
 
 constexpr int kOpenTime = 10000;  // a file not read by then is taken as no media
 constexpr int kOverrun = 10000;   // how long past its length a waited play may take
+constexpr int kFrameTime = 2000;  // how long the frame at a stretch's end point may take to come
 
 }  // namespace
 
@@ -73,14 +74,32 @@ struct MediaPlayer::Impl {
     // position, or the end, as its threads happen to run; the position is then the length.
     bool atEnd = false;
     int stopAt = -1;
+    bool stoppedAtPoint = false;  // the last play ended at its end point, not at the media's end
+    qint64 shownStart = -1, shownEnd = -1;  // the frame last shown, in microseconds
     int waiting = 0;
     bool finishPending = false;
     std::function<void()> finished;
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 
+    // The decoder runs ahead of the position it reports: a frame past a stretch's end point
+    // may reach the sink after the stretch stopped, and would stand in for the frame reached.
+    bool pastEndPoint(const QVideoFrame& frame) const {
+        return stopAt >= 0 && frame.startTime() >= 0 && frame.startTime() > qint64(stopAt) * 1000;
+    }
+
+    // The picture shows the frame at the end point (the seek there may deliver it late); a
+    // frame without an end time is taken to last until the next.
+    bool showsEndPoint() const {
+        const qint64 at = qint64(stopAt) * 1000;
+        return shownStart >= 0 && shownStart <= at && (shownEnd <= shownStart || at < shownEnd);
+    }
+
     void showFrame(const QVideoFrame& frame) {
+        if (pastEndPoint(frame)) return;
         const QImage picture = frame.toImage();
         if (picture.isNull()) return;
+        shownStart = frame.startTime();
+        shownEnd = frame.endTime();
         if (area) {
             area->picture = picture;
             if (area->size() != picture.size()) area->resize(picture.size());
@@ -160,6 +179,7 @@ std::unique_ptr<MediaPlayer> MediaPlayer::open(const std::string& path, MediaOpe
         // A stretch ends at its end point exactly, whatever frame the framework reached.
         p->player.pause();
         p->player.setPosition(p->stopAt);
+        p->stoppedAtPoint = true;
         p->stopped(true);
     });
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player, [p](QMediaPlayer::MediaStatus status) {
@@ -196,6 +216,7 @@ void MediaPlayer::setFullScreen(bool fullScreen) { d_->fullScreen = fullScreen; 
 void MediaPlayer::play(int from, int to, bool wait) {
     Impl& d = *d_;
     d.atEnd = false;
+    d.stoppedAtPoint = false;
     if (from >= 0) d.player.setPosition(from);
     d.stopAt = to;
     if (d.fullScreen) {
@@ -213,6 +234,7 @@ void MediaPlayer::play(int from, int to, bool wait) {
     waitFor([&d] { return !d.running; }, std::max(0, end - position()) + kOverrun);
     --d.waiting;
     if (d.running) stop();  // the framework never got there
+    if (d.stoppedAtPoint) waitFor([&d] { return d.showsEndPoint(); }, kFrameTime);
     if (d.finishPending) {
         d.finishPending = false;
         d.tellFinished();
