@@ -17,6 +17,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/qt/qtwidget.h"
 
@@ -75,7 +77,8 @@ struct MediaPlayer::Impl {
     bool atEnd = false;
     int stopAt = -1;
     bool stoppedAtPoint = false;  // the last play ended at its end point, not at the media's end
-    qint64 shownStart = -1, shownEnd = -1;  // the frame last shown, in microseconds
+    // The start and end of the frame last shown, in microseconds (-1: not given); none yet.
+    std::optional<std::pair<qint64, qint64>> shownTimes;
     int waiting = 0;
     bool finishPending = false;
     std::function<void()> finished;
@@ -88,18 +91,20 @@ struct MediaPlayer::Impl {
     }
 
     // The picture shows the frame at the end point (the seek there may deliver it late); a
-    // frame without an end time is taken to last until the next.
+    // frame without an end time is taken to last until the next, and one without times at all
+    // tells nothing to wait for.
     bool showsEndPoint() const {
+        if (!shownTimes) return false;
+        const auto [start, end] = *shownTimes;
         const qint64 at = qint64(stopAt) * 1000;
-        return shownStart >= 0 && shownStart <= at && (shownEnd <= shownStart || at < shownEnd);
+        return start < 0 || (start <= at && (end <= start || at < end));
     }
 
     void showFrame(const QVideoFrame& frame) {
         if (pastEndPoint(frame)) return;
         const QImage picture = frame.toImage();
         if (picture.isNull()) return;
-        shownStart = frame.startTime();
-        shownEnd = frame.endTime();
+        shownTimes = {frame.startTime(), frame.endTime()};
         if (area) {
             area->picture = picture;
             if (area->size() != picture.size()) area->resize(picture.size());
