@@ -1,14 +1,28 @@
-// Run Analysis of the 500-pile benchmark group with its "Analyze" dialog showing the progress
-// (over the program's main window), against the same analysis with a sink that only counts, in
-// the same process: the ratio is what the display costs (at most 1.10).
+// Run Analysis of the 500-pile benchmark group in the program's process, with its "Analyze" dialog
+// showing the progress over the main window, against the analysis alone: the same analysis in a
+// process of its own that shows no window (as bench_analysis runs it), and in another such
+// process after one wide vector instruction on its main thread left the upper halves of the
+// vector registers in use, as a library in the program's process may. On one thread and on every
+// core, the four turn about in each round and the best of each counts: other work on the machine
+// slows a run, never speeds it. The ratios are to the analysis alone (aim 1.0 to 1.1);
+// `display_ratio` is Run Analysis to the same analysis in the program's process with a sink that
+// only counts, what the display costs; `display_left_in_use` the share of the display's calls
+// that left the upper halves in use on the main thread.
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "app/commands/analysisprogress.h"
 #include "app/resid.h"
@@ -19,8 +33,12 @@
 #include "soil/engineprogress.h"
 #include "solver/group/pilegroupengine.h"
 #include "solver/group/runtarnwik.h"
+#include "toolkit/base/threadpool.h"
+#include "toolkit/base/vectorstate.h"
 #include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/dialogs/table/wdialog.h"
+
+extern char** environ;
 
 namespace {
 
@@ -31,52 +49,184 @@ struct Counter : EngineProgress {
     void stepInfo(int, int, int, double, double) override { ++steps; }
 };
 
-// One analysis into a new model; its seconds.
+// The program's display, with a look at what each of its calls leaves on the main thread.
+struct WatchedDisplay : EngineProgress {
+    int calls = 0, leftInUse = 0;
+    void stepInfo(int pile, int iteration, int column, double value1, double value2) override {
+        analysisDisplay().stepInfo(pile, iteration, column, value1, value2);
+        look();
+    }
+    void resultsInfo(double maxDisplacement, double forceError) override {
+        analysisDisplay().resultsInfo(maxDisplacement, forceError);
+        look();
+    }
+    void summaryInfo(int inputCheckCode, int outcome) override {
+        analysisDisplay().summaryInfo(inputCheckCode, outcome);
+        look();
+    }
+    void look() {
+        ++calls;
+        if (vl::upperVectorStateInUse() == 1) ++leftInUse;
+    }
+};
+
+// One analysis of the benchmark group into a new model, written under dir; its seconds.
 template <class Run>
-double timed(const fs::path& project, Run run) {
+double timed(const fs::path& dir, Run run) {
     makeBenchmarkModel();
-    DISPLAYFILENAME = project.string();
+    const std::string project = (dir / "benchmark.grp").string();
+    INPUTFILENAME = project;
+    DISPLAYFILENAME = project;
     const auto start = std::chrono::steady_clock::now();
     run();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_RunAnalysisAgainstTheBareAnalysis(benchmark::State& state) {
-    startBenchProgram("bench_runanalysis");
-    WDialogLoad(IDD_ANALYZE);
+double bareAnalysis(const fs::path& dir, Counter& counter, int& flag) {
+    return timed(dir, [&] {
+        setEngineProgress(&counter);
+        PileGroupEngine engine;
+        flag = runAnalysis(engine).flag;
+        setEngineProgress(nullptr);
+    });
+}
+
+fs::path scratchDirectory() {
     const fs::path dir = fs::temp_directory_path() / ("vl_bench_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const fs::path project = dir / "benchmark.grp";
+    return dir;
+}
+
+// The analysis alone, as the process started by AloneProcess runs it: one analysis for each
+// line read, its seconds written back (negative when it did not converge).
+[[noreturn]] void runAlone(int threads, bool dirtied) {
+    vl::setThreadCount(threads);
+    // The state a fresh process has, whatever its libraries did while they were loaded; or one
+    // wide instruction on the main thread before the pool's threads are started from it.
+    if (dirtied) vl::dirtyUpperVectorState();
+    else vl::clearUpperVectorState();
+    const fs::path dir = scratchDirectory();
     Counter counter;
-    double bare = 1e30, shown = 1e30;
-    int flag = 0;
-    // Turn about, the best of each: other work on the machine slows a run, never speeds it.
+    char line[16];
+    while (std::fgets(line, sizeof line, stdin)) {
+        int flag = 0;
+        const double seconds = bareAnalysis(dir, counter, flag);
+        std::printf("%.6f\n", flag == FLAGCONVERGED ? seconds : -1.0);
+        std::fflush(stdout);
+        if (dirtied) vl::dirtyUpperVectorState();
+    }
+    fs::remove_all(dir);
+    std::exit(0);
+}
+
+// This program started again as the analysis alone, kept for every round of one thread count.
+class AloneProcess {
+public:
+    AloneProcess(int threads, bool dirtied) {
+        int toChild[2], fromChild[2];
+        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) throw std::runtime_error("no pipe");
+        std::string self = fs::read_symlink("/proc/self/exe").string();
+        std::string mode = "--alone", count = std::to_string(threads), kind = dirtied ? "dirtied" : "clean";
+        char* argv[] = {self.data(), mode.data(), count.data(), kind.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+        const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        to = ::fdopen(toChild[1], "w");
+        from = ::fdopen(fromChild[0], "r");
+        if (spawned != 0) throw std::runtime_error("the analysis alone did not start");
+    }
+    ~AloneProcess() {
+        std::fclose(to);
+        std::fclose(from);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+    AloneProcess(const AloneProcess&) = delete;
+    AloneProcess& operator=(const AloneProcess&) = delete;
+
+    // One analysis there; its seconds, negative when it failed.
+    double run() {
+        double seconds = -1;
+        if (std::fputs("run\n", to) < 0 || std::fflush(to) != 0 || std::fscanf(from, "%lf", &seconds) != 1) return -1;
+        return seconds;
+    }
+
+private:
+    pid_t child = 0;
+    std::FILE* to = nullptr;
+    std::FILE* from = nullptr;
+};
+
+void BM_RunAnalysisAgainstTheAnalysisAlone(benchmark::State& state) {
+    const int threads = static_cast<int>(state.range(0));
+    const fs::path dir = scratchDirectory();
+    AloneProcess alone(threads, false), dirtied(threads, true);
+    vl::setThreadCount(threads);
+    Counter counter;
+    double aloneBest = 1e30, dirtiedBest = 1e30, bareBest = 1e30, shownBest = 1e30;
+    WatchedDisplay display;
+    int bareFlag = 0, shownFlag = 0;
+    bool aloneFailed = false;
     for (auto _ : state) {
-        bare = std::min(bare, timed(project, [&] {
-            setEngineProgress(&counter);
-            PileGroupEngine engine;
-            runAnalysis(engine);
-        }));
-        shown = std::min(shown, timed(project, [&] {
+        const double a = alone.run(), d = dirtied.run();
+        aloneFailed = aloneFailed || a < 0 || d < 0;
+        aloneBest = std::min(aloneBest, a);
+        dirtiedBest = std::min(dirtiedBest, d);
+        bareBest = std::min(bareBest, bareAnalysis(dir, counter, bareFlag));
+        shownBest = std::min(shownBest, timed(dir, [&] {
             resetAnalysisDisplay();
-            setEngineProgress(&analysisDisplay());
-            flag = RUNTARNWIK().flag;
+            setEngineProgress(&display);
+            shownFlag = RUNTARNWIK().flag;
+            setEngineProgress(nullptr);
         }));
         plat::processPendingEvents();
     }
-    setEngineProgress(nullptr);
+    vl::setThreadCount(0);
     fs::remove_all(dir);
-    if (flag != FLAGCONVERGED) state.SkipWithError("the analysis did not converge");
-    state.counters["bare_s"] = bare;
-    state.counters["run_analysis_s"] = shown;
-    state.counters["ratio"] = shown / bare;
-    state.counters["engine_steps"] = counter.steps;
-    WDialogSelect(IDD_ANALYZE);
-    WDialogUnload();
-    WindowCloseAll();
+    if (aloneFailed || bareFlag != FLAGCONVERGED || shownFlag != FLAGCONVERGED)
+        state.SkipWithError("the analysis did not converge");
+    state.counters["alone_s"] = aloneBest;
+    state.counters["dirtied_s"] = dirtiedBest;
+    state.counters["run_analysis_s"] = shownBest;
+    state.counters["dirtied_of_alone"] = dirtiedBest / aloneBest;
+    state.counters["run_analysis_of_alone"] = shownBest / aloneBest;
+    state.counters["display_ratio"] = shownBest / bareBest;
+    // The share of the display's calls after which the upper halves were in use (-1: the
+    // processor does not tell).
+    state.counters["display_left_in_use"] =
+        vl::upperVectorStateInUse() < 0 ? -1.0 : static_cast<double>(display.leftInUse) / std::max(display.calls, 1);
 }
-BENCHMARK(BM_RunAnalysisAgainstTheBareAnalysis)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
+
+void threadCounts(benchmark::internal::Benchmark* b) {
+    b->ArgName("threads")->Arg(1);
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    if (cores > 1) b->Arg(cores);
+}
+
+BENCHMARK(BM_RunAnalysisAgainstTheAnalysisAlone)
+    ->Apply(threadCounts)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--alone") == 0) runAlone(std::atoi(argv[2]), std::strcmp(argv[3], "dirtied") == 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    startBenchProgram("bench_runanalysis");
+    WDialogLoad(IDD_ANALYZE);
+    benchmark::RunSpecifiedBenchmarks();
+    WDialogSelect(IDD_ANALYZE);
+    WDialogUnload();
+    WindowCloseAll();
+    benchmark::Shutdown();
+    return 0;
+}

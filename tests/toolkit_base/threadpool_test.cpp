@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "toolkit/base/vectorstate.h"
+
 namespace {
 
 // Sets the thread count for one test and puts the default back.
@@ -87,6 +89,31 @@ TEST(ThreadPool, ACallFromAReportRunsOnTheCaller) {
         });
     EXPECT_EQ(inner.load(), 150);
     EXPECT_EQ(elsewhere.load(), 0);
+}
+
+// Code that ran before on an item's thread may leave the upper halves of the vector registers in
+// use, which slows every narrower vector instruction after it on many processors: the code that
+// called, which new workers inherit it from, a report between two items on the caller, or the
+// item before. Each thread count differs from the one before, so that new workers are started.
+TEST(ThreadPool, EveryItemStartsWithTheUpperVectorStateClear) {
+    if (vl::upperVectorStateInUse() < 0) GTEST_SKIP() << "the processor does not tell whether the state is in use";
+    for (const int n : {1, 3, 5}) {
+        Threads threads(n);
+        vl::dirtyUpperVectorState();
+        ASSERT_EQ(vl::upperVectorStateInUse(), 1);
+        std::atomic<int> items{0}, inUse{0};
+        vl::parallelFor(
+            200,
+            [&](int, int) {
+                if (vl::upperVectorStateInUse() != 0) ++inUse;
+                ++items;
+                vl::dirtyUpperVectorState();
+            },
+            [](int) { vl::dirtyUpperVectorState(); });
+        EXPECT_EQ(items.load(), 200);
+        EXPECT_EQ(inUse.load(), 0) << n << " threads";
+        vl::clearUpperVectorState();
+    }
 }
 
 TEST(ThreadPool, AnExceptionStopsTheCallAndComesBack) {

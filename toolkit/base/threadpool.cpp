@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "toolkit/base/vectorstate.h"
+
 namespace vl {
 
 namespace {
@@ -15,6 +17,13 @@ std::atomic<int> chosenThreads{0};
 
 // The slot of the current thread while it runs a body; -1 outside.
 thread_local int currentSlot = -1;
+
+// Every item starts with the upper halves of the vector registers clear, whatever ran on its
+// thread before (a report, the code that called, the thread a worker was started from).
+void runItem(FunctionRef<void(int, int)> body, int item, int slot) {
+    clearUpperVectorState();
+    body(item, slot);
+}
 
 int defaultThreads() {
     if (const char* text = std::getenv("VL_THREADS")) {
@@ -60,7 +69,7 @@ public:
         try {
             for (int i; (i = next.fetch_add(1)) < count;) {
                 reportTaken(i);
-                body(i, 0);
+                runItem(body, i, 0);
             }
         } catch (...) {
             fail(std::current_exception());
@@ -114,7 +123,7 @@ private:
             }
             currentSlot = slot;
             try {
-                for (int i; (i = next.fetch_add(1)) < count;) body(i, slot);
+                for (int i; (i = next.fetch_add(1)) < count;) runItem(body, i, slot);
             } catch (...) {
                 fail(std::current_exception());
             }
@@ -161,7 +170,7 @@ void parallelFor(int count, FunctionRef<void(int, int)> body, FunctionRef<void(i
         const int slot = currentSlot >= 0 ? currentSlot : 0;
         for (int i = 0; i < count; ++i) {
             if (report) report(i);
-            body(i, slot);
+            runItem(body, i, slot);
         }
         return;
     }

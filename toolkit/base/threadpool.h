@@ -44,8 +44,9 @@ private:
 // increasing order, each once the item has been taken up and never after the call returns:
 // for progress shown by code that is not thread-safe. With one thread, one item or when called
 // from inside a body, everything runs on the calling thread in item order (report(i), then
-// body(i)), with the slot of that thread. An exception thrown by a body stops the handing out
-// of items and is thrown again by parallelFor once every thread has stopped.
+// body(i)), with the slot of that thread. Each body starts with the upper halves of the vector
+// registers clear (toolkit/base/vectorstate.h). An exception thrown by a body stops the handing
+// out of items and is thrown again by parallelFor once every thread has stopped.
 void parallelFor(int count, FunctionRef<void(int item, int slot)> body, FunctionRef<void(int item)> report = {});
 
 // One T for each slot of the pool, made before a parallelFor and kept from call to call, so

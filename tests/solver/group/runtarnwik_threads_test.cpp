@@ -17,8 +17,10 @@
 #include "model/pilesectionproperties.h"
 #include "model/vellisontunit.h"
 #include "soil/engineprogress.h"
+#include "solver/group/pilegroupengine.h"
 #include "solver/group/runtarnwik.h"
 #include "toolkit/base/threadpool.h"
+#include "toolkit/base/vectorstate.h"
 
 namespace {
 
@@ -182,6 +184,68 @@ TEST(ParallelAnalysis, OneAndFourThreadsGiveTheSameBitsAndProgress) {
         EXPECT_EQ(one.progress.steps[12 + i], (std::array<int, 3>{i + 1, -1, -1}));
         EXPECT_EQ(one.progress.steps[24 + i], (std::array<int, 3>{i + 1, 0, 0}));
     }
+}
+
+// The program's progress display may leave the upper halves of the vector registers in use,
+// which slows the engine's narrower vector instructions on many processors: every call of the
+// solver into the piles after a progress call starts with them clear, on one thread and on four.
+struct DirtyingDisplay : EngineProgress {
+    void stepInfo(int, int, int, double, double) override { vl::dirtyUpperVectorState(); }
+    void resultsInfo(double, double) override { vl::dirtyUpperVectorState(); }
+};
+
+class StateCheckingEngine : public GroupEngine {
+public:
+    int calls = 0, inUse = 0;
+    std::string preparePass(GroupWorkArrays& run) override {
+        note();
+        return piles.preparePass(run);
+    }
+    void capReaction(GroupWorkArrays& run, const double u[6], double R[6], PileSolveFailures& failed) override {
+        note();
+        piles.capReaction(run, u, R, failed);
+    }
+    void capReactions(GroupWorkArrays& run, int count, const double (*u)[6], double (*R)[6],
+                      PileSolveFailures& failed) override {
+        note();
+        piles.capReactions(run, count, u, R, failed);
+    }
+    void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override {
+        note();
+        piles.pileHeadDisplacements(run, u);
+    }
+    void pileTopReaction(GroupWorkArrays& run, const double u[6], PileSolveFailures& failed) override {
+        note();
+        piles.pileTopReaction(run, u, failed);
+    }
+
+private:
+    void note() {
+        ++calls;
+        if (vl::upperVectorStateInUse() != 0) ++inUse;
+    }
+    PileGroupEngine piles;
+};
+
+TEST(ParallelAnalysis, TheEngineGoesOnWithTheUpperVectorStateClearAfterTheDisplay) {
+    if (vl::upperVectorStateInUse() < 0) GTEST_SKIP() << "the processor does not tell whether the state is in use";
+    const fs::path dir = fs::temp_directory_path() / ("vl_vectorstate_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const int threads : {1, 4}) {
+        vl::setThreadCount(threads);
+        smallGroup(dir / "group.grp");
+        DirtyingDisplay display;
+        setEngineProgress(&display);
+        StateCheckingEngine engine;
+        const int flag = runAnalysis(engine).flag;
+        setEngineProgress(nullptr);
+        vl::setThreadCount(0);
+        vl::clearUpperVectorState();
+        EXPECT_EQ(flag, FLAGCONVERGED) << threads << " threads";
+        EXPECT_GT(engine.calls, 4) << threads << " threads";
+        EXPECT_EQ(engine.inUse, 0) << threads << " threads";
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace
