@@ -168,10 +168,11 @@ bool fillsItsField(std::string_view field) {
 std::string missing(std::string_view name, const ProjectIdentity& p) {
     const bool title = fillsItsField(p.title), description = fillsItsField(p.description);
     if (!title && !description) return {};
-    const char* filled = title && description ? "title and description fill the 64 characters it keeps of each"
-                         : title                ? "title fills the 64 characters it keeps of it"
-                                                : "description fills the 64 characters it keeps of it";
-    return notRead(name, std::string("there is none, and the project file's ") + filled + ".");
+    const char* filled = title && description ? "title and the description in the project file fill all 64 "
+                                                "characters it keeps of each"
+                         : title ? "title in the project file fills all 64 characters it keeps"
+                                 : "description in the project file fills all 64 characters it keeps";
+    return notRead(name, std::string("there is none, and the ") + filled + ".");
 }
 
 // Where a companion that belongs to another save differs from the project file; empty when

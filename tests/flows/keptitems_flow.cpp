@@ -256,7 +256,7 @@ FLOW_ARGS(KeptItems, AProjectWithoutItsCompanionSaysWhatItOpensWithout, projectW
     const std::vector<std::string> said = p.messages();
     ASSERT_EQ(said.size(), 1u);
     EXPECT_EQ(said[0].rfind("The companion file\r\n" + p.path("alone.DAT") + "\r\nwas not read: there is none, and "
-                            "the project file's title fills the 64 characters it keeps of it.\r\n",
+                            "the title in the project file fills all 64 characters it keeps.\r\n",
                             0),
               0u)
         << said[0];

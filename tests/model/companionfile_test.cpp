@@ -314,10 +314,10 @@ TEST_F(CompanionFile, AMissingCompanionIsToldWhenTheProjectFileShowsItKeptMore) 
     };
     const std::string long64(64, 'x');
     const Case cases[] = {
-        {"a long title", long64 + " and more", "Notes", "title fills the 64 characters it keeps of it"},
-        {"a title of 64 characters", long64, "Notes", "title fills the 64 characters it keeps of it"},
-        {"a long description", "Quay", long64 + "\r\nmore", "description fills the 64 characters it keeps of it"},
-        {"both", long64 + "!", long64 + "!", "title and description fill the 64 characters it keeps of each"},
+        {"a long title", long64 + " and more", "Notes", "title in the project file fills all 64 characters it keeps"},
+        {"a title of 64 characters", long64, "Notes", "title in the project file fills all 64 characters it keeps"},
+        {"a long description", "Quay", long64 + "\r\nmore", "description in the project file fills all 64 characters it keeps"},
+        {"both", long64 + "!", long64 + "!", "title and the description in the project file fill all 64 characters it keeps of each"},
         {"short texts", "Quay", "Notes", ""},
     };
     for (const Case& c : cases) {
@@ -333,7 +333,7 @@ TEST_F(CompanionFile, AMissingCompanionIsToldWhenTheProjectFileShowsItKeptMore) 
         } else {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, "The companion file\r\n" + companion +
-                                         "\r\nwas not read: there is none, and the project file's " + c.said +
+                                         "\r\nwas not read: there is none, and the " + c.said +
                                          ".\r\nThe project opens without what only the companion keeps: the title "
                                          "and the description beyond their first 64 characters, the load case names, "
                                          "the distributed loads and the p-multipliers per soil layer.");
