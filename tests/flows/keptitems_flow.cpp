@@ -1,8 +1,10 @@
 // What the engineer types that the project file cannot hold (the title and the description beyond
 // 64 characters, the load case names, the distributed loads, the p-multipliers per soil layer) is
 // kept by the companion a save writes beside it: Exit asks for it, and the project opened again
-// gives it back, as an older program's companion does when it agrees with the project file. A
-// companion an open cannot take is named, with what the project opens without.
+// gives it back (two table rows on one node too), as an older program's companion does when it
+// agrees with the project file. A companion an open cannot take is named, with what the project
+// opens without, and so is one that is gone when the project file shows it kept more. A project
+// file naming a p-y output node past its pile is refused.
 #include <filesystem>
 #include <stdexcept>
 #include <string>

@@ -451,6 +451,13 @@ TEST_F(TextFiles, TextChangeCheckCodes) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(PYPLOTNODENUM, 2);  // the file's output nodes are taken over
     EXPECT_EQ(PYPLOTNODE(2), 7);
+    // Not a node past the pile of the file's 50 elements: the model keeps its own.
+    std::vector<std::string> past = singlePileLayout();
+    past.back() = " 52";
+    harness::writeFileBytes(dir.file("past.txt"), joined(past));
+    CHECKINPUTFILECHANGE(dir.file("past.txt"), code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(PYPLOTNODE(2), 7);
 
     const Mutation mutations[] = {
         {"title beyond 64", [] { PROJECTTITLE.chars[70] = 'x'; }, 0},
