@@ -1,15 +1,20 @@
 // Feeds bytes to the reader of the project's text companion: it must refuse or accept them without
 // a crash, a leak or a sanitizer report; what it accepts, put into a model of the companion's
 // counts, must be what the model then holds, and must save as a companion that reads back to the
-// very items the model holds, under the stamp of the model's input. The mutator changes counts,
-// codes, numbers and texts of a companion the reader takes, in the model, and writes the model
-// again with the companion's own writer, keeping to what the reader takes (one row per node,
-// p-multipliers within their range), so that most inputs reach the load and the round trip.
+// very items the model holds, under the stamp of the model's input. From there, whatever the
+// input dialogs can store (tests/harness/storableinput) must save as a companion that reads back
+// as it stands. The mutator changes counts, codes, numbers and texts of a companion the reader
+// takes, in the model, by the dialogs' stores too, and writes the model again with the
+// companion's own writer, keeping to what the reader takes (rows on the pile's nodes, two of one
+// node alike as the model holds them, p-multipliers a table can store), so that most inputs reach
+// the load and the round trip.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +28,7 @@
 #include "model/saveinputtxtfile.h"
 #include "modelmutation.h"
 #include "modelroundtrip.h"
+#include "tests/harness/storableinput.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
@@ -65,21 +71,7 @@ void mutateCodes(ModelMutation& m) {
 
 bool rowOnThePile(int k) {
     const int n = DISTRILOADNODEARRAY(k);
-    if (n < 1 || n > NE + 1) return false;
-    for (int j = 1; j < k; ++j)
-        if (DISTRILOADNODEARRAY(j) == n) return false;
-    return true;
-}
-
-// A node of the pile no row names but row `k` (0 when every node has a row).
-int freeNode(ModelMutation& m, int k) {
-    std::vector<int> free;
-    for (int n = 1; n <= NE + 1; ++n) {
-        bool named = false;
-        for (int j = 1; j <= DISTRILOADNUM && !named; ++j) named = j != k && DISTRILOADNODEARRAY(j) == n;
-        if (!named) free.push_back(n);
-    }
-    return free.empty() ? 0 : free[static_cast<std::size_t>(m.below(static_cast<int>(free.size())))];
+    return n >= 1 && n <= NE + 1 && n <= MAXDISTRILOADROWS;
 }
 
 // Row k onto node n, its loads with it (the loads are held by node).
@@ -92,24 +84,24 @@ void moveRow(int k, int n) {
     DISTRIDISPARRAY(n) = DISTRIDISPARRAY(old);
 }
 
-// One row per node of the pile: rows beyond the pile or on a node named before move to a free
-// node; there are no more rows than nodes.
-void keepOneRowPerNode(ModelMutation& m) {
-    DISTRILOADNUM = std::min(DISTRILOADNUM, NE + 1);
+// Rows name nodes of the pile: a row beyond it moves to one of them.
+void keepRowsOnThePile(ModelMutation& m) {
     for (int k = 1; k <= DISTRILOADNUM; ++k)
-        if (!rowOnThePile(k)) moveRow(k, freeNode(m, k));
+        if (!rowOnThePile(k)) moveRow(k, m.index(std::min(NE + 1, MAXDISTRILOADROWS)));
 }
 
 void resizeRows(ModelMutation& m, int count) {
     const int old = DISTRILOADNUM;
     DISTRILOADNUM = count;
     for (int k = old + 1; k <= DISTRILOADNUM; ++k) DISTRILOADNODEARRAY(k) = 0;
-    keepOneRowPerNode(m);
+    keepRowsOnThePile(m);
 }
 
-// A p-multiplier within 0.01 to 2.0 in hundredths, often an end; one time in 16 any number.
+// A p-multiplier within 0.01 to 2.0 in hundredths, often an end or an emptied cell's 0; one time
+// in 16 any number.
 double pMultiplier(ModelMutation& m, double old) {
     if (m.oneIn(16)) return m.real(old);
+    if (m.oneIn(8)) return 0.0;
     if (m.oneIn(4)) return m.oneIn(2) ? 0.01 : 2.0;
     return (1 + m.below(200)) / 100.0;
 }
@@ -132,7 +124,7 @@ void mutateModel(ModelMutation& m) {
         },
         [&] {
             NE = m.count(NE, 1, MAXNODES - 1);
-            keepOneRowPerNode(m);
+            keepRowsOnThePile(m);
         },
         [&] {
             const int old = LOADNUM;
@@ -143,14 +135,15 @@ void mutateModel(ModelMutation& m) {
         [&] { mutateCodes(m); },
 
         [&] { DEFAULTDISTRIBUTEDLOAD = m.oneIn(2) ? 1 : m.code(-9, 99); },
-        [&] { resizeRows(m, m.count(DISTRILOADNUM, 0, std::min(MAXDISTRILOADROWS, NE + 1))); },
+        [&] { resizeRows(m, m.count(DISTRILOADNUM, 0, MAXDISTRILOADROWS)); },
         [&] {
             if (DISTRILOADNUM == 0) return;
             const int k = m.index(DISTRILOADNUM);
-            // Now and then a node the reader refuses: beyond its range, or one another row names.
-            if (m.oneIn(16)) DISTRILOADNODEARRAY(k) = m.oneIn(2) ? m.code(1, MAXDISTRILOADROWS) : m.integer();
-            else if (m.oneIn(16)) DISTRILOADNODEARRAY(k) = DISTRILOADNODEARRAY(m.index(DISTRILOADNUM));
-            else if (const int n = freeNode(m, k); n > 0) moveRow(k, n);
+            // Now and then a node the reader refuses, past the pile; often one another row names,
+            // which then shows that node's loads.
+            if (m.oneIn(16)) DISTRILOADNODEARRAY(k) = m.oneIn(2) ? NE + 2 : m.integer();
+            else if (m.oneIn(4)) DISTRILOADNODEARRAY(k) = DISTRILOADNODEARRAY(m.index(DISTRILOADNUM));
+            else moveRow(k, m.index(std::min(NE + 1, MAXDISTRILOADROWS)));
         },
         [&] { changeDistributedLoad(m); },
         [&] { DEFAULTGROUPEFFECTS = m.oneIn(2) ? 1 : m.code(-9, 99); },
@@ -159,6 +152,8 @@ void mutateModel(ModelMutation& m) {
             double& v = PMARRAY(m.index(LAYERNO));
             v = pMultiplier(m, v);
         },
+
+        [&] { StorableInput([&m](int n) { return m.below(n); }).storeSome(3); },
 
         [&] { mutateText(m, PROJECTTITLE); },
         [&] { mutateText(m, PROJECTDESCRIPTION); },
@@ -200,6 +195,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!again.stamped || again.stamp != modelInputStamp()) fault("the saved companion's stamp", text.substr(text.size() - 40));
     if (const int code = firstKeptDifference(again.kept, held); code != 0)
         fault("the companion read back holds other items", "change code " + std::to_string(code));
+
+    // What the dialogs store from here, drawn from the input's bytes, must open again as it stands.
+    std::minstd_rand draw(static_cast<unsigned>(std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(data), size))));
+    StorableInput([&draw](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); }).storeSome(4);
+    const KeptItems stored = keptItemsOfModel();
+    if (const FileStatus s = encodeCompanionFile(text); !s.ok) fault("a stored state does not save", s.message);
+    if (const FileStatus s = decodeCompanionFile(text, again); !s.ok) fault("a stored state is refused", s.message);
+    if (const int code = firstKeptDifference(again.kept, stored); code != 0)
+        fault("a stored state reads back otherwise", "change code " + std::to_string(code));
     return 0;
 }
 

@@ -2,7 +2,8 @@
 // companions of a new project, of one with no entry in any counted group, of one with something in
 // every item only the companion keeps (text with line breaks and backslashes among them) and every
 // optional line (a connection's spring, the load cycles), an older program's, which ends after the
-// p-y output nodes, and one that names a node in two rows.
+// p-y output nodes, one that names a node in two rows, as the table may, and one whose two rows
+// give a node other loads, as the program never writes.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -61,10 +62,12 @@ int main(int argc, char** argv) {
     const std::string kept = companion();
     write(folder + "/kept.DAT", kept);
     write(folder + "/older.DAT", kept.substr(0, kept.find("Names\r\n")));
-    // Two rows with their own loads on one node, which a model holding the loads by node cannot
-    // take as they stand: the reader must refuse them.
+    // Two rows giving one node other loads, which a model holding the loads by node cannot take
+    // as they stand: the reader must refuse them.
     std::string twice = kept;
     twice.replace(twice.find("\r\n   4 ") + 2, 4, "   2");
     write(folder + "/twice.DAT", twice);
+    DISTRILOADNODEARRAY(3) = 2;
+    write(folder + "/alike.DAT", companion());
     return 0;
 }

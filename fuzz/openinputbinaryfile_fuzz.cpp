@@ -10,6 +10,7 @@
 
 #include "model/codesets.h"
 #include "model/inputpara.h"
+#include "model/keeppyoutputnodesonthepile.h"
 #include "model/modelblocks.h"
 #include "model/openinputbinaryfile.h"
 #include "model/projectfile.h"
@@ -36,7 +37,10 @@ void mutateModel(ModelMutation& m) {
         [&] { resizeLayers(m, m.count(LAYERNO, 0, MAXLAYERS)); },
         [&] { resizeLoadCases(m.count(LOADNUM, 0, MAXLOADCASES)); },
         [&] { resizePyPlotNodes(m, m.count(PYPLOTNODENUM, 0, MAXPYPLOTNODES)); },
-        [&] { NE = m.count(NE, 1, MAXNODES - 1); },
+        [&] {
+            NE = m.count(NE, 1, MAXNODES - 1);
+            keepPyOutputNodesOnThePile();
+        },
 
         [&] { if (PILEN > 0) PILETYPEG(m.index(PILEN)) = m.code(1, PILESECNUM); },
         [&] { if (PILESECNUM > 0) PTSECTION(m.index(PILESECNUM)) = m.code(DRIVENPILE, BOREDPILE); },
@@ -49,7 +53,7 @@ void mutateModel(ModelMutation& m) {
         [&] { DEFAULTCYCLELOADING = m.oneIn(2) ? 1 : m.oneIn(2) ? 0 : m.integer(); },
         [&] { CYCLELOADNUMBER = m.oneIn(8) ? m.integer() : m.code(1, 100000); },
         [&] { PMOPTION = m.code(IGNOREGROUPEFFECTS, GENERATEDPMULTIPLIERS); },
-        [&] { if (PYPLOTNODENUM > 0) PYPLOTNODE(m.index(PYPLOTNODENUM)) = m.code(1, MAXNODES); },
+        [&] { if (PYPLOTNODENUM > 0) PYPLOTNODE(m.index(PYPLOTNODENUM)) = m.code(1, NE + 1); },
         [&] { RESULTSFLAG = m.code(0, 1); },
         [&] { (m.oneIn(3) ? NLOAD : m.oneIn(2) ? NSTEP : UNITTYPE) = m.integer(); },
         [&] {

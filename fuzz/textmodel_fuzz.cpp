@@ -12,6 +12,7 @@
 #include "model/codesets.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
+#include "model/keeppyoutputnodesonthepile.h"
 #include "model/openinputtxtfile.h"
 #include "modelmutation.h"
 #include "modelroundtrip.h"
@@ -53,6 +54,7 @@ void mutateModel(ModelMutation& m) {
         [&] {
             NE = m.count(NE, 1, MAXNODES - 1);
             keepRowsOnThePile(m, 1);
+            keepPyOutputNodesOnThePile();
         },
 
         [&] { if (PILEN > 0) PILETYPEG(m.index(PILEN)) = m.code(1, std::min(PILESECNUM, NAMEDSECTIONS)); },
@@ -66,7 +68,7 @@ void mutateModel(ModelMutation& m) {
         [&] { DEFAULTDISTRIBUTEDLOAD = m.oneIn(2) ? 1 : m.code(-9, 99); },
         [&] { DEFAULTGROUPEFFECTS = m.oneIn(2) ? 1 : m.code(-9, 99); },
         [&] { if (DISTRILOADNUM > 0) DISTRILOADNODEARRAY(m.index(DISTRILOADNUM)) = m.code(1, NE + 1); },
-        [&] { if (PYPLOTNODENUM > 0) PYPLOTNODE(m.index(PYPLOTNODENUM)) = m.code(1, MAXNODES); },
+        [&] { if (PYPLOTNODENUM > 0) PYPLOTNODE(m.index(PYPLOTNODENUM)) = m.code(1, NE + 1); },
         [&] { (m.oneIn(2) ? NLOAD : NSTEP) = m.code(-99, 999); },
         [&] { UNITTYPE = m.code(0, 9); },
         [&] {

@@ -3,7 +3,7 @@
 // Cyclic Loading Option, the user's p-multipliers of the group factors and those of the soil
 // layers). A project file may carry any number; the check before a run holds the options to
 // these, so a file cannot start a run the dialogs would never have let through, and the companion
-// reader refuses a layer's p-multiplier outside its range.
+// reader refuses a layer's p-multiplier its table cannot store.
 #include <string>
 #include <string_view>
 
@@ -32,6 +32,13 @@ inline constexpr int SIUNITS = 1;
 inline constexpr const char* SIUNITSLABEL = "SI Units (kPa, m, millimeters and kN)";
 
 inline bool withinRange(const OptionRange& r, double value) { return value >= r.low && value <= r.high; }
+
+// A layer's p-multiplier as its table stores it: a number within the column's range, or the 0 an
+// emptied cell reads as (the program's undefined number). The companion takes what the table can
+// store and refuses the rest.
+inline bool storableLayerPMultiplier(double value) {
+    return value == 0.0 || withinRange(LAYERPMULTIPLIERRANGE, value);
+}
 
 // "Analysis Option, Maximum number of iterations for each step: 2147483647. Enter a number from
 // 30 to 300.": where the option is set, what it holds, and what the field would take.

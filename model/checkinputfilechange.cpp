@@ -179,14 +179,12 @@ void compareModel(Comparison& c) {
     }
 }
 
-// The p-y output nodes that end the file become the model's, when they are valid nodes.
+// The p-y output nodes that end the file become the model's, when they are nodes of its pile
+// (the file's element count is the model's when every compared item matched).
 void readPyPlotNodes(TextReader& r) {
     const int count = r.countLine(3, "number of p-y output nodes", 0, MAXPYPLOTNODES);
     std::vector<int> nodes(static_cast<std::size_t>(count));
-    for (int& n : nodes) {
-        n = r.integerLine(3, "p-y output node");
-        if (r.ok() && (n < 1 || n > MAXNODES)) r.fail("not a pile node");
-    }
+    for (int& n : nodes) n = r.indexLine(3, "p-y output node", NE + 1, PILENODES);
     r.checkLineEnd();
     if (!r.ok()) return;
     PYPLOTNODENUM = count;

@@ -87,10 +87,7 @@ void readPiles(ByteReader& r, ProjectFileData& d) {
     for (int i = 1; i <= piles && r.ok(); ++i) {
         ProjectFileData::Pile& p = d.piles[i - 1];
         r.at("pile", i);
-        p.section = r.integer("section number");
-        if (r.ok() && (p.section < 1 || p.section > sections))
-            r.fail("section " + std::to_string(p.section) + " is not one of the " + std::to_string(sections) +
-                   " sections");
+        p.section = r.index("section number", sections, SECTIONS);
         p.x = r.real("head x");
         p.z = r.real("head z");
         p.xBatter = r.real("batter in XY");
@@ -190,9 +187,7 @@ void readDisplay(ByteReader& r, ProjectFileData& d) {
     d.pyPlotNodes.resize(static_cast<std::size_t>(nodes));
     for (int n = 1; n <= nodes && r.ok(); ++n) {
         r.at("p-y output node", n);
-        // Checked against the node capacity, not against NE + 1: lowering the number of elements
-        // keeps the chosen nodes, and such a project must still open.
-        d.pyPlotNodes[n - 1] = codeIn(r, "node number", 1, MAXNODES, "a pile node 1 to 201");
+        d.pyPlotNodes[n - 1] = r.index("node number", d.options.ne + 1, PILENODES);
     }
 }
 

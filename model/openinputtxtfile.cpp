@@ -98,7 +98,7 @@ void readModel(TextReader& r, TextModel& m) {
     for (int i = 1; i <= piles && r.ok(); ++i) {
         PileBlock& p = m.piles[i - 1];
         r.at("pile", i);
-        p.section = codeLine(r, 1, "section number", 1, sections, "one of the sections");
+        p.section = r.indexLine(1, "section number", sections, SECTIONS);
         p.x = r.realLine("head x");
         p.z = r.realLine("head z");
         p.alpha = r.realLine("batter angle in XY");
@@ -148,10 +148,7 @@ void readModel(TextReader& r, TextModel& m) {
             TextModel::Row& w = m.rows[k - 1];
             r.at("distributed-load row", k);
             r.nextLine("node");
-            w.node = r.integer(4, "node");
-            if (r.ok() && (w.node < 1 || w.node > m.options.ne + 1))
-                r.fail("node " + std::to_string(w.node) + " is not one of the " + std::to_string(m.options.ne + 1) +
-                       " pile nodes");
+            w.node = r.index(4, "node", m.options.ne + 1, PILENODES);
             w.shear = r.real("shear load");
             w.moment = r.real("moment");
             w.displacement = r.real("displacement");
@@ -181,7 +178,7 @@ void readModel(TextReader& r, TextModel& m) {
     m.pyPlotNodes.resize(static_cast<std::size_t>(nodes));
     for (int n = 1; n <= nodes && r.ok(); ++n) {
         r.at("p-y output node", n);
-        m.pyPlotNodes[n - 1] = codeLine(r, 3, "node number", 1, MAXNODES, "a pile node 1 to 201");
+        m.pyPlotNodes[n - 1] = r.indexLine(3, "node number", m.options.ne + 1, PILENODES);
     }
     r.checkLineEnd();
     if (r.ok() && !r.atEnd()) {

@@ -143,6 +143,16 @@ int ByteReader::count(const char* item, int low, int high) {
     return ok() ? value : 0;
 }
 
+int ByteReader::index(const char* item, int count, const CountedGroup& group) {
+    const int value = integer(item);
+    if (!ok()) return 0;
+    if (const std::optional<std::string> problem = indexProblem(value, count, group)) {
+        fail(*problem);
+        return 0;
+    }
+    return value;
+}
+
 void ByteReader::fail(const std::string& problem) {
     if (!ok()) return;
     std::string subject = where_;

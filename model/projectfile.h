@@ -10,6 +10,7 @@
 
 #include "toolkit/base/filestatus.h"
 #include "model/analysisoptionranges.h"
+#include "model/indexproblem.h"
 #include "model/vellisontunit.h"
 
 namespace projectfile {
@@ -104,6 +105,9 @@ public:
     void keyword(std::string_view word);
     // An integer within low..high; 0 when it is not.
     int count(const char* item, int low, int high);
+    // An integer naming an entry of a group the file counts `count` of (indexproblem.h); 0 when
+    // it names none.
+    int index(const char* item, int count, const CountedGroup& group);
 
     // Refuses the item read last, with what is wrong with it.
     void fail(const std::string& problem);

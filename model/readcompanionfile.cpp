@@ -1,9 +1,9 @@
 #include "model/readcompanionfile.h"
 
-#include <bitset>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "model/analysisoptionranges.h"
 #include "model/capacities.h"
@@ -34,6 +34,19 @@ int codeLine(TextReader& r, int width, const char* item, int low, int high, cons
     const int value = r.integerLine(width, item);
     if (r.ok() && (value < low || value > high)) r.fail(std::to_string(value) + " is not " + set);
     return value;
+}
+
+// The loads are held by node, and the table may name a node in two rows, which then show the
+// same loads: the companion writes them alike. Rows that give one node other loads were not
+// written by the program, and would leave one of them.
+void checkRowOfItsNode(TextReader& r, const std::vector<KeptItems::Row>& before, const KeptItems::Row& row) {
+    for (std::size_t m = 0; m < before.size(); ++m) {
+        const KeptItems::Row& other = before[m];
+        if (other.node == row.node && (other.shear != row.shear || other.moment != row.moment ||
+                                       other.displacement != row.displacement))
+            return r.failLine("node " + std::to_string(row.node) + " has other loads in row " +
+                              std::to_string(m + 1));
+    }
 }
 
 // Lines of what the project file holds, which an open takes from there: passed over.
@@ -87,21 +100,14 @@ void readCompanion(TextReader& r, CompanionFileData& d) {
     k.distributedOption = r.integerLine(2, "distributed-load option");
     if (r.ok() && k.distributedOption != 1) {
         const int rows = r.countLine(3, "number of distributed-load rows", 0, MAXDISTRILOADROWS);
-        // The loads are held by node: a second row of a node would leave one load of the two.
-        std::bitset<MAXDISTRILOADROWS + 1> named;
         for (int m = 1; m <= rows && r.ok(); ++m) {
             r.at("distributed-load row", m);
             KeptItems::Row row;
-            r.nextLine("node");
-            row.node = r.integer(4, "node");
-            if (r.ok() && (row.node < 1 || row.node > MAXDISTRILOADROWS))
-                r.fail(std::to_string(row.node) + " is not a node 1 to " + std::to_string(MAXDISTRILOADROWS));
-            if (r.ok() && named.test(static_cast<std::size_t>(row.node)))
-                r.fail("node " + std::to_string(row.node) + " has a row already");
-            if (r.ok()) named.set(static_cast<std::size_t>(row.node));
+            row.node = r.indexLine(4, "node", d.elements + 1, PILENODES);
             row.shear = r.real("shear");
             row.moment = r.real("moment");
             row.displacement = r.real("displacement");
+            if (r.ok()) checkRowOfItsNode(r, k.rows, row);
             k.rows.push_back(row);
         }
     }
@@ -111,9 +117,9 @@ void readCompanion(TextReader& r, CompanionFileData& d) {
         for (int l = 1; l <= d.layers && r.ok(); ++l) {
             r.at("layer", l);
             const double multiplier = r.realLine("p-multiplier");
-            if (r.ok() && !withinRange(LAYERPMULTIPLIERRANGE, multiplier))
+            if (r.ok() && !storableLayerPMultiplier(multiplier))
                 r.fail(vl::shortestText(multiplier) + " is outside " + vl::shortestText(LAYERPMULTIPLIERRANGE.low) +
-                       " to " + vl::shortestText(LAYERPMULTIPLIERRANGE.high));
+                       " to " + vl::shortestText(LAYERPMULTIPLIERRANGE.high) + ", and not the 0 of an emptied cell");
             k.layerPMultipliers.push_back(multiplier);
         }
 
@@ -148,6 +154,25 @@ void readCompanion(TextReader& r, CompanionFileData& d) {
 std::string notRead(std::string_view name, const std::string& why) {
     return "The companion file\r\n" + std::string(name) + "\r\nwas not read: " + why +
            "\r\nThe project opens without what only the companion keeps: " + std::string(KEPTITEMSWORDS) + ".";
+}
+
+// A project file keeps the first 64 characters of the title and the description; one that fills
+// them may have gone on in the companion. Without a companion nothing else tells what it kept.
+bool fillsItsField(std::string_view field) {
+    return field.size() >= static_cast<std::size_t>(projectfile::TITLEFIELDLENGTH) && field.back() != ' ' &&
+           field.back() != '\0';
+}
+
+// What is told when no companion lies beside the project file: nothing, unless the file shows
+// that its companion kept more than it does.
+std::string missing(std::string_view name, const ProjectIdentity& p) {
+    const bool title = fillsItsField(p.title), description = fillsItsField(p.description);
+    if (!title && !description) return {};
+    const char* filled = title && description ? "title and the description in the project file fill all 64 "
+                                                "characters it keeps of each"
+                         : title ? "title in the project file fills all 64 characters it keeps"
+                                 : "description in the project file fills all 64 characters it keeps";
+    return notRead(name, std::string("there is none, and the ") + filled + ".");
 }
 
 // Where a companion that belongs to another save differs from the project file; empty when
@@ -189,8 +214,10 @@ CompanionReading readCompanion(std::string_view projectPath, const ProjectIdenti
     const std::string name = companionFileName(projectPath);
     // Anything of that name is told, a folder too: the next save could not write over it.
     std::error_code error;
-    if (std::filesystem::symlink_status(name, error).type() == std::filesystem::file_type::not_found)
+    if (std::filesystem::symlink_status(name, error).type() == std::filesystem::file_type::not_found) {
+        reading.message = missing(name, project);
         return reading;
+    }
     // Megabytes that no companion holds are not read at all.
     if (const std::uintmax_t size = std::filesystem::file_size(name, error); !error && size > MAXCOMPANIONSIZE) {
         reading.message = notRead(name, "it holds " + std::to_string(size) + " bytes, more than any companion (" +

@@ -1,10 +1,11 @@
 #pragma once
 // Reads a project's text companion back for what only it keeps (keptitems.h). Nothing in it is
 // trusted: every line is read and checked (counts against capacities, codes against their sets,
-// numbers, text lengths) before anything is taken, and a companion is taken only when it belongs
-// to the project file beside it: its stamp is that of the file's input, its counts and the
-// beginning of its title and description are the file's. An older program's companion, without
-// a stamp, is taken on its counts and texts alone.
+// nodes against the pile, numbers against what the dialogs store, text lengths) before anything
+// is taken, and a companion is taken only when it belongs to the project file beside it: its
+// stamp is that of the file's input, its counts and the beginning of its title and description
+// are the file's. An older program's companion, without a stamp, is taken on its counts and
+// texts alone.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -42,8 +43,9 @@ struct ProjectIdentity {
 struct CompanionReading {
     std::optional<KeptItems> kept;  // when the companion belongs to the project file
     // Why a companion there was not taken, for the engineer; empty when it was, when there is
-    // none, and when it is of another save but keeps nothing a new project does not hold: nothing
-    // is lost. Anything of its name that cannot be read (a folder) is told.
+    // none and the project file shows nothing it kept (a title or description that fills the
+    // file's 64 characters), and when it is of another save but keeps nothing a new project does
+    // not hold: nothing is lost. Anything of its name that cannot be read (a folder) is told.
     std::string message;
 };
 // What an open of the files then takes is remembered (keptitemsondisk.h).

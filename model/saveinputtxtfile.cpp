@@ -7,6 +7,7 @@
 
 #include "toolkit/base/atomicfile.h"
 #include "model/inputpara.h"
+#include "model/readcompanionfile.h"
 #include "model/saveinputbinaryfile.h"
 #include "model/textmodelfile.h"
 #include "toolkit/base/numberformat.h"
@@ -202,8 +203,16 @@ FileStatus encodeCompanionFile(std::string& text) {
 
 FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME) {
     std::string text;
-    if (const FileStatus encoded = encodeCompanionFile(text); !encoded.ok)
+    FileStatus status = encodeCompanionFile(text);
+    if (status.ok) {
+        // Whatever is written must open again: checked as an open will check it, so that a save
+        // never leaves a companion the next open drops.
+        CompanionFileData check;
+        if (const FileStatus read = decodeCompanionFile(text, check); !read.ok)
+            status = FileStatus::failure("The project holds what a companion file cannot carry:\r\n" + read.message);
+    }
+    if (!status.ok)
         return FileStatus::failure("Could not save the file\r\n" + std::string(trimmedFileName(INPUTFILENAME)) +
-                                   "\r\n" + encoded.message + "\r\nThe file on the disk has not been changed.");
+                                   "\r\n" + status.message + "\r\nThe file on the disk has not been changed.");
     return writeFileAtomically(INPUTFILENAME, text);
 }

@@ -8,10 +8,11 @@
 #include "toolkit/base/filestatus.h"
 
 // Writes the companion file under the given name (used as it is), replacing an old one as a whole
-// (the old file stays when anything fails). Every real reads back as the very number written. A count beyond its capacity is not written. A failed
-// companion must not keep the caller from writing the project file. The companion ends with the
-// load case names and the stamp of the project file's input (model/projectfile.h) it was written
-// with.
+// (the old file stays when anything fails). Every real reads back as the very number written. A
+// count beyond its capacity is not written, nor anything an open of the companion would refuse.
+// A failed companion must not keep the caller from writing the project file. The companion ends
+// with the load case names and the stamp of the project file's input (model/projectfile.h) it
+// was written with.
 FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME);
 
 // The companion's text for the model as it stands. Fails only when a count lies outside its

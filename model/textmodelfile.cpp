@@ -238,6 +238,16 @@ double TextReader::real(const char* item) {
     return ok() ? value : 0.0;
 }
 
+int TextReader::index(int width, const char* item, int count, const CountedGroup& group) {
+    const int value = integer(width, item);
+    if (!ok()) return 0;
+    if (const std::optional<std::string> problem = indexProblem(value, count, group)) {
+        fail(*problem);
+        return 0;
+    }
+    return value;
+}
+
 int TextReader::countLine(int width, const char* item, int low, int high) {
     const int value = integerLine(width, item);
     if (ok() && (value < low || value > high)) {

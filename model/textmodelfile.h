@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/indexproblem.h"
+
 namespace textmodel {
 
 constexpr int REALWIDTH = 24;    // ES24.14, or up to ES24.16 in the companion where it takes more digits
@@ -58,11 +60,22 @@ public:
     double realLine(const char* item) { return nextLine(item) ? real(item) : 0.0; }
     // An integer line whose value must lie within low..high; 0 when it does not.
     int countLine(int width, const char* item, int low, int high);
+    // An integer field naming an entry of a group the file counts `count` of (indexproblem.h);
+    // 0 when it names none. indexLine reads it on a line of its own.
+    int index(int width, const char* item, int count, const CountedGroup& group);
+    int indexLine(int width, const char* item, int count, const CountedGroup& group) {
+        return nextLine(item) ? index(width, item, count, group) : 0;
+    }
 
     // Refuses characters past the last field read on the current line.
     void checkLineEnd();
     // Refuses the item read last.
     void fail(const std::string& problem);
+    // Refuses the current line as a whole, naming no item of it.
+    void failLine(const std::string& problem) {
+        item_ = "";
+        fail(problem);
+    }
     // True when nothing but blank lines follows.
     bool atEnd() const;
 

@@ -3,6 +3,7 @@
 #include "app/projectdialogs/projectdialogids.h"
 #include "input/inputstate.h"
 #include "model/inputpara.h"
+#include "model/keeppyoutputnodesonthepile.h"
 #include "model/resetdistributedloads.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
@@ -38,6 +39,8 @@ void SAVEOPTIONINFO() {
     WDialogGetInteger(IterationsField, NSTEP);
     int NED = NE;
     WDialogGetInteger(ElementsField, NED);
-    if (NED != NE) resetDistributedLoads();
+    if (NED == NE) return;
+    resetDistributedLoads();
     NE = NED;
+    keepPyOutputNodesOnThePile();
 }

@@ -1,8 +1,11 @@
 // What the engineer types that the project file cannot hold (the title and the description beyond
 // 64 characters, the load case names, the distributed loads, the p-multipliers per soil layer) is
 // kept by the companion a save writes beside it: Exit asks for it, and the project opened again
-// gives it back, as an older program's companion does when it agrees with the project file. A
-// companion an open cannot take is named, with what the project opens without.
+// gives it back (two table rows on one node too), as an older program's companion does when it
+// agrees with the project file. A companion an open cannot take is named, with what the project
+// opens without, and so is one that is gone when the project file shows it kept more. A project
+// file naming a p-y output node past its pile is refused.
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,7 +25,7 @@
 namespace {
 
 using flows::Program;
-constexpr int kNameColumn = 2, kShearColumn = 3;
+constexpr int kNameColumn = 2, kNodeColumn = 1, kShearColumn = 3;
 
 const std::string kTitle = "Quay wall, berth 4, piled extension over the soft clay of the old harbour basin (phase 2)";
 const std::string kDescription =
@@ -81,6 +84,16 @@ std::string projectWithAnOlderProgramsCompanion() {
     const std::string companion = harness::fileBytes("older.DAT");
     harness::writeFileBytes("older.DAT", companion.substr(0, companion.find("Names\r\n")));
     return "older.grp";
+}
+
+// A project saved with a long title whose companion is gone (the project file copied alone).
+std::string projectWithoutItsCompanion() {
+    DEFAULTNEWINPUTFILE();
+    PROJECTTITLE = kTitle;
+    if (!saveProjectFiles("alone.grp").message.empty()) throw std::runtime_error("cannot write alone.grp");
+    std::filesystem::remove("alone.DAT");
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    return "alone.grp";
 }
 
 }  // namespace
@@ -184,4 +197,99 @@ FLOW_ARGS(KeptItems, AnOlderProgramsCompanionGivesBackWhatItKeeps, projectWithAn
     p.menu({"File", "Exit"});
     EXPECT_TRUE(p.ended());
     EXPECT_EQ(messageBoxes(p), 0u);
+}
+
+// The Distributed Load Table names one node in two rows, which show and store the same loads;
+// with a long title the project is saved, and opened again everything comes back without a word.
+FLOW(KeptItems, TwoRowsOnOneNodeAndALongTitleComeBack) {
+    using namespace loads;
+    using namespace projectdialogs;
+    flows::newProject(p);
+    const std::string file = p.read([] { return INPUTFILENAME.trimmed(); });
+    p.menu({"Define", "Project Title"});
+    p.type(TitleDialog, TitleField, kTitle);
+    p.click(TitleDialog, TitleOkButton);
+
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "Distributed Loads");
+    p.click(DistributedPage, ManualDistributedRadio);
+    p.click(DistributedPage, DefineDistributed);
+    // A shear at node 1, applied; a second row (Add puts it at node 2 with node 1's loads) moved
+    // to node 1 too.
+    p.typeCell(DistributedTable, DistributedGrid, 1, kShearColumn, "10");
+    p.click(DistributedTable, ApplyLoads);
+    p.click(DistributedTable, AddLoad);
+    p.chooseCell(DistributedTable, DistributedGrid, 2, kNodeColumn, "  1");
+    p.click(DistributedTable, ApplyLoads);
+    p.closeDialog(DistributedTable);
+    p.click(DistributedPage, OkDistributed);
+    ASSERT_EQ(p.read([] { return DISTRILOADNUM; }), 2);
+    ASSERT_EQ(p.read([] { return DISTRILOADNODEARRAY(2); }), 1);
+    ASSERT_EQ(p.read([] { return DISTRIHORLOADARRAY(1); }), 10.0);
+
+    p.menu({"File", "Save"});
+    openAgain(p, file);
+    EXPECT_TRUE(p.messages().empty()) << p.messages().front();
+
+    p.menu({"Define", "Project Title"});
+    EXPECT_EQ(p.fieldText(TitleDialog, TitleField), kTitle);
+    p.click(TitleDialog, TitleOkButton);
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "Distributed Loads");
+    EXPECT_EQ(p.fieldText(DistributedPage, ManualDistributedRadio), "1");
+    p.click(DistributedPage, DefineDistributed);
+    for (int row : {1, 2}) {
+        EXPECT_EQ(p.cellText(DistributedTable, DistributedGrid, row, kNodeColumn), "  1") << row;
+        EXPECT_EQ(p.cellText(DistributedTable, DistributedGrid, row, kShearColumn).rfind("10", 0), 0u) << row;
+    }
+    p.closeDialog(DistributedTable);
+    p.click(DistributedPage, OkDistributed);
+
+    // Everything as it was saved: nothing to ask.
+    p.menu({"File", "Exit"});
+    EXPECT_TRUE(p.ended());
+    EXPECT_EQ(messageBoxes(p), 0u);
+}
+
+// A project file copied without its companion, whose title fills the 64 characters it keeps:
+// the engineer is told what the project opens without; what the project then holds is what its
+// file gives, so Exit has nothing to ask.
+FLOW_ARGS(KeptItems, AProjectWithoutItsCompanionSaysWhatItOpensWithout, projectWithoutItsCompanion()) {
+    const std::vector<std::string> said = p.messages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind("The companion file\r\n" + p.path("alone.DAT") + "\r\nwas not read: there is none, and "
+                            "the title in the project file fills all 64 characters it keeps.\r\n",
+                            0),
+              0u)
+        << said[0];
+    EXPECT_NE(said[0].find("the load case names"), std::string::npos);
+    EXPECT_EQ(p.read([] { return PROJECTTITLE.trimmed(); }), kTitle.substr(0, 64));
+    p.menu({"File", "Exit"});
+    EXPECT_TRUE(p.ended());
+    EXPECT_EQ(messageBoxes(p), 1u);
+}
+
+// A project file whose p-y output node lies past the pile of its element count (node 52 of a pile
+// of 50 elements), as no save of the program writes it: Open refuses it, naming the field and its
+// byte, and the project in memory stays.
+FLOW(KeptItems, APyOutputNodePastThePileIsRefused) {
+    flows::newProject(p);
+    const std::string open = p.read([] { return INPUTFILENAME.trimmed(); });
+    // The new project's one p-y output node is the file's last item before the results flag.
+    std::string bytes = harness::fileBytes(open);
+    const std::size_t at = bytes.size() - 8;
+    ASSERT_EQ(bytes.substr(at, 4), std::string("\x02\0\0\0", 4));
+    bytes[at] = 52;
+    harness::writeFileBytes(p.path("past.grp"), bytes);
+
+    p.answers().answerFile(p.path("past.grp"));
+    p.answers().answerMessageBox(plat::ButtonOk);
+    p.menu({"File", "Open"});
+    ASSERT_EQ(p.messages().size(), 1u);
+    EXPECT_EQ(p.messages()[0], "The file was not opened: it is not a Vellisont project, or it is damaged.\r\n" +
+                                   p.path("past.grp") + "\r\nP-y output node 1, node number: node 52 is not one of "
+                                   "the 51 nodes of a pile (byte " + std::to_string(at) +
+                                   ").\r\nThe project in memory has not been changed.");
+    EXPECT_EQ(p.read([] { return INPUTFILENAME.trimmed(); }), open);
+    EXPECT_EQ(p.read([] { return PYPLOTNODE(1); }), 2);
 }

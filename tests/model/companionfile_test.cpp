@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "model/checkinputbinaryfilechange.h"
@@ -17,6 +18,7 @@
 #include "model/saveinputtxtfile.h"
 #include "model/saveprojectfiles.h"
 #include "projectfixture.h"
+#include "tests/harness/storableinput.h"
 
 using namespace testproject;
 
@@ -98,6 +100,47 @@ TEST_F(CompanionFile, WhatOnlyTheCompanionKeepsComesBackWithTheProject) {
     EXPECT_EQ(check(), 0);
 }
 
+// The Distributed Load Table may name a node in two rows, which show and store the same loads, and
+// an emptied cell of the p-multiplier table stores 0: both come back with everything else.
+TEST_F(CompanionFile, TwoRowsOfOneNodeAndAnEmptiedCellComeBack) {
+    fillKeptItems();
+    DISTRILOADNUM = 3;
+    DISTRILOADNODEARRAY(1) = 2;
+    DISTRILOADNODEARRAY(2) = 2;
+    DISTRILOADNODEARRAY(3) = 5;
+    PMARRAY(1) = 0.0;
+    const KeptItems typed = keptItemsOfModel();
+    save();
+    reopen();
+    EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+    EXPECT_EQ(firstKeptDifference(keptItemsOfModel(), typed), 0);
+    EXPECT_EQ(DISTRILOADNUM, 3);
+    EXPECT_EQ(DISTRILOADNODEARRAY(2), 2);
+    EXPECT_EQ(DISTRIBMARRAY(2), -1.5);
+    EXPECT_EQ(PMARRAY(1), 0.0);
+    EXPECT_EQ(std::string(PROJECTTITLE.view()), std::string(typed.title.view()));
+    EXPECT_EQ(check(), 0);
+}
+
+// Whatever the input dialogs can store of what the companion keeps, and of the counts it
+// follows, saves and opens again as it stands, without a word: rows on one node, emptied cells,
+// texts with the characters the companion writes as pairs, every count at its ends.
+TEST_F(CompanionFile, EveryStateTheInputDialogsCanStoreOpensAgainAsItStands) {
+    std::mt19937 random(140);
+    StorableInput input([&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); });
+    for (int round = 1; round <= 400; ++round) {
+        SCOPED_TRACE(round);
+        if (round % 100 == 1) fillKeptItems();
+        input.storeSome(4);
+        const KeptItems stored = keptItemsOfModel();
+        save();
+        reopen();
+        ASSERT_TRUE(boxes.empty()) << boxes[0].text;
+        ASSERT_EQ(firstKeptDifference(keptItemsOfModel(), stored), 0);
+        ASSERT_EQ(check(), 0);
+    }
+}
+
 // The project file written again alone (by an older build's run, say): with the input of the
 // last save, whatever its time and results, the companion still belongs to it.
 TEST_F(CompanionFile, ARewriteOfTheSameInputKeepsTheCompanion) {
@@ -169,11 +212,11 @@ TEST_F(CompanionFile, ADamagedCompanionIsRefusedWithAMessage) {
          "Line 8, title block, description: a backslash stands for no character."},
         {"a title too long", "\\\\ end", "\\\\ end" + std::string(300, 'x'),
          "Line 3, title block, project title: it is longer than 256 characters."},
-        {"a node beyond the table", "   5  3.0000000000000004E-01", " 302  3.0000000000000004E-01",
-         "Line {line}, distributed-load row 2, node: 302 is not a node 1 to 301."},
+        {"a node past the pile", "   5  3.0000000000000004E-01", "   6  3.0000000000000004E-01",
+         "Line {line}, distributed-load row 2, node: node 6 is not one of the 5 nodes of a pile."},
         // Held by node, the second row's loads would replace the first's.
-        {"a second row of a node", "   5  3.0000000000000004E-01", "   2  3.0000000000000004E-01",
-         "Line {line}, distributed-load row 2, node: node 2 has a row already."},
+        {"a second row giving a node other loads", "   5  3.0000000000000004E-01", "   2  3.0000000000000004E-01",
+         "Line {line}, distributed-load row 2: node 2 has other loads in row 1."},
         {"a p-multiplier that is no number", "    6.50000000000000E-01\r\n", "    6.5O000000000000E-01\r\n",
          "Line {line}, layer 2, p-multiplier: \"    6.5O000000000000E-01\" is not a finite number."},
         {"too many load cases", "Names\r\n  2", "Names\r\n 51", "load case names, number of load cases: 51 is outside 0 to 50."},
@@ -206,7 +249,7 @@ TEST_F(CompanionFile, ADamagedCompanionIsRefusedWithAMessage) {
 // A companion of an older program ends after the p-y output nodes: it has no stamp and names no
 // load cases. It is taken when its counts and the beginnings of its title and description are
 // the project file's, the load cases keeping a new project's names; otherwise the engineer is told
-// what is not taken, as for a companion of another save. Without a companion nothing is said.
+// what is not taken, as for a companion of another save.
 TEST_F(CompanionFile, AnOlderCompanionIsTakenWhenItAgreesWithTheProjectFile) {
     fillKeptItems();
     save();
@@ -250,10 +293,57 @@ TEST_F(CompanionFile, AnOlderCompanionIsTakenWhenItAgreesWithTheProjectFile) {
         EXPECT_EQ(firstKeptDifference(keptItemsOfModel(), withoutCompanion(typed)), 0) << d.what;
     }
 
+    // Gone, it is told: the project file's title fills its 64 characters.
     std::filesystem::remove(companion);
     reopen();
-    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("The companion file\r\n" + companion + "\r\nwas not read: there is none", 0), 0u);
     EXPECT_EQ(firstKeptDifference(keptItemsOfModel(), withoutCompanion(typed)), 0);
+}
+
+// A project file without its companion opens with a new project's names, no distributed loads and
+// no layer p-multipliers, and keeps 64 characters of the title and the description. Where its
+// title or description fills those 64 characters, the companion kept more: that is told, as for a
+// companion that cannot be read, and the project is then what its file gives. Where neither does,
+// the file shows nothing lost, and nothing is said.
+TEST_F(CompanionFile, AMissingCompanionIsToldWhenTheProjectFileShowsItKeptMore) {
+    struct Case {
+        const char* what;
+        std::string title, description;
+        const char* said;  // empty: nothing
+    };
+    const std::string long64(64, 'x');
+    const Case cases[] = {
+        {"a long title", long64 + " and more", "Notes", "title in the project file fills all 64 characters it keeps"},
+        {"a title of 64 characters", long64, "Notes", "title in the project file fills all 64 characters it keeps"},
+        {"a long description", "Quay", long64 + "\r\nmore", "description in the project file fills all 64 characters it keeps"},
+        {"both", long64 + "!", long64 + "!", "title and the description in the project file fill all 64 characters it keeps of each"},
+        {"short texts", "Quay", "Notes", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fillKeptItems();
+        PROJECTTITLE = c.title;
+        PROJECTDESCRIPTION = c.description;
+        save();
+        std::filesystem::remove(companion);
+        reopen();
+        if (*c.said == '\0') {
+            EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, "The companion file\r\n" + companion +
+                                         "\r\nwas not read: there is none, and the " + c.said +
+                                         ".\r\nThe project opens without what only the companion keeps: the title "
+                                         "and the description beyond their first 64 characters, the load case names, "
+                                         "the distributed loads and the p-multipliers per soil layer.");
+        }
+        EXPECT_EQ(PROJECTTITLE.trimmed(), vl::FixedText<64>(c.title).trimmed());
+        EXPECT_EQ(LOADCASENAME(2).trimmed(), "Load Case 1");
+        EXPECT_EQ(DEFAULTDISTRIBUTEDLOAD, 1);
+        // The project is what its file gives: nothing to save.
+        EXPECT_EQ(check(), 0);
+    }
 }
 
 // A folder where the companion belongs is told when the project opens, before a save fails on it.
@@ -284,6 +374,7 @@ TEST_F(CompanionFile, EveryKeptRealReadsBackAsTheVeryNumber) {
     static_assert(std::size(multipliers) == FILLEDLAYERS);
     DEFAULTDISTRIBUTEDLOAD = 0;
     DISTRILOADNUM = static_cast<int>(std::size(reals));
+    NE = 24;  // a node for every row
     for (int m = 1; m <= DISTRILOADNUM; ++m) {
         DISTRILOADNODEARRAY(m) = 10 + m;
         DISTRIHORLOADARRAY(10 + m) = reals[m - 1];
@@ -317,35 +408,47 @@ TEST_F(CompanionFile, EveryKeptRealReadsBackAsTheVeryNumber) {
     EXPECT_EQ(check(), 0);
 }
 
-// A layer's p-multiplier is held to the range of the table that takes it, 0.01 to 2.0: a
-// companion with another is refused, naming the line.
-TEST_F(CompanionFile, LayerPMultipliersOutsideTheirTableAreRefused) {
+// A layer's p-multiplier is held to what its table can store: a number within 0.01 to 2.0, or the
+// 0 of an emptied cell. A save does not write another, naming the line an open would refuse, and
+// a companion that holds one (written by another program) is refused at open, naming the line.
+TEST_F(CompanionFile, LayerPMultipliersTheirTableCannotStoreAreRefused) {
     struct Case {
         double value;
         const char* shown;  // empty: taken
     };
-    const Case cases[] = {{0.0, "0"},           {-5.0, "-5"},       {1e300, "1e+300"},
+    const Case cases[] = {{0.0, ""},           {-5.0, "-5"},       {1e300, "1e+300"},
                           {std::nextafter(0.01, 0.0), "0.009999999999999998"},
                           {std::nextafter(2.0, 3.0), "2.0000000000000004"},
-                          {0.01, ""},           {2.0, ""}};
+                          {0.01, ""},           {2.0, ""},          {-1e-300, "-1e-300"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
         fillKeptItems();
         PMARRAY(3) = c.value;
-        save();
-        const std::string text = harness::fileBytes(companion);
-        reopen();
+        const ProjectFilesSaved saved = saveProjectFiles(path);
         if (*c.shown == '\0') {
-            EXPECT_TRUE(boxes.empty()) << c.value;
+            EXPECT_TRUE(saved.whole()) << saved.message;
+            reopen();
+            EXPECT_TRUE(boxes.empty());
             EXPECT_EQ(PMARRAY(3), c.value);
             continue;
         }
-        ASSERT_EQ(boxes.size(), 1u) << c.value;
+        std::string text;
+        ASSERT_TRUE(encodeCompanionFile(text).ok);
         // The third layer's line is the last before "GUI".
-        const std::size_t gui = text.find("\r\nGUI\r\n");
-        const std::string said = "Line " + std::to_string(lineAt(text, gui)) + ", layer 3, p-multiplier: " + c.shown +
-                                 " is outside 0.01 to 2.";
+        const std::string said = "Line " + std::to_string(lineAt(text, text.find("\r\nGUI\r\n"))) +
+                                 ", layer 3, p-multiplier: " + c.shown +
+                                 " is outside 0.01 to 2, and not the 0 of an emptied cell.";
+        EXPECT_TRUE(saved.project.ok);
+        EXPECT_FALSE(saved.companion.ok);
+        EXPECT_NE(saved.message.find("\r\nThe project holds what a companion file cannot carry:\r\n" + said + "\r\n"),
+                  std::string::npos)
+            << saved.message;
+
+        harness::writeFileBytes(companion, text);
+        reopen();
+        ASSERT_EQ(boxes.size(), 1u);
         EXPECT_NE(boxes[0].text.find(said), std::string::npos) << boxes[0].text;
-        EXPECT_EQ(PMARRAY(3), 1.0) << c.value;
+        EXPECT_EQ(PMARRAY(3), 1.0);
     }
 }
 

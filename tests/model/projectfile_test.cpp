@@ -344,7 +344,7 @@ TEST_F(ProjectFile, DamagedOrForeignFileIsRefusedAndTheModelKept) {
         {"p-y model code", [](std::string& b) { putReal(b, LAYER1AT + 272 + 40, 34.0); }, "Layer 1, p-y model code: 34"},
         {"huge p-y model code", [](std::string& b) { putReal(b, LAYER1AT + 272 + 40, 1e300); }, "p-y model code"},
         {"p-multiplier option", [](std::string& b) { putInt(b, PMOPTIONAT, 4); }, "p-multiplier option: 4"},
-        {"p-y node", [](std::string& b) { putInt(b, PYNODEAT, 0); }, "P-y output node 1, node number: 0"},
+        {"p-y node", [](std::string& b) { putInt(b, PYNODEAT, 0); }, "P-y output node 1, node number: node 0 is not one of the 51 nodes of a pile (byte 1854)"},
         {"results flag", [](std::string& b) { putInt(b, RESULTSFLAGAT, 2); }, "Results, results flag: 2"},
         {"results promised", [](std::string& b) { putInt(b, RESULTSFLAGAT, 1); }, "Results, cap displacement: the file ends before it"},
         {"not a number", [](std::string& b) { putReal(b, 723, std::nan("")); }, "maximum displacement at the pile head: the value is not a finite number"},

@@ -1,9 +1,11 @@
 #pragma once
-// Shared by the project-file tests: a temporary folder, a fixed clock, raw file access, and a
-// model that fills every block of the project file with values that can be told apart.
+// Shared by the project-file tests: a temporary folder, a fixed clock, raw file access, a model
+// that fills every block of the project file with values that can be told apart, and a text model
+// file of the reader layout.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -209,6 +211,39 @@ inline void fillEveryBlock() {
         fillResult(*r, a++, FILLEDNE + 1);
     for (auto* r : {&MODE3DISPCG, &MODE3FORCECG, &MODE3DISPTG, &MODE3FORCETG, &MODE4TWISTG, &MODE4TORQUEG})
         fillResult(*r, a++, HEADCURVEPOINTS);
+}
+
+// ES24.14 (or more decimals) by the C library, independent of the program's formatter (two-digit
+// exponents only).
+inline std::string es(double v, int decimals = 14) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%24.*E", decimals, v);
+    return b;
+}
+
+// A text model file of the reader layout, line by line.
+inline std::vector<std::string> readerLayout() {
+    std::vector<std::string> l = {"Tarnwik 2013", "Title", "Old quay", "J-7", "Engineer", "Client", "01 Jan 2013",
+                                  "Notes", "Option", " 90", " 40", es(0.5), es(1.0E-04), es(0.2), " 10", "1", "Pile",
+                                  "  2", "  1",
+                                  // one section: installation, shape, width, inertia, modulus, P1 to P4
+                                  " 1", " 1", es(0.8), es(0.02), es(3.0E+07), es(0.8), es(0.0), es(0.0), es(0.0)};
+    for (int i = 1; i <= 2; ++i) {
+        l.push_back("1");
+        for (double v : {2.0 * i, -1.0, i == 1 ? -45.0 : 0.0, 0.0, 15.0}) l.push_back(es(v));
+    }
+    l.push_back(es(3.0));
+    l.insert(l.end(), {"Soil", " 1", "Sand", " 1", es(20.0), " 3",
+                       es(18.0) + es(33.0) + es(0.0) + es(0.0) + es(15000.0) + es(31.0) + es(0.0) + es(0.0),
+                       "Load", "0", "   12", es(5.0) + es(60.0) + es(-8.0), " 0", "  1", "   3" + es(7.0) + es(2.0) + es(0.1),
+                       " 0", es(0.6), "GUI", "    255", "  1  0  1", "  2", "  1", "  9"});
+    return l;
+}
+
+inline std::string joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& line : lines) s += line + "\r\n";
+    return s;
 }
 
 }  // namespace testproject

@@ -24,14 +24,6 @@ using namespace testproject;
 
 namespace {
 
-// ES24.14 (or more decimals) by the C library, independent of the program's formatter (two-digit
-// exponents only).
-std::string es(double v, int decimals = 14) {
-    char b[40];
-    std::snprintf(b, sizeof b, "%24.*E", decimals, v);
-    return b;
-}
-
 class TextFiles : public ProjectTest {
 protected:
     std::vector<std::string> companion() {
@@ -240,31 +232,6 @@ TEST_F(TextFiles, TheCompanionIsWrittenOnlyAfterTheProjectFile) {
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("pier.DAT")));
 }
 
-// A text model file of the reader layout, line by line.
-std::vector<std::string> readerLayout() {
-    std::vector<std::string> l = {"Tarnwik 2013", "Title", "Old quay", "J-7", "Engineer", "Client", "01 Jan 2013",
-                                  "Notes", "Option", " 90", " 40", es(0.5), es(1.0E-04), es(0.2), " 10", "1", "Pile",
-                                  "  2", "  1",
-                                  // one section: installation, shape, width, inertia, modulus, P1 to P4
-                                  " 1", " 1", es(0.8), es(0.02), es(3.0E+07), es(0.8), es(0.0), es(0.0), es(0.0)};
-    for (int i = 1; i <= 2; ++i) {
-        l.push_back("1");
-        for (double v : {2.0 * i, -1.0, i == 1 ? -45.0 : 0.0, 0.0, 15.0}) l.push_back(es(v));
-    }
-    l.push_back(es(3.0));
-    l.insert(l.end(), {"Soil", " 1", "Sand", " 1", es(20.0), " 3",
-                       es(18.0) + es(33.0) + es(0.0) + es(0.0) + es(15000.0) + es(31.0) + es(0.0) + es(0.0),
-                       "Load", "0", "   12", es(5.0) + es(60.0) + es(-8.0), " 0", "  1", "   3" + es(7.0) + es(2.0) + es(0.1),
-                       " 0", es(0.6), "GUI", "    255", "  1  0  1", "  2", "  1", "  9"});
-    return l;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& line : lines) s += line + "\r\n";
-    return s;
-}
-
 TEST_F(TextFiles, TextReaderReadsItsLayout) {
     fillEveryBlock();
     const std::string path = dir.file("old.txt");
@@ -314,13 +281,13 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
         {"real not a number", [](auto& l) { l[11] = "   1.2.3"; }, "maximum displacement at the pile head"},
         {"too many piles", [](auto& l) { l[17] = "501"; }, "number of piles: 501 is outside 0 to 500"},
         {"no elements", [](auto& l) { l[14] = "  0"; }, "number of pile elements: 0"},
-        {"section index", [](auto& l) { l[28] = "2"; }, "Line 29, pile 1, section number: 2 is not one of the sections"},
+        {"section index", [](auto& l) { l[28] = "2"; }, "Line 29, pile 1, section number: section 2 is not one of the 1 sections"},
         {"shape", [](auto& l) { l[20] = " 9"; }, "Line 21, section 1, shape: 9 is not"},
         {"too many layers", [](auto& l) { l[42] = "51"; }, "number of layers: 51"},
         {"soil class", [](auto& l) { l[46] = " 7"; }, "soil class: 7"},
         {"p-y model", [](auto& l) { l[47].replace(5 * 24, 24, es(30.0)); }, "is not a p-y model code"},
-        {"distributed-load node", [](auto& l) { l[54].replace(0, 4, "  12"); }, "node 12 is not one of the 11 pile nodes"},
-        {"p-y output node", [](auto& l) { l.back() = "  0"; }, "node number: 0"},
+        {"distributed-load node", [](auto& l) { l[54].replace(0, 4, "  12"); }, "node 12 is not one of the 11 nodes of a pile"},
+        {"p-y output node", [](auto& l) { l.back() = "  0"; }, "node number: node 0 is not one of the 11 nodes of a pile"},
         {"keyword", [](auto& l) { l[41] = "Soils"; }, "Line 42, soil block, keyword: the keyword \"Soil\" is missing"},
         {"companion layout", [](auto& l) { l.insert(l.begin() + 41, "1"); }, "the keyword \"Soil\" is missing"},
         {"more after the end", [](auto& l) { l.push_back("  3"); }, "the file goes on after the end of the model"},
@@ -483,6 +450,13 @@ TEST_F(TextFiles, TextChangeCheckCodes) {
     CHECKINPUTFILECHANGE(path, code);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(PYPLOTNODENUM, 2);  // the file's output nodes are taken over
+    EXPECT_EQ(PYPLOTNODE(2), 7);
+    // Not a node past the pile of the file's 50 elements: the model keeps its own.
+    std::vector<std::string> past = singlePileLayout();
+    past.back() = " 52";
+    harness::writeFileBytes(dir.file("past.txt"), joined(past));
+    CHECKINPUTFILECHANGE(dir.file("past.txt"), code);
+    EXPECT_EQ(code, 0);
     EXPECT_EQ(PYPLOTNODE(2), 7);
 
     const Mutation mutations[] = {

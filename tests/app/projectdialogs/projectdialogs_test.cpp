@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/opendefaultwindowinput.h"
 #include "app/projectdialogs/optioninfo.h"
@@ -193,6 +194,30 @@ TEST_F(ProjectDialogs, OnlyAChangedElementCountResetsTheDistributedLoads) {
         EXPECT_EQ(DISTRILOADDEPTHARRAY(2), 3);
     }
     EXPECT_EQ(UNITTYPE, 7);
+}
+
+// The p-y output nodes past the pile of a new element count have no curve, and a project file
+// naming one is refused: they go with the change, the others keep their order.
+TEST_F(ProjectDialogs, AChangedElementCountKeepsThePyOutputNodesOnThePile) {
+    const struct {
+        int elements;
+        std::vector<int> kept;
+    } cases[] = {{50, {2, 40, 51}}, {100, {2, 40, 51}}, {39, {2, 40}}, {25, {2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.elements);
+        NE = 50;
+        PYPLOTNODENUM = 3;
+        PYPLOTNODE(1) = 2;
+        PYPLOTNODE(2) = 40;
+        PYPLOTNODE(3) = 51;
+        LOADOPTIONINFO();
+        WDialogPutInteger(projectdialogs::ElementsField, c.elements);
+        SAVEOPTIONINFO();
+        EXPECT_EQ(NE, c.elements);
+        const std::vector<int> kept(PYPLOTNODE.begin(), PYPLOTNODE.begin() + PYPLOTNODENUM);
+        EXPECT_EQ(kept, c.kept);
+        for (int k = PYPLOTNODENUM + 1; k <= 3; ++k) EXPECT_EQ(PYPLOTNODE(k), 0);
+    }
 }
 
 TEST_F(ProjectDialogs, AnElementCountOutOfRangeIsHeldByItsField) {
