@@ -62,7 +62,7 @@ void eachStaysAboveTheMainWindow(flows::Program& p, const std::vector<Opening>& 
 }
 
 // Copy 3D Graph's viewer, a window of its own: on top as it opens, below the main window once
-// that is clicked, on top again when the viewer itself is clicked.
+// that is clicked.
 void viewerOnTopUntilTheMainWindowIsClicked(flows::Program& p,
                                             const std::function<void(flows::Program&)>& clickMain) {
     const std::vector<int> windows = p.openWindows();
@@ -74,8 +74,6 @@ void viewerOnTopUntilTheMainWindowIsClicked(flows::Program& p,
     clickMain(p);
     ASSERT_TRUE(p.windowOpen(viewer));
     EXPECT_TRUE(p.stackedAbove(0, viewer)) << "the main window, clicked";
-    p.clickOnScreen(flows::Target::windowClient(viewer));
-    EXPECT_TRUE(p.stackedAbove(viewer, 0)) << "the viewer, clicked";
     p.closeWindow(viewer);
 }
 

@@ -88,20 +88,25 @@ FLOW(View3DKeys, PageKeysZoomBetween10And200) {
     p.click(picture, 20, 20);
     const float opened = eyeDistance(p), step = p.read([] { return VIEW3DSTATE.ZOOMSTEP; });
     ASSERT_GT(step, 0.0f);
-    ASSERT_LT(opened, 200.0f);
+    // The new project's scene is 35 m long: the view opens at 5.95 x 35 = 208.25, past 200.
+    ASSERT_NEAR(opened, 208.25f, 0.01f);
     const int atOpening = pilesHeight(p.grab(picture));
+    // Page Down leaves it there rather than pull it in to 200; Page Up steps in.
     p.key(flows::PageDown);
-    EXPECT_FLOAT_EQ(eyeDistance(p), opened + step);
-    EXPECT_LT(pilesHeight(p.grab(picture)), atOpening);
-    p.key(flows::PageUp);
     EXPECT_FLOAT_EQ(eyeDistance(p), opened);
-    EXPECT_EQ(pilesHeight(p.grab(picture)), atOpening);
+    p.key(flows::PageUp);
+    EXPECT_FLOAT_EQ(eyeDistance(p), opened - step);
+    EXPECT_GT(pilesHeight(p.grab(picture)), atOpening);
+    p.key(flows::PageDown);
+    EXPECT_FLOAT_EQ(eyeDistance(p), opened - step);
 
-    // Out to 200 and no farther.
-    const int outward = static_cast<int>((200.0f - opened) / step) + 2;
-    for (int k = 0; k < outward; ++k) p.key(flows::PageDown);
+    // In to 10 and no nearer, out to 200 and no farther.
+    const int steps = static_cast<int>((opened - 10.0f) / step) + 2;
+    for (int k = 0; k < steps; ++k) p.key(flows::PageUp);
+    EXPECT_FLOAT_EQ(eyeDistance(p), 10.0f);
+    for (int k = 0; k < steps; ++k) p.key(flows::PageDown);
     EXPECT_FLOAT_EQ(eyeDistance(p), 200.0f);
-    // The wheel goes farther; Page Down then stays where the wheel left the view, Page Up steps in.
+    // The wheel goes on to 1000; Page Down then stays where the wheel left the view.
     for (int k = 0; k < 4; ++k) p.wheel(picture, 20, 20, -120);
     const float wheeled = eyeDistance(p);
     EXPECT_FLOAT_EQ(wheeled, 200.0f + 10 * step);
@@ -109,10 +114,6 @@ FLOW(View3DKeys, PageKeysZoomBetween10And200) {
     EXPECT_FLOAT_EQ(eyeDistance(p), wheeled);
     p.key(flows::PageUp);
     EXPECT_FLOAT_EQ(eyeDistance(p), wheeled - step);
-    // In to 10 and no nearer.
-    const int inward = static_cast<int>((wheeled - 10.0f) / step) + 2;
-    for (int k = 0; k < inward; ++k) p.key(flows::PageUp);
-    EXPECT_FLOAT_EQ(eyeDistance(p), 10.0f);
 }
 
 FLOW(View3DKeys, AProjectOpensAtItsOwnViewWhichResetViewChanges) {
@@ -142,7 +143,7 @@ FLOW(View3DKeys, AProjectOpensAtItsOwnViewWhichResetViewChanges) {
     p.answers().answerFile(p.path("kept.grp"));
     p.menu({"File", "Open"});
     EXPECT_EQ(p.read([] { return VIEW3DSTATE.View3DPreset; }), 1);
-    EXPECT_NEAR(eyeDistance(p), eye, 1e-3f * L);
+    EXPECT_NEAR(eyeDistance(p), 5.95f * largestLength(p), 1e-3f * L);
 }
 
 FLOW(View3DKeys, ADragUpTurnsTheViewAsTheUpKeyDoes) {
