@@ -42,9 +42,6 @@ struct VIEW3DSTATE_T {
     float ZOOMSTEP = 0.0f;
     float EYEDISTANCEMIN = 0.0f;
     float EYEDISTANCEMAX = 0.0f;
-    // The eye distance the last opening or view preset set. The fixed limits of the page keys
-    // and the wheel widen to take it in, so that a zoom can always come back to it.
-    float HOMEEYEDISTANCE = 0.0f;
     int VIEW3DBITMAP = 0;  // the memory bitmap of the picture, 0 none
     // Offsets of the point looked at, read only by the annotated copy of the view.
     float TARGETSHIFTX = 0.0f;

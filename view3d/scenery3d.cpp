@@ -395,11 +395,9 @@ namespace {
 
 using Axis = std::array<float, 3>;
 
-float dot(const Axis& a, const Axis& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
 // How a view sees the pile numbers: its axes in scene coordinates, to the right, up and towards
 // the eye. The Top view looks down with scene y up, the Front view from +x along scene x, the
-// Left view from -y along scene y, the free view as it opens at home (turned from there, it is
+// Left view from -y along scene y, the free view in its oblique turns (turned from there, it is
 // not built again).
 struct NumberView {
     Axis right, up, toward;
@@ -416,21 +414,9 @@ NumberView numberView() {
     }
 }
 
-// A text plane's reading direction, its up and its face, in scene axes.
-struct PlaneAxes {
-    Axis reading, up, normal;
-};
-PlaneAxes axesOf(TextPlane plane) {
-    switch (plane) {
-        case TextPlane::AlongZ: return {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
-        case TextPlane::Flat: return {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-        default: return {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}};
-    }
-}
-
 // The plane of the pile numbers that faces the view of the current preset: flat from above,
 // where upright numbers stand edge-on; else upright, along model z or scene x, whichever faces
-// the view better (z from the front, x from the left and in the free view at home).
+// the view better (z from the front, x from the left and in the free view).
 TextPlane pileNumberPlane() {
     if (VIEW3DSTATE.View3DPreset == 1) return TextPlane::Flat;
     const NumberView view = numberView();
@@ -441,45 +427,19 @@ TextPlane pileNumberPlane() {
 
 void writePileNumbers(std::span<const PileNumberPlace> places) {
     const TextPlane plane = pileNumberPlane();
-    std::vector<int> order;
-    for (int i = 1; i <= static_cast<int>(places.size()); ++i)
-        if (PILE3DSELECT(i) == 1) order.push_back(i);
     // Seen from above the toes lie under the cap: the numbers lie flat above everything drawn
     // so far, each below its pile's head box on the screen, a quarter unit clear of it (a
     // number centred on a point rises about 0.65 above it).
     const float above = std::max(static_cast<float>(PILETOPRL), W3dInfoReal(6)) + 0.1f;
     const float besideHead = 0.15f * unit() + 0.25f + 0.65f;
-    const auto centre = [&](int i) -> Axis {
+    // Every shown pile keeps its number, also where it prints over a nearer pile's.
+    for (int i = 1; i <= static_cast<int>(places.size()); ++i) {
+        if (PILE3DSELECT(i) != 1) continue;
         const PileNumberPlace& p = places[static_cast<std::size_t>(i - 1)];
-        if (plane == TextPlane::Flat) return {p.headX, p.headY - besideHead, above};
-        return {p.x, p.y, belowToe(p.length)};
-    };
-    // Where a view looks along rows of piles at numbers facing it (within 45 degrees), a number
-    // that would print over a nearer pile's number is left out, as the pile behind is.
-    const NumberView view = numberView();
-    const PlaneAxes axes = axesOf(plane);
-    const bool facing = std::abs(dot(axes.normal, view.toward)) >= 0.7f;
-    const auto at = [&](int i, const Axis& axis) { return dot(centre(i), axis); };
-    if (facing) {
-        // Nearest first; of piles level with each other the lower number.
-        const auto nearer = [&](int a, int b) { return at(a, view.toward) > at(b, view.toward); };
-        std::stable_sort(order.begin(), order.end(), nearer);
-    }
-    // A digit is drawn about half a unit wide and two thirds of a unit high (taken a little
-    // larger, so that numbers that nearly touch count as printed over), seen narrower and lower
-    // at a slant.
-    const auto covers = [&](int a, int b) {
-        const float wide = 0.6f * std::abs(dot(axes.reading, view.right)), high = 0.8f * std::abs(dot(axes.up, view.up));
-        const float halfWidths = 0.5f * static_cast<float>(digits(a) + digits(b)) * wide;
-        return std::abs(at(a, view.right) - at(b, view.right)) < halfWidths &&
-               std::abs(at(a, view.up) - at(b, view.up)) < high;
-    };
-    std::vector<int> written;
-    for (int i : order) {
-        if (facing && std::any_of(written.begin(), written.end(), [&](int k) { return covers(i, k); })) continue;
-        written.push_back(i);
-        const Axis c = centre(i);
-        pileNumber(c[0], c[1], c[2], i, plane);
+        if (plane == TextPlane::Flat)
+            pileNumber(p.headX, p.headY - besideHead, above, i, plane);
+        else
+            pileNumber(p.x, p.y, belowToe(p.length), i, plane);
     }
 }
 

@@ -103,9 +103,8 @@ struct PileNumberPlace {
 // material, facing the view of View3DPreset whatever the scene shows: upright below the toes
 // along model z from the front, along scene x from the left and in the free view (as it opens);
 // from above, where the cap hides the toes and upright numbers stand edge-on, flat above the
-// scene drawn so far, each just below its pile's head on the screen. Where the view looks along
-// rows of piles, a number that would print over a nearer pile's number is left out, as the pile
-// behind is.
+// scene drawn so far, each just below its pile's head on the screen. Every shown pile has its
+// number, also where it prints over a nearer pile's.
 void writePileNumbers(std::span<const PileNumberPlace> places);
 // The text without its trailing blanks, upright from (x, y) at `depth` below the pile top,
 // starting there, in the current material; reading along scene x, or along model z.

@@ -59,7 +59,6 @@ void preset(Distance distance, Rotations rotations) {
     VIEW3DSTATE.EYEDISTANCE = distance == Distance::FittedToPane
                                   ? fittedDistance(VIEW3DSTATE.VIEWMATRIX, lengths)
                                   : 7.0f * std::max({lengths[0], lengths[1], lengths[2], kShortestLength});
-    VIEW3DSTATE.HOMEEYEDISTANCE = VIEW3DSTATE.EYEDISTANCE;
 }
 
 void applyObliqueViewRotations() {

@@ -1,7 +1,5 @@
 #include "app/commands/dialogcommands.h"
 
-#include <algorithm>
-
 #include "app/commands/dialogopening.h"
 #include "app/commands/refreshsteps.h"
 #include "app/commands/resultbuttons.h"
@@ -25,7 +23,6 @@
 #include "input/soil/profileids.h"
 #include "input/soil/soillayerdialog.h"
 #include "input/soil/soillayerids.h"
-#include "model/inputpara.h"
 #include "results/plots/plotdialogids.h"
 #include "results/tables/pilecapresultsids.h"
 #include "results/tables/resulttablesids.h"
@@ -38,12 +35,11 @@ namespace {
 
 constexpr int PrintCommand = 40042;
 
-// The plan and the 3D views mark only a pile the engineer picked (RESULTSPILENUM, 0 none): the
-// dialog opens at the last pick, else at pile 1 with nothing marked.
+// The dialog always opens at pile 1, which the plan and the 3D views then mark.
 void openPileCapResults() {
-    if (RESULTSPILENUM > PILEN) RESULTSPILENUM = 0;
-    shellHooks().DISPLAYPILECAPRESULTS(std::max(RESULTSPILENUM, 1));
-    shellHooks().DRAWPILELAYOUTRESULTSDISPLAY(RESULTSPILENUM);
+    RESULTSPILENUM = 1;
+    shellHooks().DISPLAYPILECAPRESULTS(1);
+    shellHooks().DRAWPILELAYOUTRESULTSDISPLAY(1);
 }
 
 const DialogOpening openings[] = {

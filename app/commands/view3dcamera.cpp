@@ -4,7 +4,9 @@
 
 #include "app/shellhooks.h"
 #include "model/view3dstate.h"
+#include "toolkit/graphics3d/model/w3dinfo.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
+#include "view3d/view3dpresets.h"
 
 void changeView(const std::function<void()>& change) {
     VIEW3DSTATE_T& v = VIEW3DSTATE;
@@ -16,21 +18,32 @@ void changeView(const std::function<void()>& change) {
 }
 
 void openingView() {
-    shellHooks().RESETVELLISONT3DVIEW();
     VIEW3DSTATE_T& v = VIEW3DSTATE;
-    const float D = v.EYEDISTANCE;
-    v.HOMEEYEDISTANCE = D;
+    W3dTransformGet(v.MODELTRANSFORMSAVE);
+    v.VIEWMATRIX = homeViewMatrix();
+    const float XLEN = W3dInfoReal(4) - W3dInfoReal(1);
+    const float YLEN = W3dInfoReal(5) - W3dInfoReal(2);
+    const float ZLEN = W3dInfoReal(6) - W3dInfoReal(3);
+    const float D = 5.95f * std::max({XLEN, YLEN, ZLEN});
+    v.EYEDISTANCE = D;
     v.EYEDISTANCEMIN = D / 21.0f;
     v.EYEDISTANCEMAX = 2.0f * D;
     v.ZOOMSTEP = D / 60.0f;
+    // Four Move Up steps: the model a little higher in the picture.
+    W3dTransformSet(&v.VIEWMATRIX);
+    W3dTranslate(0.0f, -0.012f * D, 0.0f);
+    W3dTransformGet(v.VIEWMATRIX);
+    W3dTransformSet(&v.MODELTRANSFORMSAVE);
 }
 
 void zoomView(float steps) { zoomView(steps, {VIEW3DSTATE.EYEDISTANCEMIN, VIEW3DSTATE.EYEDISTANCEMAX}); }
 
 void zoomView(float steps, ZoomLimits limits) {
     VIEW3DSTATE_T& v = VIEW3DSTATE;
-    const float nearest = std::min({limits.nearest, v.HOMEEYEDISTANCE, v.EYEDISTANCE});
-    const float farthest = std::max({limits.farthest, v.HOMEEYEDISTANCE, v.EYEDISTANCE});
+    // A view already past a limit (a preset's, or the wheel's beyond the page keys') stays there
+    // rather than jump back against the step: Page Down would otherwise bring the eye nearer.
+    const float nearest = std::min(limits.nearest, v.EYEDISTANCE);
+    const float farthest = std::max(limits.farthest, v.EYEDISTANCE);
     v.EYEDISTANCE = std::clamp(v.EYEDISTANCE + steps * v.ZOOMSTEP, nearest, farthest);
     shellHooks().VELLISONT3DVIEW();
 }

@@ -9,22 +9,23 @@
 // model matrix made current again, and the view shown.
 void changeView(const std::function<void()>& change);
 
-// The home view (Reset View) of the scene just built, and the zoom step and the Zoom In and Out
-// limits taken from its eye distance: the view a project opens at. Draws nothing.
+// The view a project opens at, for the scene just built: the model's own transformation kept as
+// MODELTRANSFORMSAVE, the oblique view's turns looking at the scene's origin from 5.95 times the
+// scene's largest length D, the point looked at then 0.012 D down the view's y axis (the model a
+// little higher in the picture); the zoom step D/60 and the Zoom In and Out limits D/21 and 2 D.
+// View3DPreset stays as it is. Draws nothing.
 void openingView();
 
 // The nearest and farthest eye distance a zoom may reach.
 struct ZoomLimits {
     float nearest, farthest;
 };
-// The Page Up and Page Down keys and the wheel over the picture share fixed limits; the Zoom In
+// The Page Up and Page Down keys and the wheel over the picture have fixed limits; the Zoom In
 // and Out commands take those the opening of the project set.
-constexpr ZoomLimits kFixedZoomLimits{10.0f, 1000.0f};
+constexpr ZoomLimits kPageKeyZoomLimits{10.0f, 200.0f}, kWheelZoomLimits{10.0f, 1000.0f};
 
 // The eye `steps` zoom steps nearer (negative) or farther (positive), and the view shown. A
-// limit stops a step at it but never moves the eye against the step: each limit widens to take
-// in the eye distance of the view and that of the last opening or preset, so that a step from
-// wherever the view is goes the way it was asked, and every step can be undone. Without limits:
-// the view's own nearest and farthest eye distance.
+// limit stops a step at it; a view already past it stays where it is, never moved against the
+// step. Without limits: the Zoom In and Out limits of the opening.
 void zoomView(float steps);
 void zoomView(float steps, ZoomLimits limits);

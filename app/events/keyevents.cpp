@@ -27,6 +27,6 @@ void keyPressed(MessageRecordType& record) {
     const int code = record.value1;
     for (const Turn& t : turns)
         if (t.code == code) return changeView([&t] { W3dRotate(t.degrees, t.axis); });
-    if (code == kPageUp) zoomView(-1.0f, kFixedZoomLimits);
-    if (code == kPageDown) zoomView(1.0f, kFixedZoomLimits);
+    if (code == kPageUp) zoomView(-1.0f, kPageKeyZoomLimits);
+    if (code == kPageDown) zoomView(1.0f, kPageKeyZoomLimits);
 }

@@ -142,8 +142,8 @@ void mouseDown(MessageRecordType& record) {
             IXSTART = record.pixelX;
             IYSTART = record.pixelY;
             break;
-        case kWheelForward: zoomView(-kWheelSteps, kFixedZoomLimits); break;
-        case kWheelBack: zoomView(kWheelSteps, kFixedZoomLimits); break;
+        case kWheelForward: zoomView(-kWheelSteps, kWheelZoomLimits); break;
+        case kWheelBack: zoomView(kWheelSteps, kWheelZoomLimits); break;
         default: break;
     }
 }

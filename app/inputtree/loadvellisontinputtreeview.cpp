@@ -164,8 +164,8 @@ int truncatedCode(double value) {
     return std::isfinite(value) && std::fabs(value) < 1.0e9 ? static_cast<int>(value) : 0;
 }
 
-// Number texts without their blanks; a real its format cannot hold is written in an exponent
-// form, never as asterisks.
+// Number texts without their blanks. A real its format cannot hold is written with fewer
+// decimals, else in an exponent form (displayFormat): asterisks would hide the number.
 std::string integerText(int value, std::string_view format) {
     char text[24];
     IntegerToString(value, text, format);

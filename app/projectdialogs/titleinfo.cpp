@@ -22,7 +22,9 @@ void LOADTITLEINFO() {
     WDialogPutString(EngineerField, DESIGNENGINEER.view());
     WDialogPutString(DescriptionField, PROJECTDESCRIPTION.view());
     WDialogPutString(ClientField, CLIENTNAME.view());
-    // The project's own folder: a file dialog elsewhere may have moved the working directory.
+    // The folder of the project file, not the working folder: that is wherever the program was
+    // started or the last file dialog with a folder change (an export, a saved picture) left it,
+    // so that "File path" would name a folder the project is not in.
     const std::string path = INPUTFILENAME.trimmed();
     WDialogPutString(FilePathField, path.substr(0, std::max<std::size_t>(path.rfind('/'), 1)));
     WDialogPutString(FileNameField, DISPLAYFILENAME.view());

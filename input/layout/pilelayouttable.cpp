@@ -68,7 +68,8 @@ void LOADPILELAYOUTTABLEINPUT() {
 void ADDPILELAYOUTTABLEINPUT() {
     WDialogSelect(LayoutTableDialog);
     // The sections the rows show, a choice not yet saved included: like the numbers typed into
-    // the rows, it waits for the save rather than going back to the stored section.
+    // the rows, it waits for the save. Put back to the stored section, a choice the engineer made
+    // would be undone by Add while the numbers typed beside it stay, and lost at the save.
     std::vector<int> choices;
     for (int i = 1; i <= PILEN; ++i) {
         const int shown = chosenGridOption(LayoutGrid, SectionColumn, i);

@@ -5,8 +5,9 @@
 
 // Loads (or selects) dialog 166, fills the grid from the layout and redraws the layout plot.
 void LOADPILELAYOUTTABLEINPUT();
-// Appends a pile next to the last one (as the pile list's Add does) and its row; every row's
-// section returns to the stored one, typed numbers stay. The new pile becomes current.
+// Appends a pile next to the last one (as the pile list's Add does) and its row; what the other
+// rows show, a section chosen and a number typed alike, stays there for the save. The new pile
+// becomes current.
 void ADDPILELAYOUTTABLEINPUT();
 // Removes the pile of the grid's current row and its row, renumbering the rest; refused without
 // a valid current row or at 2 piles. Refills dialog 133 and redraws the plot.

@@ -3,16 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "input/layout/layoutplan.h"
 #include "input/layout/pilecore.h"
-#include "model/inputpara.h"
 #include "toolkit/base/debugfile.h"
-
-namespace {
-
-constexpr int rectangularSection = 2;
-
-}  // namespace
 
 bool planPointOfPixel(const PlanPicture& plan, int px, int py, float& x, float& y) {
     if (plan.width <= 0 || plan.height <= 0 || px < 0 || py < 0 || px >= plan.width || py >= plan.height) return false;
@@ -21,21 +13,23 @@ bool planPointOfPixel(const PlanPicture& plan, int px, int py, float& x, float& 
     return true;
 }
 
-// A pile is picked where the plan draws it: its symbol, or its own width where that is larger
-// (a square for a rectangular section). One radius from the heads' X extent alone would miss
-// piles drawn smaller or larger than it on plans long in Z.
+// Every pile is picked within one radius of its head, 0.45 of a tenth of the heads' X extent
+// with two widths of pile 1 each side, whatever the symbols drawn; the lowest number wins where
+// these circles overlap. The circle lies in the plan's own units, whatever was drawn since.
 void PILENUMBERFROMCLICK(const float& X, const float& Y, int& NUM) {
-    const PlanHeads h = planHeads();
-    const float symbol = symbolRadius(nearestHeadDistances(h.x, h.z), firstPileWidth());
     NUM = 0;
-    for (int i = 1; i <= PILEN; ++i) {
-        const int section = std::clamp(PILETYPEG(i), 1, MAXSECTIONS);
-        const float R = std::max(symbol, static_cast<float>(0.5 * P1SECTION(section)));
-        const float dx = std::fabs(X - static_cast<float>(h.x[i - 1])), dy = std::fabs(Y - static_cast<float>(h.z[i - 1]));
-        const bool inside = STSECTION(section) == rectangularSection ? std::max(dx, dy) <= R : std::hypot(dx, dy) <= R;
-        if (inside) {
-            NUM = i;
-            break;
+    const PlanHeads h = planHeads();
+    if (!h.x.empty()) {
+        const double D = firstPileWidth();
+        const float XMIN = static_cast<float>(*std::min_element(h.x.begin(), h.x.end()) - 2.0 * D);
+        const float XMAX = static_cast<float>(*std::max_element(h.x.begin(), h.x.end()) + 2.0 * D);
+        const float DX = (XMAX - XMIN) / 10.0f, DR = 0.45f * DX;
+        for (std::size_t i = 0; i < h.x.size(); ++i) {
+            const float X1 = static_cast<float>(h.x[i]), Y1 = static_cast<float>(h.z[i]);
+            if (std::hypot(X - X1, Y - Y1) <= DR) {
+                NUM = static_cast<int>(i) + 1;
+                break;
+            }
         }
     }
     WDebugInteger("LN", NUM);

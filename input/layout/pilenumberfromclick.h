@@ -14,8 +14,8 @@ struct PlanPicture {
 // false while the picture shows no plan or the pixel lies outside it.
 bool planPointOfPixel(const PlanPicture& plan, int px, int py, float& x, float& y);
 
-// NUM: the first pile, in number order, under plan point (X, Y), in metres with X to the right
-// and global Z negated; 0 under none. A pile is under the point inside its symbol as the plans
-// draw it (a square for a rectangular section, else a circle, of the radius both plans give
-// every symbol), or inside its own section where that is larger than the symbol.
+// NUM: the first pile, in number order, whose pick circle holds plan point (X, Y), in metres with
+// X to the right and global Z negated; 0 for none. Every pile's circle has the one radius
+// 0.045 x (the X extent of the heads + 4 x the first dimension of pile 1's section), whatever
+// the plans draw (for the new project's four piles 3.6 apart with 0.6 m sections, 0.27).
 void PILENUMBERFROMCLICK(const float& X, const float& Y, int& NUM);

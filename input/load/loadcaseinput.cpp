@@ -7,7 +7,6 @@
 #include "input/load/loadids.h"
 #include "model/calculatetotalvellisontforce.h"
 #include "model/inputpara.h"
-#include "model/signconventions.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
@@ -89,11 +88,9 @@ std::string loadCaseListLine(int i) {
 }
 
 std::string loadCaseNotes() {
-    // The second note states the signs, forces included: a load pressing the cap down is a
-    // negative Fy, which the picture beside it shows but no text said.
     std::string notes =
         "Notes:\r\n(1). All loads are applied at the top of the pile cap.\r\n"
-        "(2). " + std::string(signs::Loads) + "\r\n"
+        "(2). Bending moment, Mx and Mz and Torsion, My follow the right hand rule.\r\n"
         "(3). Pile cap has no actual thickness in the analysis.\r\n"
         "(4). The loads at all locations will be converted into the loads at the coordinate origin and then "
         "used in the analysis.";

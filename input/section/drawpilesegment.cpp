@@ -55,9 +55,7 @@ std::string lengthText(double metres) {
     return trimmedRight(std::string(text, sizeof text)) + " m";
 }
 
-// The font's cell is a fiftieth of the picture across and a ninth of it up: on a picture field
-// taller than wide that would squeeze every letter, so the text keeps the face's own shape at
-// the largest size that fits the cell (size mode 3).
+// Both kinds of label; the text size mode in force when the picture is drawn applies.
 void segmentFont() { WGrTextFont(100, TextStyleBit::Plain, 0.019890001f, 0.10966612f, "Arial"); }
 
 void linePen() {
@@ -113,8 +111,6 @@ void DRAWPILESEGMENT(int highlighted) {
 
     // Without a length there is no scale: the frame alone.
     if (NUM == 0 || !(PL1 > 0)) return;
-    const int sizeMode = WInfoGraphics(103);
-    IGrTextOption(TextOption::SizeMode, 3);
     const float RATIO = static_cast<float>((PL0 + PL0) / PL1);
 
     float YT1 = 0, YBNUM = 0;
@@ -181,5 +177,4 @@ void DRAWPILESEGMENT(int highlighted) {
     IGrTextAttributes(1, 90.0f);
     IGrTextOut(-0.25f * PL0, 0, "Pile Length,L=" + lengthText(PL1));
     IGrTextAttributes(1, 0.0f);
-    IGrTextOption(TextOption::SizeMode, sizeMode);
 }

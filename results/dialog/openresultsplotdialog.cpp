@@ -1,6 +1,5 @@
 #include "results/dialog/openresultsplotdialog.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -48,8 +47,9 @@ void OPENRESULTSPLOTDIALOGSINGLEPILE() {
     WDialogSelect(DialogId);
     WDialogTitle(std::nullopt, Icon);
     shapePileGrid();
-    // The picked pile (the shell's RESULTSPILENUM), else pile 1; showing it picks nothing.
-    const int pile = std::max(CAPRESULTPILESELECTED, 1);
+    // The picked pile (the shell's RESULTSPILENUM); pile 1, picked from then on, while none is.
+    int& pile = CAPRESULTPILESELECTED;
+    if (pile < 1) pile = 1;
     WDebugInteger("ResultsPileNum = ", pile);
     fillPileGrid([pile](int i) { return i == pile; });
     std::array<char, 3> number{};

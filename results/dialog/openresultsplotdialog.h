@@ -5,6 +5,6 @@
 
 // Every pile ticked; title "Pile Group Analysis Results Plot". Dialog 140 must be loaded.
 void OPENRESULTSPLOTDIALOG();
-// Only RESULTSPILENUM ticked (pile 1 while none is picked, which stays so), the icon and the
-// pile's title; loads the dialog when it is not loaded.
+// Only RESULTSPILENUM ticked (raised to 1 when below), the icon and the pile's title; loads the
+// dialog when it is not loaded.
 void OPENRESULTSPLOTDIALOGSINGLEPILE();

@@ -25,7 +25,8 @@ struct ModelRows {
 constexpr std::array<ParameterRow, 6> clayRows = {{{10, 2, "(F5.1)"}, {13, 7, "(F5.1)"}, {14, 3, "(F5.3)"}, {15, 4, "(F5.3)"}}};
 constexpr std::array<ParameterRow, 6> sandRows = {{{11, 2, "(F5.1)"}, {16, 5, "(F9.1)"}}};
 
-// The names are this table's own spelling.
+// The names are this table's own, unlike those of the soil input, with two misspellings
+// mended: "Fragio", not "Fraigo", and "Plastic", not "Plstic".
 constexpr std::array<ModelRows, 16> Models = {{
     {11, "Null Material - Air", {}},
     {12, "Null Material - Water", {}},

@@ -1,5 +1,5 @@
 // Putting a project into the main window: a new project's files, files that cannot be opened,
-// and the home view of the built model that a project opens at.
+// and the view of the built model that a project opens at.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -129,9 +129,10 @@ TEST_F(OpenProject, AFileThatCannotBeOpenedChangesNothing) {
     }
 }
 
-// The stand-in scene is a box of 10 x 4 x 2 (largest extent 10): the home view looks from
-// D = 7 x 10 = 70.
-TEST_F(OpenProject, AProjectOpensAtTheHomeViewOfTheBuiltModel) {
+// The stand-in scene is a box of 10 x 4 x 2 (largest extent 10), left moved by (1, 2, 3): the
+// view looks at the scene's origin from D = 5.95 x 10 = 59.5, shifted 0.012 D = 0.714 down its
+// own y axis.
+TEST_F(OpenProject, AProjectOpensAtItsOwnViewOfTheBuiltModel) {
     writeProject("small.grp");
     int builds = 0;
     shellHooks().BUILDVELLISONT3DVIEW = [&] {
@@ -139,34 +140,39 @@ TEST_F(OpenProject, AProjectOpensAtTheHomeViewOfTheBuiltModel) {
         W3dModelInit();
         const float x[] = {-5, 5}, y[] = {0, -4}, z[] = {1, -1};
         W3dVertices(x, y, z, 2);
+        W3dTranslate(1, 2, 3);
     };
     VIEW3DSTATE.View3DPreset = 1;  // the top view of the project before
     start({"small.grp"});
     EXPECT_EQ(builds, 1);
-    const float D = 7.0f * 10.0f;
+    const float D = 59.5f;
     EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, D);
     EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCEMIN, D / 21.0f);
     EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCEMAX, 2.0f * D);
     EXPECT_FLOAT_EQ(VIEW3DSTATE.ZOOMSTEP, D / 60.0f);
-    EXPECT_EQ(VIEW3DSTATE.View3DPreset, 0);
-    // The model's own transformation is the identity.
+    EXPECT_EQ(VIEW3DSTATE.View3DPreset, 1);  // an opened project keeps the preset
+    // The builder's transformation is kept and is the model's again.
     Matrix4 now{};
     W3dTransformGet(now);
-    EXPECT_FLOAT_EQ(now[0], 1.0f);
-    EXPECT_FLOAT_EQ(now[12], 0.0f);
-    // The view matrix is the fixed slant Ry(-10) Rx(80) Rz(-5) Ry(15) Rx(-5) about the middle of
-    // the model, (0, -2, 0).
+    EXPECT_EQ(VIEW3DSTATE.MODELTRANSFORMSAVE, now);
+    EXPECT_FLOAT_EQ(now[12], 1.0f);
+    EXPECT_FLOAT_EQ(now[13], 2.0f);
+    EXPECT_FLOAT_EQ(now[14], 3.0f);
+    // The view matrix is the fixed slant Ry(-10) Rx(80) Rz(-5) Ry(15) Rx(-5), and the point looked
+    // at 0.714 along the slant's -y axis from the origin.
     const Rotation slant = rotation(2, -10) * rotation(1, 80) * rotation(3, -5) * rotation(2, 15) * rotation(1, -5);
-    for (int r = 0; r < 3; ++r)
+    for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[4 * c + r], slant.m[r][c], 1e-5) << r << c;
-    EXPECT_FLOAT_EQ(VIEW3DSTATE.VIEWMATRIX[12], 0.0f);
-    EXPECT_FLOAT_EQ(VIEW3DSTATE.VIEWMATRIX[13], -2.0f);
-    EXPECT_FLOAT_EQ(VIEW3DSTATE.VIEWMATRIX[14], 0.0f);
-    // Reset View changes nothing.
-    const Matrix4 opened = VIEW3DSTATE.VIEWMATRIX;
+        EXPECT_NEAR(VIEW3DSTATE.VIEWMATRIX[12 + r], -0.714 * slant.m[r][1], 1e-5) << r;
+    }
+    // Reset View then looks from its own distance, 7 x 10, at the middle of the scene.
     shellHooks().RESETVELLISONT3DVIEW();
-    EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX, opened);
-    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, D);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 70.0f);
+
+    // A new project starts in the free view.
+    VIEW3DSTATE.View3DPreset = 2;
+    ASSERT_TRUE(OPENDEFAULTWINDOWINPUT(1));
+    EXPECT_EQ(VIEW3DSTATE.View3DPreset, 0);
 }
 
 TEST_F(OpenProject, EveryOpeningForcesTheDisplaySettings) {

@@ -40,7 +40,6 @@ protected:
         // A view of the opening's kind: eye distance D0 with its limits and step.
         VIEW3DSTATE_T& v = VIEW3DSTATE;
         v.EYEDISTANCE = D0;
-        v.HOMEEYEDISTANCE = D0;
         v.EYEDISTANCEMIN = D0 / 21;
         v.EYEDISTANCEMAX = 2 * D0;
         v.ZOOMSTEP = D0 / 60;

@@ -1,7 +1,9 @@
-// Windows over the main window under a real window manager and on a bare X server: every window
-// and dialog the program opens over it stays above it however the engineer clicks that, the
-// report's message boxes lie above the report, and the keys typed after a click on a window that
-// a modal box holds go to that box. (Headless, nothing stacks windows.)
+// Windows over the main window under a real window manager and on a bare X server: every dialog
+// the program opens over it, and every window a modal use holds it with (the report, the result
+// tables), stays above it however the engineer clicks that, the report's message boxes lie above
+// the report, and the keys typed after a click on a window that a modal box holds go to that
+// box. A window of its own (the bitmap viewer) comes on top when it opens, but is owned by no
+// window: the main window, clicked, comes above it. (Headless, nothing stacks windows.)
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -37,7 +39,8 @@ std::vector<T> added(const std::vector<T>& before, const std::vector<T>& now) {
 void clickMainTitleBar(flows::Program& p) { p.clickTitleBar(0); }
 
 // Opens what the step opens and clicks the main window: every window and dialog the step opened
-// is still up and above it. Then they are closed with their close boxes, newest first.
+// is still up and above it (each dialog owned by it, each window held by a modal use). Then they
+// are closed with their close boxes, newest first.
 void eachStaysAboveTheMainWindow(flows::Program& p, const std::vector<Opening>& openings,
                                  const std::function<void(flows::Program&)>& clickMain = clickMainTitleBar) {
     for (const Opening& o : openings) {
@@ -58,9 +61,25 @@ void eachStaysAboveTheMainWindow(flows::Program& p, const std::vector<Opening>& 
     }
 }
 
+// Copy 3D Graph's viewer, a window of its own: on top as it opens, below the main window once
+// that is clicked.
+void viewerOnTopUntilTheMainWindowIsClicked(flows::Program& p,
+                                            const std::function<void(flows::Program&)>& clickMain) {
+    const std::vector<int> windows = p.openWindows();
+    p.toolbar("Copy 3D Graph");
+    const std::vector<int> opened = added(windows, p.openWindows());
+    ASSERT_EQ(opened.size(), 1u);
+    const int viewer = opened.front();
+    EXPECT_TRUE(p.stackedAbove(viewer, 0)) << "the viewer, opened";
+    clickMain(p);
+    ASSERT_TRUE(p.windowOpen(viewer));
+    EXPECT_TRUE(p.stackedAbove(0, viewer)) << "the main window, clicked";
+    p.closeWindow(viewer);
+}
+
 }  // namespace
 
-DESKTOP_FLOW(Stacking, EveryWindowAndDialogStaysAboveTheMainWindowClickedBetween) {
+DESKTOP_FLOW(Stacking, DialogsAndHeldWindowsStayAboveTheMainWindowClickedBetween) {
     ASSERT_TRUE(p.dialogShown(IDD_START));
     p.clickTitleBar(0);
     EXPECT_TRUE(p.dialogStackedAbove(IDD_START, 0)) << "the start dialog";
@@ -89,8 +108,12 @@ DESKTOP_FLOW(Stacking, EveryWindowAndDialogStaysAboveTheMainWindowClickedBetween
     };
     for (Opening& o : flows::resultPlotsAndTables()) results.push_back(std::move(o));
     results.push_back(toolbarButton("Report Generator"));
-    results.push_back(toolbarButton("Copy 3D Graph"));
     eachStaysAboveTheMainWindow(p, results);
+}
+
+DESKTOP_FLOW(Stacking, AWindowOfItsOwnComesOnTopAndGoesBelowTheMainWindowClicked) {
+    flows::newProject(p);
+    viewerOnTopUntilTheMainWindowIsClicked(p, clickMainTitleBar);
 }
 
 // The window manager makes a window the engineer clicks the active one, also one that a modal box
@@ -152,7 +175,8 @@ DESKTOP_FLOW(Stacking, TheReportAndItsMessagesStayAboveTheMainWindow) {
 
 // On a bare X server (what `xvfb-run` gives) nothing keeps a window above its owner but the
 // program: the main window, raised as it takes the focus, must not hide the start dialog that
-// holds it, nor a window or dialog opened over it and then the main window clicked.
+// holds it, nor a dialog or a held window opened over it and then the main window clicked; a
+// window of its own goes below it.
 BARE_X_FLOW(Stacking, OwnedWindowsStayAboveTheMainWindowWithoutAWindowManager) {
     ASSERT_TRUE(p.dialogShown(IDD_START));
     EXPECT_TRUE(p.dialogStackedAbove(IDD_START, 0)) << "the start dialog";
@@ -186,7 +210,7 @@ BARE_X_FLOW(Stacking, OwnedWindowsStayAboveTheMainWindowWithoutAWindowManager) {
                                 {
                                     menuEntry("Result Graph", "Pile Top Results"),
                                     toolbarButton("Report Generator"),
-                                    toolbarButton("Copy 3D Graph"),
                                 },
                                 clickMainClient);
+    viewerOnTopUntilTheMainWindowIsClicked(p, clickMainClient);
 }

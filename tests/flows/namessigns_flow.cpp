@@ -173,12 +173,13 @@ FLOW(NamesSigns, TheGraphButtonsTellWhatTheyOpen) {
 
 // Where signed numbers are read, a line says how they read: the cap's and the pile tops' in Pile
 // Top Results and the group summary (and the first line of its CSV file), the internal forces
-// under the tables along the piles and at the heads, the loads under their summary and in the
-// load dialog's notes, the cap's points beside its contours.
+// under the tables along the piles and at the heads, the loads under their summary (the load
+// dialog's notes give the moments' sense), the cap's points beside its contours.
 FLOW(NamesSigns, EverySignedTableSaysHowItsSignsRead) {
     flows::newProject(p);
     p.menu({"Define", "Loading on Pile Cap"});
-    EXPECT_NE(p.fieldText(kLoadCases, kLoadNotes).find(std::string(signs::Loads)), std::string::npos);
+    EXPECT_NE(p.fieldText(kLoadCases, kLoadNotes).find("(2). Bending moment, Mx and Mz and Torsion, My follow the right hand rule."),
+              std::string::npos);
     p.click(kLoadCases, kLoadCasesOk);
     p.menu({"Project", "Load Information"});
     EXPECT_EQ(p.fieldText(kLoadSummary, kSignLine), signs::Loads);

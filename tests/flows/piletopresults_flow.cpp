@@ -28,39 +28,35 @@ FLOW(PileTopResults, ChoosingAPileShowsItsNumbers) {
     EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 4);
 }
 
-// Orange in the 3D view marks a pile the engineer picked: opening the dialog, reading pile 1's
-// numbers and plot and closing it with OK picks none; choosing a pile in the list marks it.
-FLOW(PileTopResults, OnlyAPickedPileIsDrawnOrange) {
+// Pile Top Results always opens at pile 1 and marks it: the 3D view, once built again, draws it
+// orange; a pile chosen in the list takes the mark, and the next opening starts at pile 1 again.
+FLOW(PileTopResults, EachOpeningStartsAtPile1AndMarksIt) {
     flows::newProjectAndRun(p);
-    const auto orangePixels = [&p] {
-        const QImage pane = p.grab(flows::Target::dialogArea(view3d::Pane));
+    const auto orangePixels = [&p](const flows::Target& where) {
+        const QImage picture = p.grab(where);
         int n = 0;
-        for (int y = 0; y < pane.height(); ++y)
-            for (int x = 0; x < pane.width(); ++x) {
-                const QRgb c = pane.pixel(x, y);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb c = picture.pixel(x, y);
                 n += std::abs(qRed(c) - 255) < 40 && std::abs(qGreen(c) - 140) < 40 && qBlue(c) < 40;
             }
         return n;
     };
-    ASSERT_EQ(orangePixels(), 0);
+    const flows::Target view = flows::Target::dialogArea(view3d::Pane);
+    ASSERT_EQ(orangePixels(view), 0);
     p.menu({"Result Graph", "Pile Top Results"});
     EXPECT_EQ(p.fieldText(CapDialog, PileNumberField), "1");
-    EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 0) << "open";
-    p.click(CapDialog, PilePlotButton);
-    EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 0) << "plot";
-    p.closeDialog(140);
+    EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 1) << "open";
     p.click(CapDialog, OkButton);
     // The 3D view built again, as any view command does.
     p.toolbar("Top View");
-    EXPECT_EQ(orangePixels(), 0);
-    EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 0);
+    EXPECT_GT(orangePixels(view), 20);
 
     p.menu({"Result Graph", "Pile Top Results"});
     p.choose(CapDialog, PileMenu, "  3");
-    EXPECT_GT(orangePixels(), 20);
-    // Opened again, the dialog shows the pile picked last, still marked.
+    EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 3);
     p.click(CapDialog, OkButton);
-    p.menu({"Result Graph", "Pile Top Results"});
-    EXPECT_EQ(p.fieldText(CapDialog, PileNumberField), "3");
-    EXPECT_GT(orangePixels(), 20);
+    p.toolbar("Pile Top Results");
+    EXPECT_EQ(p.fieldText(CapDialog, PileNumberField), "1");
+    EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 1) << "opened again";
 }

@@ -1,8 +1,9 @@
-// The engineer at the 3D view: a project opens at the home view that Reset View gives; Page Up
-// and Page Down step in and out from wherever the view is, within the wheel's limits; a drag up
-// with the Rotate tool turns the view as the Up key does; the pile picked on the pile-top
-// results plan is marked in a colour no diagram uses until the project is left; and Front View
-// writes the number of each pile seen, once.
+// The engineer at the 3D view: a project opens at its own view, from 5.95 times the scene's
+// largest length, which Reset View then changes; Page Up and Page Down zoom between 10 and 200,
+// and a view the wheel took farther stays there; a drag up with the Rotate tool turns the view as
+// the Up key does; the pile picked on the pile-top results plan is marked in a colour no diagram
+// uses until the project is left; and Front View writes the number of every pile, those behind
+// included.
 #include <QImage>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "results/plots/drawpilelayoutresultsdisplay.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/graphics3d/model/w3dinfo.h"
 
 namespace {
 
@@ -54,6 +56,13 @@ double differing(const QImage& a, const QImage& b) {
     return static_cast<double>(n) / (a.width() * a.height());
 }
 
+// The largest length of the scene built, from its extents.
+float largestLength(flows::Program& p) {
+    return p.read([] {
+        return std::max({W3dInfoReal(4) - W3dInfoReal(1), W3dInfoReal(5) - W3dInfoReal(2), W3dInfoReal(6) - W3dInfoReal(3)});
+    });
+}
+
 std::array<float, 16> viewMatrix(flows::Program& p) {
     return p.read([] { return VIEW3DSTATE.VIEWMATRIX; });
 }
@@ -69,54 +78,72 @@ void pickOnThePlan(flows::Program& p, int k) {
         return std::pair{static_cast<int>((PILEXG(k) - plan.left) / (plan.right - plan.left) * plan.width),
                          static_cast<int>((plan.top + PILEZG(k)) / (plan.top - plan.bottom) * plan.height)};
     });
-    p.click(flows::Target::dialogField(kCapResults, kCapPlan), x + 5, y + 5);
+    p.click(flows::Target::dialogField(kCapResults, kCapPlan), x, y);
 }
 
 }  // namespace
 
-FLOW(View3DKeys, PageKeysStepInAndOutFromWhereverTheViewIs) {
+FLOW(View3DKeys, PageKeysZoomBetween10And200) {
     flows::newProject(p);
     p.click(picture, 20, 20);
-    const float home = eyeDistance(p), step = p.read([] { return VIEW3DSTATE.ZOOMSTEP; });
+    const float opened = eyeDistance(p), step = p.read([] { return VIEW3DSTATE.ZOOMSTEP; });
     ASSERT_GT(step, 0.0f);
-    // The new project's 25 m piles put the home view past 200: Page Down still zooms out.
-    ASSERT_GT(home, 200.0f);
-    const int atHome = pilesHeight(p.grab(picture));
+    // The new project's scene is 35 m long: the view opens at 5.95 x 35 = 208.25, past 200.
+    ASSERT_NEAR(opened, 208.25f, 0.01f);
+    const int atOpening = pilesHeight(p.grab(picture));
+    // Page Down leaves it there rather than pull it in to 200; Page Up steps in.
     p.key(flows::PageDown);
-    EXPECT_FLOAT_EQ(eyeDistance(p), home + step);
-    EXPECT_LT(pilesHeight(p.grab(picture)), atHome);
+    EXPECT_FLOAT_EQ(eyeDistance(p), opened);
     p.key(flows::PageUp);
-    EXPECT_FLOAT_EQ(eyeDistance(p), home);
-    EXPECT_EQ(pilesHeight(p.grab(picture)), atHome);
+    EXPECT_FLOAT_EQ(eyeDistance(p), opened - step);
+    EXPECT_GT(pilesHeight(p.grab(picture)), atOpening);
+    p.key(flows::PageDown);
+    EXPECT_FLOAT_EQ(eyeDistance(p), opened - step);
 
-    // Zoomed out with the wheel, one Page Up steps in from there and keeps the zoom-out.
+    // In to 10 and no nearer, out to 200 and no farther.
+    const int steps = static_cast<int>((opened - 10.0f) / step) + 2;
+    for (int k = 0; k < steps; ++k) p.key(flows::PageUp);
+    EXPECT_FLOAT_EQ(eyeDistance(p), 10.0f);
+    for (int k = 0; k < steps; ++k) p.key(flows::PageDown);
+    EXPECT_FLOAT_EQ(eyeDistance(p), 200.0f);
+    // The wheel goes on to 1000; Page Down then stays where the wheel left the view.
     for (int k = 0; k < 4; ++k) p.wheel(picture, 20, 20, -120);
     const float wheeled = eyeDistance(p);
-    EXPECT_FLOAT_EQ(wheeled, home + 10 * step);
-    p.key(flows::PageUp);
-    EXPECT_FLOAT_EQ(eyeDistance(p), wheeled - step);
+    EXPECT_FLOAT_EQ(wheeled, 200.0f + 10 * step);
     p.key(flows::PageDown);
     EXPECT_FLOAT_EQ(eyeDistance(p), wheeled);
+    p.key(flows::PageUp);
+    EXPECT_FLOAT_EQ(eyeDistance(p), wheeled - step);
 }
 
-FLOW(View3DKeys, AProjectOpensAtTheHomeViewResetViewGives) {
+FLOW(View3DKeys, AProjectOpensAtItsOwnViewWhichResetViewChanges) {
     flows::newProject(p);
     p.answers().answerFile(p.path("kept.grp"));
     p.menu({"File", "Save As"});
-    // A view far from home, then the file opened again.
+    // A view far from the opening one, then the file opened again.
     p.click(picture, 20, 20);
     p.key(flows::Up);
     p.key(flows::PageUp);
     p.answers().answerFile(p.path("kept.grp"));
     p.menu({"File", "Open"});
     const QImage opened = p.grab(picture);
-    const float eye = eyeDistance(p);
+    const float L = largestLength(p), eye = eyeDistance(p);
+    EXPECT_NEAR(eye, 5.95f * L, 1e-3f * L);
+    // The oblique view's turns, looking 0.012 D below the origin along the view's own y axis.
     const std::array<float, 16> view = viewMatrix(p);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(view[12 + k], -0.012f * eye * view[4 + k], 1e-3f) << k;
 
+    // Reset View looks at the middle of the scene from 7 lengths: another picture.
     p.toolbar("Reset View");
-    EXPECT_FLOAT_EQ(eyeDistance(p), eye);
-    expectSameView(viewMatrix(p), view, "Reset View after Open");
-    EXPECT_EQ(differing(p.grab(picture), opened), 0.0);
+    EXPECT_NEAR(eyeDistance(p), 7.0f * L, 1e-3f * L);
+    EXPECT_GT(differing(p.grab(picture), opened), 0.01);
+
+    // The view preset the engineer chose stays for the project opened next.
+    p.toolbar("Top View");
+    p.answers().answerFile(p.path("kept.grp"));
+    p.menu({"File", "Open"});
+    EXPECT_EQ(p.read([] { return VIEW3DSTATE.View3DPreset; }), 1);
+    EXPECT_NEAR(eyeDistance(p), 5.95f * largestLength(p), 1e-3f * L);
 }
 
 FLOW(View3DKeys, ADragUpTurnsTheViewAsTheUpKeyDoes) {
@@ -172,7 +199,7 @@ FLOW(View3DKeys, APickedPileIsMarkedInAColourOfItsOwnUntilTheProjectIsLeft) {
     EXPECT_EQ(pixelsOf(p.grab(picture), picked), 0) << "after New";
 }
 
-FLOW(View3DKeys, FrontViewWritesTheNumberOfEachPileItShows) {
+FLOW(View3DKeys, FrontViewWritesTheNumberOfEveryPile) {
     flows::newProjectAndRun(p);
     // Mx's numbers face the front; there piles 1 and 2 stand behind 3 and 4.
     p.menu({"Forces 3D", "Bending Moment, Mx"});
@@ -190,8 +217,8 @@ FLOW(View3DKeys, FrontViewWritesTheNumberOfEachPileItShows) {
         return black;
     };
     const QImage all = numbers();
-    // The picture of the front piles' numbers alone.
+    // The picture of the front piles' numbers alone lacks those of the piles behind.
     p.read([] { PILE3DSELECT(1) = PILE3DSELECT(2) = 0; });
     const QImage front = numbers();
-    EXPECT_EQ(differing(all, front), 0.0) << "a number behind prints over a nearer one";
+    EXPECT_GT(differing(all, front), 0.0) << "the numbers of the piles behind are left out";
 }

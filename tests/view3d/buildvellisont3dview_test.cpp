@@ -170,9 +170,9 @@ TEST_F(Scene, EachDisplayFlagRemovesExactlyItsGroup) {
     EXPECT_TRUE(near(facetVertices(facetsOfColour(PILECAPCOLOR)[0])[0], -3, 3, 10));
 }
 
-TEST_F(Scene, TheSideViewsLeaveOutTheNumbersOfThePilesBehind) {
+TEST_F(Scene, TheSideViewsWriteTheNumberOfEveryPile) {
     // The numbers face each side view: from the left 2 and 4 stand before 1 and 3, from the
-    // front 3 and 4 before 1 and 2.
+    // front 3 and 4 before 1 and 2; the numbers of the piles behind are written all the same.
     const auto numberVertices = [] {
         int n = 0;
         for (int l : linesOfColour(scene3d::kBlack)) n += static_cast<int>(lineVertices(l).size());
@@ -186,8 +186,8 @@ TEST_F(Scene, TheSideViewsLeaveOutTheNumbersOfThePilesBehind) {
     BUILDVELLISONT3DVIEW();
     const int front = numberVertices();
     VIEW3DSTATE.View3DPreset = 0;
-    EXPECT_EQ(front, textAdds("34").vertices);
-    EXPECT_EQ(left, textAdds("24").vertices);
+    EXPECT_EQ(front, textAdds("1234").vertices);
+    EXPECT_EQ(left, textAdds("1234").vertices);
 }
 
 TEST_F(Scene, PickedPileAndSoilOutlineColours) {

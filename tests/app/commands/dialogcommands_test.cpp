@@ -248,8 +248,8 @@ TEST_F(DialogCommands, TheCyclicLoadCommandsGiveTheLoadsDialogTheCyclicIcon) {
 TEST_F(DialogCommands, TheResultFillersRunInOrderAndTheLastSummaryCarriesTheMark) {
     RESULTSPILENUM = 7;
     const std::pair<int, std::vector<std::string>> rows[] = {
-        // Pile 1's numbers, no pile marked: none was picked.
-        {40054, {"DISPLAYPILECAPRESULTS(1)", "DRAWPILELAYOUTRESULTSDISPLAY(0)"}},
+        // Pile 1, marked, whatever pile was shown last.
+        {40054, {"DISPLAYPILECAPRESULTS(1)", "DRAWPILELAYOUTRESULTSDISPLAY(1)"}},
         {40137, {"DRAWPILECAPDISPCONTOURPLOT(1)"}},
         {40009, {"LOADHYCURVEDIALOG"}},
         {40090, {"LOADRESULTSTABLE"}},
@@ -264,12 +264,15 @@ TEST_F(DialogCommands, TheResultFillersRunInOrderAndTheLastSummaryCarriesTheMark
         command(id);
         EXPECT_EQ(calls, expected) << id;
     }
-    EXPECT_EQ(RESULTSPILENUM, 0);
-    // Opened again after a pick, the dialog shows and marks that pile.
-    RESULTSPILENUM = 3;
-    calls.clear();
-    command(40054);
-    EXPECT_EQ(calls, (std::vector<std::string>{"DISPLAYPILECAPRESULTS(3)", "DRAWPILELAYOUTRESULTSDISPLAY(3)"}));
+    EXPECT_EQ(RESULTSPILENUM, 1);
+    // Opened again after a pick or with none picked, and from the toolbar: pile 1 again.
+    for (const auto& [picked, id] : {std::pair{3, 40054}, {0, 40121}}) {
+        RESULTSPILENUM = picked;
+        calls.clear();
+        command(id);
+        EXPECT_EQ(calls, (std::vector<std::string>{"DISPLAYPILECAPRESULTS(1)", "DRAWPILELAYOUTRESULTSDISPLAY(1)"})) << id;
+        EXPECT_EQ(RESULTSPILENUM, 1) << id;
+    }
     // Pile Cap Deformations starts on Ux, whatever was chosen before.
     WDialogSelect(158);
     WDialogPutRadioButton(1466);

@@ -178,13 +178,14 @@ TEST_F(ShellEvents, KeysPressedOnThe3DPictureComeAsKeysOfItsPane) {
     MessageSlot = {};
 }
 
-TEST_F(ShellEvents, PageKeysAndTheWheelStepFromWhereverTheViewIsWithinOneSetOfLimits) {
+// The page keys zoom between 10 and 200, the wheel between 10 and 1000, not within the opening's
+// limits (2 and 84); a view already past a limit stays there rather than move against the step.
+TEST_F(ShellEvents, PageKeysAndTheWheelZoomWithinTheirOwnLimits) {
     const float step = D0 / 60;
     struct Case {
         MessageRecordType message;
         bool key;
         float from, to;
-        float home = D0;  // the eye distance of the last opening or preset
     };
     const Case cases[] = {
         {key(262), true, D0, D0 - step},
@@ -192,31 +193,23 @@ TEST_F(ShellEvents, PageKeysAndTheWheelStepFromWhereverTheViewIsWithinOneSetOfLi
         {key(258 + 4), true, D0, D0 - step},  // Shift+Up
         {onPicture(4, 0, 5, 5), false, D0, D0 - 2.5f * step},
         {onPicture(5, 0, 5, 5), false, D0, D0 + 2.5f * step},
-        // Not the opening's limits (2, 84): 10 and 1000 for keys and wheel alike.
         {key(262), true, 10 + step / 2, 10},
         {onPicture(4, 0, 5, 5), false, 10 + step, 10},
-        {key(263), true, 200, 200 + step},
-        {key(263), true, 1000 - step / 2, 1000},
+        {key(263), true, 200 - step / 2, 200},
+        {onPicture(5, 0, 5, 5), false, 200, 200 + 2.5f * step},
         {onPicture(5, 0, 5, 5), false, 1000 - step, 1000},
-        // Zoomed out past the home view with the wheel: Page Up steps in from there.
-        {key(262), true, 600, 600 - step, 250},
-        {key(263), true, 250, 250 + step, 250},
-        // A home view past the farthest limit: Page Down stays, Page Up comes back.
-        {key(263), true, 1200, 1200, 1200},
-        {key(262), true, 1200, 1200 - step, 1200},
-        {key(263), true, 1200 - step, 1200, 1200},
-        // ... and one nearer than the nearest.
-        {key(262), true, 4, 4, 4},
-        {key(263), true, 4, 4 + step, 4},
-        {key(262), true, 4 + step, 4, 4},
-        // Zoom In took the view nearer than 10: Page Up stays there, never jumps out.
+        // Past the page keys' farthest (the wheel took it there): Page Down stays, Page Up steps in.
+        {key(263), true, 600, 600},
+        {key(262), true, 600, 600 - step},
+        {onPicture(5, 0, 5, 5), false, 1200, 1200},
+        {onPicture(4, 0, 5, 5), false, 1200, 1200 - 2.5f * step},
+        // Nearer than 10 (Zoom In took it there): Page Up and the wheel stay, Page Down steps out.
         {key(262), true, 3, 3},
         {onPicture(4, 0, 5, 5), false, 3, 3},
         {key(263), true, 3, 3 + step},
     };
     for (const Case& c : cases) {
         VIEW3DSTATE.EYEDISTANCE = c.from;
-        VIEW3DSTATE.HOMEEYEDISTANCE = c.home;
         log.clear();
         MessageRecordType r = c.message;
         c.key ? shellHooks().key(r) : shellHooks().mouseDown(r);

@@ -88,23 +88,46 @@ TEST_F(PlanDrawing, BatterLinesCoincidentHeadsOnePileAndNoPilesDrawWithoutCompla
     EXPECT_EQ(WInfoError(1), 0);
 }
 
-TEST_F(PlanDrawing, PicksThePileWhoseSymbolHoldsThePoint) {
+// The new model: heads at x, z = +-1.8, section 0.6 wide, so XMIN -3.0, XMAX 3.0, DX 0.6 and a
+// pick radius DR of 0.27 about every head, whatever the plan draws (its symbols are 0.6 wide).
+TEST_F(PlanDrawing, PicksThePileWithinOneRadiusOfItsHead) {
     DRAWPILELAYOUT(0);
-    EXPECT_EQ(pick(1.8f, -1.8f), 4);  // the head at x 1.8, z 1.8
-    EXPECT_EQ(pick(-1.8f, 1.8f), 1);
-    EXPECT_EQ(pick(0.0f, 0.0f), 0);
-    // The symbols are drawn 0.6 wide about the heads.
-    EXPECT_EQ(pick(1.8f + 0.55f, -1.8f), 4);
-    EXPECT_EQ(pick(1.8f + 0.65f, -1.8f), 0);
-    // A square symbol is picked in its corners.
+    struct Case {
+        const char* name;
+        float x, y;
+        int picked;
+    };
+    const Case cases[] = {
+        {"the head at x 1.8, z 1.8", 1.8f, -1.8f, 4},
+        {"the head at x -1.8, z -1.8", -1.8f, 1.8f, 1},
+        {"the origin", 0.0f, 0.0f, 0},
+        {"0.26 right of pile 4", 1.8f + 0.26f, -1.8f, 4},
+        {"0.28 right of pile 4, on its symbol", 1.8f + 0.28f, -1.8f, 0},
+        {"0.19 each way from pile 4 (0.269 off)", 1.8f + 0.19f, -1.8f + 0.19f, 4},
+        {"0.2 each way from pile 4 (0.283 off)", 1.8f + 0.2f, -1.8f + 0.2f, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pick(c.x, c.y), c.picked) << c.name;
+    // A square section changes nothing: its corners lie outside the circle.
     STSECTION(PILETYPEG(4)) = 2;
-    EXPECT_EQ(pick(1.8f + 0.55f, -1.8f + 0.55f), 4);
-    // Heads at one spot share their symbol: the lower number is picked.
-    PILEXG(3) = PILEXG(1);
-    PILEZG(3) = PILEZG(1);
-    EXPECT_EQ(pick(-1.8f + 0.25f, 1.8f), 1);
-    EXPECT_EQ(pick(-1.8f + 0.55f, 1.8f), 1);
-    EXPECT_EQ(pick(-1.8f + 0.65f, 1.8f), 0);
+    EXPECT_EQ(pick(1.8f + 0.25f, -1.8f + 0.25f), 0);
+}
+
+TEST_F(PlanDrawing, ThePickRadiusFollowsTheXExtentAloneAndTheLowerNumberWins) {
+    // Far apart in Z only: DR stays 0.27.
+    PILEZG(4) = 20.0;
+    EXPECT_EQ(pick(1.8f + 0.26f, -20.0f), 4);
+    EXPECT_EQ(pick(1.8f + 0.28f, -20.0f), 0);
+    // Pile 4 at x 11.8: XMIN -3.0, XMAX 13.0, DX 1.6, DR 0.72 about every head.
+    PILEZG(4) = 1.8;
+    PILEXG(4) = 11.8;
+    EXPECT_EQ(pick(11.8f + 0.7f, -1.8f), 4);
+    EXPECT_EQ(pick(11.8f + 0.74f, -1.8f), 0);
+    EXPECT_EQ(pick(-1.8f, 1.8f - 0.7f), 1);
+    // Pile 3 moved 0.3 from pile 1 (both circles 0.72 round): where both hold the point, pile 1.
+    PILEXG(3) = -1.5;
+    PILEZG(3) = -1.8;
+    EXPECT_EQ(pick(-1.65f, 1.8f), 1);
+    EXPECT_EQ(pick(-1.5f + 0.5f, 1.8f), 3);
     PILEN = 0;
     EXPECT_EQ(pick(0.0f, 0.0f), 0);
 }
@@ -118,7 +141,7 @@ TEST_F(PlanDrawing, ADoubleClickOnThePlanShowsAndMarksThePileUnderIt) {
     };
     // Whatever was drawn since, the click is read in the plan's units.
     IGrUnits(0, 0, 1, 1);
-    const auto [x4, y4] = at(1.8f + 0.5f, -1.8f - 0.3f);
+    const auto [x4, y4] = at(1.8f + 0.2f, -1.8f - 0.1f);
     pileLayoutPlanClicked(x4, y4);
     EXPECT_EQ(CURRENTITEMNUM, 4);
     EXPECT_EQ(fieldOf(Layout, 1078).current, 4);

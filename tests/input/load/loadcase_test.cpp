@@ -196,6 +196,19 @@ TEST_F(LoadCaseGrid, BothDialogsHeadTheirColumnsAlike) {
         for (const auto& [label, text] : headings) EXPECT_EQ(trimmedText(dialog, label), text) << dialog;
 }
 
+// Both load case dialogs give the same four notes, the second on the moments' sense.
+TEST_F(LoadCaseGrid, BothDialogsGiveTheFourNotes) {
+    const std::string notes =
+        "Notes:\r\n(1). All loads are applied at the top of the pile cap.\r\n"
+        "(2). Bending moment, Mx and Mz and Torsion, My follow the right hand rule.\r\n"
+        "(3). Pile cap has no actual thickness in the analysis.\r\n"
+        "(4). The loads at all locations will be converted into the loads at the coordinate origin and then "
+        "used in the analysis.";
+    openLoadCasePage();
+    openLoadCaseTable();
+    for (const int dialog : {LoadCasePage, LoadCaseTable}) EXPECT_EQ(trimmedText(dialog, Notes), notes) << dialog;
+}
+
 TEST_F(LoadCaseGrid, ButtonsFollowTheCount) {
     struct Case {
         int cases, del, add;

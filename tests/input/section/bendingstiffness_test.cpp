@@ -2,6 +2,7 @@
 // store and the segmented pile picture.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/igrselect.h"
+#include "toolkit/graphics/text/textattributes.h"
 
 namespace {
 
@@ -250,6 +253,25 @@ TEST_F(BendingStiffness, TheHighlightedSegmentIsHalfToned) {
     const int third = own(3, 0);
     EXPECT_GT(third, 0);
     EXPECT_LT(third, 20);
+}
+
+// The labels are drawn in the text size mode the picture finds in force, which it leaves so:
+// letters stretched to the font's cell (mode 0) draw another picture than letters in the face's
+// own shape (mode 3).
+TEST_F(BendingStiffness, TheLabelsTakeTheTextSizeModeInForce) {
+    segments({5, 15});
+    open();
+    std::vector<std::vector<int>> pictures;
+    for (const int mode : {0, 3}) {
+        IGrTextOption(TextOption::SizeMode, mode);
+        DRAWPILESEGMENT(0);
+        EXPECT_EQ(WInfoGraphics(103), mode);
+        const std::unique_ptr<plat::Surface> s = render(Input);
+        std::vector<int>& pixels = pictures.emplace_back();
+        for (int y = 0; y < s->height(); ++y)
+            for (int x = 0; x < s->width(); ++x) pixels.push_back(s->pixel(x, y));
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
 }
 
 TEST_F(BendingStiffness, ANonPositiveTotalDrawsTheFrameAlone) {

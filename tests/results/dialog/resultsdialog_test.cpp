@@ -52,10 +52,10 @@ TEST_F(ResultsSetUp, TheSinglePileSetUpTicksOnlyThatPileAndNamesItInTheTitle) {
     EXPECT_EQ(title(), "Analysis Results Plot for Pile No -   2");
     EXPECT_EQ(findDialogById(140)->record.bigIcon, 2030);
 
-    // No pile singled out yet: pile 1, which the plot does not pick.
+    // No pile singled out yet: pile 1, singled out from then on.
     CAPRESULTPILESELECTED = 0;
     OPENRESULTSPLOTDIALOGSINGLEPILE();
-    EXPECT_EQ(CAPRESULTPILESELECTED, 0);
+    EXPECT_EQ(CAPRESULTPILESELECTED, 1);
     EXPECT_EQ(tickOf(1), 1);
     EXPECT_EQ(tickOf(2), 0);
     EXPECT_EQ(title(), "Analysis Results Plot for Pile No -   1");

@@ -1,12 +1,11 @@
 // Every window whose numbers carry a sign says how it reads, in the words the engine's test holds
 // true (model/signconventions.h): the notes of the cap and pile top results and of the group
 // summary, the lines under the tables along the piles, at the pile heads, of the loads and of the
-// pile-head and p-y curves, the note of the cap contour, and the load dialogs' notes.
+// pile-head and p-y curves, and the note of the cap contour.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "input/load/loadcaseinput.h"
 #include "model/signconventions.h"
 #include "resources/resources.h"
 
@@ -37,8 +36,6 @@ TEST(SignLines, EveryResultWindowStatesItsConvention) {
         {142, 1105, std::string(signs::PyCurves)},    // P-Y Curve Result Table
     };
     for (const auto& l : lines) EXPECT_EQ(templateText(l.dialog, l.control), l.text) << l.dialog << "/" << l.control;
-    // The load dialogs' notes, written when they are filled.
-    EXPECT_NE(loadCaseNotes().find("\r\n(2). " + std::string(signs::Loads) + "\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -273,10 +273,11 @@ TEST_F(Windows, DestroyingAnOwnerDestroysItsOwnedWindows) {
     EXPECT_EQ(again, 1);
 }
 
-// A top-level child stays above the window it was opened over from its opening to its end: the
-// main window, or its parent when opened owned; a modal use ending does not let it go, and a
-// window whose owner closes stays above that owner's owner.
-TEST_F(Windows, ATopLevelChildStaysAboveItsOwnerThroughoutItsLife) {
+// A top-level child has its parent as its owner for the window system only when it is opened
+// with flag 256, else none, so that a click on the main window may bring that above it; a window
+// inside another has no window of its own. A modal use keeps the window above the window it holds
+// for that time only (the held window takes no input: the modal window must not go under it).
+TEST_F(Windows, ATopLevelChildIsOwnedOnlyWhenOpenedOwned) {
     openMain();
     const plat::Frame& main = *WindowTable.frame(0);
     int viewer = 0, parent = 0, owned = 0, inside = 0;
@@ -284,21 +285,15 @@ TEST_F(Windows, ATopLevelChildStaysAboveItsOwnerThroughoutItsLife) {
     WindowOpenChild(parent, {.width = 300, .height = 200});
     WindowOpenChild(owned, {.flags = 7 | FlagOwned, .width = 100, .height = 100, .parent = parent});
     WindowOpenChild(inside, {.flags = 7 | FlagInsideParent, .parent = parent});
-    EXPECT_TRUE(WindowTable.frame(viewer)->isOwnedBy(main));
-    EXPECT_TRUE(WindowTable.frame(parent)->isOwnedBy(main));
+    EXPECT_FALSE(WindowTable.frame(viewer)->isOwnedBy(main));
+    EXPECT_FALSE(WindowTable.frame(parent)->isOwnedBy(main));
     EXPECT_TRUE(WindowTable.frame(owned)->isOwnedBy(*WindowTable.frame(parent)));
-    EXPECT_FALSE(WindowTable.frame(inside)->isOwnedBy(main));  // inside a window: no window of its own
+    EXPECT_FALSE(WindowTable.frame(inside)->isOwnedBy(main));
 
     YYWindowModalHold(viewer);
+    EXPECT_TRUE(WindowTable.frame(viewer)->isOwnedBy(main));
     YYWindowModalRelease(viewer);
-    EXPECT_TRUE(WindowTable.frame(viewer)->isOwnedBy(main));
-
-    // Owned by the window the parent is, then handed on with it.
-    WindowTable.owner(viewer) = WindowTable.frame(parent).get();
-    EXPECT_TRUE(WindowTable.frame(viewer)->isOwnedBy(*WindowTable.frame(parent)));
-    WindowCloseChild(parent);
-    ASSERT_TRUE(YYWindowIsOpen(viewer));
-    EXPECT_TRUE(WindowTable.frame(viewer)->isOwnedBy(main));
+    EXPECT_FALSE(WindowTable.frame(viewer)->isOwnedBy(main));
 }
 
 TEST_F(Windows, ClientAreaKeepsWhatWasDrawnAndShowsTheBackground) {

@@ -265,8 +265,9 @@ TEST_F(DialogState, OwnerAndStandardPlaceFollowTheWindowThatHoldsTheDialog) {
     EXPECT_EQ(WindowTable.currentWindow, 0);
 }
 
-// A child window opened while a dialog is active is owned by it, and stays above it; hiding the
-// dialog hands the window on to the window the dialog returns to.
+// A child window opened while a dialog is active is owned by it (the window given back after a
+// modal use), not kept above it by the window system; hiding the dialog hands the window on to
+// the window the dialog returns to.
 TEST_F(DialogState, AChildWindowIsOwnedByTheActiveDialog) {
     Dialog* free = shown(102, 102, 400, 50);
     DialogTable.activeModeless = free->host.get();
@@ -275,11 +276,11 @@ TEST_F(DialogState, AChildWindowIsOwnedByTheActiveDialog) {
     WindowOpenChild(editor, {.flags = 7, .width = 200, .height = 100, .title = "Editor"});
     ASSERT_GT(editor, 0);
     EXPECT_EQ(WindowTable.owner(editor), free->host.get());
-    EXPECT_TRUE(WindowTable.frame(editor)->isOwnedBy(*free->host));  // the window system's owner too
+    EXPECT_FALSE(WindowTable.frame(editor)->isOwnedBy(*free->host));
     WDialogSelect(102);
     WDialogHide();
     EXPECT_EQ(WindowTable.owner(editor), WindowTable.frame(0).get());
-    EXPECT_TRUE(WindowTable.frame(editor)->isOwnedBy(*WindowTable.frame(0)));
+    EXPECT_FALSE(WindowTable.frame(editor)->isOwnedBy(*WindowTable.frame(0)));
 }
 
 }  // namespace

@@ -409,29 +409,28 @@ TEST_F(Deformed, PileNumbersLieFlatBesideTheHeadsAboveTheSceneInTheTopView) {
     VIEW3DSTATE.View3DPreset = 0;
 }
 
-TEST_F(Deformed, TheNumberOfAPileBehindANearerOneIsLeftOutWhereTheViewFacesThem) {
-    VIEW3DSTATE.options.SHOWPILENUMBERS = 1;
-    // Piles 1 and 3 (scene y 1.8), 2 and 4 (-1.8) stand behind each other seen from the front
-    // (from +x, x 1.8 nearer); 1 and 2 (x -1.8), 3 and 4 seen from the left (from -y).
+// Every shown pile keeps its number below its toe, in number order, also where the view looks
+// along rows of piles and one number prints over a nearer pile's: piles 1 and 3 (scene y 1.8), 2
+// and 4 (-1.8) stand behind each other seen from the front (from +x); 1 and 2 (x -1.8), 3 and 4
+// seen from the left (from -y).
+TEST_F(Deformed, EveryShownPileKeepsItsNumberInEveryView) {
     struct Case {
         const char* name;
         int q, preset;
         double length1;
-        std::vector<int> written;  // nearest first where the view faces the numbers
-        double z1 = -1.8;          // pile 1's head
+        std::vector<int> written;
+        double z1 = -1.8;  // pile 1's head
+        int hidden = 0;    // a pile not shown
     };
-    // The free view looks from the -y side, a little from +x and from above: pile 4 nearest, then
-    // 2, 3 and 1; its numbers, along x, stand beside each other unless a pile stands close
-    // behind another.
     const Case cases[] = {
-        {"Mx from the front", 4, 3, 25, {3, 4}},
-        {"Ux from the front", 2, 3, 25, {3, 4}},
-        {"Ux from the left", 2, 2, 25, {2, 4}},
-        {"Mx from the left", 4, 2, 25, {2, 4}},
-        {"Ux in perspective", 2, 0, 25, {4, 2, 3, 1}},
-        {"Mx in perspective", 4, 0, 25, {4, 2, 3, 1}},
-        {"pile 1 a metre behind pile 2 in perspective", 2, 0, 25, {4, 2, 3}, 0.8},
-        {"a shorter pile 1 from the front", 4, 3, 20, {3, 4, 1}},
+        {"Mx from the front", 4, 3, 25, {1, 2, 3, 4}},
+        {"Ux from the front", 2, 3, 25, {1, 2, 3, 4}},
+        {"Ux from the left", 2, 2, 25, {1, 2, 3, 4}},
+        {"Mx from the left", 4, 2, 25, {1, 2, 3, 4}},
+        {"Ux in perspective", 2, 0, 25, {1, 2, 3, 4}},
+        {"pile 1 a metre behind pile 2 in perspective", 2, 0, 25, {1, 2, 3, 4}, 0.8},
+        {"a shorter pile 1 from the front", 4, 3, 20, {1, 2, 3, 4}},
+        {"pile 3 not shown, from the left", 4, 2, 25, {1, 2, 4}, -1.8, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -440,6 +439,7 @@ TEST_F(Deformed, TheNumberOfAPileBehindANearerOneIsLeftOutWhereTheViewFacesThem)
         VIEW3DSTATE.View3DPreset = c.preset;
         PILELG(1) = c.length1;
         PILEZG(1) = c.z1;
+        if (c.hidden) PILE3DSELECT(c.hidden) = 0;
         const DeformedWork& w = build(c.q);
         const std::vector<Point> numbers = drawnPoints(kBlack);
         expectSamePoints(numbers, reference(kBlack, [&] {

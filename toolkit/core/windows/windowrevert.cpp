@@ -54,19 +54,26 @@ void clearEntries(int i) {
     WindowTable.owner(i) = nullptr;
 }
 
-// The window a modal window holds: the one given back when the modal use ends. (The window
-// stays above it throughout, as every window stays above its owner.)
-plat::Widget* heldWindow(int n) {
-    plat::Widget* owner = std::as_const(WindowTable.owner)(n);
-    return owner ? owner : WindowTable.mainFrame;
+// The window a modal window holds: the one given back when the modal use ends.
+plat::Widget* heldWindow(int n) { return WindowTable.owner(n) ? WindowTable.owner(n) : WindowTable.mainFrame; }
+
+// A top-level window its program opened unowned is kept above the window it holds for the
+// time of its modal use only.
+plat::Frame* ownedForModalUse(int n) {
+    plat::Frame* f = WindowTable.frame(n).get();
+    return f && f->isTopLevel() && WindowTable.ownedBy(n) < 0 ? f : nullptr;
 }
 
 }  // namespace
 
-void YYWindowModalHold(int /*n*/) { ++ModalWindowCount; }
+void YYWindowModalHold(int n) {
+    ++ModalWindowCount;
+    if (plat::Frame* f = ownedForModalUse(n)) f->setOwner(heldWindow(n));
+}
 
 void YYWindowModalRelease(int n) {
     --ModalWindowCount;
+    if (plat::Frame* f = ownedForModalUse(n)) f->setOwner(nullptr);
     plat::Widget* owner = heldWindow(n);
     dialogHooks().modalEnable(owner, 1);
     if (auto* f = dynamic_cast<plat::Frame*>(owner)) f->activate();

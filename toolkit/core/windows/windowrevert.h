@@ -9,8 +9,8 @@ void YYWindowRevertBody(int& currentDialogId, int windowFlags, int& error);
 // the caller recomputes the highest window number.
 void YYWindowDestroy(int n, int& currentDialogId);
 void YYWindowMediaClose(int n);
-// Starts a modal use of special window n: new windows open disabled. (It stays above the window
-// it holds, its owner, as it has since its opening.)
+// Starts a modal use of special window n: new windows open disabled, and a top-level window
+// stays above the window it holds (its owner), whichever of them is clicked.
 void YYWindowModalHold(int n);
 // Gives up a modal use of special window n: its owner comes back.
 void YYWindowModalRelease(int n);

@@ -1,7 +1,5 @@
 #include "toolkit/core/windows/windowtable.h"
 
-#include <utility>
-
 #include "platform/windows/eventloop.h"
 #include "toolkit/base/toolkiterror.h"
 
@@ -18,26 +16,6 @@ void releaseWindowParts(int n) {
     plat::releaseAfterHandlers(std::move(WindowTable.client(n)));
     plat::releaseAfterHandlers(std::move(WindowTable.frame(n)));
     releaseWindowRecord(n);
-}
-
-namespace {
-
-// Tells the window system what top-level child window n stays above (WindowOwners).
-void keepAboveOwner(int n) {
-    plat::Frame* f = n >= 1 && n <= kMaxChildWindow ? WindowTable.frame(n).get() : nullptr;
-    if (!f || !f->isTopLevel()) return;
-    const int parent = WindowTable.ownedBy(n);
-    plat::Widget* owner = std::as_const(WindowTable.owner)(n);
-    if (parent >= 0 && WindowTable.frame(parent)) owner = WindowTable.frame(parent).get();
-    f->setOwner(owner ? owner : WindowTable.mainFrame);
-}
-
-}  // namespace
-
-WindowOwners::Entry& WindowOwners::Entry::operator=(plat::Widget* owner) {
-    owners_.data_(n_) = owner;
-    keepAboveOwner(n_);
-    return *this;
 }
 
 WindowRecord* windowRecord(int n) {

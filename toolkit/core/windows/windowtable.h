@@ -103,32 +103,6 @@ struct SlotRecord {
     int time = 0;
 };
 
-// The owners of the windows: the widget re-enabled and activated when a modal use of the window
-// ends. An entry is written through to the window system, which keeps a top-level child window
-// above the window that owns it there, from its opening to its end: its parent when it was opened
-// owned (FlagOwned), else this owner (the main frame when none). Whoever changes an entry (a
-// dialog that hides hands its windows on) changes what the window stays above.
-class WindowOwners {
-public:
-    class Entry {
-    public:
-        operator plat::Widget*() const { return owners_.data_(n_); }
-        Entry& operator=(plat::Widget* owner);
-        Entry& operator=(const Entry& other) { return *this = static_cast<plat::Widget*>(other); }
-
-    private:
-        friend class WindowOwners;
-        Entry(WindowOwners& owners, int n) : owners_(owners), n_(n) {}
-        WindowOwners& owners_;
-        int n_;
-    };
-    Entry operator()(int n) { return {*this, n}; }
-    plat::Widget* operator()(int n) const { return data_(n); }
-
-private:
-    PerWindow<plat::Widget*> data_;
-};
-
 struct WindowTableType {
     int currentWindow = 0;
     int highestWindow = 0;
@@ -141,7 +115,7 @@ struct WindowTableType {
     PerWindow<std::unique_ptr<plat::Widget>> statusBar;
     PerWindow<int> backgroundColour;                   // -1: none (white shows)
     PerWindow<int> windowFlags;                        // -1 after a child was closed while current
-    WindowOwners owner;                                // the frame re-enabled after a modal use
+    PerWindow<plat::Widget*> owner;                    // the frame re-enabled after a modal use
     PerWindow<int> mediaDevice;
     PerWindow<SlotRecord> pending;                     // deferred expose or resize
     PerWindow<std::unique_ptr<WindowRecord>> record;

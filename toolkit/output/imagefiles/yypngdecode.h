@@ -6,8 +6,10 @@
 // as blue, green, red and alpha from the high byte of each sample.
 #include "toolkit/output/imagefiles/decodedimage.h"
 
-// 0; 27 grey or interlaced images, other filter methods, impossible sizes or depths, a PLTE of
-// more than 256 entries; 2 a chunk past the end of the source, no IEND, IDAT data past their
-// buffer or too few to fill the picture, an inflated stream shorter than the picture; ZlibFailed a
-// stream zlib refuses (secondary: zlib's status). Without pixels the walk ends after PLTE.
+// 0; 27 grey or interlaced images, other filter methods, and sizes or bit depths no rows can be
+// laid out for (read blindly they would put rows past the buffers); 2 a chunk past the end of the
+// source, no IEND, IDAT data past their buffer or too few to fill the picture, an inflated stream
+// shorter than the picture (either would leave the pixels undefined); ZlibFailed a stream zlib
+// refuses (secondary: zlib's status). A PLTE gives its first 256 entries, a later one overwrites
+// an earlier. Without pixels wanted the walk ends after the first PLTE (at IEND without one).
 int YYPngDecode(int handle, long long start, const ImageRules& rules, DecodedImage& image, int& secondary);
