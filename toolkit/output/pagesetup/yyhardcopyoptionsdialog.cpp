@@ -286,8 +286,8 @@ void YYHardcopyOptionsDialog(int units, OutputNameText& outputName, int dialog, 
             continue;
         }
         if (s.device == HardcopyDevice::BitImage && (m.field == optionField(26) || m.field == optionField(23))) {
-            // A change of either list gives the name the format's extension, the colours' too:
-            // a name typed without one gets it however the list was reached.
+            // A choice in either list gives the name the format's extension: one typed since the
+            // format was chosen gets it from a colour choice too.
             const int format = selectedEntry(optionField(26));
             followFormat(bitImageExtension(format));
             YYColourDepthList(s.colours, format);
