@@ -221,10 +221,12 @@ int beyondLimit(const ControlPrivate& d, qsizetype length) {
 
 // A user edit of a one-line edit (`edited` as the user left it, `text` as the field takes it)
 // kept within the field's limit: a paste that would pass the limit keeps its beginning, as much
-// as fits. The field hears the text kept.
+// as fits. The field hears the text kept, and in the Edited event's delta how many characters
+// were dropped.
 void keepEdit(ControlPrivate& p, QLineEdit* line, const QString& edited, QString text) {
     int at = line ? line->cursorPosition() : 0;
-    if (const int over = beyondLimit(p, text.size()); over > 0) {
+    const int over = beyondLimit(p, text.size());
+    if (over > 0) {
         at = std::max(0, at - over);
         text.remove(at, over);
     }
@@ -233,7 +235,7 @@ void keepEdit(ControlPrivate& p, QLineEdit* line, const QString& edited, QString
         line->setCursorPosition(at);
     }
     p.text = text.toStdString();
-    sendKind(p, EventKind::Edited, 0, p.text);
+    sendKind(p, EventKind::Edited, 0, p.text, over);
 }
 
 QLineEdit* makeLine(ControlPrivate& d, QWidget* box) {
@@ -361,7 +363,8 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
             if (!s.horizontalScroll) d.plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             QObject::connect(d.plain, &QPlainTextEdit::textChanged, p->context.get(), [p] {
                 if (!p->plain) return;
-                if (const int over = beyondLimit(*p, p->plain->toPlainText().size()); over > 0) {
+                const int over = beyondLimit(*p, p->plain->toPlainText().size());
+                if (over > 0) {
                     QTextCursor c = p->plain->textCursor();
                     c.clearSelection();
                     c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, over);
@@ -370,7 +373,7 @@ void buildControl(ControlPrivate& d, QWidget* box, DialogKeyFilter* filter) {
                     p->plain->setTextCursor(c);
                 }
                 p->text = p->plain->toPlainText().toStdString();
-                sendKind(*p, EventKind::Edited, 0, p->text);
+                sendKind(*p, EventKind::Edited, 0, p->text, over);
             });
             const auto selection = [p] {
                 if (!p->plain) return;

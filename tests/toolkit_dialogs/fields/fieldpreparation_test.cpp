@@ -6,6 +6,7 @@
 #include "resources/resources.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/yybeep.h"
 #include "toolkit/dialogs/view/yydialogcolour.h"
@@ -80,7 +81,7 @@ TEST_F(Preparation, RecordsOfEditsAndNumericFields) {
     EXPECT_GT(spin.minimum, spin.maximum);  // no range
     const FieldRecord& real = field(13).record;
     EXPECT_EQ(real.value, 1.5);
-    EXPECT_EQ(real.textLimit, 0);
+    EXPECT_EQ(real.textLimit, NumberTextLength);  // what the number's readers take
     EXPECT_EQ(real.upDownBuddy, 0);
     const FieldRecord& button = field(1).record;
     EXPECT_EQ(button.smallStep, 0.0);

@@ -16,6 +16,7 @@
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/fields/yytreeview.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/yybeep.h"
@@ -50,7 +51,7 @@ TEST_F(NumericFields, CreationReadsTheInitialTextAndSetsTheClassDefaults) {
     EXPECT_EQ(field(11).record.valueDefined, 1);
     EXPECT_EQ(field(11).record.textLimit, 11);
     EXPECT_EQ(field(12).record.value, 1.5);
-    EXPECT_EQ(field(12).record.textLimit, 0);
+    EXPECT_EQ(field(12).record.textLimit, NumberTextLength);  // what the number's readers take
     EXPECT_EQ(field(14).record.valueDefined, 0);
     EXPECT_EQ(field(13).record.smallStep, 1);
     EXPECT_EQ(field(13).record.largeStep, 5);

@@ -5,6 +5,7 @@
 #include "platform/desktop/clipboard.h"
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
+#include "platform/windows/balloon.h"
 #include "platform/windows/cursor.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
@@ -170,6 +171,8 @@ TEST_F(DialogView, EditsKeepTheirTextAndCtrlASelectsAll) {
     EXPECT_EQ(field(10).selectionEnd, 1);
 }
 
+// The limit is what the field's reader keeps: a paste or typing past it stops there, and the
+// field says so (the end of a name lost unseen sent the output elsewhere).
 TEST_F(DialogView, APasteKeepsWithinTheFieldsTextLimit) {
     // A single-line and a multi-line edit and the edits of two combo boxes, limited to 5
     // characters, the caret after "abc".
@@ -181,14 +184,49 @@ TEST_F(DialogView, APasteKeepsWithinTheFieldsTextLimit) {
         f.selectionStart = f.selectionEnd = 3;
         mirrorField(*d, f);
         focus(id);
+        plat::hideBalloon();
         key(id, 'V', ControlModifier);
         EXPECT_EQ(f.text, "abc12") << id;
+        EXPECT_EQ(plat::balloonText(), "The field takes at most 5 characters") << id;
         // A text the program put beyond the limit stays whole, and takes no more.
         f.text = "abcdefg";
         f.selectionStart = f.selectionEnd = 7;
         mirrorField(*d, f);
         key(id, 'V', ControlModifier);
         EXPECT_EQ(f.text, "abcdefg") << id;
+    }
+    // A paste that fits says nothing.
+    plat::clipboardPutText("45");
+    Field& single = field(10);
+    single.text = "abc";
+    single.selectionStart = single.selectionEnd = 3;
+    mirrorField(*d, single);
+    focus(10);
+    plat::hideBalloon();
+    key(10, 'V', ControlModifier);
+    EXPECT_EQ(single.text, "abc45");
+    EXPECT_EQ(plat::balloonText(), "");
+}
+
+TEST_F(DialogView, TypingStopsAtTheFieldsTextLimitAndSaysSo) {
+    for (int id : {10, 11}) {
+        Field& f = field(id);
+        f.record.textLimit = 4;
+        f.text = "abc";
+        f.selectionStart = f.selectionEnd = 3;
+        mirrorField(*d, f);
+        focus(id);
+        plat::hideBalloon();
+        key(id, 'D');
+        EXPECT_EQ(f.text, "abcd") << id;
+        EXPECT_EQ(plat::balloonText(), "") << id;
+        key(id, 'E');
+        EXPECT_EQ(f.text, "abcd") << id;
+        EXPECT_EQ(plat::balloonText(), "The field takes at most 4 characters") << id;
+        // A character that replaces a selection finds room.
+        key(id, Home, ShiftModifier);
+        key(id, 'F');
+        EXPECT_EQ(f.text, "f") << id;
     }
 }
 

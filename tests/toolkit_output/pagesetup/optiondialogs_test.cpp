@@ -202,25 +202,36 @@ TEST_F(OptionDialogs, TheColourListFollowsTheBitImageFormat) {
     EXPECT_EQ(field(1031).record.state, 3);
 }
 
-TEST_F(OptionDialogs, ChoosingJpegGivesTheNameItsExtensionUnlessItIsAPrintCommand) {
+// A choice in the format list (1026) or the colour list (1023) gives the name the format's
+// extension, unless it is a print command or would then be longer than the name handed on.
+TEST_F(OptionDialogs, AFormatOrColourChoiceGivesTheNameItsExtensionUnlessItIsAPrintCommand) {
     device(6);
+    const std::string longest(OutputNameText::length - 2, 'n');
     struct Case {
-        const char* before;
-        const char* after;
+        int list, entry;
+        std::string before, after;
+        int format, bits;  // stored after OK
     };
-    for (const Case& c : {Case{"out/pic.png", "out/pic.jpg"}, Case{"lpr -P laser @", "lpr -P laser @"}}) {
+    const Case cases[] = {
+        {1026, 5, "out/pic.png", "out/pic.jpg", 4, 24},          // JPEG
+        {1026, 5, "lpr -P laser @", "lpr -P laser @", 4, 24},
+        {1023, 2, "out/pic", "out/pic.png", 3, 4},               // PNG kept, "16" colours
+        {1023, 2, "out/pic.bmp", "out/pic.png", 3, 4},
+        {1026, 5, longest, longest, 4, 24},                      // ".jpg" would not fit
+    };
+    for (const Case& c : cases) {
         option(26) = 3;
         option(23) = 24;
         option(31) = 80;
-        user[32006] = [] {
-            choose(1026, 5);
+        user[32006] = [&c] {
+            choose(c.list, c.entry);
             click(1);
         };
-        vl::FixedText<260> name(c.before);
+        OutputNameText name(c.before);
         YYHardcopyOptionsDialog(0, name, 32006, 1, 0);
-        EXPECT_EQ(name.trimmed(), c.after);
-        EXPECT_EQ(option(26), 4);
-        EXPECT_EQ(option(23), 24);
+        EXPECT_EQ(name.trimmed(), c.after) << c.list << " " << c.before;
+        EXPECT_EQ(option(26), c.format) << c.list << " " << c.before;
+        EXPECT_EQ(option(23), c.bits) << c.list << " " << c.before;
     }
 }
 

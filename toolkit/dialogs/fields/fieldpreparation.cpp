@@ -4,6 +4,7 @@
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringtonumber.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/grid/model/gridbuild.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -32,7 +33,7 @@ void makeNumericRecord(Field& f) {
     r.largeStep = 5;
     r.valueDefined = f.text.empty() ? 0 : 1;
     if (!f.text.empty()) yyst2dbl(r.value, f.text);
-    r.textLimit = f.cls == FieldClass::IntegerEdit || f.cls == FieldClass::IntegerSpin ? 11 : 0;
+    r.textLimit = f.cls == FieldClass::IntegerEdit || f.cls == FieldClass::IntegerSpin ? 11 : NumberTextLength;
     r.valueMayBeEmpty = DialogOptions.valueMayBeEmpty;
     r.upDownBuddy = isSpinClass(f.cls) ? 1 : 0;
 }

@@ -185,7 +185,7 @@ void numericFieldFocusIn(Field& f) {
     f.modified = false;
     if (s.valueAccepted) {
         s.valueAccepted = 0;
-        s.savedText = f.text.substr(0, 255);
+        s.savedText = f.text.substr(0, NumberTextLength);
         s.savedValue = f.record.value;
     }
 }
@@ -210,7 +210,7 @@ int YYNumericFieldValidate(Dialog& d, Field& f, Field* to, bool leavesWindow, in
     bool refuse = false;
     std::optional<double> typed;
     if (f.modified) {
-        const std::string text(stripped(f.text.substr(0, 256)));
+        const std::string text(stripped(f.text.substr(0, NumberTextLength)));
         if (!text.empty()) {
             double v = 0;
             if (numericFieldReads(f, text, v)) refuse = hasRange(f.record) && (v < f.record.minimum || v > f.record.maximum);

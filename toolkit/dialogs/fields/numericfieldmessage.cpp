@@ -139,8 +139,12 @@ bool numericFieldReads(const Field& f, std::string_view text, double& value) {
     return true;
 }
 
+std::string textLimitText(const Field& f) {
+    return "The field takes at most " + std::to_string(f.record.textLimit) + " characters";
+}
+
 std::string refusedCharacterText(const Field& f, int ch, bool limitReached) {
-    if (limitReached) return "The field takes at most " + std::to_string(f.record.textLimit) + " characters";
+    if (limitReached) return textLimitText(f);
     const char point = pointCharacter();
     const bool decimalMark = ch == '.' || ch == ',';
     if (integerClass(f.cls)) {

@@ -10,6 +10,11 @@
 
 #include "toolkit/dialogs/table/dialogrecord.h"
 
+// The characters of a number's text that the readers of a field take; a real or double field
+// takes no more (an integer field's 11 are fewer): a longer text would be read cut short, as
+// another number.
+inline constexpr int NumberTextLength = 255;
+
 // The character a field of this class takes for a typed one ("e" becomes "E", "d" "D"), 0 none.
 int numericClassChar(FieldClass cls, int ch);
 
@@ -22,6 +27,9 @@ bool numericFieldReads(const Field& f, std::string_view text, double& value);
 // no room for another character. Every example is a number the field takes ("Enter a whole
 // number: 30" for a range of 30 to 500).
 std::string refusedCharacterText(const Field& f, int ch, bool limitReached);
+// "The field takes at most 260 characters": what any field with a text limit says when typing or
+// a paste would go past it. The limit is what the field's reader keeps, so the rest would be lost.
+std::string textLimitText(const Field& f);
 // "Enter a number from 25 to 100", from the field's range or, without one, its type's limits;
 // for a text holding a character the field refuses, what that character's refusal says.
 std::string refusedValueText(const Field& f, std::string_view text);

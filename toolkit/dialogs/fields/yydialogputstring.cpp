@@ -51,7 +51,7 @@ int YYDialogPutString(int field, double value, const std::string& text, const st
 int YYDialogGetNumber(int field, double& value) {
     Field* f = YYDialogFindField(field);
     if (!f) return ToolkitError::BadField;
-    const std::string text = f->text.substr(0, 255);
+    const std::string text = f->text.substr(0, NumberTextLength);
     if (text.find_first_not_of(' ') == std::string::npos) return ToolkitError::FieldValueUndefined;
     // A numeric field is read by its value until a number it takes is typed: a text it refuses
     // (a comma, 1E999, a number outside its range) never becomes another number.

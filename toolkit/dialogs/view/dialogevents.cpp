@@ -10,6 +10,7 @@
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"
+#include "toolkit/dialogs/fields/numericfieldmessage.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/yybeep.h"
 #include "toolkit/dialogs/view/dialogview.h"
@@ -361,6 +362,11 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
         case EventKind::Edited:
             f.text = e.text;
             f.modified = true;
+            // A paste the limit cut: the field holds its beginning, and says so.
+            if (e.delta > 0) {
+                YYBeep(1);
+                tellAtField(f, textLimitText(f));
+            }
             raiseFrom(d, FieldEventKind::Edited, f.id, e);
             return;
         case EventKind::ItemsChosen:
@@ -492,9 +498,14 @@ void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
 
 int typedChar(Dialog&, Field& f, int ch) {
     if (isNumericClass(f.cls)) return numericFieldChar(f, ch);
-    // A plain edit only keeps to its text limit.
+    // A plain edit keeps to its text limit, which is what its reader keeps, and says so where
+    // the text stops: a name typed on past it would lose its end unseen.
     const int selected = std::abs(f.selectionEnd - f.selectionStart);
-    if (f.record.textLimit > 0 && static_cast<int>(f.text.size()) - selected >= f.record.textLimit) return 0;
+    if (f.record.textLimit > 0 && static_cast<int>(f.text.size()) - selected >= f.record.textLimit) {
+        YYBeep(1);
+        tellAtField(f, textLimitText(f));
+        return 0;
+    }
     return ch;
 }
 

@@ -10,13 +10,18 @@
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/pagesetup/pageoptions.h"
 
-void setOutputExtension(vl::FixedText<260>& name, std::string_view extension) {
-    std::string text = name.trimmed();
-    if (text.find_first_not_of(' ') == std::string::npos) return;
+std::string withOutputExtension(std::string_view name, std::string_view extension) {
+    std::string text(name.substr(0, name.find_last_not_of(' ') + 1));
+    if (text.empty()) return text;
     const std::size_t dot = text.rfind('.');
     const std::size_t slash = text.rfind('/');
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) text.erase(dot);
-    name = text + std::string(extension);
+    return text + std::string(extension);
+}
+
+void setOutputExtension(vl::FixedText<260>& name, std::string_view extension) {
+    const std::string text = name.trimmed();
+    if (!text.empty()) name = withOutputExtension(text, extension);
 }
 
 void YYHardcopySet(int code, int value) {

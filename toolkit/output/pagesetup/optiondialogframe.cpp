@@ -118,9 +118,9 @@ std::string getFieldText(int field, std::size_t length) {
     return text;
 }
 
-bool chooseOutputFile(vl::FixedText<260>& destination, std::string_view filter, std::string_view title) {
+bool chooseOutputFile(OutputNameText& destination, std::string_view filter, std::string_view title) {
     destination = getFieldText(pagesetup::FileField);
-    std::array<char, 260> name{};
+    std::array<char, OutputNameText::length> name{};
     vl::padCopy(destination.trimmed(), name);
     int filterIndex = 1;
     WSelectFile(-1, filter, 35, name, title, filterIndex, 1);

@@ -9,6 +9,11 @@
 #include "toolkit/base/fixedtext.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 
+// An output's file name or print command as the option dialogs hand it on. Their name and
+// command fields take no more (the dialogs' [Lengths]): a longer name would be cut and the
+// output written elsewhere.
+using OutputNameText = vl::FixedText<260>;
+
 // A title the next option dialog shows instead of its resource title; blank: the resource
 // title. Every option dialog blanks it when it closes.
 extern vl::FixedText<100> OptionDialogTitle;
@@ -22,7 +27,7 @@ int pointsFromShown(double shown, int units);
 // and out; show modes 1 and 3 read the dialog's messages here until OK or Cancel, others leave
 // it to the caller; flags bit 0 disables the fields of the options a caller fixes. Confirmed
 // values are stored through YYHardcopySet.
-void YYHardcopyOptionsDialog(int units, vl::FixedText<260>& outputName, int dialog, int showMode, int flags);
+void YYHardcopyOptionsDialog(int units, OutputNameText& outputName, int dialog, int showMode, int flags);
 // The raster printer options of image printing (dialogs 32031 to 32034), codes 6 to 20.
 void YYImageDumpOptionsDialog(int dialog);
 
@@ -43,10 +48,10 @@ std::string deviceNameText(int kind);
 
 // The page set-up of the plotter, raster printer and HP-GL/2 device (dialog 32098), of image
 // printing (imageMode 1) or of the hardcopy drivers (0, flags handed to the device options).
-void YYPrintOptionsPlotter(int units, vl::FixedText<260>& destination, int device, HardcopyOptionSet& options,
+void YYPrintOptionsPlotter(int units, OutputNameText& destination, int device, HardcopyOptionSet& options,
                            int imageMode, int flags);
 // The EPS page set-up, dialog 32035 or, with the PostScript options, 32025.
-void YYPrintOptionsEps(int units, vl::FixedText<260>& destination, int dialog, HardcopyOptionSet& options);
+void YYPrintOptionsEps(int units, OutputNameText& destination, int dialog, HardcopyOptionSet& options);
 // Gives the label of a field (a group box) the unit name: "Size (mm)" with units 0 reads
 // "Size (points)"; units outside 0 to 3 count as cm.
 void YYDialogUnitsLabel(int field, int units);
@@ -87,10 +92,10 @@ bool dialogHasField(int field);
 // A length field in points through the unit factor; empty counts as 0 (error 1010 cleared).
 void putLength(int field, int points, int units);
 int getLength(int field, int units);
-std::string getFieldText(int field, std::size_t length = 260);
+std::string getFieldText(int field, std::size_t length = OutputNameText::length);
 // "Browse": the output's file field into `destination`, then the file dialog proposing it; true
 // when a name was chosen, which is then in `destination`.
-bool chooseOutputFile(vl::FixedText<260>& destination, std::string_view filter, std::string_view title);
+bool chooseOutputFile(OutputNameText& destination, std::string_view filter, std::string_view title);
 // OK with an empty, zero or negative width (1001) or height (1002): a message naming the field,
 // the focus back in it, and false.
 bool optionSizesGiven();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "toolkit/base/fixedtext.h"
+#include "toolkit/output/pagesetup/optiondialogs.h"
 #include "toolkit/output/pagesetup/pagesetupids.h"
 
 // Left, top, right, bottom in display units.
@@ -84,14 +85,14 @@ struct PostScriptPageSetup {
     int paper = 5;        // row 1..22 of the paper table
     int copies = 1;
     int destination = 2;  // 1 a print command, 2 a file
-    vl::FixedText<260> command;
-    vl::FixedText<260> fileName;
+    OutputNameText command;
+    OutputNameText fileName;
 };
 // The PostScript page set-up. Units a PrintUnits code; optionsState the field state of the
 // Options button (3 hidden); the file selection runs with fileFlags + 33. Status: the last push
 // button (1 OK, 2 Cancel), 0 when the dialog could not be loaded. A non-blank destination
 // replaces the record's command or file name and alone receives the confirmed one.
 void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int position, int loadOption, int units,
-                              int optionsState, int fileFlags, int& status, vl::FixedText<260>* destination = nullptr);
+                              int optionsState, int fileFlags, int& status, OutputNameText* destination = nullptr);
 // Mode 2 the picture from the margins, mode 1 the margins from the picture; others nothing.
 void YYPostScriptPageMargins(PostScriptPageSetup& setup, int mode);

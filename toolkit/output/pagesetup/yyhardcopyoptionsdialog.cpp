@@ -163,12 +163,13 @@ void fileOrClipboard() {
     WDialogPutRadioButton(getFieldText(FileField).empty() ? ToClipboardRadio : ToFileRadio);
 }
 
-// A new format gives the output name its extension, unless it is blank or a print command.
+// A new format gives the output name its extension, unless it is blank or a print command, or
+// the name would then be longer than the dialog hands on: cut, the output would go elsewhere.
 void followFormat(const char* extension) {
-    vl::FixedText<260> name(getFieldText(FileField));
-    if (name.trimmed().empty() || name.trimmed().find('@') != std::string::npos) return;
-    setOutputExtension(name, extension);
-    WDialogPutString(FileField, name.trimmed());
+    const std::string name = getFieldText(FileField);
+    if (name.empty() || name.find('@') != std::string::npos) return;
+    const std::string named = withOutputExtension(name, extension);
+    if (named.size() <= static_cast<std::size_t>(OutputNameText::length)) WDialogPutString(FileField, named);
 }
 
 const char* bitImageExtension(int format) {
@@ -177,7 +178,7 @@ const char* bitImageExtension(int format) {
 }
 
 void browse(OptionDialogState& s) {
-    std::array<char, 260> name{};
+    std::array<char, OutputNameText::length> name{};
     vl::padCopy(getFieldText(FileField), name);
     int filterIndex = 1;
     if (s.device == HardcopyDevice::BitImage) {
@@ -188,7 +189,7 @@ void browse(OptionDialogState& s) {
     }
     WSelectFile(-1, s.filter, 35, name, s.title, filterIndex, 1);
     if (vl::lastAnswer() != 1) return;
-    const std::string chosen = vl::FixedText<260>(std::string_view(name.data(), name.size())).trimmed();
+    const std::string chosen = OutputNameText(std::string_view(name.data(), name.size())).trimmed();
     WDialogPutString(FileField, chosen);
     std::array<char, 8> ext{};
     IOsFileExtension(chosen, ext);
@@ -234,7 +235,7 @@ void YYColourDepthList(ColourDepthListState& state, int format) {
     state.shownFormat = format;
 }
 
-void YYHardcopyOptionsDialog(int units, vl::FixedText<260>& outputName, int dialog, int showMode, int flags) {
+void YYHardcopyOptionsDialog(int units, OutputNameText& outputName, int dialog, int showMode, int flags) {
     OptionDialogFrame frame;
     if (!openOptionDialog(dialog, frame)) {
         OptionDialogTitle = "";
@@ -285,8 +286,10 @@ void YYHardcopyOptionsDialog(int units, vl::FixedText<260>& outputName, int dial
             continue;
         }
         if (s.device == HardcopyDevice::BitImage && (m.field == optionField(26) || m.field == optionField(23))) {
+            // A choice in either list gives the name the format's extension: one typed since the
+            // format was chosen gets it from a colour choice too.
             const int format = selectedEntry(optionField(26));
-            if (format != s.colours.shownFormat) followFormat(bitImageExtension(format));
+            followFormat(bitImageExtension(format));
             YYColourDepthList(s.colours, format);
         } else if (s.device == HardcopyDevice::Metafile && m.field == optionField(27)) {
             followFormat(selectedEntry(optionField(27)) == 3 ? ".emf" : ".wmf");

@@ -12,7 +12,7 @@
 
 using namespace pagesetup;
 
-void YYPrintOptionsEps(int units, vl::FixedText<260>& destination, int dialog, HardcopyOptionSet& options) {
+void YYPrintOptionsEps(int units, OutputNameText& destination, int dialog, HardcopyOptionSet& options) {
     OptionDialogFrame frame;
     if (!openOptionDialog(dialog, frame)) return;
     if (!OptionDialogTitle.trimmed().empty()) WDialogTitle(OptionDialogTitle.trimmed());

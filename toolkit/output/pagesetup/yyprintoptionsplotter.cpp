@@ -113,7 +113,7 @@ bool optionSizesGiven() {
     return true;
 }
 
-void YYPrintOptionsPlotter(int units, vl::FixedText<260>& destination, int device, HardcopyOptionSet& options,
+void YYPrintOptionsPlotter(int units, OutputNameText& destination, int device, HardcopyOptionSet& options,
                            int imageMode, int flags) {
     OptionDialogFrame frame;
     if (!openOptionDialog(PlotterPageSetup, frame)) return;

@@ -65,7 +65,7 @@ void YYPostScriptPageMargins(PostScriptPageSetup& s, int mode) {
 }
 
 void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int position, int loadOption, int units,
-                              int optionsState, int fileFlags, int& status, vl::FixedText<260>* destination) {
+                              int optionsState, int fileFlags, int& status, OutputNameText* destination) {
     OptionDialogFrame frame;
     if (!openOptionDialog(PostScriptDialog, frame, loadOption)) {
         status = 0;
@@ -166,7 +166,7 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int position, int load
                 break;
             }
             case BrowseButton: {
-                std::array<char, 260> name{};
+                std::array<char, OutputNameText::length> name{};
                 vl::padCopy(getFieldText(FileField), name);
                 nested([&] {
                     int filterIndex = 1;
@@ -175,13 +175,13 @@ void YYPrintOptionsPostScript(PostScriptPageSetup& setup, int position, int load
                 });
                 if (vl::lastAnswer() == 1) {
                     std::string chosen(name.data(), name.size());
-                    WDialogPutString(FileField, vl::FixedText<260>(chosen).trimmed());
+                    WDialogPutString(FileField, OutputNameText(chosen).trimmed());
                 }
                 optionDialogInFront(frame);
                 break;
             }
             case OptionsButton: {
-                vl::FixedText<260> fileName(getFieldText(FileField));
+                OutputNameText fileName(getFieldText(FileField));
                 nested([&] {
                     YYHardcopyOptionsDialog(units, fileName, DeviceOptionsBase + HardcopyDevice::PostScript,
                                             DialogSemiModeless, 0);

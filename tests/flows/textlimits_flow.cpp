@@ -1,0 +1,62 @@
+// A text typed past what the program keeps of it stops in the field, which says so: the engineer
+// sees the name the output goes to, never a longer one cut unseen on the way.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/flows/flowdriver.h"
+#include "tests/flows/flowsteps.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/output/imageprint/yyimageprintdefaults.h"
+#include "toolkit/output/pagesetup/optiondialogs.h"
+#include "toolkit/output/pagesetup/pagesetupids.h"
+
+namespace {
+
+constexpr int kResults = 140, kResultsPrint = 1184;
+
+// A path of `total` characters in a folder of the flow's that exists, whose file part is long
+// enough that the first OutputNameText::length characters end inside it.
+std::string longPath(const flows::Program& p, std::size_t total) {
+    std::string folder = p.path("names-");
+    folder += std::string(150 - folder.size(), 'd');
+    std::filesystem::create_directories(folder);
+    const std::string stem = "plot-", extension = ".prn";
+    return folder + "/" + stem + std::string(total - folder.size() - 1 - stem.size() - extension.size(), 'x') +
+           extension;
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().string());
+    return names;
+}
+
+}  // namespace
+
+// Print Graph with a file as the image print device (a raster printer's, as a start-up that
+// names that device sets it): the page set-up's file name takes what the print keeps of it.
+FLOW(TextLimits, ANameTypedPastWhatThePrintKeepsStopsAndThePrintGoesWhereItShows) {
+    ASSERT_LT(p.path("").size(), 140u) << "the flow's folder leaves no room for the names";
+    flows::newProjectAndRun(p);
+    p.onGui([] { YYImagePrintDefaults(HardcopyDevice::RasterPrinter); });
+    p.menu({"Result Graph", "Displacement Ux vs. Depth"});
+    ASSERT_TRUE(p.dialogShown(kResults));
+    p.click(kResults, kResultsPrint);
+    ASSERT_TRUE(p.dialogShown(pagesetup::PlotterPageSetup));
+
+    const std::string typed = longPath(p, 299);
+    const std::string kept = typed.substr(0, OutputNameText::length);
+    p.type(pagesetup::PlotterPageSetup, pagesetup::FileField, typed);
+    EXPECT_EQ(p.fieldText(pagesetup::PlotterPageSetup, pagesetup::FileField), kept);
+    EXPECT_EQ(p.toolTipText(), "The field takes at most 260 characters");
+
+    p.click(pagesetup::PlotterPageSetup, 1);
+    EXPECT_FALSE(p.dialogShown(pagesetup::PlotterPageSetup));
+    EXPECT_TRUE(p.messages().empty());
+    // The print is the one file in its folder, under the name the field showed.
+    const std::string folder = std::filesystem::path(typed).parent_path().string();
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{kept});
+    EXPECT_GT(flows::fileBytes(kept).size(), 0u);
+    p.closeDialog(kResults);
+}
