@@ -53,9 +53,10 @@ struct AxialSolveWork {
 //   PILEVDISP (m), PILESKINF (kN), PILETOEB (kN) and PILEAXLF (kN); otherwise they are zero.
 // A step limit below 1 makes no step: the pile's values (SIGMAV, MAXSHAFTFRICTION,
 // MAXENDBEARING, NODEEA) are returned, the status is 0 and steps is not written.
-// An iteration limit below 1 lets every step end without an iteration, a first-step fraction of
-// zero or less starts with no or a reversed arc, and a load tolerance or displacement limit
-// that is not a number never ends the run: such runs go on to the step limit (205).
+// These limits are taken as given: an iteration limit below 1 lets every step end without an
+// iteration and a first-step fraction of zero or less starts with no or a reversed arc (such
+// runs end at a limit, 205 or 206); a load tolerance that is not a number never ends a run with
+// 204, a displacement limit that is not a number never with 206.
 // 207 (P = 0), 208 (no shaft resistance, and in compression no end bearing either) and 209
 // (an element count, length, width, modulus, section or soil the axial pile model refuses,
 // path arrays shorter than the step limit, or a head load or first-step fraction that is not
