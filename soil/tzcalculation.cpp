@@ -59,7 +59,8 @@ AxialStatus TZCALCULATION(const int& soilClass, const int& installationType, con
         if (!(UCS >= 0.0) || !std::isfinite(UCS)) return AxialStatus::BadStrength;
         double EROCK = 0.0;
         KIMODULUSROCK(UCS, EROCK);
-        // Rock without strength or stiffness carries nothing (and the hyperbola has no value).
+        // Rock without strength or stiffness carries nothing (the hyperbola has no value at
+        // zero displacement), nor does a negative limit, which would put a pole on the curve.
         if (tmax > 0.0 && EROCK > 0.0) t = Y / (Y / tmax + 2.5 * D / EROCK);
         break;
     }

@@ -22,10 +22,7 @@ void CALCULATEPILELOADSETTLEMENTCURVE(int NE, int NSTEP, int stepLimit, double l
     };
     clear();
     status = AXIALSOLVE_REFUSED;
-    if (!noStep && (!axialRunLimitsAcceptable(NSTEP, stepLimit, loadTolerance, dispLimit, firstStep, LOADHEAD,
-                                              VDISPHEAD) ||
-                    std::isnan(direction)))
-        return;
+    if (!noStep && !axialRunLimitsAcceptable(stepLimit, firstStep, LOADHEAD, VDISPHEAD)) return;
 
     auto pile = std::make_unique<AxialPileModel>();
     if (prepareAxialPile(NE, installationType, PL, D, E, P1, P2, P3, P4, LAYERNO, LAYERTYPE, sectionShape,

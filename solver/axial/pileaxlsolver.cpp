@@ -10,14 +10,15 @@
 #include "solver/axial/calculatestiffnessmatrixpileaxl.h"
 #include "solver/lateral/convercheck.h"
 
-bool axialRunLimitsAcceptable(int NSTEP, int stepLimit, double loadTolerance, double dispLimit,
-                              double firstStep, std::span<double> LOADFACTOR, std::span<double> VDISPHEAD) {
-    if (NSTEP < 1 || stepLimit < 1) return false;
+bool axialRunLimitsAcceptable(int stepLimit, double firstStep, std::span<double> LOADFACTOR,
+                              std::span<double> VDISPHEAD) {
+    if (stepLimit < 1) return false;
     if (LOADFACTOR.size() < static_cast<std::size_t>(stepLimit) ||
         VDISPHEAD.size() < static_cast<std::size_t>(stepLimit))
         return false;
-    if (std::isnan(loadTolerance) || std::isnan(dispLimit)) return false;
-    return isPositiveFinite(firstStep);
+    // An infinite or undefined first arc would carry undefined displacements into the springs
+    // the run hands back.
+    return std::isfinite(firstStep);
 }
 
 int axialArcLengthRun(const AxialPileModel& pile, double referenceLoad, double springLoad, int NSTEP,
@@ -153,8 +154,7 @@ void PILEAXLSOLVER(int NE, int NSTEP, int stepLimit, double loadTolerance, doubl
     const bool noStep = stepLimit < 1;
     if (!noStep) {
         steps = 0;
-        if (!axialRunLimitsAcceptable(NSTEP, stepLimit, loadTolerance, dispLimit, firstStep, LOADFACTOR, VDISPHEAD) ||
-            !std::isfinite(P))
+        if (!axialRunLimitsAcceptable(stepLimit, firstStep, LOADFACTOR, VDISPHEAD) || !std::isfinite(P))
             return;
     }
 

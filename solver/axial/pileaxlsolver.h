@@ -53,11 +53,15 @@ struct AxialSolveWork {
 //   PILEVDISP (m), PILESKINF (kN), PILETOEB (kN) and PILEAXLF (kN); otherwise they are zero.
 // A step limit below 1 makes no step: the pile's values (SIGMAV, MAXSHAFTFRICTION,
 // MAXENDBEARING, NODEEA) are returned, the status is 0 and steps is not written.
+// These limits are taken as given: an iteration limit below 1 lets every step end without an
+// iteration and a first-step fraction of zero or less starts with no or a reversed arc (such
+// runs end at a limit, 205 or 206); a load tolerance that is not a number never ends a run with
+// 204, a displacement limit that is not a number never with 206.
 // 207 (P = 0), 208 (no shaft resistance, and in compression no end bearing either) and 209
-// (an element count, length, width, modulus, section or soil the axial pile model refuses, an
-// iteration limit below 1, a first-step fraction not positive, path arrays shorter than the
-// step limit, or a value that is not a number) make no step; with 207 and 208 the pile's
-// values are still returned, with 209 every output is zero.
+// (an element count, length, width, modulus, section or soil the axial pile model refuses,
+// path arrays shorter than the step limit, or a head load or first-step fraction that is not
+// finite) make no step; with 207 and 208 the pile's values are still returned, with 209 every
+// output is zero.
 void PILEAXLSOLVER(int NE, int NSTEP, int stepLimit, double loadTolerance, double dispLimit, double firstStep,
                    int installationType, double PL, double D, double E, double P1, double P2, double P3,
                    double P4, int LAYERNO, const int* LAYERTYPE, int sectionShape, const int* WATERTABLE,
@@ -67,9 +71,10 @@ void PILEAXLSOLVER(int NE, int NSTEP, int stepLimit, double loadTolerance, doubl
                    std::span<double> VDISPHEAD, NodeArray& MAXSHAFTFRICTION, double& MAXENDBEARING,
                    int& steps, int& status);
 
-// Whether the limits of an axial run can be worked with (see PILEAXLSOLVER).
-bool axialRunLimitsAcceptable(int NSTEP, int stepLimit, double loadTolerance, double dispLimit,
-                              double firstStep, std::span<double> LOADFACTOR, std::span<double> VDISPHEAD);
+// Whether an axial run can be made with these limits: at least one step, path arrays that hold
+// every step and a finite first-step fraction (see PILEAXLSOLVER).
+bool axialRunLimitsAcceptable(int stepLimit, double firstStep, std::span<double> LOADFACTOR,
+                              std::span<double> VDISPHEAD);
 
 // The load stepping of the axial solvers on a prepared pile (compression form, its end bearing
 // kept): the reference load referenceLoad at the head, the springs evaluated with springLoad as

@@ -28,7 +28,10 @@ bool acceptable(int NE, int stepLimit, double firstStep, double pileLength, doub
                 double headSpring, double LH, double LM, std::span<const int> DLNODE, std::span<const double> DLH,
                 std::span<const double> DLM, std::span<const double> DLDISP, double pMultiplier) {
     if (NE < 1 || NE > MAXELEMENTS || stepLimit < 1) return false;
-    if (!positive(firstStep) || !positive(pileLength) || !positive(b) || !positive(I) || !positive(E)) return false;
+    // A first-step fraction of zero or less only makes a solve that gets nowhere; one that is
+    // not finite would carry undefined displacements into every result.
+    if (!std::isfinite(firstStep)) return false;
+    if (!positive(pileLength) || !positive(b) || !positive(I) || !positive(E)) return false;
     if (PILESEGL.empty() || PILESEGL.size() != PILESEGBMEI.size()) return false;
     for (std::size_t j = 0; j < PILESEGL.size(); ++j)
         if (!positive(PILESEGL[j]) || !positive(PILESEGBMEI[j])) return false;

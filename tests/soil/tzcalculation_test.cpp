@@ -79,6 +79,11 @@ TEST(TzCalculation, RockCurve) {
         TZCALCULATION(4, 2, D, UCS, 0.0, y, t);
         EXPECT_EQ(t, 0.0);
     }
+    // A negative limit would put the hyperbola's pole at the half-way displacement of the
+    // positive one: the rock carries nothing rather than an infinite friction.
+    double t = -1.0;
+    EXPECT_EQ(TZCALCULATION(4, 2, D, UCS, -tmax, yHalf, t), AxialStatus::Ok);
+    EXPECT_EQ(t, 0.0);
 }
 
 TEST(TzCalculation, RefusesBadInput) {

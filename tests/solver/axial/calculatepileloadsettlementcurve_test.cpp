@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "claypile.h"
@@ -38,10 +39,15 @@ TEST(LoadSettlementCurve, RisesTo85PercentOfTheCapacity) {
     }
     EXPECT_EQ(c.load[c.steps], 0.0);
 
-    // Only the sign of the direction counts.
-    const Curve again = curve(p, -7.0);
-    EXPECT_EQ(again.steps, c.steps);
-    for (int j = 0; j < c.steps; ++j) EXPECT_EQ(again.load[j], c.load[j]);
+    // Only the sign of the direction counts: a direction that is not above zero, not a number
+    // included, pushes the pile onto its toe.
+    for (double direction : {-7.0, 0.0, static_cast<double>(NAN)}) {
+        SCOPED_TRACE(direction);
+        const Curve again = curve(p, direction);
+        EXPECT_EQ(again.status, c.status);
+        EXPECT_EQ(again.steps, c.steps);
+        for (int j = 0; j < c.steps; ++j) EXPECT_EQ(again.load[j], c.load[j]);
+    }
 
     // Pulled, the shaft alone cannot carry 85 % of shaft and toe together.
     const Curve pulled = curve(p, 1.0);

@@ -17,12 +17,13 @@ struct AxialRun {
 };
 
 AxialRun solve(const ClayPile& p, double P, double firstStep = 0.1, double loadTolerance = 1e-6,
-               int stepLimit = 100, double dispLimit = 1.0, int layerType = 2) {
+               int stepLimit = 100, double dispLimit = 1.0, int layerType = 2, int iterationLimit = 20) {
     AxialRun r;
     r.LOADFACTOR.assign(stepLimit + 5, 7.0);
     r.VDISPHEAD.assign(stepLimit + 5, 7.0);
     const int LT[1] = {layerType};
-    PILEAXLSOLVER(p.NE, 20, stepLimit, loadTolerance, dispLimit, firstStep, 2, p.L, p.D, p.E, p.D, 0.0, 0.0, 0.0,
+    PILEAXLSOLVER(p.NE, iterationLimit, stepLimit, loadTolerance, dispLimit, firstStep, 2, p.L, p.D, p.E, p.D, 0.0,
+                  0.0, 0.0,
                   1, LT, 1, p.LW, p.THK, p.PYPARA, P, r.SIGMAV, r.PILEVDISP, r.PILESKINF, r.PILETOEB, r.PILEAXLF,
                   r.KSS, r.KSEB, r.NODEEA, r.LOADFACTOR, r.VDISPHEAD, r.MAXSHAFTFRICTION, r.MAXENDBEARING, r.steps,
                   r.status);
@@ -123,9 +124,11 @@ TEST(PileAxlSolver, NothingToSolveEndsWithAStatus) {
         EXPECT_EQ(bare.PILEAXLF(1), 0.0);
     }
 
-    const AxialRun noStep = solve(p, 300.0, 0.0);
-    EXPECT_EQ(noStep.status, AXIALSOLVE_REFUSED);
-    EXPECT_EQ(noStep.NODEEA(1), 0.0);
+    for (double firstStep : {NAN, INFINITY}) {
+        const AxialRun undefinedStep = solve(p, 300.0, firstStep);
+        EXPECT_EQ(undefinedStep.status, AXIALSOLVE_REFUSED) << firstStep;
+        EXPECT_EQ(undefinedStep.NODEEA(1), 0.0) << firstStep;
+    }
 
     // Path arrays shorter than the step limit.
     AxialRun r;
@@ -134,6 +137,45 @@ TEST(PileAxlSolver, NothingToSolveEndsWithAStatus) {
                   p.PYPARA, 300.0, r.SIGMAV, r.PILEVDISP, r.PILESKINF, r.PILETOEB, r.PILEAXLF, r.KSS, r.KSEB,
                   r.NODEEA, shortPath, shortPath, r.MAXSHAFTFRICTION, r.MAXENDBEARING, r.steps, r.status);
     EXPECT_EQ(r.status, AXIALSOLVE_REFUSED);
+}
+
+// Limits that let the run get nowhere, or never end it early, still run the steps: a run without
+// iterations or with a first arc of nothing stays at the unloaded point to the step limit; one
+// whose load tolerance is not a number carries the full load from step to step to the limit;
+// a displacement limit that is not a number ends nothing, and the load is reached as usual.
+TEST(PileAxlSolver, LimitsThatEndNothingRunToTheStepLimit) {
+    const ClayPile p;
+    const double P = 500.0;
+    struct Case {
+        const char* what;
+        int iterationLimit;
+        double firstStep, loadTolerance, dispLimit;
+        int status, steps;
+        double lastLoadFactor;
+    };
+    const Case cases[] = {
+        {"no iteration", 0, 0.1, 1e-6, 1.0, AXIALSOLVE_STEPLIMIT, 30, 0.0},
+        {"no first arc", 20, 0.0, 1e-6, 1.0, AXIALSOLVE_STEPLIMIT, 30, 0.0},
+        {"load tolerance not a number", 20, 0.1, NAN, 1.0, AXIALSOLVE_STEPLIMIT, 30, 1.0},
+        {"displacement limit not a number", 20, 0.1, 1e-6, NAN, AXIALSOLVE_LOADREACHED, -1, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AxialRun r = solve(p, P, c.firstStep, c.loadTolerance, 30, c.dispLimit, 2, c.iterationLimit);
+        EXPECT_EQ(r.status, c.status);
+        if (c.steps > 0) {
+            EXPECT_EQ(r.steps, c.steps);
+        }
+        ASSERT_GE(r.steps, 1);
+        EXPECT_NEAR(r.LOADFACTOR[r.steps - 1], c.lastLoadFactor, 1e-6);
+        EXPECT_NEAR(r.NODEEA(1), p.EA(), 1e-9 * p.EA());
+        if (c.lastLoadFactor == 0.0) {
+            EXPECT_EQ(r.VDISPHEAD[r.steps - 1], 0.0);
+        }
+        if (r.status != AXIALSOLVE_LOADREACHED) {
+            EXPECT_EQ(r.PILEAXLF(1), 0.0);
+        }
+    }
 }
 
 // A step limit below 1 makes no step: the pile's stresses, rigidities and ultimate resistances

@@ -575,6 +575,12 @@ TEST(LateralSolver, SolvesDrivenPastTheirLimits) {
         c.yref = 0.0;
     });
     add("no load at all", PILESOLVE_CONVERGED, 1, [](PileCase& c) { c.LH = 0.0; });
+    // A first arc of nothing accepts every step where it starts, at no load.
+    add("zero first step", PILESOLVE_STEPLIMIT, 150, [](PileCase& c) { c.first = 0.0; });
+    // A negative first arc makes the largest arc negative too, so that every acceptance below
+    // LF = 0.85 grows the arc's size by sqrt(5) without bound: the load factor swings ever
+    // wider about zero until the head passes the displacement limit.
+    add("negative first step", PILESOLVE_DISPLIMIT, -1, [](PileCase& c) { c.first = -0.1; });
     for (const Case& k : cases) {
         const PileResult r = solve(k.c);
         EXPECT_EQ(r.status, k.status) << k.what;
@@ -609,7 +615,7 @@ TEST(LateralSolver, RefusesInputItCannotSolve) {
         {"lists of unequal length", [](PileCase& c) { c.load = {0.0, 1.0}; }},
         {"head displacement not a number", [](PileCase& c) { c.LH = NAN; }},
         {"negative p-multiplier", [](PileCase& c) { c.pm = -0.5; }},
-        {"zero first step", [](PileCase& c) { c.first = 0.0; }},
+        {"first step not a number", [](PileCase& c) { c.first = NAN; }},
     };
     for (const Case& k : cases) {
         PileCase c;
