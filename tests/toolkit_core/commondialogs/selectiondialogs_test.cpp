@@ -130,14 +130,17 @@ TEST_F(SelectionDialogs, TheDialogStartsInTheFolderOfTheNameWithItsFiltersAndTit
 
 TEST_F(SelectionDialogs, FilterTextsSplitAtTheirLastCharacter) {
     vl::FixedText<256> name;
-    for (const char* filter : {"Vellisont File|*.grp|CSV File|*.csv|", "Vellisont File;*.grp;CSV File;*.csv;"}) {
+    // A text handed on with its terminating zero ends there.
+    using namespace std::literals;
+    const std::string_view filters[] = {"Vellisont File|*.grp|CSV File|*.csv|"sv, "Vellisont File;*.grp;CSV File;*.csv;"sv,
+                                        "Vellisont File|*.grp|CSV File|*.csv|\0"sv};
+    for (std::string_view filter : filters) {
         user.cancelNext(plat::ScriptedAnswers::Kind::File);
         WSelectFileEntry(filter, 40, name.chars);
     }
-    ASSERT_EQ(user.files.size(), 2u);
+    ASSERT_EQ(user.files.size(), std::size(filters));
     const std::vector<std::pair<std::string, std::string>> pairs{{"Vellisont File", "*.grp"}, {"CSV File", "*.csv"}};
-    EXPECT_EQ(user.files[0].filters, pairs);
-    EXPECT_EQ(user.files[1].filters, pairs);
+    for (const plat::FileRequest& r : user.files) EXPECT_EQ(r.filters, pairs);
 }
 
 TEST_F(SelectionDialogs, CancelLeavesTheNameAndReportsNothing) {
