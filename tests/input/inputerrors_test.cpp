@@ -225,7 +225,7 @@ const Case Cases[] = {
          storedPerimeter = PILELSSECTION(1);
          typed(section::SectionPropertyPanel, section::PerimeterField, "");
      },
-     SAVEPILEINFO, [] { return PILELSSECTION(1) == storedPerimeter; }},
+     [] { SAVEPILEINFO(); }, [] { return PILELSSECTION(1) == storedPerimeter; }},
     {"BlankSegmentLengthKeepsTheStoredOne", 0, "",
      [] {
          oneSegment();
