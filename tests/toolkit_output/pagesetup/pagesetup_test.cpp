@@ -119,7 +119,8 @@ TEST_F(PageSetup, ScaleFitsThePictureAndAChosenScaleGivesTheMargins) {
     EXPECT_EQ(fit.centreX, 4.25);
     WDialogPutInteger(1005, 50);
     YYPageScaleMargins(8.5, 11, none, 1, fit);
-    EXPECT_EQ((std::array{text(1001), text(1003), text(1002), text(1004)}), (std::array<std::string, 4>{"4.25", "0.5", "4.25", "0.5"}));
+    EXPECT_EQ((std::array{text(1001), text(1003), text(1002), text(1004)}),
+              (std::array<std::string, 4>{"4.25", "0.50", "4.25", "0.50"}));
     WDialogPutCheckBox(1801, 0);
     YYPageScaleSet(8.5, 11, none, fit);
     EXPECT_EQ(text(1005), "");
