@@ -130,15 +130,16 @@ TEST_F(SelectionDialogs, TheDialogStartsInTheFolderOfTheNameWithItsFiltersAndTit
 
 TEST_F(SelectionDialogs, FilterTextsSplitAtTheirLastCharacter) {
     vl::FixedText<256> name;
-    // A text handed on with its terminating zero ends there.
-    using namespace std::literals;
-    const std::string_view filters[] = {"Vellisont File|*.grp|CSV File|*.csv|"sv, "Vellisont File;*.grp;CSV File;*.csv;"sv,
-                                        "Vellisont File|*.grp|CSV File|*.csv|\0"sv};
-    for (std::string_view filter : filters) {
+    for (const char* filter : {"Vellisont File|*.grp|CSV File|*.csv|", "Vellisont File;*.grp;CSV File;*.csv;"}) {
         user.cancelNext(plat::ScriptedAnswers::Kind::File);
         WSelectFileEntry(filter, 40, name.chars);
     }
-    ASSERT_EQ(user.files.size(), std::size(filters));
+    // A text handed on with its terminating zero, as the toolkit's own dialogs give it, ends there.
+    using namespace std::literals;
+    user.cancelNext(plat::ScriptedAnswers::Kind::File);
+    int index = 1;
+    WSelectFile(-1, "Vellisont File|*.grp|CSV File|*.csv|\0"sv, 40, name.chars, "", index, 1);
+    ASSERT_EQ(user.files.size(), 3u);
     const std::vector<std::pair<std::string, std::string>> pairs{{"Vellisont File", "*.grp"}, {"CSV File", "*.csv"}};
     for (const plat::FileRequest& r : user.files) EXPECT_EQ(r.filters, pairs);
 }
