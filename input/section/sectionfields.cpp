@@ -8,6 +8,7 @@
 #include "model/inputpara.h"
 #include "model/pilesectionproperties.h"
 #include "toolkit/base/debugfile.h"
+#include "toolkit/base/messagebox.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"
@@ -102,6 +103,17 @@ bool readSectionDimensions(int n, int code, double d[5]) {
     }
     if (code == 5 && d[1] >= d[0]) d[1] = 0.95 * d[0];
     return true;
+}
+
+bool sectionDimensionsAccepted(int n, int code, const double d[5], const std::string& title) {
+    const std::string fault = sectionDimensionsFault(code, d[0], d[1], d[2], d[3]);
+    if (fault.empty()) return true;
+    WMessageBox(0, 3, 1,
+                "Section " + std::to_string(n) + " is not stored: " + fault +
+                    ". An H section's web is no thicker than the section is wide, and its two flanges together "
+                    "are no thicker than it is high.",
+                title);
+    return false;
 }
 
 void storeSectionShape(int n, int code, std::span<const double, 5> d) {

@@ -4,6 +4,7 @@
 // in a list, and the section table's entries copied, cleared and brought into the model's
 // single-pile values.
 #include <span>
+#include <string>
 
 namespace section {
 
@@ -41,6 +42,10 @@ void userDefinedValues(int n, double d[5]);
 // stored value), 0 for the others; a pipe's inside diameter that leaves no wall becomes 95 % of
 // the outside one. False for a code outside 1 to 8.
 bool readSectionDimensions(int n, int code, double d[5]);
+
+// Whether dimensions d make a section of shape `code`. Those that make none are refused whole:
+// a message titled `title` says why, and section n stays as it was stored.
+bool sectionDimensionsAccepted(int n, int code, const double d[5], const std::string& title);
 
 // Section n's dimensions, widths and computed properties stored from shape `code` and the
 // dimensions d (the properties of a user-defined section are its d[1] to d[4]).

@@ -42,7 +42,7 @@ bool sectionButton(int dialog, int button) {
             if (SAVEPILESECTION()) DISPLAYPILESECTION();
             return true;
         case PanelApplyButton:
-            SAVEPILEINFO();
+            if (!SAVEPILEINFO()) return true;  // what was typed stays in view to be mended
             CLOSESECTIONPROPERTYDIALOG();
             APPLYPILEINFO();
             LOADSECTIONPROPDIALOG();
@@ -71,9 +71,10 @@ void closeDefineSection() {
 
 void closeSectionPropertyPanel() {
     if (!isLoaded(SectionPropertyPanel)) return;
+    // Refused dimensions keep the panel up with what was typed.
+    if (!SAVEPILEINFO()) return;
     WDialogSelect(SectionPropertyPanel);
     WDialogHide();
-    SAVEPILEINFO();
     CLOSESECTIONPROPERTYDIALOG();
 }
 

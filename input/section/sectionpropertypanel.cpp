@@ -52,12 +52,20 @@ void LOADPILEINFO() {
     DISPLAYPILESECTION();
 }
 
-void SAVEPILEINFO() {
+bool SAVEPILEINFO() {
     // A panel never loaded holds nothing the engineer entered, only the resource's samples.
     const int n = chosenSection(SectionPropertyPanel);
-    if (n == 0) return;
-    if (const int type = chosenItemNumber(TypeMenu)) PTSECTION(n) = type;
-    if (const int code = shapeOfMenu(PTSECTION(n))) STSECTION(n) = code;
+    if (n == 0) return true;
+    const int chosenType = chosenItemNumber(TypeMenu);
+    const int type = chosenType ? chosenType : PTSECTION(n);
+    const int shape = shapeOfMenu(type);
+    const int code = shape ? shape : STSECTION(n);
+    // The dimensions CLOSESECTIONPROPERTYDIALOG will store pass the check the "Define Section"
+    // dialog makes, or nothing is stored and the panel keeps them to be mended.
+    double d[5];
+    if (readSectionDimensions(n, code, d) && !sectionDimensionsAccepted(n, code, d, "Pile Section")) return false;
+    PTSECTION(n) = type;
+    STSECTION(n) = code;
     // A computed shape's properties read here are computed again from its dimensions by
     // CLOSESECTIONPROPERTYDIALOG, which always follows.
     readNumberField(PerimeterField, PILELSSECTION(n));
@@ -73,6 +81,7 @@ void SAVEPILEINFO() {
     }
     // CURRENTITEMNUM is left alone: the pile layout dialog and the wizard read it as a pile.
     sectionStored(n);
+    return true;
 }
 
 void CLOSESECTIONPROPERTYDIALOG() {

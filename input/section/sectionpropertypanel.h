@@ -13,8 +13,9 @@ void showPanelSection(int n);
 void LOADPILEINFO();
 // Stores the panel's installation type, shape (by the name the shape menu shows) and modulus
 // into the chosen section, and its typed properties when it is user defined. A panel that is
-// not loaded stores nothing.
-void SAVEPILEINFO();
+// not loaded stores nothing. False, with a message and nothing stored, when the panel's
+// dimensions make no section of the shape (as the "Define Section" dialog refuses them).
+bool SAVEPILEINFO();
 // Stores the chosen section's dimensions and widths from the panel and its computed properties,
 // which the panel then shows.
 void CLOSESECTIONPROPERTYDIALOG();

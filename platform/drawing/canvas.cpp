@@ -315,7 +315,24 @@ void Canvas::chord(const Rect& box, Point from, Point to) {
     double span = std::fmod(a2 - a1 + 720.0, 360.0);
     if (span == 0.0) span = 360.0;  // one radial twice: the whole ellipse
     CanvasPainter q(*this, *target_, true);
-    q->drawChord(r, static_cast<int>(std::lround(a1 * 16)), static_cast<int>(std::lround(span * 16)));
+    if (span < 360.0 && (from.x != to.x || from.y != to.y)) {
+        // The ellipse as ellipse() draws it, kept on the arc's side of the line between the two
+        // points and on that line (the clip reaches half a pixel past the pixel centres on it):
+        // the system's own chord fell a pixel short of the ellipse where its arc begins.
+        const double mid = (a1 + span / 2) * std::numbers::pi / 180.0;
+        const QPointF onArc(c.x() + r.width() / 2 * std::cos(mid), c.y() - r.height() / 2 * std::sin(mid));
+        const QPointF p1(from.x + 0.5, from.y + 0.5), p2(to.x + 0.5, to.y + 0.5);
+        QPointF along = p2 - p1;
+        along /= std::hypot(along.x(), along.y());
+        QPointF toArc(-along.y(), along.x());
+        if (QPointF::dotProduct(toArc, onArc + QPointF(0.5, 0.5) - p1) < 0) toArc = -toArc;
+        constexpr double far = 1.0e5;
+        const QPointF a = p1 - 0.5 * toArc - far * along, b = p2 - 0.5 * toArc + far * along;
+        QPainterPath side;
+        side.addPolygon(QPolygonF{a, b, b + far * toArc, a + far * toArc});
+        q->setClipPath(side, q->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    }
+    q->drawEllipse(r);
 }
 
 void Canvas::sector(Point centre, int radius, double start, double sweep) {

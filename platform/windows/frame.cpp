@@ -183,7 +183,8 @@ private:
     }
     bool onCaption(QPoint p) const {
         const Margins m = margins();
-        return fd_ && fd_->options.caption && p.y() >= m.left && p.y() < m.left + kCaption;
+        return fd_ && fd_->options.caption && !fd_->options.captionIsBorder && p.y() >= m.left &&
+               p.y() < m.left + kCaption;
     }
     QRect closeBox() const {
         const int b = margins().left;
@@ -196,6 +197,17 @@ private:
 };
 
 FrameHost* host(const Widget& w) { return static_cast<FrameHost*>(qtWidget(w)); }
+
+// Minimised frames line up along the bottom of their parent, left to right.
+void arrangeIconsOf(QWidget& parent) {
+    int x = 0;
+    for (QObject* o : parent.children()) {
+        auto* other = dynamic_cast<FrameHost*>(o);
+        if (!other || other->isHidden() || other->currentState() != ShowState::Minimized) continue;
+        other->move(x, parent.height() - other->height());
+        x += other->width();
+    }
+}
 
 Qt::WindowFlags topLevelFlags(const FrameOptions& o) {
     Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -355,22 +367,17 @@ void Frame::show(ShowState state, bool activate) {
             const Margins m = nonClient();
             w->resize(kMinimizedWidth, m.top - d.menuBar + m.bottom);
             w->show();
-            if (parent) {
-                // Minimised frames line up along the bottom of the parent, left to right.
-                int x = 0;
-                for (QObject* o : parent->children()) {
-                    auto* other = dynamic_cast<FrameHost*>(o);
-                    if (!other || other->isHidden() || other->currentState() != ShowState::Minimized) continue;
-                    other->move(x, parent->height() - other->height());
-                    x += other->width();
-                }
-            }
+            if (parent) arrangeIconsOf(*parent);
             break;
         }
     }
     if (state != ShowState::Hidden) w->raise();
     if (activate && state != ShowState::Hidden) this->activate();
     d.reportSize();
+}
+
+void Frame::arrangeIcons(Widget& parent) {
+    if (QWidget* w = qtWidget(parent)) arrangeIconsOf(*w);
 }
 
 Rect Frame::normalGeometry() const {

@@ -22,6 +22,7 @@ struct FrameOptions {
     bool sizable = true;      // a sizing border (top-level: the user may resize it)
     bool alwaysOnTop = false;
     bool toolWindow = false;
+    bool captionIsBorder = false;  // frames inside a parent: the caption neither drags nor maximises
     Widget* owner = nullptr;  // top-level frames: the frame that owns this one
 };
 
@@ -58,6 +59,8 @@ public:
     ShowState showState() const;
     // Shows, hides, minimises or maximises the frame; activate gives it the focus.
     void show(ShowState state, bool activate);
+    // Lines up the minimised frames inside the widget along its bottom edge, left to right.
+    static void arrangeIcons(Widget& parent);
     // The rectangle the frame has when it is neither minimised nor maximised.
     Rect normalGeometry() const;
     void setNormalGeometry(const Rect& r);

@@ -142,12 +142,14 @@ Point Widget::mapFromGlobal(Point p) const {
     return {l.x(), l.y()};
 }
 
-void Widget::startTimer(int id, int milliseconds) {
+bool Widget::startTimer(int id, int milliseconds) {
     QWidget* w = qtWidget(*this);
-    if (!w) return;
+    if (!w) return false;
     stopTimer(id);
     const int t = w->startTimer(std::max(1, milliseconds));
-    if (t != 0) d_->timers.insert(id, t);
+    if (t == 0) return false;
+    d_->timers.insert(id, t);
+    return true;
 }
 
 void Widget::stopTimer(int id) {

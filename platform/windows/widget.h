@@ -108,8 +108,9 @@ public:
     bool hasFocus() const;         // this widget or one inside it has the keyboard focus
     Point mapToGlobal(Point p) const;
     Point mapFromGlobal(Point p) const;
-    // Timers: a Timer event with the id every interval until stopped.
-    void startTimer(int id, int milliseconds);
+    // Timers: a Timer event with the id every interval until stopped. False when the system
+    // refused the timer (or the widget has no window): no event will come.
+    bool startTimer(int id, int milliseconds);
     void stopTimer(int id);
 
     void setHandler(EventHandler handler);

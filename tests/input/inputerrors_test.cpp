@@ -225,13 +225,31 @@ const Case Cases[] = {
          storedPerimeter = PILELSSECTION(1);
          typed(section::SectionPropertyPanel, section::PerimeterField, "");
      },
-     SAVEPILEINFO, [] { return PILELSSECTION(1) == storedPerimeter; }},
+     [] { SAVEPILEINFO(); }, [] { return PILELSSECTION(1) == storedPerimeter; }},
     {"BlankSegmentLengthKeepsTheStoredOne", 0, "",
      [] {
          oneSegment();
          typed(section::BendingInputDialog, section::SegmentLength, "  ");
      },
      SAVENONLINEARBENDINGPROPS, [] { return PILESEGLENGTH(1) == 25 && PL == 25; }},
+    // A pile or a load case beyond its capacity is refused by the Add of its table, whatever the
+    // button shows: the count, the grid and the next entry stay as they were.
+    {"LayoutTableAddAtThePileCapacity", 0, "",
+     [] {
+         fiveHundredPiles();
+         LOADPILELAYOUTTABLEINPUT();
+     },
+     ADDPILELAYOUTTABLEINPUT,
+     [] { return PILEN == MAXPILES && gridRows(pilelayout::LayoutTableDialog, pilelayout::LayoutGrid) == MAXPILES; }},
+    {"LoadCaseTableAddAtTheCapacity", 0, "",
+     [] {
+         LOADNUM = MAXLOADCASES;
+         for (int c = 1; c <= MAXLOADCASES; ++c) FY(c) = c;
+         LOADPILELOADTABLEINPUT();
+     },
+     ADDPILELOADTABLEINPUT,
+     [] { return LOADNUM == MAXLOADCASES && FY(MAXLOADCASES) == MAXLOADCASES &&
+                 gridRows(loads::LoadCaseTable, loads::CaseGrid) == MAXLOADCASES; }},
     // The grids hold every pile (and the spacing grid every count the wizard takes), so none
     // refuses a row count or a cell.
     {"LayoutTableOf500Piles", 0, "", fiveHundredPiles, LOADPILELAYOUTTABLEINPUT,

@@ -17,7 +17,9 @@ protected:
     void TearDown() override {
         setGraphicsHooks({.screenElement = [](int) {}, .bitmapDestroy = [](int, int& e) { e = 0; },
                           .bitmapInUse = [](int) { return false; }});
-        setOutputHooks({.pictureElement = [](int) {}, .pictureKind = [](int) { return 0; }});
+        setOutputHooks({.metafileSelect = [](int, int&, int&, int& error) { error = 1; },
+                        .pictureElement = [](int) {}, .pictureKind = [](int) { return 0; },
+                        .pictureSize = [](int, int& w, int& h) { w = h = 0; }});
         GraphicsState = GraphicsCoreState{};
         Toolkit::TearDown();
     }
@@ -51,6 +53,38 @@ TEST_F(GraphicsGlue, MemoryPictureTargets) {
     EXPECT_EQ(w, 64);
     EXPECT_EQ(GraphicsState.recording, 1);
     EXPECT_EQ(YYMenuItemInfoSize(), 48);
+}
+
+// A Windows metafile slot (kind 3) is selected through the metafile routine of the slot counted
+// from 0, which may refuse it; a recording slot (kind 6) needs none; another kind leaves the
+// outputs as they were. Releasing the drawing context leaves no context.
+TEST_F(GraphicsGlue, MetafileSlotsAndTheReleaseOfTheDrawingContext) {
+    GraphicsState.pictureCount = 4;
+    static int selected = -1;
+    setOutputHooks({.metafileSelect = [](int slot, int& w, int& h, int& error) { selected = slot, w = h = 0, error = slot == 2 ? 1 : 0; },
+                    .pictureKind = [](int slot) { return slot <= 3 ? (slot == 2 ? 6 : 3) : 5; },
+                    .pictureSize = [](int slot, int& w, int& h) { w = 100 * slot, h = 50 * slot; }});
+    const struct {
+        int slot;
+        int error, width, recording, selectedSlot;
+    } cases[] = {{1, 0, 100, 0, 0}, {2, 0, 200, 1, -1}, {3, 1, 300, 0, 2}, {4, 7, -7, 5, -1}};
+    for (const auto& c : cases) {
+        int w = -7, h = -7, error = 7;
+        selected = -1;
+        GraphicsState.recording = 5;
+        YYSelectMetafileTarget(c.slot, w, h, error);
+        EXPECT_EQ(error, c.error) << c.slot;
+        EXPECT_EQ(w, c.width) << c.slot;
+        EXPECT_EQ(GraphicsState.recording, c.recording) << c.slot;
+        EXPECT_EQ(selected, c.selectedSlot) << c.slot;
+    }
+    openMain();
+    plat::Surface& s = WindowTable.client(0)->surface();
+    CurrentDrawable.contextKind = 3;
+    CurrentDrawable.context = &s;
+    YYReleaseDrawDC();
+    EXPECT_EQ(CurrentDrawable.contextKind, 0);
+    EXPECT_EQ(CurrentDrawable.context, nullptr);
 }
 
 TEST_F(GraphicsGlue, FillRectTakesItsColourByTheRule) {

@@ -293,7 +293,7 @@ void setDialogHooks(DialogHooks next) {
     VL_TAKE(setFieldCursor); VL_TAKE(fieldCursor); VL_TAKE(clearFieldCursors);
     VL_TAKE(hide); VL_TAKE(unload); VL_TAKE(detachChildren); VL_TAKE(forgetWindow); VL_TAKE(resizable); VL_TAKE(owner);
     VL_TAKE(undefinedInteger); VL_TAKE(modalDisable); VL_TAKE(modalEnable); VL_TAKE(selectFocusText);
-    VL_TAKE(fieldSize);
+    VL_TAKE(fieldSize); VL_TAKE(drawActive);
     VL_TAKE(info); VL_TAKE(modalSnapshot); VL_TAKE(drawingField);
 }
 

@@ -85,6 +85,8 @@ struct DialogHooks {
     std::function<void(plat::Widget* spare, int flag)> modalDisable{};
     std::function<void(plat::Widget* window, int flag)> modalEnable{};
     std::function<void(plat::Widget* dialog)> selectFocusText{};       // YYFieldSelectText on the focus field
+    // Every loaded dialog with a caption draws it active exactly when it is `active`.
+    std::function<void(const plat::Widget* active)> drawActive{};
     std::function<void(int dialogNumber, int field, int& width, int& height)> fieldSize{};
     // The own cursors of dialog fields, kept in their field records: set (shape -1 clears) and
     // shown over the field; the shape (-1 none); all of them cleared (every control of every

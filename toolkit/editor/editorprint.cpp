@@ -1,7 +1,6 @@
 #include "toolkit/editor/editorprint.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -9,8 +8,6 @@
 
 #include "platform/drawing/printer.h"
 #include "platform/drawing/printers.h"
-#include "toolkit/base/osservices.h"
-#include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogs/yypdfprintfile.h"
 #include "toolkit/editor/editorload.h"
 #include "toolkit/editor/editorrecord.h"
@@ -18,31 +15,7 @@
 
 namespace {
 
-struct TextPrintSlots {
-    bool filled = false;
-    std::array<PageSetupRecord, 2> slot;
-};
-TextPrintSlots Slots;
-
-// Thousandths of an inch where the locale measures in inches, else hundredths of a millimetre.
-bool localeUsesInches() { return IOsInfo(24) == 1; }
-
 int unitsPerInch(const PageSetupRecord& r) { return r.inches ? 1000 : 2540; }
-
-// The default printer's paper with margins of an inch, as the system's page set-up gives them.
-PageSetupRecord defaultSlot() {
-    PageSetupRecord r;
-    r.inches = localeUsesInches();
-    r.names.device = plat::defaultPrintTarget();
-    const plat::PaperSize paper = plat::defaultPaper(r.names.device);
-    r.deviceMode.paperSize = paper.number;
-    // Tenths of a millimetre in the record's units.
-    const auto units = [&](int tenths) { return r.inches ? tenths * 1000 / 254 : tenths * 10; };
-    r.paperWidth = units(paper.width);
-    r.paperHeight = units(paper.height);
-    r.left = r.top = r.right = r.bottom = r.inches ? 1000 : 2540;
-    return r;
-}
 
 // Where the document goes: the printer, or the PDF file it stands for (false: cancelled). The
 // PDF file proposed is the text's own file beside it, under ".pdf".
@@ -67,19 +40,6 @@ int toPoints(int value, const PageSetupRecord& r) { return static_cast<int>(stat
 int fromPoints(int value, const PageSetupRecord& r) { return static_cast<int>(static_cast<long long>(value) * unitsPerInch(r) / 72); }
 
 }  // namespace
-
-void YYTextPrinterInit() {
-    if (Slots.filled) return;
-    Slots.slot[0] = Slots.slot[1] = defaultSlot();
-    Slots.filled = true;
-}
-
-PageSetupRecord& textPrintSlot(int slot) {
-    YYTextPrinterInit();
-    return Slots.slot[slot == 0 ? 0 : 1];
-}
-
-void textPrintSlotsReset() { Slots = {}; }
 
 int YYEditorPrint(int n, int rangeFlag, int slot, int start, int end, const std::string& documentName) {
     EditorRecord* r = editorRecord(n);
@@ -212,9 +172,4 @@ void YYTextPageSet(int code, int value, int slot) {
         case 38: p.deviceMode.copies = value; break;
         default: break;
     }
-}
-
-void YYPrinterNameByIndex(int index, std::span<char> name) {
-    if (index != 7 && index != 8) return;
-    vl::padCopy(textPrintSlot(index == 7 ? 0 : 1).names.device, name);
 }

@@ -1,17 +1,10 @@
 #pragma once
-// Printing an editor's text through the two text-printing slots (page set-up records kept for
-// the whole run: slot 1 for the editor's Print commands, shown in the page set-up dialog; slot 0
-// for printing without a dialog), and the offered routines that read and set their pages.
+// Printing an editor's text through the two text-printing slots (textprintslots.h), and the
+// offered routines that read and set their pages.
 #include <span>
 #include <string>
 
-#include "toolkit/core/commondialogs/pagesetup.h"
-
-// Fills both slots once with the default printer's settings.
-void YYTextPrinterInit();
-PageSetupRecord& textPrintSlot(int slot);
-// Forgets the slots (the toolkit starts again).
-void textPrintSlotsReset();
+#include "toolkit/core/commondialogs/textprintslots.h"
 
 // The tables of the current editor's text, each its heading line and its last row's line (the
 // text's lines from 1): a print repeats the heading at the top of every page the rows continue
@@ -34,5 +27,3 @@ void YYTextPageSetup(int units, int slot, int& result);
 // 4 or 35 top, 36 right, 37 bottom, 5 orientation (1 landscape), 33 always 0, 38 copies.
 void YYTextPageGet(int code, int& value, int slot);
 void YYTextPageSet(int code, int value, int slot);
-// The device name of slot 0 (index 7) or slot 1 (index 8), blank-padded.
-void YYPrinterNameByIndex(int index, std::span<char> name);

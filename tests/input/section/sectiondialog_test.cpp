@@ -415,6 +415,43 @@ TEST_F(SectionInput, ThePropertyPanelStoresByItsMenusAndComputesOnApply) {
     EXPECT_DOUBLE_EQ(PILEI, 0.002);
 }
 
+// The panel refuses an H section that cannot be as the "Define Section" dialog does, on Apply and
+// on closing: nothing is stored and the panel keeps what was typed.
+TEST_F(SectionInput, ThePropertyPanelRefusesAnHSectionThatCannotBe) {
+    const auto values = [] {
+        return std::array<double, 8>{double(STSECTION(1)), P1SECTION(1), P2SECTION(1), P3SECTION(1),
+                                     P4SECTION(1), PILEASSECTION(1), PILEIXXSECTION(1), PILEESECTION(1)};
+    };
+    const struct {
+        const char* how;
+        void (*press)();
+    } ways[] = {{"Apply", [] { sectionButton(PropertyPanel, 1272); }}, {"close", closeSectionPropertyPanel}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        PTSECTION(1) = 1;
+        const double d[5] = {0.4, 0.7, 0.02, 0.03, 0};
+        section::storeSectionShape(1, 4, d);
+        show(PropertyPanel);
+        LOADPILEINFO();
+        const std::array<double, 8> before = values();
+        type(PropertyPanel, 1081, "0.6");  // the web, thicker than the 0.4 m width
+        harness::answers().answerMessageBox(1);
+        way.press();
+        EXPECT_EQ(values(), before);
+        ASSERT_FALSE(harness::answers().asked().empty());
+        EXPECT_EQ(harness::answers().asked().back().text.rfind(
+                      "Section 1 is not stored: the web thickness 0.6 m is more than the width 0.4 m", 0),
+                  0u)
+            << harness::answers().asked().back().text;
+        EXPECT_TRUE(findDialogById(PropertyPanel)->host->isVisible());
+        EXPECT_DOUBLE_EQ(number(PropertyPanel, 1081), 0.6);
+        // Mended, it is stored.
+        type(PropertyPanel, 1081, "0.05");
+        way.press();
+        EXPECT_DOUBLE_EQ(P3SECTION(1), 0.05);
+    }
+}
+
 // The panel shows the section its list names, dimensions included, so that its Apply, pressed
 // without an edit, stores each section as it was: after the panel opens, after another section
 // is chosen in its list, and after its Add.

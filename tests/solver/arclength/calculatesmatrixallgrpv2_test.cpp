@@ -1,4 +1,5 @@
-// The arc-length route's pile-head stiffness matrices, read off straight head-response tables.
+// The arc-length route's pile-head stiffness matrices, read off straight and curved head-response
+// tables.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,6 +51,48 @@ TEST(CalculateSMatrixAllGrpV2, PlacesTheTenCoefficientsOfEachPile) {
                 EXPECT_NEAR((*S)(I, (r - 1) * 6 + c), e, 1e-9 * std::fabs(e)) << I << " " << r << c;
                 EXPECT_NEAR((*ST)(I, (r - 1) * 6 + c), e, 1e-6 * std::fabs(e)) << I << " " << r << c;
             }
+    }
+}
+
+// Curved tables with slopes known by hand. Modes 1 and 2 are quadratics, which the three-point
+// lookup reproduces and the stencil differentiates exactly: at x0 the secant is a + b·x0 and the
+// tangent a + 2b·x0 of f = a·x + b·x². Modes 3 and 4 are straight with a kink between two of the
+// five points, where only this stencil gives the value below: slope a before the kink, b after.
+//  - axial, kink at x0 + 2h: (-25·0 + 48·1 - 36·2 + 16·(2 + r) - 3·(2 + 2r))·a·h / (12h) with
+//    r = b/a, that is (2a + 10b) / 12;
+//  - twist, kink at x0 + h: (48a - 36(a + b) + 16(a + 2b) - 3(a + 3b)) / 12 = (25a - 13b) / 12.
+TEST(CalculateSMatrixAllGrpV2, CurvedTablesGiveTheStencilsSlopes) {
+    auto t = std::make_unique<PileHeadResponseTables>();
+    constexpr int m = 10;
+    const double x0v = 0.001, kinkV = 0.00102, av = 3.0e5, bv = 1.0e5;  // axial
+    const double x0t = 0.05, kinkT = 0.05001, at = 900, bt = 300;         // twist
+    const auto bent = [](double x, double kink, double a, double b) { return x <= kink ? a * x : a * kink + b * (x - kink); };
+    for (int j = 1; j <= m; ++j) {
+        const double d = 0.01 * (j - 1), r = 0.002 * (j - 1);
+        t->MODE1DISP(1, j) = d, t->MODE1SHEAR(1, j) = 5000 * d - 20000 * d * d, t->MODE1BM(1, j) = -2000 * d + 10000 * d * d;
+        t->MODE2ROT(1, j) = r, t->MODE2SHEAR(1, j) = -8000 * r - 1.0e5 * r * r, t->MODE2BM(1, j) = 60000 * r + 1.0e6 * r * r;
+        const double v = j == 1 ? 0.0 : j == 2 ? kinkV : 0.002 * (j - 1);
+        t->MODE3DISPC(1, j) = t->MODE3DISPT(1, j) = v;
+        t->MODE3FORCEC(1, j) = t->MODE3FORCET(1, j) = bent(v, kinkV, av, bv);
+        const double th = j == 1 ? 0.0 : j == 2 ? kinkT : 0.05 * (j - 1);
+        t->MODE4TWIST(1, j) = th, t->MODE4TORQUE(1, j) = bent(th, kinkT, at, bt);
+    }
+    PileArray DISPH, DISPV, ROTIN, TWIST;
+    DISPH(1) = 0.02, DISPV(1) = x0v, ROTIN(1) = 0.003, TWIST(1) = -x0t;
+    auto S = std::make_unique<PileMatrixTable>(), ST = std::make_unique<PileMatrixTable>();
+    ASSERT_TRUE(CALCULATESMATRIXALLGRPV2(1, m, *t, DISPH, DISPV, ROTIN, TWIST, *S, *ST));
+    // Magnitudes: |V1| = 5000 d - 20000 d², |M1| = 2000 d - 10000 d² at d = 0.02;
+    // |V2| = 8000 r + 1e5 r², |M2| = 60000 r + 1e6 r² at r = 0.003.
+    const double C1 = 4600, C3 = 1800, C2 = 8300, C4 = 63000, C5 = av, C6 = at;
+    const double C1T = 4200, C3T = 1600, C2T = 8600, C4T = 66000, C5T = (2 * av + 10 * bv) / 12, C6T = (25 * at - 13 * bt) / 12;
+    const struct {
+        int slot;
+        double secant, tangent;
+    } placed[] = {{1, C5, C5T},   {8, C1, C1T},   {12, C2, C2T}, {15, C1, C1T},   {17, -C2, -C2T},
+                  {22, C6, C6T}, {27, -C3, -C3T}, {29, C4, C4T}, {32, C3, C3T}, {36, C4, C4T}};
+    for (const auto& p : placed) {
+        EXPECT_NEAR((*S)(1, p.slot), p.secant, 1e-9 * std::fabs(p.secant)) << "slot " << p.slot;
+        EXPECT_NEAR((*ST)(1, p.slot), p.tangent, 1e-6 * std::fabs(p.tangent)) << "slot " << p.slot;
     }
 }
 

@@ -134,10 +134,14 @@ TEST_F(SelectionDialogs, FilterTextsSplitAtTheirLastCharacter) {
         user.cancelNext(plat::ScriptedAnswers::Kind::File);
         WSelectFileEntry(filter, 40, name.chars);
     }
-    ASSERT_EQ(user.files.size(), 2u);
+    // A text handed on with its terminating zero, as the toolkit's own dialogs give it, ends there.
+    using namespace std::literals;
+    user.cancelNext(plat::ScriptedAnswers::Kind::File);
+    int index = 1;
+    WSelectFile(-1, "Vellisont File|*.grp|CSV File|*.csv|\0"sv, 40, name.chars, "", index, 1);
+    ASSERT_EQ(user.files.size(), 3u);
     const std::vector<std::pair<std::string, std::string>> pairs{{"Vellisont File", "*.grp"}, {"CSV File", "*.csv"}};
-    EXPECT_EQ(user.files[0].filters, pairs);
-    EXPECT_EQ(user.files[1].filters, pairs);
+    for (const plat::FileRequest& r : user.files) EXPECT_EQ(r.filters, pairs);
 }
 
 TEST_F(SelectionDialogs, CancelLeavesTheNameAndReportsNothing) {

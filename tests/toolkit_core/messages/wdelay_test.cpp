@@ -50,6 +50,22 @@ TEST_F(Waits, ADelayLosesKeysButKeepsResizes) {
     EXPECT_TRUE(resized) << describe(m);
 }
 
+// Ten times the hundredths do not fit 32 bits: the wait is one of the longest timer period and
+// 3 ms more. The first period is ended early here by the wait timer of another client.
+TEST_F(Waits, ADelayBeyondThe32BitMillisecondsDoesNotEndAtOnce) {
+    openMain();
+    int child = 0;
+    WindowOpenChild(child, {.flags = 7 | FlagInsideParent, .width = 3000, .height = 3000});
+    settle();
+    WindowTable.client(child)->startTimer(kWaitTimer, 300);
+    const auto start = Clock::now();
+    WDelay(214748365);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_GE(seconds, 0.28);
+    EXPECT_LT(seconds, 5.0);
+    EXPECT_FALSE(WaitFlag);
+}
+
 TEST_F(Waits, WaitWindowCloseIgnoresEverythingButItsOwnCloseRequest) {
     openMain();
     int other = 0, mine = 0;

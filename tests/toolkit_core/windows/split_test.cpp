@@ -1,6 +1,9 @@
 // Split windows and windows filled by a dialog.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
@@ -133,6 +136,34 @@ TEST_F(Split, PanesFixedAcrossTheSplitFixTheWindowsWidth) {
     l = WindowTable.frame(0)->sizeLimits();
     EXPECT_EQ(l.maxWidth, 0);
     EXPECT_EQ(l.maxHeight, frameOf(0).height);
+}
+
+TEST_F(Split, APaneCannotBeDraggedOrMaximisedByItsCaption) {
+    openMain();
+    // Presses on the caption, a drag of 30 and 40 pixels and a double click: whether it moved,
+    // and whether it was maximised.
+    const auto dragAndDoubleClick = [this](int n) {
+        settle();
+        plat::Frame& f = *WindowTable.frame(n);
+        const plat::Rect before = f.geometry();
+        plat::postMouse(f, plat::MouseAction::Press, 30, 10);
+        plat::postMouse(f, plat::MouseAction::Drag, 60, 50);
+        plat::postMouse(f, plat::MouseAction::Release, 60, 50);
+        plat::processPendingEvents();
+        const bool moved = f.geometry() != before;
+        plat::postMouse(f, plat::MouseAction::DoubleClick, 30, 10);
+        plat::processPendingEvents();
+        return std::pair{moved, f.showState() == plat::ShowState::Maximized};
+    };
+    // A child frame inside a window moves and maximises by its caption (the drag works here)...
+    int plain = -1;
+    WindowOpenChild(plain, {.flags = 7 | FlagInsideParent, .x = 0, .y = 0, .width = 3000, .height = 3000});
+    EXPECT_EQ(dragAndDoubleClick(plain), std::pair(true, true));
+    WindowCloseChild(plain);
+    // ...a pane keeps its place: its caption is its border.
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.paneFlags = std::array<int, 2>{7, 7}, .size = 5000});
+    for (int pane : panes) EXPECT_EQ(dragAndDoubleClick(pane), std::pair(false, false)) << "pane " << pane;
 }
 
 TEST_F(Split, APaneSizedByWindowSizePosMovesTheBar) {

@@ -1,6 +1,8 @@
 // The main window, child windows, selection, WindowUnits, placement and shutdown.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "resources/resources.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
@@ -235,6 +237,25 @@ TEST_F(Windows, AMaximisedChildReturnsToItsRectangleAfterTheParentWasResized) {
     WindowSelect(n);
     WindowSizePos({.state = 1});
     EXPECT_EQ(WindowTable.frame(n)->geometry(), normal);
+}
+
+TEST_F(Windows, IconsOfMinimisedChildrenStayOnTheBottomEdgeWhenTheParentShrinks) {
+    openMain();
+    std::array<int, 2> children{};
+    for (int& n : children) {
+        WindowOpenChild(n, {.flags = 7 | FlagInsideParent, .width = 3000, .height = 3000});
+        WindowSizePos({.state = 0});
+    }
+    WindowSelect(0);
+    WindowSizePos({.width = 600, .height = 250});
+    ASSERT_EQ(clientOf(0).height, 250);
+    int x = 0;
+    for (int n : children) {
+        const plat::Rect icon = WindowTable.frame(n)->geometry();
+        EXPECT_EQ(icon.bottom(), 250) << "child " << n;
+        EXPECT_EQ(icon.x, x) << "child " << n;
+        x += icon.width;
+    }
 }
 
 TEST_F(Windows, TitleAndIcon) {

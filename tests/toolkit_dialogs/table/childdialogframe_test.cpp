@@ -2,6 +2,8 @@
 // window core draws for its child windows, and its system menu.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/drawing/widgetimage.h"
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
@@ -45,6 +47,7 @@ protected:
 };
 
 TEST_F(ChildDialogFrame, ItsCaptionBarAndBorderAreThoseOfAChildWindow) {
+    plat::processPendingEvents();  // the main window's activation first: it draws no dialog active
     WDialogLoad(101, 31);  // a child without a caption lies in the client as it is
     EXPECT_EQ(findDialogById(31)->frame, nullptr);
 
@@ -81,11 +84,12 @@ TEST_F(ChildDialogFrame, ItsCaptionBarAndBorderAreThoseOfAChildWindow) {
 }
 
 TEST_F(ChildDialogFrame, APressOnItsCaptionBringsItToTheTopAsTheActiveDialog) {
+    plat::processPendingEvents();  // the main window's activation first: it draws no dialog active
     WDialogLoad(130);
     WDialogShow(0, 0, 0, 2);
     WDialogLoad(131);
     WDialogShow(500, 500, 0, 2);
-    plat::processPendingEvents();  // the main window's activation comes first
+    plat::processPendingEvents();
     Dialog& first = *findDialogById(130);
     Dialog& second = *findDialogById(131);
     EXPECT_TRUE(second.frame->activeLook());
@@ -95,6 +99,61 @@ TEST_F(ChildDialogFrame, APressOnItsCaptionBringsItToTheTopAsTheActiveDialog) {
     EXPECT_TRUE(first.frame->activeLook());
     EXPECT_FALSE(second.frame->activeLook());
     EXPECT_EQ(DialogTable.activeModeless, first.host.get());
+}
+
+TEST_F(ChildDialogFrame, APositionNotGivenCentresItInItsWindowOrKeepsIt) {
+    WDialogLoad(130);
+    Dialog& d = *findDialogById(130);
+    WDialogShow();
+    const int w = d.frame->geometry().width, h = d.frame->geometry().height;
+    const int cx = (600 - w) / 2, cy = (400 - h) / 2;  // centred in the 600 x 400 client
+    const struct {
+        std::optional<int> x, y;
+        int px, py;
+    } shows[] = {
+        {std::nullopt, std::nullopt, cx, cy},
+        {-999999, -999999, cx, cy},
+        {1000, -999999, 1000 * 599 / 9999, cy},
+        {-999999, 2000, cx, 2000 * 399 / 9999},
+    };
+    for (const auto& c : shows) {
+        WDialogHide();
+        WDialogShow(c.x, c.y, 0, 2);
+        EXPECT_EQ(d.frame->geometry().x, c.px) << "shown at " << c.x.value_or(-1) << ", " << c.y.value_or(-1);
+        EXPECT_EQ(d.frame->geometry().y, c.py) << "shown at " << c.x.value_or(-1) << ", " << c.y.value_or(-1);
+    }
+    // Sizing and placing keeps what is not given.
+    WDialogSizePos(0, 0, -999999, -999999);
+    EXPECT_EQ(d.frame->geometry().x, cx);
+    EXPECT_EQ(d.frame->geometry().y, 2000 * 399 / 9999);
+    WDialogSizePos(0, 0, 3000, -999999);
+    EXPECT_EQ(d.frame->geometry().x, 3000 * 599 / 9999);
+    EXPECT_EQ(d.frame->geometry().y, 2000 * 399 / 9999);
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+TEST_F(ChildDialogFrame, ActiveLookGoesToTheActivatedWindowAndToTheWindowsHoldingTheDialog) {
+    plat::processPendingEvents();
+    int child = -1;
+    WindowOpenChild(child, {.flags = 7 | FlagInsideParent, .x = 5000, .y = 5000, .width = 4000, .height = 4000});
+    plat::Frame& window = *WindowTable.frame(child);
+    WindowSelect(0);
+    WDialogLoad(130);  // in the main window's client
+    WDialogShow(0, 0, 0, 2);
+    Dialog& inMain = *findDialogById(130);
+    EXPECT_TRUE(inMain.frame->activeLook());
+    EXPECT_FALSE(window.activeLook());
+    // The child window activated: it alone looks active.
+    YYWindowActivate(&window);
+    EXPECT_TRUE(window.activeLook());
+    EXPECT_FALSE(inMain.frame->activeLook());
+    // A dialog inside the child window activated: the dialog and the window holding it.
+    WDialogLoad(131, 131, child);
+    WDialogShow(0, 0, 0, 2);
+    Dialog& inChild = *findDialogById(131);
+    EXPECT_TRUE(inChild.frame->activeLook());
+    EXPECT_TRUE(window.activeLook());
+    EXPECT_FALSE(inMain.frame->activeLook());
 }
 
 TEST_F(ChildDialogFrame, ItsSystemMenuMaximisesRestoresAndClosesItAsItsCloseBox) {

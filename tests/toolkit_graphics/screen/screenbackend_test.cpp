@@ -44,6 +44,11 @@ protected:
         return n;
     }
     static int px(int x, int y) { return CurrentDrawable.context->pixel(x, y); }
+    // The drawable white again.
+    static void wipe() {
+        GrState.colours.palette[0] = kWhite;
+        YYScreenElement(17);
+    }
     static void cells(std::initializer_list<int> xs, std::initializer_list<int> ys) {
         ElementCells = ElementCellsType{};
         std::copy(xs.begin(), xs.end(), ElementCells.x.begin());
@@ -167,6 +172,128 @@ TEST_F(ScreenBackend, TiltedShapesAreRefused) {
     ElementCells.shapeKind = 1;
     YYScreenElement(41);
     EXPECT_EQ(ElementCells.shapeAnswer, 3);
+}
+
+// An arc element about (30, 30) of a 61 x 61 drawable: radii rx and ry, from the angle `from` to
+// `to` (degrees), closure 1 sector or 2 chord (13), 0 open, 1 sector or 2 chord lines (34).
+void arcCells(int code, int closure, float rx, float ry, float from, float to) {
+    constexpr float toRadians = 3.14159265f / 180;
+    ElementCells = ElementCellsType{};
+    ElementCells.x[0] = 30, ElementCells.y[0] = 30;
+    ElementCells.fx[1] = rx, ElementCells.fy[1] = ry;
+    ElementCells.fx[2] = from * toRadians, ElementCells.fy[2] = to * toRadians;
+    ElementCells.fx[3] = from, ElementCells.fy[3] = to - from;
+    ElementCells.fx[5] = 1;
+    ElementCells.countB = closure;
+    YYScreenElement(code);
+}
+
+// Whether each pixel of the drawable is black, row by row from the top.
+std::vector<std::string> inked(int size) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < size; ++y) {
+        std::string r;
+        for (int x = 0; x < size; ++x) r += CurrentDrawable.context->pixel(x, y) == kBlack ? '#' : '.';
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// Filled arcs: a sector is the quarter of the disc between its radials; a chord from 0 to 180
+// degrees is the upper half of the filled ellipse of the same radii, its ends included; unequal
+// radii stretch the sector vertically about the centre.
+TEST_F(ScreenBackend, FilledArcsAreSectorsAndChordsOfTheEllipse) {
+    GdiState.fillKind = 4;
+    target(61, 61);
+    arcCells(13, 1, 20, 20, 0, 90);
+    // Device (x, y) is pixel (x, 60 - y).
+    EXPECT_EQ(px(40, 60 - 40), kBlack);  // inside the upper right quarter
+    EXPECT_EQ(px(20, 60 - 40), kWhite);  // upper left
+    EXPECT_EQ(px(40, 60 - 20), kWhite);  // lower right
+    EXPECT_EQ(px(46, 60 - 46), kWhite);  // beyond the radius (23 pixels out)
+
+    wipe();
+    ElementCells = ElementCellsType{};
+    ElementCells.x[0] = 30, ElementCells.y[0] = 30;
+    ElementCells.fx[1] = 20, ElementCells.fy[1] = 20;
+    YYScreenElement(5);
+    std::vector<std::string> ellipse = inked(61);
+    wipe();
+    arcCells(13, 2, 20, 20, 0, 180);
+    const std::vector<std::string> chord = inked(61);
+    for (int row = 0; row <= 30; ++row) EXPECT_EQ(chord[row], ellipse[row]) << "row " << row;
+    for (int row = 31; row < 61; ++row) EXPECT_EQ(chord[row], std::string(61, '.')) << "row " << row;
+    EXPECT_EQ(chord[30].substr(10, 41), std::string(41, '#'));  // from x 10 to 50 on the centre row
+
+    // Radii 20 across and 10 up: (35, 38) is 16.8 out on the circle stretched back, (35, 42) 24.5.
+    wipe();
+    arcCells(13, 1, 20, 10, 0, 90);
+    EXPECT_EQ(px(35, 60 - 38), kBlack);
+    EXPECT_EQ(px(35, 60 - 42), kWhite);
+    EXPECT_EQ(px(45, 60 - 31), kBlack);
+}
+
+// Arc outlines: the curve alone, with the two radii of a sector or the line of a chord; one that
+// is not circular is refused.
+TEST_F(ScreenBackend, ArcOutlinesDrawTheCurveAndTheirClosingLines) {
+    const struct {
+        int closure;
+        bool centre, chordMiddle;  // the centre pixel; the middle of the chord from (50, 30) to (30, 50)
+    } closures[] = {{0, false, false}, {1, true, false}, {2, false, true}};
+    target(61, 61);
+    for (const auto& c : closures) {
+        wipe();
+        arcCells(34, c.closure, 20, 20, 0, 90);
+        if (c.closure != 0) {
+            EXPECT_EQ(px(50, 60 - 30), kBlack) << c.closure;  // where the closing lines end
+        }
+        EXPECT_EQ(px(30, 60 - 50), kBlack) << c.closure;  // the arc's end
+        EXPECT_EQ(px(44, 60 - 44), kBlack) << c.closure;  // 45 degrees: (30 + 14.1, 30 + 14.1)
+        EXPECT_EQ(px(36, 60 - 36), kWhite) << c.closure;  // inside the outline
+        EXPECT_EQ(px(30, 60 - 30) == kBlack, c.centre) << c.closure;
+        EXPECT_EQ(px(40, 60 - 40) == kBlack, c.chordMiddle) << c.closure;
+    }
+    wipe();
+    arcCells(34, 0, 20, 20, 0, 90);
+    wipe();
+    ElementCells.fx[5] = 0.5f;
+    ElementCells.countA = 0;
+    YYScreenElement(34);
+    EXPECT_EQ(ElementCells.countA, 2);
+    EXPECT_EQ(inked(61), std::vector<std::string>(61, std::string(61, '.')));
+}
+
+// The line width element: the screen width on a bitmap; on a memory picture the metafile width
+// scaled by the picture's VDC width over ten times its width in points (20 × 150 / 1000 = 3).
+// A copy-area element does nothing on a memory picture.
+TEST_F(ScreenBackend, LineWidthByTheTargetAndNoCopyOnAPicture) {
+    target(40, 40);
+    GrState.lines.screenWidth = 3;
+    GrState.lines.metafileWidth = 20;
+    YYScreenElement(30);
+    EXPECT_EQ(GdiState.lineWidth, 3);
+    cells({5, 30}, {20, 20});
+    YYScreenElement(2);
+    EXPECT_EQ(px(15, 17), kWhite);
+    for (int row = 18; row <= 20; ++row) EXPECT_EQ(px(15, row), kBlack) << row;
+    EXPECT_EQ(px(15, 21), kWhite);
+
+    setOutputHooks({.pictureWord = [](int, int word) { return word == 1 ? 100 : word == 3 ? 150 : 0; }});
+    CurrentDrawable.kind = DrawablePicture;
+    YYScreenElement(30);
+    const int pictureWidth = GdiState.lineWidth;
+    GdiState.fillKind = 4;
+    cells({0, 9, 20}, {0, 39, 0});
+    ElementCells.countA = 1;
+    const std::vector<std::string> before = inked(40);
+    YYScreenElement(23);
+    const std::vector<std::string> after = inked(40);
+    CurrentDrawable.kind = DrawableBitmap;
+    setOutputHooks({.pictureWord = [](int, int) { return 0; }});
+    GrState.lines.screenWidth = 1;
+    YYScreenElement(30);
+    EXPECT_EQ(pictureWidth, 3);
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(ScreenBackend, HalfToneFillIsACheckerboard) {

@@ -213,6 +213,13 @@ TEST(LoadImage, RefusedFiles) {
     idatPastEnd.erase(idatPastEnd.end() - 14, idatPastEnd.end());  // IEND and part of IDAT gone
     Bytes corrupt = pngImage(1, 1, 8, 2, {0, 1, 2, 3});
     corrupt[33 + 8] ^= 0xFF;  // zlib's method byte
+    // A 1 x 1 truecolour image has 4 raw bytes and room for 4 + 0 + 22 = 26 compressed ones: 26
+    // fill it (and then do not inflate), 27 exceed it, alone or as 14 and 13 in two chunks.
+    const auto idats = [](std::initializer_list<int> lengths) {
+        Bytes b = pngHead(1, 1, 8, 2, 0, {});
+        for (int n : lengths) b = b + pngChunk("IDAT", Bytes(static_cast<std::size_t>(n)));
+        return b + pngChunk("IEND", {});
+    };
     const Refusal cases[] = {
         {"missing file", {}, 27},
         {"bmp huge dimensions", bmpImage(100000, 100000, 24, 0, {}, Bytes(8)), 27},
@@ -226,6 +233,9 @@ TEST(LoadImage, RefusedFiles) {
         {"png PLTE of 2^31 bytes", plteHuge, 2},
         {"png chunk past the end", idatPastEnd, 2},
         {"png inflate fails", corrupt, 1044},
+        {"png IDAT filling its buffer", idats({26}), 1044},
+        {"png IDAT larger than its buffer", idats({27}), 2},
+        {"png IDATs together larger than their buffer", idats({14, 13}), 2},
         {"png inflates short", pngImage(2, 2, 8, 2, Bytes(7)), 2},
         {"pcx x minimum past x maximum", pcxBackwards, 27},
         {"pcx short 8 bits", pcxImage(2, 1, 8, 1, 2, {1, 2}), 2},

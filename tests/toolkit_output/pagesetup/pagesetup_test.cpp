@@ -13,8 +13,11 @@
 #include "toolkit/base/osservices.h"
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogs/pagesetup.h"
+#include "toolkit/core/commondialogs/textprintslots.h"
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowtable.h"
+#include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/grid/window/gridprintsettings.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
@@ -107,11 +110,17 @@ TEST_F(PageSetup, ScaleFitsThePictureAndAChosenScaleGivesTheMargins) {
     EXPECT_EQ(text(1002), "2.1875");
     EXPECT_EQ(text(1003), "2.75");
     EXPECT_EQ(text(1004), "2.75");
-    // Margins that leave no picture keep the scale as it was.
+    // Margins that leave no picture give no scale, and a scale typed next leaves them as they are
+    // (it does not bring back the picture of the margins before).
     putPageMargins({4.25, 0.5, 4.25, 0.5}, none, 1);
     YYPageScaleSet(8.5, 11, none, fit);
-    EXPECT_EQ(text(1005), "50");
-    EXPECT_EQ(fit.fit, 1);
+    EXPECT_EQ(text(1005), "");
+    EXPECT_NE(fit.fit, -1);  // the scale mode stays on
+    EXPECT_EQ(fit.centreX, 4.25);
+    WDialogPutInteger(1005, 50);
+    YYPageScaleMargins(8.5, 11, none, 1, fit);
+    EXPECT_EQ((std::array{text(1001), text(1003), text(1002), text(1004)}),
+              (std::array<std::string, 4>{"4.25", "0.50", "4.25", "0.50"}));
     WDialogPutCheckBox(1801, 0);
     YYPageScaleSet(8.5, 11, none, fit);
     EXPECT_EQ(text(1005), "");
@@ -346,6 +355,25 @@ TEST_F(PostScriptSetup, CancelAfterBrowseKeepsTheRecord) {
     EXPECT_EQ(harness::answers().asked().back().title, "PostScript file");
 }
 
+// The Browse dialog offers its one filter, and a name typed without a suffix gets ".ps".
+TEST_F(PostScriptSetup, BrowseOffersThePostScriptFilterAndGivesATypedNameItsSuffix) {
+    const std::string typed = harness::testPath("page");
+    user[32105] = [&typed] {
+        if (text(1405) == "page.ps") {
+            click(1502);
+        } else {
+            EXPECT_EQ(text(1405), typed + ".ps");
+            click(1);
+        }
+    };
+    harness::answers().answerFile(typed);
+    run();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(setup.fileName.trimmed(), typed + ".ps");
+    ASSERT_FALSE(harness::answers().asked().empty());
+    EXPECT_EQ(harness::answers().asked().back().filter, "PostScript file");
+}
+
 // A destination the caller gives takes the confirmed text and the record keeps its own; turning
 // the page turns the margins with it, Centre evens them; the Options button runs the PostScript
 // options in this dialog's place.
@@ -562,6 +590,42 @@ TEST_F(ImageOptions, APictureGoesToPaperAsSetUp) {
     const std::string picture = pixel("setup.png", 300, 300);  // the red picture
     EXPECT_TRUE(picture.starts_with("#F") && picture.ends_with("0000")) << picture;
     EXPECT_EQ(pixel("setup.png", 300, 50), "#FFFFFF");   // above it
+}
+
+// Each kind names its device; kind 6 repeats the printer the last printer query named.
+TEST_F(PageSetup, DeviceNamesByKind) {
+    YYPrinterModelSelect(6);   // wide carriage: "(wide)" in columns 21 to 26
+    YYPlotterModelSelect(7);
+    YYHpgl2ModelSelect(2);
+    const std::string printer = HardcopyDefaults.printerName;
+    HardcopyDefaults.printerName = "Office Laser";
+    textPrintSlot(0).names.device = "/tmp/plain-text.pdf";
+    textPrintSlot(1).names.device = "/tmp/editor-text.pdf";
+    const struct {
+        int kind;
+        std::string name;
+    } kinds[] = {
+        {1, "Epson EX/FX/LX/RX   (wide) "},
+        {2, "HP 7550A A4 paper (8 pens)"},
+        {3, "HP DJet 1200C/1600C, Color LJet"},
+        {4, "Office Laser"},
+        {6, "Office Laser"},
+        {5, ""},
+        {7, "/tmp/plain-text.pdf"},
+        {6, "/tmp/plain-text.pdf"},
+        {8, "/tmp/editor-text.pdf"},
+        {6, "/tmp/editor-text.pdf"},
+        {11, ""},
+    };
+    for (const auto& k : kinds) {
+        vl::FixedText<500> name;
+        WInfoDeviceName(k.kind, name);
+        EXPECT_EQ(std::string(name.view()).substr(0, k.name.size()), k.name) << "kind " << k.kind;
+        EXPECT_EQ(vl::trimmed(name.view()), vl::trimmed(k.name)) << "kind " << k.kind;
+    }
+    EXPECT_EQ(WInfoError(1), 0);
+    HardcopyDefaults.printerName = printer;
+    textPrintSlotsReset();
 }
 
 TEST_F(PageSetup, TheGridPrintSettingsNameTheirPrinters) {

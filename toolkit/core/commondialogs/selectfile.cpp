@@ -21,8 +21,10 @@ constexpr std::size_t kDirectoryLength = 260;
 constexpr std::size_t kTitleLength = 255;
 constexpr std::size_t kFilterLength = 1000;
 
-// The pairs of a filter text: every occurrence of its last character separates.
+// The pairs of a filter text: every occurrence of its last character separates. The text ends at
+// its first zero, as callers pass it terminated.
 std::vector<std::pair<std::string, std::string>> filterPairs(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
     std::vector<std::pair<std::string, std::string>> pairs;
     if (text.empty()) return pairs;
     const char separator = text.back();

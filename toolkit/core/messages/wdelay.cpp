@@ -1,6 +1,10 @@
 #include "toolkit/core/messages/wdelay.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/windows/eventloop.h"
+#include "toolkit/base/debugfile.h"
 #include "toolkit/base/osservices.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowopenchild.h"
@@ -13,11 +17,21 @@ void WDelay(int hundredths) {
 }
 
 void YYWaitHundredths(int hundredths) {
-    // The wait needs the main window: its client receives the timer.
-    if (!WindowTable.client(0)) return;
-    WindowTable.client(0)->startTimer(kWaitTimer, hundredths * 10);
-    WaitFlag = true;
-    plat::runEventsUntil([] { return !WaitFlag; });
+    // The system times at most INT_MAX milliseconds at once (24.8 days): a longer wait runs as
+    // several timer periods.
+    for (long long left = 10LL * hundredths; left > 0;) {
+        // The wait needs the main window: its client receives the timer.
+        if (!WindowTable.client(0)) return;
+        const int period = static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max()));
+        if (!WindowTable.client(0)->startTimer(kWaitTimer, period)) {
+            // No tick would ever end the loop.
+            YYDebugWriteLine("WDelay: the wait timer could not be started");
+            return;
+        }
+        WaitFlag = true;
+        plat::runEventsUntil([] { return !WaitFlag; });
+        left -= period;
+    }
 }
 
 void YYTimer(int milliseconds, int id, int target) {

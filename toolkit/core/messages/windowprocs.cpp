@@ -267,6 +267,10 @@ void YYClientWindowProc(plat::Widget& source, const plat::Event& e) {
             } else if (DialogWindowRecord* r = dialogRecord(n)) {
                 if (r->mainControl) r->mainControl->setGeometry({0, 0, e.width, e.height});
             } else {
+                // Icons of minimised children stay on the bottom edge of the new size.
+                plat::Frame::arrangeIcons(*WindowTable.client(n));
+                const int holder = n > 0 ? WindowTable.parentWindow(n) : -1;
+                if (holder >= 0 && WindowTable.client(holder)) plat::Frame::arrangeIcons(*WindowTable.client(holder));
                 const bool minimised = WindowTable.frame(n)->showState() == plat::ShowState::Minimized;
                 YYMessageTranslate(Resize, e.visible ? 1 : 0, minimised ? 1 : 0, e.width, e.height, n);
                 // Children maximised inside this client follow its size.

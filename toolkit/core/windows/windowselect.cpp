@@ -263,13 +263,11 @@ void YYWindowActivate(plat::Widget* h) {
     if (owner >= 0 && h && (h == WindowTable.frame(owner).get() || h == WindowTable.client(owner).get())) {
         if (WindowTable.client(owner)) WindowTable.client(owner)->setFocus();
     }
-    // Children draw their caption active exactly when h is their frame or lies inside it.
-    for (int i = 1; i <= WindowTable.highestWindow; ++i) {
-        if (!WindowTable.frame(i)) continue;
-        bool inside = false;
-        for (int m = owner; m >= 0 && !inside; m = WindowTable.parentWindow(m)) inside = (m == i);
-        WindowTable.frame(i)->setActiveLook(inside);
-    }
+    // Children draw their caption active exactly when h is their frame or lies inside it (a
+    // dialog inside a child window too); a dialog exactly when it is h.
+    for (int i = 1; i <= WindowTable.highestWindow; ++i)
+        if (plat::Frame* f = WindowTable.frame(i).get()) f->setActiveLook(h && f->contains(*h));
+    if (dialogHooks().drawActive) dialogHooks().drawActive(h);
 }
 
 void YYClientToScreen(int number, int dialogFlag, int& x, int& y) {

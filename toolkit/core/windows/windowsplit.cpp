@@ -315,6 +315,7 @@ void YYSplitWindowCreate(std::array<int, 2>& panes, int splitFlags, std::array<i
         o.minimizeBox = pf & FlagMinimizeBox;
         o.maximizeBox = pf & FlagMaximizeBox;
         o.sizable = false;
+        o.captionIsBorder = true;  // a pane moves with its window, not by its caption
         setWindowFrame(pane, plat::Frame::createInside(host, o));
         WindowTable.parentWindow(pane) = w;
         WindowTable.ownedBy(pane) = -1;

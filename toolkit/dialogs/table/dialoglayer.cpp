@@ -54,6 +54,10 @@ void bindDialogLayer() {
         if (Dialog* d = dialogOfHost(w))
             if (Field* f = d->field(d->record.currentField)) YYFieldSelectText(*f);
     };
+    h.drawActive = [](const plat::Widget* active) {
+        for (int s = 1; s <= dialogCount(); ++s)
+            if (Dialog* d = dialogAtSlot(s); d->frame) d->frame->setActiveLook(active && d->host.get() == active);
+    };
     h.fieldSize = [](int number, int field, int& width, int& height) {
         width = height = 0;
         Dialog* d = findDialogById(number);

@@ -81,6 +81,17 @@ ParentWindowCurrent::~ParentWindowCurrent() {
     if (windowOpen(saved_)) YYWindowSelect(saved_, 1);
 }
 
+void YYDialogPositionPixels(bool child, std::optional<int> x, std::optional<int> y, int& px, int& py) {
+    const auto given = [](std::optional<int> c) { return c && *c != kDialogPositionNotGiven; };
+    px = given(x) ? *x : kDialogPositionNotGiven;
+    py = given(y) ? *y : kDialogPositionNotGiven;
+    if (!child) return;
+    int ux = 0, uy = 0;
+    YYUnitsToPixels(given(x) ? *x : 0, given(y) ? *y : 0, ux, uy);
+    if (given(x)) px = ux;
+    if (given(y)) py = uy;
+}
+
 bool YYDialogHasGraphics(const Dialog& d) {
     if (d.record.drawnOn) return true;
     for (const Field& f : d.fields) {

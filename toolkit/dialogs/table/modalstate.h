@@ -2,6 +2,8 @@
 // The other dialogs and windows while a modal window of the program runs (a modal dialog, a
 // message box, a common dialog, a modal editor or grid window): they take no input until it
 // ends, and keep their contents on the screen.
+#include <optional>
+
 #include "platform/windows/widget.h"
 #include "toolkit/core/dialogshowmode.h"
 
@@ -29,6 +31,11 @@ public:
 private:
     int saved_ = -1;
 };
+// A dialog position as the public routines take it into pixels: as it is for a top-level dialog,
+// from WindowUnits of the current window for a child. A coordinate absent or -999999 is not
+// given and stays -999999.
+constexpr int kDialogPositionNotGiven = -999999;
+void YYDialogPositionPixels(bool child, std::optional<int> x, std::optional<int> y, int& px, int& py);
 // Whether the program draws on the dialog, one of its fields or a page shown in its tab fields.
 bool YYDialogHasGraphics(const struct Dialog& d);
 // Shows the current dialog, one of the toolkit's own, at the toolkit's place for them: the

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kNotGiven = -999999;
+constexpr int kNotGiven = kDialogPositionNotGiven;
 
 // What took input before the first modal dialog came up: given back when the last one goes.
 std::optional<InputStateFound> beforeModalDialogs;
@@ -147,17 +147,12 @@ void WDialogShow(std::optional<int> x, std::optional<int> y, std::optional<int> 
         return;
     }
     const int m = mode.value_or(DialogModeless);
-    int px = x.value_or(kNotGiven), py = y.value_or(kNotGiven);
     int error = 0;
     const bool topLevel = !d->isChild();
     const ParentWindowCurrent parentCurrent;
-    if (!topLevel) {
-        // Inside a window or a dialog: WindowUnits of the window that holds it.
-        int ux = 0, uy = 0;
-        YYUnitsToPixels(x.value_or(0), y.value_or(0), ux, uy);
-        if (x) px = ux;
-        if (y) py = uy;
-    }
+    // Inside a window or a dialog: WindowUnits of the window that holds it.
+    int px = 0, py = 0;
+    YYDialogPositionPixels(!topLevel, x, y, px, py);
     int showType = m;
     if (topLevel) {
         if (m == DialogModal) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kKeep = -999999;
+constexpr int kKeep = kDialogPositionNotGiven;
 
 bool clipped(const Field& f) { return f.cls != FieldClass::ScrollBar && f.cls != FieldClass::UpDown; }
 
@@ -78,14 +78,9 @@ void WDialogSizePos(std::optional<int> width, std::optional<int> height, std::op
         YYErrorReport(ToolkitError::NoDialogSelected, "WDialogSizePos");
         return;
     }
-    int px = x.value_or(kKeep), py = y.value_or(kKeep);
     const ParentWindowCurrent parentCurrent;
-    if (d->isChild() && (x || y)) {
-        int ux = 0, uy = 0;
-        YYUnitsToPixels(x.value_or(0), y.value_or(0), ux, uy);
-        if (x) px = ux;
-        if (y) py = uy;
-    }
+    int px = 0, py = 0;
+    YYDialogPositionPixels(d->isChild(), x, y, px, py);
     int error = 0;
     YYDialogSizePos(width.value_or(0), height.value_or(0), px, py, units.value_or(0), error);
     if (error) YYErrorReport(error, "WDialogSizePos");

@@ -315,8 +315,6 @@ void raiseDialogView(Dialog& d) {
 }
 
 void drawFrameActive(Dialog& d) {
-    for (int s = 1; s <= dialogCount(); ++s)
-        if (Dialog* o = dialogAtSlot(s); o->frame) o->frame->setActiveLook(o == &d);
     YYWindowActivate(d.record.combinedWindow ? d.record.combinedWindow : d.host.get());
 }
 

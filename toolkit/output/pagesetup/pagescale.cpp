@@ -82,11 +82,18 @@ void YYPageScaleSet(double width, double height, const PageMargins& minimum, Pag
     const double aw = pw - m[2] - m[0], ah = ph - m[3] - m[1];
     const double cx = m[0] + aw / 2, cy = m[1] + ah / 2;
     const double hx = std::min(cx - low[0], pw - low[2] - cx), hy = std::min(cy - low[1], ph - low[3] - cy);
-    // Margins that leave no picture, or a centre on the unprintable edge, give no scale.
-    if (aw <= 0 || ah <= 0 || hx <= 0 || hy <= 0) return;
-    double scale = 0;
     fit.centreX = cx;
     fit.centreY = cy;
+    // Margins that leave no picture, or a centre on the unprintable edge, give no scale: the field
+    // is empty, and a scale typed next has no extent to scale (nothing of earlier margins).
+    if (aw <= 0 || ah <= 0 || hx <= 0 || hy <= 0) {
+        fit.halfExtent = 0;
+        fit.aspect = 0;
+        fit.fit = 0;
+        YYDialogClearField(ScaleField);
+        return;
+    }
+    double scale = 0;
     if (hy <= hx * ah / aw) {
         fit.halfExtent = hy;
         fit.aspect = aw / ah;

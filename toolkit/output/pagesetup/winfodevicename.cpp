@@ -1,8 +1,8 @@
 // WInfoDeviceName (optiondialogs.h): the names of the devices and printers the option dialogs offer.
 #include <string>
 
-#include "platform/drawing/printer.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/commondialogs/textprintslots.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/grid/window/gridprintsettings.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
@@ -19,12 +19,8 @@ std::string deviceNameText(int kind) {
         case 3: return Hpgl2DeviceName;
         case 4: YYHardcopyDeviceName(4, lastPrinterName); return lastPrinterName;
         case 6: return lastPrinterName;
-        case 7: case 8: {
-            const std::vector<std::string> names = plat::printerNames();
-            const std::size_t n = static_cast<std::size_t>(kind - 7);
-            lastPrinterName = n < names.size() ? names[n] : std::string();
-            return lastPrinterName;
-        }
+        // The printers of the two text-printing slots: 7 printing without a dialog, 8 the editor's.
+        case 7: case 8: lastPrinterName = textPrintSlot(kind == 7 ? 0 : 1).names.device; return lastPrinterName;
         // The printers of the grid print settings: 9 other grid printing, 10 the grid window's.
         case 9: case 10: lastPrinterName = YYPrinterDeviceName(kind == 10 ? 1 : 2); return lastPrinterName;
         default: return {};

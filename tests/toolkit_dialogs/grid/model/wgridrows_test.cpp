@@ -187,6 +187,32 @@ TEST_F(Grids, SortingMovesValuesAndNumericLocksButNotColoursTextLocksOrLabels) {
     EXPECT_EQ(reports.take(), (Reports{{1017, "WGridSort"}}));
 }
 
+// Rows of equal keys show which sort ran: up to 6 rows the exchange sort, from 7 the median-of-
+// three partition. The orders were worked by hand from the steps of each: for the 7 rows the
+// median of A3, D1, G2 is G2, and the partition leaves D B C F E | A G.
+TEST_F(Grids, SixRowsAreExchangeSortedAndSevenPartitioned) {
+    GridRecord& g = piles();
+    const struct {
+        std::vector<int> keys;
+        std::string order;  // the rows' letters A, B, ... as they stand after the sort
+    } cases[] = {
+        {{2, 1, 2, 1, 2, 1}, "BDFAEC"},
+        {{3, 1, 2, 1, 2, 1, 2}, "DBFCEGA"},
+    };
+    for (const auto& c : cases) {
+        const int n = static_cast<int>(c.keys.size());
+        WGridRows(kPiles, n);
+        for (int r = 1; r <= n; ++r) {
+            WGridPutCellInteger(kPiles, IntegerCol + 1, r, c.keys[static_cast<std::size_t>(r - 1)]);
+            WGridPutCellString(kPiles, TextCol + 1, r, std::string(1, static_cast<char>('A' + r - 1)));
+        }
+        WGridSort(kPiles, IntegerCol + 1);
+        std::string order;
+        for (int r = 1; r <= n; ++r) order += cell(g, TextCol, r);
+        EXPECT_EQ(order, c.order) << n << " rows";
+    }
+}
+
 // A grid on the screen: the editor over the current cell shows what the sort brought there (the
 // view's editor is the new one, filled from the cell), and a marked block is let go.
 TEST_F(Grids, AfterASortTheEditorShowsItsCellsNewContent) {
