@@ -234,6 +234,16 @@ unsigned long focusWindow() {
     return window;
 }
 
+bool viewable(unsigned long window) {
+    std::lock_guard lock(busy);
+    if (!x) return false;
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, static_cast<xcb_window_t>(window)), nullptr);
+    const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return shown;
+}
+
 bool showsAt(unsigned long window, int px, int py) {
     std::lock_guard lock(busy);
     if (!x) return false;
