@@ -342,15 +342,23 @@ QPoint centre(QWidget* w) { return w->rect().center(); }
 
 // ---- steps
 
-void Program::onGui(const std::function<void()>& job) {
+namespace {
+
+// Runs a job on the program's thread while it waits for input; false when the program has ended
+// (before or meanwhile).
+bool runWhileRunning(const std::function<void()>& job) {
     std::unique_lock lock(mutex);
-    if (!programRunning) {
-        ADD_FAILURE() << "the program has ended";
-        return;
-    }
+    if (!programRunning) return false;
     auto pending = newJob(job);
     runWhenIdle(pending);
-    await(lock, *pending);
+    return await(lock, *pending);
+}
+
+}  // namespace
+
+void Program::onGui(const std::function<void()>& job) {
+    if (ended()) ADD_FAILURE() << "the program has ended";
+    else runWhileRunning(job);
 }
 
 namespace {
@@ -997,27 +1005,26 @@ private:
 ServerMarks serverMarks;
 
 // Until a mark sent now has come back to the program.
-void markRoundTrip(Program& p) {
-    if (p.ended()) return;
+void markRoundTrip() {
     constexpr auto kGiven = 60s;
-    const std::uint32_t mark = p.read([] { return serverMarks.send(); });
-    if (mark && !serverMarks.awaitBack(mark, kGiven))
+    std::uint32_t mark = 0;
+    if (runWhileRunning([&] { mark = serverMarks.send(); }) && !serverMarks.awaitBack(mark, kGiven))
         ADD_FAILURE() << "the program did not take in the X server's events within " << kGiven.count() << " s";
 }
 
 // Until the X server has done what the program asked of it, the window manager has seen to all
 // of it (a window mapped and framed, raised, focused, closed by its keys), and the program has
 // taken in the events all that made.
-void catchUpWithTheServer(Program& p) {
-    markRoundTrip(p);
+void catchUpWithTheServer() {
+    markRoundTrip();
     xdesktop::syncWithWindowManager();
-    markRoundTrip(p);
+    markRoundTrip();
 }
 
 // What the program and the X server disagree on, empty when nothing: a window the program shows
 // that is not on the screen or one it hid that still is, or the window the program takes as the
 // active one when the X server gives the keyboard to another of its windows.
-std::string disagreement(Program& p) {
+std::string disagreement() {
     struct Window {
         unsigned long id = 0;
         bool shown = false;
@@ -1028,15 +1035,15 @@ std::string disagreement(Program& p) {
         unsigned long active = 0;
     };
     const unsigned long focus = xdesktop::focusWindow();
-    const Seen seen = p.read([] {
-        Seen s;
+    Seen seen;
+    const bool running = runWhileRunning([&seen] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->internalWinId())
-                s.windows.push_back({static_cast<unsigned long>(w->internalWinId()), w->isVisible() && !w->isMinimized(),
-                                     w->metaObject()->className() + (" \"" + w->windowTitle().toStdString() + "\"")});
-        if (QWidget* active = QApplication::activeWindow()) s.active = static_cast<unsigned long>(active->winId());
-        return s;
+                seen.windows.push_back({static_cast<unsigned long>(w->internalWinId()), w->isVisible() && !w->isMinimized(),
+                                        w->metaObject()->className() + (" \"" + w->windowTitle().toStdString() + "\"")});
+        if (QWidget* active = QApplication::activeWindow()) seen.active = static_cast<unsigned long>(active->winId());
     });
+    if (!running) return {};
     const auto find = [&](unsigned long id) -> const Window* {
         for (const Window& w : seen.windows)
             if (w.id == id) return &w;
@@ -1064,10 +1071,10 @@ void settleOnDesktop(Program& p) {
     std::string why;
     for (const auto given = std::chrono::steady_clock::now() + kGiven; std::chrono::steady_clock::now() < given;) {
         p.settle();
-        catchUpWithTheServer(p);
+        catchUpWithTheServer();
         p.settle();
         if (p.ended()) return;
-        why = disagreement(p);
+        why = disagreement();
         if (why.empty()) return;
         std::this_thread::sleep_for(2ms);
     }
