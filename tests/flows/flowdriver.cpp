@@ -365,9 +365,10 @@ namespace {
 
 void settleOnDesktop(Program& p);
 
-// An input step: posted to run when the program waits, not awaited itself (it may open a modal
-// dialog that runs until later steps close it); the caller settles afterwards, on the desktop
-// until the window manager and the program agree again.
+// An input step: posted to run when the program waits and awaited until it has begun, not until
+// it has ended (it may open a modal dialog that runs until later steps close it); then the
+// program is let settle, on the desktop until the X server, the window manager and the program
+// agree again.
 void post(Program& p, std::function<void()> input) {
     {
         std::unique_lock lock(mutex);
