@@ -1,6 +1,7 @@
 #include "tests/flows/flowdriver.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -24,9 +25,13 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -54,17 +59,22 @@ using namespace std::chrono_literals;
 // ---- the hand-over between the flow's thread and the program's
 
 // Jobs for the program's thread. A job runs only while the program waits for input; one that
-// arrives while the program is busy (an analysis serving paint requests, a timed delay) is put
-// back and tried again shortly. A job outlives neither its flow nor a step that gave up on it.
+// arrives while the program is busy (an analysis serving paint requests, a timed delay, a message
+// box the driver answers on the desktop) is put back and tried again shortly. A job outlives
+// neither its flow nor a step that gave up on it.
 std::mutex mutex;
 std::condition_variable changed;
 bool programRunning = false;
 int generation = 0;  // of the running flow
+// Message boxes shown for real on the desktop and not yet answered (the program's thread only):
+// the driver answers them itself, and no step goes on before they have closed.
+int boxesInHand = 0;
 
 struct Job {
     std::function<void()> work;
     int generation = 0;
     bool retried = false;  // it found the program busy at least once
+    bool started = false;
     bool done = false;
     bool abandoned = false;
 };
@@ -80,10 +90,15 @@ void runWhenIdle(const std::shared_ptr<Job>& job) {
             std::lock_guard lock(mutex);
             if (job->abandoned || job->generation != generation) return;
         }
-        if (!plat::waitingForInput()) {
+        if (!plat::waitingForInput() || boxesInHand > 0) {
             job->retried = true;
             QTimer::singleShot(2, relay(), [job] { runWhenIdle(job); });
             return;
+        }
+        {
+            std::lock_guard lock(mutex);
+            job->started = true;
+            changed.notify_all();
         }
         job->work();
         std::lock_guard lock(mutex);
@@ -99,9 +114,11 @@ std::shared_ptr<Job> newJob(std::function<void()> work) {
     return job;
 }
 
-// Waits for a job; false when the program ended first or it took too long (then abandoned).
-bool await(std::unique_lock<std::mutex>& lock, Job& job) {
-    const bool ok = changed.wait_for(lock, 120s, [&] { return job.done || !programRunning; }) && job.done;
+// Waits for a job to be done, or only to have begun (an input that may open a modal dialog);
+// false when the program ended first or it took too long (then abandoned).
+bool await(std::unique_lock<std::mutex>& lock, Job& job, bool begun = false) {
+    const auto reached = [&] { return begun ? job.started : job.done; };
+    const bool ok = changed.wait_for(lock, 120s, [&] { return reached() || !programRunning; }) && reached();
     if (!ok) job.abandoned = true;
     if (!ok && programRunning) ADD_FAILURE() << "the program did not become idle within two minutes";
     return ok;
@@ -160,10 +177,13 @@ QMessageBox::StandardButton standardButton(int button) {
 }
 
 // The box shown for real: once the window manager has it on the screen, where it lies is noted
-// and the button scripted is clicked through the X server.
+// and the button scripted is clicked through the X server. Until the box has closed the program
+// counts as busy (boxesInHand), so that the step that brought it up ends only once it is gone.
 int FlowAnswers::showOnDesktop(const plat::MessageBoxRequest& r, int button) {
+    constexpr auto kGiven = 20s;
     QTimer look, giveUp;
     giveUp.setSingleShot(true);
+    bool clicked = false;
     QObject::connect(&look, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QAbstractButton* b = box ? box->button(standardButton(button)) : nullptr;
@@ -173,14 +193,22 @@ int FlowAnswers::showOnDesktop(const plat::MessageBoxRequest& r, int button) {
         shownBoxes.push_back({r.text, onTopOfTheProgram(box)});
         const QPoint at = b->mapToGlobal(b->rect().center());
         xdesktop::click(at.x(), at.y());
-        giveUp.start(20000);
+        clicked = true;
+        giveUp.start(kGiven);
     });
-    QObject::connect(&giveUp, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the click on the message box's button did not close it";
+    QObject::connect(&giveUp, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the message box \"" << r.text << "\" "
+                      << (clicked ? "did not close on the click on its button" : "was not shown on the screen")
+                      << " within " << kGiven.count() << " s";
+        look.stop();
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
     });
     look.start(5);
-    return plat::InteractiveAnswers().messageBox(r);
+    giveUp.start(kGiven);
+    ++boxesInHand;
+    const int answer = plat::InteractiveAnswers().messageBox(r);
+    --boxesInHand;
+    return answer;
 }
 
 // ---- finding what the engineer sees
@@ -314,35 +342,43 @@ QPoint centre(QWidget* w) { return w->rect().center(); }
 
 // ---- steps
 
-void Program::onGui(const std::function<void()>& job) {
+namespace {
+
+// Runs a job on the program's thread while it waits for input; false when the program has ended
+// (before or meanwhile).
+bool runWhileRunning(const std::function<void()>& job) {
     std::unique_lock lock(mutex);
-    if (!programRunning) {
-        ADD_FAILURE() << "the program has ended";
-        return;
-    }
+    if (!programRunning) return false;
     auto pending = newJob(job);
     runWhenIdle(pending);
-    await(lock, *pending);
+    return await(lock, *pending);
+}
+
+}  // namespace
+
+void Program::onGui(const std::function<void()>& job) {
+    if (ended()) ADD_FAILURE() << "the program has ended";
+    else runWhileRunning(job);
 }
 
 namespace {
 
 void settleOnDesktop(Program& p);
 
-// An input step: posted to run when the program waits, not awaited itself (it may open a modal
-// dialog that runs until later steps close it); the caller settles afterwards, on the desktop
-// until the window manager and the program agree again.
+// An input step: posted to run when the program waits and awaited until it has begun, not until
+// it has ended (it may open a modal dialog that runs until later steps close it); then the
+// program is let settle, on the desktop until the X server, the window manager and the program
+// agree again.
 void post(Program& p, std::function<void()> input) {
     {
-        std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         if (!programRunning) {
             ADD_FAILURE() << "the program has ended";
             return;
         }
-    }
-    {
-        std::lock_guard lock(mutex);
-        runWhenIdle(newJob(std::move(input)));
+        auto job = newJob(std::move(input));
+        runWhenIdle(job);
+        if (!await(lock, *job, true)) return;
     }
     if (xdesktop::running()) settleOnDesktop(p);
     else p.settle();
@@ -908,30 +944,142 @@ std::string Program::toolTipText() {
 
 namespace {
 
-// Until the program and the window manager have both done what they were asked, and the program
-// has taken in what the window manager did: the window it takes as the active one is the one the
-// X server gives the keyboard to (when that is one of its own).
-void settleOnDesktop(Program& p) {
-    p.settle();
+// Marks the program sends itself through the X server. The server hands each client its events
+// in the order it made them, so once a mark has come back the program has taken in every event
+// the server had for it before: keys and clicks given through the server, and what the window
+// manager did with them and with the program's own requests.
+class ServerMarks : public QAbstractNativeEventFilter {
+public:
+    // On the program's thread: sends the next mark and returns its number.
+    std::uint32_t send() {
+        if (!connection) start();
+        xcb_client_message_event_t m{};
+        m.response_type = XCB_CLIENT_MESSAGE;
+        m.format = 32;
+        m.window = window;
+        m.type = kind;
+        m.data.data32[0] = ++sent;
+        // No event mask: the server gives it to the client that made the window, the program.
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&m));
+        xcb_flush(connection);
+        return sent;
+    }
+    // On the flow's thread: has the mark come back by the deadline (or the program ended)?
+    bool awaitBack(std::uint32_t mark, std::chrono::seconds given) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, given, [&] { return back >= mark || !programRunning; });
+    }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* m = static_cast<const xcb_client_message_event_t*>(message);
+        if (m->window != window || m->type != kind) return false;
+        std::lock_guard lock(mutex);
+        back = m->data.data32[0];
+        changed.notify_all();
+        return true;
+    }
+
+private:
+    // A window of the program's own that is never shown, for the marks to come back to.
+    void start() {
+        connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        window = xcb_generate_id(connection);
+        const uint32_t unmanaged = 1;
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, -10, -10, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &unmanaged);
+        const char name[] = "_VL_FLOW_MARK";
+        xcb_intern_atom_reply_t* a =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        kind = a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(a);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t window = 0;
+    xcb_atom_t kind = 0;
+    std::uint32_t sent = 0;
+    std::uint32_t back = 0;  // under `mutex`
+};
+ServerMarks serverMarks;
+
+// Until a mark sent now has come back to the program.
+void markRoundTrip() {
+    constexpr auto kGiven = 60s;
+    std::uint32_t mark = 0;
+    if (runWhileRunning([&] { mark = serverMarks.send(); }) && !serverMarks.awaitBack(mark, kGiven))
+        ADD_FAILURE() << "the program did not take in the X server's events within " << kGiven.count() << " s";
+}
+
+// Until the X server has done what the program asked of it, the window manager has seen to all
+// of it (a window mapped and framed, raised, focused, closed by its keys), and the program has
+// taken in the events all that made.
+void catchUpWithTheServer() {
+    markRoundTrip();
     xdesktop::syncWithWindowManager();
-    for (auto waited = 0ms; waited < 20s && !p.ended(); waited += 2ms) {
+    markRoundTrip();
+}
+
+// What the program and the X server disagree on, empty when nothing: a window the program shows
+// that is not on the screen or one it hid that still is, or the window the program takes as the
+// active one when the X server gives the keyboard to another of its windows.
+std::string disagreement() {
+    struct Window {
+        unsigned long id = 0;
+        bool shown = false;
+        std::string title;
+    };
+    struct Seen {
+        std::vector<Window> windows;
+        unsigned long active = 0;
+    };
+    const unsigned long focus = xdesktop::focusWindow();
+    Seen seen;
+    const bool running = runWhileRunning([&seen] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->internalWinId())
+                seen.windows.push_back({static_cast<unsigned long>(w->internalWinId()), w->isVisible() && !w->isMinimized(),
+                                        w->metaObject()->className() + (" \"" + w->windowTitle().toStdString() + "\"")});
+        if (QWidget* active = QApplication::activeWindow()) seen.active = static_cast<unsigned long>(active->winId());
+    });
+    if (!running) return {};
+    const auto find = [&](unsigned long id) -> const Window* {
+        for (const Window& w : seen.windows)
+            if (w.id == id) return &w;
+        return nullptr;
+    };
+    const auto named = [&](unsigned long id) { return find(id) ? find(id)->title : std::string("none of its windows"); };
+    for (const Window& w : seen.windows)
+        if (xdesktop::viewable(w.id) != w.shown)
+            return "the program " + std::string(w.shown ? "shows " : "hid ") + w.title + ", the X server " +
+                   (w.shown ? "does not" : "still shows it");
+    // The keyboard on none of the program's windows: on a bare server that lasts only until the
+    // program gives it to a window or lets go of its active one (Qt waits a moment for the focus
+    // to come back first, and a menu opened meanwhile would close).
+    if (find(focus) ? seen.active != focus : !xdesktop::hasWindowManager() && seen.active)
+        return "the X server gives the keyboard to " + named(focus) + ", the program takes " + named(seen.active) +
+               " as its active window";
+    return {};
+}
+
+// Until the program, the X server and the window manager have all done what they were asked, and
+// the program has taken in what the window manager did: they agree on the windows shown and on
+// the one that has the keyboard.
+void settleOnDesktop(Program& p) {
+    constexpr auto kGiven = 20s;
+    std::string why;
+    for (const auto given = std::chrono::steady_clock::now() + kGiven; std::chrono::steady_clock::now() < given;) {
+        p.settle();
+        catchUpWithTheServer();
         p.settle();
         if (p.ended()) return;
-        const unsigned long focus = xdesktop::focusWindow();
-        const bool agreed = p.read([focus] {
-            QWidget* active = QApplication::activeWindow();
-            if (active && active->winId() == focus) return true;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->internalWinId() == focus) return false;
-            // The keyboard is on none of the program's windows. On a bare server that lasts only
-            // until the program gives it to a window or lets go of its active one (Qt waits a
-            // moment for the focus to come back first, and a menu opened meanwhile would close).
-            return xdesktop::hasWindowManager() || !active;
-        });
-        if (agreed) return;
+        why = disagreement();
+        if (why.empty()) return;
         std::this_thread::sleep_for(2ms);
     }
-    if (!p.ended()) ADD_FAILURE() << "the program did not take in the window manager's focus within 20 s";
+    if (!p.ended()) ADD_FAILURE() << "the program and the X server did not agree within " << kGiven.count() << " s: " << why;
 }
 
 unsigned long windowIdOf(Program& p, int window) {

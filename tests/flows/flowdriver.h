@@ -4,7 +4,12 @@
 // second thread as real Qt input: mouse clicks and key presses posted to the program's widgets.
 // After every step the driver waits until the program is idle again, that is, waiting in its
 // message loop (or in a modal dialog's) for the next input, with nothing pending; a step that
-// opens a modal dialog returns once the dialog waits for input.
+// opens a modal dialog returns once the dialog waits for input. On the desktop a step also waits
+// until the program has taken in what the X server and the window manager did with it (keys and
+// clicks given by hand, windows mapped, framed, raised and closed, the keyboard given), until the
+// server shows the windows the program shows and gives the keyboard to the one it takes as
+// active, and until a message box that the driver answers there has closed. Each wait has a
+// generous limit and fails the flow naming what it waited for.
 //
 // A flow reads like the steps an engineer takes:
 //

@@ -1,22 +1,20 @@
 #include "tests/harness/xdesktop.h"
 
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include <gtest/gtest.h>
 
-extern char** environ;
+#include "tests/harness/childprocess.h"
 
 namespace xdesktop {
 
@@ -29,38 +27,6 @@ xcb_connection_t* x = nullptr;
 xcb_window_t root = 0;
 xcb_atom_t frameExtents = 0, requestFrameExtents = 0, supportingCheck = 0, managerSelection = 0;
 std::mutex busy;  // the flow's thread and the program's both read the screen
-
-std::string onSearchPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "/usr/bin:/bin";
-    for (std::size_t at = 0; at <= folders.size();) {
-        const std::size_t end = std::min(folders.find(':', at), folders.size());
-        const std::filesystem::path candidate = std::filesystem::path(folders.substr(at, end - at)) / program;
-        if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-        at = end + 1;
-    }
-    return {};
-}
-
-// A child that dies with the test process, however that ends: a crashed test leaves no server.
-pid_t startTied(const std::vector<std::string>& argv, int keepOpen = -1) {
-    const std::string program = onSearchPath(argv.front());
-    if (program.empty()) return 0;
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    const pid_t parent = ::getpid();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent) ::_exit(127);
-        for (int fd = 3; fd < 1024; ++fd)
-            if (fd != keepOpen) ::close(fd);
-        ::execv(program.c_str(), args.data());
-        ::_exit(127);
-    }
-    return child > 0 ? child : 0;
-}
 
 xcb_atom_t atom(const char* name) {
     xcb_intern_atom_reply_t* r =
@@ -137,20 +103,18 @@ xcb_window_t topLevelOf(xcb_window_t w) {
     return XCB_NONE;
 }
 
-// Runs xdotool with these arguments on the tests' display; false when it cannot or fails.
+// Runs xdotool with these arguments on the tests' display; false, the test failed with the
+// reason, when it cannot, fails or does not end.
 bool runXdotool(const std::vector<std::string>& args) {
-    const std::string program = onSearchPath("xdotool");
-    if (program.empty()) {
-        ADD_FAILURE() << "no xdotool (scripts/deps.sh installs it)";
-        return false;
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    switch (harness::runToEnd(argv, std::chrono::seconds(30))) {
+        case harness::RunEnd::Succeeded: return true;
+        case harness::RunEnd::CannotStart: ADD_FAILURE() << "cannot run xdotool (scripts/deps.sh installs it)"; return false;
+        case harness::RunEnd::TimedOut: ADD_FAILURE() << "xdotool did not end within 30 s"; return false;
+        case harness::RunEnd::Failed: return false;
     }
-    std::vector<char*> argv{const_cast<char*>("xdotool")};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int status = 0;
-    return posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0 &&
-           ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return false;
 }
 
 }  // namespace
@@ -165,15 +129,21 @@ bool start(const std::string& manager, std::string& why) {
     if (::pipe(fds) != 0) return fail("no pipe");
     // The server writes its display number on the pipe once it takes connections. Its screen is an
     // ordinary desktop's, where the main window (1366 x 768 inside) has room for its title bar.
-    server = startTied({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-                        "-noreset"},
-                       fds[1]);
+    server = harness::startTied(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"},
+        fds[1]);
     ::close(fds[1]);
     std::string number;
     char c = 0;
-    while (server && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    const auto given = Clock::now() + std::chrono::seconds(30);
+    for (pollfd p{fds[0], POLLIN, 0}; server && Clock::now() < given && ::poll(&p, 1, 100) >= 0;) {
+        if (!(p.revents & (POLLIN | POLLHUP))) continue;
+        if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+        number += c;
+    }
     ::close(fds[0]);
-    if (number.empty()) return fail("cannot start Xvfb (scripts/deps.sh installs it)");
+    if (number.empty() || c != '\n')
+        return fail("cannot start Xvfb within 30 s (scripts/deps.sh installs it)");
     const std::string display = ":" + number;
     ::setenv("DISPLAY", display.c_str(), 1);
     x = xcb_connect(display.c_str(), nullptr);
@@ -190,7 +160,7 @@ bool start(const std::string& manager, std::string& why) {
 
     // "none": the bare server, as `xvfb-run` gives it, where nothing keeps windows above others.
     if (manager == "none") return true;
-    windowManager = startTied({manager});
+    windowManager = harness::startTied({manager});
     if (!windowManager) return fail("cannot start the window manager " + manager + " (scripts/deps.sh installs it)");
     // Ready once it has taken the screen and answers: what it is asked while it starts may be
     // dropped, so it is asked again until it answers.
@@ -210,10 +180,9 @@ bool start(const std::string& manager, std::string& why) {
 void stop() {
     if (x) xcb_disconnect(x);
     x = nullptr;
-    for (pid_t* p : {&windowManager, &server}) {
-        if (*p <= 0) continue;
-        ::kill(*p, SIGTERM);
-        ::waitpid(*p, nullptr, 0);
+    // The window manager first, while its server is there to answer it.
+    for (auto [p, name] : {std::pair{&windowManager, "the window manager"}, std::pair{&server, "Xvfb"}}) {
+        if (*p > 0 && !harness::endChild(*p)) std::fprintf(stderr, "%s did not end on SIGTERM within 3 s: killed\n", name);
         *p = 0;
     }
 }
@@ -263,6 +232,16 @@ unsigned long focusWindow() {
     const unsigned long window = f && f->focus != XCB_INPUT_FOCUS_POINTER_ROOT ? f->focus : 0;
     std::free(f);
     return window;
+}
+
+bool viewable(unsigned long window) {
+    std::lock_guard lock(busy);
+    if (!x) return false;
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, static_cast<xcb_window_t>(window)), nullptr);
+    const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return shown;
 }
 
 bool showsAt(unsigned long window, int px, int py) {

@@ -32,6 +32,10 @@ bool stackedAbove(unsigned long upper, unsigned long lower);
 // The window the X server gives the keyboard to now (0: none).
 unsigned long focusWindow();
 
+// Is the window on the screen: mapped, and every window holding it too (the window manager's
+// frame)?
+bool viewable(unsigned long window);
+
 // Is the top-level window holding `window` the one seen at this point of the screen?
 bool showsAt(unsigned long window, int x, int y);
 
