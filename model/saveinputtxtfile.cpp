@@ -203,7 +203,6 @@ FileStatus encodeCompanionFile(std::string& text) {
 FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME) {
     std::string text;
     if (const FileStatus encoded = encodeCompanionFile(text); !encoded.ok)
-        return FileStatus::failure("Could not save the file\r\n" + std::string(trimmedFileName(INPUTFILENAME)) +
-                                   "\r\n" + encoded.message + "\r\nThe file on the disk has not been changed.");
+        return FileStatus::failure(saveFailureText(INPUTFILENAME, encoded.message));
     return writeFileAtomically(INPUTFILENAME, text);
 }
