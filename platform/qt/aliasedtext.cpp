@@ -95,6 +95,9 @@ AliasedLine::AliasedLine(const QFont& f, QPaintDevice* device, const QString& te
     if (!line.isValid()) return;
     ascent_ = line.ascent();
     runs_ = layout.glyphRuns();
+    width_ = QFontMetrics(f, device).horizontalAdvance(text);
+    // A printer's page takes the glyphs where the face puts them: it draws them smooth.
+    if (!device || device->devType() != QInternal::Image) return;
     const int wordGap = widestGapInWord(runs_) + 1;
 
     int shift = 0;
@@ -137,7 +140,7 @@ AliasedLine::AliasedLine(const QFont& f, QPaintDevice* device, const QString& te
         }
         run.setPositions(places);
     }
-    width_ = QFontMetrics(f, device).horizontalAdvance(text) + shift;
+    width_ += shift;
 }
 
 void AliasedLine::draw(QPainter& p, int left) const {

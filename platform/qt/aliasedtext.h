@@ -7,7 +7,8 @@
 // the pixels' centres and leave none. So every glyph keeps a blank column from the one before,
 // a gap inside a word stays no wider than the face makes it, a word's gap stays wider than any
 // gap inside a word of the line, and a glyph too small to leave a pixel gets the one at its
-// middle. The width measured is the width drawn.
+// middle. The width measured is the width drawn. On a printer's page the glyphs stay where the
+// face puts them.
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
