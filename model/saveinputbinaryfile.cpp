@@ -163,9 +163,8 @@ FileStatus saveStamped(std::string_view INPUTFILENAME) {
         status = decodeProjectFile(bytes, check);
     }
     if (!status.ok)
-        return FileStatus::failure("Could not save the file\r\n" + std::string(trimmedFileName(INPUTFILENAME)) +
-                                   "\r\nThe project holds a value that a project file cannot carry:\r\n" +
-                                   status.message + "\r\nThe file on the disk has not been changed.");
+        return FileStatus::failure(saveFailureText(
+            INPUTFILENAME, "The project holds a value that a project file cannot carry:\r\n" + status.message));
     return writeFileAtomically(INPUTFILENAME, bytes);
 }
 

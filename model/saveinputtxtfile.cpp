@@ -212,7 +212,6 @@ FileStatus SAVEINPUTTXTFILE(std::string_view INPUTFILENAME) {
             status = FileStatus::failure("The project holds what a companion file cannot carry:\r\n" + read.message);
     }
     if (!status.ok)
-        return FileStatus::failure("Could not save the file\r\n" + std::string(trimmedFileName(INPUTFILENAME)) +
-                                   "\r\n" + status.message + "\r\nThe file on the disk has not been changed.");
+        return FileStatus::failure(saveFailureText(INPUTFILENAME, status.message));
     return writeFileAtomically(INPUTFILENAME, text);
 }

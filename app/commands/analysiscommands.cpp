@@ -32,7 +32,7 @@ void runAnalysisCommand() {
     // The run's own words (the pile of a failed solve, the model's fault) replace the general
     // reason; the layers that resisted nothing are told beside the outcome.
     if (!outcome.message.empty() || !outcome.layerWarning.empty())
-        showAnalysisOutcome(outcome.inputCheck, outcome.flag, outcome.message, outcome.layerWarning);
+        showAnalysisOutcome(outcome.inputCheck, outcome.flag, outcome.message, outcome.layerWarning, outcome.layerBrief);
     finishAnalysisRun(outcome.flag);
     // A project file that was not written would leave the results on screen unsaved without a word.
     if (!outcome.save.project.ok)

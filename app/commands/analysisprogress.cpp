@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/resid.h"
 #include "app/tovekguipara.h"
@@ -30,6 +31,11 @@ struct Kept {
     char iteration[3] = {' ', ' ', ' '};
     std::string firstLine, secondLine;
     std::string warning;  // a soil-input warning's two lines, told after the outcome
+    // Each warning told: its sentence and its few words, for the status bar.
+    struct Told {
+        std::string sentence, brief;
+    };
+    std::vector<Told> told;
     int bar = 0;
 };
 Kept kept;
@@ -70,29 +76,36 @@ void writeOutcome(std::optional<int> colour) {
 struct CheckLines {
     const char* first;
     const char* second;
+    const char* brief;  // a warning's few words, for the status bar
 };
 // The input-check findings 21 to 28.
 constexpr CheckLines checkLines[8] = {
-    {"Only null-material layers are present. Calculation cannot proceed.", "Review the soil layer input file data."},
-    {"The whole pile length is within null-material layers.", "Review the pile length and soil layer input file data."},
+    {"Only null-material layers are present. Calculation cannot proceed.", "Review the soil layer input file data.",
+     ""},
+    {"The whole pile length is within null-material layers.", "Review the pile length and soil layer input file data.",
+     ""},
     {"Null-material layers cannot be below the soil/rock layers with strength.",
-     "Review the soil layer input file data."},
+     "Review the soil layer input file data.", "null layer below a layer with strength"},
     {"Pile length is greater than the total thickness of the input soil layers.",
-     "Review the pile length and soil layer input file data."},
+     "Review the pile length and soil layer input file data.", "piles longer than the soil layers"},
     {"Soil layer above the water table (Dry) cannot be below the soil layer below the water table (Wet).",
-     "Review the watertable input file data."},
+     "Review the watertable input file data.", "dry layer below a wet one"},
     {"The angle of the sloping ground surface is greater than the effective friction angle of sand layer (Phi).",
-     "Review the sloping ground input file data and decrease the ground surface angle."},
+     "Review the sloping ground input file data and decrease the ground surface angle.",
+     "ground steeper than the sand's Phi"},
     {"The angle of the sloping ground surface is greater than the minimum of (45-Phi/2) and Phi where Phi is "
      "effective friction angle of sand layer.",
-     "Review the sloping ground input file data and decrease the ground surface angle."},
-    {"Pile length is less than 5 times pile diameter.", "Review and increase the pile length."},
+     "Review the sloping ground input file data and decrease the ground surface angle.",
+     "ground steeper than the sand allows"},
+    {"Pile length is less than 5 times pile diameter.", "Review and increase the pile length.",
+     "piles shorter than 5 widths"},
 };
 
 // A soil-input finding that refused the run replaces the outcome lines, always in red; a warning
 // (23 to 28) follows them, in the outcome's colour (code 20: none).
 void applyInputCheck(int code, std::optional<int>& colour) {
     kept.warning.clear();
+    kept.told.clear();
     if (code < 21 || code > 28) return;
     const CheckLines& c = checkLines[code - 21];
     const std::string first = std::string("Warning:\t") + c.first, second = std::string("Solution:\t") + c.second;
@@ -102,7 +115,31 @@ void applyInputCheck(int code, std::optional<int>& colour) {
         colour = RED;
     } else {
         kept.warning = first + "\r\n" + second;
+        kept.told.push_back({c.first, c.brief});
     }
+}
+
+// The warnings the status bar keeps once the dialog is closed, in the longest wording its first
+// part shows whole: every warning's sentence; else their few words; else the first one's and how
+// many more; else how many there are. Without a warning the part is emptied.
+void keepWarningsInStatusBar() {
+    const std::vector<Kept::Told>& told = kept.told;
+    if (told.empty()) return WindowOutStatusBar(1, "", ROOTWINDOW);
+    const std::size_t n = told.size();
+    std::string sentences, briefs;
+    bool everyBrief = true;
+    for (std::size_t k = 0; k < n; ++k) {
+        sentences += (k > 0 ? " Warning: " : "Warning: ") + told[k].sentence;
+        briefs += (k > 0 ? "; " : "") + told[k].brief;
+        everyBrief = everyBrief && !told[k].brief.empty();
+    }
+    std::vector<std::string> wordings = {sentences};
+    if (everyBrief) {
+        wordings.push_back((n > 1 ? "Warnings: " : "Warning: ") + briefs);
+        if (n > 1) wordings.push_back("Warning: " + told[0].brief + " (and " + std::to_string(n - 1) + " more)");
+    }
+    wordings.push_back(std::to_string(n) + (n > 1 ? " warnings" : " warning") + " from the analysis");
+    writeFittingStatusNote(1, wordings, ROOTWINDOW);
 }
 
 class AnalysisDialogProgress : public EngineProgress {
@@ -219,7 +256,8 @@ void showRunningSummary(double maxDisplacement, double forceError) {
     WDialogPutString(IDC_ANALYZESUMMARY, vl::trimmed(text));
 }
 
-void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail, const std::string& layerWarning) {
+void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail, const std::string& layerWarning,
+                         const std::string& layerBrief) {
     pacer.flush();
     shown = Shown{};
     WDialogSelect(IDD_ANALYZE);
@@ -230,13 +268,15 @@ void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail
     kept.secondLine = lines.second;
     std::optional<int> colour = lines.success ? BLUE : RED;
     applyInputCheck(inputCheckCode, colour);
-    if (!layerWarning.empty()) kept.warning += (kept.warning.empty() ? "" : "\r\n") + layerWarning;
+    if (!layerWarning.empty()) {
+        kept.warning += (kept.warning.empty() ? "" : "\r\n") + layerWarning;
+        // Its sentence is its first line after the label.
+        const std::string first = layerWarning.substr(0, layerWarning.find('\r'));
+        kept.told.push_back({first.substr(first.find('\t') + 1), layerBrief});
+    }
     writeOutcome(colour);
     WDialogFieldState(IDC_ANALYZEBAR, 3);
-    // The status bar keeps the warning once the dialog is closed; a run without one clears it.
-    std::string status = kept.warning.substr(0, kept.warning.find('\r'));
-    std::replace(status.begin(), status.end(), '\t', ' ');
-    WindowOutStatusBar(1, status, ROOTWINDOW);
+    keepWarningsInStatusBar();
 }
 
 void DISPLAYSTEPINFO() {}

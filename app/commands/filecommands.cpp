@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/commands/picturecopies.h"
 #include "app/commands/refreshsteps.h"
+#include "app/inputlock.h"
 #include "app/opendefaultwindowinput.h"
 #include "app/recentfiles.h"
 #include "app/resid.h"
@@ -52,6 +54,7 @@ bool askProjectName(bool save, std::string_view title, PathText& name) {
 }
 
 void setProjectTitle() {
+    retitleBitmapViewers();
     WindowSelect(ROOTWINDOW);
     WindowTitle(projectWindowTitle(INPUTFILENAME.view()));
 }
@@ -95,6 +98,8 @@ bool saveChangesFirst() {
 
 void newProjectCommand() {
     if (!saveChangesFirst()) return;
+    // The project is left now, not when the start dialog opens the next one: its windows go with it.
+    closeProjectWindows();
     updateRecentFiles();
     WindowSelect(ROOTWINDOW);
     WindowRevert();

@@ -38,7 +38,8 @@ bool openProjectFile(std::string_view name);
 // Whether the model in memory differs from its project file (a missing file counts as a
 // difference). Neither RESULTSFLAG nor any file changes.
 bool projectDiffersFromFile();
-// The root window's title for INPUTFILENAME.
+// The titles that name the project, for INPUTFILENAME: the root window's and the bitmap viewers'.
+// The root window is current afterwards.
 void setProjectTitle();
 // INPUTFILENAME to the top of the recent list, and the list into the File menu.
 void updateRecentFiles();

@@ -30,8 +30,9 @@ constexpr int IDR_VIEWERMENU = 30003;
 constexpr const char* kSaveTitle = "Save BMP File for Analysis Results";
 constexpr const char* kViewerTitle = "3D Graph of";
 
-// Per child window, the copy its viewer shows (0: none).
+// Per child window, the copy its viewer shows (0: none), and what the copy shows.
 std::array<int, kMaxChildWindow + 1> viewerCopies{};
+std::array<std::string, kMaxChildWindow + 1> viewerShows{};
 
 // Copies whose viewer was closed another way (all windows closed at once) are released.
 void releaseOrphanedCopies() {
@@ -42,9 +43,9 @@ void releaseOrphanedCopies() {
         }
 }
 
-// The viewer's title says what it shows: the deformed group's quantity as the 3D view's caption
-// names it (its first line), or the model, of the project by its file's name.
-std::string viewerTitle() {
+// What the 3D picture shows now: the deformed group's quantity as the 3D view's caption names it
+// (its first line), or the model.
+std::string pictureShows() {
     std::string shown = "Pile Group Model";
     if (RESULTSDISPLAY == 1) {
         const std::string caption(vl::trimmed(VIEW3DSTATE.VIEW3DCAPTION.view()));
@@ -52,8 +53,13 @@ std::string viewerTitle() {
         const std::size_t end = first.find_last_not_of(": ");
         if (end != std::string::npos) shown = first.substr(0, end + 1);
     }
+    return shown;
+}
+
+// A viewer's title says what its copy shows, of the project by its file's name as it is now.
+std::string viewerTitle(const std::string& shows) {
     const std::string path = INPUTFILENAME.trimmed();
-    return std::string(kViewerTitle) + " " + path.substr(path.rfind('/') + 1) + " - " + shown;
+    return std::string(kViewerTitle) + " " + path.substr(path.rfind('/') + 1) + " - " + shows;
 }
 
 void openViewer() {
@@ -65,9 +71,11 @@ void openViewer() {
     WBitmapGet(copy);
     if (copy <= 0) return;  // the toolkit has said why
     int n = -1;
-    WindowOpenChild(n, {.flags = 1, .menu = IDR_VIEWERMENU, .title = viewerTitle()});
+    const std::string shows = pictureShows();
+    WindowOpenChild(n, {.flags = 1, .menu = IDR_VIEWERMENU, .title = viewerTitle(shows)});
     if (n < 1) return WBitmapDestroy(copy);
     viewerCopies[n] = copy;
+    viewerShows[n] = shows;
     WBitmapView(copy, 0, 0, ViewerModeless);
 }
 
@@ -155,6 +163,17 @@ void closeBitmapViewers() {
     releaseOrphanedCopies();
     for (int n = 1; n <= kMaxChildWindow; ++n)
         if (viewerCopies[n] > 0) closeChildWindow(n);
+}
+
+void retitleBitmapViewers() {
+    releaseOrphanedCopies();
+    const int current = WindowTable.currentWindow;
+    for (int n = 1; n <= kMaxChildWindow; ++n)
+        if (viewerCopies[n] > 0) {
+            WindowSelect(n);
+            WindowTitle(viewerTitle(viewerShows[n]));
+        }
+    if (YYWindowIsOpen(current)) WindowSelect(current);
 }
 
 int viewerBitmap(int n) { return n >= 1 && n <= kMaxChildWindow ? viewerCopies[n] : 0; }

@@ -19,5 +19,8 @@ void closeChildWindow(int n);
 // Closes every bitmap viewer with its copy (the project whose pictures they show is left).
 void closeBitmapViewers();
 
+// Every bitmap viewer's title names the project by its file's name as it is now (after a Save As).
+void retitleBitmapViewers();
+
 // The memory bitmap viewer window n shows, 0 when it is no viewer of ours.
 int viewerBitmap(int n);

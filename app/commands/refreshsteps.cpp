@@ -36,12 +36,14 @@ void refreshCapContours() {
     if (button >= 1 && button <= 3) shellHooks().DRAWPILECAPDISPCONTOURPLOT(kinds[button - 1]);
 }
 
-void refreshHeadCurves() {
+int headCurveKindShown() {
     WDialogSelect(headcurves::DialogId);
     int option = 0, identifier = 0;
     YYDialogGetRadioButton(headcurves::AxialOption, option, identifier);
-    shellHooks().HYCURVESPLOT(option == 1 ? 1 : 2);
+    return option == 1 ? 1 : 2;
 }
+
+void refreshHeadCurves() { shellHooks().HYCURVESPLOT(headCurveKindShown()); }
 
 void select3DPane() { WindowSelect(VIEW3DPANE); }
 

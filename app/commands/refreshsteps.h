@@ -10,8 +10,10 @@ void refreshGroundProfile();
 // The cap displacement contour of dialog 158 drawn again, of the displacement whose option is
 // on (nothing while none is).
 void refreshCapContours();
-// The pile-head curves of dialog 143 drawn again for the pile chosen and the option on (the
-// torsion curve while the axial option is off).
+// The kind of pile-head curves dialog 143 shows: 1 the axial load-settlement curves while their
+// option is on, else 2 the torque-rotation curve. Dialog 143 becomes current.
+int headCurveKindShown();
+// The pile-head curves of dialog 143 drawn again for the pile chosen and the kind shown.
 void refreshHeadCurves();
 // The 3D pane made the current window.
 void select3DPane();

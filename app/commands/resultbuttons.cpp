@@ -64,30 +64,36 @@ constexpr PictureButton copies[] = {
 };
 
 // A print draws the picture again for the printer: the routine that fills its bitmap. A PDF file
-// of the print is proposed under the picture's own name (proposedFileName).
+// of the print is proposed under the name of the picture shown (proposedFileName).
 struct PrintButton {
     int button, dialog, field;
     const char* title;
-    const char* pdf;
+    const char* (*pdf)();
     int* bitmap;
     void (*draw)();
 };
+// The head-curves dialog shows one of two pictures: a print of the one proposes no file the
+// other's print wrote.
+const char* headCurvesPdf() {
+    return headCurveKindShown() == 1 ? "Pile Axial Load Settlement Curves" : "Pile Torque Rotation Curves";
+}
 const PrintButton prints[] = {
     {.button = resultsdialog::PrintButton, .dialog = resultsdialog::DialogId, .field = resultsdialog::Picture,
-     .title = "Tarnwik Analysis Results", .pdf = "Results Plot", .bitmap = &RESULTSPLOTBITMAP,
+     .title = "Tarnwik Analysis Results", .pdf = [] { return "Results Plot"; }, .bitmap = &RESULTSPLOTBITMAP,
      .draw = redrawResultsPlot},
     {.button = pycurveoutput::PrintButton, .dialog = pycurveoutput::PyCurvesDialog, .field = pycurveoutput::Picture,
-     .title = "P-Y Curve Plot", .pdf = "P-Y Curves", .bitmap = &PICTUREBITMAPS.PYCURVEBITMAP,
+     .title = "P-Y Curve Plot", .pdf = [] { return "P-Y Curves"; }, .bitmap = &PICTUREBITMAPS.PYCURVEBITMAP,
      .draw = redrawPyCurvePlot},
     {.button = headcurves::PrintButton, .dialog = headcurves::DialogId, .field = headcurves::Picture,
-     .title = "Pile Settlement Curve Plot", .pdf = "Pile Head Curves", .bitmap = &PICTUREBITMAPS.HEADCURVEBITMAP,
+     .title = "Pile Settlement Curve Plot", .pdf = headCurvesPdf, .bitmap = &PICTUREBITMAPS.HEADCURVEBITMAP,
      .draw = refreshHeadCurves},
     {.button = pilecapresults::ContourPrintButton, .dialog = pilecapresults::ContourDialog,
-     .field = pilecapresults::ContourPicture, .title = "Pile Cap Analysis Results", .pdf = "Pile Cap Contours",
-     .bitmap = &PICTUREBITMAPS.CAPCONTOURBITMAP, .draw = refreshCapContours},
+     .field = pilecapresults::ContourPicture, .title = "Pile Cap Analysis Results",
+     .pdf = [] { return "Pile Cap Contours"; }, .bitmap = &PICTUREBITMAPS.CAPCONTOURBITMAP,
+     .draw = refreshCapContours},
     {.button = settlement::PrintButton, .dialog = settlement::DialogId, .field = settlement::Picture,
-     .title = "Pile Settlement Curve Plot", .pdf = "Pile Settlement Curve", .bitmap = &PICTUREBITMAPS.SETTLEMENTBITMAP,
-     .draw = LOADPSCURVEDIALOG},
+     .title = "Pile Settlement Curve Plot", .pdf = [] { return "Pile Settlement Curve"; },
+     .bitmap = &PICTUREBITMAPS.SETTLEMENTBITMAP, .draw = LOADPSCURVEDIALOG},
 };
 
 int pileRows() { return std::clamp(PILEN, 0, MAXPILES); }
@@ -288,7 +294,7 @@ bool resultDialogButton(int dialog, int button) {
     if (const auto* a = rowOf(actions, dialog, button)) a->run();
     else if (const auto* p = rowOf(copies, dialog, button)) copyPicture(*p);
     else if (const auto* p = rowOf(prints, dialog, button))
-        printPicture(p->dialog, p->field, p->title, p->pdf, *p->bitmap, p->draw);
+        printPicture(p->dialog, p->field, p->title, p->pdf(), *p->bitmap, p->draw);
     else if (const auto* c = rowOf(checkColumns, dialog, button)) setCheckColumn(*c);
     else if (const auto* e = rowOf(exports, dialog, button)) exportGrid(*e);
     else if (const auto* o = rowOf(openings, dialog, button)) openDialog(o->opening);

@@ -16,7 +16,6 @@
 #include "legacy/legacyids.h"
 #include "legacy/runanalysis.h"
 #include "model/vellisontunit.h"
-#include "toolkit/base/osservices.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
@@ -30,7 +29,8 @@ void startOpenProject() {
     if (!saveChangesFirst()) return;
     PathText chosen;
     if (!askProjectName(false, "Load Input File for Analysis", chosen)) return;
-    if (!IOsFileExists(chosen.trimmed())) return;
+    // A name that is no file (a broken link, a loop of links) is refused by the opening, which
+    // says why, as File > Open does; the dialog comes back for another choice.
     hideDialog(IDD_START);
     if (!openProjectFile(chosen.trimmed())) showStartDialog();
 }

@@ -1,7 +1,6 @@
 #include "platform/drawing/canvas.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -9,9 +8,6 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QApplication>
@@ -20,6 +16,7 @@
 #include <QStyleOptionHeader>
 
 #include "platform/drawing/fonts.h"
+#include "platform/qt/aliasedtext.h"
 #include "platform/qt/qtsurface.h"
 
 namespace plat {
@@ -90,45 +87,6 @@ QFont qtCanvasFont(const CanvasFont& f, QPaintDevice* device) {
         if (natural > 0) q.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * f.width / natural)), 1, 4000));
     }
     return q;
-}
-
-// Text without smoothing, its glyphs where the line's layout puts them. A glyph of a pixel or
-// two (a point, a comma in a narrowed face) can fall between the pixels' centres and leave none,
-// or share its column with the next glyph: it gets the pixel at its middle, and what follows
-// it keeps a blank column from it, so that no number drawn loses its point.
-void drawAliasedText(QPainter& p, const QFont& f, QPaintDevice* device, const QString& t, int left) {
-    QTextLayout layout(t, f, device);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid()) return;
-    const QPointF origin(left, -line.ascent());
-    for (QGlyphRun run : layout.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        QList<QPointF> places = run.positions();
-        std::vector<QPoint> dots;
-        int dotColumn = INT_MIN;  // the pixel column of the small glyph just before, INT_MIN none
-        qreal shift = 0;
-        for (qsizetype i = 0; i < glyphs.size() && i < places.size(); ++i) {
-            places[i].rx() += shift;
-            const QRectF ink = font.boundingRect(glyphs[i]);
-            if (ink.isEmpty()) continue;
-            const int inkLeft = static_cast<int>(std::floor(origin.x() + places[i].x() + ink.left()));
-            if (inkLeft < dotColumn + 2) {
-                shift += dotColumn + 2 - inkLeft;
-                places[i].rx() += dotColumn + 2 - inkLeft;
-            }
-            dotColumn = INT_MIN;
-            if (ink.width() > 2 || ink.height() > 2) continue;
-            const QPointF middle = origin + places[i] + ink.center();
-            dots.push_back({static_cast<int>(std::floor(middle.x())), static_cast<int>(std::floor(middle.y()))});
-            dotColumn = dots.back().x();
-        }
-        run.setPositions(places);
-        p.drawGlyphRun(origin, run);
-        for (const QPoint& d : dots) p.fillRect(QRect(d, QSize(1, 1)), p.pen().color());
-    }
 }
 
 QPointF arcPoint(Point c, double r, double degrees) {
@@ -415,7 +373,8 @@ void Canvas::text(Point at, std::string_view s, TextAlign align) {
     const QString t = QString::fromStdString(unicodeText(font_.face, s));
     const QFont& f = CanvasPainter::font(*this, deviceOf(*target_));
     const QFontMetrics m(f, deviceOf(*target_));
-    const int w = m.horizontalAdvance(t);
+    const AliasedLine line(f, deviceOf(*target_), t);
+    const int w = line.width();
     const int left = align == TextAlign::Left ? 0 : align == TextAlign::Center ? -w / 2 : -w;
     CanvasPainter q(*this, *target_, false);
     if (clipped_) q.clipTo(QRect(clip_.x, clip_.y, clip_.width, clip_.height));
@@ -425,7 +384,7 @@ void Canvas::text(Point at, std::string_view s, TextAlign align) {
     if (opaqueText_) q->fillRect(QRect(left, -m.ascent(), w, m.height()), qtColour(backColour_));
     q->setFont(f);
     q->setPen(qtColour(textColour_));
-    drawAliasedText(*q, f, deviceOf(*target_), t, left);
+    line.draw(*q, left);
 }
 
 TextMetrics Canvas::textMetrics() const {
@@ -436,8 +395,7 @@ TextMetrics Canvas::textMetrics() const {
 
 int Canvas::textWidth(std::string_view s) const {
     QPaintDevice* device = deviceOf(*target_);
-    const QFontMetrics m(CanvasPainter::font(*this, device), device);
-    return m.horizontalAdvance(QString::fromStdString(unicodeText(font_.face, s)));
+    return aliasedTextWidth(CanvasPainter::font(*this, device), device, QString::fromStdString(unicodeText(font_.face, s)));
 }
 
 void Canvas::controlFace(const Rect& r, ControlFace face, std::string_view text, int state) {

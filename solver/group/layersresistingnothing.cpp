@@ -30,17 +30,33 @@ std::vector<int> layersResistingNothing(const GroupWorkArrays& run) {
     return found;
 }
 
-std::string layersResistingNothingText(const std::vector<int>& layers) {
-    if (layers.empty()) return {};
+namespace {
+
+// The layers one after another, "1, 2 and 4", each with its name in brackets where asked and it has one.
+std::string layerList(const std::vector<int>& layers, bool withNames) {
     std::string named;
     for (std::size_t n = 0; n < layers.size(); ++n) {
         if (n > 0) named += n + 1 == layers.size() ? " and " : ", ";
         const int k = layers[n];
-        const std::string name = k >= 1 && k <= MAXLAYERS ? LAYERNAME(k).trimmed() : std::string();
+        const std::string name = withNames && k >= 1 && k <= MAXLAYERS ? LAYERNAME(k).trimmed() : std::string();
         named += std::to_string(k) + (name.empty() ? std::string() : " (" + name + ")");
     }
+    return named;
+}
+
+}  // namespace
+
+std::string layersResistingNothingText(const std::vector<int>& layers) {
+    if (layers.empty()) return {};
+    const std::string named = layerList(layers, true);
     const bool one = layers.size() == 1;
     return "Warning:\tSoil layer" + std::string(one ? " " : "s ") + named + (one ? " offers" : " offer") +
            " no lateral resistance: the ultimate resistance is zero at every node.\r\nSolution:\tReview the unit "
            "weight, strength and water table of " + (one ? "the layer." : "these layers.");
+}
+
+std::string layersResistingNothingBrief(const std::vector<int>& layers) {
+    if (layers.empty()) return {};
+    const bool one = layers.size() == 1;
+    return std::string(one ? "layer " : "layers ") + layerList(layers, false) + (one ? " resists nothing" : " resist nothing");
 }

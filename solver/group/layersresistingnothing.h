@@ -14,3 +14,6 @@ std::vector<int> layersResistingNothing(const GroupWorkArrays& run);
 // The warning beside the outcome, as the "Analyze" dialog shows a soil finding: "Warning:\t" and
 // the layers by number and name, a line feed, "Solution:\t" and what to review. Empty for none.
 std::string layersResistingNothingText(const std::vector<int>& layers);
+// The same in a few words, by number only, for where a line is short: "layer 1 resists nothing",
+// "layers 1 and 3 resist nothing". Empty for none.
+std::string layersResistingNothingBrief(const std::vector<int>& layers);

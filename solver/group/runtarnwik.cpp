@@ -174,7 +174,9 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
         }
         if (outcome.flag == FLAGPILESOLVEFAILED && outcome.message.empty() && run.FAILEDSOLVES.count > 0)
             outcome.message = pileSolveFailureText(run.FAILEDSOLVES.list(1));
-        outcome.layerWarning = layersResistingNothingText(layersResistingNothing(run));
+        const std::vector<int> resistingNothing = layersResistingNothing(run);
+        outcome.layerWarning = layersResistingNothingText(resistingNothing);
+        outcome.layerBrief = layersResistingNothingBrief(resistingNothing);
     }
     FLAGGRP = outcome.flag;
     setRunState(outcome.flag);

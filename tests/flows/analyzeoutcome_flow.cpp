@@ -1,6 +1,6 @@
 // The "Analyze" dialog's outcome read whole: a soil warning and a layer that resisted nothing,
 // told after the outcome, take more lines than its field shows; the field then has a scroll bar,
-// and the wheel brings the last line into view.
+// and the wheel brings the last line into view. The status bar keeps both warnings, whole.
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -12,8 +12,10 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "platform/qt/qtwidget.h"
+#include "platform/windows/statusbar.h"
 #include "solver/group/layersresistingnothing.h"
 #include "tests/flows/flowdriver.h"
+#include "toolkit/core/bars/bartable.h"
 #include "tests/flows/flowsteps.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -91,6 +93,10 @@ FLOW_ARGS(AnalyzeOutcome, AConvergedRunWithBothWarningsIsReadWhole,
     EXPECT_TRUE(shownOutcome(p).bar);
     expectReadWhole(p);
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+    // Once the dialog is closed the status bar keeps both warnings, in words its part shows whole.
+    const std::string kept = p.statusTexts().at(0);
+    EXPECT_EQ(kept, "Warnings: piles shorter than 5 widths; layer 1 resists nothing");
+    EXPECT_TRUE(p.read([&] { return statusBarOf(0)->fits(0, kept); })) << kept;
 }
 
 // The same piles held to the tightest tolerance in the fewest iterations the options take: the

@@ -22,7 +22,7 @@ using Question = plat::ScriptedAnswers::Question;
 constexpr int kResults = 140, kResultsPrint = 1184;
 constexpr int kCapResults = 156, kCapSummaryGraph = 1444, kCapSummary = 147, kCapSummaryCsv = 1342;
 constexpr int kPileSummary = 160, kPileSummaryCsv = 1531, kSoilSummary = 108, kSoilSummaryCsv = 1532;
-constexpr int kHeadCurves = 143, kHeadPrint = 1229, kPyCurves = 103, kPyPrint = 1197;
+constexpr int kHeadCurves = 143, kHeadPrint = 1229, kHeadAxial = 1227, kPyCurves = 103, kPyPrint = 1197;
 constexpr int kContour = 158, kContourPrint = 1468;
 
 // The file a dialog proposed: its name in the folder it starts in, or a path proposed whole.
@@ -91,12 +91,20 @@ FLOW(FileDialogs, EveryFileDialogProposesItsOwnFileBesideTheProject) {
              print(kPyCurves, kPyPrint);
          },
          beside("NewFile P-Y Curves.pdf"), "PDF files (*.pdf)"},
-        {"the pile head curves' Print Graph",
+        // The head curves' dialog shows one of two pictures, each printed under its own name.
+        {"the pile head curves' Print Graph, the torque-rotation curve",
          [&] {
              p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
              print(kHeadCurves, kHeadPrint);
          },
-         beside("NewFile Pile Head Curves.pdf"), "PDF files (*.pdf)"},
+         beside("NewFile Pile Torque Rotation Curves.pdf"), "PDF files (*.pdf)"},
+        {"the pile head curves' Print Graph, the axial load-settlement curves",
+         [&] {
+             p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
+             p.click(kHeadCurves, kHeadAxial);
+             print(kHeadCurves, kHeadPrint);
+         },
+         beside("NewFile Pile Axial Load Settlement Curves.pdf"), "PDF files (*.pdf)"},
         {"the cap contours' Print Graph",
          [&] {
              p.toolbar("Pile Cap Deformations");

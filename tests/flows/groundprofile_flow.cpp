@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -101,5 +102,8 @@ FLOW(GroundProfile, TheThicknessDimensionGivesTheLayersOwnThicknessOnScreenAndIn
             (column == 0 || w.x < column))
             column = w.x;
     ASSERT_GT(column, 0.0);
-    EXPECT_EQ(columnNumbers(words, column), (std::vector<std::string>{"5.0", "25.0"}));
+    // Of that column, what stands below the loads' texts (a unit of theirs may share its x).
+    std::vector<Word> below;
+    std::copy_if(words.begin(), words.end(), std::back_inserter(below), [&](const Word& w) { return w.y > scaleTop->y; });
+    EXPECT_EQ(columnNumbers(below, column), (std::vector<std::string>{"5.0", "25.0"}));
 }

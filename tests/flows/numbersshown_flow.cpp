@@ -34,6 +34,16 @@ TopLabels readTopLabels(const QImage& plot, int top, int bottom, int left, int r
         for (int x = left; x < right; ++x) count += ink(plot, x, y);
         if (count >= 10) baseline = y;
     }
+    // The labels' rows: those with ink up from the baseline; a blank row parts them from the
+    // title above, whose descenders may share a column with a point.
+    const auto rowInk = [&](int y) {
+        for (int x = left; x < right; ++x)
+            if (ink(plot, x, y)) return true;
+        return false;
+    };
+    int labelsTop = baseline;
+    while (labelsTop > top && rowInk(labelsTop - 1)) --labelsTop;
+    top = labelsTop;
     TopLabels out;
     int lastInk = -100;
     for (int x = left; x < right; ++x) {

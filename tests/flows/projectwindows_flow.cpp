@@ -1,5 +1,6 @@
 // The windows that show a project's pictures and results: a bitmap viewer's title says what its
-// copy shows and of which project, and every such window goes when the project is left.
+// copy shows and of which project, under the project's name after a Save As, and every such
+// window goes when the project is left, at File > New already.
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +51,13 @@ FLOW(ProjectWindows, TheBitmapViewerSaysWhatItsCopyShows) {
         EXPECT_EQ(p.windowTitle(viewer), "3D Graph of " + name + " - " + v.shown);
         p.closeWindow(viewer);
     }
+    // Saved under another name, the project is named so by the viewer open on it.
+    const int viewer = copy3DGraph(p);
+    ASSERT_GT(viewer, 0);
+    p.answers().answerFile(p.path("renamed.grp"));
+    p.toolbar("Save As");  // the main window's, beside the viewer in front
+    ASSERT_EQ(projectName(p), "renamed.grp");
+    EXPECT_EQ(p.windowTitle(viewer), "3D Graph of renamed.grp - Pile Group Model");
 }
 
 FLOW(ProjectWindows, ThePicturesAndResultsOfAProjectLeftGoWithIt) {
@@ -79,8 +87,13 @@ FLOW(ProjectWindows, ThePicturesAndResultsOfAProjectLeftGoWithIt) {
         ASSERT_TRUE(p.dialogShown(r.dialog)) << r.name;
     }
 
+    const auto noneLeft = [&](const char* when) {
+        for (int viewer : viewers) EXPECT_FALSE(p.windowOpen(viewer)) << "a bitmap viewer " << when;
+        for (const auto& r : results) EXPECT_FALSE(p.dialogShown(r.dialog)) << r.name << " " << when;
+    };
+    // File > New leaves the project at once: its windows go before the start dialog asks what next.
     p.menu({"File", "New"});
+    noneLeft("at the start dialog");
     flows::newProject(p);
-    for (int viewer : viewers) EXPECT_FALSE(p.windowOpen(viewer)) << "a bitmap viewer";
-    for (const auto& r : results) EXPECT_FALSE(p.dialogShown(r.dialog)) << r.name;
+    noneLeft("in the new project");
 }

@@ -47,7 +47,8 @@ FLOW(SoilChecks, WeightlessSandUnderWaterResistsNothing) {
 }
 
 // The same sand under a load the clay below carries: the run succeeds, and tells beside its
-// outcome and in the status bar that the sand layer resists nothing, by its number and name.
+// outcome that the sand layer resists nothing, by its number and name, and in the status bar by
+// its number.
 FLOW_ARGS(SoilChecks, ALayerThatResistsNothingIsNamedBesideASuccess, flows::projectsBeforeStart({{"weightless.grp", [] {
               PYPARA(1, 1) = 10.0;
               FX(1) = 100.0;
@@ -63,8 +64,8 @@ FLOW_ARGS(SoilChecks, ALayerThatResistsNothingIsNamedBesideASuccess, flows::proj
         << text;
     EXPECT_EQ(resultsFlag(p), 1);
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);
-    EXPECT_EQ(p.statusTexts().at(0), "Warning: Soil layer 1 (New First Layer - Sand) offers no lateral resistance: the "
-                                     "ultimate resistance is zero at every node.");
+    // The sentence is longer than the status bar's part shows: the part keeps its few words.
+    EXPECT_EQ(p.statusTexts().at(0), "Warning: layer 1 resists nothing");
 }
 
 // A bored pile of 1.5 m, 7 m long, is no longer than five widths: the analysis runs, and tells the

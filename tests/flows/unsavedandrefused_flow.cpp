@@ -3,6 +3,7 @@
 // would take, files that cannot be opened or written under the name chosen, and the recent list
 // after an opening from the command line.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,7 @@ FLOW_ARGS(RefusedOptions, RunAnalysisRefusesOptionsNoDialogTakes,
 }
 
 // File > Open of a name that is no file says why, as the command line does; the project shown
-// stays.
+// stays. So does the start dialog's "Open an existing project", which stays up for another choice.
 FLOW(UnreadableNames, OpenOfABrokenLinkOrALinkLoopSaysWhy) {
     flows::newProject(p);
     const std::string title = p.windowTitle();
@@ -143,16 +144,28 @@ FLOW(UnreadableNames, OpenOfABrokenLinkOrALinkLoopSaysWhy) {
         {"broken.grp", "No such file or directory."},
         {"loop1.grp", "Too many levels of symbolic links."},
     };
-    for (const auto& [name, why] : names) {
-        SCOPED_TRACE(name);
-        const std::size_t before = p.messages().size();
-        p.answers().answerFile(p.path(name));
-        p.answers().answerMessageBox(plat::ButtonOk);
-        p.menu({"File", "Open"});
-        ASSERT_EQ(p.messages().size(), before + 1);
-        EXPECT_EQ(p.messages().back(), "Could not open file:\r\n" + p.path(name) + "\r\n" + why);
+    const auto refused = [&](const std::function<void()>& open) {
+        for (const auto& [name, why] : names) {
+            SCOPED_TRACE(name);
+            const std::size_t before = p.messages().size();
+            p.answers().answerFile(p.path(name));
+            p.answers().answerMessageBox(plat::ButtonOk);
+            open();
+            ASSERT_EQ(p.messages().size(), before + 1);
+            EXPECT_EQ(p.messages().back(), "Could not open file:\r\n" + p.path(name) + "\r\n" + why);
+        }
+    };
+    {
+        SCOPED_TRACE("File > Open");
+        refused([&] { p.menu({"File", "Open"}); });
         EXPECT_EQ(p.windowTitle(), title);
     }
+    SCOPED_TRACE("the start dialog");
+    p.menu({"File", "New"});
+    refused([&] {
+        p.click(IDD_START, IDC_STARTOPEN);
+        EXPECT_TRUE(p.dialogShown(IDD_START));
+    });
 }
 
 // Save As onto a folder's name says that a folder has that name and offers the dialog again;

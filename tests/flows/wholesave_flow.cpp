@@ -54,6 +54,8 @@ void expectToldWhichFileAndWhy(Program& p, const std::string& project) {
                             0),
               0u)
         << said[1];
+    // A folder is no file the save kept.
+    EXPECT_EQ(said[1].find("The file on the disk has not been changed."), std::string::npos) << said[1];
 }
 
 // The same step once more, answered Cancel: the question is asked again.
@@ -170,6 +172,8 @@ FLOW(WholeSave, TheStartDialogMakesNoProjectWithoutItsCompanion) {
                                     0),
               0u)
         << p.messages()[0];
+    // There was no file under the name to keep.
+    EXPECT_EQ(p.messages()[0].find("has not been changed"), std::string::npos) << p.messages()[0];
     EXPECT_TRUE(p.dialogShown(IDD_START));
     EXPECT_EQ(p.windowTitle(), "Vellisont 2");
     EXPECT_FALSE(fs::exists(p.path("NewFile2.grp")));

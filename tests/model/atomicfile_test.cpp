@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "toolkit/base/atomicfile.h"
 #include "model/checkinputbinaryfilechange.h"
@@ -143,6 +144,50 @@ TEST_F(AtomicSave, FolderThatTakesNoNewFileIsReportedAndTheFileKept) {
     }
     EXPECT_EQ(harness::fileBytes(path), "old content");
     EXPECT_EQ(entries(dir.path() / "shared"), std::vector<std::string>{"p.grp"});
+}
+
+// A refused save says the file on the disk has not been changed only where a file stands under the
+// name: of a name that was free, or is a folder's, no file was kept. A value the project file
+// cannot carry is told the same way, before anything is written.
+TEST_F(AtomicSave, TheFileIsSaidUnchangedOnlyWhereOneStands) {
+    namespace fs = std::filesystem;
+    const std::string kept = "The file on the disk has not been changed.";
+    const struct {
+        const char* what;
+        std::string name;
+        std::function<void()> make;
+        bool fileThere;
+    } cases[] = {
+        {"a read-only file", dir.file("locked.grp"),
+         [&] {
+             harness::writeFileBytes(dir.file("locked.grp"), "old content");
+             ::chmod(dir.file("locked.grp").c_str(), 0444);
+         },
+         true},
+        {"a link to a read-only file", dir.file("tolocked.grp"),
+         [&] { fs::create_symlink("locked.grp", dir.path() / "tolocked.grp"); }, true},
+        {"a folder's name", dir.file("quay.grp"), [&] { fs::create_directory(dir.path() / "quay.grp"); }, false},
+        {"a name in a folder not there", dir.file("gone/p.grp"), [] {}, false},
+        {"a link to a file in a folder not there", dir.file("dangling.grp"),
+         [&] { fs::create_symlink("gone/p.grp", dir.path() / "dangling.grp"); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const FileStatus s = writeFileAtomically(c.name, "new content");
+        ASSERT_FALSE(s.ok);
+        EXPECT_EQ(s.message.rfind("Could not save the file\r\n", 0), 0u) << s.message;
+        EXPECT_EQ(s.message.find(kept) != std::string::npos, c.fileThere) << s.message;
+    }
+    DEFAULTNEWINPUTFILE();
+    PILEN = 501;
+    for (const auto& [name, fileThere] : {std::pair{dir.file("locked.grp"), true}, {dir.file("new.grp"), false}}) {
+        const FileStatus s = SAVEINPUTBINARYFILE(name);
+        ASSERT_FALSE(s.ok);
+        EXPECT_NE(s.message.find("cannot carry"), std::string::npos) << s.message;
+        EXPECT_EQ(s.message.find(kept) != std::string::npos, fileThere) << s.message;
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "new.grp"));
 }
 
 TEST_F(AtomicSave, FullDiskIsReportedAndLeavesNoTemporaryFile) {

@@ -22,12 +22,21 @@ std::string_view trimmedFileName(std::string_view name) {
     return name.substr(first, last - first);
 }
 
+std::string saveFailureText(std::string_view name, std::string_view reason) {
+    const std::string file(trimmedFileName(name));
+    std::string text = "Could not save the file\r\n" + file + "\r\n" + std::string(reason);
+    // Only a file that stands under the name was kept: of a name that was free or is a folder's,
+    // nothing on the disk was a file to keep.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) text += "\r\nThe file on the disk has not been changed.";
+    return text;
+}
+
 namespace {
 
 FileStatus saveFailed(const std::string& path, const std::string& reason, int systemError,
                       bool whileWriting = false) {
-    FileStatus s = FileStatus::failure("Could not save the file\r\n" + path + "\r\n" + reason +
-                                       "\r\nThe file on the disk has not been changed.");
+    FileStatus s = FileStatus::failure(saveFailureText(path, reason));
     s.systemError = systemError;
     s.whileWriting = whileWriting;
     return s;

@@ -38,5 +38,10 @@ private:
 // status carries the system's error number and whether the file was already open for writing.
 FileStatus writeFileAtomically(std::string_view name, std::string_view content);
 
+// The message of a save refused or failed: "Could not save the file", the file and the reason,
+// and that the file on the disk has not been changed where a file stands under the name (through
+// its links); a name that was free, or is a folder's, kept no file.
+std::string saveFailureText(std::string_view name, std::string_view reason);
+
 // The file name as the file routines use it: without leading blanks or NULs and trailing blanks.
 std::string_view trimmedFileName(std::string_view name);

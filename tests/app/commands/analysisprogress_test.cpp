@@ -2,8 +2,12 @@
 // summary, and the outcome lines with their colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/commands/analysisprogress.h"
 #include "app/tovekguipara.h"
@@ -14,6 +18,8 @@
 #include "platform/windows/userinput.h"
 #include "soil/engineprogress.h"
 #include "tests/app/shellfixture.h"
+#include "toolkit/core/bars/statusbar.h"
+#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
@@ -34,6 +40,11 @@ protected:
         return bar ? bar->text(0) : "(no status bar)";
     }
     static std::string text(int id) { return field(id).text; }
+    // Whether the first part of the main window's status bar shows the text whole.
+    static bool fitsStatusBar(const std::string& t) {
+        auto* bar = dynamic_cast<plat::StatusBar*>(WindowTable.statusBar(0).get());
+        return bar && bar->fits(0, t);
+    }
     // Pixels of the step field's text in blue and in red, sampled from the dialog as drawn.
     static std::pair<int, int> bluesAndReds() {
         const std::unique_ptr<plat::Surface> s = findDialogById(105)->host->render();
@@ -169,6 +180,10 @@ TEST_F(AnalyzeDialog, RefusingFindingsReplaceTheOutcomeWarningsFollowIt) {
     }
     const std::string converged = "Analysis:\tPile group analysis is successfully completed within the specified "
                                   "tolerance.\r\nResults:\tClick OK Button to view analysis results.\r\n";
+    const std::map<int, std::string> briefs = {{23, "null layer below a layer with strength"},
+                                               {24, "piles longer than the soil layers"},
+                                               {25, "dry layer below a wet one"},
+                                               {28, "piles shorter than 5 widths"}};
     const std::pair<int, const char*> warnings[] = {
         {23, "Warning:\tNull-material layers cannot be below the soil/rock layers with strength.\r\n"
              "Solution:\tReview the soil layer input file data."},
@@ -183,8 +198,11 @@ TEST_F(AnalyzeDialog, RefusingFindingsReplaceTheOutcomeWarningsFollowIt) {
         showAnalysisOutcome(code, 101);
         EXPECT_EQ(text(1225), converged + lines) << code;
         EXPECT_EQ(field(1225).record.foreground, 16711680) << code;
+        // The status bar keeps it whole: its sentence where the part shows it, else its few words.
         const std::string first(lines, std::string(lines).find('\r'));
-        EXPECT_EQ(statusText(), "Warning: " + first.substr(first.find('\t') + 1)) << code;
+        const std::string sentence = "Warning: " + first.substr(first.find('\t') + 1);
+        EXPECT_EQ(statusText(), fitsStatusBar(sentence) ? sentence : std::string("Warning: ") + briefs.at(code)) << code;
+        EXPECT_TRUE(fitsStatusBar(statusText())) << code;
     }
     // Beside a failed run the warning keeps the failure's red.
     showAnalysisOutcome(28, 103);
@@ -200,16 +218,39 @@ TEST_F(AnalyzeDialog, RefusingFindingsReplaceTheOutcomeWarningsFollowIt) {
 }
 
 // The layers that resisted nothing follow the outcome as a warning, after a soil finding's, and
-// the status bar keeps the first warning shown.
+// the status bar keeps every warning, in the longest of its wordings that its part shows whole:
+// the sentences, their few words, the first one's and how many more, how many there are.
 TEST_F(AnalyzeDialog, LayersThatResistedNothingFollowTheOutcome) {
     const std::string layers = "Warning:\tSoil layer 2 (Sand) offers no lateral resistance.\r\nSolution:\tReview.";
-    showAnalysisOutcome(20, 101, "", layers);
+    showAnalysisOutcome(20, 101, "", layers, "layer 2 resists nothing");
     EXPECT_EQ(text(1225).substr(text(1225).find("\r\n", text(1225).find("\r\n") + 2)), "\r\n" + layers);
     EXPECT_EQ(field(1225).record.foreground, 16711680);
     EXPECT_EQ(statusText(), "Warning: Soil layer 2 (Sand) offers no lateral resistance.");
-    showAnalysisOutcome(28, 101, "", layers);
+    showAnalysisOutcome(28, 101, "", layers, "layer 2 resists nothing");
     EXPECT_NE(text(1225).find("Review and increase the pile length.\r\n" + layers), std::string::npos) << text(1225);
-    EXPECT_EQ(statusText(), "Warning: Pile length is less than 5 times pile diameter.");
+
+    const std::vector<std::string> wordings = {
+        "Warning: Pile length is less than 5 times pile diameter. Warning: Soil layer 2 (Sand) offers no lateral "
+        "resistance.",
+        "Warnings: piles shorter than 5 widths; layer 2 resists nothing",
+        "Warning: piles shorter than 5 widths (and 1 more)", "2 warnings from the analysis"};
+    std::set<std::string> seen;
+    const int versionPart = 200;
+    for (int width = 60; width <= 900; width += 10) {
+        SCOPED_TRACE(width);
+        WindowSelect(0);
+        const int widths[] = {width, versionPart};
+        WindowStatusBarLayout(2, widths, {}, 1);
+        showAnalysisOutcome(28, 101, "", layers, "layer 2 resists nothing");
+        const std::string shown = statusText();
+        const auto at = std::find(wordings.begin(), wordings.end(), shown);
+        ASSERT_NE(at, wordings.end()) << shown;
+        seen.insert(shown);
+        // The longest wording shown whole, or the shortest where none is.
+        EXPECT_TRUE(at + 1 == wordings.end() || fitsStatusBar(shown)) << shown;
+        for (auto longer = wordings.begin(); longer != at; ++longer) EXPECT_FALSE(fitsStatusBar(*longer)) << *longer;
+    }
+    EXPECT_EQ(seen.size(), wordings.size());
 }
 
 TEST_F(AnalyzeDialog, TheSinglePileOutcomeByStatusAndAxialStatus) {

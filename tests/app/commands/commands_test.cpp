@@ -514,13 +514,17 @@ TEST_F(Commands, OpenAnExistingProjectFromTheStartDialog) {
     writeProject("other.grp");
     command(40041);
     ASSERT_TRUE(startDialogShown());
-    // Cancelled, and a typed name of no file: the start dialog stays.
+    // Cancelled, and a typed name of no file, which is told as File > Open tells it: the start
+    // dialog stays.
     harness::answers().cancelNext(Kind::File);
     button(1149);
+    EXPECT_EQ(harness::answers().asked().back().title, "Load Input File for Analysis");
     harness::answers().answerFile(here + "/typo.grp");
+    harness::answers().answerMessageBox(plat::ButtonOk);
     button(1149);
     EXPECT_TRUE(startDialogShown());
-    EXPECT_EQ(harness::answers().asked().back().title, "Load Input File for Analysis");
+    EXPECT_EQ(harness::answers().asked().back().text,
+              "Could not open file:\r\n" + here + "/typo.grp\r\nNo such file or directory.");
     harness::answers().answerFile(here + "/other.grp");
     button(1149);
     EXPECT_FALSE(startDialogShown());

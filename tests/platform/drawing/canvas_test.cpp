@@ -3,9 +3,12 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -425,6 +428,46 @@ TEST(Canvas, ANarrowedSmallFaceKeepsTheDecimalPoint) {
                 };
                 EXPECT_GT(lit("."), 0);
                 EXPECT_GT(lit("250.0"), lit("2500"));
+            }
+}
+
+// The glyphs drawn are the text: in a small or narrowed face without smoothing every character
+// stands in columns of its own ("fl" is no "1"), and the gaps inside a word stay narrower than
+// those between words ("NewFile" is no "New File"), as the 3D view writes its file's path.
+TEST(Canvas, EveryCharacterIsDrawnApartAndEveryWordWhole) {
+    const std::string texts[] = {"/tmp/flow/NewFile.grp", "flow NewFile fi ll rn", "Ux (m) 250.0 kN.m"};
+    for (const std::string& text : texts)
+        for (int height = 8; height <= 16; ++height)
+            for (int width : {0, 3, 4, 5, 6, 8}) {
+                SCOPED_TRACE(text + " in " + std::to_string(height) + "/" + std::to_string(width));
+                plat::Surface s(400, 30);
+                plat::Canvas c(s);
+                c.setFont({.face = "Arial", .height = height, .width = width});
+                c.setTextColour(kBlack);
+                c.text({3, 22}, text, plat::TextAlign::Left);
+                // Runs of columns with ink, left to right, and the text's characters that ink.
+                std::vector<std::pair<int, int>> runs;
+                for (int x = 0; x < s.width(); ++x) {
+                    bool ink = false;
+                    for (int y = 0; y < s.height() && !ink; ++y) ink = s.pixel(x, y) != kWhite;
+                    if (ink && (runs.empty() || runs.back().second != x - 1)) runs.push_back({x, x});
+                    else if (ink) runs.back().second = x;
+                }
+                const auto glyphs = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) { return ch != ' '; }));
+                ASSERT_EQ(runs.size(), glyphs);
+                int widestInWord = 0, narrowestBetween = 1 << 20;
+                for (std::size_t k = 0, g = 0; k < text.size(); ++k) {
+                    if (text[k] == ' ') continue;
+                    if (g > 0) {
+                        const int gap = runs[g].first - runs[g - 1].second - 1;
+                        if (text[k - 1] == ' ') narrowestBetween = std::min(narrowestBetween, gap);
+                        else widestInWord = std::max(widestInWord, gap);
+                    }
+                    ++g;
+                }
+                EXPECT_LT(widestInWord, narrowestBetween);
+                // The width measured holds the ink.
+                EXPECT_LE(runs.back().second, 3 + c.textWidth(text));
             }
 }
 

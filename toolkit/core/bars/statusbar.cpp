@@ -117,6 +117,15 @@ void WindowOutStatusBar(int part, std::string_view text, std::optional<int> n) {
     if (error) YYErrorReport(error, "WindowOutStatusBar");
 }
 
+std::string writeFittingStatusNote(int part, std::span<const std::string> wordings, int n) {
+    if (wordings.empty()) return {};
+    const plat::StatusBar* bar = YYWindowIsOpen(n) ? statusBarOf(n) : nullptr;
+    std::size_t k = 0;
+    while (bar && k + 1 < wordings.size() && !bar->fits(part - 1, wordings[k])) ++k;
+    WindowOutStatusBar(part, wordings[k], n);
+    return wordings[k];
+}
+
 void YYStatusBarProc(plat::Widget& bar, const plat::Event& e) {
     const int n = bar.tag();
     if (e.kind == plat::EventKind::ContextMenu && n >= 0 && n <= kMaxChildWindow && WindowTable.frame(n))

@@ -3,6 +3,7 @@
 // written into a part with the part's border.
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/windows/widget.h"
@@ -13,6 +14,9 @@ void WindowStatusBarLayout(int parts, std::span<const int> widths, std::span<con
                            std::optional<int> flags = {});
 // Writes the text into part 1 to 255 of window n's bar (absent: the current window).
 void WindowOutStatusBar(int part, std::string_view text, std::optional<int> n = {});
+// A note in a part, said whole: of its wordings, longest first, the first the part shows whole,
+// else the last, is written into part `part` of window n's bar. Gives the wording written.
+std::string writeFittingStatusNote(int part, std::span<const std::string> wordings, int n);
 void YYStatusBarAlloc(int parts);
 void YYStatusBarSetParts(int n, int parts);
 void YYStatusBarText(int part, int n, int& error, std::string_view text);

@@ -205,14 +205,10 @@ void tellNotStored(int dialogId, const Field& f, const std::string& typed, const
     const std::string value = old.empty() ? "no value" : old;
     const std::string whole = what + " is not stored (" + why + "); the field keeps " + value;
     tellAtField(f, whole);
-    plat::StatusBar* bar = mainStatusBar();
-    if (!bar) return;
-    // The status bar's first part shows the longest of these that it shows whole.
-    const std::string shorter[] = {what + " not stored (" + why + "); kept " + value,
-                                   what + " not stored; the field keeps " + value, what + " not stored; kept " + value};
-    std::string line = whole;
-    for (std::size_t k = 0; k < std::size(shorter) && !bar->fits(0, line); ++k) line = shorter[k];
-    WindowOutStatusBar(1, line, 0);
+    if (!mainStatusBar()) return;
+    const std::string wordings[] = {whole, what + " not stored (" + why + "); kept " + value,
+                                    what + " not stored; the field keeps " + value, what + " not stored; kept " + value};
+    const std::string line = writeFittingStatusNote(1, wordings, 0);
     // A record of what happened, read after the button that left it has closed its dialog.
     shownInStatusBar() = {line, dialogId, WaitState.waits};
 }
