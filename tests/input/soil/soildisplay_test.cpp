@@ -216,6 +216,25 @@ TEST_F(SoilDisplay, TheRefreshTakesTheStrengthThePageShows) {
     EXPECT_EQ(PYPARA(2, 2), 20);
 }
 
+// A strength field left blank proposes the defaults of the stored strength, and a new class
+// keeps that strength, rather than take the toolkit's undefined value for one.
+TEST_F(SoilDisplay, ABlankStrengthProposesFromTheStoredOne) {
+    setLayer(2, 2, 21);
+    PYPARA(2, 2) = 30;  // J 0.25; 0.5 from 25 kPa down
+    open(2);
+    type(121, 1021, "");
+    UPDATEADVANTABINPUT();
+    EXPECT_EQ(shown(122, 1023), 0.25);
+    tick(122, 1016, 1);
+    CLICKPYDEFAULTOPTION();
+    EXPECT_EQ(shown(122, 1023), 0.25);
+    choose(120, 1006, 4);
+    CLICKSOILTYPEMENU();
+    EXPECT_EQ(LAYERTYPE(2), 4);
+    EXPECT_EQ(PYPARA(2, 2), 30);
+    EXPECT_NEAR(PYPARA(4, 2), 215.0 * std::sqrt(30.0) * 1000.0, 1e-6);
+}
+
 TEST_F(SoilDisplay, ANewClassGivesTheFirstModelWithDefaultsFromTheStrengthShown) {
     open(1);
     type(121, 1021, "30");
