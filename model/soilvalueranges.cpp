@@ -1,5 +1,7 @@
 #include "model/soilvalueranges.h"
 
+#include <algorithm>
+
 #include "model/analysisoptionranges.h"
 #include "model/codesets.h"
 
@@ -14,12 +16,12 @@ constexpr PyModelFields ModelFields[] = {
     {31, {{&KISRANGE, 5}, {}, {}}, nullptr},
     {32, {{&KISRANGE, 5}, {}, {}}, nullptr},
     {33, {}, nullptr},
-    {41, {{&EPSRMRANGE, 3}, {&EMRANGE, 4}, {&RQDRANGE, 5}}, &EMINCREMENTRANGE},
+    {41, {{&EPSRMRANGE, 3}, {&EMRANGE, 4, &CHOSENEM41RANGE}, {&RQDRANGE, 5}}, &EMINCREMENTRANGE},
     {42, {}, nullptr},
-    {43, {{&EMRANGE, 4}, {&MIRANGE, 3}, {&GSIRANGE, 5}}, &EMINCREMENTRANGE},
+    {43, {{&EMRANGE, 4, &CHOSENEM43RANGE}, {&MIRANGE, 3}, {&GSIRANGE, 5}}, &EMINCREMENTRANGE},
     {44, {{&CALCAREOUSEMRANGE, 4}, {&MURRANGE, 5}, {}}, &EMINCREMENTRANGE},
-    {51, {{&ESRANGE, 4}, {&MURANGE, 5}, {}}, &ESINCREMENTRANGE},
-    {52, {{&KHRANGE, 4}, {}, {}}, &KHINCREMENTRANGE},
+    {51, {{&ESRANGE, 4, &CHOSENESRANGE}, {&MURANGE, 5}, {}}, &ESINCREMENTRANGE},
+    {52, {{&KHRANGE, 4, &CHOSENKHRANGE}, {}, {}}, &KHINCREMENTRANGE},
 };
 
 }  // namespace
@@ -48,6 +50,14 @@ const PyModelFields* pyModelFields(int code) {
 }
 
 bool withinRange(const SoilValueRange& r, double value) { return value >= r.low && value <= r.high; }
+
+SoilValueRange takenRange(const PyParameterField& row) {
+    SoilValueRange r = *row.range;
+    const SoilValueRange& chosen = row.chosenRange();
+    r.low = std::min(r.low, chosen.low);
+    r.high = std::max(r.high, chosen.high);
+    return r;
+}
 
 std::string soilLayerPlace(int layer, std::string_view layerName) {
     std::string where = "Soil Layer, layer " + std::to_string(layer);

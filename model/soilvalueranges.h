@@ -37,6 +37,12 @@ inline constexpr SoilValueRange MURRANGE{"Poisson's Ratio, Mur", nullptr, 0.15, 
 inline constexpr SoilValueRange ESRANGE{"Young's Modulus, Es", "(kPa)", 100.0, 50000000.0};
 inline constexpr SoilValueRange MURANGE{"Poisson's Ratio, mu", "", 0.15, 0.495};
 inline constexpr SoilValueRange KHRANGE{"Subgrade Modulus, Kh", "(kN/m/m)", 100.0, 50000000.0};
+// Where the model menu's reaction lays a row out with a range of its own: the rows of a model
+// just chosen take these until the layer is shown again.
+inline constexpr SoilValueRange CHOSENEM41RANGE{"Rock Mass Modulus, Em", "(kPa)", 100.0, 1.0e9};
+inline constexpr SoilValueRange CHOSENEM43RANGE{"Rock Mass Modulus, Em", "(kPa)", 10.0, 1.0e7};
+inline constexpr SoilValueRange CHOSENESRANGE{"Young's Modulus, Es", "(kPa)", 10.0, 1.0e7};
+inline constexpr SoilValueRange CHOSENKHRANGE{"Subgrade Modulus, Kh", "(kN/m/m)", 100.0, 1.0e7};
 // The increments with depth of the moduli (PYPARA row 8).
 inline constexpr SoilValueRange EMINCREMENTRANGE{"Rock Mass Modulus Increment with Layer Depth, Em-inc", "(kPa/m)",
                                                  -99999.0, 99999.0};
@@ -56,6 +62,9 @@ const SoilValueRange* strengthIncrementRange(int soilClass);
 struct PyParameterField {
     const SoilValueRange* range = nullptr;  // nullptr: the row is hidden
     int pyparaRow = 0;
+    // The range the row takes right after the model is chosen in the menu; nullptr: `range`.
+    const SoilValueRange* chosen = nullptr;
+    const SoilValueRange& chosenRange() const { return chosen ? *chosen : *range; }
 };
 struct PyModelFields {
     int code;
@@ -68,6 +77,9 @@ struct PyModelFields {
 const PyModelFields* pyModelFields(int code);
 
 bool withinRange(const SoilValueRange& r, double value);
+// What a row of page "Advanced" takes one way or the other, chosen or shown: its two ranges
+// overlap, so one span from the lower bound to the upper.
+SoilValueRange takenRange(const PyParameterField& row);
 
 // "Soil Layer, layer 2 (Dense sand)": where a layer's values are set, by number and name (a
 // blank name left out).

@@ -27,9 +27,7 @@ std::string sectionListEntry(int section) { return "Section    " + std::to_strin
 
 void setSectionListButtons() {
     WDialogFieldState(DeleteSectionButton, PILESECNUM <= 1 ? ReadOnly : Enabled);
-    // Add stays offered at the list's room: pressed there it says why it adds nothing, which a
-    // greyed button could not.
-    WDialogFieldState(AddSectionButton, Enabled);
+    WDialogFieldState(AddSectionButton, PILESECNUM < SECTIONLISTROOM ? Enabled : ReadOnly);
 }
 
 void rebuildSectionList(int selected) {
@@ -46,14 +44,8 @@ void LOADPILESECTIONLIST() {
 }
 
 void ADDPILESECTION() {
-    if (!isLoaded(SectionListPanel) || PILESECNUM < 1) return;
-    if (PILESECNUM >= SECTIONLISTROOM) {
-        WMessageBox(0, 3, 1,
-                    "The Section page holds up to " + std::to_string(SECTIONLISTROOM) +
-                        " sections. Change one of them with Edit, or delete one that no pile uses.",
-                    "Section List Full");
-        return;
-    }
+    // The table's capacity: a section past it would be written beyond the arrays.
+    if (!isLoaded(SectionListPanel) || PILESECNUM < 1 || PILESECNUM >= MAXSECTIONS) return;
     WDialogSelect(SectionListPanel);
     const int m = ++PILESECNUM;
     rebuildSectionList(m);

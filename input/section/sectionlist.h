@@ -1,6 +1,6 @@
 #pragma once
 // The section list of panel 223 (and of panel 124): one entry per section, with Add and Delete.
-// The lists grow to SECTIONLISTROOM sections through Add, which refuses more with a message; a
+// The lists grow to SECTIONLISTROOM sections through Add, which is greyed from there on; a
 // project file may hold up to MAXSECTIONS, which the lists show. Delete refuses the last
 // section, and a section still used by a pile.
 #include <string>
@@ -13,13 +13,14 @@ std::string sectionListEntry(int section);
 // On the current dialog: list 1260 with an entry per section and `selected` chosen, and its
 // Add and Delete as setSectionListButtons sets them.
 void rebuildSectionList(int selected);
-// On the current dialog: Delete enabled from two sections, else greyed; Add enabled.
+// On the current dialog: Delete enabled from two sections, else greyed; Add enabled below
+// SECTIONLISTROOM sections, else greyed.
 void setSectionListButtons();
 
 // Fills the list of panel 223 with the last section chosen. A panel not loaded is left alone.
 void LOADPILESECTIONLIST();
-// Appends a copy of the last section and chooses it; at SECTIONLISTROOM sections or more it
-// says the list is full instead. The shell rebuilds the input tree after.
+// Appends a copy of the last section and chooses it, up to the table's MAXSECTIONS (its button
+// stops at SECTIONLISTROOM). The shell rebuilds the input tree after.
 void ADDPILESECTION();
 // Deletes section `section`: the later sections move down one, and so do the section numbers
 // of their piles. A section a pile still uses is refused with a message naming the pile.

@@ -75,7 +75,8 @@ const ModelPageLayout* storedModelLayout(int code) {
 }
 
 void layOutModelPage(const ModelPageLayout& layout, int pyDefaultFlag, int stiffnessDefaultFlag,
-                     const double (&defaults)[3], const double (&values)[3], double increment, int menuClass) {
+                     const double (&defaults)[3], const double (&values)[3], double increment, int menuClass,
+                     RowRanges ranges) {
     WDialogSelect(AdvancedPage);
     if (menuClass != 0) putModelMenu(layout.code, menuClass);
     const bool showDefaults = layout.hasDefaults && pyDefaultFlag == 1;
@@ -89,7 +90,9 @@ void layOutModelPage(const ModelPageLayout& layout, int pyDefaultFlag, int stiff
     const bool anyRow = fields && fields->rows[0].range;
     WDialogFieldState(ParameterFrame, anyRow ? Enabled : Hidden);
     for (int r = 0; r < 3; ++r) {
-        const SoilValueRange* row = fields ? fields->rows[r].range : nullptr;
+        const PyParameterField* field = fields ? &fields->rows[r] : nullptr;
+        const SoilValueRange* row =
+            !field || !field->range ? nullptr : ranges == RowRanges::Chosen ? &field->chosenRange() : field->range;
         const ParameterRowIds& ids = ParameterRows[r];
         if (!row) {
             for (int id : {ids.label, ids.value, ids.unit}) WDialogFieldState(id, Hidden);

@@ -15,12 +15,17 @@ struct ModelPageLayout {
 // The layout of `code` as the page is rebuilt from a stored layer; nullptr for an unknown code.
 const ModelPageLayout* storedModelLayout(int code);
 
+// The ranges the rows take: a stored layer's page, or that of a model just chosen in the menu
+// (PyParameterField::chosenRange).
+enum class RowRanges { Stored, Chosen };
+
 // Lays the page out (dialog 122 is selected first). With the p-y default flag 1 a model with
 // defaults shows `defaults` read-only, otherwise `values`, editable; with the stiffness default
 // flag 1 the increment shows 0.0 read-only, otherwise `increment`, editable. The model menu is
 // put only when `menuClass` is not 0 (the class whose menu models 51 and 52 take).
 void layOutModelPage(const ModelPageLayout& layout, int pyDefaultFlag, int stiffnessDefaultFlag,
-                     const double (&defaults)[3], const double (&values)[3], double increment, int menuClass);
+                     const double (&defaults)[3], const double (&values)[3], double increment, int menuClass,
+                     RowRanges ranges = RowRanges::Stored);
 
 void ADVANTABLAYOUTMODEL21(const int& pyDefault, const double& defaultEps50, const double& defaultJ,
                            const double& eps50, const double& J);

@@ -174,7 +174,7 @@ void capAndPiles(const ColumnFrame& f, const PileSpread& s) {
     }
 }
 
-void lengthDimensions() {
+void lengthDimensions(const ColumnFrame& f) {
     const float top = static_cast<float>(PILETOPRL), toe = static_cast<float>(PILETOPRL - PL), pl = static_cast<float>(PL);
     palette(DarkRed);
     IGrLineWidth(1);
@@ -187,23 +187,26 @@ void lengthDimensions() {
     palette(Grey);
     textFont(1, 90);
     IGrTextOut(0.367f * H, 0.5f * (top + toe), "Pile Length = " + number(PL, "(F5.1)") + " m");
-    // Each layer that begins above the toe with its own thickness, between its own top and
-    // bottom: the last band reaches the bottom of the column, and the part of a layer beside
-    // the pile is no thickness. The line runs down to the toe or the layer it stands in.
-    float lowest = toe;
+    // The pile's length split by the layers it passes: each band ending above the toe with its
+    // thickness, the band the toe stands in with the length of pile in it.
+    double depth = 0;  // down to the bottom of layer i
     for (int i = 1; i <= drawn.count; ++i) {
-        const LayerSpan layer = layerSpan(PILETOPRL, i);
-        if (layer.top <= toe) break;
-        IGrCircle(0.5f * H, layer.bottom, DotRadius);
-        IGrTextReal(0.485f * H, layer.middle(), static_cast<float>(LAYERTHK(i)), "(F5.1)");
-        lowest = std::min(lowest, layer.bottom);
+        depth += LAYERTHK(i);
+        const Band b = layerBand(f, i);
+        const float bandTop = b.y[0], bandBottom = b.y[1];
+        if (bandBottom >= toe) {
+            IGrCircle(0.5f * H, bandBottom, DotRadius);
+            IGrTextReal(0.485f * H, b.middle(), static_cast<float>(LAYERTHK(i)), "(F5.1)");
+        } else if (bandTop >= toe) {
+            IGrTextReal(0.485f * H, 0.5f * (toe + bandTop), static_cast<float>(LAYERTHK(i) - depth + PL), "(F5.1)");
+        }
+        IGrLineWidth(1);
+        IGrLineType(0);
+        IGrMoveTo(0.5f * H, toe);
+        IGrLineToRel(0, pl);
+        IGrCircle(0.5f * H, toe, DotRadius);
+        IGrCircle(0.5f * H, top, DotRadius);
     }
-    IGrLineWidth(1);
-    IGrLineType(0);
-    IGrLine(0.5f * H, lowest, 0.5f * H, top);
-    // A pile deeper than the profile: the line's end at its toe.
-    if (lowest == toe) IGrCircle(0.5f * H, toe, DotRadius);
-    IGrCircle(0.5f * H, top, DotRadius);
     tick(0.485f * H, toe, 0.03f * H);
 }
 
@@ -345,7 +348,7 @@ void PILEGROUNDPROFILE(const int& highlight) {
     columnOutline(f);
     if (piles) {
         capAndPiles(f, spread);
-        lengthDimensions();
+        lengthDimensions(f);
     }
     const float x0 = spread.toes.map(0);
     capLoads(f, x0);

@@ -19,8 +19,8 @@ using namespace soillayer;
 
 namespace {
 
-// The reaction to a new model lays page 122 out with formats of its own; the rows' ranges are the
-// model's fields, the same as a stored layer's page takes.
+// The reaction to a new model lays page 122 out with formats of its own, and with the ranges
+// the model's fields give a model just chosen.
 const ModelPageLayout ReactionLayouts[] = {
     {21, true, {"(F5.3)", "(F4.2)"}},
     {22, true, {"(F5.3)", "(F4.2)"}},
@@ -140,7 +140,7 @@ void CLICKPYMODELMENU() {
         const std::array<double, 3> v = modelDefaults(code, d);
         const double values[3] = {v[0], v[1], v[2]};
         // The menu keeps the user's choice.
-        layOutModelPage(l, 1, 1, values, values, 0.0, 0);
+        layOutModelPage(l, 1, 1, values, values, 0.0, 0, RowRanges::Chosen);
     }
 }
 

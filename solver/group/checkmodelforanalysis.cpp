@@ -59,7 +59,11 @@ std::string soilLayerFault(int k) {
     check(strengthRange(soilClass), PYPARA(2, k));
     check(strengthIncrementRange(soilClass), PYPARA(7, k));
     if (const PyModelFields* fields = pyModelFields(model)) {
-        for (const PyParameterField& row : fields->rows) check(row.range, row.range ? PYPARA(row.pyparaRow, k) : 0.0);
+        for (const PyParameterField& row : fields->rows) {
+            if (!row.range) continue;
+            const SoilValueRange taken = takenRange(row);
+            check(&taken, PYPARA(row.pyparaRow, k));
+        }
         check(fields->increment, PYPARA(8, k));
     }
     return fault;

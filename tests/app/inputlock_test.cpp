@@ -64,7 +64,7 @@ protected:
     // two piles, Add below ten sections and 500 piles.
     static bool countAllows(const Button& b) {
         switch (b.field) {
-            case 1261: return true;  // a full section list's Add says why it adds none
+            case 1261: return PILESECNUM < 10;  // the section list holds ten
             case 1262: return PILESECNUM >= 2;
             case 1202: return PILEN < 500;
             case 1192: return PILEN > 2;
@@ -98,7 +98,7 @@ TEST_F(InputLock, LockAndUnlockAreMirrorsButForSave) {
 }
 
 // The one section of a new project offers no Delete once unlocked, nor do the last two piles;
-// a full pile list offers no Add.
+// a full section or pile list offers no Add.
 TEST_F(InputLock, UnlockingLeavesTheListsButtonsToTheirCounts) {
     const struct {
         int sections, piles;

@@ -1,5 +1,5 @@
-// The ground profile as the engineer sees and prints it: every number of the thickness
-// dimension is a layer's own thickness, also for the layer the piles end in.
+// The ground profile as the engineer sees and prints it: the dimension beside the layers splits
+// the piles' length by the layers they pass, ending at the toes, on screen as in print.
 #include <QImage>
 
 #include <algorithm>
@@ -56,7 +56,7 @@ std::vector<std::string> columnNumbers(std::vector<Word> words, double x) {
 
 }  // namespace
 
-FLOW(GroundProfile, TheThicknessDimensionGivesTheLayersOwnThicknessOnScreenAndInPrint) {
+FLOW(GroundProfile, TheDimensionBesideTheLayersEndsAtTheToesOnScreenAndInPrint) {
     flows::newProject(p);
     // A new project: 5 m of sand and 25 m of clay from the pile tops at 10 m down to -20 m, the
     // piles 25 m long (toes at -15 m, in the clay).
@@ -75,13 +75,16 @@ FLOW(GroundProfile, TheThicknessDimensionGivesTheLayersOwnThicknessOnScreenAndIn
         const int py = static_cast<int>((frame.ymax - y) / frame.height() * shown.height());
         return shown.pixel(px, py) & 0xFFFFFF;
     };
-    // The dimension line beside the layers runs on past the toes down to the clay's foot.
+    // The dimension line beside the layers runs from the pile tops down to the toes, not on to
+    // the clay's foot.
     const float line = 0.5f * groundprofile::HalfWidth;
-    for (float y = -19.5f; y < -15.5f; y += 0.5f) {
+    const auto greyAt = [&](float y) {
         bool grey = false;
         for (float dx = -0.3f; dx <= 0.3f; dx += 0.1f) grey |= pixel(line + dx, y) == (qRgb(60, 60, 60) & 0xFFFFFF);
-        EXPECT_TRUE(grey) << "no dimension line at " << y;
-    }
+        return grey;
+    };
+    for (float y = -14.5f; y < 9.5f; y += 0.5f) EXPECT_TRUE(greyAt(y)) << "no dimension line at " << y;
+    for (float y = -19.5f; y < -15.5f; y += 0.5f) EXPECT_FALSE(greyAt(y)) << "a dimension line below the toes at " << y;
 
     // Printed: the numbers of the dimension, the pile length's column left of them.
     const std::string pdf = p.path("profile.pdf");
@@ -102,8 +105,9 @@ FLOW(GroundProfile, TheThicknessDimensionGivesTheLayersOwnThicknessOnScreenAndIn
             (column == 0 || w.x < column))
             column = w.x;
     ASSERT_GT(column, 0.0);
-    // Of that column, what stands below the loads' texts (a unit of theirs may share its x).
+    // Of that column, what stands below the loads' texts (a unit of theirs may share its x): the
+    // sand's 5 m, then the 20 m of pile in the clay down to the toes.
     std::vector<Word> below;
     std::copy_if(words.begin(), words.end(), std::back_inserter(below), [&](const Word& w) { return w.y > scaleTop->y; });
-    EXPECT_EQ(columnNumbers(below, column), (std::vector<std::string>{"5.0", "25.0"}));
+    EXPECT_EQ(columnNumbers(below, column), (std::vector<std::string>{"5.0", "20.0"}));
 }

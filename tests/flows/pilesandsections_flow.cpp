@@ -1,6 +1,6 @@
 // The lists of sections and piles and the layout table as the engineer works them: Delete is
 // offered only where there is something it may delete, whether the project was just made or
-// unlocked after a run; Add at the Section page's ten sections says why it adds none; an H section
+// unlocked after a run; Add is greyed once the Section page holds ten sections; an H section
 // whose web or flanges outgrow it is refused and stays in view to be mended; a section
 // chosen in a row of the table stays chosen when a pile is
 // added, waiting for the save as the numbers typed into the rows do; and the layout wizard,
@@ -66,20 +66,18 @@ FLOW(PilesAndSections, DeleteIsOfferedOnlyWhereThereIsSomethingToDelete) {
     EXPECT_FALSE(offered(p, kPilePage, kPileDelete)) << "the last two piles";
 }
 
-FLOW(PilesAndSections, AddAtTheTenthSectionSaysThePageIsFull) {
+FLOW(PilesAndSections, AddIsGreyedOnceTheSectionPageHoldsTen) {
     flows::newProject(p);
     p.clickItem(kInputTabs, kTabs, "Section");
     for (int n = 2; n <= 10; ++n) p.click(kSectionPage, kSectionAdd);
     ASSERT_EQ(p.read([] { return PILESECNUM; }), 10);
     EXPECT_EQ(p.fieldItems(kSectionPage, 1260).back(), "Section    10");
-    ASSERT_TRUE(offered(p, kSectionPage, kSectionAdd)) << "a greyed Add would say nothing";
-    p.answers().answerMessageBox(plat::ButtonOk);
-    p.click(kSectionPage, kSectionAdd);
-    EXPECT_EQ(p.read([] { return PILESECNUM; }), 10);
-    ASSERT_FALSE(p.messages().empty());
-    EXPECT_EQ(p.messages().back(),
-              "The Section page holds up to 10 sections. Change one of them with Edit, or delete one that no pile "
-              "uses.");
+    EXPECT_FALSE(offered(p, kSectionPage, kSectionAdd)) << "ten sections";
+    EXPECT_TRUE(offered(p, kSectionPage, kSectionDelete));
+    // One deleted (no pile stands on the last), Add is offered again.
+    p.click(kSectionPage, kSectionDelete);
+    ASSERT_EQ(p.read([] { return PILESECNUM; }), 9);
+    EXPECT_TRUE(offered(p, kSectionPage, kSectionAdd));
 }
 
 // The H section of 0.5 m width and 0.6 m height: a web of 0.6 m, or flanges of 0.31 m, would

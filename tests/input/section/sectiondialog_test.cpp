@@ -267,13 +267,8 @@ TEST_F(SectionInput, TheListGrowsToTenAndShrinksToOne) {
     EXPECT_EQ(state(Panel, 1262), 1);
     EXPECT_DOUBLE_EQ(PILEIXXSECTION(10), PILEIXXSECTION(1));
     EXPECT_EQ(PTSECTION(10), PTSECTION(1));
-    // An eleventh is refused, and Add says so.
-    EXPECT_EQ(state(Panel, 1261), 1);
-    harness::answers().answerMessageBox(1);
-    sectionButton(223, 1261);
-    EXPECT_EQ(PILESECNUM, 10);
-    ASSERT_EQ(harness::answers().asked().size(), 1u);
-    EXPECT_NE(harness::answers().asked()[0].text.find("up to 10 sections"), std::string::npos);
+    // Ten fill the list: Add is greyed.
+    EXPECT_EQ(state(Panel, 1261), 2);
     for (int n = 9; n >= 1; --n) {
         WDialogSelect(Panel);
         WDialogPutOption(1260, n + 1);
@@ -313,6 +308,21 @@ TEST_F(SectionInput, DeleteMovesLaterSectionsAndTheirPilesDown) {
     EXPECT_EQ(PILESECNUM, 2);
     ASSERT_EQ(harness::answers().asked().size(), 1u);
     EXPECT_NE(harness::answers().asked()[0].text.find("pile 2"), std::string::npos);
+}
+
+// Delete on the property panel deletes the section chosen in that panel's list, not the one
+// panel 223 happens to have chosen.
+TEST_F(SectionInput, ThePropertyPanelsDeleteTakesTheSectionChosenInIt) {
+    show(PropertyPanel);
+    sections(3, 3);
+    for (int k = 1; k <= 3; ++k) P1SECTION(k) = 0.1 * k;
+    LOADPILEINFO();
+    WDialogSelect(PropertyPanel);
+    WDialogPutOption(1260, 2);
+    sectionButton(PropertyPanel, 1262);
+    ASSERT_EQ(PILESECNUM, 2);
+    EXPECT_DOUBLE_EQ(P1SECTION(1), 0.1);
+    EXPECT_DOUBLE_EQ(P1SECTION(2), 0.3);
 }
 
 TEST_F(SectionInput, TheDialogShowsTheChosenSectionByItsShape) {

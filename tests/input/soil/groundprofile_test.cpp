@@ -64,9 +64,10 @@ TEST_F(GroundProfile, OneDrawingRunsFromTheClearThroughTheBandsToTheAxes) {
     ElementRecorder::start();
     draw();
     // The filled shapes of the sample in order: the clear, the three bands, the cap, two dots
-    // at the pile length, one at the foot of each layer that begins above the toe and one at
-    // the top of the thickness dimension, the arrowheads of the axial and lateral loads, the
-    // moment's arc and head, the heads of the x and y axes.
+    // at the pile length; for each layer a dot at its foot when that lies above the toe (the
+    // fill and the clay), then the dots at the toe and the top of the dimension; the
+    // arrowheads of the axial and lateral loads, the moment's arc and head, the heads of the x
+    // and y axes.
     std::string order;
     for (const RecordedElement& e : ElementRecorder::elements()) {
         if (e.channel != ElementRecorder::Screen) continue;
@@ -81,7 +82,7 @@ TEST_F(GroundProfile, OneDrawingRunsFromTheClearThroughTheBandsToTheAxes) {
         }
     }
     ElementRecorder::stop();
-    EXPECT_EQ(order, "CBBBROOOOOOTTATTT");
+    EXPECT_EQ(order, "CBBBROO" "OOO" "OOO" "OO" "TTATTT");
 }
 
 // The numbers written in the right half of the picture: the layer thicknesses beside the piles,
@@ -105,16 +106,27 @@ std::vector<std::string> thicknessLabels() {
     return labels;
 }
 
-TEST_F(GroundProfile, TheThicknessDimensionGivesEachLayerItsOwnThickness) {
-    // The toe (at -14) stands in the 20 m of sand: its 20 m, not the 14 m beside the pile.
-    EXPECT_EQ(thicknessLabels(), (std::vector<std::string>{"2.0", "8.0", "20.0"}));
-    // Piles deeper than the profile: the sand's band reaches 1.5 pile lengths down, its
-    // thickness stays 20 m.
-    for (int i = 1; i <= PILEN; ++i) PILELG(i) = 36;
-    EXPECT_EQ(thicknessLabels(), (std::vector<std::string>{"2.0", "8.0", "20.0"}));
-    // Piles ending in the clay: the sand below their toes gets no number.
-    for (int i = 1; i <= PILEN; ++i) PILELG(i) = 6;
-    EXPECT_EQ(thicknessLabels(), (std::vector<std::string>{"2.0", "8.0"}));
+// The dimension beside the layers splits the longest pile by the layers it passes: each band
+// ending above the toe gives its thickness, the band the toe stands in the pile's length in it.
+TEST_F(GroundProfile, TheDimensionSplitsThePileLengthByTheLayersItPasses) {
+    struct Case {
+        double pileLength;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        // Toes at -14 in the 20 m of sand below 2 m of fill and 8 m of clay: 14 m of pile in it.
+        {24, {"2.0", "8.0", "14.0"}},
+        // Deeper than the profile: the sand's band reaches 1.5 pile lengths down; 26 m of pile in it.
+        {36, {"2.0", "8.0", "26.0"}},
+        // Ending 6 m down, in the clay: 4 m of pile in it, and the sand below gets no number.
+        {6, {"2.0", "4.0"}},
+        // Ending on the clay's foot: the clay's thickness, then nothing of the sand.
+        {10, {"2.0", "8.0", "0.0"}},
+    };
+    for (const Case& c : cases) {
+        for (int i = 1; i <= PILEN; ++i) PILELG(i) = c.pileLength;
+        EXPECT_EQ(thicknessLabels(), c.labels) << c.pileLength;
+    }
 }
 
 TEST_F(GroundProfile, APickFindsTheBandOfTheLastDrawing) {

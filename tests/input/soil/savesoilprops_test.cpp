@@ -135,6 +135,22 @@ TEST_F(SoilDialog, SaveStoresNameThicknessAndTheStrengthBoxAndKeepsTheColour) {
     EXPECT_EQ(LAYERCOLOR(1), colour);
 }
 
+// No class chosen in the menu: the layer keeps its class and its model's rows rather than take
+// a class no menu offers.
+TEST_F(SoilDialog, SaveWithoutAChosenClassKeepsTheLayersClassAndModel) {
+    open(2);
+    double before[8];
+    for (int k = 1; k <= 8; ++k) before[k - 1] = PYPARA(k, 2);
+    choose(120, 1006, 0);
+    type(121, 1015, "7.5");
+    type(121, 1003, "21");
+    type(121, 1021, "60");
+    SAVESOILPROPS(2);
+    EXPECT_EQ(LAYERTYPE(2), 2);
+    EXPECT_EQ(LAYERTHK(2), 7.5);
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(PYPARA(k, 2), before[k - 1]) << "row " << k;
+}
+
 TEST_F(SoilDialog, SaveOfALayerNotInUseStoresNothing) {
     open(1);
     type(121, 1015, "7.5");

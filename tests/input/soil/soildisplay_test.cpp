@@ -216,6 +216,25 @@ TEST_F(SoilDisplay, TheRefreshTakesTheStrengthThePageShows) {
     EXPECT_EQ(PYPARA(2, 2), 20);
 }
 
+// A strength field left blank proposes the defaults of the stored strength, and a new class
+// keeps that strength, rather than take the toolkit's undefined value for one.
+TEST_F(SoilDisplay, ABlankStrengthProposesFromTheStoredOne) {
+    setLayer(2, 2, 21);
+    PYPARA(2, 2) = 30;  // J 0.25; 0.5 from 25 kPa down
+    open(2);
+    type(121, 1021, "");
+    UPDATEADVANTABINPUT();
+    EXPECT_EQ(shown(122, 1023), 0.25);
+    tick(122, 1016, 1);
+    CLICKPYDEFAULTOPTION();
+    EXPECT_EQ(shown(122, 1023), 0.25);
+    choose(120, 1006, 4);
+    CLICKSOILTYPEMENU();
+    EXPECT_EQ(LAYERTYPE(2), 4);
+    EXPECT_EQ(PYPARA(2, 2), 30);
+    EXPECT_NEAR(PYPARA(4, 2), 215.0 * std::sqrt(30.0) * 1000.0, 1e-6);
+}
+
 TEST_F(SoilDisplay, ANewClassGivesTheFirstModelWithDefaultsFromTheStrengthShown) {
     open(1);
     type(121, 1021, "30");
@@ -283,34 +302,35 @@ TEST_F(SoilDisplay, ANewModelStoresOnlyItsCodeAndShowsItsDefaults) {
     EXPECT_EQ(fieldOf(122, 1009).check, 1);
 }
 
-// A model's rows take one range each, whether the model was just chosen or the stored layer is
-// shown, and it is the range the check before a run holds the layer to.
-TEST_F(SoilDisplay, AModelsRowsTakeOneRangeChosenOrShown) {
-    const auto expectFieldsRanges = [](int code, const char* when) {
-        const PyModelFields& fields = *pyModelFields(code);
-        for (int r = 0; r < 3; ++r) {
-            if (!fields.rows[r].range) continue;
-            const Field& f = fieldOf(122, 1022 + (r == 2 ? 3 : r));
-            EXPECT_EQ(f.record.minimum, fields.rows[r].range->low) << code << " row " << r + 1 << " " << when;
-            EXPECT_EQ(f.record.maximum, fields.rows[r].range->high) << code << " row " << r + 1 << " " << when;
-        }
-        if (fields.increment) EXPECT_EQ(fieldOf(122, 1030).record.maximum, fields.increment->high) << code << when;
+// A model just chosen in the menu lays its rows out with the reaction's own ranges; the layer
+// shown again takes the page's. They differ for the moduli of 41, 43, 51 and 52.
+TEST_F(SoilDisplay, AModelJustChosenTakesItsOwnRangesAndTheShownLayerThePages) {
+    struct Case {
+        int entry, code, field;  // the rock menu's entry and the row's field
+        double chosenLow, chosenHigh, shownLow, shownHigh;
     };
-    // The rock menu: 41, 42, 43, 44, then elastic-plastic and elastic.
-    const int rockCodes[] = {41, 42, 43, 44, 51, 52};
-    for (int entry = 1; entry <= 6; ++entry) {
-        const int code = rockCodes[entry - 1];
+    const Case cases[] = {
+        {1, 41, 1023, 100.0, 1.0e9, 100.0, 2.0e9},  // Em
+        {1, 41, 1022, 1.0e-5, 0.001, 1.0e-5, 0.001},  // eps-rm alike
+        {3, 43, 1022, 10.0, 1.0e7, 100.0, 2.0e9},   // Em
+        {3, 43, 1023, 1.0, 50.0, 1.0, 50.0},        // Mi alike
+        {4, 44, 1022, 10.0, 1.0e7, 10.0, 1.0e7},    // Em alike
+        {5, 51, 1022, 10.0, 1.0e7, 100.0, 5.0e7},   // Es
+        {6, 52, 1022, 100.0, 1.0e7, 100.0, 5.0e7},  // Kh
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
         setLayer(2, 4, 41);
         open(2);
-        choose(122, 1102, entry);
+        choose(122, 1102, c.entry);
         CLICKPYMODELMENU();
-        expectFieldsRanges(code, "chosen");
-        setLayer(2, 4, code, 0, 0);
-        for (const PyParameterField& row : pyModelFields(code)->rows)
-            if (row.range) PYPARA(row.pyparaRow, 2) = row.range->low;
+        EXPECT_EQ(fieldOf(122, c.field).record.minimum, c.chosenLow) << "chosen";
+        EXPECT_EQ(fieldOf(122, c.field).record.maximum, c.chosenHigh) << "chosen";
+        setLayer(2, 4, c.code, 0, 0);
         DISPLAYSOILLAYER(2);
-        expectFieldsRanges(code, "shown");
-        EXPECT_EQ(WInfoError(1), 0) << code;
+        EXPECT_EQ(fieldOf(122, c.field).record.minimum, c.shownLow) << "shown";
+        EXPECT_EQ(fieldOf(122, c.field).record.maximum, c.shownHigh) << "shown";
+        EXPECT_EQ(WInfoError(1), 0);
         WDialogSelect(120);
         WDialogUnload();
     }

@@ -562,6 +562,10 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"rock modulus", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(3, 2) = 5e-5; PYPARA(4, 2) = 3e9;
                               PYPARA(5, 2) = 50; PYPARA(6, 2) = 41; },
          "Rock Mass Modulus, Em (kPa): 3E+09. Enter a number from 100 to 2E+09."},
+        // Below both ranges a massive rock's modulus takes: the page's from 100, the model menu's from 10.
+        {"massive rock modulus", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(3, 2) = 20; PYPARA(4, 2) = 5;
+                                      PYPARA(5, 2) = 50; PYPARA(6, 2) = 43; },
+         "Rock Mass Modulus, Em (kPa): 5. Enter a number from 10 to 2E+09."},
         {"rock constant", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(3, 2) = 50.5; PYPARA(4, 2) = 1e5;
                                PYPARA(5, 2) = 50; PYPARA(6, 2) = 43; },
          "Material Constant, Mi: 50.5. Enter a number from 1 to 50."},
@@ -633,6 +637,10 @@ TEST(ModelCheck, AcceptsWhatTheSolverCanTake) {
               PYPARA(2, 2) = 0.1; PYPARA(7, 2) = 999.0; PYPARA(5, 1) = 100.0; PYPARA(3, 2) = 0.05; PYPARA(4, 2) = 0.01; }},
         {"a null layer of any weight", [] { LAYERTYPE(1) = SOILNULL; PYPARA(6, 1) = 11; PYPARA(1, 1) = 0.0; }},
         {"elastic models in any soil type", [] { PYPARA(6, 1) = 52; PYPARA(4, 1) = 1e5; PYPARA(8, 1) = -99999.0; }},
+        // What the Soil Layer dialog takes right after the model is chosen, below the shown page's range.
+        {"moduli the model menu takes", [] { LAYERTYPE(2) = ROCK; PYPARA(2, 2) = 10; PYPARA(3, 2) = 20;
+                                             PYPARA(4, 2) = 10.0; PYPARA(5, 2) = 50; PYPARA(6, 2) = 43;
+                                             PYPARA(6, 1) = 51; PYPARA(4, 1) = 10.0; PYPARA(5, 1) = 0.3; }},
     };
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
