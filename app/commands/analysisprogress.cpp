@@ -8,12 +8,10 @@
 #include "app/resid.h"
 #include "app/tovekguipara.h"
 #include "model/inputpara.h"
-#include "model/verifyinputfile.h"
 #include "soil/engineprogress.h"
 #include "solver/group/analysisoutcometext.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/bars/statusbar.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -29,7 +27,6 @@ struct Kept {
     std::string stepText;
     char iteration[3] = {' ', ' ', ' '};
     std::string firstLine, secondLine;
-    std::string warning;  // a soil-input warning's two lines, told after the outcome
     int bar = 0;
 };
 Kept kept;
@@ -62,9 +59,8 @@ void showDialog() {
 // No colour: the field keeps the one it has.
 void writeOutcome(std::optional<int> colour) {
     if (colour) WDialogColour(IDC_ANALYZESTEP, *colour, -1);
-    std::string text = std::string(vl::trimmed(kept.firstLine)) + "\r\n" + std::string(vl::trimmed(kept.secondLine));
-    if (!kept.warning.empty()) text += "\r\n" + kept.warning;
-    WDialogPutString(IDC_ANALYZESTEP, text);
+    WDialogPutString(IDC_ANALYZESTEP,
+                     std::string(vl::trimmed(kept.firstLine)) + "\r\n" + std::string(vl::trimmed(kept.secondLine)));
 }
 
 struct CheckLines {
@@ -89,20 +85,14 @@ constexpr CheckLines checkLines[8] = {
     {"Pile length is less than 5 times pile diameter.", "Review and increase the pile length."},
 };
 
-// A soil-input finding that refused the run replaces the outcome lines, always in red; a warning
-// (23 to 28) follows them, in the outcome's colour (code 20: none).
+// An input-check finding replaces the outcome lines, in red; finding 23 leaves the outcome's
+// colour (code 20: no finding).
 void applyInputCheck(int code, std::optional<int>& colour) {
-    kept.warning.clear();
     if (code < 21 || code > 28) return;
     const CheckLines& c = checkLines[code - 21];
-    const std::string first = std::string("Warning:\t") + c.first, second = std::string("Solution:\t") + c.second;
-    if (soilFindingRefusesAnalysis(code)) {
-        kept.firstLine = first;
-        kept.secondLine = second;
-        colour = RED;
-    } else {
-        kept.warning = first + "\r\n" + second;
-    }
+    kept.firstLine = std::string("Warning:\t") + c.first;
+    kept.secondLine = std::string("Solution:\t") + c.second;
+    if (code != 23) colour = RED;
 }
 
 class AnalysisDialogProgress : public EngineProgress {
@@ -219,7 +209,7 @@ void showRunningSummary(double maxDisplacement, double forceError) {
     WDialogPutString(IDC_ANALYZESUMMARY, vl::trimmed(text));
 }
 
-void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail, const std::string& layerWarning) {
+void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail) {
     pacer.flush();
     shown = Shown{};
     WDialogSelect(IDD_ANALYZE);
@@ -230,13 +220,8 @@ void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail
     kept.secondLine = lines.second;
     std::optional<int> colour = lines.success ? BLUE : RED;
     applyInputCheck(inputCheckCode, colour);
-    if (!layerWarning.empty()) kept.warning += (kept.warning.empty() ? "" : "\r\n") + layerWarning;
     writeOutcome(colour);
     WDialogFieldState(IDC_ANALYZEBAR, 3);
-    // The status bar keeps the warning once the dialog is closed; a run without one clears it.
-    std::string status = kept.warning.substr(0, kept.warning.find('\r'));
-    std::replace(status.begin(), status.end(), '\t', ' ');
-    WindowOutStatusBar(1, status, ROOTWINDOW);
 }
 
 void DISPLAYSTEPINFO() {}

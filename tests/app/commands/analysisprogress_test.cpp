@@ -152,64 +152,47 @@ TEST_F(AnalyzeDialog, TheRunsOwnWordsReplaceTheGeneralReason) {
                           "Reason:\tPile 3 could not be solved in the x plane.");
 }
 
-// A finding that leaves no soil to carry a pile (21, 22) stands for the outcome of the refused
-// run, in red. Any other (23 to 28) is a warning: it follows the outcome's lines, in the outcome's
-// colour, and stays in the main window's status bar; an outcome without one clears the bar.
-TEST_F(AnalyzeDialog, RefusingFindingsReplaceTheOutcomeWarningsFollowIt) {
-    const std::pair<int, const char*> refusals[] = {
-        {21, "Warning:\tOnly null-material layers are present. Calculation cannot proceed.\r\n"
-             "Solution:\tReview the soil layer input file data."},
-        {22, "Warning:\tThe whole pile length is within null-material layers.\r\n"
-             "Solution:\tReview the pile length and soil layer input file data."},
-    };
-    for (const auto& [code, lines] : refusals) {
-        showAnalysisOutcome(code, 107);
-        EXPECT_EQ(text(1225), lines) << code;
-        EXPECT_EQ(field(1225).record.foreground, 255) << code;
+// An input-check finding (21 to 28) replaces the outcome's two lines, in red, but for 23, which
+// leaves the outcome's colour; code 20 (and any other) leaves the outcome as it is. The main
+// window's status bar is not written.
+const std::pair<int, const char*> findings[] = {
+    {21, "Warning:\tOnly null-material layers are present. Calculation cannot proceed.\r\n"
+         "Solution:\tReview the soil layer input file data."},
+    {22, "Warning:\tThe whole pile length is within null-material layers.\r\n"
+         "Solution:\tReview the pile length and soil layer input file data."},
+    {23, "Warning:\tNull-material layers cannot be below the soil/rock layers with strength.\r\n"
+         "Solution:\tReview the soil layer input file data."},
+    {24, "Warning:\tPile length is greater than the total thickness of the input soil layers.\r\n"
+         "Solution:\tReview the pile length and soil layer input file data."},
+    {25, "Warning:\tSoil layer above the water table (Dry) cannot be below the soil layer below the water table "
+         "(Wet).\r\nSolution:\tReview the watertable input file data."},
+    {26, "Warning:\tThe angle of the sloping ground surface is greater than the effective friction angle of sand "
+         "layer (Phi).\r\nSolution:\tReview the sloping ground input file data and decrease the ground surface "
+         "angle."},
+    {27, "Warning:\tThe angle of the sloping ground surface is greater than the minimum of (45-Phi/2) and Phi where "
+         "Phi is effective friction angle of sand layer.\r\nSolution:\tReview the sloping ground input file data "
+         "and decrease the ground surface angle."},
+    {28, "Warning:\tPile length is less than 5 times pile diameter.\r\n"
+         "Solution:\tReview and increase the pile length."},
+};
+
+TEST_F(AnalyzeDialog, InputCheckFindingsReplaceTheOutcomeLines) {
+    for (int flag : {101, 103}) {
+        for (const auto& [code, lines] : findings) {
+            SCOPED_TRACE(std::to_string(code) + " after " + std::to_string(flag));
+            showAnalysisOutcome(code, flag);
+            EXPECT_EQ(text(1225), lines);
+            EXPECT_EQ(field(1225).record.foreground, code != 23 ? 255 : flag == 101 ? 16711680 : 255);
+            EXPECT_EQ(statusText(), "");
+        }
     }
     const std::string converged = "Analysis:\tPile group analysis is successfully completed within the specified "
-                                  "tolerance.\r\nResults:\tClick OK Button to view analysis results.\r\n";
-    const std::pair<int, const char*> warnings[] = {
-        {23, "Warning:\tNull-material layers cannot be below the soil/rock layers with strength.\r\n"
-             "Solution:\tReview the soil layer input file data."},
-        {24, "Warning:\tPile length is greater than the total thickness of the input soil layers.\r\n"
-             "Solution:\tReview the pile length and soil layer input file data."},
-        {25, "Warning:\tSoil layer above the water table (Dry) cannot be below the soil layer below the water table "
-             "(Wet).\r\nSolution:\tReview the watertable input file data."},
-        {28, "Warning:\tPile length is less than 5 times pile diameter.\r\n"
-             "Solution:\tReview and increase the pile length."},
-    };
-    for (const auto& [code, lines] : warnings) {
-        showAnalysisOutcome(code, 101);
-        EXPECT_EQ(text(1225), converged + lines) << code;
-        EXPECT_EQ(field(1225).record.foreground, 16711680) << code;
-        const std::string first(lines, std::string(lines).find('\r'));
-        EXPECT_EQ(statusText(), "Warning: " + first.substr(first.find('\t') + 1)) << code;
-    }
-    // Beside a failed run the warning keeps the failure's red.
-    showAnalysisOutcome(28, 103);
-    EXPECT_EQ(text(1225).substr(0, 10), "Warning:\tP");
-    EXPECT_NE(text(1225).find("\r\nWarning:\tPile length is less than 5 times"), std::string::npos);
-    EXPECT_EQ(field(1225).record.foreground, 255);
+                                  "tolerance.\r\nResults:\tClick OK Button to view analysis results.";
     for (int code : {20, 29}) {
         showAnalysisOutcome(code, 101);
-        EXPECT_EQ(text(1225), converged.substr(0, converged.size() - 2)) << code;
+        EXPECT_EQ(text(1225), converged) << code;
         EXPECT_EQ(field(1225).record.foreground, 16711680) << code;
-        EXPECT_EQ(statusText(), "") << code;
     }
-}
-
-// The layers that resisted nothing follow the outcome as a warning, after a soil finding's, and
-// the status bar keeps the first warning shown.
-TEST_F(AnalyzeDialog, LayersThatResistedNothingFollowTheOutcome) {
-    const std::string layers = "Warning:\tSoil layer 2 (Sand) offers no lateral resistance.\r\nSolution:\tReview.";
-    showAnalysisOutcome(20, 101, "", layers);
-    EXPECT_EQ(text(1225).substr(text(1225).find("\r\n", text(1225).find("\r\n") + 2)), "\r\n" + layers);
-    EXPECT_EQ(field(1225).record.foreground, 16711680);
-    EXPECT_EQ(statusText(), "Warning: Soil layer 2 (Sand) offers no lateral resistance.");
-    showAnalysisOutcome(28, 101, "", layers);
-    EXPECT_NE(text(1225).find("Review and increase the pile length.\r\n" + layers), std::string::npos) << text(1225);
-    EXPECT_EQ(statusText(), "Warning: Pile length is less than 5 times pile diameter.");
 }
 
 TEST_F(AnalyzeDialog, TheSinglePileOutcomeByStatusAndAxialStatus) {
@@ -235,6 +218,12 @@ TEST_F(AnalyzeDialog, TheSinglePileOutcomeByStatusAndAxialStatus) {
     const std::string before = text(1225);
     DISPLAYSUMMARYINFO(20, 999, 0);
     EXPECT_EQ(text(1225), before);
+    // A finding replaces the lines as in the group's outcome.
+    for (const auto& [code, lines] : findings) {
+        DISPLAYSUMMARYINFO(code, 107, 204);
+        EXPECT_EQ(text(1225), lines) << code;
+        EXPECT_EQ(field(1225).record.foreground, code != 23 ? 255 : 16711680) << code;
+    }
 }
 
 }  // namespace
