@@ -455,6 +455,35 @@ TEST_F(Analysis, AFailedSolveStoresWhatTheSolverLeftAndWritesNoResults) {
     EXPECT_TRUE(fs::exists(dir / "run.DAT"));
 }
 
+// A run whose final pile results hold a value that is not a number is no success: the value is
+// stored as 0, the run fails and says why, and the project file is written without results.
+TEST_F(Analysis, AResultThatIsNotANumberFailsTheRun) {
+    struct NanProfile : GroupEngine {
+        std::string preparePass(GroupWorkArrays& run) override {
+            for (int p = 1; p <= run.POINTS; ++p) run.MODE3DISPC(1, p) = 0.01 * p;  // an axial curve to 0.5 m
+            return "";
+        }
+        void capReaction(GroupWorkArrays&, const double u[6], double R[6], PileSolveFailures&) override {
+            for (int k = 0; k < 6; ++k) R[k] = 1.0e5 * u[k];
+        }
+        void pileHeadDisplacements(GroupWorkArrays&, const double[6]) override {}
+        void pileTopReaction(GroupWorkArrays& run, const double[6], PileSolveFailures&) override {
+            run.PILEBMUVG(1, 3) = std::nan("");
+        }
+    } cap;
+    onePileAtOrigin();
+    FX(1) = 100.0;
+    BMUV(1, 3) = 7.0;
+    const AnalysisOutcome outcome = runAnalysis(cap);
+    EXPECT_EQ(outcome.flag, FLAGPILESOLVEFAILED);
+    EXPECT_EQ(outcome.message, "The analysis produced a result that is not a number.");
+    EXPECT_EQ(BMUV(1, 3), 0.0);
+    EXPECT_EQ(RESULTSFLAG, 0);
+    ProjectFileData data;
+    ASSERT_TRUE(readProjectFile(INPUTFILENAME.trimmed(), data).ok);
+    EXPECT_EQ(data.resultsFlag, 0);
+}
+
 TEST_F(Analysis, ProgressComesInOrder) {
     struct Recorder : EngineProgress {
         std::vector<int> stages;

@@ -25,11 +25,12 @@ public:
     int passes = 0;
     int reactions = 0;
     int failFinal = 0;  // status of a failed final lateral solve, 0 = none
+    std::string prepareProblem;  // what a pass cannot prepare, "" = nothing
 
     std::string preparePass(GroupWorkArrays& run) override {
         ++passes;
         for (int p = 1; p <= run.POINTS; ++p) run.MODE3DISPC(1, p) = headCurveEnd * p / run.POINTS;
-        return "";
+        return prepareProblem;
     }
     void capReaction(GroupWorkArrays&, const double u[6], double R[6], PileSolveFailures&) override {
         ++reactions;
@@ -148,6 +149,21 @@ TEST(GroupSolver, FailureOutcomes) {
         TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
         EXPECT_EQ(run.FLAGGRP, c.flag);
     }
+}
+
+// A pass whose piles cannot be prepared (a pile without head curves) is not iterated on curves
+// that are not there: the run fails at once and says what failed.
+TEST(GroupSolver, APassThatCannotBePreparedFailsTheRun) {
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    cap.prepareProblem = "Pile 2: The pile length must be positive";
+    const double F[6] = {1500, -3000, 1000, 0, 0, 0};
+    auto work = oneRun(F);
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(*work, cap, problem);
+    EXPECT_EQ(work->FLAGGRP, FLAGPILESOLVEFAILED);
+    EXPECT_EQ(problem, "Pile 2: The pile length must be positive");
+    EXPECT_EQ(cap.reactions, 0);
 }
 
 // A singular tangent is told as such, whether or not pile solves failed at the trial
