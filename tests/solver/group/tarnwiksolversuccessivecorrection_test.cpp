@@ -135,6 +135,8 @@ TEST(GroupSolver, FailureOutcomes) {
         // The cap settles 6 mm; the head curve ends at 1 mm.
         {"head curve exhausted", {2e5, 5e5, 3e5, 4e6, 1e6, 6e6}, 1.0e-3, 0, FLAGHEADCURVEEXHAUSTED},
         {"pile solve failed", {2e5, 5e5, 3e5, 4e6, 1e6, 6e6}, 1.0, 3, FLAGPILESOLVEFAILED},
+        // A tangent that is not a number passes the determinant test but has no correction.
+        {"tangent not a number", {2e5, 5e5, 3e5, 4e6, std::nan(""), 6e6}, 1.0, 0, FLAGSINGULARTANGENT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
