@@ -2,7 +2,8 @@
 // The input lock: a project that holds results is locked against the input commands so that
 // the results shown always belong to the model that produced them. The lock is the state of the
 // commands, buttons and tab pages themselves; RESULTSFLAG is the callers', which the lock follows
-// when results are withdrawn: a project left without results is never locked.
+// when a change withdraws the results. A failed run leaves the lock as it was, so a project
+// locked by an earlier run stays locked, without results, until it is unlocked.
 
 // Locks the input and offers every result command. Window 1 is current afterwards.
 void LOCKVELLISONTINPUT();

@@ -47,15 +47,3 @@ int verifySoilProfile(double pileLength, double pileDiameter, double slopeAngle,
 }
 
 void VERIFYINPUTFILE(int& code) { code = verifySoilProfile(PL, PILED, SURFACEANGLE, LOADHOR); }
-
-int verifyGroupSoilInput() {
-    int warning = 0;
-    for (int i = 1; i <= std::clamp(PILEN, 0, MAXPILES); ++i) {
-        const int s = std::clamp(PILETYPEG(i), 1, MAXSECTIONS);
-        const double width = std::max(PILEDXSECTION(s), PILEDZSECTION(s));
-        const int code = verifySoilProfile(PILELG(i), width, 0.0, 0.0);
-        if (soilFindingRefusesAnalysis(code)) return code;
-        if (warning == 0) warning = code;
-    }
-    return warning;
-}

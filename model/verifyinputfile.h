@@ -1,6 +1,7 @@
 #pragma once
 // Checks the soil profile against a pile: the first check that fails gives its code.
 //  0 all checks pass
+// 20 no check made (what the group analysis tells the "Analyze" dialog)
 // 21 every layer is a null layer (also when there are no layers)
 // 22 the null layers together are at least as thick as the pile is long
 // 23 a null layer lies directly below a layer that is not null
@@ -18,11 +19,5 @@ int verifySoilProfile(double pileLength, double pileDiameter, double slopeAngle,
 // The single pile of the older input (PL, PILED, SURFACEANGLE, LOADHOR).
 void VERIFYINPUTFILE(int& code);
 
-// Whether a finding leaves no soil to carry a pile (21, 22): the analysis cannot run. The others
-// (23 to 28) are warnings: the analysis runs and tells them beside its outcome.
-inline bool soilFindingRefusesAnalysis(int code) { return code == 21 || code == 22; }
-
-// Every pile of the group with its length and the wider of its section's two widths; the group
-// analysis has no ground slope, so the slope checks never fail. A finding that refuses the
-// analysis, of any pile, comes first; otherwise the first pile with a warning gives its code.
-int verifyGroupSoilInput();
+// The input-check code of an outcome shown without a check.
+constexpr int NOINPUTCHECK = 20;

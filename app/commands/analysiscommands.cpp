@@ -6,6 +6,7 @@
 #include "app/resid.h"
 #include "app/shellhooks.h"
 #include "model/vellisontunit.h"
+#include "model/verifyinputfile.h"
 #include "model/view3dstate.h"
 #include "solver/group/runtarnwik.h"
 #include "toolkit/base/messagebox.h"
@@ -15,13 +16,12 @@
 
 void finishAnalysisRun(int flag) {
     // After a failure the result data hold the failed run's values and no valid results, so the
-    // report and the tabulated results go with the other result commands, and the input of a
-    // project left without results is unlocked; only a successful run brings them back.
+    // report and the tabulated results go with the other result commands; the lock stays as it
+    // was. Only a successful run brings them back.
     if (flag == FLAGCONVERGED) {
         LOCKVELLISONTINPUT();
     } else {
         greyResultCommands();
-        unlockWithoutResults();
     }
 }
 
@@ -30,9 +30,8 @@ void runAnalysisCommand() {
     WDialogPutString(IDC_ANALYZESUMMARY, "");
     const AnalysisOutcome outcome = RUNTARNWIK();
     // The run's own words (the pile of a failed solve, the model's fault) replace the general
-    // reason; the layers that resisted nothing are told beside the outcome.
-    if (!outcome.message.empty() || !outcome.layerWarning.empty())
-        showAnalysisOutcome(outcome.inputCheck, outcome.flag, outcome.message, outcome.layerWarning, outcome.layerBrief);
+    // reason.
+    if (!outcome.message.empty()) showAnalysisOutcome(NOINPUTCHECK, outcome.flag, outcome.message);
     finishAnalysisRun(outcome.flag);
     // A project file that was not written would leave the results on screen unsaved without a word.
     if (!outcome.save.project.ok)

@@ -4,17 +4,14 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/resid.h"
 #include "app/tovekguipara.h"
 #include "model/inputpara.h"
-#include "model/verifyinputfile.h"
 #include "soil/engineprogress.h"
 #include "solver/group/analysisoutcometext.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/base/stringutils.h"
-#include "toolkit/core/bars/statusbar.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -30,12 +27,6 @@ struct Kept {
     std::string stepText;
     char iteration[3] = {' ', ' ', ' '};
     std::string firstLine, secondLine;
-    std::string warning;  // a soil-input warning's two lines, told after the outcome
-    // Each warning told: its sentence and its few words, for the status bar.
-    struct Told {
-        std::string sentence, brief;
-    };
-    std::vector<Told> told;
     int bar = 0;
 };
 Kept kept;
@@ -68,78 +59,40 @@ void showDialog() {
 // No colour: the field keeps the one it has.
 void writeOutcome(std::optional<int> colour) {
     if (colour) WDialogColour(IDC_ANALYZESTEP, *colour, -1);
-    std::string text = std::string(vl::trimmed(kept.firstLine)) + "\r\n" + std::string(vl::trimmed(kept.secondLine));
-    if (!kept.warning.empty()) text += "\r\n" + kept.warning;
-    WDialogPutString(IDC_ANALYZESTEP, text);
+    WDialogPutString(IDC_ANALYZESTEP,
+                     std::string(vl::trimmed(kept.firstLine)) + "\r\n" + std::string(vl::trimmed(kept.secondLine)));
 }
 
 struct CheckLines {
     const char* first;
     const char* second;
-    const char* brief;  // a warning's few words, for the status bar
 };
 // The input-check findings 21 to 28.
 constexpr CheckLines checkLines[8] = {
-    {"Only null-material layers are present. Calculation cannot proceed.", "Review the soil layer input file data.",
-     ""},
-    {"The whole pile length is within null-material layers.", "Review the pile length and soil layer input file data.",
-     ""},
+    {"Only null-material layers are present. Calculation cannot proceed.", "Review the soil layer input file data."},
+    {"The whole pile length is within null-material layers.", "Review the pile length and soil layer input file data."},
     {"Null-material layers cannot be below the soil/rock layers with strength.",
-     "Review the soil layer input file data.", "null layer below a layer with strength"},
+     "Review the soil layer input file data."},
     {"Pile length is greater than the total thickness of the input soil layers.",
-     "Review the pile length and soil layer input file data.", "piles longer than the soil layers"},
+     "Review the pile length and soil layer input file data."},
     {"Soil layer above the water table (Dry) cannot be below the soil layer below the water table (Wet).",
-     "Review the watertable input file data.", "dry layer below a wet one"},
+     "Review the watertable input file data."},
     {"The angle of the sloping ground surface is greater than the effective friction angle of sand layer (Phi).",
-     "Review the sloping ground input file data and decrease the ground surface angle.",
-     "ground steeper than the sand's Phi"},
+     "Review the sloping ground input file data and decrease the ground surface angle."},
     {"The angle of the sloping ground surface is greater than the minimum of (45-Phi/2) and Phi where Phi is "
      "effective friction angle of sand layer.",
-     "Review the sloping ground input file data and decrease the ground surface angle.",
-     "ground steeper than the sand allows"},
-    {"Pile length is less than 5 times pile diameter.", "Review and increase the pile length.",
-     "piles shorter than 5 widths"},
+     "Review the sloping ground input file data and decrease the ground surface angle."},
+    {"Pile length is less than 5 times pile diameter.", "Review and increase the pile length."},
 };
 
-// A soil-input finding that refused the run replaces the outcome lines, always in red; a warning
-// (23 to 28) follows them, in the outcome's colour (code 20: none).
+// An input-check finding replaces the outcome lines, in red; finding 23 leaves the outcome's
+// colour (code 20: no finding).
 void applyInputCheck(int code, std::optional<int>& colour) {
-    kept.warning.clear();
-    kept.told.clear();
     if (code < 21 || code > 28) return;
     const CheckLines& c = checkLines[code - 21];
-    const std::string first = std::string("Warning:\t") + c.first, second = std::string("Solution:\t") + c.second;
-    if (soilFindingRefusesAnalysis(code)) {
-        kept.firstLine = first;
-        kept.secondLine = second;
-        colour = RED;
-    } else {
-        kept.warning = first + "\r\n" + second;
-        kept.told.push_back({c.first, c.brief});
-    }
-}
-
-// The warnings the status bar keeps once the dialog is closed, in the longest wording its first
-// part shows whole: every warning's sentence; else their few words; else the first one's and how
-// many more; else how many there are. Without a warning the part is emptied.
-void keepWarningsInStatusBar() {
-    const std::vector<Kept::Told>& told = kept.told;
-    if (told.empty()) return WindowOutStatusBar(1, "", ROOTWINDOW);
-    const std::size_t n = told.size();
-    std::string sentences, briefs;
-    bool everyBrief = true;
-    for (std::size_t k = 0; k < n; ++k) {
-        sentences += (k > 0 ? " Warning: " : "Warning: ") + told[k].sentence;
-        briefs += (k > 0 ? "; " : "") + told[k].brief;
-        everyBrief = everyBrief && !told[k].brief.empty();
-    }
-    std::vector<std::string> wordings = {sentences};
-    if (everyBrief) {
-        wordings.push_back((n > 1 ? "Warnings: " : "Warning: ") + briefs);
-        if (n > 1) wordings.push_back("Warning: " + told[0].brief + " (and " + std::to_string(n - 1) + " more)");
-    }
-    wordings.push_back(std::to_string(n) + (n > 1 ? " warnings" : " warning") + " from the analysis");
-    writeFittingStatusNote(1, wordings, ROOTWINDOW);
+    kept.firstLine = std::string("Warning:\t") + c.first;
+    kept.secondLine = std::string("Solution:\t") + c.second;
+    if (code != 23) colour = RED;
 }
 
 class AnalysisDialogProgress : public EngineProgress {
@@ -256,8 +209,7 @@ void showRunningSummary(double maxDisplacement, double forceError) {
     WDialogPutString(IDC_ANALYZESUMMARY, vl::trimmed(text));
 }
 
-void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail, const std::string& layerWarning,
-                         const std::string& layerBrief) {
+void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail) {
     pacer.flush();
     shown = Shown{};
     WDialogSelect(IDD_ANALYZE);
@@ -268,15 +220,8 @@ void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail
     kept.secondLine = lines.second;
     std::optional<int> colour = lines.success ? BLUE : RED;
     applyInputCheck(inputCheckCode, colour);
-    if (!layerWarning.empty()) {
-        kept.warning += (kept.warning.empty() ? "" : "\r\n") + layerWarning;
-        // Its sentence is its first line after the label.
-        const std::string first = layerWarning.substr(0, layerWarning.find('\r'));
-        kept.told.push_back({first.substr(first.find('\t') + 1), layerBrief});
-    }
     writeOutcome(colour);
     WDialogFieldState(IDC_ANALYZEBAR, 3);
-    keepWarningsInStatusBar();
 }
 
 void DISPLAYSTEPINFO() {}

@@ -17,13 +17,8 @@ void showAnalysisStep(int pile, int stage, int column);
 // "Running Summary:" with the largest cap displacement and the force error.
 void showRunningSummary(double maxDisplacement, double forceError);
 // The two outcome lines of a run (FLAGGRP); `detail` names the pile or the model fault where the
-// run gave one. A soil-input finding that refused the run (21, 22) stands in their place; a
-// warning (23 to 28) follows them, and so does `layerWarning`, the soil layers that resisted
-// nothing (`layerBrief` in a few words). The main window's status bar keeps the warnings, in
-// the longest wording its first part shows whole; an outcome without one clears it. The bar is
-// hidden.
-void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail = {},
-                         const std::string& layerWarning = {}, const std::string& layerBrief = {});
+// run gave one. An input-check finding (21 to 28) stands in their place. The bar is hidden.
+void showAnalysisOutcome(int inputCheckCode, int flag, const std::string& detail = {});
 
 // The single-pile counterparts: the step display does nothing; the outcome by the single-pile
 // status (105 to 108) and its axial sub-status (204, 207, other).

@@ -879,7 +879,10 @@ private:
     void dialog(const CDialog& d) {
         std::map<int, const CControl*> ids;
         for (const auto& c : d.controls) {
-            if (c.x < 0 || c.y < 0 || c.x + c.w > d.w || c.y + c.h > d.h)
+            // A control that straddles the dialog's edge is a slip; one wholly beyond it, such as
+            // the Analyze dialog's unused edit, is placed there on purpose.
+            const bool beyond = c.x >= d.w || c.y >= d.h;
+            if (!beyond && (c.x < 0 || c.y < 0 || c.x + c.w > d.w || c.y + c.h > d.h))
                 error(c.pos, "control " + std::to_string(c.id) + " reaches outside its " + std::to_string(d.w) + "x" +
                                  std::to_string(d.h) + " dialog");
             if (c.id == -1) continue;

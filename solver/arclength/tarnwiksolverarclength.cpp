@@ -1,6 +1,7 @@
 #include "solver/arclength/tarnwiksolverarclength.h"
 
 #include <cmath>
+#include <iostream>
 
 #include "solver/lateral/arclengthcontrol.h"
 #include "solver/lateral/convercheck.h"
@@ -70,6 +71,8 @@ void TARNWIKSOLVERARCLENGTH(GroupWorkArrays& run, CapStiffnessEngine& engine, in
             // A singular start leaves no arc: the first iteration finds it singular.
             if (solveRegular(Kt, F, dF)) ARCL = run.STINC * norm6(dF);
             ARCLMAX = ARCLMAXF * ARCL;
+            // The head of a step table no line is written under.
+            std::cout << "Step    Iter     Tol        LF       Max_Dispt      Force         ArcL" << std::endl;
         } else {
             engine.stiffness(run, D, Ks, Kt);
         }

@@ -7,7 +7,8 @@
 // Reads from run NSTEP (iterations of a step), NLOAD (load steps), TOL (the full load's force
 // error), MAXDISP, STINC (the first arc as a fraction of the norm of the tangent response to the
 // load) and CAPFORCE; writes CAPDISP (zero unless the load is reached), and, through the engine,
-// DISPPILEG and FORCEPILEG at the last evaluation. run.FLAGGRP is not touched.
+// DISPPILEG and FORCEPILEG at the last evaluation. run.FLAGGRP is not touched. At the first
+// load step the head line of a step table goes to the standard output.
 #include "solver/arclength/capstiffnessengine.h"
 #include "solver/group/groupworkarrays.h"
 

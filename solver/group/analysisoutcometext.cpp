@@ -21,14 +21,10 @@ AnalysisOutcomeLines analysisOutcomeText(int flag, const std::string& detail) {
         return {line("Warning:", "Pile cap deflection is larger than the specified allowable deflection."),
                 line("Reason:", inputReason), false};
     case FLAGHEADCURVEEXHAUSTED:
-        // Its own first line: a pile run off its axial curve is no singular matrix, and telling
-        // the engineer so would send him looking for an instability that is not there.
-        return {line("Warning:", "The settlement of a pile head reached the end of its axial load-settlement curve."),
-                line("Solution:", inputReason), false};
     case FLAGSINGULARTANGENT:
         // "pile" spelt right, as the program spells its other texts.
         return {line("Warning:", "Stiffness matrix is singular. The pile group structure is not stable."),
-                detail.empty() ? line("Solution:", inputReason) : line("Reason:", detail), false};
+                line("Solution:", inputReason), false};
     case FLAGPILESOLVEFAILED:
         return {line("Warning:", "The solution of a pile failed at the final cap displacement."),
                 line("Reason:", detail.empty() ? std::string(inputReason) : detail), false};

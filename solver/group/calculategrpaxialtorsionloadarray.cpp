@@ -105,7 +105,7 @@ HeadCurveOutcome CALCULATEGRPAXIALTORSIONLOADARRAY(GroupWorkArrays& run) {
                 pileAxialTorsionCurves(run, item + 1, run.NE, n, run.MODE3DISPC, run.MODE3FORCEC, run.MODE3DISPT,
                                        run.MODE3FORCET, run.MODE4TWIST, run.MODE4TORQUE);
         },
-        [](int item) { DISPLAYSTEPINFOGRP(item + 1, 0, 0, 0.0, 0.0); });
+        [](int item) { DISPLAYSTEPINFOGRP(item + 1, 0, 0, 0.1, 0.1); });
     for (int item = 0; item < PN; ++item) {
         const int from = source[static_cast<std::size_t>(item)] + 1, to = item + 1;
         if (from == to) continue;

@@ -1,27 +1,19 @@
 #include "solver/group/calculatelocaldispxyzfromglobaldispxyz.h"
 
 #include "solver/group/calculateumatrixgrp.h"
+#include "solver/numerics/gauss_solver.h"
 #include "toolkit/base/debugfile.h"
 
 namespace {
 
-// Solves transpose(U) S = B for a UMATRIX U. Its blocks make this direct: with R orthonormal,
-// the rotations are S2 = R B2 and the translations S1 = R (B1 - transpose(A) S2), A being the
-// arm block.
+// Solves transpose(U) S = B for a UMATRIX U with the dense solver. transpose(U) is regular
+// (both diagonal blocks are the rotation R, the block above them zero), so the solve always
+// succeeds.
 void solveTransposedUmatrix(const Matrix6& U, const double (&B)[6], double (&S)[6]) {
-    double rhs[3];
-    for (int i = 1; i <= 3; ++i) {
-        S[i + 2] = 0.0;
-        for (int j = 1; j <= 3; ++j) S[i + 2] += U(i, j) * B[j + 2];
-    }
-    for (int j = 1; j <= 3; ++j) {
-        rhs[j - 1] = B[j - 1];
-        for (int i = 1; i <= 3; ++i) rhs[j - 1] -= U(i + 3, j) * S[i + 2];
-    }
-    for (int i = 1; i <= 3; ++i) {
-        S[i - 1] = 0.0;
-        for (int j = 1; j <= 3; ++j) S[i - 1] += U(i, j) * rhs[j - 1];
-    }
+    Matrix6 T;
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j) T(i, j) = U(j, i);
+    GAUSS_SOLVER(T.data, B, S, 6);
 }
 
 }  // namespace

@@ -34,14 +34,6 @@ double lookUp(const PileCurveTable& X, const PileCurveTable& Y, int k, int n, do
 // The head condition of one lateral plane. capRotation is the cap's rotation in the plane, in
 // the lateral solver's sense. A partially restrained head is held by its spring against the
 // cap, so the cap's rotation matters to it only while the spring has stiffness.
-struct PlaneHead {
-    bool known = false;
-    int code = 0;
-    double LH = 0.0;
-    double LM = 0.0;
-    double rotationLoad = 0.0;  // the rotation that loads the plane, for the skip test
-};
-
 PlaneHead planeHead(int connection, double spring, double displacement, double capRotation) {
     switch (connection) {
     case PINNED: return {true, HEADPINNED, displacement, 0.0, 0.0};
@@ -242,72 +234,65 @@ void solvePileHead(int k, const PileHeadInputs& in, const Vector6& D, PileHeadWo
 }
 
 void capReactionsAtTrials(const PileHeadInputs& in, int trials, const Vector6* D, CapReactionWork& work,
-                          Vector6* CAPREACTION, PileSolveFailures& failures) {
+                          Vector6* CAPREACTION, PileSolveFailures& failures, vl::FunctionRef<void(int)> beforeTrial) {
     const int PN = in.run.PN;
     trials = std::clamp(trials, 0, MAXCAPTRIALS);
-    for (int t = 0; t < trials; ++t) {
-        work.trial[t].PILEDEFOR.fill(0.0);
-        work.trial[t].PILEFORCEL.fill(0.0);
-        work.trial[t].PILEFORCEG.fill(0.0);
-    }
-
-    // Each pile writes only its own rows of the tables. A plane whose head values in a trial
-    // are bit for bit those of an earlier trial of the pile is not solved again.
     work.piles.prepare();
-    vl::parallelFor(PN, [&](int item, int slot) {
-        const int k = item + 1;
-        PileHeadWork& w = work.piles[slot];
-        PileHeadResult r[MAXCAPTRIALS];
-        PlaneHead head[2][MAXCAPTRIALS];
-        bool solvable = true;
-        for (int t = 0; t < trials; ++t) {
-            pileHeadAt(k, in, D[t], w, r[t], head[0][t], head[1][t]);
-            solvable = solvable && lateralSolvable(k, in.run, head[0][t], head[1][t]);
-        }
-        // Each plane at each trial is solved, takes the answer of an earlier trial with the same
-        // head values, or carries nothing.
-        int solves[2][MAXCAPTRIALS], solveCount[2] = {0, 0};
-        int same[2][MAXCAPTRIALS];
-        for (LateralPlane plane : {LateralPlane::UV, LateralPlane::UW}) {
-            const int p = plane == LateralPlane::UV ? 0 : 1;
-            for (int t = 0; t < trials; ++t) {
-                same[p][t] = -1;
+    failures.clear();
+
+    // One displacement after the other, each announced before its reaction is formed. Each pile
+    // writes only its own rows of the tables; a plane whose head values at one displacement are
+    // bit for bit those at an earlier one of the call takes that one's answer.
+    for (int t = 0; t < trials; ++t) {
+        if (beforeTrial) beforeTrial(t);
+        CapTrialTables& tables = work.trial[t];
+        tables.PILEDEFOR.fill(0.0);
+        tables.PILEFORCEL.fill(0.0);
+        tables.PILEFORCEG.fill(0.0);
+        vl::parallelFor(PN, [&](int item, int slot) {
+            const int k = item + 1;
+            PileHeadWork& w = work.piles[slot];
+            PileTrials& p = work.pileTrials(k);
+            PileHeadResult* r = p.result;
+            pileHeadAt(k, in, D[t], w, r[t], p.head[0][t], p.head[1][t]);
+            const bool solvable = lateralSolvable(k, in.run, p.head[0][t], p.head[1][t]);
+
+            // Each plane is solved, takes the answer of an earlier displacement with the same
+            // head values, or carries nothing.
+            int solveCount[2] = {0, 0}, same[2] = {-1, -1};
+            for (int q = 0; q < 2; ++q) {
+                const LateralPlane plane = q == 0 ? LateralPlane::UV : LateralPlane::UW;
                 if (!solvable) {
-                    (plane == LateralPlane::UV ? r[t].statusUV : r[t].statusUW) = PILESOLVE_REFUSED;
-                    continue;  // nothing to hand a lateral solve
+                    (q == 0 ? r[t].statusUV : r[t].statusUW) = PILESOLVE_REFUSED;  // nothing to hand a solve
+                    continue;
                 }
-                if (negligible(head[p][t])) {
+                if (negligible(p.head[q][t])) {
                     planeForces(plane, 0.0, 0.0, r[t]);  // as from a plane left unsolved
                     continue;
                 }
-                for (int e = 0; e < t && same[p][t] < 0; ++e)
-                    if (!negligible(head[p][e]) && sameHead(head[p][e], head[p][t])) same[p][t] = e;
-                if (same[p][t] < 0) solves[p][solveCount[p]++] = t;
+                for (int e = 0; e < t && same[q] < 0; ++e)
+                    if (!negligible(p.head[q][e]) && sameHead(p.head[q][e], p.head[q][t])) same[q] = e;
+                if (same[q] < 0) solveCount[q] = 1;
             }
-        }
 
-        // The two planes' solves side by side.
-        if (solveCount[0] + solveCount[1] > 0) loadPileSoil(k, in, w);
-        PlaneSolves uv(k, in, LateralPlane::UV, head[0], solves[0], solveCount[0], w, r);
-        PlaneSolves uw(k, in, LateralPlane::UW, head[1], solves[1], solveCount[1], w, r);
-        runLateralSolveSequences(uv, uw);
+            // The two planes' solves side by side.
+            if (solveCount[0] + solveCount[1] > 0) loadPileSoil(k, in, w);
+            PlaneSolves uv(k, in, LateralPlane::UV, p.head[0], &t, solveCount[0], w, r);
+            PlaneSolves uw(k, in, LateralPlane::UW, p.head[1], &t, solveCount[1], w, r);
+            runLateralSolveSequences(uv, uw);
 
-        for (int p = 0; p < 2; ++p) {
-            for (int t = 0; t < trials; ++t) {
-                const int e = same[p][t];
+            for (int q = 0; q < 2; ++q) {
+                const int e = same[q];
                 if (e < 0) continue;
-                if (p == 0) r[t].statusUV = r[e].statusUV;
+                if (q == 0) r[t].statusUV = r[e].statusUV;
                 else r[t].statusUW = r[e].statusUW;
-                const int a = p == 0 ? 2 : 3, b = p == 0 ? 6 : 5;
+                const int a = q == 0 ? 2 : 3, b = q == 0 ? 6 : 5;
                 r[t].PILEFORCEL(a) = r[e].PILEFORCEL(a);
                 r[t].PILEFORCEL(b) = r[e].PILEFORCEL(b);
             }
-        }
 
-        Matrix6 U;
-        CALCULATEMATRIXALLTOSINGLE(k, PN, in.UMATRIXALL, U);
-        for (int t = 0; t < trials; ++t) {
-            CapTrialTables& tables = work.trial[t];
+            Matrix6 U;
+            CALCULATEMATRIXALLTOSINGLE(k, PN, in.UMATRIXALL, U);
             for (int i = 1; i <= 6; ++i) {
                 tables.PILEDEFOR(k, i) = r[t].PILEDEFOR(i);
                 tables.PILEFORCEL(k, i) = r[t].PILEFORCEL(i);
@@ -317,23 +302,17 @@ void capReactionsAtTrials(const PileHeadInputs& in, int trials, const Vector6* D
             }
             tables.STATUSUV(k) = r[t].statusUV;
             tables.STATUSUW(k) = r[t].statusUW;
-        }
-    });
+        });
 
-    // Sums and the failure list in pile order, whatever order the piles were solved in.
-    failures.clear();
-    for (int t = 0; t < trials; ++t) {
-        const CapTrialTables& tables = work.trial[t];
+        // The sum and the failure list in pile order, whatever order the piles were solved in.
         CAPREACTION[t].fill(0.0);
         for (int k = 1; k <= PN; ++k)
             for (int i = 1; i <= 6; ++i) CAPREACTION[t](i) += tables.PILEFORCEG(k, i);
-    }
-    if (trials > 0) {
-        const CapTrialTables& first = work.trial[0];
-        for (int k = 1; k <= PN; ++k) {
-            if (lateralSolveFailed(first.STATUSUV(k))) failures.add(k, PileSolvePart::lateralUV, first.STATUSUV(k));
-            if (lateralSolveFailed(first.STATUSUW(k))) failures.add(k, PileSolvePart::lateralUW, first.STATUSUW(k));
-        }
+        if (t == 0)
+            for (int k = 1; k <= PN; ++k) {
+                if (lateralSolveFailed(tables.STATUSUV(k))) failures.add(k, PileSolvePart::lateralUV, tables.STATUSUV(k));
+                if (lateralSolveFailed(tables.STATUSUW(k))) failures.add(k, PileSolvePart::lateralUW, tables.STATUSUW(k));
+            }
     }
 }
 

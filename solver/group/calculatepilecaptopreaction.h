@@ -75,10 +75,30 @@ struct CapTrialTables {
 // perturbs for its tangent.
 constexpr int MAXCAPTRIALS = 7;
 
-// Work arrays of cap-reaction evaluations: the tables of each displacement and each thread's
-// pile work.
+// The head condition of one lateral plane of a pile: whether its connection code gives one,
+// the solver's head code, the head displacement LH and head rotation LM handed to the solve, and
+// the rotation that loads the plane (for the test whether the plane carries anything).
+struct PlaneHead {
+    bool known = false;
+    int code = 0;
+    double LH = 0.0;
+    double LM = 0.0;
+    double rotationLoad = 0.0;
+};
+
+// One pile at the cap displacements of one call so far: its results and the head conditions of
+// its planes (UV, UW), so that a plane whose head values repeat an earlier displacement's is
+// not solved again.
+struct PileTrials {
+    PileHeadResult result[MAXCAPTRIALS];
+    PlaneHead head[2][MAXCAPTRIALS];
+};
+
+// Work arrays of cap-reaction evaluations: the tables of each displacement, each pile's record
+// of the displacements so far and each thread's pile work.
 struct CapReactionWork {
     CapTrialTables trial[MAXCAPTRIALS];
+    vl::Array1<PileTrials, MAXPILES> pileTrials;
     PileHeadWorkSet piles;
 };
 
@@ -87,10 +107,12 @@ struct CapReactionWork {
 void CALCULATEPILECAPTOPREACTION(const PileHeadInputs& in, const Vector6& D, CapReactionWork& work,
                                  Vector6& CAPREACTION, PileSolveFailures& failures);
 
-// The same for several cap displacements D[0 .. trials - 1] (at most MAXCAPTRIALS) in one
-// pass over the piles, each reaction bit for bit the one CALCULATEPILECAPTOPREACTION gives:
-// a lateral plane of a pile whose head values at one displacement are those at an earlier one
-// is not solved again (a cap displacement perturbed along one direction leaves many planes
-// where they were). The failed lateral solves listed are those at D[0].
+// The same for several cap displacements D[0 .. trials - 1] (at most MAXCAPTRIALS), one after
+// the other, each reaction bit for bit the one CALCULATEPILECAPTOPREACTION gives: beforeTrial(t),
+// when given, is called on the calling thread before the reaction at D[t] is formed. A lateral
+// plane of a pile whose head values at one displacement are those at an earlier one is not
+// solved again (a cap displacement perturbed along one direction leaves many planes where they
+// were). The failed lateral solves listed are those at D[0].
 void capReactionsAtTrials(const PileHeadInputs& in, int trials, const Vector6* D, CapReactionWork& work,
-                          Vector6* CAPREACTION, PileSolveFailures& failures);
+                          Vector6* CAPREACTION, PileSolveFailures& failures,
+                          vl::FunctionRef<void(int)> beforeTrial = {});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "solver/group/groupworkarrays.h"
+#include "toolkit/base/threadpool.h"
 
 class GroupEngine {
 public:
@@ -17,14 +18,16 @@ public:
     // The reaction of all piles on the cap at the cap displacement u (CAPDOF order).
     virtual void capReaction(GroupWorkArrays& run, const double u[6], double R[6], PileSolveFailures& failed) = 0;
     // The reactions R[t] at the cap displacements u[t], t = 0 .. count - 1, each the one
-    // capReaction gives; failed lists the failed solves at u[0]. One after the other unless the
-    // piles can share work between the displacements.
+    // capReaction gives, formed one after the other: before(t), when given, is called before the
+    // reaction at u[t] is formed. failed lists the failed solves at u[0]. The piles may share work
+    // between the displacements.
     virtual void capReactions(GroupWorkArrays& run, int count, const double (*u)[6], double (*R)[6],
-                              PileSolveFailures& failed) {
-        if (count < 1) return;
-        capReaction(run, u[0], R[0], failed);
+                              PileSolveFailures& failed, vl::FunctionRef<void(int)> before = {}) {
         auto others = std::make_unique<PileSolveFailures>();
-        for (int t = 1; t < count; ++t) capReaction(run, u[t], R[t], *others);
+        for (int t = 0; t < count; ++t) {
+            if (before) before(t);
+            capReaction(run, u[t], R[t], t == 0 ? failed : *others);
+        }
     }
     // Every pile's head displacements in its own axes for the cap displacement u, into run.DISPPILEG.
     virtual void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) = 0;

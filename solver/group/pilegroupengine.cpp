@@ -77,17 +77,20 @@ void PileGroupEngine::capReaction(GroupWorkArrays& run, const double u[6], doubl
 }
 
 void PileGroupEngine::capReactions(GroupWorkArrays& run, int count, const double (*u)[6], double (*R)[6],
-                                   PileSolveFailures& failed) {
+                                   PileSolveFailures& failed, vl::FunctionRef<void(int)> before) {
     // In chunks the cap-reaction work holds; one chunk for the group solver's seven.
     for (int first = 0; first < count; first += MAXCAPTRIALS) {
         const int n = std::min(MAXCAPTRIALS, count - first);
         Vector6 D[MAXCAPTRIALS], reaction[MAXCAPTRIALS];
         for (int t = 0; t < n; ++t) D[t] = vector6(u[first + t]);
+        auto announce = [&](int t) {
+            if (before) before(first + t);
+        };
         if (first == 0) {
-            capReactionsAtTrials(inputs(run), n, D, *work, reaction, failed);
+            capReactionsAtTrials(inputs(run), n, D, *work, reaction, failed, announce);
         } else {
             auto others = std::make_unique<PileSolveFailures>();
-            capReactionsAtTrials(inputs(run), n, D, *work, reaction, *others);
+            capReactionsAtTrials(inputs(run), n, D, *work, reaction, *others, announce);
         }
         for (int t = 0; t < n; ++t)
             for (int i = 1; i <= 6; ++i) R[first + t][i - 1] = reaction[t](i);

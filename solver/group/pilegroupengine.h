@@ -17,7 +17,7 @@ public:
     std::string preparePass(GroupWorkArrays& run) override;
     void capReaction(GroupWorkArrays& run, const double u[6], double R[6], PileSolveFailures& failed) override;
     void capReactions(GroupWorkArrays& run, int count, const double (*u)[6], double (*R)[6],
-                      PileSolveFailures& failed) override;
+                      PileSolveFailures& failed, vl::FunctionRef<void(int)> before = {}) override;
     void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override;
     void pileTopReaction(GroupWorkArrays& run, const double u[6], PileSolveFailures& failed) override;
 

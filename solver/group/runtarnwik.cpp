@@ -11,7 +11,6 @@
 #include "model/view3dstate.h"
 #include "soil/engineprogress.h"
 #include "solver/group/checkmodelforanalysis.h"
-#include "solver/group/layersresistingnothing.h"
 #include "solver/group/pilegroupengine.h"
 #include "solver/group/tarnwiksolversuccessivecorrection.h"
 
@@ -153,13 +152,7 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
     // not hold again is refused in words that say what to correct.
     if (!checkModelForAnalysis(outcome.message)) {
         outcome.flag = FLAGMODELREFUSED;
-    } else if (const int finding = verifyGroupSoilInput(); soilFindingRefusesAnalysis(finding)) {
-        // No soil to carry a pile: told in its own words, before any solve.
-        outcome.inputCheck = finding;
-        outcome.flag = FLAGMODELREFUSED;
     } else {
-        // Any other finding is a warning, told beside the outcome of the run.
-        if (finding != 0) outcome.inputCheck = finding;
         auto work = std::make_unique<GroupWorkArrays>();
         GroupWorkArrays& run = *work;
         fillGroupWorkArrays(run);
@@ -174,13 +167,10 @@ AnalysisOutcome runAnalysis(GroupEngine& engine) {
         }
         if (outcome.flag == FLAGPILESOLVEFAILED && outcome.message.empty() && run.FAILEDSOLVES.count > 0)
             outcome.message = pileSolveFailureText(run.FAILEDSOLVES.list(1));
-        const std::vector<int> resistingNothing = layersResistingNothing(run);
-        outcome.layerWarning = layersResistingNothingText(resistingNothing);
-        outcome.layerBrief = layersResistingNothingBrief(resistingNothing);
     }
     FLAGGRP = outcome.flag;
     setRunState(outcome.flag);
-    DISPLAYSUMMARYINFOGRP(outcome.inputCheck, outcome.flag);
+    DISPLAYSUMMARYINFOGRP(NOINPUTCHECK, outcome.flag);
 
     // Every run ends by writing the project, the results only after a success: the project file
     // with the input as it stands and, after it, the companion that keeps what the file cannot.

@@ -12,10 +12,7 @@
 
 struct AnalysisOutcome {
     int flag = 0;         // the FLAGGRP code
-    int inputCheck = 20;  // the soil-input finding: 21, 22 refused the run, 23 to 28 warn beside it; 20 none
     std::string message;  // what failed, for the outcomes that name a pile or a model fault
-    std::string layerWarning;  // the soil layers that resisted nothing, told beside the outcome; empty: none
-    std::string layerBrief;    // the same in a few words (layersResistingNothingBrief)
     ProjectFilesSaved save;  // the project file and its companion written after the run
 };
 

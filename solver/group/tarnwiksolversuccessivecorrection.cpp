@@ -87,13 +87,12 @@ PassEnd runPass(GroupWorkArrays& run, GroupEngine& engine, double u[6], std::str
         return PassEnd::Failed;
     }
 
-    // Failed solves of the trial displacements are counted but do not decide: only those at the
-    // final cap displacement do.
+    // Failed solves of the trial displacements do not decide: only those at the final cap
+    // displacement do.
     auto failed = std::make_unique<PileSolveFailures>();
     for (int J = 1; J <= run.NLOAD; ++J) {
         // The reaction at u and, for the tangent by forward differences, at u stepped in each
-        // dof: all seven in one evaluation, so that the piles can share what the steps leave
-        // unchanged.
+        // dof, each announced before it is formed; the piles share what the steps leave unchanged.
         double P[7][6], RP[7][6], d[7] = {};
         for (int k = 0; k <= 6; ++k)
             for (int i = 0; i < 6; ++i) P[k][i] = u[i];
@@ -102,9 +101,8 @@ PassEnd runPass(GroupWorkArrays& run, GroupEngine& engine, double u[6], std::str
             d[k] = std::fabs(u[k - 1]) > 1.0e-6 ? s * u[k - 1] / std::fabs(u[k - 1]) : s;
             P[k][k - 1] += d[k];
         }
-        for (int k = 0; k <= 6; ++k) DISPLAYSTEPINFOGRP(run.PN, J, k, 0.1, 0.1);
         failed->clear();
-        engine.capReactions(run, 7, P, RP, *failed);
+        engine.capReactions(run, 7, P, RP, *failed, [&](int k) { DISPLAYSTEPINFOGRP(run.PN, J, k, 0.1, 0.1); });
         for (int i = 0; i < 6; ++i) R[i] = RP[0][i];
         for (int i = 0; i < 6; ++i) r[i] = J == 1 ? F[i] : F[i] - R[i];
 
@@ -117,14 +115,10 @@ PassEnd runPass(GroupWorkArrays& run, GroupEngine& engine, double u[6], std::str
         for (int i = 0; i < 36; ++i) Tcopy[i] = T[i];
         double DET = 0.0;
         FINDMATRIXDET(Tcopy, 6, DET);
-        // A non-finite determinant is as unusable as a vanishing one.
-        if (!(std::fabs(DET) > SINGULARDET) || !std::isfinite(DET) || !GAUSS_SOLVER(T, r, du, 6)) {
+        // A tangent that passes the determinant test but cannot be solved (a pivot that is zero or
+        // not a number) is as singular.
+        if (std::fabs(DET) <= SINGULARDET || !GAUSS_SOLVER(T, r, du, 6)) {
             run.FLAGGRP = FLAGSINGULARTANGENT;
-            // A tangent formed from failed pile solves says nothing of the group's stability:
-            // the failures are the cause, and are told.
-            if (failed->count > 0)
-                problem = "The pile solves at the trial displacements failed, the first: " +
-                          pileSolveFailureText(failed->list(1)) + ".";
             return PassEnd::Failed;
         }
 
@@ -150,8 +144,7 @@ PassEnd runPass(GroupWorkArrays& run, GroupEngine& engine, double u[6], std::str
             run.FLAGGRP = FLAGITERATIONLIMIT;
             return PassEnd::Failed;
         }
-        // Also a non-finite displacement stops here instead of iterating on.
-        if (!(YMAX < run.MAXDISP)) {
+        if (YMAX >= run.MAXDISP) {
             run.FLAGGRP = FLAGDISPLACEMENTLIMIT;
             return PassEnd::Failed;
         }

@@ -1,6 +1,5 @@
-// The "Analyze" dialog's outcome read whole: a soil warning and a layer that resisted nothing,
-// told after the outcome, take more lines than its field shows; the field then has a scroll bar,
-// and the wheel brings the last line into view. The status bar keeps both warnings, whole.
+// The "Analyze" dialog's outcome read whole: where an outcome takes more lines than its field
+// shows, the field has a scroll bar, and the wheel brings the last line into view.
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -12,10 +11,7 @@
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "platform/qt/qtwidget.h"
-#include "platform/windows/statusbar.h"
-#include "solver/group/layersresistingnothing.h"
 #include "tests/flows/flowdriver.h"
-#include "toolkit/core/bars/bartable.h"
 #include "tests/flows/flowsteps.h"
 #include "toolkit/dialogs/table/dialogrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -65,9 +61,9 @@ void expectReadWhole(flows::Program& p) {
     EXPECT_EQ(s.foot, s.last) << s.text;
 }
 
-// The new project's piles made 7 m long and 1.5 m wide (no longer than five widths: warning 28)
-// in the sand of the first layer at 10 kN/m3 under the water table, which weighs nothing and
-// resists nothing; the clay below carries the load.
+// The new project's piles made 7 m long and 1.5 m wide in the sand of the first layer at
+// 10 kN/m3 under the water table, which weighs nothing and resists nothing; the clay below
+// carries the load.
 void shortPilesInWeightlessSand() {
     flows::shortWidePiles();
     PYPARA(1, 1) = 10.0;
@@ -75,33 +71,23 @@ void shortPilesInWeightlessSand() {
     FZ(1) = 0.0;
 }
 
-const std::string kShortPile = "Warning:\tPile length is less than 5 times pile diameter.";
-const std::string kLayer = "Warning:\tSoil layer 1 (New First Layer - Sand) offers no lateral resistance";
-
 }  // namespace
 
-// A run that converges with both warnings after its outcome: seven paragraphs, more than the
-// field's six lines.
-FLOW_ARGS(AnalyzeOutcome, AConvergedRunWithBothWarningsIsReadWhole,
+// A run that converges tells its two lines alone, whatever the soil check would find.
+FLOW_ARGS(AnalyzeOutcome, AConvergedRunIsReadWhole,
           flows::projectsBeforeStart({{"short.grp", shortPilesInWeightlessSand}})) {
     p.menu({"Analyze", "Run Analysis"});
     ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
-    const std::string text = shownOutcome(p).text;
-    EXPECT_EQ(text.rfind("Analysis:\tPile group analysis is successfully completed", 0), 0u) << text;
-    EXPECT_NE(text.find(kShortPile), std::string::npos) << text;
-    EXPECT_NE(text.find(kLayer), std::string::npos) << text;
-    EXPECT_TRUE(shownOutcome(p).bar);
+    EXPECT_EQ(shownOutcome(p).text,
+              "Analysis:\tPile group analysis is successfully completed within the specified tolerance.\n"
+              "Results:\tClick OK Button to view analysis results.");
     expectReadWhole(p);
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);
-    // Once the dialog is closed the status bar keeps both warnings, in words its part shows whole.
-    const std::string kept = p.statusTexts().at(0);
-    EXPECT_EQ(kept, "Warnings: piles shorter than 5 widths; layer 1 resists nothing");
-    EXPECT_TRUE(p.read([&] { return statusBarOf(0)->fits(0, kept); })) << kept;
 }
 
 // The same piles held to the tightest tolerance in the fewest iterations the options take: the
-// run ends at the iteration limit, its reason and both warnings after it.
-FLOW_ARGS(AnalyzeOutcome, ARunAtItsIterationLimitWithBothWarningsIsReadWhole,
+// run ends at the iteration limit, its two lines read whole.
+FLOW_ARGS(AnalyzeOutcome, ARunAtItsIterationLimitIsReadWhole,
           flows::projectsBeforeStart({{"limit.grp", [] {
               shortPilesInWeightlessSand();
               NLOAD = 30;
@@ -109,27 +95,26 @@ FLOW_ARGS(AnalyzeOutcome, ARunAtItsIterationLimitWithBothWarningsIsReadWhole,
           }}})) {
     p.menu({"Analyze", "Run Analysis"});
     ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
-    const std::string text = shownOutcome(p).text;
-    EXPECT_EQ(text.rfind("Warning:\tPile group analysis cannot be completed within the specified tolerance.", 0), 0u)
-        << text;
-    EXPECT_NE(text.find(kShortPile), std::string::npos) << text;
-    EXPECT_NE(text.find(kLayer), std::string::npos) << text;
+    EXPECT_EQ(shownOutcome(p).text,
+              "Warning:\tPile group analysis cannot be completed within the specified tolerance.\n"
+              "Reason:\tThis may be caused by the insufficient load steps, excessive pile loadings or other errors "
+              "in the input file.");
     expectReadWhole(p);
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);
 }
 
-// The longest warnings, 26 and 27 (a sloping ground, which no group run has), and 28, after a
-// success and after the iteration limit, with and without a layer that resisted nothing: each
-// outcome as the run shows it is read whole.
-FLOW(AnalyzeOutcome, EveryWarningAfterEitherOutcomeIsReadWhole) {
+// Every outcome and every input-check finding the dialog can tell, the longest among them (27, a
+// sloping ground) and a failed pile named at length, is read whole.
+FLOW(AnalyzeOutcome, EveryOutcomeAndFindingIsReadWhole) {
     flows::newProject(p);
-    const std::string layer = p.read([] { return layersResistingNothingText({1}); });
-    for (int warning : {26, 27, 28})
-        for (int flag : {FLAGCONVERGED, FLAGITERATIONLIMIT})
-            for (bool withLayer : {false, true}) {
-                SCOPED_TRACE(std::to_string(warning) + " " + std::to_string(flag) + (withLayer ? " with the layer" : ""));
-                p.read([&] { showAnalysisOutcome(warning, flag, "", withLayer ? layer : ""); });
-                expectReadWhole(p);
-            }
+    const std::string longDetail =
+        "Pile 500, plane UW: the lateral solve reached the allowable displacement (status 106), and so did every "
+        "other pile of the group in the same plane at the final cap displacement of the second pass.";
+    for (int check = 20; check <= 28; ++check)
+        for (int flag = FLAGCONVERGED; flag <= FLAGMODELREFUSED; ++flag) {
+            SCOPED_TRACE(std::to_string(check) + " " + std::to_string(flag));
+            p.read([&] { showAnalysisOutcome(check, flag, flag == FLAGPILESOLVEFAILED ? longDetail : ""); });
+            expectReadWhole(p);
+        }
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);
 }

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "platform/dialogs/answers.h"
+#include "solver/group/analysisoutcometext.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 
@@ -231,9 +233,10 @@ FLOW_ARGS(ProjectFiles, TheCompanionFollowsTheProjectFile, projectsBeforeStart({
     EXPECT_EQ(p.windowTitle(), titleOf(p.path("quay.grp")));
 }
 
-// Each finding of the soil check is told by Run Analysis in its words: piles without soil to
-// stand in refuse the run, the other findings follow the outcome of the run as warnings.
-FLOW_ARGS(ProjectFiles, RunAnalysisTellsEachSoilFindingWithItsMessage,
+// Run Analysis does not check the soil against the piles: whatever the soil check would find,
+// the "Analyze" dialog shows the two lines of the run's own outcome, and piles without soil to
+// stand in find no balance.
+FLOW_ARGS(ProjectFiles, RunAnalysisShowsTheRunsOutcomeWhateverTheSoil,
           projectsBeforeStart({
               {"null.grp", [] { LAYERTYPE(1) = LAYERTYPE(2) = SOILNULL; PYPARA(6, 1) = PYPARA(6, 2) = 12; }},
               {"withinnull.grp", [] { LAYERTYPE(1) = SOILNULL; PYPARA(6, 1) = 12; LAYERTHK(1) = 26; }},
@@ -245,21 +248,15 @@ FLOW_ARGS(ProjectFiles, RunAnalysisTellsEachSoilFindingWithItsMessage,
     struct Finding {
         const char* file;
         const char* words;
-        bool refused;
+        bool noSoil;
     };
     const Finding findings[] = {
-        {"null.grp", "Only null-material layers are present. Calculation cannot proceed.\nSolution:\t"
-                     "Review the soil layer input file data.", true},
-        {"withinnull.grp", "The whole pile length is within null-material layers.\nSolution:\t"
-                           "Review the pile length and soil layer input file data.", true},
-        {"nullunder.grp", "Null-material layers cannot be below the soil/rock layers with strength.\nSolution:\t"
-                          "Review the soil layer input file data.", false},
-        {"shallow.grp", "Pile length is greater than the total thickness of the input soil layers.\nSolution:\t"
-                        "Review the pile length and soil layer input file data.", false},
-        {"dryunderwet.grp", "Soil layer above the water table (Dry) cannot be below the soil layer below the water "
-                            "table (Wet).\nSolution:\tReview the watertable input file data.", false},
-        {"short.grp", "Pile length is less than 5 times pile diameter.\nSolution:\tReview and increase the pile "
-                      "length.", false},
+        {"null.grp", "Only null-material layers are present.", true},
+        {"withinnull.grp", "The whole pile length is within null-material layers.", true},
+        {"nullunder.grp", "Null-material layers cannot be below the soil/rock layers with strength.", false},
+        {"shallow.grp", "Pile length is greater than the total thickness of the input soil layers.", false},
+        {"dryunderwet.grp", "Soil layer above the water table (Dry) cannot be below", false},
+        {"short.grp", "Pile length is less than 5 times pile diameter.", false},
     };
     for (const Finding& f : findings) {
         SCOPED_TRACE(f.file);
@@ -271,13 +268,14 @@ FLOW_ARGS(ProjectFiles, RunAnalysisTellsEachSoilFindingWithItsMessage,
         ASSERT_TRUE(p.dialogShown(kAnalyze));
         // The field shows the program's CR LF as one line break.
         const std::string shown = p.fieldText(kAnalyze, kAnalyzeOutcome);
-        const std::string finding = std::string("Warning:\t") + f.words;
-        if (f.refused) {
-            EXPECT_EQ(shown, finding);
+        EXPECT_EQ(shown.find(f.words), std::string::npos) << shown;
+        // The outcome's own first line and its second, which may name what failed.
+        const AnalysisOutcomeLines lines = p.read([] { return analysisOutcomeText(FLAGGRP); });
+        EXPECT_EQ(shown.substr(0, shown.find('\n')), lines.first);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << shown;
+        if (f.noSoil) {
+            EXPECT_EQ(p.read([] { return RESULTSFLAG; }), 0);
             EXPECT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
-        } else {
-            ASSERT_GT(shown.size(), finding.size() + 1);
-            EXPECT_EQ(shown.substr(shown.size() - finding.size() - 1), "\n" + finding);
         }
         p.closeDialog(kAnalyze);
     }

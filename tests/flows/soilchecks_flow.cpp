@@ -1,7 +1,6 @@
-// The soil as Run Analysis takes it: a layer without weight resists nothing and is named beside
-// the outcome, the soil check's warnings stand beside the outcome of the run while only piles
-// without soil are refused, and every soil value is held to the range of its field, the project
-// file still opening.
+// The soil as Run Analysis takes it: a layer without weight resists nothing, the soil profile is
+// not checked against the piles (the dialog tells the run's own outcome alone), and every soil
+// value is held to the range of its field, the project file still opening.
 #include <string>
 
 #include "app/resid.h"
@@ -46,55 +45,46 @@ FLOW(SoilChecks, WeightlessSandUnderWaterResistsNothing) {
     EXPECT_EQ(resultsFlag(p), 0);
 }
 
-// The same sand under a load the clay below carries: the run succeeds, and tells beside its
-// outcome that the sand layer resists nothing, by its number and name, and in the status bar by
-// its number.
-FLOW_ARGS(SoilChecks, ALayerThatResistsNothingIsNamedBesideASuccess, flows::projectsBeforeStart({{"weightless.grp", [] {
+// The same sand under a load the clay below carries: the run succeeds, and the dialog tells its
+// outcome alone; the status bar says nothing of the sand.
+FLOW_ARGS(SoilChecks, ALayerThatResistsNothingLeavesASuccessAlone, flows::projectsBeforeStart({{"weightless.grp", [] {
               PYPARA(1, 1) = 10.0;
               FX(1) = 100.0;
               FZ(1) = 0.0;
           }}})) {
     runAnalysis(p);
-    const std::string warning = "Warning:\tSoil layer 1 (New First Layer - Sand) offers no lateral resistance: the "
-                                "ultimate resistance is zero at every node.";
-    const std::string text = outcome(p);
-    EXPECT_EQ(text.rfind("Analysis:\tPile group analysis is successfully completed", 0), 0u) << text;
-    EXPECT_NE(text.find("\n" + warning + "\nSolution:\tReview the unit weight, strength and water table of the layer."),
-              std::string::npos)
-        << text;
+    EXPECT_EQ(outcome(p), "Analysis:\tPile group analysis is successfully completed within the specified tolerance.\n"
+                          "Results:\tClick OK Button to view analysis results.");
     EXPECT_EQ(resultsFlag(p), 1);
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);
-    // The sentence is longer than the status bar's part shows: the part keeps its few words.
-    EXPECT_EQ(p.statusTexts().at(0), "Warning: layer 1 resists nothing");
+    EXPECT_EQ(p.statusTexts().at(0), "");
 }
 
-// A bored pile of 1.5 m, 7 m long, is no longer than five widths: the analysis runs, and tells the
-// warning after its outcome and in the status bar.
-FLOW_ARGS(SoilChecks, AShortWidePileIsAnalysedWithItsWarning,
+// A bored pile of 1.5 m, 7 m long, is no longer than five widths: the analysis runs and tells its
+// outcome alone, in the dialog and nowhere else.
+FLOW_ARGS(SoilChecks, AShortWidePileIsAnalysedWithoutAWord,
           flows::projectsBeforeStart({{"short.grp", flows::shortWidePiles}})) {
     runAnalysis(p);
-    const std::string warning = "Warning:\tPile length is less than 5 times pile diameter.";
-    const std::string text = outcome(p);
-    EXPECT_EQ(text.rfind("Analysis:\tPile group analysis is successfully completed", 0), 0u) << text;
-    EXPECT_NE(text.find("\n" + warning + "\nSolution:\tReview and increase the pile length."), std::string::npos)
-        << text;
-    EXPECT_EQ(p.statusTexts().at(0), "Warning: Pile length is less than 5 times pile diameter.");
+    EXPECT_EQ(outcome(p), "Analysis:\tPile group analysis is successfully completed within the specified tolerance.\n"
+                          "Results:\tClick OK Button to view analysis results.");
+    EXPECT_EQ(p.statusTexts().at(0), "");
     EXPECT_EQ(resultsFlag(p), 1);
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);
     EXPECT_TRUE(p.menuEnabled({"Result Graph", "Displacement Ux vs. Depth"}));
-    EXPECT_EQ(p.statusTexts().at(0), "Warning: Pile length is less than 5 times pile diameter.");
 }
 
-// Piles whose whole length lies within null layers have no soil: the run is refused.
-FLOW_ARGS(SoilChecks, PilesWithinTheNullLayersAreRefused, flows::projectsBeforeStart({{"null.grp", [] {
+// Piles whose whole length lies within null layers have no soil: the run goes to the solver,
+// which finds no balance for them, and the dialog tells the solver's outcome.
+FLOW_ARGS(SoilChecks, PilesWithinTheNullLayersFindNoBalance, flows::projectsBeforeStart({{"null.grp", [] {
               LAYERTYPE(1) = SOILNULL;
               const double nullBelowWater[8] = {10.0, 0, 0, 0, 0, 12.0, 0, 0};
               for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = nullBelowWater[r - 1];
               LAYERTHK(1) = 26.0;
           }}})) {
     runAnalysis(p);
-    EXPECT_EQ(outcome(p), "Warning:\tThe whole pile length is within null-material layers.\n"
-                          "Solution:\tReview the pile length and soil layer input file data.");
+    const std::string text = outcome(p);
+    EXPECT_EQ(text.rfind("Warning:\t", 0), 0u) << text;
+    EXPECT_EQ(text.find("null-material"), std::string::npos) << text;
     EXPECT_EQ(resultsFlag(p), 0);
 }
 

@@ -593,46 +593,4 @@ TEST(VerifyInputFile, AComparisonWithANotANumberPasses) {
     }
 }
 
-// The group: each pile with its own length and the wider of its section's widths.
-TEST(VerifyInputFile, TheGroupChecksEveryPile) {
-    struct Case {
-        const char* what;
-        double length2, widthZ;
-        int code;
-    };
-    // The new project: 30 m of sand over clay under four piles of 25 m and 0.6 m.
-    const Case cases[] = {
-        {"every pile in the profile", 25, 0.6, 0},
-        {"the second pile below the profile", 31, 0.6, 24},
-        {"a pile of five widths, the wider one in z", 25, 5.0, 28},
-    };
-    for (const Case& c : cases) {
-        DEFAULTNEWINPUTFILE();
-        PILELG(2) = c.length2;
-        PILEDZSECTION(PILETYPEG(1)) = c.widthZ;
-        EXPECT_EQ(verifyGroupSoilInput(), c.code) << c.what;
-    }
-    // A pile with no soil to stand in refuses the analysis, whatever warning an earlier pile gave:
-    // the first pile of five widths, the second within a null layer of 5 m.
-    DEFAULTNEWINPUTFILE();
-    LAYERTYPE(1) = SOILNULL;
-    PILEDZSECTION(PILETYPEG(1)) = 5.0;
-    PILETYPEG(2) = 2;
-    PILEDXSECTION(2) = PILEDZSECTION(2) = 0.6;
-    PILELG(2) = 4.0;
-    EXPECT_EQ(verifyGroupSoilInput(), 22);
-    EXPECT_TRUE(soilFindingRefusesAnalysis(22));
-    PILELG(2) = 25.0;
-    EXPECT_EQ(verifyGroupSoilInput(), 28);
-    EXPECT_FALSE(soilFindingRefusesAnalysis(28));
-    // The slope of the older single-pile input plays no part in the group.
-    DEFAULTNEWINPUTFILE();
-    SURFACEANGLE = 80;
-    LOADHOR = 100;
-    EXPECT_EQ(verifyGroupSoilInput(), 0);
-    DEFAULTNEWINPUTFILE();
-    for (int l = 1; l <= LAYERNO; ++l) LAYERTYPE(l) = SOILNULL;
-    EXPECT_EQ(verifyGroupSoilInput(), 21);
-}
-
 }  // namespace

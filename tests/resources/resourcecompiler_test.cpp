@@ -47,6 +47,8 @@ TEST(ResourceCompiler, RefusesMalformedResourcesWithTheirLine) {
          "r.vlr:3: only labels and group boxes may have id -1"},
         {"dialog 5 100 60\n  style popup\n  control edit 3 \"\" 90 0 20 5\nend\n",
          "r.vlr:3: control 3 reaches outside its 100x60 dialog"},
+        {"dialog 5 100 60\n  style popup\n  control edit 3 \"\" 0 58 20 5\nend\n",
+         "r.vlr:3: control 3 reaches outside its 100x60 dialog"},
         {"dialog 5 100 60\n  style popup\n  control edit 3 \"\" 0 0 5 5\n  control edit 3 \"\" 0 9 5 5\nend\n",
          "r.vlr:4: control id 3 is used twice in dialog 5"},
         {"bitmap 4 2 2\n  colour a #ff0000\n  pixels\n  aa\n  a\nend\n", "r.vlr:5: row 2 has 1 pixels, not 2"},
@@ -97,6 +99,12 @@ TEST(ResourceCompiler, RefusesExtraDataThatDoesNotMatchItsDialog) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(firstError(std::string(kDialogHead) + controls + c.extra + "end\n"), c.error) << c.extra;
+}
+
+// A control wholly beyond the dialog's area is placed there on purpose (the Analyze dialog has one).
+TEST(ResourceCompiler, TakesAControlWhollyBeyondItsDialog) {
+    EXPECT_EQ(firstError("dialog 5 100 60\n  style popup\n  control edit 3 \"\" 100 0 20 5\nend\n"), "");
+    EXPECT_EQ(firstError("dialog 5 100 60\n  style popup\n  control edit 3 \"String\" 859 5 843 636\nend\n"), "");
 }
 
 TEST(ResourceCompiler, AcceptsWellFormedExtraData) {

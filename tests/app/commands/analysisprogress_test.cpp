@@ -2,12 +2,8 @@
 // summary, and the outcome lines with their colour.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "app/commands/analysisprogress.h"
 #include "app/tovekguipara.h"
@@ -18,8 +14,6 @@
 #include "platform/windows/userinput.h"
 #include "soil/engineprogress.h"
 #include "tests/app/shellfixture.h"
-#include "toolkit/core/bars/statusbar.h"
-#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
@@ -40,11 +34,6 @@ protected:
         return bar ? bar->text(0) : "(no status bar)";
     }
     static std::string text(int id) { return field(id).text; }
-    // Whether the first part of the main window's status bar shows the text whole.
-    static bool fitsStatusBar(const std::string& t) {
-        auto* bar = dynamic_cast<plat::StatusBar*>(WindowTable.statusBar(0).get());
-        return bar && bar->fits(0, t);
-    }
     // Pixels of the step field's text in blue and in red, sampled from the dialog as drawn.
     static std::pair<int, int> bluesAndReds() {
         const std::unique_ptr<plat::Surface> s = findDialogById(105)->host->render();
@@ -163,94 +152,47 @@ TEST_F(AnalyzeDialog, TheRunsOwnWordsReplaceTheGeneralReason) {
                           "Reason:\tPile 3 could not be solved in the x plane.");
 }
 
-// A finding that leaves no soil to carry a pile (21, 22) stands for the outcome of the refused
-// run, in red. Any other (23 to 28) is a warning: it follows the outcome's lines, in the outcome's
-// colour, and stays in the main window's status bar; an outcome without one clears the bar.
-TEST_F(AnalyzeDialog, RefusingFindingsReplaceTheOutcomeWarningsFollowIt) {
-    const std::pair<int, const char*> refusals[] = {
-        {21, "Warning:\tOnly null-material layers are present. Calculation cannot proceed.\r\n"
-             "Solution:\tReview the soil layer input file data."},
-        {22, "Warning:\tThe whole pile length is within null-material layers.\r\n"
-             "Solution:\tReview the pile length and soil layer input file data."},
-    };
-    for (const auto& [code, lines] : refusals) {
-        showAnalysisOutcome(code, 107);
-        EXPECT_EQ(text(1225), lines) << code;
-        EXPECT_EQ(field(1225).record.foreground, 255) << code;
+// An input-check finding (21 to 28) replaces the outcome's two lines, in red, but for 23, which
+// leaves the outcome's colour; code 20 (and any other) leaves the outcome as it is. The main
+// window's status bar is not written.
+const std::pair<int, const char*> findings[] = {
+    {21, "Warning:\tOnly null-material layers are present. Calculation cannot proceed.\r\n"
+         "Solution:\tReview the soil layer input file data."},
+    {22, "Warning:\tThe whole pile length is within null-material layers.\r\n"
+         "Solution:\tReview the pile length and soil layer input file data."},
+    {23, "Warning:\tNull-material layers cannot be below the soil/rock layers with strength.\r\n"
+         "Solution:\tReview the soil layer input file data."},
+    {24, "Warning:\tPile length is greater than the total thickness of the input soil layers.\r\n"
+         "Solution:\tReview the pile length and soil layer input file data."},
+    {25, "Warning:\tSoil layer above the water table (Dry) cannot be below the soil layer below the water table "
+         "(Wet).\r\nSolution:\tReview the watertable input file data."},
+    {26, "Warning:\tThe angle of the sloping ground surface is greater than the effective friction angle of sand "
+         "layer (Phi).\r\nSolution:\tReview the sloping ground input file data and decrease the ground surface "
+         "angle."},
+    {27, "Warning:\tThe angle of the sloping ground surface is greater than the minimum of (45-Phi/2) and Phi where "
+         "Phi is effective friction angle of sand layer.\r\nSolution:\tReview the sloping ground input file data "
+         "and decrease the ground surface angle."},
+    {28, "Warning:\tPile length is less than 5 times pile diameter.\r\n"
+         "Solution:\tReview and increase the pile length."},
+};
+
+TEST_F(AnalyzeDialog, InputCheckFindingsReplaceTheOutcomeLines) {
+    for (int flag : {101, 103}) {
+        for (const auto& [code, lines] : findings) {
+            SCOPED_TRACE(std::to_string(code) + " after " + std::to_string(flag));
+            showAnalysisOutcome(code, flag);
+            EXPECT_EQ(text(1225), lines);
+            EXPECT_EQ(field(1225).record.foreground, code != 23 ? 255 : flag == 101 ? 16711680 : 255);
+            EXPECT_EQ(statusText(), "");
+        }
     }
     const std::string converged = "Analysis:\tPile group analysis is successfully completed within the specified "
-                                  "tolerance.\r\nResults:\tClick OK Button to view analysis results.\r\n";
-    const std::map<int, std::string> briefs = {{23, "null layer below a layer with strength"},
-                                               {24, "piles longer than the soil layers"},
-                                               {25, "dry layer below a wet one"},
-                                               {28, "piles shorter than 5 widths"}};
-    const std::pair<int, const char*> warnings[] = {
-        {23, "Warning:\tNull-material layers cannot be below the soil/rock layers with strength.\r\n"
-             "Solution:\tReview the soil layer input file data."},
-        {24, "Warning:\tPile length is greater than the total thickness of the input soil layers.\r\n"
-             "Solution:\tReview the pile length and soil layer input file data."},
-        {25, "Warning:\tSoil layer above the water table (Dry) cannot be below the soil layer below the water table "
-             "(Wet).\r\nSolution:\tReview the watertable input file data."},
-        {28, "Warning:\tPile length is less than 5 times pile diameter.\r\n"
-             "Solution:\tReview and increase the pile length."},
-    };
-    for (const auto& [code, lines] : warnings) {
-        showAnalysisOutcome(code, 101);
-        EXPECT_EQ(text(1225), converged + lines) << code;
-        EXPECT_EQ(field(1225).record.foreground, 16711680) << code;
-        // The status bar keeps it whole: its sentence where the part shows it, else its few words.
-        const std::string first(lines, std::string(lines).find('\r'));
-        const std::string sentence = "Warning: " + first.substr(first.find('\t') + 1);
-        EXPECT_EQ(statusText(), fitsStatusBar(sentence) ? sentence : std::string("Warning: ") + briefs.at(code)) << code;
-        EXPECT_TRUE(fitsStatusBar(statusText())) << code;
-    }
-    // Beside a failed run the warning keeps the failure's red.
-    showAnalysisOutcome(28, 103);
-    EXPECT_EQ(text(1225).substr(0, 10), "Warning:\tP");
-    EXPECT_NE(text(1225).find("\r\nWarning:\tPile length is less than 5 times"), std::string::npos);
-    EXPECT_EQ(field(1225).record.foreground, 255);
+                                  "tolerance.\r\nResults:\tClick OK Button to view analysis results.";
     for (int code : {20, 29}) {
         showAnalysisOutcome(code, 101);
-        EXPECT_EQ(text(1225), converged.substr(0, converged.size() - 2)) << code;
+        EXPECT_EQ(text(1225), converged) << code;
         EXPECT_EQ(field(1225).record.foreground, 16711680) << code;
-        EXPECT_EQ(statusText(), "") << code;
     }
-}
-
-// The layers that resisted nothing follow the outcome as a warning, after a soil finding's, and
-// the status bar keeps every warning, in the longest of its wordings that its part shows whole:
-// the sentences, their few words, the first one's and how many more, how many there are.
-TEST_F(AnalyzeDialog, LayersThatResistedNothingFollowTheOutcome) {
-    const std::string layers = "Warning:\tSoil layer 2 (Sand) offers no lateral resistance.\r\nSolution:\tReview.";
-    showAnalysisOutcome(20, 101, "", layers, "layer 2 resists nothing");
-    EXPECT_EQ(text(1225).substr(text(1225).find("\r\n", text(1225).find("\r\n") + 2)), "\r\n" + layers);
-    EXPECT_EQ(field(1225).record.foreground, 16711680);
-    EXPECT_EQ(statusText(), "Warning: Soil layer 2 (Sand) offers no lateral resistance.");
-    showAnalysisOutcome(28, 101, "", layers, "layer 2 resists nothing");
-    EXPECT_NE(text(1225).find("Review and increase the pile length.\r\n" + layers), std::string::npos) << text(1225);
-
-    const std::vector<std::string> wordings = {
-        "Warning: Pile length is less than 5 times pile diameter. Warning: Soil layer 2 (Sand) offers no lateral "
-        "resistance.",
-        "Warnings: piles shorter than 5 widths; layer 2 resists nothing",
-        "Warning: piles shorter than 5 widths (and 1 more)", "2 warnings from the analysis"};
-    std::set<std::string> seen;
-    const int versionPart = 200;
-    for (int width = 60; width <= 900; width += 10) {
-        SCOPED_TRACE(width);
-        WindowSelect(0);
-        const int widths[] = {width, versionPart};
-        WindowStatusBarLayout(2, widths, {}, 1);
-        showAnalysisOutcome(28, 101, "", layers, "layer 2 resists nothing");
-        const std::string shown = statusText();
-        const auto at = std::find(wordings.begin(), wordings.end(), shown);
-        ASSERT_NE(at, wordings.end()) << shown;
-        seen.insert(shown);
-        // The longest wording shown whole, or the shortest where none is.
-        EXPECT_TRUE(at + 1 == wordings.end() || fitsStatusBar(shown)) << shown;
-        for (auto longer = wordings.begin(); longer != at; ++longer) EXPECT_FALSE(fitsStatusBar(*longer)) << *longer;
-    }
-    EXPECT_EQ(seen.size(), wordings.size());
 }
 
 TEST_F(AnalyzeDialog, TheSinglePileOutcomeByStatusAndAxialStatus) {
@@ -276,6 +218,12 @@ TEST_F(AnalyzeDialog, TheSinglePileOutcomeByStatusAndAxialStatus) {
     const std::string before = text(1225);
     DISPLAYSUMMARYINFO(20, 999, 0);
     EXPECT_EQ(text(1225), before);
+    // A finding replaces the lines as in the group's outcome.
+    for (const auto& [code, lines] : findings) {
+        DISPLAYSUMMARYINFO(code, 107, 204);
+        EXPECT_EQ(text(1225), lines) << code;
+        EXPECT_EQ(field(1225).record.foreground, code != 23 ? 255 : 16711680) << code;
+    }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // OK and close.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -15,6 +14,7 @@
 #include "model/openinputbinaryfile.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
+#include "solver/group/analysisoutcometext.h"
 #include "tests/app/shellfixture.h"
 #include "toolkit/core/bars/wmenusetstate.h"
 #include "toolkit/core/messages/wmessageget.h"
@@ -79,6 +79,9 @@ TEST_F(RunAnalysis, ASuccessShowsTheOutcomeLocksTheInputAndWritesTheResults) {
     EXPECT_EQ(field(1225).text.substr(0, 10), "Analysis:\t");
     EXPECT_EQ(field(1316).text.substr(0, 16), "Running Summary:");
     EXPECT_FALSE(field(1223).visible);
+    // The edit beyond the dialog's area is there and keeps its text.
+    ASSERT_NE(findDialogById(105)->field(1224), nullptr);
+    EXPECT_EQ(field(1224).text, "String");
     expectResultCommands(1, "after a success");
     EXPECT_EQ(enabledOn(0, 40029), 0);  // the input is locked
     EXPECT_EQ(enabledOn(0, 40146), 1);
@@ -115,9 +118,9 @@ TEST_F(RunAnalysis, AFailureAfterASuccessGreysEveryResultCommandAndWritesNoResul
     EXPECT_EQ(field(1316).text, "");  // emptied at the start of the run
     EXPECT_NE(summary, "");
     expectResultCommands(0, "after a failure");
-    // No results are left to keep in step with the model: the input is unlocked.
-    EXPECT_EQ(enabledOn(0, 40029), 1);
-    EXPECT_EQ(enabledOn(0, 40146), 0);
+    // The lock stays as the success left it: the input greyed, Unlock offered.
+    EXPECT_EQ(enabledOn(0, 40029), 0);
+    EXPECT_EQ(enabledOn(0, 40146), 1);
     EXPECT_EQ(resultsInFile(project), 0);
 
     // The close box hides the dialog; OK after a failure shows the model.
@@ -138,21 +141,21 @@ TEST_F(RunAnalysis, AProjectFileThatCannotBeWrittenIsTold) {
     EXPECT_FALSE(fs::exists("gone"));
 }
 
-// Piles without soil to stand in are refused before any solve, in the words of the finding.
-TEST_F(RunAnalysis, PilesWithoutSoilRefuseTheRunWithTheFindingsWords) {
+// The soil profile is not checked against the piles before the run: piles without soil to
+// stand in go to the solver, which finds no balance for them, and the dialog tells the solver's
+// outcome in its two lines, without the soil check's words.
+TEST_F(RunAnalysis, PilesWithoutSoilAreSolvedAndTheSolversOutcomeIsTold) {
     struct Case {
         const char* what;
         std::function<void()> change;
-        const char* first;
-        const char* second;
+        const char* finding;
     };
     // The new project: 5 m of sand over 25 m of clay under piles of 25 m and 0.6 m.
     const Case cases[] = {
         {"only null layers", [] { LAYERTYPE(1) = LAYERTYPE(2) = SOILNULL; PYPARA(6, 1) = PYPARA(6, 2) = 12; },
-         "Only null-material layers are present. Calculation cannot proceed.", "Review the soil layer input file data."},
+         "null-material"},
         {"piles within null layers", [] { LAYERTYPE(1) = SOILNULL; PYPARA(6, 1) = 12; LAYERTHK(1) = 26; },
-         "The whole pile length is within null-material layers.",
-         "Review the pile length and soil layer input file data."},
+         "null-material"},
     };
     for (const Case& c : cases) {
         writeProject("small.grp", true);
@@ -161,7 +164,11 @@ TEST_F(RunAnalysis, PilesWithoutSoilRefuseTheRunWithTheFindingsWords) {
         RESULTSFLAG = 0;
         c.change();
         command(40026);
-        EXPECT_EQ(field(1225).text, std::string("Warning:\t") + c.first + "\r\nSolution:\t" + c.second) << c.what;
+        EXPECT_NE(FLAGGRP, FLAGCONVERGED) << c.what;
+        EXPECT_NE(FLAGGRP, FLAGMODELREFUSED) << c.what;
+        const std::string& text = field(1225).text;
+        EXPECT_EQ(text.rfind("Warning:\t", 0), 0u) << c.what;
+        EXPECT_EQ(text.find(c.finding), std::string::npos) << text;
         EXPECT_EQ(field(1225).record.foreground, 255) << c.what;
         EXPECT_EQ(RESULTSFLAG, 0) << c.what;
         EXPECT_EQ(resultsInFile(project), 0) << c.what;
@@ -169,30 +176,24 @@ TEST_F(RunAnalysis, PilesWithoutSoilRefuseTheRunWithTheFindingsWords) {
     }
 }
 
-// Any other finding of the soil check is a warning: the run goes on, and the warning follows its
-// outcome.
-TEST_F(RunAnalysis, SoilWarningsFollowTheOutcomeOfTheRun) {
+// The other soil findings are not told either: the dialog shows the outcome of the run alone,
+// its two lines.
+TEST_F(RunAnalysis, SoilFindingsAreNotToldBesideTheOutcome) {
     struct Case {
         const char* what;
         std::function<void()> change;
-        const char* first;
-        const char* second;
+        const char* finding;
         bool converges;
     };
     const Case cases[] = {
         // Piles hanging 10 m below their 5 m of sand reach the end of their axial curves.
         {"null under sand", [] { LAYERTYPE(2) = SOILNULL; PYPARA(6, 2) = 12; LAYERTHK(2) = 10; },
-         "Null-material layers cannot be below the soil/rock layers with strength.",
-         "Review the soil layer input file data.", false},
-        {"one 5 m layer under 25 m piles", [] { LAYERNO = 1; },
-         "Pile length is greater than the total thickness of the input soil layers.",
-         "Review the pile length and soil layer input file data.", true},
-        {"dry under wet", [] { WATERTABLE(2) = 0; },
-         "Soil layer above the water table (Dry) cannot be below the soil layer below the water table (Wet).",
-         "Review the watertable input file data.", true},
-        // Piles 3 m long reach the end of their axial curves; the warning says why they are suspect.
+         "Null-material layers cannot be below", false},
+        {"one 5 m layer under 25 m piles", [] { LAYERNO = 1; }, "Pile length is greater than", true},
+        {"dry under wet", [] { WATERTABLE(2) = 0; }, "Soil layer above the water table", true},
+        // Piles 3 m long reach the end of their axial curves.
         {"piles of five widths", [] { for (int i = 1; i <= PILEN; ++i) PILELG(i) = 3.0; },
-         "Pile length is less than 5 times pile diameter.", "Review and increase the pile length.", false},
+         "Pile length is less than 5 times", false},
     };
     for (const Case& c : cases) {
         writeProject("small.grp", true);
@@ -200,12 +201,12 @@ TEST_F(RunAnalysis, SoilWarningsFollowTheOutcomeOfTheRun) {
         RESULTSFLAG = 0;
         c.change();
         command(40026);
-        const std::string warning = std::string("\r\nWarning:\t") + c.first + "\r\nSolution:\t" + c.second;
         const std::string& text = field(1225).text;
-        ASSERT_GT(text.size(), warning.size()) << c.what;
-        EXPECT_EQ(text.substr(text.size() - warning.size()), warning) << c.what;
+        EXPECT_EQ(text.find(c.finding), std::string::npos) << text;
+        const AnalysisOutcomeLines lines = analysisOutcomeText(FLAGGRP);
+        EXPECT_EQ(text.substr(0, text.find("\r\n")), lines.first) << c.what;
+        EXPECT_EQ(text.find("\r\n", text.find("\r\n") + 2), std::string::npos) << text;
         EXPECT_EQ(text.rfind(c.converges ? "Analysis:\t" : "Warning:\t", 0), 0u) << c.what;
-        EXPECT_EQ(text.find(c.first), text.size() - warning.size() + std::strlen("\r\nWarning:\t")) << c.what;
         EXPECT_EQ(RESULTSFLAG, c.converges ? 1 : 0) << c.what;
         EXPECT_EQ(field(1225).record.foreground, c.converges ? 16711680 : 255) << c.what;
     }

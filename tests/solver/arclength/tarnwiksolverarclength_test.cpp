@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "solver/group/calculategrpaxialtorsionloadarray.h"
@@ -98,6 +99,34 @@ TEST(ArcLengthGroupSolver, OutcomesWithoutASolution) {
         TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
         EXPECT_EQ(FLAG, ARCLENGTH_NOSTIFFNESS);
     }
+}
+
+// A first step that overshoots the full load by half a percent is rejected: the cap goes back to
+// its start with its internal force, so a tolerance of 1 % does not take the rejected force for
+// the load reached at no displacement; the steps go on to the elastic solution.
+TEST(ArcLengthGroupSolver, AnOvershotStepTakesItsInternalForceBack) {
+    LinearCap cap;
+    auto run = capRun({120.0, -900.0, 40.0, 300.0, -250.0, 60.0});
+    run->STINC = 1.005;  // the first predictor goes to 1.005 times the load
+    run->TOL = 0.01;
+    int FLAG = 0;
+    TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
+    ASSERT_EQ(FLAG, ARCLENGTH_LOADREACHED);
+    double exact[6];
+    ASSERT_TRUE(GAUSS_SOLVER(cap.K.data, run->CAPFORCE, exact, 6));
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(run->CAPDISP[i], exact[i], 0.01 * std::fabs(exact[i])) << i;
+}
+
+// The first load step writes the head of a step table to the standard output, once.
+TEST(ArcLengthGroupSolver, TheFirstStepWritesTheTableHead) {
+    LinearCap cap;
+    auto run = capRun({120.0, -900.0, 40.0, 300.0, -250.0, 60.0});
+    int FLAG = 0;
+    testing::internal::CaptureStdout();
+    TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(FLAG, ARCLENGTH_LOADREACHED);
+    EXPECT_EQ(out, "Step    Iter     Tol        LF       Max_Dispt      Force         ArcL\n");
 }
 
 // Two vertical bored piles in clay under a vertical load: at equilibrium each pile's axial

@@ -12,9 +12,6 @@ TEST(AnalysisOutcomeText, EveryOutcomeHasItsOwnWords) {
     EXPECT_EQ(ok.first, "Analysis:\tPile group analysis is successfully completed within the specified tolerance.");
     EXPECT_EQ(analysisOutcomeText(FLAGDISPLACEMENTLIMIT).first,
               "Warning:\tPile cap deflection is larger than the specified allowable deflection.");
-    // An exhausted head curve is not reported as a singular matrix.
-    EXPECT_NE(analysisOutcomeText(FLAGHEADCURVEEXHAUSTED).first, analysisOutcomeText(FLAGSINGULARTANGENT).first);
-    EXPECT_NE(analysisOutcomeText(FLAGHEADCURVEEXHAUSTED).first.find("load-settlement curve"), std::string::npos);
     for (int flag : {102, 103, 104, 105, 106, 107, 0}) EXPECT_FALSE(analysisOutcomeText(flag).success) << flag;
 }
 
@@ -32,8 +29,8 @@ TEST(AnalysisOutcomeText, TheLinesOfEachOutcome) {
          "the input file."},
         {FLAGDISPLACEMENTLIMIT, "Warning:\tPile cap deflection is larger than the specified allowable deflection.",
          std::string("Reason:\t") + inputReason},
-        {FLAGHEADCURVEEXHAUSTED,
-         "Warning:\tThe settlement of a pile head reached the end of its axial load-settlement curve.",
+        // A pile head run off its axial curve and a singular tangent are told alike.
+        {FLAGHEADCURVEEXHAUSTED, "Warning:\tStiffness matrix is singular. The pile group structure is not stable.",
          std::string("Solution:\t") + inputReason},
         {FLAGSINGULARTANGENT, "Warning:\tStiffness matrix is singular. The pile group structure is not stable.",
          std::string("Solution:\t") + inputReason},
@@ -50,10 +47,12 @@ TEST(AnalysisOutcomeText, NamesWhatFailed) {
     EXPECT_EQ(pile.second, "Reason:\tPile 3, plane UV: no convergence");
     const AnalysisOutcomeLines model = analysisOutcomeText(FLAGMODELREFUSED, "Piles 1 and 2 share a head.");
     EXPECT_EQ(model.second, "Solution:\tPiles 1 and 2 share a head.");
-    // A singular tangent keeps its warning; failed pile solves, when they caused it, are the reason.
-    const AnalysisOutcomeLines singular = analysisOutcomeText(FLAGSINGULARTANGENT, "Pile 2 failed.");
-    EXPECT_EQ(singular.first, analysisOutcomeText(FLAGSINGULARTANGENT).first);
-    EXPECT_EQ(singular.second, "Reason:\tPile 2 failed.");
+    // A singular tangent or an exhausted head curve keeps its own two lines whatever the run says.
+    for (int flag : {FLAGHEADCURVEEXHAUSTED, FLAGSINGULARTANGENT}) {
+        const AnalysisOutcomeLines singular = analysisOutcomeText(flag, "Pile 2 failed.");
+        EXPECT_EQ(singular.first, analysisOutcomeText(flag).first);
+        EXPECT_EQ(singular.second, analysisOutcomeText(flag).second);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "pileheadfixture.h"
 
@@ -233,11 +234,12 @@ TEST(CapReaction, LinearGroupTangentIsSymmetricAndPositive) {
     }
 }
 
-// The reactions at the group solver's seven displacements, evaluated together, are bit for bit
-// those of seven separate evaluations, although a step in one direction leaves many planes
-// where they were and those are not solved again. The first displacement moves the piles in
-// plane UV only, so plane UW is skipped there and solved at some steps; pile 5 is refused.
-TEST(CapReaction, SevenDisplacementsTogetherGiveTheSeparateReactionsBitForBit) {
+// The reactions at the group solver's seven displacements, formed in one call one after the
+// other, are bit for bit those of seven separate evaluations, although a step in one direction
+// leaves many planes where they were and those are not solved again. The first displacement
+// moves the piles in plane UV only, so plane UW is skipped there and solved at some steps; pile 5
+// is refused.
+TEST(CapReaction, SevenDisplacementsInOneCallGiveTheSeparateReactionsBitForBit) {
     PileHeadFixture f;
     f.addPile(1.5, 1.0, 1, 0.0, 0.2, 0.0);
     f.addPile(1.5, -1.0, 0, 0.0, 0.0, -0.15);
@@ -249,7 +251,14 @@ TEST(CapReaction, SevenDisplacementsTogetherGiveTheSeparateReactionsBitForBit) {
     Vector6 D[MAXCAPTRIALS], together[MAXCAPTRIALS];
     for (int t = 0; t < MAXCAPTRIALS; ++t) D[t] = u;
     for (int k = 1; k <= 6; ++k) D[k](k) += k <= 3 ? 1.0e-4 : 1.0e-5;
-    capReactionsAtTrials(in, MAXCAPTRIALS, D, *f.work, together, *f.failures);
+    // The displacements one after the other, each announced before its reaction is formed.
+    for (Vector6& R : together) R.fill(std::nan(""));
+    std::vector<int> announced;
+    capReactionsAtTrials(in, MAXCAPTRIALS, D, *f.work, together, *f.failures, [&](int t) {
+        announced.push_back(t);
+        for (int e = 0; e < MAXCAPTRIALS; ++e) EXPECT_EQ(std::isnan(together[e](1)), e >= t) << t << " " << e;
+    });
+    EXPECT_EQ(announced, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     const int failedTogether = f.failures->count;
 
     for (int t = 0; t < MAXCAPTRIALS; ++t) {

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <numbers>
+#include <vector>
 
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
@@ -316,10 +317,22 @@ TEST_F(Analysis, RefusedModelLeavesNoResults) {
     EXPECT_EQ(fs::file_size(dir / "run.grp"), before);
 }
 
-// A soil finding that leaves soil under the piles is a warning: the run goes on and tells it. A
-// profile 10 m deep under piles of 25 m continues downward as its last layer, so the results are
-// those of a layer 40 m thick. Only piles with no soil to stand in are refused before any solve.
-TEST_F(Analysis, SoilFindingsWarnUnlessNoSoilCarriesThePiles) {
+// What the outcome display is told: the input-check code and the outcome of every run.
+struct SummaryRecorder : EngineProgress {
+    std::vector<std::pair<int, int>> summaries;
+    void stepInfo(int, int, int, double, double) override {}
+    void summaryInfo(int code, int outcome) override { summaries.emplace_back(code, outcome); }
+    SummaryRecorder() { setEngineProgress(this); }
+    ~SummaryRecorder() override { setEngineProgress(nullptr); }
+};
+
+// The soil profile is not checked against the piles before the solve: the outcome display is
+// always told "no check" (20). A profile 10 m deep under piles of 25 m continues downward as its
+// last layer, so the results are those of a layer 40 m thick; piles no longer than five widths
+// are analysed; piles standing only in null material, which resists nothing, reach the solver,
+// which finds no balance for them.
+TEST_F(Analysis, TheSoilIsNotCheckedBeforeTheSolve) {
+    SummaryRecorder recorder;
     FX(1) = 400.0;
     ASSERT_EQ(RUNTARNWIK().flag, FLAGCONVERGED);
     double deep[6];
@@ -328,7 +341,6 @@ TEST_F(Analysis, SoilFindingsWarnUnlessNoSoilCarriesThePiles) {
     LAYERTHK(1) = 10.0;
     AnalysisOutcome outcome = RUNTARNWIK();
     EXPECT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
-    EXPECT_EQ(outcome.inputCheck, 24);
     EXPECT_EQ(RESULTSFLAG, 1);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(DISPTPILECAPGC(k + 1), deep[k]) << k;
 
@@ -338,7 +350,6 @@ TEST_F(Analysis, SoilFindingsWarnUnlessNoSoilCarriesThePiles) {
     for (int i = 1; i <= PILEN; ++i) PILELG(i) = 5.0;
     outcome = RUNTARNWIK();
     EXPECT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
-    EXPECT_EQ(outcome.inputCheck, 28);
 
     // A null layer of 6 m over the soil holds the whole of these piles; then no layer holds any.
     LAYERNO = 2;
@@ -350,23 +361,26 @@ TEST_F(Analysis, SoilFindingsWarnUnlessNoSoilCarriesThePiles) {
     for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = nullColumn[r - 1];
     LAYERTYPE(1) = SOILNULL;
     LAYERTHK(1) = 6.0;
-    for (int code : {22, 21}) {
-        SCOPED_TRACE(code);
-        if (code == 21) LAYERNO = 1;
+    for (int layers : {2, 1}) {
+        SCOPED_TRACE(layers);
+        LAYERNO = layers;
         RESULTSFLAG = 1;
         outcome = RUNTARNWIK();
-        EXPECT_EQ(outcome.flag, FLAGMODELREFUSED);
-        EXPECT_EQ(outcome.inputCheck, code);
+        EXPECT_NE(outcome.flag, FLAGMODELREFUSED) << outcome.message;
+        EXPECT_NE(outcome.flag, FLAGCONVERGED) << outcome.message;
         EXPECT_EQ(RESULTSFLAG, 0);
     }
+    ASSERT_EQ(recorder.summaries.size(), 5u);
+    for (const auto& [code, flag] : recorder.summaries) EXPECT_EQ(code, 20) << flag;
 }
 
 // Sand of 10 kN/m3 under the water table weighs nothing there, and the ultimate lateral
-// resistance of the sand models grows with the effective stress: it is zero at every node. The
-// elastic layer below carries the piles, so the run succeeds and names the sand layer beside its
-// outcome. Sand of 11 kN/m3 resists, and so does liquefied sand of 10 kN/m3, whose resistance
-// comes from its depth alone: nothing is told.
-TEST_F(Analysis, ALayerThatResistsNothingIsNamed) {
+// resistance of the sand models grows with the effective stress: it is zero at every node of the
+// layer. The elastic layer below carries the piles, and the run succeeds with nothing told beside
+// its outcome. Sand of 11 kN/m3 resists, and so does liquefied sand of 10 kN/m3, whose resistance
+// comes from its depth alone.
+TEST_F(Analysis, ALayerThatResistsNothingLeavesTheOutcomeAlone) {
+    SummaryRecorder recorder;
     FX(1) = 200.0;
     LAYERNO = 2;
     for (int r = 1; r <= 8; ++r) PYPARA(r, 2) = PYPARA(r, 1);
@@ -382,10 +396,7 @@ TEST_F(Analysis, ALayerThatResistsNothingIsNamed) {
         for (int r = 1; r <= 8; ++r) PYPARA(r, 1) = sand[r - 1];
         const AnalysisOutcome outcome = RUNTARNWIK();
         ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
-        EXPECT_EQ(outcome.inputCheck, 20);
-        EXPECT_EQ(outcome.layerWarning,
-                  "Warning:\tSoil layer 1 (Loose sand) offers no lateral resistance: the ultimate resistance is "
-                  "zero at every node.\r\nSolution:\tReview the unit weight, strength and water table of the layer.");
+        EXPECT_EQ(outcome.message, "");
         for (int i = 1; i <= PILEN; ++i) EXPECT_EQ(PUPXGC(i, 2), 0.0) << i;
     }
     for (const auto& [weight, code] : {std::pair{11.0, 31.0}, std::pair{10.0, 33.0}}) {
@@ -394,25 +405,10 @@ TEST_F(Analysis, ALayerThatResistsNothingIsNamed) {
         PYPARA(6, 1) = code;
         const AnalysisOutcome outcome = RUNTARNWIK();
         ASSERT_EQ(outcome.flag, FLAGCONVERGED) << outcome.message;
-        EXPECT_EQ(outcome.layerWarning, "");
         EXPECT_GT(PUPXGC(1, 2), 0.0);
     }
-    PYPARA(6, 1) = 31.0;
-
-    // Two such layers, both named (the second without a name of its own).
-    LAYERNO = 3;
-    for (int r = 1; r <= 8; ++r) PYPARA(r, 3) = PYPARA(r, 2);
-    LAYERTHK(3) = 40.0;
-    LAYERTYPE(3) = COHESIVESOIL;
-    WATERTABLE(3) = 1;
-    for (int r = 1; r <= 8; ++r) PYPARA(r, 2) = PYPARA(r, 1);
-    PYPARA(1, 1) = PYPARA(1, 2) = 10.0;
-    LAYERTYPE(2) = GRANULARSOIL;
-    LAYERTHK(2) = 2.0;
-    LAYERNAME(2) = "";
-    const std::string warning = RUNTARNWIK().layerWarning;
-    EXPECT_EQ(warning.rfind("Warning:\tSoil layers 1 (Loose sand) and 2 offer no lateral resistance: the ultimate", 0), 0u)
-        << warning;
+    ASSERT_EQ(recorder.summaries.size(), 4u);
+    for (const auto& [code, flag] : recorder.summaries) EXPECT_EQ(std::pair(code, flag), std::pair(20, 101));
 }
 
 // A cap on soft springs (R = 10·u) under 100 kN sideways moves 10 m, beyond the allowable
@@ -457,6 +453,35 @@ TEST_F(Analysis, AFailedSolveStoresWhatTheSolverLeftAndWritesNoResults) {
     ASSERT_TRUE(readProjectFile(INPUTFILENAME.trimmed(), data).ok);
     EXPECT_EQ(data.resultsFlag, 0);
     EXPECT_TRUE(fs::exists(dir / "run.DAT"));
+}
+
+// A run whose final pile results hold a value that is not a number is no success: the value is
+// stored as 0, the run fails and says why, and the project file is written without results.
+TEST_F(Analysis, AResultThatIsNotANumberFailsTheRun) {
+    struct NanProfile : GroupEngine {
+        std::string preparePass(GroupWorkArrays& run) override {
+            for (int p = 1; p <= run.POINTS; ++p) run.MODE3DISPC(1, p) = 0.01 * p;  // an axial curve to 0.5 m
+            return "";
+        }
+        void capReaction(GroupWorkArrays&, const double u[6], double R[6], PileSolveFailures&) override {
+            for (int k = 0; k < 6; ++k) R[k] = 1.0e5 * u[k];
+        }
+        void pileHeadDisplacements(GroupWorkArrays&, const double[6]) override {}
+        void pileTopReaction(GroupWorkArrays& run, const double[6], PileSolveFailures&) override {
+            run.PILEBMUVG(1, 3) = std::nan("");
+        }
+    } cap;
+    onePileAtOrigin();
+    FX(1) = 100.0;
+    BMUV(1, 3) = 7.0;
+    const AnalysisOutcome outcome = runAnalysis(cap);
+    EXPECT_EQ(outcome.flag, FLAGPILESOLVEFAILED);
+    EXPECT_EQ(outcome.message, "The analysis produced a result that is not a number.");
+    EXPECT_EQ(BMUV(1, 3), 0.0);
+    EXPECT_EQ(RESULTSFLAG, 0);
+    ProjectFileData data;
+    ASSERT_TRUE(readProjectFile(INPUTFILENAME.trimmed(), data).ok);
+    EXPECT_EQ(data.resultsFlag, 0);
 }
 
 TEST_F(Analysis, ProgressComesInOrder) {

@@ -25,11 +25,12 @@ public:
     int passes = 0;
     int reactions = 0;
     int failFinal = 0;  // status of a failed final lateral solve, 0 = none
+    std::string prepareProblem;  // what a pass cannot prepare, "" = nothing
 
     std::string preparePass(GroupWorkArrays& run) override {
         ++passes;
         for (int p = 1; p <= run.POINTS; ++p) run.MODE3DISPC(1, p) = headCurveEnd * p / run.POINTS;
-        return "";
+        return prepareProblem;
     }
     void capReaction(GroupWorkArrays&, const double u[6], double R[6], PileSolveFailures&) override {
         ++reactions;
@@ -134,6 +135,8 @@ TEST(GroupSolver, FailureOutcomes) {
         // The cap settles 6 mm; the head curve ends at 1 mm.
         {"head curve exhausted", {2e5, 5e5, 3e5, 4e6, 1e6, 6e6}, 1.0e-3, 0, FLAGHEADCURVEEXHAUSTED},
         {"pile solve failed", {2e5, 5e5, 3e5, 4e6, 1e6, 6e6}, 1.0, 3, FLAGPILESOLVEFAILED},
+        // A tangent that is not a number passes the determinant test but has no correction.
+        {"tangent not a number", {2e5, 5e5, 3e5, 4e6, std::nan(""), 6e6}, 1.0, 0, FLAGSINGULARTANGENT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,9 +153,24 @@ TEST(GroupSolver, FailureOutcomes) {
     }
 }
 
-// A singular tangent formed from failed pile solves names the first failure as its cause; one
-// formed from sound solves keeps the group's own reason.
-TEST(GroupSolver, ASingularTangentOfFailedSolvesNamesTheFirst) {
+// A pass whose piles cannot be prepared (a pile without head curves) is not iterated on curves
+// that are not there: the run fails at once and says what failed.
+TEST(GroupSolver, APassThatCannotBePreparedFailsTheRun) {
+    SpringCap cap;
+    diagonal(cap, kStiff);
+    cap.prepareProblem = "Pile 2: The pile length must be positive";
+    const double F[6] = {1500, -3000, 1000, 0, 0, 0};
+    auto work = oneRun(F);
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(*work, cap, problem);
+    EXPECT_EQ(work->FLAGGRP, FLAGPILESOLVEFAILED);
+    EXPECT_EQ(problem, "Pile 2: The pile length must be positive");
+    EXPECT_EQ(cap.reactions, 0);
+}
+
+// A singular tangent is told as such, whether or not pile solves failed at the trial
+// displacements: the run names no pile for it.
+TEST(GroupSolver, ASingularTangentIsToldAsSuchAfterFailedSolves) {
     struct FailingPiles : SpringCap {
         bool failing = true;
         void capReaction(GroupWorkArrays& run, const double u[6], double R[6], PileSolveFailures& failed) override {
@@ -174,10 +192,22 @@ TEST(GroupSolver, ASingularTangentOfFailedSolvesNamesTheFirst) {
         std::string problem;
         TARNWIKSOLVERSUCCESSIVECORRECTION(*work, cap, problem);
         EXPECT_EQ(work->FLAGGRP, FLAGSINGULARTANGENT);
-        EXPECT_EQ(problem, failing ? "The pile solves at the trial displacements failed, the first: Pile 2, plane UV: "
-                                     "the lateral solve reached its load-step limit (status 105)."
-                                   : "");
+        EXPECT_EQ(problem, "");
     }
+}
+
+// Only a determinant of at most 0.001 in magnitude is singular: one too large for a double, of
+// a cap very stiff in one direction, lets the iteration go on to the exact solution.
+TEST(GroupSolver, ADeterminantBeyondTheLargestDoubleIsNoSingularTangent) {
+    SpringCap cap;
+    const double k[6] = {1.0e300, 5e5, 3e5, 4e6, 1e6, 6e6};
+    diagonal(cap, k);
+    const double F[6] = {1500, -3000, 1000, 0, 0, 0};
+    auto work = oneRun(F);
+    std::string problem;
+    TARNWIKSOLVERSUCCESSIVECORRECTION(*work, cap, problem);
+    ASSERT_EQ(work->FLAGGRP, FLAGCONVERGED);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(work->CAPDISP[i], F[i] / k[i], 1e-9 * std::fabs(F[i] / k[i])) << i;
 }
 
 // A cap on springs K whose finite-difference tangent comes out as 2K: every correction goes
@@ -192,8 +222,8 @@ TEST(GroupSolver, StartValuesStepsAndDamping) {
         std::vector<std::array<double, 6>> at;      // u of every iteration
         std::vector<std::array<double, 6>> steps;   // the six tangent steps of every iteration
         std::vector<std::array<double, 6>> after;   // u after every correction
-        void capReactions(GroupWorkArrays&, int count, const double (*u)[6], double (*R)[6],
-                          PileSolveFailures&) override {
+        void capReactions(GroupWorkArrays&, int count, const double (*u)[6], double (*R)[6], PileSolveFailures&,
+                          vl::FunctionRef<void(int)>) override {
             ASSERT_EQ(count, 7);
             std::array<double, 6> base{}, step{};
             for (int i = 0; i < 6; ++i) {
@@ -352,18 +382,29 @@ TEST(GroupSolver, HeadCurveMarkOfTheConvergedPass) {
     }
 }
 
-TEST(GroupSolver, ReportsProgressInOrder) {
+// Each of the seven reactions of an iteration is announced just before it is formed: the
+// column of the tangent it serves (0 for the reaction at the cap displacement itself), then the
+// reaction; the running summary closes the iteration.
+TEST(GroupSolver, ReportsProgressBeforeEachReaction) {
+    std::vector<std::string> events;
     struct Recorder : EngineProgress {
-        std::vector<int> columns;
-        int results = 0;
+        std::vector<std::string>* events = nullptr;
         void stepInfo(int pile, int, int column, double, double) override {
             EXPECT_EQ(pile, 1);
-            columns.push_back(column);
+            events->push_back("step " + std::to_string(column));
         }
-        void resultsInfo(double, double) override { ++results; }
+        void resultsInfo(double, double) override { events->push_back("summary"); }
     } recorder;
+    recorder.events = &events;
+    struct CountingCap : SpringCap {
+        std::vector<std::string>* events = nullptr;
+        void capReaction(GroupWorkArrays& run, const double u[6], double R[6], PileSolveFailures& failed) override {
+            SpringCap::capReaction(run, u, R, failed);
+            events->push_back("reaction");
+        }
+    } cap;
+    cap.events = &events;
     setEngineProgress(&recorder);
-    SpringCap cap;
     diagonal(cap, kStiff);
     const double F[6] = {1500, 0, 0, 0, 0, 0};
     auto work = oneRun(F);
@@ -372,9 +413,15 @@ TEST(GroupSolver, ReportsProgressInOrder) {
     TARNWIKSOLVERSUCCESSIVECORRECTION(run, cap, problem);
     setEngineProgress(nullptr);
     ASSERT_EQ(run.FLAGGRP, FLAGCONVERGED);
-    ASSERT_EQ(recorder.columns.size(), 14u);  // two iterations of seven reactions
-    for (std::size_t i = 0; i < 14; ++i) EXPECT_EQ(recorder.columns[i], static_cast<int>(i % 7));
-    EXPECT_EQ(recorder.results, 2);
+    std::vector<std::string> iteration;
+    for (int k = 0; k <= 6; ++k) {
+        iteration.push_back("step " + std::to_string(k));
+        iteration.push_back("reaction");
+    }
+    iteration.push_back("summary");
+    std::vector<std::string> expected = iteration;  // two iterations
+    expected.insert(expected.end(), iteration.begin(), iteration.end());
+    EXPECT_EQ(events, expected);
 }
 
 }  // namespace
