@@ -120,6 +120,14 @@ TEST_F(DistributedLoads, AddPutsTheNewRowOneNodeDeeperWithTheLastRowsValues) {
     }
     EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 3), 44.0);
     EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 5, 3), -1.5);
+    // At the last node the new row names the same node: Apply reads it after the typed row, so a
+    // copy of the value held before would put that value back over the one typed.
+    rows({1, 51});
+    openTable();
+    setCell(2, 3, 12.5);
+    ADDDISTRIBUTEDLOADS();
+    UPDATEDISTRILOADS();
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(51), 12.5);
 
     // An empty table gets row 1 at node 1 with zeros.
     rows({});
