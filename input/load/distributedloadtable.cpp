@@ -112,7 +112,8 @@ void ADDDISTRIBUTEDLOADS() {
     const int rows = d::rowCount();
     if (rows >= rowLimit()) return;
     // The new row repeats the last row as it shows: a value just typed there, which no Return
-    // has stored yet, is taken first rather than the one it replaced.
+    // has stored yet, is taken first. Copied from the model instead, at the last node the new
+    // row would name the same node and, read back after the typed row, undo what was typed.
     if (rows >= 1) readRow(rows, true);
     const int last = d::nodeOfRow(rows);
     DISTRILOADNUM = rows + 1;
