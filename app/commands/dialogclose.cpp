@@ -184,8 +184,8 @@ const std::vector<InputStep> inputSteps = {
 struct DialogClose {
     int dialog;
     std::vector<ShellStep> steps;
-    // Its steps decide whether the dialog goes (the wizard asks first, and stays after Cancel or
-    // a refused layout): no other step hides it.
+    // Its steps decide whether the dialog goes (the wizard asks first, and stays when that
+    // question is cancelled): no other step hides it.
     bool hidesItself = false;
 };
 

@@ -191,9 +191,9 @@ const std::vector<InputButton> inputButtons = {
      0,
      {{"SAVEPILETOPCONNECTIONINPUT; LOADPILETOPCONNECTIONINPUT", gridStep<pilelayout::ConnectionApplyButton>},
       groundProfileStep}},
-    // Pile layout: panel 182, dialogs 184 and 133 (each acts on the dialog that sent it). Every
-    // store or change of the layout, Apply and the table's Add, Delete and Save included, brings
-    // the 3D view up to date, which stands beside the dialog while it is up.
+    // Pile layout: panel 182, dialogs 184 and 133 (each acts on the dialog that sent it). The 3D
+    // view is rebuilt after the panel's Add and Delete and when a dialog is left; Apply and the
+    // table's Add, Delete and Save leave it until then.
     {pilelayout::AddButton,
      {pilelayout::PileLayoutDialog, pilelayout::PileListPanel},
      0,
@@ -209,7 +209,7 @@ const std::vector<InputButton> inputButtons = {
     {pilelayout::ApplyButton,
      {pilelayout::PileLayoutDialog, pilelayout::PilePositionDialog},
      0,
-     {{"SAVEPILEPOS; PLOTPILELAYOUT; DISPLAYPILEPOS", layoutStep<pilelayout::ApplyButton>}, currentViewStep}},
+     {{"SAVEPILEPOS; PLOTPILELAYOUT; DISPLAYPILEPOS", layoutStep<pilelayout::ApplyButton>}}},
     {pilelayout::OkButton,
      {pilelayout::PileLayoutDialog, pilelayout::PilePositionDialog},
      0,
@@ -238,15 +238,15 @@ const std::vector<InputButton> inputButtons = {
     {pilelayout::TableAddButton,
      {pilelayout::LayoutTableDialog},
      0,
-     {{"ADDPILELAYOUTTABLEINPUT", gridStep<pilelayout::TableAddButton>}, currentViewStep}},
+     {{"ADDPILELAYOUTTABLEINPUT", gridStep<pilelayout::TableAddButton>}}},
     {pilelayout::TableDeleteButton,
      {pilelayout::LayoutTableDialog},
      0,
-     {{"DELETEPILELAYOUTTABLEINPUT", gridStep<pilelayout::TableDeleteButton>}, currentViewStep}},
+     {{"DELETEPILELAYOUTTABLEINPUT", gridStep<pilelayout::TableDeleteButton>}}},
     {pilelayout::TableSaveButton,
      {pilelayout::LayoutTableDialog},
      0,
-     {{"SAVEPILELAYOUTTABLEINPUT; LOADPILELAYOUTTABLEINPUT", gridStep<pilelayout::TableSaveButton>}, currentViewStep}},
+     {{"SAVEPILELAYOUTTABLEINPUT; LOADPILELAYOUTTABLEINPUT", gridStep<pilelayout::TableSaveButton>}}},
     {pilelayout::TableOkButton,
      {pilelayout::LayoutTableDialog},
      0,

@@ -12,9 +12,7 @@ void ADDPILELENGTH() {
     // The buttons can still show an earlier count after the table or the wizard changed it.
     const int n = appendPile();
     if (n == 0) return;
-    // Showing the new pile keeps a later store of dialog 133 from writing another pile's values
-    // into it.
-    DISPLAYPILELENGTH(n);
+    showAddedPile(n);
     LOADPILEPOSLIST();
     PLOTPILELAYOUT();
 }

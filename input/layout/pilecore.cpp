@@ -22,9 +22,9 @@ namespace {
 
 constexpr double minimumHeadSpacing = 0.1;
 
-// The number in as many digits as it has: "(I1)", "(I2)" or "(I3)".
-std::string numberText(int n) {
-    const char* format = n < 10 ? "(I1)" : n < 100 ? "(I2)" : "(I3)";
+// The number in as many digits as it has: "(I1)", "(I2)" or "(I3)"; or "(I3)" from 10 on.
+std::string numberText(int n, EntryDigits digits) {
+    const char* format = n < 10 ? "(I1)" : n < 100 && digits == EntryDigits::AsMany ? "(I2)" : "(I3)";
     return vl::formatInteger(n, format).value_or("***");
 }
 
@@ -73,21 +73,17 @@ bool pileHeadsTooClose() {
     return false;
 }
 
-std::string pileEntry(int n) { return "Pile    " + numberText(n); }
+std::string pileEntry(int n, EntryDigits digits) { return "Pile    " + numberText(n, digits); }
 
-std::string sectionEntry(int n, SectionDigits digits) {
-    if (digits == SectionDigits::TwoDigitsAsThree && n >= 10 && n < 100)
-        return "Section    " + vl::formatInteger(n, "(I3)").value_or("***");
-    return "Section    " + numberText(n);
-}
+std::string sectionEntry(int n, EntryDigits digits) { return "Section    " + numberText(n, digits); }
 
-std::vector<std::string> pileEntries() {
+std::vector<std::string> pileEntries(EntryDigits digits) {
     std::vector<std::string> list;
-    for (int i = 1; i <= PILEN; ++i) list.push_back(pileEntry(i));
+    for (int i = 1; i <= PILEN; ++i) list.push_back(pileEntry(i, digits));
     return list;
 }
 
-std::vector<std::string> sectionEntries(SectionDigits digits) {
+std::vector<std::string> sectionEntries(EntryDigits digits) {
     std::vector<std::string> list;
     for (int k = 1; k <= PILESECNUM; ++k) list.push_back(sectionEntry(k, digits));
     return list;
@@ -111,7 +107,7 @@ void setAddDeleteButtons(int add, int remove) {
 
 int validPile(int chosen) { return chosen >= 1 && chosen <= PILEN ? chosen : 0; }
 
-void putSectionMenu(int num, SectionDigits digits) {
+void putSectionMenu(int num, EntryDigits digits) {
     WDialogPutMenu(SectionMenu, sectionEntries(digits), PILESECNUM, PILETYPEG(num));
 }
 

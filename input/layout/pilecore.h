@@ -24,15 +24,15 @@ void storeBatterAngles(int i);
 // Whether any two pile heads lie 0.1 m or less apart.
 bool pileHeadsTooClose();
 
-// "Pile    n" and "Section    n", the number without a leading blank. Showing a single pile in
-// the layout dialog writes sections 10 to 99 three digits wide, one blank before them, as that
-// display always has.
-enum class SectionDigits { AsMany, TwoDigitsAsThree };
-std::string pileEntry(int n);
-std::string sectionEntry(int n, SectionDigits digits = SectionDigits::AsMany);
+// "Pile    n" and "Section    n", the number without a leading blank. Two lists of the layout
+// dialog write numbers 10 to 99 three digits wide, one blank before them, as they always have:
+// the sections when it shows a single pile, the piles after an Add.
+enum class EntryDigits { AsMany, TwoDigitsAsThree };
+std::string pileEntry(int n, EntryDigits digits = EntryDigits::AsMany);
+std::string sectionEntry(int n, EntryDigits digits = EntryDigits::AsMany);
 // The entries of piles 1..PILEN and of sections 1..PILESECNUM.
-std::vector<std::string> pileEntries();
-std::vector<std::string> sectionEntries(SectionDigits digits = SectionDigits::AsMany);
+std::vector<std::string> pileEntries(EntryDigits digits = EntryDigits::AsMany);
+std::vector<std::string> sectionEntries(EntryDigits digits = EntryDigits::AsMany);
 
 // Appends a copy of the last pile moved by six times its section's first dimension, in X for an
 // odd new number and in Z for an even one; the new number, or 0 when the layout is empty or full.
@@ -46,7 +46,7 @@ void setAddDeleteButtons(int add = pilelayout::AddButton, int remove = pilelayou
 int validPile(int chosen);
 
 // The current dialog's section menu with the section of pile `num` chosen.
-void putSectionMenu(int num, SectionDigits digits = SectionDigits::AsMany);
+void putSectionMenu(int num, EntryDigits digits = EntryDigits::AsMany);
 // The current dialog's head, length and batter fields of pile `num` and the pile-top level.
 void putPileFields(int num);
 // Pile `num` from the current dialog: the chosen section and every value field; a blank field

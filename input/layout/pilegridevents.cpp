@@ -52,10 +52,10 @@ bool wizardButton(int button) {
             LOADPILELAYOUTSPACING(SPACINGDIRECTION);
             show(SpacingDialog);
             return true;
-        // A refused layout keeps the wizard open with what was typed, to be mended.
+        // Hidden first: a refused layout leaves it hidden, its entries kept for the next opening.
         case WizardOkButton:
-            if (!SAVEWIZARDPILELAYOUTINPUT()) return true;
             hide(LayoutWizardDialog);
+            if (!SAVEWIZARDPILELAYOUTINPUT()) return true;
             LOADPILEPOSLIST();
             return true;
         // The close box and Escape generate the layout only from a wizard the user edited, and
@@ -74,8 +74,8 @@ bool wizardButton(int button) {
                 hide(LayoutWizardDialog);
                 return true;
             }
-            if (!SAVEWIZARDPILELAYOUTINPUT()) return true;
             hide(LayoutWizardDialog);
+            if (!SAVEWIZARDPILELAYOUTINPUT()) return true;
             // The list first: the plot marks the pile chosen there.
             LOADPILEPOSLIST();
             showLayoutPlot();

@@ -18,9 +18,9 @@ namespace {
 
 void selectDialog() { WDialogLoad(PileLayoutDialog); }
 
-void putPileList(int selected) {
+void putPileList(int selected, EntryDigits digits = EntryDigits::AsMany) {
     setAddDeleteButtons();
-    WDialogPutMenu(PileList, pileEntries(), PILEN, selected);
+    WDialogPutMenu(PileList, pileEntries(digits), PILEN, selected);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void LOADPILELENGTHINFO() {
 void DISPLAYPILELENGTH(const int& NUM) {
     selectDialog();
     if (validPile(NUM) == 0) return;
-    putSectionMenu(NUM, SectionDigits::TwoDigitsAsThree);
+    putSectionMenu(NUM, EntryDigits::TwoDigitsAsThree);
     putPileList(NUM);
     putPileFields(NUM);
     WDebugInteger("Num", NUM);
@@ -54,6 +54,13 @@ void UPDATEPILELAYOUT(const int& NUM) {
     putPileFields(NUM);
     WDebugDouble("PileXbG", PILEXBG(NUM));
     WDebugDouble("PileZbG", PILEZBG(NUM));
+}
+
+void showAddedPile(int NUM) {
+    selectDialog();
+    if (validPile(NUM) == 0) return;
+    putPileList(NUM, EntryDigits::TwoDigitsAsThree);
+    UPDATEPILELAYOUT(NUM);
 }
 
 void SAVEPILELENGTH() {

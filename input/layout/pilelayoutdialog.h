@@ -10,6 +10,9 @@ void LOADPILELENGTHINFO();
 void DISPLAYPILELENGTH(const int& NUM);
 // Shows pile NUM without touching the pile list or the buttons.
 void UPDATEPILELAYOUT(const int& NUM);
+// After Add: the pile list rebuilt with pile NUM chosen and that pile shown, so that a later
+// store of the dialog writes the new pile's own values into it.
+void showAddedPile(int NUM);
 // Stores the pile chosen in the dialog's list, redraws the plot and warns, once, of two heads
 // 0.1 m or less apart, showing the dialog again.
 void SAVEPILELENGTH();

@@ -35,6 +35,18 @@ void putRow(int i) {
     showGridNumber(LayoutGrid, 6, i, PILEZBG(i));
 }
 
+// Row i of the grid into pile i: head, length, batters with their angles, and the section chosen.
+void readRow(int i) {
+    readGridNumber(LayoutGrid, 2, i, PILEXG(i));
+    readGridNumber(LayoutGrid, 3, i, PILEZG(i));
+    readGridNumber(LayoutGrid, 4, i, PILELG(i));
+    readGridNumber(LayoutGrid, 5, i, PILEXBG(i));
+    readGridNumber(LayoutGrid, 6, i, PILEZBG(i));
+    if (const int section = chosenGridOption(LayoutGrid, SectionColumn, i); section >= 1 && section <= PILESECNUM)
+        PILETYPEG(i) = section;
+    storeBatterAngles(i);
+}
+
 void sizeGrid() {
     WGridRows(LayoutGrid, PILEN);
     WGridColourLines(LayoutGrid, GridLineGrey);
@@ -105,15 +117,8 @@ void DELETEPILELAYOUTTABLEINPUT() {
 void SAVEPILELAYOUTTABLEINPUT() {
     WDialogSelect(LayoutTableDialog);
     for (int i = 1; i <= PILEN; ++i) {
-        readGridNumber(LayoutGrid, 2, i, PILEXG(i));
-        readGridNumber(LayoutGrid, 3, i, PILEZG(i));
-        readGridNumber(LayoutGrid, 4, i, PILELG(i));
-        readGridNumber(LayoutGrid, 5, i, PILEXBG(i));
-        readGridNumber(LayoutGrid, 6, i, PILEZBG(i));
-        if (const int section = chosenGridOption(LayoutGrid, SectionColumn, i); section >= 1 && section <= PILESECNUM)
-            PILETYPEG(i) = section;
+        readRow(i);
         WDebugInteger("PileTypeG =", PILETYPEG(i));
-        storeBatterAngles(i);
     }
     PLOTPILELAYOUT();
 }

@@ -37,21 +37,22 @@ std::string i3(int n) {
 
 int rowLimit() { return std::min({d::nodeCount(), GridRows, MAXDISTRILOADROWS}); }
 
-// A loaded table of as many rows as nodes takes no further row, as Add and Delete hold it; one
-// of a single row none fewer. The dialog keeps its states between showings, so loading sets
-// both: a table reset to one row while Add was greyed would otherwise never take a row again.
+// Loading greys Add from 50 rows on and Delete below two. Add is enabled below that too: the
+// dialog keeps its states between showings, and a table reset to one row while Add was greyed
+// would otherwise never take a row again.
+constexpr int LoadedRowsWithoutAdd = 50;
 void loadedButtons() {
     const int n = d::rowCount();
     WDialogFieldState(DeleteLoad, n < 2 ? Greyed : Enabled);
-    WDialogFieldState(AddLoad, n >= rowLimit() ? Greyed : Enabled);
+    WDialogFieldState(AddLoad, n >= std::min(LoadedRowsWithoutAdd, rowLimit()) ? Greyed : Enabled);
 }
 
-// After Add: Add greys once the rows or the new row's node reach the last node. Delete is
-// enabled whenever two rows stand, also when Add greys at the second row.
+// After Add: Add greys once the rows or the new row's node reach the last node; otherwise Delete
+// is enabled.
 void addedButtons(int node) {
     const int n = d::rowCount();
     if (n >= rowLimit() || node >= d::nodeCount()) WDialogFieldState(AddLoad, Greyed);
-    if (n >= 2) WDialogFieldState(DeleteLoad, Enabled);
+    else WDialogFieldState(DeleteLoad, Enabled);
 }
 
 // After Delete: Add by the row count alone, whatever node the last row names.
@@ -78,6 +79,18 @@ int rowNode(int r) {
     return option;
 }
 
+// Row r of the grid into the model: its node, and the shear and moment (and displacement, when
+// asked) at that node. The node that row names, 0 when it names none and nothing was read.
+int readRow(int r, bool displacement) {
+    const int n = rowNode(r);
+    if (!d::isNode(n)) return 0;
+    d::setNodeOfRow(r, n);
+    d::shear(n) = gridNumber(DistributedGrid, ShearColumn, r);
+    d::moment(n) = gridNumber(DistributedGrid, MomentColumn, r);
+    if (displacement) d::displacement(n) = gridNumber(DistributedGrid, DisplacementColumn, r);
+    return n;
+}
+
 }  // namespace
 
 void LOADDISTRIBUTEDLOADSTABLE() {
@@ -98,6 +111,10 @@ void ADDDISTRIBUTEDLOADS() {
     WDialogSelect(DistributedTable);
     const int rows = d::rowCount();
     if (rows >= rowLimit()) return;
+    // The new row repeats the last row as it shows: a value just typed there, which no Return
+    // has stored yet, is taken first. Copied from the model instead, at the last node the new
+    // row would name the same node and, read back after the typed row, undo what was typed.
+    if (rows >= 1) readRow(rows, true);
     const int last = d::nodeOfRow(rows);
     DISTRILOADNUM = rows + 1;
     WGridRows(DistributedGrid, DISTRILOADNUM);
@@ -128,14 +145,7 @@ void DELETEDISTRIBUTEDLOADS() {
 void readDistributedLoadRows(bool displacements) {
     WDialogSelect(DistributedTable);
     WGridSort(DistributedGrid, NodeColumn);
-    for (int r = 1; r <= d::rowCount(); ++r) {
-        const int n = rowNode(r);
-        if (!d::isNode(n)) continue;
-        d::setNodeOfRow(r, n);
-        d::shear(n) = gridNumber(DistributedGrid, ShearColumn, r);
-        d::moment(n) = gridNumber(DistributedGrid, MomentColumn, r);
-        if (displacements) d::displacement(n) = gridNumber(DistributedGrid, DisplacementColumn, r);
-    }
+    for (int r = 1; r <= d::rowCount(); ++r) readRow(r, displacements);
 }
 
 void UPDATEDISTRILOADS() {
@@ -163,10 +173,5 @@ void OPENDISTRIBUTEDLOADDIALOG() {
 void distributedLoadRowChanged(int r) {
     WDialogSelect(DistributedTable);
     if (r < 1 || r > d::rowCount()) return;
-    const int n = rowNode(r);
-    if (!d::isNode(n)) return;
-    d::setNodeOfRow(r, n);
-    showGridNumber(DistributedGrid, DepthColumn, r, d::depth(n));
-    d::shear(n) = gridNumber(DistributedGrid, ShearColumn, r);
-    d::moment(n) = gridNumber(DistributedGrid, MomentColumn, r);
+    if (const int n = readRow(r, false)) showGridNumber(DistributedGrid, DepthColumn, r, d::depth(n));
 }

@@ -69,9 +69,8 @@ void DELETEPILELOADTABLEINPUT() {
     WGridDeleteRows(CaseGrid, r, 1, 1);
     setButtons();
     for (int i = 1; i <= LOADNUM; ++i) WGridPutCellInteger(CaseGrid, NumberColumn, i, i);
+    // The model's cases move only at the read-back (Save, OK or the close).
     WGridSetCell(CaseGrid, NameColumn, LOADNUM);
-    // The model's cases move only at the read-back; the resultant follows the rows meanwhile.
-    SAVEPILELOADTABLEINPUT();
 }
 
 void SAVEPILELOADTABLEINPUT() {

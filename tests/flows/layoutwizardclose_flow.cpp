@@ -1,5 +1,6 @@
 // The layout wizard closed without an edit changes nothing: Escape and the close box leave the
-// piles where they were, numbered as they were, and no question about unsaved changes follows.
+// piles where they were, numbered as they were, and no question about unsaved changes follows;
+// a layout refused for its size puts the wizard away with the counts typed kept.
 #include <vector>
 
 #include "model/inputpara.h"
@@ -40,4 +41,27 @@ FLOW(LayoutWizardClose, EscapeAndTheCloseBoxOnAnUneditedWizardKeepTheLayout) {
     // Nothing to save: Exit ends without a question (one unanswered would fail the flow).
     p.menu({"File", "Exit"});
     EXPECT_TRUE(p.ended());
+}
+
+// Too many piles asked for: OK says so, the wizard is put away with the layout unchanged, and
+// opened again it shows the counts as they were typed, to be mended.
+FLOW(LayoutWizardClose, ARefusedLayoutPutsTheWizardAwayWithItsCountsKept) {
+    constexpr int kFirstCount = 1533, kSecondCount = 1534, kOk = 1537;
+    flows::newProject(p);
+    const std::vector<double> before = pileCoordinates(p);
+    p.menu({"Define", "Pile Length and Layout Wizard"});
+    ASSERT_TRUE(p.dialogShown(kWizard));
+    p.type(kWizard, kFirstCount, "20");
+    p.type(kWizard, kSecondCount, "26");
+    p.answers().answerMessageBox(plat::ButtonOk);
+    p.click(kWizard, kOk);
+    ASSERT_EQ(p.messages().size(), 1u);
+    EXPECT_EQ(p.messages()[0],
+              "The maximum pile number of 500 has been exceeded. Please reduce the input grid number.");
+    EXPECT_FALSE(p.dialogShown(kWizard));
+    EXPECT_EQ(pileCoordinates(p), before);
+    p.menu({"Define", "Pile Length and Layout Wizard"});
+    ASSERT_TRUE(p.dialogShown(kWizard));
+    EXPECT_EQ(p.fieldText(kWizard, kFirstCount), "20");
+    EXPECT_EQ(p.fieldText(kWizard, kSecondCount), "26");
 }

@@ -1,7 +1,7 @@
 // The engineer entering load cases: the input tree shows the loads the load case page's OK
 // stored, and a project of no case (or of no pile) shows no case (no pile) of the project opened
-// before it; the distributed-load table offers a row for every node of a pile, whether it was
-// just filled or opened again.
+// before it; the distributed-load table takes rows up to the last node of a pile, and a value
+// typed into its last row is what Add repeats.
 #include <string>
 #include <vector>
 
@@ -95,9 +95,9 @@ FLOW_ARGS(LoadInput, AProjectOfNoPileShowsNoGroupFactorsOfTheProjectBefore,
     p.click(kGroupFactors, kGroupOk);
 }
 
-// A new project's piles have 50 elements, 51 nodes: the table takes a row for each, also when
-// it is opened again holding 50 of them.
-FLOW(LoadInput, TheDistributedLoadTableTakesARowForEveryNode) {
+// A new project's piles have 50 elements, 51 nodes: Add fills the table up to a row for the last
+// node. Opened again holding 50 rows, the table greys Add; a Delete offers it again.
+FLOW(LoadInput, TheDistributedLoadTableTakesRowsUpToTheLastNode) {
     flows::newProject(p);
     p.menu({"Define", "Cyclic Loading Option"});
     p.clickItem(LoadsDialog, LoadsTab, "Distributed Loads");
@@ -106,12 +106,57 @@ FLOW(LoadInput, TheDistributedLoadTableTakesARowForEveryNode) {
     ASSERT_TRUE(p.dialogShown(DistributedTable));
     for (int n = 2; n <= 50; ++n) p.click(DistributedTable, AddLoad);
     ASSERT_EQ(p.read([] { return DISTRILOADNUM; }), 50);
+    EXPECT_TRUE(offered(p, DistributedTable, AddLoad)) << "node 51 has no row yet";
     p.closeDialog(DistributedTable);
     p.click(DistributedPage, DefineDistributed);
     ASSERT_TRUE(p.dialogShown(DistributedTable));
-    EXPECT_TRUE(offered(p, DistributedTable, AddLoad)) << "node 51 has no row yet";
+    EXPECT_FALSE(offered(p, DistributedTable, AddLoad)) << "a table of 50 rows opens with Add greyed";
+    p.clickCell(DistributedTable, DistributedGrid, 1, 3);
+    p.click(DistributedTable, DeleteLoad);
+    ASSERT_EQ(p.read([] { return DISTRILOADNUM; }), 49);
+    ASSERT_TRUE(offered(p, DistributedTable, AddLoad));
     p.click(DistributedTable, AddLoad);
-    EXPECT_EQ(p.read([] { return DISTRILOADNUM; }), 51);
-    EXPECT_EQ(p.read([] { return DISTRILOADNODEARRAY(51); }), 51);
-    EXPECT_FALSE(offered(p, DistributedTable, AddLoad)) << "every node has its row";
+    EXPECT_EQ(p.read([] { return DISTRILOADNUM; }), 50);
+    EXPECT_EQ(p.read([] { return DISTRILOADNODEARRAY(50); }), 51);
+    EXPECT_FALSE(offered(p, DistributedTable, AddLoad)) << "the last node has its row";
+}
+
+// A value typed into the last row and Add pressed at once, with no Return to store it: the new
+// row repeats what the last row shows, and the model holds it at both nodes.
+FLOW(LoadInput, AddRepeatsTheValuesJustTypedIntoTheLastRow) {
+    flows::newProject(p);
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(LoadsDialog, LoadsTab, "Distributed Loads");
+    p.click(DistributedPage, ManualDistributedRadio);
+    p.click(DistributedPage, DefineDistributed);
+    ASSERT_TRUE(p.dialogShown(DistributedTable));
+    struct Typed {
+        int column;
+        const char* text;
+        double (*held)(int node);
+    };
+    const Typed typed[] = {
+        {3, "12.5", [](int n) { return DISTRIHORLOADARRAY(n); }},
+        {4, "-7.25", [](int n) { return DISTRIBMARRAY(n); }},
+        {5, "3.5", [](int n) { return DISTRIDISPARRAY(n); }},
+    };
+    for (const Typed& t : typed) {
+        const int last = p.read([] { return DISTRILOADNUM; });
+        // The displacement column lies past the grid's right edge: Tab brings it into view.
+        if (t.column == 5) {
+            p.clickCell(DistributedTable, DistributedGrid, last, 4);
+            p.key(Qt::Key_Tab);
+            p.typeText(t.text);
+        } else {
+            p.typeCell(DistributedTable, DistributedGrid, last, t.column, t.text);
+        }
+        p.click(DistributedTable, AddLoad);
+        ASSERT_EQ(p.read([] { return DISTRILOADNUM; }), last + 1) << t.column;
+        EXPECT_EQ(p.cellText(DistributedTable, DistributedGrid, last + 1, t.column),
+                  p.cellText(DistributedTable, DistributedGrid, last, t.column))
+            << "column " << t.column;
+        const double value = std::stod(t.text);
+        EXPECT_EQ(p.read([&] { return t.held(last); }), value) << "column " << t.column << ", node " << last;
+        EXPECT_EQ(p.read([&] { return t.held(last + 1); }), value) << "column " << t.column << ", node " << last + 1;
+    }
 }

@@ -4,8 +4,8 @@
 // whose web or flanges outgrow it is refused and stays in view to be mended; a section
 // chosen in a row of the table stays chosen when a pile is
 // added, waiting for the save as the numbers typed into the rows do; and the layout wizard,
-// closed after an edit, stays up when the engineer cancels the question or asks for too many
-// piles.
+// closed after an edit, stays up when the engineer cancels the question and, refusing too many
+// piles, keeps the counts typed for its next opening.
 #include <string>
 
 #include "app/resid.h"
@@ -142,7 +142,7 @@ FLOW(PilesAndSections, ASectionChosenInTheTableStaysChosenWhenAPileIsAdded) {
     EXPECT_FALSE(p.dialogShown(kTable));
 }
 
-FLOW(PilesAndSections, TheWizardStaysUpWithWhatWasTypedAfterCancelOrARefusedLayout) {
+FLOW(PilesAndSections, TheWizardStaysUpAfterCancelAndKeepsWhatWasTypedAfterARefusedLayout) {
     flows::newProject(p);
     p.menu({"Define", "Pile Length and Layout Wizard"});
     p.type(kWizard, kFirstCount, "3");
@@ -154,15 +154,18 @@ FLOW(PilesAndSections, TheWizardStaysUpWithWhatWasTypedAfterCancelOrARefusedLayo
     p.key(flows::Escape);
     EXPECT_TRUE(p.dialogShown(kWizard)) << "Escape, then Cancel";
 
-    // 20 by 26 piles are too many: refused, and the wizard stays to be mended.
+    // 20 by 26 piles are too many: refused, the wizard put away with the counts kept for mending.
     p.type(kWizard, kFirstCount, "20");
     p.type(kWizard, kSecondCount, "26");
     p.answers().answerMessageBox(plat::ButtonYes);
     p.answers().answerMessageBox(plat::ButtonOk);
     p.closeDialog(kWizard);
     EXPECT_EQ(p.messages().back(), "The maximum pile number of 500 has been exceeded. Please reduce the input grid number.");
-    EXPECT_TRUE(p.dialogShown(kWizard)) << "refused";
+    EXPECT_FALSE(p.dialogShown(kWizard)) << "refused";
     EXPECT_EQ(p.read([] { return PILEN; }), 4);
+    p.menu({"Define", "Pile Length and Layout Wizard"});
+    EXPECT_EQ(p.fieldText(kWizard, kFirstCount), "20");
+    EXPECT_EQ(p.fieldText(kWizard, kSecondCount), "26");
     p.type(kWizard, kSecondCount, "25");
     p.answers().answerMessageBox(plat::ButtonYes);
     p.closeDialog(kWizard);

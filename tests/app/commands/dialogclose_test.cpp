@@ -198,15 +198,16 @@ TEST_F(Closes, ByDialogNumberBeforeAndAfterTheCode) {
 }
 
 // The close box of an edited wizard asks whether to generate: Cancel keeps the wizard up with
-// what was typed, and so does a layout refused for its size; No closes it without a change.
-TEST_F(Closes, TheWizardStaysUpAfterCancelOrARefusedLayout) {
+// what was typed; a layout refused for its size puts it away with what was typed kept for the
+// next opening; No closes it without a change.
+TEST_F(Closes, TheWizardStaysUpAfterCancelAndKeepsItsEntriesAfterARefusedLayout) {
     openAsTheUserDoes(186);
     const int piles = PILEN;
     const struct {
         int answer;
         const char* first, *second;
         bool stays;
-    } cases[] = {{AnswerCancel, "3", "3", true}, {AnswerYes, "20", "26", true}, {AnswerNo, "3", "3", false}};
+    } cases[] = {{AnswerCancel, "3", "3", true}, {AnswerYes, "20", "26", false}, {AnswerNo, "3", "3", false}};
     for (const auto& c : cases) {
         if (!shown(186)) openAsTheUserDoes(186);
         WDialogSelect(186);
@@ -218,7 +219,7 @@ TEST_F(Closes, TheWizardStaysUpAfterCancelOrARefusedLayout) {
         close(186);
         EXPECT_EQ(shown(186), c.stays) << c.answer;
         EXPECT_EQ(PILEN, piles) << c.answer;
-        if (c.stays) {
+        if (c.answer != AnswerNo) {
             WDialogSelect(186);
             std::string typed;
             YYDialogGetString(1534, typed);

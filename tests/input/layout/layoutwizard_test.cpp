@@ -105,8 +105,8 @@ TEST_F(LayoutWizard, OkGeneratesTheChosenSectionAndLength) {
     EXPECT_EQ(fieldOf(182, 1078).options.size(), 500u);
 }
 
-// A refused layout, by OK or by the close box, leaves the wizard open with what was typed.
-TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheWizardStaysWithItsEntries) {
+// A refused layout, by OK or by the close box, leaves the wizard hidden with what was typed.
+TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheWizardKeepsItsEntries) {
     // The close box first, on a wizard edited since it opened.
     for (int button : {2, Ok}) {
         open();
@@ -121,7 +121,7 @@ TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheWizardStaysWithItsEntries) {
         ASSERT_EQ(harness::answers().asked().size(), button == 2 ? 2u : 1u) << button;
         EXPECT_EQ(harness::answers().asked().back().text,
                   "The maximum pile number of 500 has been exceeded. Please reduce the input grid number.");
-        EXPECT_TRUE(shown(Wizard)) << button;
+        EXPECT_FALSE(shown(Wizard)) << button;
         EXPECT_FALSE(shown(185)) << button;
         EXPECT_EQ(trimmedText(Wizard, XCount), "20") << button;
         EXPECT_EQ(trimmedText(Wizard, ZCount), "26") << button;
@@ -129,7 +129,6 @@ TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheWizardStaysWithItsEntries) {
         EXPECT_EQ(PILEN, 4);
     }
     // The counts come back at the next opening.
-    ASSERT_TRUE(pileGridButton(Wizard, Cancel));
     type(Wizard, XCount, "");
     open();
     EXPECT_EQ(trimmedText(Wizard, XCount), "20");
@@ -140,6 +139,26 @@ TEST_F(LayoutWizard, TooManyPilesAreRefusedAndTheWizardStaysWithItsEntries) {
     ASSERT_TRUE(pileGridButton(Wizard, Ok));
     EXPECT_FALSE(shown(Wizard));
     EXPECT_EQ(PILEN, 500);
+}
+
+// A blank length would give every pile the toolkit's undefined number: it is refused and the
+// layout stays.
+TEST_F(LayoutWizard, ABlankLengthIsRefused) {
+    const double x1 = PILEXG(1), l1 = PILELG(1);
+    for (const char* length : {"", "   "}) {
+        open();
+        type(Wizard, XCount, "3");
+        type(Wizard, ZCount, "3");
+        type(Wizard, Length, length);
+        harness::answers().clear();
+        harness::answers().answerMessageBox(1);
+        ASSERT_TRUE(pileGridButton(Wizard, Ok));
+        ASSERT_EQ(harness::answers().asked().size(), 1u) << '"' << length << '"';
+        EXPECT_EQ(harness::answers().asked()[0].text, "Please enter the pile length.");
+        EXPECT_EQ(PILEN, 4) << '"' << length << '"';
+        EXPECT_EQ(PILEXG(1), x1);
+        EXPECT_EQ(PILELG(1), l1);
+    }
 }
 
 // Closed unedited, the wizard leaves the layout alone; edited, it asks whether to generate: Yes

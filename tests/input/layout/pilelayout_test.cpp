@@ -2,6 +2,7 @@
 // storing, adding and deleting piles, and the spacing warning.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "input/inputstate.h"
@@ -255,6 +256,28 @@ TEST_F(PileLayout, DeleteMovesTheLaterPilesWithTheirConnectionsAndFreesTheLastSl
     ASSERT_EQ(PILEN, 3);
     EXPECT_EQ(chosen(Layout), 3);
     EXPECT_EQ(value(Layout, 1265), "3.000");
+}
+
+// Dialog 133's list after an Add writes piles 10 to 99 three digits wide, one blank before them;
+// after a Delete, and in the panel, without it.
+TEST_F(PileLayout, TheLayoutListAfterAddWritesTwoDigitPilesThreeWide) {
+    rowOfPiles(11);
+    LOADPILELENGTHINFO();
+    ADDPILELENGTH();
+    ASSERT_EQ(PILEN, 12);
+    EXPECT_EQ(entries(Layout)[8], "Pile    9");
+    EXPECT_EQ(entries(Layout)[11], "Pile     12");
+    EXPECT_EQ(entries(Panel)[11], "Pile    12");
+    EXPECT_EQ(chosen(Layout), 12);
+    // The fields show the new pile.
+    EXPECT_NEAR(std::stod(value(Layout, 1265)), PILEXG(12), 1e-3);
+    EXPECT_NEAR(std::stod(value(Layout, 1204)), PILEZG(12), 1e-3);
+
+    ADDPILELENGTH();
+    DELETEPILELENGTH(13);
+    ASSERT_EQ(PILEN, 12);
+    EXPECT_EQ(entries(Layout)[11], "Pile    12");
+    EXPECT_EQ(entries(Panel)[11], "Pile    12");
 }
 
 TEST_F(PileLayout, TheButtonsFollowTheCountAndAStaleButtonOrChoiceChangesNothing) {

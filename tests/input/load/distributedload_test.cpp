@@ -105,6 +105,30 @@ TEST_F(DistributedLoads, AddPutsTheNewRowOneNodeDeeperWithTheLastRowsValues) {
         EXPECT_EQ(state(DistributedTable, AddLoad), c.add);
         EXPECT_EQ(state(DistributedTable, DeleteLoad), Enabled);
     }
+    // The last row as it shows: values in its cells the model does not hold yet are the ones
+    // repeated, and its own node takes them too.
+    rows({1, 2});
+    openTable();
+    setCell(2, 3, 44.0);
+    setCell(2, 4, -3.0);
+    setCell(2, 5, -1.5);
+    ADDDISTRIBUTEDLOADS();
+    for (int n : {2, 3}) {
+        EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(n), 44.0) << n;
+        EXPECT_DOUBLE_EQ(DISTRIBMARRAY(n), -3.0) << n;
+        EXPECT_DOUBLE_EQ(DISTRIDISPARRAY(n), -1.5) << n;
+    }
+    EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 3), 44.0);
+    EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 5, 3), -1.5);
+    // At the last node the new row names the same node: Apply reads it after the typed row, so a
+    // copy of the value held before would put that value back over the one typed.
+    rows({1, 51});
+    openTable();
+    setCell(2, 3, 12.5);
+    ADDDISTRIBUTEDLOADS();
+    UPDATEDISTRILOADS();
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(51), 12.5);
+
     // An empty table gets row 1 at node 1 with zeros.
     rows({});
     DISTRIHORLOADARRAY(1) = 5;
@@ -143,10 +167,16 @@ TEST_F(DistributedLoads, AddAndDeleteFollowTheRowCountAndEveryLoadingSetsBoth) {
     };
     const Case cases[] = {
         {"load, last row at the last node", [] { rows({1, 51}); }, Enabled, Enabled},
-        {"load 50 rows: a node is left",
+        {"load 50 rows: Add greys though a node is left",
          [] {
              rows({});
              for (int n = 1; n <= 50; ++n) DISTRILOADNODEARRAY(++DISTRILOADNUM) = n;
+         },
+         Greyed, Enabled},
+        {"load 49 rows",
+         [] {
+             rows({});
+             for (int n = 1; n <= 49; ++n) DISTRILOADNODEARRAY(++DISTRILOADNUM) = n;
          },
          Enabled, Enabled},
         {"load a row for every node",
@@ -162,13 +192,13 @@ TEST_F(DistributedLoads, AddAndDeleteFollowTheRowCountAndEveryLoadingSetsBoth) {
              rows({1});
          },
          Enabled, Greyed},
-        {"add a second row at the last node",
+        {"add a second row at the last node: Delete is left as it was",
          [] {
              rows({50});
              openTable();
              ADDDISTRIBUTEDLOADS();
          },
-         Greyed, Enabled},
+         Greyed, Greyed},
         {"delete, last row at the last node",
          [] {
              rows({1, 51, 51});

@@ -242,7 +242,7 @@ TEST_F(LoadCaseGrid, AddThenOkStoresANewCaseOfZeros) {
     EXPECT_DOUBLE_EQ(LOADRESULTANT(1), 1500);
 }
 
-TEST_F(LoadCaseGrid, DeleteTakesTheCurrentRowAndTheResultantFollows) {
+TEST_F(LoadCaseGrid, DeleteTakesTheCurrentRowAndTheReadBackMovesTheCases) {
     LOADNUM = 5;
     for (int i = 1; i <= 5; ++i) {
         LOADCASENAME(i) = "Case " + std::to_string(i);
@@ -256,9 +256,12 @@ TEST_F(LoadCaseGrid, DeleteTakesTheCurrentRowAndTheResultantFollows) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(cellText(CaseGrid, 1, i), std::to_string(i));
     EXPECT_EQ(WInfoGrid(CaseGrid, 4), 2);
     EXPECT_EQ(WInfoGrid(CaseGrid, 5), 4);
+    // The model's cases stay where they were until the table is read back.
+    EXPECT_EQ(caseName(3), "Case 3");
+    EXPECT_DOUBLE_EQ(FX(5), 5);
+    SAVEPILELOADTABLEINPUT();
     // The resultant covers cases 1, 2, 4 and 5.
     EXPECT_DOUBLE_EQ(LOADRESULTANT(1), 12);
-    SAVEPILELOADTABLEINPUT();
     EXPECT_EQ(caseName(3), "Case 4");
     EXPECT_EQ(caseName(4), "Case 5");
     EXPECT_DOUBLE_EQ(FX(3), 4);
