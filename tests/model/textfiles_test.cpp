@@ -460,7 +460,9 @@ TEST_F(TextFiles, TextChangeCheckCodes) {
     EXPECT_EQ(PYPLOTNODE(2), 7);
 
     const Mutation mutations[] = {
-        {"title beyond 64", [] { PROJECTTITLE.chars[70] = 'x'; }, 0},
+        // The line holds 64 characters of the title and the description: more is a difference.
+        {"title beyond 64", [] { PROJECTTITLE.chars[70] = 'x'; }, 11},
+        {"description beyond 64", [] { PROJECTDESCRIPTION.chars[1279] = 'x'; }, 15},
         {"title case", [] { PROJECTTITLE = "pile A"; }, 11},
         {"description", [] { PROJECTDESCRIPTION = "Other"; }, 15},
         {"displacement 0.0009 relative", [] { MAXDISP = 1.2 / 1.0009; }, 0},
