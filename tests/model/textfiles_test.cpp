@@ -198,9 +198,18 @@ TEST_F(TextFiles, CompanionNameAndAtomicWrite) {
     EXPECT_FALSE(s.ok);
     EXPECT_EQ(harness::fileBytes(path), "old");
 
-    PILEN = 501;
-    EXPECT_FALSE(SAVEINPUTTXTFILE(dir.file("big.DAT")).ok);
-    EXPECT_FALSE(std::filesystem::exists(dir.file("big.DAT")));
+    // Counts and node numbers past the arrays the lines are taken from are not written.
+    const std::function<void()> beyond[] = {
+        [] { PILEN = 501; },
+        [] { DEFAULTDISTRIBUTEDLOAD = 0; DISTRILOADNUM = 302; },
+        [] { DEFAULTDISTRIBUTEDLOAD = 0; DISTRILOADNUM = 1; DISTRILOADNODEARRAY(1) = 302; },
+    };
+    for (const auto& change : beyond) {
+        DEFAULTNEWINPUTFILE();
+        change();
+        EXPECT_FALSE(SAVEINPUTTXTFILE(dir.file("big.DAT")).ok);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("big.DAT")));
+    }
 }
 
 // The companion follows a written project file, and never a failed one.
