@@ -254,6 +254,9 @@ TEST_F(TextFiles, TextReaderReadsItsLayout) {
     EXPECT_EQ(NE, 10);
     ASSERT_EQ(PILESECNUM, 1);
     EXPECT_EQ(PILEESECTION(1), 3.0E+07);
+    // Perimeter and area follow from the circle of 0.8 m read, not from the section held before.
+    EXPECT_NEAR(PILELSSECTION(1), 3.141592653589793 * 0.8, 1e-15);
+    EXPECT_NEAR(PILEASSECTION(1), 0.25 * 3.141592653589793 * 0.64, 1e-15);
     ASSERT_EQ(PILEN, 2);
     EXPECT_EQ(PILEXG(2), 4.0);
     EXPECT_EQ(PILEALPHAG(1), -45.0);
