@@ -509,6 +509,15 @@ TEST_F(TextFiles, TextChangeCheckCodes) {
         EXPECT_EQ(code, m.code) << m.what;
     }
 
+    // A file whose keyword lines are not the layout's is one the text reader refuses: it does not
+    // hold the model, and the item after the keyword counts as changed.
+    setSinglePileModel();
+    std::vector<std::string> renamed = singlePileLayout();
+    renamed[31] = "Soils";
+    harness::writeFileBytes(dir.file("renamed.txt"), joined(renamed));
+    CHECKINPUTFILECHANGE(dir.file("renamed.txt"), code);
+    EXPECT_EQ(code, 41);
+
     setSinglePileModel();
     std::vector<std::string> cut = singlePileLayout();
     cut.resize(30);
