@@ -30,7 +30,8 @@ public:
         r.text(file, length, "");
         if (!r.ok() || std::memcmp(file, model.data(), static_cast<std::size_t>(length)) != 0) code = itemCode;
     }
-    // A keyword must stand where the layout puts it; if it does not, the next item cannot be read.
+    // A keyword must stand where the layout puts it: a file with another there is one its reader
+    // refuses, so it does not hold the model, and the next item counts as changed.
     void keyword(std::string_view word) { r.keyword(word); }
 
     Reader r;

@@ -54,9 +54,13 @@ public:
     void relativeLine(double model, int itemCode) {
         if (line(itemCode)) relative(model, itemCode);
     }
-    // A text of `length` characters against the model's first `length` characters: the reader
-    // takes a text as a whole line.
-    void textLine(std::string_view model, int length, int itemCode) { text(model, length, itemCode); }
+    // A text of `length` characters against the whole model text: the line holds no more, so a
+    // model text with more than blanks beyond it differs. The reader takes a text as a whole line.
+    void textLine(std::string_view model, int length, int itemCode) {
+        text(model, length, itemCode);
+        if (!changed() && model.find_first_not_of(' ', static_cast<std::size_t>(length)) != std::string_view::npos)
+            code = itemCode;
+    }
     // Lines passed over.
     void skipLine() { r.skipLine(""); }
 };

@@ -23,9 +23,9 @@ void KIMODULUSSAND(const double& phi, const int& waterState, double& k) {
     double PHI0 = phi;
     if (phi < 20.0) PHI0 = 20.0;
     if (phi > 40.0) PHI0 = 40.0;
-    // A water state other than 1 counts as above the water table, as everywhere in the soil.
+    // A water state that is neither leaves the caller's modulus: every caller passes 0 or 1.
     if (waterState == 1) k = 3.2837e-5 * std::pow(PHI0, 5.6945);
-    else k = 4.14201e-6 * std::pow(PHI0, 6.4161);
+    else if (waterState == 0) k = 4.14201e-6 * std::pow(PHI0, 6.4161);
 }
 
 void KIMODULUSROCK(const double& UCS, double& Em) { Em = 215.0 * std::sqrt(UCS) * 1000.0; }

@@ -13,7 +13,7 @@ void E50PYPROPCLAY(const double& su, double& eps50);
 void KIMODULUSCLAY(const double& su, const int& loadType, double& k);
 
 // Initial subgrade modulus k of a sand (kN/m3) from the friction angle (degrees, taken within
-// 20 .. 40) below the water table (waterState 1) or above it (any other value).
+// 20 .. 40) below the water table (waterState 1) or above it (0); another water state leaves k.
 void KIMODULUSSAND(const double& phi, const int& waterState, double& k);
 
 // Rock mass modulus Em (kPa) from the unconfined compressive strength (MPa): 215 sqrt(UCS) MPa.

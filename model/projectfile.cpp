@@ -170,6 +170,12 @@ void ByteReader::failHere(const char* item, const std::string& problem) {
     fail(problem);
 }
 
+std::string openFailureReason(int systemError) {
+    if (systemError == NOTAREGULARFILE) return "It is not a file but a pipe, a device or a socket.";
+    if (systemError != 0) return std::string(std::strerror(systemError)) + ".";
+    return "The name is empty.";
+}
+
 namespace {
 FileStatus tooLarge(const std::string& shown) {
     return FileStatus::failure("The file is too large to be a Vellisont project:\r\n" + shown);
@@ -184,11 +190,9 @@ FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened
     opened = handle != -1;
     if (!opened) {
         WInfoError(InfoError::LastError);  // the open's error, reported to the debug file already
-        const int code = WInfoError(InfoError::SecondaryValue1);
-        const std::string why = code == NOTAREGULARFILE ? "It is not a file but a pipe, a device or a socket."
-                                : code != 0             ? std::string(std::strerror(code)) + "."
-                                                        : std::string("The name is empty.");
-        return FileStatus::failure("Could not open file:\r\n" + shown + "\r\n" + why);
+        FileStatus failed = FileStatus::failure("Could not open file:\r\n" + shown);
+        failed.systemError = WInfoError(InfoError::SecondaryValue1);
+        return failed;
     }
 
     // A size found by seeking refuses a file far too large before any of it is read; a file that

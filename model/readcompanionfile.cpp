@@ -228,7 +228,9 @@ CompanionReading readCompanion(std::string_view projectPath, const ProjectIdenti
     bool opened = false;
     const FileStatus read = projectfile::readWholeFile(name, bytes, opened);
     if (!read.ok) {
-        reading.message = notRead(name, "it cannot be opened.\r\n" + read.message);
+        const std::string why =
+            opened ? read.message : read.message + "\r\n" + projectfile::openFailureReason(read.systemError);
+        reading.message = notRead(name, "it cannot be opened.\r\n" + why);
         return reading;
     }
     CompanionFileData data;

@@ -1,6 +1,8 @@
 #pragma once
 // The project file and its ".DAT" companion written together: the companion only once the
-// project file is written, so a companion never describes a project that is not on the disk.
+// project file is written. Written first, a companion whose project file then failed would
+// replace what the project on the disk keeps (its long title, load case names, distributed
+// loads) with items its file does not match, which an open then refuses: they would be lost.
 // Every write of the project file writes both, so that the companion an open reads back (for
 // what the project file cannot hold) is the one written with the file.
 #include <string>

@@ -111,8 +111,7 @@ double equivalentDepthOfStretchTop(CumulativeResistance& cum, double DEPTH, doub
         EPSPU = NODEPUSUM - target;
         M = M + 1;
     }
-    // The cumulative resistance starts from 0 at the surface, so the depth sought is never above it.
-    return TEMPDEPTH < 0.0 ? 0.0 : TEMPDEPTH;
+    return TEMPDEPTH;
 }
 
 }  // namespace

@@ -173,15 +173,13 @@ void CALCULATEPILENODEPUSINGLELAYER(const int& code, const int& soilClass, const
     const double THETA = std::fabs(slopeAngle) * PI / 180.0;
     const bool isStatic = loadType == 1;
 
-    // An output a model does not write comes back 0, the value every caller hands in: the
-    // cumulative resistance passes holders it never set.
-    peak = 0.0;
-    residual = 0.0;
-    yref = 0.0;
-
+    // An output a model does not write keeps the caller's value: the null models write no
+    // reference displacement, the elastic model none either, an unknown code nothing at all.
     switch (code) {
     case 11:
     case 12:
+        peak = 0.0;
+        residual = 0.0;
         break;
     case 21:
     case 22: {
@@ -267,6 +265,7 @@ void CALCULATEPILENODEPUSINGLELAYER(const int& code, const int& soilClass, const
         peak = residual = groundSlopeFactor(GSFI, THETA) * 0.5 * 1000.0 * param2 * b;
         break;
     case 43:
+        yref = 0.0;
         peak = residual =
             massiveRock(GAMMA, param2, param3, param4, groundSlopeFactor(GSFI, THETA), THETA, SIGMA, b, z);
         break;
@@ -274,10 +273,12 @@ void CALCULATEPILENODEPUSINGLELAYER(const int& code, const int& soilClass, const
         const double sigmaci = 1000.0 * param2;
         const double PUS = groundSlopeFactor(GSFI, THETA) * b * sigmaci * (0.3 + 0.1 * z / b);
         const double PUD = 0.9 * sigmaci * b;
+        yref = 0.0;
         peak = residual = governing(PUS, PUD);
         break;
     }
     case 51:
+        // By the layer's soil class; a null layer has no rule and gets nothing written.
         if (soilClass == 2) {
             peak = residual = clayWedge(groundSlopeFactor(GSFI, THETA), SIGMA, param2, 0.5, b, z);
         } else if (soilClass == 3) {
@@ -285,6 +286,7 @@ void CALCULATEPILENODEPUSINGLELAYER(const int& code, const int& soilClass, const
         } else if (soilClass == 4) {
             peak = residual = weakRock(param2, param3, groundSlopeFactor(GSFI, THETA), b, z);
         }
+        if (soilClass >= 2 && soilClass <= 4) yref = 0.0;
         break;
     case 52:
         peak = residual = 0.1 * param4 * b * b;

@@ -13,10 +13,11 @@
 //   b is the pile width in the loading direction (m).
 //
 // Returns the peak and residual resistance (kN/m) and the reference displacement that scales
-// the model's p-y curve (m). All three are always written: an unknown code, or code 51 in a
-// class other than cohesive, granular or rock, gives zeros; codes without a reference
-// displacement (11, 12, 52) give 0 for it; a value the formulas cannot give a number for
-// (zero strength or width) comes back as 0 rather than as NaN or infinity.
+// the model's p-y curve (m). What a model does not write keeps the caller's value: the reference
+// displacement of codes 11, 12 and 52, and all three for an unknown code or code 51 in a class
+// other than cohesive, granular or rock (the batter factor still scales the two resistances).
+// A value the formulas cannot give a number for (zero strength or width) comes back as 0 rather
+// than as NaN or infinity.
 void CALCULATEPILENODEPUSINGLELAYER(const int& code, const int& soilClass, const int& waterState,
                                     const double& param1, const double& param2, const double& param3,
                                     const double& param4, const int& loadType, const double& slopeAngle,

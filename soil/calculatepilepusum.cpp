@@ -10,7 +10,7 @@ void UniformSoil::resistance(double z, double& peak, double& residualOut, double
 }
 
 double UniformSoil::residual(double z) const {
-    double peak, res, yref;
+    double peak = 0.0, res = 0.0, yref = 0.0;
     resistance(z, peak, res, yref);
     return res;
 }

@@ -45,8 +45,10 @@ void CALCULATEPYDISPPU(int PN) {
     const double pileLength = PILELG(PN);
     const double pyFactor = PYGC(PN);
     WDebugDouble("PYFactor = ", pyFactor);
-    // The curves of plane UV, with the width, inertia and node resistances the analysis used there.
-    const LateralPlane plane = LateralPlane::UV;
+    // The curves of the x loading plane: the width across x and the node resistances computed for
+    // it. The plane that bears on that width bends about z, so its inertia is taken: a massive-rock
+    // curve, the one that reads the bending stiffness, is then the curve the analysis used.
+    const LateralPlane plane = LateralPlane::UW;
     const PlaneSection section =
         planeSection(plane, PILEDXSECTION(k), PILEDZSECTION(k), PILEIXXSECTION(k), PILEIZZSECTION(k));
     const double b = section.width;

@@ -29,6 +29,8 @@ struct NodeSoilProfile {
 
 // The depth below the top of layer `layer` of a point at `depth`. Below the bottom of the
 // profile the last layer simply continues downward: the depth is counted from its top once.
+// Counting the layer's thickness again would put a toe at the bottom of the profile a whole
+// layer deeper, its stress and modulus jumping from the node above.
 inline double depthBelowLayerTop(double depth, const NodeSoilProfile& p, int layer) {
     return depth - p.LYT(layer);
 }

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/resid.h"
 #include "model/inputpara.h"
+#include "model/pilesectionproperties.h"
+#include "model/sectionshapes.h"
 #include "model/vellisontunit.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
@@ -45,6 +48,44 @@ FLOW(ShownResults, PlotUpdateStoresTheTickedNodes) {
     p.clickCell(kPyDialog, kNodeGrid, 5, 1);
     p.click(kPyDialog, kPlotUpdate);
     EXPECT_EQ(nodeChoice(p), (std::vector<int>{2, 5}));
+}
+
+namespace {
+
+// The new project's bored piles made rectangular, 1.2 m by 0.4 m: the two lateral planes bear on
+// different widths and get different soil resistances.
+void rectangularPiles() {
+    const double d[5] = {1.2, 0.4, 0.0, 0.0, 0.0};
+    STSECTION(1) = 2;
+    P1SECTION(1) = d[0];
+    P2SECTION(1) = d[1];
+    section::sectionWidths(2, d, PILEDXSECTION(1), PILEDZSECTION(1));
+    double netArea = 0;
+    PILESECTIONPROPERTIES(2, d[0], d[1], d[2], d[3], d[4], PILELSSECTION(1), PILEASSECTION(1), netArea,
+                          PILEIXXSECTION(1), PILEIZZSECTION(1));
+}
+
+}  // namespace
+
+// The p-y curves shown are those of the x loading plane: the width across x and the soil
+// resistances computed for it. In the sand of node 2 the last point lies past 3b/80, on the
+// ultimate resistance times the pile's p-y factor.
+FLOW_ARGS(ShownResults, ThePyCurvesOfARectangularPileAreThoseOfItsWidthAcrossX,
+          flows::projectsBeforeStart({{"rectangular.grp", rectangularPiles}})) {
+    p.menu({"Analyze", "Run Analysis"});
+    ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
+    ASSERT_EQ(p.read([] { return RESULTSFLAG; }), 1);
+    p.menu({"Result Graph", "P-Y Curve Plot"});
+    ASSERT_TRUE(p.dialogShown(kPyDialog));
+    const auto shown = p.read([] {
+        return std::vector<double>{PILEDXSECTION(1), PILEDZSECTION(1), PYDISPG(25, 2), PYPUG(25, 2),
+                                   PYGC(1) * PUPXGC(1, 2), PYGC(1) * PUPZGC(1, 2)};
+    });
+    ASSERT_NE(shown[0], shown[1]);
+    EXPECT_DOUBLE_EQ(shown[2], 0.0458 * shown[0]);
+    EXPECT_DOUBLE_EQ(shown[3], shown[4]);
+    EXPECT_NE(shown[3], shown[5]);
 }
 
 FLOW(ShownResults, TheViewMarksFollowTheModelShownOnceTheResultsGo) {

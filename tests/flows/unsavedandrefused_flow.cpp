@@ -132,27 +132,24 @@ FLOW_ARGS(RefusedOptions, RunAnalysisRefusesOptionsNoDialogTakes,
     EXPECT_EQ(p.read([] { return NSTEP; }), 50);
 }
 
-// File > Open of a name that is no file says why, as the command line does; the project shown
-// stays. So does the start dialog's "Open an existing project", which stays up for another choice.
-FLOW(UnreadableNames, OpenOfABrokenLinkOrALinkLoopSaysWhy) {
+// File > Open of a name that is no file says it could not open it, as the command line does; the
+// project shown stays. So does the start dialog's "Open an existing project", which stays up for
+// another choice.
+FLOW(UnreadableNames, OpenOfABrokenLinkOrALinkLoopIsRefused) {
     flows::newProject(p);
     const std::string title = p.windowTitle();
     fs::create_symlink(p.path("missing.grp"), p.path("broken.grp"));
     fs::create_symlink(p.path("loop2.grp"), p.path("loop1.grp"));
     fs::create_symlink(p.path("loop1.grp"), p.path("loop2.grp"));
-    const std::pair<const char*, const char*> names[] = {
-        {"broken.grp", "No such file or directory."},
-        {"loop1.grp", "Too many levels of symbolic links."},
-    };
     const auto refused = [&](const std::function<void()>& open) {
-        for (const auto& [name, why] : names) {
+        for (const char* name : {"broken.grp", "loop1.grp"}) {
             SCOPED_TRACE(name);
             const std::size_t before = p.messages().size();
             p.answers().answerFile(p.path(name));
             p.answers().answerMessageBox(plat::ButtonOk);
             open();
             ASSERT_EQ(p.messages().size(), before + 1);
-            EXPECT_EQ(p.messages().back(), "Could not open file:\r\n" + p.path(name) + "\r\n" + why);
+            EXPECT_EQ(p.messages().back(), "Could not open file:\r\n" + p.path(name));
         }
     };
     {

@@ -44,8 +44,12 @@ TEST(DefaultPyParameters, SandAndRockModuli) {
         EXPECT_NEAR(k, c.below, 0.05);
         KIMODULUSSAND(c.phi, 0, k);
         EXPECT_NEAR(k, c.above, 0.05);
-        KIMODULUSSAND(c.phi, 7, k);  // any other water state counts as above the water table
-        EXPECT_NEAR(k, c.above, 0.05);
+        // Any other water state writes no modulus: the caller's stays.
+        for (int water : {7, -1}) {
+            k = -5.0;
+            KIMODULUSSAND(c.phi, water, k);
+            EXPECT_EQ(k, -5.0) << water;
+        }
     }
     double Em;
     KIMODULUSROCK(0.0, Em);

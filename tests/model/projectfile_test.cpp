@@ -526,7 +526,7 @@ TEST_F(ProjectFile, MissingFileIsRefusedAndTheModelKept) {
     const std::string before = modelImage();
     const FileStatus s = OPENINPUTBINARYFILE(dir.file("nothing.grp"));
     EXPECT_FALSE(s.ok);
-    EXPECT_EQ(s.message, "Could not open file:\r\n" + dir.file("nothing.grp") + "\r\nNo such file or directory.");
+    EXPECT_EQ(s.message, "Could not open file:\r\n" + dir.file("nothing.grp"));
     EXPECT_EQ(modelImage(), before);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, 1);
@@ -534,10 +534,10 @@ TEST_F(ProjectFile, MissingFileIsRefusedAndTheModelKept) {
     EXPECT_EQ(boxes[0].text, s.message);
 }
 
-// What is not a project file says why: a pipe (which a plain open would wait on for ever), a
-// folder, files far too large (one beyond 32-bit positions), and a file of /proc, whose size no
-// seek finds, read to its end and refused by its content.
-TEST_F(ProjectFile, WhatIsNoProjectFileIsRefusedWithTheReason) {
+// What is not a project file is refused: a pipe (which a plain open would wait on for ever) and a
+// folder cannot be opened; files far too large (one beyond 32-bit positions) say so, and a file
+// of /proc, whose size no seek finds, is read to its end and refused by its content.
+TEST_F(ProjectFile, WhatIsNoProjectFileIsRefused) {
     ASSERT_EQ(::mkfifo(dir.file("pipe.grp").c_str(), 0644), 0);
     std::filesystem::create_directory(dir.path() / "folder.grp");
     // Sparse: no disk space taken.
@@ -545,20 +545,26 @@ TEST_F(ProjectFile, WhatIsNoProjectFileIsRefusedWithTheReason) {
     std::filesystem::resize_file(dir.file("huge.grp"), 1ull << 30);
     { std::ofstream(dir.file("beyond.grp")); }
     std::filesystem::resize_file(dir.file("beyond.grp"), 3ull << 30);
-    const std::pair<std::string, std::string> cases[] = {
-        {dir.file("pipe.grp"), "It is not a file but a pipe, a device or a socket."},
-        {dir.file("folder.grp"), "Is a directory."},
-        {dir.file("huge.grp"), "The file is too large to be a Vellisont project:\r\n" + dir.file("huge.grp")},
-        {dir.file("beyond.grp"), "The file is too large to be a Vellisont project:\r\n" + dir.file("beyond.grp")},
-        {"/proc/self/status", "It is not a project file of a known version: its version text reads \"Name:"},
+    struct Case {
+        std::string path, why;
+        bool whole;  // the message is `why` and nothing more
     };
-    for (const auto& [path, why] : cases) {
+    const Case cases[] = {
+        {dir.file("pipe.grp"), "Could not open file:\r\n" + dir.file("pipe.grp"), true},
+        {dir.file("folder.grp"), "Could not open file:\r\n" + dir.file("folder.grp"), true},
+        {dir.file("huge.grp"), "The file is too large to be a Vellisont project:\r\n" + dir.file("huge.grp"), false},
+        {dir.file("beyond.grp"), "The file is too large to be a Vellisont project:\r\n" + dir.file("beyond.grp"),
+         false},
+        {"/proc/self/status", "It is not a project file of a known version: its version text reads \"Name:", false},
+    };
+    for (const Case& c : cases) {
         fillEveryBlock();
         const std::string before = modelImage();
-        const FileStatus s = OPENINPUTBINARYFILE(path);
-        EXPECT_FALSE(s.ok) << path;
-        EXPECT_NE(s.message.find(why), std::string::npos) << s.message;
-        EXPECT_EQ(modelImage(), before) << path;
+        const FileStatus s = OPENINPUTBINARYFILE(c.path);
+        EXPECT_FALSE(s.ok) << c.path;
+        if (c.whole) EXPECT_EQ(s.message, c.why);
+        else EXPECT_NE(s.message.find(c.why), std::string::npos) << s.message;
+        EXPECT_EQ(modelImage(), before) << c.path;
     }
 }
 

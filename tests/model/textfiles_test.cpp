@@ -198,9 +198,18 @@ TEST_F(TextFiles, CompanionNameAndAtomicWrite) {
     EXPECT_FALSE(s.ok);
     EXPECT_EQ(harness::fileBytes(path), "old");
 
-    PILEN = 501;
-    EXPECT_FALSE(SAVEINPUTTXTFILE(dir.file("big.DAT")).ok);
-    EXPECT_FALSE(std::filesystem::exists(dir.file("big.DAT")));
+    // Counts and node numbers past the arrays the lines are taken from are not written.
+    const std::function<void()> beyond[] = {
+        [] { PILEN = 501; },
+        [] { DEFAULTDISTRIBUTEDLOAD = 0; DISTRILOADNUM = 302; },
+        [] { DEFAULTDISTRIBUTEDLOAD = 0; DISTRILOADNUM = 1; DISTRILOADNODEARRAY(1) = 302; },
+    };
+    for (const auto& change : beyond) {
+        DEFAULTNEWINPUTFILE();
+        change();
+        EXPECT_FALSE(SAVEINPUTTXTFILE(dir.file("big.DAT")).ok);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("big.DAT")));
+    }
 }
 
 // The companion follows a written project file, and never a failed one.
@@ -245,6 +254,9 @@ TEST_F(TextFiles, TextReaderReadsItsLayout) {
     EXPECT_EQ(NE, 10);
     ASSERT_EQ(PILESECNUM, 1);
     EXPECT_EQ(PILEESECTION(1), 3.0E+07);
+    // Perimeter and area follow from the circle of 0.8 m read, not from the section held before.
+    EXPECT_NEAR(PILELSSECTION(1), 3.141592653589793 * 0.8, 1e-15);
+    EXPECT_NEAR(PILEASSECTION(1), 0.25 * 3.141592653589793 * 0.64, 1e-15);
     ASSERT_EQ(PILEN, 2);
     EXPECT_EQ(PILEXG(2), 4.0);
     EXPECT_EQ(PILEALPHAG(1), -45.0);
@@ -460,7 +472,9 @@ TEST_F(TextFiles, TextChangeCheckCodes) {
     EXPECT_EQ(PYPLOTNODE(2), 7);
 
     const Mutation mutations[] = {
-        {"title beyond 64", [] { PROJECTTITLE.chars[70] = 'x'; }, 0},
+        // The line holds 64 characters of the title and the description: more is a difference.
+        {"title beyond 64", [] { PROJECTTITLE.chars[70] = 'x'; }, 11},
+        {"description beyond 64", [] { PROJECTDESCRIPTION.chars[1279] = 'x'; }, 15},
         {"title case", [] { PROJECTTITLE = "pile A"; }, 11},
         {"description", [] { PROJECTDESCRIPTION = "Other"; }, 15},
         {"displacement 0.0009 relative", [] { MAXDISP = 1.2 / 1.0009; }, 0},
@@ -494,6 +508,15 @@ TEST_F(TextFiles, TextChangeCheckCodes) {
         CHECKINPUTFILECHANGE(path, code);
         EXPECT_EQ(code, m.code) << m.what;
     }
+
+    // A file whose keyword lines are not the layout's is one the text reader refuses: it does not
+    // hold the model, and the item after the keyword counts as changed.
+    setSinglePileModel();
+    std::vector<std::string> renamed = singlePileLayout();
+    renamed[31] = "Soils";
+    harness::writeFileBytes(dir.file("renamed.txt"), joined(renamed));
+    CHECKINPUTFILECHANGE(dir.file("renamed.txt"), code);
+    EXPECT_EQ(code, 41);
 
     setSinglePileModel();
     std::vector<std::string> cut = singlePileLayout();

@@ -10,10 +10,12 @@ struct Result {
     double peak, residual, yref;
 };
 
+// What the caller hands in: a value no rule produces, so that an output left unwritten shows.
+constexpr double UNSET = -777.0;
+
 Result resistance(int code, int soilClass, double p1, double p2, double p3, double p4, int loadType,
                   double b, double z, double slope = 0.0, double batter = 0.0, double dir = 0.0) {
-    // Start from values no rule produces, so that an output left unwritten shows.
-    Result r{-777.0, -777.0, -777.0};
+    Result r{UNSET, UNSET, UNSET};
     CALCULATEPILENODEPUSINGLELAYER(code, soilClass, 0, p1, p2, p3, p4, loadType, slope, batter, dir, b, z,
                                    r.peak, r.residual, r.yref);
     return r;
@@ -28,8 +30,9 @@ struct ModelCase {
 
 // Worked by hand from each model's published formula, flat ground, vertical pile.
 const ModelCase kModels[] = {
-    {"11 null above water", 11, 1, 18, 0, 0, 0, 0.6, 2, {0, 0, 0}, {0, 0, 0}},
-    {"12 null under water", 12, 1, 10, 0, 0, 0, 0.6, 2, {0, 0, 0}, {0, 0, 0}},
+    // Null material has no reference displacement: the caller's stays.
+    {"11 null above water", 11, 1, 18, 0, 0, 0, 0.6, 2, {0, 0, UNSET}, {0, 0, UNSET}},
+    {"12 null under water", 12, 1, 10, 0, 0, 0, 0.6, 2, {0, 0, UNSET}, {0, 0, UNSET}},
     // (3 + 8*2/20 + 0.5*2/0.6) * 20 * 0.6 = 65.6 < 9 su b = 108; y50 = 2.5 * 0.02 * 0.6.
     // Cyclic: 0.72 pu, residual scaled by z / zr, zr = 6 su b / (gamma b + J su) = 4.8649 m.
     {"21 API soft clay", 21, 2, 8, 20, 0.02, 0.5, 0.6, 2, {65.6, 65.6, 0.03}, {47.232, 19.4176, 0.03}},
@@ -78,8 +81,8 @@ const ModelCase kModels[] = {
     {"51 elastic-plastic sand", 51, 3, 10, 35, 0, 0, 1, 1, {63.89629795912836, 63.89629795912836, 0},
      {63.89629795912836, 63.89629795912836, 0}},
     {"51 elastic-plastic rock", 51, 4, 20, 2, 60, 0, 1, 2, {4560, 4560, 0}, {4560, 4560, 0}},
-    // 0.1 * 10000 * 0.5^2.
-    {"52 elastic", 52, 2, 18, 0, 0, 10000, 0.5, 3, {250, 250, 0}, {250, 250, 0}},
+    // 0.1 * 10000 * 0.5^2; no reference displacement written.
+    {"52 elastic", 52, 2, 18, 0, 0, 10000, 0.5, 3, {250, 250, UNSET}, {250, 250, UNSET}},
 };
 
 void expectResult(const Result& got, const Result& want) {
@@ -128,13 +131,20 @@ TEST(UniformLayerResistance, GroundSlopeAndBatter) {
     EXPECT_NEAR(resistance(51, 3, 10, 35, 0, 0, 1, 1, 1, 10, 0, 1).peak, 43.744176682100814, 1e-9);
 }
 
-TEST(UniformLayerResistance, EveryOutputIsANumber) {
-    // Unknown codes, and code 51 in a null layer, give zeros.
+// An unknown code writes nothing, and the batter factor scales what the caller handed in: at
+// 10 degrees against the load 1 - 0.29 + 0.03 - 0.005 = 0.735. Code 51 has no rule for a null
+// layer.
+TEST(UniformLayerResistance, WhatNoModelWritesKeepsTheCallersValues) {
     for (int code : {0, 13, 60}) {
         SCOPED_TRACE(code);
-        expectResult(resistance(code, 2, 18, 20, 0.02, 0.5, 1, 0.6, 2, 0, 10, 1), {0, 0, 0});
+        expectResult(resistance(code, 2, 18, 20, 0.02, 0.5, 1, 0.6, 2), {UNSET, UNSET, UNSET});
+        expectResult(resistance(code, 2, 18, 20, 0.02, 0.5, 1, 0.6, 2, 0, 10, 1),
+                     {0.735 * UNSET, 0.735 * UNSET, UNSET});
     }
-    expectResult(resistance(51, 1, 18, 20, 0.02, 0.5, 1, 0.6, 2), {0, 0, 0});
+    expectResult(resistance(51, 1, 18, 20, 0.02, 0.5, 1, 0.6, 2), {UNSET, UNSET, UNSET});
+}
+
+TEST(UniformLayerResistance, EveryOutputIsANumber) {
     // A zero strength gives no resistance rather than NaN, at the surface and below.
     for (int code : {21, 23, 25, 41, 43, 44}) {
         for (double z : {0.0, 2.0}) {

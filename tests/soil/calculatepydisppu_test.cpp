@@ -19,8 +19,8 @@
 namespace {
 
 // Two piles of 10 m with four elements in 5 m of soft clay over weak rock whose modulus grows
-// by 1000 kPa per metre. Pile 2 has its own section and results of plane UV (the node resistances
-// of the width across z); pile 1's play no part.
+// by 1000 kPa per metre. Pile 2 has its own section and x-direction results (the node resistances
+// of the width across x); pile 1's play no part.
 class PyCurveOutput : public ::testing::Test {
 protected:
     std::filesystem::path dir;
@@ -44,6 +44,8 @@ protected:
         PILEDXSECTION(2) = 1.0;
         PILEESECTION(2) = 2.5e7;
         PILEIXXSECTION(2) = 0.049;
+        PILEIZZSECTION(1) = 0.006;
+        PILEIZZSECTION(2) = 0.049;
         // Square sections: the same width across x and z.
         PILEDZSECTION(1) = 0.6;
         PILEDZSECTION(2) = 1.0;
@@ -64,11 +66,11 @@ protected:
         PYGC(2) = 0.7;
         for (int i = 1; i <= 5; ++i) {
             const bool inClay = i <= 2;
-            PUPZGC(2, i) = 100.0 * i;
-            PURZGC(2, i) = 50.0 * i;
-            YRZGC(2, i) = inClay ? 0.02 : 0.0005;
-            EDEPTHZGC(2, i) = 2.5 * (i - 1) + 0.1;
-            PUPZGC(1, i) = PURZGC(1, i) = YRZGC(1, i) = EDEPTHZGC(1, i) = 999.0;
+            PUPXGC(2, i) = 100.0 * i;
+            PURXGC(2, i) = 50.0 * i;
+            YRXGC(2, i) = inClay ? 0.02 : 0.0005;
+            EDEPTHXGC(2, i) = 2.5 * (i - 1) + 0.1;
+            PUPXGC(1, i) = PURXGC(1, i) = YRXGC(1, i) = EDEPTHXGC(1, i) = 999.0;
         }
     }
     void TearDown() override {
@@ -100,7 +102,7 @@ TEST_F(PyCurveOutput, CurvesOfTheChosenPileByNode) {
         const double MU = i <= 2 ? 0.0 : 50.0;
         for (int J = 1; J <= 25; ++J) {
             double p = -1;
-            PYCALCULATION(model, 1, 100, 1.0, EDEPTHZGC(2, i), KS, MU, EI, PUPZGC(2, i), PURZGC(2, i), YRZGC(2, i),
+            PYCALCULATION(model, 1, 100, 1.0, EDEPTHXGC(2, i), KS, MU, EI, PUPXGC(2, i), PURXGC(2, i), YRXGC(2, i),
                           PYDISPG(J, i), 0.7, p);
             EXPECT_EQ(PYPUG(J, i), p) << "node " << i << " point " << J;
         }
@@ -116,20 +118,20 @@ TEST_F(PyCurveOutput, CurvesOfTheChosenPileByNode) {
 }
 
 // A rectangular pile in massive rock, whose curve alone reads the bending stiffness: the curves
-// shown are those of plane UV as the analysis solves it, on the width across z and its node
-// resistances with the inertia about x, whichever way the section is turned:
+// shown are those of the x loading plane, on the width across x and its node resistances, with
+// the inertia of the plane that bears on that width (about z), whichever way the section is turned:
 // p = PYGC y / (1/Kir + y/pu), Kir = Ks (b/0.305) e^-0.5 (EI / (Ks b^4))^0.284.
-TEST_F(PyCurveOutput, RectangularPileInMassiveRockShowsPlaneUV) {
+TEST_F(PyCurveOutput, RectangularPileInMassiveRockShowsTheXPlane) {
     LAYERNO = 1;
     LAYERTHK(1) = 20.0;
     LAYERTYPE(1) = 4;
     const double rock[8] = {22, 5, 0.0005, 3.0e5, 0, 43, 0, 0};
     for (int m = 1; m <= 8; ++m) PYPARA(m, 1) = rock[m - 1];
     for (int i = 1; i <= 5; ++i) {
-        PUPZGC(2, i) = 300.0 + 10.0 * i;
-        YRZGC(2, i) = 0.001;
-        PUPXGC(2, i) = 900.0;  // the width across x: another plane
-        YRXGC(2, i) = 0.004;
+        PUPXGC(2, i) = 300.0 + 10.0 * i;
+        YRXGC(2, i) = 0.001;
+        PUPZGC(2, i) = 900.0;  // the width across z: another plane
+        YRZGC(2, i) = 0.004;
     }
     const double E = 2.5e7, KS = 3.0e5;
     for (bool wideAcrossX : {true, false}) {
@@ -138,15 +140,15 @@ TEST_F(PyCurveOutput, RectangularPileInMassiveRockShowsPlaneUV) {
         PILEDXSECTION(2) = dx;
         PILEDZSECTION(2) = dz;
         PILEIXXSECTION(2) = dx * dz * dz * dz / 12.0;  // bending about x, across z
-        PILEIZZSECTION(2) = dz * dx * dx * dx / 12.0;
+        PILEIZZSECTION(2) = dz * dx * dx * dx / 12.0;  // bending about z, across x
         CALCULATEPYDISPPU(2);
-        const double b = dz, EI = E * PILEIXXSECTION(2);
+        const double b = dx, EI = E * PILEIZZSECTION(2);
         const double KIR = KS * (b / 0.305) * std::exp(-0.5) * std::pow(EI / (KS * b * b * b * b), 0.284);
         for (int i = 1; i <= 5; ++i) {
             EXPECT_GT(PYDISPG(25, i), 0.0);
             for (int J = 1; J <= 25; ++J) {
                 const double y = PYDISPG(J, i);
-                const double expected = 0.7 * y / (1.0 / KIR + y / PUPZGC(2, i));
+                const double expected = 0.7 * y / (1.0 / KIR + y / PUPXGC(2, i));
                 EXPECT_NEAR(PYPUG(J, i), expected, 1e-9 * (expected + 1.0)) << "node " << i << " point " << J;
             }
         }

@@ -309,7 +309,7 @@ TEST_F(Commands, OpenChangesNothingUntilAProjectIsOpen) {
     harness::answers().answerMessageBox(plat::ButtonOk);
     command(40039);
     EXPECT_EQ(harness::answers().asked().back().text,
-              "Could not open file:\r\n" + here + "/typo.grp\r\nNo such file or directory.");
+              "Could not open file:\r\n" + here + "/typo.grp");
     harness::answers().answerFile(here + "/refused.grp");
     harness::answers().answerMessageBox(plat::ButtonOk);
     command(40039);

@@ -65,13 +65,13 @@ protected:
         WDialogSelect(PyCurvesDialog);
         WGridPutCellCheckBox(NodeGrid, 1, row, state);
     }
-    // Resistances in plane UV of every node of pile 2, so that its curves are not zero.
+    // x-direction resistances of every node of pile 2, so that its curves are not zero.
     static void resultsOfPile2() {
         for (int n = 1; n <= NE + 1; ++n) {
-            PUPZGC(2, n) = 10.0 * n;
-            PURZGC(2, n) = 5.0 * n;
-            YRZGC(2, n) = 0.01;
-            EDEPTHZGC(2, n) = 0.5 * (n - 1) + 0.1;
+            PUPXGC(2, n) = 10.0 * n;
+            PURXGC(2, n) = 5.0 * n;
+            YRXGC(2, n) = 0.01;
+            EDEPTHXGC(2, n) = 0.5 * (n - 1) + 0.1;
         }
         PYGC(2) = 1.0;
     }
