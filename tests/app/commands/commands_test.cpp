@@ -524,7 +524,7 @@ TEST_F(Commands, OpenAnExistingProjectFromTheStartDialog) {
     button(1149);
     EXPECT_TRUE(startDialogShown());
     EXPECT_EQ(harness::answers().asked().back().text,
-              "Could not open file:\r\n" + here + "/typo.grp\r\nNo such file or directory.");
+              "Could not open file:\r\n" + here + "/typo.grp");
     harness::answers().answerFile(here + "/other.grp");
     button(1149);
     EXPECT_FALSE(startDialogShown());
