@@ -45,14 +45,12 @@ GridRecord& grid() {
         g->columnHeader.push_back({79, "Column " + std::to_string(c + 1)});
     }
     YYGridSetSize(*g, kRows, kColumns);
-    g->rowLabelSlots.assign(static_cast<std::size_t>(g->rowSlots), {});
     g->rowLabels.assign(kRows, {});
     for (int r = 0; r < kRows; ++r) {
         g->rowLabels[static_cast<std::size_t>(r)] = "Node " + std::to_string(r + 1);
         YYGridStoreCell(*g, 0, r, 0, "Pile " + std::to_string(r % 500 + 1), {});
         for (int c = 1; c < kColumns; ++c) YYGridStoreCell(*g, c, r, (r * 7919 + c * 104729) % 10007 / 8.0, {}, {});
     }
-    YYGridRowLabelsRefresh(*g);
     YYGridLayout(*g);
     return *g;
 }

@@ -435,7 +435,13 @@ void Canvas::controlFace(const Rect& r, ControlFace face, std::string_view text,
             o.state = s | QStyle::State_Raised | QStyle::State_Horizontal;
             o.textAlignment = (state & FaceLeftText) ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
             o.position = QStyleOptionHeader::Middle;
-            style->drawControl(QStyle::CE_Header, &o, &*q);
+            // The style's whole heading would clip to the box alone, drawing over what lies
+            // outside the canvas's clip: its section and label are drawn within both.
+            q.clipTo(box);
+            style->drawControl(QStyle::CE_HeaderSection, &o, &*q);
+            QStyleOptionHeader label = o;
+            label.rect = style->subElementRect(QStyle::SE_HeaderLabel, &o);
+            if (label.rect.isValid()) style->drawControl(QStyle::CE_HeaderLabel, &label, &*q);
             break;
         }
     }

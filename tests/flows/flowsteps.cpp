@@ -1,5 +1,7 @@
 #include "tests/flows/flowsteps.h"
 
+#include <QScrollBar>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +15,11 @@
 #include "model/inputpara.h"
 #include "model/pilesectionproperties.h"
 #include "model/saveinputbinaryfile.h"
+#include "platform/dialogs/dialoghost.h"
+#include "platform/qt/qtwidget.h"
 #include "results/plots/plotdialogids.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 
 namespace flows {
 
@@ -49,6 +55,33 @@ std::string projectsBeforeStart(const std::vector<std::pair<std::string, std::fu
         if (!SAVEINPUTBINARYFILE(name).ok) throw std::runtime_error("cannot write " + name);
     }
     return files.front().first;
+}
+
+ShownGrid shownGrid(Program& p, int dialog, int grid) {
+    return p.read([&] {
+        Dialog* d = findDialogById(dialog);
+        Field* f = d ? d->field(grid) : nullptr;
+        return f ? harness::shownGrid(*f) : ShownGrid{};
+    });
+}
+
+void scrollGrid(Program& p, int dialog, int grid, int rows, int columns) {
+    QPoint cells, arrow(-1, -1);
+    p.read([&] {
+        Dialog* d = findDialogById(dialog);
+        Field* f = d ? d->field(grid) : nullptr;
+        const GridRecord* g = f ? gridOf(*f) : nullptr;
+        if (!g || !f->control) return;
+        // Below the first row: the editor over the current cell passes the wheel on all the same.
+        cells = QPoint(g->rowLabelWidth + 8, g->headerHeight + g->rowHeight + 4);
+        for (const QScrollBar* bar : plat::qtWidget(*f->control)->findChildren<QScrollBar*>())
+            if (bar->orientation() == Qt::Horizontal && bar->isVisible())
+                arrow = bar->mapTo(plat::qtWidget(*f->control), QPoint(bar->width() - 4, bar->height() / 2));
+    });
+    const Target target = Target::dialogField(dialog, grid);
+    for (int k = 0; k < rows; ++k) p.wheel(target, cells.x(), cells.y(), -120);
+    if (columns > 0 && arrow.x() < 0) ADD_FAILURE() << "grid " << grid << " has no horizontal bar";
+    for (int k = 0; k < columns && arrow.x() >= 0; ++k) p.click(target, arrow.x(), arrow.y());
 }
 
 int colourCount(const QImage& image) {

@@ -1,6 +1,7 @@
 #pragma once
-// What many flows do or read alike: the first steps of a project, the page set-up of a print, and
-// the outside readers and pixel counts they check files and pictures with.
+// What many flows do or read alike: the first steps of a project, the page set-up of a print, the
+// outside readers and pixel counts they check files and pictures with, and grids scrolled and
+// read as the engineer does.
 #include <QImage>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "tests/flows/flowdriver.h"
+#include "tests/harness/dialogreads.h"
 #include "tests/harness/outsidereaders.h"
 #include "tests/harness/testfiles.h"
 
@@ -49,6 +51,13 @@ std::vector<Opening> inputMenuWindows();
 // The result plots and tables after Pile Top Results, each plot's table opened from it, and the
 // pile cap's deformations, in the order of the Result Graph menu.
 std::vector<Opening> resultPlotsAndTables();
+
+// A grid of a dialog as the engineer reads it on the screen (harness::shownGrid).
+using harness::ShownGrid;
+ShownGrid shownGrid(Program& p, int dialog, int grid);
+// Scrolls a grid as the engineer does: the wheel over its cells, a notch a row down, and a click
+// on the arrow at the right end of its horizontal bar, a column to the right.
+void scrollGrid(Program& p, int dialog, int grid, int rows, int columns);
 
 // The colours met on a grid of every other pixel: a picture shows something when it has more than
 // a handful.

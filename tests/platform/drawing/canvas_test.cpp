@@ -163,6 +163,33 @@ TEST(Canvas, ClipRectangleBoundsAPolygonUntilCleared) {
     EXPECT_EQ(litRuns(s, 0, 40, 1, 0, 50), "0..48");
 }
 
+// A control's face keeps to the clip as every drawing does, and its text to its box: a heading
+// painted again in part matches the one painted whole.
+TEST(Canvas, ControlFacesKeepToTheClip) {
+    const plat::Rect box{10, 10, 60, 20};
+    for (const plat::ControlFace face : {plat::ControlFace::Heading, plat::ControlFace::PushButton}) {
+        plat::Surface whole(80, 40), part(80, 40);
+        plat::Canvas w(whole), k(part);
+        w.controlFace(box, face, "A long heading text", plat::FaceLeftText);
+        k.setClip({30, 15, 10, 5});
+        k.controlFace(box, face, "A long heading text", plat::FaceLeftText);
+        int inside = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const bool clipped = x >= 30 && x < 40 && y >= 15 && y < 20;
+                if (clipped) {
+                    inside += part.pixel(x, y) == whole.pixel(x, y);
+                } else {
+                    ASSERT_EQ(part.pixel(x, y), kWhite) << static_cast<int>(face) << ": " << x << "," << y;
+                }
+                if (x >= box.right() || y >= box.bottom()) {
+                    ASSERT_EQ(whole.pixel(x, y), kWhite) << x << "," << y;
+                }
+            }
+        EXPECT_EQ(inside, 50) << static_cast<int>(face);
+    }
+}
+
 TEST(Canvas, PolygonFillsByTheAlternateRule) {
     // A pentagram: its inner pentagon is crossed twice and stays empty.
     plat::Surface s(100, 100);

@@ -134,7 +134,6 @@ TEST_F(Grids, RowLabelsAreReadLineByLineUnlessTheRowsAreNumbered) {
     const plat::DialogBaseUnits base = plat::dialogBaseUnits(g->font);
     EXPECT_EQ(g->rowLabelWidth, 100 * base.x / 4);
     EXPECT_EQ(YYGridDialogUnits(*g, {4, 8, 100, 12}), (plat::Rect{base.x, base.y, 25 * base.x, 3 * base.y / 2}));
-    EXPECT_EQ(g->rowLabelSlots[1], "Moment MZ (kN-m)");
 
     // Numbered rows read none of the label lines.
     g->style |= GridNumberedRows;

@@ -170,22 +170,23 @@ void YYGridSetFont(GridRecord& g, Field& grid, const plat::FontSpec& font) {
     g.font = font;
     g.rowHeight = plat::dropDownListHeight(font) - 1;
     fitRows(g, grid);
+    YYGridLayout(g);
 }
 
 void YYGridSetSize(GridRecord& g, int rows, int columns) {
     g.rowCount = rows;
     g.columnCount = columns;
-    g.rowSlots = g.rowSlotsInView = std::min(rows, g.pageRows + 1);
+    g.rowSlots = std::min(rows, g.pageRows + 1);
     g.rowCapacity = rows;
     // A grid built already keeps its storage as large as its capacity.
     for (GridColumn& col : g.columns) sizeStorage(col, rows);
     if (!g.rowLabels.empty()) g.rowLabels.resize(static_cast<std::size_t>(rows));
+    YYGridLayout(g);
 }
 
 int YYGridBuildRowLabels(GridRecord& g, int width, std::string_view text) {
     if (g.rowCount < 0 || g.rowSlots < 0) return -1;
     g.rowLabels.assign(static_cast<std::size_t>(g.rowCount), {});
-    g.rowLabelSlots.assign(static_cast<std::size_t>(g.rowSlots), {});
     g.rowLabelWidth = YYGridDialogUnits(g, {0, 0, width, 0}).width;
 
     // The rest of the width's line, then one line per row.
@@ -209,7 +210,6 @@ int YYGridBuildRowLabels(GridRecord& g, int width, std::string_view text) {
         while (!label.empty() && label.back() == ' ') label.pop_back();
         pos = next;
     }
-    for (int s = 0; s < g.rowSlots; ++s) g.rowLabelSlots[static_cast<std::size_t>(s)] = g.rowLabels[static_cast<std::size_t>(s)];
     return static_cast<int>(pos);
 }
 
@@ -255,7 +255,20 @@ int YYGridBuildColumns(GridRecord& g, const Dialog& templ, std::span<const int> 
     return 1;
 }
 
+int gridLastVisibleColumn(const GridRecord& g) {
+    const int columns = std::min(g.columnCount, static_cast<int>(g.columns.size()));
+    int sum = 1;
+    for (int c = g.firstVisibleColumn; c < columns; ++c) {
+        sum += g.columns[static_cast<std::size_t>(c)].width - 1;
+        if (sum > g.cellAreaWidth()) return std::max(g.firstVisibleColumn, c - 1);
+    }
+    return std::max(0, columns - 1);
+}
+
 void YYGridLayout(GridRecord& g) {
+    // The rows: the page kept within them, the slots that show one.
+    g.topRow = std::clamp(g.topRow, 0, std::max(0, g.rowCount - g.pageRows));
+    g.rowSlotsInView = std::clamp(g.rowCount - g.topRow, 0, g.rowSlots);
     g.scrollScale = 1;
     int n = g.rowCount;
     while (n > 65536) {
@@ -265,29 +278,22 @@ void YYGridLayout(GridRecord& g) {
     if (g.hasStyle(GridVScroll))
         g.verticalBar = {n - 1, g.pageRows / g.scrollScale, g.topRow / g.scrollScale};
 
-    const int area = g.cellAreaWidth();
+    // The columns: the first from which the rest fit, the last that fits from the first visible.
     const int columns = std::min(g.columnCount, static_cast<int>(g.columns.size()));
     int sum = 1;
     g.scrollLimitColumn = 0;
     for (int c = columns - 1; c >= 0; --c) {
         sum += g.columns[static_cast<std::size_t>(c)].width - 1;
-        if (sum > area) {
+        if (sum > g.cellAreaWidth()) {
             g.scrollLimitColumn = c + 1;
             break;
         }
     }
     if (g.hasStyle(GridHScroll))
         g.horizontalBar = {g.columnCount - 1, g.columnCount - g.scrollLimitColumn, g.firstVisibleColumn};
-
-    sum = 1;
-    g.lastVisibleColumn = std::max(0, columns - 1);
-    for (int c = g.firstVisibleColumn; c < columns; ++c) {
-        sum += g.columns[static_cast<std::size_t>(c)].width - 1;
-        if (sum > area) {
-            g.lastVisibleColumn = std::max(g.firstVisibleColumn, c - 1);
-            break;
-        }
-    }
+    g.lastVisibleColumn = gridLastVisibleColumn(g);
+    YYGridSetHeaderWidths(g);
+    gridBarsChanged(g);
 }
 
 void gridFollowFieldState(GridRecord& g, bool enabled, bool readOnly) {

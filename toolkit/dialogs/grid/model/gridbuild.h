@@ -23,8 +23,13 @@ int YYGridBuildRowLabels(GridRecord& g, int width, std::string_view text);
 // widths[0] is -1. A template with too few controls fails.
 int YYGridBuildColumns(GridRecord& g, const Dialog& templ, std::span<const int> controls = {},
                        std::span<const int> widths = {});
-// GM_LAYOUT: the scroll scale and bars, the scroll limit and the last visible column.
+// GM_LAYOUT, and the one place where what the grid shows follows its content, size and scroll:
+// the top row kept within the rows, the row slots in view, the scroll scale, the bars (the view
+// told), the scroll limit, the last visible column and the heading widths. Every change of the
+// rows, the columns or their widths, the page or the scroll ends here.
 void YYGridLayout(GridRecord& g);
+// The last column whose right edge lies within the cell area, from the first visible column.
+int gridLastVisibleColumn(const GridRecord& g);
 // The field's state set at run time: disabling commits the editor's text and removes the editor,
 // enabling brings it back; the read-only style follows the field, the column models follow the
 // enabling, and the cells are painted again.

@@ -5,9 +5,8 @@
 void YYGridLabelRow(GridRecord& g, int row, std::string_view text) {
     if (!g.hasStyle(GridRowLabels) || row < 0 || static_cast<std::size_t>(row) >= g.rowLabels.size()) return;
     g.rowLabels[static_cast<std::size_t>(row)].assign(text);
-    const int slot = row - g.topRow;
-    if (slot >= 0 && slot < g.rowSlotsInView && static_cast<std::size_t>(slot) < g.rowLabelSlots.size())
-        g.rowLabelSlots[static_cast<std::size_t>(slot)].assign(text);
+    // A label on the screen is shown at once, as a heading is.
+    if (row >= g.topRow && row < g.topRow + g.rowSlotsInView) gridUpdateClient(g);
 }
 
 std::string YYGridGetRowLabel(const GridRecord& g, int row) {

@@ -86,6 +86,12 @@ struct GridScrollBar {
     int maximum = 0, page = 0, position = 0;
 };
 
+// What the grid shows is laid out from its content (rows, columns and their widths, labels), its
+// size (page rows, row slots, client width) and its scroll (top row, first visible column) in
+// one place, YYGridLayout, at the end of every change of them: the row slots in view, the last
+// visible column, the scroll limit and scale, the bars and the heading widths are set nowhere
+// else, and the row labels are drawn from the rows they belong to, so that nothing a grid shows
+// can be left from an earlier content or scroll.
 struct GridRecord {
     int initialised = 0;
     int columnCount = 0;
@@ -120,7 +126,6 @@ struct GridRecord {
     int clientWindow = 0;                  // 1 once the cell area exists
     std::unique_ptr<Field> editor;         // the in-place editor of the current cell
     std::vector<GridHeaderItem> columnHeader;   // item 0 heads the row labels; empty without
-    std::vector<std::string> rowLabelSlots;     // what each row-label slot shows
     int contextTarget = 0;
     std::vector<std::string> rowLabels;    // one per row; empty: no label
     int focusNote = 0;

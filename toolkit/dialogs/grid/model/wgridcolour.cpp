@@ -106,8 +106,6 @@ void WGridLabelRow(int field, int row, std::string_view text) {
         if (!g) return status;
         if (row < 1 || row > g->rowCapacity) return ToolkitError::CellOutOfRange;
         YYGridLabelRow(*g, row - 1, gridTrimRight(text));
-        // The labels are part of the grid's image: shown at once, as the headings are.
-        gridUpdateClient(*g);
         return 0;
     });
 }

@@ -28,7 +28,6 @@ bool buildColumns(GridRecord& g, int count, std::span<const int> controls, std::
     if (!templ) return false;
     g.columnCount = count;
     const bool ok = YYGridBuildColumns(g, *templ, controls, widths) == 1;
-    if (ok) YYGridLayout(g);
     YYGridTemplateProc(*templ, GridTemplateEvent::Destroy);
     return ok;
 }
@@ -85,6 +84,8 @@ void WGridColumns(int field, int count, std::span<const int> controls, std::span
         buildColumns(*g, g->templateColumnCount, {}, {});
         YYErrorReport(ToolkitError::GridTooLarge, "WGridColumns");
     }
+    // Shown from the first row and column, whatever was scrolled to before.
+    YYGridLayout(*g);
     if (GridWindowRecord* w = field == 0 ? gridWindowRecord() : nullptr) w->findColumn = w->findRow = -1;
     refreshGridWindow(field);
     gridUpdateClient(*g);

@@ -109,10 +109,8 @@ int YYGridDividerDrag(GridRecord& g, int column, int width) {
     col.width = width;
     col.control.geometry.width = width;
     YYGridLayout(g);
-    YYGridSetHeaderWidths(g);
     gridPlaceEditor(g);
     gridEditorChanged(g);
-    gridBarsChanged(g);
     gridUpdateClient(g);
     return width;
 }
@@ -121,6 +119,5 @@ void YYGridDividerEnd(GridRecord& g) {
     GridFocusState.layoutPass = true;
     if (g.currentColumn > g.lastVisibleColumn) YYGridShowColumnLast(g, g.currentColumn);
     GridFocusState.layoutPass = false;
-    YYGridSetHeaderWidths(g);
     gridUpdateClient(g);
 }

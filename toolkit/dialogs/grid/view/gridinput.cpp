@@ -160,8 +160,7 @@ bool YYGridCellMouseDown(GridRecord& g, int x, int y, int button, bool shift) {
     YYGridMoveCurrent(g, c, r, false, false);
     GridFocusState.ownFocusMove = false;
     if (g.currentColumn != c || g.currentRow != r) return false;  // the editor kept its wrong number
-    if (c > gridLastVisibleColumn(g) || (c > g.firstVisibleColumn && c == g.lastVisibleColumn + 1))
-        YYGridShowColumnLast(g, c);
+    if (c > g.lastVisibleColumn) YYGridShowColumnLast(g, c);
     if (r >= g.topRow + g.pageRows) YYGridVScroll(g, GridLineDown, 0);
     GridFocusState.dragColumn = c;
     GridFocusState.dragRow = r;

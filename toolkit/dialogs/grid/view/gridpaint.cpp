@@ -16,6 +16,11 @@ bool meets(const plat::Rect& a, const plat::Rect& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
+plat::Rect common(const plat::Rect& a, const plat::Rect& b) {
+    const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::max(0, std::min(a.right(), b.right()) - x), std::max(0, std::min(a.bottom(), b.bottom()) - y)};
+}
+
 struct Palette {
     int window = plat::systemColour(SystemColour::Base);
     int windowText = plat::systemColour(SystemColour::Text);
@@ -74,11 +79,12 @@ void paintRowLabels(const GridRecord& g, plat::Canvas& c, const Palette& p, int 
     const int pitch = g.rowHeight - 1;
     const int top = std::max(g.headerHeight, update.y), end = std::min(bottom, update.bottom());
     c.fill({0, top, g.rowLabelWidth + 1, std::max(0, end - top)}, p.face);
+    // Each label is read from its row, as the cells beside it are.
+    static const std::string none;
     for (int s = 0; s < g.rowSlotsInView && g.topRow + s < g.rowCount; ++s) {
         if (!meets(update, {0, g.headerHeight + s * pitch, g.rowLabelWidth + 1, g.rowHeight})) continue;
-        const std::size_t slot = static_cast<std::size_t>(s);
-        static const std::string none;
-        const std::string& label = slot < g.rowLabelSlots.size() ? g.rowLabelSlots[slot] : none;
+        const std::size_t row = static_cast<std::size_t>(g.topRow + s);
+        const std::string& label = row < g.rowLabels.size() ? g.rowLabels[row] : none;
         c.controlFace({0, g.headerHeight + s * pitch, g.rowLabelWidth + 1, g.rowHeight}, plat::ControlFace::Heading,
                       label, plat::FaceLeftText);
     }
@@ -106,7 +112,11 @@ void YYGridPaint(const GridRecord& g, plat::Canvas& c, const plat::Rect& update)
     const int pitch = g.rowHeight - 1;
     const int areaRight = std::min(c.width(), g.clientWidth);
     const int areaBottom = c.height();
-    c.clearClip();
+    // Nothing is drawn outside the update: headings and labels overlap their neighbours and the
+    // lines by a pixel, and a part painted again must match the whole painted at once. Nor past
+    // the cell area: a column cut by its edge would leave its text beside the bar after a scroll.
+    const plat::Rect drawn = common(update, {0, 0, areaRight, areaBottom});
+    c.setClip(drawn);
     c.setFont(gridCanvasFont(g));
     c.setOpaqueText(false);
     if (meets(update, {0, 0, areaRight, oy})) paintHeader(g, c, p, areaRight);
@@ -171,7 +181,7 @@ void YYGridPaint(const GridRecord& g, plat::Canvas& c, const plat::Rect& update)
                 int fore = 0, back = 0;
                 cellColours(g, p, col, row, fore, back);
                 c.fill(cell, back);
-                c.setClip(cell);
+                c.setClip(common(cell, drawn));
                 c.setTextColour(fore);
                 if (column.type == GridCellMenu) {
                     c.text({cell.x + 2, cell.y + 2 + ascent}, text, plat::TextAlign::Left);
@@ -180,7 +190,7 @@ void YYGridPaint(const GridRecord& g, plat::Canvas& c, const plat::Rect& update)
                     const int tx = align == 2 ? place.right - tw : align == 1 ? (place.left + place.right - tw) / 2 : place.left;
                     c.text({cell.x + tx, cell.y + place.baseline}, text, plat::TextAlign::Left);
                 }
-                c.clearClip();
+                c.setClip(drawn);
                 continue;
             }
             int state = disabled || locked ? plat::FaceDisabled : 0;
@@ -194,4 +204,5 @@ void YYGridPaint(const GridRecord& g, plat::Canvas& c, const plat::Rect& update)
             }
         }
     }
+    c.clearClip();
 }

@@ -14,13 +14,6 @@ namespace {
 
 int width(const GridRecord& g, int column) { return g.columns[static_cast<std::size_t>(column)].width; }
 
-// The scroll bars as the record now stands.
-void setBars(GridRecord& g) {
-    if (g.hasStyle(GridVScroll)) g.verticalBar.position = g.topRow / std::max(1, g.scrollScale);
-    if (g.hasStyle(GridHScroll)) g.horizontalBar.position = g.firstVisibleColumn;
-    gridBarsChanged(g);
-}
-
 // The current cell kept on the page after a scroll, without the focus; the focus back in the
 // editor when it was in the grid.
 void keepCurrentInView(GridRecord& g, int column, int row) {
@@ -36,33 +29,7 @@ void keepCurrentInView(GridRecord& g, int column, int row) {
     if (focused) gridFocusEditor(g);
 }
 
-// The top row kept where the rows from it fill the page, and the row slots that show rows.
-void keepPageInRows(GridRecord& g) {
-    g.topRow = std::clamp(g.topRow, 0, std::max(0, g.rowCount - g.pageRows));
-    g.rowSlotsInView = std::clamp(g.rowCount - g.topRow, 0, g.rowSlots);
-}
-
 }  // namespace
-
-int gridLastVisibleColumn(const GridRecord& g) {
-    const int columns = std::min(g.columnCount, static_cast<int>(g.columns.size()));
-    int sum = 1;
-    for (int c = g.firstVisibleColumn; c < columns; ++c) {
-        sum += width(g, c) - 1;
-        if (sum > g.cellAreaWidth()) return std::max(g.firstVisibleColumn, c - 1);
-    }
-    return std::max(0, columns - 1);
-}
-
-void YYGridRowLabelsRefresh(GridRecord& g) {
-    for (std::size_t s = 0; s < g.rowLabelSlots.size(); ++s) {
-        const int row = g.topRow + static_cast<int>(s);
-        if (row < g.rowCount && static_cast<std::size_t>(row) < g.rowLabels.size())
-            g.rowLabelSlots[s] = g.rowLabels[static_cast<std::size_t>(row)];
-        else
-            g.rowLabelSlots[s].clear();
-    }
-}
 
 void YYGridVScroll(GridRecord& g, int code, int thumb) {
     if (g.focused && YYGridEditorInvalid(g)) return;
@@ -85,8 +52,7 @@ void YYGridVScroll(GridRecord& g, int code, int thumb) {
     YYGridClearSelection(g);
     YYGridEditorCommit(g);
     g.topRow = top;
-    setBars(g);
-    YYGridRowLabelsRefresh(g);
+    YYGridLayout(g);
     // The view moved the pixels and painted what came into view: nothing else to paint.
     gridScrolled(g, 0, -step * (g.rowHeight - 1));
     keepCurrentInView(g, g.currentColumn, std::clamp(g.currentRow, g.topRow, g.topRow + g.pageRows - 1));
@@ -120,9 +86,7 @@ void YYGridHScroll(GridRecord& g, int code, int thumb) {
     YYGridClearSelection(g);
     const int dx = gridColumnLeft(g, first);  // the width the columns scrolled in or out take
     g.firstVisibleColumn = first;
-    g.lastVisibleColumn = gridLastVisibleColumn(g);
-    YYGridSetHeaderWidths(g);
-    setBars(g);
+    YYGridLayout(g);
     gridScrolled(g, -dx, 0);
     keepCurrentInView(g, std::clamp(g.currentColumn, g.firstVisibleColumn, g.lastVisibleColumn), g.currentRow);
 }
@@ -181,17 +145,14 @@ void YYGridSetRowCount(GridRecord& g, int rows) {
         g.currentRow = std::max(0, rows - 1);
         gridLastReportedCellSet(g, g.currentColumn, g.currentRow);
         g.topRow = std::max(0, g.currentRow - g.pageRows + 1);
-        keepPageInRows(g);
+        YYGridLayout(g);
         YYGridOpenEditor(g);
         if (focused) gridFocusEditor(g);
     } else {
-        keepPageInRows(g);
+        YYGridLayout(g);
     }
     gridPlaceEditor(g);
     gridEditorChanged(g);
-    YYGridRowLabelsRefresh(g);
-    YYGridLayout(g);
-    gridBarsChanged(g);
     gridUpdateClient(g);
 }
 
@@ -204,14 +165,10 @@ void YYGridResize(GridRecord& g, int clientWidth, int clientHeight) {
     const int slots = g.rowSlots;
     g.pageRows = std::max(1, (cells - g.rowHeight) / pitch + 1);
     g.rowSlots = std::min(g.rowCapacity, g.pageRows + 1);
-    g.rowLabelSlots.resize(static_cast<std::size_t>(std::max(0, g.rowSlots)));
     // A taller page shows the last rows rather than empty slots below them.
-    keepPageInRows(g);
-    YYGridRowLabelsRefresh(g);
     YYGridLayout(g);
     gridPlaceEditor(g);
     gridEditorChanged(g);
-    gridBarsChanged(g);
     // The scrolls of a layout pass are never refused for the editor's number.
     GridFocusState.layoutPass = true;
     if (g.currentRow - g.topRow >= g.pageRows) {
@@ -224,7 +181,6 @@ void YYGridResize(GridRecord& g, int clientWidth, int clientHeight) {
     if (built && g.currentColumn > g.lastVisibleColumn) YYGridShowColumnLast(g, g.currentColumn);
     else if (built && g.firstVisibleColumn > g.scrollLimitColumn) YYGridHScroll(g, GridThumbTrack, g.scrollLimitColumn);
     GridFocusState.layoutPass = false;
-    YYGridSetHeaderWidths(g);
     // A page of another number of rows takes the keyboard focus, as the user is working on it; a
     // transparent grid leaves it where it is. The focus goes to the cell editor, so a grid with
     // none has nothing to take it, and a hidden or disabled dialog cannot hold it: a grid laid

@@ -18,10 +18,8 @@ void YYGridWheel(GridRecord& g, int delta);
 void YYGridShowColumnLast(GridRecord& g, int column);
 // Scrolls so that the current cell is on the page and its column in view.
 void YYGridScrollIntoView(GridRecord& g);
-// The labels of the rows shown in the row-label slots.
-void YYGridRowLabelsRefresh(GridRecord& g);
 // The row count on screen: the block cancelled, the editor committed and placed again, the
-// labels and the bar set. When the current row or the page now passes the end, the current
+// grid laid out again (YYGridLayout). When the current row or the page now passes the end, the current
 // cell moves to the last row, recorded as the owner's last reported cell, and the page ends
 // there.
 void YYGridSetRowCount(GridRecord& g, int rows);
@@ -34,5 +32,3 @@ void YYGridResize(GridRecord& g, int clientWidth, int clientHeight);
 // Records a cell as the one last reported to the grid's owner (its dialog, or its grid window),
 // so that the next change there is told as a change of that cell and not as a move.
 void gridLastReportedCellSet(const GridRecord& g, int column, int row);
-// The last column whose right edge lies within the cell area, from the first visible column.
-int gridLastVisibleColumn(const GridRecord& g);

@@ -27,27 +27,22 @@
 
 namespace {
 
-// Everything of the dialog's grid but its editor: counts, metrics, columns with their cells and
-// template controls, labels and headings.
+// The dialog grid's content: counts, columns with their cells and template controls, labels and
+// headings, font, lines and style. Not its editor, nor what it shows of it (page, scroll, visible
+// columns, bars): the window lays these out over its own client area.
 void copyGrid(const GridRecord& s, GridRecord& d) {
     d.initialised = s.initialised;
     d.columnCount = s.columnCount;
-    d.scrollLimitColumn = s.scrollLimitColumn;
     d.rowCapacity = s.rowCapacity;
     d.templateColumnCount = s.templateColumnCount;
     d.rowCount = s.rowCount;
-    d.pageRows = s.pageRows;
-    d.rowSlots = s.rowSlots;
-    d.rowSlotsInView = s.rowSlotsInView;
     d.rowHeight = s.rowHeight;
     d.rowLabelWidth = s.rowLabelWidth;
     d.headerHeight = s.headerHeight;
     d.templateDialog = s.templateDialog;
-    d.scrollScale = s.scrollScale;
     d.columns = s.columns;
     d.clientWindow = s.clientWindow;
     d.columnHeader = s.columnHeader;
-    d.rowLabelSlots = s.rowLabelSlots;
     d.rowLabels = s.rowLabels;
     d.transparent = s.transparent;
     d.font = s.font;
@@ -107,8 +102,6 @@ void makeGrid(GridWindowRecord& w, const Field& source) {
     g->dialogId = -n;   // a window's grid: no dialog of its own
     g->fieldId = 1002;
     g->style |= GridKeepHeight | GridEnterNextRow | GridTabCells;
-    g->currentColumn = g->currentRow = 0;
-    g->topRow = g->firstVisibleColumn = 0;
     f->grid = g;
     f->visible = true;
     w.grid = std::move(f);
@@ -222,7 +215,6 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
     YYGridWindowFit();
     gridWindowSizeLimit(n);
     GridRecord& g = *gridOf(*w.grid);
-    YYGridRowLabelsRefresh(g);
 
     w.baseTitle = WindowTable.frame(n)->title().substr(0, 1023);
     w.fileName.clear();
