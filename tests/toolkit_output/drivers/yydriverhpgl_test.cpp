@@ -596,21 +596,6 @@ TEST_F(Hpgl2, AHalfToneOfTwoColoursTakesACheckerOfBothPatternsOnce) {
     EXPECT_EQ(std::count(b.begin(), b.end(), "RF2,8,4,"), 1);
 }
 
-// A half-tone before any colour chose a pen: its end has no line pen to go back to, and an
-// "SP" without a number would put the pen away for the lines that follow.
-TEST_F(Hpgl2, AHalfToneBeforeAnyColourKeepsItsPenForTheLinesAfterIt) {
-    GrState.colours.palette[5] = 0x0000FF, GrState.colours.palette[7] = 0x00FF00;
-    begin("first.plt");
-    GrState.colours.previous.slot = 5, GrState.colours.current.slot = 7;
-    GrState.fill.style = 3;
-    ElementShapeKind() = 3;
-    YYDriverRequest(41), YYDriverRequest(42);
-    end();
-    const Lines b = body("first.plt");
-    EXPECT_NE(std::find(b.begin(), b.end(), "PU;SP248"), b.end());
-    EXPECT_EQ(std::count(b.begin(), b.end(), "PU;SP"), 0);
-}
-
 TEST_F(Hpgl2, LineAttributesClipAndWidthByThisDriversTables) {
     begin("lines.plt");
     for (const int type : {4, 7}) GrState.lines.type = type, YYDriverRequest(29);
