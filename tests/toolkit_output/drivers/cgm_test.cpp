@@ -396,7 +396,17 @@ TEST_F(CgmDriver, ShapesTextAndShadedPolygons) {
     ElementX(1) = 0, ElementY(1) = 0, ElementX(2) = 2000, ElementY(2) = 2000;
     ClipWindow.left = 5, ClipWindow.bottom = 6, ClipWindow.right = 700, ClipWindow.top = 500;
     YYDriverRequest(9);
+    // A stroke-font text of several characters (the toolkit sends one at a time) keeps its length.
+    ElementX(1) = 20, ElementY(1) = 40;
+    ElementText() = "abc";
+    ElementIX(1) = 3;
+    TextState.pitchState = 1;
+    YYDriverRequest(22);
     const CgmWalk w = end("shapes.cgm");
+    const CgmElement* stroked = w.first(4, 4);
+    ASSERT_TRUE(stroked);
+    EXPECT_EQ(stroked->partitions, std::vector<int>{7 + 3});
+    EXPECT_EQ(stroked->text(6), "abc");
     EXPECT_EQ(w.count(5, 43), 2);  // two shaded triangles
     ASSERT_EQ(w.count(4, 17), 2);
     const CgmElement& ellipse = *w.first(4, 17);

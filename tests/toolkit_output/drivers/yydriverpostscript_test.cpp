@@ -142,6 +142,23 @@ TEST_F(PostScript, ColourIsWrittenJustBeforeTheNextPaint) {
                      "s", "50.0 50.0 m", "60.0 50.0 l", "60.0 60.0 l", "50.0 60.0 l", "cf", "gsave showpage grestore"}));
 }
 
+// A solid fill paints its own path: lines still pending are stroked first, not filled with it.
+TEST_F(PostScript, ASolidFillStrokesThePendingLinesFirst) {
+    begin("solid.ps");
+    line(10, 10, 20, 20);
+    GrState.fill.style = 1;
+    ElementShapeKind() = 3;
+    YYDriverRequest(41);
+    ElementX(1) = 50, ElementY(1) = 50, ElementX(2) = 60, ElementY(2) = 60;
+    YYDriverRequest(9);
+    YYDriverRequest(42);
+    end();
+    const Lines p = page("solid.ps");
+    ASSERT_GE(p.size(), 5u);
+    EXPECT_EQ(Lines(p.begin(), p.begin() + 4), (Lines{"10.0 10.0 m", "20.0 20.0 l", "0.0 0.0 0.0 g", "s"}));
+    EXPECT_EQ(p[4], "50.0 50.0 m");
+}
+
 TEST_F(PostScript, NumbersKeepTwoDecimalsLessOneTrailingZero) {
     const std::pair<float, const char*> cases[] = {
         {12.5f, "12.5"}, {3.0f, "3.0"}, {0.25f, "0.25"}, {-7.126f, "-7.13"}, {123456.78f, "123456.78"}, {1e7f, "*********"}};

@@ -215,6 +215,7 @@ TEST_F(OptionDialogs, AFormatOrColourChoiceGivesTheNameItsExtensionUnlessItIsAPr
     const Case cases[] = {
         {1026, 5, "out/pic.png", "out/pic.jpg", 4, 24},          // JPEG
         {1026, 5, "lpr -P laser @", "lpr -P laser @", 4, 24},
+        {1026, 5, "out/plot@site.png", "out/plot@site.jpg", 4, 24},  // a file, not a command
         {1023, 2, "out/pic", "out/pic.png", 3, 4},               // PNG kept, "16" colours
         {1023, 2, "out/pic.bmp", "out/pic.png", 3, 4},
         {1026, 5, longest, longest, 4, 24},                      // ".jpg" would not fit
@@ -327,6 +328,28 @@ TEST_F(PlotterSetup, OptionsOpenTheImageDumpDialogOfThePrinterFamily) {
         YYPrintOptionsPlotter(0, destination, 4, options, 1, 0);
         EXPECT_EQ(shown, (std::vector<int>{32098, c.dialog, 32098})) << c.model;
     }
+}
+
+// The printer page set-up does not show a caller's title: it passes it to the options dialog
+// opened from it, and ends with it, or a later option dialog would carry this caller's title.
+TEST_F(PlotterSetup, ACallersTitlePassesToTheOptionsDialogAndEndsWithThePageSetUp) {
+    YYPrinterModelSelect(34);
+    std::string seen;
+    int times = 0;
+    user[32098] = [&times] { click(++times == 1 ? 1503 : 1); };
+    user[32031] = [&seen] {
+        seen = OptionDialogTitle.trimmed();
+        click(2);
+    };
+    OptionDialogTitle = "Print the group";
+    YYPrintOptionsPlotter(0, destination, 4, options, 1, 0);
+    EXPECT_EQ(seen, "Print the group");
+
+    user[32098] = [] { click(1); };
+    OptionDialogTitle = "Print the group";
+    YYPrintOptionsPlotter(0, destination, 4, options, 1, 0);
+    EXPECT_EQ(vl::lastAnswer(), 1);
+    EXPECT_EQ(OptionDialogTitle.trimmed(), "");
 }
 
 TEST_F(PlotterSetup, CancelPutsBackTheOptionsAChangedModelExchanged) {

@@ -1,5 +1,6 @@
 // The option routines of the hardcopy drivers and of image printing, the page margins, driver
 // dispatch and selection, and the set-up every window asks for.
+#include <string>
 #include <utility>
 
 #include "tests/toolkit_output/outputfixture.h"
@@ -138,6 +139,15 @@ TEST_F(Output, EpsAndImageFormatsChangeTheExtensionOfTheFileNameOnly) {
         YYHardcopySet(c.code, c.value);
         EXPECT_EQ(HardcopyState.DefaultOutputName.trimmed(), c.after);
     }
+    // A name that fills the field keeps its extension rather than being cut to another name.
+    const std::string full = std::string(257, 'p') + ".ps";
+    HardcopyDeviceType = 2;
+    HardcopyState.DefaultOutputName = full;
+    YYHardcopySet(EpsOutput, 1);
+    EXPECT_EQ(HardcopyState.DefaultOutputName.trimmed(), full);
+    HardcopyState.DefaultOutputName = std::string(256, 'p') + ".ps";
+    YYHardcopySet(EpsOutput, 1);
+    EXPECT_EQ(HardcopyState.DefaultOutputName.trimmed(), std::string(256, 'p') + ".eps");
     // An EPS picture has no margins; PostScript takes them again.
     HardcopyDeviceType = 2;
     HardcopyState.DriverFlags = 11;

@@ -21,7 +21,10 @@ std::string withOutputExtension(std::string_view name, std::string_view extensio
 
 void setOutputExtension(vl::FixedText<260>& name, std::string_view extension) {
     const std::string text = name.trimmed();
-    if (!text.empty()) name = withOutputExtension(text, extension);
+    if (text.empty()) return;
+    // Cut to the field, the new name would send the output to another file: keep the old one.
+    const std::string named = withOutputExtension(text, extension);
+    if (named.size() <= static_cast<std::size_t>(name.length)) name = named;
 }
 
 void YYHardcopySet(int code, int value) {

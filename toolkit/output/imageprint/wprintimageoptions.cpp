@@ -11,6 +11,7 @@
 #include "toolkit/core/commondialogs/pagesetup.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/dialogs/table/modalstate.h"
+#include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
 #include "toolkit/output/pagesetup/pagesetupdialogs.h"
@@ -35,10 +36,8 @@ void postScriptSteps(int units, vl::FixedText<260>& working) {
     s.orientation = o(Orientation);
     s.paper = o(PaperSize);
     s.copies = o(Copies);
-    // A blank and "@" and a blank make a print command; the command offered otherwise is the
-    // system's print command on the file.
-    const std::string text = std::string(working.view());
-    if (text.find(" @ ") != std::string::npos) {
+    // The command offered when the destination is a file is the system's print command on it.
+    if (isPrintCommand(working.view())) {
         s.destination = 1;
         s.command = working.view();
         s.fileName = "";

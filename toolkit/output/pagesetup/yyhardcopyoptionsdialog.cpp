@@ -16,6 +16,7 @@
 #include "toolkit/dialogs/fields/menufield.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/table/wdialog.h"
+#include "toolkit/output/drivers/driverfiles.h"
 #include "toolkit/output/drivers/yyhardcopyset.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
 #include "toolkit/output/pagesetup/pagesetupids.h"
@@ -167,7 +168,7 @@ void fileOrClipboard() {
 // the name would then be longer than the dialog hands on: cut, the output would go elsewhere.
 void followFormat(const char* extension) {
     const std::string name = getFieldText(FileField);
-    if (name.empty() || name.find('@') != std::string::npos) return;
+    if (name.empty() || isPrintCommand(name)) return;
     const std::string named = withOutputExtension(name, extension);
     if (named.size() <= static_cast<std::size_t>(OutputNameText::length)) WDialogPutString(FileField, named);
 }
