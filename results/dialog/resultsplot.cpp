@@ -64,58 +64,12 @@ PlotData plotData(const ResultQuantity& q) {
     return d;
 }
 
-// Where the legend stands: its marker column and the top of its first row.
-struct LegendPlace {
-    float XMARK, YTOP;
-};
-
-// The legend's rows run down from the upper quarter of the box on its right, unless a curve
-// passes there: then it stands in the first other corner of the box that no curve crosses (or
-// that the fewest points cross), so that it hides none.
-LegendPlace legendPlace(const Frame& f, PlotData& d, float half, float STICKDX) {
-    const float width = f.XR - f.XL, height = f.YT - f.YB, step = height / 50;
-    int rows = 0;
-    for (int j = 1; j <= d.piles; ++j) rows += ticked(j);
-    // The text "Pile nn" in bold takes about a tenth of the box.
-    const float extent = 2 * half + 2.5f * STICKDX + 0.12f * width;
-    const LegendPlace places[] = {
-        {(f.XL + 3 * f.XR) / 4, (3 * f.YT + f.YB) / 4},
-        {f.XL + 1.2f * half, (3 * f.YT + f.YB) / 4},
-        {(f.XL + 3 * f.XR) / 4, f.YB + (static_cast<float>(rows) + 1.5f) * step},
-        {f.XL + 1.2f * half, f.YB + (static_cast<float>(rows) + 1.5f) * step},
-    };
-    const auto crossings = [&](const LegendPlace& p) {
-        const float left = p.XMARK - half, right = p.XMARK - half + extent;
-        const float top = p.YTOP - 0.5f * step, bottom = p.YTOP - (static_cast<float>(rows) + 0.5f) * step;
-        int n = 0;
-        for (int j = 1; j <= d.piles; ++j) {
-            if (!ticked(j)) continue;
-            // Each segment at eight points, so that one crossing the legend between nodes counts.
-            for (int i = 1; i < d.nodes; ++i)
-                for (int k = 0; k < 8; ++k) {
-                    const float t = static_cast<float>(k) / 8;
-                    const float x = d.X(j)[i - 1] + t * (d.X(j)[i] - d.X(j)[i - 1]);
-                    const float y = d.Y(j)[i - 1] + t * (d.Y(j)[i] - d.Y(j)[i - 1]);
-                    n += x >= left && x <= right && y <= top && y >= bottom;
-                }
-        }
-        return n;
-    };
-    const LegendPlace* best = &places[0];
-    int fewest = crossings(*best);
-    for (const LegendPlace& p : places) {
-        if (fewest == 0) break;
-        if (const int n = crossings(p); n < fewest) best = &p, fewest = n;
-    }
-    return *best;
-}
-
 void curvesAndLegend(const Frame& f, PlotData& d, float STICKDX) {
     IGrColourMode(24);
     IGrLineWidth(1);
     IGrLineType(0);
-    const float half = (f.XR - f.XL) / 15;
-    const auto [XMARK, YTOP] = legendPlace(f, d, half, STICKDX);
+    // The legend's rows run down from the upper quarter of the box, a fiftieth of its height apart.
+    const float half = (f.XR - f.XL) / 15, XMARK = (f.XL + 3 * f.XR) / 4, YTOP = (3 * f.YT + f.YB) / 4;
     int PILELIST = 0;
     for (int j = 1; j <= d.piles; ++j) {
         rgb(resultsCurveColour(j));

@@ -107,9 +107,8 @@ void cells(const LayoutPlanGeometry& g, double lo, double hi) {
         }
 }
 
-// The key in the middle half of the right margin, blue at the bottom, with the extremes below
-// and above it. A field of one value has a key of one colour, labelled once with that value: a
-// ramp would read as values the cap does not have.
+// The key in the middle half of the right margin, blue at the bottom, with the ends of the ramp
+// below and above it.
 void key(const LayoutPlanGeometry& g, const CapContourRange& r) {
     const double lo = r.MINDISPDATA, hi = r.MAXDISPDATA;
     const float c = 0.5f * (g.XMAX + g.XMAXGR);
@@ -117,13 +116,12 @@ void key(const LayoutPlanGeometry& g, const CapContourRange& r) {
     IGrColourMode(24);
     IGrFillPattern(4);
     for (int i = 1; i < N; ++i) {
-        const double DISPKEY = r.oneValue ? 0.5 * (lo + hi) : lo + (hi - lo) * (i - 1) / (N - 1);
+        const double DISPKEY = lo + (hi - lo) * (i - 1) / (N - 1);
         IGrColourN(capDisplacementColour(DISPKEY, lo, hi));
         IGrRectangle(x1, samplePoint(g.ZMIN, g.ZMAX, i), x2, samplePoint(g.ZMIN, g.ZMAX, i + 1));
     }
     rgbColour(0);
     IGrTextAttributes(1, 0.0f, 0, 1);
-    if (r.oneValue) return IGrTextOut(c, g.ZMAX + 0.05f * std::fabs(g.ZMAX), r.maxText);
     IGrTextReal(c, g.ZMIN - 0.05f * std::fabs(g.ZMIN), static_cast<float>(lo), "(F9.5)");
     IGrTextReal(c, g.ZMAX + 0.05f * std::fabs(g.ZMAX), static_cast<float>(hi), "(F9.5)");
 }
@@ -196,7 +194,6 @@ CapContourRange sampleCapContour(const LayoutPlanGeometry& g, int kind) {
     r.minText = strippedText(r.MINDISPDATA);
     // A cap that only translates has one value everywhere: the ramp is spread around it.
     if (std::fabs(r.MAXDISPDATA - r.MINDISPDATA) < 1.0e-8) {
-        r.oneValue = true;
         r.MINDISPDATA -= 0.001f;
         r.MAXDISPDATA += 0.001f;
     }

@@ -23,12 +23,11 @@ int capDisplacementColour(double v, double minimum, double maximum);
 
 // The kind's component at the 50 x 50 sample points of the plan, each a point of the rigid cap,
 // kept for the cells. The extremes of all points, written "(F9.5)" for the line under the
-// title, and the range of the ramp: the extremes, or 0.001 either side of a single value (the
-// key then shows that one value alone).
+// title, and the range of the ramp and the key: the extremes, or 0.001 either side of a single
+// value.
 struct CapContourRange {
     double MINDISPDATA = 0, MAXDISPDATA = 0;
     std::string minText, maxText;
-    bool oneValue = false;
 };
 // Nothing for a kind outside 1..3.
 CapContourRange sampleCapContour(const LayoutPlanGeometry& g, int kind);

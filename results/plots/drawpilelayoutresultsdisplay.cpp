@@ -58,11 +58,6 @@ void directionLetters(const ResultsLayoutPlan& p) {
     IGrTextOut(0, 0, "o");
 }
 
-bool dark(int colour) {
-    const int red = colour & 0xFF, green = (colour >> 8) & 0xFF, blue = (colour >> 16) & 0xFF;
-    return 299 * red + 587 * green + 114 * blue < 128000;
-}
-
 // Later discs over earlier ones; heads at one place share a disc, the later number on top.
 void discs(const PlanHeads& h, float R, int marked) {
     for (std::size_t k = 0; k < h.x.size(); ++k) {
@@ -74,9 +69,7 @@ void discs(const PlanHeads& h, float R, int marked) {
         rgbLine(IGrRGB(191, 0, 191), 1);
         IGrFillPattern(0);
         IGrCircle(x, y, R);
-        // The marked disc has the piles' colour: on a dark one the number is written in white.
-        if (i == marked && dark(PILECOLOR)) rgbColour(IGrRGB(255, 255, 255));
-        else paletteColour(TEXTRED);
+        paletteColour(TEXTRED);
         WGrTextFont(100, TextStyleBit::Bold, 0.02244f, 0.14214f, "Arial");
         IGrTextAttributes(1, 0.0f, 0, 1);
         IGrTextInteger(x, y, i);

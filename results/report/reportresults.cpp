@@ -15,8 +15,8 @@ namespace {
 
 using NodeResult = Array2<double, MAXPILES, MAXNODES>;
 
-// A header row of table columns, underlined over `styled` characters at most (to its last title),
-// heading the rows that follow it.
+// A header row of table columns, underlined over its first `styled` characters, heading the rows
+// that follow it.
 void headerRow(ReportWriter& w, std::initializer_list<std::string_view> titles, std::span<const int> widths,
                int styled) {
     int c = 0;

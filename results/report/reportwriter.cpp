@@ -91,11 +91,7 @@ void ReportWriter::endLine() {
     if (sink_ && static_cast<std::size_t>(line_ - keptFrom_) >= PartLines) flush();
 }
 
-void ReportWriter::label(int n, RangeFormat format) {
-    int written = used_;
-    while (written > 0 && buffer_[written - 1] == ' ') --written;
-    ranges_.push_back({line_, RangeShape::Label, 0, std::min(n, written), format});
-}
+void ReportWriter::label(int n, RangeFormat format) { ranges_.push_back({line_, RangeShape::Label, 0, n, format}); }
 
 void ReportWriter::tableHeading() { tables_.push_back({line_, 0}); }
 

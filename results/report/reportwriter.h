@@ -68,8 +68,8 @@ public:
     // The number of the line being built (the first line is 1).
     int line() const { return line_; }
 
-    // Ranges on the line being built. A label never reaches past the line's text written so far
-    // (its blanks at the end left out): an underline stops where its heading does.
+    // Ranges on the line being built: a label covers the line's first n characters, blanks
+    // after its text included.
     void label(int n, RangeFormat format);
     void heading(int n);  // bold
     void value(int column, int length);

@@ -61,9 +61,8 @@ const std::array<NumberRow, 18> NumberRows = {{
     {16, &PILEESECTION, nullptr, EveryCode, "(ES11.3)"},
     {17, nullptr, &PILEALPHAG, EveryCode, "(F6.2)"},
     {18, nullptr, &PILEBETAG, EveryCode, "(F6.2)"},
-    // Coordinates reach -999 m in a layout: "(F8.2)" holds them.
-    {21, nullptr, &PILEXG, EveryCode, "(F8.2)"},
-    {22, nullptr, &PILEZG, EveryCode, "(F8.2)"},
+    {21, nullptr, &PILEXG, EveryCode, "(F6.2)"},
+    {22, nullptr, &PILEZG, EveryCode, "(F6.2)"},
 }};
 
 bool writtenFor(unsigned rowShapes, int shape) {

@@ -16,9 +16,6 @@
 namespace {
 
 constexpr int ColumnWidth = 85;
-// The first points of a curve lie hundredths of a millimetre apart: displacements in three
-// significant digits, whatever their size, so that no two points read alike.
-constexpr const char* YFormat = "(ES10.3)";
 
 }  // namespace
 
@@ -31,8 +28,8 @@ bool SHOWPYCURVERESULTSTABLE() {
 
     const int N = std::clamp(PYPLOTNODENUM, 0, MAXPYPLOTNODES);
     const int NCOLS = 2 * N;
-    // Every column after the first takes the second template column, "(F10.2)"; the
-    // displacements are written in a format of their own.
+    // Every column after the first takes the second template column, "(F10.2)"; every cell
+    // shows its column's format.
     std::vector<int> ICOLS(static_cast<std::size_t>(NCOLS), 2), WCOLS(ICOLS.size(), ColumnWidth);
     if (NCOLS > 0) ICOLS[0] = 1;
     WDialogLoad(resulttables::CurveTableDialog);
@@ -49,7 +46,7 @@ bool SHOWPYCURVERESULTSTABLE() {
         WGridColourColumn(resulttables::CurveTableGrid, 2 * k - 1, -1, IGrRGB(236, 232, 156));
         WGridColourColumn(resulttables::CurveTableGrid, 2 * k, -1, IGrRGB(97, 245, 139));
         for (int J = 1; J <= PYCURVEPOINTS; ++J) {
-            WGridPutCellDouble(resulttables::CurveTableGrid, 2 * k - 1, J, PYDISPG(J, n) * 1000, YFormat);
+            WGridPutCellDouble(resulttables::CurveTableGrid, 2 * k - 1, J, PYDISPG(J, n) * 1000);
             WGridPutCellDouble(resulttables::CurveTableGrid, 2 * k, J, PYPUG(J, n));
         }
     }

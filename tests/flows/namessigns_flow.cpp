@@ -161,12 +161,13 @@ FLOW(NamesSigns, MenuPromptsShowWhereTheMenusHaveThem) {
     EXPECT_EQ(p.menuPrompt({"Edit", "Select All"}), "Select entire document");
 }
 
-// The two graph buttons of Pile Top Results show pictures, and tell with their tips what they open.
-FLOW(NamesSigns, TheGraphButtonsTellWhatTheyOpen) {
+// The two graph buttons of Pile Top Results show pictures, each named "Graph" in its tip; the
+// first opens the pile's results plot, the second the group summary.
+FLOW(NamesSigns, TheGraphButtonsAreNamedGraphAndOpenTheirPictures) {
     flows::newProjectAndRun(p);
     p.menu({"Result Graph", "Pile Top Results"});
-    EXPECT_EQ(p.fieldToolTip(kCapResults, kPilePlotButton), "Analysis Results Plot of the Pile");
-    EXPECT_EQ(p.fieldToolTip(kCapResults, kSummaryButton), "Pile Group Results Summary");
+    EXPECT_EQ(p.fieldToolTip(kCapResults, kPilePlotButton), "Graph");
+    EXPECT_EQ(p.fieldToolTip(kCapResults, kSummaryButton), "Graph");
     p.click(kCapResults, kSummaryButton);
     EXPECT_TRUE(p.dialogShown(kSummary));
 }
@@ -213,13 +214,13 @@ FLOW(NamesSigns, EverySignedTableSaysHowItsSignsRead) {
 }
 
 // A head's Mx reads -477.27 in Pile Top Results and +477.268 in the tables along the piles: both
-// windows' sign lines say why (the cap's moment on the head against the pile's internal moment),
-// and the frame of the head forces is titled as its line reads them, the cap's actions.
+// windows' sign lines say why (the cap's moment on the head against the pile's internal moment);
+// the frames keep their names, the head's reactions.
 FLOW(NamesSigns, BothWindowsSayWhyAHeadsMxReadsWithTwoSigns) {
     flows::newProjectAndRun(p);
     p.menu({"Result Graph", "Pile Top Results"});
     EXPECT_EQ(p.fieldText(kCapResults, kPileTopMx), "-477.26785");
-    EXPECT_EQ(frameTitle(p, kCapResults, kPileTopFrame), "Pile Top Actions (Local Coordinates)");
+    EXPECT_EQ(frameTitle(p, kCapResults, kPileTopFrame), "Pile Top Reactions (Local Coordinates)");
     const std::string top = p.fieldText(kCapResults, kPileTopNote);
     EXPECT_NE(top.find("the cap's actions on it"), std::string::npos) << top;
     EXPECT_NE(top.find("Mx is the cap's moment on the head: the tables along the piles show the pile's internal "
@@ -227,7 +228,7 @@ FLOW(NamesSigns, BothWindowsSayWhyAHeadsMxReadsWithTwoSigns) {
               std::string::npos)
         << top;
     p.click(kCapResults, kSummaryButton);
-    EXPECT_EQ(frameTitle(p, kSummary, kSummaryTopFrame), "Pile Top Deformations and Actions (Local Coordinates)");
+    EXPECT_EQ(frameTitle(p, kSummary, kSummaryTopFrame), "Pile Top Deformations and Reactions (Local Coordinates)");
     p.closeDialog(kSummary);
     p.click(kCapResults, kCapOk);
 

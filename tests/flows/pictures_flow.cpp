@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -374,9 +373,9 @@ FLOW(Pictures, TheContextMenuShowsNoCheckBoxBesideItsCommands) {
     EXPECT_FALSE(p.menuChecked({"Deformations 3D", "Displacement Ux"}));
 }
 
-// A cap that only moves along x has one Ux everywhere: the contour's key shows that one value in
-// one colour, not a ramp of values around it that the cap does not have.
-FLOW(Pictures, AConstantCapDisplacementShowsItsOneValueOnTheKey) {
+// A cap that only moves along x has one Ux everywhere: the contour's key still runs the whole
+// ramp, from 0.001 below that value to 0.001 above it, with both ends written beside it.
+FLOW(Pictures, AConstantCapDisplacementKeepsTheWholeRampOnTheKey) {
     flows::newProjectAndRun(p);
     // The new project's load turns the cap about no vertical axis: Ux = UX + z RY is constant.
     ASSERT_LT(p.read([] { return std::fabs(DISPTPILECAPGC(5)); }), 1e-10);
@@ -390,10 +389,10 @@ FLOW(Pictures, AConstantCapDisplacementShowsItsOneValueOnTheKey) {
     while (top > 0 && !white(top - 1)) --top;
     while (bottom + 1 < plot.height() && !white(bottom + 1)) ++bottom;
     ASSERT_GT(bottom - top, plot.height() / 2);
-    std::set<QRgb> colours;
-    for (int y = top + 2; y < bottom - 1; ++y) colours.insert(plot.pixel(x, y));
-    EXPECT_EQ(colours.size(), 1u) << "a ramp of colours on the key";
-    // Text beside its ends: the value above it, nothing below.
+    // Blue at the bottom, red at the top.
+    EXPECT_GT(qBlue(plot.pixel(x, bottom - 2)), 200);
+    EXPECT_GT(qRed(plot.pixel(x, top + 2)), 200);
+    // Text beside both ends.
     const auto dark = [&](int from, int to) {
         int n = 0;
         for (int y = std::max(from, 0); y < std::min(to, plot.height()); ++y)
@@ -402,7 +401,7 @@ FLOW(Pictures, AConstantCapDisplacementShowsItsOneValueOnTheKey) {
         return n;
     };
     EXPECT_GT(dark(top - 16, top - 1), 0);
-    EXPECT_EQ(dark(bottom + 2, bottom + 16), 0) << "a second value below the key";
+    EXPECT_GT(dark(bottom + 2, bottom + 16), 0) << "no value below the key";
 }
 
 // The view a project opens at, after Run Analysis too, looks at the group from an angle: there

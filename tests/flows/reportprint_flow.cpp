@@ -127,7 +127,7 @@ FLOW(ReportPrint, ACancelledFileNamePrintsNothingAndTheNextPrintWorks) {
 }
 
 // A table that runs onto a new page opens that page with its heading again, so that no page
-// starts on rows whose columns it does not name; a heading's underline ends with its last title.
+// starts on rows whose columns it does not name; a heading's underline runs over its stated width.
 FLOW(ReportPrint, ATableRunningOntoANewPageOpensItWithItsHeading) {
     const std::string pdf = printedReportOfANewProject(p);
     ASSERT_TRUE(fs::is_regular_file(pdf));
@@ -152,7 +152,8 @@ FLOW(ReportPrint, ATableRunningOntoANewPageOpensItWithItsHeading) {
     EXPECT_GE(repeated, 3) << "the node tables run over several pages each";
 
     // The layer table's heading on the first page: its underline (the row under the words with
-    // the most dark pixels) ends at "Layer Name", rendered at 144 dpi (two pixels a point).
+    // the most dark pixels) runs over the header's 80 characters, well past "Layer Name" over the
+    // blanks of its column, rendered at 144 dpi (two pixels a point).
     const auto words1 = wordsOfFirstPage(pdf);
     auto name = words1.end();
     for (auto w = words1.begin(); w + 1 < words1.end() && name == words1.end(); ++w)
@@ -175,5 +176,5 @@ FLOW(ReportPrint, ATableRunningOntoANewPageOpensItWithItsHeading) {
     int right = 0;
     for (int x = 0; x < page.width(); ++x)
         if (qGray(page.pixel(x, underline)) < 128) right = x;
-    EXPECT_NEAR(right, 2 * name->second.xMax, 8) << "the underline ends at pixel " << right;
+    EXPECT_GT(right, 2 * name->second.xMax + 100) << "the underline ends at pixel " << right;
 }

@@ -151,7 +151,7 @@ TEST(ResultsPlotPiles, ColoursRepeatByTensUpToPile100AndMarkersRunInThreeStretch
     }
 }
 
-TEST_F(ResultsPlot, TheLegendMovesOffTheCurvesToACornerNoCurveCrosses) {
+TEST_F(ResultsPlot, TheLegendStandsInTheUpperQuarterOnTheRightWhereverTheCurvesRun) {
     group(3, 25);
     soil();
     // Every pile down the legend's own place at 29.25; pile 2's toe keeps the axis at 60.
@@ -161,13 +161,16 @@ TEST_F(ResultsPlot, TheLegendMovesOffTheCurvesToACornerNoCurveCrosses) {
     OPENRESULTSPLOTDIALOG();
     draw(4);
     EXPECT_EQ(WInfoError(1), 0);
-    // The first row's line would run from 29.25 - 6.6 to 29.25 + 6.6 at -6.75: now clear.
-    EXPECT_FALSE(near(26.0f, -6.75f, 0));
-    EXPECT_FALSE(near(32.5f, -6.75f, 0));
-    // It stands in the upper left corner instead, at the same height.
+    // The box runs from -45 to 54 and from 0 down to -25: the marker column at (XL + 3 XR) / 4
+    // = 29.25, the first row at (3 YT + YB) / 4 - (YT - YB) / 50 = -6.75, its line 6.6 either
+    // side, over the curves, in pile 1's black.
     const Frame f = resultsPlotScale(40, 0, -25).frame;
-    const float half = (f.XR - f.XL) / 15, XMARK = f.XL + 1.2f * half;
-    EXPECT_TRUE(near(XMARK - half / 2, -6.75f, 0));
+    ASSERT_FLOAT_EQ((f.XL + 3 * f.XR) / 4, 29.25f);
+    EXPECT_TRUE(near(26.0f, -6.75f, 0));
+    EXPECT_TRUE(near(32.5f, -6.75f, 0));
+    // Nothing moves to the upper left corner.
+    const float half = (f.XR - f.XL) / 15;
+    EXPECT_FALSE(near(f.XL + 0.7f * half, -6.75f, 0));
 }
 
 TEST_F(ResultsPlot, NoPileTickedDrawsNoCurveButMinAndMaxCoverEveryPile) {

@@ -101,6 +101,23 @@ TEST_F(ResultsPlan, TheChosenPileTakesThePileColourTheOthersGreyAndTheUnitsStayF
     for (int pile = 1; pile <= 4; ++pile) EXPECT_EQ(disc(pile, 0.6f), Grey) << pile;
 }
 
+// Every pile number in the texts' dark red, the marked one too, whatever colour its disc takes.
+TEST_F(ResultsPlan, TheMarkedPilesNumberIsDarkRedOnItsDiscAsTheOthers) {
+    PILECOLOR = rgbOf(0, 0, 160);
+    DRAWPILELAYOUTRESULTSDISPLAY(3);
+    int light = 0, red = 0;
+    for (int i = -8; i <= 8; ++i)
+        for (int j = -8; j <= 8; ++j) {
+            const int c = pixelAt(PICTUREBITMAPS.CAPRESULTBITMAP, static_cast<float>(PILEXG(3)) + 0.04f * i,
+                                  static_cast<float>(-PILEZG(3)) + 0.04f * j);
+            const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+            light += r > 200 && g > 200 && b > 200;
+            red += r > 90 && g < 40 && b < 110;
+        }
+    EXPECT_EQ(light, 0);
+    EXPECT_GT(red, 0);
+}
+
 TEST_F(ResultsPlan, APileAtPositiveZStandsBelowTheXArrowAndALonePileHasHalfItsWidth) {
     PILEN = 2;
     PILEXG(1) = 0;

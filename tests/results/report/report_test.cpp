@@ -118,8 +118,10 @@ TEST_F(Report, TheEditorShowsTheLinesWithoutTheirEndBlanksAndGetsEveryRangeAtOnc
                                                                                   : 0);
         EXPECT_EQ(shown[i], c.lines[i].substr(0, std::max(visible(c.lines[i]).size(), reach))) << "line " << L;
     }
-    // The layer table's header is underlined to its last title, no further.
-    EXPECT_EQ(shown[10], "No   \tThickness (m)  \tLayer Name");
+    // The layer table's header is underlined over its 80 characters, the blanks after its last
+    // title included, so the editor keeps them.
+    EXPECT_EQ(shown[10], c.lines[10].substr(0, 80));
+    EXPECT_EQ(shown[10].substr(0, 32), "No   \tThickness (m)  \tLayer Name");
     EXPECT_EQ(window.formatCalls, 1);
     EXPECT_EQ(window.formats.size(), c.ranges.size());
 }
@@ -319,7 +321,7 @@ TEST_F(Report, TheHeaderAndPyRangesAreFormattedAtTheirPositions) {
     const std::vector<FormatCall> expected = {
         label(2, 10, RangeFormat::Bold), label(3, 11, RangeFormat::Bold), label(4, 5, RangeFormat::Bold),
         label(5, 7, RangeFormat::Bold), label(6, 19, RangeFormat::Bold), label(7, 12, RangeFormat::Bold),
-        label(9, 15, RangeFormat::Bold), label(11, 32, RangeFormat::Underlined),
+        label(9, 15, RangeFormat::Bold), label(11, 80, RangeFormat::Underlined),
         // S2 = 14 as a whole line, its length asked of the editor.
         {P(14) - 1, P(14) - 1 + 256, RangeFormat::Bold},
         value(16, 15, 1), value(17, 16, 4), value(18, 16, 8), value(19, 28, 5), value(20, 32, 5), value(21, 39, 4),

@@ -155,9 +155,9 @@ TEST_F(ReportSections, TheLayoutTable) {
     ASSERT_EQ(r.line(s4), "4.0 Pile Group Layout");
     const std::string header = r.lines[s4 + 1];
     EXPECT_EQ(header.substr(0, 64), "No  \tX Pos(m) \tZ Pos(m) \tL (m)___ \tXb______ \tXz______ \tType     ");
-    // The underline covers "No" to "Type", not the blanks after it.
+    // The underline covers the header's first 60 characters, "No" to "Type" and the blank after it.
     EXPECT_EQ(header.substr(55, 5), "Type ");
-    EXPECT_EQ(r.rangesOn(s4 + 2), (std::vector<ReportRange>{{s4 + 2, RangeShape::Label, 0, 59, RangeFormat::Underlined}}));
+    EXPECT_EQ(r.rangesOn(s4 + 2), (std::vector<ReportRange>{{s4 + 2, RangeShape::Label, 0, 60, RangeFormat::Underlined}}));
     EXPECT_EQ(r.rangesOn(s4), (std::vector<ReportRange>{{s4, RangeShape::Heading, 0, 21, RangeFormat::Bold}}));
     EXPECT_EQ(r.lines[s4 + 2].substr(0, 64),
               "1   \t1.80E+00 \t-3.60E+00\t2.50E+01 \t5.00E+00 \t0.00E+00 \t1        ");
@@ -234,10 +234,10 @@ TEST_F(ReportSections, WithoutPilesTheResultSectionsKeepTheirHeadersAndStyles) {
     EXPECT_EQ(r.lines.size(), static_cast<std::size_t>(s6 + 6));
     const auto label = [](int L, int n) { return ReportRange{L, RangeShape::Label, 0, n, RangeFormat::Underlined}; };
     const auto heading = [](int L, int n) { return ReportRange{L, RangeShape::Heading, 0, n, RangeFormat::Bold}; };
-    // Each underline ends with its last title: "Mz (kN.m)", "SRz (kN/m)", "Fy (kN)", "Rot-z(rad)",
-    // "Mz (kN.m)".
-    const std::vector<ReportRange> expected = {heading(s5, 31), label(s5 + 4, 65), label(s5 + 6, 66), label(s5 + 8, 30),
-                                               heading(s6, 36), label(s6 + 4, 69), label(s6 + 6, 68)};
+    // Each underline covers its header row's stated width, the blanks after the last title too:
+    // 66, 66 and 33 characters in 5.0, 71 (the row's 69 and two blanks) in 6.0.
+    const std::vector<ReportRange> expected = {heading(s5, 31), label(s5 + 4, 66), label(s5 + 6, 66), label(s5 + 8, 33),
+                                               heading(s6, 36), label(s6 + 4, 71), label(s6 + 6, 71)};
     EXPECT_EQ(std::vector<ReportRange>(r.ranges.end() - 7, r.ranges.end()), expected);
     for (int L : {s5 + 1, s5 + 5, s5 + 7, s5 + 9, s6 + 1, s6 + 5}) EXPECT_EQ(r.line(L), "") << L;
     EXPECT_EQ(r.line(s5 + 2) + " " + r.line(s5 + 3), signs::AlongPile);

@@ -86,8 +86,9 @@ TEST_F(PileRows, TypeConnectionSpringAndCoordinates) {
     };
     const Case cases[] = {
         {1, 0, 5000, -1.8, 0, {"Driven Pile", "Pinned", "-", "-1.80", "0.00", "2.50"}},
-        {2, 1, 5000, -100, 12.345, {"Bored Pile / Drilled Shaft", "Rigid", "-", "-100.00", "12.35", "2.50"}},
-        {1, 2, 5000, -999, 999, {"Driven Pile", "Partially Restrained", "5000.00", "-999.00", "999.00", "2.50"}},
+        // Beyond "(F6.2)" a coordinate keeps its width and gives up a decimal, never shown as stars.
+        {2, 1, 5000, -100, 12.345, {"Bored Pile / Drilled Shaft", "Rigid", "-", "-100.0", "12.35", "2.50"}},
+        {1, 2, 5000, -999, 999, {"Driven Pile", "Partially Restrained", "5000.00", "-999.0", "999.00", "2.50"}},
         {1, 3, 5000, 0, 0, {"Driven Pile", "-", "-", "0.00", "0.00", "2.50"}},
     };
     for (const Case& c : cases) {
@@ -334,7 +335,7 @@ TEST_F(SummaryFiles, TheSummariesSavedAsCsvReadBackCellForCell) {
     const auto piles = readCsv("piles.csv");
     EXPECT_EQ(piles[0][1], "Pile No  1");
     EXPECT_EQ(piles[9][1], "0.600");
-    EXPECT_EQ(piles[21][3], "-300.00");
+    EXPECT_EQ(piles[21][3], "-300.0");
 
     LAYERNO = 2;
     for (int i = 1; i <= 2; ++i) LAYERTYPE(i) = 3, PYPARA(6, i) = 31, PYPARA(2, i) = 30 + i;
