@@ -206,9 +206,9 @@ public:
         piles.capReaction(run, u, R, failed);
     }
     void capReactions(GroupWorkArrays& run, int count, const double (*u)[6], double (*R)[6],
-                      PileSolveFailures& failed) override {
+                      PileSolveFailures& failed, vl::FunctionRef<void(int)> before) override {
         note();
-        piles.capReactions(run, count, u, R, failed);
+        piles.capReactions(run, count, u, R, failed, before);
     }
     void pileHeadDisplacements(GroupWorkArrays& run, const double u[6]) override {
         note();
