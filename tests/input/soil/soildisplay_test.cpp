@@ -294,7 +294,9 @@ TEST_F(SoilDisplay, AModelsRowsTakeOneRangeChosenOrShown) {
             EXPECT_EQ(f.record.minimum, fields.rows[r].range->low) << code << " row " << r + 1 << " " << when;
             EXPECT_EQ(f.record.maximum, fields.rows[r].range->high) << code << " row " << r + 1 << " " << when;
         }
-        if (fields.increment) EXPECT_EQ(fieldOf(122, 1030).record.maximum, fields.increment->high) << code << when;
+        if (fields.increment) {
+            EXPECT_EQ(fieldOf(122, 1030).record.maximum, fields.increment->high) << code << when;
+        }
     };
     // The rock menu: 41, 42, 43, 44, then elastic-plastic and elastic.
     const int rockCodes[] = {41, 42, 43, 44, 51, 52};
