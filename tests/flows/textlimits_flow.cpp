@@ -6,6 +6,8 @@
 
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/dialogs/grid/model/gridrecord.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/output/imageprint/yyimageprintdefaults.h"
 #include "toolkit/output/pagesetup/optiondialogs.h"
@@ -59,4 +61,24 @@ FLOW(TextLimits, ANameTypedPastWhatThePrintKeepsStopsAndThePrintGoesWhereItShows
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{kept});
     EXPECT_GT(flows::fileBytes(kept).size(), 0u);
     p.closeDialog(kResults);
+}
+
+// A number typed into a cell of the pile layout table stops at what leaving the cell reads, and
+// says so: "000...05" typed to 60 characters was stored as the 0 of its first 50.
+FLOW(TextLimits, ANumberTypedIntoATableCellStopsAtWhatTheCellReads) {
+    constexpr int kLayoutTable = 166, kLayoutGrid = 1484;
+    flows::newProject(p);
+    p.menu({"Define", "Pile Length and Layout"});
+    ASSERT_TRUE(p.dialogShown(kLayoutTable));
+    p.clickCell(kLayoutTable, kLayoutGrid, 1, 3);
+    p.typeText(std::string(59, '0') + "5");
+    const std::string shown = p.read([] {
+        Dialog* d = findDialogById(kLayoutTable);
+        const Field* f = d ? d->field(kLayoutGrid) : nullptr;
+        return f && f->grid && f->grid->editor ? f->grid->editor->text : std::string();
+    });
+    EXPECT_EQ(shown, std::string(50, '0'));
+    EXPECT_EQ(p.toolTipText(), "The field takes at most 50 characters");
+    p.key(flows::Tab);
+    EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, 3), "0.000");
 }

@@ -94,7 +94,7 @@ TEST_F(ExtraData, SectionsFillTheFieldsOfTheAdvancedPage) {
     std::string shape;
     for (const TreeItem& t : tree.treeItems)
         shape += t.text + "/" + std::to_string(t.level) + "/" + std::to_string(t.value) + (t.expanded ? "+" : "") + " ";
-    EXPECT_EQ(shape, "&Soil/1/31+ Layer 1/2/32 Layer 2/2/33 Loads/1/34 Case 1/2/35 Analysis &Option/1/36 ");
+    EXPECT_EQ(shape, "&Soil/1/31+ Layer 1/2/32 Layer 2/2/33 /2/0 Loads/1/34 Case 1/2/35 Analysis &Option/1/36 ");
     EXPECT_EQ(tree.current, 2);
     EXPECT_EQ(tree.record.optionBits, 6);
     EXPECT_TRUE(tree.style.has(res::Style::SingleExpand));

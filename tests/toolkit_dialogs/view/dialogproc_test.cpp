@@ -491,6 +491,11 @@ TEST_F(DialogProcedure, FreePlacesInTheTable) {
     WDialogLoad(102);
     WDialogLoad(110);
     EXPECT_EQ(YYDialogInfo(11), 97);
+    // With no dialog selected the table still has its free places: an answer of none would keep
+    // a caller from loading.
+    WDialogUnload();
+    ASSERT_EQ(currentDialog(), nullptr);
+    EXPECT_EQ(YYDialogInfo(11), 98);
 }
 
 // The events of the user's clicks that name an item, through the dialog procedure.

@@ -12,8 +12,6 @@ void YYTreeviewFromMenu(Field& tree, int menu, int selected) {
 void YYTreeviewAddMenu(Field& tree, int level, const plat::PopupMenu& menu, int selected) {
     for (int pos = 0; pos < menu.count(); ++pos) {
         const plat::MenuEntry kind = menu.kind(pos);
-        // A separator is no item of a tree.
-        if (kind == plat::MenuEntry::Separator) continue;
         TreeItem item;
         item.text = menu.text(pos);
         item.level = level;

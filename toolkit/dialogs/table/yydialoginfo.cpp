@@ -7,6 +7,8 @@
 #include "toolkit/dialogs/table/dialogtable.h"
 
 int YYDialogInfo(int code) {
+    // The table's free places need no selected dialog: answered 0 without one, a caller would
+    // think the table full.
     if (code == 11) return kMaxDialogs - dialogCount();
     const Dialog* d = currentDialog();
     if (!d || !d->host) return 0;

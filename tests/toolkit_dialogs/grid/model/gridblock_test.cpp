@@ -65,11 +65,11 @@ TEST_F(Grids, PastedFieldsAreStoredByTheirColumnsRules) {
     YYGridOptionsAdd(g, MenuCol, "Pinned Pile Head");
     YYGridOptionsAdd(g, MenuCol, "Rigid Pile Head");
     // One after the other into row 1: a field that does not count leaves the cell as it was. A
-    // whole-number cell takes no fraction, as when typed: 2.9 is not cut to 2.
+    // whole-number cell keeps a field up to its decimal point.
     struct Case { int column; const char* field; const char* shown; };
     const Case cases[] = {
-        {IntegerCol, "2.0", "2"}, {IntegerCol, "2.9", "2"}, {IntegerCol, "1E3", "2"}, {IntegerCol, "abc", "2"},
-        {IntegerCol, "3000000000", "2"}, {RealCol, "1.5D1", "15.000"}, {RealCol, "7,5", "15.000"}, {RealCol, "1E39", "15.000"},
+        {IntegerCol, "2.0", "2"}, {IntegerCol, "3.9", "3"}, {IntegerCol, "-4.5", "-4"}, {IntegerCol, "1E3", "-4"},
+        {IntegerCol, "abc", "-4"}, {IntegerCol, "3000000000", "-4"}, {IntegerCol, "2147483647.5", "2147483647"}, {RealCol, "1.5D1", "15.000"}, {RealCol, "7,5", "15.000"}, {RealCol, "1E39", "15.000"},
         {MenuCol, "Rigid", "Rigid Pile Head"}, {MenuCol, "Free", "Rigid Pile Head"}, {CheckCol, "yes", "Yes"},
         {CheckCol, "y", "No"}, {DoubleCol, "  ", ""},
     };
@@ -88,7 +88,7 @@ TEST_F(Grids, PastedFieldsAreStoredByTheirColumnsRules) {
     gridPasteText(g, "7.0");
     EXPECT_EQ(g.editor->text, "7");
     gridPasteText(g, "8.5");
-    EXPECT_EQ(g.editor->text, "7");
+    EXPECT_EQ(g.editor->text, "8");
     EXPECT_EQ(YYGridGetMenu(g, MenuCol, 1), 2);
 }
 

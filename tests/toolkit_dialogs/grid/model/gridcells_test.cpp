@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "platform/desktop/clipboard.h"
@@ -223,7 +224,6 @@ TEST_F(Grids, TheEditorShowsWhatIsStoredInItsCell) {
     EXPECT_EQ(g.editor->cls, FieldClass::DoubleEdit);
     EXPECT_EQ(g.editor->record.value, 2.5);
     EXPECT_EQ(g.editor->record.valueDefined, 1);
-    EXPECT_EQ(g.editor->record.textLimit, 0);
     YYGridStoreCell(g, DoubleCol, 4, 0, "7.25", {});
     EXPECT_EQ(g.editor->text, "7.25");
     EXPECT_EQ(g.editor->record.value, 7.25);
@@ -310,6 +310,24 @@ TEST_F(Grids, ATextCellsEditorTakesItsColumnsCaseAndLength) {
     plat::clipboardPutText("MiXeD Case");
     YYGridMenuCommand(g, GridEditPaste);
     EXPECT_EQ(g.editor->text, "mixed case");
+}
+
+// A number cell's editor holds no more than a number is read from, so that leaving the cell
+// stores the number it showed (a 300-digit paste was stored as its first 50 digits, 1E49).
+TEST_F(Grids, ANumberCellStoresTheNumberItsEditorShowed) {
+    WDialogLoad(172);
+    GridRecord& g = *gridOf(field(1490));
+    WDialogShow();
+    WGridSetCell(1490, 3, 1);
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    plat::clipboardPutText("1" + std::string(299, '0'));
+    YYGridMenuCommand(g, GridEditPaste);
+    const std::string shown = g.editor->text;
+    WGridSetCell(1490, 1, 1);
+    double stored = 0;
+    WGridGetCellDouble(1490, 3, 1, stored);
+    EXPECT_EQ(stored, std::strtod(shown.c_str(), nullptr)) << shown.size() << " characters shown";
 }
 
 }  // namespace

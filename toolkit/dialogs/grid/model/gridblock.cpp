@@ -1,6 +1,8 @@
 #include "toolkit/dialogs/grid/model/gridblock.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/desktop/clipboard.h"
@@ -46,13 +48,16 @@ std::optional<double> pastedNumber(const GridRecord& g, int column, GridCellType
     if (type == GridCellInteger && field.find_first_of("Ee") != std::string::npos) return std::nullopt;
     // A field counts as the same text typed into the cell would: a comma is no decimal point
     // unless the program made it the decimal character ("1,500" means different numbers to
-    // different readers), a whole-number cell takes no fraction (2.9 is not cut to 2), and the
-    // number lies within what the cell's type holds.
+    // different readers), and the number lies within what the cell's type holds. A whole-number
+    // cell keeps the field up to its decimal point: 2.9 is 2.
+    Field reader = g.columns[static_cast<std::size_t>(column)].control;
+    if (type == GridCellInteger) reader.cls = FieldClass::DoubleEdit;
     double v = 0;
-    if (!numericFieldReads(g.columns[static_cast<std::size_t>(column)].control, field, v) ||
-        !YYGridInRange(g, column, v))
-        return std::nullopt;
-    if (type == GridCellInteger) field = field.substr(0, field.find_first_of(".,"));
+    if (!numericFieldReads(reader, field, v) || !YYGridInRange(g, column, v)) return std::nullopt;
+    if (type != GridCellInteger) return v;
+    v = std::trunc(v);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+    field = field.substr(0, field.find_first_of(".,"));
     return v;
 }
 

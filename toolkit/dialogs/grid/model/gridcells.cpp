@@ -38,7 +38,7 @@ void numberText(const GridRecord& g, int column, int row, std::string& text) {
     const std::size_t r = static_cast<std::size_t>(row);
     const std::string_view format =
         col.control.record.format.empty() ? std::string_view(kGridDefaultFormat) : std::string_view(col.control.record.format);
-    std::span<char> room(buffer.data(), 51);
+    std::span<char> room(buffer.data(), GridNumberTextLength + 1);
     if (col.type == GridCellInteger) yyint2st(col.integers[r], std::span<char>(buffer.data(), 12));
     else if (col.type == GridCellReal)
         yyrea2st(col.reals[r], room, gridShownFormat(g, column, row, col.reals[r], format, true));

@@ -53,7 +53,10 @@ void YYGridOpenEditor(GridRecord& g) {
     const Field* own = gridField(g);
     e->record.valueMayBeEmpty = own ? own->record.valueMayBeEmpty : DialogOptions.valueMayBeEmpty;
     e->font = g.font;
-    if (col.type >= GridCellText && col.type <= GridCellDouble) e->record.textLimit = col.textLength;
+    // A real or double cell's editor takes no longer text than closing it reads: a longer one
+    // would be stored as another number than it shows.
+    if (col.type == GridCellReal || col.type == GridCellDouble) e->record.textLimit = GridNumberTextLength;
+    else if (col.type == GridCellText || col.type == GridCellInteger) e->record.textLimit = col.textLength;
 
     // Filled from the cell.
     const std::size_t rr = static_cast<std::size_t>(row);

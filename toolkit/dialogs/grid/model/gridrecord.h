@@ -155,6 +155,10 @@ struct GridRecord {
 };
 
 // The packed code of a cell in grid events: (column + 1) x 262144 + (row + 1), both from 0.
+// The characters of a real or double cell's text that closing its editor reads, and that the
+// cell's text is written with.
+constexpr int GridNumberTextLength = 50;
+
 constexpr int gridCellCode(int column, int row) { return (column + 1) * 262144 + (row + 1); }
 
 // The grid of a field (nullptr when the field is no grid, or its grid failed to build), and of
