@@ -212,7 +212,9 @@ TEST_F(SinglePileAxial, TheTransferPlotScalesToItsLargestForceOverTheLayersDownT
     for (int i = 1; i <= 11; ++i) {
         const float x = static_cast<float>(PILEAXLFC(i)), y = -2.0f * static_cast<float>(i - 1);
         EXPECT_TRUE(red(pixelAtUnits(*s, x, y))) << i;
-        if (i < 11) EXPECT_TRUE(colourNearUnits(*s, x - 80.0f, y - 1.0f, magenta)) << i;
+        if (i < 11) {
+            EXPECT_TRUE(colourNearUnits(*s, x - 80.0f, y - 1.0f, magenta)) << i;
+        }
     }
     // The bands right of the curve, inside the box: the null layer white, the clay down to the
     // toe and not below it, the sand not at all.
