@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/drawing/printers.h"
-#include "toolkit/base/osservices.h"
+#include "toolkit/core/commondialogs/textprintslots.h"
 #include "toolkit/dialogs/grid/model/yygridregisterclasses.h"
 
 std::array<GridPrintSettingsSet, 2> GridPrintSettings;
@@ -22,12 +22,6 @@ int converted(int value, double factor) { return static_cast<int>(std::lround(va
 
 // Points to page units, with integer division.
 int fromPoints(const PageSetupRecord& p, int value) { return p.inches ? value * 1000 / 72 : value * 2540 / 72; }
-
-bool localeUsesInches() {
-    int system = 0;
-    YYSystemInfo(24, system);
-    return system == 1;
-}
 
 }  // namespace
 
