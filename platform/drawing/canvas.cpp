@@ -241,7 +241,25 @@ void Canvas::angleArc(Point centre, int radius, double start, double sweep) {
         QPainterPath path(QPointF(position_.x, position_.y));
         path.lineTo(from);
         path.arcTo(QRectF(centre.x - radius, centre.y - radius, 2.0 * radius, 2.0 * radius), start, sweep);
-        q->drawPath(path);
+        if (thinSolid(pen_) && !target_->isPage()) {
+            // Pixel by pixel along the flattened curve, both ends lit: Qt's own thin curve left
+            // out the arc's first pixel at some angles (0 degrees among them).
+            const QTransform stretch = q->worldTransform();
+            q->setWorldTransform(QTransform());
+            cache_->pixels.clear();
+            for (const QPolygonF& run : path.toSubpathPolygons(stretch)) {
+                if (run.isEmpty()) continue;
+                auto pixel = [](QPointF p) {
+                    return Point{static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y()))};
+                };
+                Point last = pixel(run.first());
+                for (const QPointF& p : run) addLinePixels(cache_->pixels, last, pixel(p)), last = pixel(p);
+                cache_->pixels.append(QPoint(last.x, last.y));
+            }
+            q->drawPoints(cache_->pixels);
+        } else {
+            q->drawPath(path);
+        }
     }
     position_ = {static_cast<int>(std::lround(to.x())), static_cast<int>(std::lround(to.y()))};
 }

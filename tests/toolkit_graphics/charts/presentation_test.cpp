@@ -430,6 +430,14 @@ TEST_F(Presentation, MarkersDrawTheSetsInTurn) {
     for (int k = 0; k < 3; ++k) IPgPlotMarker(x, y);
     EXPECT_EQ(texts(), (std::vector<std::string>{"123", "B"}));
 
+    // A graph of more values than the caller passes points draws the points it has.
+    IPgNewGraph(7, 1, 5);
+    IPgStyle(1, 4, 2);
+    IPgMarker(1, 27);
+    ElementRecorder::clear();
+    IPgPlotMarker(x, y);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"a", "a", "a"}));
+
     // A colour mode draws nothing.
     IPgNewGraph(7, 1, 1, 4);
     ElementRecorder::clear();

@@ -244,9 +244,7 @@ TEST_F(ScreenBackend, ArcOutlinesDrawTheCurveAndTheirClosingLines) {
     for (const auto& c : closures) {
         wipe();
         arcCells(34, c.closure, 20, 20, 0, 90);
-        if (c.closure != 0) {
-            EXPECT_EQ(px(50, 60 - 30), kBlack) << c.closure;  // where the closing lines end
-        }
+        EXPECT_EQ(px(50, 60 - 30), kBlack) << c.closure;  // the arc's start at 0 degrees
         EXPECT_EQ(px(30, 60 - 50), kBlack) << c.closure;  // the arc's end
         EXPECT_EQ(px(44, 60 - 44), kBlack) << c.closure;  // 45 degrees: (30 + 14.1, 30 + 14.1)
         EXPECT_EQ(px(36, 60 - 36), kWhite) << c.closure;  // inside the outline

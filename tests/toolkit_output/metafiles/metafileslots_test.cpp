@@ -130,7 +130,8 @@ TEST_F(MetafileSlots, LineWidthAndRecordWords) {
         int slot, code, answer;
     } cases[] = {{1, 1, 72}, {1, 2, 36}, {1, 3, 3}, {1, 4, 1}, {1, 5, 0}, {1, 6, 0},
                  {2, 1, 100}, {2, 2, 50}, {2, 3, 6}, {2, 4, 1}, {2, 5, 64}, {2, 6, 5},
-                 {3, 3, 0}, {3, 4, 0}, {3, 5, 0}, {3, 7, 1}, {4, 1, 0}, {0, 3, 0}, {1, 8, 0}};
+                 {3, 3, 0}, {3, 4, 0}, {3, 5, 0}, {3, 7, 1}, {4, 1, 0}, {0, 3, 0}, {1, 8, 0},
+                 {1, 32, 1}, {0, 32, 0}};
     for (const Case& c : cases) EXPECT_EQ(YYMetafileInfo(c.slot, c.code), c.answer) << c.slot << " " << c.code;
 }
 

@@ -312,8 +312,8 @@ void YYBitmapResourceSize(int resourceId, int& width, int& height) {
 }
 
 int YYMetafileInfo(int slot, int code) {
-    if (code == 32) return GrState.lines.screenWidth;
     if (slot < 1 || slot > GraphicsState.pictureCount) return 0;
+    if (code == 32) return GrState.lines.screenWidth;
     const OutputHooks& o = outputHooks();
     // The record's words: picture width and height, VDC width and height, form, in-use, then
     // the recording's capacity and bytes used.

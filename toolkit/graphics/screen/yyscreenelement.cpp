@@ -43,7 +43,8 @@ void storePolygonWork(int n) {
 }
 
 // The start and end points of an arc element, rows converted. Its vertical stretch is the
-// ratio of the element's own radii, which keeps a circle round whatever the area's proportions.
+// ratio of the element's own radii: a stretch by the area's proportions drew a circular arc in
+// a non-square area as an ellipse that missed its own end points and the ellipse elements.
 struct ArcPoints {
     int cx, cy, R, x1, y1, x2, y2;
     double ratio;
