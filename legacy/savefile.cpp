@@ -7,6 +7,7 @@
 #include "toolkit/base/atomicfile.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/base/ifile.h"
 #include "toolkit/base/toolkiterror.h"
 
 FileStatus SAVEFILE(std::string_view INPUTFILENAME) {
@@ -30,10 +31,19 @@ FileStatus SAVEFILE(std::string_view INPUTFILENAME) {
     }
     if (!written.ok) {
         WDebugText(written.message);
-        // The toolkit's report of the failed step, once: the file is written whole, not slot by slot.
         vl::setFileErrorCode(written.systemError, written.systemError != 0 ? 2 : 0);
-        if (written.whileWriting) YYErrorReport(ToolkitError::FileReadWriteFailed, "IFileWriteChar");
-        else YYErrorReport(ToolkitError::FileOpenFailed, "IFileOpen");
+        if (written.whileWriting) {
+            // The file is written whole, not slot by slot: the one failed write is reported once.
+            YYErrorReport(ToolkitError::FileReadWriteFailed, "IFileWriteChar");
+        } else {
+            YYErrorReport(ToolkitError::FileOpenFailed, "IFileOpen");
+            // A file that could not be made takes none of the five slots: each write is refused
+            // and reported in turn.
+            for (const int size : {128, 128, 128, 128, 512}) {
+                int refused = 0;
+                IFileWriteText(-1, bytes.data(), size, refused);
+            }
+        }
     }
     return written;
 }
