@@ -220,11 +220,23 @@ TEST_F(InputViewerTest, EachCodeChoosesItsLines) {
           {"Distributed Load Depth (m):", "5.00   "},
           {"Distributed Horizontal Load (kN/m):", "12.50     "},
           {"Distributed Bending Moment (kN.m/m):", "-3.00     "}}},
-        {"a row on no node of the pile",
+        {"a row below the pile's toe shows what its node holds",
          [] {
              DEFAULTDISTRIBUTEDLOAD = 2;
              DISTRILOADNUM = 1;
              DISTRILOADNODEARRAY(1) = 300;
+             DISTRIHORLOADARRAY(300) = 4;
+             PL = 25;
+             NE = 50;
+         },
+         {{"Distributed Load No:", "1  "},
+          {"Distributed Load Depth (m):", "149.50 "},
+          {"Distributed Horizontal Load (kN/m):", "4.00      "}}},
+        {"a row on a node past the arrays",
+         [] {
+             DEFAULTDISTRIBUTEDLOAD = 2;
+             DISTRILOADNUM = 1;
+             DISTRILOADNODEARRAY(1) = 302;
          },
          {{"Distributed Load No:", "1  "}, {"Distributed Load Depth (m):", "(none)"}}},
         {"group effect",
