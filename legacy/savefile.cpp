@@ -22,13 +22,6 @@ FileStatus SAVEFILE(std::string_view INPUTFILENAME) {
                               slot(PROJECTDESCRIPTION.view(), 512);
     // Written whole or not at all: an older file of the name stays as it was when the save fails.
     const FileStatus written = writeFileAtomically(INPUTFILENAME, bytes);
-    // The count of the last slot, the description's, as each debug line has always shown it.
-    const int NWRITTEN = written.ok ? 512 : -1;
-    for (std::string_view text : {PROJECTTITLE.view(), JOBNUMBER.view(), PROJECTDATE.view(), DESIGNENGINEER.view(),
-                                  PROJECTDESCRIPTION.view()}) {
-        WDebugText(text);
-        WDebugInteger("NWRITTEN", NWRITTEN);
-    }
     if (!written.ok) {
         WDebugText(written.message);
         vl::setFileErrorCode(written.systemError, written.systemError != 0 ? 2 : 0);
@@ -44,6 +37,13 @@ FileStatus SAVEFILE(std::string_view INPUTFILENAME) {
                 IFileWriteText(-1, bytes.data(), size, refused);
             }
         }
+    }
+    // The count of the last slot, the description's, as each debug line has always shown it.
+    const int NWRITTEN = written.ok ? 512 : -1;
+    for (std::string_view text : {PROJECTTITLE.view(), JOBNUMBER.view(), PROJECTDATE.view(), DESIGNENGINEER.view(),
+                                  PROJECTDESCRIPTION.view()}) {
+        WDebugText(text);
+        WDebugInteger("NWRITTEN", NWRITTEN);
     }
     return written;
 }

@@ -248,12 +248,16 @@ TEST_F(SinglePileTest, ATitleBlockSaveThatFailsLeavesTheOlderFile) {
     EXPECT_EQ(titleFiles, 1);
 }
 
-// The open is reported with its reason, then each of the five writes it left no file for.
+// The open is reported with its reason, then each of the five writes it left no file for, all
+// before the debug lines of the counts.
 TEST_F(SinglePileTest, ATitleBlockFileThatCannotBeMadeShowsMinusOneAndStillCloses) {
     std::vector<int> secondary;
+    long countLinesBefore = 0;
     vl::setErrorReportHooks({nullptr, [&](int number, std::string_view routine, std::string_view) {
                                  reports.push_back({number, std::string(routine)});
                                  secondary.push_back(WInfoError(2));
+                                 const auto debug = harness::debugFileLines();
+                                 countLinesBefore += std::count(debug.begin(), debug.end(), "NWRITTEN=-1");
                              }});
     WErrorReportMode(5);
     SAVEFILE(harness::testDirectory() + "/gone/title.bin");
@@ -265,6 +269,7 @@ TEST_F(SinglePileTest, ATitleBlockFileThatCannotBeMadeShowsMinusOneAndStillClose
     EXPECT_EQ(reports, expected);
     ASSERT_FALSE(secondary.empty());
     EXPECT_EQ(secondary.front(), ENOENT);
+    EXPECT_EQ(countLinesBefore, 0);
 }
 
 }  // namespace
