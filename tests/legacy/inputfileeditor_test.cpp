@@ -288,7 +288,10 @@ TEST_F(InputViewerTest, CountsPastTheArraysShowWhatTheArraysHold) {
     PILESEGNUM = 12;
     LAYERNO = 60;
     DEFAULTGROUPEFFECTS = 2;
+    DEFAULTDISTRIBUTEDLOAD = 2;
+    DISTRILOADNUM = 400;
     const Lines text = viewerLines();
+    EXPECT_EQ(std::count_if(text.begin(), text.end(), [](const std::string& l) { return l.rfind("Distributed Load No:", 0) == 0; }), 301);
     EXPECT_EQ(valueOf(text, "Pile Segment Number:"), "12");
     EXPECT_EQ(std::count_if(text.begin(), text.end(), [](const std::string& l) { return l.rfind("Length for Pile Segment", 0) == 0; }), 10);
     EXPECT_EQ(std::count_if(text.begin(), text.end(), [](const std::string& l) { return l.rfind("Soil Layer No:", 0) == 0; }), 50);
