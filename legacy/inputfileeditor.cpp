@@ -438,14 +438,13 @@ void loadSection(Viewer& v) {
         v.next("Distributed load along the pile shaft:", choice("Yes"));
         v.next("Number of Distributed Load Points:", rows);
         // A row's values are stored at its node's index; its depth follows from the node.
-        const int lastNode = std::min(NE + 1, MAXDISTRILOADROWS);
         const int count = std::min(DISTRILOADNUM, MAXDISTRILOADROWS);
         for (int k = 1; k <= count; ++k) {
             v.nextBlank();
             v.next("Distributed Load No:", integerValue(k, "(I3)"));
             const int node = DISTRILOADNODEARRAY(k);
-            // A row naming no node of the pile has no stored values to show.
-            if (node < 1 || node > lastNode) continue;
+            // A node number past the arrays indexes no stored values: the row shows its number alone.
+            if (node < 1 || node > MAXDISTRILOADROWS) continue;
             const double depth = NE > 0 ? PL * (node - 1) / NE : 0.0;
             v.next("Distributed Load Depth (m):", realValue(depth, "(F7.2)"));
             v.next("Distributed Horizontal Load (kN/m):", realValue(DISTRIHORLOADARRAY(node), "(F10.2)"));

@@ -409,8 +409,9 @@ std::string inputSummaryText() {
 namespace {
 
 // The project's name with its extension (".grp", ".DAT" or any other of four characters)
-// replaced by ".TXT". A name without such an extension keeps all its characters rather than
-// losing the last four of the name itself.
+// replaced by ".TXT". A name without such an extension keeps all its characters: cutting four
+// off it would name another file, even one in the folder above ("/work/ab" to "/wor.TXT"),
+// which the summary would then replace without a question.
 std::string summaryFileName(std::string_view projectFileName) {
     std::string name(trimmedFileName(projectFileName));
     if (name.size() > 4 && name[name.size() - 4] == '.') name.resize(name.size() - 4);

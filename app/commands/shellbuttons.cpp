@@ -44,6 +44,8 @@ void pushButtonDispatch(MessageRecordType& record) {
     if (record.win == IDD_NAVIGATIONTREE) SHOWANALYSISDIALOG();
     if (resultDialogButton(record.win, record.value1)) return;
     if (inputDialogButton(record)) return;
+    // The single-pile run answers its "Start Analysis" identifier from whichever dialog sends it.
+    if (record.value1 == singlepile::StartButton) return RUNANALYSIS();
     struct Button {
         int dialog, button;
         void (*run)();
@@ -52,8 +54,7 @@ void pushButtonDispatch(MessageRecordType& record) {
         {IDD_START, IDC_STARTNEW, startNewProject},
         {IDD_START, IDC_STARTOPEN, startOpenProject},
         {IDD_ANALYZE, IDC_ANALYZEOK, analyzeDialogOk},
-        // The older single-pile dialogs: "Start Analysis" of "Run", "Calculate" of "Pile".
-        {singlepile::RunDialog, singlepile::StartButton, RUNANALYSIS},
+        // The older pile dialog's "Calculate".
         {singlepile::PileDialog, singlepile::CalculateButton, CALCPROPERTY},
     };
     for (const Button& b : buttons)

@@ -220,11 +220,23 @@ TEST_F(InputViewerTest, EachCodeChoosesItsLines) {
           {"Distributed Load Depth (m):", "5.00   "},
           {"Distributed Horizontal Load (kN/m):", "12.50     "},
           {"Distributed Bending Moment (kN.m/m):", "-3.00     "}}},
-        {"a row on no node of the pile",
+        {"a row below the pile's toe shows what its node holds",
          [] {
              DEFAULTDISTRIBUTEDLOAD = 2;
              DISTRILOADNUM = 1;
              DISTRILOADNODEARRAY(1) = 300;
+             DISTRIHORLOADARRAY(300) = 4;
+             PL = 25;
+             NE = 50;
+         },
+         {{"Distributed Load No:", "1  "},
+          {"Distributed Load Depth (m):", "149.50 "},
+          {"Distributed Horizontal Load (kN/m):", "4.00      "}}},
+        {"a row on a node past the arrays",
+         [] {
+             DEFAULTDISTRIBUTEDLOAD = 2;
+             DISTRILOADNUM = 1;
+             DISTRILOADNODEARRAY(1) = 302;
          },
          {{"Distributed Load No:", "1  "}, {"Distributed Load Depth (m):", "(none)"}}},
         {"group effect",
@@ -276,7 +288,10 @@ TEST_F(InputViewerTest, CountsPastTheArraysShowWhatTheArraysHold) {
     PILESEGNUM = 12;
     LAYERNO = 60;
     DEFAULTGROUPEFFECTS = 2;
+    DEFAULTDISTRIBUTEDLOAD = 2;
+    DISTRILOADNUM = 400;
     const Lines text = viewerLines();
+    EXPECT_EQ(std::count_if(text.begin(), text.end(), [](const std::string& l) { return l.rfind("Distributed Load No:", 0) == 0; }), 301);
     EXPECT_EQ(valueOf(text, "Pile Segment Number:"), "12");
     EXPECT_EQ(std::count_if(text.begin(), text.end(), [](const std::string& l) { return l.rfind("Length for Pile Segment", 0) == 0; }), 10);
     EXPECT_EQ(std::count_if(text.begin(), text.end(), [](const std::string& l) { return l.rfind("Soil Layer No:", 0) == 0; }), 50);

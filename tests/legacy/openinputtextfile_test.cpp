@@ -192,6 +192,20 @@ TEST_F(InputSummaryTest, PileSoilAndLoadRecordsFollowTheModel) {
              EXPECT_EQ(t[static_cast<std::size_t>(header) + 2], std::string(11, ' ') + "2" + std::string(16, ' ') + "400");
              EXPECT_EQ(t[static_cast<std::size_t>(header) + 3], std::string(6, ' ') + std::string(100, '-') + " ");
          }},
+        {"counts past the arrays list what the arrays hold",
+         [] {
+             PILESEGNUM = 12; LAYERNO = 60; DEFAULTGROUPEFFECTS = 2;
+             DEFAULTDISTRIBUTEDLOAD = 2; DISTRILOADNUM = 400;
+         },
+         [](const Lines& t) {
+             const auto rowsBetween = [&](const std::string& from, const std::string& to) {
+                 return lineOf(t, to, static_cast<std::size_t>(lineOf(t, from))) - lineOf(t, from) - 1;
+             };
+             EXPECT_EQ(rowsBetween("------------          ------------", "Pile Head Boundary Condition") - 2, 10);
+             EXPECT_EQ(rowsBetween("------   ----------", "Additional Soil Properties") - 2, 50);
+             EXPECT_EQ(rowsBetween("-----------     -----------------", std::string(100, '-')), 301);
+             EXPECT_EQ(static_cast<int>(t.size()) - 1 - lineOf(t, "------        ------------"), 50);
+         }},
         {"group effect with no layers ends on the header",
          [] { DEFAULTGROUPEFFECTS = 2; LAYERNO = 0; },
          [](const Lines& t) {

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "legacy/calcproperty.h"
 #include "legacy/runanalysis.h"
@@ -36,6 +38,13 @@ protected:
         ProgramTest::SetUp();
         YYDebugFileName("debug");
     }
+    struct Report {
+        int number;
+        std::string routine;
+        bool operator==(const Report&) const = default;
+        friend void PrintTo(const Report& r, std::ostream* os) { *os << r.number << ' ' << r.routine; }
+    };
+    std::vector<Report> reports;
 };
 
 // A 25 m pile, E I = 1e5 kN m², 1 m wide, in one layer of linear subgrade reaction k = 1e4 kN/m²
@@ -239,12 +248,28 @@ TEST_F(SinglePileTest, ATitleBlockSaveThatFailsLeavesTheOlderFile) {
     EXPECT_EQ(titleFiles, 1);
 }
 
+// The open is reported with its reason, then each of the five writes it left no file for, all
+// before the debug lines of the counts.
 TEST_F(SinglePileTest, ATitleBlockFileThatCannotBeMadeShowsMinusOneAndStillCloses) {
+    std::vector<int> secondary;
+    long countLinesBefore = 0;
+    vl::setErrorReportHooks({nullptr, [&](int number, std::string_view routine, std::string_view) {
+                                 reports.push_back({number, std::string(routine)});
+                                 secondary.push_back(WInfoError(2));
+                                 const auto debug = harness::debugFileLines();
+                                 countLinesBefore += std::count(debug.begin(), debug.end(), "NWRITTEN=-1");
+                             }});
+    WErrorReportMode(5);
     SAVEFILE(harness::testDirectory() + "/gone/title.bin");
+    vl::setErrorReportHooks({});
     const auto debug = harness::debugFileLines();
     EXPECT_EQ(std::count(debug.begin(), debug.end(), "NWRITTEN=-1"), 5);
-    EXPECT_EQ(WInfoError(1), 1);
-    EXPECT_EQ(WInfoError(2), ENOENT);
+    std::vector<Report> expected = {{1, "IFileOpen"}};
+    expected.insert(expected.end(), 5, Report{2, "IFileWriteChar"});
+    EXPECT_EQ(reports, expected);
+    ASSERT_FALSE(secondary.empty());
+    EXPECT_EQ(secondary.front(), ENOENT);
+    EXPECT_EQ(countLinesBefore, 0);
 }
 
 }  // namespace

@@ -42,18 +42,23 @@ TEST_F(SinglePileButtons, CalculateFillsThePileDialogsProperties) {
     EXPECT_NEAR(area, 0.7853981633974483, 1e-5);
 }
 
+// The identifier alone starts the run, whichever dialog the message names.
 TEST_F(SinglePileButtons, StartAnalysisRunsTheSinglePileAndFillsTheBar) {
     WDialogLoad(129);
     WDialogShow(-1, -1, 0, 2);
     LOADINPUT.fill(0.0);
     LOADINPUT(1) = 100.0;
-    SINGLEPILERESULTS.DISPL.fill(-9.0);
-    press(129, singlepile::StartButton);
-    EXPECT_GT(SINGLEPILERESULTS.DISPL(1), 0.0);
-    int position = -1;
-    WDialogSelect(129);
-    YYProgressPosition(1071, position);
-    EXPECT_EQ(position, 100);
+    for (const int sender : {129, 0}) {
+        SINGLEPILERESULTS.DISPL.fill(-9.0);
+        WDialogSelect(129);
+        WDialogPutProgressBar(1071, 0, 0);
+        press(sender, singlepile::StartButton);
+        EXPECT_GT(SINGLEPILERESULTS.DISPL(1), 0.0) << sender;
+        int position = -1;
+        WDialogSelect(129);
+        YYProgressPosition(1071, position);
+        EXPECT_EQ(position, 100) << sender;
+    }
 }
 
 }  // namespace
