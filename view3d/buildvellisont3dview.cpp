@@ -143,12 +143,10 @@ void BUILDVELLISONT3DVIEW() {
     if (o.SHOWPILENUMBERS == 1) {
         W3dTransformSet(&saved);
         scene3d::newMaterial(MNUM, scene3d::kBlack, 1);
-        std::vector<PileNumberPlace> places(static_cast<std::size_t>(N));
         for (int i = 1; i <= N; ++i)
-            places[static_cast<std::size_t>(i - 1)] = {
-                static_cast<float>(w->NODE3DX(i, NE + 1)), static_cast<float>(w->NODE3DY(i, NE + 1)),
-                static_cast<float>(PILELG(i)), static_cast<float>(w->NODE3DX(i, 1)), static_cast<float>(w->NODE3DY(i, 1))};
-        writePileNumbers(places);
+            if (PILE3DSELECT(i) == 1)
+                WRITEINTEGERIN3DMODELXDIR(static_cast<float>(w->NODE3DX(i, NE + 1)),
+                                          static_cast<float>(w->NODE3DY(i, NE + 1)), static_cast<float>(PILELG(i)), i);
     }
 
     for (int i = 1; i <= N; ++i)

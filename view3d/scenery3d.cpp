@@ -25,7 +25,6 @@
 #include "toolkit/graphics3d/text/w3dtextfont.h"
 #include "toolkit/graphics3d/text/w3dtextinteger.h"
 #include "toolkit/graphics3d/text/w3dtextjustify.h"
-#include "view3d/view3dpresets.h"
 
 using namespace scene3d;
 
@@ -109,20 +108,20 @@ void axisLetter(std::string_view letter, float x, float y, float z) {
     W3dTranslate(-x, -y, -z);
 }
 
-// How a 3D text lies: upright reading along scene x (facing scene y), upright reading along
-// model z (facing scene x), or flat reading along scene x, its face up.
-enum class TextPlane { AlongX, AlongZ, Flat };
+// How a 3D text stands: upright reading along scene x (facing scene y), or upright reading
+// along model z (facing scene x).
+enum class TextPlane { AlongX, AlongZ };
 
 // Turns the local frame into the text plane at (x, y, level), runs `write` there and turns and
 // moves back.
 template <class Write>
 void inPlane(float x, float y, float level, TextPlane plane, Write write) {
     W3dTranslate(x, y, level);
-    if (plane != TextPlane::Flat) W3dRotate(90.0f, 1);
+    W3dRotate(90.0f, 1);
     if (plane == TextPlane::AlongZ) W3dRotate(90.0f, 2);
     write();
     if (plane == TextPlane::AlongZ) W3dRotate(-90.0f, 2);
-    if (plane != TextPlane::Flat) W3dRotate(-90.0f, 1);
+    W3dRotate(-90.0f, 1);
     W3dTranslate(-x, -y, -level);
 }
 
@@ -387,60 +386,6 @@ void WRITEINTEGERIN3DMODELXDIR(float x, float y, float length, int n) {
 
 void WRITEINTEGERIN3DMODELZDIR(float x, float y, float length, int n) {
     pileNumber(x, y, belowToe(length), n, TextPlane::AlongZ);
-}
-
-void writeFlatPileNumber(float x, float y, float level, int n) { pileNumber(x, y, level, n, TextPlane::Flat); }
-
-namespace {
-
-using Axis = std::array<float, 3>;
-
-// How a view sees the pile numbers: its axes in scene coordinates, to the right, up and towards
-// the eye. The Top view looks down with scene y up, the Front view from +x along scene x, the
-// Left view from -y along scene y, the free view in its oblique turns (turned from there, it is
-// not built again).
-struct NumberView {
-    Axis right, up, toward;
-};
-NumberView numberView() {
-    switch (VIEW3DSTATE.View3DPreset) {
-        case 1: return {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-        case 2: return {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
-        case 3: return {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
-        default: {
-            const std::array<float, 16> m = homeViewMatrix();
-            return {{m[0], m[1], m[2]}, {m[4], m[5], m[6]}, {m[8], m[9], m[10]}};
-        }
-    }
-}
-
-// The plane of the pile numbers that faces the view of the current preset: flat from above,
-// where upright numbers stand edge-on; else upright, along model z or scene x, whichever faces
-// the view better (z from the front, x from the left and in the free view).
-TextPlane pileNumberPlane() {
-    if (VIEW3DSTATE.View3DPreset == 1) return TextPlane::Flat;
-    const NumberView view = numberView();
-    return std::abs(view.toward[0]) >= std::abs(view.toward[1]) ? TextPlane::AlongZ : TextPlane::AlongX;
-}
-
-}  // namespace
-
-void writePileNumbers(std::span<const PileNumberPlace> places) {
-    const TextPlane plane = pileNumberPlane();
-    // Seen from above the toes lie under the cap: the numbers lie flat above everything drawn
-    // so far, each below its pile's head box on the screen, a quarter unit clear of it (a
-    // number centred on a point rises about 0.65 above it).
-    const float above = std::max(static_cast<float>(PILETOPRL), W3dInfoReal(6)) + 0.1f;
-    const float besideHead = 0.15f * unit() + 0.25f + 0.65f;
-    // Every shown pile keeps its number, also where it prints over a nearer pile's.
-    for (int i = 1; i <= static_cast<int>(places.size()); ++i) {
-        if (PILE3DSELECT(i) != 1) continue;
-        const PileNumberPlace& p = places[static_cast<std::size_t>(i - 1)];
-        if (plane == TextPlane::Flat)
-            pileNumber(p.headX, p.headY - besideHead, above, i, plane);
-        else
-            pileNumber(p.x, p.y, belowToe(p.length), i, plane);
-    }
 }
 
 void WRITETEXTIN3DMODELXDIR(float x, float y, float depth, std::string_view text) {

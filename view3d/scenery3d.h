@@ -6,7 +6,6 @@
 // transformation as it found it. Coordinates are scene axes (x, minus model z, level).
 #include <array>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "view3d/calculatepile3dnodexyz.h"
@@ -17,9 +16,8 @@ constexpr int kGreen = 48896;        // (0, 191, 0)
 constexpr int kBlue = 16711680;      // (0, 0, 255)
 constexpr int kBlack = 0;
 constexpr int kGreyOutline = 7631988;  // (116, 116, 116)
-// The pile picked on the pile-cap results plan: a colour of its own, which neither the
-// diagrams' signs (blue, light red) nor their extreme markers (red) use.
-constexpr int kPickedPile = 36095;  // (255, 140, 0)
+// The pile picked on the pile-cap results plan.
+constexpr int kPickedPile = kRed;
 constexpr float kTan15 = 0.2679492f;
 
 // What one piece of scenery adds at most, by the toolkit's counting rules: a cone made for both
@@ -90,22 +88,6 @@ inline constexpr auto& DRAWPOINTLOAD3DDEFORMEDMODEL = DRAWPOINTLOAD3DUNDEFORMEDM
 // along scene x, or along model z.
 void WRITEINTEGERIN3DMODELXDIR(float x, float y, float length, int n);
 void WRITEINTEGERIN3DMODELZDIR(float x, float y, float length, int n);
-// Pile number n flat, face up, reading along scene x, centred at (x, y, level): as the Top view
-// shows it.
-void writeFlatPileNumber(float x, float y, float level, int n);
-// Where a pile's number goes: its toe's scene x and y and its length, as above, and the scene x
-// and y of its head as drawn.
-struct PileNumberPlace {
-    float x = 0, y = 0, length = 0;
-    float headX = 0, headY = 0;
-};
-// The numbers of the shown piles (PILE3DSELECT), places(i - 1) being pile i's, in the current
-// material, facing the view of View3DPreset whatever the scene shows: upright below the toes
-// along model z from the front, along scene x from the left and in the free view (as it opens);
-// from above, where the cap hides the toes and upright numbers stand edge-on, flat above the
-// scene drawn so far, each just below its pile's head on the screen. Every shown pile has its
-// number, also where it prints over a nearer pile's.
-void writePileNumbers(std::span<const PileNumberPlace> places);
 // The text without its trailing blanks, upright from (x, y) at `depth` below the pile top,
 // starting there, in the current material; reading along scene x, or along model z.
 void WRITETEXTIN3DMODELXDIR(float x, float y, float depth, std::string_view text);

@@ -1,10 +1,9 @@
 #pragma once
 // The four fixed orientations of the 3D view, looking at the middle of the scene just built:
 // they write EYEDISTANCE, VIEWMATRIX and MODELTRANSFORMSAVE (the reset also View3DPreset := 0)
-// and leave the model transformation at the identity. They neither build nor draw. The Top,
-// Left and Front views, parallel projections, take the distance at which the scene's extents
-// across and up the view fill four fifths of the 3D pane (a deformed cap or a long diagram
-// included); the oblique view stands off seven times the scene's largest length.
+// and leave the model transformation at the identity. They neither build nor draw. The eye
+// stands off the scene's largest length two times from above, five times from the side and
+// seven times in the oblique view.
 #include <array>
 
 void TOPVELLISONT3DVIEW();    // from above, scene y up

@@ -3,7 +3,7 @@
 // printed report holds every line once (a table's headers again on each page it runs onto), a
 // report saved under a bare name is rich text, a click on a plan picks the pile under it (and the
 // dialog's picture buttons stay pictures), a pan drag moves the model with the pointer, the pile
-// numbers of the deformed views face the viewer and the cap stays in the pane in every view, the
+// numbers of the deformed views stand in the plane of their quantity's diagrams, the
 // context menu's plain commands carry no check box, and a cap that only translates shows its one
 // displacement.
 #include <QImage>
@@ -75,20 +75,6 @@ std::pair<double, double> centreOf(const QImage& image, QRgb colour) {
     return n > 0 ? std::pair{sx / n, sy / n} : std::pair{-1.0, -1.0};
 }
 
-// The pile numbers are the black pixels below the piles' toes, in the lower part of the 3D
-// picture above the file name; a number seen edge-on is a sliver a pixel or two wide.
-int widestPileNumberStroke(const QImage& image) {
-    int widest = 0;
-    for (int y = image.height() / 2; y < image.height() * 9 / 10; ++y) {
-        int run = 0;
-        for (int x = 2; x < image.width() - 2; ++x) {
-            run = (image.pixel(x, y) & 0xFFFFFF) == 0 ? run + 1 : 0;
-            widest = std::max(widest, run);
-        }
-    }
-    return widest;
-}
-
 // The digits of the pile numbers: the box around each set of touching pixels that are black
 // with the numbers shown and otherwise without them (solids have black edges too).
 struct Mark {
@@ -132,22 +118,6 @@ void showPileNumbers(flows::Program& p, bool shown) {
     if ((p.fieldText(view3d::DisplayOptionsDialog, view3d::PileNumbersBox) == "1") != shown)
         p.click(view3d::DisplayOptionsDialog, view3d::PileNumbersBox);
     p.click(view3d::DisplayOptionsDialog, view3d::OkButton);
-}
-
-// The cap's colour in the picture: how many pixels, and how many of them on the pane's edge.
-std::pair<int, int> capPixels(flows::Program& p, const QImage& image) {
-    const QRgb cap = p.read([] {
-        const int c = PILECAPCOLOR;
-        return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-    });
-    int all = 0, edge = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == (cap & 0xFFFFFF)) {
-                ++all;
-                edge += x < 4 || y < 4 || x >= image.width() - 4 || y >= image.height() - 4;
-            }
-    return {all, edge};
 }
 
 }  // namespace
@@ -312,50 +282,40 @@ FLOW(Pictures, APanDragMovesTheModelWithThePointer) {
     EXPECT_NEAR(y1 - y0, 60, 8);
 }
 
-// In every view the toolbar offers, for a result whose diagram lies along x, one along z and
-// the deformed shape without a diagram, every pile number faces the viewer (no edge-on ticks,
-// none hidden under the cap) and the cap, displaced or not, lies whole within the pane.
-FLOW(Pictures, PileNumbersReadAndTheCapStaysInThePaneInEveryView) {
+// The pile numbers stand below the toes in the plane of the quantity's diagrams: Ux's along x,
+// read from the left and edge-on from the front; Mx's along z, read from the front and edge-on
+// from the left.
+FLOW(Pictures, PileNumbersStandInThePlaneOfTheirQuantity) {
     flows::newProjectAndRun(p);
-    const std::vector<std::vector<std::string>> quantities = {
-        {"Deformations 3D", "Deformed Shape"}, {"Deformations 3D", "Displacement Ux"}, {"Forces 3D", "Bending Moment, Mx"}};
-    const std::vector<std::string> views = {"3D View", "Top View", "Left View", "Front View"};
-    // Every picture with the numbers, then again without them.
-    std::vector<QImage> with, without;
-    for (const bool numbers : {true, false}) {
-        showPileNumbers(p, numbers);
-        for (const auto& quantity : quantities) {
-            p.menu(quantity);
-            for (const std::string& view : views) {
+    struct Case {
+        std::vector<std::string> quantity;
+        std::string facing, edgeOn;
+    };
+    const Case cases[] = {{{"Deformations 3D", "Displacement Ux"}, "Left View", "Front View"},
+                          {{"Forces 3D", "Bending Moment, Mx"}, "Front View", "Left View"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quantity[1]);
+        p.menu(c.quantity);
+        const auto marks = [&p](const std::string& view) {
+            std::vector<QImage> pictures;
+            for (const bool numbers : {true, false}) {
+                showPileNumbers(p, numbers);
                 p.toolbar(view);
-                (numbers ? with : without).push_back(p.grab(flows::Target::dialogArea(kView3D)));
+                pictures.push_back(p.grab(flows::Target::dialogArea(kView3D)));
             }
+            return numberMarks(pictures[0], pictures[1]);
+        };
+        // Two numbers before those of the piles behind them, each digit wider than a sliver.
+        const std::vector<Mark> read = marks(c.facing);
+        EXPECT_GE(read.size(), 2u) << c.facing;
+        for (const Mark& m : read) {
+            EXPECT_GE(m.width(), 3) << c.facing << " " << m.left << "," << m.top;
+            EXPECT_GE(m.height(), 5) << c.facing << " " << m.left << "," << m.top;
         }
-    }
-    for (std::size_t k = 0; k < with.size(); ++k) {
-        SCOPED_TRACE(quantities[k / views.size()][1] + " in " + views[k % views.size()]);
-        const std::vector<Mark> marks = numberMarks(with[k], without[k]);
-        // From the front and the left two numbers hide those of the piles behind them.
-        EXPECT_GE(marks.size(), 2u);
-        // A digit seen edge-on is a sliver one or two pixels thin; a "1" seen at a slant in the
-        // 3D View may be as thin, beside wider digits.
-        int widest = 0, tallest = 0;
-        for (const Mark& m : marks) {
-            widest = std::max(widest, m.width());
-            tallest = std::max(tallest, m.height());
-            if (k % views.size() == 0) continue;
-            EXPECT_GE(m.width(), 3) << m.left << "," << m.top;
-            EXPECT_GE(m.height(), 5) << m.left << "," << m.top;
-        }
-        EXPECT_GE(widest, 4);
-        EXPECT_GE(tallest, 5);
-        // The cap faces the eye from above and at a slant, and tilts when displaced; from the
-        // side its flat place is an edge.
-        const auto [cap, onEdge] = capPixels(p, with[k]);
-        if (k < views.size() || k % views.size() < 2) {
-            EXPECT_GT(cap, 100);
-        }
-        EXPECT_EQ(onEdge, 0);
+        // Seen edge-on each number is a sliver one or two pixels thin.
+        const std::vector<Mark> edge = marks(c.edgeOn);
+        EXPECT_FALSE(edge.empty()) << c.edgeOn;
+        for (const Mark& m : edge) EXPECT_LE(m.width(), 2) << c.edgeOn << " " << m.left << "," << m.top;
     }
 }
 
@@ -402,24 +362,4 @@ FLOW(Pictures, AConstantCapDisplacementKeepsTheWholeRampOnTheKey) {
     };
     EXPECT_GT(dark(top - 16, top - 1), 0);
     EXPECT_GT(dark(bottom + 2, bottom + 16), 0) << "no value below the key";
-}
-
-// The view a project opens at, after Run Analysis too, looks at the group from an angle: there
-// the pile numbers face it, whatever the quantity shown, instead of standing edge-on.
-FLOW(Pictures, PileNumbersAreReadableInTheHomeViewOfEveryQuantity) {
-    flows::newProjectAndRun(p);
-    ASSERT_EQ(p.read([] { return VIEW3DSTATE.View3DPreset; }), 0);
-    const std::vector<std::vector<std::string>> quantities = {
-        {"Deformations 3D", "Deformed Shape"}, {"Deformations 3D", "Resultant Displacement Uxz"},
-        {"Deformations 3D", "Displacement Ux"}, {"Deformations 3D", "Displacement Uz"},
-        {"Forces 3D", "Bending Moment, Mx"},    {"Forces 3D", "Bending Moment, Mz"},
-        {"Forces 3D", "Shear Force, Qx"},       {"Forces 3D", "Shear Force, Qz"},
-        {"Forces 3D", "Soil Reaction, SRx"},    {"Forces 3D", "Soil Reaction, SRz"},
-        {"Forces 3D", "Axial Force, Fy"},
-    };
-    for (const auto& quantity : quantities) {
-        SCOPED_TRACE(quantity[1]);
-        p.menu(quantity);
-        EXPECT_GE(widestPileNumberStroke(p.grab(flows::Target::dialogArea(kView3D))), 4);
-    }
 }

@@ -1,9 +1,8 @@
 // The engineer reading one pile after another in Pile Top Results: choosing a pile in the
 // dialog's list shows that pile's place and head actions, and makes it the pile of the results,
-// the one pile the 3D view draws orange.
+// the one pile the 3D view draws red.
 #include <QImage>
 
-#include <cstdlib>
 #include <string>
 
 #include "app/tovekguipara.h"
@@ -29,28 +28,26 @@ FLOW(PileTopResults, ChoosingAPileShowsItsNumbers) {
 }
 
 // Pile Top Results always opens at pile 1 and marks it: the 3D view, once built again, draws it
-// orange; a pile chosen in the list takes the mark, and the next opening starts at pile 1 again.
+// red; a pile chosen in the list takes the mark, and the next opening starts at pile 1 again.
 FLOW(PileTopResults, EachOpeningStartsAtPile1AndMarksIt) {
     flows::newProjectAndRun(p);
-    const auto orangePixels = [&p](const flows::Target& where) {
-        const QImage picture = p.grab(where);
+    const flows::Target view = flows::Target::dialogArea(view3d::Pane);
+    const auto redPixels = [&p, &view] {
+        const QImage picture = p.grab(view);
         int n = 0;
         for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                const QRgb c = picture.pixel(x, y);
-                n += std::abs(qRed(c) - 255) < 40 && std::abs(qGreen(c) - 140) < 40 && qBlue(c) < 40;
-            }
+            for (int x = 0; x < picture.width(); ++x) n += (picture.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
         return n;
     };
-    const flows::Target view = flows::Target::dialogArea(view3d::Pane);
-    ASSERT_EQ(orangePixels(view), 0);
+    p.toolbar("Top View");
+    const int unpicked = redPixels();
     p.menu({"Result Graph", "Pile Top Results"});
     EXPECT_EQ(p.fieldText(CapDialog, PileNumberField), "1");
     EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 1) << "open";
     p.click(CapDialog, OkButton);
     // The 3D view built again, as any view command does.
     p.toolbar("Top View");
-    EXPECT_GT(orangePixels(view), 20);
+    EXPECT_GT(redPixels(), unpicked + 20);
 
     p.menu({"Result Graph", "Pile Top Results"});
     p.choose(CapDialog, PileMenu, "  3");

@@ -170,24 +170,26 @@ TEST_F(Scene, EachDisplayFlagRemovesExactlyItsGroup) {
     EXPECT_TRUE(near(facetVertices(facetsOfColour(PILECAPCOLOR)[0])[0], -3, 3, 10));
 }
 
-TEST_F(Scene, TheSideViewsWriteTheNumberOfEveryPile) {
-    // The numbers face each side view: from the left 2 and 4 stand before 1 and 3, from the
-    // front 3 and 4 before 1 and 2; the numbers of the piles behind are written all the same.
-    const auto numberVertices = [] {
+TEST_F(Scene, PileNumbersStandReadingAlongXInEveryView) {
+    // Upright in the plane of the toes' scene y (piles at y 1.8 and -1.8), whatever the view;
+    // every pile's number is written, also those behind a nearer pile.
+    for (int preset : {0, 1, 2, 3}) {
+        VIEW3DSTATE.View3DPreset = preset;
+        BUILDVELLISONT3DVIEW();
         int n = 0;
-        for (int l : linesOfColour(scene3d::kBlack)) n += static_cast<int>(lineVertices(l).size());
-        for (int f : facetsOfColour(scene3d::kBlack)) n += static_cast<int>(facetVertices(f).size());
-        return n;
-    };
-    VIEW3DSTATE.View3DPreset = 2;
-    BUILDVELLISONT3DVIEW();
-    const int left = numberVertices();
-    VIEW3DSTATE.View3DPreset = 3;
-    BUILDVELLISONT3DVIEW();
-    const int front = numberVertices();
+        for (int l : linesOfColour(scene3d::kBlack))
+            for (const Point& p : lineVertices(l)) {
+                ++n;
+                EXPECT_NEAR(std::abs(p.y), 1.8f, 1e-4f) << preset;
+            }
+        for (int f : facetsOfColour(scene3d::kBlack))
+            for (const Point& p : facetVertices(f)) {
+                ++n;
+                EXPECT_NEAR(std::abs(p.y), 1.8f, 1e-4f) << preset;
+            }
+        EXPECT_EQ(n, textAdds("1234").vertices) << preset;
+    }
     VIEW3DSTATE.View3DPreset = 0;
-    EXPECT_EQ(front, textAdds("1234").vertices);
-    EXPECT_EQ(left, textAdds("1234").vertices);
 }
 
 TEST_F(Scene, PickedPileAndSoilOutlineColours) {
@@ -195,7 +197,7 @@ TEST_F(Scene, PickedPileAndSoilOutlineColours) {
     VIEW3DSTATE.options.CONTOUROPTION = 1;
     BUILDVELLISONT3DVIEW();
     std::vector<int> picked;
-    for (int l : linesOfColour(scene3d::kPickedPile))
+    for (int l : linesOfColour(scene3d::kRed))
         if (lineVertices(l).size() == 51) picked.push_back(l);
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_TRUE(near(lineVertices(picked[0]).front(), 1.8f, 1.8f, 10));  // pile 3 at x 1.8, z -1.8

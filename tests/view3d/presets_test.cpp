@@ -32,20 +32,18 @@ bool isIdentity(const Matrix4& m) {
 
 using Presets = View3D;
 
-// With the 3D pane twice as wide as high, the fixed views fill 0.8 of its width and height in a
-// parallel projection as wide as a third of the eye distance: across and up, the box spans 20 x
-// 10 from the top (D = 3 x max(20, 2 x 10) / 0.8), 20 x 30 from the left and 10 x 30 from the
-// front (3 x 2 x 30 / 0.8); the oblique view stands off seven largest lengths.
-TEST_F(Presets, EachViewLooksAtTheMiddleOfTheSceneAndFitsTheFixedOnesToThePane) {
+// Each view stands off its multiple of the box's largest length (30): two from the top, five
+// from the sides, seven in the oblique view, whatever the pane's shape.
+TEST_F(Presets, EachViewLooksAtTheMiddleOfTheSceneFromItsMultipleOfTheLargestLength) {
     resizePane(600, 300);
     struct Case {
         const char* name;
         std::function<void()> preset;
         float distance;
     };
-    const Case cases[] = {{"top", TOPVELLISONT3DVIEW, 75},
-                          {"left", LEFTVELLISONT3DVIEW, 225},
-                          {"front", FRONTVELLISONT3DVIEW, 225},
+    const Case cases[] = {{"top", TOPVELLISONT3DVIEW, 60},
+                          {"left", LEFTVELLISONT3DVIEW, 150},
+                          {"front", FRONTVELLISONT3DVIEW, 150},
                           {"reset", RESETVELLISONT3DVIEW, 210}};
     for (const Case& c : cases) {
         boxModel();
@@ -65,12 +63,12 @@ TEST_F(Presets, EachViewLooksAtTheMiddleOfTheSceneAndFitsTheFixedOnesToThePane) 
     EXPECT_EQ(VIEW3DSTATE.View3DPreset, 0);
 
     // A group laid out far from the origin, wider than deep: the top view centres on it and
-    // takes its width.
+    // stands off twice its width.
     W3dModelInit(100, 100, 10);
     const std::array<float, 2> x = {100, 160}, y = {-20, 0}, z = {-10, 0};
     W3dVertices(x, y, z, 2);
     TOPVELLISONT3DVIEW();
-    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 3 * 60 / 0.8f);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 120.0f);
     EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX[12], 130.0f);
     EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX[13], -10.0f);
 }
@@ -102,10 +100,9 @@ TEST_F(Presets, ViewAxesOfTheFixedViews) {
 }
 
 TEST_F(Presets, AnEmptyOrFlatModelKeepsAPositiveDistance) {
-    resizePane(600, 300);
     W3dModelInit(100, 100, 10);
     TOPVELLISONT3DVIEW();
-    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 3.0f / 0.8f);
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 2.0f);
     for (int r = 12; r < 15; ++r) EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX[r], 0.0f);
     const std::array<float, 1> x = {3}, y = {4}, z = {5};
     W3dVertices(x, y, z, 1);

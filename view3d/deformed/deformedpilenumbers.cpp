@@ -1,7 +1,4 @@
 // The deformed view's stage 16: the pile numbers (declared in deformedwork.h).
-#include <algorithm>
-#include <vector>
-
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
@@ -14,14 +11,16 @@ void drawDeformedPileNumbers(DeformedWork& w) {
     // Plain scene axes, whatever the stages before left.
     W3dTransformSet(&SAVEDTRANSFORM);
     scene3d::newMaterial(w.MNUM, scene3d::kBlack, 1);
+    // Below the undeformed toes, in the plane of the quantity's diagrams.
+    const bool x = alongX(w.quantity);
     const int toe = w.nodes();
-    std::vector<PileNumberPlace> places(static_cast<std::size_t>(std::max(w.PN, 0)));
-    // Below the undeformed toes; from above beside the heads as drawn, displaced with the cap
-    // for the deformed shape.
     for (int I = 1; I <= w.PN; ++I) {
-        const auto at = static_cast<std::size_t>(I - 1);
-        places[at] = {static_cast<float>(w.NODE3DX(I, toe)), static_cast<float>(w.NODE3DY(I, toe)),
-                      static_cast<float>(w.PLG(I)), w.XCORTOP[at], w.YCORTOP[at]};
+        if (PILE3DSELECT(I) != 1) continue;
+        const float X = static_cast<float>(w.NODE3DX(I, toe)), Y = static_cast<float>(w.NODE3DY(I, toe));
+        const float L = static_cast<float>(w.PLG(I));
+        if (x)
+            WRITEINTEGERIN3DMODELXDIR(X, Y, L, I);
+        else
+            WRITEINTEGERIN3DMODELZDIR(X, Y, L, I);
     }
-    writePileNumbers(places);
 }

@@ -21,7 +21,6 @@
 
 using scene3d::kBlack;
 using scene3d::kBlue;
-using scene3d::kPickedPile;
 using scene3d::kRed;
 
 namespace {
@@ -76,18 +75,19 @@ std::vector<Point> reference(int colour, Draw draw) {
 
 }  // namespace
 
-TEST_F(Deformed, ShownPilesRunThroughTheirNodesThePickedOneInAColourOfItsOwn) {
+TEST_F(Deformed, ShownPilesRunThroughTheirNodesThePickedOneInRed) {
     PILE3DSELECT(2) = 0;
     PICKEDPILE = 3;
     const DeformedWork& w = build(1);
     EXPECT_EQ(linesOfColour(PILECOLOR3D).size(), 2u);
-    const auto picked = linesOfColour(kPickedPile);
+    // The red pile is the one red line through all 51 nodes (the x axis is red too).
+    std::vector<int> picked;
+    for (int l : linesOfColour(kRed))
+        if (lineVertices(l).size() == 51) picked.push_back(l);
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(lineWidth(picked[0]), 2);
-    // The picked pile's head box keeps the pile colour; nothing else takes the pick's colour.
+    // The picked pile's head box keeps the pile colour.
     EXPECT_EQ(facetsOfColour(PILECOLOR3D).size(), 3u * 6);
-    EXPECT_TRUE(facetsOfColour(kPickedPile).empty());
-    EXPECT_EQ(drawnPoints(kPickedPile).size(), 51u);
 
     EXPECT_EQ(w.DISPLAYARROWFROM(1, 1), 1);
     for (int i : {1, 3, 4})
@@ -97,16 +97,6 @@ TEST_F(Deformed, ShownPilesRunThroughTheirNodesThePickedOneInAColourOfItsOwn) {
         }
     for (int k = 1; k <= 51; ++k) EXPECT_EQ(w.DISPLAYARROWFROM(2, k), 0);
     EXPECT_EQ(lineVertices(picked[0]).front().x, vertexAt(w.DISPLAYARROWFROM(3, 1)).x);
-
-    // Beside a diagram of both signs with its extreme markers the pick is still the one pile of
-    // its colour: no diagram or marker shares it.
-    for (int k = 1; k <= 51; ++k) BMUV(3, k) = k <= 25 ? 40.0 : -20.0;
-    build(4);
-    EXPECT_FALSE(linesOfColour(kBlue).empty());
-    EXPECT_FALSE(linesOfColour(kLightRed).empty());
-    EXPECT_FALSE(drawnPoints(kRed).empty());
-    EXPECT_EQ(linesOfColour(kPickedPile).size(), 1u);
-    EXPECT_EQ(drawnPoints(kPickedPile).size(), 51u);
 }
 
 TEST_F(Deformed, DeformedShapeMagnifiesThePileDisplacements) {
@@ -328,84 +318,27 @@ TEST_F(Deformed, DownwardForceArrowIsLoggedWithItsAngles) {
     EXPECT_NEAR(angle("AngleX"), 0.0, 1e-4);
 }
 
-TEST_F(Deformed, PileNumbersFaceTheSideViewsAndTheFreeViewWhateverTheQuantity) {
+// The numbers stand in the plane of the quantity's diagrams, whatever the view: along x for Ux,
+// Mz, Qx and SRx, along z for the rest.
+TEST_F(Deformed, PileNumbersReadAlongThePlaneOfTheirQuantityInEveryView) {
     VIEW3DSTATE.options.SHOWPILENUMBERS = 1;
     for (int i = 1; i <= 3; ++i) PILE3DSELECT(i) = 0;
-    // From the front along z, from the left and in the free view (which looks at the group
-    // from the -z side and above) along x: for every quantity, whatever plane its diagram lies in.
-    for (const int preset : {3, 2, 0}) {
+    for (const int preset : {0, 1, 2, 3}) {
         VIEW3DSTATE.View3DPreset = preset;
         for (int q = 1; q <= 11; ++q) {
             SCOPED_TRACE(std::to_string(preset) + " " + std::to_string(q));
             const DeformedWork& w = build(q);
             const std::vector<Point> numbers = drawnPoints(kBlack);
             const float x = static_cast<float>(w.NODE3DX(4, 51)), y = static_cast<float>(w.NODE3DY(4, 51));
+            const bool alongX = q == 2 || q == 5 || q == 6 || q == 8;
             expectSamePoints(numbers, reference(kBlack, [&] {
-                                 if (preset == 3)
-                                     WRITEINTEGERIN3DMODELZDIR(x, y, 25, 4);
-                                 else
+                                 if (alongX)
                                      WRITEINTEGERIN3DMODELXDIR(x, y, 25, 4);
+                                 else
+                                     WRITEINTEGERIN3DMODELZDIR(x, y, 25, 4);
                              }));
         }
     }
-    VIEW3DSTATE.View3DPreset = 0;
-}
-
-// From above the toes lie under the cap and upright numbers are edge-on: each number lies flat,
-// above everything else of the scene, beside its pile's head as drawn and clear of its head box.
-TEST_F(Deformed, PileNumbersLieFlatBesideTheHeadsAboveTheSceneInTheTopView) {
-    DisplayOptions3D& o = VIEW3DSTATE.options;
-    o.SHOWPILENUMBERS = o.SHOWPILECAP = o.SHOWGLOBALAXES = o.SHOWPILELOADS = 1;
-    VIEW3DSTATE.View3DPreset = 1;
-    // The cap moves 0.01 along x, the piles sway with it: the deformed shape draws the cap and
-    // the heads displaced.
-    DISPTPILECAPGC(1) = 0.01;
-    for (int i = 1; i <= 4; ++i)
-        for (int k = 1; k <= 51; ++k) DISPUW(i, k) = 0.01 * (51 - k) / 50.0;
-    for (const int q : {4, 10}) {
-        SCOPED_TRACE(q);
-        const DeformedWork& w = build(q);
-        const std::vector<Point> numbers = drawnPoints(kBlack);
-        ASSERT_FALSE(numbers.empty());
-        float highestElse = -1e9f, lowestNumber = 1e9f;
-        for (const Point& p : numbers) lowestNumber = std::min(lowestNumber, p.z);
-        for (int v = 1; v <= Model3D.VertexCount; ++v) {
-            const Point p = vertexAt(v);
-            const bool black = std::any_of(numbers.begin(), numbers.end(),
-                                           [&](const Point& n) { return near(n, p.x, p.y, p.z, 0); });
-            if (!black) highestElse = std::max(highestElse, p.z);
-        }
-        EXPECT_GT(lowestNumber, highestElse);
-        // Each pile's number: the points nearest its head in plan.
-        const auto plan = [&](int i) { return std::pair{w.XCORTOP[i - 1], w.YCORTOP[i - 1]}; };
-        for (int i = 1; i <= 4; ++i) {
-            SCOPED_TRACE(i);
-            const auto [hx, hy] = plan(i);
-            float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
-            for (const Point& p : numbers) {
-                int nearest = 1;
-                for (int k = 2; k <= 4; ++k) {
-                    const auto [kx, ky] = plan(k);
-                    const auto [nx, ny] = plan(nearest);
-                    if (std::hypot(p.x - kx, p.y - ky) < std::hypot(p.x - nx, p.y - ny)) nearest = k;
-                }
-                if (nearest != i) continue;
-                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-                z0 = std::min(z0, p.z), z1 = std::max(z1, p.z);
-            }
-            // Readable from above: extent across and up the view, little in depth.
-            EXPECT_GT(x1 - x0, 0.1f);
-            EXPECT_GT(y1 - y0, 0.4f);
-            EXPECT_LT(z1 - z0, 0.5f);
-            // Beside the head, clear of its box (0.15 mean widths each way).
-            EXPECT_LT(std::hypot((x0 + x1) / 2 - hx, (y0 + y1) / 2 - hy), 1.5f);
-            const float box = 0.15f * kUnit;
-            EXPECT_TRUE(x1 < hx - box || x0 > hx + box || y1 < hy - box || y0 > hy + box) << x0 << " " << x1 << " " << y0 << " " << y1 << " head " << hx << " " << hy;
-        }
-    }
-    // The deformed shape's heads moved with the cap.
-    EXPECT_GT(work->XCORTOP[0], static_cast<float>(work->NODE3DX(1, 1)) + 1.0f);
     VIEW3DSTATE.View3DPreset = 0;
 }
 
@@ -447,10 +380,10 @@ TEST_F(Deformed, EveryShownPileKeepsItsNumberInEveryView) {
                                  const float x = static_cast<float>(w.NODE3DX(i, 51));
                                  const float y = static_cast<float>(w.NODE3DY(i, 51));
                                  const float length = static_cast<float>(PILELG(i));
-                                 if (c.preset == 3)
-                                     WRITEINTEGERIN3DMODELZDIR(x, y, length, i);
-                                 else
+                                 if (c.q == 2)
                                      WRITEINTEGERIN3DMODELXDIR(x, y, length, i);
+                                 else
+                                     WRITEINTEGERIN3DMODELZDIR(x, y, length, i);
                              }
                          }));
     }
