@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/projectdialogs/projectdialogids.h"
+#include "app/resid.h"
 #include "input/load/loadids.h"
 #include "input/soil/soillayerids.h"
 #include "model/inputpara.h"
@@ -77,6 +78,8 @@ const Reader kReaders[] = {
     {griddialogs::SaveHtmlDialog, griddialogs::HtmlTitleField, 260, "HTML title"},
     {griddialogs::SaveHtmlDialog, griddialogs::FontFamilyBox, 40, "HTML font family"},
     {griddialogs::SaveHtmlDialog, griddialogs::FontSizeBox, 4, "HTML font size"},
+    // The Analyze dialog's spare edit lies beyond its area: nothing types into it or reads it.
+    {IDD_ANALYZE, 1224, WholeText, "Analyze dialog's spare edit"},
 };
 
 const Reader* readerOf(int dialog, int field) {
