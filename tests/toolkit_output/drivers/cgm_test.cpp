@@ -528,6 +528,26 @@ TEST_F(CgmRecorder, LongPolylinesAndTexts) {
     EXPECT_EQ(readBack("", bytesOf(p)).width, 5100);
 }
 
+// A count byte of 255 announces the long string form to a reader: the longest text the toolkit
+// holds goes out one character shorter instead of unreadable.
+TEST_F(CgmRecorder, TheLongestTextKeepsTheShortStringForm) {
+    const RecordedPicture& p = picture(612, 792, 200000);
+    YYPictureElement(39);
+    TextState.pitchState = 2;
+    TextElement.text = std::string(255, 'a');
+    TextElement.count = 255;
+    TextElement.x = 100, TextElement.y = 100, TextElement.end2X = 300, TextElement.end2Y = 100;
+    YYPictureElement(22);
+    YYPictureElement(19);
+    const CgmWalk w = walkCgm(bytesOf(p));
+    EXPECT_EQ(w.error, "");
+    ASSERT_EQ(w.count(4, 5), 1);
+    const CgmElement& text = *w.first(4, 5);
+    ASSERT_GT(text.parameters.size(), 10u);
+    EXPECT_EQ(text.parameters[10], 254);
+    EXPECT_EQ(text.text(10), std::string(254, 'a'));
+}
+
 TEST_F(CgmRecorder, DrawingIntoTheSelectedPicture) {
     // A full picture refuses whole elements and goes on with those that still fit.
     ASSERT_TRUE(recordedPictureCreate(2, 612, 792, 100000));

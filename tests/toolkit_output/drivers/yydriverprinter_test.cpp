@@ -2,6 +2,7 @@
 // the set-up's landscape page, what lands where on the page (read by pdfinfo, pdftoppm and
 // pdftotext), pens, monochrome colours, pages and a printer that cannot be asked.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,20 @@ TEST_F(Printer, APrinterThatCannotBeAskedOpensNoPicture) {
     EXPECT_FALSE(PrinterDc.DocumentOpen);
     YYDriverRequest(19);
     EXPECT_EQ(harness::fileBytes("none.pdf"), "");
+}
+
+// The printed file replaces the named one only at the end: when it cannot, the picture was not
+// printed and the end says so.
+TEST_F(Printer, ADocumentThatCannotReplaceItsFileIsReportedAtItsEnd) {
+    setUpPrinter();
+    std::filesystem::create_directories("taken.pdf/inside");
+    open("taken.pdf");
+    EXPECT_EQ(WInfoError(1), 0);
+    line(0, 0, 100, 100);
+    endPicture();
+    EXPECT_EQ(WInfoError(1), 2);
+    EXPECT_FALSE(PrinterDc.DocumentOpen);
+    EXPECT_TRUE(std::filesystem::is_directory("taken.pdf/inside"));
 }
 
 TEST_F(Printer, OpeningAWindowSetsThePrinterUp) {

@@ -66,6 +66,9 @@ TEST(CgmScan, ExtentsOfEachKind) {
     wide.element(3, 1, be16({32})).element(2, 6, be32({-70000, 0, 130000, 90000}));
     Cgm wideIntegers = begin();  // INTEGER PRECISION 32, then a 32-bit VDC INTEGER PRECISION
     wideIntegers.element(1, 4, be16({32})).element(3, 1, be32({32})).element(2, 6, be32({0, 0, 80000, 5}));
+    // A hostile extent whose width no integer holds: the largest, not a wrapped negative one.
+    Cgm tooWide = begin();
+    tooWide.element(3, 1, be16({32})).element(2, 6, be32({-2000000000, 0, 2000000000, 5}));
     Cgm inDefaults = begin();
     inDefaults.element(1, 12, Bytes(0)).element(2, 6, be16({0, 0, 640, 480}));
     // METAFILE DEFAULTS REPLACEMENT whose length covers the VDC EXTENT inside it.
@@ -81,6 +84,7 @@ TEST(CgmScan, ExtentsOfEachKind) {
         {"fixed point reals", realFixed, 100, 20},
         {"32-bit VDC integers", wide, 200000, 90000},
         {"32-bit integer precision", wideIntegers, 80000, 5},
+        {"a width past the integers", tooWide, 2147483647, 5},
         {"an extent inside the defaults replacement", inDefaults, 640, 480},
         {"the defaults replacement is not skipped", inDefaultsLong, 640, 480},
         {"a long element skipped", longSkipped, 70, 30},

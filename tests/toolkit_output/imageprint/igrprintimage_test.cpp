@@ -338,6 +338,11 @@ TEST_F(PrintImage, PrinterWritesPdfWithThePictureAtItsOffsets) {
     EXPECT_EQ(status, 64);
     YYPrinterPixelTransfer(three, 0, 1, status);
     EXPECT_EQ(status, 64);
+    // A document that cannot take the place of its file at the end was not printed: error 2.
+    std::filesystem::create_directories("taken.pdf/inside");
+    IGrPrintImage("taken.pdf", "Pile group");
+    EXPECT_EQ(WInfoError(1), 2);
+    EXPECT_TRUE(std::filesystem::is_directory("taken.pdf/inside"));
 }
 
 TEST_F(PrintImage, ThePdfPrinterAsksWhereItsFileGoes) {

@@ -136,7 +136,7 @@ TEST_F(PageSetup, MarginsGoBackTruncatedInTheCallersUnits) {
         int left;
     };
     for (const Case& c : {Case{0, "1.00", nullptr, 1000}, Case{0, "1.00", "1.25", 1250}, Case{0, "1.00", "2.3", 2300},
-                          Case{2, "10.0", "25.45", 2545}}) {
+                          Case{2, "10.0", "25.45", 2545}, Case{2, "10.0", "4.35", 435}}) {
         user[32010] = [&c] {
             EXPECT_EQ(text(1001), c.shown);
             EXPECT_EQ(text(1607), c.unitCode == 0 ? "Margins (inches)" : "Margins (mm)");

@@ -56,6 +56,7 @@ TEST_F(Writers, EveryFormatAndDepthIsAcceptedAndReadsBackAlike) {
         {1, 4, "b4.bmp", "identify"},   {1, 8, "b8.bmp", "identify"},   {1, 24, "b24.bmp", "identify"},
         {2, 4, "r4.bmp", "identify"},   {2, 8, "r8.bmp", "identify"},   {0, 1, "x1.pcx", "identify"},
         {0, 4, "x4.pcx", "identify"},   {0, 8, "x8.pcx", "identify"},   {0, 24, "x24.pcx", "identify"},
+        {3, 16, "p16.png", "pngcheck"},  // a depth no file format has: full colour
     };
     std::map<int, std::vector<int>> pngOfDepth;
     for (const Case& c : cases) {
@@ -75,6 +76,7 @@ TEST_F(Writers, EveryFormatAndDepthIsAcceptedAndReadsBackAlike) {
         if (c.format == 3) pngOfDepth[c.depth] = pixels;
         else EXPECT_TRUE(pixels == pngOfDepth[c.depth]) << c.file;
     }
+    EXPECT_TRUE(pngOfDepth[16] == pngOfDepth[24]);
     // The 24-bit picture holds exactly what was drawn.
     const std::vector<int>& full = pngOfDepth[24];
     auto at = [&](int x, int y) { return full[static_cast<std::size_t>((8 - y) * 37 + x)]; };

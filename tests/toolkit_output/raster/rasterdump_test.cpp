@@ -73,10 +73,11 @@ TEST_F(RasterPrint, PagePrinterLayoutAndSequences) {
 }
 
 TEST_F(RasterPrint, ColourPlanesOnlyWhenThePicturesColoursCanFillThem) {
-    // Model 13 prints three planes: eight colours, more than a two-colour model has.
+    // Model 13 prints three planes: eight colours, more than a two-colour model has, and more
+    // than a colour model without colours.
     struct Case {
         int modelColours, colourChange, planes;
-    } cases[] = {{256, 0, 3}, {8, 0, 3}, {2, 0, 1}, {256, 1, 1}, {0, 0, 3}};
+    } cases[] = {{256, 0, 3}, {8, 0, 3}, {2, 0, 1}, {256, 1, 1}, {0, 0, 1}};
     for (const Case& c : cases) {
         GrState.colours.deviceColours = c.modelColours;
         YYPrinterModelSelect(13);

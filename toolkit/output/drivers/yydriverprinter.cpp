@@ -209,6 +209,7 @@ void YYPrinterEndPage() { PrinterDc.PagePending = true; }
 void YYPrinterEndDoc() {
     dcDeviceEnd(PrinterDc);
     setImageReadTarget(10, {});
+    // The end writes the document: one that could not be written is a picture not printed.
     if (!YYPrinterEndDocument()) YYErrorReport(ToolkitError::FileReadWriteFailed, "IGrHardcopy");
     Prn.Page.reset();
     PrinterDc.DocumentOpen = false;

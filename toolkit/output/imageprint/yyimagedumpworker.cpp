@@ -85,6 +85,7 @@ void printOnPrinter(const ImagePrinterTransfer& transfer, std::optional<std::str
     const ImageCaptureAreaType& a = ImageCaptureArea;
     int status = 0;
     transfer(a.left, a.top, a.width, a.height, status);
+    // The end writes the document: one that could not be written is a picture not printed.
     const bool written = YYPrinterEndDocument();
     if (status != 0) reportHere(ToolkitError::ImageTransferFailed);
     else if (!written) reportHere(ToolkitError::FileReadWriteFailed);

@@ -129,8 +129,8 @@ PageMargins printerMinimum(bool inches, double divisor) {
     return {l / divisor, t / divisor, r / divisor, b / divisor};
 }
 
-// A shown length in the caller's units, truncated; the small allowance keeps a typed 2.3 from
-// becoming 2299 through its binary representation.
+// A shown length in the caller's units, truncated; the small allowance keeps a typed 4.35 mm
+// from coming back as 434 hundredths through its binary representation.
 int callerUnits(double shown, double divisor) { return static_cast<int>(std::floor(shown * divisor + 1e-6)); }
 
 }  // namespace

@@ -187,6 +187,8 @@ void YYPrintOptionsPlotter(int units, OutputNameText& destination, int device, H
             if (YYDialogGetNumber(Copies, copies) == 0) options(38) = static_cast<int>(copies);
             exit = 1;
         } else if (m.button == 2) {
+            // Cancel takes back a model picked meanwhile, also when none had been chosen before:
+            // else the next output would use a printer the engineer turned down.
             const int now = currentModel(device);
             if (now != startModel) {
                 if (startModel != 0) selectModel(device, startModel);

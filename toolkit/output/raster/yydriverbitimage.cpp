@@ -67,6 +67,7 @@ void begin() {
     if (ElementReply() >= 1) {
         const int f = format();
         R.TransparentBackground = f == 5 ? 0xFFFFFFFFu : 0u;
+        // A depth that no file format writes (2, 16, ...) has no row layout: full colour instead.
         const int wanted = option(ColourDepth);
         R.Depth = f == 4 || f == 5 ? 24 : wanted == 1 || wanted == 4 || wanted == 8 ? wanted : 24;
         byteMasks(false);

@@ -123,10 +123,8 @@ void YYRasterPrinterSetup(int dotsAcross, int dotsDown) {
         }
         s.dotsAcross = std::max(s.dotsAcross, landscape ? a.height : a.width);
         s.dotsDown = std::max(s.dotsDown, landscape ? a.width : a.height);
-        // One plane when the picture's colours could not fill the model's planes (a count of
-        // 0 is a colour model not yet set up, which limits nothing).
-        const int modelColours = GrState.colours.deviceColours;
-        const bool fewColours = modelColours > 0 && (1 << m.planes) > modelColours;
+        // One plane when the picture's colours could not fill the model's planes.
+        const bool fewColours = (1 << m.planes) > GrState.colours.deviceColours;
         s.planes = o(ColourChange) == 1 || fewColours ? 1 : m.planes;
     } else {
         s.dotsAcross = dotsAcross;
