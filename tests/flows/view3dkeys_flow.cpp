@@ -167,7 +167,7 @@ FLOW(View3DKeys, ADragUpTurnsTheViewAsTheUpKeyDoes) {
     }
 }
 
-FLOW(View3DKeys, APickedPileIsMarkedInAColourOfItsOwnUntilTheProjectIsLeft) {
+FLOW(View3DKeys, APickedPileIsMarkedInAColourOfItsOwnUntilTheProjectIsLeftAndKeptBySaveAs) {
     const QRgb picked = qRgb(255, 140, 0);
     flows::newProjectAndRun(p);
     // A diagram of both signs: blue and light red, and nothing in the pick's colour.
@@ -178,12 +178,12 @@ FLOW(View3DKeys, APickedPileIsMarkedInAColourOfItsOwnUntilTheProjectIsLeft) {
     EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 3);
     EXPECT_GT(pixelsOf(p.grab(picture), picked), 100);
 
+    // Save As keeps the project, and with it the pick.
     p.answers().answerFile(p.path("other.grp"));
     p.menu({"File", "Save As"});
-    EXPECT_EQ(pixelsOf(p.grab(picture), picked), 0) << "after Save As";
+    EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 3);
+    EXPECT_GT(pixelsOf(p.grab(picture), picked), 100) << "after Save As";
 
-    pickOnThePlan(p, 3);
-    ASSERT_GT(pixelsOf(p.grab(picture), picked), 100);
     p.answers().answerFile(p.path("other.grp"));
     p.menu({"File", "Open"});
     EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 0);
