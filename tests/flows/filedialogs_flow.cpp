@@ -118,7 +118,7 @@ FLOW(FileDialogs, EveryFileDialogProposesItsOwnFileBesideTheProject) {
              p.menu({"File", "Save As BMP File"});
              p.closeWindow(viewer);
          },
-         beside("NewFile 3D View.bmp"), "BMP File"},
+         beside("ResultCopy.bmp"), "BMP File"},
         {"the group summary's CSV export",
          [&] {
              p.menu({"Result Graph", "Pile Top Results"});
@@ -256,7 +256,7 @@ FLOW(FileDialogs, PicturesAndTablesGoIntoTheirOwnFilesOfTheTypeChosen) {
     p.toolbar("Copy 3D Graph");
     const int viewer = p.openWindows().back();
     for (const auto& [typed, written] : std::vector<std::pair<std::string, std::string>>{
-             {"", "NewFile 3D View.bmp"}, {"view.png", "view.png.bmp"}, {"view", "view.bmp"}}) {
+             {"", "ResultCopy.bmp"}, {"view.png", "view.png.bmp"}, {"view", "view.bmp"}}) {
         SCOPED_TRACE(written);
         if (typed.empty()) p.answers().answerFileAsProposed();
         else p.answers().answerFile(p.path(typed));
