@@ -139,16 +139,12 @@ void greyResultCommands() {
     setCommands(lockResultCommands, 0);
 }
 
-void unlockWithoutResults() {
-    if (RESULTSFLAG != 1) UNLOCKVELLISONTINPUT();
-}
-
 void RESETRESULTSTOOLBAR(int CID) {
     if (CID >= 1) {
         // The results no longer belong to the model: the report and the lock's own result
-        // entries go with the rest, and with none left the input is the engineer's again.
+        // entries go with the rest, else they would show what the model no longer gives. The
+        // lock stays until Unlock.
         greyResultCommands();
-        unlockWithoutResults();
         // The deformed view would draw results the model no longer has.
         showUndeformedModel();
     }

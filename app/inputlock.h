@@ -1,9 +1,9 @@
 #pragma once
 // The input lock: a project that holds results is locked against the input commands so that
 // the results shown always belong to the model that produced them. The lock is the state of the
-// commands, buttons and tab pages themselves; RESULTSFLAG is the callers', which the lock follows
-// when a change withdraws the results. A failed run leaves the lock as it was, so a project
-// locked by an earlier run stays locked, without results, until it is unlocked.
+// commands, buttons and tab pages themselves; RESULTSFLAG is the callers'. A change that
+// withdraws the results, and a failed run, leave the lock as it was: the project stays locked,
+// without results, until it is unlocked.
 
 // Locks the input and offers every result command. Window 1 is current afterwards.
 void LOCKVELLISONTINPUT();
@@ -28,12 +28,8 @@ void closeProjectWindows();
 // The lock stays as it is; the root window is current afterwards.
 void greyResultCommands();
 
-// The lock follows the results: a project that holds none (RESULTSFLAG not 1) is unlocked as
-// Unlock leaves it, since there is nothing left for the lock to keep in step with the model.
-void unlockWithoutResults();
-
 // After a change check: a code of 1 or more withdraws the result commands and dialogs that a
-// failed run withdraws, unlocks the input when the project holds no results (the comparison
-// drops them on an input change) and shows the undeformed model (RESULTSDISPLAY 0). Writes
+// failed run withdraws, the lock's own result entries and the report's included, and shows the
+// undeformed model (RESULTSDISPLAY 0); the lock stays as it is. Writes
 // "CID =" with the code to the debug file.
 void RESETRESULTSTOOLBAR(int CID);

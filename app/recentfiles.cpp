@@ -14,12 +14,10 @@ namespace {
 
 std::string valueName(int i) { return "RecentFile" + std::string(1, static_cast<char>('0' + i)); }
 
-// A long path shown with its middle left out, so that the menu stays on the screen; the end,
-// which names the file, is kept. An "&" of the path is shown as itself, not as an access key.
+// An "&" of the path is shown as itself: as an access key it would drop out of the name shown.
 std::string shownName(const std::string& path) {
-    const std::string shown = vl::shortenedInMiddle(path, 100, 30);
     std::string text;
-    for (char c : shown) text += c == '&' ? std::string("&&") : std::string(1, c);
+    for (char c : path) text += c == '&' ? std::string("&&") : std::string(1, c);
     return text;
 }
 
@@ -39,21 +37,16 @@ void GETRECENTFILETOREGISTRY() {
             ++RECENTFILECOUNT;
         }
     }
-    // The popup offers something only when a file is listed; a blank entry is greyed without a
-    // number. The check mark stands on the project that is open, wherever it is listed, and on no
-    // entry when the open project is not listed (a new one) or none is open.
-    bool any = false;
-    const std::string open = INPUTFILENAME.trimmed();
-    for (int i = 1; i <= 4; ++i) {
-        const int id = IDM_RECENTFILE1 - 1 + i;
-        const std::string name = RECENTFILES(i).trimmed();
-        any = any || !name.empty();
-        WMenuSetString(id, name.empty() ? std::string("Empty")
-                                        : "&" + std::string(1, static_cast<char>('0' + i)) + " " + shownName(name));
-        WMenuSetState(id, 1, name.empty() ? 0 : 1);
-        WMenuSetState(id, 2, !name.empty() && name == open ? 1 : 0);
+    if (RECENTFILECOUNT < 1) {
+        WMenuSetState(IDM_RECENTFILES, 1, 0);
+        return;
     }
-    WMenuSetState(IDM_RECENTFILES, 1, any ? 1 : 0);
+    WMenuSetState(IDM_RECENTFILES, 1, 1);
+    for (int i = 1; i <= RECENTFILECOUNT; ++i) {
+        const int id = IDM_RECENTFILE1 - 1 + i;
+        WMenuSetString(id, "&" + std::string(1, static_cast<char>('0' + i)) + " " + shownName(RECENTFILES(i).trimmed()));
+        WMenuSetState(id, 2, i == 1 ? 1 : 0);
+    }
 }
 
 void PUTRECENTFILETOREGISTRY(std::string_view INPUTFILENAME) {

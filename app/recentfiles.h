@@ -6,9 +6,8 @@
 inline constexpr std::string_view RECENTFILEKEY = "HKEY_CURRENT_USER\\Software\\Quellmar\\Tarnwik";
 
 // Reads the four values into RECENTFILES (creating missing ones empty) and writes them into the
-// root window's menu: "&1 name" ... (a long path with its middle left out) with the check mark
-// on the entry of the open project (INPUTFILENAME), a blank entry greyed as "Empty", the popup
-// greyed while all are blank.
+// root window's menu: "&1 name" ... with the check mark on entry 1. The popup is greyed only when
+// no value could be read; an entry whose value is blank shows its digit alone.
 void GETRECENTFILETOREGISTRY();
 
 // Puts the name at the top of RECENTFILES (an entry equal but for trailing blanks moves up, a

@@ -84,14 +84,16 @@ void startVellisont() {
     // A path as long as the system takes: the argument is never cut to another name.
     PathText argument;
     IOsArgument(1, argument.chars);
-    // Opened as File > Open opens it, recent list and title included. A file that cannot be
-    // opened has said why; the engineer chooses again.
-    if (IStringFirstNonBlank(argument.view()) == 0 || !openProjectFile(argument.trimmed())) {
+    // The file is not put on the recent list. One that cannot be opened has said why; the
+    // engineer chooses again from the start dialog.
+    WindowSelect(ROOTWINDOW);
+    if (IStringFirstNonBlank(argument.view()) == 0 || !OPENDEFAULTWINDOWINPUT(0, argument.trimmed())) {
         showStartDialog();
     } else {
         WindowSelect(ROOTWINDOW);
         WMenuSetState(IDM_SAVE, 1, 1);
         WMenuSetState(IDM_SAVEAS, 1, 1);
+        setProjectTitle();
     }
 
     WindowSelect(ROOTWINDOW);

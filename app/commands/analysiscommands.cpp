@@ -60,11 +60,6 @@ void analyzeDialogOk() {
 }
 
 void unlockCommand() {
-    // Without results there is nothing to delete and nothing to ask.
-    if (RESULTSFLAG != 1) {
-        UNLOCKVELLISONTINPUT();
-        return showUndeformedModel();
-    }
     // Its two sentences parted by a blank, as the message is read.
     WMessageBox(1, 4, 1,
                 "The analysis file will be unlocked and all existing results will be deleted. Please press 'OK' "

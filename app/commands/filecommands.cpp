@@ -137,8 +137,7 @@ void saveProjectAsCommand() {
         if (!path.empty() && writeProject(path).project.ok) {
             INPUTFILENAME = path;
             setProjectTitle();
-            // The pick ends with the project; the 3D picture names its file at its foot.
-            RESULTSPILENUM = 0;
+            // The 3D picture names its file at its foot: a copy of it would name the file left.
             refreshCurrent3DView();
         }
     }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/commands/copyingnotice.h"
-#include "app/commands/proposedfiles.h"
 #include "app/resid.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
@@ -82,9 +81,9 @@ void openViewer() {
 void saveViewerPicture(int window) {
     const int picture = viewerBitmap(window);
     if (picture <= 0) return;
-    // Its own name beside the project; any name is saved as BMP, under ".bmp" (the dialog adds it).
+    // Any name is saved as BMP, under ".bmp" (the dialog adds it).
     PathText name;
-    name = proposedFileName("3D View", ".bmp");
+    name = "ResultCopy.bmp";
     WSelectFileEntry("BMP File|*.BMP|", 43, name.chars, kSaveTitle);
     if (WInfoDialog(InfoDialog::Answer) != 1) return;
     const std::string file = name.trimmed();

@@ -19,7 +19,6 @@
 #include "input/soil/profileids.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
-#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "results/dialog/resultsdialogids.h"
 #include "results/plots/plotdialogids.h"
@@ -136,12 +135,11 @@ struct CsvExport {
     int step = 0;      // the input step set before the file is chosen (0 keeps it)
     const char* filter;
     const char* title;
-    std::string_view signs = {};  // the line on the file's first line that says how the signs read
 };
 constexpr CsvExport exports[] = {
     {.button = pilecapresults::ExportButton, .dialog = pilecapresults::SummaryDialog, .grid = pilecapresults::PileGrid,
      .chosen = &pileTopCsv, .file = "Pile Top Results", .step = 28, .filter = "Pile Top Results File|*.csv|",
-     .title = "Save Pile Top Results into CSV File", .signs = signs::PileTop},
+     .title = "Save Pile Top Results into CSV File"},
     {.button = inputsummary::PileExportButton, .dialog = inputsummary::PileSummaryDialog, .grid = inputsummary::Grid,
      .chosen = &pileSummaryCsv, .file = "Pile Properties", .filter = "CSV File|*.csv|",
      .title = "Save Pile Properties into CSV File"},
@@ -175,19 +173,6 @@ void setCheckColumn(const CheckColumn& c) {
     for (int row = 1; row <= rows; ++row) WGridPutCellCheckBox(c.grid, c.column, row, row == 1 ? c.first : c.others);
 }
 
-// A comment line before a table: "#" and the text as one field of its own for a CSV reader
-// (quoted when it holds a comma or a quote).
-std::string commentLine(std::string_view text) {
-    if (text.empty()) return {};
-    std::string line = "# " + std::string(text);
-    if (line.find_first_of(",\"") != std::string::npos) {
-        std::string quoted = "\"";
-        for (char c : line) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        line = quoted + "\"";
-    }
-    return line + "\r\n";
-}
-
 void exportGrid(const CsvExport& e) {
     if (!findDialogById(e.dialog)) return;
     if (e.step) INPUTSTEP = e.step;
@@ -202,7 +187,7 @@ void exportGrid(const CsvExport& e) {
     WInfoError(InfoError::LastError);  // an older error must not be taken for the export's
     const std::string file = name.trimmed();
     if (const auto table = gridSaveText(e.grid, file, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2))
-        gridFileWrite(file, commentLine(e.signs) + *table, "WGridSave");
+        gridFileWrite(file, *table, "WGridSave");
     tellFailure("The table could not be written to " + file + ".");
 }
 

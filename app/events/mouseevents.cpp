@@ -18,7 +18,6 @@
 #include "results/tables/pilecapresultsids.h"
 #include "toolkit/base/messagebox.h"
 #include "toolkit/core/bars/wmenufloating.h"
-#include "toolkit/core/bars/wmenusetstate.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/winfowindow.h"
@@ -111,17 +110,7 @@ void contextMenuOfField(const MessageRecordType& r, int dialog, int menu) {
                   WInfoDialogField(field, 2) + r.pixelY + WInfoDialog(InfoDialog::ClientTop), 1);
 }
 
-// The input is unlocked while "Soil Layers and Properties" is offered on the main window.
-bool inputUnlocked() {
-    WindowSelect(ROOTWINDOW);
-    int state = 0, error = 0;
-    YYMenuStateGet(IDM_SOILLAYERS, 1, state, error);
-    return error == 0 && state == 1;
-}
-
 void openLayerOfProfile(const MessageRecordType& r) {
-    // Under the lock the soil stays as the results had it.
-    if (!inputUnlocked()) return;
     int KK = 0;
     SOILLAYERNUMBERFROMCLICK(r.unitX, r.unitY, KK);
     if (KK == 0) return;

@@ -113,31 +113,26 @@ TEST_F(InputLock, UnlockingLeavesTheListsButtonsToTheirCounts) {
     }
 }
 
-// The comparison that finds a change drops the results: the input is then unlocked as Unlock
-// leaves it. Results still held (the lock's own case) keep the input commands, Save and Unlock
-// as the lock left them.
+// The comparison that finds a change drops the results and every result command goes; the input
+// commands, the tab pages, Save and Unlock stay as the lock left them.
 TEST_F(InputLock, AChangeWithdrawsEveryResultCommandAndShowsTheModel) {
     int builds = 0, views = 0;
     shellHooks().BUILDVELLISONT3DVIEW = [&] { ++builds; };
     shellHooks().VELLISONT3DVIEW = [&] { ++views; };
     for (int code : {11, 21, 111}) {
+        // The comparison has dropped the results; the lock stays until Unlock.
         LOCKVELLISONTINPUT();
-        RESULTSFLAG = 1;
+        tabs.clear();
+        RESULTSFLAG = 0;
         RESETRESULTSTOOLBAR(code);
         for (const Command& c : commands) {
             const bool result = c.locked == 1 && c.id != 40040 && c.id != 40045 && c.id != 40146;
             EXPECT_EQ(enabledOn(c.window, c.id), result ? 0 : c.locked) << code << ": " << c.id;
         }
-        tabs.clear();
-
-        LOCKVELLISONTINPUT();
-        tabs.clear();
-        RESULTSFLAG = 0;
-        RESETRESULTSTOOLBAR(code);
-        expectState(0, "a change that left no results");
+        EXPECT_TRUE(tabs.empty()) << code;
     }
-    EXPECT_EQ(builds, 6);
-    EXPECT_EQ(views, 6);
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(views, 3);
 }
 
 // Dialog 156 and the cap contours are shown modeless beside the input, the report in its window:

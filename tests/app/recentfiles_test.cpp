@@ -39,17 +39,19 @@ protected:
     }
 };
 
-// The first run creates the four values; the project opened from the command line heads them, as
-// one opened with File > Open would.
-TEST_F(RecentFiles, TheFirstRunCreatesFourValuesHeadedByTheProjectOpened) {
-    const std::string opened = INPUTFILENAME.trimmed();
-    EXPECT_EQ(stored(1), opened);
-    for (int i = 2; i <= 4; ++i) EXPECT_EQ(stored(i), "") << i;
+// The first run creates the four values empty and greys the popup: a project opened from the
+// command line is not listed.
+TEST_F(RecentFiles, TheFirstRunCreatesFourEmptyValuesAndGreysThePopup) {
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(stored(i), "") << i;
+    EXPECT_EQ(RECENTFILECOUNT, 0);
+    EXPECT_FALSE(item(40020).enabled);
+    EXPECT_EQ(item(40010).text, "Empty");
+    // The next reading finds the four values, blank ones too, and offers them.
+    GETRECENTFILETOREGISTRY();
     EXPECT_EQ(RECENTFILECOUNT, 4);
     EXPECT_TRUE(item(40020).enabled);
-    EXPECT_EQ(item(40010).text, "&1 " + opened);
+    EXPECT_EQ(item(40010).text, "&1");  // the digit alone
     EXPECT_TRUE(item(40010).checked);
-    EXPECT_EQ(item(40011).text, "Empty");
 }
 
 TEST_F(RecentFiles, AFileMovesToTheTopAndANewOneDropsTheFourth) {
@@ -73,45 +75,27 @@ TEST_F(RecentFiles, AFileMovesToTheTopAndANewOneDropsTheFourth) {
     }
 }
 
-TEST_F(RecentFiles, TheMenuShowsTheNamesWithTheirDigitsAndGreysTheEmptySlots) {
-    PUTRECENTFILETOREGISTRY("other.grp");
+TEST_F(RecentFiles, TheMenuShowsEveryEntryWithItsDigitAndChecksTheFirst) {
+    PUTRECENTFILETOREGISTRY("/quay/a&b.grp");
     // Callers may leave the input pane current, which has no File menu.
     WindowSelect(1);
     GETRECENTFILETOREGISTRY();
     EXPECT_EQ(RECENTFILECOUNT, 4);
     EXPECT_TRUE(item(40020).enabled);
-    const Item first = item(40010);
-    EXPECT_EQ(first.text, "&1 other.grp");
-    EXPECT_TRUE(first.enabled);
-    // The check mark stays with the project open, which moved down; the first is not it.
-    EXPECT_FALSE(first.checked);
-    EXPECT_EQ(item(40011).text, "&2 " + INPUTFILENAME.trimmed());
-    EXPECT_TRUE(item(40011).checked);
-    // An empty slot shows no number and offers nothing.
-    for (int id : {40012, 40013}) {
-        const Item empty = item(id);
-        EXPECT_EQ(empty.text, "Empty") << id;
-        EXPECT_FALSE(empty.enabled) << id;
-        EXPECT_FALSE(empty.checked) << id;
+    // An "&" of the name is shown, not taken as an access key.
+    const Item expected[] = {{true, true, "&1 /quay/a&&b.grp"}, {true, false, "&2"}, {true, false, "&3"},
+                             {true, false, "&4"}};
+    for (int i = 0; i < 4; ++i) {
+        const Item shown = item(40010 + i);
+        EXPECT_EQ(shown.text, expected[i].text) << i;
+        EXPECT_EQ(shown.enabled, expected[i].enabled) << i;
+        EXPECT_EQ(shown.checked, expected[i].checked) << i;
     }
-    // With no project open (after New) no entry is checked.
-    INPUTFILENAME = "";
+    // A long path is shown whole.
+    const std::string longPath = "/" + std::string(240, 'f') + "/q.grp";
+    PUTRECENTFILETOREGISTRY(longPath);
     GETRECENTFILETOREGISTRY();
-    for (int id : {40010, 40011}) EXPECT_FALSE(item(id).checked) << id;
-}
-
-TEST_F(RecentFiles, ALongPathIsShownWithItsMiddleLeftOut) {
-    const std::string folder = "/" + std::string(250, 'f') + "/a&b";
-    PUTRECENTFILETOREGISTRY(folder + "/quay.grp");
-    GETRECENTFILETOREGISTRY();
-    // The whole path is kept, and what is shown starts and ends as the path does.
-    EXPECT_EQ(RECENTFILES(1).trimmed(), folder + "/quay.grp");
-    EXPECT_EQ(stored(1), folder + "/quay.grp");
-    const std::string shown = item(40010).text;
-    EXPECT_EQ(shown.rfind("&1 /fff", 0), 0u) << shown;
-    EXPECT_NE(shown.find("..."), std::string::npos) << shown;
-    EXPECT_TRUE(shown.ends_with("/a&&b/quay.grp")) << shown;
-    EXPECT_LT(shown.size(), 110u);
+    EXPECT_EQ(item(40010).text, "&1 " + longPath);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ FLOW(FileDialogs, EveryFileDialogProposesItsOwnFileBesideTheProject) {
              p.menu({"File", "Save As BMP File"});
              p.closeWindow(viewer);
          },
-         beside("NewFile 3D View.bmp"), "BMP File"},
+         beside("ResultCopy.bmp"), "BMP File"},
         {"the group summary's CSV export",
          [&] {
              p.menu({"Result Graph", "Pile Top Results"});
@@ -262,7 +262,7 @@ FLOW(FileDialogs, PicturesAndTablesGoIntoTheirOwnFilesOfTheTypeChosen) {
     struct Saved {
         std::string typed, written, format;
     };
-    for (const Saved& c : {Saved{"", "NewFile 3D View.bmp", "BMP3"}, Saved{"view.png", "view.png", "PNG"},
+    for (const Saved& c : {Saved{"", "ResultCopy.bmp", "BMP3"}, Saved{"view.png", "view.png", "PNG"},
                            Saved{"view", "view.bmp", "BMP3"}}) {
         SCOPED_TRACE(c.written);
         if (c.typed.empty()) p.answers().answerFileAsProposed();

@@ -73,9 +73,11 @@ FLOW(Files, SaveAsNewOpenAndRecentGiveTheProjectBack) {
     const std::vector<std::string> recent = p.menuItems({"File", "Recent Files"});
     ASSERT_FALSE(recent.empty());
     EXPECT_EQ(recent[0], "1 " + kept);
-    // The empty slots show no number and offer nothing.
-    EXPECT_EQ(recent, (std::vector<std::string>{"1 " + kept, "Empty", "Empty", "Empty"}));
-    EXPECT_FALSE(p.menuEnabled({"File", "Recent Files", "Empty"}));
+    // A blank slot shows its digit alone; choosing it opens nothing.
+    EXPECT_EQ(recent, (std::vector<std::string>{"1 " + kept, "2", "3", "4"}));
+    EXPECT_TRUE(p.menuEnabled({"File", "Recent Files", "2"}));
+    p.menu({"File", "Recent Files", "2"});
+    EXPECT_EQ(p.windowTitle(), "Vellisont 2  -  [" + p.path("NewFile2.grp") + "]");
     p.menu({"File", "Recent Files", recent[0]});
     const Seen recalled = look(p);
     EXPECT_EQ(recalled.title, saved.title);

@@ -27,10 +27,9 @@ FLOW(InputLock, ALockedProjectStillOffersTheOtherDefineAndAnalyzeEntries) {
     EXPECT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
 }
 
-// A new title withdraws the results: with none left the input is the engineer's again, as after
-// Unlock. The Pile page edits a pile, the toolbar's Run runs, and Unlock, greyed, has nothing to
-// delete and asks nothing.
-FLOW(InputLock, WithdrawnResultsUnlockTheInput) {
+// A new title withdraws the results; the input stays locked until Unlock, which asks as always.
+// Then the Pile page edits a pile and the toolbar's Run runs.
+FLOW(InputLock, WithdrawnResultsLeaveTheInputLockedUntilUnlock) {
     constexpr int kInputTabs = 224, kTabs = 1555, kPilePage = 182, kPileEdit = 1519, kPosition = 184,
                   kPositionOk = 1247, kSectionPage = 223, kSectionEdit = 1522, kDefineSection = 183;
     flows::newProjectAndRun(p);
@@ -40,10 +39,13 @@ FLOW(InputLock, WithdrawnResultsUnlockTheInput) {
     ASSERT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
 
     for (const char* entry : {"Pile Length and Layout", "Soil Layers and Properties", "Loading on Pile Cap"})
-        EXPECT_TRUE(p.menuEnabled({"Define", entry})) << entry;
+        EXPECT_FALSE(p.menuEnabled({"Define", entry})) << entry;
     const std::size_t asked = p.answers().asked().size();
+    p.answers().answerMessageBox(plat::ButtonOk);
     p.toolbar("Unlock");
-    EXPECT_EQ(p.answers().asked().size(), asked);
+    EXPECT_EQ(p.answers().asked().size(), asked + 1);
+    for (const char* entry : {"Pile Length and Layout", "Soil Layers and Properties", "Loading on Pile Cap"})
+        EXPECT_TRUE(p.menuEnabled({"Define", entry})) << entry;
 
     p.clickItem(kInputTabs, kTabs, "Section");
     p.click(kSectionPage, kSectionEdit);

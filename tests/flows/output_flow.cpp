@@ -108,13 +108,12 @@ FLOW(Output, TheGroupSummaryIsSavedAsCsv) {
     p.click(kCapSummary, kCapSummaryCsv);
     const std::string text = flows::fileBytes(csv);
     ASSERT_FALSE(text.empty());
-    // The first line says how the signs read, one field starting "#"; then four piles: a column
-    // each beside the labels, every row with as many fields.
+    // The column headings first, then four piles: a column each beside the labels, every row
+    // with as many fields.
     const std::string check = flows::commandOutput(
         "python3 -c \"import csv,sys; r=list(csv.reader(open('" + csv +
-        "'))); c=[x for x in r if x and x[0].startswith('#')]; t=[x for x in r if x and x not in c]; "
-        "print(len(r), [len(x) for x in c], r[0] == c[0], sorted({len(x) for x in t}))\"");
-    EXPECT_NE(check.find("[1] True [5]"), std::string::npos) << check;
+        "'))); print(r[0][1], sorted({len(x) for x in r if x}))\"");
+    EXPECT_EQ(check.substr(0, check.find_last_not_of("\r\n") + 1), "Pile No  1 [5]") << check;
 }
 
 FLOW(Output, TheReportIsSavedAsRichTextAndPrinted) {

@@ -101,8 +101,7 @@ FLOW_ARGS(ProjectFiles, OpenAndTheRecentFilesAskBeforeChangesAreLost,
     const std::vector<std::string> recent = p.menuItems({"File", "Recent Files"});
     ASSERT_EQ(recent.size(), 4u);
     EXPECT_EQ(recent[1], "2 " + two);
-    EXPECT_EQ(recent[2], "Empty");
-    EXPECT_FALSE(p.menuEnabled({"File", "Recent Files", "Empty"}));
+    EXPECT_EQ(recent[2], "3");
     p.answers().answerMessageBox(plat::ButtonNo);
     p.menu({"File", "Recent Files", "2 " + two});
     EXPECT_EQ(p.messages().back(), "Save changes to " + one + "?");

@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 FLOW_ARGS(ProjectFolder, TheReportAndANewProjectGoBesideTheProjectReopenedAfterASaveAsElsewhere,
           flows::projectsBeforeStart({{"site/one.grp", nullptr}})) {
     const std::string one = p.path("site/one.grp");
+    // Opened from the command line it is not listed; File > Open lists it.
+    p.answers().answerFile(one);
+    p.menu({"File", "Open"});
     fs::create_directory(p.path("elsewhere"));
     p.answers().answerFile(p.path("elsewhere/moved.grp"));
     p.menu({"File", "Save As"});

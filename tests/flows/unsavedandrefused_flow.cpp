@@ -182,22 +182,20 @@ FLOW(UnreadableNames, SaveAsOntoAFolderSaysSo) {
     EXPECT_TRUE(fs::is_empty(p.path("quay.grp")));
 }
 
-// A project opened from the command line heads the recent files, checked, as one opened with
-// File > Open does.
-FLOW_ARGS(RecentFiles, ACommandLineOpeningHeadsTheList,
+// A project opened from the command line is not put on the recent files; the first File > Open
+// is, checked.
+FLOW_ARGS(RecentFiles, ACommandLineOpeningLeavesTheListAlone,
           flows::projectsBeforeStart({{"quay.grp", nullptr}, {"pier.grp", nullptr}})) {
     const std::string quay = p.path("quay.grp"), pier = p.path("pier.grp");
     ASSERT_EQ(p.windowTitle(), titleOf(quay));
-    std::vector<std::string> recent = p.menuItems({"File", "Recent Files"});
-    ASSERT_EQ(recent.size(), 4u);
-    EXPECT_EQ(recent[0], "1 " + quay);
-    EXPECT_TRUE(p.menuChecked({"File", "Recent Files", "1 " + quay}));
+    EXPECT_FALSE(p.menuEnabled({"File", "Recent Files"}));
 
     p.answers().answerFile(pier);
     p.menu({"File", "Open"});
-    recent = p.menuItems({"File", "Recent Files"});
+    EXPECT_TRUE(p.menuEnabled({"File", "Recent Files"}));
+    const std::vector<std::string> recent = p.menuItems({"File", "Recent Files"});
+    ASSERT_EQ(recent.size(), 4u);
     EXPECT_EQ(recent[0], "1 " + pier);
-    EXPECT_EQ(recent[1], "2 " + quay);
+    EXPECT_EQ(recent[1], "2");
     EXPECT_TRUE(p.menuChecked({"File", "Recent Files", "1 " + pier}));
-    EXPECT_FALSE(p.menuChecked({"File", "Recent Files", "2 " + quay}));
 }

@@ -168,9 +168,9 @@ FLOW(View3DKeys, ADragUpTurnsTheViewAsTheUpKeyDoes) {
 }
 
 // The picked pile is drawn red (as the x axis and the extreme markers are) until the project is
-// left: the red of the picture grows by the pile's line, and is back to what it was after Save
-// As and Open; New drops the pick.
-FLOW(View3DKeys, APickedPileIsDrawnRedUntilTheProjectIsLeft) {
+// left: the red of the picture grows by the pile's line; Save As keeps the project and with it the
+// pick; Open drops it, and so does New.
+FLOW(View3DKeys, APickedPileIsDrawnRedUntilTheProjectIsLeftAndKeptBySaveAs) {
     const QRgb red = qRgb(255, 0, 0);
     const auto redPixels = [&p] { return pixelsOf(p.grab(picture), red); };
     flows::newProjectAndRun(p);
@@ -181,12 +181,12 @@ FLOW(View3DKeys, APickedPileIsDrawnRedUntilTheProjectIsLeft) {
     EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 3);
     EXPECT_GT(redPixels(), unpicked + 100);
 
+    // Save As keeps the project, and with it the pick.
     p.answers().answerFile(p.path("other.grp"));
     p.menu({"File", "Save As"});
-    EXPECT_EQ(redPixels(), unpicked) << "after Save As";
+    EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 3);
+    EXPECT_GT(redPixels(), unpicked + 100) << "after Save As";
 
-    pickOnThePlan(p, 3);
-    ASSERT_GT(redPixels(), unpicked + 100);
     p.answers().answerFile(p.path("other.grp"));
     p.menu({"File", "Open"});
     EXPECT_EQ(p.read([] { return RESULTSPILENUM; }), 0);

@@ -366,7 +366,7 @@ TEST_F(Commands, SaveAsWritesBothFilesUnderTheChosenName) {
         harness::answers().answerFile(work + "/" + typed);
         RESULTSPILENUM = 3;  // picked on the pile-cap results plan
         command(40045);
-        EXPECT_EQ(RESULTSPILENUM, 0) << "the pick ends with the project";
+        EXPECT_EQ(RESULTSPILENUM, 3) << "the pick stays with the project";
         EXPECT_TRUE(fs::exists(work + "/" + name)) << name;
         EXPECT_TRUE(fs::exists(work + "/" + companion)) << name;
         EXPECT_EQ(INPUTFILENAME.trimmed(), work + "/" + name);
@@ -376,7 +376,7 @@ TEST_F(Commands, SaveAsWritesBothFilesUnderTheChosenName) {
         EXPECT_EQ(RECENTFILES(1).trimmed(), work + "/" + name);
     }
     EXPECT_EQ(harness::answers().asked().back().title, "Save Input File for Analysis");
-    // The 3D picture, which names the file at its foot, is built without the pick at once.
+    // The 3D picture, which names the file at its foot, is built again at once.
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(scenes, 2);
 }

@@ -541,12 +541,11 @@ TEST_F(DialogCommands, TheCsvExportWritesTheGridWithItsHeadingsWhereTheUserSays)
     button(1342);
     EXPECT_EQ(harness::answers().asked().back().title, "Save Pile Top Results into CSV File");
     const std::vector<std::string> written = harness::textFileLines("top.csv");
-    ASSERT_EQ(written.size(), 8u);
-    // First how the signs of the pile tops read, a comment of one field.
-    EXPECT_EQ(written[0], "# " + std::string(signs::PileTop));
-    EXPECT_EQ(written[1], "\"Pile 1\",\"Pile 2\",\"Pile 3\"");
-    EXPECT_EQ(written[2], "\"11.0\",\"21.0\",\"31.0\"");
-    EXPECT_EQ(written[7], "\"16.0\",\"26.0\",\"36.0\"");
+    ASSERT_EQ(written.size(), 7u);
+    // The column headings first.
+    EXPECT_EQ(written[0], "\"Pile 1\",\"Pile 2\",\"Pile 3\"");
+    EXPECT_EQ(written[1], "\"11.0\",\"21.0\",\"31.0\"");
+    EXPECT_EQ(written[6], "\"16.0\",\"26.0\",\"36.0\"");
 
     // A folder that cannot be written in (a file stands in its place): the user is told.
     std::ofstream(here + "/notafolder") << "x";

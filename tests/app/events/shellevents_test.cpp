@@ -299,7 +299,7 @@ TEST_F(ShellEvents, AClickOnTheResultsPlanPicksAPileAndMarksItIn3D) {
     EXPECT_EQ(log, "plan(0) build show ");
 }
 
-TEST_F(ShellEvents, ADoubleClickOnALayerOpensItUnlessTheInputIsLocked) {
+TEST_F(ShellEvents, ADoubleClickOnALayerOpensItLockedOrNot) {
     if (lastDrawnBands().count < 2) PILEGROUNDPROFILE(0);
     ASSERT_GE(lastDrawnBands().count, 2);
     const auto& band = lastDrawnBands().bands[1];
@@ -308,12 +308,8 @@ TEST_F(ShellEvents, ADoubleClickOnALayerOpensItUnlessTheInputIsLocked) {
     r.unitX = 0.25f * (band.x[0] + band.x[1] + band.x[2] + band.x[3]);
     r.unitY = band.middle();
 
-    // Locked, or beside every layer: nothing opens.
-    LOCKVELLISONTINPUT();
+    // Beside every layer: nothing opens.
     INPUTSTEP = 72;
-    shellHooks().doubleClick(r);
-    EXPECT_EQ(INPUTSTEP, 72);
-    UNLOCKVELLISONTINPUT();
     MessageRecordType miss = r;
     miss.unitX = -1000.0f;
     shellHooks().doubleClick(miss);
@@ -326,6 +322,15 @@ TEST_F(ShellEvents, ADoubleClickOnALayerOpensItUnlessTheInputIsLocked) {
     WDialogSelect(120);
     EXPECT_EQ(chosenItemNumber(1005), 2);
     EXPECT_EQ(CURRENTLAYER, 2);
+
+    // The lock does not stand in the way.
+    WDialogHide();
+    INPUTSTEP = 72;
+    LOCKVELLISONTINPUT();
+    shellHooks().doubleClick(r);
+    EXPECT_EQ(INPUTSTEP, 31);
+    EXPECT_TRUE(findDialogById(120)->record.shown);
+    UNLOCKVELLISONTINPUT();
 }
 
 TEST_F(ShellEvents, ADoubleClickOnTheLayoutPlanPicksItsPile) {
