@@ -148,7 +148,7 @@ FLOW(FileDialogs, EveryFileDialogProposesItsOwnFileBesideTheProject) {
              p.toolbar("Report Generator");
              p.menu({"File", "Save As"});
          },
-         beside("VellisontOutPut.rtf"), "Rich Text Files (*.RTF)"},
+         beside("VellisontOutPut.DAT"), "Rich Text Files (*.RTF)"},
         {"the report window's Open", [&] { p.menu({"File", "Open"}); }, beside("VellisontOutPut.DAT"),
          "Rich Text Files (*.RTF)"},
         {"the report window's Print into a PDF file",
@@ -169,22 +169,23 @@ FLOW(FileDialogs, EveryFileDialogProposesItsOwnFileBesideTheProject) {
     EXPECT_TRUE(p.messages().empty()) << p.messages().front();
 }
 
-// The report's Save As writes rich text under the name it proposes, beside the report's own text
-// file, which stays as it was; the type chosen, or typed as a name's ending, decides the file
-// written, and the report's text file is replaced only by text, after the question, titled as
-// its dialog. Its print goes into the PDF file proposed.
-FLOW(FileDialogs, TheReportIsSavedAsTheTypeChosenAndItsOwnFileKeptAsText) {
+// The report's Save As proposes the report's own text file, and the name chosen decides the file
+// written: rich text under a name ending in ".rtf" (a bare name takes the chosen type's), plain
+// text under any other. The report's text file is replaced only by text, after the question,
+// titled as its dialog. Its print goes into the PDF file proposed.
+FLOW(FileDialogs, TheReportIsSavedAsItsNameSaysAndItsOwnFileKeptAsText) {
     openReport(p);
     const std::string report = p.path("VellisontOutPut.DAT");
     const std::string text = flows::fileBytes(report);
     ASSERT_EQ(text.find("{\\rtf"), std::string::npos);
 
+    // Proposed, its own file: not replaced, the dialog again, then cancelled.
     p.answers().answerFileAsProposed();
+    p.answers().answerMessageBox(plat::ButtonNo);
+    p.answers().cancelNext(Kind::File);
     p.menu({"File", "Save As"});
-    const std::string rtf = p.path("VellisontOutPut.rtf");
-    ASSERT_TRUE(fs::is_regular_file(rtf));
-    EXPECT_TRUE(isRichText(rtf));
-    EXPECT_NE(flows::commandOutput("unrtf --text '" + rtf + "'").find("Soil Layers"), std::string::npos);
+    EXPECT_EQ(p.answers().asked().at(p.answers().asked().size() - 2).text,
+              report + " already exists.\nDo you want to replace it?");
     EXPECT_EQ(flows::fileBytes(report), text);
 
     struct Case {
@@ -194,8 +195,9 @@ FLOW(FileDialogs, TheReportIsSavedAsTheTypeChosenAndItsOwnFileKeptAsText) {
         bool rich;
     };
     const Case cases[] = {
-        {"VellisontOutPut.DAT", 1, "VellisontOutPut.DAT.rtf", true},  // another ending gets the type's
-        {"notes.txt", 1, "notes.txt", false},                         // an ending of the list chooses its type
+        {"report", 1, "report.rtf", true},        // a bare name takes the type's ending
+        {"notes.txt", 1, "notes.txt", false},     // any other ending: plain text, whatever the type
+        {"copy.DAT", 1, "copy.DAT", false},
         {"plain", 2, "plain.txt", false},
         {"copy.rtf", 3, "copy.rtf", true},
     };
@@ -209,8 +211,9 @@ FLOW(FileDialogs, TheReportIsSavedAsTheTypeChosenAndItsOwnFileKeptAsText) {
         EXPECT_NE(flows::fileBytes(written).find("Soil Layers"), std::string::npos);
         EXPECT_NE(p.windowTitle(p.openWindows().back()).find(written), std::string::npos);  // the window's file now
     }
+    EXPECT_NE(flows::commandOutput("unrtf --text '" + p.path("report.rtf") + "'").find("Soil Layers"), std::string::npos);
     EXPECT_EQ(flows::fileBytes(report), text);
-    EXPECT_TRUE(p.messages().empty()) << p.messages().front();
+    EXPECT_EQ(p.messages(), std::vector<std::string>{report + " already exists.\nDo you want to replace it?"});
 
     // The report's own file under All Files: text again, after the question before it is replaced.
     p.answers().answerFile(plat::FileAnswer{true, {report}, 3});
@@ -231,8 +234,8 @@ FLOW(FileDialogs, TheReportIsSavedAsTheTypeChosenAndItsOwnFileKeptAsText) {
 }
 
 // The pictures and tables go where their dialogs propose, each into its own file: the results
-// plot's print leaves the ground profile's PDF as it was. The bitmap viewer writes BMP whatever
-// ending is typed, and a CSV export a CSV file; a project name with a dot in it still gets ".grp".
+// plot's print leaves the ground profile's PDF as it was. A bare name takes the ending of the
+// type chosen; a name typed with an ending stands as typed.
 FLOW(FileDialogs, PicturesAndTablesGoIntoTheirOwnFilesOfTheTypeChosen) {
     flows::newProjectAndRun(p);
     p.answers().answerFileAsProposed();
@@ -255,15 +258,18 @@ FLOW(FileDialogs, PicturesAndTablesGoIntoTheirOwnFilesOfTheTypeChosen) {
 
     p.toolbar("Copy 3D Graph");
     const int viewer = p.openWindows().back();
-    for (const auto& [typed, written] : std::vector<std::pair<std::string, std::string>>{
-             {"", "NewFile 3D View.bmp"}, {"view.png", "view.png.bmp"}, {"view", "view.bmp"}}) {
-        SCOPED_TRACE(written);
-        if (typed.empty()) p.answers().answerFileAsProposed();
-        else p.answers().answerFile(p.path(typed));
+    // The bitmap is written in the format its name's ending names.
+    struct Saved {
+        std::string typed, written, format;
+    };
+    for (const Saved& c : {Saved{"", "NewFile 3D View.bmp", "BMP3"}, Saved{"view.png", "view.png", "PNG"},
+                           Saved{"view", "view.bmp", "BMP3"}}) {
+        SCOPED_TRACE(c.written);
+        if (c.typed.empty()) p.answers().answerFileAsProposed();
+        else p.answers().answerFile(p.path(c.typed));
         p.menu({"File", "Save As BMP File"});
-        EXPECT_EQ(flows::commandOutput("identify -format '%m' '" + p.path(written) + "'"), "BMP3");
+        EXPECT_EQ(flows::commandOutput("identify -format '%m' '" + p.path(c.written) + "'"), c.format);
     }
-    EXPECT_FALSE(fs::exists(p.path("view.png")));
     p.closeWindow(viewer);
 
     p.menu({"Project", "Pile Information"});
@@ -274,13 +280,12 @@ FLOW(FileDialogs, PicturesAndTablesGoIntoTheirOwnFilesOfTheTypeChosen) {
     p.closeDialog(kPileSummary);
     const std::string table = flows::fileBytes(p.path("NewFile Pile Properties.csv"));
     EXPECT_NE(table.find("\",\""), std::string::npos);  // quoted fields between commas
-    EXPECT_EQ(flows::fileBytes(p.path("piles.txt.csv")), table);
-    EXPECT_FALSE(fs::exists(p.path("piles.txt")));
+    EXPECT_EQ(flows::fileBytes(p.path("piles.txt")), table);
 
     p.answers().answerFile(p.path("pier3 v1.2"));
     p.menu({"File", "Save As"});
-    EXPECT_TRUE(fs::is_regular_file(p.path("pier3 v1.2.grp")));
-    EXPECT_EQ(p.read([] { return INPUTFILENAME.trimmed(); }), p.path("pier3 v1.2.grp"));
+    EXPECT_TRUE(fs::is_regular_file(p.path("pier3 v1.2")));
+    EXPECT_EQ(p.read([] { return INPUTFILENAME.trimmed(); }), p.path("pier3 v1.2"));
     EXPECT_TRUE(p.messages().empty()) << p.messages().front();
 }
 

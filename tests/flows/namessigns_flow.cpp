@@ -139,21 +139,22 @@ FLOW(NamesSigns, TheContextMenuShowsItsOwnNames) {
 }
 
 // A menu entry's prompt shows in the status bar where the menu has one: of the main menu only the
-// Project menu's title, whose entries show it too; the report window's menus one on every command.
+// Project menu's title, whose entries have none of their own and so show an empty bar; the report
+// window's menus one on every command.
 FLOW(NamesSigns, MenuPromptsShowWhereTheMenusHaveThem) {
     flows::newProjectAndRun(p);
     EXPECT_EQ(p.menuPrompt({"Project"}), "Project Information");
-    EXPECT_EQ(p.menuPrompt({"Project", "Pile Information"}), "Project Information");
+    EXPECT_EQ(p.menuPrompt({"Project", "Pile Information"}), "");
     EXPECT_EQ(p.menuPrompt({"Define", "Analysis Option"}), "");
     EXPECT_EQ(p.statusTexts().at(1), "Vellisont 2.3");  // the parts come back
 
-    // Opened by its key, the menu highlights its first entry: the prompt stays.
+    // Opened by its key, the menu highlights its first entry, which has no prompt.
     p.key('P', flows::Alt);
     EXPECT_TRUE(p.read([] { return QApplication::activePopupWidget() != nullptr; }));
     EXPECT_EQ(p.read([] {
         plat::StatusBar* bar = statusBarOf(0);
         return bar && bar->isSimple() ? bar->simpleText() : std::string("(no prompt shown)");
-    }), "Project Information");
+    }), "");
     while (p.read([] { return QApplication::activePopupWidget() != nullptr; })) p.key(flows::Escape);
 
     p.toolbar("Report Generator");

@@ -184,22 +184,27 @@ TEST_F(EditorFiles, SaveAsWritesRichTextOnlyUnderAnRtfNameWithItsBackup) {
     EXPECT_EQ(harness::takeSlot().type, -1);
 }
 
-// Save As proposes the text's own file under the type the dialog shows first, and the file it
-// was read from keeps its bytes: a text file shown in a rich-text editor is offered as ".rtf"
-// beside it, and saved so as rich text.
-TEST_F(EditorFiles, SaveAsProposesTheTextsFileUnderTheTypeShownAndLeavesTheFileItWasReadFrom) {
+// Save As proposes the text's own file, and the chosen name tells the format: a text file shown
+// in a rich-text editor stays plain text under its own name whatever type the dialog shows, and
+// becomes rich text under a bare name that takes the rich type's suffix.
+TEST_F(EditorFiles, SaveAsProposesTheTextsOwnFileAndItsNameTellsTheFormat) {
     writeFile("notes.DAT", "plain words\r\n");
     EditorRecord& r = editor(64, "notes.DAT");
     harness::answers().answerFileAsProposed();
+    harness::answers().answerMessageBox(plat::ButtonYes);  // replace it
     YYEditorCommand(r.window, CmdSaveAs);
-    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    ASSERT_EQ(harness::answers().asked().size(), 2u);  // the dialog, then the replace question
     EXPECT_EQ(harness::answers().asked()[0].title, "Save As");
-    EXPECT_EQ(harness::answers().asked()[0].text, path("notes.rtf"));
+    EXPECT_EQ(harness::answers().asked()[0].text, path("notes.DAT"));
     EXPECT_EQ(harness::answers().asked()[0].filter, "Rich Text Files (*.RTF)");
+    EXPECT_EQ(readFile("notes.DAT"), "plain words\r\n");
+    EXPECT_EQ(r.fileName, path("notes.DAT"));
+
+    harness::answers().answerFile(plat::FileAnswer{true, {path("notes")}, 1});
+    YYEditorCommand(r.window, CmdSaveAs);
     const RtfReadResult back = readRtf(readFile("notes.rtf"));
     ASSERT_TRUE(back.ok);
     EXPECT_EQ(back.paragraphs.at(0).runs.at(0).text, "plain words");
-    EXPECT_EQ(readFile("notes.DAT"), "plain words\r\n");
     EXPECT_EQ(r.fileName, path("notes.rtf"));
 }
 
@@ -307,9 +312,11 @@ TEST_F(EditorFiles, OpenLoadsTheChosenFileAndKeepsTheOldOneWhenItCannot) {
     writeFile("second.txt", "second");
     EditorRecord& r = editor(64, "first.txt");
     harness::takeSlot();
-    harness::answers().answerFile(path("second.txt"));
+    // A bare name takes the suffix of the type chosen.
+    harness::answers().answerFile(plat::FileAnswer{true, {path("second")}, 2});
     YYEditorCommand(r.window, CmdOpen);
     EXPECT_EQ(r.edit->text(), "second");
+    EXPECT_EQ(r.fileName, path("second.txt"));
     EXPECT_EQ(harness::takeSlot().value1, CmdOpen);
     EXPECT_TRUE(othersMayLock("first.txt"));
     EXPECT_FALSE(othersMayLock("second.txt"));

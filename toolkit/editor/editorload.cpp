@@ -195,7 +195,7 @@ void YYEditorOpen(int n) {
     const std::string folder = r->fileName.empty() ? std::filesystem::current_path().string() : std::string();
     plat::Frame* frame = WindowTable.frame(n).get();
     if (r->mode == EditorModeless) dialogHooks().modalDisable(frame, 1);
-    YYFileDialog(-1, index, FileMustExist, answer, error, extended, "", name, folder, editorFilterList(*r));
+    YYFileDialog(-1, index, FileMustExist | FileFilterSuffix, answer, error, extended, "", name, folder, editorFilterList(*r));
     if (r->mode == EditorModeless) dialogHooks().modalEnable(frame, 1);
     editorRefocus(n);
     if ((r = editorRecord(n)) == nullptr || answer != 1 || error != 0) return;

@@ -32,21 +32,10 @@ EditorFileFormat formatByName(const EditorRecord& r, const std::string& name) {
     return (r.flags & EdRich) && editorRichName(name) ? EditorFileFormat::Rich : EditorFileFormat::Plain;
 }
 
-// The name Save As proposes: the buffer's file beside it, under the suffix of the type the dialog
-// shows first ("notes.DAT" is offered as "notes.rtf" where rich text is shown first).
-std::string proposedName(const EditorRecord& r, int filterIndex) {
-    const std::string suffix = fileFilterSuffix(editorFilterList(r), filterIndex);
-    std::filesystem::path name(r.fileName);
-    std::string extension = name.extension().string();
-    IStringLowerCase(extension);
-    if (r.fileName.empty() || suffix.empty() || extension == suffix) return r.fileName;
-    return name.replace_extension(suffix).string();
-}
-
-// The save dialog: the format the save writes, nothing when the user cancelled. The type chosen
-// names the format; a type that names none ("All Files") keeps the one the buffer's file holds
-// when that file is chosen, else goes by the name. Another format in the place of the buffer's
-// own file is asked about first. The chosen name and filter become the buffer's.
+// The save dialog: the format the save writes, nothing when the user cancelled. The chosen name
+// tells the format; another format in the place of the file the text was read from is asked
+// about first, since its formatting or its plain bytes would be lost. The chosen name and filter
+// become the buffer's.
 std::optional<EditorFileFormat> askName(int n) {
     EditorRecord* r = editorRecord(n);
     const std::string previous = r->fileName;
@@ -54,7 +43,7 @@ std::optional<EditorFileFormat> askName(int n) {
     const std::string filters = editorFilterList(*r);
     int index = r->filterIndex[buffer(*r)], answer = 0, error = 0, extended = 0;
     std::vector<char> name(PATH_MAX, ' ');  // a name as long as the system takes
-    vl::padCopy(proposedName(*r, index), name);
+    vl::padCopy(r->fileName, name);
     const std::string folder = r->fileName.empty() ? std::filesystem::current_path().string() : std::string();
     plat::Frame* frame = WindowTable.frame(n).get();
     if (r->mode == EditorModeless) dialogHooks().modalDisable(frame, 1);
@@ -63,14 +52,8 @@ std::optional<EditorFileFormat> askName(int n) {
     editorRefocus(n);
     if (answer != 1 || error != 0 || !(r = editorRecord(n))) return std::nullopt;
     const std::string chosen(vl::platformText(std::string_view(name.data(), name.size())));
-    const std::string suffix = fileFilterSuffix(filters, index);
-    const bool own = sameFile(chosen, previous) && held != EditorFileFormat::Unknown;
-    EditorFileFormat format = suffix == ".rtf" ? EditorFileFormat::Rich
-                              : !suffix.empty() ? EditorFileFormat::Plain
-                              : own             ? held
-                                                : formatByName(*r, chosen);
-    if (!(r->flags & EdRich)) format = EditorFileFormat::Plain;
-    if (own && format != held) {
+    const EditorFileFormat format = formatByName(*r, chosen);
+    if (sameFile(chosen, previous) && held != EditorFileFormat::Unknown && format != held) {
         const auto said = [](EditorFileFormat f) { return f == EditorFileFormat::Rich ? "rich text" : "plain text"; };
         const std::string question = chosen + "\nThis window's text was read from this file as " + said(held) +
                                      ".\nReplace it with " + said(format) + "?";

@@ -356,7 +356,7 @@ TEST_F(FixtureMenus, TheStatusBarShowsThePromptOfTheHighlightedItem) {
         return bar.simpleText();
     };
     EXPECT_EQ(highlight(610), "Goes somewhere");  // from the menu's prompts
-    EXPECT_EQ(highlight(611), "Tools of the test");  // none of its own: its menu's
+    EXPECT_EQ(highlight(611), "");  // no prompt of its own nor in the menu's prompts
     int error = 0;
     YYMenuItemPromptSet(611, error, "Stops it");
     EXPECT_EQ(highlight(611), "Stops it");  // its own prompt

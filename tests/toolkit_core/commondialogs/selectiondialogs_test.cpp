@@ -172,11 +172,9 @@ TEST_F(SelectionDialogs, SaveWithFlags43AddsTheFilterSuffixAndMovesTheWorkingDir
     EXPECT_EQ(fs::current_path().string(), here);
 }
 
-// With bit 32 the name's suffix always tells the type chosen, which the caller writes: a suffix
-// of one of the types chooses it, any other suffix of a saved name gets the chosen type's; only a
-// type that names none ("*.*") takes a name as it stands. An open dialog names files that are
-// there: only a bare name gets the suffix.
-TEST_F(SelectionDialogs, TheNameAndTheTypeChosenAgree) {
+// With bit 32 a name typed without a suffix takes the chosen type's, on a save as on an open; a
+// name with a suffix stands as typed, and the type comes back as the user chose it.
+TEST_F(SelectionDialogs, OnlyANameWithoutASuffixTakesTheChosenTypes) {
     const std::string filter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*|";
     struct Case {
         const char* typed;
@@ -187,17 +185,15 @@ TEST_F(SelectionDialogs, TheNameAndTheTypeChosenAgree) {
     };
     const Case cases[] = {
         {"report", 1, 35, "report.rtf", 1},        // the type's suffix, in lower case
-        {"report.txt", 1, 35, "report.txt", 2},    // typed as text: text
-        {"report.RTF", 2, 35, "report.RTF", 1},
-        {"report.DAT", 1, 35, "report.DAT.rtf", 1},
-        {"pier3 v1.2", 2, 35, "pier3 v1.2.txt", 2},
         {"report.", 1, 35, "report.rtf", 1},
-        {"report.DAT", 3, 35, "report.DAT", 3},    // All Files: as it stands
-        {"report.rtf", 3, 35, "report.rtf", 1},
-        {"report.DAT", 1, 3, "report.DAT", 1},     // without bit 32 nothing is changed
-        {"old.DAT", 1, 32, "old.DAT", 1},          // open
-        {"old", 2, 32, "old.txt", 2},
-        {"old.txt", 1, 32, "old.txt", 2},
+        {"report.txt", 1, 35, "report.txt", 1},    // typed with a suffix: as it stands
+        {"report.RTF", 2, 35, "report.RTF", 2},
+        {"report.DAT", 1, 35, "report.DAT", 1},
+        {"pier3 v1.2", 2, 35, "pier3 v1.2", 2},
+        {"report", 3, 35, "report", 3},            // All Files names no type
+        {"report", 1, 3, "report", 1},             // without bit 32 nothing is changed
+        {"old", 2, 32, "old.txt", 2},              // open
+        {"old.DAT", 1, 32, "old.DAT", 1},
     };
     for (const Case& c : cases) {
         vl::FixedText<256> name;

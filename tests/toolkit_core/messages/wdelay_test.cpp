@@ -81,6 +81,20 @@ TEST_F(Waits, WaitWindowCloseIgnoresEverythingButItsOwnCloseRequest) {
     EXPECT_EQ(WindowTable.currentWindow, 0);
 }
 
+// With no child current there is no close request to wait for: the wait returns, and the main
+// window's close request still reaches the program.
+TEST_F(Waits, WaitWindowCloseWithoutACurrentChildLeavesTheMainWindowsCloseRequest) {
+    openMain();
+    settle();
+    plat::postCloseRequest(*WindowTable.frame(0));
+    YYWaitWindowClose();
+    const std::vector<Message> m = messagesUntilMarker();
+    bool closeRequest = false;
+    for (const auto& x : m) closeRequest = closeRequest || (x.type == CloseRequest && x.record.win == 0);
+    EXPECT_TRUE(closeRequest) << describe(m);
+    EXPECT_NE(WindowTable.frame(0), nullptr);
+}
+
 TEST_F(Waits, TimersOfTheClientTickAndThoseOfTheFrameTickOnce) {
     openMain();
     YYTimer(5, 7, 1);

@@ -27,22 +27,6 @@ int menuOwner(int n) {
     return owner >= 0 ? owner : n;
 }
 
-// The item of `menu`, or of a menu inside it, that opens `popup`: its position, with the menu
-// that holds it; -1 none.
-int titleOf(plat::PopupMenu* menu, const plat::PopupMenu* popup, plat::PopupMenu*& holder) {
-    if (!menu) return -1;
-    for (int i = 0; i < menu->count(); ++i) {
-        plat::PopupMenu* sub = menu->kind(i) == plat::MenuEntry::Popup ? menu->submenu(i) : nullptr;
-        if (!sub) continue;
-        if (sub == popup) {
-            holder = menu;
-            return i;
-        }
-        if (const int at = titleOf(sub, popup, holder); at >= 0) return at;
-    }
-    return -1;
-}
-
 void showSimple(plat::StatusBar& bar, const std::string& text) {
     bar.setSimpleText(text);
     bar.repaintNow();
@@ -80,18 +64,10 @@ void YYMenuPromptShow(int n, int commandId, bool popupTitle, bool floating) {
     };
     plat::PopupMenu* holder = nullptr;
     int at = commandId != 0 ? YYMenuFindItem(menu, commandId, holder) : -1;
-    bool found = commandId != 0 && promptOf(holder, at, commandId);
+    const bool found = commandId != 0 && promptOf(holder, at, commandId);
     // A text editor or grid window may have help of its own for the item.
     WindowRecord* r = windowRecord(owner);
     if (!found && r && r->menuHelp(owner, commandId)) return;
-    // An item without a prompt shows the prompt of the menu that holds it, as its title did when
-    // the menu opened: Alt and a letter open a menu with its first item highlighted, and the
-    // pointer may come to rest on an item as the menu opens.
-    while (!found && at >= 0 && holder != menu) {
-        const plat::PopupMenu* inner = holder;
-        at = titleOf(menu, inner, holder);
-        if (at >= 0 && holder->id(at) != 0) found = promptOf(holder, at, holder->id(at));
-    }
     showSimple(*bar, found ? text : "");
 }
 

@@ -54,39 +54,17 @@ std::string patternSuffix(std::string_view pattern) {
 // The suffix a filter gives a name: that of its first pattern.
 std::string filterSuffix(const std::string& patterns) { return patternSuffix(patterns.substr(0, patterns.find(';'))); }
 
-// The 1-based filter that names this suffix among its patterns; 0 none.
-int filterNaming(const std::vector<std::pair<std::string, std::string>>& filters, const std::string& suffix) {
-    for (std::size_t i = 0; i < filters.size(); ++i) {
-        const std::string& patterns = filters[i].second;
-        for (std::size_t from = 0; from <= patterns.size();) {
-            const std::size_t end = std::min(patterns.find(';', from), patterns.size());
-            const std::string named = patternSuffix(std::string_view(patterns).substr(from, end - from));
-            if (!named.empty() && named == suffix) return static_cast<int>(i) + 1;
-            from = end + 1;
-        }
-    }
-    return 0;
-}
-
-// The chosen name and filter made to agree, so that the name's suffix always tells the type the
-// caller writes for the filter. A suffix that one of the filters names chooses that filter (the
-// user typed the type); any other suffix, or none, on a saved file gets the chosen filter's
-// (an open dialog names files that are there: only a bare name gets it). A filter that names
-// no type ("*.*") takes the name as it stands.
-void fitNameToFilters(std::string& path, int& filterIndex, const std::vector<std::pair<std::string, std::string>>& filters,
-                      bool save) {
+// A name typed without a suffix takes the chosen filter's ("report" and "report." become
+// "report.rtf"); a name with a suffix stands as typed. A filter that names no type ("*.*")
+// gives none.
+void addFilterSuffix(std::string& path, int filterIndex, const std::vector<std::pair<std::string, std::string>>& filters) {
     if (filters.empty()) return;
-    std::string suffix = lowerCase(fs::path(path).extension().string());
+    std::string suffix = fs::path(path).extension().string();
     if (suffix == ".") {
-        path.pop_back();  // "report." is "report"
+        path.pop_back();
         suffix.clear();
     }
-    if (const int named = suffix.empty() ? 0 : filterNaming(filters, suffix)) {
-        if (filterNaming({filters[static_cast<std::size_t>(filterIndex - 1)]}, suffix) == 0) filterIndex = named;
-        return;
-    }
-    if (!save && !suffix.empty()) return;
-    path += filterSuffix(filters[static_cast<std::size_t>(filterIndex - 1)].second);
+    if (suffix.empty()) path += filterSuffix(filters[static_cast<std::size_t>(filterIndex - 1)].second);
 }
 
 bool present(const fs::path& p) {
@@ -156,12 +134,6 @@ std::string nameBufferText(const std::vector<std::string>& paths, bool several, 
 
 }  // namespace
 
-std::string fileFilterSuffix(std::string_view filterText, int filterIndex) {
-    const auto pairs = filterPairs(filterText);
-    if (filterIndex < 1 || filterIndex > static_cast<int>(pairs.size())) return {};
-    return filterSuffix(pairs[static_cast<std::size_t>(filterIndex - 1)].second);
-}
-
 void YYSplitPath(std::span<char> path, std::span<char> name) {
     std::string p(vl::trimmed(std::string_view(path.data(), path.size())));
     p.erase(0, std::min(p.find_first_not_of(' '), p.size()));
@@ -213,7 +185,7 @@ void YYFileDialog(int filterId, int& filterIndex, int flags, int& answer, int& e
         if (!a.confirmed || a.paths.empty()) return;
         if (a.filterIndex >= 1 && a.filterIndex <= static_cast<int>(r.filters.size())) r.filterIndex = a.filterIndex;
         if (flags & FileFilterSuffix)
-            for (std::string& p : a.paths) fitNameToFilters(p, r.filterIndex, r.filters, r.save);
+            for (std::string& p : a.paths) addFilterSuffix(p, r.filterIndex, r.filters);
         const std::string text = nameBufferText(a.paths, r.multiple, nameBuffer.size());
         // A name the caller cannot take is told, not dropped, and the user chooses again.
         if (text.empty())

@@ -14,7 +14,7 @@ enum FileSelectFlag : int {
     FileAnyPath = 4,         // the folder need not exist
     FileChangeDirectory = 8, // the chosen file's folder becomes the working directory
     FileMultiple = 16,       // open several files
-    FileFilterSuffix = 32,   // the name's suffix and the filter agree (YYFileDialog)
+    FileFilterSuffix = 32,   // a name without a suffix takes the chosen filter's (YYFileDialog)
     FileMustExist = 128,     // open: the file must exist
 };
 
@@ -29,17 +29,12 @@ void WSelectFile(int filterId, std::string_view filterText, int flags, std::span
 // The dialog itself: the name buffer (the caller's length) holds the proposed name, blank-padded
 // or zero-ended, and receives the chosen one, zero-ended; the name, folder and title go to the
 // system without their padding; without a title it is "Save As" or "Open", which titles its
-// questions too. With FileFilterSuffix a suffix that one of the filters names chooses that
-// filter, and a saved name with any other suffix, or none, gets the chosen filter's (in lower
-// case); the filter index comes back. A chosen name longer than the buffer takes is told and the
-// dialog shown again. Answer 1 or 2, error 0 or CommonDialogFailed.
+// questions too. With FileFilterSuffix a name typed without a suffix gets the chosen filter's
+// (in lower case); the filter index the user chose comes back. A chosen name longer than the
+// buffer takes is told and the dialog shown again. Answer 1 or 2, error 0 or CommonDialogFailed.
 void YYFileDialog(int filterId, int& filterIndex, int flags, int& answer, int& error, int& extendedError,
                   const std::string& title, std::span<char> nameBuffer, const std::string& directory,
                   std::string_view filterText);
-// The suffix that names the type of filter `filterIndex` (1-based) of a filter text, in lower
-// case (".rtf" of "Rich Text Files (*.RTF)|*.RTF|"); empty for one that names no type ("*.*")
-// or is not there.
-std::string fileFilterSuffix(std::string_view filterText, int filterIndex);
 // Splits a path in place at its last "/": the folder stays in the path, the name goes to name
 // ("/" alone stays a root; a path ending in ".." names a folder).
 void YYSplitPath(std::span<char> path, std::span<char> name);

@@ -47,6 +47,8 @@ void YYTimer(int milliseconds, int id, int target) {
 
 void YYWaitWindowClose() {
     const int n = WindowTable.currentWindow;
+    // Only a child can be closed here: waiting on the main window would swallow the program's
+    // own close request, and a window without a frame sends none, so the wait would never end.
     if (n < 1 || !WindowTable.frame(n)) return;
     for (;;) {
         int type = 0;
