@@ -1,6 +1,7 @@
 #include "toolkit/base/ifile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -154,6 +155,24 @@ TEST_F(IFile, FailedReadsWritesAndSeeksGiveMinusOneAndErrorTwo) {
         EXPECT_NE(log.find(std::string("Routine:") + routine + " Error=   2:Error reading/writing file or device: "),
                   std::string::npos)
             << routine;
+}
+
+// Positions are 32-bit: a position past 2^31 - 1 is refused rather than handed back wrapped
+// round to a negative or small number that names another place in the file.
+TEST_F(IFile, APositionBeyondThirtyTwoBitsIsAnError) {
+    int handle = -1;
+    IFileOpen("big.bin", 1, handle);
+    ASSERT_GE(handle, 0);
+    ASSERT_EQ(::ftruncate(handle, (1LL << 31) + 16), 0);  // sparse: takes no room
+    int position = 0;
+    IFileSeek(handle, position, 2);
+    EXPECT_EQ(position, -1);
+    EXPECT_EQ(WInfoError(1), 2);
+    EXPECT_EQ(WInfoError(2), EOVERFLOW);
+    position = 100;
+    IFileSeek(handle, position, 0);
+    EXPECT_EQ(position, 100);
+    IFileClose(handle);
 }
 
 }  // namespace

@@ -23,6 +23,13 @@ TEST(StringUtils, Justify) {
         {"abcde", "R", "abcde"},       {"a    ", "C", "  a  "},
     };
     for (const auto& c : cases) EXPECT_EQ(justified(c.text, c.how), c.expected) << c.text << "|" << c.how;
+    // A leading zero character counts as a gap but is not content: only the places the content
+    // leaves turn blank.
+    using namespace std::string_literals;
+    EXPECT_EQ(justified("\0ab  "s, "R"), "\0  ab"s);
+    EXPECT_EQ(justified("\0ab  "s, "C"), "\0ab  "s);
+    EXPECT_EQ(justified("\0ab  "s, "L"), "ab   "s);
+    EXPECT_EQ(justified("\0\0  "s, "R"), "\0\0  "s);  // no content to move
 }
 
 TEST(StringUtils, WordsAndCase) {

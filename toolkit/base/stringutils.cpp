@@ -101,7 +101,9 @@ void IStringJustify(std::span<char> text, std::string_view justification) {
         const int blanks = (first - 1) + (n - last);
         start = blanks / 2 + 1;
     }
-    std::fill(text.begin(), text.end(), ' ');
+    // The content's old place turns blank; what lay outside it (blanks, leading zero
+    // characters) stays unless the content now covers it.
+    std::fill(text.begin() + (first - 1), text.begin() + last, ' ');
     std::copy(content.begin(), content.end(), text.begin() + (start - 1));
 }
 

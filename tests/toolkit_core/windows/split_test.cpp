@@ -37,6 +37,10 @@ TEST_F(Split, ALeftPaneOfGivenSizeKeepsItWhenTheWindowIsResized) {
     WindowSelect(0);
     YYWindowInfo(10, kind);
     EXPECT_EQ(kind, KindSplit);
+    // Frames and clients name their windows; the bar between the panes is neither.
+    EXPECT_EQ(YYWindowNumber(WindowTable.frame(2).get()), 2);
+    EXPECT_EQ(YYWindowNumber(WindowTable.client(0).get()), 0);
+    EXPECT_EQ(YYWindowNumber(splitRecord(0)->bar()), -1);
     // Resizing the window changes only pane 2.
     const int left = clientOf(1).width;
     WindowSizePos({.width = 800, .height = 500});
@@ -160,10 +164,16 @@ TEST_F(Split, APaneCannotBeDraggedOrMaximisedByItsCaption) {
     WindowOpenChild(plain, {.flags = 7 | FlagInsideParent, .x = 0, .y = 0, .width = 3000, .height = 3000});
     EXPECT_EQ(dragAndDoubleClick(plain), std::pair(true, true));
     WindowCloseChild(plain);
-    // ...a pane keeps its place: its caption is its border.
+    // ...a pane keeps its place: its caption is its border, and it carries no system menu,
+    // minimise or maximise box, whatever its flags.
     std::array<int, 2> panes{};
     WindowSplit(panes, {.paneFlags = std::array<int, 2>{7, 7}, .size = 5000});
-    for (int pane : panes) EXPECT_EQ(dragAndDoubleClick(pane), std::pair(false, false)) << "pane " << pane;
+    for (int pane : panes) {
+        EXPECT_EQ(dragAndDoubleClick(pane), std::pair(false, false)) << "pane " << pane;
+        const plat::FrameOptions& o = WindowTable.frame(pane)->options();
+        EXPECT_TRUE(o.caption) << "pane " << pane;
+        EXPECT_FALSE(o.systemMenu || o.minimizeBox || o.maximizeBox) << "pane " << pane;
+    }
 }
 
 TEST_F(Split, APaneSizedByWindowSizePosMovesTheBar) {

@@ -270,6 +270,38 @@ TEST_F(CombinedDialogs, TheDialogAWindowLeavesCurrentIsTheOneItsFieldsAreReached
     EXPECT_EQ(current(), 105);
 }
 
+// A dialog owned by a window (loaded while the dialog combined with it was active) goes with the
+// window: closing the window unloads it.
+TEST_F(CombinedDialogs, ClosingAWindowUnloadsTheDialogsItOwns) {
+    WindowOpen({.width = 400, .height = 300});
+    int n = 0;
+    WindowOpenChild(n, {.width = 200, .height = 100, .dialog = 101});
+    ASSERT_EQ(WInfoError(1), 0);
+    WDialogLoad(102, 60, -1);
+    WDialogShow();
+    ASSERT_EQ(WInfoError(1), 0);
+    ASSERT_NE(findDialogById(60), nullptr);
+    WDialogLoad(102, 61, 0);  // owned by the main window: stays
+    WindowCloseChild(n);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(findDialogById(101), nullptr);
+    EXPECT_EQ(findDialogById(60), nullptr);
+    EXPECT_NE(findDialogById(61), nullptr);
+}
+
+// A window combined with a dialog names the dialog's resource, whatever number it is loaded under.
+TEST_F(CombinedDialogs, TheWindowNamesTheResourceOfItsDialog) {
+    WindowOpen({.width = 400, .height = 300});
+    int n = 0;
+    WindowOpenChild(n, {.width = 200, .height = 100});
+    WindowDialog(105, 77);
+    ASSERT_EQ(WInfoError(1), 0);
+    int resource = 0;
+    YYWindowInfo(17, resource);
+    EXPECT_EQ(resource, 105);
+    EXPECT_EQ(DialogTable.currentDialogId, 77);
+}
+
 TEST_F(CombinedDialogs, NoSizeGripWhereTheWindowHasAStatusBar) {
     WindowOpen({.flags = 7 | FlagStatusBar, .width = 300, .height = 200, .dialog = 105});
     ASSERT_EQ(WInfoError(1), 0);

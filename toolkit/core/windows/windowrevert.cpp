@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/windows/eventloop.h"
+#include "platform/windows/widgetowner.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/wmenutoolbar.h"
@@ -120,10 +121,11 @@ void YYWindowDestroy(int n, int& currentDialogId) {
         YYFrameBarsRelease(i);
         clearEntries(i);
     }
-    // Dialogs inside the window go with it.
+    // Dialogs inside the window, and those it owns, go with it: the platform would take their
+    // windows along with its own and leave them loaded without one.
     for (int slot = DialogTable.count; slot >= 1; --slot) {
         plat::Widget* d = dialogHooks().widget(slot);
-        if (d && frame->contains(*d)) unloadDialog(dialogHooks().dialogNumber(slot), currentDialogId);
+        if (d && plat::owns(*frame, *d)) unloadDialog(dialogHooks().dialogNumber(slot), currentDialogId);
     }
     if (WindowRecord* r = windowRecord(n); r && (r->kind == KindEditor || r->kind == KindBitmapViewer || r->kind == KindGrid))
         r->release(n);

@@ -250,7 +250,8 @@ void WindowTitle(std::optional<std::string_view> title, std::optional<int> icon)
 }
 
 int YYWindowNumber(const plat::Widget* h) {
-    if (const int n = windowOfWidget(h); n >= 0) return n;
+    for (int n = 0; h && n <= WindowTable.highestWindow; ++n)
+        if (WindowTable.frame(n) && (WindowTable.frame(n).get() == h || WindowTable.client(n).get() == h)) return n;
     // A bitmap viewer's child, which shows the bitmap over the client, names its window too.
     for (int n = 1; h && n <= WindowTable.highestWindow; ++n)
         if (const WindowRecord* r = WindowTable.record(n).get(); r && r->kind == KindBitmapViewer && r->mainControl == h)
@@ -334,7 +335,7 @@ void YYWindowInfo(int code, int& value) {
             value = free;
             break;
         }
-        case 17: value = dialogRecord(n) ? dialogRecord(n)->dialogId : 0; break;
+        case 17: value = dialogRecord(n) ? dialogRecord(n)->resourceId : 0; break;
         case 18: {
             const plat::Point o = WindowTable.client(n)->mapToGlobal({0, 0});
             value = YYMonitorOfPoint(o.x, o.y);

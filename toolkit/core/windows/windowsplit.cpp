@@ -178,6 +178,7 @@ void YYWindowAttachDialog(int dialogId, int number, int n, int showFlags, int cr
     record->mainControl = dialog;
     record->windowNumber = n;
     record->dialogId = number;
+    record->resourceId = dialogId;
     const plat::Rect d = dialog->geometry(), fg = f.geometry(), cg = WindowTable.client(n)->geometry();
     if (!creating) {
         record->minFrameWidth = d.width + fg.width - cg.width;
@@ -310,10 +311,10 @@ void YYSplitWindowCreate(std::array<int, 2>& panes, int splitFlags, std::array<i
         const int pf = paneFlags[static_cast<std::size_t>(k)];
         plat::FrameOptions o;
         o.title = titles[k];
+        // A pane has a caption at most: no system menu, no minimise or maximise box, no sizing
+        // border (the bar between the panes sizes them).
         o.caption = !(pf & FlagNoCaption);
-        o.systemMenu = pf & FlagSystemMenu;
-        o.minimizeBox = pf & FlagMinimizeBox;
-        o.maximizeBox = pf & FlagMaximizeBox;
+        o.systemMenu = o.minimizeBox = o.maximizeBox = false;
         o.sizable = false;
         o.captionIsBorder = true;  // a pane moves with its window, not by its caption
         setWindowFrame(pane, plat::Frame::createInside(host, o));

@@ -72,6 +72,7 @@ struct WindowRecord {
 struct DialogWindowRecord : WindowRecord {
     int windowNumber = 0;
     int dialogId = 0;          // the number the dialog is loaded under
+    int resourceId = 0;        // the dialog's resource id
     int minFrameWidth = 0;     // the frame size that holds the whole dialog
     int minFrameHeight = 0;
     DialogWindowRecord() { kind = KindDialog; }
