@@ -19,7 +19,6 @@
 #include "input/soil/profileids.h"
 #include "model/capacities.h"
 #include "model/inputpara.h"
-#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "results/dialog/resultsdialogids.h"
 #include "results/plots/plotdialogids.h"
@@ -33,7 +32,6 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogs/selectfile.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
-#include "toolkit/dialogs/grid/window/gridfiles.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"
@@ -45,8 +43,7 @@
 
 namespace {
 
-// Prints take the picture inside a small margin of its field; copies take it whole, as the field
-// shows it: the results plot's sign line stands in that margin.
+// Copies and prints take the picture inside a small margin of its field.
 constexpr float AreaLow = 0.01f, AreaHigh = 0.99f;
 
 struct PictureButton {
@@ -136,12 +133,11 @@ struct CsvExport {
     int step = 0;      // the input step set before the file is chosen (0 keeps it)
     const char* filter;
     const char* title;
-    std::string_view signs = {};  // the line on the file's first line that says how the signs read
 };
 constexpr CsvExport exports[] = {
     {.button = pilecapresults::ExportButton, .dialog = pilecapresults::SummaryDialog, .grid = pilecapresults::PileGrid,
      .chosen = &pileTopCsv, .file = "Pile Top Results", .step = 28, .filter = "Pile Top Results File|*.csv|",
-     .title = "Save Pile Top Results into CSV File", .signs = signs::PileTop},
+     .title = "Save Pile Top Results into CSV File"},
     {.button = inputsummary::PileExportButton, .dialog = inputsummary::PileSummaryDialog, .grid = inputsummary::Grid,
      .chosen = &pileSummaryCsv, .file = "Pile Properties", .filter = "CSV File|*.csv|",
      .title = "Save Pile Properties into CSV File"},
@@ -166,26 +162,13 @@ void copyPicture(const PictureButton& p) {
     showCopyingNotice();
     WDialogSelect(p.dialog);
     IGrSelect(DrawableField, p.field);
-    copyAreaToClipboard(0.0f, 1.0f);
+    copyAreaToClipboard(AreaLow, AreaHigh);
 }
 
 void setCheckColumn(const CheckColumn& c) {
     WDialogSelect(c.dialog);
     const int rows = c.rows();
     for (int row = 1; row <= rows; ++row) WGridPutCellCheckBox(c.grid, c.column, row, row == 1 ? c.first : c.others);
-}
-
-// A comment line before a table: "#" and the text as one field of its own for a CSV reader
-// (quoted when it holds a comma or a quote).
-std::string commentLine(std::string_view text) {
-    if (text.empty()) return {};
-    std::string line = "# " + std::string(text);
-    if (line.find_first_of(",\"") != std::string::npos) {
-        std::string quoted = "\"";
-        for (char c : line) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        line = quoted + "\"";
-    }
-    return line + "\r\n";
 }
 
 void exportGrid(const CsvExport& e) {
@@ -200,10 +183,8 @@ void exportGrid(const CsvExport& e) {
     *e.chosen = {name, project};
     WDialogSelect(e.dialog);
     WInfoError(InfoError::LastError);  // an older error must not be taken for the export's
-    const std::string file = name.trimmed();
-    if (const auto table = gridSaveText(e.grid, file, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2))
-        gridFileWrite(file, commentLine(e.signs) + *table, "WGridSave");
-    tellFailure("The table could not be written to " + file + ".");
+    WGridSave(e.grid, name.trimmed(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
+    tellFailure("The table could not be written to " + name.trimmed() + ".");
 }
 
 // The display options dialog's OK: the settings stored and the 3D view and the ground profile
