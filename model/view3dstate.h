@@ -46,8 +46,7 @@ struct VIEW3DSTATE_T {
     // Offsets of the point looked at, read only by the annotated copy of the view.
     float TARGETSHIFTX = 0.0f;
     float TARGETSHIFTZ = 0.0f;
-    // Room for the longest result caption: title, sign line and both extremes with their places.
-    vl::FixedText<512> VIEW3DCAPTION;
+    vl::FixedText<256> VIEW3DCAPTION;
     // The number texts of the last deformed view's caption (5 is the shell's file-name buffer).
     vl::Array1<vl::FixedText<256>, 9> CAPTIONTEXT;
     DisplayOptions3D options;

@@ -32,7 +32,6 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogs/selectfile.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
-#include "toolkit/dialogs/grid/window/gridfiles.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/state/grarea.h"
@@ -44,8 +43,7 @@
 
 namespace {
 
-// Prints take the picture inside a small margin of its field; copies take it whole, as the field
-// shows it: the results plot's sign line stands in that margin.
+// Copies and prints take the picture inside a small margin of its field.
 constexpr float AreaLow = 0.01f, AreaHigh = 0.99f;
 
 struct PictureButton {
@@ -164,7 +162,7 @@ void copyPicture(const PictureButton& p) {
     showCopyingNotice();
     WDialogSelect(p.dialog);
     IGrSelect(DrawableField, p.field);
-    copyAreaToClipboard(0.0f, 1.0f);
+    copyAreaToClipboard(AreaLow, AreaHigh);
 }
 
 void setCheckColumn(const CheckColumn& c) {
@@ -185,10 +183,8 @@ void exportGrid(const CsvExport& e) {
     *e.chosen = {name, project};
     WDialogSelect(e.dialog);
     WInfoError(InfoError::LastError);  // an older error must not be taken for the export's
-    const std::string file = name.trimmed();
-    if (const auto table = gridSaveText(e.grid, file, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2))
-        gridFileWrite(file, *table, "WGridSave");
-    tellFailure("The table could not be written to " + file + ".");
+    WGridSave(e.grid, name.trimmed(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
+    tellFailure("The table could not be written to " + name.trimmed() + ".");
 }
 
 // The display options dialog's OK: the settings stored and the 3D view and the ground profile

@@ -96,10 +96,3 @@ void depthValueAxis(const Frame& f, float small, std::string_view title) {
     IGrTextAttributes(std::nullopt, 0.0f, std::nullopt, 1);
     IGrTextOut((f.XL + f.XR) / 2, f.YMINGR + 0.5f * f.YBOTEDGE, title);
 }
-
-void depthSignLine(const Frame& f, std::string_view text) {
-    grey();
-    arialFont(TextStyleBit::Plain, 0.95f * f.FONTSIZERATIO, 1.1f * f.FONTSIZERATIO);
-    IGrTextAttributes(std::nullopt, 0.0f, std::nullopt, 1);
-    IGrTextOut((f.XMINGR + f.XMAXGR) / 2, f.YMAXGR - 0.22f * f.TOPOFFSET, text);
-}

@@ -24,5 +24,3 @@ void depthBoxOutline(const plotframe::Frame& f);
 void depthElevationAxis(const plotframe::Frame& f, float small);
 // The value axis along the top edge and its title below the box.
 void depthValueAxis(const plotframe::Frame& f, float small, std::string_view title);
-// A line above the value labels, across the picture: how the plotted value's sign reads.
-void depthSignLine(const plotframe::Frame& f, std::string_view text);

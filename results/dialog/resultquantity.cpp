@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "results/dialog/resultsdialogids.h"
 
@@ -14,36 +13,23 @@ constexpr double inchPerMm = 0.03937007874015748, ftKipsPerKnM = 0.7375621484914
                  kipsPerKn = 0.22480894286018063, lbfInPerKnM = 5.710147155;
 
 // The x quantities take the UW plane's deflection, shear and soil reaction but the UV plane's
-// moment; the z quantities the reverse. The sign lines (model/signconventions.h, shared with the
-// 3D captions) say in each quantity's words what the tables along the piles say for all of them:
-// the lateral solver's moment is EI times the curvature of its plane's displacement (Mx of Uz,
-// Mz of Ux), its shear the force on the part below, its soil reaction the spring's force on the
-// pile.
+// moment; the z quantities the reverse.
 const std::array<ResultQuantity, RESULTQUANTITYCOUNT> quantities = {{
-    {DeflectionUxRadio, &DISPUW, nullptr, 1000, inchPerMm, "Ux (mm)", "Ux (inch)", "Deflection, Ux (mm)",
-     signs::along::Ux},
-    {DeflectionUzRadio, &DISPUV, nullptr, 1000, inchPerMm, "Uz (mm)", "Uz (inch)", "Deflection, Uz (mm)",
-     signs::along::Uz},
-    {DeflectionUxzRadio, &DISPUW, &DISPUV, 1000, inchPerMm, "Uxz (mm)", "Uxz (inch)", "Resultant Deflection, Uxz (mm)",
-     signs::along::Uxz},
-    {MomentMxRadio, &BMUV, nullptr, 1, ftKipsPerKnM, "Mx (kN.m)", "Mx (ft-kips)", "Bending Moment, Mx (kN.m)",
-     signs::along::Mx},
-    {MomentMzRadio, &BMUW, nullptr, 1, ftKipsPerKnM, "Mz (kN.m)", "Mz (ft-kips)", "Bending Moment, Mz (kN.m)",
-     signs::along::Mz},
+    {DeflectionUxRadio, &DISPUW, nullptr, 1000, inchPerMm, "Ux (mm)", "Ux (inch)", "Deflection, Ux (mm)"},
+    {DeflectionUzRadio, &DISPUV, nullptr, 1000, inchPerMm, "Uz (mm)", "Uz (inch)", "Deflection, Uz (mm)"},
+    {DeflectionUxzRadio, &DISPUW, &DISPUV, 1000, inchPerMm, "Uxz (mm)", "Uxz (inch)", "Resultant Deflection, Uxz (mm)"},
+    {MomentMxRadio, &BMUV, nullptr, 1, ftKipsPerKnM, "Mx (kN.m)", "Mx (ft-kips)", "Bending Moment, Mx (kN.m)"},
+    {MomentMzRadio, &BMUW, nullptr, 1, ftKipsPerKnM, "Mz (kN.m)", "Mz (ft-kips)", "Bending Moment, Mz (kN.m)"},
     {MomentMxzRadio, &BMUW, &BMUV, 1, ftKipsPerKnM, "Mxz (kN.m)", "Mxz (ft-kips)",
-     "Resultant Bending Moment, Mxz (kN.m)", signs::along::Mxz},
-    {ShearQxRadio, &SFUW, nullptr, 1, kipsPerKn, "Qx (kN)", "Qx (kips)", "Shear Force, Qx (kN)", signs::along::Qx},
-    {ShearQzRadio, &SFUV, nullptr, 1, kipsPerKn, "Qz (kN)", "Qz (kips)", "Shear Force, Qz (kN)", signs::along::Qz},
-    {ShearQxzRadio, &SFUV, &SFUW, 1, kipsPerKn, "Qxz (kN)", "Qxz (kips)", "Resultant Shear Force, Qxz (kN)",
-     signs::along::Qxz},
-    {SoilReactionSRxRadio, &SRUW, nullptr, 1, lbfInPerKnM, "SRx (kN/m)", "SRx (lbf/in)", "Soil Reaction, SRx (kN/m)",
-     signs::along::SRx},
-    {SoilReactionSRzRadio, &SRUV, nullptr, 1, lbfInPerKnM, "SRz (kN/m)", "SRz (lbf/in)", "Soil Reaction, SRz (kN/m)",
-     signs::along::SRz},
+     "Resultant Bending Moment, Mxz (kN.m)"},
+    {ShearQxRadio, &SFUW, nullptr, 1, kipsPerKn, "Qx (kN)", "Qx (kips)", "Shear Force, Qx (kN)"},
+    {ShearQzRadio, &SFUV, nullptr, 1, kipsPerKn, "Qz (kN)", "Qz (kips)", "Shear Force, Qz (kN)"},
+    {ShearQxzRadio, &SFUV, &SFUW, 1, kipsPerKn, "Qxz (kN)", "Qxz (kips)", "Resultant Shear Force, Qxz (kN)"},
+    {SoilReactionSRxRadio, &SRUW, nullptr, 1, lbfInPerKnM, "SRx (kN/m)", "SRx (lbf/in)", "Soil Reaction, SRx (kN/m)"},
+    {SoilReactionSRzRadio, &SRUV, nullptr, 1, lbfInPerKnM, "SRz (kN/m)", "SRz (lbf/in)", "Soil Reaction, SRz (kN/m)"},
     {SoilReactionSRxzRadio, &SRUV, &SRUW, 1, lbfInPerKnM, "SRxz (kN/m)", "SRxz (lbf/in)",
-     "Resultant Soil Reaction, SRxz (kN/m)", signs::along::SRxz},
-    {AxialForceFyRadio, &PAFORCE, nullptr, 1, kipsPerKn, "Fy (kN)", "Fy (Kips)", "Axial Force, Fy (kN)",
-     signs::along::Fy},
+     "Resultant Soil Reaction, SRxz (kN/m)"},
+    {AxialForceFyRadio, &PAFORCE, nullptr, 1, kipsPerKn, "Fy (kN)", "Fy (Kips)", "Axial Force, Fy (kN)"},
 }};
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The thirteen quantities of the analysis results dialog (RESULTQUANTITY 1..13, the order of
-// its radio buttons): the node results each is made of, its display factor, its grid headings,
-// its plot title and how its sign reads. The plot evaluates them in single precision, the value grid in double.
+// its radio buttons): the node results each is made of, its display factor, its grid headings
+// and its plot title. The plot evaluates them in single precision, the value grid in double.
 #include <array>
 #include <string_view>
 
@@ -16,7 +16,6 @@ struct ResultQuantity {
     double factor;             // to the display unit (m to mm for the deflections)
     double englishFactor;      // display unit to the unit of the English heading
     std::string_view siHeading, englishHeading, axisTitle;
-    std::string_view signs;  // how its sign reads, the plot's caption line
 };
 
 inline constexpr int RESULTQUANTITYCOUNT = 13;

@@ -127,7 +127,6 @@ void RESULTSPLOT(int k) {
     depthBoxOutline(f);
     depthElevationAxis(f, scale.STICKDY);
     depthValueAxis(f, scale.STICKDX, q->axisTitle);
-    depthSignLine(f, q->signs);
     border(f);
     curvesAndLegend(f, d, scale.STICKDX);
 

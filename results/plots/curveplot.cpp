@@ -73,11 +73,6 @@ void drawFrame(const Scale& s, const Texts& t) {
     IGrColourN(TitleBlue);
     plotframe::arialFont(TextStyleBit::Bold, size * t.titleWidth, size * 1.25f);
     IGrTextOut((f.XL + f.XR) / 2, f.YT + 0.5f * f.TOPOFFSET, t.title);
-    if (!t.signs.empty()) {
-        IGrColourN(plotframe::FRAMEGREY);
-        plotframe::arialFont(TextStyleBit::Plain, 0.8f * size, 0.95f * size);
-        IGrTextOut((f.XL + f.XR) / 2, f.YT + 0.18f * f.TOPOFFSET, t.signs);
-    }
 
     plotframe::verticalAxis(f, s.yTicks, {{0.1f, 0.15f, 0.25f}, f.XL - 0.4f * f.XLEFTEDGE, "(F9.1)", 1, 0, 1, 90.0f});
     plotframe::arialFont(TextStyleBit::Plain, size, size);

@@ -39,15 +39,13 @@ struct Scale {
 Scale curvesScale(const Extent& extent, const Ladders& ladders, float fontSizeRatio);
 
 // The picture's texts and the two sizes that differ between the plots (multiples of the base
-// character width for the title and for the horizontal axis title); the line that says how the
-// curves' signs read, if the plot has one.
+// character width for the title and for the horizontal axis title).
 struct Texts {
     std::string_view title, xTitle, yTitle, xFormat;
     float titleWidth, xTitleWidth;
-    std::string_view signs = {};
 };
-// Clears the picture and draws the ticked axes with their titles, the title, the sign line
-// between the title and the box, the border and the box; the curves are the plot's own.
+// Clears the picture and draws the ticked axes with their titles, the title, the border and
+// the box; the curves are the plot's own.
 void drawFrame(const Scale& scale, const Texts& texts);
 
 }  // namespace curveplot

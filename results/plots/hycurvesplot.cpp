@@ -7,7 +7,6 @@
 
 #include "input/inputstate.h"
 #include "model/inputpara.h"
-#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "results/plots/plotdialogids.h"
 #include "toolkit/base/numberformat.h"
@@ -118,10 +117,10 @@ void HYCURVESPLOT(int kind) {
     const curveplot::Scale scale = headCurvesScale(extent);
     if (axial)
         curveplot::drawFrame(scale, {"Pile Axial Load Settlement Curves", "Pile Head Settlement (mm)",
-                                     "Axial Force at Pile Head (kN)", "(F8.2)", 1.15f, 1.12f, signs::HeadCurves});
+                                     "Axial Force at Pile Head (kN)", "(F8.2)", 1.15f, 1.12f});
     else
         curveplot::drawFrame(scale, {"Pile Torque Rotation Curves", "Pile Head Rotation (Rad)",
-                                     "Torque at Pile Head (kN.m)", "(ES9.2)", 1.15f, 1.12f, signs::HeadCurves});
+                                     "Torque at Pile Head (kN.m)", "(ES9.2)", 1.15f, 1.12f});
 
     const std::string number = vl::formatInteger(PILENUM, "(I3)").value_or("***");
     std::span<const Entry> entries = torsionEntries;

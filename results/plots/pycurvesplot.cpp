@@ -8,7 +8,6 @@
 #include "input/inputstate.h"
 #include "input/load/pycurveoutput.h"
 #include "model/capacities.h"
-#include "model/signconventions.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
@@ -69,7 +68,7 @@ void PYCURVESPLOT(std::span<const double> PYDISP, std::span<const double> PYPU, 
     const curveplot::Scale scale = pyCurvesScale(extent);
     const plotframe::Frame& f = scale.frame;
     curveplot::drawFrame(scale, {"P-Y curve plots for the selected nodes", "Horizontal Displacement (mm)",
-                                 "Pile Lateral Resistance (kN/m)", "(F6.2)", 1.125f, 1.115f, signs::PyCurves});
+                                 "Pile Lateral Resistance (kN/m)", "(F6.2)", 1.125f, 1.115f});
 
     IGrColourMode(8);
     IGrLineWidth(1);

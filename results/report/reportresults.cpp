@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "model/inputpara.h"
-#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "results/report/reportwriter.h"
 
@@ -77,9 +76,6 @@ void writeReportResults(ReportWriter& w) {
     w.heading(31);
     w.endLine();
     w.blankLine();
-    // Each section says above its tables how its signs read: the internal forces along the piles
-    // and the cap's actions on the heads differ in the sign of Mx.
-    w.paragraph(signs::AlongPile);
     nodeTable(w, {"Pile", "Node", "Depth (m)", "Ux (m)", "Uz (m)", "Mx (kN.m)", "Mz (kN.m)"},
               {&DISPUW, &DISPUV, &BMUV, &BMUW}, piles, nodes);
     nodeTable(w, {"Pile", "Node", "Depth (m)", "Qx (kN)", "Qz (kN)", "SRx (kN/m)", "SRz (kN/m)"},
@@ -90,7 +86,6 @@ void writeReportResults(ReportWriter& w) {
     w.heading(36);
     w.endLine();
     w.blankLine();
-    w.paragraph(signs::PileTop);
     headTable(w, {"No", "Ux (m)", "Uy (m)", "Uz (m)", "Rot-x(rad)", "Rot-y(rad)", "Rot-z(rad)"}, DISPPILEGC,
               {3, 1, 2, 6, 4, 5}, piles);
     w.blankLine();

@@ -39,21 +39,6 @@ void ReportWriter::column(std::string_view s, int width) {
 
 void ReportWriter::tab() { text("\t"); }
 
-void ReportWriter::paragraph(std::string_view s) {
-    while (s.size() > static_cast<std::size_t>(LineLength)) {
-        const std::string_view fits = s.substr(0, LineLength + 1);
-        std::size_t cut = fits.rfind(". ");
-        cut = cut != std::string_view::npos ? cut + 1 : fits.rfind(' ');
-        if (cut == std::string_view::npos || cut == 0) cut = LineLength;
-        text(s.substr(0, cut));
-        endLine();
-        s.remove_prefix(cut);
-        s.remove_prefix(std::min(s.find_first_not_of(' '), s.size()));
-    }
-    text(s);
-    endLine();
-}
-
 // The number stands in buffer_[used_ .. used_ + length): moves it to the left, blanks the rest.
 int ReportWriter::number(int length, bool trimmed) {
     char* const field = buffer_ + used_;

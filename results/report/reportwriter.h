@@ -60,9 +60,6 @@ public:
 
     // Writes the line (blank-padded to 256, then CR LF) and starts the next.
     void endLine();
-    // Writes a text of sentences longer than a line as whole lines: each breaks after the last
-    // sentence that fits (else at the last blank), so that nothing is cut.
-    void paragraph(std::string_view s);
     void blankLine() { endLine(); }
 
     // The number of the line being built (the first line is 1).

@@ -29,8 +29,7 @@ TEST_F(Shell, AnalysisOkShowsTheDeformedGroupAndItsLargestDeflection) {
     pushButtonDispatch(ok);
 
     const std::string caption = VIEW3DSTATE.VIEW3DCAPTION.trimmed();
-    EXPECT_EQ(caption.rfind("Displacement Uxz: \r\nUxz: the resultant of Ux and Uz, never negative\r\n\r\nMax = ", 0), 0u)
-        << caption;
+    EXPECT_EQ(caption.rfind("Displacement Uxz: \r\n\r\nMax = ", 0), 0u) << caption;
     EXPECT_NE(caption.find(" m\r\n[Pile "), std::string::npos) << caption;
     EXPECT_EQ(caption.find("Min"), std::string::npos) << caption;
     const DrawingField f = YYDialogDrawingField(YYDialogFind(181), 1518);

@@ -1,5 +1,5 @@
-// The engineer reading the names the menus show, the signs the result windows, pictures and
-// report state, and the recent files' check mark.
+// The engineer reading the names the menus show, the notes of the result windows, pictures and
+// report, and the recent files' check mark.
 #include <QApplication>
 #include <QImage>
 
@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "model/signconventions.h"
 #include "model/view3dstate.h"
 #include "platform/dialogs/answers.h"
 #include "platform/windows/statusbar.h"
@@ -25,28 +24,30 @@ namespace {
 constexpr int kStartDialog = 139, kStartNew = 1148;
 constexpr int kAnalyze = 105, kAnalyzeOk = 1032;
 constexpr int kView3D = 181, kLayoutTable = 166;
-// Pile Top Results with its notes, a head moment and its two graph buttons; the group summary
+// Pile Top Results with its note, a head moment and its two graph buttons; the group summary
 // with its note and its CSV file.
-constexpr int kCapResults = 156, kCapNote = 1065, kPileTopNote = 1066, kPileTopMx = 1421, kCapOk = 1435;
-constexpr int kPileTopFrame = 1399, kSummaryTopFrame = 1313;
+constexpr int kCapResults = 156, kCapNote = 1065, kPileTopMx = 1421, kCapOk = 1435;
 constexpr int kPilePlotButton = 1443, kSummaryButton = 1444;
 constexpr int kSummary = 147, kSummaryNote = 1315, kSummaryCsv = 1342;
-// The tables along the piles and at the heads, and the load summary: each its line under the grid.
-constexpr int kNodeTable = 174, kHeadTable = 178, kHeadGrid = 1515, kLoadSummary = 176, kSignLine = 1105;
+constexpr int kPileTopFrame = 1399, kSummaryTopFrame = 1313;
+// The tables along the piles and at the heads, and the load summary: each its grid alone.
+constexpr int kNodeTable = 174, kNodeGrid = 1104, kHeadTable = 178, kHeadGrid = 1515;
+constexpr int kLoadSummary = 176, kLoadGrid = 1115;
 constexpr int kContour = 158, kContourNote = 1002;
 // The load case table and its notes.
 constexpr int kLoadCases = 163, kLoadNotes = 1245, kLoadCasesOk = 1496;
-// The pictures with a sign line and their print buttons; the curves' tables with theirs.
+// The pictures and their print buttons; the curves' tables.
 constexpr int kResultsPlot = 140, kResultsPrint = 1184;
-constexpr int kHeadCurves = 143, kHeadPrint = 1229, kHeadTableButton = 1230, kHeadCurveTable = 180;
-constexpr int kPyCurves = 103, kPyPrint = 1197, kPyTableButton = 1195, kPyTable = 142;
+constexpr int kHeadCurves = 143, kHeadPrint = 1229, kHeadTableButton = 1230, kHeadCurveTable = 180, kHeadCurveGrid = 1517;
+constexpr int kPyCurves = 103, kPyPrint = 1197, kPyTableButton = 1195, kPyTable = 142, kPyGrid = 1201;
 
-// The title a group box shows: the platform paints it from the dialog's field.
-std::string frameTitle(flows::Program& p, int dialog, int field) {
+// The ids of the fields a shown dialog holds, in its order.
+std::vector<int> fieldIds(flows::Program& p, int dialog) {
     return p.read([&] {
-        Dialog* d = findDialogById(dialog);
-        const Field* f = d ? d->field(field) : nullptr;
-        return f ? f->text : std::string("(no field)");
+        std::vector<int> ids;
+        if (Dialog* d = findDialogById(dialog))
+            for (const Field& f : d->fields) ids.push_back(f.id);
+        return ids;
     });
 }
 
@@ -75,6 +76,15 @@ std::string printedText(flows::Program& p, const std::string& name, const std::f
     flows::confirmPageSetUp(p);
     EXPECT_TRUE(std::filesystem::exists(pdf)) << name;
     return unspaced(flows::commandOutput("pdftotext '" + pdf + "' -"));
+}
+
+// The title a group box shows: the platform paints it from the dialog's field.
+std::string frameTitle(flows::Program& p, int dialog, int field) {
+    return p.read([&] {
+        Dialog* d = findDialogById(dialog);
+        const Field* f = d ? d->field(field) : nullptr;
+        return f ? f->text : std::string("(no field)");
+    });
 }
 
 }  // namespace
@@ -174,106 +184,85 @@ FLOW(NamesSigns, TheGraphButtonsAreNamedGraphAndOpenTheirPictures) {
     EXPECT_TRUE(p.dialogShown(kSummary));
 }
 
-// Where signed numbers are read, a line says how they read: the cap's and the pile tops' in Pile
-// Top Results and the group summary (and the first line of its CSV file), the internal forces
-// under the tables along the piles and at the heads, the loads under their summary (the load
-// dialog's notes give the moments' sense), the cap's points beside its contours.
-FLOW(NamesSigns, EverySignedTableSaysHowItsSignsRead) {
+// The result windows read as their dialogs give them: Pile Top Results and the group summary
+// with their notes on the coordinates, the summary's CSV file opening with its header row, the
+// tables along the piles, at the heads and of the loads holding their grid alone, the cap's
+// contour with its note. A head's Mx reads with the cap's sign in Pile Top Results and with the
+// pile's along it.
+FLOW(NamesSigns, EachResultWindowShowsTheNotesItsDialogGives) {
     flows::newProject(p);
     p.menu({"Define", "Loading on Pile Cap"});
     EXPECT_NE(p.fieldText(kLoadCases, kLoadNotes).find("(2). Bending moment, Mx and Mz and Torsion, My follow the right hand rule."),
               std::string::npos);
     p.click(kLoadCases, kLoadCasesOk);
     p.menu({"Project", "Load Information"});
-    EXPECT_EQ(p.fieldText(kLoadSummary, kSignLine), signs::Loads);
+    EXPECT_EQ(fieldIds(p, kLoadSummary), std::vector<int>{kLoadGrid});
     p.closeDialog(kLoadSummary);
 
     p.menu({"Analyze", "Run Analysis"});
     p.click(kAnalyze, kAnalyzeOk);
     p.menu({"Result Graph", "Pile Top Results"});
-    EXPECT_EQ(p.fieldText(kCapResults, kCapNote), signs::PileCap);
-    EXPECT_EQ(p.fieldText(kCapResults, kPileTopNote), signs::PileTop);
-    // The same head in both sign rules: the cap's action about x, and the moment along the pile.
+    EXPECT_EQ(p.fieldText(kCapResults, kCapNote),
+              "(1) Pile cap results are based on global coordinate system;               (2) Pile top results for "
+              "individual piles are based on local coordinate system.");
     EXPECT_EQ(p.fieldText(kCapResults, kPileTopMx), "-477.26785");
+    EXPECT_EQ(frameTitle(p, kCapResults, kPileTopFrame), "Pile Top Reactions (Local Coordinates)");
     p.click(kCapResults, kSummaryButton);
-    EXPECT_EQ(p.fieldText(kSummary, kSummaryNote), std::string(signs::PileCap) + "\n" + std::string(signs::PileTop));
+    EXPECT_EQ(frameTitle(p, kSummary, kSummaryTopFrame), "Pile Top Deformations and Reactions (Local Coordinates)");
+    EXPECT_EQ(p.fieldText(kSummary, kSummaryNote),
+              "Notes: (1) Pile cap results are based on the origin of the global axis, X, Y, Z; (2) Pile top "
+              "deformation and reaction force results are based on the local axes, x, y, z.");
     const std::string csv = p.path("tops.csv");
     p.answers().answerFile(csv);
     p.click(kSummary, kSummaryCsv);
-    // The file starts with the grid's column headings.
-    EXPECT_EQ(flows::fileBytes(csv).substr(0, 15), "\"\",\"Pile No  1\"");
+    const std::string file = flows::fileBytes(csv);
+    EXPECT_EQ(file.substr(0, file.find("\r\n")), "\"\",\"Pile No  1\",\"Pile No  2\",\"Pile No  3\",\"Pile No  4\"");
     p.closeDialog(kSummary);
     p.click(kCapResults, kCapOk);
 
     p.menu({"Result Graph", "Tabulated Results at Pile Head"});
-    EXPECT_EQ(p.fieldText(kHeadTable, kSignLine), signs::AlongPile);
+    EXPECT_EQ(fieldIds(p, kHeadTable), std::vector<int>{kHeadGrid});
     EXPECT_EQ(p.cellText(kHeadTable, kHeadGrid, 1, 5), "477.268");
     p.closeDialog(kHeadTable);
     p.menu({"Result Graph", "Tabulated Results along Pile Length"});
-    EXPECT_EQ(p.fieldText(kNodeTable, kSignLine), signs::AlongPile);
+    EXPECT_EQ(fieldIds(p, kNodeTable), std::vector<int>{kNodeGrid});
     p.closeDialog(kNodeTable);
     p.toolbar("Pile Cap Deformations");
-    EXPECT_EQ(p.fieldText(kContour, kContourNote), signs::CapPoints);
+    EXPECT_EQ(p.fieldText(kContour, kContourNote),
+              "Pile cap deformation results are displayed in accordance with the global axes, X, Y and Z.");
 }
 
-// A head's Mx reads -477.27 in Pile Top Results and +477.268 in the tables along the piles: both
-// windows' sign lines say why (the cap's moment on the head against the pile's internal moment);
-// the frames keep their names, the head's reactions.
-FLOW(NamesSigns, BothWindowsSayWhyAHeadsMxReadsWithTwoSigns) {
-    flows::newProjectAndRun(p);
-    p.menu({"Result Graph", "Pile Top Results"});
-    EXPECT_EQ(p.fieldText(kCapResults, kPileTopMx), "-477.26785");
-    EXPECT_EQ(frameTitle(p, kCapResults, kPileTopFrame), "Pile Top Reactions (Local Coordinates)");
-    const std::string top = p.fieldText(kCapResults, kPileTopNote);
-    EXPECT_NE(top.find("the cap's actions on it"), std::string::npos) << top;
-    EXPECT_NE(top.find("Mx is the cap's moment on the head: the tables along the piles show the pile's internal "
-                       "moment there with the opposite sign."),
-              std::string::npos)
-        << top;
-    p.click(kCapResults, kSummaryButton);
-    EXPECT_EQ(frameTitle(p, kSummary, kSummaryTopFrame), "Pile Top Deformations and Reactions (Local Coordinates)");
-    p.closeDialog(kSummary);
-    p.click(kCapResults, kCapOk);
-
-    const std::string along = "At the head Mx is the pile's internal moment: Pile Top Results show the cap's moment on "
-                              "the head, with the opposite sign.";
-    p.menu({"Result Graph", "Tabulated Results at Pile Head"});
-    EXPECT_EQ(p.cellText(kHeadTable, kHeadGrid, 1, 5), "477.268");
-    EXPECT_NE(p.fieldText(kHeadTable, kSignLine).find(along), std::string::npos) << p.fieldText(kHeadTable, kSignLine);
-    p.closeDialog(kHeadTable);
-    p.menu({"Result Graph", "Tabulated Results along Pile Length"});
-    EXPECT_NE(p.fieldText(kNodeTable, kSignLine).find(along), std::string::npos) << p.fieldText(kNodeTable, kSignLine);
-    p.closeDialog(kNodeTable);
-}
-
-// The pictures of one quantity say how its sign reads: the 3D view's caption under its title and
-// the results plot above its values, in the same words; the curves' plots under their titles and
-// their tables under the grid; the report at the head of its sections along the piles and at the
-// pile heads.
-FLOW(NamesSigns, EverySignedPictureAndTheReportSayHowTheirSignsRead) {
+// The pictures of one quantity carry their titles and values alone: the 3D view's caption its
+// title, a blank line and the extremes; the printed results plot and curve plots no line beyond
+// their titles, axes and legends; the curves' tables their grid alone; the report's result
+// sections their header rows right after their headings.
+FLOW(NamesSigns, ThePicturesTablesAndReportShowTheirValuesUnderTheirTitles) {
     flows::newProjectAndRun(p);
     p.menu({"Forces 3D", "Bending Moment, Mx"});
     const std::string caption = p.read([] { return std::string(VIEW3DSTATE.VIEW3DCAPTION.trimmed()); });
-    EXPECT_EQ(caption.rfind("Bending Moment Mx: \r\n" + std::string(signs::along::Mx) + "\r\n", 0), 0u) << caption;
+    EXPECT_EQ(caption.rfind("Bending Moment Mx: \r\n\r\nMax = ", 0), 0u) << caption;
 
     p.menu({"Result Graph", "Bending Moment Mx vs. Depth"});
     const std::string plot = printedText(p, "mx.pdf", [&] { p.click(kResultsPlot, kResultsPrint); });
-    EXPECT_NE(plot.find(unspaced(signs::along::Mx)), std::string::npos) << plot;
+    EXPECT_NE(plot.find(unspaced("Bending Moment, Mx (kN.m)")), std::string::npos) << plot;
+    EXPECT_EQ(plot.find("stretches"), std::string::npos) << plot;
     p.closeDialog(kResultsPlot);
 
     p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
     const std::string head = printedText(p, "head.pdf", [&] { p.click(kHeadCurves, kHeadPrint); });
-    EXPECT_NE(head.find(unspaced(signs::HeadCurves)), std::string::npos) << head;
+    EXPECT_NE(head.find(unspaced("Pile Head")), std::string::npos) << head;
+    EXPECT_EQ(head.find("magnitudes"), std::string::npos) << head;
     p.click(kHeadCurves, kHeadTableButton);
-    EXPECT_EQ(p.fieldText(kHeadCurveTable, kSignLine), signs::HeadCurves);
+    EXPECT_EQ(fieldIds(p, kHeadCurveTable), std::vector<int>{kHeadCurveGrid});
     p.closeDialog(kHeadCurveTable);
     p.closeDialog(kHeadCurves);
 
     p.menu({"Result Graph", "P-Y Curve Plot"});
     const std::string py = printedText(p, "py.pdf", [&] { p.click(kPyCurves, kPyPrint); });
-    EXPECT_NE(py.find(unspaced(signs::PyCurves)), std::string::npos) << py;
+    EXPECT_NE(py.find(unspaced("P-Y curve plots for the selected nodes")), std::string::npos) << py;
+    EXPECT_EQ(py.find("magnitudes"), std::string::npos) << py;
     p.click(kPyCurves, kPyTableButton);
-    EXPECT_EQ(p.fieldText(kPyTable, kSignLine), signs::PyCurves);
+    EXPECT_EQ(fieldIds(p, kPyTable), std::vector<int>{kPyGrid});
     p.closeDialog(kPyTable);
     p.closeDialog(kPyCurves);
 
@@ -281,7 +270,13 @@ FLOW(NamesSigns, EverySignedPictureAndTheReportSayHowTheirSignsRead) {
     const std::string txt = p.path("report.txt");
     p.answers().answerFile(plat::FileAnswer{true, {txt}, 2});
     p.menu({"File", "Save As"});
-    const std::string report = unspaced(flows::fileBytes(txt));
-    for (std::string_view line : {signs::AlongPile, signs::PileTop})
-        EXPECT_NE(report.find(unspaced(line)), std::string::npos) << line;
+    const std::string report = flows::fileBytes(txt);
+    const auto twoLinesAfter = [&](const std::string& heading) {
+        std::size_t at = report.find(heading);
+        if (at == std::string::npos) return std::string("(no heading)");
+        for (int line = 0; line < 2; ++line) at = report.find("\r\n", at) + 2;
+        return report.substr(at, report.find("\r\n", at) - at);
+    };
+    EXPECT_EQ(twoLinesAfter("5.0 Pile Group Analysis Results").rfind("Pile \tNode \tDepth (m) \tUx (m)", 0), 0u);
+    EXPECT_EQ(twoLinesAfter("6.0 Pile Group Head Analysis Results").rfind("No \tUx (m)", 0), 0u);
 }

@@ -108,12 +108,11 @@ FLOW(Output, TheGroupSummaryIsSavedAsCsv) {
     p.click(kCapSummary, kCapSummaryCsv);
     const std::string text = flows::fileBytes(csv);
     ASSERT_FALSE(text.empty());
-    // The column headings first, then four piles: a column each beside the labels, every row
-    // with as many fields.
-    const std::string check = flows::commandOutput(
-        "python3 -c \"import csv,sys; r=list(csv.reader(open('" + csv +
-        "'))); print(r[0][1], sorted({len(x) for x in r if x}))\"");
-    EXPECT_EQ(check.substr(0, check.find_last_not_of("\r\n") + 1), "Pile No  1 [5]") << check;
+    // The header row first, then four piles: a column each beside the labels, every row with as
+    // many fields.
+    const std::string check = flows::commandOutput("python3 -c \"import csv,sys; r=list(csv.reader(open('" + csv +
+                                                   "'))); w={len(x) for x in r if x}; print(r[0], sorted(w))\"");
+    EXPECT_EQ(check, "['', 'Pile No  1', 'Pile No  2', 'Pile No  3', 'Pile No  4'] [5]\n");
 }
 
 FLOW(Output, TheReportIsSavedAsRichTextAndPrinted) {
@@ -184,30 +183,16 @@ FLOW(Output, CopyGraphAfterTheViewerClosesCopiesTheThreeDView) {
     EXPECT_GT(flows::colourCount(graph), 8);
 }
 
-// Copy Graph copies the picture whole, as its field shows it: the line on the results plot's
-// signs stands at its very top, and is not cut.
-FLOW(Output, CopyGraphCopiesThePictureWholeWithItsSignLine) {
+// Copy Graph copies the picture inside a small margin of its field, as Print Graph prints it.
+FLOW(Output, CopyGraphCopiesThePictureInsideItsMargin) {
     flows::newProjectAndRun(p);
     p.menu({"Result Graph", "Displacement Ux vs. Depth"});
     ASSERT_TRUE(p.dialogShown(kResults));
     const QImage field = p.grab(flows::Target::dialogField(kResults, kResultsPicture));
     p.click(kResults, kResultsCopy);
-    const QImage copied = p.clipboardImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(copied.size(), field.size());
-    const QImage shown = field.convertToFormat(QImage::Format_RGB32);
-    // Every pixel the field shows is in the copy, at its place or a pixel or two beside it (the
-    // copy draws its texts again): the sign line's top rows too.
-    int missing = 0, missingAtTop = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            bool found = false;
-            for (int dy = -2; dy <= 2 && !found; ++dy)
-                for (int dx = -2; dx <= 2 && !found; ++dx)
-                    found = copied.valid(x + dx, y + dy) && copied.pixel(x + dx, y + dy) == shown.pixel(x, y);
-            missing += !found;
-            missingAtTop += !found && y < 20;
-        }
-    EXPECT_EQ(missingAtTop, 0);
-    EXPECT_LT(missing, shown.width() * shown.height() / 1000);
+    const QImage copied = p.clipboardImage();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_NEAR(copied.width(), 0.98 * field.width(), 2);
+    EXPECT_NEAR(copied.height(), 0.98 * field.height(), 2);
     p.closeDialog(kResults);
 }

@@ -1,15 +1,14 @@
 // The user manual says only what the program shows. The groff source marks what the program
 // shows: \*[ui "Name"] a title, button, label or other text (\*[item "Name"] one in plain type);
 // \*[menu "A > B" MENU] a menu path in the main menu or the menu named; \*[prompt "A" "Prompt"] a
-// main-menu entry's status-bar prompt; \*[sign KEY "Line"] a line on signs; \*[range KEY LOW
-// HIGH] a field's range; \*[value KEY VALUE] a default or limit; \*[result KEY VALUE] a result of
-// the new project's example (UX/L/N/S: its cap's UX with piles L m long in N elements under S
-// times its loads); \*[see N "Heading"] a reference to a section. Each mark is read from
-// the source and must appear in the built PDF's text as it is set, and what it names must be the
-// program's: a name among the resources' texts (or a text the program's code puts on the
-// screen), a path in its own menu, the prompts of the main menu (all of them), the line the
-// program states on the signs of those numbers, a range of a dialog field or p-y parameter row,
-// a default of a new project or a capacity of the model, a result of the example's analysis, run
+// main-menu entry's status-bar prompt; \*[range KEY LOW HIGH] a field's range; \*[value KEY
+// VALUE] a default or limit; \*[result KEY VALUE] a result of the new project's example
+// (UX/L/N/S: its cap's UX with piles L m long in N elements under S times its loads); \*[see N
+// "Heading"] a reference to a section. Each mark is read from the source and must appear in the
+// built PDF's text as it is set, and what it names must be the program's: a name among the
+// resources' texts (or a text the program's code puts on the screen), a path in its own menu, the
+// prompts of the main menu (all of them), a range of a dialog field or p-y parameter row, a
+// default of a new project or a capacity of the model, a result of the example's analysis, run
 // here.
 #include <gtest/gtest.h>
 
@@ -35,7 +34,6 @@
 #include "model/capacities.h"
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
-#include "model/signconventions.h"
 #include "model/soilvalueranges.h"
 #include "model/vellisontunit.h"
 #include "resources/resources.h"
@@ -173,7 +171,7 @@ std::vector<Mark> marksOfSource() {
             const std::string kind = line.substr(name, blank - name);
             // A name in plain type is checked as one in bold.
             if (kind == "ui" || kind == "item" || kind == "menu" || kind == "range" || kind == "value" || kind == "result" ||
-                kind == "see" || kind == "prompt" || kind == "sign" || kind == "column")
+                kind == "see" || kind == "prompt" || kind == "column")
                 marks.push_back({kind == "item" ? "ui" : kind, arguments(line.substr(blank + 1, end - blank - 1)), n});
         }
         if (line.rfind(".TI \"", 0) == 0) marks.push_back({"ui", {arguments(line.substr(4)).front()}, n});
@@ -303,15 +301,6 @@ const res::Menu* markedMenu(const std::vector<std::string>& args) {
     const auto menu = markedMenus.find(args.size() > 1 ? args[1] : "main");
     return menu == markedMenus.end() ? nullptr : res::findMenu(menu->second);
 }
-
-// The lines the program states on the signs of its numbers, by the manual's keys.
-const std::map<std::string, std::string_view> signLines = {{"PileCap", signs::PileCap},
-                                                           {"CapPoints", signs::CapPoints},
-                                                           {"PileTop", signs::PileTop},
-                                                           {"AlongPile", signs::AlongPile},
-                                                           {"Loads", signs::Loads},
-                                                           {"HeadCurves", signs::HeadCurves},
-                                                           {"PyCurves", signs::PyCurves}};
 
 struct Range {
     double low, high;
@@ -500,7 +489,7 @@ std::string* ManualTruth::pdfPlain_ = nullptr;
 TEST_F(ManualTruth, TheBuiltManualIsReadAndMarksItsNames) {
     ASSERT_FALSE(pdfText_->empty()) << "pdftotext could not read " << VL_MANUAL_FILE;
     EXPECT_GT(marksOf("ui").size(), 100u);
-    for (const char* kind : {"menu", "range", "value", "result", "see", "prompt", "sign", "column"})
+    for (const char* kind : {"menu", "range", "value", "result", "see", "prompt", "column"})
         EXPECT_FALSE(marksOf(kind).empty()) << kind;
 }
 
@@ -548,18 +537,6 @@ TEST_F(ManualTruth, ThePromptsAreTheMainMenusAllOfThem) {
     }
     for (const res::MenuPrompt& p : menu->menuPrompts())
         EXPECT_TRUE(given.count(p.id)) << "the manual does not give the prompt \"" << p.text << "\"";
-}
-
-// A line on signs is the program's line of that key, word for word.
-TEST_F(ManualTruth, EverySignLineIsTheProgramsLine) {
-    EXPECT_FALSE(marksOf("sign").empty());
-    for (const Mark& m : marksOf("sign")) {
-        ASSERT_EQ(m.args.size(), 2u) << "manual.ms:" << m.line;
-        const auto line = signLines.find(m.args[0]);
-        ASSERT_NE(line, signLines.end()) << "manual.ms:" << m.line << ": no sign line " << m.args[0];
-        EXPECT_EQ(m.args[1], line->second) << "manual.ms:" << m.line;
-        expectSet(m, m.args[1]);
-    }
 }
 
 TEST_F(ManualTruth, EveryRangeIsTheFieldsRange) {
@@ -629,14 +606,14 @@ TEST_F(ManualTruth, EveryReferenceNamesItsSection) {
 }
 
 // What an engineer may type or copy from the manual comes out of the PDF as he would type it:
-// names, menu paths, sign lines, numbers (a minus sign as "-"), paths and file names ("~", not a
+// names, menu paths, numbers (a minus sign as "-"), paths and file names ("~", not a
 // raised tilde; "'", not a typographic apostrophe).
 TEST_F(ManualTruth, WhatMayBeTypedOrCopiedIsPlainText) {
     std::vector<Mark> texts = typewriterTextsOfSource();
     EXPECT_FALSE(texts.empty());
     for (const Mark& m : *marks_) {
         if (m.kind == "ui" || m.kind == "menu" || m.kind == "column") texts.push_back({m.kind, {m.args[0]}, m.line});
-        if ((m.kind == "sign" || m.kind == "value" || m.kind == "result") && m.args.size() == 2)
+        if ((m.kind == "value" || m.kind == "result") && m.args.size() == 2)
             texts.push_back({m.kind, {m.args[1]}, m.line});
         if (m.kind == "range" && m.args.size() == 3) texts.push_back({m.kind, {m.args[1] + " to " + m.args[2]}, m.line});
     }

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "model/inputpara.h"
-#include "model/signconventions.h"
 #include "model/view3dstate.h"
 #include "toolkit/base/numberformat.h"
 #include "view3d/deformed/calculatedispxyzfromdispuvw.h"
@@ -17,10 +16,9 @@ namespace {
 using Member = PileNodeArray DeformedWork::*;
 
 // What a quantity reports and draws: the value array of its caption and sign tags, the diagram
-// pair (v, w) and which member of it is cleared (the other plane's), the caption's texts with the
-// line that says how the quantity's sign reads, in the results plot's words.
+// pair (v, w) and which member of it is cleared (the other plane's), the caption's texts.
 struct QuantityRow {
-    std::string_view title, signs;
+    std::string_view title;
     Member value, v, w;
     Member cleared;
     std::string_view format, unit, maxLabel, minLabel;
@@ -30,38 +28,20 @@ constexpr std::string_view kDisp = "(F13.5)", kForce = "(F13.3)";
 
 QuantityRow rowOf(int q) {
     using W = DeformedWork;
-    using namespace signs::along;
     switch (q) {
-        case 2:
-            return {"Displacement Ux: ", Ux, &W::DISPW0, &W::DISPV, &W::DISPW, &W::DISPV,
-                    kDisp, " m", "Max = ", "Min = "};
-        case 3:
-            return {"Displacement Uz: ", Uz, &W::DISPV0, &W::DISPV, &W::DISPW, &W::DISPW,
-                    kDisp, " m", "Max = ", "Min = "};
-        case 4:
-            return {"Bending Moment Mx: ", Mx, &W::BMV0, &W::BMV, &W::BMW, &W::BMW,
-                    kForce, " kN.m", "Max = ", "Min = "};
-        case 5:
-            return {"Bending Moment Mz: ", Mz, &W::BMW0, &W::BMV, &W::BMW, &W::BMV,
-                    kForce, " kN.m", "Max = ", "Min = "};
-        case 6:
-            return {"Shear Force Qx: ", Qx, &W::SFW0, &W::SFV, &W::SFW, &W::SFV,
-                    kForce, " kN", "Max = ", "Min = "};
-        case 7:
-            return {"Shear Force Qz: ", Qz, &W::SFV0, &W::SFV, &W::SFW, &W::SFW,
-                    kForce, " kN", "Max = ", "Min = "};
-        case 8:
-            return {"Soil Reaction SRx: ", SRx, &W::SRW0, &W::SRV, &W::SRW, &W::SRV,
-                    kForce, " kN/m", "Max = ", "Min = "};
-        case 9:
-            return {"Soil Reaction SRz: ", SRz, &W::SRV0, &W::SRV, &W::SRW, &W::SRW,
-                    kForce, " kN/m", "Max = ", "Min = "};
+        case 2: return {"Displacement Ux: ", &W::DISPW0, &W::DISPV, &W::DISPW, &W::DISPV, kDisp, " m", "Max = ", "Min = "};
+        case 3: return {"Displacement Uz: ", &W::DISPV0, &W::DISPV, &W::DISPW, &W::DISPW, kDisp, " m", "Max = ", "Min = "};
+        case 4: return {"Bending Moment Mx: ", &W::BMV0, &W::BMV, &W::BMW, &W::BMW, kForce, " kN.m", "Max = ", "Min = "};
+        case 5: return {"Bending Moment Mz: ", &W::BMW0, &W::BMV, &W::BMW, &W::BMV, kForce, " kN.m", "Max = ", "Min = "};
+        case 6: return {"Shear Force Qx: ", &W::SFW0, &W::SFV, &W::SFW, &W::SFV, kForce, " kN", "Max = ", "Min = "};
+        case 7: return {"Shear Force Qz: ", &W::SFV0, &W::SFV, &W::SFW, &W::SFW, kForce, " kN", "Max = ", "Min = "};
+        case 8: return {"Soil Reaction SRx: ", &W::SRW0, &W::SRV, &W::SRW, &W::SRV, kForce, " kN/m", "Max = ", "Min = "};
+        case 9: return {"Soil Reaction SRz: ", &W::SRV0, &W::SRV, &W::SRW, &W::SRW, kForce, " kN/m", "Max = ", "Min = "};
         case 11:
-            return {"Axial Force Fy: ", Fy, &W::PAU0, &W::PAV0, &W::PAW0, nullptr,
-                    kForce, " kN", "Max (Compression) = ", "Min (Tension) = "};
+            return {"Axial Force Fy: ", &W::PAU0, &W::PAV0, &W::PAW0, nullptr, kForce, " kN", "Max (Compression) = ",
+                    "Min (Tension) = "};
         default:  // 1 and 10: the resultant deflection, maximum only
-            return {"Displacement Uxz: ", Uxz, &W::DISPVW, &W::DISPV, &W::DISPW, nullptr,
-                    kDisp, " m", "Max = ", ""};
+            return {"Displacement Uxz: ", &W::DISPVW, &W::DISPV, &W::DISPW, nullptr, kDisp, " m", "Max = ", ""};
     }
 }
 
@@ -115,8 +95,8 @@ void runResultStage(DeformedWork& w) {
     IDoubleToString(w.MINPILEDEPTH, textSpan(9), "(F13.1)");
 
     const std::string CRLF = "\r\n";
-    std::string caption = std::string(row.title) + CRLF + std::string(row.signs) + CRLF + CRLF +
-                          std::string(row.maxLabel) + trimmedText(1) + std::string(row.unit) + CRLF + location(2);
+    std::string caption = std::string(row.title) + CRLF + CRLF + std::string(row.maxLabel) + trimmedText(1) +
+                          std::string(row.unit) + CRLF + location(2);
     if (!resultant)
         caption += "    " + CRLF + CRLF + std::string(row.minLabel) + trimmedText(6) + std::string(row.unit) + CRLF +
                    location(7);

@@ -19,7 +19,6 @@
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/saveinputbinaryfile.h"
-#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "platform/desktop/clipboard.h"
 #include "platform/windows/userinput.h"
@@ -439,7 +438,7 @@ TEST_F(DialogCommands, SelectAndUnselectAllSetTheirWholeColumn) {
 // ------------------------------------------------------------------------------------------------
 // Copy, print and export
 
-TEST_F(DialogCommands, EachCopyPutsItsWholePictureOnTheClipboardOnceTheNoticeIsGone) {
+TEST_F(DialogCommands, EachCopyPutsItsPicturesAreaOnTheClipboardOnceTheNoticeIsGone) {
     struct Copy {
         int button, dialog, field;
     };
@@ -458,8 +457,8 @@ TEST_F(DialogCommands, EachCopyPutsItsWholePictureOnTheClipboardOnceTheNoticeIsG
         EXPECT_FALSE(dialog(162).record.shown) << c.button;
         const auto image = plat::clipboardImage();
         ASSERT_NE(image, nullptr) << c.button;
-        EXPECT_EQ(image->width(), width) << c.button;
-        EXPECT_EQ(image->height(), height) << c.button;
+        EXPECT_NEAR(image->width(), 0.98 * width, 2) << c.button;
+        EXPECT_NEAR(image->height(), 0.98 * height, 2) << c.button;
         EXPECT_EQ(image->pixel(image->width() / 2, image->height() / 2), 0x00FF00) << c.button;
     }
     EXPECT_EQ(dialog(162).record.bigIcon, 2011);
@@ -542,7 +541,7 @@ TEST_F(DialogCommands, TheCsvExportWritesTheGridWithItsHeadingsWhereTheUserSays)
     EXPECT_EQ(harness::answers().asked().back().title, "Save Pile Top Results into CSV File");
     const std::vector<std::string> written = harness::textFileLines("top.csv");
     ASSERT_EQ(written.size(), 7u);
-    // The column headings first.
+    // The grid's header row first, then its six rows.
     EXPECT_EQ(written[0], "\"Pile 1\",\"Pile 2\",\"Pile 3\"");
     EXPECT_EQ(written[1], "\"11.0\",\"21.0\",\"31.0\"");
     EXPECT_EQ(written[6], "\"16.0\",\"26.0\",\"36.0\"");

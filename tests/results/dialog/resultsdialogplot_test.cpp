@@ -3,6 +3,7 @@
 // piles, and Min and Max over every pile; the pile colours and markers.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -223,25 +224,26 @@ TEST_F(ResultsPlot, TheLargestResultsAFileTakesReadAsFiniteNumbers) {
     }
 }
 
-// Above its values the plot says how the sign of its quantity reads, each in its own words.
-TEST_F(ResultsPlot, EachQuantitySaysHowItsSignReadsAboveTheValues) {
+// Each quantity's plot writes its numbers, its two axis titles and its legend, and no other text.
+TEST_F(ResultsPlot, EachQuantityWritesItsNumbersAxisTitlesAndLegendAlone) {
     group(2, 25);
     OPENRESULTSPLOTDIALOG();
-    std::set<std::string> lines;
     for (int k = 1; k <= RESULTQUANTITYCOUNT; ++k) {
         ElementRecorder::start();
         draw(k);
-        std::vector<std::string> texts;
-        for (const RecordedElement& e : ElementRecorder::elements())
-            if (e.channel == ElementRecorder::Screen && e.code == GraphicsElementCode::Text)
-                texts.push_back(std::string(vl::trimmed(e.text.text)));
+        std::set<std::string> words;
+        for (const RecordedElement& e : ElementRecorder::elements()) {
+            if (e.channel != ElementRecorder::Screen || e.code != GraphicsElementCode::Text) continue;
+            const std::string text(vl::trimmed(e.text.text));
+            char* end = nullptr;
+            std::strtod(text.c_str(), &end);
+            if (end == text.c_str() || *end != '\0') words.insert(text);
+        }
         ElementRecorder::stop();
-        const std::string line(resultQuantity(k)->signs);
-        EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << k << ": " << line;
-        lines.insert(line);
+        EXPECT_EQ(words, (std::set<std::string>{std::string(resultQuantity(k)->axisTitle), "Elevation (m)", "Pile   1",
+                                                "Pile   2"}))
+            << k;
     }
-    EXPECT_EQ(lines.size(), static_cast<std::size_t>(RESULTQUANTITYCOUNT));
-    EXPECT_EQ(std::string(resultQuantity(4)->signs), "Mx: a positive moment stretches the pile's -z face");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "input/inputstate.h"
 #include "model/inputpara.h"
-#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "platform/drawing/fonts.h"
 #include "results/plots/hycurvesplot.h"
@@ -108,10 +107,10 @@ TEST_F(HeadCurves, TitlesTickLabelsAndLegendsOfBothKinds) {
     LOADHYCURVEDIALOG();
     // Pile 1's compression runs to 37 mm and 2000 kN: large ticks every 7.5 mm from 7.5 by
     // "(F8.2)", every 250 kN from 0 by "(F9.1)", each centred in its field; the legend's pile
-    // number by "(I3)". Under the title, the line on the curves' signs.
+    // number by "(I3)".
     EXPECT_EQ(textsDrawn(1),
               (std::vector<std::string>{"  7.50", " 15.00", " 22.50", " 30.00", "Pile Head Settlement (mm)",
-                                        "Pile Axial Load Settlement Curves", std::string(signs::HeadCurves),
+                                        "Pile Axial Load Settlement Curves",
                                         "   0.0", "  250.0", "  500.0", "  750.0", " 1000.0", " 1250.0", " 1500.0",
                                         " 1750.0", " 2000.0",
                                         "Axial Force at Pile Head (kN)", "Pile   1 - Compression",
@@ -119,7 +118,6 @@ TEST_F(HeadCurves, TitlesTickLabelsAndLegendsOfBothKinds) {
     // Twists to 0.002 rad by "(ES9.2)", torques to 300 kN.m (the axis to 330) every 75.
     EXPECT_EQ(textsDrawn(2), (std::vector<std::string>{"5.00E-04", "1.00E-03", "1.50E-03", "2.00E-03",
                                                        "Pile Head Rotation (Rad)", "Pile Torque Rotation Curves",
-                                                       std::string(signs::HeadCurves),
                                                        "   0.0", "  75.0", "  150.0", "  225.0", "  300.0",
                                                        "Torque at Pile Head (kN.m)", "Pile   1 - Torsion"}));
 

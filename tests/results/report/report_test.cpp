@@ -43,21 +43,6 @@ TEST_F(Report, EveryLineIsBlankPaddedTo256CharactersAndEndsInCrLf) {
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
 
-// A text longer than a line goes on in whole lines, nothing cut: broken after its last
-// sentence that fits, and a sentence longer than a line at its last blank that fits.
-TEST_F(Report, AParagraphLongerThanALineBreaksAfterASentenceElseAtABlank) {
-    const std::string first = std::string(150, 'a') + " " + std::string(40, 'b') + ".";
-    const std::string second = std::string(100, 'c') + " " + std::string(60, 'd') + ".";
-    const std::string words = std::string(200, 'e') + " " + std::string(100, 'f');
-    ReportWriter w;
-    w.paragraph(first + " " + second);
-    w.paragraph(words);
-    w.paragraph("short");
-    std::vector<std::string> shown;
-    for (const std::string& line : harness::crlfLines(w.content(), harness::LastLine::Kept)) shown.push_back(visible(line));
-    EXPECT_EQ(shown, (std::vector<std::string>{first, second, std::string(200, 'e'), std::string(100, 'f'), "short"}));
-}
-
 TEST_F(Report, TheFileReplacesAnOldOneAndOpensTheWindowOnIt) {
     { std::ofstream("VellisontOutPut.DAT") << "an older project's report\r\n"; }
     RecordingWindow window;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "model/inputpara.h"
-#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "tests/results/report/reportfixture.h"
 
@@ -43,15 +42,15 @@ TEST_F(ReportSections, SectionStartsFollowTheCountsOfEveryPart) {
     const ComposedReport r = composed();
     // By hand: P = 6 and 4, Q = 13, 1 and 11, 26 nodes per pile.
     const int s2 = 13 + 2, s3 = s2 + 2 + (5 + 6) + (5 + 4), s4 = s3 + 2 + 14 + 2 + 12, s5 = s4 + 4 + 2,
-              s6 = s5 + 10 + 3 * 2 * 26;
+              s6 = s5 + 8 + 3 * 2 * 26;
     EXPECT_EQ(r.lineOf("2.0 Detailed p-y curve parameters"), s2);
     EXPECT_EQ(r.lineOf("3.0 Pile Sections"), s3);
     EXPECT_EQ(r.lineOf("4.0 Pile Group Layout"), s4);
     EXPECT_EQ(r.lineOf("5.0 Pile Group Analysis Results"), s5);
     EXPECT_EQ(r.lineOf("6.0 Pile Group Head Analysis Results"), s6);
     // The report ends on the last row of the head forces, without a blank line.
-    EXPECT_EQ(r.lines.size(), static_cast<std::size_t>(s6 + 6 + 2 * 2));
-    EXPECT_EQ(r.line(s6 + 6 + 2 * 2).substr(0, 4), "2  \t");
+    EXPECT_EQ(r.lines.size(), static_cast<std::size_t>(s6 + 4 + 2 * 2));
+    EXPECT_EQ(r.line(s6 + 4 + 2 * 2).substr(0, 4), "2  \t");
 }
 
 TEST_F(ReportSections, ACircularSectionIsListedWithItsValuesAndRanges) {
@@ -183,36 +182,32 @@ TEST_F(ReportSections, ResultTablesRunOverEveryNodeOfEveryPile) {
     const ComposedReport r = composed();
     const int s5 = 17 + 4 + 1, rows = 51;
     ASSERT_EQ(r.line(s5), "5.0 Pile Group Analysis Results");
-    // Above the tables, how their signs read: internal forces along the piles, in whole lines.
-    EXPECT_EQ(r.line(s5 + 2) + " " + r.line(s5 + 3), signs::AlongPile);
-    EXPECT_EQ(r.line(s5 + 4), "Pile \tNode \tDepth (m) \tUx (m)    \tUz (m)    \tMx (kN.m) \tMz (kN.m)");
+    EXPECT_EQ(r.line(s5 + 2), "Pile \tNode \tDepth (m) \tUx (m)    \tUz (m)    \tMx (kN.m) \tMz (kN.m)");
     for (int j = 1; j <= rows; ++j) {
         const double depth = 0.5 * (j - 1);
         char expected[16];
         std::snprintf(expected, sizeof expected, "%-10.4f", depth);
-        EXPECT_EQ(r.lines[static_cast<std::size_t>(s5 + 4 + j - 1)].substr(12, 10), expected) << j;
+        EXPECT_EQ(r.lines[static_cast<std::size_t>(s5 + 2 + j - 1)].substr(12, 10), expected) << j;
     }
-    EXPECT_EQ(r.line(s5 + 5 + 1), "1    \t2    \t0.5000    \t1.230E-02 \t-5.000E-01\t1.500E+02 \t0.000E+00");
-    EXPECT_EQ(r.line(s5 + 5 + rows), "");
-    const int b5 = s5 + 6 + rows;
+    EXPECT_EQ(r.line(s5 + 3 + 1), "1    \t2    \t0.5000    \t1.230E-02 \t-5.000E-01\t1.500E+02 \t0.000E+00");
+    EXPECT_EQ(r.line(s5 + 3 + rows), "");
+    const int b5 = s5 + 4 + rows;
     EXPECT_EQ(r.line(b5), "Pile \tNode \tDepth (m) \tQx (kN)   \tQz (kN)   \tSRx (kN/m)\tSRz (kN/m)");
     EXPECT_EQ(r.line(b5 + rows), "1    \t51   \t25.0000   \t1.200E+01 \t0.000E+00 \t0.000E+00 \t-7.250E+00");
-    const int c5 = s5 + 8 + 2 * rows;
+    const int c5 = s5 + 6 + 2 * rows;
     EXPECT_EQ(r.line(c5), "Pile \tNode \tDepth (m) \tFy (kN)");
     EXPECT_EQ(r.line(c5 + 1), "1    \t1    \t0.0000    \t-6.000E+02");
     EXPECT_EQ(r.line(c5 + 1 + rows), "");
-    const int s6 = s5 + 10 + 3 * rows;
+    const int s6 = s5 + 8 + 3 * rows;
     EXPECT_EQ(r.line(s6), "6.0 Pile Group Head Analysis Results");
-    // The heads' values: the cap's actions on them.
-    EXPECT_EQ(r.line(s6 + 2) + " " + r.line(s6 + 3), signs::PileTop);
-    EXPECT_EQ(r.line(s6 + 4), "No \tUx (m)    \tUy (m)    \tUz (m)    \tRot-x(rad)\tRot-y(rad)\tRot-z(rad)");
+    EXPECT_EQ(r.line(s6 + 2), "No \tUx (m)    \tUy (m)    \tUz (m)    \tRot-x(rad)\tRot-y(rad)\tRot-z(rad)");
     // The head displacements in the order 3, 1, 2, 6, 4, 5, the forces 1, 3, 2, 4, 6, 5.
-    EXPECT_EQ(r.line(s6 + 5), "1  \t3.000E+00 \t1.000E+00 \t2.000E+00 \t6.000E+00 \t4.000E+00 \t5.000E+00");
-    EXPECT_EQ(r.line(s6 + 6), "");
-    EXPECT_EQ(r.lines[s6 + 7 - 1].substr(0, 69),
+    EXPECT_EQ(r.line(s6 + 3), "1  \t3.000E+00 \t1.000E+00 \t2.000E+00 \t6.000E+00 \t4.000E+00 \t5.000E+00");
+    EXPECT_EQ(r.line(s6 + 4), "");
+    EXPECT_EQ(r.lines[s6 + 5 - 1].substr(0, 69),
               "No \tFy (kN)___\tFx (kN)___\tFz (kN)___\tMy (kN.m) \tMx (kN.m) \tMz (kN.m) ");
-    EXPECT_EQ(r.line(s6 + 8), "1  \t1.000E+01 \t3.000E+01 \t2.000E+01 \t4.000E+01 \t6.000E+01 \t5.000E+01");
-    EXPECT_EQ(r.lines.size(), static_cast<std::size_t>(s6 + 8));
+    EXPECT_EQ(r.line(s6 + 6), "1  \t1.000E+01 \t3.000E+01 \t2.000E+01 \t4.000E+01 \t6.000E+01 \t5.000E+01");
+    EXPECT_EQ(r.lines.size(), static_cast<std::size_t>(s6 + 6));
     // Only the headings and header rows are styled.
     int styled = 0;
     for (const ReportRange& range : r.ranges) styled += range.line >= s5;
@@ -221,27 +216,25 @@ TEST_F(ReportSections, ResultTablesRunOverEveryNodeOfEveryPile) {
     RecordingWindow window;
     showReport(window);
     const std::vector<ReportTable> tables = {
-        {s5 + 4, s5 + 4 + rows}, {b5, b5 + rows}, {c5, c5 + rows}, {s6 + 4, s6 + 5}, {s6 + 7, s6 + 8}};
+        {s5 + 2, s5 + 2 + rows}, {b5, b5 + rows}, {c5, c5 + rows}, {s6 + 2, s6 + 3}, {s6 + 5, s6 + 6}};
     ASSERT_GE(window.tablesGiven.size(), tables.size());
     EXPECT_EQ(std::vector<ReportTable>(window.tablesGiven.end() - 5, window.tablesGiven.end()), tables);
 }
 
 TEST_F(ReportSections, WithoutPilesTheResultSectionsKeepTheirHeadersAndStyles) {
     const ComposedReport r = composed();
-    const int s5 = 17 + 4, s6 = s5 + 10;
+    const int s5 = 17 + 4, s6 = s5 + 8;
     EXPECT_EQ(r.line(s5), "5.0 Pile Group Analysis Results");
     EXPECT_EQ(r.line(s6), "6.0 Pile Group Head Analysis Results");
-    EXPECT_EQ(r.lines.size(), static_cast<std::size_t>(s6 + 6));
+    EXPECT_EQ(r.lines.size(), static_cast<std::size_t>(s6 + 4));
     const auto label = [](int L, int n) { return ReportRange{L, RangeShape::Label, 0, n, RangeFormat::Underlined}; };
     const auto heading = [](int L, int n) { return ReportRange{L, RangeShape::Heading, 0, n, RangeFormat::Bold}; };
     // Each underline covers its header row's stated width, the blanks after the last title too:
     // 66, 66 and 33 characters in 5.0, 71 (the row's 69 and two blanks) in 6.0.
-    const std::vector<ReportRange> expected = {heading(s5, 31), label(s5 + 4, 66), label(s5 + 6, 66), label(s5 + 8, 33),
-                                               heading(s6, 36), label(s6 + 4, 71), label(s6 + 6, 71)};
+    const std::vector<ReportRange> expected = {heading(s5, 31), label(s5 + 2, 66), label(s5 + 4, 66), label(s5 + 6, 33),
+                                               heading(s6, 36), label(s6 + 2, 71), label(s6 + 4, 71)};
     EXPECT_EQ(std::vector<ReportRange>(r.ranges.end() - 7, r.ranges.end()), expected);
-    for (int L : {s5 + 1, s5 + 5, s5 + 7, s5 + 9, s6 + 1, s6 + 5}) EXPECT_EQ(r.line(L), "") << L;
-    EXPECT_EQ(r.line(s5 + 2) + " " + r.line(s5 + 3), signs::AlongPile);
-    EXPECT_EQ(r.line(s6 + 2) + " " + r.line(s6 + 3), signs::PileTop);
+    for (int L : {s5 + 1, s5 + 3, s5 + 5, s5 + 7, s6 + 1, s6 + 3}) EXPECT_EQ(r.line(L), "") << L;
 }
 
 }  // namespace

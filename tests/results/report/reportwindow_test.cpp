@@ -166,14 +166,12 @@ TEST_F(ReportWindowTest, EveryRecordedRangeIsFormattedOverItsWholeStretch) {
             }
         }
     }
-    // The head tables of section 6.0 close the report: their header rows are underlined, not
-    // the two lines above them that say how their signs read.
+    // The head tables of section 6.0 close the report: their header rows are underlined, the
+    // first right after the heading's blank line.
     const int heads = c.lineOf("6.0 Pile Group Head Analysis Results");
     ASSERT_GT(heads, 0);
-    EXPECT_EQ(r.edit->formatAt(at(r, heads + 2, 0)).underline, 0);
+    EXPECT_EQ(r.edit->formatAt(at(r, heads + 2, 0)).underline, 1);
     EXPECT_EQ(r.edit->formatAt(at(r, heads + 3, 0)).underline, 0);
-    EXPECT_EQ(r.edit->formatAt(at(r, heads + 4, 0)).underline, 1);
-    EXPECT_EQ(r.edit->formatAt(at(r, heads + 5, 0)).underline, 0);
 }
 
 TEST_F(ReportWindowTest, SavedAsRichTextTheReportKeepsItsStyles) {
@@ -236,7 +234,7 @@ TEST_F(ReportWindowTest, ALongReportShowsItsFirstPageAtOnceAndTheRestWhileKeysAr
     EXPECT_EQ(r->edit->text(at(*r, all - 1, 0), at(*r, all - 1, 3)), c.line(all - 1).substr(0, 3));
     const int heads = c.lineOf("6.0 Pile Group Head Analysis Results");
     EXPECT_EQ(r->edit->formatAt(at(*r, heads, 0)).bold, 1);
-    EXPECT_EQ(r->edit->formatAt(at(*r, heads + 4, 0)).underline, 1);
+    EXPECT_EQ(r->edit->formatAt(at(*r, heads + 2, 0)).underline, 1);
     WindowCloseChild(n);
     plat::processPendingEvents();
 

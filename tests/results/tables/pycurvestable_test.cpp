@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "input/inputstate.h"
 #include "input/load/pycurveoutput.h"
 #include "model/inputpara.h"
-#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "platform/drawing/fonts.h"
 #include "results/tables/showpycurveresultstable.h"
@@ -156,9 +156,8 @@ TEST_F(PyCurvesTable, ColumnsAreEightyFiveUnitsWideUnderTheCurvesIcon) {
     for (int c = 0; c < 4; ++c) EXPECT_NEAR(g.columns[c].width, pixels, 1) << c + 1;
 }
 
-// The picture says under its title how the curves' signs read; the table says it under its grid
-// (the template's line, held by the sign lines' test).
-TEST_F(PyCurvesTable, ThePictureSaysHowTheCurvesSignsRead) {
+// Right under its title the picture's vertical axis begins: its tick labels follow the title.
+TEST_F(PyCurvesTable, ThePicturesTitleIsFollowedByItsTickLabels) {
     tickOnly({3});
     ElementRecorder::start();
     SHOWPYCURVERESULTSTABLE();
@@ -170,7 +169,9 @@ TEST_F(PyCurvesTable, ThePictureSaysHowTheCurvesSignsRead) {
     const auto title = std::find(texts.begin(), texts.end(), "P-Y curve plots for the selected nodes");
     ASSERT_NE(title, texts.end());
     ASSERT_NE(title + 1, texts.end());
-    EXPECT_EQ(title[1], signs::PyCurves);
+    char* end = nullptr;
+    std::strtod(title[1].c_str(), &end);
+    EXPECT_TRUE(end != title[1].c_str() && *end == '\0') << title[1];
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-// The signs the windows, the report and the CSV file state (model/signconventions.h), held to
-// the engine: one vertical pile under the cap's origin in one thick elastic layer, loaded one
-// way at a time. By statics the cap's actions on the head are the loads turned into the pile's
-// axes (x = X, y = -Y, z = -Z); along the pile the beam on an elastic foundation gives the
-// free-head closed forms (β = (k/4EI)^¼, z the depth): deflection 2Hβ/k·e^(-βz)·cos βz, moment
-// (H/β)·e^(-βz)·sin βz as EI times the curvature, shear H·e^(-βz)·(cos βz - sin βz) and soil
-// reaction -k times the deflection.
+// The signs of the results as the manual explains them, held to the engine: one vertical pile
+// under the cap's origin in one thick elastic layer, loaded one way at a time. By statics the
+// cap's actions on the head are the loads turned into the pile's axes (x = X, y = -Y, z = -Z);
+// along the pile the beam on an elastic foundation gives the free-head closed forms
+// (β = (k/4EI)^¼, z the depth): deflection 2Hβ/k·e^(-βz)·cos βz, moment (H/β)·e^(-βz)·sin βz
+// as EI times the curvature, shear H·e^(-βz)·(cos βz - sin βz) and soil reaction -k times the
+// deflection.
 #include <gtest/gtest.h>
 
 #include <cmath>

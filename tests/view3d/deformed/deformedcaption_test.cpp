@@ -1,12 +1,10 @@
 // The caption of the deformed view and the sign tags, as the user reads them.
 #include <limits>
 #include <string>
-#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "model/inputpara.h"
-#include "model/signconventions.h"
 #include "model/vellisontunit.h"
 #include "model/view3dstate.h"
 #include "tests/view3d/deformed/deformedfixture.h"
@@ -20,14 +18,13 @@ std::string caption() { return VIEW3DSTATE.VIEW3DCAPTION.trimmed(); }
 
 }  // namespace
 
-TEST_F(Deformed, ShearCaptionNamesBothExtremesOnEightLines) {
+TEST_F(Deformed, ShearCaptionNamesBothExtremesOnSevenLines) {
     PILELG(4) = 20;
     SFUW(2, 1) = 12.5;
     SFUW(4, 11) = -3.25;
     build(6);
     EXPECT_EQ(caption(),
-              "Shear Force Qx: \r\nQx: force on the pile below, along its local +x\r\n\r\n"
-              "Max = 12.500 kN\r\n[Pile 2 at Node 1 - 0.0 m below Pile Top]    \r\n\r\n"
+              "Shear Force Qx: \r\n\r\nMax = 12.500 kN\r\n[Pile 2 at Node 1 - 0.0 m below Pile Top]    \r\n\r\n"
               "Min = -3.250 kN\r\n[Pile 4 at Node 11 - 4.0 m below Pile Top]");
     EXPECT_EQ(VIEW3DSTATE.CAPTIONTEXT(1).trimmed(), "       12.500");
     EXPECT_EQ(VIEW3DSTATE.CAPTIONTEXT(7).trimmed(), "  4");
@@ -39,8 +36,7 @@ TEST_F(Deformed, ResultantDeflectionAndDeformedShapeShareTheMaximumOnlyCaption) 
     DISPUW(3, 51) = -0.04;
     DISPUW(1, 1) = -0.045;
     PILE3DSELECT(3) = 0;
-    const std::string expected = "Displacement Uxz: \r\nUxz: the resultant of Ux and Uz, never negative\r\n\r\n"
-                                 "Max = 0.05000 m\r\n[Pile 3 at Node 51 - 25.0 m below Pile Top]";
+    const std::string expected = "Displacement Uxz: \r\n\r\nMax = 0.05000 m\r\n[Pile 3 at Node 51 - 25.0 m below Pile Top]";
     build(1);
     EXPECT_EQ(caption(), expected);
     build(10);
@@ -54,8 +50,7 @@ TEST_F(Deformed, AxialCaptionSaysCompressionAndTension) {
     PAFORCE(4, 51) = -200;
     build(11);
     EXPECT_EQ(caption(),
-              "Axial Force Fy: \r\nFy: axial force, positive in compression\r\n\r\n"
-              "Max (Compression) = 800.000 kN\r\n[Pile 1 at Node 1 - 0.0 m below Pile Top]    "
+              "Axial Force Fy: \r\n\r\nMax (Compression) = 800.000 kN\r\n[Pile 1 at Node 1 - 0.0 m below Pile Top]    "
               "\r\n\r\nMin (Tension) = -200.000 kN\r\n[Pile 4 at Node 51 - 25.0 m below Pile Top]");
 }
 
@@ -63,26 +58,19 @@ TEST_F(Deformed, NumberTooWideForItsFieldShowsAsterisks) {
     BMUV(2, 2) = 2e9;
     build(4);
     EXPECT_EQ(caption(),
-              "Bending Moment Mx: \r\nMx: a positive moment stretches the pile's -z face\r\n\r\n"
-              "Max = ********** kN.m\r\n[Pile 2 at Node 2 - 0.5 m below Pile Top]    \r\n\r\n"
+              "Bending Moment Mx: \r\n\r\nMax = ********** kN.m\r\n[Pile 2 at Node 2 - 0.5 m below Pile Top]    \r\n\r\n"
               "Min = 0.000 kN.m\r\n[Pile 1 at Node 1 - 0.0 m below Pile Top]");
 }
 
-// Under its title each quantity says how its sign reads, in the results plot's words.
-TEST_F(Deformed, TitlesAndSignLinesFollowTheQuantity) {
-    using namespace signs::along;
-    const struct {
-        const char* title;
-        std::string_view signs;
-    } lines[] = {{"Displacement Uxz: ", Uxz}, {"Displacement Ux: ", Ux},      {"Displacement Uz: ", Uz},
-                 {"Bending Moment Mx: ", Mx}, {"Bending Moment Mz: ", Mz},    {"Shear Force Qx: ", Qx},
-                 {"Shear Force Qz: ", Qz},    {"Soil Reaction SRx: ", SRx},   {"Soil Reaction SRz: ", SRz},
-                 {"Displacement Uxz: ", Uxz}, {"Axial Force Fy: ", Fy}};
+TEST_F(Deformed, TitlesFollowTheQuantity) {
+    const char* titles[] = {"Displacement Uxz: ", "Displacement Ux: ", "Displacement Uz: ", "Bending Moment Mx: ",
+                            "Bending Moment Mz: ", "Shear Force Qx: ", "Shear Force Qz: ", "Soil Reaction SRx: ",
+                            "Soil Reaction SRz: ", "Displacement Uxz: ", "Axial Force Fy: "};
     for (int q = 1; q <= 11; ++q) {
         build(q);
-        const std::string head =
-            std::string(lines[q - 1].title) + "\r\n" + std::string(lines[q - 1].signs) + "\r\n\r\n";
-        EXPECT_EQ(caption().substr(0, head.size()), head) << q;
+        // The title, then a blank line before the extremes.
+        EXPECT_EQ(caption().substr(0, std::string(titles[q - 1]).size() + 4), std::string(titles[q - 1]) + "\r\n\r\n")
+            << q;
     }
     // A value that names no result leaves the caption of the last build, and draws neither a
     // diagram nor the markers: as many vertices as the deformed shape, which has neither.
@@ -109,7 +97,7 @@ TEST_F(Deformed, SignTagsMarkNegativeAndNaNNodes) {
     // The NaN node's pile vertex stays on the pile.
     EXPECT_EQ(vertexAt(w.DISPLAYARROWFROM(1, 2)).z, static_cast<float>(w.NODE3DZ(1, 2)));
     EXPECT_EQ(vertexAt(w.DISPLAYARROWFROM(1, 2)).y, static_cast<float>(w.NODE3DY(1, 2)));
-    EXPECT_NE(caption().find("\r\n\r\nMax = 2.000 "), std::string::npos);
+    EXPECT_EQ(caption().substr(0, 35), "Bending Moment Mx: \r\n\r\nMax = 2.000 ");
     // The resultant keeps every tag at 1.
     DISPUV(1, 1) = -0.01;
     EXPECT_EQ(build(1).POSTAG(1, 1), 1);

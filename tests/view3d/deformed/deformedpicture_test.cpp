@@ -112,8 +112,7 @@ TEST_F(Deformed, AnalysedGroupShowsItsDeflectionAndMoments) {
     show(3);
     keepPicture(picture(), "analysed_deformed");
     const std::string uxz = VIEW3DSTATE.VIEW3DCAPTION.trimmed();
-    EXPECT_EQ(uxz.rfind("Displacement Uxz: \r\nUxz: the resultant of Ux and Uz, never negative\r\n\r\nMax = ", 0), 0u)
-        << uxz;
+    EXPECT_EQ(uxz.rfind("Displacement Uxz: \r\n\r\nMax = ", 0), 0u) << uxz;
     EXPECT_NE(uxz.find(" m\r\n[Pile "), std::string::npos) << uxz;
     EXPECT_GT(inkOf(picture(), PILECOLOR3D).pixels, 100);
 

@@ -121,11 +121,10 @@ void gridFileWrite(std::string_view fileName, std::string_view content, std::str
     YYErrorReport(s.whileWriting ? ToolkitError::FileReadWriteFailed : ToolkitError::FileOpenFailed, routine);
 }
 
-std::optional<std::string> gridSaveText(int field, std::string_view fileName, std::optional<int> firstColumn,
-                                        std::optional<int> lastColumn, std::optional<int> firstRow,
-                                        std::optional<int> lastRow, std::optional<int> options) {
+void WGridSave(int field, std::string_view fileName, std::optional<int> firstColumn, std::optional<int> lastColumn,
+               std::optional<int> firstRow, std::optional<int> lastRow, std::optional<int> options) {
     const GridFileBlock b = gridFileBlock(field, firstColumn, lastColumn, firstRow, lastRow, "WGridSave");
-    if (!b.grid) return std::nullopt;
+    if (!b.grid) return;
     const GridRecord* g = b.grid;
     const int c0 = b.firstColumn, c1 = b.lastColumn, r0 = b.firstRow, r1 = b.lastRow;
     const bool tsv = gridFileIsTsv(fileName);
@@ -158,12 +157,5 @@ std::optional<std::string> gridSaveText(int field, std::string_view fileName, st
             out.write(c == c1);
         }
     }
-    return file;
-}
-
-void WGridSave(int field, std::string_view fileName, std::optional<int> firstColumn, std::optional<int> lastColumn,
-               std::optional<int> firstRow, std::optional<int> lastRow, std::optional<int> options) {
-    const std::optional<std::string> file =
-        gridSaveText(field, fileName, firstColumn, lastColumn, firstRow, lastRow, options);
-    if (file) gridFileWrite(fileName, *file, "WGridSave");
+    gridFileWrite(fileName, file, "WGridSave");
 }

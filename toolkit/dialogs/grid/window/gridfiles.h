@@ -32,12 +32,6 @@ struct GridFileBlock {
 };
 GridFileBlock gridFileBlock(int field, std::optional<int> firstColumn, std::optional<int> lastColumn,
                             std::optional<int> firstRow, std::optional<int> lastRow, std::string_view routine);
-// The text WGridSave writes (same arguments; the name only tells a TSV file), for a caller that
-// writes it with lines of its own before it; nothing when the field is no grid (reported under
-// "WGridSave").
-std::optional<std::string> gridSaveText(int field, std::string_view fileName, std::optional<int> firstColumn,
-                                        std::optional<int> lastColumn, std::optional<int> firstRow,
-                                        std::optional<int> lastRow, std::optional<int> options);
 // Replaces the file by the text whole, or leaves it as it was: a save that fails half-way must
 // not leave the engineer a table cut short under the old name. Reports 1 when the file cannot
 // be made, 2 when writing it fails (the system's error number the secondary value), under
