@@ -201,7 +201,7 @@ void YYGridEditorCommit(GridRecord& g) {
             break;
         case GridCellInteger: case GridCellReal: case GridCellDouble: {
             if (!e->modified) break;
-            const std::string text = e->text.substr(0, 50);
+            const std::string text = e->text.substr(0, GridNumberTextLength);
             // A text that is no number the cell can hold never becomes one (1e999 is not 0): the
             // cell keeps its value.
             double checked = 0;
