@@ -7,6 +7,7 @@
 #include "input/soil/advantablayout.h"
 #include "input/soil/soillayerids.h"
 #include "input/soil/soilmodeltable.h"
+#include "model/copysoillayer.h"
 #include "model/inputpara.h"
 #include "toolkit/base/colour.h"
 #include "toolkit/base/numberformat.h"
@@ -40,23 +41,6 @@ void giveDefaults(int n, const LayerDefaults& d, int colour) {
     MATERIAL(n) = "";
 }
 
-// The p-multiplier belongs to the layer, not to its position: whoever reads the multipliers (the
-// Loads dialog's table, the text companion file, the single-pile run) takes the entry at the
-// layer's index, so it has to move with the layer.
-void copyLayer(int from, int to) {
-    LAYERNAME(to) = LAYERNAME(from);
-    LAYERTHK(to) = LAYERTHK(from);
-    LAYERTYPE(to) = LAYERTYPE(from);
-    WATERTABLE(to) = WATERTABLE(from);
-    for (int r = 1; r <= PYPARAROWS; ++r) PYPARA(r, to) = PYPARA(r, from);
-    LAYERCOLOR(to) = LAYERCOLOR(from);
-    DEFAULTSTRENGTH(to) = DEFAULTSTRENGTH(from);
-    DEFAULTSTIFFNESS(to) = DEFAULTSTIFFNESS(from);
-    DEFAULTPYPARA(to) = DEFAULTPYPARA(from);
-    MATERIAL(to) = MATERIAL(from);
-    PMARRAY(to) = PMARRAY(from);
-}
-
 void rebuildList(int selected) {
     if (LAYERNO < 1) return;
     selected = std::clamp(selected, 1, LAYERNO);
@@ -84,14 +68,14 @@ void NEWSOILLAYER() {
 void INSERTLAYERLIST(const int& position) {
     if (LAYERNO >= MAXLAYERS || !isLayerInUse(position)) return;
     ++LAYERNO;
-    for (int i = LAYERNO; i > position; --i) copyLayer(i - 1, i);
+    for (int i = LAYERNO; i > position; --i) copySoilLayer(i - 1, i);
     giveDefaults(position, Inserted, ICOLOUR(1));
     PMARRAY(position) = 1.0;
 }
 
 void DELETELAYERLIST(const int& position) {
     if (LAYERNO <= 1 || !isLayerInUse(position)) return;
-    for (int i = position; i < LAYERNO; ++i) copyLayer(i + 1, i);
+    for (int i = position; i < LAYERNO; ++i) copySoilLayer(i + 1, i);
     PMARRAY(LAYERNO) = 1.0;
     --LAYERNO;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/analysisoptionranges.h"
+#include "model/copysoillayer.h"
 #include "model/inputpara.h"
 #include "model/keeppyoutputnodesonthepile.h"
 #include "model/resetdistributedloads.h"
@@ -21,19 +22,6 @@ void copyLoads(int from, int to) {
     DISTRIHORLOADARRAY(to) = DISTRIHORLOADARRAY(from);
     DISTRIBMARRAY(to) = DISTRIBMARRAY(from);
     DISTRIDISPARRAY(to) = DISTRIDISPARRAY(from);
-}
-
-void copyLayer(int from, int to) {
-    LAYERNAME(to) = LAYERNAME(from);
-    LAYERTHK(to) = LAYERTHK(from);
-    LAYERTYPE(to) = LAYERTYPE(from);
-    WATERTABLE(to) = WATERTABLE(from);
-    for (int r = 1; r <= PYPARAROWS; ++r) PYPARA(r, to) = PYPARA(r, from);
-    LAYERCOLOR(to) = LAYERCOLOR(from);
-    DEFAULTSTRENGTH(to) = DEFAULTSTRENGTH(from);
-    DEFAULTSTIFFNESS(to) = DEFAULTSTIFFNESS(from);
-    DEFAULTPYPARA(to) = DEFAULTPYPARA(from);
-    PMARRAY(to) = PMARRAY(from);
 }
 
 }  // namespace
@@ -162,13 +150,13 @@ void StorableInput::insertLayer() {
     if (LAYERNO < 1 || LAYERNO >= MAXLAYERS) return;
     const int at = index(LAYERNO);
     ++LAYERNO;
-    for (int l = LAYERNO; l > at; --l) copyLayer(l - 1, l);
+    for (int l = LAYERNO; l > at; --l) copySoilLayer(l - 1, l);
     PMARRAY(at) = 1.0;
 }
 
 void StorableInput::deleteLayer() {
     if (LAYERNO < 2) return;
-    for (int l = index(LAYERNO); l < LAYERNO; ++l) copyLayer(l + 1, l);
+    for (int l = index(LAYERNO); l < LAYERNO; ++l) copySoilLayer(l + 1, l);
     PMARRAY(LAYERNO) = 1.0;
     --LAYERNO;
 }
