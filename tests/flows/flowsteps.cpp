@@ -40,6 +40,22 @@ void newProjectAndRun(Program& p) {
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);
 }
 
+void openDistributedLoadTable(Program& p) {
+    p.menu({"Define", "Cyclic Loading Option"});
+    p.clickItem(loads::LoadsDialog, loads::LoadsTab, "Distributed Loads");
+    p.click(loads::DistributedPage, loads::ManualDistributedRadio);
+    p.click(loads::DistributedPage, loads::DefineDistributed);
+    ASSERT_TRUE(p.dialogShown(loads::DistributedTable));
+}
+
+bool offered(Program& p, int dialog, int field) {
+    return p.read([&] {
+        Dialog* d = findDialogById(dialog);
+        const Field* f = d ? d->field(field) : nullptr;
+        return f && f->enabled && !f->readOnly;
+    });
+}
+
 void confirmPageSetUp(Program& p) {
     for (int id : kPageSetups)
         if (p.dialogShown(id)) return p.click(id, kOk);

@@ -26,6 +26,10 @@ void newProject(Program& p);
 void newProjectAndRun(Program& p);
 // Confirms the page set-up that a print shows first.
 void confirmPageSetUp(Program& p);
+// Define > Cyclic Loading Option, its "Distributed Loads" page, the manual table chosen and opened.
+void openDistributedLoadTable(Program& p);
+// Whether the engineer can press the button: neither disabled nor greyed read-only.
+bool offered(Program& p, int dialog, int field);
 
 // Project files of the new-project model, each changed as given, written into the flow's folder
 // before the program starts (the arguments are made inside the test, in its folder). Returns

@@ -116,10 +116,7 @@ FLOW(KeptItems, WhatTheProjectFileCannotHoldIsAskedForAndComesBack) {
     p.click(LoadCaseTable, OkTable);
     ASSERT_EQ(p.read([] { return LOADCASENAME(1).trimmed(); }), "Wind X");
 
-    p.menu({"Define", "Cyclic Loading Option"});
-    p.clickItem(LoadsDialog, LoadsTab, "Distributed Loads");
-    p.click(DistributedPage, ManualDistributedRadio);
-    p.click(DistributedPage, DefineDistributed);
+    flows::openDistributedLoadTable(p);
     p.click(DistributedTable, AddLoad);
     p.typeCell(DistributedTable, DistributedGrid, 2, kShearColumn, "10");
     p.click(DistributedTable, ApplyLoads);
@@ -210,10 +207,7 @@ FLOW(KeptItems, TwoRowsOnOneNodeAndALongTitleComeBack) {
     p.type(TitleDialog, TitleField, kTitle);
     p.click(TitleDialog, TitleOkButton);
 
-    p.menu({"Define", "Cyclic Loading Option"});
-    p.clickItem(LoadsDialog, LoadsTab, "Distributed Loads");
-    p.click(DistributedPage, ManualDistributedRadio);
-    p.click(DistributedPage, DefineDistributed);
+    flows::openDistributedLoadTable(p);
     // A shear at node 1, applied; a second row (Add puts it at node 2 with node 1's loads) moved
     // to node 1 too.
     p.typeCell(DistributedTable, DistributedGrid, 1, kShearColumn, "10");

@@ -14,15 +14,6 @@
 
 namespace {
 
-// Whether the engineer can press the button: neither disabled nor greyed read-only.
-bool offered(flows::Program& p, int dialog, int field) {
-    return p.read([&] {
-        Dialog* d = findDialogById(dialog);
-        const Field* f = d ? d->field(field) : nullptr;
-        return f && f->enabled && !f->readOnly;
-    });
-}
-
 using namespace loads;
 
 // The input tree's item that starts with `label`, or "" when none does.
@@ -99,37 +90,29 @@ FLOW_ARGS(LoadInput, AProjectOfNoPileShowsNoGroupFactorsOfTheProjectBefore,
 // node. Opened again holding 50 rows, the table greys Add; a Delete offers it again.
 FLOW(LoadInput, TheDistributedLoadTableTakesRowsUpToTheLastNode) {
     flows::newProject(p);
-    p.menu({"Define", "Cyclic Loading Option"});
-    p.clickItem(LoadsDialog, LoadsTab, "Distributed Loads");
-    p.click(DistributedPage, ManualDistributedRadio);
-    p.click(DistributedPage, DefineDistributed);
-    ASSERT_TRUE(p.dialogShown(DistributedTable));
+    flows::openDistributedLoadTable(p);
     for (int n = 2; n <= 50; ++n) p.click(DistributedTable, AddLoad);
     ASSERT_EQ(p.read([] { return DISTRILOADNUM; }), 50);
-    EXPECT_TRUE(offered(p, DistributedTable, AddLoad)) << "node 51 has no row yet";
+    EXPECT_TRUE(flows::offered(p, DistributedTable, AddLoad)) << "node 51 has no row yet";
     p.closeDialog(DistributedTable);
     p.click(DistributedPage, DefineDistributed);
     ASSERT_TRUE(p.dialogShown(DistributedTable));
-    EXPECT_FALSE(offered(p, DistributedTable, AddLoad)) << "a table of 50 rows opens with Add greyed";
+    EXPECT_FALSE(flows::offered(p, DistributedTable, AddLoad)) << "a table of 50 rows opens with Add greyed";
     p.clickCell(DistributedTable, DistributedGrid, 1, 3);
     p.click(DistributedTable, DeleteLoad);
     ASSERT_EQ(p.read([] { return DISTRILOADNUM; }), 49);
-    ASSERT_TRUE(offered(p, DistributedTable, AddLoad));
+    ASSERT_TRUE(flows::offered(p, DistributedTable, AddLoad));
     p.click(DistributedTable, AddLoad);
     EXPECT_EQ(p.read([] { return DISTRILOADNUM; }), 50);
     EXPECT_EQ(p.read([] { return DISTRILOADNODEARRAY(50); }), 51);
-    EXPECT_FALSE(offered(p, DistributedTable, AddLoad)) << "the last node has its row";
+    EXPECT_FALSE(flows::offered(p, DistributedTable, AddLoad)) << "the last node has its row";
 }
 
 // A value typed into the last row and Add pressed at once, with no Return to store it: the new
 // row repeats what the last row shows, and the model holds it at both nodes.
 FLOW(LoadInput, AddRepeatsTheValuesJustTypedIntoTheLastRow) {
     flows::newProject(p);
-    p.menu({"Define", "Cyclic Loading Option"});
-    p.clickItem(LoadsDialog, LoadsTab, "Distributed Loads");
-    p.click(DistributedPage, ManualDistributedRadio);
-    p.click(DistributedPage, DefineDistributed);
-    ASSERT_TRUE(p.dialogShown(DistributedTable));
+    flows::openDistributedLoadTable(p);
     struct Typed {
         int column;
         const char* text;

@@ -25,45 +25,36 @@ constexpr int kTable = 166, kTableGrid = 1484, kTableAdd = 1488, kTableSave = 14
 constexpr int kSectionColumn = 7;
 constexpr int kWizard = 186, kFirstCount = 1533, kSecondCount = 1534;
 
-// Whether the engineer can press the button: neither disabled nor greyed read-only.
-bool offered(flows::Program& p, int dialog, int field) {
-    return p.read([&] {
-        Dialog* d = findDialogById(dialog);
-        const Field* f = d ? d->field(field) : nullptr;
-        return f && f->enabled && !f->readOnly;
-    });
-}
-
 }  // namespace
 
 FLOW(PilesAndSections, DeleteIsOfferedOnlyWhereThereIsSomethingToDelete) {
     flows::newProject(p);
     p.clickItem(kInputTabs, kTabs, "Section");
-    EXPECT_FALSE(offered(p, kSectionPage, kSectionDelete)) << "the new project's one section";
-    EXPECT_TRUE(offered(p, kSectionPage, kSectionAdd));
+    EXPECT_FALSE(flows::offered(p, kSectionPage, kSectionDelete)) << "the new project's one section";
+    EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionAdd));
     p.click(kSectionPage, kSectionAdd);
-    EXPECT_TRUE(offered(p, kSectionPage, kSectionDelete));
+    EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionDelete));
     p.click(kSectionPage, kSectionDelete);
     ASSERT_EQ(p.read([] { return PILESECNUM; }), 1);
-    EXPECT_FALSE(offered(p, kSectionPage, kSectionDelete));
+    EXPECT_FALSE(flows::offered(p, kSectionPage, kSectionDelete));
 
     // Locked by a run, then unlocked: the buttons follow the counts again.
     p.menu({"Analyze", "Run Analysis"});
     ASSERT_TRUE(p.dialogShown(IDD_ANALYZE));
     p.click(IDD_ANALYZE, IDC_ANALYZEOK);
-    EXPECT_FALSE(offered(p, kSectionPage, kSectionAdd));
+    EXPECT_FALSE(flows::offered(p, kSectionPage, kSectionAdd));
     p.answers().answerMessageBox(plat::ButtonOk);
     p.toolbar("Unlock");
-    EXPECT_FALSE(offered(p, kSectionPage, kSectionDelete)) << "one section, unlocked";
-    EXPECT_TRUE(offered(p, kSectionPage, kSectionAdd));
+    EXPECT_FALSE(flows::offered(p, kSectionPage, kSectionDelete)) << "one section, unlocked";
+    EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionAdd));
     p.clickItem(kInputTabs, kTabs, "Pile");
-    EXPECT_TRUE(offered(p, kPilePage, kPileDelete)) << "four piles";
-    EXPECT_TRUE(offered(p, kPilePage, kPileAdd));
+    EXPECT_TRUE(flows::offered(p, kPilePage, kPileDelete)) << "four piles";
+    EXPECT_TRUE(flows::offered(p, kPilePage, kPileAdd));
     p.clickItem(kPilePage, 1078, "Pile    1");
     p.click(kPilePage, kPileDelete);
     p.click(kPilePage, kPileDelete);
     ASSERT_EQ(p.read([] { return PILEN; }), 2);
-    EXPECT_FALSE(offered(p, kPilePage, kPileDelete)) << "the last two piles";
+    EXPECT_FALSE(flows::offered(p, kPilePage, kPileDelete)) << "the last two piles";
 }
 
 FLOW(PilesAndSections, AddIsGreyedOnceTheSectionPageHoldsTen) {
@@ -72,12 +63,12 @@ FLOW(PilesAndSections, AddIsGreyedOnceTheSectionPageHoldsTen) {
     for (int n = 2; n <= 10; ++n) p.click(kSectionPage, kSectionAdd);
     ASSERT_EQ(p.read([] { return PILESECNUM; }), 10);
     EXPECT_EQ(p.fieldItems(kSectionPage, 1260).back(), "Section    10");
-    EXPECT_FALSE(offered(p, kSectionPage, kSectionAdd)) << "ten sections";
-    EXPECT_TRUE(offered(p, kSectionPage, kSectionDelete));
+    EXPECT_FALSE(flows::offered(p, kSectionPage, kSectionAdd)) << "ten sections";
+    EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionDelete));
     // One deleted (no pile stands on the last), Add is offered again.
     p.click(kSectionPage, kSectionDelete);
     ASSERT_EQ(p.read([] { return PILESECNUM; }), 9);
-    EXPECT_TRUE(offered(p, kSectionPage, kSectionAdd));
+    EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionAdd));
 }
 
 // The H section of 0.5 m width and 0.6 m height: a web of 0.6 m, or flanges of 0.31 m, would

@@ -175,11 +175,7 @@ FLOW(ResultsFollowInput, ALoadCaseChangedOnTheLoadsPageWithdrawsTheResultsAndThe
 // with the results.
 FLOW(ResultsFollowInput, DistributedLoadsEnteredAfterARunLeaveTheResultsStanding) {
     flows::newProjectAndRun(p);
-    p.menu({"Define", "Cyclic Loading Option"});
-    p.clickItem(loads::LoadsDialog, loads::LoadsTab, "Distributed Loads");
-    p.click(loads::DistributedPage, loads::ManualDistributedRadio);
-    p.click(loads::DistributedPage, loads::DefineDistributed);
-    ASSERT_TRUE(p.dialogShown(loads::DistributedTable));
+    flows::openDistributedLoadTable(p);
     p.click(loads::DistributedTable, loads::AddLoad);
     p.typeCell(loads::DistributedTable, loads::DistributedGrid, 2, 3, "10");
     p.click(loads::DistributedTable, loads::ApplyLoads);
