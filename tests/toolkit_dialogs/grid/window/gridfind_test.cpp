@@ -5,6 +5,7 @@
 
 #include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
+#include "resources/resources.h"
 #include "tests/toolkit_dialogs/grid/window/grideditwindowfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/neighbours.h"
@@ -12,6 +13,10 @@
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/window/gridfind.h"
 #include "toolkit/dialogs/table/dialogtable.h"
+
+namespace res {
+extern const Catalogue testDialogResources, gridWindowTestResources;
+}
 
 namespace {
 
@@ -55,6 +60,7 @@ TEST_F(GridFind, SearchOrderDirectionAndRangeWithoutWrapping) {
         {"a1", 0, {2, 2}, {1, 1}},                                        // the whole range
         {"x", GridFindAfterCurrent, {2, 1}, {0, 0}},                      // no wrap-around
         {"x", GridFindAfterCurrent | GridFindBackwards, {2, 2}, {2, 1}},
+        {" ", 0, {1, 2}, {0, 0}},  // the blanks after a cell's text are not in it
     };
     for (const Case& c : cases) {
         WGridSetCell(0, c.from.column, c.from.row);
@@ -125,6 +131,17 @@ TEST_F(GridFind, TheFindDialogSearchesWithWhatTheUserChose) {
     YYGridWindowCommand(n, GridCmdFind);
     EXPECT_EQ(current(), (Cell{1, 2})) << "the case box is off at first: X finds x";
     EXPECT_EQ(window().findText, "X");
+
+    // Case ticked and upwards: from the last cell back to cx, and both kept for the next search.
+    window().findText = "x";
+    WGridSetCell(0, 2, 2);
+    WDialogLoad(32106, 32106, n);
+    clickLater(32106, 1007);
+    clickLater(32106, 1009);
+    clickLater(32106, 1);
+    YYGridWindowCommand(n, GridCmdFind);
+    EXPECT_EQ(current(), (Cell{2, 1}));
+    EXPECT_EQ(window().searchOption & (GridFindIgnoreCase | GridFindBackwards), GridFindBackwards);
 }
 
 TEST_F(GridFind, ReplaceAllReplacesEveryOccurrenceAndStops) {
@@ -154,6 +171,85 @@ TEST_F(GridFind, ReplaceAllReplacesEveryOccurrenceAndStops) {
     }
 }
 
+TEST_F(GridFind, ReplaceAllLeavesTheNumbersTheUserHasJustExcluded) {
+    const int n = open(160, 1484);  // a text column, then integer, real and double columns
+    WGridPutCellString(0, 1, 1, "12");
+    WGridPutCellInteger(0, 2, 1, 12);
+    window().findText = "1";
+    window().replaceText = "7";
+    window().searchOption = GridFindIgnoreCase | GridFindNumeric;
+    WDialogLoad(32134, 32134, n);
+    clickLater(32134, 1004);  // numeric columns off
+    clickLater(32134, 1507);
+    clickLater(32134, 2);
+    YYGridWindowCommand(n, GridCmdReplace);
+    EXPECT_EQ(cell(1, 1), "72");
+    EXPECT_EQ(cell(2, 1), "12");
+    EXPECT_FALSE(window().searchOption & GridFindNumeric);
+}
+
+TEST_F(GridFind, TheReplaceButtonsTellWhatTheyCouldNotDo) {
+    const int n = openSmall();
+    WGridSetCell(0, 1, 1);
+    window().findText = "x";
+    window().replaceText = "y";
+    const std::size_t before = harness::answers().asked().size();
+    WDialogLoad(32134, 32134, n);
+    harness::answers().answerMessageBox(1);
+    clickLater(32134, 1506);  // a1 holds no x
+    clickLater(32134, 1);     // bx
+    clickLater(32134, 1506);  // by, then on to cx
+    harness::answers().answerMessageBox(1);
+    clickLater(32134, 1);     // nothing after cx
+    clickLater(32134, 2);
+    YYGridWindowCommand(n, GridCmdReplace);
+    const auto& asked = harness::answers().asked();
+    ASSERT_EQ(asked.size(), before + 2);
+    EXPECT_EQ(asked[before].text, "Cannot find a match in current cell");
+    EXPECT_EQ(asked[before].title, "Replace");
+    EXPECT_EQ(asked[before + 1].text, "End of grid reached");
+    EXPECT_EQ(asked[before + 1].title, "Find Next");
+    EXPECT_EQ(cell(1, 2), "by");
+    EXPECT_EQ(cell(2, 1), "cx");
+    EXPECT_EQ(current(), (Cell{2, 1}));
+}
+
+TEST_F(GridFind, CommandsThatCannotRunSaySo) {
+    struct Case {
+        bool searchable, dialogs;
+        int command;
+        const char *text, *title;
+    };
+    const Case cases[] = {
+        {false, true, GridCmdFind, "Grid contains no searchable columns", "Find"},
+        {false, true, GridCmdFindNext, "Grid contains no searchable columns", "Find"},
+        {false, true, GridCmdReplace, "Grid contains no searchable columns", "Replace"},
+        {true, true, GridCmdFindPrevious, "Start of grid reached", "Find"},
+        {true, false, GridCmdFind, "Unable to load grid Find dialog", "Error"},
+        {true, false, GridCmdReplace, "Unable to load grid Replace dialog", "Error"},
+        {true, false, GridCmdGotoCell, "Unable to load grid go to dialog", "Error"},
+        {true, false, GridCmdGotoRow, "Unable to load grid go to dialog", "Error"},
+    };
+    for (const Case& c : cases) {
+        res::useCatalogue(&res::gridWindowTestResources);
+        if (child > 0) WindowCloseChild(child);
+        const int n = c.searchable ? openSmall() : open(160, 1484, 0, [](GridRecord&) {
+            const int buttons[] = {5};  // a push-button column only
+            WGridColumns(1484, 1, buttons);
+        });
+        if (!c.dialogs) res::useCatalogue(&res::testDialogResources);
+        window().findText = "a";
+        WGridSetCell(0, 1, 1);
+        harness::answers().answerMessageBox(1);
+        YYGridWindowCommand(n, c.command);
+        ASSERT_FALSE(harness::answers().asked().empty()) << c.text;
+        EXPECT_EQ(harness::answers().asked().back().text, c.text);
+        EXPECT_EQ(harness::answers().asked().back().title, c.title) << c.text;
+        EXPECT_EQ(current(), (Cell{1, 1})) << c.text;
+        EXPECT_EQ(WInfoError(1), 0) << c.text;
+    }
+}
+
 TEST_F(GridFind, GoingToARowKeepsTheColumn) {
     const int n = openSmall(6);
     WGridSetCell(0, 3, 1);
@@ -168,6 +264,22 @@ TEST_F(GridFind, GoingToARowKeepsTheColumn) {
     WDialogSelect(32108);
     EXPECT_EQ(currentDialog()->field(1012)->text, "&Row");
     EXPECT_EQ(currentDialog()->field(1002)->record.maximum, 6);
+
+    // Going to a column keeps the row.
+    WDialogUnload();
+    WGridSetCell(0, 1, 4);
+    WDialogLoad(32108, 32108, n);
+    Field& column = *findDialogById(32108)->field(1002);
+    plat::postKey(*column.control, plat::key::End);
+    plat::postKey(*column.control, plat::key::Backspace);
+    plat::postKey(*column.control, '2', 0, "2");
+    clickLater(32108, 1);
+    YYGridWindowCommand(n, GridCmdGotoColumn);
+    EXPECT_EQ(current(), (Cell{2, 4}));
+    WDialogSelect(32108);
+    EXPECT_EQ(currentDialog()->field(1012)->text, "&Column");
+    EXPECT_EQ(currentDialog()->field(1002)->record.maximum, 3);
+    EXPECT_EQ(currentDialog()->record.caption, "Goto Column");
 }
 
 TEST_F(GridFind, RowCommandsInsertAndDelete) {
@@ -182,6 +294,14 @@ TEST_F(GridFind, RowCommandsInsertAndDelete) {
     YYGridInsertRowCommand(n, window().options, 0);
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(cell(1, 2), "a1");
+    // A full grid does not grow, and its last row keeps what it holds.
+    WGridRows(0, grid().rowCapacity);
+    WGridPutCellString(0, 1, grid().rowCapacity, "last");
+    WGridSetCell(0, 1, grid().rowCapacity);
+    YYGridInsertRowCommand(n, window().options, 1);
+    EXPECT_EQ(WInfoGrid(0, 3), grid().rowCapacity);
+    EXPECT_EQ(cell(1, grid().rowCapacity), "last");
+    WGridRows(0, 3);
     // Deleting rows of a growable grid shrinks it, but its only row stays, emptied.
     for (int k = 0; k < 4; ++k) YYGridDeleteRowCommand(n, window().options);
     EXPECT_EQ(WInfoGrid(0, 3), 1);

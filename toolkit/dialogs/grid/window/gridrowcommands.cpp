@@ -34,6 +34,7 @@ void YYGridInsertRowCommand(int n, int options, int position) {
     const int grow = (options & GridWindowAddRows) ? 1 : 0, labels = (options & GridWindowSortLabels) ? 1 : 0;
     inWindow(n, [&](GridRecord& g) {
         if (g.currentRow == g.rowCount - 1 && position == 1) {
+            // A full grid cannot grow: emptying "the new last row" would wipe the last row of data.
             if (!grow || g.rowCount >= g.rowCapacity) return;
             WGridRows(0, g.rowCount + 1);
             emptyRow(g, g.rowCount - 1, labels);

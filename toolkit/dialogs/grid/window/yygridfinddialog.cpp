@@ -186,6 +186,8 @@ void YYGridReplaceDialog(int n, int& flags) {
             flags = readFlags(flags);
             w->searchOption = flags;
             GridRecord* g = gridOfWindow(n);
+            // The numeric columns as the box says now, not as it stood when the dialog opened:
+            // Replace All must not rewrite numbers the user has just excluded.
             const int highest = (flags & GridFindNumeric) ? GridCellDouble : GridCellText;
             const int keep = WindowTable.currentWindow;
             WindowSelect(n);
