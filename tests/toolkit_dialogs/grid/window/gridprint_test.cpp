@@ -264,6 +264,14 @@ TEST_F(GridPrinting, HugeMarginsStillEndTheJob) {
     int cells = 0;
     for (std::size_t p = 0; p < recorded.pages.size(); ++p) cells += recorded.count(p, "cell");
     EXPECT_EQ(cells, 4);
+    // A column cut to the room left keeps room for a character of each cell.
+    for (const auto& p : recorded.pages) {
+        for (const std::string& call : p->calls) {
+            if (call.rfind("setClip ", 0) == 0) {
+                EXPECT_GE(std::stoi(call.substr(call.find(' ', 8) + 1)), 8) << call;
+            }
+        }
+    }
 }
 
 TEST_F(GridPrinting, ColoursAndChecksAsTheSettingsSay) {
@@ -316,6 +324,77 @@ TEST_F(GridPrinting, TheWindowsCommandsPrintUntitledAndTellTheProgram) {
     YYGridWindowCommand(child, GridCmdPrint);
     EXPECT_TRUE(recorded.pages.empty());
     EXPECT_NE(harness::takeSlot().type, MenuSelect);
+}
+
+// A printer whose document cannot be finished (a PDF file not written), for the reason given.
+class FailingPrinter : public RecordingPrinter {
+public:
+    using RecordingPrinter::RecordingPrinter;
+    bool endDocument() override { return false; }
+    std::string failure() const override { return "No space left on device"; }
+};
+
+TEST_F(GridPrinting, APrintThatDidNotComeAboutIsNeitherToldAsPrintedNorSilent) {
+    open(167, kLabelled, 0);
+    WMessageEnable(MenuSelect, 1);
+    struct Case {
+        bool printerFound;
+        const char* told;   // nullptr: no message (the printer was not had)
+    };
+    for (const Case& c : {Case{false, nullptr}, Case{true, "Unable to print the table\nNo space left on device"}}) {
+        setGridPrinterSource([&](const PageSetupRecord&) -> std::unique_ptr<GridPrinter> {
+            if (!c.printerFound) return nullptr;
+            return std::make_unique<FailingPrinter>(recorded, DisplayInfo.pixelsPerInch);
+        });
+        const std::size_t before = harness::answers().asked().size();
+        if (c.told) harness::answers().answerMessageBox(1);
+        WDialogLoad(32112);
+        clickLater(32112, 1);
+        YYGridWindowCommand(child, GridCmdPrint);
+        const auto& asked = harness::answers().asked();
+        ASSERT_EQ(asked.size(), before + (c.told ? 1 : 0)) << c.printerFound;
+        if (c.told) {
+            EXPECT_EQ(asked.back().text, c.told);
+            EXPECT_EQ(asked.back().title, "Print Error");
+        }
+        EXPECT_NE(harness::takeSlot().type, MenuSelect) << c.printerFound;
+        WDialogSelect(32112);
+        WDialogUnload();
+    }
+}
+
+TEST_F(GridPrinting, CheckBoxesKeepTheColumnsCaptionPlaceWhereTheirRowsHaveNone) {
+    open(160, kPiles, 0);
+    WGridPutCellCheckBox(0, 6, 1, 1);
+    page(2, 1000, 1000, 1000, 1000);
+    const int left = DisplayInfo.pixelsPerInch, halfCharacter = 4;
+    // The x of the tick on the first page.
+    const auto tickAt = [&] {
+        for (const std::string& call : recorded.pages.at(0)->calls)
+            if (call.rfind("text ", 0) == 0 && call.ends_with("\xFC")) return std::stoi(call.substr(5));
+        return -1;
+    };
+    // A caption in another row: row 1 alone prints its tick where captions start; none in the
+    // column: the tick is centred.
+    for (const char* caption : {"Fixed", ""}) {
+        recorded = {};
+        WGridPutCellString(0, 6, 2, caption);
+        ASSERT_EQ(print(2, 0, 0, 5, 5), 1);
+        if (*caption) {
+            EXPECT_EQ(tickAt(), left + halfCharacter);
+        } else {
+            EXPECT_GT(tickAt(), left + halfCharacter);
+        }
+    }
+}
+
+TEST_F(GridPrinting, AGridWithoutColumnsPrintsItsRowLabels) {
+    open(167, kLabelled, 0, [](GridRecord&) { WGridColumns(kLabelled, 0, {}); });
+    page(2, 1000, 1000, 1000, 1000);
+    ASSERT_EQ(print(2, 0, 3, 0, -1), 1);
+    ASSERT_EQ(recorded.pages.size(), 1u);
+    EXPECT_EQ(recorded.count(0, "First"), 1);
+    EXPECT_EQ(recorded.count(0, "Fourth"), 1);
 }
 
 TEST_F(GridPrinting, TheOptionsDialogStoresWhatTheUserChose) {

@@ -74,7 +74,8 @@ void horizontalLine(plat::Canvas& c, int from, int to, int y) {
 
 bool hasText(const std::string& s) { return !vl::trimmed(s).empty(); }
 
-// A print that did not come about is told, with the system's reason where it gave one.
+// A print that did not come about is told, with the system's reason where it gave one, and
+// never counted as printed.
 void unableToPrint(const GridPrinter& printer) {
     const std::string why = printer.failure();
     YYMessageBoxShow(0, 3, 1, why.empty() ? std::string("Unable to print the table") : "Unable to print the table\n" + why,
@@ -114,15 +115,11 @@ ColumnPrint measureColumn(const GridPrintLayout& l, plat::Canvas& c, int col, in
     const GridColumn& column = g.columns[static_cast<std::size_t>(col)];
     ColumnPrint out;
     int widest = 0;
-    bool captions = false;
     for (int row = firstRow; row <= lastRow; ++row) {
         if (column.type == GridCellCheckBox) {
             int w = glyphWidth(l, checkGlyph(g, col, row));
             YYGridCellText(g, col, row, text, 2);
-            if (hasText(text)) {
-                captions = true;
-                w += l.averageWidth + c.textWidth(gridTrimRight(text));
-            }
+            if (hasText(text)) w += l.averageWidth + c.textWidth(gridTrimRight(text));
             widest = std::max(widest, w);
         } else {
             YYGridCellText(g, col, row, text, 1);
@@ -137,6 +134,12 @@ ColumnPrint measureColumn(const GridPrintLayout& l, plat::Canvas& c, int col, in
             break;
         }
         case GridCellCheckBox: {
+            // A column with captions anywhere keeps their alignment, also where a selection prints none.
+            bool captions = false;
+            for (int row = 0; row < g.rowCount && !captions; ++row) {
+                YYGridCellText(g, col, row, text, 2);
+                captions = hasText(text);
+            }
             const res::StyleSet& s = column.control.style;
             out.place = !captions ? CellPlace::GlyphCentred
                         : s.has(res::Style::LeftText) && !s.has(res::Style::PushLike) ? CellPlace::Right : CellPlace::Left;
@@ -283,7 +286,7 @@ void YYGridPrint(int n, int field, int& printed, int firstRow, int lastRow, int 
     lastRow = std::min(lastRow, g->rowCount - 1);
     firstColumn = std::max(firstColumn, 0);
     lastColumn = std::min(lastColumn, g->columnCount - 1);
-    if (firstRow > lastRow || firstColumn > lastColumn) return;
+    if (firstRow > lastRow) return;
     std::unique_ptr<GridPrinter> printer = printerSource()(s.page);
     if (!printer) return;
 
@@ -339,7 +342,7 @@ void YYGridPrint(int n, int field, int& printed, int firstRow, int lastRow, int 
         if (header) l.labelWidth = std::max(l.labelWidth, c->textWidth(YYGridGetColumnLabel(*g, 0)) + l.averageWidth);
     }
 
-    // Every page holds at least one row, whatever the margins.
+    // Every page holds at least one row: margins that leave no room for one would never end the print.
     int perPage = std::max(1, (l.bottom - l.top) / l.pitch - (header ? 1 : 0));
     bool firstGroup = true, pageOpen = true;
     for (int r0 = firstRow; r0 <= lastRow;) {
@@ -361,7 +364,8 @@ void YYGridPrint(int n, int field, int& printed, int firstRow, int lastRow, int 
                 startPage(l, *c, r0, r1, labels && s.repeatHeadings, true, p);
                 firstOnPage = true;
             }
-            // A page's first column is cut to the room left, but keeps one character.
+            // A page's first column is cut to the room left, but keeps one character: cut to
+            // nothing it would print none of its cells.
             if (firstOnPage) w = std::max(l.averageWidth, std::min(w, l.right - p.x));
             printColumn(l, *c, col, cp, w, r0, p, text);
             p.x += w;
