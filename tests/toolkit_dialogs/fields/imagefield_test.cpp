@@ -71,6 +71,26 @@ TEST_F(ImageFields, FieldsThatTakeNoImageAndPicturesThatCannotBeShown) {
     EXPECT_EQ(field(48).imageKind, shown);
 }
 
+// A memory picture is checked before it is played: a CGM picture is of another format; an
+// enhanced one the player makes nothing of yields no image.
+TEST_F(ImageFields, AMemoryPictureThatYieldsNoImage) {
+    const OutputHooks saved = outputHooks();
+    const int pictures = GraphicsState.pictureCount;
+    GraphicsState.pictureCount = 2;
+    OutputHooks h = saved;
+    h.pictureKind = [](int slot) { return slot == 1 ? 3 : 6; };
+    h.playPicture = [](int) { return std::unique_ptr<plat::Surface>(); };
+    setOutputHooks(std::move(h));
+    const int shown = field(48).imageKind;
+    WDialogPutImage(48, 1, 4);
+    EXPECT_EQ(WInfoError(1), 1015);
+    WDialogPutImage(48, 2, 4);
+    EXPECT_EQ(WInfoError(1), 1061);
+    EXPECT_EQ(field(48).imageKind, shown);
+    GraphicsState.pictureCount = pictures;
+    setOutputHooks(saved);
+}
+
 TEST_F(ImageFields, MemoryBitmapsAreCopiedButNotTheOneBeingDrawn) {
     plat::Surface bitmap(6, 4, 0x00ff00);
     GraphicsHooks h;

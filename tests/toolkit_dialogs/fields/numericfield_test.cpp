@@ -272,6 +272,12 @@ TEST_F(NumericFields, PutAndGetNumbers) {
         WDialogGetInteger(10, i);
         EXPECT_EQ(i, expected);
     }
+    // Beyond the integers, the largest of them: no conversion past the type.
+    for (const auto& [text, expected] : {std::pair{"1E10", 2147483647}, std::pair{"-3E9", -2147483647}}) {
+        typed(16, text);
+        WDialogGetInteger(16, i);
+        EXPECT_EQ(i, expected) << text;
+    }
     // A typed text the field refuses is no number for it: the field's value stands.
     WDialogRangeInteger(11, 25, 100);
     WDialogPutInteger(11, 50);
@@ -420,6 +426,31 @@ TEST_F(NumericFields, RadioGroupsWithAndWithoutGroupAfterALabel) {
     EXPECT_EQ(WInfoError(1), 1006);
     WDialogPutRadioButton(17);
     EXPECT_EQ(WInfoError(1), 1006);
+}
+
+// A check box in the run of a radio group (no group word between them) is no part of the
+// choice: setting, reading or clearing the radio buttons leaves it as the user set it.
+TEST_F(NumericFields, ACheckBoxInTheRunOfARadioGroupKeepsItsState) {
+    Field& box = field(22);
+    box.style.remove(res::Style::AutoRadio);
+    box.style.add(res::Style::AutoCheck);
+    int first = 0, last = 0;
+    YYRadioGroupRange(20, first, last);
+    ASSERT_EQ(last, 22);
+    WDialogPutCheckBox(22, 1);
+    WDialogPutRadioButton(21);
+    EXPECT_EQ(box.check, 1);
+    WDialogClearField(20);
+    EXPECT_EQ(box.check, 1);
+    EXPECT_EQ(field(21).check, 0);
+    int position = 0, id = 0;
+    WDialogGetRadioButton(20, &position, &id);
+    EXPECT_EQ(WInfoError(1), 1010);
+    EXPECT_EQ(id, -999);
+    WDialogPutRadioButton(20);
+    WDialogGetRadioButton(21, &position, &id);
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(id, 20);
 }
 
 TEST_F(NumericFields, StatesOptionsAndClearing) {

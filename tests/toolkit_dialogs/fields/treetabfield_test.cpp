@@ -14,6 +14,7 @@
 #include "toolkit/base/ifile.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
+#include "toolkit/dialogs/fields/imagefield.h"
 #include "toolkit/dialogs/fields/tabfield.h"
 #include "toolkit/dialogs/fields/treeviewfield.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -219,6 +220,27 @@ TEST_F(TabFields, ADisabledTabCannotBeMadeCurrentUntilEnabled) {
     EXPECT_EQ(WInfoError(1), 1012);
     WDialogSetTab(77, 125);
     EXPECT_EQ(WInfoError(1), 1006);
+}
+
+// Hidden, a tab field takes its current page with it and stays as enabled as it was; read-only
+// it is disabled.
+TEST_F(TabFields, StatesOfATabField) {
+    WDialogSetTab(44, 126);
+    ASSERT_TRUE(findDialogById(126)->host->isVisible());
+    WDialogFieldState(44, 3);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_FALSE(field(44).visible);
+    EXPECT_TRUE(field(44).enabled);
+    EXPECT_FALSE(findDialogById(126)->host->isVisible());
+    EXPECT_EQ(WInfoDialogField(44, 6), 3);
+    WDialogFieldState(44, 2);
+    EXPECT_TRUE(field(44).visible);
+    EXPECT_FALSE(field(44).enabled);
+    WDialogFieldState(44, 3);
+    EXPECT_FALSE(field(44).enabled);
+    WDialogFieldState(44, 1);
+    EXPECT_TRUE(field(44).enabled);
+    EXPECT_EQ(WInfoDialogField(44, 6), 1);
 }
 
 TEST_F(TabFields, ClicksAndArrowsNeverReachADisabledTab) {

@@ -79,8 +79,7 @@ int YYDialogPutImage(int field, int image, int kind, int flags) {
         case 5: picture = outputHooks().playStoredPicture(image); break;
         default: return ToolkitError::BadImageId;
     }
-    if ((kind == 3 || kind == 5) && !picture) return ToolkitError::BadImageId;
-    if (kind == 4 && !picture) return ToolkitError::MetafileFormatUnsupported;  // a picture the player cannot read
+    if (kind >= 3 && !picture) return ToolkitError::BadImageId;
     const bool metafile = kind == 4 || kind == 5, icon = imageKind == 1;
     if (f->cls != FieldClass::Static && (f->cls != FieldClass::Button || metafile)) return ToolkitError::BadField;
     for (Style s : {Style::Icon, Style::Bitmap, Style::Metafile}) f->style.remove(s);

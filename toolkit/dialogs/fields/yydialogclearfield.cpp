@@ -12,6 +12,7 @@ int YYDialogClearField(int field) {
     const int kind = fieldKindCode(f->cls, f->style);
     int error = 0;
     if (isAutoRadio(*f)) {
+        // The radio buttons only: a check box in the run keeps the user's choice.
         const auto [first, last] = radioGroupOf(*d, *f);
         for (std::size_t k = first; k <= last; ++k)
             if (Field& g = d->fields[k]; isAutoRadio(g)) {

@@ -17,9 +17,8 @@ int YYDialogFieldOptions(int field, int code, int value) {
     switch (code) {
         case 1: case 2: {
             if (!grid) return ToolkitError::BadField;
+            // The grid's style bits: Enter to the next row, Tab between cells.
             const int bit = code == 1 ? 0x1000 : 0x4000;
-            f->record.optionBits = on ? f->record.optionBits | bit : f->record.optionBits & ~bit;
-            // The same bits of the grid's style: Enter to the next row, Tab between cells.
             if (GridRecord* g = gridOf(*f)) g->style = on ? g->style | bit : g->style & ~bit;
             return 0;
         }

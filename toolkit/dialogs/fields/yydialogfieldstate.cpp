@@ -38,12 +38,14 @@ void YYFieldSetState(Dialog& dialog, Field& field, int state) {
     Field* f = &field;
     const bool editLike = isEditLikeField(*f);
     const bool hadFocus = f->control && f->control->hasFocus();
-    f->enabled = state == 1 || (state == 2 && (editLike || f->cls == FieldClass::Grid));
+    // A tab control is only hidden: it keeps whether it was enabled.
+    if (!(f->cls == FieldClass::Tab && state == 3))
+        f->enabled = state == 1 || (state == 2 && (editLike || f->cls == FieldClass::Grid));
     f->visible = state != 3;
     if (editLike || f->cls == FieldClass::Grid) f->readOnly = state == 2;
     if (GridRecord* g = gridOf(*f)) gridFollowFieldState(*g, f->enabled, f->readOnly);
     mirrorField(*d, *f);
-    if (hadFocus && !f->enabled) {
+    if (hadFocus && (!f->enabled || !f->visible)) {
         if (d->record.currentField == f->id) d->record.currentField = 0;
         if (d->record.combinedWindow) d->record.combinedWindow->setFocus();
         else if (d->host) d->host->setFocus();

@@ -57,6 +57,8 @@ int YYDialogPutRadioButton(int field) {
     const auto [a, b] = radioGroupOf(*d, *f);
     for (std::size_t k = a; k <= b; ++k) {
         Field& g = d->fields[k];
+        // A check box in the run of buttons keeps its state: unchecked here, the user's
+        // choice in it would be lost.
         if (!isAutoRadio(g)) continue;
         g.check = &g == f ? 1 : 0;
         mirrorField(*d, g);
@@ -70,8 +72,9 @@ int YYDialogGetRadioButton(int field, int& position, int& identifier) {
     if (!f || !isAutoRadio(*f)) return ToolkitError::BadField;
     const auto [a, b] = radioGroupOf(*d, *f);
     position = identifier = 0;
+    // Only a radio button is the group's choice: a checked check box in the run is none.
     for (std::size_t k = a; k <= b; ++k)
-        if (d->fields[k].check) {
+        if (isAutoRadio(d->fields[k]) && d->fields[k].check) {
             position = static_cast<int>(k - a) + 1;
             identifier = d->fields[k].id;
             return 0;

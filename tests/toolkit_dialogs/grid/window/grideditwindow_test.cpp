@@ -17,6 +17,7 @@
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowsplit.h"
+#include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
@@ -169,6 +170,22 @@ TEST_F(GridEditWindow, FittingShrinksTheWindowToItsGridOrKeepsATooNarrowWidth) {
     n = open(169, 1489, 0, threeRows, 150, 700);
     EXPECT_EQ(WindowTable.frame(n)->geometry().width, 150);
     EXPECT_EQ(WindowTable.frame(n)->geometry().height, big.height);
+}
+
+// The program unloads the grid's dialog once the window has its copy; field 0 still names the
+// window's grid, with no dialog selected.
+TEST_F(GridEditWindow, FieldOptionsOfGridZeroWantNoDialog) {
+    open(160, 1484, 0x802120);
+    if (currentDialog()) WDialogUnload();
+    ASSERT_EQ(DialogTable.currentDialogId, 0);
+    WInfoError(1);
+    WDialogFieldOptions(0, 2, 1);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_TRUE(grid().hasStyle(GridTabCells));
+    WDialogFieldOptions(0, 1, 1);
+    EXPECT_TRUE(grid().hasStyle(GridEnterNextRow));
+    WDialogFieldOptions(0, 2, 0);
+    EXPECT_FALSE(grid().hasStyle(GridTabCells));
 }
 
 TEST_F(GridEditWindow, MenuHelpIsTheWindowsOwnTable) {
