@@ -667,13 +667,19 @@ TEST(TreeItems, SearchesFindTheFirstInDepthFirstOrder) {
 TEST(TreeItems, CopyPutsTheRunBelowTheParentAndKeepsTheSelection) {
     Field from = treeField();
     from.current = 4;  // d
+    from.treeItems[2].expanded = true;     // c
+    from.treeItems[3].stateImage = 2;      // d ticked
+    from.treeItems[1].text.assign(40000, 'b');  // longer than a text the copy could read at once
     Field to;
     to.treeItems = {{"x", 1, false, 1, 0}, {"y", 2, false, 2, 0}, {"z", 1, false, 3, 0}};
     YYTreeviewCopy(to, 1, from, 2);  // b, c and d below x, after y
     std::string shape;
-    for (const TreeItem& i : to.treeItems) shape += i.text + std::to_string(i.level) + " ";
+    for (const TreeItem& i : to.treeItems) shape += i.text.substr(0, 1) + std::to_string(i.level) + " ";
     EXPECT_EQ(shape, "x1 y2 b2 c2 d3 z1 ");
     EXPECT_EQ(to.current, 5);
+    EXPECT_EQ(to.treeItems[2].text.size(), 40000u);
+    EXPECT_TRUE(to.treeItems[3].expanded);
+    EXPECT_EQ(to.treeItems[4].stateImage, 2);
 }
 
 TEST(TreeItems, SaveWalksDepthFirstWithLevelsAndCodes) {

@@ -216,6 +216,24 @@ TEST_F(DialogState, ActivationMakesTheActiveDialogAndLeavingItTheFallbackOwner) 
     EXPECT_EQ(DialogTable.defaultOwnerFrame, WindowTable.frame(0).get());
 }
 
+// The root window becomes the fallback owner when the last dialog goes only if no window is
+// shown at all; a window still up keeps the owner it has.
+TEST_F(DialogState, TheLastDialogGoneFallsBackOnTheRootWindowOnlyWithNoWindowShown) {
+    int other = -1;
+    WindowOpenChild(other, {.flags = 7, .width = 200, .height = 100, .title = "Other"});
+    ASSERT_GT(other, 0);
+    WindowTable.frame(0)->setVisible(false);
+    ASSERT_TRUE(WindowTable.frame(other)->isVisible());
+    DialogTable.defaultOwnerFrame = WindowTable.frame(other).get();
+    WDialogLoad(102);
+    WDialogUnload();
+    EXPECT_EQ(DialogTable.defaultOwnerFrame, WindowTable.frame(other).get());
+    WindowTable.frame(other)->setVisible(false);
+    WDialogLoad(102);
+    WDialogUnload();
+    EXPECT_EQ(DialogTable.defaultOwnerFrame, WindowTable.frame(0).get());
+}
+
 // Giving a field of a dialog in the main window's client the focus remembers it and makes that
 // dialog the active one.
 TEST_F(DialogState, SetFieldInADialogOfTheClientMakesItActive) {

@@ -359,6 +359,19 @@ TEST_F(DialogProcedure, ShowPlacesAtTheDefaultsAndCentresOnlyWhatIsNotGiven) {
     EXPECT_EQ(h.y, mon.top + (mon.height - h.height) / 2);
 }
 
+// The field that holds the focus once the dialog is up is its previous field, whatever an
+// earlier show left there.
+TEST_F(DialogProcedure, ShowKeepsTheFocusedFieldAsPreviousField) {
+    WDialogLoad(102);
+    Dialog& d = *currentDialog();
+    d.record.previousField = 77;
+    WDialogShow(10, 10);
+    EXPECT_EQ(d.record.previousField, 10);  // no field named: the edit, the first tab stop
+    WDialogHide();
+    WDialogShow(10, 10, 1);
+    EXPECT_EQ(d.record.previousField, 1);
+}
+
 TEST_F(DialogProcedure, ModalShowReturnsAfterAButtonWithTheDialogHidden) {
     WDialogLoad(102);
     // The user's click waits in the event queue; the modal loop takes it.

@@ -53,6 +53,8 @@ void YYTreeviewCopy(Field& target, int parent, const Field& source, int first) {
         while (at < to.size() && to[at].level > to[p].level) ++at;
     }
     const int shift = level - from[s].level;
+    // Each copy is the whole item, its text at any length and its check box's state: a copy
+    // that dropped either would lose what the user put there.
     std::vector<TreeItem> copies(from.begin() + static_cast<long>(s), from.begin() + static_cast<long>(e));
     for (TreeItem& t : copies) t.level += shift;
     if (target.current > static_cast<int>(at)) target.current += static_cast<int>(copies.size());

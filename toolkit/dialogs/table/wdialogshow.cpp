@@ -119,11 +119,13 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
     YYDialogDefaultPosition(*d, x, y);
     showDialogView(*d, x, y);
     DialogTable.activeModeless = d->host.get();
+    Field* focused = nullptr;
     if (combine != 2) {
         Field* f = focusField ? d->field(focusField) : nullptr;
         if (f && f->control) {
             f->control->focusInput();
             YYFieldSelectText(*f);
+            focused = f;
         } else {
             d->host->activate();
             // Where no field is named, the focus goes where Return presses the default button,
@@ -133,10 +135,15 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
             if (Field* first = firstFocusField(*d)) {
                 ::focusField(*d, *first);
                 YYFieldSelectText(*first);
+                focused = first;
             }
         }
-        if (f) d->record.previousField = f->id;
+    } else {
+        for (Field& f : d->fields)
+            if (f.control && f.control->hasFocus()) focused = &f;
     }
+    // A button pressed while it holds the focus reports this as the field left.
+    d->record.previousField = focused ? focused->id : 0;
     d->record.shown = 1;
 }
 
@@ -171,7 +178,8 @@ void WDialogShow(std::optional<int> x, std::optional<int> y, std::optional<int> 
     if (showError) error = showError;
     if (topLevel && m == DialogModal) {
         if (!showError || showError == ToolkitError::BadDialogMode) {
-            // Modal: messages are taken until a push button of any dialog ends it.
+            // Modal: messages are taken until a push button of any dialog ends it, or until the
+            // dialog is unloaded meanwhile (its window closed), which no button could end.
             int type = 0;
             MessageRecordType record;
             do WMessageGet(type, record);

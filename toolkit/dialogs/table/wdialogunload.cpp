@@ -29,6 +29,12 @@ std::vector<Dialog*> pagesOf(const Dialog& d) {
     return pages;
 }
 
+bool anyWindowVisible() {
+    for (int n = 0; n <= kMaxChildWindow; ++n)
+        if (WindowTable.frame(n) && WindowTable.frame(n)->isVisible()) return true;
+    return false;
+}
+
 }  // namespace
 
 // Pages sit in their dialog; before it goes they are taken out (back to the root window's
@@ -55,10 +61,12 @@ void YYDialogDestroy(Dialog& d, int keepPages) {
         if (!error) YYDialogDestroy(*other, 0);
     }
     std::unique_ptr<Dialog> gone = removeDialog(&d);
+    // A fallback owner that is gone would leave the next message box or dialog owned by a
+    // window that no longer exists: the root window takes its place.
     if (gone && gone->host.get() == DialogTable.defaultOwnerFrame) DialogTable.defaultOwnerFrame = WindowTable.frame(0).get();
     releaseDialog(std::move(gone));
     // With the last dialog gone and no window shown, dialogs fall back to the root window.
-    if (dialogCount() == 0 && WindowTable.frame(0) && !WindowTable.frame(0)->isVisible())
+    if (dialogCount() == 0 && WindowTable.frame(0) && !anyWindowVisible())
         DialogTable.defaultOwnerFrame = WindowTable.frame(0).get();
 }
 

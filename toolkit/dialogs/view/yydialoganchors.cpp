@@ -78,6 +78,8 @@ void YYDialogLayout(Dialog& d, int width, int height) {
         if (a & BottomFollows) bottom += dy;
         r = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
         if (f.control) f.control->setGeometry(r);
+        // Its pages go with a tab field that moves: left where they were, they would lie over
+        // other fields and away from the tab they belong to.
         if (f.cls == FieldClass::Tab) placeTabPages(d, f);
     }
     d.width = width;
