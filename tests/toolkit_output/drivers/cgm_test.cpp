@@ -431,11 +431,36 @@ TEST_F(CgmDriver, ShapesTextAndShadedPolygons) {
     EXPECT_EQ(text->partitions, std::vector<int>{254 + 11});
     EXPECT_EQ(text->text(10), std::string(254, 'x'));
     EXPECT_EQ(text->word(0), static_cast<int>(std::lround(100 * HardcopyState.RotatedScaleX)));
+    // Its height: a quarter more than the character height written last.
+    const CgmElement* height = w.first(5, 15);
+    ASSERT_TRUE(height);
+    EXPECT_EQ(text->word(2), static_cast<int>(std::lround(height->word(0) * 1.25)));
     // The rectangle inside the clip.
     const CgmElement* rectangle = w.first(4, 11);
     ASSERT_TRUE(rectangle);
     EXPECT_EQ(pointOf(*rectangle, 1), std::make_pair(static_cast<int>(5 * sx), static_cast<int>(6 * sy)));
     EXPECT_EQ(pointOf(*rectangle, 2), std::make_pair(static_cast<int>(700 * sx), static_cast<int>(500 * sy)));
+}
+
+TEST_F(CgmDriver, FontIndexByFamilyAndStyle) {
+    begin("fonts.cgm");
+    struct Case {
+        int family, style, index;
+    };
+    // Four faces of each family: bold is bit 0 of the style, italic bit 1 (underline, bit 2,
+    // plays no part). Family 0 would fall before the list's first font: it takes Courier's.
+    const Case cases[] = {{2, 3, 8}, {4, 6, 15}, {3, 1, 10}, {0, 1, 2}, {1, 0, 1}};
+    for (const Case& c : cases) {
+        TextState.deviceVariant = c.family, TextState.style = c.style;
+        YYDriverRequest(21);
+        YYDriverRequest(21);  // the same font again writes nothing
+    }
+    TextState.deviceVariant = 1, TextState.style = 0;
+    const CgmWalk w = end("fonts.cgm");
+    const auto fonts = w.all(5, 10);
+    ASSERT_GE(fonts.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(fonts[fonts.size() - std::size(cases) + i]->word(0), cases[i].index) << i;
 }
 
 // LibreOffice's CGM import, an outside reader, draws the driver's file: a red rectangle and a

@@ -302,6 +302,29 @@ TEST_F(Metafile, ClipTextWidthEllipsesAndPens) {
     }
 }
 
+// A right-aligned text ends at the second end point the text routine sends (cell 3); the
+// fourth cell is not the text's and may hold anything.
+TEST_F(Metafile, ARightAlignedTextEndsAtTheTextsEndPoint) {
+    open("text.emf", 2);
+    TextState.deviceVariant = 2;
+    TextState.charWidth = 0.03f, TextState.charHeight = 0.06f;
+    YYDriverRequest(21);
+    TextState.alignment = 2;
+    TextState.downX = TextState.downY = 0;
+    ElementX(1) = 100, ElementY(1) = 300, ElementX(3) = 300, ElementY(3) = 300;
+    ElementX(4) = 700, ElementY(4) = 0;
+    ElementText() = "Pile";
+    ElementIX(1) = 4;
+    YYDriverRequest(22);
+    const float sx = HardcopyState.DeviceScaleX, sy = HardcopyState.DeviceScaleY;
+    TextState.alignment = 0;
+    endPicture();
+    const std::vector<Rec> texts = ofType(emfRecords(harness::fileBytes("text.emf")), 84);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].s32(28), static_cast<int>(300 * sx + 0.5f));
+    EXPECT_EQ(texts[0].s32(32), static_cast<int>((539.99f - 300) * sy + 0.5f));
+}
+
 // A 50-inch picture fits the 16-bit values of a WMF: the placeable header counts 1/500 inch and
 // the window extent 1/360 inch.
 TEST_F(Metafile, AFiftyInchWindowsMetafileFits) {

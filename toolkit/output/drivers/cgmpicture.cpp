@@ -258,7 +258,8 @@ void CgmPicture::clip(float x1, float y1, float x2, float y2) {
 }
 
 void CgmPicture::textFont() {
-    // Families 1..4: Courier, Helvetica, Times, Symbol; a named face takes the first.
+    // Families 1..4: Courier, Helvetica, Times, Symbol. Any other family (0, a named face)
+    // takes the first: its index would fall outside the font list, which readers refuse.
     const int family = std::clamp(TextFamily(), 1, 4);
     const int index = 4 * family + TextStyle() % 4 - 3;
     if (changed(lastFont_, index)) e_.header(5, 10, 2), e_.word(index);
@@ -302,7 +303,7 @@ void CgmPicture::text() {
         else if (TextJustify() == 2) px = ex, py = ey;
         e_.element(4, 5, 11 + n);  // RESTRICTED TEXT
         e_.word(nint(extent * e_.rotatedScaleX()));
-        e_.word(nint(static_cast<float>(std::max(0, lastHeight_)) * 1.25f));
+        e_.word(nint(static_cast<float>(lastHeight_) * 1.25f));
     }
     e_.point(nint(px * e_.scaleX()), nint(py * e_.scaleY()));
     e_.word(1);  // final
