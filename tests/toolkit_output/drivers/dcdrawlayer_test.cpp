@@ -122,6 +122,43 @@ TEST_F(Layer, DashTablesScaleFromTheScreenAndWidenTheirGaps) {
     DisplayInfo.ntPlatform = true;
 }
 
+// Which pen each instance makes on a system with geometric pens, at twice the screen's
+// resolution: the user table of line type 2 is 16, 12 there, the system's own dash 8, 6.
+TEST_F(Layer, PensByInstanceFormatAndOptions) {
+    struct Case {
+        const char* what;
+        bool printer;
+        int format, type, width;
+        bool win9x, geometric;
+        std::vector<int> dashes;
+        plat::LineCap cap;
+    };
+    const Case cases[] = {
+        {"plain metafile, dashed", false, 0, 2, 1, false, false, {8, 6}, plat::LineCap::Flat},
+        {"placeable metafile, solid, geometric asked", false, 1, 0, 3, false, true, {}, plat::LineCap::Flat},
+        {"enhanced, dashed", false, 2, 2, 1, false, false, {16, 12}, plat::LineCap::Square},
+        {"enhanced, dashed, for Windows 9x", false, 2, 2, 1, true, false, {8, 6}, plat::LineCap::Square},
+        {"enhanced, solid", false, 2, 0, 3, false, false, {}, plat::LineCap::Flat},
+        {"enhanced, solid, geometric asked", false, 2, 0, 3, false, true, {}, plat::LineCap::Round},
+        {"printer, dashed", true, 0, 2, 1, false, false, {16, 12}, plat::LineCap::Square},
+        {"printer, solid of width 2", true, 0, 0, 2, false, false, {}, plat::LineCap::Round},
+        {"printer, solid of width 1", true, 0, 0, 1, false, false, {}, plat::LineCap::Flat},
+    };
+    for (const Case& c : cases) {
+        start(c.printer, 2 * DisplayInfo.pixelsPerInch);
+        dc.MfOpenFormat = c.format;
+        dc.Win9xCompatible = c.win9x;
+        dc.MetafileGeometricPens = c.geometric;
+        YYDcDashTables(dc);
+        YYDcLineCap(dc, 1);
+        YYDcLineType(dc, c.type);
+        YYDcLineWidth(dc, c.width);
+        YYDcLine(dc, 0, 0, 100, 0);
+        EXPECT_EQ(dc.Pen.dashes, c.dashes) << c.what;
+        EXPECT_EQ(dc.Pen.cap, c.cap) << c.what;
+    }
+}
+
 TEST_F(Layer, FontsByFamilyTheSymbolFamilyInItsOwnCharacterSet) {
     struct Case {
         int family, charset;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/toolkit_geometry/reportrecorder.h"
 #include "tests/toolkit_output/imagefixture.h"
 #include "tests/toolkit_output/imagefixtures.h"
 #include "toolkit/base/errorreport.h"
@@ -67,6 +68,8 @@ TEST(LoadImage, LayoutsOfEveryFormat) {
     // A palette of 257 entries: the table takes the first 256.
     Bytes plte257(771);
     plte257[3] = 1, plte257[4] = 2, plte257[5] = 3;
+    Bytes cutAfterIend = pngImage(2, 1, 8, 3, {0, 1, 0}, 1, {{"PLTE", plteOf({kRed, kGreen})}});
+    cutAfterIend.erase(cutAfterIend.end() - 4, cutAfterIend.end());  // IEND's CRC
     const Case cases[] = {
         {"bmp bottom-up", bmpImage(2, 2, 24, 0, {}, kBottomRow + kTopRow), 0, picture},
         {"bmp top-down", bmpImage(2, -2, 24, 0, {}, kTopRow + kBottomRow), 0, picture},
@@ -79,6 +82,9 @@ TEST(LoadImage, LayoutsOfEveryFormat) {
          {kFill, kFill, kFill, kGreen, kRed, kRed, kFill, kFill}},
         {"bmp rle4 absolute run", bmpImage(3, 1, 4, 2, {kBlack, kRed, kGreen}, {0, 3, 0x12, 0x10, 0, 1}, 3), 0,
          {kRed, kGreen, kRed}},
+        // A compression that does not fit the bit count: read by the bit count.
+        {"bmp 8 bits marked rle4 reads as rle8", bmpImage(2, 1, 8, 2, {kBlack, kRed}, {2, 1, 0, 1}), 0, {kRed, kRed}},
+        {"bmp 24 bits marked rle8 reads plain rows", bmpImage(2, -2, 24, 1, {}, kTopRow + kBottomRow), 0, picture},
         {"icon 32 bits alpha", iconImage(2, 1, 32, {0x10, 0x20, 0x30, 0, 0x10, 0x20, 0x30, 255}, Bytes(4)), 1,
          {transparent(0x102030), 0x102030}},
         {"icon 24 bits and mask", iconImage(2, 2, 24, kBottomRow + kTopRow, {0, 0, 0, 0, 0x80, 0, 0, 0}), 1,
@@ -86,6 +92,9 @@ TEST(LoadImage, LayoutsOfEveryFormat) {
         {"icon mask unread without the option", iconImage(2, 2, 24, kBottomRow + kTopRow, {0, 0, 0, 0, 0x80, 0, 0, 0}),
          0, picture},
         {"pcx 1 bit, width 8, pad byte", pcxImage(8, 2, 1, 1, 2, {0xC1, 0xF0, 0x00, 0x0F, 0x00}), 0,
+         {kWhite, kWhite, kWhite, kWhite, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kWhite,
+          kWhite, kWhite, kWhite}},
+        {"pcx 1 bit, header lines of no bytes unread", pcxImage(8, 2, 1, 1, 0, {0xC1, 0xF0, 0x00, 0x0F, 0x00}), 0,
          {kWhite, kWhite, kWhite, kWhite, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kWhite,
           kWhite, kWhite, kWhite}},
         {"pcx 1 bit, width 10, no pad", pcxImage(10, 2, 1, 1, 2, {0xC1, 0xFF, 0xC1, 0xC0, 0x00, 0x00}), 0,
@@ -102,6 +111,7 @@ TEST(LoadImage, LayoutsOfEveryFormat) {
         {"pcx 8 bits, one wide, rows of single bytes", pcxImage(1, 1000, 8, 1, 1, Bytes(1000, 7), pcxPalette(grey)), 0,
          {0x070707}},
         {"png palette", pngImage(2, 1, 8, 3, {0, 1, 0}, 1, {{"PLTE", plteOf({kRed, kGreen})}}), 0, {kGreen, kRed}},
+        {"png cut after IEND's type", cutAfterIend, 0, {kGreen, kRed}},
         {"png tRNS skipped", pngImage(2, 1, 8, 3, {0, 1, 0}, 1, {{"PLTE", plteOf({kRed, kGreen})}, {"tRNS", {0, 0}}}), 1,
          {kGreen, kRed}},
         {"png 1 bit, width 10", pngImage(10, 1, 1, 3, {0, 0xFF, 0xBF}, 1, {{"PLTE", plteOf({kBlack, kWhite})}}), 0,
@@ -116,6 +126,29 @@ TEST(LoadImage, LayoutsOfEveryFormat) {
     };
     for (const Case& c : cases) {
         const Loaded r = load(c.file, 1024, c.options);
+        EXPECT_EQ(r.error, 0) << c.what;
+        EXPECT_EQ(first(r.pixels, c.expected.size()), c.expected) << c.what;
+    }
+}
+
+// Rows are read where the file puts them, not where a loose count of the bytes before would:
+// past a gap after a BMP colour table, and over PCX pad bytes that a run covers or that are
+// coded as a run of their own (a pad skipped as one stream byte would shift every later row).
+TEST(LoadImage, RowsStartWhereTheFileSaysTheyDo) {
+    std::vector<int> grey(256);
+    for (int e = 0; e < 256; ++e) grey[static_cast<std::size_t>(e)] = e * 0x010101;
+    Bytes gap = bmpImage(1, 1, 8, 0, {kRed, kGreen}, {0xEE, 0xEE, 1, 0, 0, 0});
+    putLe32(gap, 10, 54 + 8 + 2);
+    const Case cases[] = {
+        {"bmp, two bytes between colour table and rows", gap, 0, {kGreen}},
+        {"pcx 1 bit, a run over a line and its pad", pcxImage(8, 2, 1, 1, 2, {0xC2, 0xF0, 0x0F, 0x00}), 0,
+         {kWhite, kWhite, kWhite, kWhite, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kWhite,
+          kWhite, kWhite, kWhite}},
+        {"pcx 8 bits, pad coded as a run", pcxImage(3, 2, 8, 1, 4, {1, 2, 3, 0xC1, 0, 4, 5, 6, 0xC1, 0}, pcxPalette(grey)),
+         0, {0x010101, 0x020202, 0x030303, 0x040404, 0x050505, 0x060606}},
+    };
+    for (const Case& c : cases) {
+        const Loaded r = load(c.file);
         EXPECT_EQ(r.error, 0) << c.what;
         EXPECT_EQ(first(r.pixels, c.expected.size()), c.expected) << c.what;
     }
@@ -225,6 +258,11 @@ TEST(LoadImage, RefusedFiles) {
         {"bmp huge dimensions", bmpImage(100000, 100000, 24, 0, {}, Bytes(8)), 27},
         {"bmp rows past the end", bmpImage(2, 2, 24, 0, {}, Bytes(10)), 2},
         {"bmp larger than the array", bmpImage(6, 6, 24, 0, {}, Bytes(120)), 27},
+        // Run-length rows are stored bottom-up only: a top-down one would come out upside down.
+        {"bmp rle8 stored top-down", bmpImage(2, -1, 8, 1, {kBlack, kRed}, {2, 1, 0, 1}), 27},
+        // No pixels could be read: success would leave the caller's array as it was.
+        {"bmp of 2 bits a pixel", bmpImage(1, 1, 2, 0, {kRed, kGreen, kBlue, kWhite}, {0, 0, 0, 0}), 27},
+        {"bmp rows stored as JPEG", bmpImage(1, 1, 24, 4, {}, {1, 2, 3, 0}), 27},
         {"png interlaced", pngImage(1, 1, 8, 2, {0, 1, 2, 3}, 1, {}, 1), 27},
         {"png grey", pngImage(1, 1, 8, 0, {0, 1}), 27},
         {"png grey with alpha", pngImage(1, 1, 8, 4, {0, 1, 2}), 27},
@@ -232,8 +270,9 @@ TEST(LoadImage, RefusedFiles) {
         {"png huge dimensions", pngImage(60000, 60000, 8, 2, {0}), 27},
         {"png PLTE of 2^31 bytes", plteHuge, 2},
         {"png chunk past the end", idatPastEnd, 2},
-        {"png inflate fails", corrupt, 1044},
-        {"png IDAT filling its buffer", idats({26}), 1044},
+        // WUnCompress reports zlib's failure; the load then fails for want of the rows.
+        {"png inflate fails", corrupt, 2},
+        {"png IDAT filling its buffer", idats({26}), 2},
         {"png IDAT larger than its buffer", idats({27}), 2},
         {"png IDATs together larger than their buffer", idats({14, 13}), 2},
         {"png inflates short", pngImage(2, 2, 8, 2, Bytes(7)), 2},
@@ -256,6 +295,17 @@ TEST(LoadImage, RefusedFiles) {
             EXPECT_EQ(r.pixels, std::vector<int>(32, kFill)) << c.what;
         }
     }
+}
+
+TEST(LoadImage, DataZlibRefusesAreReportedByWUnCompress) {
+    Bytes corrupt = pngImage(1, 1, 8, 2, {0, 1, 2, 3});
+    corrupt[33 + 8] ^= 0xFF;  // zlib's method byte
+    writeFile("image", corrupt);
+    std::vector<int> pixels(4, kFill);
+    const ReportRecorder recorder;
+    IGrLoadImageData("image", std::span<int>(pixels));
+    EXPECT_EQ(recorder.reports,
+              (std::vector<RecordedReport>{{1044, "WUnCompress"}, {2, "IGrLoadImageData"}}));
 }
 
 // The two readers of a PCX file differ in how long they take a plane line: the drawing as the

@@ -3,6 +3,7 @@
 // records whose sizes, counts and offsets lie, refused without reading past the buffer.
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,10 @@ TEST_F(MetafilePlay, SourcesThatFail) {
     setImageReadTarget(10, {&page, std::nullopt});
     int error = 0;
     YYMetafilePlay(2, 0, 0, 99, 99, 10, 0, 0, 0, error, "missing.emf");
+    EXPECT_EQ(error, 1);
+    // A folder is no file that opens (read, it would pass for a metafile that is not one).
+    std::filesystem::create_directory("folder.emf");
+    YYMetafilePlay(2, 0, 0, 99, 99, 10, 0, 0, 0, error, "folder.emf");
     EXPECT_EQ(error, 1);
     plat::clipboardPutText("no picture");
     YYMetafilePlay(2, 0, 0, 99, 99, 10, 0, 0, 0, error, "");

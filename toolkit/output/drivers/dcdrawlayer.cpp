@@ -370,8 +370,9 @@ void YYDcPoint(DcDrawState& dc, int x, int y) {
         c->setPixel(at(dc, x, y), dc.CurrentColour);
         return;
     }
-    // A square as wide as the pen: one pixel would vanish at a printer's resolution. The
-    // one-pixel pen (width 0) still prints a pixel.
+    // A square as wide as the pen: one pixel would vanish at a printer's resolution. A pen of
+    // width 0 would make an empty square and the point would not print at all: it prints one
+    // pixel.
     const int w = std::max(1, dc.LineWidth), h = w / 2;
     FigureScope figure(dc, plat::nullPen(), solidBrush(dc.CurrentColour));
     const plat::Point corner = at(dc, x - h, y - h);

@@ -25,6 +25,16 @@ bool knownLayout(int bits, std::uint32_t compression) {
     }
 }
 
+// The loader's reading of the compression field by the bit count. Rows stored as JPEG (4) or
+// in any later scheme hold no pixels to read: refused (-1) rather than shown as noise.
+long long compressionByBits(int bits, std::uint32_t compression) {
+    if (compression == 0) return 0;
+    if (compression > 3 && compression != 6) return -1;
+    if (bits == 8) return 1;
+    if (bits == 4) return 2;
+    return bits == 16 && compression == 3 ? 3 : 0;
+}
+
 }  // namespace
 
 int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& rules, DecodedImage& image,
@@ -74,6 +84,11 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
         height = -height;
     }
     if (compression == 5 && !place.icon) return YYPngDecode(handle, dataOffset, rules, image, secondary);
+    if (rules.bmpCompressionByBits) {
+        const long long read = compressionByBits(bits, compression);
+        if (read < 0) return ToolkitError::ImageFormatUnsupported;
+        compression = static_cast<std::uint32_t>(read);
+    }
     const bool runLengths = compression == 1 || compression == 2;
     // Run-length rows are only ever stored bottom-up: read upside down, a top-down one would show
     // a wrong picture, so it is refused like a layout the decoder does not know.

@@ -26,6 +26,10 @@ struct ImageRules {
     // A BMP colour table as long as the colours-used count says (the drawing), or as the space
     // between the header and the pixels holds (the loader).
     bool bmpColoursUsed = true;
+    // A BMP compression field that does not fit the bit count read by the bit count (the
+    // loader: 8 and 4 bits run-length coded whenever it is not 0, 16 bits 5-6-5 only for 3, 1,
+    // 24 and 32 bits plain), or refused like an unknown layout (the drawing).
+    bool bmpCompressionByBits = false;
     bool iconMask = false;             // read an icon's AND mask
     // Also report a missing PCX palette marker and PNG data past their buffer under the name
     // in CurrentRoutineName.
@@ -33,6 +37,10 @@ struct ImageRules {
     // A file cut short inside its rows still gives the rows it holds (the loader), or nothing
     // (the drawing, which also refuses a file too short for its rows before allocating them).
     bool keepCutRows = false;
+    // PNG data inflated through the public WUnCompress, which reports a zlib failure under its
+    // own name, the decoder then failing with 2 (the loader); or zlib's failure given back as
+    // ZlibFailed with its status (the drawing).
+    bool pngInflateByWUnCompress = false;
 };
 
 struct DecodedImage {

@@ -50,9 +50,11 @@ void YYImageLoad(int handle, const ImageInfoValues& info, std::string_view fileN
     rules.pcxLinesFromHeader = false;
     rules.pcxPaletteMarker = true;
     rules.bmpColoursUsed = false;
+    rules.bmpCompressionByBits = true;
     rules.iconMask = icon && transparency != 0;
     rules.reportUnderCurrentRoutine = true;
     rules.keepCutRows = true;
+    rules.pngInflateByWUnCompress = true;
     DecodedImage image;
     switch (kind) {
         case GraphicsFileBmp: error = decodeBitmapImage(handle, BitmapPlace{}, rules, image, secondary); break;
@@ -109,6 +111,6 @@ void IGrLoadImageData(std::string_view name, std::optional<std::span<int>> pixel
     if (error == 0) return;
     if (error == ToolkitError::FileOpenFailed || error == ToolkitError::FileCloseFailed)
         vl::setFileErrorCode(secondary, 2);
-    if (error == ToolkitError::ZlibFailed || error == ToolkitError::JpegFailed) vl::setSystemErrorCode(secondary);
+    if (error == ToolkitError::JpegFailed) vl::setSystemErrorCode(secondary);
     YYErrorReport(error, kRoutine);
 }

@@ -15,8 +15,8 @@
 // most 256 and no more than it holds) after a successful load of a palette image. options 1:
 // transparency wanted (icon AND masks, 32-bit icon and PNG alpha as 255 - alpha). Failures are
 // reported under "IGrLoadImageData": ImageFormatUnsupported a kind that is no raster image or
-// impossible values, FileReadWriteFailed data missing, ZlibFailed, JpegFailed, FileOpenFailed and
-// FileCloseFailed as their decoders give them.
+// impossible values, FileReadWriteFailed data missing (and PNG data WUnCompress could not inflate,
+// reported there first), JpegFailed, FileOpenFailed and FileCloseFailed as their decoders give them.
 void IGrLoadImageData(std::string_view name, std::optional<std::span<int>> pixels = std::nullopt,
                       std::optional<std::span<int>> palette = std::nullopt, std::optional<int> options = std::nullopt,
                       std::optional<IconSelection> selection = std::nullopt);

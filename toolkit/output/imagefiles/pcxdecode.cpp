@@ -79,7 +79,10 @@ int decodePcx(int handle, const ImageRules& rules, DecodedImage& image) {
     else if (depth == 8 && planes == 3) bitCount = 24;
     else return ToolkitError::ImageFormatUnsupported;
     const long long needed = (width * depth + 7) / 8;
-    if (width < 1 || height < 1 || lineBytes < needed) return ToolkitError::ImageFormatUnsupported;
+    // The loader reads the header's line length only for one 8-bit plane; lines shorter than the
+    // width would leave pixels undecoded.
+    const bool lineFromHeader = rules.pcxLinesFromHeader || bitCount == 8;
+    if (width < 1 || height < 1 || (lineFromHeader && lineBytes < needed)) return ToolkitError::ImageFormatUnsupported;
     if (const int e = startDecodedImage(image, width, height, bitCount, entries); e != 0) return e;
 
     std::vector<std::uint8_t>& table = image.dib.colourTable;

@@ -8,6 +8,7 @@
 #include "toolkit/base/currentroutinename.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/output/imagefiles/pngbytes.h"
+#include "toolkit/output/imagefiles/wuncompress.h"
 #include "toolkit/output/imagefiles/yyimagesource.h"
 #include "toolkit/output/imagefiles/yypngunfilter.h"
 #include "toolkit/output/imagefiles/yyzlibcompress.h"
@@ -71,9 +72,10 @@ int YYPngDecode(int handle, long long start, const ImageRules& rules, DecodedIma
     for (;;) {
         std::uint8_t chunk[8];
         if (!imageSourceReadAt(handle, at, chunk, 8)) return ToolkitError::FileReadWriteFailed;
+        // IEND ends the walk as soon as it is seen: a file cut after its type holds the whole picture.
+        if (YYPngChunkIs(chunk + 4, "IEND")) break;
         const long long length = YYReadUInt32BE(chunk);
         if (length > INT_MAX || at + 12 + length > size) return ToolkitError::FileReadWriteFailed;
-        if (YYPngChunkIs(chunk + 4, "IEND")) break;
         if (YYPngChunkIs(chunk + 4, "IDAT") && rules.pixels) {
             if (static_cast<long long>(compressed.size()) + length > capacity) {
                 if (rules.reportUnderCurrentRoutine)
@@ -111,11 +113,16 @@ int YYPngDecode(int handle, long long start, const ImageRules& rules, DecodedIma
         return ToolkitError::FileReadWriteFailed;
     }
     int produced = static_cast<int>(raw), status = 0;
-    YYZlibUncompress(compressed.data(), rows.data(), static_cast<int>(compressed.size()), produced, status);
-    if (status != 0) {
-        secondary = status;
-        return ToolkitError::ZlibFailed;
+    if (rules.pngInflateByWUnCompress) {
+        WUnCompress(compressed.data(), rows.data(), static_cast<int>(compressed.size()), produced);
+    } else {
+        YYZlibUncompress(compressed.data(), rows.data(), static_cast<int>(compressed.size()), produced, status);
+        if (status != 0) {
+            secondary = status;
+            return ToolkitError::ZlibFailed;
+        }
     }
+    // Rows zlib could not give (a failure, or data too short) would be undefined pixels.
     if (produced != raw) return ToolkitError::FileReadWriteFailed;
     YYPngUnfilter(rows.data(), static_cast<int>(rowBytes + 1), static_cast<int>(height), bpp);
     for (long long r = 0; r < height; ++r)

@@ -1,12 +1,12 @@
 #include "toolkit/output/metafiles/yymetafileplay.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/clipboard.h"
+#include "toolkit/base/ifile.h"
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/screen/screenbackend.h"
@@ -25,12 +25,23 @@ std::vector<std::uint8_t> source(std::string_view name, int& error) {
         else bytes.assign(data->begin(), data->end());
         return bytes;
     }
-    std::ifstream in{std::string(name), std::ios::binary};
-    if (!in) {
+    // Only a regular file opens: a folder would read as no metafile, a named pipe wait for ever.
+    int handle = -1, osError = 0;
+    YYFileCreate(0, handle, osError, std::string(name).c_str());
+    if (handle < 0) {
         error = ToolkitError::FileOpenFailed;
         return bytes;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    int size = 0, start = 0;
+    YYFileSeek(handle, size, 2, osError);
+    if (osError == 0) YYFileSeek(handle, start, 0, osError);
+    if (osError == 0 && size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        int got = 0;
+        YYFileReadBytes(handle, bytes.data(), size, got, osError);
+        bytes.resize(static_cast<std::size_t>(std::max(got, 0)));
+    }
+    YYFileClose(handle);
     return bytes;
 }
 
