@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "toolkit/output/drivers/hardcopystate.h"
 #include "toolkit/output/drivers/yydriverpostscript.h"
 #include "toolkit/output/drivers/yydriverrequest.h"
+#include "toolkit/output/drivers/yyhardcopyset.h"
 #include "toolkit/output/imagefiles/igrfileinfo.h"
 
 namespace {
@@ -142,21 +144,64 @@ TEST_F(PostScript, ColourIsWrittenJustBeforeTheNextPaint) {
                      "s", "50.0 50.0 m", "60.0 50.0 l", "60.0 60.0 l", "50.0 60.0 l", "cf", "gsave showpage grestore"}));
 }
 
-// A solid fill paints its own path: lines still pending are stroked first, not filled with it.
+// A filled shape paints its own path: lines still pending are stroked first, not filled with it,
+// also when its fill style does not ask for a colour of its own.
 TEST_F(PostScript, ASolidFillStrokesThePendingLinesFirst) {
-    begin("solid.ps");
-    line(10, 10, 20, 20);
-    GrState.fill.style = 1;
-    ElementShapeKind() = 3;
-    YYDriverRequest(41);
-    ElementX(1) = 50, ElementY(1) = 50, ElementX(2) = 60, ElementY(2) = 60;
-    YYDriverRequest(9);
-    YYDriverRequest(42);
-    end();
-    const Lines p = page("solid.ps");
-    ASSERT_GE(p.size(), 5u);
-    EXPECT_EQ(Lines(p.begin(), p.begin() + 4), (Lines{"10.0 10.0 m", "20.0 20.0 l", "0.0 0.0 0.0 g", "s"}));
-    EXPECT_EQ(p[4], "50.0 50.0 m");
+    struct Case {
+        const char* name;
+        int element;
+        std::function<void()> arguments;
+        std::string firstOfShape;
+    };
+    const Case cases[] = {
+        {"rectangle", 9, [] { ElementX(1) = 50, ElementY(1) = 50, ElementX(2) = 60, ElementY(2) = 60; }, "50.0 50.0 m"},
+        {"polygon", 15,
+         [] {
+             PolygonWork.allocate(3);
+             PointsX(1) = 50, PointsY(1) = 50, PointsX(2) = 60, PointsY(2) = 50, PointsX(3) = 55, PointsY(3) = 60;
+             ElementCount() = 3;
+         },
+         "50.0 50.0 m"},
+        {"filled ellipse", 5,
+         [] { ElementX(1) = 50, ElementY(1) = 50, ElementX(2) = 10, ElementY(2) = 5, ElementAngle() = 0; }, "gsave"},
+        {"sector", 13,
+         [] {
+             ElementX(1) = 50, ElementY(1) = 50, ElementX(2) = 10, ElementY(2) = 10, ElementAngle() = 0;
+             ElementX(3) = 0, ElementY(3) = 1.5f, ElementCount() = 1;
+         },
+         "50.0 50.0 m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = std::string("solid") + std::to_string(c.element) + ".ps";
+        begin(file);
+        line(10, 10, 20, 20);
+        GrState.fill.style = 1;
+        ElementShapeKind() = 3;
+        YYDriverRequest(41);
+        c.arguments();
+        YYDriverRequest(c.element);
+        YYDriverRequest(42);
+        end();
+        const Lines p = page(file);
+        ASSERT_GE(p.size(), 5u);
+        EXPECT_EQ(Lines(p.begin(), p.begin() + 4), (Lines{"10.0 10.0 m", "20.0 20.0 l", "0.0 0.0 0.0 g", "s"}));
+        EXPECT_EQ(p[4], c.firstOfShape);
+        EXPECT_TRUE(rendered(file, std::string("solid") + std::to_string(c.element) + ".png"));
+    }
+}
+
+// The set-up derives the picture from its margins, and an orientation chosen next keeps to that:
+// the picture is placed again on the turned page instead of running off its edge.
+TEST_F(PostScript, AnOrientationAfterTheSetUpPlacesThePictureOnTheTurnedPage) {
+    using namespace HardcopyOptionCode;
+    const HardcopyOptionSet& o = HardcopyState.HardcopyOption;
+    ASSERT_EQ(o(PictureWidth), 842 - 43 - 43);  // A4 landscape
+    YYHardcopySet(Orientation, 0);
+    EXPECT_EQ(o(PictureWidth), 595 - 43 - 43);
+    EXPECT_EQ(o(PictureHeight), 842 - 28 - 27);
+    EXPECT_EQ(o(PictureX), 43);
+    EXPECT_EQ(o(PictureY), 27);
 }
 
 TEST_F(PostScript, NumbersKeepTwoDecimalsLessOneTrailingZero) {

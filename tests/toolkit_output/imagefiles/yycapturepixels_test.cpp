@@ -76,6 +76,9 @@ TEST_F(PixelArrays, BlendModes) {
         {"mode 1: 51 over black", 0x0000FF, 1, 51, kBlack, 204},  // 204 * 255 / 255
         {"mode 2: top byte 255 leaves", static_cast<int>(0xFF0000FFu), 2, 0, kGreen, kGreen},
         {"mode 2: others by the transparency", 0x0000FF, 2, 255, kGreen, kGreen},
+        // Mixed as they are, these would give red -45 and green 300, or red 295 and green -40.
+        {"mode 1: past 255 leaves", 0x0000FF, 1, 300, kGreen, kGreen},
+        {"mode 2: below 0 puts the colour", 0x0000FF, 2, -40, kGreen, 0x0000FF},
         {"mode 7 leaves", 0x0000FF, 7, 0, kGreen, kGreen},
     };
     for (const Case& c : cases) {

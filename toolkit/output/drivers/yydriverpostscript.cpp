@@ -118,8 +118,8 @@ void rectangle() {
 
 std::string ellipseNumber(float value) { return realField(value, "(F8.1)", 8); }
 
-// Ellipses and arcs draw inside gsave and grestore; a pending path is painted first so that the
-// outline never joins its last point.
+// Ellipses and arcs draw inside gsave and grestore; a pending path is painted first, or an
+// outline would join its last point and a fill would take its lines in.
 void ellipse(int code) {
     const float sx = HardcopyState.DeviceScaleX, sy = HardcopyState.DeviceScaleY;
     const float rx = ElementX(2) * sx, ry = ElementY(2) * sy;
@@ -266,6 +266,8 @@ void setUp() {
         o(Orientation) = 1;
         const int paper = StartupSettings.paperSizeCode;
         YYHardcopyPaper(1, paper >= 1 && paper <= 22 ? paper : 5);
+        // Remembered as the way last used: an orientation chosen next places this picture on
+        // the turned page again, where it would otherwise keep its size and run off the page.
         HardcopyState.MarginMode = 2;
         YYPageMargins(o, HardcopyState.PaperWidth, HardcopyState.PaperHeight, 2, HardcopyState.DriverFlags);
     }

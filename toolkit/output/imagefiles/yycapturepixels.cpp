@@ -28,6 +28,8 @@ void showDrawn(const plat::Rect& r) {
 
 int mixChannel(int s, int d, int t) { return (255 - t) * s / 255 + t * d / 255; }
 
+// A transparency outside 0..255 counts as its nearest end: mixed as it is, it would give
+// channels below 0 or above 255 that spill into their neighbours.
 int mix(int s, int d, int t) {
     if (t <= 0) return s & 0xFFFFFF;
     if (t >= 255) return d;
