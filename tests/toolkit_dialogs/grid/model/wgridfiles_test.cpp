@@ -105,6 +105,12 @@ TEST_F(GridFiles, AGridSavedLoadsBackCellForCellInBothKinds) {
     EXPECT_EQ(harness::fileBytes(path("bare.csv")), "say \"\"hi\"\"\r\n");
     WGridLoad(kLabelled, path("bare.csv"));
     EXPECT_EQ(cell(g, TextCol, 1), "say \"hi\"");
+    // An empty file that should start with the heading line: the rows emptied, the headings kept.
+    WGridLoad(kLabelled, write("empty.csv", ""), std::nullopt, 2);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(YYGridGetColumnLabel(g, 0), "Pile");
+    EXPECT_EQ(YYGridGetRowLabel(g, 0), "");
+    EXPECT_EQ(cell(g, TextCol, 1), "");
 }
 
 TEST_F(GridFiles, BlocksUndefinedValuesAndTrailingBlanks) {
