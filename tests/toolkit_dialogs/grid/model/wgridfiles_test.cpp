@@ -105,6 +105,12 @@ TEST_F(GridFiles, AGridSavedLoadsBackCellForCellInBothKinds) {
     EXPECT_EQ(harness::fileBytes(path("bare.csv")), "say \"\"hi\"\"\r\n");
     WGridLoad(kLabelled, path("bare.csv"));
     EXPECT_EQ(cell(g, TextCol, 1), "say \"hi\"");
+    // An empty file that should start with the heading line: the rows emptied, the headings kept.
+    WGridLoad(kLabelled, write("empty.csv", ""), std::nullopt, 2);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(YYGridGetColumnLabel(g, 0), "Pile");
+    EXPECT_EQ(YYGridGetRowLabel(g, 0), "");
+    EXPECT_EQ(cell(g, TextCol, 1), "");
 }
 
 TEST_F(GridFiles, BlocksUndefinedValuesAndTrailingBlanks) {
@@ -178,6 +184,13 @@ TEST_F(GridFiles, WhatTheGridCannotTakeIsReported) {
         for (std::size_t r = 0; r < c.texts.size(); ++r) EXPECT_EQ(cell(g, TextCol, int(r) + 1), c.texts[r]) << c.content;
     }
     EXPECT_EQ(cell(g, MenuCol, 1), "Pinned") << "an unmatched text chooses the first option";
+    // Rows may be added up to the capacity, and no further.
+    std::string lines;
+    for (int r = 0; r <= g.rowCapacity; ++r) lines += "x\n";
+    WGridLoad(kPiles, write("many.csv", lines), 1);
+    EXPECT_EQ(reports.take(), (Reports{{1054, "WGridLoad"}}));
+    EXPECT_EQ(g.rowCount, g.rowCapacity);
+    EXPECT_EQ(cell(g, TextCol, g.rowCapacity), "x");
     // Non-numeric texts empty their cells.
     WGridLoad(kPiles, write("n.csv", "a,abc\n"));
     EXPECT_EQ(WInfoError(1), 12);

@@ -259,6 +259,41 @@ TEST_F(GridEditWindow, TheEditMenuPastesIntoAnOpenEditorInItsColumnsCaseAndLengt
     EXPECT_EQ(cell(2, 1), "mixed case");
 }
 
+// Insert Row Before, Insert Row After, Delete Row and Sort by the current row, the locks, the
+// rows in use and the capacity; the selection items by the block.
+TEST_F(GridEditWindow, RowItemsAndSortFollowTheLocksTheRowsAndTheBlock) {
+    const int n = open(160, 1484);
+    WGridRows(0, 3);
+    using States = std::vector<bool>;
+    const auto states = [&](int row) {
+        WGridSetCell(0, 1, row);
+        YYGridWindowMenuStates(n, GridCmdEditMenu);
+        plat::PopupMenu* m = window().menus[1];
+        return States{menuItemEnabled(m, GridCmdInsertBefore), menuItemEnabled(m, GridCmdInsertAfter),
+                      menuItemEnabled(m, GridCmdDeleteRow), menuItemEnabled(m, GridCmdSort)};
+    };
+    EXPECT_EQ(states(2), (States{true, true, true, true}));
+    EXPECT_EQ(states(3), (States{true, false, true, true})) << "no row after the last in use";
+    window().options |= GridWindowAddRows;
+    EXPECT_EQ(states(3), (States{true, true, true, true})) << "unless rows may be added";
+    WGridStateCell(0, 2, 3, 2);  // a locked cell in the last row
+    EXPECT_EQ(states(3), (States{false, true, false, false}));
+    EXPECT_EQ(states(1), (States{false, false, false, false})) << "a lock below the current row";
+    window().options |= GridWindowIgnoreLocks;
+    EXPECT_EQ(states(1), (States{true, true, true, true}));
+    const int capacity = grid().rowCapacity;
+    WGridRows(0, capacity);
+    EXPECT_EQ(states(capacity), (States{true, false, true, true})) << "no row after the capacity";
+
+    YYGridWindowMenuStates(n, GridCmdFileMenu);
+    EXPECT_FALSE(menuItemEnabled(window().menus[0], GridCmdSaveSelection));
+    EXPECT_FALSE(menuItemEnabled(window().menus[0], GridCmdPrintSelection));
+    YYGridSelect(grid(), 0, 1, 0, 1);
+    YYGridWindowMenuStates(n, GridCmdFileMenu);
+    EXPECT_TRUE(menuItemEnabled(window().menus[0], GridCmdSaveSelection));
+    EXPECT_TRUE(menuItemEnabled(window().menus[0], GridCmdPrintSelection));
+}
+
 TEST_F(GridEditWindow, SortingDescendingWithoutCase) {
     const int n = open(169, 1489, 0, [](GridRecord&) { WGridRows(1489, 3); });
     for (int r = 1; const char* t : {"apple", "Banana", "cherry"}) WGridPutCellString(0, 1, r++, t);

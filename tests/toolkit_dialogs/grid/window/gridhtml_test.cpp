@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/harness/errorreports.h"
 #include "tests/harness/guiharness.h"
 #include "tests/harness/outsidereaders.h"
 #include "tests/harness/testfiles.h"
@@ -164,6 +165,19 @@ TEST_F(GridHtml, SaveAsHtmlWritesTheOfferedFileKeepsABackupAndTellsTheProgram) {
     const SlotRecord m = harness::takeSlot();
     EXPECT_EQ(m.type, MenuSelect);
     EXPECT_EQ(m.value1, GridCmdSaveHtml);
+
+    // A page not there before is not copied: no backup, and no failed copy reported.
+    window().fileName = path("fresh.csv");
+    WDialogLoad(32114);
+    clickLater(32114, 1);
+    {
+        ErrorReports reports;
+        YYGridWindowCommand(child, GridCmdSaveHtml);
+        for (const auto& [number, routine] : reports.take()) EXPECT_NE(routine, "IOsCopyFile") << number;
+    }
+    EXPECT_TRUE(std::filesystem::exists(path("fresh.htm")));
+    EXPECT_FALSE(std::filesystem::exists(path("fresh.htm.bak")));
+    EXPECT_EQ(harness::takeSlot().value1, GridCmdSaveHtml);
 
     // A blank name is refused and the dialog stays until cancelled.
     window().fileName.clear();

@@ -63,11 +63,14 @@ protected:
 };
 
 TEST_F(GridWindowFiles, SavingAsksForANameAndKeepsAPreviousFileAsBackup) {
+    // Nothing to back up yet: the failed copy is no box, only the last error.
     harness::answers().answerFile(path("piles.csv"));
-    EXPECT_EQ(save(1, ""), 1);
+    EXPECT_EQ(save(1, "", -1, GridWindowBackup), 1);
+    EXPECT_EQ(harness::answers().asked().back().kind, plat::ScriptedAnswers::Kind::File);
+    EXPECT_EQ(WInfoError(1), 13);
     EXPECT_EQ(name(), path("piles.csv"));
     EXPECT_EQ(gridWindowRecord(window)->fileName, path("piles.csv"));
-    EXPECT_FALSE(fs::exists(path("piles.csv.bak"))) << "nothing to back up yet, and no box";
+    EXPECT_FALSE(fs::exists(path("piles.csv.bak")));
     const std::uintmax_t size = fs::file_size(path("piles.csv"));
     WGridPutCellInteger(0, 2, 2, 123456);
     EXPECT_EQ(save(0, path("piles.csv"), -1, GridWindowBackup), 1);

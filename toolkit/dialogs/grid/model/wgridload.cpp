@@ -102,7 +102,9 @@ struct Loader {
                 break;
             }
             case GridCellMenu: {
-                // An empty field is a cell without a choice, as it was written.
+                // An empty field is a cell without a choice, as WGridSave writes it: matched
+                // against the options it would come back with the first one chosen and a box
+                // saying the file does not match, from a file the grid wrote itself.
                 if (t.empty()) {
                     YYGridPutOption(g, c, r, 0);
                     break;
@@ -152,7 +154,8 @@ struct Loader {
         column = firstColumn;
     }
 
-    // Rows from the current one to the last: labels and cells emptied.
+    // Rows from the current one to the last: labels and cells emptied. A heading line never
+    // ended (an empty file) is row -1, which has no label or cells to empty.
     void emptyRest() {
         for (int r = std::max(row, 0); r < g.rowCount; ++r) {
             if (labels) YYGridLabelRow(g, r, {});

@@ -18,10 +18,11 @@ int YYGridSaveFile(int window, int mode, int& saved, int& filterIndex, int windo
                    int lastRow, int firstColumn, int lastColumn, std::span<char> fileName, std::string_view filter);
 int YYGridLoadFile(int window, int mode, int windowOptions, int loadOptions, int& filterIndex, int& loaded,
                    std::span<char> fileName, std::string_view filter);
-// Writes a file of grid window `window` (current for the call) through `write`: first the
-// backup copy when the window keeps one and the file exists, afterwards the box for an error
-// of opening (1) or writing (2). 1 when the file was written.
-int gridWriteFile(int window, int windowOptions, const std::string& name, const std::function<void()>& write);
+// Writes a file of grid window `window` (current for the call) through `write`: first, with
+// `backup`, the file copied to its name followed by ".bak", afterwards the box for an error of
+// opening (1) or writing (2). 1 when the file was written; any other error (a failed copy, 13)
+// is left as the last error.
+int gridWriteFile(int window, bool backup, const std::string& name, const std::function<void()>& write);
 
 // What a routine writing a grid file starts from: the grid of a public field and the bounds
 // given (from 1; absent: the whole grid) clamped and counted from 0. No grid (reported under

@@ -20,7 +20,8 @@ std::string hex(int colour) {
     return s;
 }
 
-// The text as it stands, but for the three characters that would make it markup.
+// The text as it stands, but for the three characters that would make it markup: written raw,
+// a cell such as "<Fixed>" vanishes as a tag and "a &lt b" shows as "a < b".
 void appendEscaped(std::string& out, std::string_view text) {
     for (const char ch : text) {
         switch (ch) {
@@ -200,7 +201,8 @@ void YYHtmlWriteLine(std::string& file, std::string_view line) {
 std::string gridHtmlFileName(std::string_view fileName) {
     const std::string name(gridTrimRight(fileName));
     if (name.empty()) return {};
-    // Only a dot of the file's own name starts its extension, not one of a folder.
+    // Only a dot of the file's own name starts its extension: cut at a folder's dot, the name
+    // offered would put the page into the folder above, named after part of the folder.
     const std::size_t slash = name.rfind('/');
     const std::size_t dot = name.rfind('.');
     const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);

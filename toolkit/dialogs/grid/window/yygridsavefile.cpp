@@ -76,17 +76,18 @@ int YYGridSaveFile(int window, int mode, int& saved, int& filterIndex, int windo
             if (GridWindowRecord* w = gridWindowRecord(window)) w->fileName = name;
         }
     }
-    saved = gridWriteFile(window, windowOptions, name, [&] {
+    // The copy is tried even when there is no file yet: its failure is no reason to stop.
+    saved = gridWriteFile(window, windowOptions & GridWindowBackup, name, [&] {
         if (block) WGridSave(0, name, firstColumn + 1, lastColumn + 1, firstRow + 1, lastRow + 1, saveOptions);
         else WGridSave(0, name, std::nullopt, std::nullopt, std::nullopt, std::nullopt, saveOptions);
     });
     return saved;
 }
 
-int gridWriteFile(int window, int windowOptions, const std::string& name, const std::function<void()>& write) {
+int gridWriteFile(int window, bool backup, const std::string& name, const std::function<void()>& write) {
     CurrentWindow current(window);
     const int before = WInfoError(InfoError::LastError);
-    if ((windowOptions & GridWindowBackup) && IOsFileExists(name)) IOsCopyFile(name, name + ".bak");
+    if (backup) IOsCopyFile(name, name + ".bak");
     write();
     switch (const int error = WInfoError(InfoError::LastError)) {
         case 0:

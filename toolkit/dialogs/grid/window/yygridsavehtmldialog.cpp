@@ -162,7 +162,7 @@ void YYGridSaveHTMLDialog(int n, int firstRow, int lastRow, int firstColumn, int
                         (r.marks == 2 ? GridHtmlYesNo : r.marks == 3 ? GridHtmlCheckMark : 0) +
                         (r.colours ? 0 : GridHtmlNoColours);
     const bool part = block && !wholeGrid;
-    saved = gridWriteFile(n, windowOptions, name, [&] {
+    saved = gridWriteFile(n, (windowOptions & GridWindowBackup) && IOsFileExists(name), name, [&] {
         WGridSaveHTML(0, name, part ? std::optional(firstColumn + 1) : std::nullopt,
                       part ? std::optional(lastColumn + 1) : std::nullopt, part ? std::optional(firstRow + 1) : std::nullopt,
                       part ? std::optional(lastRow + 1) : std::nullopt, options, r.title, r.border, std::nullopt, style);
