@@ -1,6 +1,7 @@
 #include "toolkit/dialogs/grid/view/gridview.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
@@ -162,7 +163,10 @@ void editorChanged(GridRecord& g) {
         ec.setItems(e->options);
         ec.setCurrent(e->current - 1);
     } else {
-        ec.setText(e->text);
+        // A check box without a caption still has one of blanks, for its focus frame and the
+        // room a click takes.
+        const bool blankBox = ec.kind() == plat::ControlKind::CheckBox && e->text.empty();
+        ec.setText(blankBox ? std::string(31, ' ') : e->text);
         ec.setCheck(e->check);
         ec.setReadOnly(e->readOnly);
         ec.setTextSelection(e->selectionStart, e->selectionEnd);
