@@ -2,6 +2,7 @@
 // block, keys and clicks, the clipboard, and the cells as they are painted.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -286,6 +287,14 @@ TEST_F(GridWindow, HeadingsSelectColumnsRowsOrTheWholeGrid) {
     EXPECT_EQ(MessageSlot.value1, 1488);
     EXPECT_EQ(MessageSlot.x, 3);
     EXPECT_EQ(MessageSlot.y, 0);
+    // A grid without rows still reports its headings, the corner too.
+    YYGridSetRows(g, 0);
+    MessageSlot.ready = false;
+    YYGridHeadingClick(g, 0, false);
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, Reserved19);
+    EXPECT_EQ(MessageSlot.x, 0);
+    MessageSlot.ready = false;
 }
 
 TEST_F(GridWindow, DividersStopAtTheLeastWidthAndOnlyWithTheirStyle) {
@@ -405,13 +414,86 @@ TEST_F(GridWindow, CheckBoxClicksToggleOnlyEditableCells) {
     EXPECT_EQ(eventsOf(FieldEventKind::GridCell)[0].value, gridCellCode(CheckCol, 0));
     EXPECT_EQ(eventsOf(FieldEventKind::GridCell)[0].x, 1);
 
+    // A locked box: the click is still a click on the grid (changed), but toggles and tells nothing.
     events.clear();
     YYGridMoveCurrent(g, CheckCol, 1, false, false);
     ASSERT_TRUE(g.editor->readOnly);
+    g.changed = g.changedSinceQuery = 0;
     YYGridEditorClicked(g);
     EXPECT_EQ(YYGridGetCheckBox(g, CheckCol, 1), 0);
     EXPECT_EQ(g.editor->check, 0);
     EXPECT_TRUE(eventsOf(FieldEventKind::GridCell).empty());
+    EXPECT_EQ(g.changed, 1);
+    EXPECT_EQ(g.changedSinceQuery, 1);
+}
+
+// Moving through check-box and menu cells changes no cell, so the grid is not marked changed; an
+// option chosen in a menu editor still reaches its cell when the user moves on.
+TEST_F(GridWindow, PassingThroughBoxAndMenuCellsLeavesTheGridUnchanged) {
+    GridRecord& g = piles();
+    YYGridPutCheckBox(g, CheckCol, 2, 1);
+    YYGridPutOption(g, MenuCol, 2, 2);
+    g.changed = g.changedSinceQuery = 0;
+    for (int c : {CheckCol, MenuCol, TextCol}) YYGridMoveCurrent(g, c, 2, true, false);
+    EXPECT_EQ(g.changed, 0);
+    EXPECT_EQ(g.changedSinceQuery, 0);
+    EXPECT_EQ(YYGridGetCheckBox(g, CheckCol, 2), 1);
+
+    YYGridMoveCurrent(g, MenuCol, 2, true, false);
+    g.editor->current = 3;
+    YYGridMoveCurrent(g, MenuCol, 3, true, false);
+    EXPECT_EQ(YYGridGetMenu(g, MenuCol, 2), 3);
+    EXPECT_EQ(g.changed, 1);
+}
+
+// A check-box cell's editor without a caption gets one of 31 blanks.
+TEST_F(GridWindow, ACheckBoxEditorWithoutACaptionHasBlanks) {
+    WDialogLoad(167);
+    Field& f = field(1488);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    plat::processPendingEvents();
+    YYGridMoveCurrent(g, CheckCol, 0, false, false);
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    const auto* box = qobject_cast<QAbstractButton*>(plat::qtWidget(*g.editor->control));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), std::string(31, ' '));
+    WGridPutCellString(1488, CheckCol + 1, 2, "Fixed");
+    YYGridMoveCurrent(g, CheckCol, 1, false, false);
+    plat::processPendingEvents();
+    box = qobject_cast<QAbstractButton*>(plat::qtWidget(*g.editor->control));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), "Fixed");
+}
+
+// A menu cell's text starts three pixels inside the cell, from its left and its top.
+TEST_F(GridWindow, AMenuCellsTextStartsThreePixelsIn) {
+    GridRecord& g = piles();
+    YYGridPutOption(g, MenuCol, 1, 2);
+    const std::string option = g.columns[MenuCol].control.options[1];
+    const plat::Rect cell{g.rowLabelWidth + gridColumnLeft(g, MenuCol) + 1, g.headerHeight + (g.rowHeight - 1) + 1,
+                          g.columns[MenuCol].width - 2, g.rowHeight - 2};
+    plat::RecordingCanvas canvas(2000, 600);
+    YYGridPaint(g, canvas, cell);
+    const int ascent = canvas.textMetrics().ascent;
+    const std::string expected =
+        "text " + std::to_string(cell.x + 3) + "," + std::to_string(cell.y + 3 + ascent) + " left " + option;
+    EXPECT_NE(std::find(canvas.calls.begin(), canvas.calls.end(), expected), canvas.calls.end()) << expected;
+}
+
+// A real or double cell keeps the number its editor shows: a longer text than closing the editor
+// reads is not taken, so that what is stored is what was seen (here 1E-58 would become 0).
+TEST_F(GridWindow, ANumberCellStoresTheNumberItsEditorShows) {
+    GridRecord& g = piles();
+    YYGridMoveCurrent(g, DoubleCol, 3, true, false);
+    gridEditorReplaceSelection(g, "0." + std::string(57, '0') + "1");
+    const std::string shown = g.editor->text;
+    YYGridMoveCurrent(g, DoubleCol, 4, true, false);
+    double v = -1;
+    bool undefined = true;
+    YYGridGetDouble(g, DoubleCol, 3, v, undefined);
+    EXPECT_EQ(v, std::stod(shown)) << shown;
 }
 
 TEST_F(GridWindow, ALockedMenuCellKeepsItsOption) {
@@ -987,6 +1069,24 @@ TEST_F(GridWindow, APushButtonTakesTheOpenCellAndCancelDropsIt) {
     type(g, "3");
     EXPECT_TRUE(YYGridSettleEditors(d, 2));
     EXPECT_EQ(stored(), 3);
+}
+
+// A grid whose page changes while its dialog is hidden does not take the focus: the keys would
+// go to a window nobody sees, and its editor would come back into sight before the user does.
+TEST_F(GridWindow, AGridLaidOutWhileItsDialogIsHiddenTakesNoFocus) {
+    GridRecord& g = piles();
+    WDialogShow();
+    plat::processPendingEvents();
+    YYGridGotoCell(g, RealCol, 1, -1);
+    WDialogHide();
+    const int slotsBefore = g.rowSlots;
+    YYGridResize(g, g.clientWidth, g.clientHeight + 3 * (g.rowHeight - 1));
+    ASSERT_NE(g.rowSlots, slotsBefore);
+    WDialogShow();
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    EXPECT_FALSE(g.editor->control->isVisible());
+    EXPECT_FALSE(g.editor->control->hasFocus());
 }
 
 // A dialog hidden with a cell open keeps what was typed and shows no editor from its last use
