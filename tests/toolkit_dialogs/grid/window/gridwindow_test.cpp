@@ -18,6 +18,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
 #include "platform/qt/qtwidget.h"
+#include "platform/windows/cursor.h"
 #include "platform/windows/balloon.h"
 #include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
@@ -308,6 +309,26 @@ TEST_F(GridWindow, DividersStopAtTheLeastWidthAndOnlyWithTheirStyle) {
     YYGridHScroll(g, GridLineDown, 0);
     ASSERT_EQ(g.firstVisibleColumn, 1);
     EXPECT_EQ(YYGridDividerDrag(g, TextCol, 40), -1);  // left of the first visible column
+}
+
+// Over a heading divider the pointer shows that the column can be resized, only with the style.
+TEST_F(GridWindow, ADividerShowsTheResizeCursorOnlyWhenColumnsCanBeResized) {
+    WDialogLoad(167);
+    Field& f = field(1488);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    plat::processPendingEvents();
+    const int dividerX = g.rowLabelWidth + g.columns[0].width - 1, headingY = g.headerHeight / 2;
+    const auto cursorAt = [&](int x, int y) {
+        plat::postMouse(*f.control, plat::MouseAction::Move, x, y);
+        plat::processPendingEvents();
+        return plat::widgetCursor(*f.control);
+    };
+    EXPECT_EQ(cursorAt(dividerX, headingY), -1);
+    g.style |= GridResizeColumns;
+    EXPECT_EQ(cursorAt(dividerX, headingY), 8);
+    EXPECT_EQ(cursorAt(dividerX - 10, headingY), -1);
+    EXPECT_EQ(cursorAt(dividerX, g.headerHeight + g.rowHeight), -1);  // a grid line between cells
 }
 
 TEST_F(GridWindow, ReadOnlyCellsAreGreyUnlessTheyKeepTheirColours) {
