@@ -770,6 +770,32 @@ TEST_F(GridWindow, PaintedTextStartsWhereTheEditorShowsIt) {
     }
 }
 
+// The editor of an editable cell without colours of its own is as white as its cell: button face
+// is how a cell shows that it takes no typing, as the editor of a locked cell does.
+TEST_F(GridWindow, AnEditableCellsEditorIsNotGreyLikeALockedOne) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    WGridSetCell(1489, 1, 1);  // the editor on the screen, as the user's first move makes it
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    const auto editorBackground = [&] {
+        plat::processPendingEvents();
+        const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
+        const int column = g.currentColumn;
+        const int x = f.geometry.x + g.rowLabelWidth + gridColumnLeft(g, column) + g.columns[static_cast<std::size_t>(column)].width - 5;
+        const int y = f.geometry.y + g.headerHeight + (g.currentRow - g.topRow) * (g.rowHeight - 1) + g.rowHeight / 2;
+        return s->pixel(x, y) & 0xFFFFFF;
+    };
+    const int window = plat::systemColour(plat::SystemColour::Base) & 0xFFFFFF;
+    const int face = plat::systemColour(plat::SystemColour::Button) & 0xFFFFFF;
+    ASSERT_NE(window, face);
+    EXPECT_EQ(editorBackground(), window);
+    YYGridStateCell(g, g.currentColumn, g.currentRow, 0);
+    EXPECT_EQ(editorBackground(), face);
+}
+
 // The program fills the grid after the dialog is shown: the editor over the current cell shows
 // what is put into its cell, and an emptied cell empties it.
 TEST_F(GridWindow, TheEditorShowsWhatTheProgramPutsIntoItsCell) {
