@@ -142,6 +142,12 @@ TEST_F(Grids, FieldStatesSetAtRunTimeReachTheGrid) {
     ASSERT_TRUE(g.editor);
     EXPECT_FALSE(g.editor->readOnly);
     EXPECT_TRUE(g.columns[TextCol].control.enabled);
+    // A grid made editable again leaves a locked cell's editor read-only: the lock still holds.
+    YYGridStateCell(g, g.currentColumn, g.currentRow, 0);
+    WDialogFieldState(kPiles, 2);
+    WDialogFieldState(kPiles, 1);
+    ASSERT_TRUE(g.editor);
+    EXPECT_TRUE(g.editor->readOnly);
 }
 
 TEST_F(Grids, ColumnsOfValuesAndChoicesCutToTheRowsInUse) {

@@ -2,6 +2,7 @@
 // block, keys and clicks, the clipboard, and the cells as they are painted.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
 #include "platform/qt/qtwidget.h"
+#include "platform/windows/cursor.h"
 #include "platform/windows/balloon.h"
 #include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
@@ -286,6 +288,14 @@ TEST_F(GridWindow, HeadingsSelectColumnsRowsOrTheWholeGrid) {
     EXPECT_EQ(MessageSlot.value1, 1488);
     EXPECT_EQ(MessageSlot.x, 3);
     EXPECT_EQ(MessageSlot.y, 0);
+    // A grid without rows still reports its headings, the corner too.
+    YYGridSetRows(g, 0);
+    MessageSlot.ready = false;
+    YYGridHeadingClick(g, 0, false);
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, Reserved19);
+    EXPECT_EQ(MessageSlot.x, 0);
+    MessageSlot.ready = false;
 }
 
 TEST_F(GridWindow, DividersStopAtTheLeastWidthAndOnlyWithTheirStyle) {
@@ -299,6 +309,26 @@ TEST_F(GridWindow, DividersStopAtTheLeastWidthAndOnlyWithTheirStyle) {
     YYGridHScroll(g, GridLineDown, 0);
     ASSERT_EQ(g.firstVisibleColumn, 1);
     EXPECT_EQ(YYGridDividerDrag(g, TextCol, 40), -1);  // left of the first visible column
+}
+
+// Over a heading divider the pointer shows that the column can be resized, only with the style.
+TEST_F(GridWindow, ADividerShowsTheResizeCursorOnlyWhenColumnsCanBeResized) {
+    WDialogLoad(167);
+    Field& f = field(1488);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    plat::processPendingEvents();
+    const int dividerX = g.rowLabelWidth + g.columns[0].width - 1, headingY = g.headerHeight / 2;
+    const auto cursorAt = [&](int x, int y) {
+        plat::postMouse(*f.control, plat::MouseAction::Move, x, y);
+        plat::processPendingEvents();
+        return plat::widgetCursor(*f.control);
+    };
+    EXPECT_EQ(cursorAt(dividerX, headingY), -1);
+    g.style |= GridResizeColumns;
+    EXPECT_EQ(cursorAt(dividerX, headingY), 8);
+    EXPECT_EQ(cursorAt(dividerX - 10, headingY), -1);
+    EXPECT_EQ(cursorAt(dividerX, g.headerHeight + g.rowHeight), -1);  // a grid line between cells
 }
 
 TEST_F(GridWindow, ReadOnlyCellsAreGreyUnlessTheyKeepTheirColours) {
@@ -405,13 +435,77 @@ TEST_F(GridWindow, CheckBoxClicksToggleOnlyEditableCells) {
     EXPECT_EQ(eventsOf(FieldEventKind::GridCell)[0].value, gridCellCode(CheckCol, 0));
     EXPECT_EQ(eventsOf(FieldEventKind::GridCell)[0].x, 1);
 
+    // A locked box: the click is still a click on the grid (changed), but toggles and tells nothing.
     events.clear();
     YYGridMoveCurrent(g, CheckCol, 1, false, false);
     ASSERT_TRUE(g.editor->readOnly);
+    g.changed = g.changedSinceQuery = 0;
     YYGridEditorClicked(g);
     EXPECT_EQ(YYGridGetCheckBox(g, CheckCol, 1), 0);
     EXPECT_EQ(g.editor->check, 0);
     EXPECT_TRUE(eventsOf(FieldEventKind::GridCell).empty());
+    EXPECT_EQ(g.changed, 1);
+    EXPECT_EQ(g.changedSinceQuery, 1);
+}
+
+// Moving through check-box and menu cells changes no cell, so the grid is not marked changed; an
+// option chosen in a menu editor still reaches its cell when the user moves on.
+TEST_F(GridWindow, PassingThroughBoxAndMenuCellsLeavesTheGridUnchanged) {
+    GridRecord& g = piles();
+    YYGridPutCheckBox(g, CheckCol, 2, 1);
+    YYGridPutOption(g, MenuCol, 2, 2);
+    g.changed = g.changedSinceQuery = 0;
+    for (int c : {CheckCol, MenuCol, TextCol}) YYGridMoveCurrent(g, c, 2, true, false);
+    EXPECT_EQ(g.changed, 0);
+    EXPECT_EQ(g.changedSinceQuery, 0);
+    EXPECT_EQ(YYGridGetCheckBox(g, CheckCol, 2), 1);
+
+    YYGridMoveCurrent(g, MenuCol, 2, true, false);
+    g.editor->current = 3;
+    YYGridMoveCurrent(g, MenuCol, 3, true, false);
+    EXPECT_EQ(YYGridGetMenu(g, MenuCol, 2), 3);
+    EXPECT_EQ(g.changed, 1);
+}
+
+// A check-box cell's editor without a caption gets one of 31 blanks.
+TEST_F(GridWindow, ACheckBoxEditorWithoutACaptionHasBlanks) {
+    WDialogLoad(167);
+    Field& f = field(1488);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    plat::processPendingEvents();
+    YYGridMoveCurrent(g, CheckCol, 0, false, false);
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    const auto caption = [&g] {
+        QWidget* w = plat::qtWidget(*g.editor->control);
+        const auto* box = qobject_cast<QAbstractButton*>(w);
+        if (!box && w) box = w->findChild<QAbstractButton*>();
+        return box ? box->text().toStdString() : std::string("no box");
+    };
+    EXPECT_EQ(caption(), std::string(31, ' '));
+    WGridPutCellString(1488, CheckCol + 1, 2, "Fixed");
+    YYGridMoveCurrent(g, CheckCol, 1, false, false);
+    plat::processPendingEvents();
+    EXPECT_EQ(caption(), "Fixed");
+}
+
+// A menu cell's text starts three pixels inside the cell, from its left and its top.
+TEST_F(GridWindow, AMenuCellsTextStartsThreePixelsIn) {
+    GridRecord& g = piles();
+    g.columns[MenuCol].control.options = {"Pinned", "Fixed"};
+    YYGridPutOption(g, MenuCol, 1, 2);
+    std::string option;
+    YYGridCellText(g, MenuCol, 1, option, 0);
+    ASSERT_FALSE(option.empty());
+    const plat::Rect cell{g.rowLabelWidth + gridColumnLeft(g, MenuCol) + 1, g.headerHeight + (g.rowHeight - 1) + 1,
+                          g.columns[MenuCol].width - 2, g.rowHeight - 2};
+    plat::RecordingCanvas canvas(2000, 600);
+    YYGridPaint(g, canvas, cell);
+    const int ascent = canvas.textMetrics().ascent;
+    const std::string expected =
+        "text " + std::to_string(cell.x + 3) + "," + std::to_string(cell.y + 3 + ascent) + " left " + option;
+    EXPECT_NE(std::find(canvas.calls.begin(), canvas.calls.end(), expected), canvas.calls.end()) << expected;
 }
 
 TEST_F(GridWindow, ALockedMenuCellKeepsItsOption) {
@@ -674,6 +768,32 @@ TEST_F(GridWindow, PaintedTextStartsWhereTheEditorShowsIt) {
         ASSERT_GT(edited, 0) << "column " << column;
         EXPECT_NEAR(painted, edited, 1) << "column " << column;
     }
+}
+
+// The editor of an editable cell without colours of its own is as white as its cell: button face
+// is how a cell shows that it takes no typing, as the editor of a locked cell does.
+TEST_F(GridWindow, AnEditableCellsEditorIsNotGreyLikeALockedOne) {
+    WDialogLoad(169);
+    Field& f = field(1489);
+    GridRecord& g = *gridOf(f);
+    WDialogShow();
+    WGridSetCell(1489, 1, 1);  // the editor on the screen, as the user's first move makes it
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    const auto editorBackground = [&] {
+        plat::processPendingEvents();
+        const std::unique_ptr<plat::Surface> s = currentDialog()->host->render();
+        const int column = g.currentColumn;
+        const int x = f.geometry.x + g.rowLabelWidth + gridColumnLeft(g, column) + g.columns[static_cast<std::size_t>(column)].width - 5;
+        const int y = f.geometry.y + g.headerHeight + (g.currentRow - g.topRow) * (g.rowHeight - 1) + g.rowHeight / 2;
+        return s->pixel(x, y) & 0xFFFFFF;
+    };
+    const int window = plat::systemColour(plat::SystemColour::Base) & 0xFFFFFF;
+    const int face = plat::systemColour(plat::SystemColour::Button) & 0xFFFFFF;
+    ASSERT_NE(window, face);
+    EXPECT_EQ(editorBackground(), window);
+    YYGridStateCell(g, g.currentColumn, g.currentRow, 0);
+    EXPECT_EQ(editorBackground(), face);
 }
 
 // The program fills the grid after the dialog is shown: the editor over the current cell shows
@@ -987,6 +1107,24 @@ TEST_F(GridWindow, APushButtonTakesTheOpenCellAndCancelDropsIt) {
     type(g, "3");
     EXPECT_TRUE(YYGridSettleEditors(d, 2));
     EXPECT_EQ(stored(), 3);
+}
+
+// A grid whose page changes while its dialog is hidden does not take the focus: the keys would
+// go to a window nobody sees, and its editor would come back into sight before the user does.
+TEST_F(GridWindow, AGridLaidOutWhileItsDialogIsHiddenTakesNoFocus) {
+    GridRecord& g = piles();
+    WDialogShow();
+    plat::processPendingEvents();
+    YYGridGotoCell(g, RealCol, 1, -1);
+    WDialogHide();
+    const int slotsBefore = g.rowSlots;
+    YYGridResize(g, g.clientWidth, g.clientHeight + 3 * (g.rowHeight - 1));
+    ASSERT_NE(g.rowSlots, slotsBefore);
+    WDialogShow();
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control);
+    EXPECT_FALSE(g.editor->control->isVisible());
+    EXPECT_FALSE(g.editor->control->hasFocus());
 }
 
 // A dialog hidden with a cell open keeps what was typed and shows no editor from its last use

@@ -151,8 +151,8 @@ void gridBlockText(const GridRecord& g, std::string& text) {
     }
 }
 
-void YYGridCopyBlock(GridRecord& g) {
-    if (!hasBlock(g)) return;
+bool YYGridCopyBlock(GridRecord& g) {
+    if (!hasBlock(g)) return false;
     std::string text;
     gridBlockText(g, text);
     int error = 0;
@@ -162,12 +162,13 @@ void YYGridCopyBlock(GridRecord& g) {
                     "Either the clipboard is in use by another application or there is insufficient memory "
                     "available for the amount of data being copied",
                     "Clipboard error");
+    return error == 0;
 }
 
 void YYGridCutBlock(GridRecord& g) {
     if (!YYGridCanClearBlock(g)) return;
-    YYGridCopyBlock(g);
-    YYGridClearBlock(g, false);
+    // Cells whose copy did not reach the clipboard are kept.
+    if (YYGridCopyBlock(g)) YYGridClearBlock(g, false);
 }
 
 void YYGridClearBlock(GridRecord& g, bool test) {

@@ -8,8 +8,8 @@
 
 // The marked block as clipboard text, a growing text with nothing cut short.
 void gridBlockText(const GridRecord& g, std::string& text);
-// Copies the marked block; a clipboard that cannot take it is reported in a box.
-void YYGridCopyBlock(GridRecord& g);
+// Copies the marked block; a clipboard that cannot take it is reported in a box (false).
+bool YYGridCopyBlock(GridRecord& g);
 // Copy, then clear (when the block may be cleared).
 void YYGridCutBlock(GridRecord& g);
 // Pastes the clipboard's text at the current cell (when it may be pasted there).

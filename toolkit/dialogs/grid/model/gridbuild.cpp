@@ -298,7 +298,8 @@ void YYGridLayout(GridRecord& g) {
 
 void gridFollowFieldState(GridRecord& g, bool enabled, bool readOnly) {
     if (enabled == !g.hasStyle(GridDisabled) && readOnly == g.hasStyle(GridReadOnly)) return;
-    // The editor is made anew so that it takes the new state.
+    // The editor is made anew so that it takes the new state with its cell's lock: a grid made
+    // editable again must not open a locked cell to typing.
     YYGridCloseEditor(g, true);
     g.style = enabled ? g.style & ~GridDisabled : g.style | GridDisabled;
     g.style = readOnly ? g.style | GridReadOnly : g.style & ~GridReadOnly;

@@ -64,7 +64,7 @@ void YYGridMenuCommand(GridRecord& g, int id) {
     Field* e = YYGridEditControl(g.editor.get());
     switch (id) {
         case GridCutBlock: return YYGridCutBlock(g);
-        case GridCopyBlock: return YYGridCopyBlock(g);
+        case GridCopyBlock: YYGridCopyBlock(g); return;
         case GridPasteBlock: return YYGridPasteBlock(g);
         case GridClearBlock: return YYGridClearBlock(g, true);
         default: break;

@@ -67,8 +67,9 @@ int gridLabelSlotAt(const GridRecord& g, int y) {
 }
 
 void YYGridHeadingClick(GridRecord& g, int item, bool shift) {
-    if (item < 0 || item > g.columnCount || g.rowCount < 1) return;
+    if (item < 0 || item > g.columnCount) return;
     if (g.hasStyle(GridHeadingClicks)) return report19(g, item, 0);
+    if (g.rowCount < 1) return;  // nothing to select
     if (item == 0) return selectAll(g);
     const int column = item - 1;
     if (!shift) return selectColumn(g, column);

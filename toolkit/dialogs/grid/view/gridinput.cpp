@@ -190,6 +190,7 @@ void YYGridEditorClicked(GridRecord& g) {
         return;
     }
     if (type != GridCellCheckBox || !g.editor) return;
+    g.changed = g.changedSinceQuery = 1;
     if (!editable(g)) {
         // A plain check box: the click does not toggle it.
         g.editor->check = YYGridGetCheckBox(g, g.currentColumn, g.currentRow);

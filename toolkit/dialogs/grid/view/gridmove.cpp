@@ -195,6 +195,7 @@ void YYGridEditorCommit(GridRecord& g) {
     Field* e = g.editor.get();
     if (!e || !gridCellInside(g, g.currentColumn, g.currentRow)) return;
     const int column = g.currentColumn, row = g.currentRow;
+    const std::vector<std::int32_t>& stored = g.columns[static_cast<std::size_t>(column)].integers;
     switch (g.columns[static_cast<std::size_t>(column)].type) {
         case GridCellText:
             if (e->modified) YYGridStoreCell(g, column, row, 0, e->text, {});
@@ -212,8 +213,13 @@ void YYGridEditorCommit(GridRecord& g) {
             YYGridStoreCell(g, column, row, v, numberText(text), {});
             break;
         }
-        case GridCellCheckBox: YYGridPutCheckBox(g, column, row, e->check); break;
-        case GridCellMenu: YYGridPutOption(g, column, row, e->current); break;
+        // Stored only when it differs: a cell the user merely passed through is no change.
+        case GridCellCheckBox:
+            if ((e->check == 1 ? 1 : 0) != stored[static_cast<std::size_t>(row)]) YYGridPutCheckBox(g, column, row, e->check);
+            break;
+        case GridCellMenu:
+            if (e->current - 1 != stored[static_cast<std::size_t>(row)]) YYGridPutOption(g, column, row, e->current);
+            break;
         default: break;
     }
 }

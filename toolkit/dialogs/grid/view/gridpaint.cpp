@@ -184,7 +184,7 @@ void YYGridPaint(const GridRecord& g, plat::Canvas& c, const plat::Rect& update)
                 c.setClip(common(cell, drawn));
                 c.setTextColour(fore);
                 if (column.type == GridCellMenu) {
-                    c.text({cell.x + 2, cell.y + 2 + ascent}, text, plat::TextAlign::Left);
+                    c.text({cell.x + 3, cell.y + 3 + ascent}, text, plat::TextAlign::Left);
                 } else {
                     const int tw = align == 0 ? 0 : c.textWidth(text);
                     const int tx = align == 2 ? place.right - tw : align == 1 ? (place.left + place.right - tw) / 2 : place.left;

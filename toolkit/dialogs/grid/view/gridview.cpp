@@ -1,9 +1,11 @@
 #include "toolkit/dialogs/grid/view/gridview.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/surface.h"
+#include "platform/windows/cursor.h"
 #include "platform/windows/keys.h"
 #include "toolkit/dialogs/fields/numericfield.h"
 #include "toolkit/dialogs/grid/model/gridcells.h"
@@ -25,6 +27,7 @@ namespace {
 
 // A divider being dragged: its column, -1 none.
 int draggedDivider = -1;
+constexpr int kWestEastCursor = 8;  // the system shape of a column divider
 
 // The grid field by its dialog and id; a grid window's grid has the negative window number
 // for its dialog, and no dialog.
@@ -162,11 +165,16 @@ void editorChanged(GridRecord& g) {
         ec.setItems(e->options);
         ec.setCurrent(e->current - 1);
     } else {
-        ec.setText(e->text);
+        // A check box without a caption still has one of blanks, for its focus frame and the
+        // room a click takes.
+        const bool blankBox = ec.kind() == plat::ControlKind::CheckBox && e->text.empty();
+        ec.setText(blankBox ? std::string(31, ' ') : e->text);
         ec.setCheck(e->check);
         ec.setReadOnly(e->readOnly);
         ec.setTextSelection(e->selectionStart, e->selectionEnd);
     }
+    // The editor takes its cell's colours as the cell is painted: an editable cell without
+    // colours of its own must not show the button face that marks a cell taking no typing.
     int fore = -1, back = -1;
     gridCellColours(g, g.currentColumn, g.currentRow, fore, back);
     ec.setColours(fore, back);
@@ -289,6 +297,16 @@ void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
     }
 }
 
+// Over a heading divider of a grid whose columns may be resized (and while one is dragged) the
+// pointer is the west-east arrow; elsewhere the arrow, as no other divider can be dragged.
+void showDividerCursor(const GridRecord& g, Field& f, int x, int y) {
+    if (!f.control) return;
+    const bool divider = draggedDivider >= 0 || (g.hasStyle(GridResizeColumns) && !g.columnHeader.empty() &&
+                                                 y < g.headerHeight && gridDividerAt(g, x) >= g.firstVisibleColumn);
+    const int shape = divider ? kWestEastCursor : -1;
+    if (plat::widgetCursor(*f.control) != shape) plat::setWidgetCursor(*f.control, shape);
+}
+
 void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
     GridRecord* g = gridOf(f);
     if (!g) return toDialog(d, f, e);
@@ -355,6 +373,7 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
             return;
         }
         case plat::EventKind::MouseMove:
+            showDividerCursor(*g, f, e.x, e.y);
             if (draggedDivider >= 0) {
                 const int left = g->rowLabelWidth + gridColumnLeft(*g, draggedDivider);
                 YYGridDividerDrag(*g, draggedDivider, e.x - left + 1);
