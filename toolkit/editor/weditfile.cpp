@@ -184,7 +184,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
         f.setEnabled(true);
         r.focus->setFocus();
     }
-    f.show(f.showState() == plat::ShowState::Hidden ? plat::ShowState::Normal : f.showState(), true);
+    f.show(f.heldState(), true);  // a window opened hidden shows as it was opened, maximised too
     YYWindowActivate(&f);
     if (mode != EditorModeless) dialogHooks().modalDisable(&f, 1);
     YYEditorCaption(n);
