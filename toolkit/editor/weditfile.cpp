@@ -222,6 +222,8 @@ void WEditFile(const WEditFileArgs& a) {
     using namespace ToolkitError;
     const bool made_ = !(made.error == NotChildWindow || made.error == EditorStartFailed ||
                          made.error == AlreadyConverted || made.error == InsideParentWindowsExist);
+    // Only an editor that is modal is waited for: one made modeless inside a parent leaves the
+    // other windows usable, and the wait would swallow all their messages till it closed.
     if (made_ && mode == EditorModal && editorRecord(n) && editorRecord(n)->mode == EditorModal) {
         YYWaitWindowClose();
         dialogHooks().modalSnapshot(0, -1);
