@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 #include "platform/qt/qtimages.h"
@@ -314,6 +315,32 @@ int Frame::menuBarHeight() const { return fp(*this).menuBar; }
 
 ShowState Frame::showState() const { return host(*this) ? host(*this)->currentState() : ShowState::Hidden; }
 
+ShowState Frame::heldState() const {
+    const FramePrivate& d = fp(*this);
+    const QWidget* w = qtWidget(*this);
+    if (!w) return ShowState::Normal;
+    if (!d.topLevel) return d.insideState;
+    return w->isMinimized() ? ShowState::Minimized : w->isMaximized() ? ShowState::Maximized : ShowState::Normal;
+}
+
+void Frame::maximizeHidden() {
+    FramePrivate& d = fp(*this);
+    QWidget* w = qtWidget(*this);
+    if (!w || !w->isHidden()) return;
+    if (heldState() == ShowState::Normal) {
+        d.normal = w->geometry();
+        d.normalValid = true;
+    }
+    if (d.topLevel) {
+        if (const QScreen* s = w->screen()) w->setGeometry(s->availableGeometry());
+        w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    } else {
+        d.insideState = ShowState::Maximized;
+        if (QWidget* parent = w->parentWidget()) w->setGeometry(parent->rect());
+    }
+    d.reportSize();
+}
+
 void Frame::show(ShowState state, bool activate) {
     FramePrivate& d = fp(*this);
     QWidget* w = qtWidget(*this);
@@ -383,7 +410,7 @@ void Frame::arrangeIcons(Widget& parent) {
 Rect Frame::normalGeometry() const {
     const FramePrivate& d = fp(*this);
     QWidget* w = qtWidget(*this);
-    const ShowState s = showState();
+    const ShowState s = heldState();
     QRect r = (s == ShowState::Maximized || s == ShowState::Minimized) && d.normalValid ? d.normal
               : w ? w->geometry() : QRect();
     return {r.x(), r.y(), r.width(), r.height()};
@@ -393,8 +420,7 @@ void Frame::setNormalGeometry(const Rect& r) {
     FramePrivate& d = fp(*this);
     d.normal = QRect(r.x, r.y, r.width, r.height);
     d.normalValid = true;
-    const ShowState s = showState();
-    if (s == ShowState::Normal || s == ShowState::Hidden) setGeometry(r);
+    if (heldState() == ShowState::Normal) setGeometry(r);
 }
 
 void Frame::requestClose() {

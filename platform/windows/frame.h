@@ -59,6 +59,12 @@ public:
     ShowState showState() const;
     // Shows, hides, minimises or maximises the frame; activate gives it the focus.
     void show(ShowState state, bool activate);
+    // Maximises a hidden frame without showing it: inside a parent it fills the parent's area,
+    // top-level it takes its screen's available area until the window system places it when
+    // shown. A Resize follows as for any maximising.
+    void maximizeHidden();
+    // The state the frame keeps, hidden or not: what showing it as it is shows (never Hidden).
+    ShowState heldState() const;
     // Lines up the minimised frames inside the widget along its bottom edge, left to right.
     static void arrangeIcons(Widget& parent);
     // The rectangle the frame has when it is neither minimised nor maximised.

@@ -229,6 +229,14 @@ TEST_F(EditorFormat, SetFontReplacesTheFontAndKeepsItForANumberThatNamesNone) {
     EXPECT_EQ(r.fontNumber, 40);
     EXPECT_EQ(r.edit->defaultFace(), plat::mappedFace("Courier New"));
     EXPECT_EQ(r.edit->defaultPoints(), 15);
+    // Number 5 takes the face as given, also when only the size is to change.
+    YYEditorSetFont(5, 11, -1, "Times New Roman");
+    EXPECT_EQ(r.edit->defaultFace(), plat::mappedFace("Times New Roman"));
+    YYEditorSetFont(-1, 13, -1, "");
+    EXPECT_EQ(r.fontNumber, 5);
+    EXPECT_EQ(r.faceName, "");
+    EXPECT_NE(r.edit->defaultFace(), plat::mappedFace("Times New Roman"));
+    EXPECT_EQ(r.edit->defaultPoints(), 13);
     // Made with a number that names no font, an editor takes the user interface's font: 1115.
     openChild();
     EXPECT_EQ(YYEditorCreate(2, 0, 0, 40, 0, 1, -1, 1, "", "", "").error, 1115);

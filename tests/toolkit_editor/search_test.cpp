@@ -61,6 +61,31 @@ TEST_F(EditorSearch, FindNextAndPreviousStopAtTheEndsWithTheirBoxesAndKeepTheSel
     EXPECT_EQ(boxes(), (std::vector<std::string>{"Find: End of text reached", "Find: Start of text reached"}));
 }
 
+// A match that makes the view scroll lands 6 lines inside the edge it came in at: above the
+// bottom line searching down, below the top line searching up.
+TEST_F(EditorSearch, AMatchThatScrollsTheViewLandsSixLinesInsideTheEdgeItCameInAt) {
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += (i == 60 || i == 200 ? "needle " : "line ") + std::to_string(i) + "\r\n";
+    EditorRecord& r = editor(text);
+    plat::processPendingEvents();
+    r.findText = "needle";
+    const int shown = r.edit->lastVisibleParagraph() - r.edit->firstVisibleParagraph();
+    ASSERT_LT(shown, 50);
+    YYEditorCommand(n, CmdFindNext);
+    EXPECT_EQ(r.edit->paragraphOf(r.edit->selectionStart()), 60);
+    const int fromBottom = r.edit->lastVisibleParagraph() - 60;
+    r.edit->select(r.edit->length(), r.edit->length());
+    r.edit->ensureCaretVisible();
+    YYEditorCommand(n, CmdFindPrevious);
+    EXPECT_EQ(r.edit->paragraphOf(r.edit->selectionStart()), 200);
+    const int fromTop = 200 - r.edit->firstVisibleParagraph();
+    // A line partly shown at the edge counts as visible.
+    EXPECT_GE(fromBottom, 6);
+    EXPECT_LE(fromBottom, 7);
+    EXPECT_GE(fromTop, 6);
+    EXPECT_LE(fromTop, 7);
+}
+
 TEST_F(EditorSearch, WholeWordAndMatchCaseNarrowTheMatches) {
     struct Case {
         bool wholeWord, matchCase;

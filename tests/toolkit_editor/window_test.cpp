@@ -231,6 +231,29 @@ TEST_F(EditorWindow, AModalEditorWaitsForItsCloseAndLeavesItsState) {
     }
 }
 
+// Inside a parent an editor is modeless whatever mode is asked, so WEditFile does not wait for
+// its close in mode 1 either: the other windows stay usable, and what the user does there
+// reaches the program instead of being swallowed by the wait.
+TEST_F(EditorWindow, AModalEditorAskedInsideAParentReturnsAtOnceAndLeavesTheOthersTheirInput) {
+    const int n = openChild(7 | 16, 0);
+    plat::postCommand(*WindowTable.frame(0), 40001);  // a command of the main window
+    plat::postCommand(*WindowTable.frame(n), CmdExit);
+    WEditFile({.mode = 1});
+    EXPECT_EQ(WInfoError(1), 1024);
+    ASSERT_NE(editorRecord(n), nullptr);
+    EXPECT_EQ(editorRecord(n)->mode, 2);
+    EXPECT_EQ(WindowTable.currentWindow, n);
+    bool command = false;
+    for (int k = 0; k < 20; ++k) {
+        int type = 0;
+        MessageRecordType m;
+        WMessageGet(type, m);
+        command = command || (type == MenuSelect && m.win == 0 && m.value1 == 40001);
+        if (type == CloseRequest && m.win == n) break;
+    }
+    EXPECT_TRUE(command);
+}
+
 TEST_F(EditorWindow, CloseAsksToSaveThenSendsTheRequestAndTheCaptionMarksChanges) {
     const int n = openChild();
     harness::answers().answerMessageBox(plat::ButtonOk);  // "Open Error": the file is not there yet

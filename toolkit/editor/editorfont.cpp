@@ -66,8 +66,7 @@ void YYEditorSetFont(int number, int size, int characterSet, const std::string& 
     if (!r || !r->edit) return;
     const bool wasModified = r->edit->isModified();
     const int error = YYEditorFont(*r, number == -1 ? r->fontNumber : number, size == -1 ? r->fontSize : size,
-                                   characterSet == -1 ? r->characterSet : characterSet,
-                                   faceName.empty() ? r->faceName : faceName);
+                                   characterSet == -1 ? r->characterSet : characterSet, faceName);
     // A new font marks a plain text modified; that is no change of the text.
     if (!(r->flags & EdRich) && !wasModified) {
         r->edit->setModified(false);

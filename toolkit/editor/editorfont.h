@@ -17,6 +17,7 @@ EditorFontChoice editorFontChoice(int number, int size, const std::string& faceN
 // Makes the editor font into the record and gives it to the control: error EditorFontNotFound (and
 // the user interface's default font) when the number names none, else 0.
 int YYEditorFont(EditorRecord& r, int number, int size, int characterSet, const std::string& faceName);
-// Replaces the current window's editor font; -1 keeps the number, size or character set.
+// Replaces the current window's editor font; -1 keeps the number, size or character set. The
+// face name serves number 5 as given: blank, the system picks the face.
 // Errors NotEditor (no editor) and EditorFontNotFound.
 void YYEditorSetFont(int number, int size, int characterSet, const std::string& faceName);

@@ -184,7 +184,7 @@ EditorCreateResult YYEditorCreate(int mode, int menuId, int flags, int fontNumbe
         f.setEnabled(true);
         r.focus->setFocus();
     }
-    f.show(f.showState() == plat::ShowState::Hidden ? plat::ShowState::Normal : f.showState(), true);
+    f.show(f.heldState(), true);  // a window opened hidden shows as it was opened, maximised too
     YYWindowActivate(&f);
     if (mode != EditorModeless) dialogHooks().modalDisable(&f, 1);
     YYEditorCaption(n);
@@ -222,6 +222,8 @@ void WEditFile(const WEditFileArgs& a) {
     using namespace ToolkitError;
     const bool made_ = !(made.error == NotChildWindow || made.error == EditorStartFailed ||
                          made.error == AlreadyConverted || made.error == InsideParentWindowsExist);
+    // Only an editor that is modal is waited for: one made modeless inside a parent leaves the
+    // other windows usable, and the wait would swallow all their messages till it closed.
     if (made_ && mode == EditorModal && editorRecord(n) && editorRecord(n)->mode == EditorModal) {
         YYWaitWindowClose();
         dialogHooks().modalSnapshot(0, -1);

@@ -239,6 +239,68 @@ TEST_F(Windows, AMaximisedChildReturnsToItsRectangleAfterTheParentWasResized) {
     EXPECT_EQ(WindowTable.frame(n)->geometry(), normal);
 }
 
+// Opened hidden and maximised, a window is maximised all the same: its frame, status bar and
+// client take the maximised size while it stays hidden; shown later it shows maximised, and
+// restored it takes the size it was opened with. Inside a parent the maximised size is the
+// parent's client, top-level what a window opened maximised and shown gets.
+TEST_F(Windows, AHiddenMaximisedWindowTakesTheMaximisedSizeAndShowsMaximised) {
+    openMain();
+    int shown = 0;
+    WindowOpenChild(shown, {.flags = 7 | FlagMaximized, .width = 300, .height = 200});
+    settle();
+    const plat::Rect maximisedTopLevel = WindowTable.frame(shown)->geometry();
+    WindowCloseChild(shown);
+    const struct {
+        int flags;
+        plat::Rect maximised;
+        int clientWidth, clientHeight;  // as opened
+    } cases[] = {
+        {FlagInsideParent, {0, 0, 600, 400}, 3000 * 600 / 9999, 3000 * 400 / 9999},
+        {0, maximisedTopLevel, 300, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        const int size = c.flags ? 3000 : 300;
+        int n = 0;
+        WindowOpenChild(n, {.flags = 7 | FlagMaximized | FlagHidden | FlagStatusBar | c.flags, .x = 0, .y = 0,
+                            .width = size, .height = c.flags ? 3000 : 200});
+        ASSERT_GT(n, 0);
+        plat::Frame& f = *WindowTable.frame(n);
+        EXPECT_FALSE(f.isShownToParent());
+        EXPECT_EQ(f.geometry(), c.maximised);
+        const plat::Rect content = f.contentRect(), bar = WindowTable.statusBar(n)->geometry();
+        EXPECT_EQ(bar.bottom(), content.bottom());
+        EXPECT_EQ(clientOf(n).width, content.width);
+        EXPECT_EQ(clientOf(n).height, content.height - bar.height);
+        EXPECT_EQ(CurrentDrawable.width, clientOf(n).width);
+
+        WindowRaise(n);
+        EXPECT_TRUE(f.isShownToParent());
+        EXPECT_EQ(f.showState(), plat::ShowState::Maximized);
+        EXPECT_EQ(f.geometry(), c.maximised);
+        WindowSizePos({.state = 1});
+        EXPECT_EQ(clientOf(n).width, c.clientWidth);
+        EXPECT_EQ(clientOf(n).height, c.clientHeight);
+        WindowCloseChild(n);
+    }
+}
+
+// The main window likewise: its client size is the maximised one the moment it opens hidden.
+TEST_F(Windows, AMainWindowOpenedHiddenAndMaximisedHasTheMaximisedClient) {
+    WindowOpen({.flags = 7 | FlagMaximized, .width = 600, .height = 400});
+    settle();
+    const plat::Rect maximised = WindowTable.frame(0)->geometry();
+    const int clientWidth = clientOf(0).width, clientHeight = clientOf(0).height;
+    WindowCloseAll();
+    WindowOpen({.flags = 7 | FlagMaximized | FlagHidden, .width = 600, .height = 400});
+    EXPECT_FALSE(WindowTable.frame(0)->isShownToParent());
+    EXPECT_EQ(WindowTable.frame(0)->geometry(), maximised);
+    EXPECT_EQ(CurrentDrawable.width, clientWidth);
+    EXPECT_EQ(CurrentDrawable.height, clientHeight);
+    WindowRaise(0);
+    EXPECT_EQ(WindowTable.frame(0)->showState(), plat::ShowState::Maximized);
+}
+
 TEST_F(Windows, IconsOfMinimisedChildrenStayOnTheBottomEdgeWhenTheParentShrinks) {
     openMain();
     std::array<int, 2> children{};

@@ -125,8 +125,12 @@ void YYMainWindowCreate(int& x, int& y, int& width, int& height, int flags, int 
     YYCreateClient(0);
     if (withDialog) YYWindowAttachDialog(dialogId, dialogId, 0, flags & (FlagMaximized | FlagHidden), 1, 1, 0);
 
-    if (flags & FlagHidden) f.show(plat::ShowState::Hidden, false);
-    else f.show((flags & FlagMaximized) ? plat::ShowState::Maximized : plat::ShowState::Normal, true);
+    if (flags & FlagHidden) {
+        f.show(plat::ShowState::Hidden, false);
+        if (flags & FlagMaximized) f.maximizeHidden();
+    } else {
+        f.show((flags & FlagMaximized) ? plat::ShowState::Maximized : plat::ShowState::Normal, true);
+    }
     YYFrameLayout(0);
 
     // Drawing goes to the client's image.

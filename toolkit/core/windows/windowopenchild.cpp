@@ -131,7 +131,9 @@ void YYChildWindowCreate(int x, int y, int width, int height, int& n, int flags,
     if (dialogId > 0) YYWindowAttachDialog(dialogId, dialogId, n, flags & (FlagMaximized | FlagHidden), 1, 1, 0);
 
     if (flags & FlagHidden) {
+        // Hidden, it is maximised all the same, and shows so when shown.
         f.show(plat::ShowState::Hidden, false);
+        if (flags & FlagMaximized) f.maximizeHidden();
     } else {
         f.show((flags & FlagMaximized) ? plat::ShowState::Maximized : plat::ShowState::Normal, true);
         f.raise();

@@ -218,7 +218,7 @@ void YYWindowRaiseBody() {
     for (int k = count - 1; k >= 0; --k) {
         plat::Frame& f = *WindowTable.frame(chain[k]);
         f.raise();
-        if (!f.isShownToParent()) f.show(plat::ShowState::Normal, false);
+        if (!f.isShownToParent()) f.show(f.heldState(), false);
     }
     plat::Frame& f = *WindowTable.frame(n);
     f.setEnabled(true);
