@@ -81,7 +81,7 @@ void YYBitmapViewerCreate(int slot, int width, int height, int x, int y, int& mo
         r.modalUse = 3;
     }
     if (!frame.isEnabled()) frame.setEnabled(true);
-    frame.show(frame.showState() == plat::ShowState::Hidden ? plat::ShowState::Normal : frame.showState(), true);
+    frame.show(frame.heldState(), true);  // a window opened hidden shows as it was opened, maximised too
     YYWindowActivate(&frame);
     r.view->setFocus();
     if (mode != ViewerModeless) dialogHooks().modalDisable(&frame, 1);

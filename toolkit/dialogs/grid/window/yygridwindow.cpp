@@ -241,7 +241,7 @@ void YYGridWindow(int field, int& mode, int menuId, int options, int filterIndex
     }
     plat::Frame& frame = *WindowTable.frame(n);
     if (!frame.isEnabled()) frame.setEnabled(true);
-    frame.show(frame.showState() == plat::ShowState::Hidden ? plat::ShowState::Normal : frame.showState(), true);
+    frame.show(frame.heldState(), true);  // a window opened hidden shows as it was opened, maximised too
     YYWindowActivate(&frame);
     gridFocusEditor(g);
     if (mode != GridWindowModeless) YYModalDisable(&frame, 1);
