@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,20 +17,6 @@ constexpr int kCapResults = 156, kCapSummaryGraph = 1444, kCapSummary = 147, kCa
 constexpr int kView3D = 181, kCopyScreen = 40087;
 constexpr int kPileSummary = 160, kPileSummaryCsv = 1531;
 
-// The pixel sizes (width, height) of the images of a PDF, by pdfimages.
-std::vector<std::pair<int, int>> pdfImageSizes(const std::string& pdf) {
-    const std::string list = flows::commandOutput("pdfimages -list " + pdf);
-    std::vector<std::pair<int, int>> sizes;
-    for (std::size_t at = list.find('\n', list.find("-----")); at != std::string::npos; at = list.find('\n', at + 1)) {
-        const std::size_t end = list.find('\n', at + 1);
-        std::istringstream row(list.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1));
-        std::string page, number, type;
-        int width = 0, height = 0;
-        if (row >> page >> number >> type >> width >> height) sizes.emplace_back(width, height);
-    }
-    return sizes;
-}
-
 }  // namespace
 
 FLOW(Output, TheGroundProfilePrintsIntoAPdf) {
@@ -44,7 +29,7 @@ FLOW(Output, TheGroundProfilePrintsIntoAPdf) {
     EXPECT_NE(flows::commandOutput("pdfinfo " + pdf).find("Pages:           1"), std::string::npos);
     EXPECT_EQ(flows::commandOutput("gs -q -dNOPAUSE -dBATCH -sDEVICE=nullpage " + pdf), "");
     // The picture as drawn: one bit image.
-    EXPECT_EQ(pdfImageSizes(pdf).size(), 1u);
+    EXPECT_EQ(flows::pdfImageSizes(pdf).size(), 1u);
 }
 
 FLOW(Output, TheResultsPlotIsCopiedAndPrinted) {
@@ -65,7 +50,7 @@ FLOW(Output, TheResultsPlotIsCopiedAndPrinted) {
     // The picture as it shows, printed as one bit image of its area (0.01 to 0.99 of the field):
     // pixels, no text drawn anew.
     const QImage shown = p.grab(flows::Target::dialogField(kResults, kResultsPicture));
-    const std::vector<std::pair<int, int>> images = pdfImageSizes(pdf);
+    const std::vector<std::pair<int, int>> images = flows::pdfImageSizes(pdf);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_LE(std::abs(images[0].first - shown.width() * 98 / 100), 2) << images[0].first << " of " << shown.width();
     EXPECT_LE(std::abs(images[0].second - shown.height() * 98 / 100), 2) << images[0].second << " of " << shown.height();
