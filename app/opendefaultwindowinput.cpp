@@ -30,7 +30,6 @@
 #include "model/defaultnewinputfile.h"
 #include "model/inputpara.h"
 #include "model/openinputbinaryfile.h"
-#include "model/projectfolder.h"
 #include "model/saveinputtxtfile.h"
 #include "model/saveprojectfiles.h"
 #include "model/vellisontunit.h"
@@ -100,12 +99,13 @@ bool nameTaken(const std::string& name) {
 }
 
 // The path of a new project: the first "NewFile.grp", "NewFile2.grp", ... of which neither the
-// project file nor its companion exists in the project folder (that of the project open last,
-// not wherever a file dialog left the program). Empty, having said why, when the folder cannot
-// be named.
+// project file nor its companion exists in the current directory (which the Open and Save As
+// dialogs make the chosen file's folder). A project already there is never replaced: an older
+// NewFile.grp is somebody's work. Empty, having said why, when the directory cannot be named.
 std::string newProjectPath() {
-    const std::string folder = projectFolder();
-    if (folder.empty()) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (error || folder.empty()) {
         WMessageBox(0, 1, 1,
                     "The current folder cannot be named, so no new project was created there.\r\n"
                     "Start the program in another folder.",
@@ -114,7 +114,7 @@ std::string newProjectPath() {
     }
     for (int n = 1;; ++n) {
         const std::string base = n == 1 ? "NewFile" : "NewFile" + std::to_string(n);
-        const std::string project = fileInProjectFolder(base + ".grp");
+        const std::string project = (folder / (base + ".grp")).string();
         if (!nameTaken(project) && !nameTaken(companionFileName(project))) return project;
     }
 }

@@ -106,8 +106,7 @@ bool dialogCommand(int command) {
     if (command == PrintCommand) {
         // The profile of the model in memory: nothing redraws the hidden dialog at an opening.
         PILEGROUNDPROFILE(0);
-        printPicture(profile::Dialog, profile::Picture, "Tarnwik Ground Profile", "Ground Profile",
-                     GROUNDPROFILEBITMAP, refreshGroundProfile);
+        printPicture(profile::Dialog, profile::Picture, "Tarnwik Ground Profile", "Ground Profile");
         return true;
     }
     for (const DialogOpening& o : openings) {

@@ -11,7 +11,6 @@
 #include "app/ruderi.h"
 #include "app/tovekguipara.h"
 #include "model/checkinputbinaryfilechange.h"
-#include "model/projectfolder.h"
 #include "model/saveprojectfiles.h"
 #include "model/vellisontunit.h"
 #include "toolkit/base/messagebox.h"
@@ -107,8 +106,9 @@ void newProjectCommand() {
     WMenuToolbar(0, ROOTWINDOW);
     WindowSelect(ROOTWINDOW);
     WindowTitle("Vellisont 2");
-    // No project is open until the start dialog opens or creates one, beside the one left.
-    closeProjectName();
+    // No project is open until the start dialog opens or creates one.
+    INPUTFILENAME = "";
+    DISPLAYFILENAME = "";
     showStartDialog();
 }
 

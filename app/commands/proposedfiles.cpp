@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "model/projectfolder.h"
 #include "model/vellisontunit.h"
 
 std::string proposedFileName(std::string_view what, std::string_view suffix) {
-    const std::string project = std::filesystem::path(INPUTFILENAME.trimmed()).stem().string();
-    std::string name = project.empty() ? std::string(what) : project + " " + std::string(what);
-    return fileInProjectFolder(name + std::string(suffix));
+    const std::filesystem::path project(INPUTFILENAME.trimmed());
+    const std::string stem = project.stem().string();
+    const std::string name = (stem.empty() ? std::string(what) : stem + " " + std::string(what)) + std::string(suffix);
+    return (project.parent_path() / name).string();
 }

@@ -37,7 +37,7 @@
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/igrselect.h"
 #include "toolkit/output/drivers/yyprinterdocument.h"
-#include "toolkit/output/imageprint/printredrawnpicture.h"
+#include "toolkit/output/imageprint/igrprintimage.h"
 #include "toolkit/output/imageprint/wprintimageoptions.h"
 #include "view3d/view3dids.h"
 
@@ -60,14 +60,12 @@ constexpr PictureButton copies[] = {
     {.button = settlement::CopyButton, .dialog = settlement::DialogId, .field = settlement::Picture},
 };
 
-// A print draws the picture again for the printer: the routine that fills its bitmap. A PDF file
-// of the print is proposed under the name of the picture shown (proposedFileName).
+// A print prints the picture as drawn. Where a PDF file stands in for a printer, it is proposed
+// under the name of the picture shown (proposedFileName).
 struct PrintButton {
     int button, dialog, field;
     const char* title;
     const char* (*pdf)();
-    int* bitmap;
-    void (*draw)();
 };
 // The head-curves dialog shows one of two pictures: a print of the one proposes no file the
 // other's print wrote.
@@ -76,21 +74,16 @@ const char* headCurvesPdf() {
 }
 const PrintButton prints[] = {
     {.button = resultsdialog::PrintButton, .dialog = resultsdialog::DialogId, .field = resultsdialog::Picture,
-     .title = "Tarnwik Analysis Results", .pdf = [] { return "Results Plot"; }, .bitmap = &RESULTSPLOTBITMAP,
-     .draw = redrawResultsPlot},
+     .title = "Tarnwik Analysis Results", .pdf = [] { return "Results Plot"; }},
     {.button = pycurveoutput::PrintButton, .dialog = pycurveoutput::PyCurvesDialog, .field = pycurveoutput::Picture,
-     .title = "P-Y Curve Plot", .pdf = [] { return "P-Y Curves"; }, .bitmap = &PICTUREBITMAPS.PYCURVEBITMAP,
-     .draw = redrawPyCurvePlot},
+     .title = "P-Y Curve Plot", .pdf = [] { return "P-Y Curves"; }},
     {.button = headcurves::PrintButton, .dialog = headcurves::DialogId, .field = headcurves::Picture,
-     .title = "Pile Settlement Curve Plot", .pdf = headCurvesPdf, .bitmap = &PICTUREBITMAPS.HEADCURVEBITMAP,
-     .draw = refreshHeadCurves},
+     .title = "Pile Settlement Curve Plot", .pdf = headCurvesPdf},
     {.button = pilecapresults::ContourPrintButton, .dialog = pilecapresults::ContourDialog,
      .field = pilecapresults::ContourPicture, .title = "Pile Cap Analysis Results",
-     .pdf = [] { return "Pile Cap Contours"; }, .bitmap = &PICTUREBITMAPS.CAPCONTOURBITMAP,
-     .draw = refreshCapContours},
+     .pdf = [] { return "Pile Cap Contours"; }},
     {.button = settlement::PrintButton, .dialog = settlement::DialogId, .field = settlement::Picture,
-     .title = "Pile Settlement Curve Plot", .pdf = [] { return "Pile Settlement Curve"; },
-     .bitmap = &PICTUREBITMAPS.SETTLEMENTBITMAP, .draw = LOADPSCURVEDIALOG},
+     .title = "Pile Settlement Curve Plot", .pdf = [] { return "Pile Settlement Curve"; }},
 };
 
 int pileRows() { return std::clamp(PILEN, 0, MAXPILES); }
@@ -118,31 +111,26 @@ constexpr CheckColumn checkColumns[] = {
      .rows = pileRows, .first = 0, .others = 0},
 };
 
-// The file a table's export chose last, and the project it was chosen for: proposed again for
-// that table of that project, so that a table never offers another's file to be replaced.
-struct ChosenCsv {
-    PathText name;  // a name as long as the system takes: a deep folder is not cut
-    std::string project;
-};
-ChosenCsv pileTopCsv, pileSummaryCsv, soilSummaryCsv;
+// The file name the three exports share: each proposes the file the last one chose. The save
+// dialog asks before a file is replaced. As long as the system's paths, so that a deep folder is
+// not cut to another.
+PathText exportFileName;
 
 struct CsvExport {
     int button, dialog, grid;
-    ChosenCsv* chosen;
-    const char* file;  // the name proposed before any was chosen (proposedFileName)
     int step = 0;      // the input step set before the file is chosen (0 keeps it)
     const char* filter;
     const char* title;
 };
 constexpr CsvExport exports[] = {
     {.button = pilecapresults::ExportButton, .dialog = pilecapresults::SummaryDialog, .grid = pilecapresults::PileGrid,
-     .chosen = &pileTopCsv, .file = "Pile Top Results", .step = 28, .filter = "Pile Top Results File|*.csv|",
+     .step = 28, .filter = "Pile Top Results File|*.csv|",
      .title = "Save Pile Top Results into CSV File"},
     {.button = inputsummary::PileExportButton, .dialog = inputsummary::PileSummaryDialog, .grid = inputsummary::Grid,
-     .chosen = &pileSummaryCsv, .file = "Pile Properties", .filter = "CSV File|*.csv|",
+     .filter = "CSV File|*.csv|",
      .title = "Save Pile Properties into CSV File"},
     {.button = inputsummary::SoilExportButton, .dialog = inputsummary::SoilSummaryDialog, .grid = inputsummary::Grid,
-     .chosen = &soilSummaryCsv, .file = "Soil Properties", .filter = "CSV File|*.csv|",
+     .filter = "CSV File|*.csv|",
      .title = "Save Soil Properties into CSV File"},
 };
 // A save dialog that asks before a file is replaced and makes the chosen folder the current one.
@@ -174,17 +162,12 @@ void setCheckColumn(const CheckColumn& c) {
 void exportGrid(const CsvExport& e) {
     if (!findDialogById(e.dialog)) return;
     if (e.step) INPUTSTEP = e.step;
-    const std::string project = INPUTFILENAME.trimmed();
-    PathText name;
-    if (e.chosen->project == project) name = e.chosen->name;
-    else name = proposedFileName(e.file, ".csv");
-    WSelectFileEntry(e.filter, ExportFlags, name.chars, e.title);
+    WSelectFileEntry(e.filter, ExportFlags, exportFileName.chars, e.title);
     if (WInfoDialog(InfoDialog::Answer) != 1) return;
-    *e.chosen = {name, project};
     WDialogSelect(e.dialog);
     WInfoError(InfoError::LastError);  // an older error must not be taken for the export's
-    WGridSave(e.grid, name.trimmed(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
-    tellFailure("The table could not be written to " + name.trimmed() + ".");
+    WGridSave(e.grid, exportFileName.trimmed(), std::nullopt, std::nullopt, std::nullopt, std::nullopt, 2);
+    tellFailure("The table could not be written to " + exportFileName.trimmed() + ".");
 }
 
 // The display options dialog's OK: the settings stored and the 3D view and the ground profile
@@ -255,14 +238,14 @@ const Row* rowOf(const Row (&rows)[N], int dialog, int button) {
 
 }  // namespace
 
-void printPicture(int dialog, int field, std::string_view title, std::string_view pdf, int bitmap, void (*draw)()) {
+void printPicture(int dialog, int field, std::string_view title, std::string_view pdf) {
     WPrintImageOptions();
     if (WInfoDialog(InfoDialog::Answer) != 1) return;
     WDialogSelect(dialog);
     IGrSelect(DrawableField, field);
     IGrArea(AreaLow, AreaLow, AreaHigh, AreaHigh);
     WInfoError(InfoError::LastError);
-    printPictureRedrawn(bitmap, draw, std::nullopt, title, proposedFileName(pdf, ".pdf"));
+    IGrPrintImage(std::nullopt, title, proposedFileName(pdf, ".pdf"));
     // The PDF printer asks for its file: cancelled there, nothing is printed and nothing failed.
     // A file that could not be written is named with the system's reason.
     const std::string why = YYPrinterDocumentFailure();
@@ -275,7 +258,7 @@ bool resultDialogButton(int dialog, int button) {
     if (const auto* a = rowOf(actions, dialog, button)) a->run();
     else if (const auto* p = rowOf(copies, dialog, button)) copyPicture(*p);
     else if (const auto* p = rowOf(prints, dialog, button))
-        printPicture(p->dialog, p->field, p->title, p->pdf(), *p->bitmap, p->draw);
+        printPicture(p->dialog, p->field, p->title, p->pdf());
     else if (const auto* c = rowOf(checkColumns, dialog, button)) setCheckColumn(*c);
     else if (const auto* e = rowOf(exports, dialog, button)) exportGrid(*e);
     else if (const auto* o = rowOf(openings, dialog, button)) openDialog(o->opening);

@@ -8,9 +8,8 @@
 // A push button of `dialog` by its control id; false for a button this dialog does not have here.
 bool resultDialogButton(int dialog, int button);
 
-// Prints a picture field after the user has set up the printing device, under the title: on the
-// system printer `draw` draws the picture of memory `bitmap` again onto the page, its
-// proportions kept; into the bit-image files the field's graphics area 0.01 to 0.99 goes. Where
-// a PDF file stands in for the printer, the file proposed is named `pdf` (proposedFileName). A
-// cancelled set-up prints nothing; a failed print is told.
-void printPicture(int dialog, int field, std::string_view title, std::string_view pdf, int bitmap, void (*draw)());
+// Prints a picture field as drawn (its graphics area 0.01 to 0.99, as one bit image) after the
+// user has set up the printing device, under the title. Where a PDF file stands in for the
+// printer, the file proposed is named `pdf` (proposedFileName). A cancelled set-up prints
+// nothing; a failed print is told.
+void printPicture(int dialog, int field, std::string_view title, std::string_view pdf);

@@ -1,10 +1,11 @@
 #include "results/report/savevellisontresultsintortf.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
+#include <system_error>
 
 #include "model/inputpara.h"
-#include "model/projectfolder.h"
 #include "results/report/reportheader.h"
 #include "results/report/reportpilelayout.h"
 #include "results/report/reportpilesections.h"
@@ -103,7 +104,8 @@ void composeReport(ReportWriter& w) {
 }
 
 void showReport(ReportWindow& window) {
-    const std::string reportPath = fileInProjectFolder(ReportFileName);
+    std::error_code unnamed;  // a current directory that cannot be named: the name alone
+    const std::string reportPath = (std::filesystem::current_path(unnamed) / ReportFileName).string();
     // A folder that takes no file is known before any window opens.
     AtomicFileWriter file;
     if (const FileStatus opened = file.open(reportPath); !opened.ok) {

@@ -12,7 +12,7 @@
 class ReportWriter;
 struct ReportTable;
 
-// The report file, beside the project file (fileInProjectFolder), replaced by every report.
+// The report file, in the current directory (a name without a folder), replaced by every report.
 constexpr std::string_view ReportFileName = "VellisontOutPut.DAT";
 
 // Writes every section in order: header and soil layers, p-y parameters, pile sections, layout,

@@ -1,7 +1,6 @@
-// The file dialogs the engineer meets: each proposes a file of its own beside the project, without
-// the blanks that pad the program's fixed-length texts, under the type it writes; the file
-// written is of the type the dialog chose, its name saying so; a save or print that ends without
-// writing its file says why.
+// The file dialogs the engineer meets: what each proposes, without the blanks that pad the
+// program's fixed-length texts, under the type it writes; the file written is of the type the
+// dialog chose, its name saying so; a save or print that ends without writing its file says why.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -51,10 +50,11 @@ bool isRichText(const std::string& file) { return flows::fileBytes(file).rfind("
 
 }  // namespace
 
-// Every file dialog's proposal: its own file beside the project (the project's name and what the
-// file holds, or the file the window shows), under the type it writes; no two writers propose
-// the same file, and none offers the report's text file to be replaced.
-FLOW(FileDialogs, EveryFileDialogProposesItsOwnFileBesideTheProject) {
+// Every file dialog's proposal, under the type it writes: the PDF printer and the bitmap viewer a
+// file of their own beside the project (the project's name and what the picture shows), the
+// report window the file it shows, the three CSV exports the one name they share (blank until
+// one of them chose a file).
+FLOW(FileDialogs, WhatEachFileDialogProposes) {
     flows::newProjectAndRun(p);
     const std::string project = p.read([] { return INPUTFILENAME.trimmed(); });
     const std::string folder = fs::path(project).parent_path().string();
@@ -127,21 +127,21 @@ FLOW(FileDialogs, EveryFileDialogProposesItsOwnFileBesideTheProject) {
              p.closeDialog(kCapSummary);
              p.closeDialog(kCapResults);
          },
-         beside("NewFile Pile Top Results.csv"), "Pile Top Results File"},
+         beside(""), "Pile Top Results File"},
         {"the pile summary's CSV export",
          [&] {
              p.menu({"Project", "Pile Information"});
              p.click(kPileSummary, kPileSummaryCsv);
              p.closeDialog(kPileSummary);
          },
-         beside("NewFile Pile Properties.csv"), "CSV File"},
+         beside(""), "CSV File"},
         {"the soil summary's CSV export",
          [&] {
              p.menu({"Project", "Layer Information"});
              p.click(kSoilSummary, kSoilSummaryCsv);
              p.closeDialog(kSoilSummary);
          },
-         beside("NewFile Soil Properties.csv"), "CSV File"},
+         beside(""), "CSV File"},
         // The report window holds the others while it is up: its own dialogs come last.
         {"the report window's Save As",
          [&] {
@@ -233,10 +233,10 @@ FLOW(FileDialogs, TheReportIsSavedAsItsNameSaysAndItsOwnFileKeptAsText) {
     EXPECT_NE(flows::commandOutput("pdftotext '" + pdf + "' -").find("Soil Layers"), std::string::npos);
 }
 
-// The pictures and tables go where their dialogs propose, each into its own file: the results
-// plot's print leaves the ground profile's PDF as it was. A bare name takes the ending of the
-// type chosen; a name typed with an ending stands as typed.
-FLOW(FileDialogs, PicturesAndTablesGoIntoTheirOwnFilesOfTheTypeChosen) {
+// The pictures go where their dialogs propose, each into its own file: the results plot's print
+// leaves the ground profile's PDF as it was; the tables where the engineer says. A bare name takes
+// the ending of the type chosen; a name typed with an ending stands as typed.
+FLOW(FileDialogs, PicturesAndTablesGoWhereTheDialogsSayInTheTypeChosen) {
     flows::newProjectAndRun(p);
     p.answers().answerFileAsProposed();
     p.menu({"File", "Print"});
@@ -272,15 +272,21 @@ FLOW(FileDialogs, PicturesAndTablesGoIntoTheirOwnFilesOfTheTypeChosen) {
     }
     p.closeWindow(viewer);
 
+    // The CSV exports share one name: each proposes the file the last one chose.
     p.menu({"Project", "Pile Information"});
-    p.answers().answerFileAsProposed();
+    p.answers().answerFile(p.path("piles"));
     p.click(kPileSummary, kPileSummaryCsv);
     p.answers().answerFile(p.path("piles.txt"));
     p.click(kPileSummary, kPileSummaryCsv);
     p.closeDialog(kPileSummary);
-    const std::string table = flows::fileBytes(p.path("NewFile Pile Properties.csv"));
+    const std::string table = flows::fileBytes(p.path("piles.csv"));
     EXPECT_NE(table.find("\",\""), std::string::npos);  // quoted fields between commas
     EXPECT_EQ(flows::fileBytes(p.path("piles.txt")), table);
+    p.menu({"Project", "Layer Information"});
+    const std::optional<Question> soil = fileDialog(p, [&] { p.click(kSoilSummary, kSoilSummaryCsv); });
+    ASSERT_TRUE(soil);
+    EXPECT_EQ(proposedPath(*soil), p.path("piles.txt"));
+    p.closeDialog(kSoilSummary);
 
     p.answers().answerFile(p.path("pier3 v1.2"));
     p.menu({"File", "Save As"});

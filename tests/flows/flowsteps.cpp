@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/resid.h"
@@ -18,8 +19,11 @@
 #include "platform/dialogs/dialoghost.h"
 #include "platform/qt/qtwidget.h"
 #include "results/plots/plotdialogids.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/dialogs/grid/model/gridrecord.h"
 #include "toolkit/dialogs/table/dialogtable.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
+#include "toolkit/graphics/screen/screenbackend.h"
 
 namespace flows {
 
@@ -105,6 +109,37 @@ int colourCount(const QImage& image) {
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
     return static_cast<int>(colours.size());
+}
+
+std::vector<DrawnText> textsDrawn(Program& p, const std::function<void()>& redraw) {
+    return p.read([&] {
+        ElementRecorder::start();
+        // Every element the screen is given goes on to the back end: it draws, and answers the
+        // widths the texts are measured by, as without the recorder.
+        ElementRecorder::answer([](ElementRecorder::Channel channel, int element) {
+            if (channel == ElementRecorder::Screen) YYScreenElement(element);
+        });
+        redraw();
+        std::vector<DrawnText> texts;
+        for (const RecordedElement& e : ElementRecorder::elements())
+            if (e.channel == ElementRecorder::Screen && e.code == GraphicsElementCode::Text)
+                texts.push_back({e.text.text, e.text.x, e.text.y, e.text.end2X, e.text.end2Y});
+        ElementRecorder::stop();
+        return texts;
+    });
+}
+
+std::vector<std::pair<int, int>> pdfImageSizes(const std::string& pdf) {
+    const std::string list = commandOutput("pdfimages -list '" + pdf + "'");
+    std::vector<std::pair<int, int>> sizes;
+    for (std::size_t at = list.find('\n', list.find("-----")); at != std::string::npos; at = list.find('\n', at + 1)) {
+        const std::size_t end = list.find('\n', at + 1);
+        std::istringstream row(list.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1));
+        std::string page, number, type;
+        int width = 0, height = 0;
+        if (row >> page >> number >> type >> width >> height) sizes.emplace_back(width, height);
+    }
+    return sizes;
 }
 
 Opening menuEntry(const std::string& title, const std::string& entry) {

@@ -1,7 +1,7 @@
 #pragma once
 // What many flows do or read alike: the first steps of a project, the page set-up of a print, the
-// outside readers and pixel counts they check files and pictures with, and grids scrolled and
-// read as the engineer does.
+// outside readers and pixel counts they check files and pictures with, the texts a picture draws,
+// and grids scrolled and read as the engineer does.
 #include <QImage>
 
 #include <functional>
@@ -66,5 +66,19 @@ void scrollGrid(Program& p, int dialog, int grid, int rows, int columns);
 // The colours met on a grid of every other pixel: a picture shows something when it has more than
 // a handful.
 int colourCount(const QImage& image);
+
+// A text a picture draws, as the screen is given it: where its first character's left edge
+// stands at mid-height and where its line ends, in device units of the drawable (y runs up from
+// the bottom).
+struct DrawnText {
+    std::string text;
+    float x = 0, y = 0, endX = 0, endY = 0;
+};
+// The texts `redraw` draws, in their order, when run on the program's thread: the element
+// recorder listens while the screen back end draws as ever, so that the picture shows as before.
+std::vector<DrawnText> textsDrawn(Program& p, const std::function<void()>& redraw);
+
+// The pixel sizes (width, height) of the images of a PDF, by pdfimages.
+std::vector<std::pair<int, int>> pdfImageSizes(const std::string& pdf);
 
 }  // namespace flows

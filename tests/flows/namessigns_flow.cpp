@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QImage>
 
-#include <cctype>
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "app/commands/refreshsteps.h"
+#include "app/commands/resultsplotpicture.h"
+#include "input/load/pycurveoutput.h"
 #include "model/view3dstate.h"
 #include "platform/dialogs/answers.h"
 #include "platform/windows/statusbar.h"
@@ -36,10 +36,10 @@ constexpr int kLoadSummary = 176, kLoadGrid = 1115;
 constexpr int kContour = 158, kContourNote = 1002;
 // The load case table and its notes.
 constexpr int kLoadCases = 163, kLoadNotes = 1245, kLoadCasesOk = 1496;
-// The pictures and their print buttons; the curves' tables.
-constexpr int kResultsPlot = 140, kResultsPrint = 1184;
-constexpr int kHeadCurves = 143, kHeadPrint = 1229, kHeadTableButton = 1230, kHeadCurveTable = 180, kHeadCurveGrid = 1517;
-constexpr int kPyCurves = 103, kPyPrint = 1197, kPyTableButton = 1195, kPyTable = 142, kPyGrid = 1201;
+// The pictures; the curves' tables.
+constexpr int kResultsPlot = 140;
+constexpr int kHeadCurves = 143, kHeadTableButton = 1230, kHeadCurveTable = 180, kHeadCurveGrid = 1517;
+constexpr int kPyCurves = 103, kPyTableButton = 1195, kPyTable = 142, kPyGrid = 1201;
 
 // The ids of the fields a shown dialog holds, in its order.
 std::vector<int> fieldIds(flows::Program& p, int dialog) {
@@ -59,23 +59,11 @@ std::vector<std::string> checkedRecentFiles(flows::Program& p) {
     return checked;
 }
 
-// A text without its blanks and line breaks: the text extracted from a PDF has blanks after some
-// punctuation, and a long line of the report may be broken.
-std::string unspaced(std::string_view text) {
-    std::string kept;
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c))) kept += c;
-    return kept;
-}
-
-// The texts of a picture printed into a PDF file by the step given, without blanks.
-std::string printedText(flows::Program& p, const std::string& name, const std::function<void()>& print) {
-    const std::string pdf = p.path(name);
-    p.answers().answerFile(pdf);
-    print();
-    flows::confirmPageSetUp(p);
-    EXPECT_TRUE(std::filesystem::exists(pdf)) << name;
-    return unspaced(flows::commandOutput("pdftotext '" + pdf + "' -"));
+// The texts a picture draws when `redraw` draws it again, a line each.
+std::string drawnText(flows::Program& p, const std::function<void()>& redraw) {
+    std::string all;
+    for (const flows::DrawnText& t : flows::textsDrawn(p, redraw)) all += t.text + "\n";
+    return all;
 }
 
 // The title a group box shows: the platform paints it from the dialog's field.
@@ -233,7 +221,7 @@ FLOW(NamesSigns, EachResultWindowShowsTheNotesItsDialogGives) {
 }
 
 // The pictures of one quantity carry their titles and values alone: the 3D view's caption its
-// title, a blank line and the extremes; the printed results plot and curve plots no line beyond
+// title, a blank line and the extremes; the results plot and curve plots draw no line beyond
 // their titles, axes and legends; the curves' tables their grid alone; the report's result
 // sections their header rows right after their headings.
 FLOW(NamesSigns, ThePicturesTablesAndReportShowTheirValuesUnderTheirTitles) {
@@ -243,14 +231,14 @@ FLOW(NamesSigns, ThePicturesTablesAndReportShowTheirValuesUnderTheirTitles) {
     EXPECT_EQ(caption.rfind("Bending Moment Mx: \r\n\r\nMax = ", 0), 0u) << caption;
 
     p.menu({"Result Graph", "Bending Moment Mx vs. Depth"});
-    const std::string plot = printedText(p, "mx.pdf", [&] { p.click(kResultsPlot, kResultsPrint); });
-    EXPECT_NE(plot.find(unspaced("Bending Moment, Mx (kN.m)")), std::string::npos) << plot;
+    const std::string plot = drawnText(p, redrawResultsPlot);
+    EXPECT_NE(plot.find("Bending Moment, Mx (kN.m)"), std::string::npos) << plot;
     EXPECT_EQ(plot.find("stretches"), std::string::npos) << plot;
     p.closeDialog(kResultsPlot);
 
     p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
-    const std::string head = printedText(p, "head.pdf", [&] { p.click(kHeadCurves, kHeadPrint); });
-    EXPECT_NE(head.find(unspaced("Pile Head")), std::string::npos) << head;
+    const std::string head = drawnText(p, refreshHeadCurves);
+    EXPECT_NE(head.find("Pile Head"), std::string::npos) << head;
     EXPECT_EQ(head.find("magnitudes"), std::string::npos) << head;
     p.click(kHeadCurves, kHeadTableButton);
     EXPECT_EQ(fieldIds(p, kHeadCurveTable), std::vector<int>{kHeadCurveGrid});
@@ -258,8 +246,8 @@ FLOW(NamesSigns, ThePicturesTablesAndReportShowTheirValuesUnderTheirTitles) {
     p.closeDialog(kHeadCurves);
 
     p.menu({"Result Graph", "P-Y Curve Plot"});
-    const std::string py = printedText(p, "py.pdf", [&] { p.click(kPyCurves, kPyPrint); });
-    EXPECT_NE(py.find(unspaced("P-Y curve plots for the selected nodes")), std::string::npos) << py;
+    const std::string py = drawnText(p, redrawPyCurvePlot);
+    EXPECT_NE(py.find("P-Y curve plots for the selected nodes"), std::string::npos) << py;
     EXPECT_EQ(py.find("magnitudes"), std::string::npos) << py;
     p.click(kPyCurves, kPyTableButton);
     EXPECT_EQ(fieldIds(p, kPyTable), std::vector<int>{kPyGrid});

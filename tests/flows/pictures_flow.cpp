@@ -1,11 +1,10 @@
 // Pictures, prints and the report as they leave the program: the 3D pane's clipboard copies hold
-// what it shows, printed pictures are drawn for the printer with their proportions kept, the
-// printed report holds every line once (a table's headers again on each page it runs onto), a
-// report saved under a bare name is rich text, a click on a plan picks the pile under it (and the
-// dialog's picture buttons stay pictures), a pan drag moves the model with the pointer, the pile
-// numbers of the deformed views stand in the plane of their quantity's diagrams, the
-// context menu's plain commands carry no check box, and a cap that only translates shows its one
-// displacement.
+// what it shows, a printed picture is one image of the picture as it shows, the printed report
+// holds every line once (a table's headers again on each page it runs onto), a report saved under
+// a bare name is rich text, a click on a plan picks the pile under it (and the dialog's picture
+// buttons stay pictures), a pan drag moves the model with the pointer, the pile numbers of the
+// deformed views stand in the plane of their quantity's diagrams, the context menu's plain
+// commands carry no check box, and a cap that only translates shows its one displacement.
 #include <QImage>
 
 #include <algorithm>
@@ -28,7 +27,11 @@ namespace {
 
 constexpr int kView3D = 181, kCopyScreen = 40087;
 constexpr int kCapResults = 156, kCapPlan = 1276, kCapPileMenu = 1264, kCapPileGraph = 1443;
-constexpr int kContour = 158, kContourPicture = 1317;
+constexpr int kContour = 158, kContourPicture = 1317, kContourPrint = 1468;
+constexpr int kProfile = 130, kProfilePicture = 1369;
+constexpr int kResults = 140, kResultsPicture = 1169, kResultsPrint = 1184;
+constexpr int kPyCurves = 103, kPyPicture = 1200, kPyPrint = 1197;
+constexpr int kHeadCurves = 143, kHeadPicture = 1221, kHeadPrint = 1229;
 
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
@@ -45,25 +48,6 @@ std::string printed(flows::Program& p, const std::string& name, const std::funct
     flows::confirmPageSetUp(p);
     EXPECT_TRUE(std::filesystem::exists(pdf)) << name;
     return pdf;
-}
-
-// The rows of `pdfimages -list` after its heading: one per image.
-std::vector<std::vector<std::string>> imagesOf(const std::string& pdf) {
-    const std::string list = flows::commandOutput("pdfimages -list '" + pdf + "'");
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(list.substr(std::min(list.size(), list.find('\n', list.find("-----")) + 1)));
-    for (std::string line; std::getline(in, line);)
-        if (const std::vector<std::string> cells = words(line); cells.size() >= 14) rows.push_back(cells);
-    return rows;
-}
-
-// A picture printed for the printer: no image in the PDF, or none stretched (x and y
-// resolution alike), and the texts of the picture as text.
-void expectDrawnForThePrinter(const std::string& pdf, const std::vector<std::string>& texts) {
-    SCOPED_TRACE(pdf);
-    for (const auto& row : imagesOf(pdf)) EXPECT_EQ(row[12], row[13]) << "an image stretched on the page";
-    const std::string text = flows::commandOutput("pdftotext -layout '" + pdf + "' -");
-    for (const std::string& t : texts) EXPECT_NE(text.find(t), std::string::npos) << t << " in\n" << text;
 }
 
 // The centre of the pixels of a colour in an image, (-1, -1) when there are none.
@@ -152,24 +136,42 @@ FLOW(Pictures, TheThreeDPanesCopiesHoldWhatItShows) {
     EXPECT_TRUE(sameAsPane(graph));
 }
 
-FLOW(Pictures, EveryPrintedPictureIsDrawnForThePrinter) {
+// Every picture print prints the picture as it shows: a one-page PDF holding one bit image of the
+// picture's area, 0.01 to 0.99 of its field, that gs renders without error.
+FLOW(Pictures, EveryPicturePrintIsOneImageOfThePictureAsShown) {
     flows::newProjectAndRun(p);
-    expectDrawnForThePrinter(printed(p, "profile.pdf", [&] { p.menu({"File", "Print"}); }), {"Elevation"});
-
-    p.menu({"Result Graph", "Displacement Ux vs. Depth"});
-    expectDrawnForThePrinter(printed(p, "results.pdf", [&] { p.click(140, 1184); }), {"Elevation (m)", "Deflection, Ux (mm)"});
-    p.closeDialog(140);
-
-    p.menu({"Result Graph", "P-Y Curve Plot"});
-    expectDrawnForThePrinter(printed(p, "pycurves.pdf", [&] { p.click(103, 1197); }), {"Horizontal Displacement (mm)"});
-    p.closeDialog(103);
-
-    p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"});
-    expectDrawnForThePrinter(printed(p, "headcurves.pdf", [&] { p.click(143, 1229); }), {"Pile Head Rotation (Rad)"});
-    p.closeDialog(143);
-
-    p.toolbar("Pile Cap Deformations");
-    expectDrawnForThePrinter(printed(p, "contour.pdf", [&] { p.click(158, 1468); }), {"Pile Cap Horizontal Displacement - Ux (m)"});
+    struct Print {
+        std::string pdf;
+        std::function<void()> open;
+        int dialog, field;
+        int button;  // 0: File > Print
+    };
+    const Print prints[] = {
+        {"profile.pdf", [&] { p.toolbar("Display Soil Layers"); }, kProfile, kProfilePicture, 0},
+        {"results.pdf", [&] { p.menu({"Result Graph", "Displacement Ux vs. Depth"}); }, kResults, kResultsPicture,
+         kResultsPrint},
+        {"pycurves.pdf", [&] { p.menu({"Result Graph", "P-Y Curve Plot"}); }, kPyCurves, kPyPicture, kPyPrint},
+        {"headcurves.pdf", [&] { p.menu({"Result Graph", "Pile Settlement and Torque Rotation Plot"}); }, kHeadCurves,
+         kHeadPicture, kHeadPrint},
+        {"contour.pdf", [&] { p.toolbar("Pile Cap Deformations"); }, kContour, kContourPicture, kContourPrint},
+    };
+    for (const Print& c : prints) {
+        SCOPED_TRACE(c.pdf);
+        c.open();
+        ASSERT_TRUE(p.dialogShown(c.dialog));
+        const QImage shown = p.grab(flows::Target::dialogField(c.dialog, c.field));
+        const std::string pdf = printed(p, c.pdf, [&] {
+            if (c.button != 0) p.click(c.dialog, c.button);
+            else p.menu({"File", "Print"});
+        });
+        EXPECT_EQ(harness::pdfInfoField(pdf, "Pages"), "1");
+        const std::vector<std::pair<int, int>> images = flows::pdfImageSizes(pdf);
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_NEAR(images[0].first, 0.98 * shown.width(), 2) << "of " << shown.width();
+        EXPECT_NEAR(images[0].second, 0.98 * shown.height(), 2) << "of " << shown.height();
+        EXPECT_EQ(flows::commandOutput("gs -q -dNOPAUSE -dBATCH -sDEVICE=nullpage '" + pdf + "'"), "");
+        p.closeDialog(c.dialog);
+    }
 }
 
 FLOW(Pictures, TheReportPrintsEveryLineOnceInOrder) {
@@ -262,7 +264,7 @@ FLOW(Pictures, AClickOnAPileOfThePlansPicksIt) {
 
     // The picture buttons keep showing their pictures alone after a use.
     p.click(kCapResults, kCapPileGraph);
-    p.closeDialog(140);
+    p.closeDialog(kResults);
     EXPECT_EQ(p.fieldText(kCapResults, kCapPileGraph), "");
 }
 

@@ -2,17 +2,20 @@
 // labels drawn whole, the title standing apart from the labels.
 #include <QImage>
 
-#include <filesystem>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "input/load/pycurveoutput.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/base/stringutils.h"
 
 namespace {
 
-constexpr int kPyDialog = 103, kPyPicture = 1200, kPrintGraph = 1197;
+constexpr int kPyDialog = 103, kPyPicture = 1200;
 
 bool ink(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; }
 
@@ -83,13 +86,18 @@ FLOW(PyPlot, TheVerticalTitleStandsApartFromItsWholeLabels) {
         EXPECT_GE(labels[i].second - labels[i].first, 10);
     }
 
-    // Printed, the title and the labels are all there as text.
-    const std::string pdf = p.path("pycurves.pdf");
-    p.answers().answerFile(pdf);
-    p.click(kPyDialog, kPrintGraph);
-    flows::confirmPageSetUp(p);
-    ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string text = flows::commandOutput("pdftotext -layout '" + pdf + "' -");
-    for (const char* t : {"Pile Lateral Resistance (kN/m)", "0.0", "7.5", "15.0", "22.5", "30.0"})
-        EXPECT_NE(text.find(t), std::string::npos) << t << " in\n" << text;
+    // Drawn as texts, whole: the title upward, left of every label.
+    const std::vector<flows::DrawnText> texts = flows::textsDrawn(p, redrawPyCurvePlot);
+    const auto drawn = [&texts](const std::string& text) {
+        return std::find_if(texts.begin(), texts.end(),
+                            [&text](const flows::DrawnText& t) { return vl::stripped(t.text) == text; });
+    };
+    const auto titleText = drawn("Pile Lateral Resistance (kN/m)");
+    ASSERT_NE(titleText, texts.end());
+    EXPECT_GT(titleText->endY - titleText->y, std::abs(titleText->endX - titleText->x)) << "not upward";
+    for (const char* label : {"0.0", "7.5", "15.0", "22.5", "30.0"}) {
+        const auto at = drawn(label);
+        ASSERT_NE(at, texts.end()) << label;
+        EXPECT_LT(titleText->x, at->x) << label;
+    }
 }

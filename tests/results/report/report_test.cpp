@@ -59,8 +59,9 @@ TEST_F(Report, TheFileReplacesAnOldOneAndOpensTheWindowOnIt) {
     EXPECT_TRUE(window.messages.empty());
 }
 
-// The report goes beside the project, not where a file dialog left the working folder.
-TEST_F(Report, TheFileGoesBesideTheProjectWhateverTheWorkingFolder) {
+// The report goes into the current directory (where the file dialogs chose last), wherever the
+// project lies.
+TEST_F(Report, TheFileGoesIntoTheCurrentDirectory) {
     namespace fs = std::filesystem;
     fs::create_directories("job/site");
     fs::create_directory("elsewhere");
@@ -69,9 +70,9 @@ TEST_F(Report, TheFileGoesBesideTheProjectWhateverTheWorkingFolder) {
     RecordingWindow window;
     showReport(window);
     fs::current_path("..");
-    EXPECT_TRUE(fs::is_regular_file("job/site/VellisontOutPut.DAT"));
-    EXPECT_FALSE(fs::exists("elsewhere/VellisontOutPut.DAT"));
-    EXPECT_EQ(window.loaded, std::vector<std::string>{(fs::current_path() / "job/site/VellisontOutPut.DAT").string()});
+    EXPECT_TRUE(fs::is_regular_file("elsewhere/VellisontOutPut.DAT"));
+    EXPECT_FALSE(fs::exists("job/site/VellisontOutPut.DAT"));
+    EXPECT_EQ(window.loaded, std::vector<std::string>{(fs::current_path() / "elsewhere/VellisontOutPut.DAT").string()});
     INPUTFILENAME = "";
 }
 

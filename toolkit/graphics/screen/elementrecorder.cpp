@@ -1,6 +1,7 @@
 #include "toolkit/graphics/screen/elementrecorder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
@@ -11,9 +12,12 @@ namespace {
 bool started = false;
 std::vector<RecordedElement> kept;
 ElementRecorder::Answer answering;
+// The hardcopy driver's hook the recorder stands in for while started.
+std::function<void(int element)> hardcopyDriver;
 }  // namespace
 
 void ElementRecorder::start() {
+    if (!started) hardcopyDriver = outputHooks().driverRequest;
     started = true;
     kept.clear();
     answering = nullptr;
@@ -26,6 +30,12 @@ void ElementRecorder::start() {
 }
 
 void ElementRecorder::stop() {
+    if (started && hardcopyDriver) {
+        OutputHooks h;
+        h.driverRequest = std::move(hardcopyDriver);
+        setOutputHooks(std::move(h));
+    }
+    hardcopyDriver = nullptr;
     started = false;
     kept.clear();
     GraphicsHooks g;

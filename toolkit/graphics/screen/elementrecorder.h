@@ -1,7 +1,8 @@
 #pragma once
 // The element recorder: takes graphics elements, each with a copy of its cells and points,
 // and lets tests read what the primitives emitted. While started it stands in for the screen
-// back end and the hardcopy driver; stop() gives the screen back to the back end.
+// back end and the hardcopy driver; stop() gives the screen back to the back end and the
+// hardcopy elements back to the driver that took them before start().
 #include <functional>
 #include <string>
 #include <vector>

@@ -8,7 +8,8 @@
 #include "toolkit/output/imagefiles/yycapturepixels.h"
 #include "toolkit/output/imageprint/yyimagedumpworker.h"
 
-void IGrPrintImage(std::optional<std::string_view> file, std::optional<std::string_view> title) {
+void IGrPrintImage(std::optional<std::string_view> file, std::optional<std::string_view> title,
+                   std::string_view proposedPdf) {
     if (CurrentDrawable.kind == DrawablePicture) {
         YYErrorReport(ToolkitError::PrintFromMetafile, "IGrPrintImage");
         return;
@@ -22,5 +23,5 @@ void IGrPrintImage(std::optional<std::string_view> file, std::optional<std::stri
     a.bottom = a.drawableHeight - 1 - ClipWindow.ibottom;
     a.width = a.right - a.left + 1;
     a.height = a.bottom - a.top + 1;
-    YYImageDumpWorker(YYCapturePixels, YYPrinterImageTransfer, file, title);
+    YYImageDumpWorker(YYCapturePixels, YYPrinterImageTransfer, file, title, proposedPdf);
 }

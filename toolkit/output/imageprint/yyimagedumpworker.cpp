@@ -80,8 +80,8 @@ void dumpToFile(const ImagePixelSource& source, std::optional<std::string_view> 
 }
 
 void printOnPrinter(const ImagePrinterTransfer& transfer, std::optional<std::string_view> file,
-                    std::optional<std::string_view> title) {
-    if (!YYImagePrinterDocument(file, title)) return;
+                    std::optional<std::string_view> title, std::string_view proposedPdf) {
+    if (!YYImagePrinterDocument(file, title, proposedPdf)) return;
     const ImageCaptureAreaType& a = ImageCaptureArea;
     int status = 0;
     transfer(a.left, a.top, a.width, a.height, status);
@@ -117,11 +117,12 @@ bool YYImagePrinterDocument(std::optional<std::string_view> file, std::optional<
 }
 
 void YYImageDumpWorker(const ImagePixelSource& source, const ImagePrinterTransfer& transfer,
-                       std::optional<std::string_view> file, std::optional<std::string_view> title) {
+                       std::optional<std::string_view> file, std::optional<std::string_view> title,
+                       std::string_view proposedPdf) {
     switch (HardcopyState.ImagePrintDevice) {
         case HardcopyDevice::PostScript:
         case HardcopyDevice::RasterPrinter: dumpToFile(source, file, title); break;
-        case HardcopyDevice::Printer: printOnPrinter(transfer, file, title); break;
+        case HardcopyDevice::Printer: printOnPrinter(transfer, file, title, proposedPdf); break;
         default: break;
     }
 }

@@ -25,8 +25,10 @@ using ImagePrinterTransfer = std::function<void(int left, int top, int width, in
 // Prints the capture area on the image print device. A file destination that is a print command
 // sends the picture to the scratch file, runs the command on it and deletes it; when the capture
 // or a write failed, the command is not run. Failures are reported under CurrentRoutineName.
+// The PDF printer standing in for a missing system printer proposes `proposedPdf`.
 void YYImageDumpWorker(const ImagePixelSource& source, const ImagePrinterTransfer& transfer,
-                       std::optional<std::string_view> file, std::optional<std::string_view> title);
+                       std::optional<std::string_view> file, std::optional<std::string_view> title,
+                       std::string_view proposedPdf = DefaultPicturePdf);
 
 // Opens the system printer's document for a picture of the image print options (their printer,
 // paper, picture area, copies; a PDF file when printing to one, `file` naming it instead of the
