@@ -22,7 +22,7 @@ constexpr int kProfile = 130, kProfilePicture = 1369;
 
 }  // namespace
 
-FLOW(GroundProfile, TheDimensionBesideTheLayersEndsAtTheToesOnScreenAndInPrint) {
+FLOW(GroundProfile, TheDimensionBesideTheLayersEndsAtTheToesInItsLineAndItsNumbers) {
     flows::newProject(p);
     // A new project: 5 m of sand and 25 m of clay from the pile tops at 10 m down to -20 m, the
     // piles 25 m long (toes at -15 m, in the clay).

@@ -252,31 +252,29 @@ TEST_F(GridFind, CommandsThatCannotRunSaySo) {
 
 TEST_F(GridFind, GoingToARowKeepsTheColumn) {
     const int n = openSmall(6);
+    // Types the number into the go-to dialog and runs the command through it; the dialog stays
+    // loaded and selected.
+    const auto goTo = [n](int command, char number) {
+        WDialogLoad(32108, 32108, n);
+        Field& typed = *findDialogById(32108)->field(1002);
+        plat::postKey(*typed.control, plat::key::End);
+        plat::postKey(*typed.control, plat::key::Backspace);
+        plat::postKey(*typed.control, number, 0, std::string(1, number));
+        clickLater(32108, 1);
+        YYGridWindowCommand(n, command);
+        WDialogSelect(32108);
+    };
     WGridSetCell(0, 3, 1);
-    WDialogLoad(32108, 32108, n);
-    Field& number = *findDialogById(32108)->field(1002);
-    plat::postKey(*number.control, plat::key::End);
-    plat::postKey(*number.control, plat::key::Backspace);
-    plat::postKey(*number.control, '5', 0, "5");
-    clickLater(32108, 1);
-    YYGridWindowCommand(n, GridCmdGotoRow);
+    goTo(GridCmdGotoRow, '5');
     EXPECT_EQ(current(), (Cell{3, 5}));
-    WDialogSelect(32108);
     EXPECT_EQ(currentDialog()->field(1012)->text, "&Row");
     EXPECT_EQ(currentDialog()->field(1002)->record.maximum, 6);
 
     // Going to a column keeps the row.
     WDialogUnload();
     WGridSetCell(0, 1, 4);
-    WDialogLoad(32108, 32108, n);
-    Field& column = *findDialogById(32108)->field(1002);
-    plat::postKey(*column.control, plat::key::End);
-    plat::postKey(*column.control, plat::key::Backspace);
-    plat::postKey(*column.control, '2', 0, "2");
-    clickLater(32108, 1);
-    YYGridWindowCommand(n, GridCmdGotoColumn);
+    goTo(GridCmdGotoColumn, '2');
     EXPECT_EQ(current(), (Cell{2, 4}));
-    WDialogSelect(32108);
     EXPECT_EQ(currentDialog()->field(1012)->text, "&Column");
     EXPECT_EQ(currentDialog()->field(1002)->record.maximum, 3);
     EXPECT_EQ(currentDialog()->record.caption, "Goto Column");
