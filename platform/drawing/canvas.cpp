@@ -120,10 +120,6 @@ public:
         if (d.pagePainter) {
             p_ = d.pagePainter;
             p_->save();
-            if (d.onPage) {
-                p_->setWorldTransform(d.toPage);
-                p_->setClipRect(QRect(0, 0, d.pageWidth, d.pageHeight));
-            }
         } else {
             own_.emplace(&d.image());
             p_ = &*own_;

@@ -120,20 +120,6 @@ const std::string& PrintJob::failure() const { return d_->failure; }
 
 int PrintJob::resolution() const { return isOpen() ? d_->printer->resolution() : 0; }
 
-std::unique_ptr<Surface> PrintJob::picture(int width, int height, const Rect& on) {
-    if (!isOpen() || width <= 0 || height <= 0 || on.width <= 0 || on.height <= 0) return nullptr;
-    const double scale = std::min(static_cast<double>(on.width) / width, static_cast<double>(on.height) / height);
-    const double left = on.x + (on.width - scale * width) / 2, top = on.y + (on.height - scale * height) / 2;
-    auto s = std::make_unique<Surface>(1, 1);
-    Surface::Private& d = s->priv();
-    d.pagePainter = &d_->painter;
-    d.pageWidth = width;
-    d.pageHeight = height;
-    d.onPage = true;
-    d.toPage = QTransform(scale, 0, 0, scale, left, top);
-    return s;
-}
-
 std::string defaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
 
 std::vector<std::string> printerNames() {

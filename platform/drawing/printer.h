@@ -40,11 +40,6 @@ public:
     // Why the last begin or end failed, in the system's words with the file's name for a PDF
     // file ("/a/b.pdf: Permission denied"); empty when it did not fail or no reason is known.
     const std::string& failure() const;
-    // A picture of width x height pixels on the open page, drawn into the rectangle `on` of
-    // the page's device pixels as large as it fits with its proportions kept, centred there:
-    // everything drawn on it reaches the page as lines, figures and text at the printer's
-    // resolution, and nothing outside the picture. None when no document is open.
-    std::unique_ptr<Surface> picture(int width, int height, const Rect& on);
 
 private:
     struct Private;

@@ -2,7 +2,6 @@
 // Platform-internal: the image behind a surface, or the painter of a printer page.
 #include <QColor>
 #include <QImage>
-#include <QTransform>
 
 #include "platform/drawing/surface.h"
 
@@ -23,9 +22,6 @@ struct Surface::Private {
     QSize blank;
     QPainter* pagePainter = nullptr;  // a printer page: the print job's painter, open all along
     int pageWidth = 0, pageHeight = 0;
-    // A picture on a page: its own pixels taken to their place on the page, drawn inside it.
-    bool onPage = false;
-    QTransform toPage;
     int fillColour = 0xFFFFFF;
 };
 

@@ -331,52 +331,6 @@ TEST(PrintJob, PageDrawnIntoAPdfFileGivesOnePageOfTheChosenPaper) {
     std::filesystem::remove(file);
 }
 
-TEST(PrintJob, APictureFitsItsRectangleCentredAndReachesThePageAsLinesAndText) {
-    const std::string file = scratchPdf("vellisont-canvas-picture");
-    const std::string png = file.substr(0, file.size() - 4);
-    std::filesystem::remove(file);
-    {
-        plat::PrintJob job;
-        plat::PrintSettings settings;
-        settings.pdfFile = file;
-        settings.landscape = true;
-        ASSERT_TRUE(job.begin(settings));
-        const plat::Surface& page = job.page();
-        // 400 x 200 on landscape A4 (3508 x 2480): as wide as the page, centred up and down.
-        std::unique_ptr<plat::Surface> picture = job.picture(400, 200, {0, 0, page.width(), page.height()});
-        ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->width(), 400);
-        EXPECT_EQ(picture->height(), 200);
-        EXPECT_TRUE(picture->isPage());
-        plat::Canvas k(*picture);
-        k.fill({0, 0, 200, 200}, kBlack);
-        // Beyond the picture nothing reaches the page.
-        k.fill({0, 200, 400, 100}, kBlack);
-        k.setPen({plat::Pen::Style::Solid, 1, kBlack});
-        k.moveTo({210, 20});
-        k.lineTo({390, 180});
-        k.setFont({"Arial", 20});
-        k.text({220, 190}, "Fitted", plat::TextAlign::Left);
-        picture.reset();
-        EXPECT_TRUE(job.end());
-    }
-    EXPECT_EQ(harness::commandOutput("pdfimages -list '" + file + "' | tail -n +3"), "");
-    EXPECT_NE(harness::commandOutput("pdftotext '" + file + "' -").find("Fitted"), std::string::npos);
-    // At 20 pixels per inch the page is 234 x 165: the picture 234 x 117 from row 24.
-    harness::commandOutput("pdftoppm -r 20 -png -singlefile '" + file + "' '" + png + "'");
-    QImage shot(QString::fromStdString(png + ".png"));
-    ASSERT_FALSE(shot.isNull());
-    const auto dark = [&shot](int x, int y) { return qGray(shot.pixel(x, y)) < 128; };
-    EXPECT_FALSE(dark(50, 10));
-    EXPECT_TRUE(dark(50, 82));
-    EXPECT_TRUE(dark(3, 30));
-    EXPECT_FALSE(dark(50, 155));
-    std::filesystem::remove(file);
-    std::filesystem::remove(png + ".png");
-}
-
-// A file that cannot be made is refused, and so is one that cannot take the finished document's
-// place: each says why, naming the file, and leaves nothing behind.
 TEST(PrintJob, UnwritableFileIsRefusedWithItsReason) {
     plat::PrintJob job;
     plat::PrintSettings settings;

@@ -16,12 +16,6 @@ BitmapSelect& bitmapSelect() {
     return select;
 }
 
-struct Redirection {
-    int number = 0;
-    plat::Surface* surface = nullptr;
-};
-Redirection redirection;
-
 bool windowOpen(int n) { return n >= 0 && n <= kMaxChildWindow && WindowTable.frame(n) && WindowTable.client(n); }
 
 // Every failed selection leaves the current window as the target.
@@ -53,11 +47,6 @@ plat::Surface* selectableBitmap(int number) {
                ? bitmapSurface(number - 1) : nullptr;
 }
 
-void redirectBitmap(int number, plat::Surface* instead) {
-    if (!instead && redirection.surface && CurrentDrawable.context == redirection.surface) YYReleaseDrawDC();
-    redirection = instead ? Redirection{number, instead} : Redirection{};
-}
-
 void IGrSelect(int kind, std::optional<int> number) {
     const int wasRecording = GraphicsState.recording;
     GraphicsState.recording = 0;
@@ -79,7 +68,6 @@ void IGrSelect(int kind, std::optional<int> number) {
             const int n = number.value_or(1);
             plat::Surface* s = selectableBitmap(n);
             if (!s) return selectionFailed();
-            if (n == redirection.number && redirection.surface) s = redirection.surface;
             makeCurrent(DrawableBitmap, n);
             CurrentDrawable.contextKind = DrawableBitmap;
             CurrentDrawable.context = s;

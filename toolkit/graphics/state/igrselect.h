@@ -26,7 +26,3 @@ void setBitmapSelect(BitmapSelect select);
 plat::Surface* bitmapSurface(int slot);
 // The surface of memory bitmap `number` (from 1) when it may be drawn on: in the table and in use.
 plat::Surface* selectableBitmap(int number);
-// While a picture is drawn again for the printer, a selection of memory bitmap `number` selects
-// `instead` (a picture on the printer's page) and the bitmap itself stays as it is; nullptr
-// ends it. One bitmap at a time.
-void redirectBitmap(int number, plat::Surface* instead);

@@ -100,11 +100,6 @@ int YYPrinterDocumentResolution() { return Document.job ? Document.job->resoluti
 
 bool YYPrinterDocumentNewPage() { return Document.job && Document.job->newPage(); }
 
-std::unique_ptr<plat::Surface> YYPrinterDocumentPicture(int width, int height) {
-    if (!Document.job || !Document.job->isOpen()) return nullptr;
-    return Document.job->picture(width, height, {Document.originX, Document.originY, Document.width, Document.height});
-}
-
 int YYPrinterColours() {
     plat::PrinterMetrics m;
     return plat::printerMetrics(chosenPrinter(), m) ? m.colours : 2;

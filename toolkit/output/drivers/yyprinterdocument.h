@@ -33,10 +33,6 @@ const std::string& YYPrinterDocumentFailure();
 plat::Surface* YYPrinterDocumentPage();
 int YYPrinterDocumentResolution();
 bool YYPrinterDocumentNewPage();
-// A picture of width x height pixels in the picture area of the open document's page, as large
-// as fits with its proportions kept and centred: what is drawn on it reaches the page drawn for
-// the printer. None when no document is open.
-std::unique_ptr<plat::Surface> YYPrinterDocumentPicture(int width, int height);
 // The number of colours of the chosen printer (2 when it tells nothing).
 int YYPrinterColours();
 // Stretches the rectangle of the current drawable (rows from the top) onto the page; status 0 or 64.
