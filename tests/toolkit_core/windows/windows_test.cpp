@@ -273,6 +273,10 @@ TEST_F(Windows, AHiddenMaximisedWindowTakesTheMaximisedSizeAndShowsMaximised) {
         EXPECT_EQ(clientOf(n).width, content.width);
         EXPECT_EQ(clientOf(n).height, content.height - bar.height);
         EXPECT_EQ(CurrentDrawable.width, clientOf(n).width);
+        // Keeping its state keeps it hidden: a window asked to stay as it is does not appear.
+        WindowSizePos({});
+        EXPECT_FALSE(f.isShownToParent());
+        EXPECT_EQ(f.geometry(), c.maximised);
 
         WindowRaise(n);
         EXPECT_TRUE(f.isShownToParent());

@@ -117,6 +117,8 @@ void YYWindowPlace(int x, int y, int width, int height, int state, int& clientWi
     plat::Client& c = *WindowTable.client(n);
     const plat::ShowState present = f.showState();
     if (state == -1) {
+        // A hidden window keeps "hidden", also one held maximised: taken as maximised, a call that
+        // keeps the state would show it.
         state = present == plat::ShowState::Minimized ? 0 : present == plat::ShowState::Maximized ? 2
                 : present == plat::ShowState::Hidden ? 3 : 1;
     }
