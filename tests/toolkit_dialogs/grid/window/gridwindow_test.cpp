@@ -311,6 +311,28 @@ TEST_F(GridWindow, DividersStopAtTheLeastWidthAndOnlyWithTheirStyle) {
     EXPECT_EQ(YYGridDividerDrag(g, TextCol, 40), -1);  // left of the first visible column
 }
 
+// The focus just come from another field: a move to the current cell moves all the same and the
+// block goes; once the focus has moved within the grid the same move changes nothing.
+TEST_F(GridWindow, AMoveToTheCurrentCellRemovesTheBlockOnlyRightAfterTheFocusCameFromOutside) {
+    WDialogLoad(169);
+    GridRecord& g = *gridOf(field(1489));
+    WDialogShow();
+    plat::processPendingEvents();
+    field(1).control->focusInput();
+    plat::processPendingEvents();
+    gridTakeFocus(g);
+    plat::processPendingEvents();
+    YYGridSelect(g, 0, 1, 0, 1);
+    YYGridMoveCurrent(g, g.currentColumn, g.currentRow, false, false);
+    EXPECT_LT(g.selectionFirstRow, 0) << "from outside";
+
+    YYGridMoveCurrent(g, g.currentColumn, g.currentRow + 1, true, false);
+    plat::processPendingEvents();
+    YYGridSelect(g, 0, 1, 0, 1);
+    YYGridMoveCurrent(g, g.currentColumn, g.currentRow, false, false);
+    EXPECT_EQ(g.selectionFirstRow, 0) << "from inside";
+}
+
 // Over a heading divider the pointer shows that the column can be resized, only with the style.
 TEST_F(GridWindow, ADividerShowsTheResizeCursorOnlyWhenColumnsCanBeResized) {
     WDialogLoad(167);

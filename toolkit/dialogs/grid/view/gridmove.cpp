@@ -122,6 +122,7 @@ bool gridParentLive(const GridRecord& g) {
 void gridTakeFocus(GridRecord& g) {
     // An editor opened before the view showed the grid is hosted first: the focus goes to it.
     if (g.editor && !g.editor->control) gridEditorChanged(g);
+    GridFocusState.focusFromOutside = !g.focused;  // taken from another field, or moved within
     GridFocusState.ownFocusMove = true;
     gridFocusEditor(g);
     GridFocusState.ownFocusMove = false;

@@ -284,6 +284,8 @@ void editorEvent(int dialogId, int fieldId, const plat::Event& e) {
         case plat::EventKind::FocusIn: {
             const bool inside = g->focused;
             g->focused = true;
+            // Arrived from another field (Tab): a move to the current cell is a move all the same.
+            if (!inside) GridFocusState.focusFromOutside = true;
             if (!inside && g->selectionFirstRow >= 0) paintAll(*g);
             return toDialog(d, *f, e);
         }
