@@ -36,8 +36,10 @@ void DriverReset() {
     for (int k = 0; k < 10; ++k) o(101 + k) = further[k];
 }
 
-float drawableSizeX() { return static_cast<float>(std::max(1, CurrentDrawable.width)) - 0.01f; }
-float drawableSizeY() { return static_cast<float>(std::max(1, CurrentDrawable.height)) - 0.01f; }
+float drawableWidth() { return static_cast<float>(std::max(1, CurrentDrawable.width)); }
+float drawableHeight() { return static_cast<float>(std::max(1, CurrentDrawable.height)); }
+float drawableSizeX() { return drawableWidth() - 0.01f; }
+float drawableSizeY() { return drawableHeight() - 0.01f; }
 
 void YYHardcopyAspect() {
     const int width = HardcopyState.HardcopyOption(HardcopyOptionCode::PictureWidth);

@@ -98,6 +98,9 @@ int rasterDumpOptionLimit();
 // Clears the drivers' options and gives them their start values from the graphics state;
 // every driver's set-up runs it first.
 void DriverReset();
+// The drawable's width and height (at least 1).
+float drawableWidth();
+float drawableHeight();
 // The drawable's size less 0.01 on x and y (at least 0.99): the upper bounds of its values, by
 // which the drivers scale drawable units to the page and flip y.
 float drawableSizeX();

@@ -75,8 +75,6 @@ std::string realField(double value, std::string_view format, int width) {
     return field;
 }
 
-float drawableWidth() { return static_cast<float>(std::max(1, CurrentDrawable.width)); }
-float drawableHeight() { return static_cast<float>(std::max(1, CurrentDrawable.height)); }
 
 void hpglScaleReset() { YYPlotterText("SC0 32760 0 32760"); }
 

@@ -63,6 +63,3 @@ std::string_view elementTextView();
 std::string integerField(int value, int width);
 std::string integerField(int value, std::string_view format, int width);
 std::string realField(double value, std::string_view format, int width);
-// The drawable's width and height (at least 1).
-float drawableWidth();
-float drawableHeight();

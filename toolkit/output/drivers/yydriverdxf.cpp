@@ -85,9 +85,6 @@ struct DxfStateType {
 
 int option(int code) { return HardcopyState.HardcopyOption(code); }
 
-float drawableWidth() { return static_cast<float>(std::max(1, CurrentDrawable.width)); }
-float drawableHeight() { return static_cast<float>(std::max(1, CurrentDrawable.height)); }
-
 void lineTypeGroup() {
     const int type = GrState.lines.type;
     if (type >= 1 && type <= 7) YYDxfGroup(6, kLineTypes[static_cast<std::size_t>(type - 1)].name);
