@@ -242,6 +242,55 @@ TEST_F(Dxf, EntitiesReadBackByAnOutsideLibraryInBothPolylineFormsWithTheirAttrib
     }
 }
 
+TEST_F(Dxf, APolylineIsClosedWhenItsLastPointIsItsFirstEvenWithOnePoint) {
+    // Each polyline lies between two lines; its groups from the closed flag on, then what the
+    // outside library reads of the file. A single point is its own first and last point: a
+    // closed polyline without vertices, which the library reads as an empty one and which
+    // leaves the lines around it whole.
+    struct Case {
+        int points;
+        float x2, y2;
+        const char *lwGroups, *lwRead, *oldGroups, *oldRead;
+    } cases[] = {
+        {1, 0, 0, "70 1 90 0", "LWPOLYLINE ", "70 1 66 1 0 SEQEND", "POLYLINE 1 "},
+        {2, 144, 144, "70 1 90 1 10 2.000026 20 2.000037", "LWPOLYLINE 2.000,2.000",
+         "70 1 66 1 0 VERTEX 8 1 10 2.000026 20 2.000037 0 SEQEND", "POLYLINE 1 2.000,2.000"},
+        {2, 72, 72, "70 0 90 2 10 2.000026 20 2.000037 10 1.000013 20 1.000018", "LWPOLYLINE 2.000,2.000 1.000,1.000",
+         "70 0 66 1 0 VERTEX 8 1 10 2.000026 20 2.000037 0 VERTEX 8 1 10 1.000013 20 1.000018 0 SEQEND",
+         "POLYLINE 0 2.000,2.000 1.000,1.000"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        for (const int r13 : {0, 1}) {
+            SCOPED_TRACE(std::to_string(n) + (r13 ? " POLYLINE" : " LWPOLYLINE"));
+            YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Dxf);
+            HardcopyState.HardcopyOption(HardcopyOptionCode::R13Polylines) = r13;
+            const std::string file = "polyline" + std::to_string(n) + "_" + std::to_string(r13) + ".dxf";
+            begin(file);
+            ElementX(1) = 0, ElementY(1) = 0, ElementX(2) = 72, ElementY(2) = 36;
+            YYDriverRequest(2);
+            PolygonWork.allocate(2);
+            PointsX(1) = 144, PointsY(1) = 144, PointsX(2) = c.x2, PointsY(2) = c.y2;
+            ElementCount() = c.points;
+            YYDriverRequest(32);
+            ElementX(1) = 72, ElementY(1) = 72, ElementX(2) = 144, ElementY(2) = 72;
+            YYDriverRequest(2);
+            endPicture();
+
+            const auto l = fileLines(file);
+            std::string groups;
+            auto i = std::size_t(std::find(l.begin(), l.end(), r13 ? "POLYLINE" : "LWPOLYLINE") - l.begin()) + 1;
+            while (i + 1 < l.size() && l[i] != "70") i += 2;
+            for (; i + 1 < l.size() && !(l[i] == "0" && l[i + 1] == "LINE"); i += 2)
+                groups += (groups.empty() ? "" : " ") + l[i] + " " + l[i + 1];
+            EXPECT_EQ(groups, r13 ? c.oldGroups : c.lwGroups);
+            EXPECT_EQ(readByLibrary(file), std::string("errors 0\nLINE 0.000 0.000 1.000 0.500 -\n") +
+                                               (r13 ? c.oldRead : c.lwRead) + "\nLINE 1.000 1.000 2.000 1.000 -\n");
+        }
+        ++n;
+    }
+}
+
 TEST_F(Dxf, TextsTakeTheirHeightAngleAndAlignmentFromTheTextState) {
     // One character is 1/30 of 540 points high: a quarter inch on the 540-point page, taken over
     // the drawable's height less 0.01 (539.99), so 0.25 x 540 / 539.99 = 0.2500046. A character

@@ -191,7 +191,8 @@ void colour() {
 void polyline() {
     const int n = ElementCount();
     if (n < 1) return;
-    const bool closed = n > 1 && PointsX(n) == PointsX(1) && PointsY(n) == PointsY(1);
+    // A single point is both the first and the last: a closed polyline without vertices.
+    const bool closed = PointsX(n) == PointsX(1) && PointsY(n) == PointsY(1);
     const int vertices = closed ? n - 1 : n;
     const bool old = option(HardcopyOptionCode::R13Polylines) & 1;
     YYDxfEntity(old ? "POLYLINE" : "LWPOLYLINE");
