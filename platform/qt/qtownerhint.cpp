@@ -64,4 +64,20 @@ void raiseWithOwnedWindows(QWidget& window) {
     xcb_flush(c);
 }
 
+void takeKeyboardFromServer() {
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible()) return;
+    xcb_connection_t* c = xConnection();
+    if (!c) return;
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    if (!reply) return;
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->internalWinId() && static_cast<xcb_window_t>(w->internalWinId()) == focus) {
+            QApplication::setActiveWindow(w);
+            return;
+        }
+}
+
 }  // namespace plat

@@ -1,6 +1,6 @@
 #pragma once
 // The owner of a top-level window where an X window manager reads it, and kept by a raise where
-// no window manager keeps it.
+// no window manager keeps it; the window the X server gives the keyboard to, where Qt missed it.
 class QWidget;
 class QWindow;
 
@@ -20,5 +20,11 @@ void writeOwnerHint(QWindow& window);
 // the server stacks directly on its root are raised after it: one a window manager has framed is
 // the manager's to keep, and they keep their order among themselves.
 void raiseWithOwnedWindows(QWidget& window);
+
+// With no shown window active, the program takes the one the X server gives the keyboard to. A
+// window that already had the keyboard while a window above it held the input (a dialog) gets
+// no new focus event when that one is hidden: Qt would go on taking the hidden window, or none,
+// as its active one, and the keys typed would go nowhere. Elsewhere it does nothing.
+void takeKeyboardFromServer();
 
 }  // namespace plat

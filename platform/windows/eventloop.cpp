@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/qt/qteventloop.h"
+#include "platform/qt/qtownerhint.h"
 #include "platform/qt/qtwidget.h"
 
 namespace plat {
@@ -105,6 +106,7 @@ void waitEvents(const std::function<bool()>& stop) {
             continue;
         }
         freeReleasedObjects();
+        takeKeyboardFromServer();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     }
 }

@@ -4,6 +4,9 @@
 // the report, and the keys typed after a click on a window that a modal box holds go to that
 // box. A window of its own (the bitmap viewer) comes on top when it opens, but is owned by no
 // window: the main window, clicked, comes above it. (Headless, nothing stacks windows.)
+#include <QApplication>
+#include <QWidget>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -12,9 +15,11 @@
 
 #include "app/projectdialogs/projectdialogids.h"
 #include "app/resid.h"
+#include "platform/qt/qtwidget.h"
 #include "results/tables/pilecapresultsids.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/core/windows/windowtable.h"
 
 namespace {
 
@@ -213,4 +218,27 @@ BARE_X_FLOW(Stacking, OwnedWindowsStayAboveTheMainWindowWithoutAWindowManager) {
                                 },
                                 clickMainClient);
     viewerOnTopUntilTheMainWindowIsClicked(p, clickMainClient);
+}
+
+// The server's keyboard stays on the main window while the program takes another window as its
+// active one, which is then hidden (as a dialog that held the input and was activated meanwhile):
+// no focus event tells the program, which takes the main window back from the server, so that
+// the keys typed reach it.
+BARE_X_FLOW(Stacking, TheKeyboardTheServerLeftOnTheMainWindowReachesIt) {
+    ASSERT_TRUE(p.dialogShown(IDD_START));
+    p.clickOnScreen(flows::Target::dialogField(IDD_START, IDC_STARTNEW));
+    ASSERT_FALSE(p.dialogShown(IDD_START));
+    p.read([] {
+        auto* other = new QWidget;
+        other->show();
+        QApplication::setActiveWindow(other);
+        other->hide();
+        delete other;
+        return 0;
+    });
+    const std::vector<int> windows = p.openWindows(), dialogs = p.shownDialogs();
+    EXPECT_TRUE(p.read([] { return QApplication::activeWindow() == plat::qtWidget(*WindowTable.frame(0)); }));
+    p.keysOnScreen({"alt+p", "Return"});
+    EXPECT_TRUE(p.openWindows() != windows || p.shownDialogs() != dialogs)
+        << "Alt+P, Return opened nothing: the keys went nowhere";
 }
