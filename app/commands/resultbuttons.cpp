@@ -118,20 +118,17 @@ PathText exportFileName;
 
 struct CsvExport {
     int button, dialog, grid;
-    int step = 0;      // the input step set before the file is chosen (0 keeps it)
+    int step = 0;  // the input step set before the file is chosen (0 keeps it)
     const char* filter;
     const char* title;
 };
 constexpr CsvExport exports[] = {
     {.button = pilecapresults::ExportButton, .dialog = pilecapresults::SummaryDialog, .grid = pilecapresults::PileGrid,
-     .step = 28, .filter = "Pile Top Results File|*.csv|",
-     .title = "Save Pile Top Results into CSV File"},
+     .step = 28, .filter = "Pile Top Results File|*.csv|", .title = "Save Pile Top Results into CSV File"},
     {.button = inputsummary::PileExportButton, .dialog = inputsummary::PileSummaryDialog, .grid = inputsummary::Grid,
-     .filter = "CSV File|*.csv|",
-     .title = "Save Pile Properties into CSV File"},
+     .filter = "CSV File|*.csv|", .title = "Save Pile Properties into CSV File"},
     {.button = inputsummary::SoilExportButton, .dialog = inputsummary::SoilSummaryDialog, .grid = inputsummary::Grid,
-     .filter = "CSV File|*.csv|",
-     .title = "Save Soil Properties into CSV File"},
+     .filter = "CSV File|*.csv|", .title = "Save Soil Properties into CSV File"},
 };
 // A save dialog that asks before a file is replaced and makes the chosen folder the current one.
 constexpr int ExportFlags = FileSave + FileAskFirst + FileChangeDirectory + FileFilterSuffix;

@@ -75,7 +75,6 @@ std::string realField(double value, std::string_view format, int width) {
     return field;
 }
 
-
 void hpglScaleReset() { YYPlotterText("SC0 32760 0 32760"); }
 
 bool hpglBeginPicture() {

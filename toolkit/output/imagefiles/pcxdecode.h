@@ -26,7 +26,7 @@ private:
 int YYPcxRunRead(int& value, int& count, PcxStream& file);
 
 // 0; 27 no PCX signature or encoding, an unknown plane layout, an empty picture or plane lines
-// shorter than its width where the header's line length is read; 2 the data end early, or the 256-colour palette is missing (a file
-// shorter than header and palette, or, by the rule, no marker byte 12 before it). A run that
-// reaches past the end of a plane line is cut there.
+// shorter than its width where the header's line length is read; 2 the data end early, or the
+// 256-colour palette is missing (a file shorter than header and palette, or, by the rule, no
+// marker byte 12 before it). A run that reaches past the end of a plane line is cut there.
 int decodePcx(int handle, const ImageRules& rules, DecodedImage& image);

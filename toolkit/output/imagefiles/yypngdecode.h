@@ -10,6 +10,7 @@
 // laid out for (read blindly they would put rows past the buffers); 2 a chunk past the end of the
 // source, no IEND, IDAT data past their buffer or too few to fill the picture, an inflated stream
 // shorter than the picture (either would leave the pixels undefined); a stream zlib refuses gives
-// ZlibFailed (secondary: zlib's status), or by the rule WUnCompress's report and 2. A PLTE gives its first 256 entries, a later one overwrites
-// an earlier. Without pixels wanted the walk ends after the first PLTE (at IEND without one).
+// ZlibFailed (secondary: zlib's status), or by the rule WUnCompress's report and 2. A PLTE gives
+// its first 256 entries, a later one overwrites an earlier. Without pixels wanted the walk ends
+// after the first PLTE (at IEND without one).
 int YYPngDecode(int handle, long long start, const ImageRules& rules, DecodedImage& image, int& secondary);
