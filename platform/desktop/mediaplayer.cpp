@@ -61,7 +61,7 @@ void waitFor(const std::function<bool()>& done, int milliseconds) {
 
 constexpr int kOpenTime = 10000;  // a file not read by then is taken as no media
 constexpr int kOverrun = 10000;   // how long past its length a waited play may take
-constexpr int kFrameTime = 2000;  // how long the frame at a stretch's end point may take to come
+constexpr int kFrameTime = 2000;  // how long the frame reached may take to come
 
 }  // namespace
 
@@ -90,13 +90,12 @@ struct MediaPlayer::Impl {
         return stopAt >= 0 && frame.startTime() >= 0 && frame.startTime() > qint64(stopAt) * 1000;
     }
 
-    // The picture shows the frame at the end point (the seek there may deliver it late); a
-    // frame without an end time is taken to last until the next, and one without times at all
-    // tells nothing to wait for.
-    bool showsEndPoint() const {
+    // The picture shows the frame at a time in microseconds (the frame reached may come after
+    // the play stopped); a frame without an end time is taken to last until the next, and one
+    // without times at all tells nothing to wait for.
+    bool showsFrameAt(qint64 at) const {
         if (!shownTimes) return false;
         const auto [start, end] = *shownTimes;
-        const qint64 at = qint64(stopAt) * 1000;
         return start < 0 || (start <= at && (end <= start || at < end));
     }
 
@@ -239,7 +238,9 @@ void MediaPlayer::play(int from, int to, bool wait) {
     waitFor([&d] { return !d.running; }, std::max(0, end - position()) + kOverrun);
     --d.waiting;
     if (d.running) stop();  // the framework never got there
-    if (d.stoppedAtPoint) waitFor([&d] { return d.showsEndPoint(); }, kFrameTime);
+    // The picture ends on the frame reached: the one at the end point, or the media's last.
+    const qint64 reached = d.stoppedAtPoint ? qint64(d.stopAt) * 1000 : d.atEnd ? qint64(length()) * 1000 - 1 : -1;
+    if (reached >= 0) waitFor([&d, reached] { return d.showsFrameAt(reached); }, kFrameTime);
     if (d.finishPending) {
         d.finishPending = false;
         d.tellFinished();

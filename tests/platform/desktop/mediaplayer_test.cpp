@@ -74,7 +74,7 @@ TEST(MediaPlayer, AStretchStopsAtItsEndPointAndTheEndIsToldFromTheLoop) {
     EXPECT_EQ(player->position(), 500);
     plat::processPendingEvents();
     EXPECT_EQ(finished, 2);
-    EXPECT_TRUE(near(plat::widgetImage(*host)->pixel(16, 12), kBlue));
+    EXPECT_TRUE(near(plat::widgetImage(*host)->pixel(16, 12), kBlue)) << std::hex << plat::widgetImage(*host)->pixel(16, 12);
 }
 
 TEST(MediaPlayer, FullScreenLastsWhileItPlays) {
