@@ -69,6 +69,11 @@ int runGuiTests(int argc, char** argv) {
             return 1;
         }
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // No session bus beside the private server, and none autolaunched: the accessibility
+        // bridge asks for the bus as the first window shows, and libdbus would then fork this
+        // many-threaded, sanitized process to start one, a child that can hang on a lock another
+        // thread held at the fork, and the program with it.
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/session-bus", 1);
         for (const char* v : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                               "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_QPA_PLATFORMTHEME"})
             ::unsetenv(v);
