@@ -75,6 +75,15 @@ protected:
         MessageSlot.ready = false;
         GridFocusState = {};
     }
+
+    // The dialog loaded and shown, and what showing it set off done: the grid of the field.
+    GridRecord& shownGrid(int dialog, int gridField) {
+        WDialogLoad(dialog);
+        GridRecord& g = *gridOf(field(gridField));
+        WDialogShow();
+        plat::processPendingEvents();
+        return g;
+    }
 };
 
 TEST_F(GridWindow, TheScrollScaleKeepsTheBarWithinSixteenBits) {
@@ -203,11 +212,8 @@ TEST_F(GridWindow, HeadingsScrolledBackAreAsWideAsTheirColumnsUpToThePartlyVisib
 // of another number of rows takes the keyboard focus; a wider grid of the same rows, or a
 // transparent one, leaves the focus where it was.
 TEST_F(GridWindow, AResizedControlLaysOutItsPageAndTakesTheFocusWhenItsRowsChange) {
-    WDialogLoad(169);
+    GridRecord& g = shownGrid(169, 1489);
     Field& f = field(1489);
-    GridRecord& g = *gridOf(f);
-    WDialogShow();
-    plat::processPendingEvents();
     plat::Control& ok = *field(1).control;
     const auto focusOnOk = [&] {
         ok.focusInput();
@@ -314,10 +320,7 @@ TEST_F(GridWindow, DividersStopAtTheLeastWidthAndOnlyWithTheirStyle) {
 // The focus just come from another field: a move to the current cell moves all the same and the
 // block goes; once the focus has moved within the grid the same move changes nothing.
 TEST_F(GridWindow, AMoveToTheCurrentCellRemovesTheBlockOnlyRightAfterTheFocusCameFromOutside) {
-    WDialogLoad(169);
-    GridRecord& g = *gridOf(field(1489));
-    WDialogShow();
-    plat::processPendingEvents();
+    GridRecord& g = shownGrid(169, 1489);
     field(1).control->focusInput();
     plat::processPendingEvents();
     gridTakeFocus(g);
@@ -335,11 +338,8 @@ TEST_F(GridWindow, AMoveToTheCurrentCellRemovesTheBlockOnlyRightAfterTheFocusCam
 
 // Over a heading divider the pointer shows that the column can be resized, only with the style.
 TEST_F(GridWindow, ADividerShowsTheResizeCursorOnlyWhenColumnsCanBeResized) {
-    WDialogLoad(167);
+    GridRecord& g = shownGrid(167, 1488);
     Field& f = field(1488);
-    GridRecord& g = *gridOf(f);
-    WDialogShow();
-    plat::processPendingEvents();
     const int dividerX = g.rowLabelWidth + g.columns[0].width - 1, headingY = g.headerHeight / 2;
     const auto cursorAt = [&](int x, int y) {
         plat::postMouse(*f.control, plat::MouseAction::Move, x, y);
@@ -491,11 +491,7 @@ TEST_F(GridWindow, PassingThroughBoxAndMenuCellsLeavesTheGridUnchanged) {
 
 // A check-box cell's editor without a caption gets one of 31 blanks.
 TEST_F(GridWindow, ACheckBoxEditorWithoutACaptionHasBlanks) {
-    WDialogLoad(167);
-    Field& f = field(1488);
-    GridRecord& g = *gridOf(f);
-    WDialogShow();
-    plat::processPendingEvents();
+    GridRecord& g = shownGrid(167, 1488);
     YYGridMoveCurrent(g, CheckCol, 0, false, false);
     plat::processPendingEvents();
     ASSERT_TRUE(g.editor && g.editor->control);
@@ -657,11 +653,8 @@ TEST_F(GridWindow, NewRowLabelsArePaintedAtOnce) {
 // A marked block shows in the highlight only while the grid has the focus: its picture follows
 // the focus in and out.
 TEST_F(GridWindow, AMarkedBlockIsHighlightedWhileTheGridHasTheFocus) {
-    WDialogLoad(169);
+    GridRecord& g = shownGrid(169, 1489);
     Field& f = field(1489);
-    GridRecord& g = *gridOf(f);
-    WDialogShow();
-    plat::processPendingEvents();
     plat::Control& ok = *field(1).control;
     ok.focusInput();
     plat::processPendingEvents();
@@ -681,11 +674,8 @@ TEST_F(GridWindow, AMarkedBlockIsHighlightedWhileTheGridHasTheFocus) {
 // Columns rebuilt while the grid is shown: the view's editor is the new columns' own, as wide as
 // its cell and showing what the program puts there.
 TEST_F(GridWindow, TheEditorOfRebuiltColumnsShowsTheirCell) {
-    WDialogLoad(169);
+    GridRecord& g = shownGrid(169, 1489);
     Field& f = field(1489);
-    GridRecord& g = *gridOf(f);
-    WDialogShow();
-    plat::processPendingEvents();
     const std::array<int, 2> controls{2, 1}, widths{90, 40};
     WGridColumns(1489, 2, controls, widths);
     ASSERT_TRUE(g.editor);
@@ -746,10 +736,7 @@ TEST_F(GridWindow, TheProgramsMovesTakeTheFocusAndRebuiltColumnsGiveItBack) {
 TEST_F(GridWindow, FocusFromAnotherFieldReportsTheCellSoItsNextValueHasXEqualY) {
     setFieldEventSink([](const FieldEvent& e) { YYDialogProc(e); });
     MessageEnabled[FieldChanged] = 1;
-    WDialogLoad(169);
-    GridRecord& g = *gridOf(field(1489));
-    WDialogShow();
-    plat::processPendingEvents();
+    GridRecord& g = shownGrid(169, 1489);
     YYGridMoveCurrent(g, 1, 2, false, false);
     field(1).control->focusInput();
     plat::processPendingEvents();
@@ -821,11 +808,8 @@ TEST_F(GridWindow, AnEditableCellsEditorIsNotGreyLikeALockedOne) {
 // The program fills the grid after the dialog is shown: the editor over the current cell shows
 // what is put into its cell, and an emptied cell empties it.
 TEST_F(GridWindow, TheEditorShowsWhatTheProgramPutsIntoItsCell) {
-    WDialogLoad(169);
+    GridRecord& g = shownGrid(169, 1489);
     Field& f = field(1489);
-    GridRecord& g = *gridOf(f);
-    WDialogShow();
-    plat::processPendingEvents();
     ASSERT_TRUE(g.editor);
     ASSERT_EQ(g.currentRow, 0);
     const auto inkOfCurrent = [&] {
