@@ -308,9 +308,14 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
         {"blank field", [](auto& l) { l[9] = "   "; }, "Line 10, analysis options, maximum number of load steps: the field is blank"},
         {"cut in its last line", [](auto& l) { l.back() = " "; }, "p-y output node 2, node number: the line ends before it"},
         {"cut in a line of fields", [](auto& l) { l[47].resize(100); }, "Line 48, layer 1, p-y parameters: the line ends before it"},
-        {"digits past the field", [](auto& l) { l[28] = "12"; }, "Line 29, pile 1, section number: the line goes on past its last field, at column 2"},
+        // A number wider than its field is named as it stands, not as the field would cut it.
+        {"digits past the field", [](auto& l) { l[28] = "12"; }, "Line 29, pile 1, section number: \"12\" does not fit its field of 1 character"},
+        {"a count past its field", [](auto& l) { l[17] = "  2000"; }, "Line 18, pile block, number of piles: \"2000\" does not fit its field of 3 characters"},
+        {"a real past its field", [](auto& l) { l[11] += "7"; }, "Line 12, analysis options, maximum displacement at the pile head: \"5.00000000000000E-017\" does not fit its field of 24 characters"},
         {"text after a count", [](auto& l) { l[17] = "  2 piles"; }, "Line 18, pile block, number of piles: the line goes on past its last field, at column 5"},
-        {"digits after the last line", [](auto& l) { l.back() = "  91"; }, "p-y output node 2, node number: the line goes on past its last field, at column 4"},
+        {"digits after the last line", [](auto& l) { l.back() = "  91"; }, "p-y output node 2, node number: \"91\" does not fit its field of 3 characters"},
+        // Found as the next line is taken: the fault is still named by its own line's place.
+        {"a row going on past its last field", [](auto& l) { l[54] += " 5"; }, "Line 55, distributed-load row 1, displacement: the line goes on past its last field, at column 78"},
     };
     for (const Malformed& m : cases) {
         std::vector<std::string> lines = readerLayout();
