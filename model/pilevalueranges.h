@@ -27,6 +27,11 @@ inline constexpr PileValueRange HEADSPRINGRANGE{"Rot Spring", "(kN.m/rad)", 0.1,
 // the properties a user-defined section is given, and the modulus.
 inline constexpr PileValueRange SECTIONDIMENSIONRANGES[4] = {
     {"", "(m)", 0.01, 5.0}, {"", "(m)", 0.01, 5.0}, {"", "(m)", 0.005, 10.0}, {"", "(m)", 0.005, 10.0}};
+// The widths in x and z a section is analysed with follow from its first or second dimension row
+// (model/sectionshapes.h), and keep their range.
+inline constexpr PileValueRange SECTIONWIDTHRANGES[2] = {
+    {"Width in x", "(m)", SECTIONDIMENSIONRANGES[0].low, SECTIONDIMENSIONRANGES[0].high},
+    {"Width in z", "(m)", SECTIONDIMENSIONRANGES[1].low, SECTIONDIMENSIONRANGES[1].high}};
 inline constexpr PileValueRange PERIMETERRANGE{"Perimeter, Ls", "(m)", 1.0E-10, 40.0};
 inline constexpr PileValueRange AREARANGE{"Section Area, Ab", "(m^2)", 1.0E-10, 100.0};
 inline constexpr PileValueRange IXXRANGE{"Moment of Inertia, Ixx", "(m^4)", 5.0E-10, 1000.0};

@@ -176,6 +176,11 @@ std::string openFailureReason(int systemError) {
     return "The name is empty.";
 }
 
+std::string openFailureText(const FileStatus& failed) {
+    if (failed.systemError == NOTAREGULARFILE) return failed.message;  // says why already
+    return failed.message + "\r\n" + openFailureReason(failed.systemError);
+}
+
 namespace {
 FileStatus tooLarge(const std::string& shown) {
     return FileStatus::failure("The file is too large to be a Vellisont project:\r\n" + shown);
@@ -192,6 +197,9 @@ FileStatus readWholeFile(std::string_view name, std::string& bytes, bool& opened
         WInfoError(InfoError::LastError);  // the open's error, reported to the debug file already
         FileStatus failed = FileStatus::failure("Could not open file:\r\n" + shown);
         failed.systemError = WInfoError(InfoError::SecondaryValue1);
+        // A pipe, device or socket is refused by us, not by the system (whose open of a pipe
+        // would wait for ever): only the words here tell the engineer why.
+        if (failed.systemError == NOTAREGULARFILE) failed.message += "\r\n" + openFailureReason(failed.systemError);
         return failed;
     }
 

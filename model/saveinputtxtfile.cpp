@@ -14,9 +14,14 @@
 
 namespace {
 
-// A real in 24 characters that reads back as the very number: "(ES24.14)" where that does, as
-// it does for every number typed with up to 15 digits, else the fewest more digits that do (17
-// significant digits give every double, such as 1/3 or 0.1 + 0.2).
+// A real as the companion shows it: "(ES24.14)", the 15 significant digits of every number typed.
+std::string shownField(double value) { return vl::formatReal(value, "(ES24.14)").value_or(std::string(24, '*')); }
+
+// A real on a line an open reads back (a distributed load, a layer's p-multiplier), in 24
+// characters that read back as the very number: "(ES24.14)" where that does, as it does for
+// every number typed with up to 15 digits, else the fewest more digits that do (17 significant
+// digits give every double, such as 1/3 or 0.1 + 0.2). The change check compares these items
+// exactly with what the companion gave.
 std::string exactField(double value) {
     std::optional<std::string> field;
     for (const char* format : {"(ES24.14)", "(ES24.15)", "(ES24.16)"}) {
@@ -50,8 +55,13 @@ public:
         for (double v : values) field(v);
         end();
     }
+    void exactReal(double value) {
+        exact(value);
+        end();
+    }
     void field(int value, const char* format) { out_ += vl::formatInteger(value, format).value_or("*"); }
-    void field(double value) { out_ += exactField(value); }
+    void field(double value) { out_ += shownField(value); }
+    void exact(double value) { out_ += exactField(value); }
     void end() { out_ += "\r\n"; }
     std::string& content() { return out_; }
 
@@ -170,13 +180,13 @@ FileStatus encodeCompanionFile(std::string& text) {
             // The loads are held by node; the row names the node.
             const int n = DISTRILOADNODEARRAY(m);
             w.field(n, "(I4)");
-            for (double v : {DISTRIHORLOADARRAY(n), DISTRIBMARRAY(n), DISTRIDISPARRAY(n)}) w.field(v);
+            for (double v : {DISTRIHORLOADARRAY(n), DISTRIBMARRAY(n), DISTRIDISPARRAY(n)}) w.exact(v);
             w.end();
         }
     }
     w.integer(DEFAULTGROUPEFFECTS, "(I2)");
     if (DEFAULTGROUPEFFECTS != 1)
-        for (int l = 1; l <= LAYERNO; ++l) w.real(PMARRAY(l));
+        for (int l = 1; l <= LAYERNO; ++l) w.exactReal(PMARRAY(l));
 
     w.text("GUI");
     for (int l = 1; l <= LAYERNO; ++l) {

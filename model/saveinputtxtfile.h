@@ -8,8 +8,10 @@
 #include "toolkit/base/filestatus.h"
 
 // Writes the companion file under the given name (used as it is), replacing an old one as a whole
-// (the old file stays when anything fails). Every real reads back as the very number written. A
-// count beyond its capacity is not written, nor anything an open of the companion would refuse.
+// (the old file stays when anything fails). The reals an open reads back (the distributed loads,
+// the layer p-multipliers) read back as the very numbers written; the others are written in
+// "(ES24.14)". A count beyond its capacity is not written, nor anything an open of the companion
+// would refuse.
 // A failed companion must not keep the caller from writing the project file. The companion ends
 // with the load case names and the stamp of the project file's input (model/projectfile.h) it
 // was written with.

@@ -1,5 +1,6 @@
 #include "model/textmodelfile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <charconv>
@@ -178,6 +179,9 @@ bool TextReader::nextLine(const char* item) {
     if (!ok()) return false;
     item_ = item;
     ++next_;
+    // What the line belongs to, for a fault found on it once the caller has moved on.
+    lineWhere_ = where_;
+    lineIndex_ = index_;
     if (position_ >= bytes_.size()) {
         fail("the file ends before it");  // names the line that is missing
         return false;
@@ -191,8 +195,12 @@ bool TextReader::nextLine(const char* item) {
 void TextReader::checkLineEnd() {
     if (!ok() || !fieldsOnLine_ || column_ >= line_.size()) return;
     const std::size_t extra = line_.find_first_not_of(' ', column_);
-    if (extra != std::string_view::npos)
-        fail("the line goes on past its last field, at column " + std::to_string(extra + 1));
+    if (extra == std::string_view::npos) return;
+    // Checked when the next line is taken, after the caller has named the next line's place:
+    // the fault is this line's, and of the item read last on it.
+    where_ = lineWhere_;
+    index_ = lineIndex_;
+    fail("the line goes on past its last field, at column " + std::to_string(extra + 1));
 }
 
 void TextReader::keyword(std::string_view word) {
@@ -212,11 +220,20 @@ std::string_view TextReader::wholeLine(const char* item) { return nextLine(item)
 std::string_view TextReader::field(int width, const char* item) {
     item_ = item;
     fieldsOnLine_ = true;
-    std::string_view f = column_ < line_.size() ? line_.substr(column_, static_cast<std::size_t>(width)) : std::string_view();
+    const std::size_t start = column_;
+    std::string_view f = start < line_.size() ? line_.substr(start, static_cast<std::size_t>(width)) : std::string_view();
     column_ += static_cast<std::size_t>(width);
     // A field that must hold a number holds one: a blank one is a line cut short or a value lost.
     if (f.find_first_not_of(' ') == std::string_view::npos)
         fail(f.size() < static_cast<std::size_t>(width) ? "the line ends before it" : "the field is blank");
+    // A number that goes on past the field's last column is wider than the field: read cut, it
+    // would be another number. It is named as it stands, up to the blank or line end after it.
+    else if (f.back() != ' ' && column_ < line_.size() && line_[column_] != ' ') {
+        const std::size_t first = start + f.find_first_not_of(' ');
+        const std::size_t end = std::min(line_.find(' ', column_), line_.size());
+        fail("\"" + std::string(line_.substr(first, end - first)) + "\" does not fit its field of " +
+             std::to_string(width) + (width == 1 ? " character" : " characters"));
+    }
     return f;
 }
 

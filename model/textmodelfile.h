@@ -51,8 +51,9 @@ public:
     std::string_view wholeLine(const char* item);
 
     // Fields of the current line, left to right. A blank field, or one the line ends before, is
-    // refused; so is anything but blanks after the last field read, once the next line is taken
-    // or checkLineEnd is called.
+    // refused, and so is a number that goes on past its field; so is anything but blanks after
+    // the last field read, once the next line is taken or checkLineEnd is called, as a fault of
+    // that line's own place and last item.
     int integer(int width, const char* item);
     double real(const char* item);
     // One value on a line of its own.
@@ -94,6 +95,8 @@ private:
     bool fieldsOnLine_ = false;  // whether fields have been read from the current line
     const char* where_ = "";
     int index_ = 0;
+    const char* lineWhere_ = "";  // where_ and index_ as the current line was taken
+    int lineIndex_ = 0;
     const char* item_ = "";
     std::string problem_;
 };

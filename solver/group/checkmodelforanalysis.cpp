@@ -138,13 +138,16 @@ bool checkModelForAnalysis(std::string& message) {
         // Held to the fields of "Define Section": a file may hold any size, and a section far
         // beyond them gives a pile the program was never meant to model.
         if (const std::string fault = sectionFault(s); !fault.empty()) return fail(fault);
-        const double positive[] = {PILEDXSECTION(s), PILEDZSECTION(s), PILEESECTION(s), PILEIXXSECTION(s),
-                                   PILEIZZSECTION(s)};
-        const char* names[] = {"width in x", "width in z", "Young's modulus", "moment of inertia Ixx",
-                               "moment of inertia Izz"};
-        for (int k = 0; k < 5; ++k)
-            if (!(positive[k] > 0) || !std::isfinite(positive[k]))
-                return fail(which + " has a " + names[k] + " of " + num(positive[k]) + "; it must be positive.");
+        // The widths the analysis takes are held apart from the dimensions they follow from.
+        for (const auto& [range, width] : {std::pair{SECTIONWIDTHRANGES[0], PILEDXSECTION(s)},
+                                           std::pair{SECTIONWIDTHRANGES[1], PILEDZSECTION(s)}})
+            if (!withinRange(range, width)) return fail(outOfRangeText(range, which, width));
+        // The inertias of a shape are computed, and the shape's smallest sections give less than
+        // a user-defined section may be given: they need only be positive.
+        for (const auto& [range, inertia] : {std::pair{IXXRANGE, PILEIXXSECTION(s)}, std::pair{IZZRANGE, PILEIZZSECTION(s)}})
+            if (!(inertia > 0) || !std::isfinite(inertia))
+                return fail(which + ", " + range.label + " " + range.unit + ": " + num(inertia) +
+                            ". It must be a number greater than 0.");
         for (double p : {P1SECTION(s), P2SECTION(s), P3SECTION(s), P4SECTION(s), P5SECTION(s)})
             if (!std::isfinite(p)) return fail(which + " has a dimension that is not a number.");
         // Define Section refuses such dimensions; a project file may hold them all the same.

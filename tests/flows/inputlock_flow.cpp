@@ -1,11 +1,18 @@
 // A project holding results is locked against the main input commands only: the Define and
 // Analyze menus stay open, so that the title, the options and a new run are still reached, while
-// the layout, soil and load entries are greyed until Unlock.
+// the layout, soil and load entries are greyed until Unlock. A project opened is locked exactly
+// when it holds results.
+#include <filesystem>
+#include <string>
+
 #include "app/projectdialogs/projectdialogids.h"
 #include "app/resid.h"
+#include "model/vellisontunit.h"
 #include "platform/dialogs/answers.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/core/bars/wmenusetstate.h"
+#include "toolkit/core/windows/windowselect.h"
 
 FLOW(InputLock, ALockedProjectStillOffersTheOtherDefineAndAnalyzeEntries) {
     flows::newProjectAndRun(p);
@@ -58,4 +65,40 @@ FLOW(InputLock, WithdrawnResultsLeaveTheInputLockedUntilUnlock) {
 
     p.toolbar("Run");
     EXPECT_TRUE(p.dialogShown(IDD_ANALYZE));
+}
+
+// The lock follows the results at every opening: a project saved after a new title withdrew its
+// results opens unlocked, also when its companion is gone and the opening says so first.
+FLOW(InputLock, AProjectSavedWithoutItsResultsOpensUnlocked) {
+    constexpr int kSectionPage = 223, kSectionEdit = 1522, kPilePage = 182, kPileEdit = 1519, kRunButton = 40108;
+    const auto toolbarEnabled = [&p](int command) {
+        return p.read([command] {
+            WindowSelect(0);
+            int state = 0, error = 0;
+            YYMenuStateGet(command, 1, state, error);
+            return error == 0 && state == 1;
+        });
+    };
+    flows::newProjectAndRun(p);
+    const std::string file = p.read([] { return INPUTFILENAME.trimmed(); });
+    p.menu({"Define", "Project Title"});
+    p.type(projectdialogs::TitleDialog, projectdialogs::TitleField, std::string(70, 'T') + ", berth 4");
+    p.click(projectdialogs::TitleDialog, projectdialogs::TitleOkButton);
+    ASSERT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
+    ASSERT_FALSE(p.menuEnabled({"Define", "Pile Length and Layout"}));
+    p.menu({"File", "Save"});
+    std::filesystem::remove(file.substr(0, file.size() - 4) + ".DAT");
+
+    p.answers().answerFile(file);
+    p.answers().answerMessageBox(plat::ButtonOk);
+    p.menu({"File", "Open"});
+    ASSERT_EQ(p.messages().size(), 1u);
+    EXPECT_EQ(p.messages()[0].rfind("The companion file\r\n", 0), 0u) << p.messages()[0];
+    EXPECT_EQ(p.read([] { return RESULTSFLAG; }), 0);
+    EXPECT_TRUE(p.menuEnabled({"Define", "Pile Length and Layout"}));
+    EXPECT_TRUE(toolbarEnabled(kRunButton));
+    EXPECT_FALSE(toolbarEnabled(IDM_UNLOCK));
+    EXPECT_TRUE(flows::offered(p, kSectionPage, kSectionEdit));
+    EXPECT_TRUE(flows::offered(p, kPilePage, kPileEdit));
+    EXPECT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
 }

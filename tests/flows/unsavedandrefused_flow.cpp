@@ -2,6 +2,8 @@
 // about (a layer colour, results deleted by Unlock), options in a project file that no dialog
 // would take, files that cannot be opened or written under the name chosen, and the recent list
 // after an opening from the command line.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -134,22 +136,25 @@ FLOW_ARGS(RefusedOptions, RunAnalysisRefusesOptionsNoDialogTakes,
 
 // File > Open of a name that is no file says it could not open it, as the command line does; the
 // project shown stays. So does the start dialog's "Open an existing project", which stays up for
-// another choice.
-FLOW(UnreadableNames, OpenOfABrokenLinkOrALinkLoopIsRefused) {
+// another choice. A pipe, which the program refuses itself rather than wait on it, is said to be one.
+FLOW(UnreadableNames, OpenOfABrokenLinkALinkLoopOrAPipeIsRefused) {
     flows::newProject(p);
     const std::string title = p.windowTitle();
     fs::create_symlink(p.path("missing.grp"), p.path("broken.grp"));
     fs::create_symlink(p.path("loop2.grp"), p.path("loop1.grp"));
     fs::create_symlink(p.path("loop1.grp"), p.path("loop2.grp"));
+    ASSERT_EQ(::mkfifo(p.path("pipe.grp").c_str(), 0644), 0);
     const auto refused = [&](const std::function<void()>& open) {
-        for (const char* name : {"broken.grp", "loop1.grp"}) {
+        const std::pair<const char*, std::string> names[] = {
+            {"broken.grp", ""}, {"loop1.grp", ""}, {"pipe.grp", "\r\nIt is not a file but a pipe, a device or a socket."}};
+        for (const auto& [name, why] : names) {
             SCOPED_TRACE(name);
             const std::size_t before = p.messages().size();
             p.answers().answerFile(p.path(name));
             p.answers().answerMessageBox(plat::ButtonOk);
             open();
             ASSERT_EQ(p.messages().size(), before + 1);
-            EXPECT_EQ(p.messages().back(), "Could not open file:\r\n" + p.path(name));
+            EXPECT_EQ(p.messages().back(), "Could not open file:\r\n" + p.path(name) + why);
         }
     };
     {

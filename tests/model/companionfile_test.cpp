@@ -220,6 +220,13 @@ TEST_F(CompanionFile, ADamagedCompanionIsRefusedWithAMessage) {
         {"a p-multiplier that is no number", "    6.50000000000000E-01\r\n", "    6.5O000000000000E-01\r\n",
          "Line {line}, layer 2, p-multiplier: \"    6.5O000000000000E-01\" is not a finite number."},
         {"too many load cases", "Names\r\n  2", "Names\r\n 51", "load case names, number of load cases: 51 is outside 0 to 50."},
+        // Named as it stands, not as its three columns would cut it (999).
+        {"a count wider than its field", "  2\r\n   2    1.00000000000000E+01", "999999\r\n   2    1.00000000000000E+01",
+         "Line {line}, load block, number of distributed-load rows: \"999999\" does not fit its field of 3 characters."},
+        // Found as the next row's line is taken, and named by its own.
+        {"a row going on past its last field", "-1.50000000000000E+00    2.50000000000000E-01\r\n",
+         "-1.50000000000000E+00    2.50000000000000E-01 x\r\n",
+         "Line {line}, distributed-load row 1, displacement: the line goes on past its last field, at column 78."},
         {"a stamp that is no number", "Stamp\r\n", "Stamp\r\nz", "stamp: it is not 16 hexadecimal digits."},
         {"a line after the stamp", "", "more\r\n", "end of the companion: the file goes on after the stamp."},
         {"the names of fewer load cases", "Names\r\n  2\r\nWind X" + std::string(250, ' ') + "\r\n", "Names\r\n  1\r\n",

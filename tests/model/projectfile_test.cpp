@@ -534,8 +534,8 @@ TEST_F(ProjectFile, MissingFileIsRefusedAndTheModelKept) {
     EXPECT_EQ(boxes[0].text, s.message);
 }
 
-// What is not a project file is refused: a pipe (which a plain open would wait on for ever) and a
-// folder cannot be opened; files far too large (one beyond 32-bit positions) say so, and a file
+// What is not a project file is refused: a pipe (which a plain open would wait on for ever, so that
+// the refusal is ours and says why) and a folder cannot be opened; files far too large (one beyond 32-bit positions) say so, and a file
 // of /proc, whose size no seek finds, is read to its end and refused by its content.
 TEST_F(ProjectFile, WhatIsNoProjectFileIsRefused) {
     ASSERT_EQ(::mkfifo(dir.file("pipe.grp").c_str(), 0644), 0);
@@ -550,7 +550,8 @@ TEST_F(ProjectFile, WhatIsNoProjectFileIsRefused) {
         bool whole;  // the message is `why` and nothing more
     };
     const Case cases[] = {
-        {dir.file("pipe.grp"), "Could not open file:\r\n" + dir.file("pipe.grp"), true},
+        {dir.file("pipe.grp"),
+         "Could not open file:\r\n" + dir.file("pipe.grp") + "\r\nIt is not a file but a pipe, a device or a socket.", true},
         {dir.file("folder.grp"), "Could not open file:\r\n" + dir.file("folder.grp"), true},
         {dir.file("huge.grp"), "The file is too large to be a Vellisont project:\r\n" + dir.file("huge.grp"), false},
         {dir.file("beyond.grp"), "The file is too large to be a Vellisont project:\r\n" + dir.file("beyond.grp"),

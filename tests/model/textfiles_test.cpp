@@ -71,10 +71,11 @@ TEST_F(TextFiles, CompanionOfANewProjectLineByLine) {
     EXPECT_EQ(l[30], "    0.00000000000000E+00");
     // Pile 1 at (-1.8, -1.8), vertical, 25 m long.
     EXPECT_EQ(l[31], "1");
-    // The coordinates are computed, a bit off -1.8: they take 17 digits to read back.
+    // The coordinates are computed, a bit off -1.8: no open reads their lines back, which show
+    // them in 15 digits, as every real but the few an open takes.
     ASSERT_EQ(PILEXG(1), -1.7999999999999998);
-    EXPECT_EQ(l[32], es(-1.7999999999999998, 16));
-    EXPECT_EQ(l[33], es(-1.7999999999999998, 16));
+    EXPECT_EQ(l[32], "   -1.80000000000000E+00");
+    EXPECT_EQ(l[33], "   -1.80000000000000E+00");
     EXPECT_EQ(l[34], "    0.00000000000000E+00");
     EXPECT_EQ(l[36], "    2.50000000000000E+01");
     EXPECT_EQ(l[55], "    1.00000000000000E+01");  // pile-top level
@@ -85,11 +86,10 @@ TEST_F(TextFiles, CompanionOfANewProjectLineByLine) {
     EXPECT_EQ(l[60], " 1");
     EXPECT_EQ(l[61], "    5.00000000000000E+00");
     EXPECT_EQ(l[62], " 3");
-    // The sand's k is computed and takes 17 digits.
+    // The sand's k is computed, and shown in 15 digits as well.
     EXPECT_EQ(l[63], "    1.70000000000000E+01    3.50000000000000E+01    0.00000000000000E+00"
-                     "    0.00000000000000E+00" + es(PYPARA(5, 1), 16) + "    3.20000000000000E+01"
+                     "    0.00000000000000E+00    2.03731860635251E+04    3.20000000000000E+01"
                      "    0.00000000000000E+00    0.00000000000000E+00");
-    EXPECT_EQ(es(PYPARA(5, 1), 16).substr(0, 18), "  2.03731860635251");
     EXPECT_EQ(l[69], "Load");
     EXPECT_EQ(l[70], "1");  // static: no cycle line
     EXPECT_EQ(l[71], "1");  // p-multiplier option
@@ -147,7 +147,7 @@ TEST_F(TextFiles, CompanionWritesEveryOptionalGroup) {
     EXPECT_EQ(l[loadAt + 1], "0");
     EXPECT_EQ(l[loadAt + 2], "   20");
     EXPECT_EQ(l[loadAt + 3], "2");
-    EXPECT_EQ(l[loadAt + 4], es(0.8 - 0.1, 15) + es(0.9));  // 0.7000000000000001 takes 16 digits
+    EXPECT_EQ(l[loadAt + 4], es(0.8 - 0.1) + es(0.9));  // 0.7000000000000001 in 15 digits: no open reads it
     const std::size_t distributedAt = loadAt + 4 + 3 + 1;
     EXPECT_EQ(l[distributedAt], " 0");
     EXPECT_EQ(l[distributedAt + 1], "  3");
@@ -308,9 +308,14 @@ TEST_F(TextFiles, MalformedTextFilesAreRefused) {
         {"blank field", [](auto& l) { l[9] = "   "; }, "Line 10, analysis options, maximum number of load steps: the field is blank"},
         {"cut in its last line", [](auto& l) { l.back() = " "; }, "p-y output node 2, node number: the line ends before it"},
         {"cut in a line of fields", [](auto& l) { l[47].resize(100); }, "Line 48, layer 1, p-y parameters: the line ends before it"},
-        {"digits past the field", [](auto& l) { l[28] = "12"; }, "Line 29, pile 1, section number: the line goes on past its last field, at column 2"},
+        // A number wider than its field is named as it stands, not as the field would cut it.
+        {"digits past the field", [](auto& l) { l[28] = "12"; }, "Line 29, pile 1, section number: \"12\" does not fit its field of 1 character"},
+        {"a count past its field", [](auto& l) { l[17] = "  2000"; }, "Line 18, pile block, number of piles: \"2000\" does not fit its field of 3 characters"},
+        {"a real past its field", [](auto& l) { l[11] += "7"; }, "Line 12, analysis options, maximum displacement at the pile head: \"5.00000000000000E-017\" does not fit its field of 24 characters"},
         {"text after a count", [](auto& l) { l[17] = "  2 piles"; }, "Line 18, pile block, number of piles: the line goes on past its last field, at column 5"},
-        {"digits after the last line", [](auto& l) { l.back() = "  91"; }, "p-y output node 2, node number: the line goes on past its last field, at column 4"},
+        {"digits after the last line", [](auto& l) { l.back() = "  91"; }, "p-y output node 2, node number: \"91\" does not fit its field of 3 characters"},
+        // Found as the next line is taken: the fault is still named by its own line's place.
+        {"a row going on past its last field", [](auto& l) { l[54] += " 5"; }, "Line 55, distributed-load row 1, displacement: the line goes on past its last field, at column 78"},
     };
     for (const Malformed& m : cases) {
         std::vector<std::string> lines = readerLayout();

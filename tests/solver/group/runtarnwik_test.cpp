@@ -549,6 +549,13 @@ TEST(ModelCheck, RefusesWhatTheSolverCannotTake) {
         {"web thickness", [] { PTSECTION(1) = 1; STSECTION(1) = 4; P2SECTION(1) = 0.6; P3SECTION(1) = 0.001; P4SECTION(1) = 0.05; },
          "Section 1, Web Thickness (m): 0.001. Enter a number from 0.005 to 10."},
         {"modulus", [] { PILEESECTION(1) = 1e12; }, "Section 1, Young's Modulus, E (kPa): 1E+12. Enter a number from 100 to 9E+08."},
+        // The widths follow from the dimension rows and keep their range; a file may hold others.
+        {"no width", [] { PILEDXSECTION(1) = 0.0; }, "Section 1, Width in x (m): 0. Enter a number from 0.01 to 5."},
+        {"a width past its dimension's range", [] { PILEDZSECTION(1) = 6.0; },
+         "Section 1, Width in z (m): 6. Enter a number from 0.01 to 5."},
+        {"a width not a number", [] { PILEDXSECTION(1) = std::nan(""); }, "Section 1, Width in x (m): nan."},
+        {"a computed inertia of 0", [] { PILEIXXSECTION(1) = 0.0; },
+         "Section 1, Moment of Inertia, Ixx (m^4): 0. It must be a number greater than 0."},
         {"a user-defined section's area", [] { STSECTION(1) = 6; PILEASSECTION(1) = 0.0; },
          "Section 1, Section Area, Ab (m^2): 0. Enter a number from 1E-10 to 100."},
         // A bored pile's menu has no octagon: the dialog shows one as user defined, with its
