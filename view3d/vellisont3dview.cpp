@@ -84,12 +84,13 @@ void ADDTEXTTOVELLISONT3DVIEW() {
     WGrTextFont(100, TextStyleBit::Plain, 0.00952f, 0.018136f, "Arial");
     const std::string when = std::string(vl::trimmed(PROJECTTIME.view())) + " " + std::string(vl::trimmed(PROJECTDATE.view()));
     IGrTextOut(0.025f, 0.96f, when);
-    if (RESULTSDISPLAY != 0) IGrTextBlock(0.025f, 0.85f, 0.3f, 0.90f, VIEW3DSTATE.VIEW3DCAPTION.view(), std::nullopt, 2);
+    if (RESULTSDISPLAY != 0)
+        IGrTextBlock(0.025f, 0.85f, 0.3f, 0.90f, leftAdjusted(VIEW3DSTATE.VIEW3DCAPTION.view()), std::nullopt, 2);
 
     IGrColourMode(24);
     IGrTextOption(TextOption::SizeMode, 3);
     IGrTextAttributes(0);
     IGrColourN(kBlue);
-    // A long path keeps its start and the file's name; what is left out is marked.
-    IGrTextOut(0.025f, 0.05f, vl::shortenedInMiddle(leftAdjusted(INPUTFILENAME.view()), 120, 40));
+    // On one line: a path too long for the picture is cut off at its right edge.
+    IGrTextOut(0.025f, 0.05f, leftAdjusted(INPUTFILENAME.view()));
 }

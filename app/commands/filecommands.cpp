@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/commands/picturecopies.h"
 #include "app/commands/refreshsteps.h"
 #include "app/inputlock.h"
 #include "app/opendefaultwindowinput.h"
@@ -53,7 +52,6 @@ bool askProjectName(bool save, std::string_view title, PathText& name) {
 }
 
 void setProjectTitle() {
-    retitleBitmapViewers();
     WindowSelect(ROOTWINDOW);
     WindowTitle(projectWindowTitle(INPUTFILENAME.view()));
 }

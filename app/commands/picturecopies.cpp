@@ -14,7 +14,6 @@
 #include "toolkit/base/stringutils.h"
 #include "toolkit/core/commondialogs/selectfile.h"
 #include "toolkit/core/windows/windowopenchild.h"
-#include "toolkit/core/windows/windowselect.h"
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
@@ -27,11 +26,10 @@ constexpr int IDM_COPYGRAPH = 40044, IDM_SAVEBMP = 40079, IDM_COPYSCREEN = 40087
               IDM_COPY3DGRAPH = 40134;
 constexpr int IDR_VIEWERMENU = 30003;
 constexpr const char* kSaveTitle = "Save BMP File for Analysis Results";
-constexpr const char* kViewerTitle = "3D Graph of";
+constexpr const char* kViewerTitle = "Bitmap viewer";
 
-// Per child window, the copy its viewer shows (0: none), and what the copy shows.
+// Per child window, the copy its viewer shows (0: none).
 std::array<int, kMaxChildWindow + 1> viewerCopies{};
-std::array<std::string, kMaxChildWindow + 1> viewerShows{};
 
 // Copies whose viewer was closed another way (all windows closed at once) are released.
 void releaseOrphanedCopies() {
@@ -42,46 +40,29 @@ void releaseOrphanedCopies() {
         }
 }
 
-// What the 3D picture shows now: the deformed group's quantity as the 3D view's caption names it
-// (its first line), or the model.
-std::string pictureShows() {
-    std::string shown = "Pile Group Model";
-    if (RESULTSDISPLAY == 1) {
-        const std::string caption(vl::trimmed(VIEW3DSTATE.VIEW3DCAPTION.view()));
-        const std::string first = caption.substr(0, caption.find_first_of("\r\n"));
-        const std::size_t end = first.find_last_not_of(": ");
-        if (end != std::string::npos) shown = first.substr(0, end + 1);
-    }
-    return shown;
-}
-
-// A viewer's title says what its copy shows, of the project by its file's name as it is now.
-std::string viewerTitle(const std::string& shows) {
-    const std::string path = INPUTFILENAME.trimmed();
-    return std::string(kViewerTitle) + " " + path.substr(path.rfind('/') + 1) + " - " + shows;
-}
-
 void openViewer() {
     releaseOrphanedCopies();
-    const int picture = VIEW3DSTATE.VIEW3DBITMAP;
-    if (!YYBitmapValid(picture)) return YYErrorReport(ToolkitError::BadBitmapHandle, "WBitmapView");
-    int copy = 0;
-    IGrSelect(DrawableBitmap, picture);
-    WBitmapGet(copy);
-    if (copy <= 0) return;  // the toolkit has said why
     int n = -1;
-    const std::string shows = pictureShows();
-    WindowOpenChild(n, {.flags = 1, .menu = IDR_VIEWERMENU, .title = viewerTitle(shows)});
-    if (n < 1) return WBitmapDestroy(copy);
+    WindowOpenChild(n, {.flags = 1, .menu = IDR_VIEWERMENU, .title = kViewerTitle});
+    // No free window: the toolkit has said so, and the picture goes into no other window.
+    if (n < 1) return;
+    const int picture = VIEW3DSTATE.VIEW3DBITMAP;
+    int copy = 0;
+    if (YYBitmapValid(picture)) {
+        IGrSelect(DrawableBitmap, picture);
+        WBitmapGet(copy);
+        if (copy <= 0) return;  // the toolkit has said why
+    }
     viewerCopies[n] = copy;
-    viewerShows[n] = shows;
+    // Without a picture the viewer reports the bitmap it lacks.
     WBitmapView(copy, 0, 0, ViewerModeless);
 }
 
 void saveViewerPicture(int window) {
     const int picture = viewerBitmap(window);
     if (picture <= 0) return;
-    // Any name is saved as BMP, under ".bmp" (the dialog adds it).
+    // A name typed without an ending gets ".bmp" from the dialog; the file takes the format its
+    // ending names.
     PathText name;
     name = "ResultCopy.bmp";
     WSelectFileEntry("BMP File|*.BMP|", 43, name.chars, kSaveTitle);
@@ -162,17 +143,6 @@ void closeBitmapViewers() {
     releaseOrphanedCopies();
     for (int n = 1; n <= kMaxChildWindow; ++n)
         if (viewerCopies[n] > 0) closeChildWindow(n);
-}
-
-void retitleBitmapViewers() {
-    releaseOrphanedCopies();
-    const int current = WindowTable.currentWindow;
-    for (int n = 1; n <= kMaxChildWindow; ++n)
-        if (viewerCopies[n] > 0) {
-            WindowSelect(n);
-            WindowTitle(viewerTitle(viewerShows[n]));
-        }
-    if (YYWindowIsOpen(current)) WindowSelect(current);
 }
 
 int viewerBitmap(int n) { return n >= 1 && n <= kMaxChildWindow ? viewerCopies[n] : 0; }

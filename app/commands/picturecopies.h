@@ -2,8 +2,7 @@
 // Copies of pictures: the 3D pane and the pile-head curves onto the clipboard after the "Copying"
 // notice, at once the current window's picture or, where it shows none of its own, the 3D
 // view's (Copy Graph), and the 3D picture into a bitmap viewer window of its own, from whose
-// menu it is saved as a BMP file. The viewer's title names the project and what the picture
-// shows.
+// menu it is saved as a BMP file.
 //
 // Each viewer shows a copy of the 3D picture made for it: the 3D view makes its picture anew at
 // every redraw, and the viewer keeps the one it was opened on. The copy is released when its
@@ -18,9 +17,6 @@ void closeChildWindow(int n);
 
 // Closes every bitmap viewer with its copy (the project whose pictures they show is left).
 void closeBitmapViewers();
-
-// Every bitmap viewer's title names the project by its file's name as it is now (after a Save As).
-void retitleBitmapViewers();
 
 // The memory bitmap viewer window n shows, 0 when it is no viewer of ours.
 int viewerBitmap(int n);

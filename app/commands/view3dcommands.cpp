@@ -67,9 +67,14 @@ void showDeformed(int command, int quantity) {
     shellHooks().VELLISONT3DVIEW();
 }
 
+// The model is built and shown with the main window current, where its entry was marked.
 void showModel(int contour) {
+    WindowSelect(VIEW3DPANE);
     VIEW3DSTATE.options.CONTOUROPTION = contour;
-    showUndeformedModel();
+    RESULTSDISPLAY = 0;
+    markShownView();
+    shellHooks().BUILDVELLISONT3DVIEW();
+    shellHooks().VELLISONT3DVIEW();
 }
 
 void showPreset(const Preset& p) {

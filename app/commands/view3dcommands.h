@@ -15,6 +15,6 @@ bool view3dChoiceCommand(int command);
 // option; none on the others of the group. Whatever changes what is shown marks it here, so the
 // mark cannot stay on a view that is gone. The root window is current afterwards.
 void markShownView();
-// The undeformed model built and shown in the 3D pane, its entry marked: results withdrawn,
-// unlocked or failed. The 3D pane is current afterwards.
+// The undeformed model built and shown in the 3D pane, its entry marked, when the results go:
+// withdrawn, unlocked or failed. The 3D pane is current while it is built.
 void showUndeformedModel();

@@ -67,7 +67,7 @@ FLOW(Output, TheThreeDPictureIsViewedSavedAndCopied) {
     const std::vector<int> after = p.openWindows();
     ASSERT_EQ(after.size(), before.size() + 1);
     const int viewer = after.back();
-    EXPECT_EQ(p.windowTitle(viewer), "3D Graph of NewFile.grp - Displacement Uxz");
+    EXPECT_EQ(p.windowTitle(viewer), "Bitmap viewer");
     const std::string bmp = p.path("view.bmp");
     p.answers().answerFile(bmp);
     p.menu({"File", "Save As BMP File"});

@@ -1,6 +1,6 @@
-// The windows that show a project's pictures and results: a bitmap viewer's title says what its
-// copy shows and of which project, under the project's name after a Save As, and every such
-// window goes when the project is left, at File > New already.
+// The windows that show a project's pictures and results: a bitmap viewer is titled
+// "Bitmap viewer" whatever it shows, after a Save As too, and every such window goes when the
+// project is left, at File > New already.
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,31 +33,15 @@ int copy3DGraph(flows::Program& p) {
 
 }  // namespace
 
-FLOW(ProjectWindows, TheBitmapViewerSaysWhatItsCopyShows) {
+FLOW(ProjectWindows, TheBitmapViewerKeepsItsTitleThroughASaveAs) {
     flows::newProjectAndRun(p);
-    const std::string name = projectName(p);
-    const struct {
-        std::vector<std::string> view;
-        std::string shown;
-    } views[] = {
-        {{"Forces 3D", "Bending Moment, Mx"}, "Bending Moment Mx"},
-        {{"Deformations 3D", "Displacement Uz"}, "Displacement Uz"},
-        {{"View", "Display Model Contour"}, "Pile Group Model"},
-    };
-    for (const auto& v : views) {
-        p.menu(v.view);
-        const int viewer = copy3DGraph(p);
-        ASSERT_GT(viewer, 0) << v.shown;
-        EXPECT_EQ(p.windowTitle(viewer), "3D Graph of " + name + " - " + v.shown);
-        p.closeWindow(viewer);
-    }
-    // Saved under another name, the project is named so by the viewer open on it.
     const int viewer = copy3DGraph(p);
     ASSERT_GT(viewer, 0);
+    EXPECT_EQ(p.windowTitle(viewer), "Bitmap viewer");
     p.answers().answerFile(p.path("renamed.grp"));
     p.toolbar("Save As");  // the main window's, beside the viewer in front
     ASSERT_EQ(projectName(p), "renamed.grp");
-    EXPECT_EQ(p.windowTitle(viewer), "3D Graph of renamed.grp - Pile Group Model");
+    EXPECT_EQ(p.windowTitle(viewer), "Bitmap viewer");
 }
 
 FLOW(ProjectWindows, ThePicturesAndResultsOfAProjectLeftGoWithIt) {

@@ -94,13 +94,4 @@ TEST(StringUtils, ZeroTerminatedHelpers) {
     EXPECT_EQ(vl::untilZero(std::string_view("ab\0cd", 5)), "ab");
 }
 
-// A long path keeps its head and its end around "..."; characters of UTF-8 stay whole.
-TEST(StringUtils, ShortenedInMiddle) {
-    EXPECT_EQ(vl::shortenedInMiddle("/short/path.grp", 15, 5), "/short/path.grp");
-    EXPECT_EQ(vl::shortenedInMiddle("/abcdefghij/klmnop.grp", 15, 5), "/abcd...nop.grp");
-    // "ä" is two bytes: counted as one character, never cut apart.
-    const std::string shown = vl::shortenedInMiddle("/\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4/x.grp", 9, 3);
-    EXPECT_EQ(shown, "/\u00e4\u00e4...grp");
-}
-
 }  // namespace

@@ -142,16 +142,18 @@ TEST_F(View3D, PictureShowsTheSceneTheFrameAndTheTextInTheField) {
     EXPECT_EQ(count(0.02f, 0.03f, 0.3f, 0.07f, darkBlue), 0);
 }
 
-// A path too long for the foot of the picture loses its middle, not its end: the text stops well
-// short of the frame, as a short one does.
-TEST_F(View3D, ALongFileNameStaysWithinThePicture) {
+// A path too long for the foot of the picture is drawn on one line from its start and cut off at
+// the picture's right edge.
+TEST_F(View3D, ALongFileNameIsCutOffAtTheRightEdge) {
     squareScene();
     resizePane(800, 400);
-    INPUTFILENAME = "/" + std::string(300, 'f') + "/Sample.grp";
+    INPUTFILENAME = "/" + std::string(300, 'W') + "/Sample.grp";
     VELLISONT3DVIEW();
     WInfoError(1);
     EXPECT_GT(inkIn(pictureBitmap(), 0.02f, 0.03f, 0.3f, 0.07f), 20);
-    EXPECT_EQ(inkIn(pictureBitmap(), 0.8f, 0.03f, 0.99f, 0.07f), 0);
+    EXPECT_GT(inkIn(pictureBitmap(), 0.9f, 0.03f, 0.995f, 0.07f), 20);
+    // One line: nothing above its end (the square lies left of 0.8).
+    EXPECT_EQ(inkIn(pictureBitmap(), 0.85f, 0.07f, 0.99f, 0.2f), 0);
 }
 
 TEST_F(View3D, CaptionOnlyWhileResultsAreShownAndAnEmptyModelStillGivesThePicture) {
@@ -159,7 +161,7 @@ TEST_F(View3D, CaptionOnlyWhileResultsAreShownAndAnEmptyModelStillGivesThePictur
         W3dModelInit(100, 100, 10);
         VIEW3DSTATE.VIEWMATRIX = identity();
         VIEW3DSTATE.EYEDISTANCE = 40;
-        VIEW3DSTATE.VIEW3DCAPTION = "Max = 12.5 kN.m";
+        VIEW3DSTATE.VIEW3DCAPTION = "    Max = 12.5 kN.m";  // left-adjusted when drawn
         RESULTSDISPLAY = results;
         resizePane(500, 400);
         VELLISONT3DVIEW();
@@ -168,10 +170,12 @@ TEST_F(View3D, CaptionOnlyWhileResultsAreShownAndAnEmptyModelStillGivesThePictur
         EXPECT_EQ(toneOf(b.pixel(0, 200)), Tone::Black) << results;
         EXPECT_GT(inkIn(b, 0.02f, 0.95f, 0.3f, 0.995f), 20) << results;
         const int caption = inkIn(b, 0.025f, 0.85f, 0.3f, 0.90f);
-        if (results == 1)
+        if (results == 1) {
             EXPECT_GT(caption, 10);
-        else
+            EXPECT_GT(inkIn(b, 0.025f, 0.85f, 0.035f, 0.90f), 0);
+        } else {
             EXPECT_EQ(caption, 0);
+        }
     }
     RESULTSDISPLAY = 0;
 }

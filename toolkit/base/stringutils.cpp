@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace vl {
 
@@ -29,21 +28,6 @@ void padCopy(std::string_view value, std::span<char> text) {
 std::string_view untilZero(std::string_view text) {
     const std::size_t z = text.find('\0');
     return z == std::string_view::npos ? text : text.substr(0, z);
-}
-
-std::string shortenedInMiddle(std::string_view text, std::size_t longest, std::size_t head) {
-    // Three points rather than the one character of an ellipsis: the pictures' texts are drawn a
-    // byte to a character and have none.
-    constexpr std::string_view mark = "...";
-    // The byte offset of each character's start, and the end.
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
-    const std::size_t count = starts.size();
-    if (count <= longest || longest <= head + mark.size()) return std::string(text);
-    starts.push_back(text.size());
-    const std::size_t tail = longest - head - mark.size();
-    return std::string(text.substr(0, starts[head])) + std::string(mark) + std::string(text.substr(starts[count - tail]));
 }
 
 }  // namespace vl

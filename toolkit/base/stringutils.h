@@ -19,10 +19,6 @@ std::string_view stripped(std::string_view text);
 void padCopy(std::string_view value, std::span<char> text);
 // The characters of a zero-terminated text held in a buffer of known length.
 std::string_view untilZero(std::string_view text);
-// A long text (a path) with its middle left out for "...", so that it is at most longest
-// characters: the first head of them kept, and the end, which names the file. Characters of
-// UTF-8 are counted, never cut apart. A text no longer than longest stays as it is.
-std::string shortenedInMiddle(std::string_view text, std::size_t longest, std::size_t head);
 }  // namespace vl
 
 void IStringUpperCase(std::span<char> text);

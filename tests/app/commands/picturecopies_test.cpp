@@ -17,6 +17,7 @@
 #include "platform/desktop/clipboard.h"
 #include "platform/windows/userinput.h"
 #include "tests/app/shellfixture.h"
+#include "tests/harness/errorreports.h"
 #include "tests/harness/outsidereaders.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/windowopenchild.h"
@@ -24,6 +25,7 @@
 #include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/graphics/bitmaps/wbitmapview.h"
 
 namespace fs = std::filesystem;
 using Kind = plat::ScriptedAnswers::Kind;
@@ -110,12 +112,55 @@ TEST_F(PictureCopies, CopiesOfThe3DPaneHoldItsPictureNotItsBlankDrawable) {
     }
 }
 
+// Without a 3D picture: Copy Graph, where the current window shows no picture of its own, says so
+// and leaves the clipboard alone (the main window's own drawable holds none of what it shows);
+// Copy 3D Graph opens the viewer, which reports the bitmap it lacks.
+TEST_F(PictureCopies, WithoutA3DPicture) {
+    WBitmapDestroy(VIEW3DSTATE.VIEW3DBITMAP);
+    VIEW3DSTATE.VIEW3DBITMAP = 0;
+    plat::clipboardPutText("before");
+    harness::answers().answerMessageBox(1);
+    WindowSelect(0);
+    command(40044);
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    EXPECT_EQ(harness::answers().asked()[0].title, "Copy Graph");
+    EXPECT_EQ(harness::answers().asked()[0].text, "There is no picture to copy.");
+    EXPECT_FALSE(plat::clipboardHasImage());
+
+    ErrorReports reports;
+    command(40134);
+    const std::vector<std::pair<int, std::string>> reported = {{ToolkitError::BadBitmapHandle, "WBitmapView"}};
+    EXPECT_EQ(reports.take(), reported);
+    const int n = WindowTable.currentWindow;
+    ASSERT_GT(n, VIEW3DPANE);
+    EXPECT_EQ(WindowTable.frame(n)->title(), "Bitmap viewer");
+    EXPECT_EQ(viewerBitmap(n), 0);
+}
+
+// Every child window taken: Copy 3D Graph shows its picture in none of them.
+TEST_F(PictureCopies, WithNoWindowFreeThePictureGoesIntoNoOtherWindow) {
+    const int before = bitmapsInUse();
+    int last = 0;
+    for (int n = 0; n >= 0;) {
+        WindowOpenChild(n, {.flags = 1, .title = "other"});
+        if (n > 0) last = n;
+    }
+    ASSERT_GT(last, 0);
+    ErrorReports reports;
+    command(40134);
+    const std::vector<std::pair<int, std::string>> reported = {{ToolkitError::TooManyWindows, "WindowOpenChild"}};
+    EXPECT_EQ(reports.take(), reported);
+    EXPECT_EQ(bitmapViewerRecord(last), nullptr);
+    EXPECT_TRUE(viewers().empty());
+    EXPECT_EQ(bitmapsInUse(), before);
+}
+
 TEST_F(PictureCopies, AViewerKeepsItsOwnCopyThroughRedrawsAndReleasesItWhenClosed) {
     const int before = bitmapsInUse();
     command(40134);
     ASSERT_EQ(viewers().size(), 1u);
     const int n = viewers()[0];
-    EXPECT_EQ(WindowTable.frame(n)->title(), "3D Graph of small.grp - Pile Group Model");
+    EXPECT_EQ(WindowTable.frame(n)->title(), "Bitmap viewer");
     const int copy = viewerBitmap(n);
     EXPECT_NE(copy, VIEW3DSTATE.VIEW3DBITMAP);
     redraw(kGreen);
@@ -172,6 +217,22 @@ TEST_F(PictureCopies, SaveAsBmpWritesThePictureOfTheViewerWhoseMenuWasUsed) {
     harness::answers().cancelNext(Kind::File);
     command(40079, viewers()[1]);
     EXPECT_FALSE(fs::exists(path));
+}
+
+// A file that cannot be written is told, not passed over.
+TEST_F(PictureCopies, AFailedSaveIsTold) {
+    command(40134);
+    const std::string plain = harness::testDirectory() + "/plain";
+    std::fclose(std::fopen(plain.c_str(), "w"));
+    const std::string path = plain + "/copy.bmp";  // "plain" is a file, no folder
+    harness::answers().answerFile(path);
+    harness::answers().answerMessageBox(1);
+    command(40079, viewers()[0]);
+    ASSERT_EQ(harness::answers().asked().size(), 2u);
+    const auto& told = harness::answers().asked()[1];
+    EXPECT_EQ(told.kind, Kind::MessageBox);
+    EXPECT_EQ(told.title, "Save BMP File for Analysis Results");
+    EXPECT_EQ(told.text.rfind("The picture could not be saved as " + path + ".\n", 0), 0u) << told.text;
 }
 
 // A folder where the file would go: the file dialog says so and is offered again; nothing is

@@ -23,6 +23,7 @@
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/windows/wcursorshape.h"
 #include "toolkit/core/windows/windowselect.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/core/windows/winfowindow.h"
 #include "toolkit/graphics3d/model/w3dtransform.h"
 #include "view3d/calculatepile3dnodexyz.h"
@@ -93,6 +94,28 @@ TEST_F(View3DCommands, DeformedShapeTurnsTheLocalAxesOffAndTheCapOnBeforeBuildin
     EXPECT_EQ(log, "deformed(axes 0 cap 1) show ");
     EXPECT_EQ(VIEW3DQUANTITY, 10);
     EXPECT_EQ(RESULTSDISPLAY, 1);
+}
+
+// A model display builds and shows the model with the main window current, where it set the
+// mark; a deformed view with the 3D pane current.
+TEST_F(View3DCommands, TheWindowCurrentWhileTheSceneIsBuiltAndShown) {
+    ShellHooks& h = shellHooks();
+    const auto inWindow = [this](const char* name) {
+        return [this, name] { log += std::string(name) + " in " + std::to_string(WindowTable.currentWindow) + " "; };
+    };
+    h.BUILDVELLISONT3DVIEW = inWindow("build");
+    h.BUILDDEFORMEDVELLISONT3DVIEW = inWindow("deformed");
+    h.VELLISONT3DVIEW = inWindow("show");
+    const std::pair<int, const char*> cases[] = {
+        {40061, "build in 0 show in 0 "}, {40064, "build in 0 show in 0 "}, {40065, "build in 0 show in 0 "},
+        {40016, "deformed in 2 show in 2 "}, {40062, "deformed in 2 show in 2 "},
+    };
+    for (const auto& [id, expected] : cases) {
+        log.clear();
+        WindowSelect(INPUTPANE);
+        command(id);
+        EXPECT_EQ(log, expected) << id;
+    }
 }
 
 TEST_F(View3DCommands, PresetsRebuildTheSceneShownBeforeTurningTheCamera) {

@@ -17,12 +17,15 @@
 namespace {
 
 // Vertices of every facet case: a unit square (1-4), the L-shaped hexagon in z = 0 (5-10), three
-// and four points on one line (11-14), a vertex with the coordinates of vertex 1 (15).
+// and four points on one line (11-14), a vertex with the coordinates of vertex 1 (15), squares
+// of side 1e-12 (16-19) and 1e10 (20-23).
 const std::vector<Point3> caseVertices = {
     {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
     {0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0},
     {0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1},
     {0, 0, 0},
+    {0, 0, 0}, {1e-12f, 0, 0}, {1e-12f, 1e-12f, 0}, {0, 1e-12f, 0},
+    {0, 0, 0}, {1e10f, 0, 0}, {1e10f, 1e10f, 0}, {0, 1e10f, 0},
 };
 
 struct Facet {
@@ -49,7 +52,10 @@ TEST(ModelStore, FacetsAsStoredWithTheirEdgesAndErrors) {
         {"two corners", {1, 2}, false, 0, {}, 1112},
         {"three collinear vertices make a triangle", {11, 12, 13}, false, 0, {{{11, 12, 13}, {1, 1, 1}, 1}}, 0},
         {"four collinear vertices have no plane", {11, 12, 13, 14}, false, 0, {}, 1112},
-        {"vertex number above the count", {1, 2, 16}, false, 0, {}, 1103},
+        {"vertex number above the count", {1, 2, 24}, false, 0, {}, 1103},
+        // Normals of length 1e-24 and 1e20, whose squares single precision cannot hold.
+        {"a square of side 1e-12", {16, 17, 18, 19}, false, 0, {{{16, 17, 18, 19}, {1, 1, 1, 1}, 1}}, 0},
+        {"a square of side 1e10", {20, 21, 22, 23}, false, 0, {{{20, 21, 22, 23}, {1, 1, 1, 1}, 1}}, 0},
         // Split from the top corner, the diagonals hidden.
         {"L-shaped hexagon", {5, 6, 7, 8, 9, 10}, false, 0,
          {{{9, 10, 5}, {1, 1, 0}, 1}, {{5, 6, 7}, {1, 1, 0}, 1}, {{5, 7, 8}, {0, 1, 0}, 1}, {{5, 8, 9}, {0, 1, 0}, 1}},

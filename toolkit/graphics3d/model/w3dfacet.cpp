@@ -15,6 +15,9 @@ namespace {
 
 constexpr const char* kName = "W3dFacet";
 
+// The normal and the plane axes in double: the squared length of a normal of any two edges
+// between single-precision corners stays in range, so that only a polygon without a plane is
+// refused as one.
 struct Vec {
     double x, y, z;
 };
