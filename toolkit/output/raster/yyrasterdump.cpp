@@ -127,7 +127,9 @@ void dotMatrixRow(int unit, const RasterDotSource& dot, int top, int q, std::vec
         YYDriverWrite(unit, buffer.data(), static_cast<int>(filled));
         return;
     }
-    // Whole columns of a 24-pin row.
+    // A 24-pin printer takes its bit image three bytes a column, the bracket command set too:
+    // a count ending inside the last column would leave that column's dots to the printer's
+    // mercy (cut off, or the row's CR, LF taken as image bytes).
     if (bytesPerColumn == 3) used = (used + 2) / 3 * 3;
     put(unit, dotMatrixRowHeader(dotMatrixCount(used)));
     YYDriverWrite(unit, buffer.data(), static_cast<int>(used));
