@@ -535,6 +535,29 @@ TEST_F(RasterPrint, PagePrinterDumpReadsBackAsTheDitheredPicture) {
     EXPECT_TRUE(rows == expected);
 }
 
+// The dither of an image print: one plane takes mode 1 or 2 by the colour use (option 7) even or
+// odd and exchanges black and white by its half; several planes take mode 3 up to family 6, else
+// 4 for subtractive and 5 for additive planes, exchanging by half the colour handling (option 6).
+TEST_F(RasterPrint, TheDitherFollowsTheColourOptionsAndThePrinter) {
+    struct Case {
+        int model, colourChange, colourUse, planes, mode, exchange;
+    } cases[] = {{11, 0, 1, 1, 2, 0}, {11, 0, 2, 1, 1, 1}, {11, 0, 3, 1, 2, 1}, {23, 2, 0, 3, 3, 1},
+                 {37, 0, 1, 3, 3, 0}, {35, 0, 0, 3, 4, 0}, {13, 2, 3, 3, 5, 1}};
+    GrState.colours.deviceColours = 256;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        selectPicture();
+        layout(c.model, 0);
+        options()(ColourChange) = c.colourChange;
+        options()(ColourUse) = c.colourUse;
+        IGrPrintImage("dither.prn", std::nullopt);
+        ASSERT_EQ(WInfoError(1), 0);
+        EXPECT_EQ(RasterPrinterState.planes, c.planes);
+        EXPECT_EQ(RasterPrinterState.ditherMode, c.mode);
+        EXPECT_EQ(RasterPrinterState.exchange, c.exchange);
+    }
+}
+
 // Packed rows on a printer that takes compression (model 14): each row header holds the packed
 // count in three digits, and the packed bytes unpack (method 1 pairs of repeat and byte, method
 // 2 runs and literals) into the dithered picture.
