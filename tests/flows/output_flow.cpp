@@ -32,6 +32,26 @@ FLOW(Output, TheGroundProfilePrintsIntoAPdf) {
     EXPECT_EQ(flows::pdfImageSizes(pdf).size(), 1u);
 }
 
+// Margins wider than the paper are refused with a message; Cancel after it prints nothing: no
+// file is asked for the picture.
+FLOW(Output, APageSetUpCancelledAfterItsMarginMessagePrintsNothing) {
+    constexpr int kPageSetup = 32010, kLeftMargin = 1001, kRightMargin = 1002, kOk = 1, kCancel = 2;
+    flows::newProjectAndRun(p);
+    p.answers().clear();
+    p.menu({"File", "Print"});
+    ASSERT_TRUE(p.dialogShown(kPageSetup));
+    p.type(kPageSetup, kLeftMargin, "500");
+    p.type(kPageSetup, kRightMargin, "500");
+    p.answers().answerMessageBox(1);
+    p.click(kPageSetup, kOk);
+    ASSERT_TRUE(p.dialogShown(kPageSetup));
+    p.click(kPageSetup, kCancel);
+    EXPECT_FALSE(p.dialogShown(kPageSetup));
+    const auto& asked = p.answers().asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "The margins overlap. Enter a different margin size.");
+}
+
 FLOW(Output, TheResultsPlotIsCopiedAndPrinted) {
     flows::newProjectAndRun(p);
     p.menu({"Result Graph", "Displacement Ux vs. Depth"});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "legacy/conver.h"
@@ -57,7 +58,9 @@ TEST(PileForce, WithoutBendingOnlyTheHalfSpringsRemain) {
 
 // A cantilever fixed at the toe, H at the head (depth z from the head): y = H (L - z)² (2L + z)
 // / (6EI), slope dy/dz = -H (L - z)(L + z) / (2EI). Its exact nodal values give the shear H and
-// the moment H z at every node.
+// the moment +H z at every node. The sign by hand for one element: the toe's moment is the end
+// moment of the element, 6EI/L² y(0) + 2EI/L y'(0) = 2HL - HL = +HL, and the head's the negated
+// end moment at the top, -(6EI/L² y(0) + 4EI/L y'(0)) = -(2HL - 2HL) = 0.
 TEST(PileForce, ACantileverUnderAHeadForceHasConstantShearAndLinearMoment) {
     const double H = 50.0, EI = 8.0e4, PL = 12.0;
     for (int NE : {1, 5}) {
@@ -70,7 +73,7 @@ TEST(PileForce, ACantileverUnderAHeadForceHasConstantShearAndLinearMoment) {
         const NodeResults r = endForces(B, PL, NE, Vec(NE, EI), Vec(NE + 1, 0.0));
         for (int i = 0; i <= NE; ++i) {
             EXPECT_NEAR(r.sf[i], H, 1e-8 * H) << NE << " node " << i;
-            EXPECT_NEAR(std::abs(r.bm[i]), H * r.dp[i], 1e-8 * H * PL) << NE << " node " << i;
+            EXPECT_NEAR(r.bm[i], H * r.dp[i], 1e-8 * H * PL) << NE << " node " << i;
         }
         EXPECT_EQ(r.dp[0], 0.0);
         EXPECT_EQ(r.dp[NE], PL);
@@ -83,6 +86,19 @@ TEST(PileForce, RefusedSizesWriteNothing) {
     PILE_FORCE(B, 0.0, 1, r.disp, r.rot, r.bm, r.sf, Vec(1, 1.0), Vec(2, 1.0), r.dp, r.sr);
     PILE_FORCE(B, 5.0, 0, r.disp, r.rot, r.bm, r.sf, Vec(1, 1.0), Vec(2, 1.0), r.dp, r.sr);
     for (const Vec* v : {&r.disp, &r.bm, &r.sf, &r.dp}) EXPECT_EQ((*v)[0], -7);
+}
+
+// Node arrays one short of NE + 1: the toe's results would land past them, here on the caller's
+// next value (-7 at index NE of a longer vector).
+TEST(PileForce, ArraysShorterThanThePileAreRefused) {
+    const int NE = 2;
+    const Vec B(2 * NE + 2, 0.01), EI(NE, 1.0e4), KS(NE + 1, 100.0);
+    NodeResults r(NE + 1);
+    const auto oneShort = [](Vec& v) { return std::span<double>(v.data(), v.size() - 1); };
+    PILE_FORCE(B, 5.0, NE, oneShort(r.disp), oneShort(r.rot), oneShort(r.bm), oneShort(r.sf), EI, KS, oneShort(r.dp),
+               oneShort(r.sr));
+    for (const Vec* v : {&r.disp, &r.rot, &r.bm, &r.sf, &r.dp, &r.sr})
+        for (double x : *v) EXPECT_EQ(x, -7);
 }
 
 // (r, c) of a matrix stored column by column.

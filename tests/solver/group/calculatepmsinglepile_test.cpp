@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
+
+#include "toolkit/base/degreetrig.h"
 
 namespace {
 
@@ -68,6 +71,29 @@ TEST(PileMultiplierSecondPass, BlendProperties) {
     (*m.x1)(1) = 0.8;
     (*m.z1)(1) = 0.0;
     EXPECT_EQ(m.run(1.0, 1.0, 1), 0.0);
+}
+
+
+// The blend's last angle: a ratio |UZ| / |UX| whose angle is 89.5 degrees to the last bit takes
+// the z multiplier itself, the next ratio below still blends. By hand at 89.5 degrees:
+// 1 / sqrt(cos^2 / 0.9^2 + sin^2 / 0.7^2) = 0.7000105, and 0.3000073 for 0.5 and 0.3.
+TEST(PileMultiplierSecondPass, AtExactly89AndAHalfDegreesTheZMultiplierItself) {
+    // The degree arctangent the angle is taken with, stepped from tan 89.5 degrees to the first
+    // ratio that gives 89.5 exactly.
+    double ratio = std::tan(89.5 * std::numbers::pi / 180.0);
+    const double step = vl::atand(ratio) < 89.5 ? INFINITY : -INFINITY;
+    for (int k = 0; k < 100000 && vl::atand(ratio) != 89.5; ++k) ratio = std::nextafter(ratio, step);
+    ASSERT_EQ(vl::atand(ratio), 89.5);
+    while (vl::atand(std::nextafter(ratio, 0.0)) == 89.5) ratio = std::nextafter(ratio, 0.0);
+    const double below = std::nextafter(ratio, 0.0);
+    ASSERT_LT(vl::atand(below), 89.5);
+
+    Multipliers m;
+    EXPECT_EQ(m.run(1.0, ratio, 1), 0.7);  // +x, +z: AA 0.9, BB 0.7
+    EXPECT_EQ(m.run(1.0, ratio, 2), 0.3);
+    EXPECT_EQ(m.run(-1.0, -ratio, 1), 0.6);  // -x, -z: BB 0.6
+    EXPECT_NEAR(m.run(1.0, below, 1), 0.7000105300, 1e-9);
+    EXPECT_NEAR(m.run(1.0, below, 2), 0.3000073109, 1e-9);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -231,6 +233,119 @@ TEST(ColsolSolver, TwoRequestsTogetherAsAlone) {
                 EXPECT_EQ(std::memcmp(&CB[m](i), &DB[m](i), sizeof(double)), 0);
             }
     }
+}
+
+
+// The solution as the active-column procedure writes it, apart from the solver: full n x n arrays
+// G, L and D, each column reduced row by row within the profile MM (1-based, MM[0] unused), every
+// sum from 0 over increasing rows; then the forward reduction V, the scaling VV and the back
+// substitution column by column.
+std::vector<double> solveByTheProcedure(const PileBandMatrix& K, const EquationArray& B, const std::vector<int>& MM) {
+    const int n = static_cast<int>(MM.size()) - 1;
+    const auto N = static_cast<std::size_t>(n + 1);
+    std::vector<std::vector<double>> G(N, std::vector<double>(N, 0.0)), L = G;
+    std::vector<double> D(N), V(N), VV(N), C(N);
+    const auto at = [](int k) { return static_cast<std::size_t>(k); };
+    D[1] = K.upper(1, 1);
+    for (int J = 2; J <= n; ++J) {
+        const int AN = MM[at(J)], BN = J - 1;
+        for (int I = AN; I <= BN; ++I) {
+            if (I == MM[at(J)]) {
+                G[at(I)][at(J)] = K.upper(I, J);
+            } else {
+                const int NMAX = std::max(MM[at(I)], MM[at(J)]), CN = I - 1;
+                double AA = 0.0;
+                for (int R = NMAX; R <= CN; ++R) AA += L[at(R)][at(I)] * G[at(R)][at(J)];
+                G[at(I)][at(J)] = K.upper(I, J) - AA;
+            }
+            L[at(I)][at(J)] = G[at(I)][at(J)] / D[at(I)];
+        }
+        double BB = 0.0;
+        for (int R = AN; R <= BN; ++R) BB += G[at(R)][at(J)] * L[at(R)][at(J)];
+        D[at(J)] = K.upper(J, J) - BB;
+    }
+    V[1] = B(1);
+    for (int I = 2; I <= n; ++I) {
+        double sum = 0.0;
+        for (int R = MM[at(I)]; R <= I - 1; ++R) sum += L[at(R)][at(I)] * V[at(R)];
+        V[at(I)] = B(I) - sum;
+    }
+    for (int I = 1; I <= n; ++I) VV[at(I)] = V[at(I)] / D[at(I)];
+    C[at(n)] = VV[at(n)];
+    for (int I = n; I >= 2; --I) {
+        for (int R = MM[at(I)]; R <= I - 1; ++R) VV[at(R)] = VV[at(R)] - L[at(R)][at(I)] * C[at(I)];
+        C[at(I - 1)] = VV[at(I - 1)];
+    }
+    return C;
+}
+
+// The beam profile of NE elements: 1, 1, 1, 1, then both columns of node k from row 2k - 3.
+std::vector<int> beamProfileOf(int NE) {
+    const int n = 2 * NE + 2;
+    std::vector<int> MM(static_cast<std::size_t>(n + 1), 0);
+    for (int j = 1; j <= 4; ++j) MM[static_cast<std::size_t>(j)] = 1;
+    for (int i = 5; i <= n - 1; i += 2) MM[static_cast<std::size_t>(i)] = MM[static_cast<std::size_t>(i + 1)] = i - 2;
+    return MM;
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof(double)) == 0; }
+
+// Every way the lateral solves reach the solver gives the procedure's numbers to the last bit: the
+// whole call, factors then one or two right-hand sides, the fused factorisation with one or two,
+// and two requests in step. The axial bar model's tridiagonal profile likewise.
+TEST(ColsolSolver, EveryPathGivesTheProceduresSumsInTheirOrderBitForBit) {
+    std::mt19937 rng(4103);
+    for (int NE : {1, 2, 3, 8, 50, MAXELEMENTS}) {
+        for (bool indefinite : {false, true}) {
+            SCOPED_TRACE("NE " + std::to_string(NE) + (indefinite ? " indefinite" : ""));
+            const int n = 2 * NE + 2;
+            RandomSystem a = randomSystem(NE, rng, indefinite), b = randomSystem(NE, rng, !indefinite);
+            EquationArray a2;
+            for (int i = 1; i <= n; ++i) a2(i) = std::cos(3.0 * i);
+            const std::vector<int> MM = beamProfileOf(NE);
+            const std::vector<double> wantA = solveByTheProcedure(a.K, a.B, MM),
+                                      wantA2 = solveByTheProcedure(a.K, a2, MM),
+                                      wantB = solveByTheProcedure(b.K, b.B, MM);
+
+            SkylineWork work, workB;
+            EquationArray whole, one, first, second, fused1, fused2, stepA, stepA2, stepB;
+            ASSERT_TRUE(COLSOL_SOLVER(a.K, a.B, whole, NE, work));
+            ASSERT_TRUE(colsolFactorise(a.K, NE, work));
+            ASSERT_TRUE(colsolSolve(work, a.B, one));
+            ASSERT_TRUE(colsolSolvePair(work, a.B, first, a2, second));
+            ASSERT_TRUE(colsolFactoriseSolvePair(a.K, NE, work, a.B, fused1, a2, fused2));
+            BeamSolveRequest ra{&a.K, NE, &work, 2, {&a.B, &a2}, {&stepA, &stepA2}};
+            BeamSolveRequest rb{&b.K, NE, &workB, 1, {&b.B, nullptr}, {&stepB, nullptr}};
+            colsolFactoriseSolveTwo(ra, rb);
+            ASSERT_TRUE(ra.solved && rb.solved);
+            for (int i = 1; i <= n; ++i) {
+                const double want = wantA[static_cast<std::size_t>(i)], want2 = wantA2[static_cast<std::size_t>(i)];
+                for (const EquationArray* got : {&whole, &one, &first, &fused1, &stepA})
+                    EXPECT_TRUE(sameBits((*got)(i), want)) << "entry " << i << ": " << (*got)(i) << " for " << want;
+                for (const EquationArray* got : {&second, &fused2, &stepA2})
+                    EXPECT_TRUE(sameBits((*got)(i), want2)) << "entry " << i;
+                EXPECT_TRUE(sameBits(stepB(i), wantB[static_cast<std::size_t>(i)])) << "entry " << i;
+            }
+        }
+    }
+    // The axial bar model: NE + 1 equations, column j from row j - 1.
+    const int NE = 30, n = NE + 1;
+    PileBandMatrix K;
+    K.clear(n);
+    EquationArray B, C;
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (int c = 1; c <= n; ++c) {
+        K.upper(c, c) = 4.0 + u(rng);
+        if (c > 1) K.upper(c - 1, c) = u(rng);
+        B(c) = u(rng);
+    }
+    std::vector<int> MM(static_cast<std::size_t>(n + 1), 0);
+    MM[1] = 1;
+    for (int j = 2; j <= n; ++j) MM[static_cast<std::size_t>(j)] = j - 1;
+    const std::vector<double> want = solveByTheProcedure(K, B, MM);
+    SkylineWork work;
+    ASSERT_TRUE(COLSOL_SOLVERAXL(K, B, C, NE, work));
+    for (int i = 1; i <= n; ++i) EXPECT_TRUE(sameBits(C(i), want[static_cast<std::size_t>(i)])) << "axial entry " << i;
 }
 
 }  // namespace

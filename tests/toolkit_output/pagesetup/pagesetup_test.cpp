@@ -2,6 +2,8 @@
 // whose papers and unprintable margins the test decides.
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -557,6 +559,143 @@ TEST_F(ImageOptions, CancelChangesNothingAndNoPrinterShowsNothing) {
     EXPECT_EQ(WInfoError(1), 63);
     EXPECT_EQ(vl::lastAnswer(), 2);
     EXPECT_TRUE(shown.empty());
+}
+
+// A message box answered inside the printer's page set-up (margins that fill the paper, OK) and
+// then Cancel: nothing is confirmed, so nothing is stored and nothing is to be printed.
+TEST_F(ImageOptions, ThePrintersPageSetUpCancelledAfterAMessageConfirmsNothing) {
+    YYImagePrintDefaults(10);
+    HardcopyState.ImagePrinterAvailable = 1;
+    for (int code : {MarginLeft, MarginTop, MarginRight, MarginBottom}) o()(code) = 72;
+    o()(Orientation) = 0;
+    const HardcopyOptionSet before = o();
+    int shows = 0;
+    user[32010] = [&shows] {
+        if (++shows == 1) {
+            choose(1407, 3);
+            type(1001, "4.25");
+            type(1002, "4.25");
+            click(1);
+        } else {
+            click(2);
+        }
+    };
+    harness::answers().answerMessageBox(1);
+    std::array<char, 40> destination{};
+    vl::padCopy("picture.pdf", destination);
+    WPrintImageOptions(1, std::span<char>(destination));
+    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(vl::lastAnswer(), 2);
+    EXPECT_EQ(WInfoDialog(4), 0);
+    for (int code = 1; code <= 41; ++code) EXPECT_EQ(o()(code), before(code)) << code;
+    EXPECT_EQ(std::string(destination.data(), 11), "picture.pdf");
+}
+
+// The PostScript page set-up confirmed: the eleven values come back into the options (the picture
+// from the margins: A4 upright, 595 x 842, with 72 left and 36 elsewhere gives 487 x 770 at (72,
+// 36)) and the destination into the caller's text or the options' own. A destination with " @ " is
+// the command; an at sign without blanks is a file name, with the system's print command offered.
+TEST_F(ImageOptions, ThePostScriptSetUpConfirmedStoresItsValuesAndTheDestination) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> given;  // DESTINATION, or the options' output when absent
+        std::string output;
+        int radio;
+        std::string command, file;
+        int typedField;  // the command or the file field, typed into
+        std::string typed;
+    } cases[] = {
+        {"a command given", "lp -d office @", "dorvdump.ps", 1205, "lp -d office @", "", 1408, "lp -d hall @"},
+        {"an at sign in a file name", std::nullopt, "a@b.ps", 1206, "lpr @", "a@b.ps", 1405, "group.ps"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        YYImagePrintDefaults(2);
+        o()(EpsOutput) = 0;
+        o()(PaperSize) = 5;
+        o()(Orientation) = 0;
+        o()(PictureWidth) = 100, o()(PictureHeight) = 200, o()(PictureX) = 10, o()(PictureY) = 20;
+        for (int code : {MarginLeft, MarginTop, MarginRight, MarginBottom}) o()(code) = 36;
+        o()(Copies) = 2;
+        ImagePrintName() = c.output;
+        user[32105] = [&c] {
+            int position = 0, id = 0;
+            YYDialogGetRadioButton(1205, position, id);
+            EXPECT_EQ(id, c.radio);
+            EXPECT_EQ(text(1408), c.command);
+            EXPECT_EQ(text(1405), c.file);
+            EXPECT_EQ(std::stod(text(1003)), 36.0);  // the top margin from the options
+            EXPECT_EQ(shownEntry(1407), 5);
+            type(c.typedField, c.typed);
+            type(1001, "72");
+            click(1);
+        };
+        std::array<char, 40> destination{};
+        if (c.given) vl::padCopy(*c.given, destination);
+        if (c.given) WPrintImageOptions(0, std::span<char>(destination));
+        else WPrintImageOptions(0);
+        EXPECT_EQ(vl::lastAnswer(), 1);
+        EXPECT_EQ((std::array{o()(PictureWidth), o()(PictureHeight), o()(PictureX), o()(PictureY)}),
+                  (std::array{595 - 72 - 36, 842 - 36 - 36, 72, 36}));
+        EXPECT_EQ((std::array{o()(MarginLeft), o()(MarginTop), o()(MarginRight), o()(MarginBottom)}),
+                  (std::array{72, 36, 36, 36}));
+        EXPECT_EQ(o()(Orientation), 0);
+        EXPECT_EQ(o()(PaperSize), 5);
+        EXPECT_EQ(o()(Copies), 2);
+        if (c.given) {
+            EXPECT_EQ(std::string(vl::trimmed(std::string_view(destination.data(), destination.size()))), c.typed);
+            EXPECT_EQ(ImagePrintName().trimmed(), c.output);
+        } else {
+            EXPECT_EQ(ImagePrintName().trimmed(), c.typed);
+        }
+    }
+}
+
+// A PostScript page set-up that cannot be loaded (the dialog table full) reports 1007 under the
+// name it was given, leaves the options as they were and the exit status 0, as the dialog gives it.
+TEST_F(ImageOptions, APostScriptSetUpThatCannotBeLoadedLeavesEverything) {
+    YYImagePrintDefaults(2);
+    o()(EpsOutput) = 0;
+    const HardcopyOptionSet before = o();
+    for (int k = 1; k <= 100; ++k) WDialogLoad(32035, 5000 + k);
+    WInfoError(1);
+    vl::setLastAnswer(7);
+    WPrintImageOptions(0);
+    EXPECT_EQ(WInfoError(1), 1007);
+    EXPECT_EQ(vl::lastAnswer(), 0);
+    EXPECT_TRUE(shown.empty());
+    for (int code = 1; code <= 41; ++code) EXPECT_EQ(o()(code), before(code)) << code;
+    EXPECT_EQ(ImagePrintName().trimmed(), "dorvdump.ps");
+}
+
+// The EPS options and the raster printer's page set-up write the options themselves; confirmed,
+// the file they name goes into the caller's destination or the options' output.
+TEST_F(ImageOptions, TheEpsAndRasterSetUpsConfirmedGiveBackTheirDestination) {
+    struct Case {
+        int device, dialog;
+        bool given;
+    } cases[] = {{2, 32035, false}, {2, 32035, true}, {4, 32098, false}, {4, 32098, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.device) + (c.given ? " given" : ""));
+        YYImagePrintDefaults(c.device);
+        o()(EpsOutput) = 1;
+        o()(Orientation) = 0;
+        const std::string output = ImagePrintName().trimmed();
+        user[c.dialog] = [&c] {
+            EXPECT_EQ(text(1405), c.given ? "mine" : (c.device == 2 ? "dorvdump.ps" : "dorvdump.prn"));
+            type(1405, "group.out");
+            type(1001, "300");
+            click(1);
+        };
+        std::array<char, 20> destination{};
+        vl::padCopy("mine", destination);
+        if (c.given) WPrintImageOptions(0, std::span<char>(destination));
+        else WPrintImageOptions(0);
+        EXPECT_EQ(vl::lastAnswer(), 1);
+        EXPECT_EQ(o()(PictureWidth), 300);
+        EXPECT_EQ(std::string(destination.data(), 9), c.given ? "group.out" : "mine     ");
+        EXPECT_EQ(ImagePrintName().trimmed(), c.given ? output : "group.out");
+    }
 }
 
 // The shell's sequence: the print image options, then the picture printed on the paper and

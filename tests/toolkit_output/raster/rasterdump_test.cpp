@@ -1,12 +1,13 @@
 // Image printing on a raster printer: the layout, the framing sequences byte for byte, the
-// dither tables, and each dump read back into dots by a small decoder and compared with the
-// dithered picture.
+// dither tables and the dot callback against the rule, and each dump read back into dots by a
+// small decoder and compared with the picture as the rule dithers it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/toolkit_output/imagefixture.h"
@@ -53,7 +54,8 @@ void layout(int model, int onOff) {
 }
 
 TEST_F(RasterPrint, PagePrinterLayoutAndSequences) {
-    for (int onOff = 0; onOff <= 3; ++onOff) {
+    // Only 0 and 1 leave the reset out at the start; an odd value resets at the end.
+    for (int onOff = -1; onOff <= 3; ++onOff) {
         layout(11, onOff);
         const RasterPrinterStateType& s = RasterPrinterState;
         // need = 100 x 72 / 144 + 1 = 51: the lowest density above it is 75 dpi.
@@ -61,8 +63,8 @@ TEST_F(RasterPrint, PagePrinterLayoutAndSequences) {
         EXPECT_EQ(s.dotsAcross, 150);
         EXPECT_EQ(s.dotsDown, 150);
         const std::string reset = ESC + "E";
-        EXPECT_EQ(s.start, (onOff >= 2 ? reset : "") + ESC + "&a0000h0000V" + ESC + "*t075R" + ESC + "*r1A") << onOff;
-        EXPECT_EQ(s.end, ESC + "&l01X" + ESC + "*rB" + (onOff % 2 ? reset : "")) << onOff;
+        EXPECT_EQ(s.start, (onOff == 0 || onOff == 1 ? "" : reset) + ESC + "&a0000h0000V" + ESC + "*t075R" + ESC + "*r1A") << onOff;
+        EXPECT_EQ(s.end, ESC + "&l01X" + ESC + "*rB" + (onOff % 2 != 0 ? reset : "")) << onOff;
     }
     // A user's density may raise the choice, never lower it.
     YYPrinterModelSelect(11);
@@ -86,6 +88,24 @@ TEST_F(RasterPrint, ColourPlanesOnlyWhenThePicturesColoursCanFillThem) {
         ImageCaptureArea = {0, 99, 0, 99, 100, 100, 100};
         YYRasterPrinterSetup(0, 0);
         EXPECT_EQ(RasterPrinterState.planes, c.planes) << c.modelColours << " " << c.colourChange;
+    }
+}
+
+// A picture of no width would divide by zero: it is taken as one point wide, so the capture's 100
+// pixels ask for the highest density (100 x 72 / 1 + 1 dots an inch). A negative width counts as
+// it is: need = max(100 x 72 / -144 + 1, 51) = 51 gives 75 dpi; either way no fewer dots than
+// pixels.
+TEST_F(RasterPrint, APictureOfNoOrNegativeWidthStillLaysOut) {
+    struct Case {
+        int width, resolution;
+    } cases[] = {{0, 300}, {-144, 75}};
+    for (const Case& c : cases) {
+        layout(11, 0);
+        options()(PictureWidth) = c.width;
+        YYRasterPrinterSetup(0, 0);
+        EXPECT_EQ(RasterPrinterState.resolution, c.resolution) << c.width;
+        EXPECT_EQ(RasterPrinterState.dotsAcross, 100) << c.width;
+        EXPECT_EQ(RasterPrinterState.dotsDown, 2 * c.resolution) << c.width;
     }
 }
 
@@ -218,8 +238,9 @@ TEST_F(RasterPrint, DitherMasksFollowTheRuleBitForBit) {
 }
 
 // Dot-matrix rows longer than the 40 000-byte row buffer: the header carries the full count and
-// every byte follows; a row that fits is trimmed after its last dot. The bracket command set
-// (family 4) counts its mode byte: bytes + 1; the other 24-pin printers count columns.
+// every byte follows; a row that fits is trimmed after its last dot, to whole columns on 24-pin
+// printers. The bracket command set (family 4) counts its mode byte: bytes + 1; the other 24-pin
+// printers count columns.
 TEST_F(RasterPrint, DotMatrixRowsLongerThanTheBufferGoOutWhole) {
     struct Case {
         int model, across;
@@ -229,7 +250,9 @@ TEST_F(RasterPrint, DotMatrixRowsLongerThanTheBufferGoOutWhole) {
     } cases[] = {
         {19, 14000, true, 42001, 42000},  // family 4, 3 bytes a column
         {19, 14000, false, 42001, 42000},
-        {19, 100, false, 31, 30},         // fits: ten inked columns
+        // Fits: ten columns inked in their top byte, the last dot in byte 28; the count covers the
+        // tenth column whole (30 bytes), not 28 bytes that end inside it.
+        {19, 100, false, 31, 30},
         {17, 14000, true, 14000, 42000},  // family 5 counts columns
         {2, 40001, true, 40001, 40001},   // 8 pins
     };
@@ -260,15 +283,211 @@ TEST_F(RasterPrint, DotMatrixRowsLongerThanTheBufferGoOutWhole) {
     EXPECT_EQ(WInfoError(1), 0);
 }
 
-// The dots of the fixture dithered as the dump does it, for comparison with a decoded file.
-std::vector<std::vector<bool>> expectedDots(const std::vector<int>& pixels, int width, int height) {
-    ImageDumpPixels = {pixels, width, height};
+// An offset left of the paper's edge (y offset -72 points at 60 dpi: -60 dots) sends no blank
+// bytes, and a row longer than the buffer is counted by the bytes that follow its header.
+TEST_F(RasterPrint, AnOffsetLeftOfThePaperSendsNoBlanksAndTheCountMatchesTheBytes) {
+    YYPrinterModelSelect(2);
+    HardcopyOptionSet& o = HardcopyState.HardcopyOption;
+    o(PictureX) = 0, o(PictureY) = -72, o(Orientation) = 0, o(DeviceOnOff) = 0;
+    HardcopyState.ResolutionIndex = 3;
+    YYRasterPrinterSetup(50000, 8);
+    ASSERT_EQ(RasterPrinterState.resolution, 60);
+    EXPECT_EQ(RasterPrinterState.leftOffset, 0);
+    YYDriverFileOpenNamed(2, "left.prn");
+    YYRasterDump(2, [](int x, int y) { return y == 0 && x % 2 == 0; });
+    YYDriverFileClose(2);
+    const std::string file = harness::fileBytes("left.prn");
+    const RasterPrinterStateType& s = RasterPrinterState;
+    const std::size_t at = s.start.size();
+    ASSERT_EQ(file.substr(at, 2), ESC + "K");
+    const int count = static_cast<unsigned char>(file[at + 2]) + 256 * static_cast<unsigned char>(file[at + 3]);
+    EXPECT_EQ(count, 50000);
+    ASSERT_EQ(file.size(), at + 4 + 50000 + 2 + s.end.size());
+    EXPECT_EQ(static_cast<unsigned char>(file[at + 4]), 0x80);  // the first dot at once
+    EXPECT_EQ(file.substr(at + 4 + 50000, 2), "\r\n");
+    EXPECT_EQ(WInfoError(1), 0);
+}
+
+// The 32-bit masks of the rule (maskByTheRule) for each component and level, worked out once.
+std::uint32_t ruleMask(int c, int L) {
+    static const auto masks = [] {
+        std::array<std::array<std::uint32_t, 16>, 3> m{};
+        for (int k = 1; k <= 3; ++k)
+            for (int level = 0; level < 16; ++level)
+                m[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(level)] = maskByTheRule(k, level);
+        return m;
+    }();
+    return masks[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(L)];
+}
+
+// The patterns of dither mode 2 by number.
+constexpr std::uint32_t kPatternWords[16] = {0xffffffff, 0xbfbff7f7, 0x73ce7cc7, 0xc6ec3373, 0xe7ef7e7f, 0x7377ee67,
+                                             0x676ee676, 0x311148c8, 0xeded7777, 0xecec3776, 0x6643ccc8, 0x64641313,
+                                             0x3c669999, 0xc663366c, 0x32668ccc, 0x00000000};
+
+// The dot of image printing at (x, y) for the current plane, worked out step by step from the rule
+// apart from the code under test: the pixel under the dot (a quarter turn in landscape), its three
+// masks, H, the black/white exchange and the dither mode.
+bool dotByTheRule(const std::vector<int>& pixels, int width, int height, int x, int y) {
+    const RasterPrinterStateType& s = RasterPrinterState;
+    int column = 0, row = 0;
+    if (options()(Orientation) == 1) {
+        column = (s.dotsDown - 1 - y) * width / s.dotsDown;
+        row = x * height / s.dotsAcross;
+    } else {
+        column = width * x / s.dotsAcross;
+        row = y * height / s.dotsDown;
+    }
+    const int p = pixels[static_cast<std::size_t>(row * width + column)];
+    const int red = p & 255, green = (p >> 8) & 255, blue = (p >> 16) & 255;
+    const int bit = x % 8 + 8 * (y % 4);
+    const int r = red / 16, g = green / 16, b = blue / 16;
+    const bool grey = r == g && g == b;
+    const std::uint32_t mr = ruleMask(1, r), mg = grey ? mr : ruleMask(2, g), mb = grey ? mr : ruleMask(3, b);
+    int H = static_cast<int>((mr >> bit & 1u) + 2 * (mg >> bit & 1u) + 4 * (mb >> bit & 1u));
+    if (s.exchange && H == 0) H = 7;
+    else if (s.exchange && H == 7) H = 0;
+    const int plane = s.currentPlane;
+    switch (s.ditherMode) {
+        case 1: return H != 7;
+        case 2: {
+            const bool light = s.exchange && (H == 0 || H == 7) ? std::min({red, green, blue}) < 64
+                                                                : std::max({red, green, blue}) > 191;
+            return kPatternWords[H + (light ? 8 : 0)] >> bit & 1u;
+        }
+        case 3: return plane == -1 ? H == 0 : H != 0 && ((7 - H) >> plane & 1);
+        case 4: return (7 - H) >> plane & 1;
+        case 5: return H >> plane & 1;
+        default: return false;
+    }
+}
+
+// The dot callback on one pixel, dots 8 across and 4 down so that dot (x, y) reads bit x + 8y of
+// the masks. By hand: black (a grey) has the red mask of level 0 in all three, bits 3 and 22 (H 7
+// there, 0 elsewhere); dark blue (0, 0, 128) has red level 0 (bits 3, 22), green level 0 (bits 0,
+// 20) and blue level 8 (d5aa5557): H 6 at bit 0, 4 at bits 1 and 2, 1 at bit 3; pure blue has blue
+// level 15 (all bits): H 6 at bit 0, 5 at bit 3; white is 7 everywhere.
+TEST_F(RasterPrint, TheDotCallbackDithersByModeExchangeAndPlane) {
+    constexpr int kDarkBlue = 128 << 16;
+    struct Case {
+        const char* what;
+        int colour, x, y, mode, exchange, plane;
+        bool dot;
+    } cases[] = {
+        {"mode 1: black", kBlack, 0, 0, 1, 0, 0, true},
+        {"mode 1: black exchanged is paper", kBlack, 0, 0, 1, 1, 0, false},
+        {"mode 1: dark blue exchanged still prints", kDarkBlue, 0, 0, 1, 1, 0, true},
+        {"mode 1: white exchanged prints", kWhite, 0, 0, 1, 1, 0, true},
+        {"mode 1: black's light dot", kBlack, 3, 0, 1, 0, 0, false},
+        {"mode 2: pattern 6 bit 0", kDarkBlue, 0, 0, 2, 0, 0, false},
+        {"mode 2: pattern 4 bit 1", kDarkBlue, 1, 0, 2, 0, 0, true},
+        {"mode 2: blue above 191 takes pattern 13, bit 3", kBlue, 3, 0, 2, 0, 0, true},
+        {"mode 2: black, pattern 0", kBlack, 6, 0, 2, 0, 0, true},
+        {"mode 2: black exchanged, below 64: pattern 15", kBlack, 6, 0, 2, 1, 0, false},
+        {"mode 2: white exchanged, none below 64: pattern 0", kWhite, 3, 0, 2, 1, 0, true},
+        {"mode 2: white, above 191: pattern 15", kWhite, 0, 0, 2, 0, 0, false},
+        {"mode 3: black on the black plane", kBlack, 0, 0, 3, 0, -1, true},
+        {"mode 3: dark blue not on the black plane", kDarkBlue, 0, 0, 3, 0, -1, false},
+        {"mode 3: dark blue plane 0, bit 0 of 1", kDarkBlue, 0, 0, 3, 0, 0, true},
+        {"mode 3: dark blue plane 1, bit 1 of 1", kDarkBlue, 0, 0, 3, 0, 1, false},
+        {"mode 3: black on no colour plane", kBlack, 0, 0, 3, 0, 0, false},
+        {"mode 4: H 4 plane 0, bit 0 of 3", kDarkBlue, 1, 0, 4, 0, 0, true},
+        {"mode 4: H 4 plane 1", kDarkBlue, 1, 0, 4, 0, 1, true},
+        {"mode 4: H 4 plane 2", kDarkBlue, 1, 0, 4, 0, 2, false},
+        {"mode 4: white exchanged, H 0 plane 2", kWhite, 0, 0, 4, 1, 2, true},
+        {"mode 5: H 4 plane 2", kDarkBlue, 1, 0, 5, 0, 2, true},
+        {"mode 5: H 4 plane 0", kDarkBlue, 1, 0, 5, 0, 0, false},
+        {"mode 5: H 1 plane 0", kDarkBlue, 3, 0, 5, 0, 0, true},
+        {"mode 6: never a dot", kBlack, 0, 0, 6, 0, 0, false},
+    };
     YYDitherTables();
+    options()(Orientation) = 0;
+    RasterPrinterStateType& s = RasterPrinterState;
+    s = RasterPrinterStateType{};
+    s.dotsAcross = 8, s.dotsDown = 4;
+    for (const Case& c : cases) {
+        const std::vector<int> pixel{c.colour};
+        ImageDumpPixels = {pixel, 1, 1};
+        ImageCaptureArea = {0, 0, 0, 0, 1, 1, 1};
+        s.ditherMode = c.mode, s.exchange = c.exchange, s.currentPlane = c.plane;
+        EXPECT_EQ(YYRasterImageDot(c.x, c.y), c.dot) << c.what;
+    }
+    ImageDumpPixels = {};
+    YYDitherTablesFree();
+}
+
+// A capture of 4 x 2 pixels, black only at column 0 of row 1, in mode 1. Portrait on 8 x 4 dots:
+// column x / 2, row y / 2, so dots 0 and 1 of rows 2 and 3. Landscape on 4 x 8 dots: column
+// (7 - y) x 4 / 8 is 0 for rows 6 and 7, row x x 2 / 4 is 1 for dots 2 and 3: the picture turned a
+// quarter, its lower left corner at the paper's lower right. (None of these dots is bit 3 or 22.)
+TEST_F(RasterPrint, LandscapeTurnsThePictureAQuarterOnThePaper) {
+    const std::vector<int> pixels{kWhite, kWhite, kWhite, kWhite, kBlack, kWhite, kWhite, kWhite};
+    YYDitherTables();
+    ImageDumpPixels = {pixels, 4, 2};
+    ImageCaptureArea = {0, 3, 0, 1, 4, 2, 2};
+    RasterPrinterStateType& s = RasterPrinterState;
+    s = RasterPrinterStateType{};
+    s.ditherMode = 1;
+    for (int orientation : {0, 1}) {
+        options()(Orientation) = orientation;
+        s.dotsAcross = orientation == 1 ? 4 : 8, s.dotsDown = orientation == 1 ? 8 : 4;
+        std::vector<std::pair<int, int>> inked;
+        for (int y = 0; y < s.dotsDown; ++y)
+            for (int x = 0; x < s.dotsAcross; ++x)
+                if (YYRasterImageDot(x, y)) inked.emplace_back(x, y);
+        const std::vector<std::pair<int, int>> want =
+            orientation == 1 ? std::vector<std::pair<int, int>>{{2, 6}, {3, 6}, {2, 7}, {3, 7}}
+                             : std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {0, 3}, {1, 3}};
+        EXPECT_EQ(inked, want) << orientation;
+    }
+    ImageDumpPixels = {};
+    YYDitherTablesFree();
+}
+
+// Every dot of a picture of many colours and greys, in both orientations, every dither mode,
+// exchange and plane, as the rule gives it.
+TEST_F(RasterPrint, EveryDotAsTheRuleGivesIt) {
+    constexpr int w = 40, h = 30;
+    std::vector<int> pixels(static_cast<std::size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int grey = (x * 7 + y * 3) % 256;
+            const int red = (x * 37 + 11) % 256, green = (y * 53 + 5) % 256, blue = ((x + y) * 29) % 256;
+            pixels[static_cast<std::size_t>(y * w + x)] = y % 5 == 0 ? grey * 0x010101 : red + 256 * green + 65536 * blue;
+        }
+    YYDitherTables();
+    ImageDumpPixels = {pixels, w, h};
+    ImageCaptureArea = {0, w - 1, 0, h - 1, w, h, h};
+    RasterPrinterStateType& s = RasterPrinterState;
+    s = RasterPrinterStateType{};
+    int differ = 0;
+    for (int orientation : {0, 1}) {
+        options()(Orientation) = orientation;
+        s.dotsAcross = orientation == 1 ? 70 : 90, s.dotsDown = orientation == 1 ? 90 : 70;
+        for (int mode = 1; mode <= 5; ++mode)
+            for (int exchange : {0, 1})
+                for (int plane = -1; plane <= 2; ++plane) {
+                    if (plane == -1 && (mode == 4 || mode == 5)) continue;  // colour planes of page printers only
+                    s.ditherMode = mode, s.exchange = exchange, s.currentPlane = plane;
+                    for (int y = 0; y < s.dotsDown; ++y)
+                        for (int x = 0; x < s.dotsAcross; ++x)
+                            if (YYRasterImageDot(x, y) != dotByTheRule(pixels, w, h, x, y) && ++differ <= 5)
+                                ADD_FAILURE() << "orientation " << orientation << " mode " << mode << " exchange "
+                                              << exchange << " plane " << plane << " dot " << x << ", " << y;
+                }
+    }
+    EXPECT_EQ(differ, 0);
+    ImageDumpPixels = {};
+    YYDitherTablesFree();
+}
+
+// The dots of the fixture as the rule dithers them in the dump's mode and plane, for comparison
+// with a decoded file.
+std::vector<std::vector<bool>> expectedDots(const std::vector<int>& pixels, int width, int height) {
     std::vector<std::vector<bool>> dots(static_cast<std::size_t>(RasterPrinterState.dotsDown));
     for (int y = 0; y < RasterPrinterState.dotsDown; ++y)
-        for (int x = 0; x < RasterPrinterState.dotsAcross; ++x) dots[static_cast<std::size_t>(y)].push_back(YYRasterImageDot(x, y));
-    YYDitherTablesFree();
-    ImageDumpPixels = {};
+        for (int x = 0; x < RasterPrinterState.dotsAcross; ++x)
+            dots[static_cast<std::size_t>(y)].push_back(dotByTheRule(pixels, width, height, x, y));
     // The picture prints as a mix of dots and paper, else the comparison would prove little.
     std::size_t inked = 0, all = 0;
     for (const auto& row : dots) {
@@ -314,6 +533,77 @@ TEST_F(RasterPrint, PagePrinterDumpReadsBackAsTheDitheredPicture) {
     const std::vector<std::vector<bool>> expected = expectedDots(pixels, kWidth, kHeight);
     ASSERT_EQ(rows.size(), expected.size());
     EXPECT_TRUE(rows == expected);
+}
+
+// The dither of an image print: one plane takes mode 1 or 2 by the colour use (option 7) even or
+// odd and exchanges black and white by its half; several planes take mode 3 up to family 6, else
+// 4 for subtractive and 5 for additive planes, exchanging by half the colour handling (option 6).
+TEST_F(RasterPrint, TheDitherFollowsTheColourOptionsAndThePrinter) {
+    struct Case {
+        int model, colourChange, colourUse, planes, mode, exchange;
+    } cases[] = {{11, 0, 1, 1, 2, 0}, {11, 0, 2, 1, 1, 1}, {11, 0, 3, 1, 2, 1}, {23, 2, 0, 3, 3, 1},
+                 {37, 0, 1, 3, 3, 0}, {35, 0, 0, 3, 4, 0}, {13, 2, 3, 3, 5, 1}};
+    GrState.colours.deviceColours = 256;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        selectPicture();
+        layout(c.model, 0);
+        options()(ColourChange) = c.colourChange;
+        options()(ColourUse) = c.colourUse;
+        IGrPrintImage("dither.prn", std::nullopt);
+        ASSERT_EQ(WInfoError(1), 0);
+        EXPECT_EQ(RasterPrinterState.planes, c.planes);
+        EXPECT_EQ(RasterPrinterState.ditherMode, c.mode);
+        EXPECT_EQ(RasterPrinterState.exchange, c.exchange);
+    }
+}
+
+// Packed rows on a printer that takes compression (model 14): each row header holds the packed
+// count in three digits, and the packed bytes unpack (method 1 pairs of repeat and byte, method
+// 2 runs and literals) into the dithered picture.
+TEST_F(RasterPrint, PackedPagePrinterRowsReadBackAsTheDitheredPicture) {
+    for (int method : {1, 2}) {
+        SCOPED_TRACE(method);
+        selectPicture();
+        layout(14, 3);
+        options()(DumpOption) = method;
+        IGrPrintImage("packed.prn", std::nullopt);
+        ASSERT_EQ(WInfoError(1), 0);
+        const std::string file = harness::fileBytes("packed.prn");
+        const RasterPrinterStateType& s = RasterPrinterState;
+        ASSERT_EQ(s.compression, method);
+        ASSERT_EQ(file.substr(0, s.start.size()), s.start);
+        EXPECT_NE(s.start.find(ESC + "*b" + std::to_string(method) + "M"), std::string::npos);
+        std::vector<std::vector<bool>> rows;
+        std::size_t at = s.start.size();
+        const std::size_t stop = file.size() - s.end.size();
+        while (at < stop) {
+            ASSERT_EQ(file.substr(at, 3), ESC + "*b");
+            ASSERT_EQ(file[at + 6], 'W') << "three digits at " << at;
+            const std::size_t count = static_cast<std::size_t>(std::stoi(file.substr(at + 3, 3)));
+            const std::string packed = file.substr(at + 7, count);
+            std::string bytes;
+            for (std::size_t k = 0; k < packed.size();) {
+                const int c = static_cast<unsigned char>(packed[k]);
+                if (method == 1) {
+                    bytes += std::string(static_cast<std::size_t>(c) + 1, packed[k + 1]);
+                    k += 2;
+                } else if (c < 128) {
+                    bytes += packed.substr(k + 1, static_cast<std::size_t>(c) + 1);
+                    k += static_cast<std::size_t>(c) + 2;
+                } else {
+                    bytes += std::string(static_cast<std::size_t>(257 - c), packed[k + 1]);
+                    k += 2;
+                }
+            }
+            rows.push_back(rowBits(bytes, s.dotsAcross));
+            at += 7 + count;
+        }
+        EXPECT_EQ(file.substr(stop), s.end);
+        const std::vector<std::vector<bool>> expected = expectedDots(fixturePixels(), kWidth, kHeight);
+        ASSERT_EQ(rows.size(), expected.size());
+        EXPECT_TRUE(rows == expected);
+    }
 }
 
 TEST_F(RasterPrint, StylusDumpReadsBackAsTheDitheredPicture) {
@@ -477,14 +767,11 @@ TEST_F(RasterPrint, TwoPassTwentyFourPinAndColourPlaneDumpsReadBack) {
         const std::vector<int> pixels = fixturePixels();
         for (std::size_t p = 0; p < dots.size(); ++p) {
             RasterPrinterState.currentPlane = c.planes == 1 ? 0 : 2 - static_cast<int>(p);
-            ImageDumpPixels = {pixels, kWidth, kHeight};
-            YYDitherTables();
             bool same = true;
             for (int y = 0; y < s.dotsDown; ++y)
                 for (int x = 0; x < s.dotsAcross; ++x)
-                    same = same && dots[p][static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == YYRasterImageDot(x, y);
-            YYDitherTablesFree();
-            ImageDumpPixels = {};
+                    same = same && dots[p][static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] ==
+                                       dotByTheRule(pixels, kWidth, kHeight, x, y);
             EXPECT_TRUE(same) << "plane " << p;
             std::size_t inked = 0;
             for (const auto& row : dots[p]) inked += static_cast<std::size_t>(std::count(row.begin(), row.end(), true));

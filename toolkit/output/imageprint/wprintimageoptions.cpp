@@ -50,7 +50,8 @@ void postScriptSteps(int units, vl::FixedText<260>& working) {
     int status = 0;
     vl::FixedText<260> none;
     YYPrintOptionsPostScript(s, -1, -1, units, 3, 2, status, &none);
-    vl::setLastAnswer(status == 1 ? 1 : 2);
+    // The dialog's own answer: 1 OK, 2 Cancel, 0 when it could not be loaded.
+    vl::setLastAnswer(status);
     if (status != 1) return;
     o(PictureWidth) = s.pictureWidth;
     o(PictureHeight) = s.pictureHeight;
@@ -79,7 +80,11 @@ void printerSteps(int units) {
     int l = toSetUp(o(MarginLeft)), t = toSetUp(o(MarginTop)), r = toSetUp(o(MarginRight)), b = toSetUp(o(MarginBottom));
     int width = 0, height = 0, orientation = o(Orientation), copies = o(Copies), colours = 0, answer = 0;
     YYPageSetupImage(l, t, r, b, width, height, orientation, copies, units, colours, answer);
-    if (answer != 1) return;
+    // Not confirmed: nothing to print, whatever a message box inside the page set-up answered.
+    if (answer != 1) {
+        vl::setLastAnswer(2);
+        return;
+    }
     o(MarginLeft) = toPoints(l);
     o(MarginTop) = toPoints(t);
     o(MarginRight) = toPoints(r);

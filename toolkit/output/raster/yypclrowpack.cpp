@@ -1,6 +1,7 @@
 #include "toolkit/output/raster/yypclrowpack.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -50,6 +51,12 @@ void packBlocks(const Bytes& in, Bytes& out) {
 
 }  // namespace
 
+std::string pclRowHeader(int count, bool lastPlane) {
+    char field[16];
+    std::snprintf(field, sizeof field, "%03d", count);
+    return "\x1b*b" + std::string(field) + (lastPlane ? "W" : "V");
+}
+
 void YYPclRowPack(std::vector<unsigned char>& row, int& count, int method, bool lastPlane, std::string& command) {
     const Bytes in(row.begin(), row.begin() + std::clamp<std::ptrdiff_t>(count, 0, static_cast<std::ptrdiff_t>(row.size())));
     Bytes out;
@@ -58,5 +65,5 @@ void YYPclRowPack(std::vector<unsigned char>& row, int& count, int method, bool 
     else packBlocks(in, out);
     row = std::move(out);
     count = static_cast<int>(row.size());
-    command = "\x1b*b" + std::to_string(count) + (lastPlane ? "W" : "V");
+    command = pclRowHeader(count, lastPlane);
 }

@@ -1,7 +1,6 @@
 #include "toolkit/output/raster/yyrasterdump.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -50,13 +49,8 @@ void pagePrinterRows(int unit, const RasterDotSource& dot) {
             // Additive planes: the bits past the last dot are white.
             if (fillTail) row.back() |= static_cast<unsigned char>(0xFF >> (s.dotsAcross % 8));
             const bool last = i == s.planes - 1;
-            if (s.compression != 0) {
-                YYPclRowPack(row, count, s.compression, last, command);
-            } else {
-                char field[16];
-                std::snprintf(field, sizeof field, "%03d", count);
-                command = std::string{27} + "*b" + field + (last ? "W" : "V");
-            }
+            if (s.compression != 0) YYPclRowPack(row, count, s.compression, last, command);
+            else command = pclRowHeader(count, last);
             put(unit, command);
             YYDriverWrite(unit, row.data(), count);
             if (failed()) return;
@@ -133,7 +127,9 @@ void dotMatrixRow(int unit, const RasterDotSource& dot, int top, int q, std::vec
         YYDriverWrite(unit, buffer.data(), static_cast<int>(filled));
         return;
     }
-    // Whole columns of a 24-pin row.
+    // A 24-pin printer takes its bit image three bytes a column, the bracket command set too:
+    // a count ending inside the last column would leave that column's dots to the printer's
+    // mercy (cut off, or the row's CR, LF taken as image bytes).
     if (bytesPerColumn == 3) used = (used + 2) / 3 * 3;
     put(unit, dotMatrixRowHeader(dotMatrixCount(used)));
     YYDriverWrite(unit, buffer.data(), static_cast<int>(used));

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/output/drivers/hardcopystate.h"
+#include "toolkit/output/drivers/yydriverrequest.h"
 #include "toolkit/output/imageprint/yyimagedumpworker.h"
 
 RasterPrinterStateType RasterPrinterState;
@@ -31,14 +33,12 @@ int resolutionAt(int position) {
     return r[static_cast<std::size_t>(std::clamp(position, 1, std::max(1, rasterResolutionCount())) - 1)];
 }
 
-// The printer prints several copies itself.
-bool deviceCopies() { return RasterPrinterModel.family == 7 || RasterPrinterModel.code == 32; }
-
 void pagePrinterSequences(RasterPrinterStateType& s, int first, int second, int option19, int option20, int copies) {
     const RasterPrinterModelType& m = RasterPrinterModel;
     const int h = std::max(0, 10 * first), v = std::max(0, 10 * second);
     const int rowBytes = (s.dotsAcross + 7) / 8;
-    s.start = option19 >= 2 ? std::string{ESC, 'E'} : std::string();
+    // Only the on/off codes 0 and 1 leave out the reset at the start.
+    s.start = option19 == 0 || option19 == 1 ? std::string() : std::string{ESC, 'E'};
     s.start += std::string{ESC} + "&a" + digits(h, 4) + "h" + digits(v, 4) + "V";
     s.start += std::string{ESC} + "*t" + digits(s.resolution, 3) + "R";
     s.start += std::string{ESC} + "*r";
@@ -49,7 +49,7 @@ void pagePrinterSequences(RasterPrinterStateType& s, int first, int second, int 
     s.start += "1A";
     if ((m.family == 9 || m.family == 10) && option20 != 0) s.start += std::string{ESC} + "&k3W";
     if (s.compression != 0) s.start += std::string{ESC} + "*b" + std::to_string(s.compression) + "M";
-    s.end = deviceCopies() ? std::string{ESC} + "&l" + digits(copies, 2) + "X" : std::string();
+    s.end = YYDeviceCopies(HardcopyDevice::RasterPrinter, 0) ? std::string{ESC} + "&l" + digits(copies, 2) + "X" : std::string();
     s.end += std::string{ESC} + "*rB";
     if (option19 & 1) s.end += std::string{ESC, 'E'};
 }
@@ -66,6 +66,8 @@ void stylusSequences(RasterPrinterStateType& s, int first, int second, int optio
 
 void dotMatrixSequences(RasterPrinterStateType& s, int first, int second, int option19) {
     const RasterPrinterModelType& m = RasterPrinterModel;
+    // An offset left of the paper's edge sends no blank bytes: a row's count must count the bytes
+    // that follow it, or the printer reads the rest of the row as commands.
     const int x = std::max(0, second * s.resolution / 72), feed = std::clamp(3 * first, 0, 255);
     s.leftOffset = std::min(m.pins == 24 ? 3 * x : x, 39999);
     s.start = std::string{ESC, 'U', 1};
@@ -99,7 +101,9 @@ void YYRasterPrinterSetup(int dotsAcross, int dotsDown) {
     const bool landscape = o(Orientation) == 1;
     if (image) {
         const ImageCaptureAreaType& a = ImageCaptureArea;
-        const int pw = std::max(1, o(PictureWidth)), ph = std::max(1, o(PictureHeight));
+        // A picture of no width or height would divide by zero: it is taken as one point.
+        const auto nonZero = [](int points) { return points == 0 ? 1 : points; };
+        const int pw = nonZero(o(PictureWidth)), ph = nonZero(o(PictureHeight));
         const double across = (landscape ? ph : pw) / 72.0, down = (landscape ? pw : ph) / 72.0;
         const int need = std::max(a.width * 72 / pw + 1, a.height * 72 / ph + 1);
         // The lowest density that shows every pixel; the user's choice may raise it.
