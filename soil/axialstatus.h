@@ -52,13 +52,12 @@ inline bool isPositiveFinite(double x) {
 }
 
 // The checks every routine that walks down a pile makes first: an element count the node
-// arrays can hold, a positive pile length, at least one and at most MAXLAYERS soil layers,
-// and every layer of a known soil class.
-inline AxialStatus checkPileAndSoil(int NE, double PL, int LAYERNO, const int* LAYERTYPE) {
+// arrays can hold, a pile length that puts every node in the profile (zero, a pile standing at
+// the top of the ground, included; negative or not finite leaves nodes in no layer), and at
+// least one and at most MAXLAYERS soil layers.
+inline AxialStatus checkPileInSoil(int NE, double PL, int LAYERNO) {
     if (NE < 1 || NE + 1 > MAXNODES) return AxialStatus::BadElementCount;
-    if (!isPositiveFinite(PL)) return AxialStatus::BadLength;
+    if (!(PL >= 0.0) || !std::isfinite(PL)) return AxialStatus::BadLength;
     if (LAYERNO < 1 || LAYERNO > MAXLAYERS) return AxialStatus::BadLayerCount;
-    for (int j = 0; j < LAYERNO; ++j)
-        if (LAYERTYPE[j] < 1 || LAYERTYPE[j] > 4) return AxialStatus::BadSoilClass;
     return AxialStatus::Ok;
 }

@@ -21,7 +21,11 @@ AxialStatus CALCULATEPILETORSION(const int& NE, const double& D, const double& P
         for (int i = 0; i < nodes; ++i) TORQUE[i] = 0.0;
         return s;
     };
-    AxialStatus s = checkPileAndSoil(NE, PL, LAYERNO, LAYERTYPE);
+    AxialStatus s = checkPileInSoil(NE, PL, LAYERNO);
+    // A node's spring stands on the stretch of pile it stands for: none on a pile of no length.
+    if (s == AxialStatus::Ok && PL == 0.0) s = AxialStatus::BadLength;
+    for (int j = 0; s == AxialStatus::Ok && j < LAYERNO; ++j)
+        if (LAYERTYPE[j] < 1 || LAYERTYPE[j] > 4) s = AxialStatus::BadSoilClass;
     if (s == AxialStatus::Ok && !isPositiveFinite(D)) s = AxialStatus::BadWidth;
     if (s == AxialStatus::Ok && !(twist >= 0.0 && std::isfinite(twist))) s = AxialStatus::BadDisplacement;
     if (s != AxialStatus::Ok) return refuse(s);

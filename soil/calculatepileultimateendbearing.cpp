@@ -27,10 +27,11 @@ AxialStatus CALCULATEPILEULTIMATEENDBEARING(const int& NE, const double& D, cons
                                             const double* LAYERTHK, const double* PYPARA,
                                             double& MAXENDBEARING) {
     MAXENDBEARING = 0.0;
-    AxialStatus s = checkPileAndSoil(NE, PL, LAYERNO, LAYERTYPE);
+    AxialStatus s = checkPileInSoil(NE, PL, LAYERNO);
     if (s != AxialStatus::Ok) return s;
-    if (!isPositiveFinite(D)) return AxialStatus::BadWidth;
-    if (!isPositiveFinite(A)) return AxialStatus::BadArea;
+    // The result is the unit end bearing times the area: a zero area bears nothing, a negative
+    // one would pull.
+    if (!(A >= 0.0) || !std::isfinite(A)) return AxialStatus::BadArea;
 
     NodeSoilProfile profile;
     buildNodeSoilProfile(NE, PL, LAYERNO, LAYERTYPE, WATERTABLE, LAYERTHK, PYPARA, profile);
@@ -45,6 +46,8 @@ AxialStatus CALCULATEPILEULTIMATEENDBEARING(const int& NE, const double& D, cons
         const double SU = strength;
         double NC = 9.0;
         if (!driven) {
+            // The only rule that reads the width.
+            if (!isPositiveFinite(D)) return AxialStatus::BadWidth;
             NC = 6.0 * (1.0 + 0.2 * PL / D);
             if (NC > 9.0) NC = 9.0;
         }

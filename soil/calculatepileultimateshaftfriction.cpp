@@ -82,8 +82,8 @@ AxialStatus CALCULATEPILEULTIMATESHAFTFRICTION(
         }
         return s;
     };
-    AxialStatus s = checkPileAndSoil(NE, PL, LAYERNO, LAYERTYPE);
-    if (s == AxialStatus::Ok && !isPositiveFinite(perimeter)) s = AxialStatus::BadPerimeter;
+    AxialStatus s = checkPileInSoil(NE, PL, LAYERNO);
+    if (s == AxialStatus::Ok && (!(perimeter >= 0.0) || !std::isfinite(perimeter))) s = AxialStatus::BadPerimeter;
     if (s != AxialStatus::Ok) return refuse(s);
 
     NodeSoilProfile profile;

@@ -10,7 +10,7 @@
 //   granular  f = β·σ'v; driven β = K·tan(φ − 5°), K = 1 (none for φ ≤ 5°); bored
 //             β = 1.5 − 0.245·√z within 0.25..1.2 (z the depth below the pile head)
 //   rock      driven: the driven clay rule on su = UCS/2; bored f = 0.25·√UCS (MPa)
-//   null      f = 0
+//   null      f = 0, and so for a class outside 1..4
 #include "model/capacities.h"
 #include "soil/axialstatus.h"
 #include "soil/nodesoilprofile.h"
@@ -23,9 +23,10 @@
 //   out: MAXSHAFTFRICTION (kN); NDPYPROP, each node's layer row with column 2 of cohesive
 //   and rock nodes replaced by the strength at the node's depth (su kPa, UCS MPa);
 //   SIGMA, the effective vertical stress (kPa); NODEM, the soil class.
+// A node of a soil class outside 1..4 has no shaft friction and keeps its layer's row as it is.
 // Refuses (outputs zero) an element count outside 1..MAXNODES - 1 (then nothing is written),
-// a length or perimeter that is not positive, no or too many layers, a soil class outside
-// 1..4 and a negative strength at a node.
+// a length or perimeter that is negative or not finite, no or too many layers and a negative
+// strength at a node.
 AxialStatus CALCULATEPILEULTIMATESHAFTFRICTION(
     const int& NE, const double& D, const double& PL, const int& installationType,
     const int& sectionShape, const double& perimeter, const int& LAYERNO, const int* LAYERTYPE,

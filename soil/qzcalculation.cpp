@@ -53,6 +53,8 @@ AxialStatus QZCALCULATION(const int& soilClass, const int& installationType, con
         Q = boredSandQz(100.0 * Y / D, Qmax);
     } else {
         if (!(UCS >= 0.0) || !std::isfinite(UCS)) return AxialStatus::BadStrength;
+        // The one curve that reads the toe area: a negative one would pull the toe down.
+        if (!(A >= 0.0) || !std::isfinite(A)) return AxialStatus::BadArea;
         // Rigid circular base on an elastic medium, Poisson's ratio 0.3 (0.91 = 1 - 0.3²).
         double EROCK = 0.0;
         KIMODULUSROCK(UCS, EROCK);

@@ -50,7 +50,6 @@ void pileHeadForces(int NE, int installationType, const int* NODEMT,
     AxialStatus pileFault = AxialStatus::Ok;
     if (!isPositiveFinite(L)) pileFault = AxialStatus::BadLength;
     else if (!isPositiveFinite(D)) pileFault = AxialStatus::BadWidth;
-    else if (!isPositiveFinite(A)) pileFault = AxialStatus::BadArea;
     else if (!isPositiveFinite(perimeter)) pileFault = AxialStatus::BadPerimeter;
     else
         for (int J = 1; J <= toe && pileFault == AxialStatus::Ok; ++J)

@@ -18,8 +18,9 @@
 //   (kN); toeDisplacement (m);
 //   out: headDisplacement (m), headForce (kN), PAFORCE, the axial force at every node (kN).
 // Refuses (outputs zero) an element count outside 1..MAXNODES - 1 (then PAFORCE is not
-// written), a length, width, area, perimeter or axial rigidity that is not positive, a toe
-// displacement that is not finite, and a soil class or rock strength the curves refuse.
+// written), a length, width, perimeter or axial rigidity that is not positive, a toe
+// displacement that is not finite, and what the curves refuse (a soil class, and under a bored
+// pile on rock the rock strength or toe area, the only place the toe area is read).
 AxialStatus CALCULATEPILEHEADFORCE(const int& NE, const int& installationType, const int* NODEMT,
                                    const vl::Array2<double, MAXNODES, PYPARAROWS>& NDPYPROP,
                                    const double& L, const double& D, const double& endBearing,

@@ -25,7 +25,8 @@ AxialStatus CALCULATEPILESELFWEIGHT(const int& NE, const double& P1, const doubl
     const double PL = pileLength > 0.001 ? pileLength : 0.001;
     double perimeter = 0, grossArea = 0, PILESECAS = 0, Ixx = 0, Izz = 0;
     PILESECTIONPROPERTIES(sectionShape, P1, P2, P3, P4, P4, perimeter, grossArea, PILESECAS, Ixx, Izz);
-    if (!isPositiveFinite(PILESECAS)) return AxialStatus::BadArea;
+    // A section without material weighs nothing; a negative area would lift the pile.
+    if (!(PILESECAS >= 0.0) || !std::isfinite(PILESECAS)) return AxialStatus::BadArea;
     const bool steel = sectionShape == 4 || sectionShape == 5 || sectionShape == 8;
     const double gamma = steel ? GAMMASTEEL : GAMMACONCRETE;
 

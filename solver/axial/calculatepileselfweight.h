@@ -11,8 +11,8 @@
 // (not read), WATERTABLE and LAYERTHK (m), from layer 1; out PILEWEIGHT, NE + 1 entries from
 // the head.
 // Refuses (weights zero) an element count outside 1..MAXNODES - 1 (then nothing is written),
-// a pile length that is not a number, a shape outside 1..8, a section without material and
-// no or too many layers.
+// a pile length that is not a number, a shape outside 1..8, a negative material area and no or
+// too many layers.
 AxialStatus CALCULATEPILESELFWEIGHT(const int& NE, const double& P1, const double& P2,
                                     const double& P3, const double& P4, const double& pileLength,
                                     const int& installationType, const int& sectionShape,

@@ -47,6 +47,13 @@ const BearingCase kBearing[] = {
     {"toe below the profile takes the last layer", 1, 20, 0.6, 1, {3, 2}, {5, 10}, {38, 40}, {0, 1}, 20,
      9 * (40 + 15) * 1},
     {"null toe", 1, 10, 0.6, 1, {2, 1}, {5, 10}, {50, 0}, {0, 0}, 20, 0},
+    {"no rule for a toe of soil class 5", 1, 10, 0.6, 1, {2, 5}, {5, 10}, {50, 50}, {0, 0}, 20, 0},
+    {"a zero area bears nothing", 1, 10, 0.6, 0, {2, 2}, {5, 10}, {50, 50}, {0, 0}, 20, 0},
+    // Only the bored rule on a cohesive toe reads the width.
+    {"driven clay without a width", 1, 10, 0, 1, {2, 2}, {5, 10}, {50, 50}, {0, 0}, 20, 9 * 50},
+    {"bored rock without a width", 2, 10, -1, 1, {2, 4}, {5, 10}, {50, 2}, {0, 0}, 20, 5000},
+    // A pile of no length has its toe at the top of the first layer: su 50 + 2·0.
+    {"a pile of no length", 2, 0, 0.6, 1, {2, 2}, {5, 10}, {50, 50}, {2, 2}, 20, 6 * 50},
 };
 
 TEST(UltimateEndBearing, RulesBySoilClassAndInstallation) {
@@ -78,13 +85,12 @@ TEST(UltimateEndBearing, RefusesBadInput) {
     EXPECT_NEAR(Q, 9 * 25 * 0.3, 1e-9);  // Nc = 6·(1 + 0.2·5/0.6) = 16, held at 9
     EXPECT_EQ(run(0, 0.6, 5, 0.3), AxialStatus::BadElementCount);
     EXPECT_EQ(Q, 0.0);
-    EXPECT_EQ(run(20, 0.0, 5, 0.3), AxialStatus::BadWidth);
+    EXPECT_EQ(run(20, 0.0, 5, 0.3), AxialStatus::BadWidth);  // bored on clay: PL/D
+    EXPECT_EQ(run(20, NAN, 5, 0.3), AxialStatus::BadWidth);
     EXPECT_EQ(run(20, 0.6, -5, 0.3), AxialStatus::BadLength);
-    EXPECT_EQ(run(20, 0.6, 5, 0.0), AxialStatus::BadArea);
+    EXPECT_EQ(run(20, 0.6, 5, -0.3), AxialStatus::BadArea);
     EXPECT_EQ(run(20, 0.6, 15, 0.3), AxialStatus::BadStrength);
     EXPECT_EQ(Q, 0.0);
-    type[0] = 0;
-    EXPECT_EQ(run(20, 0.6, 5, 0.3), AxialStatus::BadSoilClass);
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ const FrictionCase kFriction[] = {
     {"installation 0 takes the bored rules", 4, 0, 4, 0, 20, 0, 5, 500.0},
     {"driven rock UCS 1, σ' 100", 4, 1, 1, 0, 20, 0, 5, 167.18508},        // su 500, ψ 5: 0.334370 · 500
     {"null layer", 1, 1, 50, 0, 20, 0, 5, 0.0},
+    {"no rule for soil class 5", 5, 1, 50, 0, 20, 0, 5, 0.0},
+    {"no rule for soil class 0", 0, 2, 50, 0, 20, 0, 5, 0.0},
 };
 
 TEST(UltimateShaftFriction, UnitFrictionByClassAndInstallation) {
@@ -122,6 +124,43 @@ TEST(UltimateShaftFriction, UniformFrictionSumsToFrictionTimesShaftArea) {
     EXPECT_DOUBLE_EQ(o.MAXSHAFTFRICTION[50], 0.5 * o.MAXSHAFTFRICTION[1]);
 }
 
+// What no rule covers has no friction, and the rest of the pile is computed as ever: a layer of
+// an unknown soil class keeps its row as it stands, a shaft without perimeter and a pile of no
+// length (every node at the head) have no resistance, their rows, stresses and classes found.
+TEST(UltimateShaftFriction, WhatNoRuleCoversHasNoFriction) {
+    int type[2] = {7, 2};
+    int water[2] = {0, 0};
+    double thk[2] = {5.0, 20.0};
+    double pypara[16] = {18, 50, 0, 0, 0, 21, 3, 0, 20, 50, 0, 0, 0, 21, 2, 0};
+    ShaftOut o;
+    auto run = [&](double PL, double perimeter) {
+        return CALCULATEPILEULTIMATESHAFTFRICTION(20, 0.6, PL, 2, 1, perimeter, 2, type, water, thk, pypara,
+                                                  o.MAXSHAFTFRICTION, o.NDPYPROP, o.SIGMA, o.NODEM);
+    };
+    ASSERT_EQ(run(20.0, 1.0), AxialStatus::Ok);
+    EXPECT_EQ(o.NODEM[4], 7);
+    EXPECT_EQ(o.MAXSHAFTFRICTION[4], 0.0);
+    EXPECT_EQ(o.NDPYPROP(5, 2), 50.0);  // 4 m into the layer, no strength carried down
+    // Node 6 at 5 m tops the clay, σ' = 18·5 = 90: bored α 0.55 on su 50, a whole metre of shaft.
+    EXPECT_EQ(o.NODEM[5], 2);
+    EXPECT_DOUBLE_EQ(o.MAXSHAFTFRICTION[5], 0.55 * 50.0);
+    EXPECT_DOUBLE_EQ(o.SIGMA[5], 90.0);
+
+    type[0] = 2;
+    ASSERT_EQ(run(20.0, 0.0), AxialStatus::Ok);
+    for (int i = 0; i < 21; ++i) EXPECT_EQ(o.MAXSHAFTFRICTION[i], 0.0);
+    EXPECT_DOUBLE_EQ(o.NDPYPROP(11, 2), 50.0 + 2.0 * 5.0);  // 10 m: 5 m into the clay
+    EXPECT_DOUBLE_EQ(o.SIGMA[10], 90.0 + 20.0 * 5.0);
+
+    ASSERT_EQ(run(0.0, 1.0), AxialStatus::Ok);
+    for (int i = 0; i < 21; ++i) {
+        EXPECT_EQ(o.MAXSHAFTFRICTION[i], 0.0);
+        EXPECT_EQ(o.NODEM[i], 2);
+        EXPECT_EQ(o.SIGMA[i], 0.0);
+        EXPECT_EQ(o.NDPYPROP(i + 1, 2), 50.0);
+    }
+}
+
 TEST(UltimateShaftFriction, RefusesBadInput) {
     int type[2] = {2, 3};
     int water[2] = {0, 0};
@@ -136,12 +175,12 @@ TEST(UltimateShaftFriction, RefusesBadInput) {
     };
     EXPECT_EQ(run(0, 20.0, 1.0, 2), AxialStatus::BadElementCount);
     EXPECT_EQ(run(201, 20.0, 1.0, 2), AxialStatus::BadElementCount);
-    EXPECT_EQ(run(20, 0.0, 1.0, 2), AxialStatus::BadLength);
+    // A negative length leaves every node but the head in no layer.
+    EXPECT_EQ(run(20, -1.0, 1.0, 2), AxialStatus::BadLength);
+    EXPECT_EQ(run(20, NAN, 1.0, 2), AxialStatus::BadLength);
     EXPECT_EQ(run(20, 20.0, -1.0, 2), AxialStatus::BadPerimeter);
     EXPECT_EQ(run(20, 20.0, 1.0, 0), AxialStatus::BadLayerCount);
-    type[1] = 5;
-    EXPECT_EQ(run(20, 20.0, 1.0, 2), AxialStatus::BadSoilClass);
-    type[1] = 3;
+    EXPECT_EQ(run(20, 20.0, 1.0, MAXLAYERS + 1), AxialStatus::BadLayerCount);
     pypara[6] = -20.0;  // su falls below zero 2.5 m down the clay
     EXPECT_EQ(run(20, 20.0, 1.0, 2), AxialStatus::BadStrength);
     for (int i = 0; i < 21; ++i) EXPECT_EQ(o.MAXSHAFTFRICTION[i], 0.0);

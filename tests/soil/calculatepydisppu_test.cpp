@@ -184,8 +184,17 @@ TEST_F(PyCurveOutput, NoValidPileKeepsThePreviousCurves) {
         }
     }
     EXPECT_EQ(PYPUG(25, 1), pu(25, 1));
-    // A pile whose section number lies outside the section table is refused too.
+    // So are a pile whose section number lies outside the section table, more nodes than the
+    // node arrays hold and more layers than the profile does.
     PILETYPEG(2) = MAXSECTIONS + 1;
+    CALCULATEPYDISPPU(2);
+    EXPECT_EQ(PYPUG(25, 1), pu(25, 1));
+    PILETYPEG(2) = 2;
+    NE = MAXNODES;
+    CALCULATEPYDISPPU(2);
+    EXPECT_EQ(PYPUG(25, 1), pu(25, 1));
+    NE = 4;
+    LAYERNO = MAXLAYERS + 1;
     CALCULATEPYDISPPU(2);
     EXPECT_EQ(PYPUG(25, 1), pu(25, 1));
 }

@@ -70,6 +70,15 @@ TEST(QzCalculation, RefusesBadInput) {
     EXPECT_EQ(QZCALCULATION(2, 2, -1.0, 1.0, 0.0, 10.0, 0.01, v), AxialStatus::BadWidth);
     EXPECT_EQ(QZCALCULATION(4, 2, 1.0, 1.0, nan, 10.0, 0.01, v), AxialStatus::BadStrength);
     EXPECT_EQ(v, 0.0);
+    // The toe area is read under a bored pile on rock alone: there a negative one is refused,
+    // elsewhere it plays no part.
+    v = 7.0;
+    EXPECT_EQ(QZCALCULATION(4, 2, 1.0, -1.0, 4.0, 10.0, 0.01, v), AxialStatus::BadArea);
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(QZCALCULATION(4, 2, 1.0, 0.0, 4.0, 10.0, 0.01, v), AxialStatus::Ok);
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(QZCALCULATION(4, 1, 1.0, -1.0, 4.0, 10.0, 0.002, v), AxialStatus::Ok);
+    EXPECT_DOUBLE_EQ(v, 2.5);  // the API curve at Y/D = 0.002: a quarter of Qmax
 }
 
 }  // namespace

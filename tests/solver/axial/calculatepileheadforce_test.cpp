@@ -168,6 +168,15 @@ TEST(LoadTransferFromToe, RefusesBadInput) {
     p.perimeter = 0.0;
     EXPECT_EQ(p.run(1, 100.0, 0.01), AxialStatus::BadPerimeter);
     p.perimeter = M_PI;
+    // The toe area is read by the q-z curve of a bored pile on rock alone: a driven pile's
+    // transfer is the same without it.
+    ASSERT_EQ(p.run(1, 100.0, 0.01), AxialStatus::Ok);
+    const double head = p.head, force = p.force;
+    p.A = 0.0;
+    EXPECT_EQ(p.run(1, 100.0, 0.01), AxialStatus::Ok);
+    EXPECT_EQ(p.head, head);
+    EXPECT_EQ(p.force, force);
+    p.A = M_PI / 4.0;
     p.NODEM[3] = 7;
     EXPECT_EQ(p.run(1, 100.0, 0.01), AxialStatus::BadSoilClass);
     EXPECT_EQ(p.head, 0.0);

@@ -63,6 +63,25 @@ TEST(LoadSettlementCurve, PileWithoutCapacityEndsWithAStatus) {
     EXPECT_EQ(c.load[0], 0.0);
 }
 
+// The solver's own refusals: path arrays shorter than the step limit are not written past, a
+// section without perimeter is no pile; nothing is stepped and the curve stays zero.
+TEST(LoadSettlementCurve, RefusesWhatTheAxialSolverRefuses) {
+    const ClayPile p;
+    std::vector<double> load(3, 7.0), disp(3, 7.0);
+    int steps = -1, status = -1;
+    CALCULATEPILELOADSETTLEMENTCURVE(p.NE, 30, 4, 1e-3, 0.5, 0.1, 2, p.L, p.D, p.E, p.D, 0.0, 0.0, 0.0, 1, p.LT, 1,
+                                     p.LW, p.THK, p.PYPARA, -1.0, load, disp, steps, status);
+    EXPECT_EQ(status, AXIALSOLVE_REFUSED);
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(load[2], 0.0);
+    load.assign(10, 7.0);
+    disp.assign(10, 7.0);
+    CALCULATEPILELOADSETTLEMENTCURVE(p.NE, 30, 10, 1e-3, 0.5, 0.1, 2, p.L, p.D, p.E, 0.0, 0.0, 0.0, 0.0, 1, p.LT, 6,
+                                     p.LW, p.THK, p.PYPARA, -1.0, load, disp, steps, status);
+    EXPECT_EQ(status, AXIALSOLVE_REFUSED);
+    EXPECT_EQ(load[0], 0.0);
+}
+
 // A step limit below 1 makes no step: the status stays 0 and the count of steps is not written.
 TEST(LoadSettlementCurve, NoStepAskedForMakesNone) {
     const ClayPile p;

@@ -62,7 +62,11 @@ TEST(PileSelfWeight, RefusesBadInput) {
     EXPECT_EQ(run(20, 1, 0, NAN, 1), AxialStatus::BadLength);
     EXPECT_EQ(W[20], 0.0);
     EXPECT_EQ(run(20, 9, 0, 20, 1), AxialStatus::BadSectionShape);
-    EXPECT_EQ(run(20, 6, 0.0, 20, 1), AxialStatus::BadArea);  // user-defined section without area
+    // A user-defined section without area weighs nothing; one of a negative area is refused.
+    EXPECT_EQ(run(20, 6, 0.0, 20, 1), AxialStatus::Ok);
+    for (int i = 0; i <= 20; ++i) EXPECT_EQ(W[i], 0.0);
+    EXPECT_EQ(run(20, 6, -0.1, 20, 1), AxialStatus::BadArea);
+    EXPECT_EQ(W[20], 0.0);
     EXPECT_EQ(run(20, 1, 0, 20, 0), AxialStatus::BadLayerCount);
     EXPECT_EQ(run(0, 1, 0, 20, 1), AxialStatus::BadElementCount);
     EXPECT_EQ(W[0], 9.0);
