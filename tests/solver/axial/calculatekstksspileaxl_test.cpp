@@ -129,6 +129,25 @@ TEST(AxialBarSprings, ClayAndSandTakeTheNodeForceUnchanged) {
     }
 }
 
+// A curve that refuses its input (rock of negative strength) ends the call with its status,
+// every spring zero, rather than springs of a curve that gave nothing.
+TEST(AxialBarSprings, ARefusedCurveIsToldAndLeavesNoSpring) {
+    const AxialPileModel p = barPile(4, 2, 0.8, 600.0, -4.0, 100.0);
+    EquationArray U;
+    for (int i = 1; i <= 5; ++i) U(i) = 0.002;
+    NodeArray KST, KSS;
+    KST.fill(7.0);
+    KSS.fill(7.0);
+    double KTEB = 7.0, KSEB = 7.0;
+    EXPECT_EQ(CALCULATEKSTKSSPILEAXL(p, U, -1.0, KST, KSS, KTEB, KSEB), AxialStatus::BadStrength);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(KST(i), 0.0) << i;
+        EXPECT_EQ(KSS(i), 0.0) << i;
+    }
+    EXPECT_EQ(KTEB, 0.0);
+    EXPECT_EQ(KSEB, 0.0);
+}
+
 TEST(AxialBarSprings, DisplacementSignDoesNotMatter) {
     const AxialPileModel p = barPile(2, 2, 0.5, 30.0, 40.0, 80.0);
     EquationArray up, down;
