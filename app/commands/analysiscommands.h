@@ -3,7 +3,8 @@
 
 // Empties the running summary of dialog 105 and runs the analysis, which shows its progress and
 // outcome there; then switches the result commands (a success locks the input, a failure greys
-// every result command and unlocks the input) and tells a project file that could not be written.
+// every result command and leaves the lock as it was) and tells a project file that could not be
+// written.
 void runAnalysisCommand();
 // The commands after a run with outcome `flag`.
 void finishAnalysisRun(int flag);

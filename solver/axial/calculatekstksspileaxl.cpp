@@ -48,16 +48,19 @@ AxialStatus CALCULATEKSTKSSPILEAXL(const AxialPileModel& pile, const EquationArr
     for (int i = 1; i <= toe; ++i) {
         const int NODEM = pile.NODEM(i);
         if (NODEM == 1) continue;
-        // The t-z curves take a unit friction and the node's shaft area turns it into a force:
-        // the rock hyperbola, fed the node's force in place of a stress, would give every node
-        // the same initial spring whatever the length of pile it stands for.
-        const double area = pile.perimeter * (i == 1 || i == toe ? 0.5 * DPL : DPL);
-        const double tmax = pile.MAXSHAFTFRICTION(i) / area;
+        // The curves of clay and sand are proportional to their ultimate value and take the
+        // node's force as it is. The rock hyperbola's initial slope is a modulus per unit area:
+        // fed the node's force in place of a stress, it would give every node the same initial
+        // spring whatever the length of pile it stands for, so rock takes a unit friction that
+        // the node's shaft area turns back into a force.
+        const bool rock = NODEM == 4;
+        const double area = rock ? pile.perimeter * (i == 1 || i == toe ? 0.5 * DPL : DPL) : 1.0;
+        const double tmax = rock ? pile.MAXSHAFTFRICTION(i) / area : pile.MAXSHAFTFRICTION(i);
         const double strength = pile.NDPYPROP(i, 2);
         auto shaft = [&](double y, double& force) {
             double t = 0.0;
             const AxialStatus s = TZCALCULATION(NODEM, pile.installationType, D, strength, tmax, y, t);
-            force = t * area;
+            force = rock ? t * area : t;
             return s;
         };
         const AxialStatus s = tangentAndSecant(shaft, std::fabs(DISPT(i)), YC, DH, KST(i), KSS(i));

@@ -8,9 +8,10 @@
 // five-point forward slope with the step 0.0001 D and the secant t(y) / y. A null node has no
 // spring; the toe spring is zero for a null toe and when the head load pulls (headLoad > 0).
 //
-// The t-z curve works on unit friction: each node's ultimate shaft force is turned into a unit
-// friction over the node's shaft area and the curve's value back into a force, so that the
-// rock curve, whose initial slope is a modulus per unit area, keeps consistent units.
+// The t-z curves of clay and sand take each node's ultimate shaft force as it is and give the
+// node's mobilised force. The rock curve, whose initial slope is a modulus per unit area, takes
+// the force as a unit friction over the node's shaft area and its value is turned back into a
+// force, so that it keeps consistent units.
 #include "solver/axial/axialpilemodel.h"
 #include "solver/lateral/pilefemodel.h"
 

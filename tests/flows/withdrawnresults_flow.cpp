@@ -3,10 +3,13 @@
 // contours) go with the result commands, so that nothing plots, tabulates or exports numbers of
 // a model that is no more.
 #include <string>
+#include <vector>
 
 #include "app/resid.h"
+#include "model/inputpara.h"
 #include "model/vellisontunit.h"
 #include "platform/dialogs/answers.h"
+#include "solver/group/runtarnwik.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
 
@@ -55,4 +58,33 @@ FLOW(WithdrawnResults, UnlockAndAnotherProjectCloseTheResultDialogs) {
     p.menu({"File", "Open"});
     ASSERT_EQ(p.read([] { return RESULTSFLAG; }), 1);
     EXPECT_FALSE(p.dialogShown(kCapResults));
+}
+
+// A project file that holds results for a pile the run refuses (a length beyond its field,
+// which the file still opens with): the results are offered until Run, whose failure withdraws
+// every result command, the tables and the 3D axial force included, and the result dialogs left
+// open beside the input, while the input stays locked.
+FLOW_ARGS(WithdrawnResults, AFailedRunClosesTheResultDialogsAndWithdrawsEveryResultCommand,
+          flows::projectsBeforeStart({{"refused.grp", [] {
+              RUNTARNWIK();
+              PILELG(3) = 300.0;
+          }}})) {
+    ASSERT_EQ(p.read([] { return RESULTSFLAG; }), 1);
+    ASSERT_TRUE(p.menuEnabled({"Result Graph", "Tabulated Results at Pile Head"}));
+    p.menu({"Result Graph", "Pile Top Results"});
+    ASSERT_TRUE(p.dialogShown(kCapResults));
+
+    p.menu({"Analyze", "Run Analysis"});
+    ASSERT_EQ(p.read([] { return FLAGGRP; }), FLAGMODELREFUSED);
+    EXPECT_EQ(p.read([] { return RESULTSFLAG; }), 0);
+    EXPECT_FALSE(p.dialogShown(kCapResults));
+    for (const std::vector<std::string>& entry :
+         {std::vector<std::string>{"Result Graph", "Pile Top Results"},
+          std::vector<std::string>{"Result Graph", "Tabulated Results at Pile Head"},
+          std::vector<std::string>{"Result Graph", "Tabulated Results along Pile Length"},
+          std::vector<std::string>{"Result Graph", "Axial Force Fy vs. Depth"},
+          std::vector<std::string>{"Forces 3D", "Axial Force, Fy"}})
+        EXPECT_FALSE(p.menuEnabled(entry)) << entry.back();
+    EXPECT_FALSE(p.menuEnabled({"Define", "Pile Length and Layout"}));  // still locked
+    p.click(IDD_ANALYZE, IDC_ANALYZEOK);
 }

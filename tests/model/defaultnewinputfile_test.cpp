@@ -173,6 +173,22 @@ TEST(LoadResultant, AddsOwnMomentThenForceMoment) {
     EXPECT_EQ(t[3], 1e16);  // (1e16 + 1) + 1
 }
 
+// The model's cases are summed only as far as its table holds them: a case count beyond the
+// table (or below zero) reads no case outside it.
+TEST(LoadResultant, TheModelsCasesWithinItsTable) {
+    for (int c = 1; c <= MAXLOADCASES; ++c) {
+        FX(c) = 1.0;
+        FY(c) = FZ(c) = MX(c) = MY(c) = MZ(c) = XCOORD(c) = ZCOORD(c) = 0.0;
+    }
+    LOADNUM = MAXLOADCASES + 10;
+    updateLoadResultant();
+    EXPECT_EQ(LOADRESULTANT(1), MAXLOADCASES);
+    LOADNUM = -3;
+    updateLoadResultant();
+    EXPECT_EQ(LOADRESULTANT(1), 0.0);
+    LOADNUM = 0;
+}
+
 TEST(ModelArrays, BatterAngle) {
     EXPECT_NEAR(batterAngle(0.5), -26.565051177, 1e-8);
     EXPECT_NEAR(batterAngle(-0.5), 26.565051177, 1e-8);

@@ -90,6 +90,13 @@ TEST(ArcLengthGroupSolver, OutcomesWithoutASolution) {
         run->MAXDISP = 1e-6;
         TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
         EXPECT_EQ(FLAG, ARCLENGTH_DISPLIMIT);
+        // No load step allowed: the step limit, not an outcome left unwritten.
+        run->NLOAD = 0;
+        run->MAXDISP = 1.0;
+        FLAG = 0;
+        TARNWIKSOLVERARCLENGTH(*run, cap, FLAG);
+        EXPECT_EQ(FLAG, ARCLENGTH_STEPLIMIT);
+        EXPECT_EQ(run->CAPDISP[1], 0.0);
     }
     {
         LinearCap cap;

@@ -5,6 +5,7 @@
 
 #include "solver/axial/calculatekstksspileaxl.h"
 #include "model/defaultpyparameters.h"
+#include "soil/tzcalculation.h"
 
 namespace {
 
@@ -90,6 +91,61 @@ TEST(AxialBarSprings, RockSpringKeepsConsistentUnits) {
         EXPECT_NEAR(KSS(i), expected, 1e-9 * expected) << i;
         EXPECT_EQ(KST(i), KSS(i));
     }
+}
+
+// Clay and sand take each node's ultimate shaft force unchanged as the curve's ultimate value:
+// the springs are the curve's own numbers, the secant P1 / YS and the five-point difference of
+// the curve with the step 0.0001 D, to the last bit.
+TEST(AxialBarSprings, ClayAndSandTakeTheNodeForceUnchanged) {
+    struct Case {
+        const char* what;
+        int soilClass, installationType;
+        double y;
+    };
+    const Case cases[] = {
+        {"driven sand", 3, 1, 0.001},
+        {"bored sand", 3, 2, 0.003},
+        {"driven clay", 2, 1, 0.004},
+        {"bored clay", 2, 2, 0.002},
+    };
+    const double D = 0.6, tmax = 40.0 / 3.0;
+    for (const Case& c : cases) {
+        const AxialPileModel p = barPile(c.soilClass, c.installationType, D, tmax, 30.0, 100.0);
+        EquationArray U;
+        for (int i = 1; i <= 5; ++i) U(i) = c.y;
+        NodeArray KST, KSS;
+        double KTEB, KSEB;
+        ASSERT_EQ(CALCULATEKSTKSSPILEAXL(p, U, -1.0, KST, KSS, KTEB, KSEB), AxialStatus::Ok) << c.what;
+        const double DH = 0.0001 * D;
+        double P[5];
+        for (int k = 0; k < 5; ++k)
+            ASSERT_EQ(TZCALCULATION(c.soilClass, c.installationType, D, 30.0, tmax, c.y + k * DH, P[k]),
+                      AxialStatus::Ok);
+        const double slope = (-25.0 * P[0] + 48.0 * P[1] - 36.0 * P[2] + 16.0 * P[3] - 3.0 * P[4]) / (12.0 * DH);
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_EQ(KSS(i), P[0] / c.y) << c.what << " node " << i;
+            EXPECT_EQ(KST(i), slope) << c.what << " node " << i;
+        }
+    }
+}
+
+// A curve that refuses its input (rock of negative strength) ends the call with its status,
+// every spring zero, rather than springs of a curve that gave nothing.
+TEST(AxialBarSprings, ARefusedCurveIsToldAndLeavesNoSpring) {
+    const AxialPileModel p = barPile(4, 2, 0.8, 600.0, -4.0, 100.0);
+    EquationArray U;
+    for (int i = 1; i <= 5; ++i) U(i) = 0.002;
+    NodeArray KST, KSS;
+    KST.fill(7.0);
+    KSS.fill(7.0);
+    double KTEB = 7.0, KSEB = 7.0;
+    EXPECT_EQ(CALCULATEKSTKSSPILEAXL(p, U, -1.0, KST, KSS, KTEB, KSEB), AxialStatus::BadStrength);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(KST(i), 0.0) << i;
+        EXPECT_EQ(KSS(i), 0.0) << i;
+    }
+    EXPECT_EQ(KTEB, 0.0);
+    EXPECT_EQ(KSEB, 0.0);
 }
 
 TEST(AxialBarSprings, DisplacementSignDoesNotMatter) {
