@@ -7,7 +7,6 @@
 #include "input/inputstate.h"
 #include "input/load/distributedloads.h"
 #include "input/load/drawdistributedloads.h"
-#include "input/load/gridnumber.h"
 #include "input/load/loadids.h"
 #include "input/load/loadoptions.h"
 #include "input/load/loadsdialog.h"

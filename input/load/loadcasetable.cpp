@@ -2,7 +2,6 @@
 
 #include "input/inputstate.h"
 #include "input/load/drawforcepicture.h"
-#include "input/load/gridnumber.h"
 #include "input/load/loadcaseinput.h"
 #include "input/load/loadids.h"
 #include "input/load/tablerows.h"
