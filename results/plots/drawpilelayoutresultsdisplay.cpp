@@ -117,7 +117,7 @@ void DRAWPILELAYOUTRESULTSDISPLAY(const int& pile) {
     IGrArea(0, 0, 1, 1);
     IGrAreaClear();
     IGrUnits(p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR);
-    shownPlan = {p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR, WInfoDrawable(4), WInfoDrawable(5)};
+    shownPlan = {p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR, WInfoDrawable(4), WInfoDrawable(5), CapDialog, LayoutPicture};
     plotframe::border({.XMINGR = p.XMINGR, .XMAXGR = p.XMAXGR, .YMINGR = p.ZMINGR, .YMAXGR = p.ZMAXGR});
     arrows(p);
     capOutline(p.XMIN, p.ZMIN, p.XMAX, p.ZMAX, IGrRGB(0, 0, 160), 2);
