@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/inputpara.h"
+#include "toolkit/base/errorreport.h"
 #include "toolkit/base/numberformat.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
 #include "toolkit/dialogs/fields/menufield.h"
@@ -88,4 +89,12 @@ bool readNumberField(int field, double& value) {
     if (YYDialogGetNumber(field, v) != 0) return false;
     value = v;
     return true;
+}
+
+double gridNumber(int grid, int column, int row) {
+    // The undefined value is a number a cell may hold too: the error tells an emptied cell.
+    WInfoError(InfoError::LastError);
+    double value = 0;
+    WGridGetCellDouble(grid, column, row, value);
+    return WInfoError(InfoError::LastError) == ToolkitError::FieldValueUndefined ? 0.0 : value;
 }

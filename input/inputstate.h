@@ -62,3 +62,8 @@ void showGridNumber(int grid, int column, int row, double value, std::string_vie
 // Reads a numeric field of the current dialog. A blank field gives false and leaves `value` as
 // it was, so that a caller stores nothing rather than the toolkit's undefined value.
 bool readNumberField(int field, double& value);
+
+// A number cell of a grid of the current dialog as the tables store it: an emptied cell reads as
+// 0, never as the toolkit's undefined value (-999 until the program first handles a close),
+// which would store a value nobody typed.
+double gridNumber(int grid, int column, int row);

@@ -15,7 +15,7 @@ struct PileField {
     const PileValueRange* range;
 };
 
-using pilelayout::ConnectionColumnsDialog, pilelayout::LayoutColumnsDialog;
+using pilelayout::ConnectionColumnsDialog;
 
 constexpr PileField Fields[] = {
     {pilelayout::PilePositionDialog, pilelayout::XPosition, &PILEXRANGE},
@@ -30,11 +30,6 @@ constexpr PileField Fields[] = {
     {pilelayout::PileLayoutDialog, pilelayout::XBatter, &PILEXBATTERRANGE},
     {pilelayout::PileLayoutDialog, pilelayout::ZBatter, &PILEZBATTERRANGE},
     {pilelayout::PileLayoutDialog, pilelayout::TopLevel, &PILETOPLEVELRANGE},
-    {LayoutColumnsDialog, 2, &PILEXRANGE},
-    {LayoutColumnsDialog, 3, &PILEZRANGE},
-    {LayoutColumnsDialog, 4, &PILELENGTHRANGE},
-    {LayoutColumnsDialog, 5, &PILEXBATTERRANGE},
-    {LayoutColumnsDialog, 6, &PILEZBATTERRANGE},
     {pilelayout::LayoutWizardDialog, pilelayout::WizardLength, &PILELENGTHRANGE},
     {pilelayout::ConnectionDialog, pilelayout::SpringField, &HEADSPRINGRANGE},
     {ConnectionColumnsDialog, 5, &HEADSPRINGRANGE},

@@ -38,9 +38,7 @@ constexpr float kWheelSteps = 2.5f;
 int IXSTART = 0, IYSTART = 0;
 
 void pickResultsPile(const MessageRecordType& r) {
-    int K = 0;
-    if (float x = 0, y = 0; planPointOfPixel(resultsPlanPicture(), r.pixelX, r.pixelY, x, y))
-        PILENUMBERFROMCLICK(x, y, K);
+    const int K = pileAtPlanPixel(resultsPlanPicture(), r.pixelX, r.pixelY);
     RESULTSPILENUM = K;
     if (K != 0) shellHooks().DISPLAYPILECAPRESULTS(K);
     shellHooks().DRAWPILELAYOUTRESULTSDISPLAY(K);

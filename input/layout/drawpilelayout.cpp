@@ -186,7 +186,7 @@ void DRAWPILELAYOUT(const int& NUM) {
     IGrArea(0, 0, 1, 1);
     IGrAreaClear();
     IGrUnits(g.XMINGR, g.ZMINGR, g.XMAXGR, g.ZMAXGR);
-    layoutPlanPicture() = {g.XMINGR, g.ZMINGR, g.XMAXGR, g.ZMAXGR, WInfoDrawable(4), WInfoDrawable(5)};
+    layoutPlanPicture() = {g.XMINGR, g.ZMINGR, g.XMAXGR, g.ZMAXGR, WInfoDrawable(4), WInfoDrawable(5), PileLayoutDialog, LayoutPicture};
     paletteLine(0);
     closedLine(g.XMINGR, g.ZMINGR, g.XMAXGR, g.ZMAXGR);
     if (PILEN >= 1) {

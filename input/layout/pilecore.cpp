@@ -30,7 +30,7 @@ std::string numberText(int n, EntryDigits digits) {
 
 }  // namespace
 
-void copyPile(int from, int to) {
+void copyPileLayout(int from, int to) {
     PILETYPEG(to) = PILETYPEG(from);
     PILEXG(to) = PILEXG(from);
     PILEZG(to) = PILEZG(from);
@@ -39,6 +39,10 @@ void copyPile(int from, int to) {
     PILEZBG(to) = PILEZBG(from);
     PILEALPHAG(to) = PILEALPHAG(from);
     PILEBETAG(to) = PILEBETAG(from);
+}
+
+void copyPile(int from, int to) {
+    copyPileLayout(from, to);
     BOUNDARYOPTIONARRAY(to) = BOUNDARYOPTIONARRAY(from);
     PILEHEADSPRINGARRAY(to) = PILEHEADSPRINGARRAY(from);
     PMXC(to) = PMXC(from);
@@ -92,7 +96,7 @@ std::vector<std::string> sectionEntries(EntryDigits digits) {
 int appendPile() {
     if (PILEN < 1 || PILEN >= MAXPILES) return 0;
     const int n = PILEN + 1;
-    copyPile(n - 1, n);
+    copyPileLayout(n - 1, n);
     PILEN = n;
     const double step = 6.0 * P1SECTION(PILETYPEG(n - 1));
     PILEXG(n) = PILEXG(n - 1) + (n % 2) * step;

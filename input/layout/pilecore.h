@@ -6,9 +6,11 @@
 
 #include "input/layout/layoutids.h"
 
-// Copies every per-pile entry of pile `from` into pile `to`: section, head, length, batters and
-// angles, the head connection and its spring, the two p-multipliers and the 3D show flag, so
-// that nothing the analysis reads of a pile stays behind at its old number.
+// Copies the layout of pile `from` into pile `to`: section, head, length, batters and angles.
+void copyPileLayout(int from, int to);
+// Copies every per-pile entry of pile `from` into pile `to`: its layout, the head connection and
+// its spring, the two p-multipliers and the 3D show flag, so that nothing the analysis reads of
+// a pile stays behind at its old number.
 void copyPile(int from, int to);
 
 // Removes pile `num` (1..PILEN, PILEN > 0): the later piles move down one number with all their
@@ -34,8 +36,10 @@ std::string sectionEntry(int n, EntryDigits digits = EntryDigits::AsMany);
 std::vector<std::string> pileEntries(EntryDigits digits = EntryDigits::AsMany);
 std::vector<std::string> sectionEntries(EntryDigits digits = EntryDigits::AsMany);
 
-// Appends a copy of the last pile moved by six times its section's first dimension, in X for an
-// odd new number and in Z for an even one; the new number, or 0 when the layout is empty or full.
+// Appends a copy of the last pile's layout moved by six times its section's first dimension, in
+// X for an odd new number and in Z for an even one; the new pile's connection, multipliers and
+// show flag are those its slot holds (a new project's, or a removed pile's freed slot's). The new
+// number, or 0 when the layout is empty or full.
 int appendPile();
 
 // Sets Add (enabled below 500 piles) and Delete (enabled above 2) of the current dialog; the

@@ -109,8 +109,7 @@ bool pileLayoutFieldChanged(int dialog, int field) {
 }
 
 void pileLayoutPlanClicked(int px, int py) {
-    int NUM = 0;
-    if (float x = 0, y = 0; planPointOfPixel(layoutPlanPicture(), px, py, x, y)) PILENUMBERFROMCLICK(x, y, NUM);
+    const int NUM = pileAtPlanPixel(layoutPlanPicture(), px, py);
     CURRENTITEMNUM = NUM;
     if (NUM == 0) return;
     DISPLAYPILELENGTH(NUM);

@@ -5,14 +5,11 @@
 #include "input/inputstate.h"
 #include "input/layout/layoutids.h"
 #include "input/layout/pilecore.h"
-#include "input/pilefieldranges.h"
 #include "input/layout/pilelayoutdialog.h"
-#include "input/layout/pilepositiondialog.h"
 #include "input/layout/plotpilelayout.h"
 #include "model/inputpara.h"
 #include "toolkit/base/debugfile.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
-#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/dialogs/table/wdialog.h"
 
 using namespace pilelayout;
@@ -21,8 +18,10 @@ namespace {
 
 constexpr int NumberColumn = 1, SectionColumn = 7;
 
-// Rows 1..PILEN of the section column with these choices, one per pile.
-void putSectionColumn(const std::vector<int>& choices) {
+// Rows 1..PILEN of the section column, each with its pile's stored section chosen.
+void putSectionColumn() {
+    std::vector<int> choices;
+    for (int i = 1; i <= PILEN; ++i) choices.push_back(PILETYPEG(i));
     WGridPutMenu(LayoutGrid, SectionColumn, sectionEntries(), PILESECNUM, choices, PILEN);
 }
 
@@ -36,12 +35,13 @@ void putRow(int i) {
 }
 
 // Row i of the grid into pile i: head, length, batters with their angles, and the section chosen.
+// A section cell without a choice keeps the pile's section: there is no section 0.
 void readRow(int i) {
-    readGridNumber(LayoutGrid, 2, i, PILEXG(i));
-    readGridNumber(LayoutGrid, 3, i, PILEZG(i));
-    readGridNumber(LayoutGrid, 4, i, PILELG(i));
-    readGridNumber(LayoutGrid, 5, i, PILEXBG(i));
-    readGridNumber(LayoutGrid, 6, i, PILEZBG(i));
+    PILEXG(i) = gridNumber(LayoutGrid, 2, i);
+    PILEZG(i) = gridNumber(LayoutGrid, 3, i);
+    PILELG(i) = gridNumber(LayoutGrid, 4, i);
+    PILEXBG(i) = gridNumber(LayoutGrid, 5, i);
+    PILEZBG(i) = gridNumber(LayoutGrid, 6, i);
     if (const int section = chosenGridOption(LayoutGrid, SectionColumn, i); section >= 1 && section <= PILESECNUM)
         PILETYPEG(i) = section;
     storeBatterAngles(i);
@@ -55,43 +55,28 @@ void sizeGrid() {
 }  // namespace
 
 void LOADPILELAYOUTTABLEINPUT() {
-    const Dialog* before = findDialogById(LayoutTableDialog);
-    const bool refill = before && before->record.shown;  // after Save, with the table on the screen
     WDialogLoad(LayoutTableDialog);
     WDialogSelect(LayoutTableDialog);
     WDialogTitle(std::nullopt, DialogIcon);
     sizeGrid();
-    setPileGridRanges(LayoutGrid, LayoutColumnsDialog);
-    std::vector<int> choices;
     for (int i = 1; i <= PILEN; ++i) {
-        choices.push_back(PILETYPEG(i));
-        WDebugInteger("IOption =", choices.back());
+        WDebugInteger("IOption =", PILETYPEG(i));
         WDebugInteger("PileTypeG =", PILETYPEG(i));
     }
-    putSectionColumn(choices);
+    putSectionColumn();
     setAddDeleteButtons(TableAddButton, TableDeleteButton);
     for (int i = 1; i <= PILEN; ++i) putRow(i);
-    // The grid opens on the first cell the user can type into, not on the read-only number; a
-    // refill after Save leaves the user in the cell they were at.
-    if (!refill) WGridSetCell(LayoutGrid, 2, 1);
     PLOTPILELAYOUT();
 }
 
 void ADDPILELAYOUTTABLEINPUT() {
     WDialogSelect(LayoutTableDialog);
-    // The sections the rows show, a choice not yet saved included: like the numbers typed into
-    // the rows, it waits for the save. Put back to the stored section, a choice the engineer made
-    // would be undone by Add while the numbers typed beside it stay, and lost at the save.
-    std::vector<int> choices;
-    for (int i = 1; i <= PILEN; ++i) {
-        const int shown = chosenGridOption(LayoutGrid, SectionColumn, i);
-        choices.push_back(shown >= 1 && shown <= PILESECNUM ? shown : PILETYPEG(i));
-    }
     const int n = appendPile();
     if (n == 0) return;
-    choices.push_back(PILETYPEG(n));
     sizeGrid();
-    putSectionColumn(choices);
+    // Every row's section from the layout: a choice not yet saved goes back to the stored one,
+    // while the numbers typed into the rows stay for the save.
+    putSectionColumn();
     setAddDeleteButtons(TableAddButton, TableDeleteButton);
     putRow(n);
     WGridSetCell(LayoutGrid, SectionColumn, n);
@@ -109,8 +94,6 @@ void DELETEPILELAYOUTTABLEINPUT() {
     WGridSetCell(LayoutGrid, SectionColumn, PILEN);
     CURRENTITEMNUM = PILEN;
     LOADPILELENGTHINFO();
-    // The plot marks the panel's choice: the panel lists the piles left first.
-    LOADPILEPOSLIST();
     PLOTPILELAYOUT();
 }
 

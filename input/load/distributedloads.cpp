@@ -10,6 +10,8 @@ int nodeCount() { return std::clamp(NE + 1, 0, MAXDISTRILOADROWS); }
 
 bool isNode(int n) { return n >= 1 && n <= nodeCount(); }
 
+bool isHeld(int n) { return n >= 1 && n <= MAXDISTRILOADROWS; }
+
 int rowCount() { return std::clamp(DISTRILOADNUM, 0, MAXDISTRILOADROWS); }
 
 int nodeOfRow(int row) { return row >= 1 && row <= rowCount() ? DISTRILOADNODEARRAY(row) : 0; }

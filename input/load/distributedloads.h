@@ -7,6 +7,9 @@ namespace distributed {
 // The nodes of the pile, 1 to NE + 1, within the table's capacity.
 int nodeCount();
 bool isNode(int n);
+// A node the table holds values for, 1 to its capacity: a row kept from a project of more
+// elements may name one beyond the pile.
+bool isHeld(int n);
 // Rows 1 to DISTRILOADNUM.
 int rowCount();
 // The node a row names, 0 for a row outside the table.

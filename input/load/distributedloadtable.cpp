@@ -7,7 +7,6 @@
 #include "input/inputstate.h"
 #include "input/load/distributedloads.h"
 #include "input/load/drawdistributedloads.h"
-#include "input/load/gridnumber.h"
 #include "input/load/loadids.h"
 #include "input/load/loadoptions.h"
 #include "input/load/loadsdialog.h"
@@ -37,13 +36,13 @@ std::string i3(int n) {
 
 int rowLimit() { return std::min({d::nodeCount(), GridRows, MAXDISTRILOADROWS}); }
 
-// Loading greys Add from 50 rows on and Delete below two. Add is enabled below that too: the
-// dialog keeps its states between showings, and a table reset to one row while Add was greyed
-// would otherwise never take a row again.
+// Loading sets Delete below 50 rows (greyed below two) and greys Add from 50 rows on. Add is
+// enabled below that too: the dialog keeps its states between showings, and a table reset to one
+// row while Add was greyed would otherwise never take a row again.
 constexpr int LoadedRowsWithoutAdd = 50;
 void loadedButtons() {
     const int n = d::rowCount();
-    WDialogFieldState(DeleteLoad, n < 2 ? Greyed : Enabled);
+    if (n < LoadedRowsWithoutAdd) WDialogFieldState(DeleteLoad, n < 2 ? Greyed : Enabled);
     WDialogFieldState(AddLoad, n >= std::min(LoadedRowsWithoutAdd, rowLimit()) ? Greyed : Enabled);
 }
 
@@ -62,11 +61,13 @@ void deletedButtons() {
     WDialogFieldState(AddLoad, n >= rowLimit() ? Greyed : Enabled);
 }
 
+// Row r as the model holds it; a node beyond the pile (a row kept from a project of more
+// elements) has no entry in the node menu, but its depth and values show.
 void putRow(int r) {
     const int n = d::nodeOfRow(r);
     WGridLabelRow(DistributedGrid, r, i3(r));
-    if (!d::isNode(n)) return;
-    WGridPutCellOption(DistributedGrid, NodeColumn, r, n);
+    if (!d::isHeld(n)) return;
+    if (d::isNode(n)) WGridPutCellOption(DistributedGrid, NodeColumn, r, n);
     showGridNumber(DistributedGrid, DepthColumn, r, d::depth(n));
     showGridNumber(DistributedGrid, ShearColumn, r, d::shear(n));
     showGridNumber(DistributedGrid, MomentColumn, r, d::moment(n));
@@ -96,7 +97,7 @@ int readRow(int r, bool displacement) {
 void LOADDISTRIBUTEDLOADSTABLE() {
     WDialogLoad(DistributedTable);
     const int rows = d::rowCount();
-    if (rows >= 1) WGridRows(DistributedGrid, rows);
+    WGridRows(DistributedGrid, rows);
     loadedButtons();
     std::vector<std::string> nodes;
     for (int n = 1; n <= d::nodeCount(); ++n) nodes.push_back(i3(n));
@@ -118,9 +119,10 @@ void ADDDISTRIBUTEDLOADS() {
     const int last = d::nodeOfRow(rows);
     DISTRILOADNUM = rows + 1;
     WGridRows(DistributedGrid, DISTRILOADNUM);
-    const int node = d::isNode(last) ? std::min(last + 1, d::nodeCount()) : 1;
+    // With no row to follow, the first row stands at the head with nothing on it.
+    const bool copy = d::isHeld(last);
+    const int node = copy ? std::min(last + 1, d::nodeCount()) : 1;
     d::setNodeOfRow(DISTRILOADNUM, node);
-    const bool copy = d::isNode(last);
     d::shear(node) = copy ? d::shear(last) : 0.0;
     d::moment(node) = copy ? d::moment(last) : 0.0;
     d::displacement(node) = copy ? d::displacement(last) : 0.0;

@@ -2,7 +2,6 @@
 
 #include "input/inputstate.h"
 #include "input/load/drawforcepicture.h"
-#include "input/load/gridnumber.h"
 #include "input/load/loadcaseinput.h"
 #include "input/load/loadids.h"
 #include "input/load/tablerows.h"
@@ -58,7 +57,6 @@ void ADDPILELOADTABLEINPUT() {
     for (int c = 1; c <= 8; ++c) loadCaseValue(c, LOADNUM) = 0.0;
     putRow(LOADNUM, "New Load Case");
     WGridSetCell(CaseGrid, NameColumn, LOADNUM);
-    updateLoadResultant();
 }
 
 void DELETEPILELOADTABLEINPUT() {
@@ -79,5 +77,7 @@ void SAVEPILELOADTABLEINPUT() {
         WGridGetCellString(CaseGrid, NameColumn, i, LOADCASENAME(i).chars);
         for (int c = 1; c <= 8; ++c) loadCaseValue(c, i) = gridNumber(CaseGrid, FirstValueColumn + c - 1, i);
     }
+    // The totals at the origin follow the cases stored: the soil and loading picture shows them
+    // without working them out itself.
     updateLoadResultant();
 }

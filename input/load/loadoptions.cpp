@@ -4,7 +4,6 @@
 
 #include "input/inputstate.h"
 #include "input/load/distributedloadtable.h"
-#include "input/load/gridnumber.h"
 #include "input/load/loadids.h"
 #include "input/load/loadsdialog.h"
 #include "input/load/tablerows.h"

@@ -32,6 +32,19 @@ void rgbLine(int colour, int width) {
     IGrLineType(0);
 }
 
+// The frame of the unit window in the frames' grey: absolute lines up from its lower left corner
+// and round.
+void frame(const ResultsLayoutPlan& p) {
+    paletteColour(plotframe::FRAMEGREY);
+    IGrLineWidth(1);
+    IGrLineType(0);
+    IGrMoveTo(p.XMINGR, p.ZMINGR);
+    IGrLineTo(p.XMINGR, p.ZMAXGR);
+    IGrLineTo(p.XMAXGR, p.ZMAXGR);
+    IGrLineTo(p.XMAXGR, p.ZMINGR);
+    IGrLineTo(p.XMINGR, p.ZMINGR);
+}
+
 void arrows(const ResultsLayoutPlan& p) {
     rgbLine(IGrRGB(0, 0, 255), 1);
     IGrLine(0, 0, 0, -2 * p.DY);
@@ -117,8 +130,8 @@ void DRAWPILELAYOUTRESULTSDISPLAY(const int& pile) {
     IGrArea(0, 0, 1, 1);
     IGrAreaClear();
     IGrUnits(p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR);
-    shownPlan = {p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR, WInfoDrawable(4), WInfoDrawable(5)};
-    plotframe::border({.XMINGR = p.XMINGR, .XMAXGR = p.XMAXGR, .YMINGR = p.ZMINGR, .YMAXGR = p.ZMAXGR});
+    shownPlan = {p.XMINGR, p.ZMINGR, p.XMAXGR, p.ZMAXGR, WInfoDrawable(4), WInfoDrawable(5), CapDialog, LayoutPicture};
+    frame(p);
     arrows(p);
     capOutline(p.XMIN, p.ZMIN, p.XMAX, p.ZMAX, IGrRGB(0, 0, 160), 2);
     directionLetters(p);

@@ -1,5 +1,5 @@
-// Moving through a table and what its cells offer: the pile layout table takes keys at once in
-// the cell it opens on, Tab goes from cell to cell, on into the next row, and Shift with the
+// Moving through a table and what its cells offer: the pile layout table opens on the cell it
+// was left at, Tab goes from cell to cell, on into the next row, and Shift with the
 // arrows marks a block; a cell of a result table only shows its value, and its menu offers
 // nothing that would change it.
 #include <string>
@@ -120,16 +120,18 @@ FLOW(TableCells, AResultCellOffersNoCutOrPaste) {
     EXPECT_EQ(p.cellText(kPileInformation, kPileGrid, 2, 2), shown);
 }
 
-// The layout table opens on its first cell that takes typing, shown ready to be typed over: the
-// keys go there at once, without a click first.
-FLOW(TableCells, TheLayoutTableTakesKeysAtOnceInTheCellItOpensOn) {
+// The layout table sets no cell when it opens: reopened, it stands on the cell it was left at.
+FLOW(TableCells, TheLayoutTableOpensOnTheCellItWasLeftAt) {
     flows::newProject(p);
     p.menu({"Define", "Pile Length and Layout"});
     ASSERT_TRUE(p.dialogShown(kLayoutTable));
-    EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,2");
-    EXPECT_TRUE(p.fieldHasFocus(kLayoutTable, kLayoutGrid));
+    p.clickCell(kLayoutTable, kLayoutGrid, 1, 2);
     p.typeText("4.5");
     p.key(flows::Tab);
     EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, 2), "4.500");
+    EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,3");
+    p.closeDialog(kLayoutTable);
+    p.menu({"Define", "Pile Length and Layout"});
+    ASSERT_TRUE(p.dialogShown(kLayoutTable));
     EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,3");
 }

@@ -14,6 +14,7 @@
 #include "input/layout/pilelayouttable.h"
 #include "input/layout/pilelayoutwizard.h"
 #include "input/layout/piletopconnection.h"
+#include "input/load/distributedloadtable.h"
 #include "input/load/groupfactorsdialog.h"
 #include "input/load/loadcasetable.h"
 #include "input/load/loadids.h"
@@ -198,6 +199,11 @@ const Case Cases[] = {
          WGridClearCell(loads::CaseGrid, 4, 1);  // Fx of case 1
      },
      SAVEPILELOADTABLEINPUT, [] { return FX(1) == 0.0; }},
+
+    // A distributed load table of no row (a session's start): its grid refuses the count and
+    // keeps the rows it has.
+    {"DistributedTableOfNoRow", 1113, "WGridRows", [] { DISTRILOADNUM = 0; }, LOADDISTRIBUTEDLOADSTABLE,
+     [] { return DISTRILOADNUM == 0; }},
 
     // A group of no pile: the grids refuse a row count of 0, and each shows one blank row.
     {"GroupFactorsOfNoPile", 1113, "WGridRows",

@@ -15,6 +15,7 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/desktop/winfobitmap.h"
 #include "toolkit/graphics/state/grarea.h"
+#include "toolkit/graphics/state/igrselect.h"
 
 namespace {
 
@@ -89,9 +90,14 @@ TEST_F(PlanDrawing, BatterLinesCoincidentHeadsOnePileAndNoPilesDrawWithoutCompla
 }
 
 // The new model: heads at x, z = +-1.8, section 0.6 wide, so XMIN -3.0, XMAX 3.0, DX 0.6 and a
-// pick radius DR of 0.27 about every head, whatever the plan draws (its symbols are 0.6 wide).
-TEST_F(PlanDrawing, PicksThePileWithinOneRadiusOfItsHead) {
+// pick ellipse about every head of 0.27 across, whatever the plan draws (its symbols are 0.6
+// wide), and up and down 0.27 times the picture's width over its height: the toolkit's ellipse in
+// the drawable the plan was last drawn to.
+TEST_F(PlanDrawing, PicksThePileWithinAnEllipseAboutItsHead) {
     DRAWPILELAYOUT(0);
+    const float aspect = static_cast<float>(WInfoDrawable(4)) / static_cast<float>(WInfoDrawable(5));
+    ASSERT_GT(aspect, 1.1f);
+    const float up = 0.27f * aspect;
     struct Case {
         const char* name;
         float x, y;
@@ -103,13 +109,14 @@ TEST_F(PlanDrawing, PicksThePileWithinOneRadiusOfItsHead) {
         {"the origin", 0.0f, 0.0f, 0},
         {"0.26 right of pile 4", 1.8f + 0.26f, -1.8f, 4},
         {"0.28 right of pile 4, on its symbol", 1.8f + 0.28f, -1.8f, 0},
-        {"0.19 each way from pile 4 (0.269 off)", 1.8f + 0.19f, -1.8f + 0.19f, 4},
-        {"0.2 each way from pile 4 (0.283 off)", 1.8f + 0.2f, -1.8f + 0.2f, 0},
+        {"above pile 4, beyond 0.27 but within the ellipse", 1.8f, -1.8f + 0.98f * up, 4},
+        {"above pile 4, beyond the ellipse", 1.8f, -1.8f + 1.02f * up, 0},
+        {"below pile 1, beyond 0.27 but within the ellipse", -1.8f, 1.8f - 0.98f * up, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(pick(c.x, c.y), c.picked) << c.name;
-    // A square section changes nothing: its corners lie outside the circle.
+    // A square section changes nothing: its corners lie outside the ellipse.
     STSECTION(PILETYPEG(4)) = 2;
-    EXPECT_EQ(pick(1.8f + 0.25f, -1.8f + 0.25f), 0);
+    EXPECT_EQ(pick(1.8f + 0.26f, -1.8f + 0.26f), 0);
 }
 
 TEST_F(PlanDrawing, ThePickRadiusFollowsTheXExtentAloneAndTheLowerNumberWins) {

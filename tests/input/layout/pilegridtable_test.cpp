@@ -56,13 +56,35 @@ TEST_F(LayoutTable, ShowsEveryPileAsARow) {
     EXPECT_EQ(WInfoError(1), 0);
 }
 
+// Opening sets no current cell: the grid keeps the one it had, here the new pile's section.
+TEST_F(LayoutTable, OpeningLeavesTheCurrentCellWhereItWas) {
+    open();
+    pileGridButton(Table, Add);
+    pileGridButton(Table, Ok);
+    open();
+    WDialogSelect(Table);
+    EXPECT_EQ(WInfoGrid(Grid, 4), 7);
+    EXPECT_EQ(WInfoGrid(Grid, 5), 5);
+}
+
 TEST_F(LayoutTable, AddStepsAlternatelyInXAndZFromTheLastPile) {
+    PILELG(4) = 18.0;
+    PILEXBG(4) = 0.2;
+    PILEALPHAG(4) = -11.3;
+    BOUNDARYOPTIONARRAY(4) = 2;
+    PMXC(4) = 0.7;
     open();
     const double x4 = PILEXG(4), z4 = PILEZG(4), step = 6 * 0.6;
     ASSERT_TRUE(pileGridButton(Table, Add));
     ASSERT_EQ(PILEN, 5);
     EXPECT_NEAR(PILEXG(5), x4 + step, 1e-12);
     EXPECT_EQ(PILEZG(5), z4);
+    // The layout of pile 4; the connection and multipliers its own slot held.
+    EXPECT_EQ(PILELG(5), 18.0);
+    EXPECT_EQ(PILEXBG(5), 0.2);
+    EXPECT_EQ(PILEALPHAG(5), -11.3);
+    EXPECT_EQ(BOUNDARYOPTIONARRAY(5), 1);
+    EXPECT_EQ(PMXC(5), 1.0);
     ASSERT_TRUE(pileGridButton(Table, Add));
     EXPECT_NEAR(PILEXG(6), x4 + step, 1e-12);
     EXPECT_NEAR(PILEZG(6), z4 + step, 1e-12);
@@ -81,43 +103,51 @@ TEST_F(LayoutTable, AddStepsAlternatelyInXAndZFromTheLastPile) {
     EXPECT_EQ(PILEN, 500);
 }
 
-// What the rows show waits for the save: a section chosen and a number typed alike.
-TEST_F(LayoutTable, AddKeepsUnsavedSectionsAndTypedNumbers) {
+// Add sets every row's section from the layout: a section chosen but not saved goes back to the
+// stored one, while a number typed waits in its row for the save.
+TEST_F(LayoutTable, AddReturnsUnsavedSectionsAndKeepsTypedNumbers) {
     PILESECNUM = 2;
     open();
     WDialogSelect(Table);
     WGridPutCellOption(Grid, 7, 1, 2);
     edit(2, 1, 9.25);
     pileGridButton(Table, Add);
-    EXPECT_EQ(option(Table, Grid, 7, 1), 2);
+    EXPECT_EQ(option(Table, Grid, 7, 1), 1);
     EXPECT_EQ(option(Table, Grid, 7, 5), 1);
-    EXPECT_EQ(PILETYPEG(1), 1);
     EXPECT_EQ(cell(Table, Grid, 2, 1), 9.25);
     EXPECT_NE(PILEXG(1), 9.25);
     pileGridButton(Table, Save);
     EXPECT_EQ(PILEXG(1), 9.25);
-    EXPECT_EQ(PILETYPEG(1), 2);
-    EXPECT_EQ(PILETYPEG(5), 1);
+    EXPECT_EQ(PILETYPEG(1), 1);
 }
 
 TEST_F(LayoutTable, DeleteRemovesTheCurrentRowAndRenumbersAtOnce) {
     rowOfPiles(4);
     PILELG(3) = 31.0;
+    // Pile 3 pinned with its own p-multiplier: both go with it to number 2.
+    BOUNDARYOPTIONARRAY(3) = 0;
+    PMZC(3) = 0.6;
     open();
     currentRow(2);
     ASSERT_TRUE(pileGridButton(Table, Delete));
     ASSERT_EQ(PILEN, 3);
     EXPECT_EQ(PILEXG(2), 3.0);
     EXPECT_EQ(PILELG(2), 31.0);
+    EXPECT_EQ(BOUNDARYOPTIONARRAY(2), 0);
+    EXPECT_EQ(PMZC(2), 0.6);
     EXPECT_EQ(PILEXG(3), 4.5);
     ASSERT_EQ(rows(Table, Grid), 3);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(cell(Table, Grid, 1, i), i);
     EXPECT_EQ(cell(Table, Grid, 2, 2), 3.0);
-    EXPECT_EQ(CURRENTITEMNUM, 3);
     WDialogSelect(Table);
     EXPECT_EQ(WInfoGrid(Grid, 5), 3);
-    // The panel lists the piles left, so that the plot marks one that exists.
+    // The plot takes the pile list's choice as the current pile; the list follows the layout when
+    // the table is put away.
+    EXPECT_EQ(fieldOf(182, 1078).options.size(), 4u);
+    EXPECT_EQ(CURRENTITEMNUM, 4);
+    pileGridButton(Table, Ok);
     EXPECT_EQ(fieldOf(182, 1078).options.size(), 3u);
+    open();
 
     // Down to two piles, where Delete is greyed and refused.
     currentRow(1);
@@ -147,15 +177,38 @@ TEST_F(LayoutTable, SaveStoresEveryRowOfALargeLayoutWithItsAngles) {
     EXPECT_EQ(cell(Table, Grid, 2, 200), -12.5);
 }
 
-TEST_F(LayoutTable, AnEmptyCellKeepsTheStoredValue) {
+// An emptied number cell stores 0, not the toolkit's undefined value (-999 until the program
+// first handles a close); a section cell without a choice keeps the pile's section.
+TEST_F(LayoutTable, AnEmptiedNumberCellStoresZeroAndASectionCellWithoutAChoiceKeepsTheSection) {
     open();
-    const double length = PILELG(2);
     WDialogSelect(Table);
+    WGridClearCell(Grid, 2, 2);
     WGridClearCell(Grid, 4, 2);
     WGridClearCell(Grid, 7, 3);
     pileGridButton(Table, Save);
-    EXPECT_EQ(PILELG(2), length);
+    EXPECT_EQ(PILEXG(2), 0.0);
+    EXPECT_EQ(PILELG(2), 0.0);
     EXPECT_EQ(PILETYPEG(3), 1);
+}
+
+// The columns take what their template gives: a length of no less than 0, any position and
+// batter; the check before a run holds the piles to the ranges the pile dialogs use.
+TEST_F(LayoutTable, OnlyTheLengthColumnHasARange) {
+    open();
+    edit(2, 1, 5000.0);
+    edit(4, 2, 300.0);
+    edit(5, 3, 2.0);
+    edit(6, 4, -3.0);
+    EXPECT_EQ(WInfoError(1), 0);
+    const double length = PILELG(1);
+    edit(4, 1, -1.0);
+    EXPECT_EQ(WInfoError(1), 1009);
+    pileGridButton(Table, Save);
+    EXPECT_EQ(PILEXG(1), 5000.0);
+    EXPECT_EQ(PILELG(1), length);
+    EXPECT_EQ(PILELG(2), 300.0);
+    EXPECT_EQ(PILEXBG(3), 2.0);
+    EXPECT_EQ(PILEZBG(4), -3.0);
 }
 
 // A pile of the project beyond a column's range (a steep batter, a long pile of an older project)

@@ -208,13 +208,14 @@ TEST_F(PileLayout, AddCopiesTheLastPileSixWidthsAlongXThenZ) {
     EXPECT_NEAR(PILEZG(5), 1.8, 1e-12);
     EXPECT_NEAR(PILEXG(6), 5.4, 1e-12);
     EXPECT_NEAR(PILEZG(6), 5.4, 1e-12);
+    // Pile 4's layout; the connection, spring and multiplier their own slots held.
     for (int i : {5, 6}) {
         EXPECT_EQ(PILELG(i), 18.0);
         EXPECT_EQ(PILEXBG(i), 0.2);
         EXPECT_EQ(PILEALPHAG(i), -11.3);
-        EXPECT_EQ(BOUNDARYOPTIONARRAY(i), 2);
-        EXPECT_EQ(PILEHEADSPRINGARRAY(i), 750.0);
-        EXPECT_EQ(PMXC(i), 0.7);
+        EXPECT_EQ(BOUNDARYOPTIONARRAY(i), 1);
+        EXPECT_EQ(PILEHEADSPRINGARRAY(i), 5000.0);
+        EXPECT_EQ(PMXC(i), 1.0);
     }
     EXPECT_EQ(chosen(Panel), 6);
     EXPECT_EQ(entries(Panel).size(), 6u);

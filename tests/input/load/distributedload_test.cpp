@@ -192,6 +192,14 @@ TEST_F(DistributedLoads, AddAndDeleteFollowTheRowCountAndEveryLoadingSetsBoth) {
              rows({1});
          },
          Enabled, Greyed},
+        {"load 50 rows after Delete greyed: Delete is left as it was",
+         [] {
+             WDialogSelect(DistributedTable);
+             WDialogFieldState(DeleteLoad, Greyed);
+             rows({});
+             for (int n = 1; n <= 50; ++n) DISTRILOADNODEARRAY(++DISTRILOADNUM) = n;
+         },
+         Greyed, Greyed},
         {"add a second row at the last node: Delete is left as it was",
          [] {
              rows({50});
@@ -217,6 +225,25 @@ TEST_F(DistributedLoads, AddAndDeleteFollowTheRowCountAndEveryLoadingSetsBoth) {
     }
 }
 
+// A row kept from a project of more elements (the table outlives a project) may name a node
+// beyond the pile: it shows its depth and values with no node chosen, Apply reads nothing from
+// it, and Add follows it at the pile's last node.
+TEST_F(DistributedLoads, ARowBeyondThePileShowsItsValuesAndAddFollowsIt) {
+    rows({4, 60});
+    openTable();
+    EXPECT_EQ(node(2), 0);
+    EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 2, 2), 29.5);
+    EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 2), 600);
+    UPDATEDISTRILOADS();
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(60), 600);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(4), 40);
+    rows({4, 60});
+    openTable();
+    ADDDISTRIBUTEDLOADS();
+    EXPECT_EQ(DISTRILOADNODEARRAY(3), 51);
+    EXPECT_DOUBLE_EQ(DISTRIHORLOADARRAY(51), 600);
+}
+
 TEST_F(DistributedLoads, ApplySortsByNodeAndReadsEveryColumnButTheDepth) {
     rows({12, 7, 3, 5, 1});
     DISTRIDISPARRAY(3) = -1.5;
@@ -225,7 +252,11 @@ TEST_F(DistributedLoads, ApplySortsByNodeAndReadsEveryColumnButTheDepth) {
     rows({7, 3, 5});
     openTable();
     setCell(1, 5, -4.0);  // node 7's displacement
+    // Node 3's moment emptied: stored as 0, not as the toolkit's undefined value.
+    WDialogSelect(DistributedTable);
+    WGridClearCell(DistributedGrid, 4, 2);
     UPDATEDISTRILOADS();
+    EXPECT_DOUBLE_EQ(DISTRIBMARRAY(3), 0);
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(DISTRILOADNODEARRAY(r), 2 * r + 1);
     EXPECT_EQ(node(1), 3);
     EXPECT_DOUBLE_EQ(cellNumber(DistributedGrid, 3, 3), 70);
@@ -294,8 +325,13 @@ TEST_F(DistributedLoads, NoDistributedLoadsResetsTheTableOnlyWhenStored) {
 }
 
 // The option page opened by itself: the "Loads" dialog on page 112, its choice from the model; with
-// no distributed loads the table is first reset to one row at the head.
+// no distributed loads the table is first reset to one row at the head. Once that dialog has been
+// up, the page is one of its pages: shown alone it would come up inside the hidden dialog, seen
+// by nobody.
 TEST_F(DistributedLoads, OpeningThePageAloneShowsTheStoredChoice) {
+    openLoadsDialog(LoadCasePage);
+    WDialogSelect(LoadsDialog);
+    WDialogHide();
     rows({2, 6});
     DEFAULTDISTRIBUTEDLOAD = 0;
     OPENDISTRIBUTEDLOADDIALOG();
@@ -303,7 +339,7 @@ TEST_F(DistributedLoads, OpeningThePageAloneShowsTheStoredChoice) {
     WDialogSelect(LoadsDialog);
     ASSERT_EQ(YYDialogCurrentTab(LoadsTab, tab), 0);
     EXPECT_EQ(tab, DistributedPage);
-    EXPECT_TRUE(findDialogById(LoadsDialog)->host->isVisible());
+    EXPECT_TRUE(findDialogById(DistributedPage)->host->isVisible());
     EXPECT_EQ(fieldOf(DistributedPage, ManualDistributedRadio).check, 1);
     EXPECT_EQ(state(DistributedPage, DefineDistributed), Enabled);
     EXPECT_EQ(DISTRILOADNUM, 2);

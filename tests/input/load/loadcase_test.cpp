@@ -268,6 +268,22 @@ TEST_F(LoadCaseGrid, DeleteTakesTheCurrentRowAndTheReadBackMovesTheCases) {
     EXPECT_DOUBLE_EQ(FX(4), 5);
 }
 
+// The totals at the origin (which the soil and loading picture shows) follow the cases the table
+// stores: Add and Delete leave them, the read-back works them out anew.
+TEST_F(LoadCaseGrid, TheTotalsFollowTheReadBackNotAddOrDelete) {
+    LOADNUM = 5;
+    for (int i = 1; i <= 5; ++i) FX(i) = i, FY(i) = 0, FZ(i) = 0, XCOORD(i) = 0, ZCOORD(i) = 0;
+    openLoadCaseTable();
+    SAVEPILELOADTABLEINPUT();
+    EXPECT_DOUBLE_EQ(LOADRESULTANT(1), 15);
+    WGridSetCell(CaseGrid, 5, 3);
+    DELETEPILELOADTABLEINPUT();
+    ADDPILELOADTABLEINPUT();
+    EXPECT_DOUBLE_EQ(LOADRESULTANT(1), 15);
+    SAVEPILELOADTABLEINPUT();
+    EXPECT_DOUBLE_EQ(LOADRESULTANT(1), 12);
+}
+
 TEST_F(LoadCaseGrid, AReadBackWithoutEditsKeepsEveryValueAndLeftAdjustsNames) {
     LOADNUM = 3;
     LOADCASENAME(1) = "  Indented";

@@ -20,7 +20,9 @@
 #include "toolkit/base/errorreport.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/graphics/bitmaps/memorybitmaps.h"
+#include "toolkit/core/graphicsoutput.h"
 #include "toolkit/graphics/primitives/grshapes.h"
+#include "toolkit/graphics/screen/elementrecorder.h"
 #include "toolkit/graphics/state/grarea.h"
 #include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/grstyles.h"
@@ -116,6 +118,44 @@ TEST_F(ResultsPlan, TheMarkedPilesNumberIsDarkRedOnItsDiscAsTheOthers) {
         }
     EXPECT_EQ(light, 0);
     EXPECT_GT(red, 0);
+}
+
+// The frame first after the clear: up the left side from the lower left corner, then round.
+TEST_F(ResultsPlan, TheFrameRunsUpFromTheLowerLeftCorner) {
+    ElementRecorder::start();
+    DRAWPILELAYOUTRESULTSDISPLAY(1);
+    std::vector<RecordedElement> lines;
+    bool cleared = false;
+    for (const RecordedElement& e : ElementRecorder::elements()) {
+        if (e.channel != ElementRecorder::Screen) continue;
+        cleared = cleared || e.code == GraphicsElementCode::Clear;
+        if (cleared && e.code == GraphicsElementCode::Line && lines.size() < 4) lines.push_back(e);
+    }
+    ElementRecorder::stop();
+    ASSERT_EQ(lines.size(), 4u);
+    const auto start = [](const RecordedElement& e) { return std::pair{e.cells.fx[0], e.cells.fy[0]}; };
+    const auto end = [](const RecordedElement& e) { return std::pair{e.cells.fx[1], e.cells.fy[1]}; };
+    // Device y counts up from the bottom edge.
+    EXPECT_LT(start(lines[0]).second, end(lines[0]).second);
+    EXPECT_FLOAT_EQ(start(lines[0]).first, end(lines[0]).first);
+    EXPECT_LT(start(lines[1]).first, end(lines[1]).first);
+    EXPECT_GT(start(lines[2]).second, end(lines[2]).second);
+    EXPECT_EQ(end(lines[3]), start(lines[0]));
+}
+
+// Without its bitmap (not made, the memory refused) the plan draws nothing, on no other drawable.
+TEST_F(ResultsPlan, WithoutItsBitmapThePlanDrawsNothing) {
+    const int kept = PICTUREBITMAPS.CAPRESULTBITMAP;
+    PICTUREBITMAPS.CAPRESULTBITMAP = 0;
+    ElementRecorder::start();
+    DRAWPILELAYOUTRESULTSDISPLAY(1);
+    int drawn = 0;
+    for (const RecordedElement& e : ElementRecorder::elements())
+        drawn += e.code == GraphicsElementCode::Line || e.code == GraphicsElementCode::Clear ||
+                 e.code == GraphicsElementCode::FilledEllipse;
+    ElementRecorder::stop();
+    PICTUREBITMAPS.CAPRESULTBITMAP = kept;
+    EXPECT_EQ(drawn, 0);
 }
 
 TEST_F(ResultsPlan, APileAtPositiveZStandsBelowTheXArrowAndALonePileHasHalfItsWidth) {
