@@ -4,8 +4,11 @@
 
 bool FINDSHEARBMFROMDISP(int n, double X, const double* DISPTARRAY, const double* SHEARARRAY,
                          const double* BMARRAY, double& shear, double& moment) {
-    if (n < 3 || !(X >= 0.0)) return false;
+    if (n < 3 || std::isnan(X)) return false;
     auto x = [&](int i) { return DISPTARRAY[i - 1]; };
+    // Below a table that starts at the origin no parabola runs through the origin and the
+    // first point.
+    if (X < 0.0 && x(1) == 0.0) return false;
     auto V = [&](int i) { return SHEARARRAY[i - 1]; };
     auto M = [&](int i) { return BMARRAY[i - 1]; };
 

@@ -11,8 +11,10 @@
 // table repeats a point for a load step that did not converge) the straight line across the
 // interval stands in for the parabola.
 //
-// X is a magnitude. Returns false, leaving shear and moment as they were, for a table of fewer
-// than three points, a negative X or one that is not a number.
+// X is a magnitude; a negative one is read by the same rules, below a table whose first abscissa
+// is positive on the parabola through the origin. Returns false, leaving shear and moment as they
+// were, for a table of fewer than three points, an X that is not a number, or a negative X on a
+// table that starts at the origin.
 bool FINDSHEARBMFROMDISP(int n, double X, const double* DISPTARRAY, const double* SHEARARRAY,
                          const double* BMARRAY, double& shear, double& moment);
 

@@ -180,6 +180,32 @@ TEST(GrpStiffnessArray, EmptyGroupAndBadPointCount) {
     const HeadCurveOutcome out = g.tabulate(1);
     EXPECT_FALSE(out.ok());
     EXPECT_EQ(out.pile, 1);
+
+    // Fewer layer p-multipliers than soil layers: none is read from past the list.
+    Group fewMultipliers(1);
+    fewMultipliers.PUPYM.clear();
+    EXPECT_EQ(fewMultipliers.tabulate().pile, 1);
+
+    // A pile the lateral runs refuse (no width across z) is named, its rows all zero, and the
+    // piles after it are tabulated all the same.
+    Group noWidth(2);
+    noWidth.run->PS = 2;
+    for (auto* a : {&noWidth.run->PDXS, &noWidth.run->PIXXS, &noWidth.run->PIZZS, &noWidth.run->PES,
+                    &noWidth.run->P1S})
+        (*a)(2) = (*a)(1);
+    noWidth.run->PTS(2) = 2;
+    noWidth.run->STS(2) = 1;
+    noWidth.run->PTG(1) = 2;
+    const HeadCurveOutcome refused = noWidth.tabulate();
+    EXPECT_EQ(refused.pile, 1);
+    EXPECT_EQ(refused.message, "Pile 1: the lateral solver refused its input");
+    const PileHeadResponseTables& t = *noWidth.tables;
+    for (int j = 1; j <= HEADCURVEPOINTS; ++j) {
+        EXPECT_EQ(t.MODE1DISP(1, j), 0.0) << j;
+        EXPECT_EQ(t.MODE3FORCEC(1, j), 0.0) << j;
+    }
+    EXPECT_NE(t.MODE1SHEAR(2, 2), 0.0);
+    EXPECT_NE(t.MODE3FORCEC(2, 2), 0.0);
 }
 
 }  // namespace

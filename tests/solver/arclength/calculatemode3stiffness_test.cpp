@@ -57,6 +57,10 @@ TEST(ProbeStiffness, AxialProbePointsAndCurves) {
 
     EXPECT_EQ(p.axial(0.001, s0, t0, 51), AxialStatus::BadPointCount);
     EXPECT_EQ(s0, 0.0);
+    // A displacement that is not a number has no stiffness, not that of the floor.
+    EXPECT_EQ(p.axial(std::nan(""), s0, t0), AxialStatus::BadDisplacement);
+    EXPECT_EQ(s0, 0.0);
+    EXPECT_EQ(t0, 0.0);
 }
 
 // The stiffnesses read off the pile's own head curve: the secant F(X0) / X0 and the tangent

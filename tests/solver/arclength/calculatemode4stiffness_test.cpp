@@ -30,6 +30,10 @@ TEST(ProbeStiffness, TorsionProbeTakesTheMagnitudeAndItsFloor) {
     EXPECT_EQ(t0, t1);
     EXPECT_GT(s0, t0);  // a softening hyperbola: the tangent lies below the secant
     EXPECT_GT(t0, 0.0);
+    // A twist that is not a number has no stiffness, not that of the floor.
+    EXPECT_EQ(p.torsion(std::nan(""), s0, t0), AxialStatus::BadDisplacement);
+    EXPECT_EQ(s0, 0.0);
+    EXPECT_EQ(t0, 0.0);
 }
 
 // The head torque by hand: in uniform clay every node's spring is the same hyperbola per metre,

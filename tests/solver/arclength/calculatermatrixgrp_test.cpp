@@ -20,9 +20,12 @@ TEST(CalculateRMatrixGrp, SumsEveryPilesContributionOnTheCap) {
     for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 6; ++j) EXPECT_NEAR(R(i, j), 2.0 * 1000.0 * c[i - 1] * c[j - 1], 1e-9) << i << j;
 
-    CALCULATERMATRIXGRP(0, *U, *S, R);
-    for (int i = 1; i <= 6; ++i)
-        for (int j = 1; j <= 6; ++j) EXPECT_EQ(R(i, j), 0.0);
+    // No piles, or more than the tables hold: nothing on the cap.
+    for (int N : {0, MAXPILES + 1}) {
+        CALCULATERMATRIXGRP(N, *U, *S, R);
+        for (int i = 1; i <= 6; ++i)
+            for (int j = 1; j <= 6; ++j) EXPECT_EQ(R(i, j), 0.0) << N;
+    }
 }
 
 double dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }

@@ -112,4 +112,23 @@ TEST(CalculateSMatrixAllGrpV2, BeyondTheTableTheTangentVanishes) {
     for (int s = 1; s <= 36; ++s) EXPECT_EQ((*S)(1, s), 0.0);
 }
 
+// Counts past the tables and a displacement that is not a number give no matrices: the rows are
+// zero, not read from past the tables or from lookups that found nothing.
+TEST(CalculateSMatrixAllGrpV2, RefusesWhatItCannotRead) {
+    const LinearTables L(2);
+    PileArray DISPH, DISPV, ROTIN, TWIST;
+    auto S = std::make_unique<PileMatrixTable>(), ST = std::make_unique<PileMatrixTable>();
+    EXPECT_FALSE(CALCULATESMATRIXALLGRPV2(MAXPILES + 1, L.m, *L.t, DISPH, DISPV, ROTIN, TWIST, *S, *ST));
+    EXPECT_FALSE(CALCULATESMATRIXALLGRPV2(2, HEADCURVEPOINTS + 1, *L.t, DISPH, DISPV, ROTIN, TWIST, *S, *ST));
+    ROTIN(2) = std::nan("");
+    S->fill(5.0);
+    ST->fill(5.0);
+    EXPECT_FALSE(CALCULATESMATRIXALLGRPV2(2, L.m, *L.t, DISPH, DISPV, ROTIN, TWIST, *S, *ST));
+    for (int I = 1; I <= 2; ++I)
+        for (int s = 1; s <= 36; ++s) {
+            EXPECT_EQ((*S)(I, s), 0.0) << I << " " << s;
+            EXPECT_EQ((*ST)(I, s), 0.0) << I << " " << s;
+        }
+}
+
 }  // namespace

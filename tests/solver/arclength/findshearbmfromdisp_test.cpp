@@ -16,7 +16,8 @@ TEST(FindShearBmFromDisp, ReadsTheParabolasAndHoldsTheLargestBeyondTheTable) {
     double s[4], m[4];
     for (int i = 0; i < 4; ++i) s[i] = V(x[i]), m[i] = M(x[i]);
     double shear = 0.0, moment = 0.0;
-    for (double X : {0.0005, 0.001, 0.002, 0.003, 0.0045, 0.0079}) {
+    // Below the first point, a negative X too, the parabola through the origin and points 1 and 2.
+    for (double X : {-0.0005, 0.0005, 0.001, 0.002, 0.003, 0.0045, 0.0079}) {
         ASSERT_TRUE(CALCULATEMODE1SHEARBM(4, X, x, s, m, shear, moment));
         EXPECT_NEAR(shear, V(X), 1e-15) << X;
         EXPECT_NEAR(moment, M(X), 1e-15) << X;
@@ -44,11 +45,12 @@ TEST(FindShearBmFromDisp, RepeatedPointGivesTheStraightLineNotNaN) {
     EXPECT_TRUE(std::isfinite(shear));
 }
 
+// A table that starts at the origin has no parabola through the origin below its first point.
 TEST(FindShearBmFromDisp, RefusesWhatItCannotRead) {
-    const double x[3] = {0.001, 0.002, 0.003};
+    const double x[3] = {0.001, 0.002, 0.003}, fromOrigin[3] = {0.0, 0.002, 0.003};
     double shear = 7.0, moment = 8.0;
     EXPECT_FALSE(FINDSHEARBMFROMDISP(2, 0.0015, x, x, x, shear, moment));
-    EXPECT_FALSE(FINDSHEARBMFROMDISP(3, -0.001, x, x, x, shear, moment));
+    EXPECT_FALSE(FINDSHEARBMFROMDISP(3, -0.001, fromOrigin, x, x, shear, moment));
     EXPECT_FALSE(FINDSHEARBMFROMDISP(3, NAN, x, x, x, shear, moment));
     EXPECT_EQ(shear, 7.0);
     EXPECT_EQ(moment, 8.0);

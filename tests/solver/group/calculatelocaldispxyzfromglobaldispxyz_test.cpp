@@ -197,10 +197,11 @@ TEST(LocalToGlobal, RotationsCarryTheArm) {
 
 }  // namespace
 
+// And no element at all: the fall of the axial displacement along the pile would divide by zero.
 TEST(LocalToGlobal, CountsBeyondTheTablesLeaveEveryDeformationZero) {
     Piles p;
     NodeTables t;
-    for (const auto& [N, NE] : {std::pair{MAXPILES + 1, 4}, std::pair{2, MAXNODES}}) {
+    for (const auto& [N, NE] : {std::pair{MAXPILES + 1, 4}, std::pair{2, MAXNODES}, std::pair{2, 0}}) {
         t.run(p, N, NE);
         for (const auto& table : t.out) EXPECT_EQ((*table)(1, 1), 0.0) << N << " piles, " << NE << " elements";
     }

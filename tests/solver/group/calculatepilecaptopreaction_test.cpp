@@ -298,4 +298,22 @@ TEST(CapReaction, FailedSolvesAreListed) {
               "Pile 1, plane UW: the lateral solve reached the allowable displacement (status 106)");
 }
 
+// A pile whose section number lies outside the section table is handed to no lateral solve: its
+// planes are listed as refused and carry nothing, while its axial force still comes off its curve.
+TEST(CapReaction, ASectionOutsideTheTableIsNotSolvedSideways) {
+    PileHeadFixture f;
+    f.addPile(0.0, 0.0);
+    f.addPile(0.0, 0.0);
+    f.run->PTG(1) = 0;
+    f.run->PTG(2) = 2;  // one section only
+    const PileHeadInputs in = f.inputs();
+    const Vector6 R = f.reaction(in, capVector(0.001, -0.001, 0.001, 0, 0, 0));
+    ASSERT_EQ(f.failures->count, 4);
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(f.failures->list(n).pile, (n + 1) / 2) << n;
+        EXPECT_EQ(f.failures->list(n).status, PILESOLVE_REFUSED) << n;
+    }
+    expectVector(R, capVector(0, -200, 0, 0, 0, 0), 1e-9);
+}
+
 }  // namespace

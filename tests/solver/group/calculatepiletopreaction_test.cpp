@@ -126,6 +126,20 @@ TEST(PileTopReaction, FailuresAreListed) {
     EXPECT_EQ(failures.list(2).part, PileSolvePart::axialForce);
     EXPECT_EQ(pileSolveFailureText(failures.list(2)), "Pile 1: The soil profile has no layer or too many layers");
     EXPECT_EQ(f.run->PILEDISPUVG(1, 1), 0.0);
+
+    // A section number outside the table: no solve at all, the lateral planes listed as refused,
+    // no axial force along the pile.
+    PileHeadFixture g;
+    g.addSandLayer();
+    g.addPile(0.0, 0.0);
+    g.run->PTG(1) = 0;
+    const PileHeadInputs gin = g.inputs();
+    g.run->PAFORCEG.fill(3.0);
+    CALCULATEPILETOPREACTION(gin, capVector(0, -0.001, 0.001, 0, 0, 0), work, *g.run, failures);
+    ASSERT_EQ(failures.count, 2);
+    EXPECT_EQ(failures.list(1).status, PILESOLVE_REFUSED);
+    EXPECT_EQ(failures.list(2).status, PILESOLVE_REFUSED);
+    EXPECT_EQ(g.run->PAFORCEG(1, 1), 0.0);
 }
 
 }  // namespace
