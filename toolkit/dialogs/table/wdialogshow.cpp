@@ -7,6 +7,7 @@
 #include "platform/windows/inputblock.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/commondialogs/modaldiscipline.h"
+#include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/core/desktop/winfodialog.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
@@ -29,18 +30,6 @@ constexpr int kNotGiven = kDialogPositionNotGiven;
 // What took input before the first modal dialog came up: given back when the last one goes.
 std::optional<InputStateFound> beforeModalDialogs;
 
-const MonitorEntry& monitorOf(const plat::Widget* w) {
-    if (w) {
-        const plat::Rect g = w->geometry();
-        const int cx = g.x + g.width / 2, cy = g.y + g.height / 2;
-        for (int k = 0; k < MonitorTable.count; ++k) {
-            const MonitorEntry& m = MonitorTable.entries[static_cast<std::size_t>(k)];
-            if (cx >= m.left && cx < m.left + m.width && cy >= m.top && cy < m.top + m.height) return m;
-        }
-    }
-    return MonitorTable.entries[static_cast<std::size_t>(MonitorTable.primary)];
-}
-
 }  // namespace
 
 void YYDialogDefaultPosition(Dialog& d, int& x, int& y) {
@@ -52,8 +41,9 @@ void YYDialogDefaultPosition(Dialog& d, int& x, int& y) {
                                          : WindowTable.client(std::max(0, d.window)).get();
         if (p) width = p->geometry().width, height = p->geometry().height;
     } else {
-        plat::Widget* owner = DialogTable.activeModeless ? DialogTable.activeModeless : DialogTable.defaultOwnerFrame;
-        const MonitorEntry& m = monitorOf(owner);
+        // The monitor of the active dialog's top-level window, on the desktop: a child dialog's
+        // own place is only within its parent.
+        const MonitorEntry& m = MonitorTable.entries[static_cast<std::size_t>(YYOwnerMonitor())];
         left = m.left, top = m.top, width = m.width, height = m.height;
     }
     if (x == kNotGiven) x = left + (width - g.width) / 2;
