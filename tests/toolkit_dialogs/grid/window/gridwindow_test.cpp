@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/desktop/clipboard.h"
@@ -23,6 +24,7 @@
 #include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
+#include "tests/harness/dialogreads.h"
 #include "tests/harness/errorreports.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -648,6 +650,59 @@ TEST_F(GridWindow, NewRowLabelsArePaintedAtOnce) {
     EXPECT_EQ(labelInk(), 0);
     WGridLabelRow(1489, 1, "WWWW");
     EXPECT_GT(labelInk(), 10);
+}
+
+// Each row-label slot shows the label of the row beside it, and shows at all only while that row
+// exists, whatever moved the rows under the slots or named them anew; the picture shows the same.
+TEST_F(GridWindow, EachRowLabelSlotShowsTheLabelOfTheRowBesideIt) {
+    GridRecord& g = shownGrid(169, 1489);
+    for (int r = 1; r <= 40; ++r) {
+        WGridLabelRow(1489, r, "Row " + std::to_string(r));
+        WGridPutCellString(1489, 1, r, std::string(1, static_cast<char>('A' + r * 7 % 26)));
+    }
+    const int pitch = g.rowHeight - 1;
+    const auto taller = [&](int rows) {
+        plat::Control& c = *field(1489).control;
+        const plat::Rect r = c.geometry();
+        c.setGeometry({r.x, r.y, r.width, r.height + rows * pitch});
+    };
+    const int columns[] = {1, 2, 3};
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"labelled", [] {}},
+        {"a row down", [&] { YYGridVScroll(g, GridLineDown, 0); }},
+        {"a page down", [&] { YYGridVScroll(g, GridPageDown, 0); }},
+        {"the thumb at the end", [&] { YYGridVScroll(g, GridThumbTrack, 40); }},
+        {"three rows taller", [&] { taller(3); }},
+        {"four rows shorter", [&] { taller(-4); }},
+        {"two rows", [] { WGridRows(1489, 2); }},
+        {"forty rows again", [] { WGridRows(1489, 40); }},
+        {"a row on the screen named anew", [&] { WGridLabelRow(1489, g.topRow + 2, "Named anew"); }},
+        {"a row below the screen named anew", [&] { WGridLabelRow(1489, g.topRow + g.rowSlots + 1, "Below"); }},
+        {"a page down again", [&] { YYGridVScroll(g, GridPageDown, 0); }},
+        {"sorted with the labels", [] { WGridSort(1489, 1, 4); }},
+        {"rows inserted with their labels", [&] { WGridInsertRows(1489, g.topRow + 1, 2, 0, 1); }},
+        {"rows deleted with their labels", [&] { WGridDeleteRows(1489, g.topRow + 1, 3, 0, 1); }},
+        {"new columns", [&] { WGridColumns(1489, 3, columns); }},
+    };
+    for (const auto& c : changes) {
+        c.make();
+        plat::processPendingEvents();
+        ASSERT_EQ(g.rowLabelSlots.size(), static_cast<std::size_t>(g.rowSlots)) << c.change;
+        const harness::ShownGrid picture = harness::shownGrid(field(1489));
+        EXPECT_TRUE(picture.pictureCurrent) << c.change;
+        for (int s = 0; s < g.rowSlots; ++s) {
+            const int row = g.topRow + s;
+            const GridRowLabelSlot& slot = g.rowLabelSlots[static_cast<std::size_t>(s)];
+            EXPECT_EQ(slot.shown, row < g.rowCount) << c.change << ", slot " << s;
+            if (row >= g.rowCount) continue;
+            EXPECT_EQ(slot.text, YYGridGetRowLabel(g, row)) << c.change << ", slot " << s;
+            ASSERT_LT(static_cast<std::size_t>(s), picture.rows.size()) << c.change;
+            EXPECT_EQ(picture.rows[static_cast<std::size_t>(s)].label, YYGridGetRowLabel(g, row)) << c.change << ", slot " << s;
+        }
+    }
 }
 
 // A marked block shows in the highlight only while the grid has the focus: its picture follows

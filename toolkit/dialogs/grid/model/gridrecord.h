@@ -81,6 +81,13 @@ struct GridHeaderItem {
     std::string text;
 };
 
+// One row-label heading down the left side, one per row slot: the label of the row shown in that
+// slot, and whether the slot shows at all (only while its row exists).
+struct GridRowLabelSlot {
+    std::string text;
+    bool shown = false;
+};
+
 // The vertical and horizontal scroll bars as the grid sets them; the view shows them.
 struct GridScrollBar {
     int maximum = 0, page = 0, position = 0;
@@ -89,9 +96,10 @@ struct GridScrollBar {
 // What the grid shows is laid out from its content (rows, columns and their widths, labels), its
 // size (page rows, row slots, client width) and its scroll (top row, first visible column) in
 // one place, YYGridLayout, at the end of every change of them: the row slots in view, the last
-// visible column, the scroll limit and scale, the bars and the heading widths are set nowhere
-// else, and the row labels are drawn from the rows they belong to, so that nothing a grid shows
-// can be left from an earlier content or scroll.
+// visible column, the scroll limit and scale, the bars, the heading widths and the row-label
+// slots (YYGridRowLabelsRefresh) are set nowhere else, and a label given to a row on the screen
+// goes into its slot at once, so that nothing a grid shows can be left from an earlier content
+// or scroll.
 struct GridRecord {
     int initialised = 0;
     int columnCount = 0;
@@ -128,6 +136,7 @@ struct GridRecord {
     std::vector<GridHeaderItem> columnHeader;   // item 0 heads the row labels; empty without
     int contextTarget = 0;
     std::vector<std::string> rowLabels;    // one per row; empty: no label
+    std::vector<GridRowLabelSlot> rowLabelSlots;   // one per row slot; empty without row labels
     int focusNote = 0;
     int changed = 0;
     int changedSinceQuery = 0;

@@ -9,6 +9,7 @@
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
+#include "toolkit/dialogs/grid/view/gridpaint.h"
 #include "toolkit/dialogs/grid/view/gridscroll.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
@@ -60,10 +61,11 @@ int gridDividerAt(const GridRecord& g, int x) {
 }
 
 int gridLabelSlotAt(const GridRecord& g, int y) {
-    const int pitch = g.rowHeight - 1;
-    if (pitch < 1 || y < g.headerHeight) return -1;
-    const int slot = (y - g.headerHeight) / pitch;
-    return slot < g.rowSlotsInView ? slot : -1;
+    for (std::size_t s = 0; s < g.rowLabelSlots.size(); ++s) {
+        const plat::Rect r = gridLabelSlotRect(g, static_cast<int>(s));
+        if (y >= r.y && y < r.bottom()) return g.rowLabelSlots[s].shown ? static_cast<int>(s) : -1;
+    }
+    return -1;
 }
 
 void YYGridHeadingClick(GridRecord& g, int item, bool shift) {

@@ -76,17 +76,13 @@ void paintHeader(const GridRecord& g, plat::Canvas& c, const Palette& p, int are
 
 void paintRowLabels(const GridRecord& g, plat::Canvas& c, const Palette& p, int bottom, const plat::Rect& update) {
     if (!g.hasStyle(GridRowLabels) || g.rowLabelWidth <= 0) return;
-    const int pitch = g.rowHeight - 1;
     const int top = std::max(g.headerHeight, update.y), end = std::min(bottom, update.bottom());
     c.fill({0, top, g.rowLabelWidth + 1, std::max(0, end - top)}, p.face);
-    // Each label is read from its row, as the cells beside it are.
-    static const std::string none;
-    for (int s = 0; s < g.rowSlotsInView && g.topRow + s < g.rowCount; ++s) {
-        if (!meets(update, {0, g.headerHeight + s * pitch, g.rowLabelWidth + 1, g.rowHeight})) continue;
-        const std::size_t row = static_cast<std::size_t>(g.topRow + s);
-        const std::string& label = row < g.rowLabels.size() ? g.rowLabels[row] : none;
-        c.controlFace({0, g.headerHeight + s * pitch, g.rowLabelWidth + 1, g.rowHeight}, plat::ControlFace::Heading,
-                      label, plat::FaceLeftText);
+    // Each slot shows what it was given: the label of the row beside it.
+    for (std::size_t s = 0; s < g.rowLabelSlots.size(); ++s) {
+        const GridRowLabelSlot& slot = g.rowLabelSlots[s];
+        const plat::Rect r = gridLabelSlotRect(g, static_cast<int>(s));
+        if (slot.shown && meets(update, r)) c.controlFace(r, plat::ControlFace::Heading, slot.text, plat::FaceLeftText);
     }
 }
 
@@ -99,6 +95,13 @@ plat::CanvasFont gridCanvasFont(const GridRecord& g) {
     f.weight = g.font.weight;
     f.italic = g.font.italic;
     return f;
+}
+
+plat::Rect gridLabelSlotRect(const GridRecord& g, int slot) {
+    // Below the first, each slot starts a pixel under the line it shares with the one above.
+    const int pitch = g.rowHeight - 1;
+    const int y = g.headerHeight + slot * pitch + (slot > 0 ? 1 : 0);
+    return {0, y, g.rowLabelWidth + 1, g.rowHeight - (slot > 0 ? 1 : 0)};
 }
 
 int gridRowsToDraw(const GridRecord& g) {

@@ -69,13 +69,13 @@ void paintCell(GridRecord& g, int column, int row) {
     paint(g, {x, y, g.columns[static_cast<std::size_t>(column)].width, g.rowHeight});
 }
 
-// The cell area's pixels moved, with the row labels (vertically) or the headings
-// (horizontally); the uncovered strip painted anew.
+// The cell area's pixels moved, with the headings (horizontally); the uncovered strip painted
+// anew. The row labels stay where their slots are and show the labels their slots took.
 void scrolled(GridRecord& g, int dx, int dy) {
     plat::Control* c = controlOf(g);
     if (!c || c->kind() != plat::ControlKind::Grid) return;
     plat::Surface& image = c->drawingImage();
-    const int left = dy ? 0 : g.rowLabelWidth, top = dx ? 0 : g.headerHeight;
+    const int left = g.rowLabelWidth, top = dx ? 0 : g.headerHeight;
     const plat::Rect area{left, top, std::max(0, g.clientWidth - left), std::max(0, image.height() - top)};
     if (std::abs(dx) >= area.width || std::abs(dy) >= area.height) return paintAll(g);
     {
@@ -89,6 +89,7 @@ void scrolled(GridRecord& g, int dx, int dy) {
         if (dx < 0) strip = {area.right() + dx - 1, area.y, 1 - dx, area.height};
         if (dx > 0) strip = {area.x, area.y, dx + 1, area.height};
         YYGridPaint(g, canvas, strip);
+        if (dy && g.hasStyle(GridRowLabels)) YYGridPaint(g, canvas, {0, top, left + 1, area.height});
     }
     c->showDrawing({0, 0, image.width(), image.height()});
 }
