@@ -652,6 +652,128 @@ TEST_F(GridWindow, NewRowLabelsArePaintedAtOnce) {
     EXPECT_GT(labelInk(), 10);
 }
 
+namespace {
+
+// What a grid paints: the faces with their rectangles and the clip they were drawn under, the
+// lines by their end points, and the clip under which each text went.
+class FaceCanvas : public plat::Canvas {
+public:
+    struct Face {
+        plat::ControlFace kind;
+        plat::Rect rect, clip;
+        std::string text;
+    };
+    struct Line {
+        plat::Point from, to;
+    };
+    using plat::Canvas::Canvas;
+    std::vector<Face> faces;
+    std::vector<Line> lines;
+    std::vector<plat::Rect> textClips;
+
+    void setClip(const plat::Rect& r) override {
+        clip_ = r;
+        plat::Canvas::setClip(r);
+    }
+    void moveTo(plat::Point p) override {
+        at_ = p;
+        plat::Canvas::moveTo(p);
+    }
+    void lineTo(plat::Point p) override {
+        lines.push_back({at_, p});
+        plat::Canvas::lineTo(p);
+    }
+    void controlFace(const plat::Rect& r, plat::ControlFace face, std::string_view t, int state) override {
+        faces.push_back({face, r, clip_, std::string(t)});
+        plat::Canvas::controlFace(r, face, t, state);
+    }
+    void text(plat::Point at, std::string_view t, plat::TextAlign align) override {
+        textClips.push_back(clip_);
+        plat::Canvas::text(at, t, align);
+    }
+
+private:
+    plat::Rect clip_{};
+    plat::Point at_{};
+};
+
+}  // namespace
+
+// Headings, row labels, lines and button cells lie where the windows the grid is made of would
+// show them: each heading one pixel narrower than its column and right of the line before it;
+// the first row label from below the header, each further one from a pixel under the line it
+// shares with the one above; every line ends before its end point; a button as large as its
+// column and row seen through its cell, a check box as large as its cell a pixel inside it; a
+// text within its editor's margins.
+TEST_F(GridWindow, HeadingsLabelsLinesAndButtonsLieWhereTheirWindowsWould) {
+    GridRecord& g = *build(167, 1488, "7 4 165 \n40\nFirst\nSecond\nThird\nFourth\n");
+    WGridPutCellString(1488, TextCol + 1, 1, "A text wider than its cell is clipped");
+    plat::Surface image(g.clientWidth, 200);
+    FaceCanvas canvas(image);
+    YYGridPaint(g, canvas, {0, 0, image.width(), image.height()});
+    const int rlw = g.rowLabelWidth, hh = g.headerHeight, rh = g.rowHeight, pitch = rh - 1;
+    const auto width = [&](int c) { return g.columns[static_cast<std::size_t>(c)].width; };
+    const auto left = [&](int c) {  // the line before column c
+        int x = rlw;
+        for (int k = 0; k < c; ++k) x += width(k) - 1;
+        return x;
+    };
+    const auto cell = [&](int c, int r) { return plat::Rect{left(c) + 1, hh + r * pitch + 1, width(c) - 2, rh - 2}; };
+    const auto faceOf = [&](plat::ControlFace kind, const std::string& text) -> const FaceCanvas::Face* {
+        for (const FaceCanvas::Face& f : canvas.faces)
+            if (f.kind == kind && f.text == text) return &f;
+        return nullptr;
+    };
+
+    const FaceCanvas::Face* corner = faceOf(plat::ControlFace::Heading, "");
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner->rect, (plat::Rect{0, 0, rlw + 1, hh}));
+    for (int c = 0; c <= g.lastVisibleColumn; ++c) {
+        const FaceCanvas::Face* heading = faceOf(plat::ControlFace::Heading, YYGridGetColumnLabel(g, c + 1));
+        ASSERT_TRUE(heading) << "column " << c;
+        EXPECT_EQ(heading->rect, (plat::Rect{left(c) + 1, 0, width(c) - 1, hh})) << "column " << c;
+        // A click lands on the heading it is painted in, up to its last pixel.
+        EXPECT_EQ(gridHeadingAt(g, left(c) + width(c) - 1), c + 1) << "column " << c;
+        EXPECT_EQ(gridHeadingAt(g, left(c) + 1), c + 1) << "column " << c;
+    }
+    const char* labels[] = {"First", "Second", "Third", "Fourth"};
+    for (int r = 0; r < 4; ++r) {
+        const FaceCanvas::Face* label = faceOf(plat::ControlFace::Heading, labels[r]);
+        ASSERT_TRUE(label) << labels[r];
+        const plat::Rect slot = r == 0 ? plat::Rect{0, hh, rlw + 1, rh} : plat::Rect{0, hh + r * pitch + 1, rlw + 1, rh - 1};
+        EXPECT_EQ(label->rect, slot) << labels[r];
+        EXPECT_EQ(gridLabelSlotAt(g, slot.y), r) << labels[r];
+        EXPECT_EQ(gridLabelSlotAt(g, slot.bottom() - 1), r) << labels[r];
+    }
+
+    // The first column's line and the top line: from the corner of the cells, up to and without
+    // the end of the rows and of the columns.
+    const int rows = gridRowsToDraw(g);
+    int right = rlw;
+    for (int c = 0; c <= std::min(g.lastVisibleColumn + 1, g.columnCount - 1); ++c) right += width(c) - 1;
+    const auto drawn = [&](plat::Point from, plat::Point to) {
+        return std::any_of(canvas.lines.begin(), canvas.lines.end(),
+                           [&](const FaceCanvas::Line& l) { return l.from == from && l.to == to; });
+    };
+    EXPECT_TRUE(drawn({rlw, hh}, {rlw, hh + rows * pitch}));
+    EXPECT_TRUE(drawn({rlw, hh}, {std::min(right, g.clientWidth), hh}));
+
+    const FaceCanvas::Face* button = faceOf(plat::ControlFace::PushButton, "");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->rect, (plat::Rect{cell(ButtonCol, 0).x, cell(ButtonCol, 0).y, width(ButtonCol), rh}));
+    EXPECT_EQ(button->clip, cell(ButtonCol, 0));
+    const FaceCanvas::Face* box = faceOf(plat::ControlFace::CheckBox, "");
+    ASSERT_TRUE(box);
+    const plat::Rect c0 = cell(CheckCol, 0);
+    EXPECT_EQ(box->rect, (plat::Rect{c0.x + 1, c0.y + 1, c0.width, c0.height}));
+    EXPECT_EQ(box->clip, (plat::Rect{c0.x + 1, c0.y + 1, c0.width - 2, c0.height - 2}));
+
+    const plat::LineEditTextPlace place = plat::lineEditTextPlace(g.font, width(TextCol) - 2, rh - 2);
+    ASSERT_FALSE(canvas.textClips.empty());
+    const plat::Rect t = cell(TextCol, 0);
+    EXPECT_EQ(canvas.textClips.front(), (plat::Rect{t.x + place.left - 1, t.y, place.right - place.left + 1, t.height}));
+}
+
 // Each row-label slot shows the label of the row beside it, and shows at all only while that row
 // exists, whatever moved the rows under the slots or named them anew; the picture shows the same.
 TEST_F(GridWindow, EachRowLabelSlotShowsTheLabelOfTheRowBesideIt) {

@@ -43,10 +43,12 @@ void selectRow(GridRecord& g, int row) {
 int gridHeadingAt(const GridRecord& g, int x) {
     if (x < 0) return -1;
     if (x <= g.rowLabelWidth) return 0;
+    // Heading c + 1 from a pixel right of the line before its column up to the line after it.
     const int last = std::min(g.lastVisibleColumn + 1, g.columnCount - 1);
     for (int c = g.firstVisibleColumn, left = g.rowLabelWidth; c <= last; ++c) {
-        left += g.columns[static_cast<std::size_t>(c)].width - 1;
-        if (x < left) return c + 1;
+        const int w = g.columns[static_cast<std::size_t>(c)].width;
+        if (x < left + w) return c + 1;
+        left += w - 1;
     }
     return -1;
 }
