@@ -156,9 +156,10 @@ TEST_F(GridWindow, AResizedGridLaysOutItsPageColumnsAndBarsAgain) {
     EXPECT_EQ(g.scrollLimitColumn, 0);
 }
 
-// A new row count moves the current cell to the last row when it, or the page, would pass the
-// end; the cell it lands on is recorded as the last one reported, so that the next change there is
-// told as a change and not as a move. A table filled anew with its own count keeps its cell.
+// A row count moves the current cell to the last row when it, or the page, would pass the end;
+// the cell it lands on is recorded as the last one reported, so that the next change there is
+// told as a change and not as a move. A table shorter than its page always passes the end, given
+// its own count again too.
 TEST_F(GridWindow, ARowCountThatThePagePassesPutsTheCurrentCellOnTheLastRow) {
     constexpr int kUnset = -7;
     const struct {
@@ -172,7 +173,7 @@ TEST_F(GridWindow, ARowCountThatThePagePassesPutsTheCurrentCellOnTheLastRow) {
         {150, 141, true, 145, 144, true},
         {150, 5, false, 100, 5, false},    // the page still ends within the rows
         {150, 5, false, 3, 2, true},       // the current row is gone
-        {4, 1, false, 4, 1, false},        // the same count again: a table filled anew
+        {4, 1, false, 4, 3, true},         // the same count again, shorter than the page
     };
     for (const auto& c : cases) {
         GridRecord& g = piles();

@@ -133,13 +133,11 @@ void gridLastReportedCellSet(const GridRecord& g, int column, int row) {
 void YYGridSetRowCount(GridRecord& g, int rows) {
     YYGridClearSelection(g);
     YYGridEditorCommit(g);
-    const bool changed = rows != g.rowCount;
     g.rowCount = rows;
-    if (g.currentRow >= rows || (changed && g.topRow + g.pageRows > rows)) {
-        // The current row, or the page of a new count, passes the end: the current cell goes to
-        // the last row, is recorded there, and the page ends with it. The editor goes with its row
-        // and comes back, with the focus if it had it in a dialog the user is in. The same count
-        // again (a table filled anew) leaves the user where they were.
+    if (g.currentRow >= rows || g.topRow + g.pageRows > rows) {
+        // The current row, or the page, passes the end: the current cell goes to the last row, is
+        // recorded there, and the page ends with it. The editor goes with its row and comes back,
+        // with the focus if it had it in a dialog the user is in.
         const bool focused = g.focused && gridParentLive(g);
         YYGridCloseEditor(g, false);
         g.currentRow = std::max(0, rows - 1);
