@@ -156,6 +156,25 @@ TEST_F(GridWindow, AResizedGridLaysOutItsPageColumnsAndBarsAgain) {
     EXPECT_EQ(g.scrollLimitColumn, 0);
 }
 
+// Made narrower than its widest column, a grid lays its columns out in a cell area as wide as that
+// column: columns that fit there count as visible and set where the scrolling stops.
+TEST_F(GridWindow, ACellAreaNarrowerThanTheWidestColumnLaysOutAsWideAsIt) {
+    GridRecord& g = piles();
+    g.columns[0].width = 150;
+    for (int c = 1; c < g.columnCount; ++c) g.columns[static_cast<std::size_t>(c)].width = 60;
+    YYGridResize(g, g.rowLabelWidth + 100, g.clientHeight);
+    EXPECT_EQ(g.cellAreaWidth(), 150);
+    // From the right: 1 + 59 + 59 fit into 150 pixels, a third column of 59 does not.
+    EXPECT_EQ(g.scrollLimitColumn, g.columnCount - 2);
+    EXPECT_EQ(g.lastVisibleColumn, 0);
+    YYGridHScroll(g, GridThumbTrack, g.scrollLimitColumn);
+    EXPECT_EQ(g.firstVisibleColumn, g.columnCount - 2);
+    EXPECT_EQ(g.lastVisibleColumn, g.columnCount - 1);
+    // As wide as the cell area, no wider.
+    g.style |= GridResizeColumns;
+    EXPECT_EQ(YYGridDividerDrag(g, g.columnCount - 1, 1000), 150);
+}
+
 // A row count moves the current cell to the last row when it, or the page, would pass the end;
 // the cell it lands on is recorded as the last one reported, so that the next change there is
 // told as a change and not as a move. A table shorter than its page always passes the end, given
@@ -305,6 +324,39 @@ TEST_F(GridWindow, HeadingsSelectColumnsRowsOrTheWholeGrid) {
     EXPECT_EQ(MessageSlot.type, Reserved19);
     EXPECT_EQ(MessageSlot.x, 0);
     MessageSlot.ready = false;
+}
+
+// Given the focus from another field, the grid gives it to its editor as it stands: the cell's
+// text is taken whole only when the focus comes from the grid's own cells (a click).
+TEST_F(GridWindow, TheFocusFromAnotherFieldLeavesTheCellsTextAsItWas) {
+    GridRecord& g = shownGrid(169, 1489);
+    WGridPutCellString(1489, 1, 1, "88");
+    plat::Control& ok = *field(1).control;
+    ok.focusInput();
+    plat::processPendingEvents();
+    ASSERT_TRUE(ok.hasFocus());
+    field(1489).control->focusInput();
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control && g.editor->control->hasFocus());
+    EXPECT_EQ(g.editor->text, "88");
+    EXPECT_EQ(g.editor->selectionStart, g.editor->selectionEnd);
+}
+
+// Without rows a heading click has nothing to select, and the grid takes the focus all the same.
+TEST_F(GridWindow, AHeadingClickOnAGridWithoutRowsTakesTheFocus) {
+    GridRecord& g = shownGrid(169, 1489);
+    plat::Control& ok = *field(1).control;
+    for (const int item : {0, 2}) {
+        ok.focusInput();
+        plat::processPendingEvents();
+        ASSERT_TRUE(ok.hasFocus());
+        YYGridSetRows(g, 0);
+        YYGridHeadingClick(g, item, false);
+        plat::processPendingEvents();
+        EXPECT_EQ(g.selectionFirstRow, -1) << item;
+        EXPECT_FALSE(ok.hasFocus()) << item;
+        EXPECT_TRUE(field(1489).control->hasFocus()) << item;
+    }
 }
 
 TEST_F(GridWindow, DividersStopAtTheLeastWidthAndOnlyWithTheirStyle) {

@@ -221,6 +221,7 @@ int YYGridBuildColumns(GridRecord& g, const Dialog& templ, std::span<const int> 
     g.columns.assign(static_cast<std::size_t>(n), {});
     g.columnHeader.clear();
     if (g.hasStyle(GridColumnHeader)) g.columnHeader.push_back({g.rowLabelWidth + 1, {}});
+    if (!g.clientWindow) g.clientWindowWidth = g.clientWidth - g.rowLabelWidth;
     g.clientWindow = 1;
     const int areaWidth = std::max(1, g.cellAreaWidth());
     const bool explicitWidths = !widths.empty() && widths[0] != -1;

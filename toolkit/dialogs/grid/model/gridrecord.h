@@ -132,6 +132,10 @@ struct GridRecord {
     int frameHeight = 0;
     std::vector<GridColumn> columns;
     int clientWindow = 0;                  // 1 once the cell area exists
+    // The cell area's width, against which the columns are laid out: the control's at first,
+    // and from each resize on at least the widest column's, so that a column wider than the
+    // control still counts as fitting.
+    int clientWindowWidth = 0;
     std::unique_ptr<Field> editor;         // the in-place editor of the current cell
     std::vector<GridHeaderItem> columnHeader;   // item 0 heads the row labels; empty without
     int contextTarget = 0;
@@ -160,7 +164,7 @@ struct GridRecord {
 
     bool hasStyle(int bit) const { return (style & bit) != 0; }
     bool editorOn(int column, int row) const { return editor && column == currentColumn && row == currentRow; }
-    int cellAreaWidth() const { return clientWidth - rowLabelWidth; }
+    int cellAreaWidth() const { return clientWindowWidth; }
 };
 
 // The packed code of a cell in grid events: (column + 1) x 262144 + (row + 1), both from 0.

@@ -10,6 +10,7 @@
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/grid/view/gridpaint.h"
+#include "toolkit/dialogs/grid/window/gridwindowrecord.h"
 #include "toolkit/dialogs/grid/view/gridscroll.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
@@ -73,7 +74,7 @@ int gridLabelSlotAt(const GridRecord& g, int y) {
 void YYGridHeadingClick(GridRecord& g, int item, bool shift) {
     if (item < 0 || item > g.columnCount) return;
     if (g.hasStyle(GridHeadingClicks)) return report19(g, item, 0);
-    if (g.rowCount < 1) return;  // nothing to select
+    if (g.rowCount < 1) return gridTakeFocus(g);  // nothing to select; the grid takes the focus
     if (item == 0) return selectAll(g);
     const int column = item - 1;
     if (!shift) return selectColumn(g, column);
@@ -96,8 +97,10 @@ void YYGridHeaderRightClick(GridRecord& g, bool columnHeader, int n, unsigned mo
     if (MessageEnabled[ContextRequest])
         YYMessageStore(ContextRequest, n, YYShiftState(modifiers) + (columnHeader ? 32 : 0), 15, field, screenX, screenY,
                        dialog, 0);
-    const Dialog* d = findDialogById(g.dialogId);
-    const Field* f = d ? const_cast<Dialog*>(d)->field(g.fieldId) : nullptr;
+    // The field's option bits: a dialog's grid field, or a grid window's copy of one.
+    Dialog* d = findDialogById(g.dialogId);
+    const GridWindowRecord* w = g.dialogId < 0 ? gridWindowRecord(-g.dialogId) : nullptr;
+    const Field* f = d ? d->field(g.fieldId) : w ? w->grid.get() : nullptr;
     if (!f || !(f->record.optionBits & 8) || g.rowCount < 1) return;
     if (n == 0) return selectAll(g);
     if (columnHeader && n <= g.columnCount) return selectColumn(g, n - 1);

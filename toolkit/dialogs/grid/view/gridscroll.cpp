@@ -157,6 +157,9 @@ void YYGridSetRowCount(GridRecord& g, int rows) {
 void YYGridResize(GridRecord& g, int clientWidth, int clientHeight) {
     g.clientWidth = std::max(1, clientWidth);
     g.clientHeight = std::max(1, clientHeight);
+    int widest = 0;
+    for (const GridColumn& c : g.columns) widest = std::max(widest, c.width);
+    g.clientWindowWidth = std::max(g.clientWidth - g.rowLabelWidth, widest);
     // The page: the whole rows of the cell area; one row slot more for a row seen in part.
     const int pitch = std::max(1, g.rowHeight - 1);
     const int cells = std::max(g.rowHeight, g.clientHeight - g.headerHeight);

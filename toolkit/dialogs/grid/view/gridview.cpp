@@ -185,11 +185,15 @@ void editorChanged(GridRecord& g) {
 }
 
 void focusEditor(GridRecord& g) {
-    if (g.editorHidden) {
+    // An editor hidden with its dialog, or opened since the view last showed one, is shown first.
+    if (g.editorHidden || (g.editor && !g.editor->control)) {
         g.editorHidden = false;
         editorChanged(g);
     }
-    if (g.editor && g.editor->control) g.editor->control->focusInput();
+    if (g.editor && g.editor->control) return g.editor->control->focusInput();
+    // Without an editor (no rows) the grid's control itself holds the focus.
+    if (!g.editor)
+        if (plat::Control* c = controlOf(g); c && c->kind() == plat::ControlKind::Grid) c->focusInput();
 }
 
 void barsChanged(GridRecord& g) {
@@ -333,11 +337,9 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
         case plat::EventKind::Wheel: return YYGridWheel(*g, e.delta);
         case plat::EventKind::FocusIn:
             if (!g->editor) return toDialog(d, f, e);
-            // Reached by Tab or Shift+Tab: the cell's text is selected, as an edit's would be.
-            if (!GridFocusState.ownFocusMove && !g->focused) {
-                YYGridScrollIntoView(*g);
-                selectAllOfEditor(*g);
-            }
+            // Reached from another field: the current cell comes into view; its text is taken
+            // whole only when the grid's own cells gave the focus (a click), not from outside.
+            if (!GridFocusState.ownFocusMove && !g->focused) YYGridScrollIntoView(*g);
             return focusEditor(*g);
         case plat::EventKind::MouseDown: {
             if (e.y < g->headerHeight && !g->columnHeader.empty()) {
