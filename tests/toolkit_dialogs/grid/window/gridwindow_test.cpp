@@ -156,6 +156,49 @@ TEST_F(GridWindow, AResizedGridLaysOutItsPageColumnsAndBarsAgain) {
     EXPECT_EQ(g.scrollLimitColumn, 0);
 }
 
+// A page made taller while every row slot showed a row moves up so that the last rows fill the
+// slots, the one seen in part too. Made taller while it held fewer rows than slots, and given
+// more rows after, the grid shows a row with its label in every slot of the taller page.
+TEST_F(GridWindow, ATallerPageFillsEverySlotWithARowAndItsLabel) {
+    GridRecord& g = shownGrid(169, 1489);
+    const int pitch = g.rowHeight - 1;
+    const auto taller = [&](int rows) {
+        plat::Control& c = *field(1489).control;
+        const plat::Rect r = c.geometry();
+        c.setGeometry({r.x, r.y, r.width, r.height + rows * pitch});
+        plat::processPendingEvents();
+    };
+    YYGridVScroll(g, GridThumbTrack, 40 - g.rowSlots);
+    ASSERT_EQ(g.rowSlotsInView, g.rowSlots);
+    ASSERT_EQ(g.topRow, 40 - g.rowSlots);
+    taller(4);
+    EXPECT_EQ(g.topRow, 40 - g.rowSlots);
+    EXPECT_EQ(g.rowSlotsInView, g.rowSlots);
+
+    WGridRows(1489, 2);
+    ASSERT_LT(g.rowSlotsInView, g.rowSlots);
+    taller(3);
+    WGridRows(1489, 40);
+    YYGridVScroll(g, GridThumbTrack, 0);
+    plat::processPendingEvents();
+    const harness::ShownGrid shown = harness::shownGrid(field(1489));
+    ASSERT_GE(shown.rows.size(), static_cast<std::size_t>(g.pageRows));
+    for (int s = 0; s < g.pageRows; ++s)
+        EXPECT_EQ(shown.rows[static_cast<std::size_t>(s)].label, std::to_string(s + 1)) << "slot " << s;
+}
+
+// A grid too low for a row under its header still counts a page of one row: scrolled down as far
+// as it goes, it shows its last row, not an empty page past it.
+TEST_F(GridWindow, AGridTooLowForARowScrollsNoFurtherThanItsLastRow) {
+    GridRecord& g = piles();
+    g.clientHeight = g.rowHeight;
+    YYGridSetFont(g, field(1484), g.font);
+    EXPECT_EQ(g.pageRows, 1);
+    for (int k = 0; k < 200; ++k) YYGridVScroll(g, GridLineDown, 0);
+    EXPECT_EQ(g.topRow, 149);
+    EXPECT_EQ(g.rowSlotsInView, 1);
+}
+
 // Made narrower than its widest column, a grid lays its columns out in a cell area as wide as that
 // column: columns that fit there count as visible and set where the scrolling stops.
 TEST_F(GridWindow, ACellAreaNarrowerThanTheWidestColumnLaysOutAsWideAsIt) {

@@ -164,9 +164,13 @@ void YYGridResize(GridRecord& g, int clientWidth, int clientHeight) {
     const int pitch = std::max(1, g.rowHeight - 1);
     const int cells = std::max(g.rowHeight, g.clientHeight - g.headerHeight);
     const int slots = g.rowSlots;
+    const bool allInView = g.rowSlotsInView == slots;
     g.pageRows = std::max(1, (cells - g.rowHeight) / pitch + 1);
     g.rowSlots = std::min(g.rowCapacity, g.pageRows + 1);
-    // A taller page shows the last rows rather than empty slots below them.
+    // More slots, all of them showing rows before: the page moves up so that the last rows fill
+    // every slot, the one seen in part too, rather than leave slots empty below them.
+    if (g.rowSlots > slots && allInView && g.rowCount - g.topRow < g.rowSlots)
+        g.topRow = std::max(0, g.rowCount - g.rowSlots);
     YYGridLayout(g);
     gridPlaceEditor(g);
     gridEditorChanged(g);
