@@ -385,6 +385,38 @@ TEST_F(GridWindow, TheFocusFromAnotherFieldLeavesTheCellsTextAsItWas) {
     EXPECT_EQ(g.editor->selectionStart, g.editor->selectionEnd);
 }
 
+// A left click on the column header takes the focus into the grid; a row label's click and the
+// selections of right clicks leave it where it was.
+TEST_F(GridWindow, OnlyALeftClickOnTheColumnHeaderTakesTheFocus) {
+    GridRecord& g = shownGrid(169, 1489);
+    WDialogFieldOptions(1489, 5, 1);
+    plat::Control& ok = *field(1).control;
+    const struct {
+        const char* click;
+        std::function<void()> make;
+        bool takes;
+    } clicks[] = {
+        {"the corner", [&] { YYGridHeadingClick(g, 0, false); }, true},
+        {"a heading", [&] { YYGridHeadingClick(g, 2, false); }, true},
+        {"a heading with Shift", [&] { YYGridHeadingClick(g, 3, true); }, true},
+        {"a row label", [&] { YYGridLabelClick(g, 1, false); }, false},
+        {"a row label with Shift", [&] { YYGridLabelClick(g, 2, true); }, false},
+        {"the corner, right", [&] { YYGridHeaderRightClick(g, true, 0, 0, 0, 0); }, false},
+        {"a heading, right", [&] { YYGridHeaderRightClick(g, true, 2, 0, 0, 0); }, false},
+        {"a row label, right", [&] { YYGridHeaderRightClick(g, false, 2, 0, 0, 0); }, false},
+    };
+    for (const auto& c : clicks) {
+        ok.focusInput();
+        plat::processPendingEvents();
+        ASSERT_TRUE(ok.hasFocus()) << c.click;
+        YYGridClearSelection(g);
+        c.make();
+        plat::processPendingEvents();
+        EXPECT_GE(g.selectionFirstRow, 0) << c.click;
+        EXPECT_EQ(ok.hasFocus(), !c.takes) << c.click;
+    }
+}
+
 // Without rows a heading click has nothing to select, and the grid takes the focus all the same.
 TEST_F(GridWindow, AHeadingClickOnAGridWithoutRowsTakesTheFocus) {
     GridRecord& g = shownGrid(169, 1489);

@@ -24,18 +24,20 @@ void report19(const GridRecord& g, int x, int y) {
     YYMessageStore(Reserved19, field, -1, -1, -1, x, y, dialog, 0);
 }
 
-void selectAll(GridRecord& g) {
+// The selections of heading and label clicks; only a left click on the column header takes the
+// focus into the grid, the others leave it where it is.
+void selectAll(GridRecord& g, bool focus) {
     YYGridSelect(g, 0, g.rowCount - 1, 0, g.columnCount - 1);
-    gridFocusEditor(g);
+    if (focus) gridFocusEditor(g);
 }
 
-void selectColumn(GridRecord& g, int column) {
-    YYGridMoveCurrent(g, column, g.topRow, true, false);
+void selectColumn(GridRecord& g, int column, bool focus) {
+    YYGridMoveCurrent(g, column, g.topRow, focus, false);
     YYGridSelect(g, 0, g.rowCount - 1, column, column);
 }
 
 void selectRow(GridRecord& g, int row) {
-    YYGridMoveCurrent(g, g.firstVisibleColumn, row, true, false);
+    YYGridMoveCurrent(g, g.firstVisibleColumn, row, false, false);
     YYGridSelect(g, row, row, 0, g.columnCount - 1);
 }
 
@@ -75,9 +77,9 @@ void YYGridHeadingClick(GridRecord& g, int item, bool shift) {
     if (item < 0 || item > g.columnCount) return;
     if (g.hasStyle(GridHeadingClicks)) return report19(g, item, 0);
     if (g.rowCount < 1) return gridTakeFocus(g);  // nothing to select; the grid takes the focus
-    if (item == 0) return selectAll(g);
+    if (item == 0) return selectAll(g, true);
     const int column = item - 1;
-    if (!shift) return selectColumn(g, column);
+    if (!shift) return selectColumn(g, column, true);
     YYGridSelect(g, 0, g.rowCount - 1, std::min(g.currentColumn, column), std::max(g.currentColumn, column));
     gridFocusEditor(g);
 }
@@ -88,7 +90,6 @@ void YYGridLabelClick(GridRecord& g, int slot, bool shift) {
     if (g.hasStyle(GridLabelClicks)) return report19(g, 0, row + 1);
     if (!shift) return selectRow(g, row);
     YYGridSelect(g, std::min(g.currentRow, row), std::max(g.currentRow, row), 0, g.columnCount - 1);
-    gridFocusEditor(g);
 }
 
 void YYGridHeaderRightClick(GridRecord& g, bool columnHeader, int n, unsigned modifiers, int screenX, int screenY) {
@@ -102,8 +103,8 @@ void YYGridHeaderRightClick(GridRecord& g, bool columnHeader, int n, unsigned mo
     const GridWindowRecord* w = g.dialogId < 0 ? gridWindowRecord(-g.dialogId) : nullptr;
     const Field* f = d ? d->field(g.fieldId) : w ? w->grid.get() : nullptr;
     if (!f || !(f->record.optionBits & 8) || g.rowCount < 1) return;
-    if (n == 0) return selectAll(g);
-    if (columnHeader && n <= g.columnCount) return selectColumn(g, n - 1);
+    if (n == 0) return selectAll(g, false);
+    if (columnHeader && n <= g.columnCount) return selectColumn(g, n - 1, false);
     if (!columnHeader && n <= g.rowCount) selectRow(g, n - 1);
 }
 
