@@ -120,14 +120,18 @@ FLOW(TableCells, AResultCellOffersNoCutOrPaste) {
     EXPECT_EQ(p.cellText(kPileInformation, kPileGrid, 2, 2), shown);
 }
 
-// The layout table opens on its first cell that takes typing, shown ready to be typed over: the
-// keys go there at once, without a click first.
+// The layout table opens on its first cell that takes typing: the keys go there at once, without
+// a click first, before its text, which the focus coming from outside the grid's cells leaves
+// unselected; its text taken whole, it is typed over.
 FLOW(TableCells, TheLayoutTableTakesKeysAtOnceInTheCellItOpensOn) {
     flows::newProject(p);
     p.menu({"Define", "Pile Length and Layout"});
     ASSERT_TRUE(p.dialogShown(kLayoutTable));
     EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,2");
     EXPECT_TRUE(p.fieldHasFocus(kLayoutTable, kLayoutGrid));
+    p.typeText("4.5");
+    EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, 2), "4.5-1.800");
+    p.key('A', flows::Control);
     p.typeText("4.5");
     p.key(flows::Tab);
     EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, 2), "4.500");
