@@ -162,8 +162,9 @@ FLOW(FieldsGrids, ReturnPressesTheDefaultButtonWithTheTypedValue) {
     EXPECT_EQ(p.cellText(kLoadCases, kCaseGrid, 1, 4), "4444.0");
     p.click(kLoadCases, 1496);
 
-    // The layout table: a cell reached by an arrow is replaced by typing; Save keeps the user at
-    // the cell they were in.
+    // The layout table: a cell reached by an arrow is replaced by typing; Save fills the table
+    // anew, and as it is shorter than its page the current cell goes to its last row, in the
+    // column the user was in.
     p.menu({"Define", "Pile Length and Layout"});
     ASSERT_TRUE(p.dialogShown(kLayoutTable));
     p.clickCell(kLayoutTable, kLayoutGrid, 2, 2);
@@ -172,7 +173,7 @@ FLOW(FieldsGrids, ReturnPressesTheDefaultButtonWithTheTypedValue) {
     p.key(flows::Return);
     EXPECT_TRUE(p.dialogShown(kLayoutTable));
     EXPECT_EQ(p.read([] { return PILEXG(3); }), 3.5);
-    EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "3,2");
+    EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "4,2");
 }
 
 // A dialog shown again shows no cell editor left from its last use.

@@ -277,16 +277,19 @@ FLOW(TypedInput, ReturnOnOkAfterLeavingTheGroupFactorsStoresTheCell) {
     EXPECT_EQ(p.read([] { return PMOPTION; }), 2);
 }
 
-// A dialog opened without a field named for the focus leaves Return to its default button:
-// Page Setup's OK, not the Centre button that comes first.
-FLOW(TypedInput, ReturnPressesOkInPageSetup) {
+// A dialog opened without a field named for the focus gives it to its first tab stop: Page
+// Setup's Centre button, which Return then presses, as any focused button; the dialog stays up
+// and OK prints.
+FLOW(TypedInput, ReturnPressesTheFirstTabStopOfPageSetup) {
     constexpr int kPageSetup = 32010;
     flows::newProjectAndRun(p);
     p.menu({"File", "Print"});
     ASSERT_TRUE(p.dialogShown(kPageSetup));
+    p.key(flows::Return);
+    ASSERT_TRUE(p.dialogShown(kPageSetup)) << "Return pressed another button than the focused Centre";
     const std::string pdf = p.path("profile.pdf");
     p.answers().answerFile(pdf);
-    p.key(flows::Return);
+    p.click(kPageSetup, 1);
     EXPECT_FALSE(p.dialogShown(kPageSetup));
     EXPECT_TRUE(std::filesystem::exists(pdf));
     if (p.dialogShown(kPageSetup)) p.click(kPageSetup, 2);

@@ -86,8 +86,10 @@ ShownGrid shownGrid(const Field& f) {
     ReadingCanvas canvas(fresh);
     const plat::Rect whole{0, 0, screen.width(), screen.height()};
     YYGridPaint(*g, canvas, whole);
-    std::vector<int> a(static_cast<std::size_t>(whole.width * whole.height)), b(a.size());
-    shown.pictureCurrent = screen.readPixels(whole, a) && fresh.readPixels(whole, b) && a == b;
+    // The grid paints its client area; beside it the image lies under the control's bar.
+    const plat::Rect client{0, 0, std::min(screen.width(), g->clientWidth), screen.height()};
+    std::vector<int> a(static_cast<std::size_t>(client.width * client.height)), b(a.size());
+    shown.pictureCurrent = screen.readPixels(client, a) && fresh.readPixels(client, b) && a == b;
     shown.barsFollow = barsFollow(*g, *f.control);
 
     // Columns by the left edges of the headings, rows by the row pitch below the header.

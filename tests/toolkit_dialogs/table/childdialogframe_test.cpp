@@ -184,6 +184,23 @@ TEST_F(ChildDialogFrame, ItsSystemMenuMaximisesRestoresAndClosesItAsItsCloseBox)
     EXPECT_EQ(MessageSlot.window, 130);
 }
 
+// Shown again while maximised or minimised in its window, it is restored to its own size.
+TEST_F(ChildDialogFrame, ShownAgainItIsRestored) {
+    WDialogLoad(130);
+    WDialogShow(20, 30, 0, 2);
+    Dialog& d = *findDialogById(130);
+    const plat::Rect normal = d.frame->geometry();
+    for (const ShowState state : {ShowState::Maximized, ShowState::Minimized}) {
+        d.frame->show(state, false);
+        ASSERT_EQ(d.frame->showState(), state);
+        WDialogShow();
+        EXPECT_EQ(WInfoError(1), 0);
+        EXPECT_EQ(d.frame->showState(), ShowState::Normal);
+        EXPECT_EQ(d.frame->geometry(), normal);
+        EXPECT_EQ(d.host->geometry(), d.frame->contentRect());
+    }
+}
+
 TEST_F(ChildDialogFrame, WithoutBoxesOrASizingBorderItCanOnlyBeClosed) {
     WDialogLoad(131);
     WDialogShow(10, 10, 0, 2);

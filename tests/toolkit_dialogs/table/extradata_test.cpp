@@ -14,6 +14,7 @@
 #include "toolkit/dialogs/grid/model/yygridextradata.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/yydialogextradata.h"
+#include "toolkit/dialogs/view/yydialoganchors.h"
 #include "toolkit/dialogs/view/yydialogattachpages.h"
 
 namespace {
@@ -226,6 +227,21 @@ TEST_F(ExtraData, ResizingMovesAndStretchesTheFieldsThenReportsTheSize) {
     EXPECT_GE(d.host->geometry().width, d.record.minWidth);
     EXPECT_GE(d.host->geometry().height, d.record.minHeight);
     EXPECT_EQ(field(1).geometry.y, before[1].y + d.host->geometry().height - g.height);
+}
+
+// Laid out anew, every field with anchors moves by them, a scroll bar too.
+TEST_F(ExtraData, AScrollBarWithAnchorsMovesAsAnyField) {
+    WDialogLoad(100);
+    Dialog& d = *currentDialog();
+    Field& bar = field(46);
+    ASSERT_EQ(bar.cls, FieldClass::ScrollBar);
+    const plat::Rect before = bar.geometry;
+    bar.record.resizeAnchors = 1 | 2 | 4 | 8;
+    bar.record.rightMargin = d.width - before.right();
+    bar.record.bottomMargin = d.height - before.bottom();
+    YYDialogLayout(d, d.width + 20, d.height + 10);
+    EXPECT_EQ(bar.geometry, (plat::Rect{before.x + 20, before.y + 10, before.width, before.height}));
+    EXPECT_EQ(bar.control->geometry(), bar.geometry);
 }
 
 }  // namespace

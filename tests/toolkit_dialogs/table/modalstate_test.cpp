@@ -2,15 +2,22 @@
 // blocking of the other dialogs and windows around a modal window.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "platform/dialogs/dialoghost.h"
 #include "platform/drawing/canvas.h"
 #include "platform/windows/frame.h"
 #include "platform/windows/inputblock.h"
+#include "platform/windows/eventloop.h"
 #include "platform/windows/userinput.h"
+#include "tests/harness/errorreports.h"
 #include "tests/harness/toolkitstart.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/base/messagebox.h"
+#include "toolkit/core/desktop/winfodialog.h"
+#include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowcloseall.h"
 #include "toolkit/core/windows/windowopen.h"
@@ -299,6 +306,62 @@ TEST_F(DialogState, AChildWindowIsOwnedByTheActiveDialog) {
     WDialogHide();
     EXPECT_EQ(WindowTable.owner(editor), WindowTable.frame(0).get());
     EXPECT_FALSE(WindowTable.frame(editor)->isOwnedBy(*WindowTable.frame(0)));
+}
+
+// What happens on the main window's client after a while, while a modal show waits.
+class Later {
+public:
+    explicit Later(std::function<void()> act) : panel_(plat::Panel::create(*WindowTable.client(0))), act_(std::move(act)) {
+        panel_->setHandler([this](plat::Widget& w, const plat::Event& e) {
+            if (e.kind != plat::EventKind::Timer) return;
+            w.stopTimer(e.id);
+            act_();
+        });
+    }
+    void after(int milliseconds, int id) { panel_->startTimer(id, milliseconds); }
+
+private:
+    std::unique_ptr<plat::Panel> panel_;
+    std::function<void()> act_;
+};
+
+// A modal show ends at a push button of any dialog, and also when its dialog is unloaded meanwhile
+// (its window closed): no button of it could end the wait any more. A show refused (a dialog
+// combined with a window) waits for a push button all the same.
+TEST_F(DialogState, AModalShowEndsAtAPushButtonOrWhenItsDialogGoes) {
+    constexpr int kSomeButton = 77;
+    int step = 0;
+    Later later([&] {
+        if (step++ == 0 && findDialogById(102)) {
+            WDialogSelect(102);
+            WDialogUnload();
+        } else {
+            YYMessageStore(PushButton, kSomeButton, 0, 0, 0, 0, 0, 555, 0);
+        }
+    });
+    LastModalButton = {};
+    WDialogLoad(102);
+    later.after(20, 1);
+    later.after(300, 2);
+    WDialogShow(10, 10, 0, 1);
+    EXPECT_EQ(findDialogById(102), nullptr);
+    EXPECT_NE(LastModalButton.value1, kSomeButton) << "the wait went on after its dialog was unloaded";
+    plat::runEventsUntil([&] { return step >= 2; });
+    MessageSlot = {};
+
+    // Refused, it waits all the same, and reports the refusal once the button came.
+    WDialogLoad(102);
+    Dialog& d = *currentDialog();
+    d.record.combinedWindow = WindowTable.frame(0).get();
+    step = 1;
+    ErrorReports reports;
+    later.after(20, 3);
+    WDialogShow(10, 10, 0, 1);
+    EXPECT_EQ(LastModalButton.value1, kSomeButton);
+    reports.expectTaken(1047, "WDialogShow");
+    EXPECT_FALSE(d.record.shown);
+    d.record.combinedWindow = nullptr;
+    MessageSlot = {};
 }
 
 }  // namespace

@@ -372,6 +372,46 @@ TEST_F(DialogProcedure, ShowKeepsTheFocusedFieldAsPreviousField) {
     EXPECT_EQ(d.record.previousField, 1);
 }
 
+// Shown without a field named, the dialog's focus goes to its first tab stop, also when that is a
+// push button other than the default one: Return there presses it.
+TEST_F(DialogProcedure, ShowWithoutAFocusFieldFocusesTheFirstTabStop) {
+    WDialogLoad(177);
+    WDialogShow(10, 10);
+    EXPECT_EQ(currentDialog()->record.previousField, 3);
+    plat::processPendingEvents();
+    EXPECT_TRUE(field(3).control->hasFocus());
+    take();
+    plat::postKeyToFocus(plat::key::Return);
+    plat::processPendingEvents();
+    const SlotRecord m = take();
+    EXPECT_EQ(m.type, PushButton);
+    EXPECT_EQ(m.value1, 3);
+}
+
+// A top-level dialog takes a mode other than 1, 2 and 3 as its show type and shows modeless: not
+// turned modal under a semi-modeless dialog, as a modeless show is.
+TEST_F(DialogProcedure, AnyOtherModeShowsATopLevelDialogModeless) {
+    WDialogLoad(102);
+    WDialogShow(10, 10, 0, 4);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(currentDialog()->record.shown, 1);
+    EXPECT_EQ(currentDialog()->record.showType, 4);
+    EXPECT_EQ(DialogTable.modalCount, 0);
+    WDialogHide();
+    WDialogLoad(100);
+    WDialogShow(10, 10, 0, 3);
+    ASSERT_EQ(DialogTable.modalCount, 1);
+    WDialogSelect(102);
+    WDialogShow(50, 50, 0, 4);
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_EQ(currentDialog()->record.showType, 4);
+    EXPECT_EQ(DialogTable.modalCount, 1);
+    WDialogHide();
+    WDialogSelect(100);
+    WDialogHide();
+    EXPECT_EQ(DialogTable.modalCount, 0);
+}
+
 TEST_F(DialogProcedure, ModalShowReturnsAfterAButtonWithTheDialogHidden) {
     WDialogLoad(102);
     // The user's click waits in the event queue; the modal loop takes it.

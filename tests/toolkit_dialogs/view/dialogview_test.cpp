@@ -80,8 +80,8 @@ TEST_F(DialogView, SampledPixelsShowWhatTheTemplateAsks) {
     EXPECT_EQ(at(49, -1, -1), 0x000000);
     EXPECT_EQ(at(14, 1, 1), 0xFF0000);
     EXPECT_EQ(at(10, -6, field(10).geometry.height / 2 + 1), 0x00FFFF);
-    EXPECT_EQ(at(47, 3, 3), 0xFFFFFF);                 // the grid placeholder
-    EXPECT_NE(at(47, 0, 0), 0xFFFFFF);                 // and its border
+    EXPECT_EQ(at(47, 3, 3), 0xFFFFFF);                 // the grid placeholder: no border, no rows
+    EXPECT_EQ(at(47, 0, 0), 0xFFFFFF);                 // or columns, so no line either
     // The group box is a frame drawn around its buttons: its left edge is dark, its inside not.
     const Field& box = d->fields[8];
     ASSERT_EQ(box.text, "Choice");

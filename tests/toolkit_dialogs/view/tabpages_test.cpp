@@ -7,11 +7,13 @@
 
 #include "platform/dialogs/dialoghost.h"
 #include "platform/qt/qtwidget.h"
+#include "platform/windows/frame.h"
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/dialogfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/dialogs/fields/treeviewfield.h"
 #include "toolkit/dialogs/table/wdialog.h"
 #include "toolkit/dialogs/table/yybeep.h"
@@ -92,6 +94,16 @@ TEST_F(TabPageView, APageIsNotHiddenOrUnloadedOnItsOwn) {
     EXPECT_TRUE(basic->host->isVisible());
     WDialogShow(std::nullopt, std::nullopt, std::nullopt, 1);  // modal only for a dialog of its own
     EXPECT_EQ(WInfoError(1), 1014);
+}
+
+// A page is shown only while the window that holds its dialog is: the window two levels above it.
+TEST_F(TabPageView, APageIsNotShownWhileTheWindowHoldingItsDialogIsHidden) {
+    WindowTable.frame(0)->show(plat::ShowState::Hidden, false);
+    WDialogSelect(122);
+    WDialogShow();
+    EXPECT_EQ(WInfoError(1), 1016);
+    EXPECT_FALSE(advanced->record.shown);
+    WindowTable.frame(0)->show(plat::ShowState::Normal, false);
 }
 
 TEST_F(TabPageView, UnloadTakesThePagesUnlessTheyAreKept) {

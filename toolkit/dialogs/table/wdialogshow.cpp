@@ -7,6 +7,7 @@
 #include "platform/windows/inputblock.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/commondialogs/modaldiscipline.h"
+#include "toolkit/core/desktop/winfoscreen.h"
 #include "toolkit/core/desktop/winfodialog.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/core/neighbours.h"
@@ -29,18 +30,6 @@ constexpr int kNotGiven = kDialogPositionNotGiven;
 // What took input before the first modal dialog came up: given back when the last one goes.
 std::optional<InputStateFound> beforeModalDialogs;
 
-const MonitorEntry& monitorOf(const plat::Widget* w) {
-    if (w) {
-        const plat::Rect g = w->geometry();
-        const int cx = g.x + g.width / 2, cy = g.y + g.height / 2;
-        for (int k = 0; k < MonitorTable.count; ++k) {
-            const MonitorEntry& m = MonitorTable.entries[static_cast<std::size_t>(k)];
-            if (cx >= m.left && cx < m.left + m.width && cy >= m.top && cy < m.top + m.height) return m;
-        }
-    }
-    return MonitorTable.entries[static_cast<std::size_t>(MonitorTable.primary)];
-}
-
 }  // namespace
 
 void YYDialogDefaultPosition(Dialog& d, int& x, int& y) {
@@ -52,8 +41,9 @@ void YYDialogDefaultPosition(Dialog& d, int& x, int& y) {
                                          : WindowTable.client(std::max(0, d.window)).get();
         if (p) width = p->geometry().width, height = p->geometry().height;
     } else {
-        plat::Widget* owner = DialogTable.activeModeless ? DialogTable.activeModeless : DialogTable.defaultOwnerFrame;
-        const MonitorEntry& m = monitorOf(owner);
+        // The monitor of the active dialog's top-level window, on the desktop: a child dialog's
+        // own place is only within its parent.
+        const MonitorEntry& m = MonitorTable.entries[static_cast<std::size_t>(YYOwnerMonitor())];
         left = m.left, top = m.top, width = m.width, height = m.height;
     }
     if (x == kNotGiven) x = left + (width - g.width) / 2;
@@ -72,6 +62,9 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
         return;
     }
     if (d->record.shown) {
+        // Restored: a child dialog's frame minimised or maximised in its window comes back to
+        // its own size.
+        if (d->frame && d->frame->showState() != plat::ShowState::Normal) d->frame->show(plat::ShowState::Normal, false);
         d->host->setVisible(true);
         raiseDialogView(*d);
         // A dialog shown again while a long command holds the thread (the analysis writing its
@@ -85,9 +78,10 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
     }
     // Refusals first: a refused show changes nothing.
     if (d->isChild() && !combine) {
-        // In a toolkit window: that window must be shown and not be combined with a dialog.
-        const int n = d->window;
-        if (!d->parent && n >= 0 && n <= kMaxChildWindow) {
+        // The window two levels up must be shown and not be combined with a dialog: the toolkit
+        // window a child dialog sits in, or for a page the window that holds its dialog.
+        const int n = d->parent ? d->parent->window : d->window;
+        if (n >= 0 && n <= kMaxChildWindow) {
             if (WindowTable.frame(n) && !WindowTable.frame(n)->isVisible()) {
                 error = ToolkitError::ParentHidden;
                 return;
@@ -128,11 +122,10 @@ void YYDialogShow(int x, int y, int showType, int focusField, int combine, int& 
             focused = f;
         } else {
             d->host->activate();
-            // Where no field is named, the focus goes where Return presses the default button,
-            // not onto another push button that happens to come first; and it is given there, as
-            // the window's activation need not find the first tab stop (a table that shows its
-            // current cell ready for typing would otherwise drop the keys).
-            if (Field* first = firstFocusField(*d)) {
+            // Where no field is named, the dialog's focus goes to its first tab stop; it is given
+            // there, as the window's activation need not find it (a table that shows its current
+            // cell ready for typing would otherwise drop the keys).
+            if (Field* first = nextTabStop(*d, nullptr, false)) {
                 ::focusField(*d, *first);
                 YYFieldSelectText(*first);
                 focused = first;
@@ -160,13 +153,12 @@ void WDialogShow(std::optional<int> x, std::optional<int> y, std::optional<int> 
     // Inside a window or a dialog: WindowUnits of the window that holds it.
     int px = 0, py = 0;
     YYDialogPositionPixels(!topLevel, x, y, px, py);
+    // A top-level dialog takes any other mode as its show type, shown modeless.
     int showType = m;
     if (topLevel) {
         if (m == DialogModal) {
             YYModalSnapshot(1, -1);
             showType = DialogSemiModeless;
-        } else if (m != DialogSemiModeless) {
-            showType = DialogModeless;
         }
     } else if (m != DialogModeless) {
         error = ToolkitError::BadDialogMode;
@@ -177,18 +169,16 @@ void WDialogShow(std::optional<int> x, std::optional<int> y, std::optional<int> 
     YYDialogShow(px, py, showType, focusField.value_or(0), 0, showError);
     if (showError) error = showError;
     if (topLevel && m == DialogModal) {
-        if (!showError || showError == ToolkitError::BadDialogMode) {
-            // Modal: messages are taken until a push button of any dialog ends it, or until the
-            // dialog is unloaded meanwhile (its window closed), which no button could end.
-            int type = 0;
-            MessageRecordType record;
-            do WMessageGet(type, record);
-            while (type != PushButton && findDialogById(dialogId));
-            LastModalButton = {record.win, record.value1, record.value2};
-            if (Dialog* still = findDialogById(dialogId)) {
-                int hideError = 0;
-                YYDialogHide(slotOf(still), hideError);
-            }
+        // Modal, shown or refused: messages are taken until a push button of any dialog ends it,
+        // or until the dialog is unloaded meanwhile (its window closed), which no button could end.
+        int type = 0;
+        MessageRecordType record;
+        do WMessageGet(type, record);
+        while (type != PushButton && findDialogById(dialogId));
+        LastModalButton = {record.win, record.value1, record.value2};
+        if (Dialog* still = findDialogById(dialogId)) {
+            int hideError = 0;
+            YYDialogHide(slotOf(still), hideError);
         }
         YYModalSnapshot(0, -1);
     }

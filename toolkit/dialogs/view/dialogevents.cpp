@@ -341,15 +341,6 @@ Field* nextTabStop(Dialog& d, const Field* from, bool backwards) {
     return nullptr;
 }
 
-Field* firstFocusField(Dialog& d) {
-    Field* const first = nextTabStop(d, nullptr, false);
-    if (!first || !isPushButton(*first) || first->id == defaultButtonId(d)) return first;
-    for (Field* f = nextTabStop(d, first, false); f && f != first; f = nextTabStop(d, f, false))
-        if (!isPushButton(*f)) return f;
-    Field* byDefault = d.field(defaultButtonId(d));
-    return byDefault && canFocus(*byDefault) ? byDefault : nullptr;
-}
-
 void handleControlEvent(Dialog& d, Field& f, const plat::Event& e) {
     using plat::EventKind;
     if (DialogCreating) return;  // a dialog being made produces no events

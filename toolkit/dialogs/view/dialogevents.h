@@ -61,7 +61,3 @@ int defaultButtonId(const Dialog& d);
 // Keyboard navigation, as the dialog keyboard does it (tests drive it directly too).
 void focusField(Dialog& d, Field& f);
 Field* nextTabStop(Dialog& d, const Field* from, bool backwards);
-// The field a dialog shown without a field named for the focus gives it to: its first tab stop;
-// when that is a push button other than the default, Return there would press it: the first tab
-// stop that is no push button instead, else the default button. nullptr: no tab stop.
-Field* firstFocusField(Dialog& d);

@@ -65,9 +65,10 @@ void YYDialogAnchors(Dialog& d, int stretchField, int align) {
 }
 
 void YYDialogLayout(Dialog& d, int width, int height) {
+    // Every field with anchors moves, a scroll bar given them too; an up-down goes with its field.
     for (Field& f : d.fields) {
         const int a = f.record.resizeAnchors;
-        if (!laidOut(f) || a == 0) continue;
+        if (f.cls == FieldClass::UpDown || a == 0) continue;
         plat::Rect& r = f.geometry;
         const int dx = width - r.right() - f.record.rightMargin;
         const int dy = height - r.bottom() - f.record.bottomMargin;

@@ -159,6 +159,7 @@ TEST_F(Grids, TheScrollScaleKeepsTheBarWithinSixteenBits) {
 TEST_F(Grids, LayoutFindsTheColumnsThatFit) {
     GridRecord& g = piles();
     g.clientWidth = 100 + g.rowLabelWidth;
+    g.clientWindowWidth = 100;  // the cells' window
     g.columnCount = 4;
     g.columns.resize(4);
     for (GridColumn& c : g.columns) c.width = 41;

@@ -42,9 +42,9 @@ TEST_F(Grids, AFillInsideAQuietSectionIsDrawnOnceAtItsEnd) {
 }
 
 // Only a cell on screen is painted: its row among the row slots in view, its column from the first
-// visible one to the one seen in part after the last; without the update it waits for the next
-// update of the cell area.
-TEST_F(Grids, OnlyACellOnScreenIsPaintedAndOnlyWhenAnUpdateIsAsked) {
+// visible one to the one seen in part after the last; without an update asked for at once it is
+// painted all the same, for the next time the window system shows the grid.
+TEST_F(Grids, OnlyACellOnScreenIsPaintedWithOrWithoutAnUpdateAskedFor) {
     GridRecord& g = piles();
     std::vector<std::pair<int, int>> painted;
     GridViewHooks h;
@@ -67,8 +67,8 @@ TEST_F(Grids, OnlyACellOnScreenIsPaintedAndOnlyWhenAnUpdateIsAsked) {
     }
     painted.clear();
     YYGridInvalidateCell(g, 1, g.topRow, false);
-    EXPECT_TRUE(painted.empty());
-    EXPECT_TRUE(g.clientInvalid);
+    EXPECT_EQ(painted.size(), 1u);
+    EXPECT_FALSE(g.clientInvalid);
     bindGridView();
 }
 

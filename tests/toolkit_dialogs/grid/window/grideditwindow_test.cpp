@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/desktop/clipboard.h"
+#include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/harness/testfiles.h"
@@ -22,6 +23,7 @@
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/wgrid.h"
 #include "toolkit/dialogs/grid/model/yygridinfo.h"
+#include "toolkit/dialogs/grid/view/gridheader.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
 #include "toolkit/dialogs/grid/window/gridfind.h"
 #include "toolkit/dialogs/table/wdialog.h"
@@ -388,3 +390,47 @@ TEST_F(GridEditWindow, TheProgramsOwnCommandsReachIt) {
 }
 
 }  // namespace
+
+// A right click on a heading or a row label is told as message type 18: the heading's item or the
+// row (from 1), the modifiers (plus 32 on the column header), 15, the field and the screen point.
+// With the field's option bit 8 it also selects: the corner the whole grid, a heading its column
+// from the top row, a label its row; a grid window's copy of the field keeps the bit.
+TEST_F(GridEditWindow, ARightClickOnAHeadingIsToldAndWithOptionBitEightSelects) {
+    constexpr int kDialog = 175, kGrid = 1491;
+    WMessageEnable(ContextRequest, 1);
+    WDialogLoad(kDialog);
+    GridRecord& g = *gridOf(fieldOf(kDialog, kGrid));
+    MessageSlot = {};
+    YYGridHeaderRightClick(g, true, 2, plat::key::ShiftModifier, 300, 400);
+    ASSERT_TRUE(MessageSlot.ready);
+    EXPECT_EQ(MessageSlot.type, ContextRequest);
+    EXPECT_EQ(MessageSlot.value1, 2);
+    EXPECT_EQ(MessageSlot.value2, 2 + 32);
+    EXPECT_EQ(MessageSlot.value3, 15);
+    EXPECT_EQ(MessageSlot.value4, kGrid);
+    EXPECT_EQ(MessageSlot.x, 300);
+    EXPECT_EQ(MessageSlot.y, 400);
+    EXPECT_EQ(g.selectionFirstRow, -1) << "no option bit 8: nothing selected";
+    MessageSlot = {};
+
+    WDialogFieldOptions(kGrid, 5, 1);
+    const struct {
+        bool columnHeader;
+        int n, firstRow, lastRow, firstColumn, lastColumn;
+    } clicks[] = {{true, 0, 0, 17, 0, 2}, {true, 2, 0, 17, 1, 1}, {false, 4, 3, 3, 0, 2}};
+    for (const auto& c : clicks) {
+        YYGridHeaderRightClick(g, c.columnHeader, c.n, 0, 0, 0);
+        EXPECT_EQ(g.selectionFirstRow, c.firstRow) << c.n;
+        EXPECT_EQ(g.selectionLastRow, c.lastRow) << c.n;
+        EXPECT_EQ(g.selectionFirstColumn, c.firstColumn) << c.n;
+        EXPECT_EQ(g.selectionLastColumn, c.lastColumn) << c.n;
+    }
+    MessageSlot = {};
+
+    open(kDialog, kGrid);
+    YYGridHeaderRightClick(grid(), false, 5, 0, 0, 0);
+    EXPECT_EQ(grid().selectionFirstRow, 4);
+    EXPECT_EQ(grid().selectionLastColumn, 2);
+    EXPECT_EQ(grid().currentRow, 4);
+    MessageSlot = {};
+}

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/desktop/clipboard.h"
@@ -23,6 +24,7 @@
 #include "platform/windows/keys.h"
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_dialogs/grid/gridfixture.h"
+#include "tests/harness/dialogreads.h"
 #include "tests/harness/errorreports.h"
 #include "toolkit/core/messages/wmessageget.h"
 #include "toolkit/dialogs/fields/fieldaccess.h"
@@ -154,9 +156,72 @@ TEST_F(GridWindow, AResizedGridLaysOutItsPageColumnsAndBarsAgain) {
     EXPECT_EQ(g.scrollLimitColumn, 0);
 }
 
-// A new row count moves the current cell to the last row when it, or the page, would pass the
-// end; the cell it lands on is recorded as the last one reported, so that the next change there is
-// told as a change and not as a move. A table filled anew with its own count keeps its cell.
+// A page made taller while every row slot showed a row moves up so that the last rows fill the
+// slots, the one seen in part too. Made taller while it held fewer rows than slots, and given
+// more rows after, the grid shows a row with its label in every slot of the taller page.
+TEST_F(GridWindow, ATallerPageFillsEverySlotWithARowAndItsLabel) {
+    GridRecord& g = shownGrid(169, 1489);
+    const int pitch = g.rowHeight - 1;
+    const auto taller = [&](int rows) {
+        plat::Control& c = *field(1489).control;
+        const plat::Rect r = c.geometry();
+        c.setGeometry({r.x, r.y, r.width, r.height + rows * pitch});
+        plat::processPendingEvents();
+    };
+    YYGridVScroll(g, GridThumbTrack, 40 - g.rowSlots);
+    ASSERT_EQ(g.rowSlotsInView, g.rowSlots);
+    ASSERT_EQ(g.topRow, 40 - g.rowSlots);
+    taller(4);
+    EXPECT_EQ(g.topRow, 40 - g.rowSlots);
+    EXPECT_EQ(g.rowSlotsInView, g.rowSlots);
+
+    WGridRows(1489, 2);
+    ASSERT_LT(g.rowSlotsInView, g.rowSlots);
+    taller(3);
+    WGridRows(1489, 40);
+    YYGridVScroll(g, GridThumbTrack, 0);
+    plat::processPendingEvents();
+    const harness::ShownGrid shown = harness::shownGrid(field(1489));
+    ASSERT_GE(shown.rows.size(), static_cast<std::size_t>(g.pageRows));
+    for (int s = 0; s < g.pageRows; ++s)
+        EXPECT_EQ(shown.rows[static_cast<std::size_t>(s)].label, std::to_string(s + 1)) << "slot " << s;
+}
+
+// A grid too low for a row under its header still counts a page of one row: scrolled down as far
+// as it goes, it shows its last row, not an empty page past it.
+TEST_F(GridWindow, AGridTooLowForARowScrollsNoFurtherThanItsLastRow) {
+    GridRecord& g = piles();
+    g.clientHeight = g.rowHeight;
+    YYGridSetFont(g, field(1484), g.font);
+    EXPECT_EQ(g.pageRows, 1);
+    for (int k = 0; k < 200; ++k) YYGridVScroll(g, GridLineDown, 0);
+    EXPECT_EQ(g.topRow, 149);
+    EXPECT_EQ(g.rowSlotsInView, 1);
+}
+
+// Made narrower than its widest column, a grid lays its columns out in a cell area as wide as that
+// column: columns that fit there count as visible and set where the scrolling stops.
+TEST_F(GridWindow, ACellAreaNarrowerThanTheWidestColumnLaysOutAsWideAsIt) {
+    GridRecord& g = piles();
+    g.columns[0].width = 150;
+    for (int c = 1; c < g.columnCount; ++c) g.columns[static_cast<std::size_t>(c)].width = 60;
+    YYGridResize(g, g.rowLabelWidth + 100, g.clientHeight);
+    EXPECT_EQ(g.cellAreaWidth(), 150);
+    // From the right: 1 + 59 + 59 fit into 150 pixels, a third column of 59 does not.
+    EXPECT_EQ(g.scrollLimitColumn, g.columnCount - 2);
+    EXPECT_EQ(g.lastVisibleColumn, 0);
+    YYGridHScroll(g, GridThumbTrack, g.scrollLimitColumn);
+    EXPECT_EQ(g.firstVisibleColumn, g.columnCount - 2);
+    EXPECT_EQ(g.lastVisibleColumn, g.columnCount - 1);
+    // As wide as the cell area, no wider.
+    g.style |= GridResizeColumns;
+    EXPECT_EQ(YYGridDividerDrag(g, g.columnCount - 1, 1000), 150);
+}
+
+// A row count moves the current cell to the last row when it, or the page, would pass the end;
+// the cell it lands on is recorded as the last one reported, so that the next change there is
+// told as a change and not as a move. A table shorter than its page always passes the end, given
+// its own count again too.
 TEST_F(GridWindow, ARowCountThatThePagePassesPutsTheCurrentCellOnTheLastRow) {
     constexpr int kUnset = -7;
     const struct {
@@ -170,7 +235,7 @@ TEST_F(GridWindow, ARowCountThatThePagePassesPutsTheCurrentCellOnTheLastRow) {
         {150, 141, true, 145, 144, true},
         {150, 5, false, 100, 5, false},    // the page still ends within the rows
         {150, 5, false, 3, 2, true},       // the current row is gone
-        {4, 1, false, 4, 1, false},        // the same count again: a table filled anew
+        {4, 1, false, 4, 3, true},         // the same count again, shorter than the page
     };
     for (const auto& c : cases) {
         GridRecord& g = piles();
@@ -302,6 +367,71 @@ TEST_F(GridWindow, HeadingsSelectColumnsRowsOrTheWholeGrid) {
     EXPECT_EQ(MessageSlot.type, Reserved19);
     EXPECT_EQ(MessageSlot.x, 0);
     MessageSlot.ready = false;
+}
+
+// Given the focus from another field, the grid gives it to its editor as it stands: the cell's
+// text is taken whole only when the focus comes from the grid's own cells (a click).
+TEST_F(GridWindow, TheFocusFromAnotherFieldLeavesTheCellsTextAsItWas) {
+    GridRecord& g = shownGrid(169, 1489);
+    WGridPutCellString(1489, 1, 1, "88");
+    plat::Control& ok = *field(1).control;
+    ok.focusInput();
+    plat::processPendingEvents();
+    ASSERT_TRUE(ok.hasFocus());
+    field(1489).control->focusInput();
+    plat::processPendingEvents();
+    ASSERT_TRUE(g.editor && g.editor->control && g.editor->control->hasFocus());
+    EXPECT_EQ(g.editor->text, "88");
+    EXPECT_EQ(g.editor->selectionStart, g.editor->selectionEnd);
+}
+
+// A left click on the column header takes the focus into the grid; a row label's click and the
+// selections of right clicks leave it where it was.
+TEST_F(GridWindow, OnlyALeftClickOnTheColumnHeaderTakesTheFocus) {
+    GridRecord& g = shownGrid(169, 1489);
+    WDialogFieldOptions(1489, 5, 1);
+    plat::Control& ok = *field(1).control;
+    const struct {
+        const char* click;
+        std::function<void()> make;
+        bool takes;
+    } clicks[] = {
+        {"the corner", [&] { YYGridHeadingClick(g, 0, false); }, true},
+        {"a heading", [&] { YYGridHeadingClick(g, 2, false); }, true},
+        {"a heading with Shift", [&] { YYGridHeadingClick(g, 3, true); }, true},
+        {"a row label", [&] { YYGridLabelClick(g, 1, false); }, false},
+        {"a row label with Shift", [&] { YYGridLabelClick(g, 2, true); }, false},
+        {"the corner, right", [&] { YYGridHeaderRightClick(g, true, 0, 0, 0, 0); }, false},
+        {"a heading, right", [&] { YYGridHeaderRightClick(g, true, 2, 0, 0, 0); }, false},
+        {"a row label, right", [&] { YYGridHeaderRightClick(g, false, 2, 0, 0, 0); }, false},
+    };
+    for (const auto& c : clicks) {
+        ok.focusInput();
+        plat::processPendingEvents();
+        ASSERT_TRUE(ok.hasFocus()) << c.click;
+        YYGridClearSelection(g);
+        c.make();
+        plat::processPendingEvents();
+        EXPECT_GE(g.selectionFirstRow, 0) << c.click;
+        EXPECT_EQ(ok.hasFocus(), !c.takes) << c.click;
+    }
+}
+
+// Without rows a heading click has nothing to select, and the grid takes the focus all the same.
+TEST_F(GridWindow, AHeadingClickOnAGridWithoutRowsTakesTheFocus) {
+    GridRecord& g = shownGrid(169, 1489);
+    plat::Control& ok = *field(1).control;
+    for (const int item : {0, 2}) {
+        ok.focusInput();
+        plat::processPendingEvents();
+        ASSERT_TRUE(ok.hasFocus());
+        YYGridSetRows(g, 0);
+        YYGridHeadingClick(g, item, false);
+        plat::processPendingEvents();
+        EXPECT_EQ(g.selectionFirstRow, -1) << item;
+        EXPECT_FALSE(ok.hasFocus()) << item;
+        EXPECT_TRUE(field(1489).control->hasFocus()) << item;
+    }
 }
 
 TEST_F(GridWindow, DividersStopAtTheLeastWidthAndOnlyWithTheirStyle) {
@@ -648,6 +778,181 @@ TEST_F(GridWindow, NewRowLabelsArePaintedAtOnce) {
     EXPECT_EQ(labelInk(), 0);
     WGridLabelRow(1489, 1, "WWWW");
     EXPECT_GT(labelInk(), 10);
+}
+
+namespace {
+
+// What a grid paints: the faces with their rectangles and the clip they were drawn under, the
+// lines by their end points, and the clip under which each text went.
+class FaceCanvas : public plat::Canvas {
+public:
+    struct Face {
+        plat::ControlFace kind;
+        plat::Rect rect, clip;
+        std::string text;
+    };
+    struct Line {
+        plat::Point from, to;
+    };
+    using plat::Canvas::Canvas;
+    std::vector<Face> faces;
+    std::vector<Line> lines;
+    std::vector<plat::Rect> textClips;
+
+    void setClip(const plat::Rect& r) override {
+        clip_ = r;
+        plat::Canvas::setClip(r);
+    }
+    void moveTo(plat::Point p) override {
+        at_ = p;
+        plat::Canvas::moveTo(p);
+    }
+    void lineTo(plat::Point p) override {
+        lines.push_back({at_, p});
+        plat::Canvas::lineTo(p);
+    }
+    void controlFace(const plat::Rect& r, plat::ControlFace face, std::string_view t, int state) override {
+        faces.push_back({face, r, clip_, std::string(t)});
+        plat::Canvas::controlFace(r, face, t, state);
+    }
+    void text(plat::Point at, std::string_view t, plat::TextAlign align) override {
+        textClips.push_back(clip_);
+        plat::Canvas::text(at, t, align);
+    }
+
+private:
+    plat::Rect clip_{};
+    plat::Point at_{};
+};
+
+}  // namespace
+
+// Headings, row labels, lines and button cells lie where the windows the grid is made of would
+// show them: each heading one pixel narrower than its column and right of the line before it;
+// the first row label from below the header, each further one from a pixel under the line it
+// shares with the one above; every line ends before its end point; a button as large as its
+// column and row seen through its cell, a check box as large as its cell a pixel inside it; a
+// text within its editor's margins.
+TEST_F(GridWindow, HeadingsLabelsLinesAndButtonsLieWhereTheirWindowsWould) {
+    GridRecord& g = *build(167, 1488, "7 4 165 \n40\nFirst\nSecond\nThird\nFourth\n");
+    WGridPutCellString(1488, TextCol + 1, 1, "A text wider than its cell is clipped");
+    plat::Surface image(g.clientWidth, 200);
+    FaceCanvas canvas(image);
+    YYGridPaint(g, canvas, {0, 0, image.width(), image.height()});
+    const int rlw = g.rowLabelWidth, hh = g.headerHeight, rh = g.rowHeight, pitch = rh - 1;
+    const auto width = [&](int c) { return g.columns[static_cast<std::size_t>(c)].width; };
+    const auto left = [&](int c) {  // the line before column c
+        int x = rlw;
+        for (int k = 0; k < c; ++k) x += width(k) - 1;
+        return x;
+    };
+    const auto cell = [&](int c, int r) { return plat::Rect{left(c) + 1, hh + r * pitch + 1, width(c) - 2, rh - 2}; };
+    const auto faceOf = [&](plat::ControlFace kind, const std::string& text) -> const FaceCanvas::Face* {
+        for (const FaceCanvas::Face& f : canvas.faces)
+            if (f.kind == kind && f.text == text) return &f;
+        return nullptr;
+    };
+
+    const FaceCanvas::Face* corner = faceOf(plat::ControlFace::Heading, "");
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner->rect, (plat::Rect{0, 0, rlw + 1, hh}));
+    for (int c = 0; c <= g.lastVisibleColumn; ++c) {
+        const FaceCanvas::Face* heading = faceOf(plat::ControlFace::Heading, YYGridGetColumnLabel(g, c + 1));
+        ASSERT_TRUE(heading) << "column " << c;
+        EXPECT_EQ(heading->rect, (plat::Rect{left(c) + 1, 0, width(c) - 1, hh})) << "column " << c;
+        // A click lands on the heading it is painted in, up to its last pixel.
+        EXPECT_EQ(gridHeadingAt(g, left(c) + width(c) - 1), c + 1) << "column " << c;
+        EXPECT_EQ(gridHeadingAt(g, left(c) + 1), c + 1) << "column " << c;
+    }
+    const char* labels[] = {"First", "Second", "Third", "Fourth"};
+    for (int r = 0; r < 4; ++r) {
+        const FaceCanvas::Face* label = faceOf(plat::ControlFace::Heading, labels[r]);
+        ASSERT_TRUE(label) << labels[r];
+        const plat::Rect slot = r == 0 ? plat::Rect{0, hh, rlw + 1, rh} : plat::Rect{0, hh + r * pitch + 1, rlw + 1, rh - 1};
+        EXPECT_EQ(label->rect, slot) << labels[r];
+        EXPECT_EQ(gridLabelSlotAt(g, slot.y), r) << labels[r];
+        EXPECT_EQ(gridLabelSlotAt(g, slot.bottom() - 1), r) << labels[r];
+    }
+
+    // The first column's line and the top line: from the corner of the cells, up to and without
+    // the end of the rows and of the columns.
+    const int rows = gridRowsToDraw(g);
+    int right = rlw;
+    for (int c = 0; c <= std::min(g.lastVisibleColumn + 1, g.columnCount - 1); ++c) right += width(c) - 1;
+    const auto drawn = [&](plat::Point from, plat::Point to) {
+        return std::any_of(canvas.lines.begin(), canvas.lines.end(),
+                           [&](const FaceCanvas::Line& l) { return l.from == from && l.to == to; });
+    };
+    EXPECT_TRUE(drawn({rlw, hh}, {rlw, hh + rows * pitch}));
+    EXPECT_TRUE(drawn({rlw, hh}, {std::min(right, g.clientWidth), hh}));
+
+    const FaceCanvas::Face* button = faceOf(plat::ControlFace::PushButton, "");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->rect, (plat::Rect{cell(ButtonCol, 0).x, cell(ButtonCol, 0).y, width(ButtonCol), rh}));
+    EXPECT_EQ(button->clip, cell(ButtonCol, 0));
+    const FaceCanvas::Face* box = faceOf(plat::ControlFace::CheckBox, "");
+    ASSERT_TRUE(box);
+    const plat::Rect c0 = cell(CheckCol, 0);
+    EXPECT_EQ(box->rect, (plat::Rect{c0.x + 1, c0.y + 1, c0.width, c0.height}));
+    EXPECT_EQ(box->clip, (plat::Rect{c0.x + 1, c0.y + 1, c0.width - 2, c0.height - 2}));
+
+    const plat::LineEditTextPlace place = plat::lineEditTextPlace(g.font, width(TextCol) - 2, rh - 2);
+    ASSERT_FALSE(canvas.textClips.empty());
+    const plat::Rect t = cell(TextCol, 0);
+    EXPECT_EQ(canvas.textClips.front(), (plat::Rect{t.x + place.left - 1, t.y, place.right - place.left + 1, t.height}));
+}
+
+// Each row-label slot shows the label of the row beside it, and shows at all only while that row
+// exists, whatever moved the rows under the slots or named them anew; the picture shows the same.
+TEST_F(GridWindow, EachRowLabelSlotShowsTheLabelOfTheRowBesideIt) {
+    GridRecord& g = shownGrid(169, 1489);
+    for (int r = 1; r <= 40; ++r) {
+        WGridLabelRow(1489, r, "Row " + std::to_string(r));
+        WGridPutCellString(1489, 1, r, std::string(1, static_cast<char>('A' + r * 7 % 26)));
+    }
+    const int pitch = g.rowHeight - 1;
+    const auto taller = [&](int rows) {
+        plat::Control& c = *field(1489).control;
+        const plat::Rect r = c.geometry();
+        c.setGeometry({r.x, r.y, r.width, r.height + rows * pitch});
+    };
+    const int columns[] = {1, 2, 3};
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"labelled", [] {}},
+        {"a row down", [&] { YYGridVScroll(g, GridLineDown, 0); }},
+        {"a page down", [&] { YYGridVScroll(g, GridPageDown, 0); }},
+        {"the thumb at the end", [&] { YYGridVScroll(g, GridThumbTrack, 40); }},
+        {"three rows taller", [&] { taller(3); }},
+        {"four rows shorter", [&] { taller(-4); }},
+        {"two rows", [] { WGridRows(1489, 2); }},
+        {"forty rows again", [] { WGridRows(1489, 40); }},
+        {"a row on the screen named anew", [&] { WGridLabelRow(1489, g.topRow + 2, "Named anew"); }},
+        {"a row below the screen named anew", [&] { WGridLabelRow(1489, g.topRow + g.rowSlots + 1, "Below"); }},
+        {"a page down again", [&] { YYGridVScroll(g, GridPageDown, 0); }},
+        {"sorted with the labels", [] { WGridSort(1489, 1, 4); }},
+        {"rows inserted with their labels", [&] { WGridInsertRows(1489, g.topRow + 1, 2, 0, 1); }},
+        {"rows deleted with their labels", [&] { WGridDeleteRows(1489, g.topRow + 1, 3, 0, 1); }},
+        {"new columns", [&] { WGridColumns(1489, 3, columns); }},
+    };
+    for (const auto& c : changes) {
+        c.make();
+        plat::processPendingEvents();
+        ASSERT_EQ(g.rowLabelSlots.size(), static_cast<std::size_t>(g.rowSlots)) << c.change;
+        const harness::ShownGrid picture = harness::shownGrid(field(1489));
+        EXPECT_TRUE(picture.pictureCurrent) << c.change;
+        for (int s = 0; s < g.rowSlots; ++s) {
+            const int row = g.topRow + s;
+            const GridRowLabelSlot& slot = g.rowLabelSlots[static_cast<std::size_t>(s)];
+            EXPECT_EQ(slot.shown, row < g.rowCount) << c.change << ", slot " << s;
+            if (row >= g.rowCount) continue;
+            EXPECT_EQ(slot.text, YYGridGetRowLabel(g, row)) << c.change << ", slot " << s;
+            ASSERT_LT(static_cast<std::size_t>(s), picture.rows.size()) << c.change;
+            EXPECT_EQ(picture.rows[static_cast<std::size_t>(s)].label, YYGridGetRowLabel(g, row)) << c.change << ", slot " << s;
+        }
+    }
 }
 
 // A marked block shows in the highlight only while the grid has the focus: its picture follows

@@ -5,6 +5,7 @@
 #include "platform/dialogs/dialoghost.h"
 #include "toolkit/base/toolkiterror.h"
 #include "toolkit/dialogs/fields/fieldpreparation.h"
+#include "toolkit/dialogs/grid/model/gridcells.h"
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/table/dialogtable.h"
@@ -210,6 +211,7 @@ int YYGridBuildRowLabels(GridRecord& g, int width, std::string_view text) {
         while (!label.empty() && label.back() == ' ') label.pop_back();
         pos = next;
     }
+    YYGridRowLabelsRefresh(g);
     return static_cast<int>(pos);
 }
 
@@ -219,6 +221,7 @@ int YYGridBuildColumns(GridRecord& g, const Dialog& templ, std::span<const int> 
     g.columns.assign(static_cast<std::size_t>(n), {});
     g.columnHeader.clear();
     if (g.hasStyle(GridColumnHeader)) g.columnHeader.push_back({g.rowLabelWidth + 1, {}});
+    if (!g.clientWindow) g.clientWindowWidth = g.clientWidth - g.rowLabelWidth;
     g.clientWindow = 1;
     const int areaWidth = std::max(1, g.cellAreaWidth());
     const bool explicitWidths = !widths.empty() && widths[0] != -1;
@@ -293,6 +296,7 @@ void YYGridLayout(GridRecord& g) {
         g.horizontalBar = {g.columnCount - 1, g.columnCount - g.scrollLimitColumn, g.firstVisibleColumn};
     g.lastVisibleColumn = gridLastVisibleColumn(g);
     YYGridSetHeaderWidths(g);
+    YYGridRowLabelsRefresh(g);
     gridBarsChanged(g);
 }
 

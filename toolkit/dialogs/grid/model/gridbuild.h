@@ -25,8 +25,8 @@ int YYGridBuildColumns(GridRecord& g, const Dialog& templ, std::span<const int> 
                        std::span<const int> widths = {});
 // GM_LAYOUT, and the one place where what the grid shows follows its content, size and scroll:
 // the top row kept within the rows, the row slots in view, the scroll scale, the bars (the view
-// told), the scroll limit, the last visible column and the heading widths. Every change of the
-// rows, the columns or their widths, the page or the scroll ends here.
+// told), the scroll limit, the last visible column, the heading widths and the row-label slots.
+// Every change of the rows, the columns or their widths, the page or the scroll ends here.
 void YYGridLayout(GridRecord& g);
 // The last column whose right edge lies within the cell area, from the first visible column.
 int gridLastVisibleColumn(const GridRecord& g);

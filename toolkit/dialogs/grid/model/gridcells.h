@@ -74,8 +74,12 @@ int YYGridColourColumn(GridRecord& g, int column, int foreground, int background
 void YYGridGetColours(const GridRecord& g, int column, int row, int& foreground, int& background);
 void YYGridColourLines(GridRecord& g, int colour);
 
+// A row's label; a row shown on the screen shows it in its slot at once.
 void YYGridLabelRow(GridRecord& g, int row, std::string_view text);
 std::string YYGridGetRowLabel(const GridRecord& g, int row);
+// Each row slot takes the label of the row it shows (empty when the row has none) and shows only
+// while that row exists; the slots follow the row slots in number. YYGridLayout ends with it.
+void YYGridRowLabelsRefresh(GridRecord& g);
 // Column 0 heads the row labels; c heads column c counted from 1.
 void YYGridLabelColumn(GridRecord& g, int column, std::string_view text);
 std::string YYGridGetColumnLabel(const GridRecord& g, int column);

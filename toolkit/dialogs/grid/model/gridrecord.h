@@ -81,6 +81,13 @@ struct GridHeaderItem {
     std::string text;
 };
 
+// One row-label heading down the left side, one per row slot: the label of the row shown in that
+// slot, and whether the slot shows at all (only while its row exists).
+struct GridRowLabelSlot {
+    std::string text;
+    bool shown = false;
+};
+
 // The vertical and horizontal scroll bars as the grid sets them; the view shows them.
 struct GridScrollBar {
     int maximum = 0, page = 0, position = 0;
@@ -89,9 +96,10 @@ struct GridScrollBar {
 // What the grid shows is laid out from its content (rows, columns and their widths, labels), its
 // size (page rows, row slots, client width) and its scroll (top row, first visible column) in
 // one place, YYGridLayout, at the end of every change of them: the row slots in view, the last
-// visible column, the scroll limit and scale, the bars and the heading widths are set nowhere
-// else, and the row labels are drawn from the rows they belong to, so that nothing a grid shows
-// can be left from an earlier content or scroll.
+// visible column, the scroll limit and scale, the bars, the heading widths and the row-label
+// slots (YYGridRowLabelsRefresh) are set nowhere else, and a label given to a row on the screen
+// goes into its slot at once, so that nothing a grid shows can be left from an earlier content
+// or scroll.
 struct GridRecord {
     int initialised = 0;
     int columnCount = 0;
@@ -124,10 +132,15 @@ struct GridRecord {
     int frameHeight = 0;
     std::vector<GridColumn> columns;
     int clientWindow = 0;                  // 1 once the cell area exists
+    // The cell area's width, against which the columns are laid out: the control's at first,
+    // and from each resize on at least the widest column's, so that a column wider than the
+    // control still counts as fitting.
+    int clientWindowWidth = 0;
     std::unique_ptr<Field> editor;         // the in-place editor of the current cell
     std::vector<GridHeaderItem> columnHeader;   // item 0 heads the row labels; empty without
     int contextTarget = 0;
     std::vector<std::string> rowLabels;    // one per row; empty: no label
+    std::vector<GridRowLabelSlot> rowLabelSlots;   // one per row slot; empty without row labels
     int focusNote = 0;
     int changed = 0;
     int changedSinceQuery = 0;
@@ -151,7 +164,7 @@ struct GridRecord {
 
     bool hasStyle(int bit) const { return (style & bit) != 0; }
     bool editorOn(int column, int row) const { return editor && column == currentColumn && row == currentRow; }
-    int cellAreaWidth() const { return clientWidth - rowLabelWidth; }
+    int cellAreaWidth() const { return clientWindowWidth; }
 };
 
 // The packed code of a cell in grid events: (column + 1) x 262144 + (row + 1), both from 0.

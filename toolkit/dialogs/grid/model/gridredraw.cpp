@@ -32,7 +32,10 @@ void YYGridInvalidateCell(GridRecord& g, int column, int row, bool update) {
     if (row < g.topRow || row >= g.topRow + g.rowSlotsInView || column < g.firstVisibleColumn ||
         column > g.lastVisibleColumn + 1 || column >= g.columnCount || row >= g.rowCount)
         return;
-    if (!update || !redrawOn()) {
+    // The view paints into the image the window system shows at its next paint: the cell is
+    // painted now whether or not an update is asked for at once.
+    static_cast<void>(update);
+    if (!redrawOn()) {
         g.clientInvalid = true;
         return;
     }

@@ -27,8 +27,8 @@ bool gridRedrawOn();
 
 // The cell's rectangle painted again when the cell is on screen (its row between the top row
 // and the last row slot in view, its column between the first visible column and the one after
-// the last visible); only marked for the next update of the cell area unless `update` is set and
-// redrawing is on.
+// the last visible), with or without `update`: the window system shows it at its next paint;
+// while redrawing is off only marked for the update of the cell area when it is switched on.
 void YYGridInvalidateCell(GridRecord& g, int column, int row, bool update);
 void gridRepaintColumn(GridRecord& g, int column);
 void gridUpdateClient(GridRecord& g);

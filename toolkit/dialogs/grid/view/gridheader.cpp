@@ -9,6 +9,8 @@
 #include "toolkit/dialogs/grid/model/grideditor.h"
 #include "toolkit/dialogs/grid/model/gridredraw.h"
 #include "toolkit/dialogs/grid/view/gridmove.h"
+#include "toolkit/dialogs/grid/view/gridpaint.h"
+#include "toolkit/dialogs/grid/window/gridwindowrecord.h"
 #include "toolkit/dialogs/grid/view/gridscroll.h"
 #include "toolkit/dialogs/table/dialogtable.h"
 
@@ -22,18 +24,20 @@ void report19(const GridRecord& g, int x, int y) {
     YYMessageStore(Reserved19, field, -1, -1, -1, x, y, dialog, 0);
 }
 
-void selectAll(GridRecord& g) {
+// The selections of heading and label clicks; only a left click on the column header takes the
+// focus into the grid, the others leave it where it is.
+void selectAll(GridRecord& g, bool focus) {
     YYGridSelect(g, 0, g.rowCount - 1, 0, g.columnCount - 1);
-    gridFocusEditor(g);
+    if (focus) gridFocusEditor(g);
 }
 
-void selectColumn(GridRecord& g, int column) {
-    YYGridMoveCurrent(g, column, g.topRow, true, false);
+void selectColumn(GridRecord& g, int column, bool focus) {
+    YYGridMoveCurrent(g, column, g.topRow, focus, false);
     YYGridSelect(g, 0, g.rowCount - 1, column, column);
 }
 
 void selectRow(GridRecord& g, int row) {
-    YYGridMoveCurrent(g, g.firstVisibleColumn, row, true, false);
+    YYGridMoveCurrent(g, g.firstVisibleColumn, row, false, false);
     YYGridSelect(g, row, row, 0, g.columnCount - 1);
 }
 
@@ -42,10 +46,12 @@ void selectRow(GridRecord& g, int row) {
 int gridHeadingAt(const GridRecord& g, int x) {
     if (x < 0) return -1;
     if (x <= g.rowLabelWidth) return 0;
+    // Heading c + 1 from a pixel right of the line before its column up to the line after it.
     const int last = std::min(g.lastVisibleColumn + 1, g.columnCount - 1);
     for (int c = g.firstVisibleColumn, left = g.rowLabelWidth; c <= last; ++c) {
-        left += g.columns[static_cast<std::size_t>(c)].width - 1;
-        if (x < left) return c + 1;
+        const int w = g.columns[static_cast<std::size_t>(c)].width;
+        if (x < left + w) return c + 1;
+        left += w - 1;
     }
     return -1;
 }
@@ -60,19 +66,20 @@ int gridDividerAt(const GridRecord& g, int x) {
 }
 
 int gridLabelSlotAt(const GridRecord& g, int y) {
-    const int pitch = g.rowHeight - 1;
-    if (pitch < 1 || y < g.headerHeight) return -1;
-    const int slot = (y - g.headerHeight) / pitch;
-    return slot < g.rowSlotsInView ? slot : -1;
+    for (std::size_t s = 0; s < g.rowLabelSlots.size(); ++s) {
+        const plat::Rect r = gridLabelSlotRect(g, static_cast<int>(s));
+        if (y >= r.y && y < r.bottom()) return g.rowLabelSlots[s].shown ? static_cast<int>(s) : -1;
+    }
+    return -1;
 }
 
 void YYGridHeadingClick(GridRecord& g, int item, bool shift) {
     if (item < 0 || item > g.columnCount) return;
     if (g.hasStyle(GridHeadingClicks)) return report19(g, item, 0);
-    if (g.rowCount < 1) return;  // nothing to select
-    if (item == 0) return selectAll(g);
+    if (g.rowCount < 1) return gridTakeFocus(g);  // nothing to select; the grid takes the focus
+    if (item == 0) return selectAll(g, true);
     const int column = item - 1;
-    if (!shift) return selectColumn(g, column);
+    if (!shift) return selectColumn(g, column, true);
     YYGridSelect(g, 0, g.rowCount - 1, std::min(g.currentColumn, column), std::max(g.currentColumn, column));
     gridFocusEditor(g);
 }
@@ -83,7 +90,6 @@ void YYGridLabelClick(GridRecord& g, int slot, bool shift) {
     if (g.hasStyle(GridLabelClicks)) return report19(g, 0, row + 1);
     if (!shift) return selectRow(g, row);
     YYGridSelect(g, std::min(g.currentRow, row), std::max(g.currentRow, row), 0, g.columnCount - 1);
-    gridFocusEditor(g);
 }
 
 void YYGridHeaderRightClick(GridRecord& g, bool columnHeader, int n, unsigned modifiers, int screenX, int screenY) {
@@ -92,11 +98,13 @@ void YYGridHeaderRightClick(GridRecord& g, bool columnHeader, int n, unsigned mo
     if (MessageEnabled[ContextRequest])
         YYMessageStore(ContextRequest, n, YYShiftState(modifiers) + (columnHeader ? 32 : 0), 15, field, screenX, screenY,
                        dialog, 0);
-    const Dialog* d = findDialogById(g.dialogId);
-    const Field* f = d ? const_cast<Dialog*>(d)->field(g.fieldId) : nullptr;
+    // The field's option bits: a dialog's grid field, or a grid window's copy of one.
+    Dialog* d = findDialogById(g.dialogId);
+    const GridWindowRecord* w = g.dialogId < 0 ? gridWindowRecord(-g.dialogId) : nullptr;
+    const Field* f = d ? d->field(g.fieldId) : w ? w->grid.get() : nullptr;
     if (!f || !(f->record.optionBits & 8) || g.rowCount < 1) return;
-    if (n == 0) return selectAll(g);
-    if (columnHeader && n <= g.columnCount) return selectColumn(g, n - 1);
+    if (n == 0) return selectAll(g, false);
+    if (columnHeader && n <= g.columnCount) return selectColumn(g, n - 1, false);
     if (!columnHeader && n <= g.rowCount) selectRow(g, n - 1);
 }
 

@@ -63,30 +63,28 @@ namespace {
 void paintHeader(const GridRecord& g, plat::Canvas& c, const Palette& p, int areaRight) {
     if (g.columnHeader.empty() || g.headerHeight <= 0) return;
     c.fill({0, 0, areaRight, g.headerHeight}, p.face);
+    // The corner is as wide as the row labels and the line after them, each heading one pixel
+    // narrower than its column: the headings meet where the columns share their lines.
     c.controlFace({0, 0, g.rowLabelWidth + 1, g.headerHeight}, plat::ControlFace::Heading, g.columnHeader[0].text, 0);
     int x = g.rowLabelWidth;
     for (int col = g.firstVisibleColumn; col < g.columnCount && x < areaRight; ++col) {
         const std::size_t item = static_cast<std::size_t>(col) + 1;
         const int w = g.columns[static_cast<std::size_t>(col)].width;
         if (item < g.columnHeader.size())
-            c.controlFace({x, 0, w, g.headerHeight}, plat::ControlFace::Heading, g.columnHeader[item].text, 0);
+            c.controlFace({x + 1, 0, w - 1, g.headerHeight}, plat::ControlFace::Heading, g.columnHeader[item].text, 0);
         x += w - 1;
     }
 }
 
 void paintRowLabels(const GridRecord& g, plat::Canvas& c, const Palette& p, int bottom, const plat::Rect& update) {
     if (!g.hasStyle(GridRowLabels) || g.rowLabelWidth <= 0) return;
-    const int pitch = g.rowHeight - 1;
     const int top = std::max(g.headerHeight, update.y), end = std::min(bottom, update.bottom());
     c.fill({0, top, g.rowLabelWidth + 1, std::max(0, end - top)}, p.face);
-    // Each label is read from its row, as the cells beside it are.
-    static const std::string none;
-    for (int s = 0; s < g.rowSlotsInView && g.topRow + s < g.rowCount; ++s) {
-        if (!meets(update, {0, g.headerHeight + s * pitch, g.rowLabelWidth + 1, g.rowHeight})) continue;
-        const std::size_t row = static_cast<std::size_t>(g.topRow + s);
-        const std::string& label = row < g.rowLabels.size() ? g.rowLabels[row] : none;
-        c.controlFace({0, g.headerHeight + s * pitch, g.rowLabelWidth + 1, g.rowHeight}, plat::ControlFace::Heading,
-                      label, plat::FaceLeftText);
+    // Each slot shows what it was given: the label of the row beside it.
+    for (std::size_t s = 0; s < g.rowLabelSlots.size(); ++s) {
+        const GridRowLabelSlot& slot = g.rowLabelSlots[s];
+        const plat::Rect r = gridLabelSlotRect(g, static_cast<int>(s));
+        if (slot.shown && meets(update, r)) c.controlFace(r, plat::ControlFace::Heading, slot.text, plat::FaceLeftText);
     }
 }
 
@@ -99,6 +97,13 @@ plat::CanvasFont gridCanvasFont(const GridRecord& g) {
     f.weight = g.font.weight;
     f.italic = g.font.italic;
     return f;
+}
+
+plat::Rect gridLabelSlotRect(const GridRecord& g, int slot) {
+    // Below the first, each slot starts a pixel under the line it shares with the one above.
+    const int pitch = g.rowHeight - 1;
+    const int y = g.headerHeight + slot * pitch + (slot > 0 ? 1 : 0);
+    return {0, y, g.rowLabelWidth + 1, g.rowHeight - (slot > 0 ? 1 : 0)};
 }
 
 int gridRowsToDraw(const GridRecord& g) {
@@ -147,12 +152,13 @@ void YYGridPaint(const GridRecord& g, plat::Canvas& c, const plat::Rect& update)
     const int lastLine = std::min(g.lastVisibleColumn + 1, g.columnCount);
     const int lineBottom = std::min(rows * pitch, areaHeight);
     int x = 0;
+    // Each line ends before its end point, as the window system draws them.
     for (int col = g.firstVisibleColumn; col <= lastLine; ++col) {
-        vertical(ox + x, oy, oy + lineBottom + 1);
+        vertical(ox + x, oy, oy + lineBottom);
         if (col < g.columnCount) x += g.columns[static_cast<std::size_t>(col)].width - 1;
     }
     const int lineRight = std::min(x, areaWidth);
-    for (int j = 0; j <= rows; ++j) horizontal(oy + j * pitch, ox, ox + lineRight + 1);
+    for (int j = 0; j <= rows; ++j) horizontal(oy + j * pitch, ox, ox + lineRight);
 
     // Cells; the text's room is reused from cell to cell.
     static std::string text;
@@ -181,11 +187,14 @@ void YYGridPaint(const GridRecord& g, plat::Canvas& c, const plat::Rect& update)
                 int fore = 0, back = 0;
                 cellColours(g, p, col, row, fore, back);
                 c.fill(cell, back);
-                c.setClip(common(cell, drawn));
                 c.setTextColour(fore);
                 if (column.type == GridCellMenu) {
+                    c.setClip(common(cell, drawn));
                     c.text({cell.x + 3, cell.y + 3 + ascent}, text, plat::TextAlign::Left);
                 } else {
+                    // Within the editor's text margins, from a pixel left of the left one.
+                    const plat::Rect margins{cell.x + place.left - 1, cell.y, place.right - place.left + 1, cell.height};
+                    c.setClip(common(common(margins, cell), drawn));
                     const int tw = align == 0 ? 0 : c.textWidth(text);
                     const int tx = align == 2 ? place.right - tw : align == 1 ? (place.left + place.right - tw) / 2 : place.left;
                     c.text({cell.x + tx, cell.y + place.baseline}, text, plat::TextAlign::Left);
@@ -194,14 +203,19 @@ void YYGridPaint(const GridRecord& g, plat::Canvas& c, const plat::Rect& update)
                 continue;
             }
             int state = disabled || locked ? plat::FaceDisabled : 0;
+            // A button as large as the column and row, seen through its cell; a check box as
+            // large as the cell, a pixel inside it and seen through the cell's inside.
             if (column.type == GridCellPushButton) {
-                c.controlFace(cell, plat::ControlFace::PushButton, text, state);
+                c.setClip(common(cell, drawn));
+                c.controlFace({cell.x, cell.y, w, g.rowHeight}, plat::ControlFace::PushButton, text, state);
             } else if (column.type == GridCellCheckBox) {
                 if (column.integers[static_cast<std::size_t>(row)] == 1) state |= plat::FaceChecked;
                 if (selected(g, col, row)) state |= plat::FaceSelected;
                 std::string_view caption = gridTrimRight(column.texts[static_cast<std::size_t>(row)]);
-                c.controlFace({cell.x + 1, cell.y, cell.width - 1, cell.height}, plat::ControlFace::CheckBox, caption, state);
+                c.setClip(common({cell.x + 1, cell.y + 1, cell.width - 2, cell.height - 2}, drawn));
+                c.controlFace({cell.x + 1, cell.y + 1, cell.width, cell.height}, plat::ControlFace::CheckBox, caption, state);
             }
+            c.setClip(drawn);
         }
     }
     c.clearClip();

@@ -13,5 +13,7 @@ void YYGridPaint(const GridRecord& g, plat::Canvas& canvas, const plat::Rect& up
 void gridCellColours(const GridRecord& g, int column, int row, int& text, int& back);
 // The canvas font of a grid.
 plat::CanvasFont gridCanvasFont(const GridRecord& g);
+// Where row-label slot `slot` lies in the control's client area.
+plat::Rect gridLabelSlotRect(const GridRecord& g, int slot);
 // The rows the cell area shows.
 int gridRowsToDraw(const GridRecord& g);

@@ -133,13 +133,11 @@ void gridLastReportedCellSet(const GridRecord& g, int column, int row) {
 void YYGridSetRowCount(GridRecord& g, int rows) {
     YYGridClearSelection(g);
     YYGridEditorCommit(g);
-    const bool changed = rows != g.rowCount;
     g.rowCount = rows;
-    if (g.currentRow >= rows || (changed && g.topRow + g.pageRows > rows)) {
-        // The current row, or the page of a new count, passes the end: the current cell goes to
-        // the last row, is recorded there, and the page ends with it. The editor goes with its row
-        // and comes back, with the focus if it had it in a dialog the user is in. The same count
-        // again (a table filled anew) leaves the user where they were.
+    if (g.currentRow >= rows || g.topRow + g.pageRows > rows) {
+        // The current row, or the page, passes the end: the current cell goes to the last row, is
+        // recorded there, and the page ends with it. The editor goes with its row and comes back,
+        // with the focus if it had it in a dialog the user is in.
         const bool focused = g.focused && gridParentLive(g);
         YYGridCloseEditor(g, false);
         g.currentRow = std::max(0, rows - 1);
@@ -159,13 +157,20 @@ void YYGridSetRowCount(GridRecord& g, int rows) {
 void YYGridResize(GridRecord& g, int clientWidth, int clientHeight) {
     g.clientWidth = std::max(1, clientWidth);
     g.clientHeight = std::max(1, clientHeight);
+    int widest = 0;
+    for (const GridColumn& c : g.columns) widest = std::max(widest, c.width);
+    g.clientWindowWidth = std::max(g.clientWidth - g.rowLabelWidth, widest);
     // The page: the whole rows of the cell area; one row slot more for a row seen in part.
     const int pitch = std::max(1, g.rowHeight - 1);
     const int cells = std::max(g.rowHeight, g.clientHeight - g.headerHeight);
     const int slots = g.rowSlots;
+    const bool allInView = g.rowSlotsInView == slots;
     g.pageRows = std::max(1, (cells - g.rowHeight) / pitch + 1);
     g.rowSlots = std::min(g.rowCapacity, g.pageRows + 1);
-    // A taller page shows the last rows rather than empty slots below them.
+    // More slots, all of them showing rows before: the page moves up so that the last rows fill
+    // every slot, the one seen in part too, rather than leave slots empty below them.
+    if (g.rowSlots > slots && allInView && g.rowCount - g.topRow < g.rowSlots)
+        g.topRow = std::max(0, g.rowCount - g.rowSlots);
     YYGridLayout(g);
     gridPlaceEditor(g);
     gridEditorChanged(g);

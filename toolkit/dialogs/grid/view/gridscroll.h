@@ -19,9 +19,9 @@ void YYGridShowColumnLast(GridRecord& g, int column);
 // Scrolls so that the current cell is on the page and its column in view.
 void YYGridScrollIntoView(GridRecord& g);
 // The row count on screen: the block cancelled, the editor committed and placed again, the
-// grid laid out again (YYGridLayout). When the current row or the page now passes the end, the current
-// cell moves to the last row, recorded as the owner's last reported cell, and the page ends
-// there.
+// grid laid out again (YYGridLayout). When the current row or the page now passes the end (a
+// grid of fewer rows than its page always), the current cell moves to the last row, recorded as
+// the owner's last reported cell, and the page ends there.
 void YYGridSetRowCount(GridRecord& g, int rows);
 
 // The control's client area took a new size (pixels, without frame and scroll bars): the page,

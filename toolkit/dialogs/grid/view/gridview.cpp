@@ -69,13 +69,13 @@ void paintCell(GridRecord& g, int column, int row) {
     paint(g, {x, y, g.columns[static_cast<std::size_t>(column)].width, g.rowHeight});
 }
 
-// The cell area's pixels moved, with the row labels (vertically) or the headings
-// (horizontally); the uncovered strip painted anew.
+// The cell area's pixels moved, with the headings (horizontally); the uncovered strip painted
+// anew. The row labels stay where their slots are and show the labels their slots took.
 void scrolled(GridRecord& g, int dx, int dy) {
     plat::Control* c = controlOf(g);
     if (!c || c->kind() != plat::ControlKind::Grid) return;
     plat::Surface& image = c->drawingImage();
-    const int left = dy ? 0 : g.rowLabelWidth, top = dx ? 0 : g.headerHeight;
+    const int left = g.rowLabelWidth, top = dx ? 0 : g.headerHeight;
     const plat::Rect area{left, top, std::max(0, g.clientWidth - left), std::max(0, image.height() - top)};
     if (std::abs(dx) >= area.width || std::abs(dy) >= area.height) return paintAll(g);
     {
@@ -89,6 +89,7 @@ void scrolled(GridRecord& g, int dx, int dy) {
         if (dx < 0) strip = {area.right() + dx - 1, area.y, 1 - dx, area.height};
         if (dx > 0) strip = {area.x, area.y, dx + 1, area.height};
         YYGridPaint(g, canvas, strip);
+        if (dy && g.hasStyle(GridRowLabels)) YYGridPaint(g, canvas, {0, top, left + 1, area.height});
     }
     c->showDrawing({0, 0, image.width(), image.height()});
 }
@@ -184,11 +185,15 @@ void editorChanged(GridRecord& g) {
 }
 
 void focusEditor(GridRecord& g) {
-    if (g.editorHidden) {
+    // An editor hidden with its dialog, or opened since the view last showed one, is shown first.
+    if (g.editorHidden || (g.editor && !g.editor->control)) {
         g.editorHidden = false;
         editorChanged(g);
     }
-    if (g.editor && g.editor->control) g.editor->control->focusInput();
+    if (g.editor && g.editor->control) return g.editor->control->focusInput();
+    // Without an editor (no rows) the grid's control itself holds the focus.
+    if (!g.editor)
+        if (plat::Control* c = controlOf(g); c && c->kind() == plat::ControlKind::Grid) c->focusInput();
 }
 
 void barsChanged(GridRecord& g) {
@@ -332,11 +337,9 @@ void gridEvent(Dialog* d, Field& f, const plat::Event& e) {
         case plat::EventKind::Wheel: return YYGridWheel(*g, e.delta);
         case plat::EventKind::FocusIn:
             if (!g->editor) return toDialog(d, f, e);
-            // Reached by Tab or Shift+Tab: the cell's text is selected, as an edit's would be.
-            if (!GridFocusState.ownFocusMove && !g->focused) {
-                YYGridScrollIntoView(*g);
-                selectAllOfEditor(*g);
-            }
+            // Reached from another field: the current cell comes into view; its text is taken
+            // whole only when the grid's own cells gave the focus (a click), not from outside.
+            if (!GridFocusState.ownFocusMove && !g->focused) YYGridScrollIntoView(*g);
             return focusEditor(*g);
         case plat::EventKind::MouseDown: {
             if (e.y < g->headerHeight && !g->columnHeader.empty()) {
