@@ -120,10 +120,11 @@ FLOW(TableCells, AResultCellOffersNoCutOrPaste) {
     EXPECT_EQ(p.cellText(kPileInformation, kPileGrid, 2, 2), shown);
 }
 
-// The layout table sets no cell when it opens: reopened, it stands on the cell it was left at,
-// and keys typed at once go there, before its text, which the focus coming from outside the
-// grid's cells leaves unselected.
-FLOW(TableCells, TheLayoutTableOpensOnTheCellItWasLeftAt) {
+// The layout table sets no cell when it opens, but filling it passes its row count again, and a
+// table shorter than its page passes its end: reopened, it stands on the last row in the column
+// it was left at, and keys typed at once go there, before its text, which the focus coming from
+// outside the grid's cells leaves unselected.
+FLOW(TableCells, TheLayoutTableOpensOnTheLastRowInTheColumnItWasLeftAt) {
     flows::newProject(p);
     p.menu({"Define", "Pile Length and Layout"});
     ASSERT_TRUE(p.dialogShown(kLayoutTable));
@@ -132,12 +133,12 @@ FLOW(TableCells, TheLayoutTableOpensOnTheCellItWasLeftAt) {
     p.key(flows::Tab);
     EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, 2), "4.500");
     EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,3");
-    const std::string before = p.cellText(kLayoutTable, kLayoutGrid, 1, 3);
     p.closeDialog(kLayoutTable);
     p.menu({"Define", "Pile Length and Layout"});
     ASSERT_TRUE(p.dialogShown(kLayoutTable));
-    EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "1,3");
+    EXPECT_EQ(currentCell(p, kLayoutTable, kLayoutGrid), "4,3");
+    const std::string before = p.cellText(kLayoutTable, kLayoutGrid, 4, 3);
     ASSERT_TRUE(p.fieldHasFocus(kLayoutTable, kLayoutGrid));
     p.typeText("7");
-    EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 1, 3), "7" + before);
+    EXPECT_EQ(p.cellText(kLayoutTable, kLayoutGrid, 4, 3), "7" + before);
 }
