@@ -7,6 +7,8 @@
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/bars/wmenu.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowrevert.h"
@@ -207,13 +209,19 @@ TEST_F(Split, WindowsThatCannotBeSplit) {
 
 TEST_F(Split, ClosingAPaneClosesBothAndTheWindowIsPlainAgain) {
     openMain();
+    WMenu(30001);
     std::array<int, 2> panes{};
     WindowSplit(panes, {.size = 3000});
+    WMenu(30003, panes[0]);
+    ASSERT_EQ(shownMenuOwner(0), panes[0]);
     WindowCloseChild(panes[1]);
     EXPECT_EQ(WindowTable.frame(panes[0]), nullptr);
     EXPECT_EQ(WindowTable.frame(panes[1]), nullptr);
     EXPECT_EQ(splitRecord(0), nullptr);
     EXPECT_EQ(WindowTable.currentWindow, 0);
+    // The window shows its own menu again, in place of the pane's.
+    EXPECT_EQ(shownMenuOwner(0), 0);
+    EXPECT_EQ(shownMenu(0), menuOf(0));
     // The main window can be split again, and reverting a split window closes its panes.
     WindowSplit(panes);
     ASSERT_EQ(panes[0], 1);
