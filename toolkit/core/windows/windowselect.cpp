@@ -138,6 +138,7 @@ void YYWindowPlace(int x, int y, int width, int height, int state, int& clientWi
         } else {
             if (width != -999999) r->minFrameWidth = std::min(r->minFrameWidth, outer.width + width - presentCW);
             if (height != -999999) r->minFrameHeight = std::min(r->minFrameHeight, outer.height + height - presentCH);
+            YYDialogWindowLimits(n);  // so that the frame may take the size asked for
         }
     }
     if (x == -999999) x = outer.x;
