@@ -238,7 +238,12 @@ void YYClientWindowProc(plat::Widget& source, const plat::Event& e) {
             DialogTable.defaultOwnerFrame = &f;
             DialogTable.activeModeless = nullptr;
             // Raised, it is the active one: the caption of the window the focus left goes inactive.
-            if (n != 0 || f.isVisible()) YYWindowRaiseFrame(n);
+            // The focus is not given again: held back for the next wait, this event may come after
+            // the focus moved on into a control of the window, an editor's text.
+            if (n != 0 || f.isVisible()) {
+                f.raise();
+                YYWindowActiveLook(&f);
+            }
             // Every enclosing split window takes the pane as its command pane.
             for (int s = splitWindowOfPane(n), pane = n; s >= 0; pane = s, s = splitWindowOfPane(s))
                 splitRecord(s)->commandPane = WindowTable.frame(pane).get();

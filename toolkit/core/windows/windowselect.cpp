@@ -267,6 +267,10 @@ void YYWindowActivate(plat::Widget* h) {
     if (owner >= 0 && h && (h == WindowTable.frame(owner).get() || h == WindowTable.client(owner).get())) {
         if (WindowTable.client(owner)) WindowTable.client(owner)->setFocus();
     }
+    YYWindowActiveLook(h);
+}
+
+void YYWindowActiveLook(plat::Widget* h) {
     // Children draw their caption active exactly when h is their frame or lies inside it (a
     // dialog inside a child window too); a dialog exactly when it is h.
     for (int i = 1; i <= WindowTable.highestWindow; ++i)
