@@ -82,7 +82,13 @@ int chosenQuantity() {
 
 }  // namespace
 
-void replotResults(int quantity) { drawResultsPlot(quantity, true); }
+void replotResults(int quantity) {
+    // The bitmap goes first, whatever the number holds (none before the first plot: the toolkit
+    // then reports the release of no bitmap).
+    WBitmapDestroy(RESULTSPLOTBITMAP);
+    RESULTSPLOTBITMAP = -1;
+    drawResultsPlot(quantity, true);
+}
 
 bool resultsPlotCommand(int command) {
     for (const auto& [id, quantity] : plotCommands) {

@@ -124,10 +124,8 @@ void headCurvesPile(const MessageRecordType&, int) {
     if (const int kind = radioPosition(headcurves::AxialOption)) shellHooks().HYCURVESPLOT(kind);
 }
 
-// The pile chosen for the cap results is marked in the plan and highlighted in the 3D view. The
-// focus reaching the list (its first tab stop, as the dialog opens) chooses nothing.
-void pileCapPile(const MessageRecordType& INFO, int) {
-    if (INFO.value3 == 0) return;
+// The pile chosen for the cap results is marked in the plan and highlighted in the 3D view.
+void pileCapPile(const MessageRecordType&, int) {
     WDialogSelect(pilecapresults::CapDialog);
     const int pile = chosenItemNumber(pilecapresults::PileMenu);
     if (pile == 0) return;
@@ -215,8 +213,9 @@ const std::vector<FieldReaction>& reactions() {
 
 void UPDATEINPUTINFO(MessageRecordType& INFO) {
     // A radio button reacts to being chosen. The focus reaching one (the first tab stop of a
-    // dialog just shown) chooses nothing here, as it would on other systems, so it changes
-    // nothing either.
+    // dialog just shown, a tab back into its group) chooses nothing, so it changes nothing
+    // either: its reaction would plot what another button is on for, or put back a cycle count
+    // just typed.
     if (INFO.value3 == 0) {
         Dialog* d = findDialogById(INFO.win);
         const Field* f = d ? d->field(INFO.value2) : nullptr;

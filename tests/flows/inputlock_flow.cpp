@@ -102,3 +102,27 @@ FLOW(InputLock, AProjectSavedWithoutItsResultsOpensUnlocked) {
     EXPECT_TRUE(flows::offered(p, kPilePage, kPileEdit));
     EXPECT_FALSE(p.menuEnabled({"Result Graph", "Pile Top Results"}));
 }
+
+// The 3D pane's context menu offers the input commands in the state the main menu shows them,
+// also after Copy 3D Graph made its viewer, a window with a menu of its own, the window chosen
+// last: while the input is locked the picture's menu greys its Define commands as Define does.
+// (Nothing redraws the pane in between: on the desktop a click on the main window's title bar
+// brings it above the viewer without a redraw.)
+FLOW(InputLock, TheContextMenuFollowsTheLockAfterACopyToo) {
+    constexpr int kView3D = 181, kPicture = 1518;
+    flows::newProjectAndRun(p);
+    ASSERT_FALSE(p.menuEnabled({"Define", "Pile Length and Layout"}));
+    p.toolbar("Copy 3D Graph");
+    p.answers().cancelNext(plat::ScriptedAnswers::Kind::Menu);
+    p.click(flows::Target::dialogField(kView3D, kPicture), 100, 100, 3);
+    ASSERT_FALSE(p.answers().asked().empty());
+    const auto& items = p.answers().asked().back().items;
+    const auto enabled = [&items](int id) {
+        for (const auto& i : items)
+            if (i.id == id) return i.enabled;
+        ADD_FAILURE() << "no item " << id;
+        return true;
+    };
+    for (int id : {40029, 40007, 40008}) EXPECT_FALSE(enabled(id)) << id;
+    EXPECT_TRUE(enabled(40090));  // a result command, offered with the results
+}

@@ -25,6 +25,7 @@
 #include "input/load/pycurveoutput.h"
 #include "input/section/bendingstiffnessdialog.h"
 #include "input/section/loadpilesection.h"
+#include "input/section/sectionfields.h"
 #include "input/section/sectionlist.h"
 #include "input/soil/displaysoillayer.h"
 #include "input/soil/soillayerdialog.h"
@@ -34,6 +35,7 @@
 #include "model/codesets.h"
 #include "model/inputpara.h"
 #include "model/vellisontunit.h"
+#include "platform/drawing/surface.h"
 #include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "results/dialog/resultquantity.h"
@@ -545,6 +547,43 @@ TEST_F(FieldChanges, EachQuantityRadioReplotsItsOwnQuantityWithOneBitmapAlive) {
     }
 }
 
+// A replot releases the plot's bitmap first, also when there is none yet; a plot whose bitmap
+// cannot be made (no memory to spare) draws nothing, where it would go over the current window.
+TEST_F(FieldChanges, AReplotReleasesItsBitmapFirstAndWithoutOneDrawsNothing) {
+    WDialogLoad(resultsdialog::DialogId);
+    WDialogShow(std::nullopt, std::nullopt, std::nullopt, 3);
+    ASSERT_LE(RESULTSPLOTBITMAP, 0);
+    const std::size_t before = debugLines().size();
+    changed(RESULTQUANTITYRADIOS[1]);
+    const std::vector<std::string> lines = debugLines();
+    ASSERT_GT(lines.size(), before);
+    EXPECT_NE(lines[before].find("WBitmapDestroy"), std::string::npos) << lines[before];
+
+    calls.clear();
+    plat::setPixelMemoryLimit(1);
+    changed(RESULTQUANTITYRADIOS[2]);
+    plat::setPixelMemoryLimit(0);
+    EXPECT_EQ(calls, Calls{});
+    EXPECT_LE(RESULTSPLOTBITMAP, 0);
+}
+
+// A turn of a section that its store refuses (the web typed thicker than the section is wide)
+// leaves the section as it was: its shape code stays with its dimensions and properties.
+TEST_F(FieldChanges, ADirectionButtonWhoseStoreIsRefusedLeavesTheSection) {
+    PTSECTION(1) = DRIVENPILE;
+    const double h[5] = {0.5, 0.6, 0.05, 0.05, 0};
+    section::storeSectionShape(1, 4, h);
+    editSection();
+    fieldOf(183, 1471).current = 4;  // "H Section" of a driven pile's shapes
+    WDialogSelect(183);
+    WDialogPutDouble(1081, 0.6);
+    harness::answers().answerMessageBox(plat::ButtonOk);
+    radioOn(183, 1345);
+    changed(1345);
+    EXPECT_EQ(STSECTION(1), 4);
+    EXPECT_EQ(P3SECTION(1), 0.05);
+}
+
 TEST_F(FieldChanges, TheResultDialogsFieldsCallTheirRoutinesInOrder) {
     WDialogLoad(resultsdialog::DialogId);
     for (int d : {143, 156, 158}) WDialogLoad(d);
@@ -593,7 +632,7 @@ TEST_F(FieldChanges, APileOfTheCapResultsIsMarkedAndRebuildsTheSceneTheViewShows
                                 display ? "BUILDDEFORMEDVELLISONT3DVIEW" : "BUILDVELLISONT3DVIEW", "VELLISONT3DVIEW"}));
         EXPECT_EQ(WindowTable.currentWindow, 2);
     }
-    // The focus reaching the list, as the dialog opens, picks nothing.
+    // The focus reaching the list, as the dialog opens, takes the pile it shows as chosen.
     calls.clear();
     RESULTSPILENUM = 0;
     MessageRecordType focus;
@@ -601,27 +640,41 @@ TEST_F(FieldChanges, APileOfTheCapResultsIsMarkedAndRebuildsTheSceneTheViewShows
     focus.value1 = focus.value2 = 1264;
     focus.value3 = 0;
     shellHooks().UPDATEINPUTINFO(focus);
-    EXPECT_EQ(RESULTSPILENUM, 0);
-    EXPECT_EQ(calls, Calls{});
+    EXPECT_EQ(RESULTSPILENUM, 2);
+    EXPECT_EQ(calls, (Calls{"UPDATEPILECAPRESULTS 2", "DRAWPILELAYOUTRESULTSDISPLAY 2", "BUILDDEFORMEDVELLISONT3DVIEW",
+                            "VELLISONT3DVIEW"}));
 }
 
 }  // namespace
 
 namespace {
 
-// The focus reaching an option button that is not on (the first tab stop of the pile-head
-// curves when shown) plots nothing; choosing it does.
+// The focus reaching an option button (the first tab stop of a dialog as it shows, or a tab back
+// into its group) chooses nothing: the pile-head curves stay those of the button that is on, and a
+// cycle count typed stays. Choosing the button reacts.
 TEST_F(FieldChanges, TheFocusOnARadioButtonChoosesNothing) {
+    const auto focusOn = [](int dialog, int field) {
+        MessageRecordType r;
+        r.win = dialog;
+        r.value1 = r.value2 = field;
+        r.value3 = 0;
+        shellHooks().UPDATEINPUTINFO(r);
+    };
     WDialogLoad(143);
-    MessageRecordType r;
-    r.win = 143;
-    r.value1 = r.value2 = 1227;
-    r.value3 = 0;
-    shellHooks().UPDATEINPUTINFO(r);
-    EXPECT_EQ(calls, (std::vector<std::string>{}));
-    r.value3 = 1;
-    shellHooks().UPDATEINPUTINFO(r);
-    EXPECT_EQ(calls, (std::vector<std::string>{"HYCURVESPLOT 1"}));
+    radioOn(143, 1228);
+    focusOn(143, 1227);
+    EXPECT_EQ(calls, Calls{});
+    changed(1227, 0, 0, 143);
+    EXPECT_EQ(calls, Calls{"HYCURVESPLOT 1"});
+
+    using namespace loads;
+    DEFAULTCYCLELOADING = 0;
+    openLoadsDialog(CyclicPage);
+    radioOn(CyclicPage, CyclicRadio);
+    WDialogSelect(CyclicPage);
+    WDialogPutInteger(CycleField, 40);
+    focusOn(CyclicPage, CyclicRadio);
+    EXPECT_EQ(text(CyclicPage, CycleField), "40");
 }
 
 }  // namespace

@@ -206,28 +206,64 @@ TEST_F(Menus, TextsChangeByIdAndTheOfferedItemOperationsFindTheirItems) {
     EXPECT_EQ(BarTable.menus(0).promptCount, 0);
 }
 
-// A context menu names its commands in its own words: the owner's items lend their state, not
-// their texts.
-TEST_F(Menus, AFloatingMenuTakesTheStateOfTheOwnerItemsAndKeepsItsTexts) {
+// A floating item takes the owner item's state and its text, cut at a backspace, else at a tab
+// (the key hint stays behind), as much as 99 characters of it.
+TEST_F(Menus, AFloatingMenuTakesTheStateAndTheTextOfTheOwnerItems) {
     openMain();
     WMenu(30001);
+    const std::string longText(120, 'x');
     WMenuSetString(40029, "Pile &Layout\tCtrl+L");
     WMenuSetState(40029, 2, 1);
     WMenuSetState(40007, 1, 0);
+    WMenuSetString(40008, "Loads\tF8\bright");
+    WMenuSetString(40090, longText);
     std::unique_ptr<plat::PopupMenu> floating = YYMenuLoad(30004);
     ASSERT_NE(floating, nullptr);
     YYPopupMenuSync(*floating, menuOf(0));
-    const ItemState layout = itemOf(floating.get(), 40029), soil = itemOf(floating.get(), 40007),
-                    loads = itemOf(floating.get(), 40008), view = itemOf(floating.get(), 40080);
-    EXPECT_EQ(layout.text, "Define Pile Layout");
-    EXPECT_TRUE(layout.checked);
-    EXPECT_TRUE(layout.enabled);
-    EXPECT_EQ(soil.text, "Create Soil Layers");
-    EXPECT_FALSE(soil.enabled);
-    EXPECT_EQ(loads.text, "Define Loads");
-    EXPECT_TRUE(loads.enabled);
-    EXPECT_EQ(view.text, "3D View Control");  // no owner item
-    EXPECT_TRUE(view.enabled);
+    const struct {
+        int id;
+        std::string text;
+        bool enabled, checked;
+    } cases[] = {
+        {40029, "Pile &Layout", true, true},
+        {40007, "Soil Layers and Properties", false, false},
+        {40008, "Loads\tF8", true, false},
+        {40090, longText.substr(0, 99), true, false},
+        {40080, "3D View Control", true, false},  // no owner item: as the resource has it
+    };
+    for (const auto& c : cases) {
+        const ItemState s = itemOf(floating.get(), c.id);
+        EXPECT_EQ(s.text, c.text) << c.id;
+        EXPECT_EQ(s.enabled, c.enabled) << c.id;
+        EXPECT_EQ(s.checked, c.checked) << c.id;
+    }
+}
+
+// The menu the floating menu is opened with names the commands the resource marks in its own
+// words; the others in the main menu's. Their states are the main menu's also when the window
+// chosen last has a menu of its own without them (a viewer's).
+TEST_F(Menus, AFloatingMenuOfAWindowWithAMenuOfItsOwnTakesTheMainMenusStates) {
+    openMain();
+    WMenu(30001);
+    WMenuSetState(40029, 1, 0);
+    WMenuSetString(40090, "Results along the Pile");
+    int viewer = 0;
+    WindowOpenChild(viewer, {.flags = 1, .menu = 30003});
+    ASSERT_EQ(YYMenuOwnerWindow(WindowTable.menuWindow), viewer);
+    harness::answers().cancelNext(plat::ScriptedAnswers::Kind::Menu);
+    WMenuFloating(30004, 10, 10, 1);
+    ASSERT_EQ(harness::answers().asked().size(), 1u);
+    std::vector<plat::ScriptedAnswers::MenuItemSeen> items = harness::answers().asked()[0].items;
+    const auto seen = [&items](int id) {
+        for (const auto& i : items)
+            if (i.id == id) return i;
+        ADD_FAILURE() << "no item " << id;
+        return plat::ScriptedAnswers::MenuItemSeen{};
+    };
+    EXPECT_EQ(seen(40029).text, "Define Pile Layout");
+    EXPECT_FALSE(seen(40029).enabled);
+    EXPECT_TRUE(seen(40007).enabled);
+    EXPECT_EQ(seen(40090).text, "Results along the Pile");
 }
 
 TEST_F(Menus, AFloatingMenuOpensAtItsPointAndItsChoiceIsACommand) {

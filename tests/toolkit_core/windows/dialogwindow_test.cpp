@@ -77,6 +77,34 @@ TEST_F(DialogWindow, WindowDialogNeedsAResizingControlAndEnlargesASmallWindow) {
     EXPECT_EQ(dialogRecord(n)->mainControl->geometry().width, t.width + 100);
 }
 
+// Asked for a size below the dialog's first one, a window combined with a sizable dialog takes
+// it, and the user may then make it that small too: opened with the dialog or given it later.
+TEST_F(DialogWindow, WindowSizePosMakesADialogWindowSmallerThanItsDialog) {
+    openMain();
+    const plat::PixelRect t = templateSize(501);
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later);
+        int n = 0;
+        if (later) {
+            WindowOpenChild(n, {.width = 50, .height = 40});
+            WindowDialog(501);
+        } else {
+            WindowOpenChild(n, {.dialog = 501});
+        }
+        ASSERT_EQ(clientOf(n).width, t.width);
+        ASSERT_EQ(clientOf(n).height, t.height);
+        WindowSizePos({.width = t.width - 40, .height = t.height - 20});
+        EXPECT_EQ(clientOf(n).width, t.width - 40);
+        EXPECT_EQ(clientOf(n).height, t.height - 20);
+        const plat::Rect outer = WindowTable.frame(n)->geometry();
+        EXPECT_EQ(dialogRecord(n)->minFrameWidth, outer.width);
+        EXPECT_EQ(dialogRecord(n)->minFrameHeight, outer.height);
+        EXPECT_EQ(WindowTable.frame(n)->sizeLimits().minWidth, outer.width);
+        EXPECT_EQ(WindowTable.frame(n)->sizeLimits().minHeight, outer.height);
+        WindowCloseChild(n);
+    }
+}
+
 // A dialog another window holds is not put into a second one: closing either would unload it
 // from under the other.
 TEST_F(DialogWindow, WindowDialogRefusesADialogLoadedAlready) {

@@ -1,12 +1,16 @@
-// Split windows and windows filled by a dialog.
+// Split windows and windows filled by a dialog; where the commands of a split window go.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 #include <utility>
 
 #include "platform/windows/userinput.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
+#include "toolkit/core/bars/bartable.h"
+#include "toolkit/core/bars/wmenu.h"
+#include "toolkit/core/bars/wmenutoolbar.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/windows/windowopenchild.h"
 #include "toolkit/core/windows/windowrevert.h"
@@ -207,13 +211,19 @@ TEST_F(Split, WindowsThatCannotBeSplit) {
 
 TEST_F(Split, ClosingAPaneClosesBothAndTheWindowIsPlainAgain) {
     openMain();
+    WMenu(30001);
     std::array<int, 2> panes{};
     WindowSplit(panes, {.size = 3000});
+    WMenu(30003, panes[0]);
+    ASSERT_EQ(shownMenuOwner(0), panes[0]);
     WindowCloseChild(panes[1]);
     EXPECT_EQ(WindowTable.frame(panes[0]), nullptr);
     EXPECT_EQ(WindowTable.frame(panes[1]), nullptr);
     EXPECT_EQ(splitRecord(0), nullptr);
     EXPECT_EQ(WindowTable.currentWindow, 0);
+    // The window shows its own menu again, in place of the pane's.
+    EXPECT_EQ(shownMenuOwner(0), 0);
+    EXPECT_EQ(shownMenu(0), menuOf(0));
     // The main window can be split again, and reverting a split window closes its panes.
     WindowSplit(panes);
     ASSERT_EQ(panes[0], 1);
@@ -222,6 +232,29 @@ TEST_F(Split, ClosingAPaneClosesBothAndTheWindowIsPlainAgain) {
     EXPECT_EQ(WInfoError(1), 0);
     EXPECT_EQ(WindowTable.frame(1), nullptr);
     EXPECT_EQ(splitRecord(0), nullptr);
+}
+
+// The split window's menu and keys command the pane that had the focus last; its toolbar's
+// buttons command the window itself.
+TEST_F(Split, MenuCommandsGoToTheCommandPaneAndToolbarCommandsStayTheWindows) {
+    openMain();
+    WMenu(30001);
+    WMenuToolbar(30101);
+    std::array<int, 2> panes{};
+    WindowSplit(panes, {.size = 3000});
+    settle();
+    WindowTable.client(panes[1])->setFocus();
+    plat::processPendingEvents();
+    ASSERT_EQ(splitRecord(0)->commandPane, WindowTable.frame(panes[1]).get());
+    ASSERT_TRUE(plat::postMenuChoice(*WindowTable.frame(0), 40039));
+    ASSERT_TRUE(plat::postToolButtonClick(*toolbarOf(0, 0), 40118));
+    std::vector<Message> m = messagesUntilMarker();
+    std::erase_if(m, [](const Message& e) { return e.type != MenuSelect; });
+    ASSERT_EQ(m.size(), 2u) << describe(m);
+    EXPECT_EQ(m[0].record.value1, 40039);
+    EXPECT_EQ(m[0].record.win, panes[1]);
+    EXPECT_EQ(m[1].record.value1, 40118);
+    EXPECT_EQ(m[1].record.win, 0);
 }
 
 TEST_F(Split, ACloseRequestOfASplitWindowComesFromItsFrame) {

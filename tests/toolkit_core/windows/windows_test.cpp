@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/windows/userinput.h"
 #include "resources/resources.h"
 #include "tests/toolkit_core/toolkitfixture.h"
 #include "toolkit/base/errorreport.h"
@@ -322,6 +323,20 @@ TEST_F(Windows, IconsOfMinimisedChildrenStayOnTheBottomEdgeWhenTheParentShrinks)
         EXPECT_EQ(icon.x, x) << "child " << n;
         x += icon.width;
     }
+}
+
+// The focus reaching a window's client makes it the active window: its caption looks active and
+// the caption of the window the focus came from inactive.
+TEST_F(Windows, TheFocusReachingAClientMakesItsWindowTheActiveOne) {
+    openMain();
+    std::array<int, 2> children{};
+    for (int& n : children) WindowOpenChild(n, {.flags = 7 | FlagInsideParent, .width = 3000, .height = 3000});
+    settle();
+    ASSERT_TRUE(WindowTable.frame(children[1])->activeLook());
+    WindowTable.client(children[0])->setFocus();
+    plat::processPendingEvents();
+    EXPECT_TRUE(WindowTable.frame(children[0])->activeLook());
+    EXPECT_FALSE(WindowTable.frame(children[1])->activeLook());
 }
 
 TEST_F(Windows, TitleAndIcon) {

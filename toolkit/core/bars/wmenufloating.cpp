@@ -1,5 +1,8 @@
 #include "toolkit/core/bars/wmenufloating.h"
 
+#include <span>
+#include <string>
+
 #include "platform/dialogs/answers.h"
 #include "resources/resources.h"
 #include "toolkit/base/errorreport.h"
@@ -42,28 +45,54 @@ const res::Menu* promptsOf(int id) {
     return m && m->promptCount > 0 ? m : nullptr;
 }
 
-// A floating item takes the state of the owner's item with its command id (greyed, checked),
-// so that a command is offered alike everywhere; its text stays its own resource's, since a
-// context menu may name a command in words of its own.
-void sync(plat::PopupMenu& floating, plat::PopupMenu& owner) {
+// What the owner's item lends a floating item of its text: as much as a buffer of 100 characters
+// takes (99), cut at the first backspace, else at the first tab, so that a key hint stays behind.
+std::string lentText(const std::string& text) {
+    std::size_t end = 0;  // after 99 characters of UTF-8, none cut apart
+    for (int characters = 0; end < text.size() && characters < 99; ++characters) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    }
+    std::string lent = text.substr(0, end);
+    std::size_t cut = lent.find('\b');
+    if (cut == std::string::npos) cut = lent.find('\t');
+    if (cut != std::string::npos) lent.resize(cut);
+    return lent;
+}
+
+void sync(plat::PopupMenu& floating, plat::PopupMenu& owner, plat::PopupMenu* main) {
     for (int k = 0; k < floating.count(); ++k) {
         const int id = floating.id(k);
         if (id != 0 && floating.kind(k) != plat::MenuEntry::Separator) {
             plat::PopupMenu* holder = nullptr;
-            const int at = YYMenuFindItem(&owner, id, holder);
+            int at = YYMenuFindItem(&owner, id, holder);
+            // A window's own menu (a viewer's, chosen last) lacks the main menu's commands, which
+            // the main menu then shows as they are: greyed while the input is locked.
+            if (at < 0 && main) at = YYMenuFindItem(main, id, holder);
             if (at >= 0) {
                 floating.setEnabled(k, holder->isEnabled(at));
                 floating.setChecked(k, holder->isChecked(at));
+                floating.setText(k, lentText(holder->text(at)));
             }
         }
-        if (plat::PopupMenu* sub = floating.submenu(k)) sync(*sub, owner);
+        if (plat::PopupMenu* sub = floating.submenu(k)) sync(*sub, owner, main);
+    }
+}
+
+// Items their resource marks keep their own texts: a context menu may name a command in words
+// of its own.
+void keepOwnTexts(plat::PopupMenu& floating, std::span<const res::MenuItem> items) {
+    for (int k = 0; k < floating.count() && k < static_cast<int>(items.size()); ++k) {
+        const res::MenuItem& it = items[static_cast<std::size_t>(k)];
+        if (it.flags & res::MenuOwnText) floating.setText(k, it.text);
+        if (plat::PopupMenu* sub = floating.submenu(k)) keepOwnTexts(*sub, it.items());
     }
 }
 
 }  // namespace
 
 void YYPopupMenuSync(plat::PopupMenu& floating, plat::PopupMenu* owner) {
-    if (owner) sync(floating, *owner);
+    if (owner) sync(floating, *owner, owner != menuOf(0) ? menuOf(0) : nullptr);
 }
 
 void YYPopupMenu(int id, int x, int y, int option, int& error) {
@@ -77,6 +106,7 @@ void YYPopupMenu(int id, int x, int y, int option, int& error) {
     FloatingMenu.menu = std::move(menu);
     const int owner = YYMenuOwnerWindow(WindowTable.menuWindow);
     YYPopupMenuSync(*FloatingMenu.menu, menuOf(owner) ? menuOf(owner) : menuOf(0));
+    keepOwnTexts(*FloatingMenu.menu, res::findMenu(id)->items());
     FloatingMenu.strings = promptsOf(id);
     FloatingMenu.twoStage = false;
     track(at);

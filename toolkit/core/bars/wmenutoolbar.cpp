@@ -188,8 +188,7 @@ void YYToolbarProc(plat::Widget& toolbar, const plat::Event& e) {
     while (slot < 5 && WindowTable.toolbars(n)[static_cast<std::size_t>(slot)].get() != &toolbar) ++slot;
     if (slot == 5) return;
     if (e.kind == plat::EventKind::Command) {
-        YYFrameWindowProc(*WindowTable.frame(n), e);
-        static_cast<plat::ToolBar&>(toolbar).repaintNow();
+        YYFrameCommand(n, e.id, &static_cast<plat::ToolBar&>(toolbar));
     } else if (e.kind == plat::EventKind::ContextMenu) {
         YYMessageTranslate(301, e.id, n, e.globalX, e.globalY, n, BarTable.toolbarIds(n)[static_cast<std::size_t>(slot)],
                            e.modifiers);

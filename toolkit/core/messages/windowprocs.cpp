@@ -1,6 +1,7 @@
 #include "toolkit/core/messages/windowprocs.h"
 
 #include "platform/windows/keys.h"
+#include "platform/windows/toolbar.h"
 #include "toolkit/core/bars/bartable.h"
 #include "toolkit/core/bars/statusbar.h"
 #include "toolkit/core/bars/systemmenu.h"
@@ -134,6 +135,15 @@ void YYWindowRaiseFrame(int n) {
     YYWindowActivate(&f);
 }
 
+void YYFrameCommand(int n, int id, plat::ToolBar* sender) {
+    // A toolbar's button is the command of the window the toolbar stands on, also where that
+    // window is split; the menu and the keys follow the split chain.
+    const int target = sender ? n : YYCommandTarget(n);
+    if (WindowRecord* r = windowRecord(target); !r || !r->command(target, id))
+        YYMessageTranslate(MenuSelect, -1, id, 0, 0, target);
+    if (sender) sender->repaintNow();
+}
+
 void YYFrameWindowProc(plat::Widget& source, const plat::Event& e) {
     const int n = windowOfWidget(&source);
     if (n < 0) return;
@@ -173,12 +183,9 @@ void YYFrameWindowProc(plat::Widget& source, const plat::Event& e) {
                 splitWindowOfPane(n) < 0)
                 YYSystemMenuPopup(f, n, {e.globalX, e.globalY});
             break;
-        case plat::EventKind::Command: {
-            const int target = YYCommandTarget(n);
-            if (WindowRecord* r = windowRecord(target); r && r->command(target, e.id)) break;
-            YYMessageTranslate(MenuSelect, -1, e.id, 0, 0, target);
+        case plat::EventKind::Command:
+            YYFrameCommand(n, e.id, nullptr);
             break;
-        }
         case plat::EventKind::Timer:
             f.stopTimer(e.id);  // frame timers tick once
             YYMessageTranslate(TimerExpired, 0, e.id, 0, 0, n);
@@ -230,7 +237,13 @@ void YYClientWindowProc(plat::Widget& source, const plat::Event& e) {
             plat::Frame& f = *WindowTable.frame(n);
             DialogTable.defaultOwnerFrame = &f;
             DialogTable.activeModeless = nullptr;
-            if (n != 0 || f.isVisible()) f.raise();
+            // Raised, it is the active one: the caption of the window the focus left goes inactive.
+            // The focus is not given again: held back for the next wait, this event may come after
+            // the focus moved on into a control of the window, an editor's text.
+            if (n != 0 || f.isVisible()) {
+                f.raise();
+                YYWindowActiveLook(&f);
+            }
             // Every enclosing split window takes the pane as its command pane.
             for (int s = splitWindowOfPane(n), pane = n; s >= 0; pane = s, s = splitWindowOfPane(s))
                 splitRecord(s)->commandPane = WindowTable.frame(pane).get();

@@ -4,6 +4,10 @@
 // slot, see wmessageget.h).
 #include "platform/windows/widget.h"
 
+namespace plat {
+class ToolBar;
+}
+
 void YYFrameWindowProc(plat::Widget& frame, const plat::Event& e);
 void YYClientWindowProc(plat::Widget& client, const plat::Event& e);
 
@@ -16,6 +20,10 @@ plat::Rect YYFrameOuterForClient(int n);
 // Raising a window: its frame to the top of its siblings without activation, and the active
 // look on it.
 void YYWindowRaiseFrame(int n);
+// A command of window n's frame: from its menu or a key (sender nullptr), for the pane the split
+// chain leads to; from one of its toolbars, for window n itself, and that toolbar repaints at once.
+// A text editor or grid window carries it out itself; any other gets a command message.
+void YYFrameCommand(int n, int id, plat::ToolBar* sender);
 // The pane that receives a command of window n: at every split window its menu pane when set,
 // else its command pane.
 int YYCommandTarget(int n);

@@ -138,6 +138,7 @@ void YYWindowPlace(int x, int y, int width, int height, int state, int& clientWi
         } else {
             if (width != -999999) r->minFrameWidth = std::min(r->minFrameWidth, outer.width + width - presentCW);
             if (height != -999999) r->minFrameHeight = std::min(r->minFrameHeight, outer.height + height - presentCH);
+            YYDialogWindowLimits(n);  // so that the frame may take the size asked for
         }
     }
     if (x == -999999) x = outer.x;
@@ -266,6 +267,10 @@ void YYWindowActivate(plat::Widget* h) {
     if (owner >= 0 && h && (h == WindowTable.frame(owner).get() || h == WindowTable.client(owner).get())) {
         if (WindowTable.client(owner)) WindowTable.client(owner)->setFocus();
     }
+    YYWindowActiveLook(h);
+}
+
+void YYWindowActiveLook(plat::Widget* h) {
     // Children draw their caption active exactly when h is their frame or lies inside it (a
     // dialog inside a child window too); a dialog exactly when it is h.
     for (int i = 1; i <= WindowTable.highestWindow; ++i)

@@ -38,6 +38,9 @@ void YYWindowTitleSet(int icon, int titlePresent, int& error, std::string_view t
 
 // The focus to a toolkit window and the active look on exactly the windows that hold it.
 void YYWindowActivate(plat::Widget* h);
+// The active look alone: on exactly the child windows that contain h (the frame or client of a
+// window), and on the dialog that is h.
+void YYWindowActiveLook(plat::Widget* h);
 int YYWindowNumber(const plat::Widget* h);
 // A client point of window number (dialog flag 1: of that dialog) to screen pixels; number -1:
 // the top-level window that holds the active dialog, or the main window.

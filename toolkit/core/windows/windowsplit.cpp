@@ -194,7 +194,7 @@ void YYWindowAttachDialog(int dialogId, int number, int n, int showFlags, int cr
     WindowTable.record(n) = std::move(record);
     if (resizable && (!creating || (showFlags & FlagMaximized))) dialog->setGeometry({0, 0, cg.width, cg.height});
     else if (!resizable) dialog->setGeometry({0, 0, d.width, d.height});
-    if (resizable && f.isTopLevel()) f.setSizeLimits(dialogRecord(n)->minFrameWidth, dialogRecord(n)->minFrameHeight, 0, 0);
+    YYDialogWindowLimits(n);
     if (!creating && mode == 1 && resizable && (cg.width < d.width || cg.height < d.height)) {
         const int keep = WindowTable.currentWindow;
         WindowTable.currentWindow = n;
@@ -202,6 +202,13 @@ void YYWindowAttachDialog(int dialogId, int number, int n, int showFlags, int cr
         YYWindowPlace(-999999, -999999, std::max(cg.width, d.width), std::max(cg.height, d.height), -1, w, h);
         WindowTable.currentWindow = keep;
     }
+}
+
+void YYDialogWindowLimits(int n) {
+    const DialogWindowRecord* r = dialogRecord(n);
+    plat::Frame* f = WindowTable.frame(n).get();
+    if (!r || !f || !f->isTopLevel() || !r->mainControl || !dialogHooks().resizable(r->mainControl)) return;
+    f->setSizeLimits(r->minFrameWidth, r->minFrameHeight, 0, 0);
 }
 
 void YYDialogWindowCreate(int dialogId, int number, int focus, int& error) {

@@ -31,6 +31,9 @@ void YYDialogWindowCreate(int dialogId, int number, int focus, int& error);
 // Show flags: WindowFlags 8 and 128. creating: 1 while the window is opened with the dialog.
 // mode: 1 a plain window, 2 a pane.
 void YYWindowAttachDialog(int dialogId, int number, int n, int showFlags, int creating, int mode, int focus);
+// A top-level window combined with a dialog that has a resizing control cannot be made smaller by
+// the user than the minimum frame size its record holds now.
+void YYDialogWindowLimits(int n);
 
 // The bar between the panes of split window s.
 void YYSplitterProc(plat::Widget& bar, const plat::Event& e);
