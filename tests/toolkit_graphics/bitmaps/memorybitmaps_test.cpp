@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "resources/resources.h"
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/base/errorreport.h"
 #include "toolkit/core/desktop/winfobitmap.h"
@@ -17,6 +18,10 @@
 #include "toolkit/graphics/state/grcolour.h"
 #include "toolkit/graphics/state/grstyles.h"
 #include "toolkit/graphics/state/igrselect.h"
+
+namespace res {
+extern const Catalogue testGraphicsResources;
+}
 
 namespace {
 
@@ -237,6 +242,10 @@ TEST_F(MemoryBitmaps, PixelBlocksAreCutToTheBitmap) {
     EXPECT_EQ(out, (std::vector<int>{kWhite, kWhite, kWhite, kRed}));
     std::vector<int> small(1);
     EXPECT_EQ(YYBitmapToPixels(n - 1, small, 0, 0, 1, 1), 1066);  // the block does not fit the array
+    // Nor is a block shorter than its rectangle read past its end: the bitmap stays.
+    const std::vector<unsigned char> shortBlock(4 * 3, 0);
+    EXPECT_EQ(YYBitmapFromPixels(n - 1, shortBlock, 0, 0, 1, 1), 1066);
+    EXPECT_EQ(px(n, 0, 1), kWhite);
 }
 
 TEST_F(MemoryBitmaps, ANegativeCountLeavesNoTable) {
@@ -248,6 +257,15 @@ TEST_F(MemoryBitmaps, ANegativeCountLeavesNoTable) {
     YYBitmapResourceSize(999999, w, h);
     EXPECT_EQ(w, 0);
     EXPECT_EQ(h, 0);
+    // A stored PNG picture gives the size of its header; one too short to hold it gives 0 x 0.
+    res::useCatalogue(&res::testGraphicsResources);
+    YYBitmapResourceSize(301, w, h);
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 2);
+    YYBitmapResourceSize(302, w, h);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+    res::useCatalogue(nullptr);
 }
 
 TEST_F(MemoryBitmaps, SaveDrawsTheWholeBitmapAndGivesTheDrawableBack) {
@@ -257,6 +275,7 @@ TEST_F(MemoryBitmaps, SaveDrawsTheWholeBitmapAndGivesTheDrawableBack) {
     OutputHooks h;
     h.saveImage = [&](std::string_view name) {
         seenKind = CurrentDrawable.kind, seenNumber = CurrentDrawable.number, seenName = name;
+        if (name == "unwritable.png") YYLastErrorSet(1098);
     };
     setOutputHooks(std::move(h));
     const int before = CurrentDrawable.kind;
@@ -272,6 +291,10 @@ TEST_F(MemoryBitmaps, SaveDrawsTheWholeBitmapAndGivesTheDrawableBack) {
     WBitmapSave(n, "again.png");
     EXPECT_EQ(seenName, "again.png");
     EXPECT_EQ(WInfoError(1), 44);
+    // A save that fails says so, whatever the caller met before.
+    YYLastErrorSet(44);
+    WBitmapSave(n, "unwritable.png");
+    EXPECT_EQ(WInfoError(1), 1098);
 }
 
 TEST_F(MemoryBitmaps, APictureDrawnWithThePrimitivesShowsInTheWindow) {

@@ -260,6 +260,34 @@ TEST_F(Presentation, TopXTicksSitOnZeroOrTheUpperEdgeAndNumbersStayAbove) {
     EXPECT_TRUE(recorded(22).empty());
 }
 
+// The y numbers stand the gap (in tick lengths, 1/80 of the plot's width) left of the plot; a
+// tilt of the ticks pushes them (1 - cos a) of that further.
+TEST_F(Presentation, YNumbersStandOffByTheGapInTickLengths) {
+    IPgUnits(0, 0, 10, 10);
+    const float tick = 0.8f * 100 / 80;  // graphics units: the plot is 80 of the 100 across
+    for (const auto& [tilt, gap] : {std::pair{0.0f, 1.5f * tick}, std::pair{60.0f, 1.5f * tick * 1.5f}}) {
+        IPgYNumberAngle(tilt, 0);
+        ElementRecorder::clear();
+        IPgYScale("N");
+        const auto t = recorded(22);
+        ASSERT_FALSE(t.empty());
+        EXPECT_NEAR(t[0].text.end1X, (10 - gap) * DeviceArea.width / 100, 0.01f) << tilt;  // right-aligned
+    }
+}
+
+// Explicit ticks below the axis's low end are left out; grid lines stand at every value above it.
+TEST_F(Presentation, ExplicitValuesAgainstTheLowEnd) {
+    IPgUnits(0, 0, 10, 10);
+    const float below[] = {-5e-6f, 5, 10}, above[] = {5e-6f, 5, 10};
+    IPgXTickValues(below, 3);
+    IPgXScale("T");
+    EXPECT_EQ(lines().size(), 2u);
+    IPgXTickValues(above, 3);
+    ElementRecorder::clear();
+    IPgXGridLines(0);
+    EXPECT_EQ(lines().size(), 3u);
+}
+
 TEST_F(Presentation, NumbersAddedUpAroundZeroPrintZero) {
     IPgUnits(0, -1, 1, 1);
     IPgYScale("N");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "tests/toolkit_graphics/graphicsfixture.h"
 #include "toolkit/core/neighbours.h"
@@ -100,6 +101,11 @@ TEST_F(Fill, ConvexAndUShapedPolygons) {
     EXPECT_FLOAT_EQ(lines[3].x2, 65);
 
     EXPECT_TRUE(fill({}, {}).empty());
+    // Extents that are no numbers fill nothing rather than scan without end.
+    ElementRecorder::clear();
+    const float x[] = {0, 60, 20}, y[] = {0, 10, 40};
+    YYGrFillPolygon(1, x, y, 0, std::nanf(""), 60, 40, 3);
+    EXPECT_TRUE(recorded(2).empty());
 }
 
 TEST_F(Fill, RowsThroughVertices) {

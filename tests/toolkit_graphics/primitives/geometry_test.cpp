@@ -93,6 +93,9 @@ TEST(PointInPolygon, EdgesVerticesConcaveLevelsAndRepeats) {
     const float sx[] = {0, 5, 10, 10, 0}, sy[] = {0, 0, 0, 10, 10};
     EXPECT_TRUE(IGrPointInPolygon(sx, sy, 5, 5, 5));
     EXPECT_FALSE(IGrPointInPolygon(sx, sy, 5, -1, 5));
+    // A ray through a vertex at x = 0, whose tolerance is 0: the vertex is hit twice all the same.
+    const float dx[] = {0, 2, 4, 2}, dy[] = {1, -1, 1, 3};
+    EXPECT_TRUE(IGrPointInPolygon(dx, dy, 4, 2, 1));
 }
 
 using Ellipse = Graphics;
@@ -115,6 +118,14 @@ TEST_F(Ellipse, InsideIsAnOpenIntervalAlongEachAxis) {
     for (const Case& c : cases) EXPECT_EQ(IGrInsideEllipse(10, 20, 3, c.px, c.py), c.inside) << c.px << " " << c.py;
     EXPECT_FALSE(YYInsideEllipse(10, 20, 3, 0.5f, 10, 23.5f));
     EXPECT_TRUE(YYInsideEllipse(10, 20, 3, 0.5f, 10, 22.5f));
+
+    // Without screen output the area takes the proportions of the hardcopy device.
+    YYGrInitState("h");
+    GrState.hardcopy.aspect = 0.5f;
+    IGrArea(0, 0, 1, 1);
+    EXPECT_FLOAT_EQ(GrState.area.aspect, 0.5f);
+    EXPECT_TRUE(IGrInsideEllipse(10, 20, 3, 10, 21.4f));
+    EXPECT_FALSE(IGrInsideEllipse(10, 20, 3, 10, 21.6f));
 }
 
 }  // namespace

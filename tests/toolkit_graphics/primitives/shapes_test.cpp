@@ -280,6 +280,15 @@ TEST_F(Shapes, ComplexPolygonClosesItselfAndTwoVerticesOnlyMove) {
     ASSERT_EQ(filled[0].x.size(), 4u);
     EXPECT_FLOAT_EQ(filled[0].x[3], filled[0].x[0]);
     EXPECT_FLOAT_EQ(GrState.area.pointX, 20);
+    // Its box is tested against the clip window, 0.001 beyond the area: a polygon starting just
+    // right of the area's edge is still drawn, one wholly beyond the window is not.
+    for (const auto& [gap, drawn] : {std::pair{0.0005f, true}, std::pair{0.002f, false}}) {
+        ElementRecorder::clear();
+        const float left = DeviceArea.right + gap;
+        const float dx[] = {left, left + 10, left}, dy[] = {10, 10, 50};
+        YYGrPolygonComplex(dx, dy, 3, 1);
+        EXPECT_EQ(ElementRecorder::codes(ElementRecorder::Screen), drawn ? "41 15" : "") << gap;
+    }
 }
 
 TEST_F(Shapes, ErrorsLeaveTheCurrentPoint) {

@@ -591,6 +591,35 @@ TEST_F(ScreenBackend, TextLinesDrawInTheWindowFontWithTheirOwnColours) {
     YYGdiTextLineColours(0, 1);
 }
 
+// The helpers' tables take only the indices they have: a point past the point buffer, a colour
+// past the 18 of the text lines, are not stored.
+TEST_F(ScreenBackend, IndicesOutsideTheHelpersTablesChangeNothing) {
+    target(60, 30);
+    YYGdiAllocPoints(2);
+    YYGdiStorePoint(7, 7, 0);
+    YYGdiStorePoint(9, 9, 1);
+    YYGdiStorePoint(5, 5, 1000);
+    YYGdiStorePoint(5, 5, -1);
+    ASSERT_EQ(GdiState.points.size(), 2u);
+    EXPECT_EQ(GdiState.points[0], (plat::Point{7, 7}));
+    EXPECT_EQ(GdiState.points[1], (plat::Point{9, 9}));
+    YYGdiFreePoints();
+
+    int fw = 0, fh = 0;
+    YYGrWindowFont(3, 0, 0, fw, fh);
+    YYGdiTextLineColourDefine(2, 255, 0, 0);
+    YYGdiTextLineColours(2, 1);
+    YYGdiTextLineColourDefine(18, 0, 255, 0);
+    YYGdiTextLineColourDefine(-1, 0, 255, 0);
+    int x = 2, y = 20;
+    YYGdiTextLine(x, y, "W");
+    int red = 0;
+    for (int r = 20 - fh; r <= 20; ++r)
+        for (int c = 2; c < x; ++c) red += px(c, r) == 0x0000FF;
+    EXPECT_GT(red, 3);
+    YYGdiTextLineColours(0, 1);
+}
+
 TEST_F(ScreenBackend, AnOpaqueTextBoxTakesTheColourSelectedBeforeTheText) {
     constexpr int kGrey = 0x808080, kBlue = 0xFF0000;
     for (const bool block : {true, false}) {

@@ -52,6 +52,14 @@ TEST_F(TextBlock, BreaksAtBlanksAndCutsLongWords) {
     EXPECT_EQ(got[0].text, "abc");
     EXPECT_EQ(got[1].text, "def");
     EXPECT_EQ(got[2].text, "gh");
+
+    // Blanks at the start of the text are skipped like those after a break.
+    ElementRecorder::clear();
+    IGrTextBlock(100, 100, 140, 300, "  ab");
+    got = lines();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].text, "ab");
+    EXPECT_NEAR(got[0].x, 100, 1e-3);
 }
 
 TEST_F(TextBlock, LineEndsPairAndRepeat) {
@@ -71,11 +79,12 @@ TEST_F(TextBlock, LineEndsPairAndRepeat) {
 }
 
 TEST_F(TextBlock, StopsAtTheBottomUnlessEveryLineIsAsked) {
-    // Room for two lines of 20: the third line's first character is the first not placed.
+    // Room for two lines of 20: the blank the second line broke at is the first character not
+    // placed.
     const std::string text = "one two three four";
     IGrTextBlock(100, 255, 140, 300, text);
     EXPECT_EQ(lines().size(), 2u);
-    EXPECT_EQ(WInfoGraphics(16), static_cast<int>(text.find("three")) + 1);
+    EXPECT_EQ(WInfoGraphics(16), static_cast<int>(text.find(" three")) + 1);
     EXPECT_EQ(WInfoGraphics(17), 0);
 
     ElementRecorder::clear();
@@ -136,6 +145,17 @@ TEST_F(TextBlock, QuarterTurnsAndTheAngleComesBack) {
     EXPECT_NEAR(got[1].x, 130, 1e-2);
     EXPECT_FLOAT_EQ(TextState.userAngle, 100);
     EXPECT_EQ(TextState.direction, 0);
+
+    // User y units half as fine as x: lines still step one character height (20 pixels) across
+    // and break at the characters' width (10 pixels) along the reading direction.
+    IGrUnits(0, 0, DeviceArea.width, DeviceArea.height / 2);
+    ElementRecorder::clear();
+    IGrTextBlock(100, 50, 300, 70, "ab cd");
+    const auto half = lines();
+    ASSERT_EQ(half.size(), 2u);
+    EXPECT_EQ(half[0].text, "ab");
+    EXPECT_NEAR(half[0].x, 110, 1e-2);
+    EXPECT_NEAR(half[1].x, 130, 1e-2);
 }
 
 TEST_F(TextBlock, BoxesUnderEachLineInTheBackgroundColour) {

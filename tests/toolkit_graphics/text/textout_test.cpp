@@ -99,6 +99,61 @@ TEST_F(TextOut, ProportionalTextPlacedByTheToolkitGoesCharacterByCharacter) {
     EXPECT_NEAR(YYGrTextWidth("Pile", 0, 4), 2.59, 1e-5);
 }
 
+// Text spaced by the device is as long as the output measures it: that places it, moves the
+// current point and sizes the underline, which ends where the text ends when aligned to its end.
+TEST_F(TextOut, DeviceSpacedTextIsAsLongAsTheOutputMeasuresIt) {
+    float measured = 50;
+    ElementRecorder::answer([&](ElementRecorder::Channel, int element) {
+        if (element != 25) return;
+        TextElement.measured = 1;
+        TextElement.measuredWidth = measured;
+    });
+    WGrTextFont(102);  // "Arial", spaced by the device
+    ASSERT_EQ(TextState.pitchState, 2);
+    IGrTextAttributes(0);
+    IGrTextOut(100, 200, "Pile");
+    const float L = 50 * DeviceArea.width / 600;  // the measure in cells of the window's 600 pixels, times the cell
+    EXPECT_NEAR(GrState.area.pointX, 100 + L, 2e-4);  // pixels of the window, not of its text frame
+    // Aligned to its end: it starts L before the point, 0.14 of its "P" (0.93 cells) in; the
+    // underline ends where the text ends, 0.14 of its "e" (0.74 cells) short of the point.
+    WGrTextFont(std::nullopt, 4);
+    IGrTextAttributes(2);
+    ElementRecorder::clear();
+    IGrTextOut(100, 200, "Pile");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_NEAR(texts()[0].text.x, 100 - L + 0.14f * 0.93f * 8, 1e-3);
+    const auto underline = recorded(2);
+    ASSERT_EQ(underline.size(), 1u);
+    EXPECT_NEAR(underline[0].cells.fx[1], 100 - 0.14f * 0.74f * 8, 1e-3);
+    EXPECT_NEAR(underline[0].cells.fx[1] - underline[0].cells.fx[0], L, 1e-3);
+
+    // Drawn for a hardcopy alone, the cell is the one in effect: a height-led size mode makes the
+    // characters wider than asked, and the measured text is still as long as measured.
+    YYGrInitState("h");
+    GraphicsState.hardcopyOpenCount = 1;
+    IGrArea(0, 0, 1, 1);
+    IGrUnits(0, 0, DeviceArea.width, DeviceArea.height);
+    WGrTextFont(102, std::nullopt, 4 / DeviceArea.width, 16 / DeviceArea.height);
+    IGrTextOption(3, 2);
+    ASSERT_GT(TextState.charWidth * DeviceArea.width, 8);
+    IGrTextAttributes(1);
+    measured = 60;
+    ElementRecorder::clear();
+    IGrTextOut(300, 200, "Pile");
+    const auto sent = recorded(22, ElementRecorder::Hardcopy);
+    ASSERT_EQ(sent.size(), 1u);
+    const float w = TextState.charWidth * DeviceArea.width;
+    EXPECT_NEAR(sent[0].text.x, 300 - 30 * DeviceArea.width / 600 + 0.14f * 0.93f * w, 1e-3);
+
+    // With neither output open there is no pass: nothing is drawn and the current point stays.
+    GraphicsState.hardcopyOpenCount = 0;
+    const float x = GrState.area.pointX;
+    ElementRecorder::clear();
+    IGrTextOut(10, 10, "Pile");
+    EXPECT_TRUE(ElementRecorder::elements().empty());
+    EXPECT_EQ(GrState.area.pointX, x);
+}
+
 TEST_F(TextOut, StackedTextEndsAtTheColumnsEnd) {
     IGrTextAttributes(0, std::nullopt, 1);
     IGrTextOut(100, 300, "ABCD");

@@ -25,7 +25,6 @@ void gridPositions(int axis) {
     gridAt.clear();
     PgTickScheme s;
     YYPgTickScale(low, high, false, p.values, axis, s);
-    const float eps = std::fabs(s.step) / 100000;
     if (p.explicitCount(axis) > 0) {
         const std::vector<float>& v = p.tickValues(axis);
         const std::size_t n = std::min(v.size(), static_cast<std::size_t>(p.explicitCount(axis)));
@@ -34,7 +33,7 @@ void gridPositions(int axis) {
         for (int i = 0; i < s.count; ++i) gridAt.push_back(s.first + static_cast<float>(i) * s.step);
     }
     // The low edge itself gets no line: the border draws it.
-    std::erase_if(gridAt, [&](float v) { return v <= low + eps; });
+    std::erase_if(gridAt, [&](float v) { return v <= low; });
 }
 
 // A line between two points of presentation units.

@@ -133,14 +133,13 @@ void cartesianScale(int axis, int side, const Letters& L) {
     if (onX) {
         numbersAt = side == 1 ? c.py1 - p.xNumberPos * (c.py1 - a.ymin) : c.py2 + p.xNumberPos * (a.ymax - c.py2);
     } else {
-        float gap = (p.yNumberGap + (TextState.alignment == 1 ? 1 : 0)) * std::fabs(vx);
+        float gap = (p.yNumberGap + (TextState.alignment == 1 ? 1 : 0)) * std::fabs(Lt);
         if (!(L.ticks && L.d < 0)) gap += (1 - std::cos(tilt)) * gap;
         numbersAt = side == 1 ? c.px1 - gap : c.px2 + gap;
     }
 
     auto position = [&](float v) { return onX ? YYPgXToGraphics(v) : YYPgYToGraphics(v); };
-    const float eps = std::fabs(s.step) / 100000;
-    auto skipped = [&](float v) { return v < low - eps; };
+    auto skipped = [&](float v) { return v < low; };
     const std::size_t n = ticksAt.size();
 
     float widest = 0;

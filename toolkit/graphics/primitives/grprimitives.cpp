@@ -101,7 +101,7 @@ void YYGrPolygonComplex(const float* x, const float* y, int n, int mode) {
             ShapeOutline.add(px, py);
         }
         if (open) ShapeOutline.add(ShapeOutline.x[0], ShapeOutline.y[0]);
-        return ShapeOutline.overlapsArea();
+        return ShapeOutline.overlaps(ClipWindow.left, ClipWindow.bottom, ClipWindow.right, ClipWindow.top);
     };
     auto cells = [&](int) { ElementCells.countB = ShapeOutline.n; };
     auto outline = [&](int pass) {

@@ -25,12 +25,14 @@ struct ShapeOutlineType {
         x[static_cast<std::size_t>(n)] = px, y[static_cast<std::size_t>(n)] = py;
         ++n;
     }
-    // The bounding box; false when it does not overlap the device area.
-    bool overlapsArea() {
+    // The bounding box; false when it does not overlap the rectangle (the device area unless
+    // another is given).
+    bool overlapsArea() { return overlaps(DeviceArea.left, DeviceArea.bottom, DeviceArea.right, DeviceArea.top); }
+    bool overlaps(float left, float bottom, float right, float top) {
         if (n == 0) return false;
         xmin = *std::min_element(x.begin(), x.begin() + n), xmax = *std::max_element(x.begin(), x.begin() + n);
         ymin = *std::min_element(y.begin(), y.begin() + n), ymax = *std::max_element(y.begin(), y.begin() + n);
-        return xmax >= DeviceArea.left && xmin <= DeviceArea.right && ymax >= DeviceArea.bottom && ymin <= DeviceArea.top;
+        return xmax >= left && xmin <= right && ymax >= bottom && ymin <= top;
     }
 };
 extern ShapeOutlineType ShapeOutline;

@@ -91,7 +91,9 @@ void YYGrAreaAspect() {
     GrAreaGroup& a = GrState.area;
     const bool turned = a.rotation == 90 || a.rotation == 270;
     const float w = static_cast<float>(CurrentDrawable.width), h = static_cast<float>(CurrentDrawable.height);
-    if (w > 0 && h > 0) a.aspect = turned ? h / w : w / h;
+    // Without screen output the picture is drawn for the hardcopy alone, in its device's proportions.
+    if (GraphicsState.outputCount <= 0 && GrState.hardcopy.aspect > 0) a.aspect = GrState.hardcopy.aspect;
+    else if (w > 0 && h > 0) a.aspect = turned ? h / w : w / h;
     a.textFrameWidth = turned ? a.drawableHeight : a.drawableWidth;
     a.textFrameHeight = turned ? a.drawableWidth : a.drawableHeight;
     a.textAreaWidth = turned ? DeviceArea.height : DeviceArea.width;

@@ -38,7 +38,7 @@ public:
         float s = step_ / 2;
         if (!all && !fits(s)) return 1;
         int pos = 0, lines = 0;
-        bool afterBreak = true;
+        bool afterBreak = false;  // whether the previous line ended at a line feed or carriage return
         while (pos < n && lines < kMaxLines) {
             int segmentEnd = pos;
             while (segmentEnd < n && !isBreak(text_[static_cast<std::size_t>(segmentEnd)])) ++segmentEnd;
@@ -68,8 +68,6 @@ public:
             ++lines;
             if (!all && !fits(s)) break;
         }
-        // Blanks the last line broke at are not left out.
-        while (pos < n && text_[static_cast<std::size_t>(pos)] == ' ' && !afterBreak) ++pos;
         return pos + 1;
     }
 

@@ -9,6 +9,7 @@
 #include "toolkit/base/textwidths.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
+#include "toolkit/core/windows/windowtable.h"
 #include "toolkit/graphics/primitives/grshapes.h"
 #include "toolkit/graphics/state/graphicsstate.h"
 #include "toolkit/graphics/state/grarea.h"
@@ -51,13 +52,6 @@ void lineType(int type) {
     if (GrState.lines.type != type) IGrLineType(type);
 }
 
-float textCells(std::string_view text) {
-    if (TextState.pitchState == 0) return static_cast<float>(text.size());
-    float sum = 0;
-    for (char c : text) sum += slotCells(c);
-    return sum;
-}
-
 int openOutputs() {
     return (GraphicsState.outputCount > 0 ? 1 : 0) | (GraphicsState.hardcopyOpenCount > 0 ? 2 : 0);
 }
@@ -89,13 +83,21 @@ Pass makePass(float px, float py, bool screenDeviceText) {
     return p;
 }
 
-// The start of the text (direction 0) or the top of its column, and the current point after it.
-void place(const Pass& p, std::string_view text, bool setPoint, float& sx, float& sy) {
+// The width of a text along its line in cells: proportional text as the output measures it.
+float lineCells(std::string_view text) {
+    if (TextState.pitchState == 0 || text.empty()) return static_cast<float>(text.size());
+    return YYGrTextWidth(text, 0, static_cast<int>(text.size()));
+}
+
+// The start of the text (direction 0) or the top of its column, and the current point after it;
+// L the text's length along its line.
+void place(const Pass& p, std::string_view text, bool setPoint, float& sx, float& sy, float& L) {
     const float f = static_cast<float>(TextState.alignment) * 0.5f;
     const float n = static_cast<float>(text.size());
     float ex = 0, ey = 0;
+    L = 0;
     if (TextState.direction == 0) {
-        const float L = textCells(text) * p.w;
+        L = lineCells(text) * p.w;
         sx = p.px - f * L * p.ux, sy = p.py - f * L * p.uy;
         const float along = L * (1 - f) + f * p.w;
         ex = p.px + along * p.ux, ey = p.py + along * p.uy;
@@ -106,14 +108,18 @@ void place(const Pass& p, std::string_view text, bool setPoint, float& sx, float
     if (setPoint) YYGrDeviceToUnits(ex, ey, GrState.area.pointX, GrState.area.pointY);
 }
 
-void underline(float sx, float sy, float length, const Pass& p) {
-    const float x = sx + 0.45f * p.dx, y = sy + 0.45f * p.dy;
+// The underline of the drawn characters, `length` long: from the text's start, centred between
+// its start and end, or up to its end, by the alignment.
+void underline(float sx, float sy, float ex, float ey, float length, const Pass& p) {
+    const float f = static_cast<float>(TextState.alignment) * 0.5f;
+    const float x0 = sx + f * (ex - sx) - f * length * p.ux, y0 = sy + f * (ey - sy) - f * length * p.uy;
+    const float x = x0 + 0.45f * p.dx, y = y0 + 0.45f * p.dy;
     YYGrLineOut(x, y, x + length * p.ux, y + length * p.uy, 1);
 }
 
 void strokePass(const Pass& p, std::string_view text, bool setPoint) {
-    float sx = 0, sy = 0;
-    place(p, text, setPoint, sx, sy);
+    float sx = 0, sy = 0, L = 0;
+    place(p, text, setPoint, sx, sy, L);
     const int n = static_cast<int>(text.size());
     if ((TextState.style & TextStyleBit::OpaqueBox) != 0) {
         YYGrTextBox(sx, sy, text, GraphicsState.outputCount > 0, GraphicsState.hardcopyOpenCount > 0, n);
@@ -167,10 +173,9 @@ void sendEach(int output, float x, float y, std::string_view text, const Pass& p
 void deviceLine(int output, const Pass& p, std::string_view text, bool setPoint) {
     const TextStateType& t = TextState;
     const DeviceTextCapsType& caps = output == 0 ? ScreenTextCaps : HardcopyTextCaps;
-    float sx = 0, sy = 0;
-    place(p, text, setPoint, sx, sy);
+    float sx = 0, sy = 0, L = 0;
+    place(p, text, setPoint, sx, sy, L);
     if (text.empty()) return;
-    const float L = textCells(text) * p.w;
     float ex = sx + L * p.ux, ey = sy + L * p.uy;
     if (t.pitchState != 0) {
         const float head = 0.14f * slotCells(text.front()) * p.w, tail = 0.14f * slotCells(text.back()) * p.w;
@@ -198,7 +203,7 @@ void deviceLine(int output, const Pass& p, std::string_view text, bool setPoint)
     }
     TextElement.cellWidth = static_cast<int>(std::lround(p.w));
     TextElement.cellHeight = static_cast<int>(std::lround(p.h));
-    const float cells = textCells(drawn);
+    const float cells = drawn.size() == text.size() ? L / p.w : lineCells(drawn);
     TextElement.end1X = sx + cells * p.w * p.ux, TextElement.end1Y = sy + cells * p.w * p.uy;
     const float whole = cells * static_cast<float>(TextElement.cellWidth);
     TextElement.end2X = sx + whole * p.ux, TextElement.end2Y = sy + whole * p.uy;
@@ -215,15 +220,15 @@ void deviceLine(int output, const Pass& p, std::string_view text, bool setPoint)
         if (output == 0) sendScreen(sx, sy);
         else sendHardcopy(sx, sy);
     }
-    if ((t.style & TextStyleBit::Underline) != 0 && TextElement.done == 1) underline(sx, sy, cells * p.w, p);
+    if ((t.style & TextStyleBit::Underline) != 0 && TextElement.done == 1) underline(sx, sy, ex, ey, cells * p.w, p);
 }
 
 // The device text of one output, stacked down a column.
 void deviceColumn(int output, const Pass& p, std::string_view text, bool setPoint) {
     TextStateType& t = TextState;
     const DeviceTextCapsType& caps = output == 0 ? ScreenTextCaps : HardcopyTextCaps;
-    float sx = 0, sy = 0;
-    place(p, text, setPoint, sx, sy);
+    float sx = 0, sy = 0, L = 0;
+    place(p, text, setPoint, sx, sy, L);
     const float hx = p.w * p.ux / 2, hy = p.w * p.uy / 2;
     auto cellInside = [&](std::size_t i) {
         const float x = sx + static_cast<float>(i) * p.dx, y = sy + static_cast<float>(i) * p.dy;
@@ -316,6 +321,8 @@ void devicePass(int output, float px, float py, std::string_view text) {
 
 void IGrTextOut(std::optional<float> x, std::optional<float> y, std::string_view text, std::optional<int> length) {
     if (length) text = text.substr(0, static_cast<std::size_t>(std::clamp(*length, 0, static_cast<int>(text.size()))));
+    const bool screen = GraphicsState.outputCount > 0, hardcopy = GraphicsState.hardcopyOpenCount > 0;
+    if (!screen && !hardcopy) return;  // no pass: nothing is drawn and the current point stays
     GrAreaGroup& a = GrState.area;
     float px = 0, py = 0;
     YYGrToDevice(x.value_or(a.pointX), y.value_or(a.pointY), px, py);
@@ -323,8 +330,7 @@ void IGrTextOut(std::optional<float> x, std::optional<float> y, std::string_view
     const int type = GrState.lines.type;
     if (t.strokeOn == 1 || ((t.style & TextStyleBit::Underline) != 0 && t.direction == 0)) lineType(0);
 
-    const bool screen = GraphicsState.outputCount > 0, hardcopy = GraphicsState.hardcopyOpenCount > 0;
-    if (t.strokeOn == 1 || (!screen && !hardcopy)) {
+    if (t.strokeOn == 1) {
         strokePass(makePass(px, py, false), text, true);
     } else {
         if (screen) devicePass(0, px, py, text);
@@ -352,8 +358,8 @@ float YYGrTextWidth(std::string_view text, int mode, int n) {
         }
         if (TextElement.measured != 0) {
             if (mode == 2) return TextElement.measuredWidth;
-            const float frame = GrState.area.textFrameWidth;
-            return frame > 0 ? TextElement.measuredWidth * t.cellsX / frame : 0;
+            const float width = static_cast<float>(CurrentDrawable.width);
+            return width > 0 ? TextElement.measuredWidth * t.cellsX / width : 0;
         }
     }
     return t.pitchState == 0 ? static_cast<float>(text.size()) : cells;
@@ -430,7 +436,7 @@ void YYGrTextBox(float x, float y, std::string_view text, bool screen, bool hard
     const float ux = t.cos, uy = t.sinK, dx = h * t.sinByK, dy = -h * t.cos;
     float X[4], Y[4];
     if (t.direction == 0) {
-        const float L = textCells(text) * w;
+        const float L = lineCells(text) * w;
         const float ex = x + L * ux, ey = y + L * uy;
         X[0] = x - dx / 2, Y[0] = y - dy / 2;
         X[1] = ex - dx / 2, Y[1] = ey - dy / 2;
