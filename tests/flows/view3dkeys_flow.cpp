@@ -2,12 +2,14 @@
 // largest length, which Reset View then changes; Page Up and Page Down zoom between 10 and 200,
 // and a view the wheel took farther stays there; a drag up with the Rotate tool turns the view as
 // the Up key does; the pile picked on the pile-top results plan is drawn red until the project
-// is left; Front View writes the number of every pile, those behind included; and Top View of a
-// group shorter than a metre stands off twice its own length.
+// is left; Front View writes the number of every pile, those behind included; Top View of a
+// group shorter than a metre stands off twice its own length; and the display options dialog
+// names its boxes as the engineer knows them.
 #include <QImage>
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "app/resid.h"
@@ -17,6 +19,8 @@
 #include "results/plots/drawpilelayoutresultsdisplay.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/graphics3d/model/w3dinfo.h"
 #include "view3d/view3dids.h"
 
@@ -252,4 +256,27 @@ FLOW_ARGS(View3DKeys, TopViewOfASceneShorterThanAMetreStandsOffTwiceItsLength,
     EXPECT_NEAR(eyeDistance(p), 2.0f * L, 1e-5f);
     // The piles stand in the picture.
     EXPECT_GT(pixelsOf(p.grab(picture), qRgb(0, 0, 160)), 0);
+}
+
+// The boxes of "Vellisont 3D Display Options": the box of the thickness and the scaling factor
+// bears the caption of the colour box beside it.
+FLOW(View3DKeys, TheDisplayOptionsNameTheirBoxes) {
+    flows::newProject(p);
+    p.menu({"View", "Settings"});
+    ASSERT_TRUE(p.dialogShown(view3d::DisplayOptionsDialog));
+    const std::pair<int, std::string> boxes[] = {{1389, "3D Display Option"},
+                                                 {1404, "General Display Option"},
+                                                 {1407, "Color Display Option"},
+                                                 {1408, "Color Display Option"},
+                                                 {1057, "Pile Display Selection"}};
+    for (const auto& [id, caption] : boxes) {
+        const std::string shown = p.read([id] {
+            Dialog* d = findDialogById(view3d::DisplayOptionsDialog);
+            const Field* box = d ? d->field(id) : nullptr;
+            return box ? box->text : std::string("(no field)");
+        });
+        EXPECT_EQ(shown, caption) << "box " << id;
+    }
+    EXPECT_EQ(p.fieldText(view3d::DisplayOptionsDialog, 1447), "Pile Thickness");
+    EXPECT_EQ(p.fieldText(view3d::DisplayOptionsDialog, 1448), "Scaling Factor");
 }
