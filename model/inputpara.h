@@ -39,6 +39,8 @@ extern double PILETOPRL;
 extern Array1<double, MAXPILES> SPACINGXG, SPACINGZG;
 extern int NX, NZ;
 extern double PILECAPTHICKNESS;
+// The older 3D scene builder's name for it: the depth of its cap box.
+inline double& CAPBOXDEPTH = PILECAPTHICKNESS;
 
 // PILETOPCONNECTION
 extern Array1<int, MAXPILES> BOUNDARYOPTIONARRAY;

@@ -67,7 +67,7 @@ void BUILD3DVIEW() {
 
     W3dMaterial(2, IGrRGB(172, 172, 89));
     W3dMaterialN(2);
-    const float top = static_cast<float>(0.5 * PILECAPTHICKNESS);  // the cap box's depth of a new model, 1.5
+    const float top = static_cast<float>(0.5 * CAPBOXDEPTH);
     const std::array<float, 8> bx = {XMIN, XMAX, XMAX, XMIN, XMIN, XMAX, XMAX, XMIN};
     const std::array<float, 8> by = {ZMIN, ZMIN, ZMAX, ZMAX, ZMIN, ZMIN, ZMAX, ZMAX};
     const std::array<float, 8> bz = {0, 0, 0, 0, top, top, top, top};

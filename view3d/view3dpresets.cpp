@@ -8,9 +8,9 @@
 
 namespace {
 
-// An empty or flat scene still gets a positive eye distance: the largest length is taken as at
-// least 1 m.
-constexpr float kShortestLength = 1.0f;
+// An empty scene, or one of a single point, has no length to stand off from: 1 m stands for it,
+// so that the eye never sits on the point looked at.
+constexpr float kLengthOfAPoint = 1.0f;
 
 // Turns the camera by the rotations, from the identity, towards the middle of the scene's
 // extents, and stands it off k times their largest length.
@@ -31,7 +31,8 @@ void preset(float k, Rotations rotations) {
     W3dTransformSet(&VIEW3DSTATE.MODELTRANSFORMSAVE);
     // The point looked at, column 4 of the view matrix.
     for (int k = 0; k < 3; ++k) VIEW3DSTATE.VIEWMATRIX[12 + k] = middle[k];
-    VIEW3DSTATE.EYEDISTANCE = k * std::max({lengths[0], lengths[1], lengths[2], kShortestLength});
+    const float largest = std::max({lengths[0], lengths[1], lengths[2]});
+    VIEW3DSTATE.EYEDISTANCE = k * (largest > 0.0f ? largest : kLengthOfAPoint);
 }
 
 void applyObliqueViewRotations() {

@@ -2,12 +2,14 @@
 // largest length, which Reset View then changes; Page Up and Page Down zoom between 10 and 200,
 // and a view the wheel took farther stays there; a drag up with the Rotate tool turns the view as
 // the Up key does; the pile picked on the pile-top results plan is drawn red until the project
-// is left; and Front View writes the number of every pile, those behind
-// included.
+// is left; Front View writes the number of every pile, those behind included; Top View of a
+// group shorter than a metre stands off twice its own length; and the display options dialog
+// names its boxes as the engineer knows them.
 #include <QImage>
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "app/resid.h"
@@ -17,7 +19,10 @@
 #include "results/plots/drawpilelayoutresultsdisplay.h"
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/dialogs/table/dialogrecord.h"
+#include "toolkit/dialogs/table/dialogtable.h"
 #include "toolkit/graphics3d/model/w3dinfo.h"
+#include "view3d/view3dids.h"
 
 namespace {
 
@@ -224,4 +229,54 @@ FLOW(View3DKeys, FrontViewWritesTheNumberOfEveryPile) {
     p.read([] { PILE3DSELECT(1) = PILE3DSELECT(2) = 0; });
     const QImage front = numbers();
     EXPECT_GT(differing(all, front), 0.0) << "the numbers of the piles behind are left out";
+}
+
+// Four half-metre piles 0.2 m apart, and the display options leaving nothing else but the head
+// boxes: a scene shorter than a metre, which Top View looks at from twice its largest length.
+FLOW_ARGS(View3DKeys, TopViewOfASceneShorterThanAMetreStandsOffTwiceItsLength,
+          flows::projectsBeforeStart({{"short.grp", [] {
+              const double heads[4][2] = {{-0.1, -0.1}, {0.1, -0.1}, {-0.1, 0.1}, {0.1, 0.1}};
+              for (int i = 1; i <= PILEN; ++i) {
+                  PILELG(i) = 0.5;
+                  PILEXG(i) = heads[i - 1][0];
+                  PILEZG(i) = heads[i - 1][1];
+              }
+          }}})) {
+    using namespace view3d;
+    p.menu({"View", "Settings"});
+    ASSERT_TRUE(p.dialogShown(DisplayOptionsDialog));
+    p.click(DisplayOptionsDialog, ContourRadios[2]);
+    for (const int box : {GlobalAxesBox, PileCapBox, PileNumbersBox, PileLoadsBox})
+        if (p.fieldText(DisplayOptionsDialog, box) == "1") p.click(DisplayOptionsDialog, box);
+    p.click(DisplayOptionsDialog, OkButton);
+    p.toolbar("Top View");
+    const float L = largestLength(p);
+    ASSERT_GT(L, 0.2f);
+    ASSERT_LT(L, 1.0f);
+    EXPECT_NEAR(eyeDistance(p), 2.0f * L, 1e-5f);
+    // The piles stand in the picture.
+    EXPECT_GT(pixelsOf(p.grab(picture), qRgb(0, 0, 160)), 0);
+}
+
+// The boxes of "Vellisont 3D Display Options": the box of the thickness and the scaling factor
+// bears the caption of the colour box beside it.
+FLOW(View3DKeys, TheDisplayOptionsNameTheirBoxes) {
+    flows::newProject(p);
+    p.menu({"View", "Settings"});
+    ASSERT_TRUE(p.dialogShown(view3d::DisplayOptionsDialog));
+    const std::pair<int, std::string> boxes[] = {{1389, "3D Display Option"},
+                                                 {1404, "General Display Option"},
+                                                 {1407, "Color Display Option"},
+                                                 {1408, "Color Display Option"},
+                                                 {1057, "Pile Display Selection"}};
+    for (const auto& [id, caption] : boxes) {
+        const std::string shown = p.read([id] {
+            Dialog* d = findDialogById(view3d::DisplayOptionsDialog);
+            const Field* box = d ? d->field(id) : nullptr;
+            return box ? box->text : std::string("(no field)");
+        });
+        EXPECT_EQ(shown, caption) << "box " << id;
+    }
+    EXPECT_EQ(p.fieldText(view3d::DisplayOptionsDialog, 1447), "Pile Thickness");
+    EXPECT_EQ(p.fieldText(view3d::DisplayOptionsDialog, 1448), "Scaling Factor");
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/codesets.h"
 #include "model/inputpara.h"
 #include "model/view3dstate.h"
 #include "solver/group/calculateumatrixgrp.h"
@@ -218,6 +219,21 @@ TEST_F(Scene, PickedPileAndSoilOutlineColours) {
     BUILDVELLISONT3DVIEW();
     EXPECT_TRUE(linesOfColour(kGrey).empty());
     EXPECT_TRUE(facetsOfColour(LAYERCOLOR(1)).empty());
+}
+
+// A null layer is drawn white, as every picture draws it, and keeps the colour it is stored with:
+// building the view changes nothing in the model.
+TEST_F(Scene, ANullLayerIsDrawnWhiteAndKeepsItsColour) {
+    const int kept = IGrRGB(200, 100, 50), white = IGrRGB(255, 255, 255);
+    LAYERTYPE(1) = SOILNULL;
+    LAYERCOLOR(1) = kept;
+    VIEW3DSTATE.options.CONTOUROPTION = 1;
+    BUILDVELLISONT3DVIEW();
+    EXPECT_EQ(linesOfColour(white).size(), 5u);   // its top rim and four edges
+    EXPECT_EQ(facetsOfColour(white).size(), 4u);  // two walls, both sides
+    EXPECT_TRUE(linesOfColour(kept).empty());
+    EXPECT_TRUE(facetsOfColour(kept).empty());
+    EXPECT_EQ(LAYERCOLOR(1), kept);
 }
 
 TEST_F(Scene, AxisLettersTurnToTheViewer) {

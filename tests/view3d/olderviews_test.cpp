@@ -73,7 +73,7 @@ using OlderBuilder = View3D;
 TEST_F(OlderBuilder, OnePileGivesACapOfTwoDiametersAndBarsOfFour) {
     const double D1 = P1SECTION(1);  // 0.6
     onePile(1.0, 2.0, 20.0, 1);
-    PILECAPTHICKNESS = 1.5;
+    CAPBOXDEPTH = 1.5;
     BUILD3DVIEW();
     const float lift = 10.0f;  // half the first pile's length
     const Box cap = facetBox(kCap);

@@ -50,6 +50,18 @@ TEST(PileNodes, RakedPileRunsAlongItsLength) {
     EXPECT_NEAR(p.NY(1, 2), 10, 1e-12);
 }
 
+// No elements: the head is no distance along the pile (0 / 0), so the nodes stay at 0 rather
+// than become NaN that would reach the scene's extents.
+TEST(PileNodes, NoElementsLeaveTheNodesAtZero) {
+    OnePile p;
+    p.L(1) = 20;
+    p.X(1) = 2;
+    p.nodes(0, 10);
+    EXPECT_EQ(p.NX(1, 1), 0.0);
+    EXPECT_EQ(p.NY(1, 1), 0.0);
+    EXPECT_EQ(p.NZ(1, 1), 0.0);
+}
+
 TEST(PileNodes, MeanWidthIsThreeTimesTheMeanOfAllSectionWidths) {
     PILESECNUM = 2;
     PILEDXSECTION(1) = 0.6;
@@ -58,8 +70,11 @@ TEST(PileNodes, MeanWidthIsThreeTimesTheMeanOfAllSectionWidths) {
     PILEDZSECTION(2) = 0.4;
     CALCULATINGAVERAGEPILEDIAMETER();
     EXPECT_DOUBLE_EQ(AVERAGEPILEDIAMETER, 1.95);
-    // No section: the symbols still get a size.
-    PILESECNUM = 0;
-    CALCULATINGAVERAGEPILEDIAMETER();
-    EXPECT_DOUBLE_EQ(AVERAGEPILEDIAMETER, 1.0);
+    // No section, or a count past the table's 100: the symbols still get a size, and no width
+    // is read beyond the table.
+    for (const int count : {0, 101}) {
+        PILESECNUM = count;
+        CALCULATINGAVERAGEPILEDIAMETER();
+        EXPECT_DOUBLE_EQ(AVERAGEPILEDIAMETER, 1.0) << count;
+    }
 }

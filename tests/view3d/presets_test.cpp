@@ -71,6 +71,15 @@ TEST_F(Presets, EachViewLooksAtTheMiddleOfTheSceneFromItsMultipleOfTheLargestLen
     EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 120.0f);
     EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX[12], 130.0f);
     EXPECT_EQ(VIEW3DSTATE.VIEWMATRIX[13], -10.0f);
+
+    // A scene shorter than a metre stands off its own multiple too.
+    W3dModelInit(100, 100, 10);
+    const std::array<float, 2> sx = {0, 0.1f}, sy = {0, 0.05f}, sz = {-0.4f, 0};
+    W3dVertices(sx, sy, sz, 2);
+    TOPVELLISONT3DVIEW();
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 0.8f);
+    RESETVELLISONT3DVIEW();
+    EXPECT_FLOAT_EQ(VIEW3DSTATE.EYEDISTANCE, 2.8f);
 }
 
 TEST_F(Presets, ViewAxesOfTheFixedViews) {

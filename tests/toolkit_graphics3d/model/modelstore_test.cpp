@@ -101,6 +101,21 @@ TEST(ModelStore, FacetsReportUnderTheirOwnNameAndTheSplitUnderThePublicOne) {
     EXPECT_EQ(recorder.reports, expected);
 }
 
+// Before the first model the store has no arrays: a facet is refused as naming no vertex of a
+// part, a polyline as one the store has no room for, and nothing is read or stored.
+TEST(ModelStore, GeometryBeforeTheFirstModelIsRefused) {
+    resetModel3DStart();
+    ReportRecorder recorder;
+    const std::vector<int> corners = {1, 2, 3};
+    W3dFacet(corners, 3);
+    W3dLine(corners, 3);
+    const std::vector<RecordedReport> expected = {{1103, "W3dFacet"}, {1128, "W3dLine"}};
+    EXPECT_EQ(recorder.reports, expected);
+    EXPECT_EQ(Model3D.FacetCount, 0);
+    EXPECT_EQ(Model3D.LineCount, 0);
+    W3dModelInit();
+}
+
 std::vector<Point3> circle(int n, bool star) {
     std::vector<Point3> points;
     for (int i = 0; i < n; ++i) {

@@ -187,6 +187,14 @@ TEST(Solids, ARevolutionThatFailsAddsNothingOfItsPass) {
     W3dRevolve(axis, h, 3, 5, 8);
     EXPECT_EQ(Model3D.VertexCount, 8);
     EXPECT_EQ(Model3D.FacetCount, 0);
+
+    // No profile point or no step: no ring to make (nor a profile to read, nor an angle 2 pi / 0).
+    const std::size_t reports = recorder.reports.size();
+    W3dRevolve({}, {}, 0, 5, 8);
+    W3dRevolve(r, h, 4, 0, 8);
+    EXPECT_EQ(Model3D.VertexCount, 8);
+    EXPECT_EQ(Model3D.FacetCount, 0);
+    EXPECT_EQ(recorder.reports.size(), reports);
 }
 
 TEST(Solids, ExtrusionFailures) {
