@@ -98,6 +98,10 @@ TEST_F(DrawImage, OneToOneInsideTheClipOnly) {
     EXPECT_EQ(at(19, 20), kGrey);
     EXPECT_EQ(at(20, 19), kGrey);
     EXPECT_EQ(at(22, 22), kGrey);
+    // The clip held for the image alone: the whole window is cleared afterwards.
+    YYGdiClipRect(false, 0, 0, 0, 0);
+    YYGdiClear(299, 199, kWhite);
+    EXPECT_EQ(at(5, 5), kWhite);
 }
 
 // A 3 x 2 picture turned by 90 degrees with the frame moved down by 100: its top-left pixel
@@ -126,6 +130,26 @@ TEST_F(DrawImage, ClipboardImageOrNothing) {
     plat::Canvas(*CurrentDrawable.context).fill({0, 0, 300, 200}, kGrey);
     EXPECT_EQ(draw(0, nullptr, 100, 100, 139, 139, 1, 3), 1095);
     EXPECT_EQ(at(102, 102), kGrey);
+}
+
+// The clipboard's image is placed like an image file: 1:1 inside the clip, turned in the
+// turned frame.
+TEST_F(DrawImage, TheClipboardsImageIsClippedAndTurnedLikeAFile) {
+    int error = -1;
+    YYClipboardPutPixels(std::vector<int>(16, kRed), 4, 4, error);
+    ASSERT_EQ(error, 0);
+    YYGdiClipRect(true, 20, 20, 21, 21);
+    ASSERT_EQ(draw(0, nullptr, 20, 20, 20, 20, 0, 3), 0);
+    EXPECT_EQ(at(21, 21), kRed);
+    EXPECT_EQ(at(22, 22), kGrey);
+
+    YYGdiClipRect(false, 0, 0, 0, 0);
+    YYClipboardPutPixels(std::vector<int>{kWhite, kRed, kWhite, kBlue, kWhite, kWhite}, 3, 2, error);
+    ASSERT_EQ(draw(0, nullptr, 10, 10, 10, 10, 0, 3, 90, 0, 100), 0);
+    EXPECT_EQ(at(10, 89), kWhite);  // picture (0, 0)
+    EXPECT_EQ(at(11, 89), kBlue);   // picture (0, 1)
+    EXPECT_EQ(at(10, 88), kRed);    // picture (1, 0)
+    EXPECT_EQ(at(12, 89), kGrey);
 }
 
 TEST_F(DrawImage, RefusedFilesDrawNothing) {
@@ -179,6 +203,9 @@ TEST_F(DrawImage, DriverTargetsTakeTheirOwnCanvas) {
     EXPECT_EQ(page.pixel(0, 0), kRed);
     EXPECT_EQ(page.pixel(0, 1), kBlue);
     EXPECT_EQ(page.pixel(1, 0), kGrey);  // outside the target's clip
+    // The driver's region holds for what the driver draws next.
+    canvas.fill({0, 0, 20, 20}, kGreen);
+    EXPECT_EQ(page.pixel(5, 5), kGrey);
     setImageReadTarget(11, {});
     YYImageRead(1, 10, 0, 0, 0, 0, 0, 3, 0, 0, 0, error, secondary, "quarters.bmp");
     EXPECT_EQ(error, 1066);
