@@ -166,6 +166,9 @@ TEST_F(DrawImage, RefusedFilesDrawNothing) {
         {"png huge", 15, pngImage(60000, 60000, 8, 2, {0}), 27},
         {"png grey", 15, pngImage(2, 2, 8, 0, Bytes(6)), 27},
         {"pcx not a pcx", 2, Bytes(200, 0), 27},
+        // The last line of a 1-bit picture 8 wide without its pad byte (lines of 2 bytes).
+        {"pcx cut before its last pad", 2, pcxImage(8, 2, 1, 1, 2, {0xC1, 0xFF, 0x00, 0xC1, 0xFF}), 2},
+        {"bmp header cut short", 1, Bytes(kQuarters.begin(), kQuarters.begin() + 30), 27},
         {"rle without end of bitmap", 1, truncatedRle, 2},
         {"unknown kind", 5, kQuarters, 27},
         {"jpeg that is not one", 19, Bytes{'h', 'e', 'l', 'l', 'o', '\n'}, 1120},
@@ -176,6 +179,17 @@ TEST_F(DrawImage, RefusedFilesDrawNothing) {
         EXPECT_EQ(at(12, 47), kGrey) << c.what;
     }
     EXPECT_EQ(draw(1, "no such file", 10, 10, 49, 49, 1, 3), 1);
+}
+
+// A bitmap with a core header, 36 bytes in all: one red pixel of two palette entries.
+TEST_F(DrawImage, ACoreHeaderBitmapShorterThanAnInformationHeader) {
+    const Bytes core{'B', 'M', 36, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0, 0,  // file header
+                     12, 0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0,             // 1 x 1, 1 plane, 1 bit
+                     0, 0, 0, 0, 0, 0xFF,                             // black, red
+                     0x80, 0, 0, 0};
+    writeFile("core.bmp", core);
+    ASSERT_EQ(draw(1, "core.bmp", 10, 10, 19, 19, 1, 3), 0);
+    EXPECT_EQ(at(12, 12), kRed);
 }
 
 // The drawing reads PCX plane lines as long as the header says: 8-bit lines of 4 bytes for a

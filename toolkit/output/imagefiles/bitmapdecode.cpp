@@ -153,11 +153,28 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     return 0;
 }
 
+namespace {
+
+// Whether a file with a whole file header also holds the whole bitmap header it starts (a core
+// header's 12 bytes, else 40).
+bool bitmapHeaderWhole(int handle) {
+    const long long size = imageSourceSize(handle);
+    std::uint8_t h[4];
+    if (size < 14) return true;
+    if (!imageSourceReadAt(handle, 14, h, 4)) return false;
+    return size >= 14 + (le32(h) == 12 ? 12 : 40);
+}
+
+}  // namespace
+
 int YYBmpFileRead(const char* name, DecodedImage& image, int& secondary) {
     int handle = -1;
     YYFileCreate(0, handle, secondary, name);
     if (handle < 0) return ToolkitError::FileOpenFailed;
-    const int error = decodeBitmapImage(handle, BitmapPlace{}, ImageRules{}, image, secondary);
+    int error = decodeBitmapImage(handle, BitmapPlace{}, ImageRules{}, image, secondary);
+    // A bitmap header cut short is no bitmap the drawing knows.
+    if (error == ToolkitError::FileReadWriteFailed && !bitmapHeaderWhole(handle))
+        error = ToolkitError::ImageFormatUnsupported;
     YYFileClose(handle);
     return error;
 }
