@@ -573,6 +573,22 @@ TEST_F(CgmRecorder, TheLongestTextKeepsTheShortStringForm) {
     EXPECT_EQ(text.text(10), std::string(254, 'a'));
 }
 
+// Each join and cap element is recorded, also one that repeats the last.
+TEST_F(CgmRecorder, EveryLineJoinAndCapIsRecorded) {
+    const RecordedPicture& p = picture(612, 792, 4000);
+    YYPictureElement(39);
+    GrState.lines.join = 0, GrState.lines.cap = 1;
+    for (int times = 0; times < 2; ++times) YYPictureElement(36), YYPictureElement(37);
+    YYPictureElement(19);
+    const CgmWalk w = walkCgm(bytesOf(p));
+    EXPECT_EQ(w.error, "");
+    const auto joins = w.all(5, 38), caps = w.all(5, 37);
+    ASSERT_EQ(joins.size(), 2u);
+    ASSERT_EQ(caps.size(), 2u);
+    for (const CgmElement* e : joins) EXPECT_EQ(e->word(0), 2);
+    for (const CgmElement* e : caps) EXPECT_EQ(std::make_pair(e->word(0), e->word(2)), std::make_pair(3, 1));
+}
+
 TEST_F(CgmRecorder, DrawingIntoTheSelectedPicture) {
     // A full picture refuses whole elements and goes on with those that still fit.
     ASSERT_TRUE(recordedPictureCreate(2, 612, 792, 100000));

@@ -232,12 +232,12 @@ void CgmPicture::lineWidth(int width, int pictureWidth) {
     e_.word(vdcWidthOf(width, pictureWidth));
 }
 
-void CgmPicture::lineJoin(int join) {
-    if (changed(lastJoin_, join)) e_.header(5, 38, 2), e_.word(join + 2);
+void CgmPicture::lineJoin(int join, bool whenChanged) {
+    if (changed(lastJoin_, join) || !whenChanged) e_.header(5, 38, 2), e_.word(join + 2);
 }
 
-void CgmPicture::lineCap(int cap) {
-    if (changed(lastCap_, cap)) e_.header(5, 37, 4), e_.word(cap + 2), e_.word(1);
+void CgmPicture::lineCap(int cap, bool whenChanged) {
+    if (changed(lastCap_, cap) || !whenChanged) e_.header(5, 37, 4), e_.word(cap + 2), e_.word(1);
 }
 
 void CgmPicture::fillColour() {

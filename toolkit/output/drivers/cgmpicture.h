@@ -44,8 +44,9 @@ public:
     void arc();
     void lineType(int type);
     void lineWidth(int width, int pictureWidth);
-    void lineJoin(int join);
-    void lineCap(int cap);
+    // LINE JOIN and LINE CAP; the file writes them only when they changed, the recorder always.
+    void lineJoin(int join, bool whenChanged);
+    void lineCap(int cap, bool whenChanged);
     void fillColour();
     void clip(float x1, float y1, float x2, float y2);
     void textFont();

@@ -100,8 +100,8 @@ void YYPictureElement(int element) {
         case GraphicsElementCode::ReadPixel: ElementCells.x[0] = -1; break;
         case GraphicsElementCode::Polyline: p.polyline(ElementCount()); break;
         case GraphicsElementCode::TextAngle: p.textOrientation(); break;
-        case GraphicsElementCode::LineJoin: p.lineJoin(GrState.lines.join); break;
-        case GraphicsElementCode::LineCap: p.lineCap(GrState.lines.cap); break;
+        case GraphicsElementCode::LineJoin: p.lineJoin(GrState.lines.join, false); break;
+        case GraphicsElementCode::LineCap: p.lineCap(GrState.lines.cap, false); break;
         case GraphicsElementCode::ImageFile:
             p.cellArray(f(area.ileft), f(area.ibottom), f(area.iright), f(area.itop)); break;
         case GraphicsElementCode::PictureHeader: break;  // the header came with the first element
