@@ -573,6 +573,25 @@ TEST_F(CgmRecorder, TheLongestTextKeepsTheShortStringForm) {
     EXPECT_EQ(text.text(10), std::string(254, 'a'));
 }
 
+// An ellipse's centre and first radius are their whole units: (5.6, 5.6) with radii 10.7 has its
+// centre at (5, 5) and its conjugate diameters end at (15, 5) and (5, 15).
+TEST_F(CgmRecorder, EllipseFromTheWholeCentreAndRadius) {
+    const RecordedPicture& p = picture(612, 792, 4000);
+    YYPictureElement(39);
+    ElementX(1) = ElementY(1) = 5.6f, ElementIX(1) = ElementIY(1) = 5;
+    ElementX(2) = ElementY(2) = 10.7f, ElementIX(2) = 10;
+    ElementAngle() = 0;
+    YYPictureElement(5);
+    YYPictureElement(19);
+    const CgmWalk w = walkCgm(bytesOf(p));
+    EXPECT_EQ(w.error, "");
+    const CgmElement* ellipse = w.first(4, 17);
+    ASSERT_TRUE(ellipse);
+    EXPECT_EQ(pointOf(*ellipse, 1), std::make_pair(5, 5));
+    EXPECT_EQ(pointOf(*ellipse, 2), std::make_pair(15, 5));
+    EXPECT_EQ(pointOf(*ellipse, 3), std::make_pair(5, 15));
+}
+
 // Each join and cap element is recorded, also one that repeats the last.
 TEST_F(CgmRecorder, EveryLineJoinAndCapIsRecorded) {
     const RecordedPicture& p = picture(612, 792, 4000);

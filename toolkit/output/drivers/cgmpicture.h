@@ -38,8 +38,9 @@ public:
     void polygon(int n);
     void rectangle(float x1, float y1, float x2, float y2);
     // The ellipse of the element cells; an outline with the edge attributes of the line type
-    // and the width (line width units).
-    void ellipse(bool filled, int width, int pictureWidth);
+    // and the width (line width units). wholeCentre: the centre and the first radius are the
+    // cells' whole units (the recorder), else their reals.
+    void ellipse(bool filled, int width, int pictureWidth, bool wholeCentre);
     // A filled arc as a polygon along it.
     void arc();
     void lineType(int type);

@@ -75,8 +75,8 @@ void YYDriverCgm(int element) {
         case GraphicsElementCode::SetUp: setUp(); break;
         case GraphicsElementCode::Line: p.line(ElementX(1), ElementY(1), ElementX(2), ElementY(2)); break;
         case GraphicsElementCode::Colour: case GraphicsElementCode::ColourAgain: p.setColour(ColourEntry()); break;
-        case GraphicsElementCode::EllipseOutline: p.ellipse(false, width, pictureWidth); break;
-        case GraphicsElementCode::FilledEllipse: p.ellipse(true, width, pictureWidth); break;
+        case GraphicsElementCode::EllipseOutline: p.ellipse(false, width, pictureWidth, false); break;
+        case GraphicsElementCode::FilledEllipse: p.ellipse(true, width, pictureWidth, false); break;
         case GraphicsElementCode::FilledQuadrilateral:
         case GraphicsElementCode::FilledTriangle:
         case GraphicsElementCode::FilledPolygon:
