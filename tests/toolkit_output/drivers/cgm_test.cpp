@@ -345,6 +345,12 @@ TEST_F(CgmDriver, ImagesAsCellArrays) {
     GrState.area.rotation = 90;
     YYDriverRequest(38);
     GrState.area.rotation = 0;
+    // 40000 columns do not fit the cell array's 16-bit counts: refused, nothing recorded.
+    fixtures::writeFile("long.png", pngImage(40000, 1, 8, 2, Bytes(120001, 0)));
+    OutputName() = "long.png";
+    ElementIX(2) = 40000, ElementIY(2) = 1;
+    YYDriverRequest(38);
+    EXPECT_EQ(ElementReply(), 27);
     const CgmWalk w = end("images.cgm");
     const auto cells = w.all(4, 9);
     ASSERT_EQ(cells.size(), 3u);  // none of the missing file
