@@ -152,6 +152,20 @@ TEST_F(DrawImage, TheClipboardsImageIsClippedAndTurnedLikeAFile) {
     EXPECT_EQ(at(12, 89), kGrey);
 }
 
+// A bitmap wider than 16 bits can count is drawn as wide as its header says, not as the low
+// 16 bits of its width (65537 would be 1 column).
+TEST_F(DrawImage, ABitmapWiderThanSixteenBitsKeepsItsWidth) {
+    constexpr int kWide = 65537;
+    Bytes row;
+    for (int x = 0; x < kWide; ++x) row.insert(row.end(), {0, 0, 0xFF});
+    row.resize((row.size() + 3) / 4 * 4, 0);
+    writeFile("wide.bmp", bmpImage(kWide, 1, 24, 0, {}, row));
+    ASSERT_EQ(draw(1, "wide.bmp", 0, 0, 0, 0, 0, 3), 0);
+    EXPECT_EQ(at(0, 0), kRed);
+    EXPECT_EQ(at(299, 0), kRed);
+    EXPECT_EQ(at(0, 1), kGrey);
+}
+
 TEST_F(DrawImage, RefusedFilesDrawNothing) {
     Bytes truncatedRle = bmpImage(4, 2, 8, 1, {kBlack, kRed}, {2, 1, 0, 0}, 2);
     struct Refusal {
