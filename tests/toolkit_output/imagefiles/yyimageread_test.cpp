@@ -166,6 +166,16 @@ TEST_F(DrawImage, ABitmapWiderThanSixteenBitsKeepsItsWidth) {
     EXPECT_EQ(at(0, 1), kGrey);
 }
 
+// A 24-bit bitmap that counts colours in use keeps that table before its pixels; with no pixel
+// offset in the file header the pixels start after it.
+TEST_F(DrawImage, ATrueColourBitmapsTableOfColoursInUseStandsBeforeItsPixels) {
+    Bytes file = bmpImage(1, 1, 24, 0, {kGreen, kGreen}, {0, 0, 0xFF, 0}, 2);
+    std::fill(file.begin() + 10, file.begin() + 14, 0);
+    writeFile("used.bmp", file);
+    ASSERT_EQ(draw(1, "used.bmp", 5, 5, 5, 5, 0, 3), 0);
+    EXPECT_EQ(at(5, 5), kRed);
+}
+
 TEST_F(DrawImage, RefusedFilesDrawNothing) {
     Bytes truncatedRle = bmpImage(4, 2, 8, 1, {kBlack, kRed}, {2, 1, 0, 0}, 2);
     struct Refusal {

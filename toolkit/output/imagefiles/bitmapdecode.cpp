@@ -109,7 +109,10 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     }
     if (!rules.pixels) return 0;
 
-    const long long pixelsAt = dataOffset >= paletteAt ? dataOffset : paletteAt + inFile * entrySize;
+    // Without a pixel offset the pixels follow the table; a bitmap of more than 8 bits keeps no
+    // colours of its own but still stands a table of the colours in use before its pixels.
+    const long long usedTable = bits > 8 && !place.icon && rules.bmpColoursUsed ? static_cast<long long>(used) : inFile;
+    const long long pixelsAt = dataOffset >= paletteAt ? dataOffset : paletteAt + usedTable * entrySize;
     if (runLengths) {
         // The stream runs to its end of bitmap, however long; the file's end bounds it.
         const long long length = size - pixelsAt;
