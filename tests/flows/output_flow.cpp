@@ -9,6 +9,9 @@
 
 #include "tests/flows/flowdriver.h"
 #include "tests/flows/flowsteps.h"
+#include "toolkit/core/neighbours.h"
+#include "toolkit/output/imageprint/yyimageprintdefaults.h"
+#include "toolkit/output/pagesetup/pagesetupids.h"
 
 namespace {
 
@@ -203,5 +206,29 @@ FLOW(Output, CopyGraphCopiesThePictureInsideItsMargin) {
     ASSERT_FALSE(copied.isNull());
     EXPECT_NEAR(copied.width(), 0.98 * field.width(), 2);
     EXPECT_NEAR(copied.height(), 0.98 * field.height(), 2);
+    p.closeDialog(kResults);
+}
+
+// The raster printer's page set-up turned to landscape with the width field emptied: the sizes
+// are exchanged with the empty one read as 0, as every empty size field reads.
+FLOW(Output, TurningTheRasterPrintersPageExchangesAnEmptySizeAsZero) {
+    using namespace pagesetup;
+    flows::newProjectAndRun(p);
+    p.onGui([] { YYImagePrintDefaults(HardcopyDevice::RasterPrinter); });
+    p.menu({"Result Graph", "Displacement Ux vs. Depth"});
+    ASSERT_TRUE(p.dialogShown(kResults));
+    p.click(kResults, kResultsPrint);
+    ASSERT_TRUE(p.dialogShown(PlotterPageSetup));
+    p.click(PlotterPageSetup, PortraitRadio);
+    const std::string height = p.fieldText(PlotterPageSetup, optionField(2));
+    ASSERT_NE(height, "");
+    p.type(PlotterPageSetup, optionField(1), "");
+    p.key(flows::Delete);
+    ASSERT_EQ(p.fieldText(PlotterPageSetup, optionField(1)), "");
+    p.click(PlotterPageSetup, LandscapeRadio);
+    EXPECT_EQ(p.fieldText(PlotterPageSetup, optionField(1)), height);
+    EXPECT_EQ(p.fieldText(PlotterPageSetup, optionField(2)), "0.00");
+    p.click(PlotterPageSetup, 2);
+    EXPECT_FALSE(p.dialogShown(PlotterPageSetup));
     p.closeDialog(kResults);
 }

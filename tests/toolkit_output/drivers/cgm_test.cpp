@@ -345,6 +345,12 @@ TEST_F(CgmDriver, ImagesAsCellArrays) {
     GrState.area.rotation = 90;
     YYDriverRequest(38);
     GrState.area.rotation = 0;
+    // 40000 columns do not fit the cell array's 16-bit counts: refused, nothing recorded.
+    fixtures::writeFile("long.png", pngImage(40000, 1, 8, 2, Bytes(120001, 0)));
+    OutputName() = "long.png";
+    ElementIX(2) = 40000, ElementIY(2) = 1;
+    YYDriverRequest(38);
+    EXPECT_EQ(ElementReply(), 27);
     const CgmWalk w = end("images.cgm");
     const auto cells = w.all(4, 9);
     ASSERT_EQ(cells.size(), 3u);  // none of the missing file
@@ -571,6 +577,41 @@ TEST_F(CgmRecorder, TheLongestTextKeepsTheShortStringForm) {
     ASSERT_GT(text.parameters.size(), 10u);
     EXPECT_EQ(text.parameters[10], 254);
     EXPECT_EQ(text.text(10), std::string(254, 'a'));
+}
+
+// An ellipse's centre and first radius are their whole units: (5.6, 5.6) with radii 10.7 has its
+// centre at (5, 5) and its conjugate diameters end at (15, 5) and (5, 15).
+TEST_F(CgmRecorder, EllipseFromTheWholeCentreAndRadius) {
+    const RecordedPicture& p = picture(612, 792, 4000);
+    YYPictureElement(39);
+    ElementX(1) = ElementY(1) = 5.6f, ElementIX(1) = ElementIY(1) = 5;
+    ElementX(2) = ElementY(2) = 10.7f, ElementIX(2) = 10;
+    ElementAngle() = 0;
+    YYPictureElement(5);
+    YYPictureElement(19);
+    const CgmWalk w = walkCgm(bytesOf(p));
+    EXPECT_EQ(w.error, "");
+    const CgmElement* ellipse = w.first(4, 17);
+    ASSERT_TRUE(ellipse);
+    EXPECT_EQ(pointOf(*ellipse, 1), std::make_pair(5, 5));
+    EXPECT_EQ(pointOf(*ellipse, 2), std::make_pair(15, 5));
+    EXPECT_EQ(pointOf(*ellipse, 3), std::make_pair(5, 15));
+}
+
+// Each join and cap element is recorded, also one that repeats the last.
+TEST_F(CgmRecorder, EveryLineJoinAndCapIsRecorded) {
+    const RecordedPicture& p = picture(612, 792, 4000);
+    YYPictureElement(39);
+    GrState.lines.join = 0, GrState.lines.cap = 1;
+    for (int times = 0; times < 2; ++times) YYPictureElement(36), YYPictureElement(37);
+    YYPictureElement(19);
+    const CgmWalk w = walkCgm(bytesOf(p));
+    EXPECT_EQ(w.error, "");
+    const auto joins = w.all(5, 38), caps = w.all(5, 37);
+    ASSERT_EQ(joins.size(), 2u);
+    ASSERT_EQ(caps.size(), 2u);
+    for (const CgmElement* e : joins) EXPECT_EQ(e->word(0), 2);
+    for (const CgmElement* e : caps) EXPECT_EQ(std::make_pair(e->word(0), e->word(2)), std::make_pair(3, 1));
 }
 
 TEST_F(CgmRecorder, DrawingIntoTheSelectedPicture) {

@@ -173,6 +173,7 @@ TEST_F(SaveImage, TheNameChoosesTheFormat) {
         {"f.tif", "f.tif", "\x89PNG"},
         {"noextension", "noextension", "\x89PNG"},
         {"g.PCX  ", "g.PCX", "\x0A\x05"},  // trailing blanks are not part of the name
+        {" h.png", " h.png", "\x89PNG"},     // leading ones are
     };
     for (const Case& c : cases) {
         IGrSaveImage(c.name);

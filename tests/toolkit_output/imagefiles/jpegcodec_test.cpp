@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,29 @@ TEST(JpegCodec, FailuresCarryTheLibrarysCodes) {
     YYJpegDecode(back, status, secondary, "whole.jpg");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(secondary, 0);
+}
+
+// A read finished before its last row ends with the library's complaint; whole images never
+// reach past the caller's array.
+TEST(JpegCodec, AReadFinishedEarlyComplainsAndArraysBoundTheImage) {
+    encode(halves(), "halves.jpg");
+    int width = 0, height = 0, components = 0, status = -1, secondary = -1, abort = -1;
+    YYJpegReadStart("halves.jpg", width, height, components, status, secondary);
+    ASSERT_EQ(status, 0);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width * components));
+    YYJpegReadRow(row.data(), abort);
+    EXPECT_EQ(abort, 0);
+    YYJpegReadFinish(status, secondary);
+    EXPECT_EQ(status, 1120);
+    EXPECT_EQ(secondary, JERR_TOO_LITTLE_DATA);
+
+    std::vector<int> few(10, -1);
+    YYJpegDecode(std::span<int>(few).first(5), status, secondary, "halves.jpg");
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(few[4], -1);
+    EXPECT_EQ(few[5], -1);
+    YYJpegEncode(std::span<const int>(few).first(5), kW, kH, 80, 75, 0, status, secondary, "few.jpg");
+    EXPECT_EQ(status, 0);
 }
 
 TEST(JpegCodec, RowsStopAfterAFatalError) {

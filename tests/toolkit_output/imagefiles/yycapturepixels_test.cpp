@@ -54,9 +54,9 @@ TEST_F(PixelArrays, PartlyOutsideTheDrawable) {
     EXPECT_EQ(picture->pixel(kWidth - 1, kHeight - 1), 0x808080);
     EXPECT_EQ(picture->pixel(kWidth - 3, kHeight - 1), kYellow);
 
-    // Entirely outside: nothing drawn, no failure.
+    // Entirely outside: no section to mix with, a failure.
     YYPixelsBlend(grey, kWidth, 0, 4, 3, kWidth, kHeight, 1, 0, status);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, 1066);
 }
 
 TEST_F(PixelArrays, BlendModes) {

@@ -98,6 +98,10 @@ TEST_F(DrawImage, OneToOneInsideTheClipOnly) {
     EXPECT_EQ(at(19, 20), kGrey);
     EXPECT_EQ(at(20, 19), kGrey);
     EXPECT_EQ(at(22, 22), kGrey);
+    // The clip held for the image alone: the whole window is cleared afterwards.
+    YYGdiClipRect(false, 0, 0, 0, 0);
+    YYGdiClear(299, 199, kWhite);
+    EXPECT_EQ(at(5, 5), kWhite);
 }
 
 // A 3 x 2 picture turned by 90 degrees with the frame moved down by 100: its top-left pixel
@@ -128,6 +132,50 @@ TEST_F(DrawImage, ClipboardImageOrNothing) {
     EXPECT_EQ(at(102, 102), kGrey);
 }
 
+// The clipboard's image is placed like an image file: 1:1 inside the clip, turned in the
+// turned frame.
+TEST_F(DrawImage, TheClipboardsImageIsClippedAndTurnedLikeAFile) {
+    int error = -1;
+    YYClipboardPutPixels(std::vector<int>(16, kRed), 4, 4, error);
+    ASSERT_EQ(error, 0);
+    YYGdiClipRect(true, 20, 20, 21, 21);
+    ASSERT_EQ(draw(0, nullptr, 20, 20, 20, 20, 0, 3), 0);
+    EXPECT_EQ(at(21, 21), kRed);
+    EXPECT_EQ(at(22, 22), kGrey);
+
+    YYGdiClipRect(false, 0, 0, 0, 0);
+    YYClipboardPutPixels(std::vector<int>{kWhite, kRed, kWhite, kBlue, kWhite, kWhite}, 3, 2, error);
+    ASSERT_EQ(draw(0, nullptr, 10, 10, 10, 10, 0, 3, 90, 0, 100), 0);
+    EXPECT_EQ(at(10, 89), kWhite);  // picture (0, 0)
+    EXPECT_EQ(at(11, 89), kBlue);   // picture (0, 1)
+    EXPECT_EQ(at(10, 88), kRed);    // picture (1, 0)
+    EXPECT_EQ(at(12, 89), kGrey);
+}
+
+// A bitmap wider than 16 bits can count is drawn as wide as its header says, not as the low
+// 16 bits of its width (65537 would be 1 column).
+TEST_F(DrawImage, ABitmapWiderThanSixteenBitsKeepsItsWidth) {
+    constexpr int kWide = 65537;
+    Bytes row;
+    for (int x = 0; x < kWide; ++x) row.insert(row.end(), {0, 0, 0xFF});
+    row.resize((row.size() + 3) / 4 * 4, 0);
+    writeFile("wide.bmp", bmpImage(kWide, 1, 24, 0, {}, row));
+    ASSERT_EQ(draw(1, "wide.bmp", 0, 0, 0, 0, 0, 3), 0);
+    EXPECT_EQ(at(0, 0), kRed);
+    EXPECT_EQ(at(299, 0), kRed);
+    EXPECT_EQ(at(0, 1), kGrey);
+}
+
+// A 24-bit bitmap that counts colours in use keeps that table before its pixels; with no pixel
+// offset in the file header the pixels start after it.
+TEST_F(DrawImage, ATrueColourBitmapsTableOfColoursInUseStandsBeforeItsPixels) {
+    Bytes file = bmpImage(1, 1, 24, 0, {kGreen, kGreen}, {0, 0, 0xFF, 0}, 2);
+    std::fill(file.begin() + 10, file.begin() + 14, 0);
+    writeFile("used.bmp", file);
+    ASSERT_EQ(draw(1, "used.bmp", 5, 5, 5, 5, 0, 3), 0);
+    EXPECT_EQ(at(5, 5), kRed);
+}
+
 TEST_F(DrawImage, RefusedFilesDrawNothing) {
     Bytes truncatedRle = bmpImage(4, 2, 8, 1, {kBlack, kRed}, {2, 1, 0, 0}, 2);
     struct Refusal {
@@ -142,6 +190,9 @@ TEST_F(DrawImage, RefusedFilesDrawNothing) {
         {"png huge", 15, pngImage(60000, 60000, 8, 2, {0}), 27},
         {"png grey", 15, pngImage(2, 2, 8, 0, Bytes(6)), 27},
         {"pcx not a pcx", 2, Bytes(200, 0), 27},
+        // The last line of a 1-bit picture 8 wide without its pad byte (lines of 2 bytes).
+        {"pcx cut before its last pad", 2, pcxImage(8, 2, 1, 1, 2, {0xC1, 0xFF, 0x00, 0xC1, 0xFF}), 2},
+        {"bmp header cut short", 1, Bytes(kQuarters.begin(), kQuarters.begin() + 30), 27},
         {"rle without end of bitmap", 1, truncatedRle, 2},
         {"unknown kind", 5, kQuarters, 27},
         {"jpeg that is not one", 19, Bytes{'h', 'e', 'l', 'l', 'o', '\n'}, 1120},
@@ -152,6 +203,17 @@ TEST_F(DrawImage, RefusedFilesDrawNothing) {
         EXPECT_EQ(at(12, 47), kGrey) << c.what;
     }
     EXPECT_EQ(draw(1, "no such file", 10, 10, 49, 49, 1, 3), 1);
+}
+
+// A bitmap with a core header, 36 bytes in all: one red pixel of two palette entries.
+TEST_F(DrawImage, ACoreHeaderBitmapShorterThanAnInformationHeader) {
+    const Bytes core{'B', 'M', 36, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0, 0,  // file header
+                     12, 0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0,             // 1 x 1, 1 plane, 1 bit
+                     0, 0, 0, 0, 0, 0xFF,                             // black, red
+                     0x80, 0, 0, 0};
+    writeFile("core.bmp", core);
+    ASSERT_EQ(draw(1, "core.bmp", 10, 10, 19, 19, 1, 3), 0);
+    EXPECT_EQ(at(12, 12), kRed);
 }
 
 // The drawing reads PCX plane lines as long as the header says: 8-bit lines of 4 bytes for a
@@ -179,6 +241,9 @@ TEST_F(DrawImage, DriverTargetsTakeTheirOwnCanvas) {
     EXPECT_EQ(page.pixel(0, 0), kRed);
     EXPECT_EQ(page.pixel(0, 1), kBlue);
     EXPECT_EQ(page.pixel(1, 0), kGrey);  // outside the target's clip
+    // The driver's region holds for what the driver draws next.
+    canvas.fill({0, 0, 20, 20}, kGreen);
+    EXPECT_EQ(page.pixel(5, 5), kGrey);
     setImageReadTarget(11, {});
     YYImageRead(1, 10, 0, 0, 0, 0, 0, 3, 0, 0, 0, error, secondary, "quarters.bmp");
     EXPECT_EQ(error, 1066);

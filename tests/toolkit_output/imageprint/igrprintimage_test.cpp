@@ -357,6 +357,19 @@ TEST_F(PrintImage, ThePdfPrinterAsksWhereItsFileGoes) {
     EXPECT_EQ(WInfoError(1), 0);
     EXPECT_EQ(harness::pdfInfoField(chosen, "Pages"), "1");
 
+    // Printing to a file, a blank file given names none, and a blank title names the document:
+    // the PDF printer asks, and the document has no title.
+    options()(PrintToFile) = 1;
+    ImagePrintName() = "configured.pdf";
+    const std::string asked = std::filesystem::current_path().string() + "/asked.pdf";
+    harness::answers().answerFile(asked);
+    IGrPrintImage("  ", "  ");
+    EXPECT_EQ(WInfoError(1), 0);
+    EXPECT_FALSE(std::filesystem::exists("configured.pdf"));
+    EXPECT_EQ(harness::pdfInfoField(asked, "Pages"), "1");
+    EXPECT_EQ(harness::pdfInfoField(asked, "Title"), "");
+    options()(PrintToFile) = 0;
+
     // Cancelled, nothing is printed and no file is left.
     harness::answers().answerFile(plat::FileAnswer{});
     IGrPrintImage("", "Pile group");

@@ -314,6 +314,28 @@ TEST_F(PlotterSetup, LandscapeExchangesTheShownSizesAndPortraitBack) {
     }
 }
 
+// An empty width reads as 0: turned, the height shows 0.00 (looked at when the dialog is back
+// in front after its options).
+TEST_F(PlotterSetup, AnEmptySizeIsExchangedAsZero) {
+    YYPrinterModelSelect(34);
+    int times = 0;
+    user[32098] = [&times] {
+        if (++times == 1) {
+            type(1001, "");
+            click(1202);
+            click(1503);
+            return;
+        }
+        EXPECT_EQ(text(1001), "432.00");
+        EXPECT_EQ(text(1002), "0.00");
+        click(2);
+    };
+    user[32031] = [] { click(2); };
+    YYPrintOptionsPlotter(0, destination, 4, options, 1, 0);
+    EXPECT_EQ(times, 2);
+    EXPECT_EQ(vl::lastAnswer(), 2);
+}
+
 TEST_F(PlotterSetup, OptionsOpenTheImageDumpDialogOfThePrinterFamily) {
     struct Case {
         int model, dialog;

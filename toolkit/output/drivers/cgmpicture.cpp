@@ -166,7 +166,7 @@ void CgmPicture::rectangle(float x1, float y1, float x2, float y2) {
     e_.realPoint(x2, y2);
 }
 
-void CgmPicture::ellipse(bool filled, int width, int pictureWidth) {
+void CgmPicture::ellipse(bool filled, int width, int pictureWidth, bool wholeCentre) {
     if (filled) {
         e_.header(5, 22, 2), e_.word(1);
     } else {
@@ -177,11 +177,13 @@ void CgmPicture::ellipse(bool filled, int width, int pictureWidth) {
         if (changed(lastEdgeWidth_, width)) e_.header(5, 28, 2), e_.word(vdcWidthOf(width, pictureWidth));
         e_.header(5, 22, 2), e_.word(4);  // INTERIOR STYLE empty
     }
-    const float cx = ElementX(1), cy = ElementY(1), a = ElementAngle() * kDegree;
-    const float c = std::cos(a), s = std::sin(a);
+    const float cx = wholeCentre ? static_cast<float>(ElementIX(1)) : ElementX(1);
+    const float cy = wholeCentre ? static_cast<float>(ElementIY(1)) : ElementY(1);
+    const float r1 = wholeCentre ? static_cast<float>(ElementIX(2)) : ElementX(2);
+    const float a = ElementAngle() * kDegree, c = std::cos(a), s = std::sin(a);
     e_.header(4, 17, 12);
     e_.realPoint(cx, cy);
-    e_.realPoint(cx + ElementX(2) * c, cy + ElementX(2) * s);
+    e_.realPoint(cx + r1 * c, cy + r1 * s);
     e_.realPoint(cx - ElementY(2) * s, cy + ElementY(2) * c);
     if (!filled) e_.header(5, 30, 2), e_.word(0);
 }
@@ -232,12 +234,12 @@ void CgmPicture::lineWidth(int width, int pictureWidth) {
     e_.word(vdcWidthOf(width, pictureWidth));
 }
 
-void CgmPicture::lineJoin(int join) {
-    if (changed(lastJoin_, join)) e_.header(5, 38, 2), e_.word(join + 2);
+void CgmPicture::lineJoin(int join, bool whenChanged) {
+    if (changed(lastJoin_, join) || !whenChanged) e_.header(5, 38, 2), e_.word(join + 2);
 }
 
-void CgmPicture::lineCap(int cap) {
-    if (changed(lastCap_, cap)) e_.header(5, 37, 4), e_.word(cap + 2), e_.word(1);
+void CgmPicture::lineCap(int cap, bool whenChanged) {
+    if (changed(lastCap_, cap) || !whenChanged) e_.header(5, 37, 4), e_.word(cap + 2), e_.word(1);
 }
 
 void CgmPicture::fillColour() {

@@ -38,14 +38,16 @@ public:
     void polygon(int n);
     void rectangle(float x1, float y1, float x2, float y2);
     // The ellipse of the element cells; an outline with the edge attributes of the line type
-    // and the width (line width units).
-    void ellipse(bool filled, int width, int pictureWidth);
+    // and the width (line width units). wholeCentre: the centre and the first radius are the
+    // cells' whole units (the recorder), else their reals.
+    void ellipse(bool filled, int width, int pictureWidth, bool wholeCentre);
     // A filled arc as a polygon along it.
     void arc();
     void lineType(int type);
     void lineWidth(int width, int pictureWidth);
-    void lineJoin(int join);
-    void lineCap(int cap);
+    // LINE JOIN and LINE CAP; the file writes them only when they changed, the recorder always.
+    void lineJoin(int join, bool whenChanged);
+    void lineCap(int cap, bool whenChanged);
     void fillColour();
     void clip(float x1, float y1, float x2, float y2);
     void textFont();

@@ -75,8 +75,8 @@ void YYDriverCgm(int element) {
         case GraphicsElementCode::SetUp: setUp(); break;
         case GraphicsElementCode::Line: p.line(ElementX(1), ElementY(1), ElementX(2), ElementY(2)); break;
         case GraphicsElementCode::Colour: case GraphicsElementCode::ColourAgain: p.setColour(ColourEntry()); break;
-        case GraphicsElementCode::EllipseOutline: p.ellipse(false, width, pictureWidth); break;
-        case GraphicsElementCode::FilledEllipse: p.ellipse(true, width, pictureWidth); break;
+        case GraphicsElementCode::EllipseOutline: p.ellipse(false, width, pictureWidth, false); break;
+        case GraphicsElementCode::FilledEllipse: p.ellipse(true, width, pictureWidth, false); break;
         case GraphicsElementCode::FilledQuadrilateral:
         case GraphicsElementCode::FilledTriangle:
         case GraphicsElementCode::FilledPolygon:
@@ -101,8 +101,8 @@ void YYDriverCgm(int element) {
         case GraphicsElementCode::LineWidth: p.lineWidth(width, pictureWidth); break;
         case GraphicsElementCode::Polyline: p.polyline(ElementCount()); break;
         case GraphicsElementCode::TextAngle: p.textOrientation(); break;
-        case GraphicsElementCode::LineJoin: p.lineJoin(option(HardcopyOptionCode::LineJoinOption)); break;
-        case GraphicsElementCode::LineCap: p.lineCap(option(HardcopyOptionCode::LineCapOption)); break;
+        case GraphicsElementCode::LineJoin: p.lineJoin(option(HardcopyOptionCode::LineJoinOption), true); break;
+        case GraphicsElementCode::LineCap: p.lineCap(option(HardcopyOptionCode::LineCapOption), true); break;
         case GraphicsElementCode::ImageFile: p.cellArray(clip.left, clip.bottom, clip.right, clip.top); break;
         case GraphicsElementCode::ShadedPolygon: p.shadedPolygon(); break;
         case GraphicsElementCode::ShapeStart: p.fillColour(); break;

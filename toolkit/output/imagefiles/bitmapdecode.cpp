@@ -109,7 +109,10 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     }
     if (!rules.pixels) return 0;
 
-    const long long pixelsAt = dataOffset >= paletteAt ? dataOffset : paletteAt + inFile * entrySize;
+    // Without a pixel offset the pixels follow the table; a bitmap of more than 8 bits keeps no
+    // colours of its own but still stands a table of the colours in use before its pixels.
+    const long long usedTable = bits > 8 && !place.icon && rules.bmpColoursUsed ? static_cast<long long>(used) : inFile;
+    const long long pixelsAt = dataOffset >= paletteAt ? dataOffset : paletteAt + usedTable * entrySize;
     if (runLengths) {
         // The stream runs to its end of bitmap, however long; the file's end bounds it.
         const long long length = size - pixelsAt;
@@ -153,11 +156,28 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
     return 0;
 }
 
+namespace {
+
+// Whether a file with a whole file header also holds the whole bitmap header it starts (a core
+// header's 12 bytes, else 40).
+bool bitmapHeaderWhole(int handle) {
+    const long long size = imageSourceSize(handle);
+    std::uint8_t h[4];
+    if (size < 14) return true;
+    if (!imageSourceReadAt(handle, 14, h, 4)) return false;
+    return size >= 14 + (le32(h) == 12 ? 12 : 40);
+}
+
+}  // namespace
+
 int YYBmpFileRead(const char* name, DecodedImage& image, int& secondary) {
     int handle = -1;
     YYFileCreate(0, handle, secondary, name);
     if (handle < 0) return ToolkitError::FileOpenFailed;
-    const int error = decodeBitmapImage(handle, BitmapPlace{}, ImageRules{}, image, secondary);
+    int error = decodeBitmapImage(handle, BitmapPlace{}, ImageRules{}, image, secondary);
+    // A bitmap header cut short is no bitmap the drawing knows.
+    if (error == ToolkitError::FileReadWriteFailed && !bitmapHeaderWhole(handle))
+        error = ToolkitError::ImageFormatUnsupported;
     YYFileClose(handle);
     return error;
 }

@@ -20,5 +20,5 @@ int decodeBitmapImage(int handle, const BitmapPlace& place, const ImageRules& ru
                       int& secondary);
 
 // The drawing's BMP reader: opens the named file (1 with the system's error code when it cannot
-// be opened), checks the "BM" signature (27) and decodes it.
+// be opened), checks the "BM" signature (27) and decodes it; a bitmap header cut short is 27.
 int YYBmpFileRead(const char* name, DecodedImage& image, int& secondary);

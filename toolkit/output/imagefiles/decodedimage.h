@@ -23,6 +23,9 @@ struct ImageRules {
     // up to an even count of bytes (the loader).
     bool pcxLinesFromHeader = true;
     bool pcxPaletteMarker = false;     // a 256-colour PCX palette must follow the byte 12
+    // The stream may end in the picture's last plane line once its pixels are there, without the
+    // line's pad bytes (the loader), or must fill the line (the drawing).
+    bool pcxLastPadOptional = false;
     // A BMP colour table as long as the colours-used count says (the drawing), or as the space
     // between the header and the pixels holds (the loader).
     bool bmpColoursUsed = true;

@@ -49,6 +49,7 @@ void YYImageLoad(int handle, const ImageInfoValues& info, std::string_view fileN
     rules.pixels = pixels.has_value();
     rules.pcxLinesFromHeader = false;
     rules.pcxPaletteMarker = true;
+    rules.pcxLastPadOptional = true;
     rules.bmpColoursUsed = false;
     rules.bmpCompressionByBits = true;
     rules.iconMask = icon && transparency != 0;

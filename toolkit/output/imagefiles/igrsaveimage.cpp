@@ -38,7 +38,7 @@ void IGrSaveImage(std::optional<std::string_view> fileName) {
     const int height = CurrentDrawable.height;
     const int left = ClipWindow.ileft, right = ClipWindow.iright;
     const int top = height - ClipWindow.itop - 1, bottom = height - ClipWindow.ibottom - 1;
-    const std::string file(vl::trimmed(name.substr(std::min(name.size(), name.find_first_not_of(' ')))));
+    const std::string file(vl::trimmed(name));
     int error = 0, secondary = 0;
     YYImageWrite(kind, left, top, right, bottom, StartupSettings.jpegQuality, StartupSettings.imageResolution, error,
                  secondary, file.c_str());

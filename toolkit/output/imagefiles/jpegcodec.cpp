@@ -207,9 +207,9 @@ void YYJpegReadRow(std::uint8_t* destination, int& abort) {
 void YYJpegReadFinish(int& status, int& secondary) {
     status = secondary = 0;
     if (jpeg.decoderMade) {
-        // A caller that stopped before the last row leaves the rest unread: only destroyed.
-        const bool allRead = jpeg.row && jpeg.decoder.output_scanline >= jpeg.decoder.output_height;
-        if (jpeg.abortFlag == 0 && allRead) guarded([] { jpeg_finish_decompress(&jpeg.decoder); });
+        // Finished once decompression has started (a header alone is only destroyed); after a
+        // fatal error the library is in no state to finish.
+        if (jpeg.abortFlag == 0 && jpeg.row) guarded([] { jpeg_finish_decompress(&jpeg.decoder); });
         guarded([] { jpeg_destroy_decompress(&jpeg.decoder); });
         jpeg.decoderMade = false;
     }

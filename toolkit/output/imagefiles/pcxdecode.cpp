@@ -15,14 +15,14 @@ constexpr int kPaletteSize = 769;  // the marker byte and 256 entries of red, gr
 
 int le16(const std::uint8_t* b) { return b[0] | b[1] << 8; }
 
-// One plane line of `length` bytes. The last line of the picture may lack its pad bytes: the
-// stream may end once the `needed` bytes are there.
-int readLine(PcxStream& stream, std::uint8_t* line, int length, int needed, bool last) {
+// One plane line of `length` bytes. When `padOptional`, the stream may end once the `needed`
+// bytes are there (the picture's last line without its pad bytes).
+int readLine(PcxStream& stream, std::uint8_t* line, int length, int needed, bool padOptional) {
     int filled = 0;
     while (filled < length) {
         int value = 0, count = 0;
         if (YYPcxRunRead(value, count, stream) != 0)
-            return last && filled >= needed ? 0 : ToolkitError::FileReadWriteFailed;
+            return padOptional && filled >= needed ? 0 : ToolkitError::FileReadWriteFailed;
         const int k = std::min(count, length - filled);
         std::memset(line + filled, value, static_cast<std::size_t>(k));
         filled += k;
@@ -123,8 +123,9 @@ int decodePcx(int handle, const ImageRules& rules, DecodedImage& image) {
     PcxStream stream(handle);
     for (int r = 0; r < height; ++r) {
         for (int p = 0; p < planes; ++p) {
-            const bool last = r == height - 1 && p == planes - 1;
-            if (const int e = readLine(stream, lines.data() + p * length, length, static_cast<int>(needed), last); e != 0) {
+            const bool padOptional = rules.pcxLastPadOptional && r == height - 1 && p == planes - 1;
+            if (const int e = readLine(stream, lines.data() + p * length, length, static_cast<int>(needed), padOptional);
+                e != 0) {
                 image.rowsBeforeCut = r;
                 image.cutFromTop = true;
                 return e;

@@ -67,8 +67,8 @@ void YYPixelsBlend(std::span<const int> pixels, int left, int top, int width, in
     const int x0 = std::max(left, 0), x1 = std::min(left + width - 1, drawableWidth - 1);
     const int y0 = std::max(top, 0), y1 = std::min(top + height - 1, drawableHeight - 1);
     const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    if (w < 1 || h < 1) return;  // no section of the drawable under the array
     status = 0;
-    if (w < 1 || h < 1) return;  // nothing of the array inside
     std::vector<int> section(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     if (!s->readPixels({x0, y0, w, h}, section)) {
         status = ToolkitError::BitmapPutGetFailed;

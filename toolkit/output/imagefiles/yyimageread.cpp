@@ -114,7 +114,9 @@ void YYImageRead(int kind, int target, int x1, int y1, int x2, int y2, int stret
         else canvas.clearClip();
         canvas.blit(*image, from, {to.x, to.y});
     }
-    if (device.clip) canvas.setClip(*device.clip);
+    // The screen's canvas is clipped only around a drawing call; a driver's page keeps the
+    // driver's clip region for what the driver draws next.
+    if (target != 0 && device.clip) canvas.setClip(*device.clip);
     else canvas.clearClip();
     if (target == 0) YYGdiShow(to);
 }

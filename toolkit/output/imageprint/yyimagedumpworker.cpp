@@ -102,9 +102,10 @@ bool YYImagePrinterDocument(std::optional<std::string_view> file, std::optional<
         reportHere(ToolkitError::FileOpenFailed);
         return false;
     }
-    const std::string document(given(title) ? vl::trimmed(*title) : std::string_view("Dorvaskelle"));
+    // A title or file given names the document or its file even when blank.
+    const std::string document(title ? vl::trimmed(*title) : std::string_view("Dorvaskelle"));
     std::string output;
-    if (o(PrintToFile) == 1) output = vl::trimmed(given(file) ? *file : ImagePrintName().view());
+    if (o(PrintToFile) == 1) output = vl::trimmed(file ? *file : ImagePrintName().view());
     int status = 0;
     YYPrinterStartDocument(o(PictureWidth), o(PictureHeight), o(PictureX), o(PictureY), o(Orientation), o(Copies),
                            status, document, output, proposedPdf);

@@ -73,8 +73,8 @@ void YYPictureElement(int element) {
         case GraphicsElementCode::SetUp: setUp(); break;
         case GraphicsElementCode::Line: p.line(f(x[0]), f(y[0]), f(x[1]), f(y[1])); break;
         case GraphicsElementCode::Colour: case GraphicsElementCode::ColourAgain: p.setColour(ColourEntry()); break;
-        case GraphicsElementCode::EllipseOutline: p.ellipse(false, width, pictureWidth); break;
-        case GraphicsElementCode::FilledEllipse: p.ellipse(true, width, pictureWidth); break;
+        case GraphicsElementCode::EllipseOutline: p.ellipse(false, width, pictureWidth, true); break;
+        case GraphicsElementCode::FilledEllipse: p.ellipse(true, width, pictureWidth, true); break;
         case GraphicsElementCode::FilledQuadrilateral: cornersToPoints(4), p.polygon(4); break;
         case GraphicsElementCode::FilledRectangle:
             p.rectangle(f(std::max(x[0], area.ileft)), f(std::max(y[0], area.ibottom)), f(std::min(x[1], area.iright)),
@@ -100,8 +100,8 @@ void YYPictureElement(int element) {
         case GraphicsElementCode::ReadPixel: ElementCells.x[0] = -1; break;
         case GraphicsElementCode::Polyline: p.polyline(ElementCount()); break;
         case GraphicsElementCode::TextAngle: p.textOrientation(); break;
-        case GraphicsElementCode::LineJoin: p.lineJoin(GrState.lines.join); break;
-        case GraphicsElementCode::LineCap: p.lineCap(GrState.lines.cap); break;
+        case GraphicsElementCode::LineJoin: p.lineJoin(GrState.lines.join, false); break;
+        case GraphicsElementCode::LineCap: p.lineCap(GrState.lines.cap, false); break;
         case GraphicsElementCode::ImageFile:
             p.cellArray(f(area.ileft), f(area.ibottom), f(area.iright), f(area.itop)); break;
         case GraphicsElementCode::PictureHeader: break;  // the header came with the first element

@@ -153,13 +153,12 @@ void YYPrintOptionsPlotter(int units, OutputNameText& destination, int device, H
         if (m.type == FieldChanged) {
             if ((m.field == PortraitRadio || m.field == LandscapeRadio) && setRadio() != radioSeen) {
                 radioSeen = setRadio();
+                // An empty field reads as 0.
                 double width = 0, height = 0;
-                const bool hasWidth = YYDialogGetNumber(optionField(1), width) == 0,
-                           hasHeight = YYDialogGetNumber(optionField(2), height) == 0;
-                if (hasHeight) WDialogPutReal(optionField(1), static_cast<float>(height), std::string("(F10.2)"));
-                else WDialogClearField(optionField(1));
-                if (hasWidth) WDialogPutReal(optionField(2), static_cast<float>(width), std::string("(F10.2)"));
-                else WDialogClearField(optionField(2));
+                if (YYDialogGetNumber(optionField(1), width) != 0) width = 0;
+                if (YYDialogGetNumber(optionField(2), height) != 0) height = 0;
+                WDialogPutReal(optionField(1), static_cast<float>(height), std::string("(F10.2)"));
+                WDialogPutReal(optionField(2), static_cast<float>(width), std::string("(F10.2)"));
             } else if (m.field == ModelList) {
                 int chosen = 0;
                 WDialogGetMenu(ModelList, chosen);
