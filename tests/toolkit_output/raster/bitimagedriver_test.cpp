@@ -226,6 +226,18 @@ TEST_F(Drivers, HugePicturesShrinkInsteadOfWrapping) {
     EXPECT_EQ(harness::commandStatus("pngcheck huge.png"), 0);
 }
 
+// Each refusal shrinks both sides by the root of the words over nine tenths of them in whole
+// words: 11 words over 9 gives 11 / 1.1055 = 9.95, so 9 columns; a side below one pixel stays 1.
+TEST_F(Drivers, ARefusedPictureShrinksByItsWholeWordsOverNineTenthsOfThem) {
+    rasterWordLimit() = 11;
+    begin("narrow.png", 11, 1, 24);
+    EXPECT_EQ(reported().number, 34);
+    EXPECT_EQ(RasterState.Width, 9);
+    EXPECT_EQ(RasterState.Height, 1);
+    endPicture();
+    EXPECT_EQ(harness::commandOutput("identify -format '%w %h' narrow.png"), "9 1");
+}
+
 class RasterPrinter : public RasterOutput {
 protected:
     static void model(int family, std::array<int, 4> resolutions, int pins = 1, int lineSpacing = 0) {
