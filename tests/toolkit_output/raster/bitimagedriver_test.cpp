@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/toolkit_output/raster/rasterfixture.h"
+#include "toolkit/base/colour.h"
 #include "toolkit/core/graphicsoutput.h"
 #include "toolkit/core/neighbours.h"
 #include "toolkit/core/winitialise.h"
@@ -146,6 +147,20 @@ TEST_F(Writers, RunLengthCodings) {
         else bmpRunLengthRow(c.in, c.pixels, c.depth, out);
         EXPECT_EQ(out, c.want) << c.name;
     }
+}
+
+// A 24-bit PCX row of odd width ends in a pad byte: each plane's lane of the next stored word,
+// the first pixel of the row above, or the spare word (white) after the top row.
+TEST_F(Writers, PcxPadBytesAreTheNextStoredPixel) {
+    begin("pad.pcx", 3, 2, 24, 0);
+    colour(IGrRGB(255, 0, 0));
+    line(0, 1, 0, 1);  // the top row's first pixel
+    endPicture();
+    const std::string file = harness::fileBytes("pad.pcx");
+    ASSERT_GT(file.size(), 128u);
+    const Bytes rows(file.begin() + 128, file.end());
+    // Top row: red, white, white and the spare word's white; bottom row: white and the red above.
+    EXPECT_EQ(rows, (Bytes{196, 255, 0, 195, 255, 0, 195, 255, 196, 255, 195, 255, 0, 195, 255, 0}));
 }
 
 TEST_F(Writers, BmpHeadersAndTheRunLengthSizePatch) {
