@@ -251,6 +251,20 @@ TEST_F(Hpgl, ColoursChoosePensByPaletteGroupAndAlwaysLeaveAReplayRecord) {
     EXPECT_EQ(tail, (Lines{"PU;SP0 ;", "SP2", "PD20 20"}));
 }
 
+// A colour given as an RGB value has no palette number: it takes the pen of the palette slot
+// that holds it (or the nearest), never a number outside the pen table.
+TEST_F(Hpgl, AnRgbColourTakesThePenOfItsPaletteSlot) {
+    GrState.colours.palette[40] = 0x0000FF;  // red, pen group 1: pen 3
+    begin("rgbpen.plt");
+    GrState.colours.model = 2;
+    GrState.colours.current = GrColour{-1, 0x0000FF, 0x0000FF, 0};
+    YYDriverRequest(3);
+    end();
+    const Lines b = body("rgbpen.plt");
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(b.front(), "PU;SP3");
+}
+
 TEST_F(Hpgl, ReplayAndPenWidthLinesOnlyWithTheReplayOption) {
     for (const int replay : {0, 1}) {
         YYDriverSelect(GraphicsElementCode::SetUp, HardcopyDevice::Hpgl);
